@@ -1,9 +1,10 @@
 #include "DBUtilities/AUtil.h"
-
 #include "Settings/Scrambler.h"
 #include "platform/PasswordProtection.h"
 
-QString AUtil::EncryptPassword(const QString* password) const { return PasswordProtection::protect(*password); }
+QString AUtil::EncryptPassword(const QString* password) const {
+    return PasswordProtection::protect(*password);
+}
 
 QString AUtil::DecryptPassword(const QString* stored) const {
     if (PasswordProtection::isProtected(*stored))
@@ -15,4 +16,6 @@ QString AUtil::DecryptPassword(const QString* stored) const {
     return decodeIt(stored, &password, &keyText, &keyNumberText, keys) ? password : QString();
 }
 
-bool AUtil::IsLegacyPassword(const QString& stored) const { return !PasswordProtection::isProtected(stored); }
+bool AUtil::IsLegacyPassword(const QString& stored) const {
+    return !PasswordProtection::isProtected(stored);
+}

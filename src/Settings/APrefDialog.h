@@ -3,7 +3,6 @@
 #include "Settings/OptionIds.h"
 
 #include <QString>
-
 #include <array>
 
 // The 64 option strings, in the order of the option index. The store holds the current values in
@@ -17,7 +16,9 @@ public:
 
     // The plain forms copy this buffer's section into the other; the CopyBack forms copy the
     // other's section into this one.
-    void CopyGeneral(APrefDialog& other) const { CopyRange(other, Option::GeneralFirst, Option::GeneralLast); }
+    void CopyGeneral(APrefDialog& other) const {
+        CopyRange(other, Option::GeneralFirst, Option::GeneralLast);
+    }
     void CopyBackGeneral(const APrefDialog& other) {
         other.CopyRange(*this, Option::GeneralFirst, Option::GeneralLast);
     }
@@ -28,7 +29,9 @@ public:
         other.CopyRange(*this, Option::FontsAndColorsFirst, Option::FontsAndColorsLast);
     }
     void CopyEditor(APrefDialog& other) const { CopyRange(other, Option::EditorFirst, Option::EditorLast); }
-    void CopyBackEditor(const APrefDialog& other) { other.CopyRange(*this, Option::EditorFirst, Option::EditorLast); }
+    void CopyBackEditor(const APrefDialog& other) {
+        other.CopyRange(*this, Option::EditorFirst, Option::EditorLast);
+    }
 
 private:
     void CopyRange(APrefDialog& target, int first, int last) const {

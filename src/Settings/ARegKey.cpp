@@ -9,7 +9,8 @@ bool onKey(HKEY key, const QString& subKey, bool forWriting, Operation operation
         return false;
     if (subKey.isEmpty())
         return operation(key);
-    HKEY sub = forWriting ? Registry::createKey(key, subKey, KEY_WRITE) : Registry::openKey(key, subKey, KEY_READ);
+    HKEY sub =
+        forWriting ? Registry::createKey(key, subKey, KEY_WRITE) : Registry::openKey(key, subKey, KEY_READ);
     if (!sub)
         return false;
     const bool result = operation(sub);
@@ -77,7 +78,8 @@ bool RegWriteString(HKEY key, const QString& subKey, const QString& valueName, c
     return RegWriteValue(key, subKey, valueName, value);
 }
 
-bool RegWriteMultiString(HKEY key, const QString& subKey, const QString& valueName, const QStringList& strings) {
+bool RegWriteMultiString(HKEY key, const QString& subKey, const QString& valueName,
+                         const QStringList& strings) {
     ARegValue value;
     value.SetMultiString(strings);
     return RegWriteValue(key, subKey, valueName, value);
@@ -191,8 +193,12 @@ bool ARegKey::WriteString(const QString& valueName, const QString& text, const Q
 bool ARegKey::WriteMultiString(const QString& valueName, const QStringList& strings, const QString& subKey) {
     return RegWriteMultiString(m_key, subKey, valueName, strings);
 }
-bool ARegKey::Delete(const QString* valueName, const QString& subKey) { return RegDelete(m_key, subKey, valueName); }
-bool ARegKey::DeleteAllSubKeys() { return RegDeleteAllSubKeys(m_key); }
+bool ARegKey::Delete(const QString* valueName, const QString& subKey) {
+    return RegDelete(m_key, subKey, valueName);
+}
+bool ARegKey::DeleteAllSubKeys() {
+    return RegDeleteAllSubKeys(m_key);
+}
 bool ARegKey::Count(std::uint32_t& subKeys, std::uint32_t& values, const QString& subKey) const {
     return RegCount(m_key, subKey, subKeys, values);
 }
@@ -210,7 +216,9 @@ bool ARegKey::FirstValue(QString& valueName, ARegValue& value) {
     return ValueAt(0, valueName, value);
 }
 
-bool ARegKey::NextValue(QString& valueName, ARegValue& value) { return ValueAt(m_nextValue, valueName, value); }
+bool ARegKey::NextValue(QString& valueName, ARegValue& value) {
+    return ValueAt(m_nextValue, valueName, value);
+}
 
 void ARegKey::EndValues() {
     m_enumeratedNames.clear();

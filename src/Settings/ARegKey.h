@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 
 // Typed reads and writes of registry values. With a non-empty subkey path a function opens that
@@ -23,7 +22,8 @@ bool RegWriteValue(HKEY key, const QString& subKey, const QString& valueName, co
 bool RegWriteNumber(HKEY key, const QString& subKey, const QString& valueName, std::uint32_t number);
 bool RegWriteBinary(HKEY key, const QString& subKey, const QString& valueName, const QByteArray& bytes);
 bool RegWriteString(HKEY key, const QString& subKey, const QString& valueName, const QString& text);
-bool RegWriteMultiString(HKEY key, const QString& subKey, const QString& valueName, const QStringList& strings);
+bool RegWriteMultiString(HKEY key, const QString& subKey, const QString& valueName,
+                         const QStringList& strings);
 
 // With a value name, deletes that value of the (sub)key. Without one, deletes every subkey of the
 // subkey, deepest first, and then the subkey itself.

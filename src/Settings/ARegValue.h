@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 
 // One typed registry value. Strings are kept as stored: UTF-8 with their terminating zero, a

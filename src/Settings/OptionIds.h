@@ -5,13 +5,13 @@
 namespace Option {
 inline constexpr int Count = 64;
 
-inline constexpr int OracleDateFormat = 0;  // Misc/OracleDateFormat
-inline constexpr int ConnectAtStartup = 1;  // Misc/ConnectAtStartup
-inline constexpr int StartupDatabase = 2;   // Misc/StartupDatabase
-inline constexpr int CheckChild = 3;        // NavigatorTree/CheckChild
-inline constexpr int ShowCount = 4;         // NavigatorTree/ShowCount
-inline constexpr int GetAllFields = 5;      // Browser/GetAllFields
-inline constexpr int WatchDog = 6;          // Misc/WatchDog
+inline constexpr int OracleDateFormat = 0; // Misc/OracleDateFormat
+inline constexpr int ConnectAtStartup = 1; // Misc/ConnectAtStartup
+inline constexpr int StartupDatabase = 2;  // Misc/StartupDatabase
+inline constexpr int CheckChild = 3;       // NavigatorTree/CheckChild
+inline constexpr int ShowCount = 4;        // NavigatorTree/ShowCount
+inline constexpr int GetAllFields = 5;     // Browser/GetAllFields
+inline constexpr int WatchDog = 6;         // Misc/WatchDog
 inline constexpr int SimulateToolbarBackground = 7;
 inline constexpr int DrawWindowsXPMenuStyle = 8;
 inline constexpr int FirstTime = 9;
@@ -39,7 +39,7 @@ inline constexpr int ShowTabs = 51;
 inline constexpr int IndentNo = 52; // Editor/Indentation/IndentBrackets/...
 inline constexpr int IndentAnsiStyle = 53;
 inline constexpr int IndentGnuStyle = 54;
-inline constexpr int AutoIndent = 55;   // Editor/Indentation/AutoIndent
+inline constexpr int AutoIndent = 55;    // Editor/Indentation/AutoIndent
 inline constexpr int EndOfLineAuto = 56; // Editor/Compatibility/EndOfLine/...
 inline constexpr int EndOfLineDos = 57;
 inline constexpr int EndOfLineUnix = 58;

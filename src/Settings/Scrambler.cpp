@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QStringDecoder>
-
 #include <optional>
 #include <vector>
 
@@ -29,7 +28,9 @@ QString textOf(const QByteArray& bytes) {
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
-int wrapped(int index) { return ((index % AlphabetSize) + AlphabetSize) % AlphabetSize; }
+int wrapped(int index) {
+    return ((index % AlphabetSize) + AlphabetSize) % AlphabetSize;
+}
 
 long long checksum(const QString& text) {
     long long sum = 0;
@@ -89,7 +90,8 @@ bool ScramblerKeys::isValid() const {
         return false;
     for (qsizetype i = 0; i < alphabet.size(); ++i) {
         const QChar c = alphabet.at(i);
-        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) || alphabet.indexOf(c) != i)
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) ||
+            alphabet.indexOf(c) != i)
             return false;
     }
     for (int offset : offsets)
@@ -102,10 +104,11 @@ bool ScramblerKeys::isValid() const {
 }
 
 const ScramblerKeys& ScramblerKeys::defaults() {
-    static const ScramblerKeys keys{QStringLiteral("zfsNwPjbvBqh05LCy7pri1xInOuH6FE9YM8tR2KQaJWTlgc3GdAUVkoeXZmDS4"),
-                                    {17, 42, 5, 88, 23, 61, 9, 74, 36, 50},
-                                    QStringLiteral("2718#"),
-                                    314159};
+    static const ScramblerKeys keys{
+        QStringLiteral("zfsNwPjbvBqh05LCy7pri1xInOuH6FE9YM8tR2KQaJWTlgc3GdAUVkoeXZmDS4"),
+        {17, 42, 5, 88, 23, 61, 9, 74, 36, 50},
+        QStringLiteral("2718#"),
+        314159};
     return keys;
 }
 
@@ -153,8 +156,10 @@ int decodeIt(const QString* form, QString* text, QString* keyText, QString* keyN
     const QStringView all(*form);
     int group = 0;
     const auto password = decodeField(all.left(first), group, keys);
-    const auto number = password ? decodeField(all.mid(first + 1, second - first - 1), group, keys) : std::nullopt;
-    const auto key = number ? decodeField(all.mid(second + 1, third - second - 1), group, keys) : std::nullopt;
+    const auto number =
+        password ? decodeField(all.mid(first + 1, second - first - 1), group, keys) : std::nullopt;
+    const auto key =
+        number ? decodeField(all.mid(second + 1, third - second - 1), group, keys) : std::nullopt;
     if (!key)
         return 0;
     if (leadingNumber(all.mid(third + 1)) != checksum(form->left(third)))

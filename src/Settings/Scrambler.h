@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 
 // The scrambled form of passwords in older preference and project files: three letters or digits

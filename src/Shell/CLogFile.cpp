@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-
 #include <cstdarg>
 #include <sstream>
 
@@ -10,8 +9,7 @@ CLogFile* KorvaneLogFile = nullptr;
 
 namespace {
 
-template <typename T>
-QByteArray streamed(T value) {
+template <typename T> QByteArray streamed(T value) {
     std::ostringstream out;
     out << value;
     return QByteArray::fromStdString(out.str());
@@ -130,4 +128,6 @@ void WriteLog(const char* text) {
         KorvaneLogFile->LOGERROR("%s", text);
 }
 
-void WriteLog(const QString& text) { WriteLog(text.toUtf8().constData()); }
+void WriteLog(const QString& text) {
+    WriteLog(text.toUtf8().constData());
+}

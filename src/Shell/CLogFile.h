@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <mutex>
 
 // The program's plain-text log, "korvane.log" in the data folder. It is emptied when the writer

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QTranslator>
-
 #include <memory>
 
 namespace {
@@ -21,7 +20,8 @@ std::unique_ptr<QTranslator>& installed() {
 namespace Language {
 
 QStringList defaultSearchPath() {
-    return {QStringLiteral(":/i18n"), QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+    return {QStringLiteral(":/i18n"),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
 }
 
 bool install(const QString& language, const QStringList& searchPath) {

@@ -5,7 +5,6 @@
 
 #include <QMutex>
 #include <QMutexLocker>
-
 #include <cstdio>
 
 namespace {
@@ -72,6 +71,8 @@ int pureMessageBox(const QString& text, Icon icon, Buttons buttons) {
     return show(text, ApplicationTitle, icon, buttons);
 }
 
-int showMessage(const QString& text) { return pureMessageBox(text, Icon::None, Buttons::Ok); }
+int showMessage(const QString& text) {
+    return pureMessageBox(text, Icon::None, Buttons::Ok);
+}
 
 } // namespace MessageBox

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // The program's message boxes. The headless core only describes a box; whoever runs the program

@@ -7,7 +7,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
-
 #include <sodium.h>
 
 namespace {
@@ -43,8 +42,12 @@ std::optional<QByteArray> userKey() {
     return cached;
 }
 
-const unsigned char* bytes(const QByteArray& a) { return reinterpret_cast<const unsigned char*>(a.constData()); }
-unsigned char* bytes(QByteArray& a) { return reinterpret_cast<unsigned char*>(a.data()); }
+const unsigned char* bytes(const QByteArray& a) {
+    return reinterpret_cast<const unsigned char*>(a.constData());
+}
+unsigned char* bytes(QByteArray& a) {
+    return reinterpret_cast<unsigned char*>(a.data());
+}
 
 } // namespace
 
@@ -67,7 +70,9 @@ QString protect(const QString& password) {
     return Mark + QString::fromLatin1((nonce + cipher).toHex());
 }
 
-bool isProtected(const QString& text) { return text.startsWith(Mark); }
+bool isProtected(const QString& text) {
+    return text.startsWith(Mark);
+}
 
 std::optional<QString> unprotect(const QString& text) {
     if (!isProtected(text))

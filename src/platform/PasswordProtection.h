@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // Protects stored passwords: authenticated encryption (libsodium secretbox) under a random key of

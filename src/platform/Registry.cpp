@@ -8,7 +8,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
-
 #include <map>
 #include <memory>
 #include <vector>
@@ -44,7 +43,9 @@ struct Key {
     }
 };
 
-QString folded(const QString& path) { return path.toCaseFolded(); }
+QString folded(const QString& path) {
+    return path.toCaseFolded();
+}
 
 bool isTextType(std::uint32_t type) {
     return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_LINK || type == REG_MULTI_SZ;
@@ -184,8 +185,8 @@ public:
                 continue;
             text += QStringLiteral("\n[") + key.path + QStringLiteral("]\n");
             for (const Value& v : key.values)
-                text += u'"' + escaped(v.name) + QLatin1String("\"=") + QLatin1String(typeTag(v.type)) + u':' +
-                        encode(v) + u'\n';
+                text += u'"' + escaped(v.name) + QLatin1String("\"=") + QLatin1String(typeTag(v.type)) +
+                        u':' + encode(v) + u'\n';
         }
         const QString path = Registry::storePath();
         if (!PrivateFile::write(path, text.toUtf8()))
@@ -369,7 +370,8 @@ bool deleteValue(HKEY key, const QString& valueName) {
     Key* k = store.find(key->path);
     if (!k || !k->find(valueName))
         return false;
-    std::erase_if(k->values, [&](const Value& v) { return v.name.compare(valueName, Qt::CaseInsensitive) == 0; });
+    std::erase_if(k->values,
+                  [&](const Value& v) { return v.name.compare(valueName, Qt::CaseInsensitive) == 0; });
     return store.save();
 }
 

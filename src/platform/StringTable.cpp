@@ -2,7 +2,6 @@
 #include "platform/Strings.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 #include <iterator>
 
@@ -20,7 +19,8 @@ struct Entry {
 
 // Sorted by id. The disambiguation is the id itself, so two ids with the same English text can
 // still carry different translations.
-#define KORVANE_STRING(id, text) {id, QT_TRANSLATE_NOOP3("Strings", text, #id)}
+#define KORVANE_STRING(id, text)                                                                             \
+    { id, QT_TRANSLATE_NOOP3("Strings", text, #id) }
 
 constexpr Entry table[] = {
     KORVANE_STRING(309, "<none>"),
@@ -30,18 +30,22 @@ constexpr Entry table[] = {
     KORVANE_STRING(550, "Preferences"),
     KORVANE_STRING(708, "An error occurred during creation of output transcoder"),
     KORVANE_STRING(709, "Preferencefile could not be save. Perhaps it is marked as read-only."),
-    KORVANE_STRING(738, "The changes of option \"Simulate Toolbar background ...\" will be activated after the "
-                        "next programstart."),
+    KORVANE_STRING(738,
+                   "The changes of option \"Simulate Toolbar background ...\" will be activated after the "
+                   "next programstart."),
     KORVANE_STRING(740, "The changes of option \"Draw WindowsXP Menustyle ...\" will be activated after the "
                         "next programstart."),
     KORVANE_STRING(913, "KorvaneSQL has activated the trace. Your tracefile will be located at %s/%s."),
-    KORVANE_STRING(917, "The german language library could not be found.\nInstead of the user defined language "
-                        "the standard language english will be loaded."),
-    KORVANE_STRING(5000, "KorvaneSQL has not be installed correctly.\n\nCould not load preference file. Please "
-                         "reinstall KorvaneSQL."),
+    KORVANE_STRING(917,
+                   "The german language library could not be found.\nInstead of the user defined language "
+                   "the standard language english will be loaded."),
+    KORVANE_STRING(5000,
+                   "KorvaneSQL has not be installed correctly.\n\nCould not load preference file. Please "
+                   "reinstall KorvaneSQL."),
     KORVANE_STRING(5001, "KorvaneSQL Error"),
-    KORVANE_STRING(5003, "The preference file has been changed by another program.\n Would you like to reload "
-                         "the preferences ? "),
+    KORVANE_STRING(5003,
+                   "The preference file has been changed by another program.\n Would you like to reload "
+                   "the preferences ? "),
     KORVANE_STRING(5004, "KorvaneSQL Question"),
     KORVANE_STRING(5005, "KorvaneSQL Information"),
     KORVANE_STRING(5006, "Maximal stored connections reached."),
@@ -76,7 +80,9 @@ QString english(int id) {
     return e ? QString::fromUtf8(e->message.text) : QString();
 }
 
-bool contains(int id) { return find(id) != nullptr; }
+bool contains(int id) {
+    return find(id) != nullptr;
+}
 
 QString fill(const QString& pattern, const QStringList& args) {
     QString out;

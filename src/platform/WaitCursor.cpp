@@ -21,4 +21,6 @@ WaitCursor::~WaitCursor() {
         handler()(false);
 }
 
-void WaitCursor::setHandler(Handler newHandler) { handler() = std::move(newHandler); }
+void WaitCursor::setHandler(Handler newHandler) {
+    handler() = std::move(newHandler);
+}

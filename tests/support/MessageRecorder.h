@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/MessageBox.h"
+#include "support/QtPrinting.h"
 
 #include <QList>
 #include <QString>
-
 #include <deque>
 
 // Answers the program's message boxes during a test and keeps what they said. Scripted answers

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/QtPrinting.h"
+
 #include <QString>
 
 // Every test program runs with a home of its own: XDG_CONFIG_HOME, XDG_DATA_HOME and HOME point
