@@ -1,3 +1,4 @@
+#include "Shell/AResourceWrapper.h"
 #include "platform/Language.h"
 
 #include "platform/StringIds.h"
@@ -37,4 +38,12 @@ TEST_F(LanguageTest, MissingGermanTranslationFallsBackToEnglishWithMessage917) {
     ASSERT_EQ(recorder.count(), 1);
     EXPECT_EQ(recorder.boxes()[0].text, Strings::english(StringId::GermanLibraryMissing));
     EXPECT_EQ(Strings::load(StringId::ErrorCaption), "KorvaneSQL Error");
+}
+
+TEST_F(LanguageTest, ResourceWrapperLoadsInTheCurrentLanguage) {
+    const AResourceWrapper wrapper;
+    EXPECT_EQ(wrapper.LoadStringA(StringId::QuestionCaption), "KorvaneSQL Question");
+    EXPECT_TRUE(wrapper.LoadStringA(1).isEmpty());
+    ASSERT_TRUE(Language::install(QStringLiteral("GERMAN")));
+    EXPECT_EQ(wrapper.LoadStringA(StringId::QuestionCaption), "KorvaneSQL Frage");
 }
