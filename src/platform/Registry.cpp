@@ -270,6 +270,14 @@ private:
     }
 };
 
+// Runs an operation on the registry, up to date with the file, under the registry's lock.
+template <typename Operation> auto locked(Operation operation) {
+    Store& store = Store::instance();
+    QMutexLocker guard(&store.lock);
+    store.refresh();
+    return operation(store);
+}
+
 QString childPath(HKEY parent, const QString& subKey) {
     QString sub = subKey;
     while (sub.startsWith(u'\\'))
@@ -296,33 +304,31 @@ QString storePath() {
 HKEY openKey(HKEY parent, const QString& subKey, REGSAM access) {
     if (!parent)
         return nullptr;
-    Store& store = Store::instance();
-    QMutexLocker guard(&store.lock);
-    store.refresh();
-    const QString path = childPath(parent, subKey);
-    if (path.indexOf(u'\\') >= 0 && !store.find(path))
-        return nullptr;
-    const Key* key = store.find(path);
-    return new RegistryKey{key ? key->path : path, access, false};
+    return locked([&](Store& store) -> HKEY {
+        const QString path = childPath(parent, subKey);
+        if (path.indexOf(u'\\') >= 0 && !store.find(path))
+            return nullptr;
+        const Key* key = store.find(path);
+        return new RegistryKey{key ? key->path : path, access, false};
+    });
 }
 
 HKEY createKey(HKEY parent, const QString& subKey, REGSAM access) {
     if (!parent)
         return nullptr;
-    Store& store = Store::instance();
-    QMutexLocker guard(&store.lock);
-    store.refresh();
-    const QString path = childPath(parent, subKey);
-    if (!store.find(path)) {
-        if (!(parent->access & KEY_CREATE_SUB_KEY))
-            return nullptr;
-        store.create(path);
-        if (!store.save()) {
-            store.remove(path);
-            return nullptr;
+    return locked([&](Store& store) -> HKEY {
+        const QString path = childPath(parent, subKey);
+        if (!store.find(path)) {
+            if (!(parent->access & KEY_CREATE_SUB_KEY))
+                return nullptr;
+            store.create(path);
+            if (!store.save()) {
+                store.remove(path);
+                return nullptr;
+            }
         }
-    }
-    return new RegistryKey{store.find(path)->path, access, false};
+        return new RegistryKey{store.find(path)->path, access, false};
+    });
 }
 
 void closeKey(HKEY key) {
@@ -333,84 +339,78 @@ void closeKey(HKEY key) {
 bool queryValue(HKEY key, const QString& valueName, std::uint32_t& type, QByteArray& data) {
     if (!key || !(key->access & KEY_QUERY_VALUE))
         return false;
-    Store& store = Store::instance();
-    QMutexLocker guard(&store.lock);
-    store.refresh();
-    Key* k = store.find(key->path);
-    const Value* v = k ? k->find(valueName) : nullptr;
-    if (!v)
-        return false;
-    type = v->type;
-    data = v->data;
-    return true;
+    return locked([&](Store& store) {
+        Key* k = store.find(key->path);
+        const Value* v = k ? k->find(valueName) : nullptr;
+        if (!v)
+            return false;
+        type = v->type;
+        data = v->data;
+        return true;
+    });
 }
 
 bool setValue(HKEY key, const QString& valueName, std::uint32_t type, const QByteArray& data) {
     if (!key || !(key->access & KEY_SET_VALUE))
         return false;
-    Store& store = Store::instance();
-    QMutexLocker guard(&store.lock);
-    store.refresh();
-    Key& k = store.create(key->path);
-    if (Value* v = k.find(valueName)) {
-        v->type = type;
-        v->data = data;
-    } else {
-        k.values.push_back(Value{valueName, type, data});
-    }
-    return store.save();
+    return locked([&](Store& store) {
+        Key& k = store.create(key->path);
+        if (Value* v = k.find(valueName)) {
+            v->type = type;
+            v->data = data;
+        } else {
+            k.values.push_back(Value{valueName, type, data});
+        }
+        return store.save();
+    });
 }
 
 bool deleteValue(HKEY key, const QString& valueName) {
     if (!key || !(key->access & KEY_SET_VALUE))
         return false;
-    Store& store = Store::instance();
-    QMutexLocker guard(&store.lock);
-    store.refresh();
-    Key* k = store.find(key->path);
-    if (!k || !k->find(valueName))
-        return false;
-    std::erase_if(k->values,
-                  [&](const Value& v) { return v.name.compare(valueName, Qt::CaseInsensitive) == 0; });
-    return store.save();
+    return locked([&](Store& store) {
+        Key* k = store.find(key->path);
+        if (!k || !k->find(valueName))
+            return false;
+        std::erase_if(k->values,
+                      [&](const Value& v) { return v.name.compare(valueName, Qt::CaseInsensitive) == 0; });
+        return store.save();
+    });
 }
 
 bool deleteKey(HKEY parent, const QString& subKey) {
     if (!parent || subKey.isEmpty())
         return false;
-    Store& store = Store::instance();
-    QMutexLocker guard(&store.lock);
-    store.refresh();
-    const QString path = childPath(parent, subKey);
-    if (!store.find(path) || !store.children(path).empty())
-        return false;
-    store.remove(path);
-    return store.save();
+    return locked([&](Store& store) {
+        const QString path = childPath(parent, subKey);
+        if (!store.find(path) || !store.children(path).empty())
+            return false;
+        store.remove(path);
+        return store.save();
+    });
 }
 
 QStringList subKeyNames(HKEY key) {
     QStringList names;
     if (!key || !(key->access & KEY_ENUMERATE_SUB_KEYS))
         return names;
-    Store& store = Store::instance();
-    QMutexLocker guard(&store.lock);
-    store.refresh();
-    for (const Key* child : store.children(key->path))
-        names << child->path.section(u'\\', -1);
-    return names;
+    return locked([&](Store& store) {
+        for (const Key* child : store.children(key->path))
+            names << child->path.section(u'\\', -1);
+        return names;
+    });
 }
 
 QStringList valueNames(HKEY key) {
     QStringList names;
     if (!key || !(key->access & KEY_QUERY_VALUE))
         return names;
-    Store& store = Store::instance();
-    QMutexLocker guard(&store.lock);
-    store.refresh();
-    if (const Key* k = store.find(key->path))
-        for (const Value& v : k->values)
-            names << v.name;
-    return names;
+    return locked([&](Store& store) {
+        if (const Key* k = store.find(key->path))
+            for (const Value& v : k->values)
+                names << v.name;
+        return names;
+    });
 }
 
 } // namespace Registry
