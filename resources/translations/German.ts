@@ -109,4 +109,344 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <translation>Die Einstellungsdatei ist nicht wohlgeformt. Die Einstellungsdatei konnte nicht geladen werden.</translation>
     </message>
 </context>
+<context>
+    <name>APropertyPage</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Fonts and Colors</source>
+        <translation>Schriften und Farben</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Date Format :</source>
+        <translation>Datumsformat :</translation>
+    </message>
+    <message>
+        <source>Show Connectiondialog at Startup ?</source>
+        <translation>Verbindungsdialog beim Start zeigen ?</translation>
+    </message>
+    <message>
+        <source>Preferred database :</source>
+        <translation>Bevorzugte Datenbank :</translation>
+    </message>
+    <message>
+        <source>Simulate Toolbar background (Windows 95/98)</source>
+        <translation>Hintergrund der Werkzeugleiste nachbilden (Windows 95/98)</translation>
+    </message>
+    <message>
+        <source>Draw Windows XP Menustyle</source>
+        <translation>Menüs im Windows-XP-Stil zeichnen</translation>
+    </message>
+    <message>
+        <source>KorvaneSQL allows only one instance</source>
+        <translation>KorvaneSQL erlaubt nur eine Instanz</translation>
+    </message>
+    <message>
+        <source>Views always maximized</source>
+        <translation>Ansichten immer maximiert</translation>
+    </message>
+    <message>
+        <source>Navigation Tree</source>
+        <translation>Navigationsbaum</translation>
+    </message>
+    <message>
+        <source>Always check depending childs in tree control ?</source>
+        <translation>Untergeordnete Elemente im Baum immer prüfen ?</translation>
+    </message>
+    <message>
+        <source>Show count of depending childs in tree control ?</source>
+        <translation>Anzahl untergeordneter Elemente im Baum zeigen ?</translation>
+    </message>
+    <message>
+        <source>(Attention ! This option will affect the performance of
+expanding and collapsing the working tree)</source>
+        <translation>(Achtung ! Diese Option beeinflusst die Geschwindigkeit beim
+Aus- und Einklappen des Arbeitsbaums)</translation>
+    </message>
+    <message>
+        <source>Sql Browser</source>
+        <translation>SQL-Browser</translation>
+    </message>
+    <message>
+        <source>Generate (Select * ...)</source>
+        <translation>Erzeugen (Select * ...)</translation>
+    </message>
+    <message>
+        <source>Generate (Select field1, ...)</source>
+        <translation>Erzeugen (Select field1, ...)</translation>
+    </message>
+    <message>
+        <source>Debug and profiling </source>
+        <translation>Debuggen und Profiling </translation>
+    </message>
+    <message>
+        <source>Switch WatchDog On</source>
+        <translation>WatchDog einschalten</translation>
+    </message>
+    <message>
+        <source>Profile in milliseconds</source>
+        <translation>Profiling in Millisekunden</translation>
+    </message>
+    <message>
+        <source>Profile in ticks</source>
+        <translation>Profiling in Ticks</translation>
+    </message>
+    <message>
+        <source>Knowledge Base</source>
+        <translation>Wissensdatenbank</translation>
+    </message>
+    <message>
+        <source>Check internet connection</source>
+        <translation>Internetverbindung prüfen</translation>
+    </message>
+    <message>
+        <source>Output &amp;&amp; Debug Window</source>
+        <translation>Ausgabe- &amp;&amp; Debugfenster</translation>
+    </message>
+    <message>
+        <source>Syntax Highlighting</source>
+        <translation>Syntaxhervorhebung</translation>
+    </message>
+    <message>
+        <source>Fonttype :</source>
+        <translation>Schriftart :</translation>
+    </message>
+    <message>
+        <source>Fontheight :</source>
+        <translation>Schriftgröße :</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Kommentare :</translation>
+    </message>
+    <message>
+        <source>Reserved Keywords :</source>
+        <translation>Reservierte Schlüsselwörter :</translation>
+    </message>
+    <message>
+        <source>Strings :</source>
+        <translation>Zeichenketten :</translation>
+    </message>
+    <message>
+        <source>Numbers:</source>
+        <translation>Zahlen:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operatoren:</translation>
+    </message>
+    <message>
+        <source>Preprocessor:</source>
+        <translation>Präprozessor:</translation>
+    </message>
+    <message>
+        <source>Sourcetype</source>
+        <translation>Quelltextart</translation>
+    </message>
+    <message>
+        <source>ASP</source>
+        <translation>ASP</translation>
+    </message>
+    <message>
+        <source>Basic (Visual)</source>
+        <translation>Basic (Visual)</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>C/C++</source>
+        <translation>C/C++</translation>
+    </message>
+    <message>
+        <source>DCL (Autocad)</source>
+        <translation>DCL (Autocad)</translation>
+    </message>
+    <message>
+        <source>Fortran</source>
+        <translation>Fortran</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>InstallShield</source>
+        <translation>InstallShield</translation>
+    </message>
+    <message>
+        <source>Java</source>
+        <translation>Java</translation>
+    </message>
+    <message>
+        <source>JSP</source>
+        <translation>JSP</translation>
+    </message>
+    <message>
+        <source>LISP (Autocad)</source>
+        <translation>LISP (Autocad)</translation>
+    </message>
+    <message>
+        <source>Pascal</source>
+        <translation>Pascal</translation>
+    </message>
+    <message>
+        <source>Perl</source>
+        <translation>Perl</translation>
+    </message>
+    <message>
+        <source>PHP</source>
+        <translation>PHP</translation>
+    </message>
+    <message>
+        <source>PL/SQL</source>
+        <translation>PL/SQL</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ressourcen</translation>
+    </message>
+    <message>
+        <source>REXX</source>
+        <translation>REXX</translation>
+    </message>
+    <message>
+        <source>SGML</source>
+        <translation>SGML</translation>
+    </message>
+    <message>
+        <source>ShellScript</source>
+        <translation>Shellskript</translation>
+    </message>
+    <message>
+        <source>SIOD</source>
+        <translation>SIOD</translation>
+    </message>
+    <message>
+        <source>SQL</source>
+        <translation>SQL</translation>
+    </message>
+    <message>
+        <source>TCL</source>
+        <translation>TCL</translation>
+    </message>
+    <message>
+        <source>TeX</source>
+        <translation>TeX</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Keine auswählen</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Tabulatoren</translation>
+    </message>
+    <message>
+        <source>Insert &amp;tabs</source>
+        <translation>&amp;Tabulatoren einfügen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;spaces</source>
+        <translation>&amp;Leerzeichen einfügen</translation>
+    </message>
+    <message>
+        <source>Size :</source>
+        <translation>Größe :</translation>
+    </message>
+    <message>
+        <source>S&amp;how tabs</source>
+        <translation>Tabulatoren ze&amp;igen</translation>
+    </message>
+    <message>
+        <source>Indent brackets</source>
+        <translation>Klammern einrücken</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Ansi style</source>
+        <translation>ANSI-Stil</translation>
+    </message>
+    <message>
+        <source>Gnu style</source>
+        <translation>GNU-Stil</translation>
+    </message>
+    <message>
+        <source>&amp;Auto indent</source>
+        <translation>&amp;Automatisch einrücken</translation>
+    </message>
+    <message>
+        <source>Indentation</source>
+        <translation>Einrückung</translation>
+    </message>
+    <message>
+        <source>End of line</source>
+        <translation>Zeilenende</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>DOS</source>
+        <translation>DOS</translation>
+    </message>
+    <message>
+        <source>UNIX</source>
+        <translation>UNIX</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>Kompatibilität</translation>
+    </message>
+    <message>
+        <source>&amp;Word wrapping</source>
+        <translation>&amp;Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Show selection &amp;margin</source>
+        <translation>Aus&amp;wahlrand zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Backspace at start of line</source>
+        <translation>&amp;Rücktaste am Zeilenanfang</translation>
+    </message>
+    <message>
+        <source>&amp;Space before left paranthese</source>
+        <translation>Leerzeichen &amp;vor öffnender Klammer</translation>
+    </message>
+</context>
+<context>
+    <name>CLBTabDemoPropSheet</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

@@ -4,14 +4,21 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <functional>
+#include <initializer_list>
+#include <memory>
+
+class PreferenceDocument;
+class PreferenceLookup;
+class ProfileStore;
+class XmlLibraryUse;
+enum class ProfileKind : int;
 
 // The one preference store: the parsed preference file ("preference.xml" in the data folder),
 // the 64 options and the saved connection profiles of the six database systems.
 //
-// NOTE for the implementer: this header fixes the public interface that the rest of the program
-// uses; private members, helper classes and source files are free.
+// The file is only ever written as a whole: when the options are saved and each time a profile is
+// added or removed; never at destruction.
 
 // The file system's status of a file as the store last saw it.
 struct AFileStatus {
@@ -32,12 +39,22 @@ public:
     APreferences(const APreferences&) = delete;
     APreferences& operator=(const APreferences&) = delete;
 
+    // Builds the path, empties the profile lists, reads the file's status and parses the file.
+    // A parse that fails keeps the tree the store had.
     bool OpenPreference();
     void ClosePreference();
     void ReloadPreferences();
     void ActivatePreferences();
     void SavePreference();
+    // Writes the tree to the file through a temporary file renamed over the old one, so a
+    // failed write leaves the old file whole.
     void PutPreferencesToDisk();
+    // After the file was opened: the six profile readers (Oracle, MySQL, InterBase, Velocis,
+    // PostgreSQL, MS SQL Server), then the options.
+    void ReadProfilesAndOptions();
+    // At the application start: while FirstTime is "1" it becomes "0" and the preferences are
+    // saved, so the file is written at the first start only.
+    void CompleteFirstStart();
 
     // True when construction opened and parsed the file.
     bool IsLoaded() const;
@@ -122,4 +139,38 @@ public:
     void DropOldVelocisConnection(const QString* user, const QString* server);
     void DropOldPostgreSQLConnection(const QString* user, const QString* host, const QString* database);
     void DropOldMSSQLConnection(const QString* user, const QString* server);
+
+    // Removes exactly the profile at that index of the system's list (DB type code: 1 Oracle,
+    // 2 MySQL, 3 Velocis, 4 InterBase, 5 PostgreSQL, 6 MS SQL Server) and writes the file. An
+    // index outside the list changes nothing.
+    void DropConnectionAt(int dbType, int index);
+    void DropOracleConnectionAt(int index);
+    void DropMySqlConnectionAt(int index);
+    void DropInterbaseConnectionAt(int index);
+    void DropVelocisConnectionAt(int index);
+    void DropPostgreSQLConnectionAt(int index);
+    void DropMSSQLConnectionAt(int index);
+
+private:
+    void OperateDialogPreferences(int direction);
+    void ReadProfiles(ProfileKind kind);
+    const QString* ProfileField(ProfileKind kind, const char16_t* field, int index) const;
+    int LastProfileIndex(ProfileKind kind) const;
+    void SetNewConnection(ProfileKind kind, std::initializer_list<const QString*> values);
+    void DropOldConnection(ProfileKind kind, std::initializer_list<const QString*> keyValues);
+    void DropProfileAt(ProfileKind kind, int index);
+    bool IsWritable() const;
+
+    // Declared first: the library outlives every document.
+    std::unique_ptr<XmlLibraryUse> m_xmlLibrary;
+    bool m_loaded = false;
+    bool m_fileFound = false;
+    std::unique_ptr<ProfileStore> m_profiles;
+    std::unique_ptr<PreferenceDocument> m_document;
+    std::unique_ptr<PreferenceLookup> m_lookup;
+    AFileStatus m_status;      // the file's status as last read
+    AFileStatus m_savedStatus; // what the change check compares against
+    QString m_path;
+    APrefDialog m_options;
+    std::function<void()> m_activateHandler;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Dialogs/Controls/AIconListBox.h"
+
+// The icon box of the login dialogs and the options: items are appended with their image index.
+class AOracleIconListBox : public AIconListBox {
+    Q_OBJECT
+
+public:
+    explicit AOracleIconListBox(QWidget* parent = nullptr);
+
+    // Appends an item with the picture of the image index; returns its index.
+    int InsertTheItem(int imageIndex, const QString& text);
+
+    // The text of the selected item, empty when none is selected.
+    QString GetTheActualString() const;
+
+    // The item that stands for no choice, "<none>".
+    static QString GetNoneElement();
+};

@@ -1,0 +1,40 @@
+#include "Dialogs/Controls/CLBTabDemoPropSheet.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+CLBTabDemoPropSheet::CLBTabDemoPropSheet(const QString& caption, QWidget* parent, int firstPage)
+    : QDialog(parent), m_tabs(new QTabWidget(this)),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
+      m_firstPage(firstPage) {
+    setWindowTitle(caption);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs->setUsesScrollButtons(true); // one row of tabs, never stacked
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &CLBTabDemoPropSheet::OnOK);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(m_buttons);
+}
+
+void CLBTabDemoPropSheet::AdoptPage(std::unique_ptr<PropertyPage> page) {
+    PropertyPage* adopted = page.release();
+    m_pages.push_back(adopted);
+    m_tabs->addTab(adopted, adopted->windowTitle());
+    // Chosen while the sheet is still hidden, so that no other page is shown on the way.
+    if (GetPageCount() - 1 == m_firstPage)
+        m_tabs->setCurrentIndex(m_firstPage);
+}
+
+void CLBTabDemoPropSheet::OnOK() {
+    for (PropertyPage* page : m_pages) {
+        if (page->IsInitialized())
+            page->OnOK();
+    }
+    accept();
+}

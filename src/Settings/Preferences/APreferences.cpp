@@ -1,0 +1,226 @@
+#include "Settings/Preferences/APreferences.h"
+
+#include "Settings/Preferences/OptionWalk.h"
+#include "Settings/Preferences/PreferenceDocument.h"
+#include "Settings/Preferences/PreferenceInstaller.h"
+#include "Settings/Preferences/PreferenceLookup.h"
+#include "Settings/Preferences/ProfileStore.h"
+#include "Settings/Preferences/XmlLibrary.h"
+#include "Shell/AppContext.h"
+#include "platform/MessageBox.h"
+#include "platform/PrivateFile.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+AFileStatus statusOf(const QString& path) {
+    const QFileInfo info(path);
+    AFileStatus status;
+    // Not every file system records a creation time; the time of the last change of the
+    // file's inode stands in for it, which a rewrite of the file changes as well.
+    status.created = info.birthTime().isValid() ? info.birthTime() : info.metadataChangeTime();
+    status.modified = info.lastModified();
+    status.accessed = info.lastRead();
+    status.size = info.size();
+    status.attributes = int(info.permissions());
+    status.fullPath = info.absoluteFilePath();
+    return status;
+}
+
+bool isReadable(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+void showError(int stringId) {
+    MessageBox::error(Strings::load(stringId));
+}
+
+} // namespace
+
+APreferences::APreferences()
+    : m_xmlLibrary(std::make_unique<XmlLibraryUse>()), m_profiles(std::make_unique<ProfileStore>()),
+      m_document(std::make_unique<PreferenceDocument>()), m_lookup(std::make_unique<PreferenceLookup>()) {
+    if (!m_xmlLibrary->isReady())
+        showError(StringId::PreferenceFileMissing);
+    m_loaded = true;
+    if (OpenPreference())
+        AppContext::SetPreferences(this);
+    else
+        m_loaded = false;
+}
+
+APreferences::~APreferences() {
+    if (AppContext::GetPreferences() == this)
+        AppContext::SetPreferences(nullptr);
+    if (m_fileFound)
+        ClosePreference();
+    m_lookup.reset();
+    m_document.reset();
+}
+
+bool APreferences::OpenPreference() {
+    m_path = PreferenceFilePath(AppContext::GetXMLPath());
+    m_profiles->clear();
+    m_savedStatus = GetPreferenceFileStatus();
+    if (!m_fileFound)
+        return false;
+    const PreferenceDocument::ParseResult result =
+        m_xmlLibrary->isReady() ? m_document->parse(m_path) : PreferenceDocument::ParseResult::LibraryError;
+    switch (result) {
+    case PreferenceDocument::ParseResult::Parsed:
+        m_lookup->setWalker(m_document->walker());
+        return true;
+    case PreferenceDocument::ParseResult::LibraryError:
+        showError(StringId::PreferenceFileMissing);
+        return false;
+    case PreferenceDocument::ParseResult::Malformed:
+        showError(StringId::PreferenceFileMalformed);
+        return false;
+    }
+    return false;
+}
+
+void APreferences::ClosePreference() {
+    m_profiles->clear();
+}
+
+void APreferences::ReloadPreferences() {
+    ClosePreference();
+    // A failed open keeps the tree, so options and profiles come back as they were.
+    OpenPreference();
+    ReadProfilesAndOptions();
+    ActivatePreferences();
+}
+
+void APreferences::ReadProfilesAndOptions() {
+    GetOraclePreferences();
+    GetMySqlPreferences();
+    GetInterbasePreferences();
+    GetVelocisPreferences();
+    GetPostgreSQLPreferences();
+    GetMSSQLPreferences();
+    GetDialogPreferences();
+}
+
+void APreferences::ActivatePreferences() {
+    if (m_activateHandler)
+        m_activateHandler();
+}
+
+void APreferences::SetActivateHandler(std::function<void()> handler) {
+    m_activateHandler = std::move(handler);
+}
+
+void APreferences::SavePreference() {
+    PutDialogPreferences();
+    PutPreferencesToDisk();
+}
+
+void APreferences::CompleteFirstStart() {
+    if (m_options[Option::FirstTime] != QLatin1String("1"))
+        return;
+    m_options[Option::FirstTime] = QStringLiteral("0");
+    SavePreference();
+}
+
+bool APreferences::IsWritable() const {
+    const QFileInfo info(m_path);
+    // The owner's write permission is tested as well: the user may mark the file read-only
+    // even where the process could write it anyway.
+    return !info.exists() || (info.isWritable() && info.permissions().testFlag(QFileDevice::WriteOwner));
+}
+
+void APreferences::PutPreferencesToDisk() {
+    if (m_document->isEmpty())
+        return;
+    const QString notSaved = Strings::load(StringId::PreferenceFileNotSaved);
+    if (!IsWritable()) {
+        MessageBox::pureMessageBox(notSaved, MessageBox::Icon::None, MessageBox::Buttons::Ok);
+        return;
+    }
+    const std::optional<QByteArray> bytes = m_document->serialize();
+    if (!bytes) {
+        MessageBox::showMessage(Strings::load(StringId::OutputTranscoderFailed));
+        return;
+    }
+    if (!PrivateFile::write(m_path, *bytes)) {
+        MessageBox::pureMessageBox(notSaved, MessageBox::Icon::None, MessageBox::Buttons::Ok);
+        return;
+    }
+    // The store's own write is no change by another program.
+    m_savedStatus = GetPreferenceFileStatus();
+}
+
+bool APreferences::IsLoaded() const {
+    return m_loaded;
+}
+
+bool APreferences::IsFileFound() const {
+    return m_fileFound;
+}
+
+const QString& APreferences::GetPath() const {
+    return m_path;
+}
+
+AFileStatus APreferences::GetPreferenceFileStatus() {
+    m_fileFound = isReadable(m_path);
+    if (m_fileFound)
+        m_status = statusOf(m_path);
+    else
+        MessageBox::error(Strings::fill(QStringLiteral("%s\nFile has been searched at : %s"),
+                                        {Strings::load(StringId::PreferenceFileMissing), m_path}));
+    return m_status;
+}
+
+AFileStatus APreferences::GetFileStatus(const QString& path) {
+    if (isReadable(path))
+        return statusOf(path);
+    showError(StringId::FileStatusUnreadable);
+    return {};
+}
+
+AFileStatus APreferences::GetSavedFileStatus() const {
+    return m_savedStatus;
+}
+
+void APreferences::SetSavedFileStatus(const AFileStatus& status) {
+    m_savedStatus = status;
+}
+
+void APreferences::CheckForChange() {
+    const AFileStatus current = GetPreferenceFileStatus();
+    if (!m_fileFound)
+        return;
+    if (current.created == m_savedStatus.created && current.size == m_savedStatus.size)
+        return;
+    // Updated before asking, so a No is not asked again until the file changes once more.
+    SetSavedFileStatus(current);
+    if (MessageBox::question(Strings::load(StringId::PreferenceFileChanged)) == MessageBox::IdYes)
+        ReloadPreferences();
+}
+
+QString* APreferences::GetDialogOptions() {
+    return m_options.data();
+}
+
+APrefDialog& APreferences::GetOptionBuffer() {
+    return m_options;
+}
+
+void APreferences::GetDialogPreferences() {
+    OperateDialogPreferences(PreferenceLookup::Get);
+}
+
+void APreferences::PutDialogPreferences() {
+    OperateDialogPreferences(PreferenceLookup::Put);
+}
+
+void APreferences::OperateDialogPreferences(int direction) {
+    ::OperateDialogPreferences(m_document->walker(), *m_lookup, m_options, direction);
+}
