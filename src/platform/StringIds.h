@@ -4,6 +4,8 @@
 // translation and every caller refer to a text by them.
 namespace StringId {
 inline constexpr int NoneElement = 309;
+inline constexpr int OracleBusy = 316;
+inline constexpr int InterbaseBusy = 323;
 inline constexpr int StartupDialogNeedsDatabase = 357;
 inline constexpr int DefaultServerName = 463;
 inline constexpr int PreferencesCaption = 550;
@@ -11,8 +13,13 @@ inline constexpr int OutputTranscoderFailed = 708;
 inline constexpr int PreferenceFileNotSaved = 709;
 inline constexpr int SimulateToolbarChanged = 738;
 inline constexpr int XpMenuStyleChanged = 740;
+inline constexpr int OracleAccountLocked = 866;
+inline constexpr int OraclePasswordWrong = 867;
 inline constexpr int TraceActivated = 913;
 inline constexpr int GermanLibraryMissing = 917;
+inline constexpr int PostgreSQLBusy = 946;
+inline constexpr int MSSQLBusy = 1064;
+inline constexpr int MSSQLLoginFailed = 1485;
 inline constexpr int PreferenceFileMissing = 5000;
 inline constexpr int ErrorCaption = 5001;
 inline constexpr int PreferenceFileChanged = 5003;

@@ -24,6 +24,9 @@ struct Entry {
 
 constexpr Entry table[] = {
     KORVANE_STRING(309, "<none>"),
+    KORVANE_STRING(316, "The Oracle connection is busy. Please stop the running process or open a new connection."),
+    KORVANE_STRING(323, "The Interbase connection is busy. Please stop the running process or open a new "
+                        "connection."),
     KORVANE_STRING(357, "If you want to popup a special startup connection dialog, please select a preferred "
                         "database.\nThe option 'Show Connectiondialog at Startup ?' will be unchecked."),
     KORVANE_STRING(463, "(default)"),
@@ -35,10 +38,18 @@ constexpr Entry table[] = {
                    "next programstart."),
     KORVANE_STRING(740, "The changes of option \"Draw WindowsXP Menustyle ...\" will be activated after the "
                         "next programstart."),
+    KORVANE_STRING(866, "Your account has been locked. Please contact your database systemadminstrator."),
+    KORVANE_STRING(867, "Your password is not correct or has been expired. Please contact your database "
+                        "systemadminstrator."),
     KORVANE_STRING(913, "KorvaneSQL has activated the trace. Your tracefile will be located at %s/%s."),
     KORVANE_STRING(917,
                    "The german language library could not be found.\nInstead of the user defined language "
                    "the standard language english will be loaded."),
+    KORVANE_STRING(946, "The PostgreSQL connection is busy. Please stop the running process or open a new "
+                        "connection."),
+    KORVANE_STRING(1064, "The MSSQL Server connection is busy. Please stop the running process or open a new "
+                         "connection."),
+    KORVANE_STRING(1485, "Can not connect to MSSQL Server.\nPerhaps user or password is wrong."),
     KORVANE_STRING(5000,
                    "KorvaneSQL has not be installed correctly.\n\nCould not load preference file. Please "
                    "reinstall KorvaneSQL."),

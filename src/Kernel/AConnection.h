@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Kernel/ConnectionIds.h"
+
+#include <QString>
+
+// One logged-in session with one database server. The concrete class of each system adds its
+// own connect, credential getters and handles; callers that need them switch on GetDBType.
+class AConnection {
+public:
+    // A connection made as no particular system: DB type 0 and empty texts.
+    AConnection() = default;
+    virtual ~AConnection();
+    AConnection(const AConnection&) = delete;
+    AConnection& operator=(const AConnection&) = delete;
+
+    // Ends the session. The base has none and returns 0.
+    virtual int disconnect();
+    // Shows the session's last error in an error box. The base has none.
+    virtual void display_error();
+    // 1 after telling the user that the connection is busy, 0 when a statement may run.
+    virtual int CheckRunning();
+
+    int GetDBType() const { return m_dbType; }
+    const QString* GetShortDescription() const { return &m_shortDescription; }
+    QString* GetMainUser() { return &m_mainUser; }
+    QString* GetMainDatabase() { return &m_mainDatabase; }
+    int GetRootElement() const { return m_rootElement; }
+    void SetRootElement(int element) { m_rootElement = element; }
+    int GetEditType() const { return m_editType; }
+    void SetEditType(int type) { m_editType = type; }
+    int GetBrowserIcon() const { return m_browserIcon; }
+    void SetBrowserIcon(int icon) { m_browserIcon = icon; }
+
+protected:
+    explicit AConnection(const ConnectionKind& kind);
+
+    // Main user and main database as the titles show them: "(default)" for an empty text.
+    void SetMainTitles(const QString& user, const QString& database);
+
+private:
+    int m_dbType = 0;
+    QString m_shortDescription;
+    QString m_mainUser;
+    QString m_mainDatabase;
+    int m_rootElement = 0;
+    int m_editType = 0;
+    int m_browserIcon = 0;
+};

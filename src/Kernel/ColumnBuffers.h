@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+// The caller's strings that receive the column values, in select-list order. The strings stay
+// the caller's; a cursor only writes into them.
+class ColumnBuffers {
+public:
+    explicit ColumnBuffers(std::size_t capacity) : m_capacity(capacity) {}
+
+    // Attaches the next column's string; false when the capacity is reached or it is null.
+    bool bind(QString* buffer);
+    void clear() { m_buffers.clear(); }
+
+    std::size_t size() const { return m_buffers.size(); }
+    // The string of a column counted from 0, or null when none was attached for it.
+    QString* at(std::size_t column) const { return column < m_buffers.size() ? m_buffers[column] : nullptr; }
+
+private:
+    std::size_t m_capacity;
+    std::vector<QString*> m_buffers;
+};
+
+// Replaces the text with UTF-8 bytes of any length (no terminator needed). The string's own
+// storage is reused when it is large enough, so a fetch loop does not allocate per value.
+void AssignUtf8(QString& target, const char* data, std::size_t size);

@@ -1,0 +1,194 @@
+#include "Kernel/Interbase/AInterbaseConnection.h"
+
+#include "platform/MessageBox.h"
+
+#include <QByteArray>
+#include <vector>
+
+namespace {
+
+// Parameter block items.
+constexpr char DpbVersion = isc_dpb_version1;
+constexpr char DpbUser = isc_dpb_user_name;
+constexpr char DpbPassword = isc_dpb_password;
+constexpr char DpbRole = isc_dpb_sql_role_name;
+constexpr char DpbCharacterSet = isc_dpb_lc_ctype;
+// The most bytes a parameter block item can carry behind its one length byte.
+constexpr qsizetype MaxItemBytes = 255;
+
+// Auto-commit, write, read committed, record version, wait: the first transaction of a login
+// with a role.
+const char RoleTransaction[] = {isc_tpb_version3,       isc_tpb_autocommit,  isc_tpb_write,
+                                isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
+
+bool addItem(std::vector<char>& block, char item, const QByteArray& value) {
+    if (value.size() > MaxItemBytes)
+        return false;
+    block.push_back(item);
+    block.push_back(static_cast<char>(value.size()));
+    block.insert(block.end(), value.begin(), value.end());
+    return true;
+}
+
+} // namespace
+
+AInterbaseConnection::AInterbaseConnection() : AConnection(ConnectionKinds::Interbase) {}
+
+AInterbaseConnection::~AInterbaseConnection() {
+    commitBeforeDetach();
+    if (m_attached && disconnect() == 0)
+        display_error(1);
+    if (m_database) {
+        // A detach that failed still leaves a handle to give back.
+        IbStatusVector status{};
+        isc_detach_database(status.data(), &m_database);
+    }
+}
+
+int AInterbaseConnection::connect(QString* user, QString* password, QString* database, QString* role,
+                                  int show) {
+    return attach(user, password, database, role, show);
+}
+
+int AInterbaseConnection::connect(QString* user, QString* password, QString* database, int show) {
+    return attach(user, password, database, nullptr, show);
+}
+
+int AInterbaseConnection::attach(QString* user, QString* password, QString* database, const QString* role,
+                                 int show) {
+    if (m_attached)
+        return 0;
+    m_database = 0;
+    m_transaction = 0;
+    const QString userText = user ? *user : QString();
+    const QString passwordText = password ? *password : QString();
+    const QString databaseText = database ? *database : QString();
+    const QString roleText = role ? *role : QString();
+    SetMainTitles(userText, databaseText);
+
+    std::vector<char> block{DpbVersion};
+    const bool fits = addItem(block, DpbUser, userText.toUtf8()) &&
+                      addItem(block, DpbPassword, passwordText.toUtf8()) &&
+                      (!role || addItem(block, DpbRole, roleText.toUtf8())) &&
+                      addItem(block, DpbCharacterSet, QByteArrayLiteral("UTF8"));
+    if (!fits) {
+        m_errorText = QStringLiteral("User, password or role is too long.");
+        if (show && m_errorBoxes)
+            MessageBox::error(m_errorText);
+        return 0;
+    }
+    const QByteArray path = databaseText.toUtf8();
+    m_lastResult = isc_attach_database(m_status.data(), 0, path.constData(), &m_database, short(block.size()),
+                                       block.data());
+    if (m_lastResult) {
+        display_error(show);
+        if (!role)
+            return 0;
+    }
+    if (m_database) {
+        m_lastResult =
+            role ? isc_start_transaction(m_status.data(), &m_transaction, 1, &m_database,
+                                         unsigned(sizeof RoleTransaction), RoleTransaction)
+                 : isc_start_transaction(m_status.data(), &m_transaction, 1, &m_database, 0, nullptr);
+        if (m_lastResult) {
+            display_error(show);
+            m_transactionFlag = 0;
+            // The attachment is not kept half made.
+            IbStatusVector status{};
+            isc_detach_database(status.data(), &m_database);
+            m_database = 0;
+            return 0;
+        }
+        m_transactionFlag = 1;
+    }
+    m_attached = m_lastResult == 0 && m_database != 0 ? 1 : 0;
+    m_user = userText;
+    m_password = passwordText;
+    m_connect = databaseText;
+    m_role = roleText;
+    return m_attached;
+}
+
+void AInterbaseConnection::commitBeforeDetach() {
+    if (!m_transaction)
+        return;
+    m_lastResult = isc_commit_transaction(m_status.data(), &m_transaction);
+    if (m_lastResult) {
+        display_error(1);
+        // Nothing of the failed transaction is kept.
+        IbStatusVector status{};
+        isc_rollback_transaction(status.data(), &m_transaction);
+        m_transaction = 0;
+    }
+}
+
+int AInterbaseConnection::disconnect() {
+    if (!m_attached)
+        return 0;
+    commitBeforeDetach();
+    m_lastResult = isc_detach_database(m_status.data(), &m_database);
+    if (m_lastResult) {
+        display_error(1);
+        return 0;
+    }
+    m_attached = 0;
+    m_database = 0;
+    return 1;
+}
+
+void AInterbaseConnection::display_error(int show) {
+    if (!show)
+        return;
+    const QString text = IbStatusText(m_status.data());
+    if (text.isEmpty())
+        return;
+    m_errorText = text;
+    if (m_errorBoxes == 1)
+        MessageBox::error(text);
+}
+
+void AInterbaseConnection::display_error(const ISC_STATUS* status) {
+    std::copy(status, status + ISC_STATUS_LENGTH, m_status.begin());
+    display_error(1);
+}
+
+QString AInterbaseConnection::GetError() {
+    m_errorText = IbStatusText(m_status.data());
+    return m_errorText;
+}
+
+bool AInterbaseConnection::CommitTransaction() {
+    if (!m_transaction)
+        return true;
+    m_lastResult = isc_commit_transaction(m_status.data(), &m_transaction);
+    if (m_lastResult) {
+        display_error(1);
+        return false;
+    }
+    return true;
+}
+
+bool AInterbaseConnection::ensureTransaction(ISC_STATUS* status) {
+    if (m_transaction)
+        return true;
+    return isc_start_transaction(status, &m_transaction, 1, &m_database, 0, nullptr) == 0;
+}
+
+bool AInterbaseConnection::cancel() {
+    if (!m_database)
+        return false;
+    IbStatusVector status{};
+    return fb_cancel_operation(status.data(), &m_database, fb_cancel_raise) == 0;
+}
+
+std::unique_ptr<AInterbaseConnection> AInterbaseConnection::clone() {
+    auto copy = std::make_unique<AInterbaseConnection>();
+    QString user = m_user, password = m_password, database = m_connect, role = m_role;
+    const int attached = m_role.isEmpty() ? copy->connect(&user, &password, &database, 1)
+                                          : copy->connect(&user, &password, &database, &role, 1);
+    if (attached) {
+        copy->m_local = m_local;
+        copy->m_serverName = m_serverName;
+    }
+    return copy;
+}

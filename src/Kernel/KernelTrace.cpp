@@ -1,0 +1,17 @@
+#include "Kernel/KernelTrace.h"
+
+#include "Shell/AppContext.h"
+#include "Shell/CLogFile.h"
+
+namespace KernelTrace {
+
+bool enabled() {
+    return AppContext::GetTraceMode() != 0;
+}
+
+void write(const char* where, const QString& text) {
+    if (enabled())
+        WriteLog(QString::fromLatin1(where) + QStringLiteral(" -> ") + text);
+}
+
+} // namespace KernelTrace

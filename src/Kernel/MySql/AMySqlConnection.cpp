@@ -1,0 +1,103 @@
+#include "Kernel/MySql/AMySqlConnection.h"
+
+#include "Kernel/MySql/AMySqlCursor.h"
+#include "Kernel/MySql/MySqlErrorBox.h"
+#include "Kernel/SqlIdentifier.h"
+
+AMySqlConnection::AMySqlConnection() : AConnection(ConnectionKinds::MySql), m_handle(NewMySqlHandle()) {}
+
+AMySqlConnection::~AMySqlConnection() {
+    if (m_connected && disconnect() == 1)
+        display_error();
+}
+
+bool AMySqlConnection::connect(QString* host, QString* user, QString* password, QString* port) {
+    if (m_connected)
+        return false;
+    m_host = host ? *host : QString();
+    m_user = user ? *user : QString();
+    m_password = password ? *password : QString();
+    m_port = port ? *port : QString();
+    if (!m_handle)
+        m_handle = NewMySqlHandle();
+    if (!m_handle)
+        return true;
+    bool isNumber = false;
+    const unsigned int portNumber = m_port.toUInt(&isNumber);
+    m_connected = ConnectMySql(m_handle.get(), m_host.toUtf8(), m_user.toUtf8(), m_password.toUtf8(),
+                               isNumber ? portNumber : 0);
+    SetMainTitles(m_user, m_host);
+    m_threadId = m_connected ? mysql_thread_id(m_handle.get()) : 0;
+    return !m_connected;
+}
+
+int AMySqlConnection::disconnect() {
+    if (!m_connected)
+        return 0;
+    // mysql_close frees the handle and reports nothing; a new handle keeps the object usable.
+    m_handle = NewMySqlHandle();
+    m_connected = false;
+    m_threadId = 0;
+    return 0;
+}
+
+void AMySqlConnection::display_error() {
+    ShowMySqlError(GetError());
+}
+
+QString AMySqlConnection::GetError() const {
+    return m_handle ? QString::fromUtf8(mysql_error(m_handle.get())) : QString();
+}
+
+bool AMySqlConnection::runDatabaseStatement(const char* verb, const QString& name) {
+    if (name.isEmpty())
+        return false;
+    QString statement = QString::fromLatin1(verb) + SqlIdentifier::backtickQuoted(name);
+    AMySqlCursor cursor(this, &statement, 0);
+    const bool sent = *cursor.GetErrorCode() == QLatin1String("0");
+    const bool ran = sent && cursor.execute() == 0;
+    cursor.close();
+    return ran;
+}
+
+bool AMySqlConnection::CreateDatabase(const QString& name) {
+    return runDatabaseStatement("CREATE DATABASE ", name);
+}
+
+bool AMySqlConnection::DropDatabase(const QString& name) {
+    return runDatabaseStatement("DROP DATABASE ", name);
+}
+
+bool AMySqlConnection::runTransactionCommand(const QString& statement) {
+    QString text = statement;
+    AMySqlCursor cursor(this, &text, 1);
+    if (cursor.execute() != 0) {
+        cursor.display_error();
+        cursor.close();
+        return false;
+    }
+    cursor.close();
+    return true;
+}
+
+bool AMySqlConnection::Commit() {
+    return runTransactionCommand(QStringLiteral("commit"));
+}
+
+bool AMySqlConnection::Rollback() {
+    return runTransactionCommand(QStringLiteral("rollback"));
+}
+
+bool AMySqlConnection::CancelQuery() {
+    const unsigned long threadId = m_threadId;
+    if (threadId == 0)
+        return false;
+    MySqlPtr killer = NewMySqlHandle();
+    bool isNumber = false;
+    const unsigned int port = m_port.toUInt(&isNumber);
+    if (!killer || !ConnectMySql(killer.get(), m_host.toUtf8(), m_user.toUtf8(), m_password.toUtf8(),
+                                 isNumber ? port : 0))
+        return false;
+    const QByteArray kill = "KILL QUERY " + QByteArray::number(qulonglong(threadId));
+    return mysql_real_query(killer.get(), kill.constData(), static_cast<unsigned long>(kill.size())) == 0;
+}

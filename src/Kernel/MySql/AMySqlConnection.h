@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Kernel/AConnection.h"
+#include "Kernel/MySql/MySqlHandles.h"
+
+#include <QString>
+#include <atomic>
+
+// A MySQL or MariaDB session over the client library, connected without a default database.
+class AMySqlConnection : public AConnection {
+public:
+    AMySqlConnection();
+    ~AMySqlConnection() override;
+
+    // false on success, true on failure. Host, user, password and port are kept either way.
+    bool connect(QString* host, QString* user, QString* password, QString* port);
+    // 0 when closed or not connected.
+    int disconnect() override;
+    void display_error() override;
+
+    QString GetError() const;
+    // CREATE or DROP DATABASE of the name as a quoted identifier; true when it ran without error.
+    bool CreateDatabase(const QString& name);
+    bool DropDatabase(const QString& name);
+    bool Commit();
+    bool Rollback();
+
+    // Stops the statement that runs on this session (KILL QUERY over a second session), from any
+    // thread. True when the server took the request.
+    bool CancelQuery();
+
+    MYSQL* GetMySqlConnection() const { return m_handle.get(); }
+    QString* GetHost() { return &m_host; }
+    QString* GetUser() { return &m_user; }
+    QString* GetPassword() { return &m_password; }
+    QString* GetPort() { return &m_port; }
+    int GetStatus() const { return m_connected ? 1 : 0; }
+
+private:
+    bool runDatabaseStatement(const char* verb, const QString& name);
+    bool runTransactionCommand(const QString& statement);
+
+    MySqlPtr m_handle;
+    bool m_connected = false;
+    QString m_host;
+    QString m_user;
+    QString m_password;
+    QString m_port;
+    std::atomic<unsigned long> m_threadId{0};
+};

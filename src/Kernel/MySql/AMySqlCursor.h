@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Kernel/ACursor.h"
+#include "Kernel/ColumnBuffers.h"
+#include "Kernel/CursorError.h"
+#include "Kernel/MySql/MySqlHandles.h"
+
+class AMySqlConnection;
+
+// One statement on a MySQL session. The statement runs when the cursor is made; execute takes
+// its result, buffered as a whole or, with direct access, streamed row by row.
+class AMySqlCursor : public ACursor {
+public:
+    static constexpr std::size_t MaxColumns = 10000;
+
+    AMySqlCursor() = default;
+    AMySqlCursor(AConnection* connection, QString* statement, int showErrors);
+    ~AMySqlCursor() override;
+
+    void Instantiate(AConnection* connection, QString* statement, int showErrors) override;
+    // 1 when the statement was sent and ran, 0 on failure.
+    int open(AConnection* connection, QString* statement) override;
+    // 1 when it was open, 0 when not.
+    int close() override;
+    int bindPlaceHolder(AConnection* connection, QString* buffer) override;
+    int describeSelect(AConnection* connection, QString* buffer) override;
+    int countFields(AConnection* connection) override;
+    // Columns count from 0.
+    void getFieldInfo(int column, QString* name, int* type) override;
+    int execute() override;
+    // 0 a row, 1 end of the data or an error.
+    int fetch() override;
+    void display_error() override;
+    QString* GetErrorCode() override;
+    QString* GetErrorText() override;
+
+    void SetDirectAccess(int direct) { m_directAccess = direct; }
+    int GetStatus() const { return m_status; }
+    // Stops the statement that runs on the cursor's session.
+    void cancelQuery();
+
+private:
+    void takeResult();
+    void recordError();
+    void discardPendingResults();
+
+    AMySqlConnection* m_connection = nullptr;
+    MYSQL* m_handle = nullptr;
+    MySqlResultPtr m_result;
+    ColumnBuffers m_columns{MaxColumns};
+    int m_resultPending = 1;
+    int m_showErrors = 0;
+    int m_directAccess = 0;
+    int m_open = 0;
+    int m_status = 1;
+    int m_bindPosition = 1;
+    CursorError m_error{QStringLiteral("0"), QString()};
+};

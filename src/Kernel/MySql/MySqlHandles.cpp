@@ -1,0 +1,17 @@
+#include "Kernel/MySql/MySqlHandles.h"
+
+MySqlPtr NewMySqlHandle() {
+    MySqlPtr handle(mysql_init(nullptr));
+    if (handle) {
+        const unsigned int localInfile = 0;
+        mysql_options(handle.get(), MYSQL_OPT_LOCAL_INFILE, &localInfile);
+        mysql_options(handle.get(), MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    }
+    return handle;
+}
+
+bool ConnectMySql(MYSQL* handle, const QByteArray& host, const QByteArray& user, const QByteArray& password,
+                  unsigned int port) {
+    return mysql_real_connect(handle, host.constData(), user.constData(), password.constData(), nullptr, port,
+                              nullptr, 0) != nullptr;
+}

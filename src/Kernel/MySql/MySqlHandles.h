@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <memory>
+#include <mysql.h>
+
+// Owners of the client library's handles.
+struct MySqlDeleter {
+    void operator()(MYSQL* handle) const { mysql_close(handle); }
+};
+struct MySqlResultDeleter {
+    void operator()(MYSQL_RES* result) const { mysql_free_result(result); }
+};
+
+using MySqlPtr = std::unique_ptr<MYSQL, MySqlDeleter>;
+using MySqlResultPtr = std::unique_ptr<MYSQL_RES, MySqlResultDeleter>;
+
+// A fresh client handle with the options every connection of the program uses: no LOAD DATA
+// LOCAL (a server could otherwise read the user's files) and utf8mb4 text.
+MySqlPtr NewMySqlHandle();
+
+// Connects the handle; true on success.
+bool ConnectMySql(MYSQL* handle, const QByteArray& host, const QByteArray& user, const QByteArray& password,
+                  unsigned int port);

@@ -1,0 +1,131 @@
+#include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+
+#include "Kernel/KernelTrace.h"
+#include "Kernel/PostgreSQL/APostgreSQLCursor.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <array>
+#include <atomic>
+
+namespace {
+
+std::atomic<int> cursorCounter{0};
+
+} // namespace
+
+APostgreSQLConnection::APostgreSQLConnection() : AConnection(ConnectionKinds::PostgreSQL) {}
+
+APostgreSQLConnection::~APostgreSQLConnection() {
+    setCancelHandle(nullptr);
+}
+
+int APostgreSQLConnection::connect(QString* user, QString* password, QString* host, QString* port,
+                                   QString* database) {
+    auto text = [](const QString* value) { return value ? value->toUtf8() : QByteArray(); };
+    const QByteArray values[] = {text(host), text(port), text(database), text(user), text(password)};
+    // Empty values are skipped by libpq, which then takes its defaults. expand_dbname is 0: a
+    // database name holding "=" or a URI stays a database name.
+    const std::array<const char*, 7> keywords{"host", "port", "dbname", "user", "password", "client_encoding",
+                                              nullptr};
+    const std::array<const char*, 7> params{values[0].constData(),
+                                            values[1].constData(),
+                                            values[2].constData(),
+                                            values[3].constData(),
+                                            values[4].constData(),
+                                            "UTF8",
+                                            nullptr};
+    setCancelHandle(nullptr);
+    m_connection.reset(PQconnectdbParams(keywords.data(), params.data(), 0));
+    if (status() == StatusBad) {
+        qDebug().noquote() << "Connection to database" << GetError();
+        return status();
+    }
+    SetMainTitles(user ? *user : QString(), database ? *database : QString());
+    m_user = user ? *user : QString();
+    m_password = password ? *password : QString();
+    m_host = host ? *host : QString();
+    m_port = port ? *port : QString();
+    m_database = database ? *database : QString();
+    setCancelHandle(PgCancelPtr(PQgetCancel(m_connection.get())));
+    return status();
+}
+
+int APostgreSQLConnection::status() const {
+    return m_connection ? int(PQstatus(m_connection.get())) : StatusBad;
+}
+
+int APostgreSQLConnection::disconnect() {
+    setCancelHandle(nullptr);
+    m_connection.reset();
+    return 1;
+}
+
+void APostgreSQLConnection::display_error() {
+    const QString message = GetError();
+    KernelTrace::write("APostgreSQLConnection::display_error",
+                       QStringLiteral("DISPLAY_ERROR has been called"));
+    KernelTrace::write("APostgreSQLConnection::display_error", message);
+    MessageBox::error(message);
+}
+
+int APostgreSQLConnection::CheckRunning() {
+    return m_busy.refuseWhileBusy(StringId::PostgreSQLBusy) ? 1 : 0;
+}
+
+QString APostgreSQLConnection::GetError() const {
+    return m_connection ? QString::fromUtf8(PQerrorMessage(m_connection.get())) : QString();
+}
+
+int APostgreSQLConnection::runTransactionCommand(const QString& statement) {
+    QString text = statement;
+    APostgreSQLCursor cursor(this, &text, 0);
+    if (cursor.execute() != 0) {
+        cursor.display_error();
+        cursor.close(1);
+        return 0;
+    }
+    cursor.close(1);
+    return 1;
+}
+
+int APostgreSQLConnection::Commit() {
+    return runTransactionCommand(QStringLiteral("commit"));
+}
+
+int APostgreSQLConnection::Rollback() {
+    return runTransactionCommand(QStringLiteral("rollback"));
+}
+
+std::unique_ptr<APostgreSQLConnection> APostgreSQLConnection::clone() {
+    auto copy = std::make_unique<APostgreSQLConnection>();
+    QString user = m_user, password = m_password, host = m_host, port = m_port, database = m_database;
+    if (copy->connect(&user, &password, &host, &port, &database) != StatusOk)
+        display_error();
+    return copy;
+}
+
+QStringList* APostgreSQLConnection::GetDataTypes() {
+    static QStringList types;
+    types = QStringList{QStringLiteral("KEINE AHNUNG")};
+    return &types;
+}
+
+bool APostgreSQLConnection::cancel() {
+    std::lock_guard lock(m_cancelLock);
+    if (!m_cancel)
+        return false;
+    char message[256] = {};
+    return PQcancel(m_cancel.get(), message, int(sizeof message)) == 1;
+}
+
+void APostgreSQLConnection::setCancelHandle(PgCancelPtr handle) {
+    std::lock_guard lock(m_cancelLock);
+    m_cancel = std::move(handle);
+}
+
+int APostgreSQLConnection::GetUnique() {
+    return ++cursorCounter;
+}

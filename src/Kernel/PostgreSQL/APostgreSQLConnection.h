@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Kernel/AConnection.h"
+#include "Kernel/BusyState.h"
+#include "Kernel/PostgreSQL/PgHandles.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <mutex>
+
+// A PostgreSQL session over libpq, opened with user, password, host, port and database. Every
+// value is passed as a separate parameter: a database text is never read as a connection string.
+class APostgreSQLConnection : public AConnection {
+public:
+    // libpq's connection states the program tests.
+    static constexpr int StatusOk = CONNECTION_OK;
+    static constexpr int StatusBad = CONNECTION_BAD;
+
+    APostgreSQLConnection();
+    ~APostgreSQLConnection() override;
+
+    // 0 when connected, 1 when not. The values are stored only after a successful login.
+    int connect(QString* user, QString* password, QString* host, QString* port, QString* database);
+    // Closes the session; returns 1.
+    int disconnect() override;
+    void display_error() override;
+    int CheckRunning() override;
+
+    QString GetError() const;
+    int Commit();
+    int Rollback();
+    // A second session with the same five values; shows this connection's error when that fails.
+    std::unique_ptr<APostgreSQLConnection> clone();
+    static QStringList* GetDataTypes();
+
+    // Breaks the statement that runs on this session, from any thread. True when the request
+    // reached the server.
+    bool cancel();
+
+    // The cursor-name counter of the whole program: 1 for the first cursor of a run, then 2, ...
+    static int GetUnique();
+
+    QString* GetUser() { return &m_user; }
+    QString* GetPassword() { return &m_password; }
+    QString* GetHost() { return &m_host; }
+    QString* GetPort() { return &m_port; }
+    QString* GetDatabase() { return &m_database; }
+    PGconn* GetPGConnection() const { return m_connection.get(); }
+    int GetBusy() const { return m_busy.get(); }
+    void SetBusy(int state) { m_busy.set(state); }
+    BusyState& busyState() { return m_busy; }
+    // libpq's status of the session; StatusBad when there is none.
+    int status() const;
+
+private:
+    int runTransactionCommand(const QString& statement);
+    void setCancelHandle(PgCancelPtr handle);
+
+    QString m_user;
+    QString m_password;
+    QString m_host;
+    QString m_port;
+    QString m_database;
+    BusyState m_busy;
+    PgConnPtr m_connection;
+    std::mutex m_cancelLock;
+    PgCancelPtr m_cancel;
+};

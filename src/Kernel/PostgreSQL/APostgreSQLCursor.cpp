@@ -1,0 +1,249 @@
+#include "Kernel/PostgreSQL/APostgreSQLCursor.h"
+
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/KernelTrace.h"
+#include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+
+namespace {
+
+constexpr const char* DisplayError = "APostgreSQLCursor::display_error";
+
+bool isQuery(const QString& statement) {
+    return statement.trimmed().left(6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+APostgreSQLCursor::APostgreSQLCursor() = default;
+
+APostgreSQLCursor::APostgreSQLCursor(AConnection* connection, QString* statement, int showErrors) {
+    Instantiate(connection, statement, showErrors);
+}
+
+APostgreSQLCursor::~APostgreSQLCursor() {
+    // A server cursor or transaction left behind would hold locks until the session ends.
+    close(1);
+}
+
+void APostgreSQLCursor::Instantiate(AConnection* connection, QString* statement, int showErrors) {
+    close(1);
+    m_showErrors = showErrors;
+    m_bindPosition = 1;
+    m_columns.clear();
+    m_open = 0;
+    m_declared = 0;
+    m_failed = false;
+    m_error = {};
+    m_cursorName = QStringLiteral("KORVANE%1").arg(APostgreSQLConnection::GetUnique());
+    open(connection, statement);
+}
+
+int APostgreSQLCursor::open(AConnection* connection, QString* statement) {
+    m_begun = 0;
+    m_statement = statement ? *statement : QString();
+    if (m_open == 1)
+        return 1;
+    m_connection = connection && connection->GetDBType() == DbType::PostgreSQL
+                       ? static_cast<APostgreSQLConnection*>(connection)
+                       : nullptr;
+    if (!m_connection || !isQuery(m_statement))
+        return 1;
+    PgResultPtr result = send(QStringLiteral("BEGIN"));
+    if (result && PQresultStatus(result.get()) == PGRES_COMMAND_OK) {
+        m_begun = 1;
+        return 0;
+    }
+    fail(result.get());
+    display_error();
+    return 1;
+}
+
+int APostgreSQLCursor::bindPlaceHolder(AConnection*, QString*) {
+    ++m_bindPosition;
+    return 1;
+}
+
+bool APostgreSQLCursor::busyRefused() const {
+    return m_connection && m_connection->busyState().refuseWhileExecuting(StringId::PostgreSQLBusy);
+}
+
+int APostgreSQLCursor::describeSelect(AConnection*, QString* buffer) {
+    if (busyRefused())
+        return 1;
+    return m_columns.bind(buffer) ? 0 : 1;
+}
+
+int APostgreSQLCursor::execute() {
+    if (!m_connection)
+        return 1;
+    if (busyRefused())
+        return 1;
+    m_connection->busyState().startStatement();
+    PgResultPtr result;
+    if (isQuery(m_statement)) {
+        m_declared = 1;
+        result = send(QStringLiteral("DECLARE %1 CURSOR FOR %2").arg(m_cursorName, m_statement));
+    } else {
+        result = send(m_statement);
+    }
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK)
+        return 0;
+    if (status == PGRES_TUPLES_OK && !m_declared) {
+        m_rows = std::move(result);
+        m_nextRow = 0;
+        m_rowsFromStatement = true;
+        return 0;
+    }
+    fail(result.get());
+    display_error();
+    return 1;
+}
+
+int APostgreSQLCursor::fetch() {
+    if (!m_connection)
+        return 1;
+    if (m_rows && m_nextRow < PQntuples(m_rows.get())) {
+        deliverRow();
+        return 0;
+    }
+    if (m_rowsFromStatement || !m_declared)
+        return 1;
+    PgResultPtr result = send(QStringLiteral("FETCH %1 in %2").arg(FetchBlockRows).arg(m_cursorName));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        m_rows.reset();
+        fail(result.get());
+        display_error();
+        return 1;
+    }
+    m_rows = std::move(result);
+    m_nextRow = 0;
+    if (PQntuples(m_rows.get()) == 0)
+        return 1;
+    deliverRow();
+    return 0;
+}
+
+void APostgreSQLCursor::deliverRow() {
+    const PGresult* rows = m_rows.get();
+    const int row = m_nextRow++;
+    const int fields = PQnfields(rows);
+    for (int i = 0; i < fields; ++i) {
+        QString* buffer = m_columns.at(std::size_t(i));
+        if (!buffer)
+            continue;
+        if (PQgetisnull(rows, row, i))
+            buffer->truncate(0);
+        else
+            AssignUtf8(*buffer, PQgetvalue(rows, row, i), std::size_t(PQgetlength(rows, row, i)));
+    }
+}
+
+int APostgreSQLCursor::countFields(int move) {
+    if (!m_connection)
+        return 0;
+    if (move == 1 && m_declared) {
+        PgResultPtr forward = send(QStringLiteral("FETCH FORWARD 1 in %1").arg(m_cursorName));
+        if (!forward || PQresultStatus(forward.get()) != PGRES_TUPLES_OK) {
+            fail(forward.get());
+            display_error();
+            return 0;
+        }
+        const int count = PQnfields(forward.get());
+        // Forward one and back one leaves the server position where it was, also at the end.
+        PgResultPtr backward = send(QStringLiteral("FETCH BACKWARD 1 in %1").arg(m_cursorName));
+        if (!backward || PQresultStatus(backward.get()) != PGRES_TUPLES_OK) {
+            fail(backward.get());
+            display_error();
+            return 0;
+        }
+        m_described = std::move(backward);
+        return count;
+    }
+    if (m_described)
+        return PQnfields(m_described.get());
+    return m_rows ? PQnfields(m_rows.get()) : 0;
+}
+
+void APostgreSQLCursor::getFieldInfo(int column, QString* name, int* type) {
+    const PGresult* result = m_described ? m_described.get() : m_rows.get();
+    if (!result || column < 0 || column >= PQnfields(result))
+        return;
+    if (name)
+        *name = QString::fromUtf8(PQfname(result, column));
+    if (type)
+        *type = int(PQftype(result, column));
+}
+
+int APostgreSQLCursor::close(int commit) {
+    m_described.reset();
+    m_rows.reset();
+    m_nextRow = 0;
+    m_rowsFromStatement = false;
+    if (!m_connection)
+        return 1;
+    if (m_declared)
+        send(QStringLiteral("CLOSE %1").arg(m_cursorName));
+    // A transaction this cursor began is ended even when its declare failed: an aborted
+    // transaction left open would make every later statement of the session fail.
+    if ((m_declared || m_begun) && commit == 1)
+        send(QStringLiteral("COMMIT"));
+    m_declared = 0;
+    m_begun = 0;
+    return 1;
+}
+
+PgResultPtr APostgreSQLCursor::send(const QString& statement) {
+    PGconn* connection = m_connection ? m_connection->GetPGConnection() : nullptr;
+    if (!connection)
+        return nullptr;
+    return PgResultPtr(PQexec(connection, statement.toUtf8().constData()));
+}
+
+void APostgreSQLCursor::fail(const PGresult* result) {
+    m_failed = true;
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char* message = result ? PQresultErrorMessage(result) : nullptr;
+    m_error.code =
+        state ? QString::fromLatin1(state) : QString::number(m_connection ? m_connection->status() : 1);
+    m_error.text = message && *message ? QString::fromUtf8(message)
+                                       : (m_connection ? m_connection->GetError() : QString());
+}
+
+void APostgreSQLCursor::display_error() {
+    const QString message = m_failed ? m_error.text : (m_connection ? m_connection->GetError() : QString());
+    KernelTrace::write(DisplayError, QStringLiteral("DISPLAY_ERROR has been called"));
+    KernelTrace::write(DisplayError, message);
+    if (m_showErrors == 1)
+        MessageBox::error(message);
+    else
+        KernelTrace::write(DisplayError, QStringLiteral("no error was displayed cause nodisplay=TRUE"));
+}
+
+QString* APostgreSQLCursor::GetErrorCode() {
+    if (!m_failed)
+        m_error.code =
+            QString::number(m_connection ? m_connection->status() : APostgreSQLConnection::StatusBad);
+    return &m_error.code;
+}
+
+QString* APostgreSQLCursor::GetErrorText() {
+    if (!m_failed)
+        m_error.text = m_connection ? m_connection->GetError() : QString();
+    return &m_error.text;
+}
+
+int APostgreSQLCursor::get_error_code() const {
+    const int status = m_connection ? m_connection->status() : APostgreSQLConnection::StatusBad;
+    if (status != APostgreSQLConnection::StatusOk)
+        return status;
+    return m_failed ? 1 : 0;
+}
+
+void APostgreSQLCursor::cancelQuery() {
+    if (m_connection)
+        m_connection->cancel();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Kernel/ACursor.h"
+#include "Kernel/ColumnBuffers.h"
+#include "Kernel/CursorError.h"
+#include "Kernel/PostgreSQL/PgHandles.h"
+
+#include <QString>
+
+class APostgreSQLConnection;
+
+// One statement on a PostgreSQL session. A query (a text that begins with SELECT) runs through a
+// named server-side cursor inside a transaction that the cursor begins and close(1) commits; its
+// rows are fetched from the server in blocks and handed out one per fetch. Any other statement is
+// sent as it is; when it returns rows anyway (WITH, VALUES, SHOW, EXPLAIN, ... RETURNING) they are
+// fetched from its result.
+class APostgreSQLCursor : public ACursor {
+public:
+    // Rows asked of the server per round trip.
+    static constexpr int FetchBlockRows = 1000;
+    // The most columns a cursor takes.
+    static constexpr std::size_t MaxColumns = 9999;
+
+    APostgreSQLCursor();
+    APostgreSQLCursor(AConnection* connection, QString* statement, int showErrors);
+    ~APostgreSQLCursor() override;
+
+    void Instantiate(AConnection* connection, QString* statement, int showErrors) override;
+    // 0 when the transaction of a query was begun, 1 otherwise.
+    int open(AConnection* connection, QString* statement) override;
+    int bindPlaceHolder(AConnection* connection, QString* buffer) override;
+    int describeSelect(AConnection* connection, QString* buffer) override;
+    void getFieldInfo(int column, QString* name, int* type) override;
+    int execute() override;
+    // 0 a row is in the buffers; 1 end of the data or an error.
+    int fetch() override;
+    void display_error() override;
+    QString* GetErrorCode() override;
+    QString* GetErrorText() override;
+
+    // Not virtual: they take other arguments than the base's slots, which stay the base's (through
+    // an ACursor, close does nothing and countFields gives 0).
+    using ACursor::close;
+    using ACursor::countFields;
+    int close(int commit);
+    int countFields(int move);
+
+    // 0 while the session is good and the cursor's last call did not fail.
+    int get_error_code() const;
+    int GetStatus() const { return m_open; }
+    // Breaks the running statement on the server.
+    void cancelQuery();
+    int killSession() { return 1; }
+
+    const QString& cursorName() const { return m_cursorName; }
+
+private:
+    PgResultPtr send(const QString& statement);
+    void fail(const PGresult* result);
+    bool busyRefused() const;
+    void deliverRow();
+
+    APostgreSQLConnection* m_connection = nullptr;
+    int m_open = 0;
+    int m_begun = 1;
+    int m_showErrors = 0;
+    int m_bindPosition = 1;
+    ColumnBuffers m_columns{MaxColumns};
+    PgResultPtr m_described; // the result that describes the columns
+    PgResultPtr m_rows;      // the block of rows being handed out
+    int m_nextRow = 0;
+    bool m_rowsFromStatement = false; // rows came with the statement's own result
+    QString m_statement;
+    QString m_cursorName;
+    int m_declared = 0;
+    bool m_failed = false;
+    CursorError m_error;
+};

@@ -1,0 +1,95 @@
+#include "Kernel/Velocis/AVelocisConnection.h"
+
+#include "platform/MessageBox.h"
+
+#include <dlfcn.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// The vendor's session-number call. Other driver managers lack it, so it is looked up and
+// used only where it exists.
+using SessionIdCall = SQLRETURN (*)(SQLHDBC, SQLINTEGER*);
+
+SessionIdCall sessionIdCall() {
+    static const auto call = reinterpret_cast<SessionIdCall>(dlsym(RTLD_DEFAULT, "SQLSessionId"));
+    return call;
+}
+
+} // namespace
+
+AVelocisConnection::AVelocisConnection() : AConnection(ConnectionKinds::Velocis) {}
+
+AVelocisConnection::~AVelocisConnection() {
+    if (m_connected)
+        disconnect();
+}
+
+int AVelocisConnection::connect(QString* user, QString* password, QString* server) {
+    if (m_connected)
+        return 1;
+    m_environment = AllocOdbcHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
+    if (!m_environment)
+        return 1;
+    m_connection = AllocOdbcHandle(SQL_HANDLE_DBC, m_environment.get());
+    if (!m_connection)
+        return 1;
+    const QString userText = user ? *user : QString();
+    const QString passwordText = password ? *password : QString();
+    const QString serverText = server ? *server : QString();
+    const SQLRETURN result = SQLConnectW(m_connection.get(), OdbcText(serverText), SQL_NTS,
+                                         OdbcText(userText), SQL_NTS, OdbcText(passwordText), SQL_NTS);
+    if (!OdbcSucceeded(result))
+        return 1;
+    *GetMainUser() = userText;
+    *GetMainDatabase() = serverText;
+    m_user = userText;
+    m_password = passwordText;
+    m_server = serverText;
+    m_connected = true;
+    readSessionId();
+    return 0;
+}
+
+void AVelocisConnection::readSessionId() {
+    SQLINTEGER session = 0;
+    if (SessionIdCall call = sessionIdCall(); call && OdbcSucceeded(call(m_connection.get(), &session)))
+        m_sessionId = long(session);
+}
+
+int AVelocisConnection::disconnect() {
+    if (!m_connected)
+        return 1;
+    if (m_connection)
+        SQLDisconnect(m_connection.get());
+    m_connection.reset();
+    m_environment.reset();
+    m_connected = false;
+    return 0;
+}
+
+void AVelocisConnection::display_error(void* statement) {
+    const OdbcDiagnostic diagnostic = statement ? ReadOdbcDiagnostic(SQL_HANDLE_STMT, statement)
+                                                : ReadOdbcDiagnostic(SQL_HANDLE_DBC, m_connection.get());
+    if (diagnostic.native == 0)
+        return;
+    MessageBox::error(QStringLiteral("ERROR(%1, %2):%3, threadid=%4\n")
+                          .arg(diagnostic.state)
+                          .arg(diagnostic.native)
+                          .arg(diagnostic.message)
+                          .arg(unsigned(syscall(SYS_gettid))));
+}
+
+std::unique_ptr<AVelocisConnection> AVelocisConnection::clone() {
+    auto copy = std::make_unique<AVelocisConnection>();
+    QString user = m_user.trimmed(), password = m_password.trimmed(), server = m_server.trimmed();
+    copy->connect(&user, &password, &server);
+    return copy;
+}
+
+QStringList* AVelocisConnection::GetDataTypes() {
+    static QStringList types;
+    types.clear();
+    return &types;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <sql.h>
+#include <sqlext.h>
+
+// Owner of one ODBC handle of the given kind; freeing it gives the handle back to the driver.
+struct OdbcHandleDeleter {
+    SQLSMALLINT type = SQL_HANDLE_ENV;
+    void operator()(void* handle) const { SQLFreeHandle(type, handle); }
+};
+using OdbcHandle = std::unique_ptr<void, OdbcHandleDeleter>;
+
+// A new handle of the kind below the parent (none for an environment), or null.
+OdbcHandle AllocOdbcHandle(SQLSMALLINT type, SQLHANDLE parent);
+
+inline bool OdbcSucceeded(SQLRETURN result) {
+    return result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO;
+}
+
+// The first diagnostic record of a handle: state, native code (0 when there is none) and the
+// whole message.
+struct OdbcDiagnostic {
+    QString state;
+    long native = 0;
+    QString message;
+};
+OdbcDiagnostic ReadOdbcDiagnostic(SQLSMALLINT type, SQLHANDLE handle);
+
+// Text as the driver manager's wide calls take it, and back.
+inline SQLWCHAR* OdbcText(const QString& text) {
+    return const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16()));
+}
+inline QString FromOdbcText(const SQLWCHAR* text, qsizetype length) {
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length);
+}

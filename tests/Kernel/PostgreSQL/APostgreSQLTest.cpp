@@ -1,0 +1,324 @@
+#include "Kernel/CursorRun.h"
+#include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "Kernel/PostgreSQL/APostgreSQLCursor.h"
+#include "Kernel/TraceCapture.h"
+#include "support/MessageRecorder.h"
+#include "support/TestServers.h"
+
+#include <QElapsedTimer>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+std::unique_ptr<APostgreSQLConnection> connectTo(const ServerSettings& server) {
+    auto connection = std::make_unique<APostgreSQLConnection>();
+    QString user = server.user, password = server.password, host = server.host, port = server.port,
+            database = server.database;
+    EXPECT_EQ(connection->connect(&user, &password, &host, &port, &database), 0)
+        << qPrintable(connection->GetError());
+    return connection;
+}
+
+CursorRun run(APostgreSQLConnection& connection, const QString& statement, int columns, int showErrors = 0) {
+    return runStatement<APostgreSQLCursor>(&connection, statement, columns, showErrors);
+}
+
+TEST(PostgreSQLConnectionTest, ConnectsKeepingItsValuesAndTitles) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    EXPECT_EQ(*connection->GetMainUser(), server.user);
+    EXPECT_EQ(*connection->GetMainDatabase(), server.database);
+    EXPECT_EQ(*connection->GetPort(), server.port);
+    EXPECT_EQ(*connection->GetPassword(), server.password);
+    EXPECT_EQ(connection->disconnect(), 1);
+}
+
+TEST(PostgreSQLConnectionTest, EmptyUserAndDatabaseTakeTheDefaultsAndShowDefault) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    qputenv("PGUSER", server.user.toUtf8());
+    qputenv("PGDATABASE", server.database.toUtf8());
+    APostgreSQLConnection connection;
+    QString empty, password = server.password, host = server.host, port = server.port;
+    const int status = connection.connect(&empty, &password, &host, &port, &empty);
+    qunsetenv("PGUSER");
+    qunsetenv("PGDATABASE");
+    ASSERT_EQ(status, 0) << qPrintable(connection.GetError());
+    EXPECT_EQ(*connection.GetMainUser(), QStringLiteral("(default)"));
+    EXPECT_EQ(*connection.GetMainDatabase(), QStringLiteral("(default)"));
+}
+
+TEST(PostgreSQLConnectionTest, ADatabaseTextThatLooksLikeAConnectionStringStaysADatabaseName) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    // Read as a connection string, this would log in to the real database with no password check
+    // of ours; as a name it names no database.
+    const QString texts[] = {
+        QStringLiteral("dbname=%1 host=%2").arg(server.database, server.host),
+        QStringLiteral("postgresql://%1@%2/%3").arg(server.user, server.host, server.database)};
+    for (QString database : texts) {
+        APostgreSQLConnection connection;
+        QString user = server.user, password = server.password, host = server.host, port = server.port;
+        EXPECT_EQ(connection.connect(&user, &password, &host, &port, &database), 1) << qPrintable(database);
+        EXPECT_TRUE(connection.GetError().contains(database)) << qPrintable(connection.GetError());
+        EXPECT_TRUE(connection.GetUser()->isEmpty());
+    }
+}
+
+TEST(PostgreSQLConnectionTest, AFailedLoginKeepsNoValuesAndShowsTheServerMessage) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    MessageRecorder boxes;
+    APostgreSQLConnection connection;
+    QString user = server.user, password = QStringLiteral("wrong"), host = server.host, port = server.port,
+            database = server.database;
+    EXPECT_EQ(connection.connect(&user, &password, &host, &port, &database), 1);
+    EXPECT_TRUE(connection.GetUser()->isEmpty());
+    connection.display_error();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.texts().first().contains(QLatin1String("password authentication failed")));
+    EXPECT_EQ(boxes.boxes().first().caption, QStringLiteral("KorvaneSQL Error"));
+}
+
+TEST(PostgreSQLCursorTest, CursorNamesCountOnAcrossConnections) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto first = connectTo(server);
+    auto second = connectTo(server);
+    QString query = QStringLiteral("SELECT 1");
+    APostgreSQLCursor a(first.get(), &query, 0);
+    APostgreSQLCursor b(second.get(), &query, 0);
+    const int number = a.cursorName().mid(7).toInt();
+    EXPECT_TRUE(a.cursorName().startsWith(QLatin1String("KORVANE")));
+    EXPECT_EQ(b.cursorName(), QStringLiteral("KORVANE%1").arg(number + 1));
+}
+
+TEST(PostgreSQLCursorTest, ALowerCaseQueryAfterBlanksRunsInATransactionThatCloseCommits) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    QString query = QStringLiteral("   select id, label from kernel_types order by id");
+    APostgreSQLCursor cursor(connection.get(), &query, 0);
+    EXPECT_EQ(PQtransactionStatus(connection->GetPGConnection()), PQTRANS_INTRANS);
+    QString id, label;
+    cursor.describeSelect(connection.get(), &id);
+    cursor.describeSelect(connection.get(), &label);
+    ASSERT_EQ(cursor.execute(), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, QStringLiteral("1"));
+    EXPECT_EQ(cursor.close(1), 1);
+    EXPECT_EQ(PQtransactionStatus(connection->GetPGConnection()), PQTRANS_IDLE);
+}
+
+TEST(PostgreSQLCursorTest, ValuesArriveAsTextAndNullIsEmptyNotThePreviousValue) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    const CursorRun result =
+        run(*connection,
+            QStringLiteral("SELECT id, amount, code, label, on_day, at_time, at_stamp, notes, big "
+                           "FROM kernel_types ORDER BY id"),
+            9);
+    ASSERT_EQ(result.executeResult, 0);
+    EXPECT_EQ(result.lastFetch, 1);
+    ASSERT_EQ(result.rows.size(), 3);
+    EXPECT_EQ(result.rows[0], QStringList({"1", "12.34", "ab        ", "ab", "2024-02-29", "13:05:09",
+                                           "2024-02-29 13:05:09", "first", ""}));
+    const QStringList& second = result.rows[1];
+    EXPECT_EQ(second.mid(0, 8), QStringList({"2", "-0.05", "", QStringLiteral("Grüße"), "", "", "", ""}));
+    EXPECT_EQ(second[8], QString(10240, QLatin1Char('x')));
+    EXPECT_EQ(result.rows[2][1], QStringLiteral("-12.34"));
+    EXPECT_EQ(result.rows[2][3], QString());
+}
+
+TEST(PostgreSQLCursorTest, NamesWithQuotesBlanksAndHashAreQueried) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    const CursorRun result = run(*connection,
+                                 QStringLiteral("SELECT \"a b#\", \"it's\" FROM \"odd \"\"name\"\" #1\" "
+                                                "ORDER BY 1"),
+                                 2);
+    EXPECT_EQ(result.rows, Rows({{"1", "one"}, {"2", ""}}));
+}
+
+TEST(PostgreSQLCursorTest, CountFieldsBeforeFetchKeepsTheFirstRowAndDescribesTheColumns) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    QString query = QStringLiteral("SELECT id, label FROM kernel_types ORDER BY id");
+    APostgreSQLCursor cursor(connection.get(), &query, 0);
+    QString id, label;
+    cursor.describeSelect(connection.get(), &id);
+    cursor.describeSelect(connection.get(), &label);
+    ASSERT_EQ(cursor.execute(), 0);
+    EXPECT_EQ(cursor.countFields(1), 2);
+    QString name;
+    int type = 0;
+    cursor.getFieldInfo(1, &name, &type);
+    EXPECT_EQ(name, QStringLiteral("label"));
+    EXPECT_EQ(type, 1043); // varchar
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, QStringLiteral("1"));
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, QStringLiteral("2"));
+    EXPECT_EQ(cursor.countFields(1), 2);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, QStringLiteral("3"));
+    EXPECT_EQ(cursor.fetch(), 1);
+    EXPECT_EQ(cursor.get_error_code(), 0);
+    cursor.close(1);
+}
+
+TEST(PostgreSQLCursorTest, StatementsThatReturnRowsWithoutSelectAreResults) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    MessageRecorder boxes;
+    run(*connection, QStringLiteral("CREATE TEMP TABLE returned (n integer)"), 0);
+    const struct {
+        const char* statement;
+        Rows rows;
+    } cases[] = {
+        {"WITH t AS (SELECT 2 AS n) SELECT n FROM t", {{"2"}}},
+        {"VALUES (3), (4)", {{"3"}, {"4"}}},
+        {"SHOW client_encoding", {{"UTF8"}}},
+        {"INSERT INTO returned VALUES (5) RETURNING n", {{"5"}}},
+        {"/* a comment first */ SELECT 6", {{"6"}}},
+    };
+    for (const auto& c : cases) {
+        const CursorRun result = run(*connection, QString::fromUtf8(c.statement), 1, 1);
+        EXPECT_EQ(result.executeResult, 0) << c.statement;
+        EXPECT_EQ(result.rows, c.rows) << c.statement;
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join('\n'));
+    EXPECT_EQ(run(*connection, QStringLiteral("SELECT count(*) FROM returned"), 1).rows, Rows({{"1"}}));
+}
+
+TEST(PostgreSQLCursorTest, ACursorDestroyedMidwayLeavesNoTransactionOrServerCursor) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    QString name;
+    {
+        QString query = QStringLiteral("SELECT id FROM kernel_types ORDER BY id"), id;
+        APostgreSQLCursor cursor(connection.get(), &query, 0);
+        name = cursor.cursorName();
+        cursor.describeSelect(connection.get(), &id);
+        ASSERT_EQ(cursor.execute(), 0);
+        ASSERT_EQ(cursor.fetch(), 0);
+    }
+    EXPECT_EQ(PQtransactionStatus(connection->GetPGConnection()), PQTRANS_IDLE);
+    const QString open = QStringLiteral("SELECT count(*) FROM pg_cursors WHERE upper(name) = '%1'").arg(name);
+    EXPECT_EQ(run(*connection, open, 1).rows, Rows({{"0"}}));
+}
+
+TEST(PostgreSQLCursorTest, AnUpdateRunsUnchangedAndReportsNoColumns) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    MessageRecorder boxes;
+    QString statement = QStringLiteral("UPDATE kernel_types SET notes = notes WHERE id = 1");
+    APostgreSQLCursor cursor(connection.get(), &statement, 1);
+    EXPECT_EQ(cursor.execute(), 0);
+    EXPECT_EQ(cursor.countFields(1), 0);
+    EXPECT_EQ(cursor.fetch(), 1);
+    cursor.close(1);
+    EXPECT_EQ(PQtransactionStatus(connection->GetPGConnection()), PQTRANS_IDLE);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST(PostgreSQLCursorTest, AFailureKeepsItsCodeAndTextPerCursorAndTheSessionGoesOn) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    MessageRecorder boxes;
+    QString bad = QStringLiteral("SELECT FROM WHERE"),
+            missing = QStringLiteral("SELECT * FROM no_such_table");
+    APostgreSQLCursor first(connection.get(), &bad, 0);
+    EXPECT_EQ(first.execute(), 1);
+    first.close(1);
+    APostgreSQLCursor second(connection.get(), &missing, 1);
+    EXPECT_EQ(second.execute(), 1);
+    second.close(1);
+    EXPECT_EQ(*first.GetErrorCode(), QStringLiteral("42601"));
+    EXPECT_TRUE(first.GetErrorText()->contains(QLatin1String("syntax error")))
+        << qPrintable(*first.GetErrorText());
+    EXPECT_EQ(*second.GetErrorCode(), QStringLiteral("42P01"));
+    EXPECT_TRUE(second.GetErrorText()->contains(QLatin1String("no_such_table")));
+    EXPECT_NE(first.get_error_code(), 0);
+    // Only the cursor with show-errors 1 showed a box.
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.texts().first().contains(QLatin1String("no_such_table")));
+    EXPECT_EQ(run(*connection, QStringLiteral("SELECT 7"), 1).rows, Rows({{"7"}}));
+}
+
+TEST(PostgreSQLConnectionTest, RollbackUndoesAndCommitKeepsWork) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    run(*connection, QStringLiteral("CREATE TEMP TABLE work (n integer)"), 0);
+    for (const char* end : {"rollback", "commit"}) {
+        run(*connection, QStringLiteral("BEGIN"), 0);
+        run(*connection, QStringLiteral("INSERT INTO work VALUES (1)"), 0);
+        EXPECT_EQ(QByteArray(end) == "commit" ? connection->Commit() : connection->Rollback(), 1);
+    }
+    EXPECT_EQ(run(*connection, QStringLiteral("SELECT count(*) FROM work"), 1).rows, Rows({{"1"}}));
+}
+
+TEST(PostgreSQLConnectionTest, ABusyConnectionRefusesWithItsMessage) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    MessageRecorder boxes;
+    const QString busy = QStringLiteral(
+        "The PostgreSQL connection is busy. Please stop the running process or open a new connection.");
+    QString query = QStringLiteral("SELECT 1"), buffer;
+    APostgreSQLCursor cursor(connection.get(), &query, 1);
+    connection->SetBusy(BusyState::Executing);
+    EXPECT_EQ(cursor.describeSelect(connection.get(), &buffer), 1);
+    EXPECT_EQ(cursor.execute(), 1);
+    EXPECT_EQ(connection->CheckRunning(), 1);
+    EXPECT_EQ(boxes.texts(), QStringList({busy, busy, busy}));
+    EXPECT_EQ(boxes.boxes().first().caption, QStringLiteral("KorvaneSQL Information"));
+    connection->SetBusy(BusyState::Reserved);
+    EXPECT_EQ(cursor.execute(), 0);
+    EXPECT_EQ(connection->GetBusy(), BusyState::Executing);
+    cursor.close(1);
+}
+
+TEST(PostgreSQLCursorTest, CancelStopsARunningStatementPromptly) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    QString query = QStringLiteral("SELECT pg_sleep(30)");
+    APostgreSQLCursor cursor(connection.get(), &query, 0);
+    QString value;
+    cursor.describeSelect(connection.get(), &value);
+    ASSERT_EQ(cursor.execute(), 0);
+    QElapsedTimer timer;
+    timer.start();
+    std::thread canceller([&cursor] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cursor.cancelQuery();
+    });
+    EXPECT_EQ(cursor.fetch(), 1);
+    canceller.join();
+    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_EQ(*cursor.GetErrorCode(), QStringLiteral("57014"));
+    cursor.close(1);
+    EXPECT_EQ(run(*connection, QStringLiteral("SELECT 8"), 1).rows, Rows({{"8"}}));
+}
+
+TEST(PostgreSQLConnectionTest, NoPasswordReachesTheTrace) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    TraceCapture trace;
+    {
+        APostgreSQLConnection failing;
+        QString user = server.user, wrong = QStringLiteral("Wr0ngSecret"), host = server.host,
+                port = server.port, database = server.database;
+        failing.connect(&user, &wrong, &host, &port, &database);
+        failing.display_error();
+    }
+    auto connection = connectTo(server);
+    run(*connection, QStringLiteral("SELECT broken syntax here"), 1);
+    connection->Commit();
+    const QString log = trace.text();
+    EXPECT_TRUE(
+        log.contains(QLatin1String("APostgreSQLCursor::display_error -> DISPLAY_ERROR has been called")));
+    EXPECT_TRUE(log.contains(QLatin1String("no error was displayed cause nodisplay=TRUE")));
+    EXPECT_FALSE(log.contains(server.password));
+    EXPECT_FALSE(log.contains(QLatin1String("Wr0ngSecret")));
+}
+
+} // namespace
