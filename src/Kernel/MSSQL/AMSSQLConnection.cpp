@@ -1,0 +1,145 @@
+#include "Kernel/MSSQL/AMSSQLConnection.h"
+
+#include "Kernel/MSSQL/AMSSQLCursor.h"
+#include "Kernel/MSSQL/AMSSQLError.h"
+#include "Kernel/MSSQL/MSSQLMessages.h"
+#include "Kernel/TransactionCommand.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <sybdb.h>
+#include <sybfront.h>
+
+namespace {
+
+// Seconds a login may take.
+constexpr int LoginTimeout = 5;
+const char* const ApplicationName = "KorvaneSQL";
+
+QString bracketQuoted(const QString& name) {
+    QString inner = name;
+    inner.replace(QLatin1Char(']'), QStringLiteral("]]"));
+    return QLatin1Char('[') + inner + QLatin1Char(']');
+}
+
+} // namespace
+
+AMSSQLConnection::AMSSQLConnection() : AConnection(ConnectionKinds::MSSQL) {}
+
+AMSSQLConnection::~AMSSQLConnection() {
+    if (m_connected)
+        disconnect();
+}
+
+int AMSSQLConnection::connect(QString* server, QString* user, QString* password, int secure, int showErrors) {
+    if (m_connected)
+        return 0;
+    SetSecurityNTConnection(secure);
+    m_showErrors = showErrors;
+    AMSSQLError& record = AMSSQLError::instance();
+    const QString version = DbLibrary::initialise();
+    const QString serverName = server ? *server : QString();
+    const QString userName = user ? *user : QString();
+    const QString passwordText = password ? *password : QString();
+    if (version.isEmpty()) {
+        m_connected = 0;
+        record.SetIsMsgHandlerError(true);
+        record.SetMessageText(QStringLiteral("Library konnte nicht geladen werden!"));
+        display_error("");
+    } else {
+        SetLibVersion(version);
+        dbsetlogintime(LoginTimeout);
+        m_login.reset(dblogin());
+        // Integrated security: FreeTDS logs in with the user's Kerberos ticket when it is given
+        // no user name, so neither user nor password goes into the login record.
+        if (!m_ntSecurity) {
+            DBSETLUSER(m_login.get(), userName.toUtf8().constData());
+            DBSETLPWD(m_login.get(), passwordText.toUtf8().constData());
+        }
+        DBSETLAPP(m_login.get(), ApplicationName);
+        DBSETLCHARSET(m_login.get(), "UTF-8");
+        m_process.reset(dbopen(m_login.get(), serverName.toUtf8().constData()));
+        if (m_process) {
+            m_connected = 1;
+        } else {
+            m_connected = 0;
+            display_error(Strings::load(StringId::MSSQLLoginFailed).toUtf8().constData());
+        }
+    }
+    m_server = serverName;
+    m_user = userName;
+    m_password = passwordText;
+    m_secure = secure;
+    return m_connected ? 0 : 1;
+}
+
+int AMSSQLConnection::disconnect() {
+    if (!m_connected)
+        return 0;
+    m_process.reset();
+    m_connected = 0;
+    return 1;
+}
+
+void AMSSQLConnection::display_error(const char* text) {
+    const QString given = QString::fromUtf8(text ? text : "");
+    if (!given.isEmpty()) {
+        MessageBox::error(given);
+        return;
+    }
+    AMSSQLError& record = AMSSQLError::instance();
+    QString message;
+    if (record.GetIsErrHandlerError())
+        message = MSSQLMessages::libraryError(record, MSSQLMessages::Prefer::OsError);
+    else if (record.GetIsMsgHandlerError())
+        message = MSSQLMessages::serverMessage(record);
+    else
+        return;
+    if (m_showErrors == 1)
+        MessageBox::error(message);
+    record.CleanAll();
+}
+
+QString AMSSQLConnection::GetError() {
+    AMSSQLError& record = AMSSQLError::instance();
+    QString text;
+    if (record.GetIsErrHandlerError())
+        text = record.GetHasOsError() ? record.GetErrorText() + record.GetOsMessageText()
+                                      : record.GetDbMessageText();
+    else if (record.GetIsMsgHandlerError())
+        text = MSSQLMessages::serverMessage(record);
+    else
+        return {};
+    record.CleanAll();
+    return text;
+}
+
+void AMSSQLConnection::setDb(QString* name) {
+    QString statement = QStringLiteral("USE ") + bracketQuoted(name ? *name : QString());
+    AMSSQLCursor cursor(this, &statement, 0, 0);
+    cursor.execute();
+    cursor.close();
+}
+
+void AMSSQLConnection::setDb(const char* name) {
+    QString text = QString::fromUtf8(name ? name : "");
+    setDb(&text);
+}
+
+int AMSSQLConnection::Commit() {
+    return RunTransactionCommand<AMSSQLCursor>(this, QStringLiteral("commit"), 0);
+}
+
+int AMSSQLConnection::Rollback() {
+    return RunTransactionCommand<AMSSQLCursor>(this, QStringLiteral("rollback"), 0);
+}
+
+std::unique_ptr<AMSSQLConnection> AMSSQLConnection::clone(AMSSQLConnection* model) {
+    auto copy = std::make_unique<AMSSQLConnection>();
+    QString server = m_server, user = m_user, password = m_password;
+    const int secure = model ? model->GetSecurityNTConnection() : m_ntSecurity;
+    if (copy->connect(&server, &user, &password, secure, 1) != 0)
+        display_error("");
+    return copy;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+// The client library's process and login types, as its header declares them.
+typedef struct tds_dblib_dbprocess DBPROCESS;
+typedef struct tds_dblib_loginrec LOGINREC;
+
+// The DB-Library client: its start, its two handlers and owners of its process and login record.
+namespace DbLibrary {
+
+// Starts the library once per run and installs the handlers (again: starting resets them).
+// The library's version text, or an empty text when it cannot be used.
+QString initialise();
+// Installs the error and message handlers; every cursor does so before its batch.
+void installHandlers();
+
+// The library's error callback: records the error and always cancels the failing operation;
+// returning "exit" would end the whole program.
+int err_handler(DBPROCESS* process, int severity, int dbError, int osError, char* dbMessage, char* osMessage);
+// The server message callback: records errors; informational messages (severity 10 and
+// below) are no errors and are not recorded.
+int msg_handler(DBPROCESS* process, long number, int state, int severity, char* text, char* server,
+                char* procedure, int line);
+
+struct ProcessCloser {
+    void operator()(DBPROCESS* process) const;
+};
+struct LoginFreer {
+    void operator()(LOGINREC* login) const;
+};
+using ProcessPtr = std::unique_ptr<DBPROCESS, ProcessCloser>;
+using LoginPtr = std::unique_ptr<LOGINREC, LoginFreer>;
+
+} // namespace DbLibrary

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Kernel/Oracle/OracleCallLayer.h"
+
+// The call layer over the client library's handle-based interface: a logon is an environment,
+// error, server, service-context and session handle; a cursor is a statement handle with its
+// own error handle, so that two cursors never share a message.
+class OciCallLayer : public OracleCallLayer {
+public:
+    std::unique_ptr<OracleLogonArea> newLogonArea() override;
+    std::unique_ptr<OracleCursorArea> newCursorArea() override;
+
+    int logon(OracleLogonArea& lda, const QString& user, const QString& password,
+              const QString& connectString) override;
+    int logoff(OracleLogonArea& lda) override;
+    int openCursor(OracleCursorArea& cda, OracleLogonArea& lda) override;
+    int parse(OracleCursorArea& cda, const QString& statement) override;
+    int bindByNumber(OracleCursorArea& cda, int position, OracleValue& value) override;
+    int describe(OracleCursorArea& cda, int position, OracleColumn& column) override;
+    int define(OracleCursorArea& cda, int position, OracleValue& value) override;
+    int execute(OracleCursorArea& cda) override;
+    int fetch(OracleCursorArea& cda) override;
+    int cancel(OracleCursorArea& cda) override;
+    int closeCursor(OracleCursorArea& cda) override;
+    QString errorMessage(const OracleDataArea& area, int code) const override;
+};

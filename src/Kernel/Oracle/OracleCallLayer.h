@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+// What every call leaves behind: the Oracle code of the area's last call (0 success, 1403 end
+// of data, 1405 a row with a NULL column, 1007 a position past the last column, otherwise the
+// server's code) and the message that belongs to it.
+class OracleDataArea {
+public:
+    virtual ~OracleDataArea() = default;
+    int rc = 0;
+    QString message;
+};
+
+// One session: the logon data area.
+class OracleLogonArea : public OracleDataArea {};
+
+// One statement on a session: the cursor data area.
+class OracleCursorArea : public OracleDataArea {};
+
+// A described select-list column, with the type codes of the classic call set (1 VARCHAR2,
+// 2 NUMBER, 8 LONG, 11 ROWID, 12 DATE, 23 RAW, 96 CHAR, ...).
+struct OracleColumn {
+    int size = 0;
+    int type = 0;
+    QString name;
+    int displaySize = 0;
+};
+
+// A value passed as a zero-terminated UTF-8 text, in or out. The owner keeps it at one address
+// from the bind or define until the cursor is closed; the call layer writes into its bytes.
+struct OracleValue {
+    QByteArray bytes;
+    std::int16_t indicator = 0; // -1 after a fetch: the column is NULL
+
+    // The text up to its terminator.
+    QString text() const;
+    // A buffer of the given capacity (terminator included) holding the text, cut at a whole
+    // character when it is longer.
+    void assign(const QString& value, qsizetype capacity);
+};
+
+// The calls of the Oracle client in the shape the connection and cursor use them: logon, log
+// off, open cursor, parse, bind by number, describe, define, execute, fetch, cancel, close
+// cursor and error message. Every call returns the area's new return code.
+class OracleCallLayer {
+public:
+    virtual ~OracleCallLayer() = default;
+
+    // The layer over the client library of the current settings.
+    static OracleCallLayer& instance();
+
+    virtual std::unique_ptr<OracleLogonArea> newLogonArea() = 0;
+    virtual std::unique_ptr<OracleCursorArea> newCursorArea() = 0;
+
+    virtual int logon(OracleLogonArea& lda, const QString& user, const QString& password,
+                      const QString& connectString) = 0;
+    virtual int logoff(OracleLogonArea& lda) = 0;
+    // The cursor belongs to the session from now on; it stays usable (failing) after a log off.
+    virtual int openCursor(OracleCursorArea& cda, OracleLogonArea& lda) = 0;
+    // Deferred: errors in the text surface at the next describe or execute.
+    virtual int parse(OracleCursorArea& cda, const QString& statement) = 0;
+    virtual int bindByNumber(OracleCursorArea& cda, int position, OracleValue& value) = 0;
+    virtual int describe(OracleCursorArea& cda, int position, OracleColumn& column) = 0;
+    virtual int define(OracleCursorArea& cda, int position, OracleValue& value) = 0;
+    virtual int execute(OracleCursorArea& cda) = 0;
+    virtual int fetch(OracleCursorArea& cda) = 0;
+    // Breaks the call that runs on the cursor's session; safe from another thread.
+    virtual int cancel(OracleCursorArea& cda) = 0;
+    virtual int closeCursor(OracleCursorArea& cda) = 0;
+    // The message of a code as the area received it (the server's text, ending in a line feed),
+    // or the bare code for one the area never saw.
+    virtual QString errorMessage(const OracleDataArea& area, int code) const = 0;
+};

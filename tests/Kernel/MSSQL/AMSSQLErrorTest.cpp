@@ -1,0 +1,59 @@
+#include "Kernel/MSSQL/AMSSQLError.h"
+
+#include "Kernel/MSSQL/AMSSQLConnection.h"
+#include "Kernel/MSSQL/DbLibrary.h"
+#include "support/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The library's values (its header defines FAIL, which the test framework needs).
+constexpr int Cancel = 2;
+constexpr int NoOsError = -1;
+
+class AMSSQLErrorTest : public ::testing::Test {
+protected:
+    AMSSQLErrorTest() { AMSSQLError::instance().CleanAll(); }
+    ~AMSSQLErrorTest() override { AMSSQLError::instance().CleanAll(); }
+    MessageRecorder boxes;
+};
+
+TEST_F(AMSSQLErrorTest, TheErrorHandlerAlwaysCancels) {
+    char library[] = "Unable to connect";
+    char os[] = "Connection refused";
+    EXPECT_EQ(DbLibrary::err_handler(nullptr, 9, 20009, 111, library, os), Cancel);
+    EXPECT_EQ(DbLibrary::err_handler(nullptr, 9, 20009, NoOsError, library, nullptr), Cancel);
+}
+
+TEST_F(AMSSQLErrorTest, TheConnectionComposesLibraryErrorsAndServerMessages) {
+    char libraryText[] = "Unable to connect";
+    char osText[] = "Connection refused";
+    char message[] = "Invalid object name 'x'.";
+    char server[] = "PEER";
+    char procedure[] = "proc";
+    AMSSQLConnection connection;
+
+    DbLibrary::err_handler(nullptr, 9, 20009, 111, libraryText, osText);
+    connection.display_error("");
+    EXPECT_TRUE(boxes.texts().isEmpty()); // show-errors 0: nothing shown, the record is cleaned
+    EXPECT_FALSE(AMSSQLError::instance().GetIsErrHandlerError());
+
+    DbLibrary::msg_handler(nullptr, 208, 1, 16, message, server, procedure, 3);
+    EXPECT_EQ(connection.GetError(),
+              QStringLiteral("Invalid object name 'x'.\nServer : PEER\nProcedure : proc"));
+    EXPECT_EQ(connection.GetError(), QString());
+
+    char info[] = "Changed database context to 'x'.";
+    DbLibrary::msg_handler(nullptr, 5701, 1, 0, info, server, nullptr, 1);
+    EXPECT_FALSE(AMSSQLError::instance().GetIsMsgHandlerError());
+}
+
+TEST_F(AMSSQLErrorTest, NoServerAtAllFailsTheLoginWithOneMessage) {
+    AMSSQLConnection connection;
+    QString host = QStringLiteral("127.0.0.1:1"), user = QStringLiteral("u"), password = QStringLiteral("p");
+    EXPECT_EQ(connection.connect(&host, &user, &password, 0, 0), 1);
+    EXPECT_EQ(boxes.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Kernel/MSSQL/AMSSQLConnection.h"
+#include "Kernel/MSSQL/AMSSQLCursor.h"
+#include "support/TestServers.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// The TDS test peer as the tests use it: logins with its settings, and the batches it received.
+class MSSQLPeer {
+public:
+    explicit MSSQLPeer(const ServerSettings& settings) : m_settings(settings) {
+        QSettings file(QStringLiteral(KORVANE_SOURCE_DIR "/build/test-servers/servers.ini"),
+                       QSettings::IniFormat);
+        m_logPath = file.value(QStringLiteral("mssql/log")).toString();
+        m_logStart = QFile(m_logPath).size();
+    }
+
+    QString server() const { return m_settings.host + QLatin1Char(':') + m_settings.port; }
+
+    std::unique_ptr<AMSSQLConnection> connect(const QString& password) const {
+        auto connection = std::make_unique<AMSSQLConnection>();
+        QString host = server(), user = m_settings.user, secret = password;
+        connection->connect(&host, &user, &secret, 0, 0);
+        return connection;
+    }
+    std::unique_ptr<AMSSQLConnection> connect() const { return connect(m_settings.password); }
+
+    // What the peer logged since this object was made: each entry's value of the key.
+    QStringList logged(const char* key) const {
+        QFile file(m_logPath);
+        QStringList values;
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_logStart))
+            return values;
+        while (!file.atEnd()) {
+            const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
+            if (entry.contains(QLatin1String(key)))
+                values << entry.value(QLatin1String(key)).toString();
+        }
+        return values;
+    }
+
+private:
+    ServerSettings m_settings;
+    QString m_logPath;
+    qint64 m_logStart = 0;
+};
+
+// Runs a statement through the cursor protocol and returns its rows.
+inline std::vector<QStringList> rowsOf(AMSSQLConnection* connection, const QString& statement, int columns,
+                                       int showErrors = 0, int* executeResult = nullptr) {
+    QString text = statement;
+    AMSSQLCursor cursor(connection, &text, showErrors, 0);
+    std::vector<QString> buffers(std::size_t(columns), QString(4096, QLatin1Char(' ')));
+    for (QString& buffer : buffers)
+        cursor.describeSelect(connection, &buffer);
+    std::vector<QStringList> rows;
+    const int result = cursor.execute();
+    if (executeResult)
+        *executeResult = result;
+    while (result == 0 && cursor.fetch() == 0 && rows.size() < 100)
+        rows.emplace_back(buffers.begin(), buffers.end());
+    cursor.close();
+    return rows;
+}
