@@ -1,0 +1,25 @@
+#include "platform/gui/ImageTable.h"
+
+QString ImageTable::path(int imageIndex) const {
+    if (!contains(imageIndex))
+        return {};
+    const int file = rows_[static_cast<std::size_t>(imageIndex)].file;
+    return QStringLiteral(":/icons/%1/%2-%3.svg")
+        .arg(QLatin1StringView(folder_), QLatin1StringView(stem_))
+        .arg(file, 3, 10, QLatin1Char('0'));
+}
+
+QIcon ImageTable::icon(int imageIndex) const {
+    return contains(imageIndex) ? QIcon(path(imageIndex)) : QIcon();
+}
+
+int ImageTable::iconResourceId(int imageIndex) const {
+    return contains(imageIndex) ? rows_[static_cast<std::size_t>(imageIndex)].iconResourceId : -1;
+}
+
+int ImageTable::imageIndex(int iconResourceId) const {
+    for (int i = 0; i < count(); ++i)
+        if (rows_[static_cast<std::size_t>(i)].iconResourceId == iconResourceId)
+            return i;
+    return -1;
+}

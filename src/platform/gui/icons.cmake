@@ -1,0 +1,16 @@
+# The program's pictures (resources/icons, written by resources/icons/make-icons.py) and the
+# tables that name them by image index. Rendering the SVG files at run time takes Qt's SVG
+# image and icon-engine plugins (Debian package libqt6svg6).
+target_sources(korvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ImageTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuImages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NodeImages.cpp
+)
+
+file(GLOB korvane_icon_files CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/resources/icons/nodes/*.svg
+  ${PROJECT_SOURCE_DIR}/resources/icons/menu/*.svg)
+qt_add_resources(korvane_gui "icons"
+  PREFIX "/icons"
+  BASE ${PROJECT_SOURCE_DIR}/resources/icons
+  FILES ${korvane_icon_files})
