@@ -108,6 +108,268 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <comment>5040</comment>
         <translation>Die Einstellungsdatei ist nicht wohlgeformt. Die Einstellungsdatei konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>KorvaneSQL</source>
+        <comment>99</comment>
+        <translation>KorvaneSQL</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>288</comment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <comment>289</comment>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>You can not close this document during debug operation. Please stop the debugger and close the document.</source>
+        <comment>355</comment>
+        <translation>Sie können dieses Dokument während des Debuggens nicht schließen. Bitte halten Sie den Debugger an und schließen Sie dann das Dokument.</translation>
+    </message>
+    <message>
+        <source>You can not close the stub during the hole debug operation. Please stop the debugger and after that close the stub.</source>
+        <comment>356</comment>
+        <translation>Sie können den Aufrufblock während des gesamten Debuggens nicht schließen. Bitte halten Sie den Debugger an und schließen Sie danach den Aufrufblock.</translation>
+    </message>
+    <message>
+        <source>unnamed project</source>
+        <comment>381</comment>
+        <translation>unbenanntes Projekt</translation>
+    </message>
+    <message>
+        <source>KorvaneSQL %s</source>
+        <comment>540</comment>
+        <translation>KorvaneSQL %s</translation>
+    </message>
+    <message>
+        <source>A saverequest is running. Please cancel the request first and then close this document.</source>
+        <comment>757</comment>
+        <translation>Eine Speicheranfrage läuft. Bitte brechen Sie die Anfrage zuerst ab und schließen Sie dann dieses Dokument.</translation>
+    </message>
+    <message>
+        <source>Callstack</source>
+        <comment>787</comment>
+        <translation>Aufrufliste</translation>
+    </message>
+    <message>
+        <source>You can not close the browser during a running SQL statement. Please stop the SQL statement and after that close the browser.</source>
+        <comment>880</comment>
+        <translation>Sie können den Browser nicht während einer laufenden SQL-Anweisung schließen. Bitte halten Sie die SQL-Anweisung an und schließen Sie danach den Browser.</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <comment>994</comment>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <comment>995</comment>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>unnamed.kvn</source>
+        <comment>996</comment>
+        <translation>unbenannt.kvn</translation>
+    </message>
+    <message>
+        <source>Merge projects</source>
+        <comment>1012</comment>
+        <translation>Projekte zusammenführen</translation>
+    </message>
+    <message>
+        <source>DU</source>
+        <comment>1525</comment>
+        <translation>DU</translation>
+    </message>
+    <message>
+        <source>Please hold Ctrl to avoid docking.</source>
+        <comment>5010</comment>
+        <translation>Bitte halten Sie Strg gedrückt, um das Andocken zu verhindern.</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <comment>5011</comment>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <comment>5012</comment>
+        <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>No more memory available.</source>
+        <comment>5021</comment>
+        <translation>Kein Speicher mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>emtpy document</source>
+        <comment>5054</comment>
+        <translation>leeres Dokument</translation>
+    </message>
+    <message>
+        <source>Watchlist</source>
+        <comment>5099</comment>
+        <translation>Überwachungsliste</translation>
+    </message>
+    <message>
+        <source>Breakpoints</source>
+        <comment>5100</comment>
+        <translation>Haltepunkte</translation>
+    </message>
+    <message>
+        <source>Find in files/project</source>
+        <comment>5185</comment>
+        <translation>In Dateien/Projekt suchen</translation>
+    </message>
+    <message>
+        <source>C++ Source/Header (*.cpp; *.h)</source>
+        <comment>8630</comment>
+        <translation>C++ Quelltext/Header (*.cpp; *.h)</translation>
+    </message>
+    <message>
+        <source>Batch (*.cmd; *bat)</source>
+        <comment>8631</comment>
+        <translation>Batch (*.cmd; *bat)</translation>
+    </message>
+    <message>
+        <source>ASP (*.asp)</source>
+        <comment>8632</comment>
+        <translation>ASP (*.asp)</translation>
+    </message>
+    <message>
+        <source>Visual Basic (*.wbx)</source>
+        <comment>8633</comment>
+        <translation>Visual Basic (*.wbx)</translation>
+    </message>
+    <message>
+        <source>DCL Autocad (*.dcl)</source>
+        <comment>8634</comment>
+        <translation>DCL Autocad (*.dcl)</translation>
+    </message>
+    <message>
+        <source>Fortran (*.*)</source>
+        <comment>8635</comment>
+        <translation>Fortran (*.*)</translation>
+    </message>
+    <message>
+        <source>Html (*.html;*.htm)</source>
+        <comment>8636</comment>
+        <translation>Html (*.html;*.htm)</translation>
+    </message>
+    <message>
+        <source>InstallShield (*.rul)</source>
+        <comment>8637</comment>
+        <translation>InstallShield (*.rul)</translation>
+    </message>
+    <message>
+        <source>Java (*.java)</source>
+        <comment>8638</comment>
+        <translation>Java (*.java)</translation>
+    </message>
+    <message>
+        <source>JSP (*.jsp)</source>
+        <comment>8639</comment>
+        <translation>JSP (*.jsp)</translation>
+    </message>
+    <message>
+        <source>LISP Autocad (*.lsp)</source>
+        <comment>8640</comment>
+        <translation>LISP Autocad (*.lsp)</translation>
+    </message>
+    <message>
+        <source>Pascal (*.pas)</source>
+        <comment>8641</comment>
+        <translation>Pascal (*.pas)</translation>
+    </message>
+    <message>
+        <source>Perl (*.*)</source>
+        <comment>8642</comment>
+        <translation>Perl (*.*)</translation>
+    </message>
+    <message>
+        <source>PHP (*.php)</source>
+        <comment>8643</comment>
+        <translation>PHP (*.php)</translation>
+    </message>
+    <message>
+        <source>PL/SQL (*.prc;*.fnc;*.pkg;*.pkb)</source>
+        <comment>8644</comment>
+        <translation>PL/SQL (*.prc;*.fnc;*.pkg;*.pkb)</translation>
+    </message>
+    <message>
+        <source>Resource (*.rc;*.res)</source>
+        <comment>8645</comment>
+        <translation>Ressource (*.rc;*.res)</translation>
+    </message>
+    <message>
+        <source>REXX (*.*)</source>
+        <comment>8646</comment>
+        <translation>REXX (*.*)</translation>
+    </message>
+    <message>
+        <source>SGML (*.*)</source>
+        <comment>8647</comment>
+        <translation>SGML (*.*)</translation>
+    </message>
+    <message>
+        <source>ShellScript (*.*)</source>
+        <comment>8648</comment>
+        <translation>Shellskript (*.*)</translation>
+    </message>
+    <message>
+        <source>SIOD (*.*)</source>
+        <comment>8649</comment>
+        <translation>SIOD (*.*)</translation>
+    </message>
+    <message>
+        <source>SQL (*.sql)</source>
+        <comment>8650</comment>
+        <translation>SQL (*.sql)</translation>
+    </message>
+    <message>
+        <source>TCL (*.tcl)</source>
+        <comment>8651</comment>
+        <translation>TCL (*.tcl)</translation>
+    </message>
+    <message>
+        <source>TeX (*.tex)</source>
+        <comment>8652</comment>
+        <translation>TeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Supported Documents (...)</source>
+        <comment>8653</comment>
+        <translation>Unterstützte Dokumente (...)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <comment>8654</comment>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <comment>8655</comment>
+        <translation>Interne</translation>
+    </message>
+    <message>
+        <source>KorvaneSQL Project (*.kvn)</source>
+        <comment>8670</comment>
+        <translation>KorvaneSQL-Projekt (*.kvn)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>57345</comment>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Project %s has not been saved.
+Would you like to save the project before leaving KorvaneSQL ?</source>
+        <comment>1013</comment>
+        <translation>Das Projekt %s wurde nicht gespeichert.
+Möchten Sie das Projekt vor dem Beenden von KorvaneSQL speichern ?</translation>
+    </message>
 </context>
 <context>
     <name>APropertyPage</name>
@@ -447,6 +709,330 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ADocTemplates</name>
+    <message>
+        <source>More than 1024 templates registered !!!</source>
+        <translation>Mehr als 1024 Vorlagen registriert !!!</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; cannot be opened in this version.</source>
+        <translation>Das Fenster &quot;%1&quot; kann in dieser Version nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>AFileDlg</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Filetype:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>&amp;Search in:</source>
+        <translation>&amp;Suchen in:</translation>
+    </message>
+</context>
+<context>
+    <name>ASplash</name>
+    <message>
+        <source>Database workbench</source>
+        <translation>Datenbank-Werkbank</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;About KorvaneSQL...</source>
+        <translation>&amp;Über KorvaneSQL...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Edit text of tree element</source>
+        <translation>Text des Baumelements bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy text of tree element</source>
+        <translation>Text des Baumelements kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Execute</source>
+        <translation>A&amp;usführen</translation>
+    </message>
+    <message>
+        <source>New connection</source>
+        <translation>Neue Verbindung</translation>
+    </message>
+    <message>
+        <source>Connectionfolder</source>
+        <translation>Verbindungsordner</translation>
+    </message>
+    <message>
+        <source>SQL window</source>
+        <translation>SQL-Fenster</translation>
+    </message>
+    <message>
+        <source>Browse data</source>
+        <translation>Daten anzeigen</translation>
+    </message>
+    <message>
+        <source>Objectfinder</source>
+        <translation>Objektsuche</translation>
+    </message>
+    <message>
+        <source>Database size</source>
+        <translation>Datenbankgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Lockmanager</source>
+        <translation>&amp;Sperrverwaltung</translation>
+    </message>
+    <message>
+        <source>Session/Processmanager</source>
+        <translation>Sitzungs-/Prozessverwaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Explainplan</source>
+        <translation>&amp;Ausführungsplan</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <translation>&amp;Ersetzen...</translation>
+    </message>
+    <message>
+        <source>Toggle bookmark</source>
+        <translation>Lesezeichen umschalten</translation>
+    </message>
+    <message>
+        <source>Next bookmark</source>
+        <translation>Nächstes Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Previous bookmark</source>
+        <translation>Vorheriges Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Clear bookmarks</source>
+        <translation>Lesezeichen löschen</translation>
+    </message>
+    <message>
+        <source>Macro manager</source>
+        <translation>Makroverwaltung</translation>
+    </message>
+    <message>
+        <source>Debugger go</source>
+        <translation>Debugger starten</translation>
+    </message>
+    <message>
+        <source>Debugger run to cursor</source>
+        <translation>Debugger bis zum Cursor</translation>
+    </message>
+    <message>
+        <source>Debugger step over line</source>
+        <translation>Debugger Zeile überspringen</translation>
+    </message>
+    <message>
+        <source>Debugger step into line</source>
+        <translation>Debugger in Zeile springen</translation>
+    </message>
+    <message>
+        <source>Debugger stop</source>
+        <translation>Debugger anhalten</translation>
+    </message>
+    <message>
+        <source>Debugger automatic step over line</source>
+        <translation>Debugger automatisch Zeile überspringen</translation>
+    </message>
+    <message>
+        <source>Debugger automatic step into line</source>
+        <translation>Debugger automatisch in Zeile springen</translation>
+    </message>
+    <message>
+        <source>Debugger step out</source>
+        <translation>Debugger herausspringen</translation>
+    </message>
+    <message>
+        <source>Debugger set breakpoint</source>
+        <translation>Debugger Haltepunkt setzen</translation>
+    </message>
+    <message>
+        <source>New object</source>
+        <translation>Neues Objekt</translation>
+    </message>
+    <message>
+        <source>Alter object</source>
+        <translation>Objekt ändern</translation>
+    </message>
+    <message>
+        <source>Drop object</source>
+        <translation>Objekt löschen</translation>
+    </message>
+    <message>
+        <source>Save object</source>
+        <translation>Objekt speichern</translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation>Extrahieren</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>PL/SQL -&gt; C</source>
+        <translation>PL/SQL -&gt; C</translation>
+    </message>
+    <message>
+        <source>Profiler</source>
+        <translation>Profiler</translation>
+    </message>
+    <message>
+        <source>Sourcecheck</source>
+        <translation>Quelltextprüfung</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>Debugger</translation>
+    </message>
+    <message>
+        <source>Workspace Window</source>
+        <translation>Arbeitsbereichsfenster</translation>
+    </message>
+    <message>
+        <source>Output Window</source>
+        <translation>Ausgabefenster</translation>
+    </message>
+    <message>
+        <source>&amp;Watchlist Window</source>
+        <translation>&amp;Überwachungsfenster</translation>
+    </message>
+    <message>
+        <source>&amp;Breakpoints</source>
+        <translation>&amp;Haltepunkte</translation>
+    </message>
+    <message>
+        <source>&amp;Callstack</source>
+        <translation>&amp;Aufrufliste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debuggen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Database</source>
+        <translation>Daten&amp;bank</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,12 @@
 
 #include <QString>
 
+class AConnection;
+class QObject;
+
+// The platform kind of the old system checks.
+enum class WinOsType : int { OldLine = 0, OldLineFourOrLater = 1, NtBeforeFour = 2, NtFourOrLater = 3 };
+
 // The program's stateless helper, created on the stack wherever it is needed.
 class AUtil {
 public:
@@ -20,4 +26,26 @@ public:
     void PrintInformationMessage(const QString& text) const;
     // Yes and No, or Yes, No and Cancel; returns the button (6 Yes, 7 No, 2 Cancel).
     int PrintQuestionMessage(const QString& text, int withCancel) const;
+
+    // System checks (AUtilSystem.cpp).
+    WinOsType GetOsType() const;
+    // The free percentage of a resource kind (0 system, 1 GDI, 2 user) as decimal text,
+    // "Unavailable" or "Error".
+    QString GetFreeSystemResources(unsigned short kind) const;
+    // 1 when another window may open, 0 when free resources are below the minimum; a measure
+    // that cannot be read passes.
+    int CheckMemory(int minimumPercent) const;
+
+    // Window services (korvane_gui).
+    // Opens the stored unit an output line names, or activates its open editor; 0 when the type
+    // is not a stored-unit kind.
+    int OpenEditorDispatcher(const QString* owner, const QString* name, const QString* line,
+                             const QString* position, const QString* typeText, AConnection* connection,
+                             QObject* payload) const;
+    // 1 when the program may close; 0 after telling why a window refuses.
+    int CanExitKorvaneSQL() const;
+    // At start-up (1) only when "ConnectAtStartup" is "1": the login of the preferred system.
+    void OpenPreferredConnectionDialog(int atStartup) const;
+    // The wait cursor (true) or the arrow (false); while a macro records, the recorder's cursor.
+    void SetStandardCursor(bool wait) const;
 };

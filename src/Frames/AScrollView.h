@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QScrollArea>
+#include <memory>
+
+class AViewContainer;
+
+// The scrolling counterpart of AView (image viewer, forum thread view): its first initial update
+// makes the view's container; F1 goes no further than the view.
+class AScrollView : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit AScrollView(QWidget* parent = nullptr);
+    ~AScrollView() override;
+
+    virtual void OnInitialUpdate();
+    AViewContainer* GetContainer() const { return m_container.get(); }
+    // The Close command: closes the view's frame when the frame allows it.
+    void OnClose();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<AViewContainer> m_container;
+};

@@ -1,0 +1,69 @@
+#include "Frames/AView.h"
+
+#include "Frames/AChildFrm.h"
+#include "Frames/AViewContainer.h"
+
+#include <QCloseEvent>
+#include <QThread>
+
+AView::AView(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
+
+AView::~AView() = default;
+
+void AView::OnInitialUpdate() {
+    if (!m_container) {
+        m_container = std::make_unique<AViewContainer>(this);
+    }
+}
+
+int AView::HandleKeyDownMsg(QKeyEvent*) {
+    return 0;
+}
+
+void AView::SetBusy(int busy) {
+    m_busy.store(busy);
+    if (QThread::currentThread() == thread()) {
+        ApplyBusy();
+    } else {
+        QMetaObject::invokeMethod(this, &AView::ApplyBusy, Qt::QueuedConnection);
+    }
+}
+
+void AView::ApplyBusy() {
+    const bool busy = m_busy.load() != 0;
+    setUpdatesEnabled(!busy);
+    if (!busy) {
+        update();
+    }
+    if (m_mouseInside) {
+        setCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
+    }
+}
+
+void AView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    OnInitialUpdate();
+}
+
+void AView::mouseMoveEvent(QMouseEvent* event) {
+    m_mouseInside = true;
+    setCursor(m_busy.load() != 0 ? Qt::BusyCursor : Qt::ArrowCursor);
+    QWidget::mouseMoveEvent(event);
+}
+
+void AView::leaveEvent(QEvent* event) {
+    m_mouseInside = false;
+    setCursor(Qt::ArrowCursor);
+    QWidget::leaveEvent(event);
+}
+
+void AView::closeEvent(QCloseEvent* event) {
+    const AChildFrm* frame = AChildFrm::FrameOf(parentWidget());
+    if (frame != nullptr && frame->IsClosing()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+#include <atomic>
+#include <memory>
+
+class AViewContainer;
+
+// The common base of the program's views. Its first initial update makes the view's container;
+// while a statement of the view runs (busy) the view does not repaint and the mouse shows the
+// busy cursor. A view never closes itself: its frame does.
+class AView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AView(QWidget* parent = nullptr);
+    ~AView() override;
+
+    // Made by the frame once the view is in place; makes the container the first time.
+    virtual void OnInitialUpdate();
+    // The keys a derived view keeps for itself; the base keeps none.
+    virtual int HandleKeyDownMsg(QKeyEvent* event);
+
+    // Safe on the worker that runs the view's statement: the window itself changes on the
+    // user-interface thread.
+    void SetBusy(int busy);
+    int GetBusy() const { return m_busy.load(); }
+    void SetGeneralHelpID(int id) { m_helpId = id; }
+    int GetGeneralHelpID() const { return m_helpId; }
+    AViewContainer* GetContainer() const { return m_container.get(); }
+    bool IsMouseInside() const { return m_mouseInside; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ApplyBusy();
+
+    std::unique_ptr<AViewContainer> m_container;
+    bool m_mouseInside = false;
+    std::atomic<int> m_busy{0};
+    int m_helpId = 0;
+};

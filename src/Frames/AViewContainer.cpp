@@ -1,0 +1,35 @@
+#include "Frames/AViewContainer.h"
+
+#include "Shell/CKorvaneApp.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <QWidget>
+
+AViewContainer::AViewContainer(QWidget* view)
+    : m_view(view), m_title(Strings::load(StringId::EmptyDocument)), m_window(view->parentWidget()) {
+    CKorvaneApp* app = CKorvaneApp::Instance();
+    if (app == nullptr) {
+        return;
+    }
+    // The selected node of the work bar names the object once the work bar is there; until
+    // then a window is titled by its opener's short title or stays an empty document.
+    QString& shortTitle = app->State().GetShortForContainer();
+    if (!shortTitle.isEmpty()) {
+        m_title = shortTitle;
+    }
+    app->State().GetViewContainerList().AddHead(this);
+    shortTitle.clear();
+}
+
+AViewContainer::~AViewContainer() {
+    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
+        app->State().GetViewContainerList().Remove(this);
+    }
+}
+
+void AViewContainer::SetNewTitle(const QString& schema, const QString& object) {
+    m_schema = schema;
+    m_object = object;
+    m_title = schema.isEmpty() ? object : schema + u'.' + object;
+}

@@ -1,0 +1,89 @@
+#include "Shell/ASplash.h"
+
+#include "Shell/AppRules.h"
+#include "Shell/CKorvaneApp.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+
+namespace {
+
+// Dialog units 384 by 180 at the usual dialog font.
+constexpr QSize SplashSize(576, 293);
+
+} // namespace
+
+ASplash::ASplash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_version(new QLabel(this)), m_progress(new QProgressBar(this)) {
+    setObjectName(QStringLiteral("ASplash"));
+    setFixedSize(SplashSize);
+    m_version->setObjectName(QStringLiteral("VersionLabel"));
+    m_version->setText(
+        AppRules::ReleaseLabel(CKorvaneApp::GetProgramVersion(), Strings::load(StringId::InternalRelease)));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    m_version->setFont(font);
+    // Light text on the dark picture, in a thin sunken frame.
+    m_version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_version->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: black; }"));
+    m_version->setGeometry(412, 254, 143, 18);
+    m_version->setAlignment(Qt::AlignCenter);
+    m_progress->setGeometry(14, 273, 375, 8);
+    m_progress->setTextVisible(false);
+    m_progress->setRange(0, 0);
+    m_progress->setValue(0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void ASplash::SetProgressParameter(int count) {
+    m_progress->setRange(0, count);
+    m_progress->setTextVisible(false);
+    m_progress->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, "
+                                             "x2:1, y2:0, stop:0 white, stop:1 blue); }"));
+}
+
+QString ASplash::GetVersionLabel() const {
+    return m_version->text();
+}
+
+void ASplash::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient background(0, 0, 0, height());
+    background.setColorAt(0, QColor(16, 32, 72));
+    background.setColorAt(1, QColor(4, 8, 20));
+    painter.fillRect(rect(), background);
+    painter.setPen(QColor(90, 140, 220));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    QFont title(font());
+    title.setPixelSize(54);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 70, width(), 80), Qt::AlignCenter, Strings::load(StringId::MainFrameTitle));
+    QFont subtitle(font());
+    subtitle.setPixelSize(15);
+    painter.setFont(subtitle);
+    painter.setPen(QColor(170, 195, 235));
+    painter.drawText(QRect(0, 150, width(), 30), Qt::AlignCenter, tr("Database workbench"));
+}
+
+void ASplash::mousePressEvent(QMouseEvent* event) {
+    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void ASplash::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->buttons() & Qt::LeftButton) != 0) {
+        move(event->globalPosition().toPoint() - m_dragOffset);
+    }
+}

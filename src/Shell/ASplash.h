@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+// The borderless picture shown while the program starts: product name, version label and a
+// progress bar that the work bar fills as it loads.
+class ASplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit ASplash(QWidget* parent = nullptr);
+
+    void SetProgressParameter(int count);
+    QProgressBar* GetProgressBar() const { return m_progress; }
+    QString GetVersionLabel() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* m_version;
+    QProgressBar* m_progress;
+    QPoint m_dragOffset;
+};

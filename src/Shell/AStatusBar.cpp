@@ -1,0 +1,123 @@
+#include "Shell/AStatusBar.h"
+
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+
+namespace {
+
+QPixmap recordPicture(bool on) {
+    QPixmap picture(12, 12);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(60, 60, 60));
+    painter.setBrush(on ? QColor(220, 0, 0) : QColor(170, 170, 170));
+    painter.drawEllipse(1, 1, 10, 10);
+    return picture;
+}
+
+QLabel* indicator(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+    return label;
+}
+
+} // namespace
+
+AStatusBar::AStatusBar(QWidget* parent)
+    : QStatusBar(parent), m_message(new QLabel(this)), m_error(new QLabel(this)),
+      m_progress(new QProgressBar(this)), m_record(new QLabel(this)), m_caret(new QLabel(this)) {
+    setObjectName(QStringLiteral("AStatusBar"));
+    m_error->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: rgb(0, 0, 127); }"));
+    m_error->hide();
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumHeight(fontMetrics().height());
+    m_progress->hide();
+    addWidget(m_message, 1);
+    addWidget(m_error, 1);
+    addWidget(m_progress, 1);
+
+    m_record->setAlignment(Qt::AlignCenter);
+    m_record->setMinimumWidth(fontMetrics().horizontalAdvance(Strings::load(StringId::RecordPane)) + 12);
+    addPermanentWidget(m_record);
+    m_caret->setAlignment(Qt::AlignCenter);
+    m_caret->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Ln 00000, Pos 0000")) + 12);
+    addPermanentWidget(m_caret);
+    for (const char* key : {"CAP", "NUM", "SCRL"}) {
+        addPermanentWidget(indicator(QString::fromLatin1(key), this));
+    }
+    ShowRecordOff();
+    SetPaneText(Strings::load(StringId::Ready));
+}
+
+void AStatusBar::SetPaneText(const QString& text) {
+    m_message->setText(text);
+}
+
+QString AStatusBar::GetPaneText() const {
+    return m_errorSet ? m_errorText : m_message->text();
+}
+
+void AStatusBar::SetProgressRange(int lower, int upper) {
+    m_progress->setRange(lower, upper);
+    m_progress->setValue(lower);
+    m_message->clear();
+    m_message->hide();
+    m_error->hide();
+    m_progress->show();
+}
+
+void AStatusBar::SetProgressPosition(int position) {
+    m_progress->setValue(std::clamp(position, m_progress->minimum(), m_progress->maximum()));
+}
+
+void AStatusBar::ResetProgress() {
+    m_progress->hide();
+    if (m_errorSet) {
+        SetErrorText(m_errorText, 1);
+        return;
+    }
+    m_message->show();
+    SetPaneText(Strings::load(StringId::Ready));
+}
+
+void AStatusBar::SetErrorText(const QString& text, int set) {
+    if (set != 0) {
+        m_errorSet = true;
+    }
+    m_errorText = text;
+    m_error->setText(text);
+    m_message->hide();
+    m_progress->hide();
+    m_error->show();
+}
+
+void AStatusBar::ClearErrorHasBeenSet() {
+    m_errorSet = false;
+    m_errorText.clear();
+    m_error->hide();
+    m_error->clear();
+    if (!m_progress->isVisibleTo(this)) {
+        m_message->show();
+    }
+}
+
+void AStatusBar::ShowRecordOn() {
+    m_recordOn = true;
+    m_record->setPixmap(recordPicture(true));
+}
+
+void AStatusBar::ShowRecordOff() {
+    m_recordOn = false;
+    m_record->setPixmap(recordPicture(false));
+}
+
+void AStatusBar::SetCaretPosition(const QString& text) {
+    m_caret->setText(text);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+class QProgressBar;
+
+// The main window's status bar: the message pane with a progress display and an error text that
+// stays visible in white on dark blue, the macro-recording indicator, the caret position and the
+// lock-key indicators.
+class AStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit AStatusBar(QWidget* parent = nullptr);
+
+    // The text of the message pane when no error is shown.
+    void SetPaneText(const QString& text);
+    QString GetPaneText() const;
+
+    void SetProgressRange(int lower, int upper);
+    void SetProgressPosition(int position);
+    // Ends the display: the error text comes back when one is set, else "Ready".
+    void ResetProgress();
+
+    void SetErrorText(const QString& text, int set);
+    void ClearErrorHasBeenSet();
+    bool IsErrorSet() const { return m_errorSet; }
+    const QString& GetErrorText() const { return m_errorText; }
+
+    void ShowRecordOn();
+    void ShowRecordOff();
+    bool IsRecordOn() const { return m_recordOn; }
+
+    // "Ln %d, Pos %d" of the active editor.
+    void SetCaretPosition(const QString& text);
+
+private:
+    QLabel* m_message;
+    QLabel* m_error;
+    QProgressBar* m_progress;
+    QLabel* m_record;
+    QLabel* m_caret;
+    QString m_errorText;
+    bool m_errorSet = false;
+    bool m_recordOn = false;
+};

@@ -1,0 +1,30 @@
+#include "Shell/AppRules.h"
+
+namespace AppRules {
+
+int ElementTypeToDBType(int type) {
+    if (type < 100 || type >= 800) {
+        return -1;
+    }
+    return type < 300 ? 1 : type / 100 - 1;
+}
+
+QString MakeShortName(const QString& path) {
+    const qsizetype backslash = path.lastIndexOf(u'\\');
+    if (backslash > 0) {
+        return path.mid(backslash + 1);
+    }
+    const qsizetype colon = path.lastIndexOf(u':');
+    if (colon >= 0) {
+        return path.mid(colon + 1);
+    }
+    return path;
+}
+
+QString ReleaseLabel(const QString& fileVersion, const QString& internalPrefix) {
+    const bool released =
+        !fileVersion.isEmpty() && fileVersion.back().isDigit() && fileVersion.back() <= u'9';
+    return (released ? QString() : internalPrefix) + QStringLiteral(" Release ") + fileVersion;
+}
+
+} // namespace AppRules

@@ -1,0 +1,230 @@
+#include "Shell/CKorvaneApp.h"
+
+#include "DBUtilities/AUtil.h"
+#include "Frames/AViewContainer.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Settings/Preferences/PreferenceInstaller.h"
+#include "Shell/ASplash.h"
+#include "Shell/AppContext.h"
+#include "Shell/AppRules.h"
+#include "Shell/CLogFile.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/CommandLine.h"
+#include "Shell/DocManager.h"
+#include "platform/Language.h"
+#include "platform/MessageBox.h"
+#include "platform/PrivateFile.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+#include "platform/gui/GuiServices.h"
+
+#include <QKeyEvent>
+#include <utility>
+
+CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("KorvaneSQL"));
+    setOrganizationName(QStringLiteral("korvane"));
+    setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    GuiServices::install();
+    m_programPath = QApplication::applicationFilePath();
+
+    AppContext::ReadRegistryValues();
+    const QString dataFolder = AppContext::GetXMLPath();
+    PrivateFile::ensureFolder(dataFolder);
+    m_log = std::make_unique<CLogFile>(dataFolder + QStringLiteral("/korvane.log"));
+    KorvaneLogFile = m_log.get();
+    WriteLog("CKorvaneApp::CKorvaneApp -> Korvane has been started");
+}
+
+CKorvaneApp::~CKorvaneApp() {
+    m_splash.reset();
+    m_mainFrame.reset();
+    // The records of the breakpoint and watch lists belong to the debugger, which frees them
+    // when it ends; the application drops only the lists' entries.
+    m_state.GetViewContainerList().TakeAll();
+    m_state.GetExecuteThreadList().TakeAll();
+    m_state.GetOracleBreakpoints().TakeAll();
+    m_state.GetOracleWatchList().TakeAll();
+    Language::uninstall();
+    WriteLog("CKorvaneApp::~CKorvaneApp -> Korvane has ended");
+    KorvaneLogFile = nullptr;
+    m_log.reset();
+}
+
+CKorvaneApp* CKorvaneApp::Instance() {
+    return qobject_cast<CKorvaneApp*>(QCoreApplication::instance());
+}
+
+bool CKorvaneApp::InitInstance() {
+    m_templates.RegisterAll();
+
+    InstallDefaultPreferences(AppContext::GetXMLPath());
+    m_mainFrame = std::make_unique<CMainFrame>();
+    APreferences* preferences = m_mainFrame->GetPreferences();
+    if (!preferences->IsPreferenceFileFound() || !preferences->IsLoaded()) {
+        return false;
+    }
+
+    QString* options = preferences->GetDialogOptions();
+    if (options[Option::OnlyOneInstance] == QStringLiteral("1") &&
+        !m_singleInstance.Create(arguments().mid(1))) {
+        return false;
+    }
+    if (options[Option::FirstTime] == QStringLiteral("1") &&
+        AUtil().GetOsType() == WinOsType::OldLineFourOrLater) {
+        options[Option::SimulateToolbarBackground] = QStringLiteral("1");
+        preferences->PutDialogPreferences();
+    }
+    preferences->CompleteFirstStart();
+
+    Language::install(AppContext::GetLanguage());
+    m_splash = std::make_unique<ASplash>();
+    m_splash->show();
+
+    {
+        WaitCursor wait;
+        if (!m_mainFrame->Create()) {
+            return false;
+        }
+        DestroySplash();
+    }
+    connect(&m_singleInstance, &CSingleInstance::secondStart, m_mainFrame.get(), [this] {
+        m_mainFrame->showMaximized();
+        m_mainFrame->raise();
+        m_mainFrame->activateWindow();
+    });
+
+    AUtil().OpenPreferredConnectionDialog(1);
+    if (!ProcessShellCommand(arguments().mid(1))) {
+        return false;
+    }
+    m_mainFrame->showMaximized();
+    return true;
+}
+
+bool CKorvaneApp::SaveAllModified() {
+    return AUtil().CanExitKorvaneSQL() != 0;
+}
+
+APreferences* CKorvaneApp::GetPreferences() const {
+    return AppContext::GetPreferences();
+}
+
+AStatusBar* CKorvaneApp::GetStatusBar() {
+    CKorvaneApp* app = Instance();
+    return app != nullptr && app->m_mainFrame ? app->m_mainFrame->GetStatusBar() : nullptr;
+}
+
+const QString& CKorvaneApp::GetXMLPath() const {
+    return AppContext::GetXMLPath();
+}
+
+const QString& CKorvaneApp::GetTemplateDir() const {
+    return AppContext::GetTemplateDir();
+}
+
+int CKorvaneApp::GetTraceMode() const {
+    return AppContext::GetTraceMode();
+}
+
+int CKorvaneApp::ElementTypeToDBType(int type) {
+    return AppRules::ElementTypeToDBType(type);
+}
+
+QString CKorvaneApp::MakeShortName(const QString& path) {
+    return AppRules::MakeShortName(path);
+}
+
+QString CKorvaneApp::GetProgramVersion() {
+    return QStringLiteral(KORVANE_VERSION);
+}
+
+void CKorvaneApp::pureMessageBox(const QString& text, MessageBox::Icon icon, MessageBox::Buttons buttons) {
+    MessageBox::pureMessageBox(text, icon, buttons);
+}
+
+void CKorvaneApp::ShowMessage(const QString& text) {
+    MessageBox::showMessage(text);
+}
+
+bool CKorvaneApp::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_escapePressed = true;
+    }
+    return QApplication::notify(receiver, event);
+}
+
+bool CKorvaneApp::IsEscapePressed() {
+    processEvents();
+    return std::exchange(m_escapePressed, false);
+}
+
+AViewContainer* CKorvaneApp::GetTheViewContainer(const QWidget* view) {
+    for (AViewContainer* container : m_state.GetViewContainerList().Snapshot()) {
+        if (container->GetView() == view) {
+            return container;
+        }
+    }
+    return nullptr;
+}
+
+const QString* CKorvaneApp::GetViewShortTitle(const QWidget* view) {
+    if (view == nullptr) {
+        return nullptr;
+    }
+    for (AViewContainer* container : m_state.GetViewContainerList().Snapshot()) {
+        QWidget* window = container->GetTheWindow();
+        if (window != nullptr && (window == view->parentWidget() || window == view)) {
+            return &container->GetShortTitle();
+        }
+    }
+    return nullptr;
+}
+
+bool CKorvaneApp::OpenTemplate(TemplateKind kind, const QString* path) {
+    return m_templates.Open(kind, path, m_state);
+}
+
+void CKorvaneApp::OnKorvaneFileNew() {
+    if (m_state.IsDeleteFlag() == 0) {
+        m_state.SetElementOfView(nullptr, 0);
+    }
+    OpenNormalTemplate(nullptr);
+}
+
+void CKorvaneApp::OnFileOpen() {
+    QString path;
+    if (DocManager::PromptFileName(m_mainFrame.get(), path, DocManager::Prompt::Open)) {
+        OpenNormalTemplate(&path);
+    }
+}
+
+bool CKorvaneApp::ProcessShellCommand(const QStringList& arguments) {
+    const CommandLine line = CommandLine::Parse(arguments);
+    if (line.trace) {
+        MessageBox::showMessage(Strings::fill(Strings::load(StringId::TraceActivated),
+                                              {AppContext::GetXMLPath(), QStringLiteral("korvane.log")}));
+        AppContext::SetTraceMode(1);
+    }
+    if (!line.project.isEmpty()) {
+        if (m_projectOpener) {
+            m_projectOpener(line.project);
+        } else {
+            WriteLog(QStringLiteral("CKorvaneApp::ProcessShellCommand -> no work bar to open project ") +
+                     line.project);
+        }
+        return true;
+    }
+    if (!line.document.isEmpty()) {
+        return OpenNormalTemplate(&line.document);
+    }
+    return true;
+}
+
+void CKorvaneApp::DestroySplash() {
+    if (m_splash) {
+        m_splash->close();
+    }
+}

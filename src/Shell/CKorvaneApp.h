@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Shell/ADocTemplates.h"
+#include "Shell/CSingleInstance.h"
+#include "Shell/HandOverState.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+
+class APreferences;
+class ASplash;
+class AStatusBar;
+class CLogFile;
+class CMainFrame;
+class QWidget;
+
+// The one application object. Its constructor reads the registry values and opens the log;
+// InitInstance runs the start-up in order; the destructor shuts down in order and writes the
+// last log line. It holds the document kinds with their openers and the state that windows hand
+// to each other.
+class CKorvaneApp : public QApplication {
+    Q_OBJECT
+public:
+    CKorvaneApp(int& argc, char** argv);
+    ~CKorvaneApp() override;
+
+    // Null while another application object (or none) runs.
+    static CKorvaneApp* Instance();
+
+    // The start-up sequence; false ends the program before the event loop.
+    bool InitInstance();
+    // False when a window refuses the exit.
+    bool SaveAllModified();
+
+    // Null before start-up made it and from the start of its destruction.
+    CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+    APreferences* GetPreferences() const;
+    static AStatusBar* GetStatusBar();
+    HandOverState& State() { return m_state; }
+    ADocTemplates& Templates() { return m_templates; }
+    const QString& GetXMLPath() const;
+    const QString& GetTemplateDir() const;
+    int GetTraceMode() const;
+    static int ElementTypeToDBType(int type);
+    static QString MakeShortName(const QString& path);
+    static QString GetProgramVersion();
+    // The container of the view, or null.
+    AViewContainer* GetTheViewContainer(const QWidget* view);
+    // The title of the first container whose window is the view's window; null when none.
+    const QString* GetViewShortTitle(const QWidget* view);
+
+    // Boxes with the application's title; their answer is dropped.
+    static void pureMessageBox(const QString& text, MessageBox::Icon icon, MessageBox::Buttons buttons);
+    static void ShowMessage(const QString& text);
+    // Long loops poll it to let the user cancel: true when Escape was pressed since the last
+    // call. Pending events are processed first.
+    bool IsEscapePressed();
+
+    // The template openers: every kind by its row; the SQL editor with a file path.
+    bool OpenTemplate(TemplateKind kind, const QString* path = nullptr);
+    bool OpenNormalTemplate(const QString* path) { return OpenTemplate(TemplateKind::Sql, path); }
+
+    // File New: a new SQL editor, without the node of the last window unless a file node asked
+    // to keep it.
+    void OnKorvaneFileNew();
+    // File Open: the prompt, then the chosen file in an SQL editor.
+    void OnFileOpen();
+
+    // The work bar opens projects; until it is there, a project on the command line is logged.
+    using ProjectOpener = std::function<void(const QString& path)>;
+    void SetProjectOpener(ProjectOpener opener) { m_projectOpener = std::move(opener); }
+
+    // The command-line options; false when a document named there could not be opened.
+    bool ProcessShellCommand(const QStringList& arguments);
+
+    void DestroySplash();
+    ASplash* GetSplash() const { return m_splash.get(); }
+
+protected:
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    std::unique_ptr<CLogFile> m_log;
+    bool m_escapePressed = false;
+    HandOverState m_state;
+    ADocTemplates m_templates;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    CSingleInstance m_singleInstance;
+    std::unique_ptr<ASplash> m_splash;
+    ProjectOpener m_projectOpener;
+    QString m_programPath;
+};

@@ -1,0 +1,429 @@
+#include "Shell/CMainFrame.h"
+
+#include "DBUtilities/AUtil.h"
+#include "Settings/ARegKey.h"
+#include "Settings/OptionIds.h"
+#include "Settings/OptionsDialog/OpenPreferencesDialog.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/CKorvaneApp.h"
+#include "Shell/COutputBar.h"
+#include "Shell/CommandIcon.h"
+#include "Shell/CommandIds.h"
+#include "Shell/CommandTable.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QThread>
+#include <QToolBar>
+#include <cstdint>
+
+namespace {
+
+struct DockBarRow {
+    CMainFrame::Bar bar;
+    int captionId;
+    int commandId;
+    const char* stateName;
+    Qt::DockWidgetArea area;
+    bool savedAtClose;
+};
+
+constexpr DockBarRow dockBars[] = {
+    {CMainFrame::Bar::WorkBar, StringId::WorkspaceCaption, CommandId::ViewWorkspace, "Korvane_Workbar",
+     Qt::LeftDockWidgetArea, true},
+    {CMainFrame::Bar::Output, StringId::OutputCaption, CommandId::ViewOutput, "Korvane_Output",
+     Qt::BottomDockWidgetArea, true},
+    {CMainFrame::Bar::Watchlist, StringId::WatchlistCaption, CommandId::ViewWatchlist, "Korvane_Watchlist",
+     Qt::BottomDockWidgetArea, true},
+    {CMainFrame::Bar::Breakpoints, StringId::BreakpointsCaption, CommandId::ViewBreakpoints,
+     "Korvane_Breakpoint", Qt::BottomDockWidgetArea, false},
+    {CMainFrame::Bar::Callstack, StringId::CallstackCaption, CommandId::ViewCallstack, "Korvane_Callstack",
+     Qt::BottomDockWidgetArea, false},
+};
+
+// Where a bar's sizes live: a key per state name and bar id in the user's registry store.
+QString barKey(const DockBarRow& row) {
+    return QStringLiteral("Software\\Korvane\\Bars\\%1-%2")
+        .arg(QString::fromLatin1(row.stateName))
+        .arg(row.commandId);
+}
+
+// The commands the shell itself handles; the others arrive with their subsystems.
+constexpr int handledCommands[] = {
+    CommandId::Options,       CommandId::AppExit,         CommandId::ViewWorkspace, CommandId::ViewOutput,
+    CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack, CommandId::FileNew,
+    CommandId::FileOpen,      CommandId::SqlWindow};
+
+} // namespace
+
+CMainFrame::CMainFrame() : m_preferences(std::make_unique<APreferences>()) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    if (m_preferences->IsLoaded()) {
+        m_queue.SetFlag(0);
+        if (m_preferences->IsPreferenceFileFound()) {
+            m_preferences->ReadProfilesAndOptions();
+        }
+    }
+}
+
+CMainFrame::~CMainFrame() {
+    // The store closes its file without writing it.
+    m_preferences.reset();
+}
+
+bool CMainFrame::Create() {
+    setWindowTitle(Strings::fill(QStringLiteral("%s - [%s]"), {Strings::load(StringId::MainFrameTitle),
+                                                               Strings::load(StringId::UnnamedProject)}));
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks |
+                   QMainWindow::AllowTabbedDocks);
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(m_mdiArea);
+
+    CreateActions();
+    CreateToolBars();
+    m_statusBar = new AStatusBar(this);
+    setStatusBar(m_statusBar);
+    m_statusBar->ShowRecordOff();
+    CreateDockBars();
+    BuildMainMenu();
+
+    m_standardStatusText =
+        Strings::fill(Strings::load(StringId::ProgramVersion), {CKorvaneApp::GetProgramVersion()});
+    SetStatusBarText(m_standardStatusText);
+    return true;
+}
+
+QDockWidget* CMainFrame::GetDockBar(Bar bar) const {
+    return m_docks[static_cast<int>(bar)];
+}
+
+void CMainFrame::CreateActions() {
+    for (const CommandRow& row : CommandRows()) {
+        auto* action = new QAction(CommandIcon(row), CommandCaption(row), this);
+        action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        action->setStatusTip(CommandCaption(row).remove(u'&'));
+        action->setEnabled(std::find(std::begin(handledCommands), std::end(handledCommands), row.id) !=
+                           std::end(handledCommands));
+        const int id = row.id;
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        m_actions.insert(row.id, action);
+        addAction(action);
+    }
+    for (int checkable : {CommandId::Profiler, CommandId::Debugger}) {
+        m_actions.value(checkable)->setCheckable(true);
+    }
+}
+
+void CMainFrame::CreateToolBars() {
+    for (const ToolBarRow& row : ToolBarRows()) {
+        auto* bar = new QToolBar(QCoreApplication::translate("Commands", row.title), this);
+        bar->setObjectName(QStringLiteral("ToolBar%1").arg(row.id));
+        bar->setIconSize(QSize(18, 18));
+        for (int id : row.buttons) {
+            if (id == 0) {
+                bar->addSeparator();
+            } else if (QAction* action = m_actions.value(id); action != nullptr) {
+                bar->addAction(action);
+            }
+        }
+        addToolBar(Qt::TopToolBarArea, bar);
+        // The main bar fills a row; the object, tools and debug bars share the next one.
+        if (m_toolBars.isEmpty()) {
+            addToolBarBreak(Qt::TopToolBarArea);
+        }
+        m_toolBars.insert(row.id, bar);
+    }
+}
+
+void CMainFrame::CreateDockBars() {
+    for (const DockBarRow& row : dockBars) {
+        QDockWidget* dock = nullptr;
+        if (row.bar == Bar::Output) {
+            m_outputBar = new COutputBar(this);
+            m_outputBar->SetDispatcher([](const OutputLineFields& fields) {
+                return AUtil().OpenEditorDispatcher(&fields.owner, &fields.name, &fields.line,
+                                                    &fields.position, &fields.type, fields.connection,
+                                                    fields.payload) != 0;
+            });
+            connect(m_outputBar, &COutputBar::clearRequested, this, &CMainFrame::ClearOutput);
+            connect(m_outputBar, &QDockWidget::visibilityChanged, this,
+                    [this](bool) { m_outputVisible.store(m_outputBar->isVisibleTo(this)); });
+            dock = m_outputBar;
+        } else {
+            // The contents of these bars come with the object tree and the debugger.
+            dock = new QDockWidget(Strings::load(row.captionId), this);
+            dock->setObjectName(QString::fromLatin1(row.stateName));
+            auto* empty = new QWidget(dock);
+            empty->setObjectName(QStringLiteral("EmptyBarContent"));
+            dock->setWidget(empty);
+        }
+        dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+        addDockWidget(row.area, dock);
+        m_docks[static_cast<int>(row.bar)] = dock;
+    }
+    // The four bottom bars share one row; only the work bar is shown at start.
+    splitDockWidget(GetDockBar(Bar::Output), GetDockBar(Bar::Watchlist), Qt::Horizontal);
+    splitDockWidget(GetDockBar(Bar::Watchlist), GetDockBar(Bar::Breakpoints), Qt::Horizontal);
+    splitDockWidget(GetDockBar(Bar::Breakpoints), GetDockBar(Bar::Callstack), Qt::Horizontal);
+    LoadBarSizes();
+    for (Bar bar : {Bar::Output, Bar::Watchlist, Bar::Breakpoints, Bar::Callstack}) {
+        GetDockBar(bar)->hide();
+    }
+    m_outputVisible.store(false);
+    ApplyOutputFont();
+    if (m_preferences) {
+        m_preferences->SetActivateHandler([this] { ApplyOutputFont(); });
+    }
+}
+
+void CMainFrame::ApplyOutputFont() {
+    if (!m_preferences || m_outputBar == nullptr || m_preferences->GetDialogOptions() == nullptr) {
+        return;
+    }
+    const QString* options = m_preferences->GetDialogOptions();
+    m_outputBar->SetNewFont(options[Option::OutputFontType], options[Option::OutputFontHeight].toInt());
+}
+
+void CMainFrame::LoadBarSizes() {
+    for (const DockBarRow& row : dockBars) {
+        // Sizes for a first start, until the user has sized the bars.
+        std::uint32_t width = row.bar == Bar::WorkBar ? 260 : 300;
+        std::uint32_t height = row.bar == Bar::WorkBar ? 600 : 180;
+        RegReadNumber(HKEY_CURRENT_USER, barKey(row), QStringLiteral("Width"), width);
+        RegReadNumber(HKEY_CURRENT_USER, barKey(row), QStringLiteral("Height"), height);
+        QDockWidget* dock = GetDockBar(row.bar);
+        if (row.area == Qt::LeftDockWidgetArea) {
+            resizeDocks({dock}, {static_cast<int>(width)}, Qt::Horizontal);
+        } else {
+            resizeDocks({dock}, {static_cast<int>(height)}, Qt::Vertical);
+        }
+    }
+}
+
+void CMainFrame::SaveBarSizes() const {
+    for (const DockBarRow& row : dockBars) {
+        if (!row.savedAtClose) {
+            continue;
+        }
+        const QDockWidget* dock = GetDockBar(row.bar);
+        RegWriteNumber(HKEY_CURRENT_USER, barKey(row), QStringLiteral("Width"),
+                       static_cast<std::uint32_t>(dock->width()));
+        RegWriteNumber(HKEY_CURRENT_USER, barKey(row), QStringLiteral("Height"),
+                       static_cast<std::uint32_t>(dock->height()));
+    }
+}
+
+void CMainFrame::BuildMainMenu() {
+    struct MenuRow {
+        const char* title;
+        std::initializer_list<int> commands;
+    };
+    namespace C = CommandId;
+    const MenuRow menus[] = {
+        {QT_TRANSLATE_NOOP("Commands", "&File"),
+         {C::FileNew, C::FileOpen, C::FileSave, 0, C::Print, 0, C::Options, 0, C::AppExit}},
+        {QT_TRANSLATE_NOOP("Commands", "&Edit"),
+         {C::Undo, C::Redo, 0, C::Cut, C::Copy, C::Paste, 0, C::Find, C::FindNext, C::FindPrevious,
+          C::Replace}},
+        {QT_TRANSLATE_NOOP("Commands", "&View"),
+         {C::ViewWorkspace, C::ViewOutput, C::ViewWatchlist, C::ViewBreakpoints, C::ViewCallstack}},
+        {QT_TRANSLATE_NOOP("Commands", "&Database"),
+         {C::NewConnection, C::ConnectionFolder, C::Disconnect, 0, C::SqlWindow, C::BrowseData, C::Execute}},
+        {QT_TRANSLATE_NOOP("Commands", "&Tools"),
+         {C::ObjectFinder, C::LockManager, C::SessionManager, C::ExplainPlan, 0, C::Profiler, C::Debugger}},
+        {QT_TRANSLATE_NOOP("Commands", "&Help"), {C::AppAbout}},
+    };
+    for (const MenuRow& row : menus) {
+        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Commands", row.title));
+        for (int id : row.commands) {
+            if (id == 0) {
+                menu->addSeparator();
+            } else {
+                menu->addAction(m_actions.value(id));
+            }
+        }
+    }
+}
+
+void CMainFrame::ToggleBar(Bar bar) {
+    QDockWidget* dock = GetDockBar(bar);
+    dock->setVisible(!dock->isVisibleTo(this));
+    if (bar == Bar::Output) {
+        m_outputVisible.store(dock->isVisibleTo(this));
+    }
+    if (bar != Bar::WorkBar && dock->isVisibleTo(this)) {
+        ShareBottomRow();
+    }
+}
+
+void CMainFrame::ShareBottomRow() {
+    // A bar that joins the bottom row gets its share of the width instead of a sliver.
+    constexpr int NarrowestUsable = 120;
+    QList<QDockWidget*> shown;
+    bool cramped = false;
+    for (Bar bottom : {Bar::Output, Bar::Watchlist, Bar::Breakpoints, Bar::Callstack}) {
+        QDockWidget* dock = GetDockBar(bottom);
+        if (dock->isVisibleTo(this) && !dock->isFloating()) {
+            shown << dock;
+            cramped = cramped || dock->width() < NarrowestUsable;
+        }
+    }
+    if (cramped && shown.size() > 1) {
+        resizeDocks(shown, QList<int>(shown.size(), width() / static_cast<int>(shown.size())),
+                    Qt::Horizontal);
+    }
+}
+
+bool CMainFrame::RunCommand(int commandId) {
+    for (const DockBarRow& row : dockBars) {
+        if (row.commandId == commandId) {
+            ToggleBar(row.bar);
+            return true;
+        }
+    }
+    CKorvaneApp* app = CKorvaneApp::Instance();
+    switch (commandId) {
+    case CommandId::Options:
+        OpenPreferencesDialog(this);
+        return true;
+    case CommandId::AppExit:
+        close();
+        return true;
+    case CommandId::FileNew:
+    case CommandId::SqlWindow:
+        if (app != nullptr) {
+            app->OnKorvaneFileNew();
+        }
+        return true;
+    case CommandId::FileOpen:
+        if (app != nullptr) {
+            app->OnFileOpen();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::SetMacroRecording(int on) {
+    m_macroRecording = on;
+    if (m_statusBar == nullptr) {
+        return;
+    }
+    if (on != 0) {
+        m_statusBar->ShowRecordOn();
+    } else {
+        m_statusBar->ShowRecordOff();
+    }
+}
+
+void CMainFrame::SetStatusBarText(const QString& text) {
+    if (m_statusBar != nullptr) {
+        m_statusBar->SetPaneText(text);
+    }
+}
+
+bool CMainFrame::OnUiThread() const {
+    return QThread::currentThread() == thread();
+}
+
+void CMainFrame::AddOutputLine(const OutputLine& line) {
+    if (OnUiThread() && m_outputBar != nullptr && m_outputBar->isVisibleTo(this)) {
+        m_outputBar->AppendLine(line);
+        return;
+    }
+    if (m_outputVisible.load() || m_queue.GetFlag() != 0) {
+        m_queue.Push(line.text, line.line.value_or(QString()), line.position.value_or(QString()));
+        if (!OnUiThread()) {
+            QMetaObject::invokeMethod(this, &CMainFrame::FlushThreadMessages, Qt::QueuedConnection);
+        }
+    }
+}
+
+void CMainFrame::AddOutputLineText(const QString& text) {
+    OutputLine line;
+    line.text = text;
+    line.line = line.position = line.owner = line.name = QString();
+    AddOutputLine(line);
+}
+
+void CMainFrame::ShowOutputLine(const OutputLine& line) {
+    if (!OnUiThread()) {
+        m_queue.Push(line.text, line.line.value_or(QString()), line.position.value_or(QString()));
+        QMetaObject::invokeMethod(this, &CMainFrame::FlushThreadMessages, Qt::QueuedConnection);
+        return;
+    }
+    if (m_outputBar != nullptr) {
+        m_outputBar->show();
+        m_outputVisible.store(true);
+    }
+    AddOutputLine(line);
+}
+
+void CMainFrame::ClearOutput() {
+    if (m_outputBar != nullptr) {
+        m_outputBar->ClearLines();
+    }
+}
+
+void CMainFrame::ConnectionClosed(const AConnection* connection) {
+    if (m_outputBar != nullptr) {
+        m_outputBar->ForgetConnection(connection);
+    }
+}
+
+void CMainFrame::FlushThreadMessages() {
+    if (m_flushing) {
+        return;
+    }
+    m_flushing = true;
+    const ThreadOutputQueue::Taken taken = m_queue.TakeAll();
+    for (const QString& text : taken.texts) {
+        OutputLine line;
+        line.text = text;
+        ShowOutputLine(line);
+    }
+    m_flushing = false;
+}
+
+void CMainFrame::AskToSaveProject() {
+    if (!m_project.isSaved || !m_project.name || m_project.isSaved()) {
+        return;
+    }
+    const QString name = m_project.name();
+    if (name.isEmpty()) {
+        return;
+    }
+    const QString question = Strings::fill(Strings::load(StringId::ProjectNotSaved), {name});
+    if (AUtil().PrintQuestionMessage(question, 0) == MessageBox::IdYes && m_project.save) {
+        m_project.save();
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    AskToSaveProject();
+    SaveBarSizes();
+    CKorvaneApp* app = CKorvaneApp::Instance();
+    if (app != nullptr && !app->SaveAllModified()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_preferences &&
+        m_preferences->IsLoaded()) {
+        m_preferences->CheckForChange();
+    }
+}

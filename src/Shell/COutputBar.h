@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Shell/OutputLines.h"
+
+#include <QDockWidget>
+#include <functional>
+
+class COutputEdit;
+class QTabWidget;
+
+// The output window: a docking bar with two sheet tabs, "Output" and "Find in files/project".
+// Each line of the output page keeps the columns and links of the object it concerns; a double
+// click on a line with an error place reopens that object through the dispatcher.
+class COutputBar : public QDockWidget {
+    Q_OBJECT
+public:
+    // Opens the object of a line; true when an editor was activated or opened.
+    using Dispatcher = std::function<bool(const OutputLineFields&)>;
+
+    explicit COutputBar(QWidget* parent = nullptr);
+
+    void AppendLine(const OutputLine& line);
+    // Empties the text and the line fields together, shown or hidden.
+    void ClearLines();
+    void ForgetConnection(const AConnection* connection);
+    // The output font from the options (face name and size in points).
+    void SetNewFont(const QString& face, int points);
+
+    void SetDispatcher(Dispatcher dispatcher) { m_dispatcher = std::move(dispatcher); }
+    // The double click on a row of the output page.
+    void OnLButtonDblClk(int row);
+
+    COutputEdit* GetOutputEdit() const { return m_output; }
+    COutputEdit* GetFindEdit() const { return m_find; }
+    QTabWidget* GetSheets() const { return m_sheets; }
+    const OutputLines& GetLines() const { return m_lines; }
+
+signals:
+    void clearRequested();
+
+private:
+    QTabWidget* m_sheets;
+    COutputEdit* m_output;
+    COutputEdit* m_find;
+    OutputLines m_lines;
+    Dispatcher m_dispatcher;
+};

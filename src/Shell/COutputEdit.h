@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A page of the output window: read-only text that the user can move through and copy. Its
+// context menu offers Copy, Delete (empties the output) and the output window's toggle. The
+// output page reports double clicks to its bar; the find page has no bar.
+class COutputEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit COutputEdit(QWidget* parent = nullptr);
+
+signals:
+    // The row under the caret after a double click (zero-based).
+    void rowDoubleClicked(int row);
+    void clearRequested();
+    void toggleRequested();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};

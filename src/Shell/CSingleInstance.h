@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QLocalServer;
+
+// Keeps a second start of the program from opening a second main window. The first instance
+// listens on a local socket that only its user can reach; a second start hands its arguments
+// over to it, which then brings its window forward, and ends.
+class CSingleInstance : public QObject {
+    Q_OBJECT
+public:
+    CSingleInstance();
+    ~CSingleInstance() override;
+
+    // True when this process is the first instance and now listens; false when another instance
+    // took the hand-over or the server could not be set up.
+    bool Create(const QStringList& arguments);
+    // The socket's name: the program's name, "Class", the user's id and a mark of the user's
+    // settings store.
+    QString GetClassNameA() const;
+
+signals:
+    // Another start handed over its arguments.
+    void secondStart(const QStringList& arguments);
+
+private:
+    bool HandOver(const QStringList& arguments) const;
+    void OnConnection();
+
+    std::unique_ptr<QLocalServer> m_server;
+};

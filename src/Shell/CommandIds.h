@@ -1,0 +1,65 @@
+#pragma once
+
+// Command ids of the main frame's menus and tool bars.
+namespace CommandId {
+inline constexpr int FileNew = 57600;
+inline constexpr int FileOpen = 57601;
+inline constexpr int FileClose = 57602;
+inline constexpr int FileSave = 32857;
+inline constexpr int Print = 32971;
+inline constexpr int Options = 32829;
+inline constexpr int AppExit = 57665;
+inline constexpr int AppAbout = 57664;
+inline constexpr int Cut = 57635;
+inline constexpr int Copy = 57634;
+inline constexpr int Paste = 57637;
+inline constexpr int Undo = 57643;
+inline constexpr int Redo = 57644;
+inline constexpr int Find = 57636;
+inline constexpr int FindNext = 57640;
+inline constexpr int FindPrevious = 32791;
+inline constexpr int Replace = 57641;
+inline constexpr int ToggleBookmark = 32792;
+inline constexpr int NextBookmark = 32793;
+inline constexpr int PreviousBookmark = 32794;
+inline constexpr int ClearBookmarks = 32795;
+inline constexpr int EditElementText = 32827;
+inline constexpr int CopyElementText = 32828;
+inline constexpr int Refresh = 32848;
+inline constexpr int Execute = 32840;
+inline constexpr int NewConnection = 32899;
+inline constexpr int ConnectionFolder = 32833;
+inline constexpr int SqlWindow = 32900;
+inline constexpr int BrowseData = 32837;
+inline constexpr int ObjectFinder = 32847;
+inline constexpr int DatabaseSize = 32839;
+inline constexpr int LockManager = 32834;
+inline constexpr int SessionManager = 32934;
+inline constexpr int ExplainPlan = 32854;
+inline constexpr int MacroManager = 8741;
+inline constexpr int DebugGo = 32881;
+inline constexpr int DebugRunToCursor = 32882;
+inline constexpr int DebugStepOver = 32883;
+inline constexpr int DebugStepInto = 32884;
+inline constexpr int DebugStop = 32885;
+inline constexpr int DebugAutoStepOver = 32886;
+inline constexpr int DebugAutoStepInto = 32887;
+inline constexpr int DebugStepOut = 32888;
+inline constexpr int DebugBreakpoint = 32889;
+inline constexpr int NewObject = 32843;
+inline constexpr int AlterObject = 32844;
+inline constexpr int DropObject = 32845;
+inline constexpr int SaveObject = 32851;
+inline constexpr int ExtractObject = 32846;
+inline constexpr int Disconnect = 32852;
+inline constexpr int PlSqlToC = 32771;
+inline constexpr int Profiler = 32909;
+inline constexpr int SourceCheck = 32773;
+inline constexpr int Debugger = 32910;
+inline constexpr int ViewWorkspace = 32786;
+inline constexpr int ViewOutput = 32776;
+inline constexpr int ViewWatchlist = 32946;
+inline constexpr int ViewBreakpoints = 32949;
+inline constexpr int ViewCallstack = 32950;
+inline constexpr int ClearOutput = 32798;
+} // namespace CommandId

@@ -1,0 +1,245 @@
+#include "Settings/Preferences/APreferences.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "Shell/CommandIds.h"
+#include "ShellFixture.h"
+#include "platform/Language.h"
+#include "support/MessageRecorder.h"
+#include "support/Screens.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallTestPreferences();
+        frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(frame->GetPreferences()->IsLoaded());
+        ASSERT_TRUE(frame->Create());
+        frame->resize(1280, 800);
+    }
+
+    COutputBar* output() const { return frame->GetOutputBar(); }
+    QPlainTextEdit* edit() const { return output()->GetOutputEdit(); }
+
+    MessageRecorder boxes;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(MainFrameTest, StartsWithToolBarsStatusBarAndOnlyTheWorkBarShown) {
+    for (int id : {99, 277, 350, 317}) {
+        ASSERT_NE(frame->GetToolBar(id), nullptr) << id;
+        EXPECT_FALSE(frame->GetToolBar(id)->actions().isEmpty()) << id;
+    }
+    ASSERT_NE(frame->GetStatusBar(), nullptr);
+    EXPECT_NE(frame->GetMdiArea(), nullptr);
+    EXPECT_TRUE(frame->GetMdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(frame->GetWorkBar()->isVisibleTo(frame.get()));
+    using Bar = CMainFrame::Bar;
+    const std::pair<Bar, const char*> hidden[] = {{Bar::Output, "Output"},
+                                                  {Bar::Watchlist, "Watchlist"},
+                                                  {Bar::Breakpoints, "Breakpoints"},
+                                                  {Bar::Callstack, "Callstack"}};
+    for (const auto& [bar, title] : hidden) {
+        EXPECT_FALSE(frame->GetDockBar(bar)->isVisibleTo(frame.get())) << title;
+        EXPECT_EQ(frame->GetDockBar(bar)->windowTitle(), QString::fromLatin1(title));
+        EXPECT_EQ(frame->dockWidgetArea(frame->GetDockBar(bar)), Qt::BottomDockWidgetArea) << title;
+    }
+    EXPECT_EQ(frame->dockWidgetArea(frame->GetWorkBar()), Qt::LeftDockWidgetArea);
+    QTabWidget* sheets = output()->GetSheets();
+    ASSERT_EQ(sheets->count(), 2);
+    EXPECT_EQ(sheets->tabText(0), QStringLiteral("Output"));
+    EXPECT_EQ(sheets->tabText(1), QStringLiteral("Find in files/project"));
+    EXPECT_EQ(sheets->tabPosition(), QTabWidget::South);
+    EXPECT_TRUE(frame->windowTitle().startsWith(QStringLiteral("KorvaneSQL - [unnamed project]")));
+
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    grabToPng(frame.get(), QStringLiteral("main-frame"));
+    frame->RunCommand(CommandId::ViewOutput);
+    frame->RunCommand(CommandId::ViewWatchlist);
+    frame->AddOutputLineText(QStringLiteral("Statement processed."));
+    QTest::qWait(50);
+    grabToPng(frame.get(), QStringLiteral("main-frame-bottom-bars"));
+}
+
+TEST_F(MainFrameTest, BarCommandsAndTheirKeysToggle) {
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    const std::pair<int, CMainFrame::Bar> commands[] = {
+        {CommandId::ViewOutput, CMainFrame::Bar::Output},
+        {CommandId::ViewWatchlist, CMainFrame::Bar::Watchlist},
+        {CommandId::ViewBreakpoints, CMainFrame::Bar::Breakpoints},
+        {CommandId::ViewCallstack, CMainFrame::Bar::Callstack}};
+    for (const auto& [id, bar] : commands) {
+        QAction* action = frame->GetAction(id);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_TRUE(frame->GetDockBar(bar)->isVisible()) << id;
+        action->trigger();
+        EXPECT_FALSE(frame->GetDockBar(bar)->isVisible()) << id;
+    }
+    EXPECT_EQ(frame->GetAction(CommandId::ViewOutput)->shortcut(), QKeySequence(QStringLiteral("Alt+2")));
+    EXPECT_EQ(frame->GetAction(CommandId::ViewCallstack)->shortcut(), QKeySequence(QStringLiteral("Alt+5")));
+}
+
+TEST_F(MainFrameTest, HiddenOutputDropsLinesUnlessTheQueueFlagIsOn) {
+    frame->AddOutputLineText(QStringLiteral("dropped"));
+    frame->SetThreadMessages(1);
+    frame->AddOutputLineText(QStringLiteral("queued"));
+    EXPECT_TRUE(edit()->toPlainText().isEmpty());
+    frame->FlushThreadMessages();
+    EXPECT_TRUE(output()->isVisibleTo(frame.get()));
+    EXPECT_EQ(edit()->toPlainText(), QStringLiteral("queued"));
+    EXPECT_EQ(frame->GetThreadMessages(), 0);
+}
+
+TEST_F(MainFrameTest, DoubleClickOpensOnlyLinesWithAPlaceAndAConnection) {
+    std::vector<OutputLineFields> dispatched;
+    output()->SetDispatcher([&dispatched](const OutputLineFields& fields) {
+        dispatched.push_back(fields);
+        return true;
+    });
+    OutputLine error;
+    error.text = QStringLiteral("1 - Line 4 Pos 7 : PLS-00103:\nEncountered");
+    error.line = QStringLiteral("4");
+    error.position = QStringLiteral("7");
+    error.owner = QStringLiteral("SCOTT");
+    error.name = QStringLiteral("P1");
+    error.type = 118;
+    error.connection = reinterpret_cast<AConnection*>(0x40);
+    frame->ShowOutputLine(error);
+    frame->AddOutputLineText(QStringLiteral("Statement processed."));
+    EXPECT_EQ(edit()->document()->findBlockByNumber(0).text(),
+              QStringLiteral("1 - Line 4 Pos 7 : PLS-00103: Encountered"));
+
+    output()->OnLButtonDblClk(1);
+    EXPECT_TRUE(dispatched.empty());
+    output()->OnLButtonDblClk(0);
+    ASSERT_EQ(dispatched.size(), 1u);
+    EXPECT_EQ(dispatched[0].owner, QStringLiteral("SCOTT"));
+    EXPECT_EQ(dispatched[0].type, QStringLiteral("118"));
+
+    frame->ConnectionClosed(error.connection);
+    output()->OnLButtonDblClk(0);
+    EXPECT_EQ(dispatched.size(), 1u) << "a line of a closed connection only beeps";
+}
+
+TEST_F(MainFrameTest, ClearingWhileHiddenEmptiesTextAndLinksTogether) {
+    OutputLine error;
+    error.text = QStringLiteral("old");
+    error.line = error.position = QStringLiteral("1");
+    error.connection = reinterpret_cast<AConnection*>(0x40);
+    frame->ShowOutputLine(error);
+    frame->RunCommand(CommandId::ViewOutput);
+    ASSERT_FALSE(output()->isVisibleTo(frame.get()));
+    frame->ClearOutput();
+    EXPECT_TRUE(edit()->toPlainText().isEmpty());
+    EXPECT_FALSE(output()->GetLines().FieldsOf(2).CanOpen());
+}
+
+TEST_F(MainFrameTest, ClosingAsksToSaveOnlyANamedUnsavedProject) {
+    struct Case {
+        bool saved;
+        const char* name;
+        int answer;
+        int questions;
+        int saves;
+    };
+    const Case cases[] = {{true, "sales", MessageBox::IdYes, 0, 0},
+                          {false, "", MessageBox::IdYes, 0, 0},
+                          {false, "100% sales", MessageBox::IdYes, 1, 1},
+                          {false, "sales", MessageBox::IdNo, 1, 0}};
+    for (const Case& c : cases) {
+        int saves = 0;
+        frame->SetProjectState(
+            {[&c] { return c.saved; }, [&c] { return QString::fromUtf8(c.name); }, [&saves] { ++saves; }});
+        boxes.clear();
+        if (c.questions == 1) {
+            boxes.answer(c.answer);
+        }
+        frame->show();
+        EXPECT_TRUE(frame->close());
+        EXPECT_EQ(boxes.count(), c.questions) << c.name;
+        EXPECT_EQ(saves, c.saves) << c.name;
+        if (c.questions == 1) {
+            const QString expected =
+                QStringLiteral("Project %1 has not been saved.\n").arg(QString::fromUtf8(c.name));
+            EXPECT_TRUE(boxes.texts().first().startsWith(expected)) << boxes.texts().first().toStdString();
+            EXPECT_EQ(boxes.boxes().first().buttons, MessageBox::Buttons::YesNo);
+        }
+    }
+}
+
+TEST_F(MainFrameTest, WorkerLinesArriveInOneDrainOnTheUiThread) {
+    frame->show();
+    frame->RunCommand(CommandId::ViewOutput);
+    ASSERT_TRUE(output()->isVisible());
+    constexpr int Workers = 4;
+    constexpr int Lines = 100;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < Workers; ++w) {
+        workers.emplace_back([this, w] {
+            for (int i = 0; i < Lines; ++i) {
+                frame->AddOutputLineText(QStringLiteral("worker %1 line %2").arg(w).arg(i));
+            }
+        });
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    EXPECT_TRUE(edit()->toPlainText().isEmpty()) << "workers never write into the window";
+    ASSERT_TRUE(WaitFor([this] { return edit()->document()->blockCount() == Workers * Lines; }));
+    EXPECT_EQ(output()->GetLines().GetCount(), Workers * Lines);
+}
+
+TEST(MainFrameGerman, TextsComeFromTheTranslation) {
+    InstallTestPreferences();
+    ASSERT_TRUE(Language::install(QStringLiteral("GERMAN")));
+    {
+        MessageRecorder boxes;
+        CMainFrame frame;
+        ASSERT_TRUE(frame.Create());
+        frame.resize(1280, 800);
+        frame.RunCommand(CommandId::ViewOutput);
+        EXPECT_EQ(frame.GetWorkBar()->windowTitle(), QStringLiteral("Arbeitsbereich"));
+        EXPECT_EQ(frame.GetOutputBar()->GetSheets()->tabText(0), QStringLiteral("Ausgabe"));
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        grabToPng(&frame, QStringLiteral("main-frame-de"));
+    }
+    Language::uninstall();
+}
+
+TEST(StatusBar, ErrorTextOutlivesProgressAndClears) {
+    AStatusBar bar;
+    bar.ResetProgress();
+    EXPECT_EQ(bar.GetPaneText(), QStringLiteral("Ready"));
+    bar.SetErrorText(QStringLiteral("ORA-00942"), 1);
+    bar.SetProgressRange(1, 10);
+    bar.SetProgressPosition(5);
+    bar.ResetProgress();
+    EXPECT_TRUE(bar.IsErrorSet());
+    EXPECT_EQ(bar.GetPaneText(), QStringLiteral("ORA-00942"));
+    bar.ClearErrorHasBeenSet();
+    EXPECT_FALSE(bar.IsErrorSet());
+    EXPECT_NE(bar.GetPaneText(), QStringLiteral("ORA-00942"));
+    bar.ShowRecordOn();
+    EXPECT_TRUE(bar.IsRecordOn());
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "Shell/OutputLines.h"
+
+#include "Shell/ThreadOutputQueue.h"
+#include "support/TestEnvironment.h"
+
+#include <QObject>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+AConnection* fakeConnection(std::uintptr_t n) {
+    return reinterpret_cast<AConnection*>(n);
+}
+
+OutputLine errorLine(int i, AConnection* connection) {
+    OutputLine line;
+    line.text = QStringLiteral("error %1").arg(i);
+    line.line = QString::number(i);
+    line.position = QStringLiteral("1");
+    line.owner = QStringLiteral("SCOTT");
+    line.name = QStringLiteral("P");
+    line.type = 118;
+    line.connection = connection;
+    return line;
+}
+
+TEST(OutputLines, NumberedFromTwoAndLinkedBelow1024) {
+    OutputLines lines;
+    AConnection* connection = fakeConnection(0x10);
+    EXPECT_EQ(lines.Append(errorLine(1, connection)), 2);
+    for (int i = 2; i <= 1023; ++i) {
+        lines.Append(errorLine(i, connection));
+    }
+    const OutputLineFields first = lines.FieldsOf(2);
+    EXPECT_EQ(first.line, QStringLiteral("1"));
+    EXPECT_EQ(first.type, QStringLiteral("118"));
+    EXPECT_TRUE(first.CanOpen());
+    EXPECT_TRUE(lines.FieldsOf(1023).CanOpen());
+    const OutputLineFields beyond = lines.FieldsOf(1024);
+    EXPECT_EQ(beyond.line, QStringLiteral("1023"));
+    EXPECT_EQ(beyond.connection, nullptr);
+    EXPECT_FALSE(beyond.CanOpen());
+}
+
+TEST(OutputLines, FieldsNotGivenAreNotStoredAndTypeZeroHasNoText) {
+    OutputLines lines;
+    OutputLine plain;
+    plain.text = QStringLiteral("Statement processed.");
+    const int number = lines.Append(plain);
+    const OutputLineFields fields = lines.FieldsOf(number);
+    EXPECT_TRUE(fields.line.isEmpty());
+    EXPECT_TRUE(fields.type.isEmpty());
+    EXPECT_FALSE(fields.CanOpen());
+    EXPECT_EQ(OutputLines::FilterTheText(QStringLiteral("a\nb\r\nc")), QStringLiteral("a b\r c"));
+}
+
+TEST(OutputLines, ClearAndClosedConnectionsDropEveryLink) {
+    OutputLines lines;
+    AConnection* kept = fakeConnection(0x10);
+    AConnection* closed = fakeConnection(0x20);
+    lines.Append(errorLine(1, kept));
+    lines.Append(errorLine(2, closed));
+    lines.ForgetConnection(closed);
+    EXPECT_TRUE(lines.FieldsOf(2).CanOpen());
+    EXPECT_EQ(lines.FieldsOf(3).connection, nullptr);
+
+    lines.Clear();
+    EXPECT_EQ(lines.FieldsOf(2).connection, nullptr);
+    EXPECT_EQ(lines.Append(errorLine(3, kept)), 2);
+}
+
+TEST(OutputLines, PayloadIsForgottenWhenItsWindowGoes) {
+    OutputLines lines;
+    auto window = std::make_unique<QObject>();
+    OutputLine line = errorLine(1, fakeConnection(0x10));
+    line.payload = window.get();
+    lines.Append(line);
+    EXPECT_EQ(lines.FieldsOf(2).payload, window.get());
+    window.reset();
+    EXPECT_EQ(lines.FieldsOf(2).payload, nullptr);
+}
+
+TEST(ThreadOutputQueue, WorkersQueueInOrderAndTakeSwitchesTheFlagOff) {
+    ThreadOutputQueue queue;
+    queue.SetFlag(1);
+    EXPECT_TRUE(queue.TakeAll().texts.isEmpty());
+    EXPECT_EQ(queue.GetFlag(), 1) << "an empty take leaves the flag";
+
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w) {
+        workers.emplace_back([&queue, w] {
+            for (int i = 0; i < 500; ++i) {
+                queue.Push(QStringLiteral("%1:%2").arg(w).arg(i), QString(), QString());
+            }
+        });
+    }
+    int taken = 0;
+    int last[4] = {-1, -1, -1, -1};
+    while (taken < 2000) {
+        const ThreadOutputQueue::Taken batch = queue.TakeAll();
+        for (const QString& text : batch.texts) {
+            const int w = text.section(u':', 0, 0).toInt();
+            const int i = text.section(u':', 1).toInt();
+            EXPECT_EQ(i, last[w] + 1);
+            last[w] = i;
+            ++taken;
+        }
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    EXPECT_EQ(queue.GetFlag(), 0);
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Settings/Preferences/PreferenceInstaller.h"
+#include "Shell/AppContext.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <functional>
+
+// The data folder with the installed preference file, as a first start leaves it.
+inline void InstallTestPreferences() {
+    AppContext::ReadRegistryValues();
+    InstallDefaultPreferences(AppContext::GetXMLPath());
+}
+
+// Processes events until the condition holds or five seconds have passed.
+inline bool WaitFor(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return condition();
+}

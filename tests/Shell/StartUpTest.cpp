@@ -1,0 +1,175 @@
+#include "Frames/AChildFrm.h"
+#include "Frames/AScrollView.h"
+#include "Frames/AView.h"
+#include "Frames/AViewContainer.h"
+#include "Settings/Preferences/PreferenceInstaller.h"
+#include "Shell/ASplash.h"
+#include "Shell/AppContext.h"
+#include "Shell/CKorvaneApp.h"
+#include "Shell/CMainFrame.h"
+#include "ShellFixture.h"
+#include "support/MessageRecorder.h"
+#include "support/Screens.h"
+#include "support/TestEnvironment.h"
+
+#include <QDockWidget>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString logText() {
+    QFile file(AppContext::GetXMLPath() + QStringLiteral("/korvane.log"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+// The application object with the given arguments after the program path.
+class App {
+public:
+    explicit App(QStringList arguments) {
+        arguments.prepend(QStringLiteral("korvane"));
+        for (const QString& argument : arguments) {
+            m_storage.push_back(argument.toLocal8Bit());
+        }
+        for (QByteArray& bytes : m_storage) {
+            m_argv.push_back(bytes.data());
+        }
+        m_argc = static_cast<int>(m_argv.size());
+        m_app = std::make_unique<CKorvaneApp>(m_argc, m_argv.data());
+    }
+    CKorvaneApp& operator*() { return *m_app; }
+    CKorvaneApp* operator->() { return m_app.get(); }
+    void end() { m_app.reset(); }
+
+private:
+    std::vector<QByteArray> m_storage;
+    std::vector<char*> m_argv;
+    int m_argc = 0;
+    std::unique_ptr<CKorvaneApp> m_app;
+};
+
+TEST(StartUp, ABrokenPreferenceFileEndsTheStartAndTheLogStillEnds) {
+    AppContext::ReadRegistryValues();
+    InstallDefaultPreferences(AppContext::GetXMLPath());
+    QFile file(PreferenceFilePath(AppContext::GetXMLPath()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<Preferences><Misc>");
+    file.close();
+
+    App app({});
+    MessageRecorder boxes;
+    EXPECT_FALSE(app->InitInstance());
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.boxes().first().caption, QStringLiteral("KorvaneSQL Error"));
+    EXPECT_EQ(app->GetMainFrame()->isVisible(), false);
+    app.end();
+    EXPECT_TRUE(logText().endsWith(QStringLiteral("CKorvaneApp::~CKorvaneApp -> Korvane has ended\n")))
+        << logText().toStdString();
+}
+
+TEST(StartUp, TheMainWindowOpensWithItsBarsAndTracesOnRequest) {
+    InstallTestPreferences();
+    App app({QStringLiteral("-OPEN"), QStringLiteral("/tmp/my  projects/p.kvn"), QStringLiteral("-trace")});
+    MessageRecorder boxes;
+    QString project;
+    app->SetProjectOpener([&project](const QString& path) { project = path; });
+    ASSERT_TRUE(app->InitInstance());
+    EXPECT_EQ(app->GetTraceMode(), 1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("KorvaneSQL has activated the trace.")));
+    EXPECT_EQ(project, QStringLiteral("/tmp/my  projects/p.kvn"));
+
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->menuBar()->actions().size(), 6);
+    EXPECT_FALSE(app->GetSplash()->isVisible());
+    EXPECT_EQ(CKorvaneApp::GetStatusBar(), frame->GetStatusBar());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    grabToPng(frame, QStringLiteral("start-up-main-window"));
+
+    frame->close();
+    EXPECT_FALSE(frame->isVisible());
+    app.end();
+    EXPECT_TRUE(logText().contains(QStringLiteral("Korvane has been started")));
+    EXPECT_TRUE(logText().endsWith(QStringLiteral("CKorvaneApp::~CKorvaneApp -> Korvane has ended\n")));
+}
+
+TEST(StartUp, ADocumentThatCannotOpenEndsTheStart) {
+    InstallTestPreferences();
+    App app({QStringLiteral("notes.sql")});
+    MessageRecorder boxes;
+    EXPECT_FALSE(app->InitInstance());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.texts().first().contains(QStringLiteral("untitled file")))
+        << boxes.texts().first().toStdString();
+}
+
+TEST(StartUp, ARefusingWindowKeepsTheProgramOpenAndContainersFollowTheirViews) {
+    InstallTestPreferences();
+    App app({});
+    ASSERT_TRUE(app->InitInstance());
+    MessageRecorder boxes;
+
+    auto* child = new AChildFrm;
+    auto* view = new AView(child);
+    child->setWidget(view);
+    app->GetMainFrame()->GetMdiArea()->addSubWindow(child);
+    app->State().SetShortForContainer(QStringLiteral("SCOTT.EMP"));
+    child->ActivateFrame();
+    ASSERT_NE(view->GetContainer(), nullptr);
+    EXPECT_EQ(view->GetContainer()->GetShortTitle(), QStringLiteral("SCOTT.EMP"));
+    EXPECT_TRUE(app->State().GetShortForContainer().isEmpty());
+    EXPECT_EQ(app->GetTheViewContainer(view), view->GetContainer());
+
+    auto* other = new AChildFrm;
+    auto* otherView = new AView(other);
+    other->setWidget(otherView);
+    app->GetMainFrame()->GetMdiArea()->addSubWindow(other);
+    other->ActivateFrame();
+    EXPECT_EQ(otherView->GetContainer()->GetShortTitle(), QStringLiteral("emtpy document"));
+
+    auto* scrolling = new AChildFrm;
+    auto* scrollView = new AScrollView(scrolling);
+    scrolling->setWidget(scrollView);
+    app->GetMainFrame()->GetMdiArea()->addSubWindow(scrolling);
+    scrolling->ActivateFrame();
+    ASSERT_NE(scrollView->GetContainer(), nullptr);
+    EXPECT_EQ(app->State().GetViewContainerList().GetCount(), 3);
+    scrollView->OnClose();
+    EXPECT_TRUE(WaitFor([&app] { return app->State().GetViewContainerList().GetCount() == 2; }));
+
+    child->SetCloseDocument(880);
+    EXPECT_FALSE(app->SaveAllModified());
+    EXPECT_FALSE(child->close());
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("You can not close the browser")));
+    EXPECT_EQ(boxes.boxes().first().caption, QStringLiteral("KorvaneSQL Information"));
+    EXPECT_FALSE(app->GetMainFrame()->close()) << "the exit is refused too";
+
+    child->SetCloseDocument(0);
+    EXPECT_TRUE(app->SaveAllModified());
+    EXPECT_TRUE(child->close());
+    EXPECT_TRUE(WaitFor([&app] { return app->State().GetViewContainerList().GetCount() == 1; }));
+}
+
+TEST(StartUp, EscapeIsReportedOnceToTheLoopThatPolls) {
+    InstallTestPreferences();
+    App app({});
+    ASSERT_TRUE(app->InitInstance());
+    EXPECT_FALSE(app->IsEscapePressed());
+    QCoreApplication::postEvent(app->GetMainFrame(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_TRUE(app->IsEscapePressed());
+    EXPECT_FALSE(app->IsEscapePressed());
+}
+
+} // namespace
