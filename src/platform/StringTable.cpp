@@ -27,7 +27,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(288, "Open"),
     KORVANE_STRING(289, "Save as"),
     KORVANE_STRING(309, "<none>"),
-    KORVANE_STRING(316, "The Oracle connection is busy. Please stop the running process or open a new connection."),
+    KORVANE_STRING(
+        316, "The Oracle connection is busy. Please stop the running process or open a new connection."),
     KORVANE_STRING(323, "The Interbase connection is busy. Please stop the running process or open a new "
                         "connection."),
     KORVANE_STRING(355, "You can not close this document during debug operation. Please stop the debugger "
@@ -236,9 +237,10 @@ constexpr Entry table[] = {
 
 #undef KORVANE_STRING
 
-static_assert(std::is_sorted(std::begin(table), std::end(table),
-                             [](const Entry& a, const Entry& b) { return a.id < b.id; }),
-              "the string table is searched by id and must stay sorted");
+static_assert(std::adjacent_find(std::begin(table), std::end(table),
+                                 [](const Entry& a, const Entry& b) { return a.id >= b.id; }) ==
+                  std::end(table),
+              "the string table is searched by id: sorted, each id once");
 
 const Entry* find(int id) {
     const auto* it = std::lower_bound(std::begin(table), std::end(table), id,
