@@ -4,6 +4,16 @@
 <context>
     <name>Strings</name>
     <message>
+        <source>Are you sure you want to destroy all documents without saving the datas ?</source>
+        <comment>290</comment>
+        <translation>Wollen Sie wirklich alle Dokumente schließen, ohne die Daten zu speichern?</translation>
+    </message>
+    <message>
+        <source>Open File Tabs Bar</source>
+        <comment>465</comment>
+        <translation>Leiste der Dateireiter</translation>
+    </message>
+    <message>
         <source>&lt;none&gt;</source>
         <comment>309</comment>
         <translation>&lt;keine&gt;</translation>
@@ -24,6 +34,31 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <source>Preferences</source>
         <comment>550</comment>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Explainplan for MySQL not implemented yet.</source>
+        <comment>553</comment>
+        <translation>Explainplan für MySQL ist noch nicht implementiert.</translation>
+    </message>
+    <message>
+        <source>Explainplan for Interbase not implemented yet.</source>
+        <comment>554</comment>
+        <translation>Explainplan für Interbase ist noch nicht implementiert.</translation>
+    </message>
+    <message>
+        <source>Explainplan for Birdstep RDM(Velocis) not implemented yet.</source>
+        <comment>555</comment>
+        <translation>Explainplan für Birdstep RDM(Velocis) ist noch nicht implementiert.</translation>
+    </message>
+    <message>
+        <source>Select a tree element in the navigation tree that has a valid connection to a database. Otherwise KorvaneSQL does not know for which database you want to use the Explainplan tool.</source>
+        <comment>556</comment>
+        <translation>Wählen Sie im Navigationsbaum ein Element mit einer gültigen Datenbankverbindung. Sonst weiß KorvaneSQL nicht, für welche Datenbank Sie den Explainplan verwenden wollen.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <comment>853</comment>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>An error occurred during creation of output transcoder</source>
@@ -759,6 +794,30 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
 <context>
     <name>Commands</name>
     <message>
+        <source>&amp;Optimize</source>
+        <translation>&amp;Optimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Quick</source>
+        <translation>&amp;Schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rasch</translation>
+    </message>
+    <message>
+        <source>&amp;Changed</source>
+        <translation>&amp;Geändert</translation>
+    </message>
+    <message>
+        <source>&amp;Extended</source>
+        <translation>&amp;Erweitert</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze</source>
+        <translation>&amp;Analysieren</translation>
+    </message>
+    <message>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -1033,6 +1092,64 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowDlg</name>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>&amp;Aktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Window(s)</source>
+        <translation>Fenster sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>Ü&amp;berlappend</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontally</source>
+        <translation>&amp;Horizontal anordnen</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertically</source>
+        <translation>&amp;Vertikal anordnen</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About KorvaneSQL</source>
+        <translation>Über KorvaneSQL</translation>
+    </message>
+    <message>
+        <source>Systeminformation/Memory</source>
+        <translation>Systeminformation/Speicher</translation>
+    </message>
+    <message>
+        <source>System:</source>
+        <translation>System:</translation>
+    </message>
+    <message>
+        <source>GDI:</source>
+        <translation>GDI:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class AConnection;
 class QObject;
@@ -26,6 +27,10 @@ public:
     void PrintInformationMessage(const QString& text) const;
     // Yes and No, or Yes, No and Cancel; returns the button (6 Yes, 7 No, 2 Cancel).
     int PrintQuestionMessage(const QString& text, int withCancel) const;
+
+    // The tables and aliases of the statement's first FROM list, appended to both lists
+    // (AUtilText.cpp); false, with the lists unchanged, when it names none.
+    bool ExtractTablesFromSQL(QStringList& tables, QStringList& aliases, const QString& statement) const;
 
     // System checks (AUtilSystem.cpp).
     WinOsType GetOsType() const;

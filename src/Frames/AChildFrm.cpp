@@ -1,16 +1,73 @@
 #include "Frames/AChildFrm.h"
 
+#include "Dialogs/Controls/CLabel.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/AppContext.h"
+#include "Shell/CKorvaneApp.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/CommandIcon.h"
+#include "Shell/CommandTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QToolBar>
+#include <span>
 
-AChildFrm::AChildFrm(QWidget* parent) : QMdiSubWindow(parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
+namespace {
+
+// The buttons of the frames' tool bar resources; 0 is a separator. The bars whose buttons come
+// with their subsystems start empty.
+constexpr int editButtons[] = {32843, 32844, 32845, 32851, 0, 32846, 0, 32852};
+// The two buttons that hold the connection switcher and the updatable label.
+constexpr int SwitcherButton = 32974;
+constexpr int UpdatableButton = 8738;
+constexpr int browseEditButtons[] = {SwitcherButton, UpdatableButton};
+
+std::span<const int> buttonsOf(int resourceId) {
+    switch (resourceId) {
+    case 277:
+        return editButtons;
+    case 266:
+        return browseEditButtons;
+    default:
+        return {};
+    }
 }
+
+// The main frame's action, so that the button runs the command the menu runs; without a main
+// frame (a frame on its own) a plain action with the command's looks.
+QAction* commandAction(int id, QObject* owner) {
+    CKorvaneApp* app = CKorvaneApp::Instance();
+    if (app != nullptr && app->GetMainFrame() != nullptr) {
+        if (QAction* action = app->GetMainFrame()->GetAction(id); action != nullptr) {
+            return action;
+        }
+    }
+    const CommandRow* row = FindCommand(id);
+    if (row == nullptr) {
+        return nullptr;
+    }
+    auto* action = new QAction(CommandIcon(*row), CommandCaption(*row), owner);
+    action->setObjectName(QStringLiteral("Command%1").arg(id));
+    return action;
+}
+
+} // namespace
+
+AChildFrm::AChildFrm(QWidget* parent) : QMdiSubWindow(parent), m_body(new QMainWindow) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_body->setObjectName(QStringLiteral("FrameBody"));
+    // The bars sit inside the window, not as windows of their own.
+    m_body->setWindowFlags(Qt::Widget);
+    setWidget(m_body);
+}
+
+AChildFrm::~AChildFrm() = default;
 
 AChildFrm* AChildFrm::FrameOf(QWidget* view) {
     QWidget* window = view;
@@ -18,6 +75,103 @@ AChildFrm* AChildFrm::FrameOf(QWidget* view) {
         window = window->parentWidget();
     }
     return qobject_cast<AChildFrm*>(window);
+}
+
+void AChildFrm::SetClient(QWidget* client) {
+    m_body->setCentralWidget(client);
+}
+
+QWidget* AChildFrm::GetClient() const {
+    // A window given its view with setWidget has no room for bars: the view is the client.
+    return widget() == m_body ? m_body->centralWidget() : widget();
+}
+
+QWidget* AChildFrm::GetActiveView() const {
+    QWidget* client = GetClient();
+    // The focus may sit in a control of the view: the view is the client's child that holds it.
+    for (QWidget* widget = focusWidget(); client != nullptr && widget != nullptr && widget != client;
+         widget = widget->parentWidget()) {
+        if (widget->parentWidget() == client) {
+            return widget;
+        }
+    }
+    return client;
+}
+
+QToolBar* AChildFrm::GetBar(Bar bar) const {
+    return m_body->findChild<QToolBar*>(QStringLiteral("ToolBar%1").arg(static_cast<int>(bar)),
+                                        Qt::FindDirectChildrenOnly);
+}
+
+QToolBar* AChildFrm::MakeToolBar(int resourceId, const QString& title) {
+    auto* bar = new QToolBar(title, m_body);
+    bar->setObjectName(QStringLiteral("ToolBar%1").arg(resourceId));
+    bar->setIconSize(QSize(18, 18));
+    bar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int id : buttonsOf(resourceId)) {
+        if (id == 0) {
+            bar->addSeparator();
+        } else if (id != SwitcherButton && id != UpdatableButton) {
+            if (QAction* action = commandAction(id, bar); action != nullptr) {
+                bar->addAction(action);
+            }
+        }
+    }
+    return bar;
+}
+
+void AChildFrm::DockBeside(QToolBar* bar, QToolBar* leftBar) {
+    if (leftBar != nullptr && leftBar->parentWidget() == m_body) {
+        // Appending to the left bar's side puts the new bar right of it (or below it on a
+        // vertical side).
+        m_body->addToolBar(m_body->toolBarArea(leftBar), bar);
+    } else {
+        m_body->addToolBar(Qt::TopToolBarArea, bar);
+    }
+}
+
+QToolBar* AChildFrm::AddOptionalBar(Bar which, const QString& title, QToolBar* leftBar) {
+    if (QToolBar* existing = GetBar(which); existing != nullptr) {
+        return existing;
+    }
+    QToolBar* bar = MakeToolBar(static_cast<int>(which), title);
+    DockBeside(bar, leftBar != nullptr ? leftBar : GetBar(Bar::Edit));
+    return bar;
+}
+
+int AChildFrm::AddEditToolBar() {
+    if (GetBar(Bar::Edit) == nullptr) {
+        m_body->addToolBar(Qt::TopToolBarArea, MakeToolBar(static_cast<int>(Bar::Edit), QString()));
+    }
+    return 1;
+}
+
+int AChildFrm::AddContextHelpToolBar(QToolBar* leftBar) {
+    AddOptionalBar(Bar::ContextHelp, QString(), leftBar);
+    return 1;
+}
+
+int AChildFrm::AddPlusMinusToolBar(QToolBar* leftBar) {
+    AddOptionalBar(Bar::PlusMinus, QString(), leftBar);
+    return 1;
+}
+
+int AChildFrm::AddBrowseEditToolBar(QToolBar* leftBar) {
+    if (GetBar(Bar::BrowseEdit) != nullptr) {
+        return 1;
+    }
+    QToolBar* bar = AddOptionalBar(Bar::BrowseEdit, QString(), leftBar);
+    // The connection list is filled by the work bar's connection nodes once they are there.
+    m_connectionSwitcher = new QComboBox(bar);
+    m_connectionSwitcher->setObjectName(QStringLiteral("ConnectionSwitcher"));
+    m_connectionSwitcher->setFixedWidth(160);
+    bar->addWidget(m_connectionSwitcher);
+    m_updatable = new CLabel(QString(), bar);
+    m_updatable->setObjectName(QStringLiteral("Updatable"));
+    m_updatable->setAlignment(Qt::AlignCenter);
+    m_updatable->setFixedWidth(100);
+    bar->addWidget(m_updatable);
+    return 1;
 }
 
 void AChildFrm::ActivateFrame() {
@@ -33,13 +187,23 @@ void AChildFrm::ActivateFrame() {
     setFocus();
 }
 
+bool AChildFrm::CloseWithoutSaving() {
+    m_discarding = true;
+    const bool closed = close();
+    m_discarding = false;
+    return closed;
+}
+
 void AChildFrm::closeEvent(QCloseEvent* event) {
-    if (m_closeMessage != 0) {
-        MessageBox::information(Strings::load(m_closeMessage));
+    if (const int message = m_closeMessage.load(); message != 0) {
+        MessageBox::information(Strings::load(message));
         event->ignore();
         return;
     }
     m_closing = true;
     QMdiSubWindow::closeEvent(event);
     m_closing = event->isAccepted();
+    if (m_closing) {
+        emit frameClosing(this);
+    }
 }

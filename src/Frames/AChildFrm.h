@@ -1,40 +1,102 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <atomic>
+
+class CLabel;
+class QComboBox;
+class QMainWindow;
+class QToolBar;
 
 // The base of every document window. A running operation may forbid closing it: the
 // close-refusal message id is the string shown instead (0 lets the window close). The first
 // activation maximises the window when the option "AlwaysMaximizedViews" is on.
+//
+// A derived frame asks for the optional tool bars it wants before it makes its client; each new
+// bar docks to the right of another one.
 class AChildFrm : public QMdiSubWindow {
     Q_OBJECT
 public:
+    // The optional bars, with the tool bar resource each is made from.
+    enum class Bar { Edit = 277, ContextHelp = 265, PlusMinus = 354, BrowseEdit = 266 };
+
     explicit AChildFrm(QWidget* parent = nullptr);
+    ~AChildFrm() override;
 
     // The frame a view sits in, or null.
     static AChildFrm* FrameOf(QWidget* view);
 
-    void SetCloseDocument(int messageId) { m_closeMessage = messageId; }
-    int GetCloseDocument() const { return m_closeMessage; }
+    // The debugger's worker clears the id when its session ends: safe on every thread.
+    void SetCloseDocument(int messageId) { m_closeMessage.store(messageId); }
+    int GetCloseDocument() const { return m_closeMessage.load(); }
     void SetSplitterEnabled(int on) { m_split = on; }
     int GetSplitterEnabled() const { return m_split; }
     int IsTabActive() const { return m_tab; }
     void SetEditView(QWidget* view) { m_editView = view; }
     QWidget* GetEditView() const { return m_editView; }
 
+    // The optional bars; each returns 1 once its bar is there. A null left bar means the edit
+    // bar; without it the new bar goes where the frame puts bars by default.
+    int AddEditToolBar();
+    int AddContextHelpToolBar(QToolBar* leftBar = nullptr);
+    int AddPlusMinusToolBar(QToolBar* leftBar = nullptr);
+    int AddBrowseEditToolBar(QToolBar* leftBar = nullptr);
+    int IsEditToolbarActive() const { return IsBarShown(Bar::Edit) ? 1 : 0; }
+    bool IsBarShown(Bar bar) const { return GetBar(bar) != nullptr; }
+    // Null until the bar has been made.
+    QToolBar* GetBar(Bar bar) const;
+    QToolBar* GetContextToolBar() const { return GetBar(Bar::ContextHelp); }
+
+    // The controls of the browse edit bar; null until that bar has been made.
+    QComboBox* GetConnectionSwitcher() const { return m_connectionSwitcher; }
+    CLabel* GetUpdatable() const { return m_updatable; }
+
+    // The window's content (its view, or the splitter holding the views), below the bars.
+    void SetClient(QWidget* client);
+    QWidget* GetClient() const;
+    // The view commands go to: the view that has the focus, else the window's first view.
+    virtual QWidget* GetActiveView() const;
+
+    // The document behind the window, as far as the window manager asks about it. The editors
+    // answer for their documents; a frame without one is never modified.
+    virtual bool IsDocumentModified() const { return false; }
+    // Saves the document (asking for a name when it has none); false when the save failed or
+    // the user cancelled it.
+    virtual bool SaveDocument() { return true; }
+    // Closes the window without asking to save; the close refusal still holds. False when the
+    // window stayed open.
+    bool CloseWithoutSaving();
+    // True while CloseWithoutSaving runs: the document's save question is not asked.
+    bool IsDiscarding() const { return m_discarding; }
+
     // Shows the frame; the first time maximised when the option asks for it.
     void ActivateFrame();
     // True while the frame closes; its views close only then.
     bool IsClosing() const { return m_closing; }
 
+signals:
+    // The close has been accepted; the window goes away next.
+    void frameClosing(AChildFrm* frame);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void SetTabActive(int on) { m_tab = on; }
+    // A bar along the top of the window with the buttons of the tool bar resource.
+    QToolBar* MakeToolBar(int resourceId, const QString& title);
+    // Docks the bar to the right of the left bar, or in the default place without one.
+    void DockBeside(QToolBar* bar, QToolBar* leftBar);
 
 private:
-    int m_closeMessage = 0;
+    QToolBar* AddOptionalBar(Bar bar, const QString& title, QToolBar* leftBar);
+
+    QMainWindow* m_body;
+    QComboBox* m_connectionSwitcher = nullptr;
+    CLabel* m_updatable = nullptr;
+    std::atomic<int> m_closeMessage{0};
     int m_split = 0;
     int m_tab = 0;
     bool m_activated = false;
     bool m_closing = false;
+    bool m_discarding = false;
     QWidget* m_editView = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "DBUtilities/AUtil.h"
 #include "Frames/AViewContainer.h"
+#include "Kernel/Oracle/OracleShellHooks.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
@@ -39,6 +40,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 CKorvaneApp::~CKorvaneApp() {
+    RemoveOracleHooks();
     m_splash.reset();
     m_mainFrame.reset();
     // The records of the breakpoint and watch lists belong to the debugger, which frees them
@@ -51,6 +53,42 @@ CKorvaneApp::~CKorvaneApp() {
     WriteLog("CKorvaneApp::~CKorvaneApp -> Korvane has ended");
     KorvaneLogFile = nullptr;
     m_log.reset();
+}
+
+void CKorvaneApp::InstallOracleHooks() {
+    // The output may come from a worker thread: the frame queues such lines for its own thread.
+    OracleShellHooks::setOutputLineHandler([](const QString& line) {
+        if (CKorvaneApp* app = Instance(); app != nullptr && app->GetMainFrame() != nullptr) {
+            app->GetMainFrame()->AddOutputLineText(line);
+        }
+    });
+    OracleShellHooks::setDebugModeHandler([](int on) {
+        if (CKorvaneApp* app = Instance(); app != nullptr) {
+            app->State().SetDebugMode(on);
+        }
+    });
+    m_oracleHooksInstalled = true;
+}
+
+void CKorvaneApp::RemoveOracleHooks() {
+    if (m_oracleHooksInstalled) {
+        OracleShellHooks::setOutputLineHandler(nullptr);
+        OracleShellHooks::setDebugModeHandler(nullptr);
+        m_oracleHooksInstalled = false;
+    }
+}
+
+void CKorvaneApp::ClearProfiler() {
+    m_profiler.ClearProfiler();
+}
+
+void CKorvaneApp::RegisterProfiler(const QString& schema, const QString& object, const QString& line,
+                                   const QString& value) {
+    m_profiler.RegisterProfiler(schema, object, line, value);
+}
+
+QStringList CKorvaneApp::GetProfilerArray() const {
+    return m_profiler.GetProfilerArray();
 }
 
 CKorvaneApp* CKorvaneApp::Instance() {
@@ -90,6 +128,7 @@ bool CKorvaneApp::InitInstance() {
         }
         DestroySplash();
     }
+    InstallOracleHooks();
     connect(&m_singleInstance, &CSingleInstance::secondStart, m_mainFrame.get(), [this] {
         m_mainFrame->showMaximized();
         m_mainFrame->raise();

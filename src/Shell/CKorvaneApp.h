@@ -3,6 +3,7 @@
 #include "Shell/ADocTemplates.h"
 #include "Shell/CSingleInstance.h"
 #include "Shell/HandOverState.h"
+#include "Shell/ProfilerEntries.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -75,6 +76,12 @@ public:
     // The command-line options; false when a document named there could not be opened.
     bool ProcessShellCommand(const QStringList& arguments);
 
+    // The line profiler's timings (thread-safe).
+    void ClearProfiler();
+    void RegisterProfiler(const QString& schema, const QString& object, const QString& line,
+                          const QString& value);
+    QStringList GetProfilerArray() const;
+
     void DestroySplash();
     ASplash* GetSplash() const { return m_splash.get(); }
 
@@ -82,6 +89,11 @@ protected:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    // The Oracle connection's server output goes to the output window, its debug mode into the
+    // hand-over state.
+    void InstallOracleHooks();
+    void RemoveOracleHooks();
+
     std::unique_ptr<CLogFile> m_log;
     bool m_escapePressed = false;
     HandOverState m_state;
@@ -91,4 +103,6 @@ private:
     std::unique_ptr<ASplash> m_splash;
     ProjectOpener m_projectOpener;
     QString m_programPath;
+    ProfilerEntries m_profiler;
+    bool m_oracleHooksInstalled = false;
 };

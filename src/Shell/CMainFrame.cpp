@@ -1,15 +1,18 @@
 #include "Shell/CMainFrame.h"
 
+#include "AMenu/AMenu.h"
 #include "DBUtilities/AUtil.h"
 #include "Settings/ARegKey.h"
 #include "Settings/OptionIds.h"
 #include "Settings/OptionsDialog/OpenPreferencesDialog.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/AStatusBar.h"
+#include "Shell/AppContext.h"
+#include "Shell/CAboutDlg.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/COutputBar.h"
-#include "Shell/CommandIcon.h"
 #include "Shell/CommandIds.h"
+#include "Shell/CommandRouter.h"
 #include "Shell/CommandTable.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
@@ -20,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QThread>
 #include <QToolBar>
@@ -60,7 +64,7 @@ QString barKey(const DockBarRow& row) {
 constexpr int handledCommands[] = {
     CommandId::Options,       CommandId::AppExit,         CommandId::ViewWorkspace, CommandId::ViewOutput,
     CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack, CommandId::FileNew,
-    CommandId::FileOpen,      CommandId::SqlWindow};
+    CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout};
 
 } // namespace
 
@@ -75,6 +79,9 @@ CMainFrame::CMainFrame() : m_preferences(std::make_unique<APreferences>()) {
 }
 
 CMainFrame::~CMainFrame() {
+    if (m_router != nullptr) {
+        AMenu::SetCommandRouter(nullptr);
+    }
     // The store closes its file without writing it.
     m_preferences.reset();
 }
@@ -107,19 +114,66 @@ QDockWidget* CMainFrame::GetDockBar(Bar bar) const {
 }
 
 void CMainFrame::CreateActions() {
-    for (const CommandRow& row : CommandRows()) {
-        auto* action = new QAction(CommandIcon(row), CommandCaption(row), this);
-        action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
-        action->setStatusTip(CommandCaption(row).remove(u'&'));
-        action->setEnabled(std::find(std::begin(handledCommands), std::end(handledCommands), row.id) !=
-                           std::end(handledCommands));
-        const int id = row.id;
-        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-        m_actions.insert(row.id, action);
-        addAction(action);
-    }
+    m_router = new CommandRouter(this);
+    m_router->SetRoute([this] { return CommandRoute(); });
+    m_actions = m_router->Actions();
     for (int checkable : {CommandId::Profiler, CommandId::Debugger}) {
         m_actions.value(checkable)->setCheckable(true);
+    }
+    m_flags.SetChangedHandler([this] { m_router->ScheduleRefresh(); });
+    m_flags.SetLanguage(AppContext::GetLanguage().toUpper());
+    // A context menu's command goes to the window it was shown for, then along the route.
+    AMenu::SetCommandRouter([this](int commandId, QWidget* owner) {
+        if (auto* target = dynamic_cast<ACommandTarget*>(owner);
+            target == nullptr || !target->OnCommand(commandId)) {
+            m_router->Execute(commandId);
+        }
+    });
+    m_commands.SetOpener([](TemplateKind kind) {
+        CKorvaneApp* app = CKorvaneApp::Instance();
+        return app != nullptr && app->OpenTemplate(kind);
+    });
+}
+
+std::vector<ACommandTarget*> CMainFrame::CommandRoute() {
+    std::vector<ACommandTarget*> route;
+    if (QMdiSubWindow* frame = m_mdiArea != nullptr ? m_mdiArea->activeSubWindow() : nullptr;
+        frame != nullptr) {
+        auto* view = dynamic_cast<ACommandTarget*>(frame->widget());
+        route.push_back(view);
+        route.push_back(dynamic_cast<ACommandTarget*>(frame));
+        route.push_back(view != nullptr ? view->GetDocumentTarget() : nullptr);
+    }
+    route.push_back(this);
+    route.push_back(dynamic_cast<ACommandTarget*>(QCoreApplication::instance()));
+    return route;
+}
+
+bool CMainFrame::OnCommand(int commandId) {
+    return m_commands.OnCommand(commandId) || RunCommand(commandId);
+}
+
+bool CMainFrame::OnUpdateCommand(int commandId, CommandState& state) {
+    if (m_commands.OnUpdateCommand(commandId, state)) {
+        return true;
+    }
+    if (std::find(std::begin(handledCommands), std::end(handledCommands), commandId) ==
+        std::end(handledCommands)) {
+        return false;
+    }
+    if (!m_flags.UpdateCommand(commandId, state)) {
+        state.enabled = true;
+    }
+    return true;
+}
+
+void CMainFrame::SetBreak(bool on) {
+    // The browse and debugger threads switch this flag too; the frame stores it on its own thread.
+    if (OnUiThread()) {
+        m_flags.Set(ToolFlag::Break, on);
+    } else {
+        QMetaObject::invokeMethod(
+            this, [this, on] { m_flags.Set(ToolFlag::Break, on); }, Qt::QueuedConnection);
     }
 }
 
@@ -244,6 +298,7 @@ void CMainFrame::BuildMainMenu() {
     };
     for (const MenuRow& row : menus) {
         QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Commands", row.title));
+        connect(menu, &QMenu::aboutToShow, m_router, &CommandRouter::Refresh);
         for (int id : row.commands) {
             if (id == 0) {
                 menu->addSeparator();
@@ -298,6 +353,11 @@ bool CMainFrame::RunCommand(int commandId) {
     case CommandId::AppExit:
         close();
         return true;
+    case CommandId::AppAbout: {
+        CAboutDlg about(this);
+        about.exec();
+        return true;
+    }
     case CommandId::FileNew:
     case CommandId::SqlWindow:
         if (app != nullptr) {

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "Shell/ACommandTarget.h"
+#include "Shell/MainFrameCommands.h"
 #include "Shell/OutputLines.h"
 #include "Shell/ThreadOutputQueue.h"
+#include "Shell/ToolStateFlags.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class APreferences;
 class AStatusBar;
+class CommandRouter;
 class COutputBar;
+class WorkBarActions;
 class QAction;
 class QDockWidget;
 class QMdiArea;
@@ -20,7 +26,7 @@ class QToolBar;
 // The program's main window: tool bars, status bar, five docking bars (work bar, output, watch
 // list, breakpoints, call stack), the MDI area and the menu. It owns the preference store and
 // the worker-thread output queue.
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public ACommandTarget {
     Q_OBJECT
 public:
     // The docking bars with their show commands and state names.
@@ -75,6 +81,65 @@ public:
 
     // Runs a command of the frame; false when it has no handler (yet).
     bool RunCommand(int commandId);
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+    CommandRouter* GetCommandRouter() const { return m_router; }
+    // The work bar installs itself; until then its commands and the node commands are disabled.
+    void SetWorkBarActions(WorkBarActions* workBar) { m_commands.SetWorkBar(workBar); }
+
+    // Tool-state flags: the commands of each group are enabled while its flag is set.
+    ToolStateFlags& GetToolStateFlags() { return m_flags; }
+    void SetOracleConnect(bool on) { m_flags.Set(ToolFlag::OracleConnect, on); }
+    void SetMySqlConnect(bool on) { m_flags.Set(ToolFlag::MySqlConnect, on); }
+    void SetInterbaseConnect(bool on) { m_flags.Set(ToolFlag::InterbaseConnect, on); }
+    void SetVelocisConnect(bool on) { m_flags.Set(ToolFlag::VelocisConnect, on); }
+    void SetPostgreSQLConnect(bool on) { m_flags.Set(ToolFlag::PostgreSQLConnect, on); }
+    void SetMSSQLServerConnect(bool on) { m_flags.Set(ToolFlag::MSSQLServerConnect, on); }
+    void SetConnectionFolder(bool on) { m_flags.Set(ToolFlag::ConnectionFolder, on); }
+    void SetEditText(bool on) { m_flags.Set(ToolFlag::EditText, on); }
+    void SetWorkbench(bool on) { m_flags.Set(ToolFlag::Workbench, on); }
+    void SetSourcechecker(bool on) { m_flags.Set(ToolFlag::Sourcechecker, on); }
+    void SetLock(bool on) { m_flags.Set(ToolFlag::Lock, on); }
+    void SetSession(bool on) { m_flags.Set(ToolFlag::Session, on); }
+    void SetBrowse(bool on) { m_flags.Set(ToolFlag::Browse, on); }
+    void SetDbSize(bool on) { m_flags.Set(ToolFlag::DbSize, on); }
+    void SetExecute(bool on) { m_flags.Set(ToolFlag::Execute, on); }
+    void SetNewObject(bool on) { m_flags.Set(ToolFlag::NewObject, on); }
+    void SetAlterObject(bool on) { m_flags.Set(ToolFlag::AlterObject, on); }
+    void SetDropObject(bool on) { m_flags.Set(ToolFlag::DropObject, on); }
+    void SetSaveObject(bool on) { m_flags.Set(ToolFlag::SaveObject, on); }
+    void SetExtractObject(bool on) { m_flags.Set(ToolFlag::ExtractObject, on); }
+    void SetObjectFinder(bool on) { m_flags.Set(ToolFlag::ObjectFinder, on); }
+    void SetRefresh(bool on) { m_flags.Set(ToolFlag::Refresh, on); }
+    void SetDbDisconnect(bool on) { m_flags.Set(ToolFlag::DbDisconnect, on); }
+    void SetExplainPlan(bool on) { m_flags.Set(ToolFlag::ExplainPlan, on); }
+    void SetDebugger(bool on) { m_flags.Set(ToolFlag::Debugger, on); }
+    void SetProfiler(bool on) { m_flags.Set(ToolFlag::Profiler, on); }
+    void SetMySqlOptimize(bool on) { m_flags.Set(ToolFlag::MySqlOptimize, on); }
+    void SetMySqlCheck(bool on) { m_flags.Set(ToolFlag::MySqlCheck, on); }
+    void SetMySqlAnalyze(bool on) { m_flags.Set(ToolFlag::MySqlAnalyze, on); }
+    void SetMySqlRepair(bool on) { m_flags.Set(ToolFlag::MySqlRepair, on); }
+    void SetBreak(bool on);
+    void SetRemoveFile(bool on) { m_flags.Set(ToolFlag::RemoveFile, on); }
+    void SetCreateDB(bool on) { m_flags.Set(ToolFlag::CreateDB, on); }
+    void SetDropDB(bool on) { m_flags.Set(ToolFlag::DropDB, on); }
+    void SetMarkColumnDrop(bool on) { m_flags.Set(ToolFlag::MarkColumnDrop, on); }
+    void SetEnableObject(bool on) { m_flags.Set(ToolFlag::EnableObject, on); }
+    void SetDisableObject(bool on) { m_flags.Set(ToolFlag::DisableObject, on); }
+    void SetTablespaceChecker(int value) { m_flags.Set(ToolFlag::TablespaceChecker, value); }
+    void SetTablespaceOnline(bool on) { m_flags.Set(ToolFlag::TablespaceOnline, on); }
+    void SetTablespaceOffline(bool on) { m_flags.Set(ToolFlag::TablespaceOffline, on); }
+    void SetUsermanager(bool on) { m_flags.Set(ToolFlag::Usermanager, on); }
+    void SetImageViewer(bool on) { m_flags.Set(ToolFlag::ImageViewer, on); }
+    void SetMP3Play(bool on) { m_flags.Set(ToolFlag::MP3Play, on); }
+    void SetCompileSource(bool on) { m_flags.Set(ToolFlag::CompileSource, on); }
+    void SetInstance(bool on) { m_flags.Set(ToolFlag::Instance, on); }
+    void SetDropUnusedColumns(bool on) { m_flags.Set(ToolFlag::DropUnusedColumns, on); }
+    void SetDatabaseMonitor(bool on) { m_flags.Set(ToolFlag::DatabaseMonitor, on); }
+    void SetDebuggerRunning(bool on) { m_flags.SetDebuggerRunning(on); }
+    bool GetDebuggerRunning() const { return m_flags.GetDebuggerRunning(); }
+    bool GetDebuggerMode() const { return m_flags.GetDebuggerMode(); }
+    bool GetProfilerState() const { return m_flags.GetProfilerState(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +147,7 @@ protected:
 
 private:
     void CreateActions();
+    std::vector<ACommandTarget*> CommandRoute();
     void CreateToolBars();
     void CreateDockBars();
     void BuildMainMenu();
@@ -96,6 +162,9 @@ private:
     AStatusBar* m_statusBar = nullptr;
     COutputBar* m_outputBar = nullptr;
     QMdiArea* m_mdiArea = nullptr;
+    ToolStateFlags m_flags;
+    MainFrameCommands m_commands{m_flags};
+    CommandRouter* m_router = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QToolBar*> m_toolBars;
     QDockWidget* m_docks[5] = {};

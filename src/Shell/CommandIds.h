@@ -62,4 +62,12 @@ inline constexpr int ViewWatchlist = 32946;
 inline constexpr int ViewBreakpoints = 32949;
 inline constexpr int ViewCallstack = 32950;
 inline constexpr int ClearOutput = 32798;
+inline constexpr int MySqlOptimize = 32862;
+inline constexpr int MySqlCheckQuick = 32870;
+inline constexpr int MySqlCheckFast = 32871;
+inline constexpr int MySqlCheckChanged = 32872;
+inline constexpr int MySqlCheckExtended = 32873;
+inline constexpr int MySqlAnalyze = 32874;
+inline constexpr int MySqlRepairQuick = 32875;
+inline constexpr int MySqlRepairExtended = 32876;
 } // namespace CommandId

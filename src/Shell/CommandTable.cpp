@@ -69,6 +69,14 @@ constexpr CommandRow commands[] = {
     {C::ViewBreakpoints, QT_TRANSLATE_NOOP("Commands", "&Breakpoints"), "Alt+4", "Bk"},
     {C::ViewCallstack, QT_TRANSLATE_NOOP("Commands", "&Callstack"), "Alt+5", "Cs"},
     {C::ClearOutput, QT_TRANSLATE_NOOP("Commands", "Delete"), "", ""},
+    {C::MySqlOptimize, QT_TRANSLATE_NOOP("Commands", "&Optimize"), "", ""},
+    {C::MySqlCheckQuick, QT_TRANSLATE_NOOP("Commands", "&Quick"), "", ""},
+    {C::MySqlCheckFast, QT_TRANSLATE_NOOP("Commands", "&Fast"), "", ""},
+    {C::MySqlCheckChanged, QT_TRANSLATE_NOOP("Commands", "&Changed"), "", ""},
+    {C::MySqlCheckExtended, QT_TRANSLATE_NOOP("Commands", "&Extended"), "", ""},
+    {C::MySqlAnalyze, QT_TRANSLATE_NOOP("Commands", "&Analyze"), "", ""},
+    {C::MySqlRepairQuick, QT_TRANSLATE_NOOP("Commands", "&Quick"), "", ""},
+    {C::MySqlRepairExtended, QT_TRANSLATE_NOOP("Commands", "&Extended"), "", ""},
 };
 
 constexpr int mainButtons[] = {C::FileNew,

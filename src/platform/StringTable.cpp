@@ -26,6 +26,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(99, "KorvaneSQL"),
     KORVANE_STRING(288, "Open"),
     KORVANE_STRING(289, "Save as"),
+    KORVANE_STRING(290, "Are you sure you want to destroy all documents without saving the datas ?"),
     KORVANE_STRING(309, "<none>"),
     KORVANE_STRING(
         316, "The Oracle connection is busy. Please stop the running process or open a new connection."),
@@ -59,6 +60,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(434, "Delete\tDel"),
     KORVANE_STRING(435, "Select all\tCtrl+A"),
     KORVANE_STRING(463, "(default)"),
+    KORVANE_STRING(465, "Open File Tabs Bar"),
     KORVANE_STRING(466, "Op&en File Tabs"),
     KORVANE_STRING(467, "F&ull Screen"),
     KORVANE_STRING(468, "C&lose All"),
@@ -84,6 +86,12 @@ constexpr Entry table[] = {
     KORVANE_STRING(546, "Drop &unused columns"),
     KORVANE_STRING(548, "Connectionfolder"),
     KORVANE_STRING(550, "Preferences"),
+    KORVANE_STRING(553, "Explainplan for MySQL not implemented yet."),
+    KORVANE_STRING(554, "Explainplan for Interbase not implemented yet."),
+    KORVANE_STRING(555, "Explainplan for Birdstep RDM(Velocis) not implemented yet."),
+    KORVANE_STRING(
+        556, "Select a tree element in the navigation tree that has a valid connection to a database. "
+             "Otherwise KorvaneSQL does not know for which database you want to use the Explainplan tool."),
     KORVANE_STRING(562, "&Oracle SQLEditor"),
     KORVANE_STRING(563, "&MySQL SQLEditor"),
     KORVANE_STRING(564, "&Interbase SQLEditor"),
@@ -131,6 +139,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(820, "&Toggle all privileges"),
     KORVANE_STRING(834, "Set tablespace offline"),
     KORVANE_STRING(835, "Set tablespace online"),
+    KORVANE_STRING(853, "n/a"),
     KORVANE_STRING(866, "Your account has been locked. Please contact your database systemadminstrator."),
     KORVANE_STRING(867, "Your password is not correct or has been expired. Please contact your database "
                         "systemadminstrator."),

@@ -2,11 +2,14 @@
 #include "Frames/AScrollView.h"
 #include "Frames/AView.h"
 #include "Frames/AViewContainer.h"
+#include "Kernel/Oracle/OracleShellHooks.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
 #include "Shell/ASplash.h"
 #include "Shell/AppContext.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
 #include "ShellFixture.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
@@ -21,6 +24,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -170,6 +174,44 @@ TEST(StartUp, EscapeIsReportedOnceToTheLoopThatPolls) {
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     EXPECT_TRUE(app->IsEscapePressed());
     EXPECT_FALSE(app->IsEscapePressed());
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartUp, TheOracleConnectionReachesTheOutputWindowAndTheDebugMode) {
+    InstallTestPreferences();
+    App app({});
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    frame->ToggleBar(CMainFrame::Bar::Output);
+
+    OracleShellHooks::writeOutputLine(QStringLiteral("from the server"));
+    std::thread worker([] { OracleShellHooks::writeOutputLine(QStringLiteral("from a worker")); });
+    worker.join();
+    ASSERT_TRUE(WaitFor([frame] {
+        frame->FlushThreadMessages();
+        return frame->GetOutputBar()->GetOutputEdit()->toPlainText().contains(
+            QStringLiteral("from a worker"));
+    }));
+    EXPECT_TRUE(
+        frame->GetOutputBar()->GetOutputEdit()->toPlainText().contains(QStringLiteral("from the server")));
+
+    OracleShellHooks::setDebugMode(1);
+    EXPECT_EQ(app->State().GetDebugMode(), 1);
+    OracleShellHooks::setDebugMode(0);
+    EXPECT_EQ(app->State().GetDebugMode(), 0);
+
+    app->ClearProfiler();
+    app->RegisterProfiler(QStringLiteral("SCOTT"), QStringLiteral("P"), QStringLiteral("3"),
+                          QStringLiteral("x"));
+    EXPECT_EQ(app->GetProfilerArray().size(), 1);
+
+    frame->close();
+    app.end();
+    // Without the application the hooks are gone: a line only reaches the trace log.
+    OracleShellHooks::writeOutputLine(QStringLiteral("after the end"));
 }
 
 } // namespace

@@ -1,0 +1,5 @@
+#include "Frames/ANormalChildFrm.h"
+
+ANormalChildFrm::ANormalChildFrm(QWidget* parent) : AChildFrm(parent) {
+    setObjectName(QStringLiteral("ANormalChildFrm"));
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Shell/ACommandTarget.h"
+#include "TabView/CViewManager.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMdiArea>
+#include <QPointer>
+
+class AChildFrm;
+class QMainWindow;
+class QMdiSubWindow;
+
+// The workspace behind the document windows and the program's window manager: it paints the
+// empty workspace with the logo in its bottom right corner, gives every document window a tab on
+// the window tab bar, answers the window commands (next, previous, close all, save all, destroy
+// all, the Windows dialog, the file tabs) and remembers whether the last window was maximised,
+// so that new windows open the same way.
+class CMDIClient : public QMdiArea, public ACommandTarget {
+    Q_OBJECT
+public:
+    static constexpr int DefaultAlpha = 60;
+    static constexpr int TabBarId = 295;
+
+    explicit CMDIClient(QWidget* parent = nullptr);
+    ~CMDIClient() override;
+
+    // Becomes the frame's central widget and makes the tab bar (hidden until the first window
+    // comes). Returns the client, owned by the frame.
+    static CMDIClient* Install(QMainWindow* frame);
+    // Makes the tab bar as a bar of the frame and keeps both; 1 on success.
+    int SubclassMDIClient(QMainWindow* frame, int id = TabBarId);
+    void ToggleViewManager();
+    QMainWindow* GetFrame() const { return m_frame; }
+    CViewManager* GetViewManager() const { return m_tabBar; }
+
+    // The logo's tint strength in percent; values outside 0 to 100 are ignored.
+    void SetKorvaneColor(int alpha);
+    int GetKorvaneColor() const { return m_alpha; }
+    // Repaints the logo (after a change of its tint).
+    void DrawKorvaneLogo();
+    // The logo as painted on the workspace colour: tinted, white ground transparent; null when
+    // the tint equals the workspace colour.
+    QImage TintedLogo() const;
+    // Where the logo's bottom right corner sits in the viewport.
+    QPoint LogoCorner() const;
+    QColor GetBackgroundColor() const { return m_background; }
+
+    int GetChildState() const { return m_childState; }
+
+    // The window commands; false for a command the client does not handle.
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+
+    // Save all: saves every modified document; no window closes. False when a save failed.
+    bool SaveAll();
+    // Close all: saves every modified document, then closes every window. A window whose save
+    // failed or was cancelled, or that refuses to close (a statement or a debugger session still
+    // runs), stays open. False when a window stayed open.
+    bool CloseAll();
+    // Destroy all: asks, then closes every window without saving; refusing windows stay open.
+    bool DestroyAll();
+    // The Windows dialog, modal.
+    void OpenWindowsDialog();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ChildCreated(QMdiSubWindow* child);
+    void ChildClosing(QMdiSubWindow* child);
+    QList<AChildFrm*> Frames() const;
+    static int ReadAlpha();
+
+    QObject* m_tracker;
+    QPointer<QMainWindow> m_frame;
+    int m_childState = 0;
+    QPointer<CViewManager> m_tabBar;
+    int m_alpha = DefaultAlpha;
+    QColor m_background;
+    QImage m_logo;
+};

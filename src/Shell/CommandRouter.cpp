@@ -1,0 +1,137 @@
+#include "Shell/CommandRouter.h"
+
+#include "AMenu/MenuCommandTable.h"
+#include "Shell/ACommandTarget.h"
+#include "Shell/CommandIcon.h"
+#include "Shell/CommandTable.h"
+#include "platform/Strings.h"
+#include "platform/gui/MenuImages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QWidget>
+
+namespace {
+
+// The caption a menu gives the command; its tab part names the key, which the action shows itself.
+QString MenuCaption(const MenuCommandRow& row) {
+    const QString text = Strings::load(row.captionId);
+    return text.section(u'\t', 0, 0);
+}
+
+bool StartsBurst(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::WindowActivate:
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CommandRouter::CommandRouter(QWidget* owner) : QObject(owner) {
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(0);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &CommandRouter::Refresh);
+    CreateActions(owner);
+    if (qApp != nullptr) {
+        qApp->installEventFilter(this);
+    }
+    ScheduleRefresh();
+}
+
+void CommandRouter::CreateActions(QWidget* owner) {
+    for (const CommandRow& row : CommandRows()) {
+        const MenuCommandRow* menuRow = FindMenuCommand(row.id);
+        const bool menuPicture = menuRow != nullptr && menuRow->imageIndex != kNoImage;
+        QAction* action =
+            AddAction(owner, row.id, menuRow != nullptr ? MenuCaption(*menuRow) : CommandCaption(row),
+                      menuPicture ? MenuImages::icon(menuRow->imageIndex) : CommandIcon(row));
+        action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+    }
+    // The commands only popup menus show get an action as well, so every command has one.
+    for (const MenuCommandRow& row : MenuCommandRows()) {
+        if (!m_actions.contains(row.commandId)) {
+            AddAction(owner, row.commandId, MenuCaption(row),
+                      row.imageIndex != kNoImage ? MenuImages::icon(row.imageIndex) : QIcon());
+        }
+    }
+}
+
+QAction* CommandRouter::AddAction(QWidget* owner, int commandId, const QString& caption, const QIcon& icon) {
+    auto* action = new QAction(icon, caption, owner);
+    action->setStatusTip(QString(caption).remove(u'&'));
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, commandId] { Execute(commandId); });
+    m_actions.insert(commandId, action);
+    owner->addAction(action);
+    return action;
+}
+
+bool CommandRouter::Execute(int commandId) {
+    // A key can reach a command whose state is stale; ask again before running it.
+    if (!StateOf(commandId).enabled || !m_route) {
+        return false;
+    }
+    bool handled = false;
+    for (ACommandTarget* target : m_route()) {
+        if (target != nullptr && target->OnCommand(commandId)) {
+            handled = true;
+            break;
+        }
+    }
+    ScheduleRefresh();
+    return handled;
+}
+
+CommandState CommandRouter::StateOf(int commandId) const {
+    CommandState state;
+    if (!m_route) {
+        return state;
+    }
+    for (ACommandTarget* target : m_route()) {
+        CommandState asked;
+        if (target != nullptr && target->OnUpdateCommand(commandId, asked)) {
+            return asked;
+        }
+    }
+    return state;
+}
+
+void CommandRouter::Refresh() {
+    m_refreshTimer.stop();
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        const CommandState state = StateOf(it.key());
+        QAction* action = it.value();
+        action->setEnabled(state.enabled);
+        if (state.checked && !action->isCheckable()) {
+            action->setCheckable(true);
+        }
+        if (action->isCheckable()) {
+            action->setChecked(state.checked);
+        }
+    }
+}
+
+void CommandRouter::ScheduleRefresh() {
+    if (!m_refreshTimer.isActive()) {
+        m_refreshTimer.start();
+    }
+}
+
+bool CommandRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (StartsBurst(event->type())) {
+        ScheduleRefresh();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Shell/ACommandTarget.h"
+#include "Shell/TemplateIds.h"
+
+#include <functional>
+
+class SelectedNodeActions;
+class ToolStateFlags;
+class WorkBarActions;
+
+// The main frame's handlers of the object, tool and work-bar commands. Each command is enabled by
+// its tool-state flag; one that acts on a node or the work bar also needs those to be there.
+class MainFrameCommands : public ACommandTarget {
+public:
+    // Opens a window of a document kind; false when nothing opened.
+    using Opener = std::function<bool(TemplateKind kind)>;
+
+    explicit MainFrameCommands(const ToolStateFlags& flags);
+
+    void SetWorkBar(WorkBarActions* workBar) { m_workBar = workBar; }
+    void SetOpener(Opener opener) { m_opener = std::move(opener); }
+
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+
+private:
+    SelectedNodeActions* SelectedNode() const;
+    void OpenTool(TemplateKind kind, SelectedNodeActions* node) const;
+    void OpenByDbType(int commandId, SelectedNodeActions& node) const;
+
+    const ToolStateFlags& m_flags;
+    WorkBarActions* m_workBar = nullptr;
+    Opener m_opener;
+};
