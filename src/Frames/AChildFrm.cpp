@@ -207,3 +207,9 @@ void AChildFrm::closeEvent(QCloseEvent* event) {
         emit frameClosing(this);
     }
 }
+
+// Out of line on purpose: inlined into callers that reach the frame through a cast, GCC 12 takes
+// the atomic store for an overflow (-Wstringop-overflow).
+void AChildFrm::SetCloseDocument(int messageId) { m_closeMessage.store(messageId); }
+
+int AChildFrm::GetCloseDocument() const { return m_closeMessage.load(); }

@@ -27,8 +27,8 @@ public:
     static AChildFrm* FrameOf(QWidget* view);
 
     // The debugger's worker clears the id when its session ends: safe on every thread.
-    void SetCloseDocument(int messageId) { m_closeMessage.store(messageId); }
-    int GetCloseDocument() const { return m_closeMessage.load(); }
+    void SetCloseDocument(int messageId);
+    int GetCloseDocument() const;
     void SetSplitterEnabled(int on) { m_split = on; }
     int GetSplitterEnabled() const { return m_split; }
     int IsTabActive() const { return m_tab; }

@@ -46,6 +46,7 @@ TEST(ChildFrame, CloseRefusalShowsItsMessageAndKeepsTheWindow) {
     MessageRecorder boxes;
     WorkspaceFixture workspace;
     TestDocumentFrame* frame = workspace.open(QStringLiteral("grid"));
+    ASSERT_NE(frame, nullptr);
     QPointer<TestDocumentFrame> alive(frame);
     frame->SetCloseDocument(StringId::BrowserCloseRefused);
 
