@@ -2,6 +2,8 @@
 
 #include "AMenu/AMenu.h"
 #include "DBUtilities/AUtil.h"
+#include "Frames/AChildFrm.h"
+#include "Frames/CMDIClient.h"
 #include "Settings/ARegKey.h"
 #include "Settings/OptionIds.h"
 #include "Settings/OptionsDialog/OpenPreferencesDialog.h"
@@ -91,12 +93,11 @@ bool CMainFrame::Create() {
                                                                Strings::load(StringId::UnnamedProject)}));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks |
                    QMainWindow::AllowTabbedDocks);
-    m_mdiArea = new QMdiArea(this);
-    m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
-    setCentralWidget(m_mdiArea);
-
     CreateActions();
     CreateToolBars();
+    // The workspace with its logo and the window tab bar on a row of its own.
+    m_mdiClient = CMDIClient::Install(this);
+    m_mdiArea = m_mdiClient;
     m_statusBar = new AStatusBar(this);
     setStatusBar(m_statusBar);
     m_statusBar->ShowRecordOff();
@@ -137,9 +138,14 @@ void CMainFrame::CreateActions() {
 
 std::vector<ACommandTarget*> CMainFrame::CommandRoute() {
     std::vector<ACommandTarget*> route;
+    // The workspace's window commands come before every other handler.
+    route.push_back(m_mdiClient);
     if (QMdiSubWindow* frame = m_mdiArea != nullptr ? m_mdiArea->activeSubWindow() : nullptr;
         frame != nullptr) {
-        auto* view = dynamic_cast<ACommandTarget*>(frame->widget());
+        // A child frame holds its bars around the view: commands go to the view itself.
+        auto* child = qobject_cast<AChildFrm*>(frame);
+        auto* view =
+            dynamic_cast<ACommandTarget*>(child != nullptr ? child->GetActiveView() : frame->widget());
         route.push_back(view);
         route.push_back(dynamic_cast<ACommandTarget*>(frame));
         route.push_back(view != nullptr ? view->GetDocumentTarget() : nullptr);

@@ -15,6 +15,7 @@
 
 class APreferences;
 class AStatusBar;
+class CMDIClient;
 class CommandRouter;
 class COutputBar;
 class WorkBarActions;
@@ -48,6 +49,7 @@ public:
     QDockWidget* GetBreakpointList() const { return GetDockBar(Bar::Breakpoints); }
     QDockWidget* GetCallstackTree() const { return GetDockBar(Bar::Callstack); }
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
+    CMDIClient* GetMDIClient() const { return m_mdiClient; }
     QAction* GetAction(int commandId) const { return m_actions.value(commandId); }
     QToolBar* GetToolBar(int id) const { return m_toolBars.value(id); }
     // Shows a hidden bar and hides a shown one.
@@ -162,6 +164,7 @@ private:
     AStatusBar* m_statusBar = nullptr;
     COutputBar* m_outputBar = nullptr;
     QMdiArea* m_mdiArea = nullptr;
+    CMDIClient* m_mdiClient = nullptr;
     ToolStateFlags m_flags;
     MainFrameCommands m_commands{m_flags};
     CommandRouter* m_router = nullptr;
