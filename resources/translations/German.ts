@@ -1152,4 +1152,27 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>Benutzer:</translation>
     </message>
 </context>
+<context>
+    <name>ADocument</name>
+    <message>
+        <source>The file %1 cannot be opened:
+%2</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ContextHelp</name>
+    <message>
+        <source>No help page is installed for topic %1.</source>
+        <translation>Für das Thema %1 ist keine Hilfeseite installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Feldauswahl</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class AConnection;
+class QMenu;
 class QObject;
 
 // The platform kind of the old system checks.
@@ -41,7 +42,18 @@ public:
     // that cannot be read passes.
     int CheckMemory(int minimumPercent) const;
 
+    // The program's own list of recent files, newest first, ten at most (AUtilRecentFiles.cpp).
+    // Puts the path at the front; a path already listed keeps its place.
+    void SaveRecentFileInformation(const QString* path) const;
+    void SaveRecentFileInformation(const char* path) const;
+    // Entry n (1 to 10); empty when it is missing.
+    QString GetRecentFile(int n) const;
+
     // Window services (korvane_gui).
+    // Replaces the submenu's items by one per recent file, entry n running command 8705 + n.
+    void FillRecentFilesMenu(QMenu* submenu) const;
+    // Pictures in the image viewer, every other file in an SQL editor.
+    void OpenRecentFile(const QString* path) const;
     // Opens the stored unit an output line names, or activates its open editor; 0 when the type
     // is not a stored-unit kind.
     int OpenEditorDispatcher(const QString* owner, const QString* name, const QString* line,

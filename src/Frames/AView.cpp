@@ -2,8 +2,13 @@
 
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
+#include "Frames/AutoPan.h"
+#include "Frames/WindowCommandIds.h"
+#include "platform/gui/ContextHelp.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QThread>
 
 AView::AView(QWidget* parent) : QWidget(parent) {
@@ -20,6 +25,36 @@ void AView::OnInitialUpdate() {
 
 int AView::HandleKeyDownMsg(QKeyEvent*) {
     return 0;
+}
+
+bool AView::OnCommand(int commandId) {
+    if (commandId != WindowCommand::Help) {
+        return false;
+    }
+    ContextHelp::ShowTopic(m_helpId);
+    return true;
+}
+
+bool AView::OnUpdateCommand(int commandId, CommandState& state) {
+    if (commandId != WindowCommand::Help) {
+        return false;
+    }
+    state.enabled = true;
+    return true;
+}
+
+void AView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        OnCommand(WindowCommand::Help);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AView::mousePressEvent(QMouseEvent* event) {
+    if (!AutoPan::TryStart(this, event)) {
+        QWidget::mousePressEvent(event);
+    }
 }
 
 void AView::SetBusy(int busy) {

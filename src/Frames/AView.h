@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/ACommandTarget.h"
+
 #include <QWidget>
 #include <atomic>
 #include <memory>
@@ -8,8 +10,9 @@ class AViewContainer;
 
 // The common base of the program's views. Its first initial update makes the view's container;
 // while a statement of the view runs (busy) the view does not repaint and the mouse shows the
-// busy cursor. A view never closes itself: its frame does.
-class AView : public QWidget {
+// busy cursor. A view never closes itself: its frame does. F1 opens the view's help topic; the
+// middle button pans the view.
+class AView : public QWidget, public ACommandTarget {
     Q_OBJECT
 public:
     explicit AView(QWidget* parent = nullptr);
@@ -29,8 +32,13 @@ public:
     AViewContainer* GetContainer() const { return m_container.get(); }
     bool IsMouseInside() const { return m_mouseInside; }
 
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

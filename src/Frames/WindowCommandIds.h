@@ -1,6 +1,7 @@
 #pragma once
 
-// The window commands the MDI client answers, and the document commands of a window's tab.
+// The window commands the MDI client answers, the document commands of a window's tab and the
+// views' help.
 namespace WindowCommand {
 inline constexpr int FileTabs = 295;
 inline constexpr int NextWindow = 297;
@@ -20,4 +21,5 @@ inline constexpr int Save = 32857;
 inline constexpr int SaveAs = 32970;
 inline constexpr int Print = 32971;
 inline constexpr int PrintPreview = 32796;
+inline constexpr int Help = 57670;
 } // namespace WindowCommand

@@ -13,6 +13,7 @@
 #include "Shell/CMainFrame.h"
 #include "Shell/CommandLine.h"
 #include "Shell/DocManager.h"
+#include "Shell/NamedCommands.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFile.h"
@@ -22,6 +23,7 @@
 #include "platform/gui/GuiServices.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <utility>
 
 CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -140,7 +142,17 @@ bool CKorvaneApp::InitInstance() {
         return false;
     }
     m_mainFrame->showMaximized();
+    LoadKeyBindings();
     return true;
+}
+
+void CKorvaneApp::LoadKeyBindings() {
+    m_accelerators.Connect([frame = QPointer<CMainFrame>(m_mainFrame.get())](
+                               int commandId) { return frame ? frame->GetAction(commandId) : nullptr; },
+                           true);
+    RegisterNamedCommands(m_accelerators);
+    m_accelerators.Load();
+    m_accelerators.UpdateWndTable();
 }
 
 bool CKorvaneApp::SaveAllModified() {

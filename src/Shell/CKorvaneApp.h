@@ -5,6 +5,7 @@
 #include "Shell/HandOverState.h"
 #include "Shell/ProfilerEntries.h"
 #include "platform/MessageBox.h"
+#include "platform/gui/CAcceleratorManager.h"
 
 #include <QApplication>
 #include <functional>
@@ -41,6 +42,7 @@ public:
     static AStatusBar* GetStatusBar();
     HandOverState& State() { return m_state; }
     ADocTemplates& Templates() { return m_templates; }
+    CAcceleratorManager& GetAcceleratorManager() { return m_accelerators; }
     const QString& GetXMLPath() const;
     const QString& GetTemplateDir() const;
     int GetTraceMode() const;
@@ -93,11 +95,15 @@ private:
     // hand-over state.
     void InstallOracleHooks();
     void RemoveOracleHooks();
+    // The named commands with the frame's keys, then the user's own bindings.
+    void LoadKeyBindings();
 
     std::unique_ptr<CLogFile> m_log;
     bool m_escapePressed = false;
     HandOverState m_state;
     ADocTemplates m_templates;
+    // Ends after the main frame: it writes the user's bindings back.
+    CAcceleratorManager m_accelerators;
     std::unique_ptr<CMainFrame> m_mainFrame;
     CSingleInstance m_singleInstance;
     std::unique_ptr<ASplash> m_splash;

@@ -16,6 +16,8 @@
 #include "Shell/CommandIds.h"
 #include "Shell/CommandRouter.h"
 #include "Shell/CommandTable.h"
+#include "Shell/DockDragHint.h"
+#include "Shell/FieldChooserBar.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -102,6 +104,7 @@ bool CMainFrame::Create() {
     setStatusBar(m_statusBar);
     m_statusBar->ShowRecordOff();
     CreateDockBars();
+    new FieldChooserBar(this);
     BuildMainMenu();
 
     m_standardStatusText =
@@ -156,11 +159,11 @@ std::vector<ACommandTarget*> CMainFrame::CommandRoute() {
 }
 
 bool CMainFrame::OnCommand(int commandId) {
-    return m_commands.OnCommand(commandId) || RunCommand(commandId);
+    return m_commands.OnCommand(commandId) || m_recentFiles.OnCommand(commandId) || RunCommand(commandId);
 }
 
 bool CMainFrame::OnUpdateCommand(int commandId, CommandState& state) {
-    if (m_commands.OnUpdateCommand(commandId, state)) {
+    if (m_commands.OnUpdateCommand(commandId, state) || m_recentFiles.OnUpdateCommand(commandId, state)) {
         return true;
     }
     if (std::find(std::begin(handledCommands), std::end(handledCommands), commandId) ==
@@ -234,6 +237,10 @@ void CMainFrame::CreateDockBars() {
     splitDockWidget(GetDockBar(Bar::Output), GetDockBar(Bar::Watchlist), Qt::Horizontal);
     splitDockWidget(GetDockBar(Bar::Watchlist), GetDockBar(Bar::Breakpoints), Qt::Horizontal);
     splitDockWidget(GetDockBar(Bar::Breakpoints), GetDockBar(Bar::Callstack), Qt::Horizontal);
+    auto* dragHint = new DockDragHint(m_statusBar, this);
+    for (QDockWidget* dock : m_docks) {
+        dragHint->Watch(dock);
+    }
     LoadBarSizes();
     for (Bar bar : {Bar::Output, Bar::Watchlist, Bar::Breakpoints, Bar::Callstack}) {
         GetDockBar(bar)->hide();

@@ -3,6 +3,7 @@
 #include "Shell/ACommandTarget.h"
 #include "Shell/MainFrameCommands.h"
 #include "Shell/OutputLines.h"
+#include "Shell/RecentFileCommands.h"
 #include "Shell/ThreadOutputQueue.h"
 #include "Shell/ToolStateFlags.h"
 
@@ -167,6 +168,7 @@ private:
     CMDIClient* m_mdiClient = nullptr;
     ToolStateFlags m_flags;
     MainFrameCommands m_commands{m_flags};
+    RecentFileCommands m_recentFiles;
     CommandRouter* m_router = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QToolBar*> m_toolBars;

@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -223,6 +225,42 @@ TEST(MainFrameGerman, TextsComeFromTheTranslation) {
         grabToPng(&frame, QStringLiteral("main-frame-de"));
     }
     Language::uninstall();
+}
+
+TEST_F(MainFrameTest, TheFieldChooserFloatsHiddenAndNeverDocks) {
+    auto* chooser = frame->findChild<QDockWidget*>(QStringLiteral("FieldChooser"));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Field Chooser"));
+    EXPECT_TRUE(chooser->isFloating());
+    EXPECT_EQ(chooser->allowedAreas(), Qt::NoDockWidgetArea);
+    EXPECT_NE(chooser->findChild<QListWidget*>(), nullptr);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(chooser->pos().x(), 100);
+}
+
+TEST_F(MainFrameTest, DraggingADockedBarHintsAtCtrlAndCtrlKeepsItFromDocking) {
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QDockWidget* bar = frame->GetWorkBar();
+    const Qt::DockWidgetAreas areas = bar->allowedAreas();
+    const QPoint title(30, 6);
+    QTest::mousePress(bar, Qt::LeftButton, {}, title);
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Please hold Ctrl to avoid docking."));
+    QMouseEvent withCtrl(QEvent::MouseMove, QPointF(title + QPoint(4, 4)), QPointF(bar->mapToGlobal(title)),
+                         Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(bar, &withCtrl);
+    EXPECT_EQ(bar->allowedAreas(), Qt::NoDockWidgetArea);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, title + QPoint(4, 4));
+    EXPECT_EQ(bar->allowedAreas(), areas);
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+
+    // A press on the bar's contents is not a drag.
+    frame->SetStatusBarText(QStringLiteral("idle"));
+    QTest::mousePress(bar->widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(bar->widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("idle"));
 }
 
 TEST(StatusBar, ErrorTextOutlivesProgressAndClears) {

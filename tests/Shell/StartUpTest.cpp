@@ -3,6 +3,7 @@
 #include "Frames/AView.h"
 #include "Frames/AViewContainer.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
+#include "Settings/ARegKey.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
 #include "Shell/ASplash.h"
 #include "Shell/AppContext.h"
@@ -15,6 +16,7 @@
 #include "support/Screens.h"
 #include "support/TestEnvironment.h"
 
+#include <QAction>
 #include <QDockWidget>
 #include <QFile>
 #include <QKeyEvent>
@@ -212,6 +214,30 @@ TEST(StartUp, TheOracleConnectionReachesTheOutputWindowAndTheDebugMode) {
     app.end();
     // Without the application the hooks are gone: a line only reaches the trace log.
     OracleShellHooks::writeOutputLine(QStringLiteral("after the end"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartUp, TheUsersKeyBindingsAreLoadedAtStartAndWrittenBackAtTheEnd) {
+    InstallTestPreferences();
+    const QString korvaneKey = QStringLiteral("Software\\Korvane");
+    const QString keyboard = QStringLiteral("Keyboard");
+    RegWriteMultiString(HKEY_CURRENT_USER, korvaneKey, keyboard, {QStringLiteral("Refresh\tAlt+R")});
+    App app({});
+    ASSERT_TRUE(app->InitInstance());
+    QAction* refresh = app->GetMainFrame()->GetAction(32848);
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_TRUE(refresh->shortcuts().contains(QKeySequence(Qt::Key_F5)));
+    EXPECT_TRUE(refresh->shortcuts().contains(QKeySequence(QStringLiteral("Alt+R"))));
+    EXPECT_EQ(app->GetAcceleratorManager().GetKeys(QStringLiteral("About")), QList<QKeySequence>());
+
+    RegDelete(HKEY_CURRENT_USER, korvaneKey, &keyboard);
+    app.end();
+    QStringList stored;
+    ASSERT_TRUE(RegReadMultiString(HKEY_CURRENT_USER, korvaneKey, keyboard, stored));
+    EXPECT_EQ(stored, QStringList{QStringLiteral("Refresh\tAlt+R")});
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#include "Frames/ADocument.h"
+
+#include "Frames/CMDIClient.h"
+#include "Shell/CKorvaneApp.h"
+#include "Shell/CMainFrame.h"
+#include "TabView/CViewManager.h"
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+bool ADocument::OnNewDocument() {
+    UnblockTab();
+    return true;
+}
+
+bool ADocument::OnOpenDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MessageBox::showMessage(QCoreApplication::translate("ADocument", "The file %1 cannot be opened:\n%2")
+                                    .arg(path, file.errorString()));
+        return false;
+    }
+    UnblockTab();
+    return true;
+}
+
+void ADocument::UnblockTab() {
+    CKorvaneApp* app = CKorvaneApp::Instance();
+    CMainFrame* frame = app != nullptr ? app->GetMainFrame() : nullptr;
+    CMDIClient* client = frame != nullptr ? frame->GetMDIClient() : nullptr;
+    if (client != nullptr && client->GetViewManager() != nullptr) {
+        client->GetViewManager()->UnblockTab();
+    }
+}
