@@ -86,6 +86,11 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <translation>KorvaneSQL hat die Ablaufverfolgung eingeschaltet. Die Protokolldatei liegt unter %s/%s.</translation>
     </message>
     <message>
+        <source>%s Database %s - %s browser statement %s</source>
+        <comment>914</comment>
+        <translation>%s Datenbank %s - %s Browser-Anweisung %s</translation>
+    </message>
+    <message>
         <source>The german language library could not be found.
 Instead of the user defined language the standard language english will be loaded.</source>
         <comment>917</comment>
@@ -232,6 +237,11 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <source>Workspace</source>
         <comment>5012</comment>
         <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Can not locate correct Elementtype for browsing.</source>
+        <comment>5019</comment>
+        <translation>Der Elementtyp für das Durchsuchen der Daten konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>No more memory available.</source>
