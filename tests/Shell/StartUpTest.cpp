@@ -94,7 +94,7 @@ TEST(StartUp, TheMainWindowOpensWithItsBarsAndTracesOnRequest) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->isMaximized());
-    EXPECT_EQ(frame->menuBar()->actions().size(), 6);
+    EXPECT_EQ(frame->menuBar()->actions().size(), 7);
     EXPECT_FALSE(app->GetSplash()->isVisible());
     EXPECT_EQ(CKorvaneApp::GetStatusBar(), frame->GetStatusBar());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
