@@ -125,7 +125,7 @@ TEST(StartUp, ARefusingWindowKeepsTheProgramOpenAndContainersFollowTheirViews) {
 
     auto* child = new AChildFrm;
     auto* view = new AView(child);
-    child->setWidget(view);
+    child->SetClient(view);
     app->GetMainFrame()->GetMdiArea()->addSubWindow(child);
     app->State().SetShortForContainer(QStringLiteral("SCOTT.EMP"));
     child->ActivateFrame();
@@ -136,14 +136,14 @@ TEST(StartUp, ARefusingWindowKeepsTheProgramOpenAndContainersFollowTheirViews) {
 
     auto* other = new AChildFrm;
     auto* otherView = new AView(other);
-    other->setWidget(otherView);
+    other->SetClient(otherView);
     app->GetMainFrame()->GetMdiArea()->addSubWindow(other);
     other->ActivateFrame();
     EXPECT_EQ(otherView->GetContainer()->GetShortTitle(), QStringLiteral("emtpy document"));
 
     auto* scrolling = new AChildFrm;
     auto* scrollView = new AScrollView(scrolling);
-    scrolling->setWidget(scrollView);
+    scrolling->SetClient(scrollView);
     app->GetMainFrame()->GetMdiArea()->addSubWindow(scrolling);
     scrolling->ActivateFrame();
     ASSERT_NE(scrollView->GetContainer(), nullptr);
