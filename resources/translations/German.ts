@@ -86,6 +86,11 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <translation>KorvaneSQL hat die Ablaufverfolgung eingeschaltet. Die Protokolldatei liegt unter %s/%s.</translation>
     </message>
     <message>
+        <source>%s Database %s - %s browser statement %s</source>
+        <comment>914</comment>
+        <translation>%s Datenbank %s - %s Browser-Anweisung %s</translation>
+    </message>
+    <message>
         <source>The german language library could not be found.
 Instead of the user defined language the standard language english will be loaded.</source>
         <comment>917</comment>
@@ -232,6 +237,11 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <source>Workspace</source>
         <comment>5012</comment>
         <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Can not locate correct Elementtype for browsing.</source>
+        <comment>5019</comment>
+        <translation>Der Elementtyp für das Durchsuchen der Daten konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>No more memory available.</source>
@@ -826,14 +836,6 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Drucken...</translation>
-    </message>
-    <message>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
@@ -846,72 +848,8 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>&amp;Über KorvaneSQL...</translation>
     </message>
     <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Ausschneiden</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <source>Edit text of tree element</source>
-        <translation>Text des Baumelements bearbeiten</translation>
-    </message>
-    <message>
-        <source>Copy text of tree element</source>
-        <translation>Text des Baumelements kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Refresh</source>
-        <translation>&amp;Aktualisieren</translation>
-    </message>
-    <message>
-        <source>&amp;Execute</source>
-        <translation>A&amp;usführen</translation>
-    </message>
-    <message>
-        <source>New connection</source>
-        <translation>Neue Verbindung</translation>
-    </message>
-    <message>
-        <source>Connectionfolder</source>
-        <translation>Verbindungsordner</translation>
-    </message>
-    <message>
-        <source>SQL window</source>
-        <translation>SQL-Fenster</translation>
-    </message>
-    <message>
-        <source>Browse data</source>
-        <translation>Daten anzeigen</translation>
-    </message>
-    <message>
-        <source>Objectfinder</source>
-        <translation>Objektsuche</translation>
-    </message>
-    <message>
         <source>Database size</source>
         <translation>Datenbankgröße</translation>
-    </message>
-    <message>
-        <source>&amp;Lockmanager</source>
-        <translation>&amp;Sperrverwaltung</translation>
-    </message>
-    <message>
-        <source>Session/Processmanager</source>
-        <translation>Sitzungs-/Prozessverwaltung</translation>
-    </message>
-    <message>
-        <source>&amp;Explainplan</source>
-        <translation>&amp;Ausführungsplan</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -950,10 +888,6 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>Lesezeichen löschen</translation>
     </message>
     <message>
-        <source>Macro manager</source>
-        <translation>Makroverwaltung</translation>
-    </message>
-    <message>
         <source>Debugger go</source>
         <translation>Debugger starten</translation>
     </message>
@@ -990,28 +924,12 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>Debugger Haltepunkt setzen</translation>
     </message>
     <message>
-        <source>New object</source>
-        <translation>Neues Objekt</translation>
-    </message>
-    <message>
-        <source>Alter object</source>
-        <translation>Objekt ändern</translation>
-    </message>
-    <message>
-        <source>Drop object</source>
-        <translation>Objekt löschen</translation>
-    </message>
-    <message>
         <source>Save object</source>
         <translation>Objekt speichern</translation>
     </message>
     <message>
         <source>Extract</source>
         <translation>Extrahieren</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Trennen</translation>
     </message>
     <message>
         <source>PL/SQL -&gt; C</source>
@@ -1022,20 +940,12 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>Profiler</translation>
     </message>
     <message>
-        <source>Sourcecheck</source>
-        <translation>Quelltextprüfung</translation>
-    </message>
-    <message>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
         <source>Workspace Window</source>
         <translation>Arbeitsbereichsfenster</translation>
-    </message>
-    <message>
-        <source>Output Window</source>
-        <translation>Ausgabefenster</translation>
     </message>
     <message>
         <source>&amp;Watchlist Window</source>
@@ -1048,10 +958,6 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>&amp;Callstack</source>
         <translation>&amp;Aufrufliste</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -1070,10 +976,6 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>Debuggen</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -1082,16 +984,112 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <source>&amp;Database</source>
-        <translation>Daten&amp;bank</translation>
-    </message>
-    <message>
         <source>&amp;Tools</source>
         <translation>&amp;Werkzeuge</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <source>&amp;Project</source>
+        <translation>&amp;Projekt</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Last recent files</source>
+        <translation>Zuletzt geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge case</source>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Syntax &amp;highlighting</source>
+        <translation>Syntax&amp;hervorhebung</translation>
+    </message>
+    <message>
+        <source>Connect to RDBMS</source>
+        <translation>Mit RDBMS verbinden</translation>
+    </message>
+    <message>
+        <source>Open SQL editor</source>
+        <translation>SQL-Editor öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Check table</source>
+        <translation>Tabelle &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Repair table</source>
+        <translation>Tabelle &amp;reparieren</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Merge project</source>
+        <translation>Projekt &amp;zusammenführen</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Save project as ...</source>
+        <translation>Projekt speichern unter ...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit HotKeys</source>
+        <translation>&amp;Tastenkürzel bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Menu setup</source>
+        <translation>&amp;Menü einrichten</translation>
+    </message>
+    <message>
+        <source>&amp;Change logo alphablending</source>
+        <translation>Logo-&amp;Transparenz ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Knowledge Base (Forum)</source>
+        <translation>&amp;Wissensdatenbank (Forum)</translation>
+    </message>
+    <message>
+        <source>KorvaneSQL Help</source>
+        <translation>KorvaneSQL-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>Tutorials</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Englisch</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Deutsch</translation>
     </message>
 </context>
 <context>

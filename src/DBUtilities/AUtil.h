@@ -5,7 +5,9 @@
 
 class AConnection;
 class QMenu;
+class AViewContainer;
 class QObject;
+class QWidget;
 
 // The platform kind of the old system checks.
 enum class WinOsType : int { OldLine = 0, OldLineFourOrLater = 1, NtBeforeFour = 2, NtFourOrLater = 3 };
@@ -29,9 +31,29 @@ public:
     // Yes and No, or Yes, No and Cancel; returns the button (6 Yes, 7 No, 2 Cancel).
     int PrintQuestionMessage(const QString& text, int withCancel) const;
 
-    // The tables and aliases of the statement's first FROM list, appended to both lists
-    // (AUtilText.cpp); false, with the lists unchanged, when it names none.
+    // Text services (AUtilText.cpp).
+    // Every line feed becomes the generated-text line break (a line feed and the byte 0x0E).
+    void PrepareStringForEditor(QString* text) const;
+    // The text with the byte 0x0E after every line feed that lacks it.
+    QString FilterStringBack(const QString* text) const;
+    // 1 for no text, an empty one, or one of letters A-Z and a-z, digits, "#" and "." only.
+    int IsStringValidVariablename(const QString* text) const;
+    // Undoes the forum's entity escapes, the ampersand first.
+    void ChangeForumStringForDisplay(QString* text) const;
+    // The file's non-empty lines joined without separator; empty when it cannot be opened.
+    QString ReadTextFile(const QString& path) const;
+    // The tables and aliases of the statement's first FROM list, appended to both lists; false,
+    // with the lists unchanged, when it names none.
     bool ExtractTablesFromSQL(QStringList& tables, QStringList& aliases, const QString& statement) const;
+    // The statement cleaned for a window title: control characters and bytes from 0x80 up become
+    // blanks, blanks are single, the ends trimmed, upper case.
+    QString FilterStringForBrowseTitle(const QString* statement) const;
+    // The short table text of a statement: what follows FROM, at most 20 characters and " ...".
+    QString GetAssociatedTables(const QString* statement) const;
+
+    // The browse statement of a table, with the next browse window's system and colouring
+    // (AUtilBrowse.cpp, korvane_gui). For MS SQL Server the owner is the database.
+    QString GenerateSQLStatement(AConnection* connection, const QString* owner, const QString* table) const;
 
     // System checks (AUtilSystem.cpp).
     WinOsType GetOsType() const;
@@ -65,4 +87,25 @@ public:
     void OpenPreferredConnectionDialog(int atStartup) const;
     // The wait cursor (true) or the arrow (false); while a macro records, the recorder's cursor.
     void SetStandardCursor(bool wait) const;
+
+    // Views and windows (AUtilViews.cpp, korvane_gui).
+    // The view of the first container showing the owner's object; a package or type has the kind
+    // "1" for its specification and "2" for its body. Null when none.
+    QWidget* ScanForOpenView(const QString* owner, const QString* name, const QString* kind) const;
+    // The view of the main window's active document window, or null.
+    QWidget* GetTheActiveView() const;
+    // 1 with the schema and object of the view's container; 0 when the view has none.
+    int GetTheSchemaObject(const QWidget* view, QString* schema, QString* object) const;
+    // The container whose view or window is the given window, or null.
+    AViewContainer* GetViewContainer(const QWidget* window) const;
+    // The title of the window of that container, for the window tab's tool tip; empty for none.
+    QString GetToolTipForActiveView(const QWidget* window) const;
+    // Names a browse window (an SQL editor above a result grid) after its statement.
+    void SetBrowseTitle(QWidget* view, AConnection* connection, const QString* statement) const;
+    // Gives both views of a browse window the picture of the connection's system.
+    void SetNewBrowserIcon(AConnection* connection, QWidget* firstView, QWidget* secondView) const;
+    // 1 after switching the window tabs off, when they were on and no window is open; else 0.
+    int HideEmptyWindowTabs() const;
+    // With a non-zero flag the window tabs are switched on again and shown.
+    void RestoreWindowTabs(int flag) const;
 };

@@ -1,6 +1,108 @@
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/BrowseStatement.h"
 #include "DBUtilities/SqlFromList.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+constexpr QChar LineFeed = u'\n';
+constexpr QChar ShiftOut = QChar(0x0E);
+constexpr int TitleLength = 20;
+
+const QString Ellipsis = QStringLiteral(" ...");
+
+QString shortened(const QString& text) {
+    return text.size() <= TitleLength ? text : text.left(TitleLength) + Ellipsis;
+}
+
+} // namespace
+
+void AUtil::PrepareStringForEditor(QString* text) const {
+    if (text != nullptr) {
+        text->replace(LineFeed, BrowseStatement::LineBreak);
+    }
+}
+
+QString AUtil::FilterStringBack(const QString* text) const {
+    QString result;
+    if (text == nullptr) {
+        return result;
+    }
+    result.reserve(text->size());
+    for (qsizetype i = 0; i < text->size(); ++i) {
+        result += text->at(i);
+        if (text->at(i) == LineFeed && (i + 1 >= text->size() || text->at(i + 1) != ShiftOut)) {
+            result += ShiftOut;
+        }
+    }
+    return result;
+}
+
+int AUtil::IsStringValidVariablename(const QString* text) const {
+    if (text == nullptr) {
+        return 1;
+    }
+    for (const QChar c : *text) {
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        const bool digit = c >= u'0' && c <= u'9';
+        if (!letter && !digit && c != u'#' && c != u'.') {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void AUtil::ChangeForumStringForDisplay(QString* text) const {
+    if (text == nullptr) {
+        return;
+    }
+    text->replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    text->replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text->replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text->replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+}
+
+QString AUtil::ReadTextFile(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    QTextStream stream(&file);
+    QString text;
+    QString line;
+    while (stream.readLineInto(&line)) {
+        text += line;
+    }
+    return text;
+}
 
 bool AUtil::ExtractTablesFromSQL(QStringList& tables, QStringList& aliases, const QString& statement) const {
     return SqlFromList::Extract(tables, aliases, statement);
+}
+
+QString AUtil::FilterStringForBrowseTitle(const QString* statement) const {
+    if (statement == nullptr) {
+        return {};
+    }
+    QString text = *statement;
+    for (QChar& c : text) {
+        // Control characters, and everything outside 7-bit ASCII, cannot stand in a title.
+        if (c.unicode() < 21 || c.unicode() > 0x7F) {
+            c = u' ';
+        }
+    }
+    return text.simplified().toUpper();
+}
+
+QString AUtil::GetAssociatedTables(const QString* statement) const {
+    const QString text = FilterStringForBrowseTitle(statement);
+    const qsizetype from = text.indexOf(QStringLiteral("FROM"));
+    if (from <= 0) {
+        const qsizetype blank = text.indexOf(u' ');
+        return (blank > 0 ? text.left(blank) : text.left(TitleLength)) + Ellipsis;
+    }
+    const qsizetype blank = text.indexOf(u' ', from);
+    return blank < 0 ? QString() : shortened(text.mid(blank + 1));
 }

@@ -210,6 +210,10 @@ void AChildFrm::closeEvent(QCloseEvent* event) {
 
 // Out of line on purpose: inlined into callers that reach the frame through a cast, GCC 12 takes
 // the atomic store for an overflow (-Wstringop-overflow).
-void AChildFrm::SetCloseDocument(int messageId) { m_closeMessage.store(messageId); }
+void AChildFrm::SetCloseDocument(int messageId) {
+    m_closeMessage.store(messageId);
+}
 
-int AChildFrm::GetCloseDocument() const { return m_closeMessage.load(); }
+int AChildFrm::GetCloseDocument() const {
+    return m_closeMessage.load();
+}

@@ -1,13 +1,24 @@
 #include "Frames/AViewContainer.h"
 
+#include "Frames/AChildFrm.h"
 #include "Shell/CKorvaneApp.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
 #include <QWidget>
 
+namespace {
+
+// The document window around the view: its child frame, which holds the view below its bars.
+QWidget* windowOf(QWidget* view) {
+    QWidget* frame = AChildFrm::FrameOf(view);
+    return frame != nullptr ? frame : view->parentWidget();
+}
+
+} // namespace
+
 AViewContainer::AViewContainer(QWidget* view)
-    : m_view(view), m_title(Strings::load(StringId::EmptyDocument)), m_window(view->parentWidget()) {
+    : m_view(view), m_title(Strings::load(StringId::EmptyDocument)), m_window(windowOf(view)) {
     CKorvaneApp* app = CKorvaneApp::Instance();
     if (app == nullptr) {
         return;

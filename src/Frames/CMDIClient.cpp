@@ -1,6 +1,7 @@
 #include "Frames/CMDIClient.h"
 
 #include "Frames/AChildFrm.h"
+#include "Frames/CDocumentList.h"
 #include "Frames/CWindowDlg.h"
 #include "Frames/KorvaneLogo.h"
 #include "Frames/WindowCommandIds.h"
@@ -195,19 +196,10 @@ void CMDIClient::ChildClosing(QMdiSubWindow* child) {
     }
 }
 
-QList<AChildFrm*> CMDIClient::Frames() const {
-    QList<AChildFrm*> frames;
-    for (QMdiSubWindow* window : subWindowList()) {
-        if (auto* frame = qobject_cast<AChildFrm*>(window); frame != nullptr) {
-            frames << frame;
-        }
-    }
-    return frames;
-}
-
 bool CMDIClient::SaveAll() {
     bool allSaved = true;
-    for (AChildFrm* frame : Frames()) {
+    CDocumentList documents(this);
+    while (AChildFrm* frame = documents.GetNextDocument()) {
         if (frame->IsDocumentModified() && !frame->SaveDocument()) {
             allSaved = false;
         }
@@ -217,7 +209,8 @@ bool CMDIClient::SaveAll() {
 
 bool CMDIClient::CloseAll() {
     bool allClosed = true;
-    for (AChildFrm* frame : Frames()) {
+    CDocumentList documents(this);
+    while (AChildFrm* frame = documents.GetNextDocument()) {
         // A document whose save failed or was cancelled stays open, so nothing is lost.
         if (frame->IsDocumentModified() && !frame->SaveDocument()) {
             allClosed = false;
@@ -238,7 +231,8 @@ bool CMDIClient::DestroyAll() {
         return false;
     }
     bool allClosed = true;
-    for (AChildFrm* frame : Frames()) {
+    CDocumentList documents(this);
+    while (AChildFrm* frame = documents.GetNextDocument()) {
         // The close refusal of a running statement or debugger session still holds.
         if (!frame->CloseWithoutSaving()) {
             allClosed = false;

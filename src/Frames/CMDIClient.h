@@ -72,7 +72,6 @@ protected:
 private:
     void ChildCreated(QMdiSubWindow* child);
     void ChildClosing(QMdiSubWindow* child);
-    QList<AChildFrm*> Frames() const;
     static int ReadAlpha();
 
     QObject* m_tracker;

@@ -1,5 +1,7 @@
 #include "Kernel/SqlIdentifier.h"
 
+#include "Kernel/ConnectionIds.h"
+
 namespace {
 
 QString quoted(const QString& name, QChar quote) {
@@ -18,6 +20,23 @@ QString backtickQuoted(const QString& name) {
 
 QString doubleQuoted(const QString& name) {
     return quoted(name, QLatin1Char('"'));
+}
+
+QString bracketQuoted(const QString& name) {
+    QString inner = name;
+    inner.replace(QLatin1Char(']'), QStringLiteral("]]"));
+    return QLatin1Char('[') + inner + QLatin1Char(']');
+}
+
+QString quotedFor(int dbType, const QString& name) {
+    switch (dbType) {
+    case DbType::MySql:
+        return backtickQuoted(name);
+    case DbType::MSSQL:
+        return bracketQuoted(name);
+    default:
+        return doubleQuoted(name);
+    }
 }
 
 } // namespace SqlIdentifier

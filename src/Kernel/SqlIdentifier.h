@@ -7,6 +7,10 @@
 namespace SqlIdentifier {
 // `name` (MySQL).
 QString backtickQuoted(const QString& name);
-// "name" (PostgreSQL, InterBase, Oracle).
+// "name" (PostgreSQL, InterBase, Oracle, and the standard form Velocis reads).
 QString doubleQuoted(const QString& name);
+// [name] (MS SQL Server).
+QString bracketQuoted(const QString& name);
+// The form of the system with this DB type code.
+QString quotedFor(int dbType, const QString& name);
 } // namespace SqlIdentifier

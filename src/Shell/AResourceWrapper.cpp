@@ -2,4 +2,6 @@
 
 #include "platform/Strings.h"
 
-QString AResourceWrapper::LoadStringA(int id) const { return Strings::load(id); }
+QString AResourceWrapper::LoadStringA(int id) const {
+    return Strings::load(id);
+}

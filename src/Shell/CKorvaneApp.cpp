@@ -227,7 +227,7 @@ const QString* CKorvaneApp::GetViewShortTitle(const QWidget* view) {
     }
     for (AViewContainer* container : m_state.GetViewContainerList().Snapshot()) {
         QWidget* window = container->GetTheWindow();
-        if (window != nullptr && (window == view->parentWidget() || window == view)) {
+        if (window != nullptr && (window == view || window->isAncestorOf(view))) {
             return &container->GetShortTitle();
         }
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class AConnection;
 class APreferences;
 class ASplash;
 class AStatusBar;
@@ -57,6 +58,13 @@ public:
     // Boxes with the application's title; their answer is dropped.
     static void pureMessageBox(const QString& text, MessageBox::Icon icon, MessageBox::Buttons buttons);
     static void ShowMessage(const QString& text);
+    // The compile errors of a stored unit in the output window (CKorvaneAppErrors.cpp). Only
+    // Oracle units have them listed; for the other systems the answer is 1 at once. Answers 1
+    // when the unit has no errors, 0 when errors were listed or could not be read. With setValid
+    // not 0 the node is told whether it is valid, unless the errors could not be read.
+    using IconValidSetter = std::function<void(int valid)>;
+    int ShowErrorsInOuputWindow(int elementType, const QString& owner, const QString& name, int setValid,
+                                AConnection* connection, QObject* view, const IconValidSetter& setIconValid);
     // Long loops poll it to let the user cancel: true when Escape was pressed since the last
     // call. Pending events are processed first.
     bool IsEscapePressed();
@@ -91,6 +99,8 @@ protected:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    int ShowOracleErrors(int elementType, const QString& owner, const QString& name, int setValid,
+                         AConnection* connection, QObject* view, const IconValidSetter& setIconValid);
     // The Oracle connection's server output goes to the output window, its debug mode into the
     // hand-over state.
     void InstallOracleHooks();

@@ -3,6 +3,7 @@
 #include "AMenu/AMenu.h"
 #include "DBUtilities/AUtil.h"
 #include "Frames/AChildFrm.h"
+#include "Frames/AFullScreenMode.h"
 #include "Frames/CMDIClient.h"
 #include "Settings/ARegKey.h"
 #include "Settings/OptionIds.h"
@@ -18,6 +19,7 @@
 #include "Shell/CommandTable.h"
 #include "Shell/DockDragHint.h"
 #include "Shell/FieldChooserBar.h"
+#include "Shell/MainMenuBuilder.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -68,7 +70,7 @@ QString barKey(const DockBarRow& row) {
 constexpr int handledCommands[] = {
     CommandId::Options,       CommandId::AppExit,         CommandId::ViewWorkspace, CommandId::ViewOutput,
     CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack, CommandId::FileNew,
-    CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout};
+    CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout,      CommandId::FullScreen};
 
 } // namespace
 
@@ -83,6 +85,9 @@ CMainFrame::CMainFrame() : m_preferences(std::make_unique<APreferences>()) {
 }
 
 CMainFrame::~CMainFrame() {
+    if (m_fullScreen != nullptr) {
+        m_fullScreen->FullScreenModeOff();
+    }
     if (m_router != nullptr) {
         AMenu::SetCommandRouter(nullptr);
     }
@@ -105,6 +110,11 @@ bool CMainFrame::Create() {
     m_statusBar->ShowRecordOff();
     CreateDockBars();
     new FieldChooserBar(this);
+    m_fullScreen = new AFullScreenMode(this, m_mdiArea,
+                                       {GetWorkBar(), m_outputBar, GetToolBar(99), GetToolBar(350),
+                                        GetToolBar(317), GetToolBar(277), m_statusBar});
+    connect(m_fullScreen, &AFullScreenMode::modeChanged, this,
+            [this](bool on) { m_flags.SetFullScreen(on); });
     BuildMainMenu();
 
     m_standardStatusText =
@@ -290,36 +300,9 @@ void CMainFrame::SaveBarSizes() const {
 }
 
 void CMainFrame::BuildMainMenu() {
-    struct MenuRow {
-        const char* title;
-        std::initializer_list<int> commands;
-    };
-    namespace C = CommandId;
-    const MenuRow menus[] = {
-        {QT_TRANSLATE_NOOP("Commands", "&File"),
-         {C::FileNew, C::FileOpen, C::FileSave, 0, C::Print, 0, C::Options, 0, C::AppExit}},
-        {QT_TRANSLATE_NOOP("Commands", "&Edit"),
-         {C::Undo, C::Redo, 0, C::Cut, C::Copy, C::Paste, 0, C::Find, C::FindNext, C::FindPrevious,
-          C::Replace}},
-        {QT_TRANSLATE_NOOP("Commands", "&View"),
-         {C::ViewWorkspace, C::ViewOutput, C::ViewWatchlist, C::ViewBreakpoints, C::ViewCallstack}},
-        {QT_TRANSLATE_NOOP("Commands", "&Database"),
-         {C::NewConnection, C::ConnectionFolder, C::Disconnect, 0, C::SqlWindow, C::BrowseData, C::Execute}},
-        {QT_TRANSLATE_NOOP("Commands", "&Tools"),
-         {C::ObjectFinder, C::LockManager, C::SessionManager, C::ExplainPlan, 0, C::Profiler, C::Debugger}},
-        {QT_TRANSLATE_NOOP("Commands", "&Help"), {C::AppAbout}},
-    };
-    for (const MenuRow& row : menus) {
-        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Commands", row.title));
-        connect(menu, &QMenu::aboutToShow, m_router, &CommandRouter::Refresh);
-        for (int id : row.commands) {
-            if (id == 0) {
-                menu->addSeparator();
-            } else {
-                menu->addAction(m_actions.value(id));
-            }
-        }
-    }
+    m_recentFilesMenu = FillMainMenu(menuBar(), m_router);
+    RecentFileCommands::AttachMenu(m_recentFilesMenu);
+    InstallDropDownMenus(GetToolBar(99), m_router);
 }
 
 void CMainFrame::ToggleBar(Bar bar) {
@@ -381,6 +364,9 @@ bool CMainFrame::RunCommand(int commandId) {
         if (app != nullptr) {
             app->OnFileOpen();
         }
+        return true;
+    case CommandId::FullScreen:
+        m_fullScreen->SetFullScreenMode();
         return true;
     default:
         return false;
@@ -485,6 +471,7 @@ void CMainFrame::AskToSaveProject() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     AskToSaveProject();
     SaveBarSizes();
+    m_fullScreen->FullScreenModeOff();
     CKorvaneApp* app = CKorvaneApp::Instance();
     if (app != nullptr && !app->SaveAllModified()) {
         event->ignore();

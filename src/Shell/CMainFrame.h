@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class AFullScreenMode;
 class APreferences;
 class AStatusBar;
 class CMDIClient;
@@ -22,6 +23,7 @@ class COutputBar;
 class WorkBarActions;
 class QAction;
 class QDockWidget;
+class QMenu;
 class QMdiArea;
 class QToolBar;
 
@@ -53,6 +55,9 @@ public:
     CMDIClient* GetMDIClient() const { return m_mdiClient; }
     QAction* GetAction(int commandId) const { return m_actions.value(commandId); }
     QToolBar* GetToolBar(int id) const { return m_toolBars.value(id); }
+    // The submenu of the project menu where the recent-file entries go.
+    QMenu* GetRecentFilesMenu() const { return m_recentFilesMenu; }
+    AFullScreenMode* GetFullScreenMode() const { return m_fullScreen; }
     // Shows a hidden bar and hides a shown one.
     void ToggleBar(Bar bar);
 
@@ -172,6 +177,8 @@ private:
     CommandRouter* m_router = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QToolBar*> m_toolBars;
+    QMenu* m_recentFilesMenu = nullptr;
+    AFullScreenMode* m_fullScreen = nullptr;
     QDockWidget* m_docks[5] = {};
     ThreadOutputQueue m_queue;
     std::atomic<bool> m_outputVisible{false};

@@ -1,7 +1,9 @@
 #include "Shell/CommandIcon.h"
 
+#include "AMenu/MenuCommandTable.h"
 #include "Shell/CommandIds.h"
 #include "Shell/CommandTable.h"
+#include "platform/gui/MenuImages.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -54,6 +56,10 @@ QPixmap tile(const CommandRow& row) {
 } // namespace
 
 QIcon CommandIcon(const CommandRow& row) {
+    if (const MenuCommandRow* menuRow = FindMenuCommand(row.id);
+        menuRow != nullptr && menuRow->imageIndex != kNoImage) {
+        return MenuImages::icon(menuRow->imageIndex);
+    }
     for (const StandardPicture& standard : standardPictures) {
         if (standard.id == row.id) {
             return QApplication::style()->standardIcon(standard.pixmap);

@@ -4,7 +4,6 @@
 #include "Shell/ACommandTarget.h"
 #include "Shell/CommandIcon.h"
 #include "Shell/CommandTable.h"
-#include "platform/Strings.h"
 #include "platform/gui/MenuImages.h"
 
 #include <QAction>
@@ -14,12 +13,6 @@
 #include <QWidget>
 
 namespace {
-
-// The caption a menu gives the command; its tab part names the key, which the action shows itself.
-QString MenuCaption(const MenuCommandRow& row) {
-    const QString text = Strings::load(row.captionId);
-    return text.section(u'\t', 0, 0);
-}
 
 bool StartsBurst(QEvent::Type type) {
     switch (type) {
@@ -52,17 +45,13 @@ CommandRouter::CommandRouter(QWidget* owner) : QObject(owner) {
 
 void CommandRouter::CreateActions(QWidget* owner) {
     for (const CommandRow& row : CommandRows()) {
-        const MenuCommandRow* menuRow = FindMenuCommand(row.id);
-        const bool menuPicture = menuRow != nullptr && menuRow->imageIndex != kNoImage;
-        QAction* action =
-            AddAction(owner, row.id, menuRow != nullptr ? MenuCaption(*menuRow) : CommandCaption(row),
-                      menuPicture ? MenuImages::icon(menuRow->imageIndex) : CommandIcon(row));
+        QAction* action = AddAction(owner, row.id, CommandCaption(row), CommandIcon(row));
         action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
     }
     // The commands only popup menus show get an action as well, so every command has one.
     for (const MenuCommandRow& row : MenuCommandRows()) {
         if (!m_actions.contains(row.commandId)) {
-            AddAction(owner, row.commandId, MenuCaption(row),
+            AddAction(owner, row.commandId, CommandCaption(row.commandId),
                       row.imageIndex != kNoImage ? MenuImages::icon(row.imageIndex) : QIcon());
         }
     }

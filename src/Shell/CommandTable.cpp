@@ -1,6 +1,8 @@
 #include "Shell/CommandTable.h"
 
+#include "AMenu/MenuCommandTable.h"
 #include "Shell/CommandIds.h"
+#include "platform/Strings.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -12,28 +14,28 @@ namespace C = CommandId;
 constexpr CommandRow commands[] = {
     {C::FileNew, QT_TRANSLATE_NOOP("Commands", "&New"), "Ctrl+N", "N"},
     {C::FileOpen, QT_TRANSLATE_NOOP("Commands", "&Open..."), "Ctrl+O", "O"},
-    {C::FileSave, QT_TRANSLATE_NOOP("Commands", "&Save"), "Ctrl+S", "S"},
-    {C::Print, QT_TRANSLATE_NOOP("Commands", "&Print..."), "Ctrl+P", "P"},
+    {C::FileSave, nullptr, "Ctrl+S", "S"},
+    {C::Print, nullptr, "Ctrl+P", "P"},
     {C::Options, QT_TRANSLATE_NOOP("Commands", "&Options"), "", "Op"},
     {C::AppExit, QT_TRANSLATE_NOOP("Commands", "E&xit"), "", ""},
     {C::AppAbout, QT_TRANSLATE_NOOP("Commands", "&About KorvaneSQL..."), "", "?"},
-    {C::Cut, QT_TRANSLATE_NOOP("Commands", "Cu&t"), "Ctrl+X", "Ct"},
-    {C::Copy, QT_TRANSLATE_NOOP("Commands", "&Copy"), "Ctrl+C", "Cp"},
-    {C::Paste, QT_TRANSLATE_NOOP("Commands", "&Paste"), "Ctrl+V", "Pa"},
-    {C::EditElementText, QT_TRANSLATE_NOOP("Commands", "Edit text of tree element"), "", "Et"},
-    {C::CopyElementText, QT_TRANSLATE_NOOP("Commands", "Copy text of tree element"), "", "Ce"},
-    {C::Refresh, QT_TRANSLATE_NOOP("Commands", "&Refresh"), "F5", "R"},
-    {C::Execute, QT_TRANSLATE_NOOP("Commands", "&Execute"), "F9", "Ex"},
-    {C::NewConnection, QT_TRANSLATE_NOOP("Commands", "New connection"), "", "Cn"},
-    {C::ConnectionFolder, QT_TRANSLATE_NOOP("Commands", "Connectionfolder"), "", "Cf"},
-    {C::SqlWindow, QT_TRANSLATE_NOOP("Commands", "SQL window"), "", "SQL"},
-    {C::BrowseData, QT_TRANSLATE_NOOP("Commands", "Browse data"), "", "Br"},
-    {C::ObjectFinder, QT_TRANSLATE_NOOP("Commands", "Objectfinder"), "", "Of"},
+    {C::Cut, nullptr, "Ctrl+X", "Ct"},
+    {C::Copy, nullptr, "Ctrl+C", "Cp"},
+    {C::Paste, nullptr, "Ctrl+V", "Pa"},
+    {C::EditElementText, nullptr, "", "Et"},
+    {C::CopyElementText, nullptr, "", "Ce"},
+    {C::Refresh, nullptr, "F5", "R"},
+    {C::Execute, nullptr, "F9", "Ex"},
+    {C::NewConnection, QT_TRANSLATE_NOOP("Commands", "Connect to RDBMS"), "", "Cn"},
+    {C::ConnectionFolder, nullptr, "", "Cf"},
+    {C::SqlWindow, QT_TRANSLATE_NOOP("Commands", "Open SQL editor"), "Ctrl+M", "SQL"},
+    {C::BrowseData, nullptr, "", "Br"},
+    {C::ObjectFinder, nullptr, "", "Of"},
     {C::DatabaseSize, QT_TRANSLATE_NOOP("Commands", "Database size"), "", "Ds"},
-    {C::LockManager, QT_TRANSLATE_NOOP("Commands", "&Lockmanager"), "", "Lk"},
-    {C::SessionManager, QT_TRANSLATE_NOOP("Commands", "Session/Processmanager"), "", "Se"},
-    {C::ExplainPlan, QT_TRANSLATE_NOOP("Commands", "&Explainplan"), "", "Xp"},
-    {C::Undo, QT_TRANSLATE_NOOP("Commands", "&Undo"), "Ctrl+Z", "Un"},
+    {C::LockManager, nullptr, "", "Lk"},
+    {C::SessionManager, nullptr, "", "Se"},
+    {C::ExplainPlan, nullptr, "", "Xp"},
+    {C::Undo, nullptr, "Ctrl+Z", "Un"},
     {C::Redo, QT_TRANSLATE_NOOP("Commands", "&Redo"), "Ctrl+Y", "Re"},
     {C::Find, QT_TRANSLATE_NOOP("Commands", "&Find..."), "Ctrl+F", "F"},
     {C::FindNext, QT_TRANSLATE_NOOP("Commands", "Find next"), "F3", "F>"},
@@ -43,7 +45,7 @@ constexpr CommandRow commands[] = {
     {C::NextBookmark, QT_TRANSLATE_NOOP("Commands", "Next bookmark"), "F2", "B>"},
     {C::PreviousBookmark, QT_TRANSLATE_NOOP("Commands", "Previous bookmark"), "Shift+F2", "B<"},
     {C::ClearBookmarks, QT_TRANSLATE_NOOP("Commands", "Clear bookmarks"), "", "Bx"},
-    {C::MacroManager, QT_TRANSLATE_NOOP("Commands", "Macro manager"), "", "M"},
+    {C::MacroManager, nullptr, "", "M"},
     {C::DebugGo, QT_TRANSLATE_NOOP("Commands", "Debugger go"), "", "Go"},
     {C::DebugRunToCursor, QT_TRANSLATE_NOOP("Commands", "Debugger run to cursor"), "", "Rc"},
     {C::DebugStepOver, QT_TRANSLATE_NOOP("Commands", "Debugger step over line"), "", "So"},
@@ -53,22 +55,22 @@ constexpr CommandRow commands[] = {
     {C::DebugAutoStepInto, QT_TRANSLATE_NOOP("Commands", "Debugger automatic step into line"), "", "Ai"},
     {C::DebugStepOut, QT_TRANSLATE_NOOP("Commands", "Debugger step out"), "", "Su"},
     {C::DebugBreakpoint, QT_TRANSLATE_NOOP("Commands", "Debugger set breakpoint"), "", "Bp"},
-    {C::NewObject, QT_TRANSLATE_NOOP("Commands", "New object"), "", "+"},
-    {C::AlterObject, QT_TRANSLATE_NOOP("Commands", "Alter object"), "", "Al"},
-    {C::DropObject, QT_TRANSLATE_NOOP("Commands", "Drop object"), "", "-"},
+    {C::NewObject, nullptr, "Alt+I", "+"},
+    {C::AlterObject, nullptr, "Alt+A", "Al"},
+    {C::DropObject, nullptr, "Alt+D", "-"},
     {C::SaveObject, QT_TRANSLATE_NOOP("Commands", "Save object"), "", "Sv"},
     {C::ExtractObject, QT_TRANSLATE_NOOP("Commands", "Extract"), "", "Xt"},
-    {C::Disconnect, QT_TRANSLATE_NOOP("Commands", "Disconnect"), "", "Dc"},
+    {C::Disconnect, nullptr, "", "Dc"},
     {C::PlSqlToC, QT_TRANSLATE_NOOP("Commands", "PL/SQL -> C"), "", "C"},
     {C::Profiler, QT_TRANSLATE_NOOP("Commands", "Profiler"), "", "Pr"},
-    {C::SourceCheck, QT_TRANSLATE_NOOP("Commands", "Sourcecheck"), "", "Sc"},
+    {C::SourceCheck, nullptr, "", "Sc"},
     {C::Debugger, QT_TRANSLATE_NOOP("Commands", "Debugger"), "", "Db"},
     {C::ViewWorkspace, QT_TRANSLATE_NOOP("Commands", "Workspace Window"), "Alt+0", "Ws"},
-    {C::ViewOutput, QT_TRANSLATE_NOOP("Commands", "Output Window"), "Alt+2", "Ou"},
+    {C::ViewOutput, nullptr, "Alt+2", "Ou"},
     {C::ViewWatchlist, QT_TRANSLATE_NOOP("Commands", "&Watchlist Window"), "Alt+3", "Wl"},
     {C::ViewBreakpoints, QT_TRANSLATE_NOOP("Commands", "&Breakpoints"), "Alt+4", "Bk"},
     {C::ViewCallstack, QT_TRANSLATE_NOOP("Commands", "&Callstack"), "Alt+5", "Cs"},
-    {C::ClearOutput, QT_TRANSLATE_NOOP("Commands", "Delete"), "", ""},
+    {C::ClearOutput, nullptr, "", ""},
     {C::MySqlOptimize, QT_TRANSLATE_NOOP("Commands", "&Optimize"), "", ""},
     {C::MySqlCheckQuick, QT_TRANSLATE_NOOP("Commands", "&Quick"), "", ""},
     {C::MySqlCheckFast, QT_TRANSLATE_NOOP("Commands", "&Fast"), "", ""},
@@ -77,6 +79,22 @@ constexpr CommandRow commands[] = {
     {C::MySqlAnalyze, QT_TRANSLATE_NOOP("Commands", "&Analyze"), "", ""},
     {C::MySqlRepairQuick, QT_TRANSLATE_NOOP("Commands", "&Quick"), "", ""},
     {C::MySqlRepairExtended, QT_TRANSLATE_NOOP("Commands", "&Extended"), "", ""},
+    {C::NewProject, QT_TRANSLATE_NOOP("Commands", "New project"), "", ""},
+    {C::SaveProject, QT_TRANSLATE_NOOP("Commands", "Save project"), "Ctrl+J", ""},
+    {C::MergeProject, QT_TRANSLATE_NOOP("Commands", "&Merge project"), "", ""},
+    {C::OpenProject, QT_TRANSLATE_NOOP("Commands", "Open project"), "", ""},
+    {C::SaveProjectAs, QT_TRANSLATE_NOOP("Commands", "Save project as ..."), "", ""},
+    {C::RemoveFiles, nullptr, "Ctrl+R", ""},
+    {C::FullScreen, nullptr, "F12", ""},
+    {C::EditHotKeys, QT_TRANSLATE_NOOP("Commands", "&Edit HotKeys"), "", ""},
+    {C::MenuSetup, QT_TRANSLATE_NOOP("Commands", "&Menu setup"), "", ""},
+    {C::LogoAlphaBlending, QT_TRANSLATE_NOOP("Commands", "&Change logo alphablending"), "", ""},
+    {C::KnowledgeBase, QT_TRANSLATE_NOOP("Commands", "&Knowledge Base (Forum)"), "", ""},
+    {C::HelpFinder, QT_TRANSLATE_NOOP("Commands", "KorvaneSQL Help"), "F1", ""},
+    {C::HelpTopics, QT_TRANSLATE_NOOP("Commands", "&Help topics"), "", ""},
+    {C::Tutorials, QT_TRANSLATE_NOOP("Commands", "Tutorials"), "", ""},
+    {C::English, QT_TRANSLATE_NOOP("Commands", "&English"), "", ""},
+    {C::German, QT_TRANSLATE_NOOP("Commands", "&German"), "", ""},
 };
 
 constexpr int mainButtons[] = {C::FileNew,
@@ -162,7 +180,19 @@ const CommandRow* FindCommand(int id) {
 }
 
 QString CommandCaption(const CommandRow& row) {
-    return QCoreApplication::translate("Commands", row.caption);
+    if (row.caption != nullptr) {
+        return QCoreApplication::translate("Commands", row.caption);
+    }
+    return CommandCaption(row.id);
+}
+
+QString CommandCaption(int id) {
+    if (const MenuCommandRow* menuRow = FindMenuCommand(id); menuRow != nullptr) {
+        // The part after the tab names the key, which an action shows itself.
+        return Strings::load(menuRow->captionId).section(u'\t', 0, 0);
+    }
+    const CommandRow* row = FindCommand(id);
+    return row != nullptr && row->caption != nullptr ? CommandCaption(*row) : QString();
 }
 
 std::span<const ToolBarRow> ToolBarRows() {

@@ -7,7 +7,9 @@
 // of its button.
 struct CommandRow {
     int id;
-    const char* caption; // translated in the context "Commands"
+    // Translated in the context "Commands"; null for a command of the popup menus' table
+    // (MenuCommandTable), which captions it everywhere.
+    const char* caption;
     const char* shortcut;
     const char* glyph; // the letters drawn on its button
 };
@@ -15,7 +17,10 @@ struct CommandRow {
 std::span<const CommandRow> CommandRows();
 // Null for an unknown id.
 const CommandRow* FindCommand(int id);
+// The row's own caption, or the popup menus' caption without its key part.
 QString CommandCaption(const CommandRow& row);
+// The same by id; empty for a command neither table knows.
+QString CommandCaption(int id);
 
 // The buttons of the main frame's tool bars; 0 is a separator.
 struct ToolBarRow {

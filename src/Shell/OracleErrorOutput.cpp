@@ -1,5 +1,9 @@
 #include "Shell/OracleErrorOutput.h"
 
+#include "Kernel/Oracle/AOracleCursor.h"
+
+#include <array>
+
 namespace OracleErrorOutput {
 
 namespace {
@@ -9,12 +13,79 @@ QString literal(const QString& value) {
            QLatin1Char('\'');
 }
 
+struct UnitTypeRow {
+    int elementType;
+    const char* unitType;
+};
+
+constexpr UnitTypeRow unitTypes[] = {
+    {105, "FUNCTION"}, {114, "PACKAGE"},   {115, "PACKAGE BODY"}, {118, "PROCEDURE"}, {130, "TRIGGER"},
+    {132, "TYPE"},     {133, "TYPE BODY"}, {135, "VIEW"},         {166, "TYPE BODY"},
+};
+
+// The fetch codes of a row: 1405 is a row with a NULL column.
+bool isRow(int code) {
+    return code == 0 || code == 1405;
+}
+
+constexpr int EndOfData = 1403;
+
 } // namespace
 
 QString ErrorsStatement(const QString& owner, const QString& name, const QString& type) {
+    const QString typeClause = type.isEmpty() ? QString() : QStringLiteral(" AND TYPE = ") + literal(type);
     return QStringLiteral("SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS "
-                          "WHERE OWNER = %1 AND NAME = %2 AND TYPE = %3 ORDER BY SEQUENCE")
-        .arg(literal(owner), literal(name), literal(type));
+                          "WHERE OWNER = %1 AND NAME = %2%3 ORDER BY SEQUENCE")
+        .arg(literal(owner), literal(name), typeClause);
+}
+
+QString UnitTypeOf(int elementType) {
+    for (const UnitTypeRow& row : unitTypes) {
+        if (row.elementType == elementType) {
+            return QString::fromLatin1(row.unitType);
+        }
+    }
+    return {};
+}
+
+Outcome ListErrors(AConnection* connection, const QString& owner, const QString& name, int elementType,
+                   QObject* view, const Sink& sink) {
+    QString statement = ErrorsStatement(owner, name, UnitTypeOf(elementType));
+    AOracleCursor cursor(connection, &statement, 0);
+    enum Column { Owner, Name, Type, Sequence, Line, Position, Text, ColumnCount };
+    std::array<QString, ColumnCount> row;
+    for (QString& buffer : row) {
+        cursor.describeSelect(connection, &buffer);
+    }
+    if (cursor.execute() != 0) {
+        cursor.display_error();
+        cursor.close();
+        return Outcome::Failed;
+    }
+    int code = cursor.fetch();
+    if (code == EndOfData) {
+        cursor.close();
+        return Outcome::NoErrors;
+    }
+    sink.clear();
+    for (; isRow(code); code = cursor.fetch()) {
+        QStringList lines;
+        MakeErrorOutput(row[Text], row[Sequence], row[Line], row[Position], lines);
+        for (const QString& text : lines) {
+            OutputLine line;
+            line.text = text;
+            line.line = row[Line];
+            line.position = row[Position];
+            line.owner = owner;
+            line.name = name;
+            line.type = elementType;
+            line.connection = connection;
+            line.payload = view;
+            sink.show(line);
+        }
+    }
+    cursor.close();
+    return Outcome::ErrorsListed;
 }
 
 void MakeErrorOutput(const QString& text, const QString& sequence, const QString& line,

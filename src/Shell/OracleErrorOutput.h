@@ -1,7 +1,13 @@
 #pragma once
 
+#include "Shell/OutputLines.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class AConnection;
+class QObject;
 
 // The compile errors of a stored unit as the output window lists them.
 namespace OracleErrorOutput {
@@ -9,12 +15,30 @@ namespace OracleErrorOutput {
 // The statement that reads the unit's errors from SYS.ALL_ERRORS: the columns OWNER, NAME, TYPE,
 // SEQUENCE, LINE, POSITION and TEXT of the rows of this owner, name and type (a package's body
 // and specification are separate units), in the order of their sequence. The values are string
-// literals with their quotes doubled.
+// literals with their quotes doubled. An empty type selects the errors of every type.
 QString ErrorsStatement(const QString& owner, const QString& name, const QString& type);
+
+// The TYPE under which the server lists the errors of a node kind; empty for a kind it does not
+// compile on its own.
+QString UnitTypeOf(int elementType);
 
 // One output line "%s - Line %s Pos %s : %s" per line of the error text, appended in order; the
 // text after the last line feed is a line as well when it is not empty.
 void MakeErrorOutput(const QString& text, const QString& sequence, const QString& line,
                      const QString& position, QStringList& lines);
+
+// Where the listing goes: the output window is emptied once, before the first line.
+struct Sink {
+    std::function<void()> clear;
+    std::function<void(const OutputLine&)> show;
+};
+
+enum class Outcome { NoErrors, ErrorsListed, Failed };
+
+// Reads the unit's errors over the connection and writes one line per line of each error text,
+// with the error's line and position, the unit and the view that asked as the line's columns.
+// A failing statement writes nothing; the cursor logs the server's message.
+Outcome ListErrors(AConnection* connection, const QString& owner, const QString& name, int elementType,
+                   QObject* view, const Sink& sink);
 
 } // namespace OracleErrorOutput

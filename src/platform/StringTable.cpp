@@ -151,6 +151,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(911, "Insert new record"),
     KORVANE_STRING(912, "Delete records"),
     KORVANE_STRING(913, "KorvaneSQL has activated the trace. Your tracefile will be located at %s/%s."),
+    KORVANE_STRING(914, "%s Database %s - %s browser statement %s"),
     KORVANE_STRING(917,
                    "The german language library could not be found.\nInstead of the user defined language "
                    "the standard language english will be loaded."),
@@ -204,6 +205,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(5011, "Output"),
     KORVANE_STRING(5012, "Workspace"),
     KORVANE_STRING(5016, "Tag %s not found. The Preference might be corrupted."),
+    KORVANE_STRING(5019, "Can not locate correct Elementtype for browsing."),
     KORVANE_STRING(5020, "Could not read filestatistic and/or file. Perhaps file has been moved or deleted."),
     KORVANE_STRING(5021, "No more memory available."),
     KORVANE_STRING(5040, "The preference file is not well formed. Could not load preference file."),

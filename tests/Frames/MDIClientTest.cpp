@@ -1,3 +1,4 @@
+#include "Frames/CDocumentList.h"
 #include "Frames/KorvaneLogo.h"
 #include "Frames/WindowCommandIds.h"
 #include "FramesFixture.h"
@@ -126,6 +127,19 @@ TEST(MDIClient, SaveAllSavesOnlyModifiedDocumentsAndClosesNothing) {
     EXPECT_EQ(modified->saves, 1);
     EXPECT_EQ(clean->saves, 0);
     EXPECT_EQ(workspace.client->subWindowList().size(), 2);
+}
+
+TEST(MDIClient, TheDocumentListWalksTheOpenDocumentsOnce) {
+    WorkspaceFixture workspace;
+    EXPECT_EQ(CDocumentList(workspace.client).GetNextDocument(), nullptr);
+
+    TestDocumentFrame* first = workspace.open(QStringLiteral("first"));
+    TestDocumentFrame* second = workspace.open(QStringLiteral("second"));
+    CDocumentList documents(workspace.client);
+    EXPECT_EQ(documents.GetNextDocument(), first);
+    // A window that goes away during the walk is passed over.
+    delete second;
+    EXPECT_EQ(documents.GetNextDocument(), nullptr);
 }
 
 TEST(MDIClient, CloseAllKeepsWhatCouldNotBeSavedOrRefusesToClose) {

@@ -1,6 +1,6 @@
 #include "Shell/DocManager.h"
-#include "ShellFixture.h"
 
+#include "ShellFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QFileDialog>
@@ -22,7 +22,8 @@ TEST(DocManager, PromptsTakeOneFileExceptAddingFilesAndSaveSaysSave) {
     const PromptCase cases[] = {
         {P::Open, "Open", "&Open", QFileDialog::ExistingFile, "Dateityp SQL (*.sql) (*.sql)"},
         {P::SaveAs, "Save as", "&Save", QFileDialog::AnyFile, "Dateityp SQL (*.sql) (*.sql)"},
-        {P::OpenProject, "Open project", "&Open", QFileDialog::ExistingFile, "KorvaneSQL Project (*.kvn) (*.kvn)"},
+        {P::OpenProject, "Open project", "&Open", QFileDialog::ExistingFile,
+         "KorvaneSQL Project (*.kvn) (*.kvn)"},
         {P::SaveProject, "Save project", "&Save", QFileDialog::AnyFile, "KorvaneSQL Project (*.kvn) (*.kvn)"},
         {P::MergeProjects, "Merge projects", "&Open", QFileDialog::ExistingFile,
          "KorvaneSQL Project (*.kvn) (*.kvn)"},

@@ -1,9 +1,11 @@
+#include "Frames/AFullScreenMode.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/AStatusBar.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandIds.h"
+#include "Shell/CommandRouter.h"
 #include "ShellFixture.h"
 #include "platform/Language.h"
 #include "support/MessageRecorder.h"
@@ -14,11 +16,15 @@
 #include <QDockWidget>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -97,6 +103,88 @@ TEST_F(MainFrameTest, BarCommandsAndTheirKeysToggle) {
     }
     EXPECT_EQ(frame->GetAction(CommandId::ViewOutput)->shortcut(), QKeySequence(QStringLiteral("Alt+2")));
     EXPECT_EQ(frame->GetAction(CommandId::ViewCallstack)->shortcut(), QKeySequence(QStringLiteral("Alt+5")));
+}
+
+TEST_F(MainFrameTest, TheMenuShowsEveryCommandAndTheMenuPicturesOfTheMainCommands) {
+    const QList<QAction*> popups = frame->menuBar()->actions();
+    QStringList titles;
+    for (QAction* popup : popups) {
+        titles << popup->text();
+    }
+    EXPECT_EQ(titles, (QStringList{"&Project", "&Edit", "Editor", "&Tools", "&View", "E&xtras", "&?"}));
+    ASSERT_NE(frame->GetRecentFilesMenu(), nullptr);
+    EXPECT_EQ(popups[0]->menu()->actions().at(13)->menu(), frame->GetRecentFilesMenu());
+
+    // The commands that carry a picture in the main menu.
+    const int pictured[] = {32847, 32833, 32837, 57600, 57601, 32857, 32829, 32827, 32828, 32848, 32840,
+                            32852, 32771, 8719,  32773, 8718,  32834, 32934, 32842, 32776, 57635, 57634,
+                            57637, 57643, 57644, 57636, 57640, 32791, 57641, 32953, 32854, 8741};
+    for (int id : pictured) {
+        ASSERT_NE(frame->GetAction(id), nullptr) << id;
+        EXPECT_FALSE(frame->GetAction(id)->icon().isNull()) << id;
+    }
+    EXPECT_EQ(frame->GetAction(32842)->text(), QStringLiteral("F&ull Screen"));
+    EXPECT_EQ(frame->GetAction(32842)->shortcut(), QKeySequence(QStringLiteral("F12")));
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    for (int i = 0; i < popups.size(); ++i) {
+        QMenu* menu = popups[i]->menu();
+        menu->popup(frame->mapToGlobal(QPoint(20 + 80 * i, 20)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        grabToPng(menu, QStringLiteral("main-menu-%1").arg(i));
+        menu->hide();
+    }
+}
+
+TEST_F(MainFrameTest, TheConnectArrowListsTheSixSystemsAndHandsTheChoiceOn) {
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    auto* button = qobject_cast<QToolButton*>(
+        frame->GetToolBar(99)->widgetForAction(frame->GetAction(CommandId::NewConnection)));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->menu(), nullptr);
+    QStringList captions;
+    for (QAction* item : button->menu()->actions()) {
+        captions << item->text();
+        EXPECT_FALSE(item->icon().isNull()) << item->text().toStdString();
+    }
+    EXPECT_EQ(captions, (QStringList{"New Oracle connection", "New MySQL connection",
+                                     "New Interbase connection", "New Birdstep RDM(Velocis) connection",
+                                     "New PostgreSQL connection", "New MSSQL Server connection"}));
+    button->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(button->menu()));
+    grabToPng(button->menu(), QStringLiteral("connect-drop-down"));
+    // Nothing is connected yet: the connect commands wait for the tree to switch their flags on.
+    for (QAction* item : button->menu()->actions()) {
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    }
+    button->menu()->hide();
+}
+
+TEST_F(MainFrameTest, FullScreenIsCheckedWhileOnAndLeftWhenTheFrameCloses) {
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QAction* fullScreen = frame->GetAction(CommandId::FullScreen);
+    // Without a document window the mode stays off.
+    frame->GetCommandRouter()->Refresh();
+    fullScreen->trigger();
+    EXPECT_FALSE(frame->GetFullScreenMode()->IsOn());
+
+    auto* window = frame->GetMdiArea()->addSubWindow(new QWidget);
+    window->show();
+    frame->GetMdiArea()->setActiveSubWindow(window);
+    fullScreen->trigger();
+    ASSERT_TRUE(frame->GetFullScreenMode()->IsOn());
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_TRUE(fullScreen->isChecked());
+    EXPECT_FALSE(frame->GetWorkBar()->isVisible());
+    EXPECT_FALSE(frame->GetToolBar(99)->isVisible());
+
+    frame->close();
+    EXPECT_FALSE(frame->GetFullScreenMode()->IsOn());
+    EXPECT_TRUE(frame->GetWorkBar()->isVisibleTo(frame.get()));
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_FALSE(fullScreen->isChecked());
 }
 
 TEST_F(MainFrameTest, HiddenOutputDropsLinesUnlessTheQueueFlagIsOn) {

@@ -1,3 +1,4 @@
+#include "DBUtilities/AUtil.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AScrollView.h"
 #include "Frames/AView.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -96,7 +98,7 @@ TEST(StartUp, TheMainWindowOpensWithItsBarsAndTracesOnRequest) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->isMaximized());
-    EXPECT_EQ(frame->menuBar()->actions().size(), 6);
+    EXPECT_EQ(frame->menuBar()->actions().size(), 7);
     EXPECT_FALSE(app->GetSplash()->isVisible());
     EXPECT_EQ(CKorvaneApp::GetStatusBar(), frame->GetStatusBar());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
@@ -127,7 +129,7 @@ TEST(StartUp, ARefusingWindowKeepsTheProgramOpenAndContainersFollowTheirViews) {
 
     auto* child = new AChildFrm;
     auto* view = new AView(child);
-    child->setWidget(view);
+    child->SetClient(view);
     app->GetMainFrame()->GetMdiArea()->addSubWindow(child);
     app->State().SetShortForContainer(QStringLiteral("SCOTT.EMP"));
     child->ActivateFrame();
@@ -138,14 +140,14 @@ TEST(StartUp, ARefusingWindowKeepsTheProgramOpenAndContainersFollowTheirViews) {
 
     auto* other = new AChildFrm;
     auto* otherView = new AView(other);
-    other->setWidget(otherView);
+    other->SetClient(otherView);
     app->GetMainFrame()->GetMdiArea()->addSubWindow(other);
     other->ActivateFrame();
     EXPECT_EQ(otherView->GetContainer()->GetShortTitle(), QStringLiteral("emtpy document"));
 
     auto* scrolling = new AChildFrm;
     auto* scrollView = new AScrollView(scrolling);
-    scrolling->setWidget(scrollView);
+    scrolling->SetClient(scrollView);
     app->GetMainFrame()->GetMdiArea()->addSubWindow(scrolling);
     scrolling->ActivateFrame();
     ASSERT_NE(scrollView->GetContainer(), nullptr);
@@ -165,6 +167,61 @@ TEST(StartUp, ARefusingWindowKeepsTheProgramOpenAndContainersFollowTheirViews) {
     EXPECT_TRUE(app->SaveAllModified());
     EXPECT_TRUE(child->close());
     EXPECT_TRUE(WaitFor([&app] { return app->State().GetViewContainerList().GetCount() == 1; }));
+}
+
+// A document window holding the views in its client, opened the way an opener does.
+AChildFrm* openWindow(CKorvaneApp& app, QWidget* client) {
+    auto* frame = new AChildFrm;
+    frame->SetClient(client);
+    app.GetMainFrame()->GetMdiArea()->addSubWindow(frame);
+    frame->ActivateFrame();
+    return frame;
+}
+
+TEST(StartUp, OpenViewsAreFoundByTheirUnitAndBrowseWindowsNamedAfterTheirStatement) {
+    InstallTestPreferences();
+    App app({});
+    ASSERT_TRUE(app->InitInstance());
+    struct Unit {
+        int type;
+        AView* view;
+    };
+    // The specification's editor is opened first, so the body's container is found second.
+    Unit units[] = {{114, new AView}, {115, new AView}, {118, new AView}};
+    for (Unit& unit : units) {
+        openWindow(*app, unit.view);
+        ASSERT_NE(unit.view->GetContainer(), nullptr);
+        unit.view->GetContainer()->SetType(unit.type);
+        unit.view->GetContainer()->SetNewTitle(
+            QStringLiteral("SCOTT"), unit.type == 118 ? QStringLiteral("PROC") : QStringLiteral("PKG"));
+    }
+    const QString owner = QStringLiteral("SCOTT"), package = QStringLiteral("PKG"),
+                  procedure = QStringLiteral("PROC");
+    const QString spec = QStringLiteral("1"), body = QStringLiteral("2");
+    AUtil util;
+    EXPECT_EQ(util.ScanForOpenView(&owner, &package, &body), units[1].view);
+    EXPECT_EQ(util.ScanForOpenView(&owner, &package, &spec), units[0].view);
+    EXPECT_EQ(util.ScanForOpenView(&owner, &procedure, &body), units[2].view) << "a procedure has one editor";
+    EXPECT_EQ(util.ScanForOpenView(&package, &owner, &spec), nullptr);
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    auto* editor = new AView(splitter);
+    auto* grid = new AView(splitter);
+    AChildFrm* browse = openWindow(*app, splitter);
+    editor->OnInitialUpdate();
+    grid->OnInitialUpdate();
+    EXPECT_EQ(util.GetTheActiveView(), splitter);
+    EXPECT_EQ(util.GetViewContainer(browse), editor->GetContainer());
+    const QString statement = QStringLiteral("select *\n  from scott.emp_and_departments_of_m\u00fcnchen");
+    util.SetBrowseTitle(editor, nullptr, &statement);
+    EXPECT_EQ(editor->GetContainer()->GetShortTitle(), QStringLiteral("SCOTT.EMP_AND_DEPART ..."));
+    EXPECT_EQ(grid->GetContainer()->GetShortTitle(), QStringLiteral("SCOTT.EMP_AND_DEPART ..."));
+    EXPECT_EQ(browse->windowTitle(),
+              QStringLiteral(" Database  -  browser statement SCOTT.EMP_AND_DEPART ..."));
+    EXPECT_EQ(util.GetToolTipForActiveView(browse), browse->windowTitle());
+    // A window with one view is no browse window: nothing changes.
+    util.SetBrowseTitle(units[2].view, nullptr, &statement);
+    EXPECT_EQ(units[2].view->GetContainer()->GetShortTitle(), QStringLiteral("SCOTT.PROC"));
 }
 
 TEST(StartUp, EscapeIsReportedOnceToTheLoopThatPolls) {

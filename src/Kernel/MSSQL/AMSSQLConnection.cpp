@@ -3,6 +3,7 @@
 #include "Kernel/MSSQL/AMSSQLCursor.h"
 #include "Kernel/MSSQL/AMSSQLError.h"
 #include "Kernel/MSSQL/MSSQLMessages.h"
+#include "Kernel/SqlIdentifier.h"
 #include "Kernel/TransactionCommand.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
@@ -16,12 +17,6 @@ namespace {
 // Seconds a login may take.
 constexpr int LoginTimeout = 5;
 const char* const ApplicationName = "KorvaneSQL";
-
-QString bracketQuoted(const QString& name) {
-    QString inner = name;
-    inner.replace(QLatin1Char(']'), QStringLiteral("]]"));
-    return QLatin1Char('[') + inner + QLatin1Char(']');
-}
 
 } // namespace
 
@@ -116,7 +111,7 @@ QString AMSSQLConnection::GetError() {
 }
 
 void AMSSQLConnection::setDb(QString* name) {
-    QString statement = QStringLiteral("USE ") + bracketQuoted(name ? *name : QString());
+    QString statement = QStringLiteral("USE ") + SqlIdentifier::bracketQuoted(name ? *name : QString());
     AMSSQLCursor cursor(this, &statement, 0, 0);
     cursor.execute();
     cursor.close();

@@ -1,0 +1,177 @@
+#include "DBUtilities/BrowseStatement.h"
+
+#include "Kernel/AConnection.h"
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/Interbase/AInterbaseCursor.h"
+#include "Kernel/MSSQL/AMSSQLConnection.h"
+#include "Kernel/MSSQL/AMSSQLCursor.h"
+#include "Kernel/MySql/AMySqlConnection.h"
+#include "Kernel/MySql/AMySqlCursor.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "Kernel/PostgreSQL/APostgreSQLCursor.h"
+#include "Kernel/SqlIdentifier.h"
+#include "Kernel/Velocis/AVelocisCursor.h"
+#include "platform/StringIds.h"
+
+namespace BrowseStatement {
+
+namespace {
+
+// The result column names in order; none when the statement could not be described and the
+// window's settings must stay as they are.
+using ColumnNames = std::optional<QStringList>;
+
+struct Request {
+    AConnection* connection;
+    QString owner; // as the caller gave it: for MS SQL Server the database
+    QString plain;
+    QString outputLine;
+};
+
+// The names of the columns first to count - 1 (or 1 to count for a cursor that counts from 1).
+QStringList namesOf(ACursor& cursor, int count, int first) {
+    QStringList names;
+    for (int column = first; column < first + count; ++column) {
+        QString name;
+        int type = 0;
+        cursor.getFieldInfo(column, &name, &type);
+        names << name;
+    }
+    return names;
+}
+
+ColumnNames oracleColumns(Request& request) {
+    AOracleCursor cursor(request.connection, &request.plain, 0);
+    const QStringList names = namesOf(cursor, cursor.countFields(request.connection), 1);
+    cursor.close();
+    return names;
+}
+
+ColumnNames mySqlColumns(Request& request) {
+    // A session of its own, so the rows streamed here never meet a statement of the browse window.
+    auto* given = static_cast<AMySqlConnection*>(request.connection);
+    AMySqlConnection second;
+    if (!second.connect(given->GetHost(), given->GetUser(), given->GetPassword(), given->GetPort())) {
+        return std::nullopt;
+    }
+    AMySqlCursor cursor(&second, &request.plain, 0);
+    cursor.SetDirectAccess(1);
+    cursor.execute();
+    const QStringList names = namesOf(cursor, cursor.countFields(&second), 0);
+    cursor.close();
+    second.disconnect();
+    return names;
+}
+
+template <class Cursor> ColumnNames executedColumns(Request& request) {
+    Cursor cursor(request.connection, &request.plain, 0);
+    cursor.execute();
+    const QStringList names = namesOf(cursor, std::max(0, cursor.countFields(request.connection)), 0);
+    cursor.close();
+    return names;
+}
+
+ColumnNames postgreSqlColumns(Request& request) {
+    // The cursor shows its own error box when the statement fails.
+    APostgreSQLCursor cursor(request.connection, &request.plain, 1);
+    if (cursor.execute() != 0) {
+        cursor.close(1);
+        return std::nullopt;
+    }
+    const QStringList names = namesOf(cursor, cursor.countFields(1), 0);
+    cursor.close(1);
+    return names;
+}
+
+ColumnNames msSqlColumns(Request& request) {
+    auto* connection = static_cast<AMSSQLConnection*>(request.connection);
+    connection->setDb(&request.owner);
+    AMSSQLCursor cursor(connection, &request.plain, 0, 0);
+    if (cursor.execute() != 0) {
+        request.outputLine = *cursor.getLastMessage();
+        cursor.close();
+        return std::nullopt;
+    }
+    const QStringList names = namesOf(cursor, cursor.countFields(), 0);
+    cursor.close();
+    return names;
+}
+
+struct SystemRow {
+    int dbType;
+    bool ownerInStatement;
+    ColumnNames (*columns)(Request&);
+    Settings settings;
+};
+
+constexpr SystemRow systems[] = {
+    {DbType::Oracle, true, oracleColumns, {1, 2}},
+    {DbType::MySql, true, mySqlColumns, {2, 4}},
+    {DbType::Velocis, false, executedColumns<AVelocisCursor>, {3, 6}},
+    {DbType::Interbase, false, executedColumns<AInterbaseCursor>, {4, 5}},
+    {DbType::PostgreSQL, false, postgreSqlColumns, {5, 7}},
+    // The database travels in the owner argument; the table is read in that database.
+    {DbType::MSSQL, false, msSqlColumns, {6, 8}},
+};
+
+const SystemRow* rowOf(int dbType) {
+    for (const SystemRow& row : systems) {
+        if (row.dbType == dbType) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString Plain(const QString& quotedOwner, const QString& quotedTable) {
+    if (quotedOwner.isEmpty()) {
+        return QStringLiteral("SELECT * FROM ") + quotedTable;
+    }
+    return QStringLiteral("SELECT * FROM ") + quotedOwner + QLatin1Char('.') + quotedTable;
+}
+
+QString ColumnList(const QStringList& quotedColumns, const QString& ownerPart, const QString& quotedTable) {
+    const QString separator = QLatin1Char(',') + LineBreak + QStringLiteral("       ");
+    return QStringLiteral("SELECT ") + quotedColumns.join(separator) + QLatin1Char(' ') + LineBreak +
+           QStringLiteral("FROM   ") + ownerPart + quotedTable + LineBreak;
+}
+
+Result Generate(AConnection* connection, const QString& owner, const QString& table, bool listColumns) {
+    const int dbType = connection != nullptr ? connection->GetDBType() : 0;
+    const SystemRow* row = rowOf(dbType);
+    const auto quoted = [dbType](const QString& name) { return SqlIdentifier::quotedFor(dbType, name); };
+    const QString quotedTable = quoted(table);
+    const bool withOwner = !owner.isEmpty() && (row == nullptr || row->ownerInStatement);
+    const QString quotedOwner = withOwner ? quoted(owner) : QString();
+
+    Result result;
+    result.statement = Plain(quotedOwner, quotedTable);
+    if (row == nullptr) {
+        result.errorMessageId = StringId::BrowseUnknownElementType;
+        return result;
+    }
+    if (!listColumns) {
+        result.settings = row->settings;
+        return result;
+    }
+    Request request{connection, owner, result.statement, QString()};
+    const ColumnNames names = row->columns(request);
+    result.outputLine = request.outputLine;
+    if (!names) {
+        return result;
+    }
+    result.settings = row->settings;
+    if (!names->isEmpty()) {
+        QStringList quotedNames;
+        for (const QString& name : *names) {
+            quotedNames << quoted(name);
+        }
+        result.statement =
+            ColumnList(quotedNames, withOwner ? quotedOwner + QLatin1Char('.') : QString(), quotedTable);
+    }
+    return result;
+}
+
+} // namespace BrowseStatement

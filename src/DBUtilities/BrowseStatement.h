@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class AConnection;
+
+// The SELECT with which a table is opened in a browse window, and the system and colouring of
+// that window. Owner, table and column names go into the statement quoted for the connection's
+// dialect, so that no name can change what the statement does.
+namespace BrowseStatement {
+
+// The line break of generated text: a line feed followed by the byte 0x0E.
+inline const QString LineBreak = QStringLiteral("\n\x0E");
+
+struct Settings {
+    int dbType;
+    int fileType; // highlighting file type of the window's editor
+};
+
+struct Result {
+    QString statement;
+    // The browse window's system and colouring; none when they must stay as they are.
+    std::optional<Settings> settings;
+    // A string id to show as an error box; 0 for none.
+    int errorMessageId = 0;
+    // A text for the output window; empty for none.
+    QString outputLine;
+};
+
+// "SELECT * FROM owner.table", or without owner when it is empty; the names quoted already.
+QString Plain(const QString& quotedOwner, const QString& quotedTable);
+
+// One column a line: "SELECT " and the first column; "," BR and seven blanks before each further
+// one; then " " BR "FROM   ", the owner part, the table and BR. The names are quoted already;
+// the owner part is empty or ends with its point.
+QString ColumnList(const QStringList& quotedColumns, const QString& ownerPart, const QString& quotedTable);
+
+// The statement for the table of the connection's system; with listColumns the columns are read
+// by describing the plain statement. Whatever fails, the plain statement is the answer.
+Result Generate(AConnection* connection, const QString& owner, const QString& table, bool listColumns);
+
+} // namespace BrowseStatement

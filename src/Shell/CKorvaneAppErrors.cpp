@@ -1,0 +1,39 @@
+#include "DBUtilities/AUtil.h"
+#include "Kernel/ConnectionIds.h"
+#include "Shell/AppRules.h"
+#include "Shell/CKorvaneApp.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/OracleErrorOutput.h"
+
+int CKorvaneApp::ShowErrorsInOuputWindow(int elementType, const QString& owner, const QString& name,
+                                         int setValid, AConnection* connection, QObject* view,
+                                         const IconValidSetter& setIconValid) {
+    if (AppRules::ElementTypeToDBType(elementType) != DbType::Oracle) {
+        return 1;
+    }
+    return ShowOracleErrors(elementType, owner, name, setValid, connection, view, setIconValid);
+}
+
+int CKorvaneApp::ShowOracleErrors(int elementType, const QString& owner, const QString& name, int setValid,
+                                  AConnection* connection, QObject* view,
+                                  const IconValidSetter& setIconValid) {
+    CMainFrame* frame = GetMainFrame();
+    OracleErrorOutput::Sink sink;
+    sink.clear = [frame] {
+        if (frame != nullptr) {
+            frame->ClearOutput();
+        }
+    };
+    sink.show = [frame](const OutputLine& line) {
+        if (frame != nullptr) {
+            frame->ShowOutputLine(line);
+        }
+    };
+    const OracleErrorOutput::Outcome outcome =
+        OracleErrorOutput::ListErrors(connection, owner, name, elementType, view, sink);
+    if (outcome != OracleErrorOutput::Outcome::Failed && setValid != 0 && setIconValid) {
+        setIconValid(outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0);
+    }
+    AUtil().SetStandardCursor(false);
+    return outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0;
+}

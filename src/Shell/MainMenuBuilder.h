@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QHash>
+
+class CommandRouter;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+
+// Fills the menu bar from the main menu table with the router's actions, so every command shows
+// the caption, key and picture it has everywhere. Answers the (empty) submenu that holds the
+// recent-file entries.
+QMenu* FillMainMenu(QMenuBar* menuBar, CommandRouter* router);
+
+// Gives the main tool bar's connect and SQL-window buttons their arrows: each opens a popup menu
+// of the commands behind it, enabled as the router says, and the chosen one goes to the router.
+void InstallDropDownMenus(QToolBar* mainBar, CommandRouter* router);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+// The main menu, one table: its popups in order, each a list of entries. An entry is a command,
+// a separator, a submenu of commands, or the place of the recent-file list.
+struct MainMenuEntry {
+    enum class Kind { Command, Separator, Submenu, RecentFiles };
+    Kind kind;
+    int commandId;                 // Command
+    const char* title;             // Submenu and RecentFiles; translated in the context "Commands"
+    std::span<const int> commands; // Submenu: command ids, 0 a separator
+};
+
+struct MainMenuPopup {
+    const char* title; // translated in the context "Commands"
+    std::span<const MainMenuEntry> entries;
+};
+
+std::span<const MainMenuPopup> MainMenuPopups();
+
+// The commands behind the arrows of the main tool bar's drop-down buttons (the connect button
+// 32899 and the SQL-window button 32900); empty for any other button.
+std::span<const int> DropDownCommands(int buttonId);

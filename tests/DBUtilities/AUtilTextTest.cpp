@@ -1,0 +1,73 @@
+#include "DBUtilities/AUtil.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Br = QStringLiteral("\n\x0E");
+
+TEST(AUtilText, LineFeedsBecomeTheEditorsBreakOnceOnly) {
+    QString text = QStringLiteral("a\nb\n");
+    AUtil().PrepareStringForEditor(&text);
+    EXPECT_EQ(text, QStringLiteral("a") + Br + QStringLiteral("b") + Br);
+
+    const QString mixed = QStringLiteral("a") + Br + QStringLiteral("b\nc\n");
+    EXPECT_EQ(AUtil().FilterStringBack(&mixed),
+              QStringLiteral("a") + Br + QStringLiteral("b") + Br + QStringLiteral("c") + Br);
+}
+
+TEST(AUtilText, VariableNamesAreLettersDigitsPointsAndHashes) {
+    struct Case {
+        const char* text;
+        int valid;
+    };
+    for (const Case& c :
+         {Case{"", 1}, Case{"scott.emp#1", 1}, Case{"a_b", 0}, Case{"a$b", 0}, Case{"a b", 0}}) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(AUtil().IsStringValidVariablename(&text), c.valid) << c.text;
+    }
+    EXPECT_EQ(AUtil().IsStringValidVariablename(nullptr), 1);
+}
+
+TEST(AUtilText, ForumEscapesAreUndoneAmpersandFirst) {
+    QString text = QStringLiteral("&amp;lt; &quot;x&quot; &gt;");
+    AUtil().ChangeForumStringForDisplay(&text);
+    EXPECT_EQ(text, QStringLiteral("< \"x\" >"));
+}
+
+TEST(AUtilText, ATextFileIsReadAsOneLineAndAMissingOneAsNothing) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("notes.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("first\r\n\nsecond\nthird");
+    file.close();
+    EXPECT_EQ(AUtil().ReadTextFile(path), QStringLiteral("firstsecondthird"));
+    EXPECT_EQ(AUtil().ReadTextFile(folder.filePath(QStringLiteral("missing.txt"))), QString());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("missing.txt"))));
+}
+
+TEST(AUtilText, BrowseTitlesNameTheTablesOfTheStatement) {
+    struct Case {
+        const char* statement;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"select * from emp", "EMP"},
+        {"exec   my_proc(1)", "EXEC ..."},
+        {"begin_something_really_long_without_blank", "BEGIN_SOMETHING_REAL ..."},
+        {"select * from abcdefghijklmnopqrstu", "ABCDEFGHIJKLMNOPQRST ..."},
+        {"select * from abcdefghijklmnopqrst", "ABCDEFGHIJKLMNOPQRST"},
+        {"select *\n\tfrom  emp\n where 1 = 1", "EMP WHERE 1 = 1"},
+    };
+    for (const Case& c : cases) {
+        const QString statement = QString::fromLatin1(c.statement);
+        EXPECT_EQ(AUtil().GetAssociatedTables(&statement), QString::fromLatin1(c.title)) << c.statement;
+    }
+    const QString umlauts = QStringLiteral("select * from m\u00fcller");
+    EXPECT_EQ(AUtil().FilterStringForBrowseTitle(&umlauts), QStringLiteral("SELECT * FROM M LLER"));
+}
+
+} // namespace
