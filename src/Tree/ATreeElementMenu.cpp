@@ -51,7 +51,7 @@ void ATreeElement::OnSetFocus() {
 }
 
 void ATreeElement::OnRClick() {
-    OnClick();
+    SelectOwnItem();
     CWorkBar* workBar = WorkBar();
     AMenu* menu = workBar != nullptr ? workBar->GetMenu() : nullptr;
     if (menu == nullptr) {

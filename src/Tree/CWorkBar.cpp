@@ -59,6 +59,8 @@ CWorkBar::CWorkBar(QWidget* parent)
 }
 
 CWorkBar::~CWorkBar() {
+    // The tree outlives this object by a moment: its last signals must not reach it.
+    m_tree->blockSignals(true);
     AMenu::SetSelectedNodeProbe(nullptr);
     m_elements.DestroyAll();
     if (theWorkBar == this) {
