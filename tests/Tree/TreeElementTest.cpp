@@ -2,6 +2,7 @@
 #include "TreeTestNodes.h"
 #include "platform/Strings.h"
 
+#include <QTest>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -135,6 +136,17 @@ TEST_F(TreeElement, ADoubleClickDoesNotToggleTheExpansion) {
     EXPECT_TRUE(node->GetEntry()->isExpanded());
     EXPECT_EQ(node->GetAlreadyLoaded(), 1);
     EXPECT_EQ(node->GetEntry()->childCount(), 2);
+
+    // Double-clicking an item that cannot toggle leaves no block behind for a later expansion.
+    TestFolderNode* empty = addFolder(root(), QStringLiteral("Empty"));
+    frame->show();
+    const QPoint centre = tree()->visualItemRect(empty->GetEntry()).center();
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(empty->GetExpandBlocked(), 0);
+    addFolder(empty, QStringLiteral("child"));
+    empty->GetEntry()->setExpanded(true);
+    EXPECT_TRUE(empty->GetEntry()->isExpanded());
 }
 
 } // namespace
