@@ -4,8 +4,9 @@
 #include <QStringList>
 
 class AConnection;
-class QMenu;
 class AViewContainer;
+class ATreeElement;
+class QMenu;
 class QObject;
 class QWidget;
 
@@ -108,4 +109,15 @@ public:
     int HideEmptyWindowTabs() const;
     // With a non-zero flag the window tabs are switched on again and shown.
     void RestoreWindowTabs(int flag) const;
+
+    // Work bar services (AUtilWorkBar.cpp, korvane_gui).
+    // Rewrites the bracketed project part of the main window title: "[name *]" while unsaved.
+    void UpdateProjectTitle() const;
+    // Deletes the folder with its subtree from the work bar; the project becomes unsaved.
+    void RemoveFolderFromProject(ATreeElement* folder) const;
+    // 1 for the element type code of a connection node, else 0.
+    int CheckRootElement(int elementType) const;
+    // A new node of the class registered under the name, or null.
+    ATreeElement* CreateObjectDynamic(const QString& className) const;
+    ATreeElement* CreateObjectDynamic(const char* className) const;
 };
