@@ -105,6 +105,7 @@ bool CMainFrame::Create() {
     setStatusBar(m_statusBar);
     m_statusBar->ShowRecordOff();
     CreateDockBars();
+    InstallConfirmedCommands();
     BuildMainMenu();
 
     m_standardStatusText =
@@ -159,11 +160,11 @@ std::vector<ACommandTarget*> CMainFrame::CommandRoute() {
 }
 
 bool CMainFrame::OnCommand(int commandId) {
-    return m_commands.OnCommand(commandId) || RunCommand(commandId);
+    return m_commands.OnCommand(commandId) || m_confirmed.OnCommand(commandId) || RunCommand(commandId);
 }
 
 bool CMainFrame::OnUpdateCommand(int commandId, CommandState& state) {
-    if (m_commands.OnUpdateCommand(commandId, state)) {
+    if (m_commands.OnUpdateCommand(commandId, state) || m_confirmed.OnUpdateCommand(commandId, state)) {
         return true;
     }
     if (std::find(std::begin(handledCommands), std::end(handledCommands), commandId) ==

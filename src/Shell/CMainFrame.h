@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/ACommandTarget.h"
+#include "Shell/ConfirmedObjectCommands.h"
 #include "Shell/MainFrameCommands.h"
 #include "Shell/OutputLines.h"
 #include "Shell/ThreadOutputQueue.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 class APreferences;
+class ATreeElement;
 class AStatusBar;
 class CMDIClient;
 class CommandRouter;
@@ -89,6 +91,9 @@ public:
     CommandRouter* GetCommandRouter() const { return m_router; }
     // The work bar installs itself; until then its commands and the node commands are disabled.
     void SetWorkBarActions(WorkBarActions* workBar) { m_commands.SetWorkBar(workBar); }
+    // Removes a connection node with everything below it and closes the windows that work on its
+    // connection; asks first when ask is set. Any other node is refused with a message.
+    void DisconnectElement(ATreeElement* node, int ask);
 
     // Tool-state flags: the commands of each group are enabled while its flag is set.
     ToolStateFlags& GetToolStateFlags() { return m_flags; }
@@ -153,6 +158,7 @@ private:
     std::vector<ACommandTarget*> CommandRoute();
     void CreateToolBars();
     void CreateDockBars();
+    void InstallConfirmedCommands();
     void BuildMainMenu();
     void LoadBarSizes();
     void SaveBarSizes() const;
@@ -168,6 +174,7 @@ private:
     CMDIClient* m_mdiClient = nullptr;
     ToolStateFlags m_flags;
     MainFrameCommands m_commands{m_flags};
+    ConfirmedObjectCommands m_confirmed{m_flags};
     CommandRouter* m_router = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QToolBar*> m_toolBars;

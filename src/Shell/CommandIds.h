@@ -52,6 +52,7 @@ inline constexpr int DropObject = 32845;
 inline constexpr int SaveObject = 32851;
 inline constexpr int ExtractObject = 32846;
 inline constexpr int Disconnect = 32852;
+inline constexpr int RemoveFiles = 32925;
 inline constexpr int PlSqlToC = 32771;
 inline constexpr int Profiler = 32909;
 inline constexpr int SourceCheck = 32773;

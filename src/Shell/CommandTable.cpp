@@ -59,6 +59,7 @@ constexpr CommandRow commands[] = {
     {C::SaveObject, QT_TRANSLATE_NOOP("Commands", "Save object"), "", "Sv"},
     {C::ExtractObject, QT_TRANSLATE_NOOP("Commands", "Extract"), "", "Xt"},
     {C::Disconnect, QT_TRANSLATE_NOOP("Commands", "Disconnect"), "", "Dc"},
+    {C::RemoveFiles, QT_TRANSLATE_NOOP("Commands", "&Remove files from project"), "Ctrl+R", ""},
     {C::PlSqlToC, QT_TRANSLATE_NOOP("Commands", "PL/SQL -> C"), "", "C"},
     {C::Profiler, QT_TRANSLATE_NOOP("Commands", "Profiler"), "", "Pr"},
     {C::SourceCheck, QT_TRANSLATE_NOOP("Commands", "Sourcecheck"), "", "Sc"},
