@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <iterator>
 
-// Which nodes lose their tree item when the operation says it succeeded.
-enum class Removal { Never, Always, FromDialogOnly };
-
 struct ConfirmedCommandRow {
+    // Which nodes lose their tree item when the operation says it succeeded.
+    enum class Removal { Never, Always, FromDialogOnly };
+
     int commandId;
     int (*operation)(ATreeElement& node);
     // The bit every node of a multiple selection needs for the command.
@@ -41,31 +41,24 @@ namespace {
 constexpr int kDropQuestion = -1;
 constexpr int kDisconnect = 32852;
 
-int Drop(ATreeElement& node) {
-    return node.OnDropObject();
+// The operations that report a result (drop, mark unused) and those that do not.
+template <int (ATreeElement::*Operation)()> int WithResult(ATreeElement& node) {
+    return (node.*Operation)();
 }
-int MarkUnused(ATreeElement& node) {
-    return node.MarkColumnDrop();
-}
-int Enable(ATreeElement& node) {
-    node.OnEnableObject();
-    return 0;
-}
-int Disable(ATreeElement& node) {
-    node.OnDisableObject();
-    return 0;
-}
-int Compile(ATreeElement& node) {
-    node.OnCompile();
-    return 0;
-}
-int DropUnusedColumns(ATreeElement& node) {
-    node.OnDropUnusedColumns();
+template <void (ATreeElement::*Operation)()> int WithoutResult(ATreeElement& node) {
+    (node.*Operation)();
     return 0;
 }
 
+constexpr auto Drop = WithResult<&ATreeElement::OnDropObject>;
+constexpr auto MarkUnused = WithResult<&ATreeElement::MarkColumnDrop>;
+constexpr auto Enable = WithoutResult<&ATreeElement::OnEnableObject>;
+constexpr auto Disable = WithoutResult<&ATreeElement::OnDisableObject>;
+constexpr auto Compile = WithoutResult<&ATreeElement::OnCompile>;
+constexpr auto DropUnusedColumns = WithoutResult<&ATreeElement::OnDropUnusedColumns>;
+
 using B = ATreeElement::BitMask;
-using S = Removal;
+using S = ConfirmedCommandRow::Removal;
 
 constexpr ConfirmedCommandRow kRows[] = {
     {32845, Drop, B::BitDrop, 0, kDropQuestion, false, false, S::Always, false},
@@ -169,7 +162,7 @@ void ConfirmedObjectCommands::Run(const ConfirmedCommandRow& row, ATreeElement& 
             wait.emplace();
         }
         for (ATreeElement* node : *nodes) {
-            if (StillInTree(node) && row.operation(*node) != 0 && row.removal != Removal::Never) {
+            if (StillInTree(node) && row.operation(*node) != 0 && row.removal != S::Never) {
                 RemoveFromTree(*node);
             }
         }
@@ -181,7 +174,7 @@ void ConfirmedObjectCommands::Run(const ConfirmedCommandRow& row, ATreeElement& 
         if (row.waitCursor) {
             wait.emplace();
         }
-        if (row.operation(selected) != 0 && row.removal == Removal::Always) {
+        if (row.operation(selected) != 0 && row.removal == S::Always) {
             RemoveFromTree(selected);
         }
     }

@@ -70,16 +70,24 @@ TEST(ConfirmDlg, ListsTheSelectedNodesInTreeOrderByTheirNames) {
     }
 }
 
-TEST(ConfirmDlg, RemovedEntriesLeaveTheirOwnPlacesEmpty) {
+// Three selected nodes A, B and C listed in an open dialog.
+class ConfirmDlgOfThree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.select({a, b, c});
+        dialog.SetOperationText(QStringLiteral("Enable object"));
+        dialog.show();
+    }
+
     ScriptedTree t;
     ScriptedNode* a = t.add(QStringLiteral("A"), {}, QStringLiteral("A"));
     ScriptedNode* b = t.add(QStringLiteral("B"), {}, QStringLiteral("B"));
     ScriptedNode* c = t.add(QStringLiteral("C"), {}, QStringLiteral("C"));
-    t.select({a, b, c});
+    AConfirmDlg dialog{t.workBar};
     MessageRecorder boxes;
-    AConfirmDlg dialog(t.workBar);
-    dialog.SetOperationText(QStringLiteral("Enable object"));
-    dialog.show();
+};
+
+TEST_F(ConfirmDlgOfThree, RemovedEntriesLeaveTheirOwnPlacesEmpty) {
 
     boxes.answer(MessageBox::IdNo);
     removeRows(dialog, {1});
@@ -99,16 +107,7 @@ TEST(ConfirmDlg, RemovedEntriesLeaveTheirOwnPlacesEmpty) {
     }
 }
 
-TEST(ConfirmDlg, SeveralOrNoSelectedEntriesAskTheQuestionForSeveral) {
-    ScriptedTree t;
-    ScriptedNode* a = t.add(QStringLiteral("A"), {}, QStringLiteral("A"));
-    ScriptedNode* b = t.add(QStringLiteral("B"), {}, QStringLiteral("B"));
-    ScriptedNode* c = t.add(QStringLiteral("C"), {}, QStringLiteral("C"));
-    t.select({a, b, c});
-    MessageRecorder boxes;
-    AConfirmDlg dialog(t.workBar);
-    dialog.show();
-
+TEST_F(ConfirmDlgOfThree, SeveralOrNoSelectedEntriesAskTheQuestionForSeveral) {
     boxes.answer(MessageBox::IdYes);
     removeRows(dialog, {});
     EXPECT_EQ(dialog.GetList()->count(), 3) << "nothing selected, nothing removed";
