@@ -440,6 +440,121 @@ Would you like to save the project before leaving KorvaneSQL ?</source>
         <translation>Das Projekt %s wurde nicht gespeichert.
 Möchten Sie das Projekt vor dem Beenden von KorvaneSQL speichern ?</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove the requested operations from the confirmation dialog ?</source>
+        <comment>336</comment>
+        <translation>Wollen Sie die gewählten Operationen wirklich aus dem Bestätigungsdialog entfernen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the requested operation from the confirmation dialog ?</source>
+        <comment>337</comment>
+        <translation>Wollen Sie die gewählte Operation wirklich aus dem Bestätigungsdialog entfernen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to mark the active column as unused ?</source>
+        <comment>338</comment>
+        <translation>Wollen Sie die aktive Spalte wirklich als unbenutzt markieren?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disable the active object ?</source>
+        <comment>350</comment>
+        <translation>Wollen Sie das aktive Objekt wirklich deaktivieren?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to enable the active object ?</source>
+        <comment>351</comment>
+        <translation>Wollen Sie das aktive Objekt wirklich aktivieren?</translation>
+    </message>
+    <message>
+        <source>Remove file</source>
+        <comment>551</comment>
+        <translation>Datei entfernen</translation>
+    </message>
+    <message>
+        <source>Drop object</source>
+        <comment>552</comment>
+        <translation>Objekt löschen</translation>
+    </message>
+    <message>
+        <source>Compile object</source>
+        <comment>557</comment>
+        <translation>Objekt kompilieren</translation>
+    </message>
+    <message>
+        <source>Mark column as unused</source>
+        <comment>567</comment>
+        <translation>Spalte als unbenutzt markieren</translation>
+    </message>
+    <message>
+        <source>Disable object</source>
+        <comment>568</comment>
+        <translation>Objekt deaktivieren</translation>
+    </message>
+    <message>
+        <source>Enable object</source>
+        <comment>569</comment>
+        <translation>Objekt aktivieren</translation>
+    </message>
+    <message>
+        <source>Drop unused columns</source>
+        <comment>570</comment>
+        <translation>Unbenutzte Spalten löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to set the tablespace offline ?</source>
+        <comment>830</comment>
+        <translation>Wollen Sie den Tablespace wirklich offline setzen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to set the tablespace online ?</source>
+        <comment>831</comment>
+        <translation>Wollen Sie den Tablespace wirklich online setzen?</translation>
+    </message>
+    <message>
+        <source>Set tablespace online</source>
+        <comment>833</comment>
+        <translation>Tablespace online setzen</translation>
+    </message>
+    <message>
+        <source>Set tablespace offline</source>
+        <comment>840</comment>
+        <translation>Tablespace offline setzen</translation>
+    </message>
+    <message>
+        <source>Disconnect from database</source>
+        <comment>1004</comment>
+        <translation>Verbindung zur Datenbank trennen</translation>
+    </message>
+    <message>
+        <source>Database %s has been disconnected</source>
+        <comment>1005</comment>
+        <translation>Die Verbindung zur Datenbank %s wurde getrennt</translation>
+    </message>
+    <message>
+        <source>Would you like to drop the object %s.%s ?</source>
+        <comment>5024</comment>
+        <translation>Wollen Sie das Objekt %s.%s löschen?</translation>
+    </message>
+    <message>
+        <source>Would you like to remove the file %s from the project ?</source>
+        <comment>5025</comment>
+        <translation>Wollen Sie die Datei %s aus dem Projekt entfernen?</translation>
+    </message>
+    <message>
+        <source>Would you like to drop the object %s ?</source>
+        <comment>5092</comment>
+        <translation>Wollen Sie das Objekt %s löschen?</translation>
+    </message>
+    <message>
+        <source>Unknown database. Can not disconnect the active database.</source>
+        <comment>8666</comment>
+        <translation>Unbekannte Datenbank. Die aktive Datenbank kann nicht getrennt werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to disconnect from the database %s ?</source>
+        <comment>8667</comment>
+        <translation>Wollen Sie die Verbindung zur Datenbank %s wirklich trennen?</translation>
+    </message>
 </context>
 <context>
     <name>APropertyPage</name>
@@ -829,6 +944,10 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
 <context>
     <name>Commands</name>
     <message>
+        <source>&amp;Remove files from project</source>
+        <translation>Dateien aus dem Projekt &amp;entfernen</translation>
+    </message>
+    <message>
         <source>&amp;Optimize</source>
         <translation>&amp;Optimieren</translation>
     </message>
@@ -1196,6 +1315,21 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Field Chooser</source>
         <translation>Feldauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>AConfirmDlg</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Confirm the following operations:</source>
+        <translation>Bestätigen Sie die folgenden Operationen:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,7 @@ bool CMainFrame::Create() {
                                         GetToolBar(317), GetToolBar(277), m_statusBar});
     connect(m_fullScreen, &AFullScreenMode::modeChanged, this,
             [this](bool on) { m_flags.SetFullScreen(on); });
+    InstallConfirmedCommands();
     BuildMainMenu();
 
     m_standardStatusText =
@@ -172,11 +173,13 @@ std::vector<ACommandTarget*> CMainFrame::CommandRoute() {
 }
 
 bool CMainFrame::OnCommand(int commandId) {
-    return m_commands.OnCommand(commandId) || m_recentFiles.OnCommand(commandId) || RunCommand(commandId);
+    return m_commands.OnCommand(commandId) || m_recentFiles.OnCommand(commandId) ||
+           m_confirmed.OnCommand(commandId) || RunCommand(commandId);
 }
 
 bool CMainFrame::OnUpdateCommand(int commandId, CommandState& state) {
-    if (m_commands.OnUpdateCommand(commandId, state) || m_recentFiles.OnUpdateCommand(commandId, state)) {
+    if (m_commands.OnUpdateCommand(commandId, state) || m_recentFiles.OnUpdateCommand(commandId, state) ||
+        m_confirmed.OnUpdateCommand(commandId, state)) {
         return true;
     }
     if (std::find(std::begin(handledCommands), std::end(handledCommands), commandId) ==

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/ACommandTarget.h"
+#include "Shell/ConfirmedObjectCommands.h"
 #include "Shell/MainFrameCommands.h"
 #include "Shell/OutputLines.h"
 #include "Shell/RecentFileCommands.h"
@@ -17,6 +18,7 @@
 
 class AFullScreenMode;
 class APreferences;
+class ATreeElement;
 class AStatusBar;
 class CMDIClient;
 class CommandRouter;
@@ -95,6 +97,9 @@ public:
     CommandRouter* GetCommandRouter() const { return m_router; }
     // The work bar installs itself; until then its commands and the node commands are disabled.
     void SetWorkBarActions(WorkBarActions* workBar) { m_commands.SetWorkBar(workBar); }
+    // Removes a connection node with everything below it and closes the windows that work on its
+    // connection; asks first when ask is set. Any other node is refused with a message.
+    void DisconnectElement(ATreeElement* node, int ask);
 
     // Tool-state flags: the commands of each group are enabled while its flag is set.
     ToolStateFlags& GetToolStateFlags() { return m_flags; }
@@ -159,6 +164,7 @@ private:
     std::vector<ACommandTarget*> CommandRoute();
     void CreateToolBars();
     void CreateDockBars();
+    void InstallConfirmedCommands();
     void BuildMainMenu();
     void LoadBarSizes();
     void SaveBarSizes() const;
@@ -175,6 +181,7 @@ private:
     ToolStateFlags m_flags;
     MainFrameCommands m_commands{m_flags};
     RecentFileCommands m_recentFiles;
+    ConfirmedObjectCommands m_confirmed{m_flags};
     CommandRouter* m_router = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QToolBar*> m_toolBars;

@@ -1,0 +1,63 @@
+#include "Kernel/ConnectionIds.h"
+#include "Shell/CMainFrame.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/CWorkBar.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int kConnectionNodeTypes[] = {
+    ConnectionKinds::Oracle.rootElement,     ConnectionKinds::MySql.rootElement,
+    ConnectionKinds::Velocis.rootElement,    ConnectionKinds::Interbase.rootElement,
+    ConnectionKinds::PostgreSQL.rootElement, ConnectionKinds::MSSQL.rootElement,
+};
+
+QString TextOf(const QString* text) {
+    return text != nullptr ? *text : QString();
+}
+
+// "host database - user", as the disconnect question names the database.
+QString DatabaseDescription(ATreeElement& node) {
+    QString user = TextOf(node.GetUser());
+    if (user.isEmpty()) {
+        user = Strings::load(StringId::DefaultServerName);
+    }
+    return Strings::fill(QStringLiteral("%s %s - %s"),
+                         {TextOf(node.GetHost()), TextOf(node.GetDatabase()), user});
+}
+
+} // namespace
+
+void CMainFrame::InstallConfirmedCommands() {
+    m_confirmed.SetWorkBar(GetWorkBar());
+    m_confirmed.SetDialogParent(this);
+    m_confirmed.SetDisconnect([this](ATreeElement& node, int ask) { DisconnectElement(&node, ask); });
+    m_confirmed.SetOutput([this](const QString& text) {
+        OutputLine line;
+        line.text = text;
+        ShowOutputLine(line);
+    });
+}
+
+void CMainFrame::DisconnectElement(ATreeElement* node, int ask) {
+    CWorkBar* workBar = GetWorkBar();
+    if (node == nullptr || workBar == nullptr) {
+        return;
+    }
+    if (ask != 0 && MessageBox::question(Strings::fill(Strings::load(StringId::DisconnectQuestion),
+                                                       {DatabaseDescription(*node)})) != MessageBox::IdYes) {
+        return;
+    }
+    if (std::find(std::begin(kConnectionNodeTypes), std::end(kConnectionNodeTypes), node->GetType()) ==
+        std::end(kConnectionNodeTypes)) {
+        MessageBox::showMessage(Strings::load(StringId::DisconnectUnknownDatabase));
+        return;
+    }
+    // Telling the frame closes the windows of the connection before its node goes.
+    workBar->DeleteChildElements(node, true, true);
+}
