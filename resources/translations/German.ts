@@ -1157,6 +1157,26 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>New project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Merge project</source>
+        <translation>Projekt &amp;zusammenführen</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Save project as ...</source>
+        <translation>Projekt speichern unter ...</translation>
+    </message>
 </context>
 <context>
     <name>CWindowDlg</name>

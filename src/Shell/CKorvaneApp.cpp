@@ -235,7 +235,13 @@ void CKorvaneApp::OnKorvaneFileNew() {
 
 void CKorvaneApp::OnFileOpen() {
     QString path;
-    if (DocManager::PromptFileName(m_mainFrame.get(), path, DocManager::Prompt::Open)) {
+    if (!DocManager::PromptFileName(m_mainFrame.get(), path, DocManager::Prompt::Open)) {
+        return;
+    }
+    // A project file is not opened as a document: the work bar reads it.
+    if (CommandLine::IsProjectPath(path) && m_projectOpener) {
+        m_projectOpener(path);
+    } else {
         OpenNormalTemplate(&path);
     }
 }

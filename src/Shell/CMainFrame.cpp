@@ -156,11 +156,11 @@ std::vector<ACommandTarget*> CMainFrame::CommandRoute() {
 }
 
 bool CMainFrame::OnCommand(int commandId) {
-    return m_commands.OnCommand(commandId) || RunCommand(commandId);
+    return m_projectCommands.OnCommand(commandId) || m_commands.OnCommand(commandId) || RunCommand(commandId);
 }
 
 bool CMainFrame::OnUpdateCommand(int commandId, CommandState& state) {
-    if (m_commands.OnUpdateCommand(commandId, state)) {
+    if (m_projectCommands.OnUpdateCommand(commandId, state) || m_commands.OnUpdateCommand(commandId, state)) {
         return true;
     }
     if (std::find(std::begin(handledCommands), std::end(handledCommands), commandId) ==
@@ -290,7 +290,8 @@ void CMainFrame::BuildMainMenu() {
     namespace C = CommandId;
     const MenuRow menus[] = {
         {QT_TRANSLATE_NOOP("Commands", "&File"),
-         {C::FileNew, C::FileOpen, C::FileSave, 0, C::Print, 0, C::Options, 0, C::AppExit}},
+         {C::FileNew, C::FileOpen, C::FileSave, 0, C::NewProject, C::OpenProject, C::MergeProject,
+          C::SaveProject, C::SaveProjectAs, 0, C::Print, 0, C::Options, 0, C::AppExit}},
         {QT_TRANSLATE_NOOP("Commands", "&Edit"),
          {C::Undo, C::Redo, 0, C::Cut, C::Copy, C::Paste, 0, C::Find, C::FindNext, C::FindPrevious,
           C::Replace}},
@@ -461,22 +462,11 @@ void CMainFrame::FlushThreadMessages() {
     m_flushing = false;
 }
 
-void CMainFrame::AskToSaveProject() {
-    if (!m_project.isSaved || !m_project.name || m_project.isSaved()) {
-        return;
-    }
-    const QString name = m_project.name();
-    if (name.isEmpty()) {
-        return;
-    }
-    const QString question = Strings::fill(Strings::load(StringId::ProjectNotSaved), {name});
-    if (AUtil().PrintQuestionMessage(question, 0) == MessageBox::IdYes && m_project.save) {
-        m_project.save();
-    }
-}
-
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    AskToSaveProject();
+    if (!m_projectCommands.MayClose()) {
+        event->ignore();
+        return;
+    }
     SaveBarSizes();
     CKorvaneApp* app = CKorvaneApp::Instance();
     if (app != nullptr && !app->SaveAllModified()) {

@@ -3,6 +3,7 @@
 #include "Shell/ACommandTarget.h"
 #include "Shell/MainFrameCommands.h"
 #include "Shell/OutputLines.h"
+#include "Shell/ProjectCommands.h"
 #include "Shell/ThreadOutputQueue.h"
 #include "Shell/ToolStateFlags.h"
 
@@ -73,13 +74,15 @@ public:
     // Moves the queued lines into the window; user-interface thread only.
     void FlushThreadMessages();
 
-    // What the close asks of the work bar's project; the work bar installs it.
-    struct ProjectState {
-        std::function<bool()> isSaved;
-        std::function<QString()> name;
-        std::function<void()> save;
-    };
-    void SetProjectState(ProjectState state) { m_project = std::move(state); }
+    // The work bar's project installs itself; until then the project commands are disabled.
+    void SetProjectActions(ProjectActions* project) { m_projectCommands.SetProject(project); }
+    // The project commands' flags (merge in progress, open in progress, save as requested).
+    int GetMergeProject() const { return m_projectCommands.GetMergeProject(); }
+    int GetProjectOpenMode() const { return m_projectCommands.GetProjectOpenMode(); }
+    int GetSaveAsProject() const { return m_projectCommands.GetSaveAsProject(); }
+    void SetMergeProject(int on) { m_projectCommands.SetMergeProject(on); }
+    void SetProjectOpenMode(int on) { m_projectCommands.SetProjectOpenMode(on); }
+    void SetSaveAsProject(int on) { m_projectCommands.SetSaveAsProject(on); }
 
     // Runs a command of the frame; false when it has no handler (yet).
     bool RunCommand(int commandId);
@@ -156,7 +159,6 @@ private:
     void LoadBarSizes();
     void SaveBarSizes() const;
     void ShareBottomRow();
-    void AskToSaveProject();
     void ApplyOutputFont();
     bool OnUiThread() const;
 
@@ -167,6 +169,7 @@ private:
     CMDIClient* m_mdiClient = nullptr;
     ToolStateFlags m_flags;
     MainFrameCommands m_commands{m_flags};
+    ProjectCommands m_projectCommands{this, [this] { ClearOutput(); }};
     CommandRouter* m_router = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QToolBar*> m_toolBars;
@@ -176,5 +179,4 @@ private:
     bool m_flushing = false;
     int m_macroRecording = 0;
     QString m_standardStatusText;
-    ProjectState m_project;
 };
