@@ -68,6 +68,14 @@ constexpr int handledCommands[] = {
     CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack, CommandId::FileNew,
     CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout};
 
+// A line of text alone: its columns are empty.
+OutputLine textLine(const QString& text) {
+    OutputLine line;
+    line.text = text;
+    line.line = line.position = line.owner = line.name = QString();
+    return line;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame() : m_preferences(std::make_unique<APreferences>()) {
@@ -417,10 +425,11 @@ void CMainFrame::AddOutputLine(const OutputLine& line) {
 }
 
 void CMainFrame::AddOutputLineText(const QString& text) {
-    OutputLine line;
-    line.text = text;
-    line.line = line.position = line.owner = line.name = QString();
-    AddOutputLine(line);
+    AddOutputLine(textLine(text));
+}
+
+void CMainFrame::ShowOutputLineText(const QString& text) {
+    ShowOutputLine(textLine(text));
 }
 
 void CMainFrame::ShowOutputLine(const OutputLine& line) {

@@ -66,6 +66,7 @@ public:
     void AddOutputLineText(const QString& text);
     // Shows the output window first (on the user-interface thread), then adds the line.
     void ShowOutputLine(const OutputLine& line);
+    void ShowOutputLineText(const QString& text);
     void ClearOutput();
     // A connection that goes away: no output line keeps it.
     void ConnectionClosed(const AConnection* connection);
