@@ -13,6 +13,8 @@
 #include "Shell/CMainFrame.h"
 #include "Shell/CommandLine.h"
 #include "Shell/DocManager.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CWorkBar.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFile.h"
@@ -147,6 +149,10 @@ bool CKorvaneApp::SaveAllModified() {
     return AUtil().CanExitKorvaneSQL() != 0;
 }
 
+CWorkBar* CKorvaneApp::GetWorkBar() const {
+    return m_mainFrame ? m_mainFrame->GetWorkBar() : nullptr;
+}
+
 APreferences* CKorvaneApp::GetPreferences() const {
     return AppContext::GetPreferences();
 }
@@ -239,8 +245,8 @@ void CKorvaneApp::OnFileOpen() {
         return;
     }
     // A project file is not opened as a document: the work bar reads it.
-    if (CommandLine::IsProjectPath(path) && m_projectOpener) {
-        m_projectOpener(path);
+    if (CommandLine::IsProjectPath(path)) {
+        OpenProjectFile(path);
     } else {
         OpenNormalTemplate(&path);
     }
@@ -254,18 +260,28 @@ bool CKorvaneApp::ProcessShellCommand(const QStringList& arguments) {
         AppContext::SetTraceMode(1);
     }
     if (!line.project.isEmpty()) {
-        if (m_projectOpener) {
-            m_projectOpener(line.project);
-        } else {
-            WriteLog(QStringLiteral("CKorvaneApp::ProcessShellCommand -> no work bar to open project ") +
-                     line.project);
-        }
+        // A project that cannot be read is reported by the work bar; the start goes on.
+        OpenProjectFile(line.project);
         return true;
     }
     if (!line.document.isEmpty()) {
         return OpenNormalTemplate(&line.document);
     }
     return true;
+}
+
+void CKorvaneApp::OpenProjectFile(const QString& path) {
+    if (m_projectOpener) {
+        m_projectOpener(path);
+        return;
+    }
+    CWorkBar* workBar = GetWorkBar();
+    if (workBar == nullptr) {
+        WriteLog(QStringLiteral("CKorvaneApp::OpenProjectFile -> no work bar to open project ") + path);
+        return;
+    }
+    workBar->OpenProject(path);
+    workBar->GetTreeCtrl()->viewport()->update();
 }
 
 void CKorvaneApp::DestroySplash() {

@@ -15,6 +15,7 @@ class ASplash;
 class AStatusBar;
 class CLogFile;
 class CMainFrame;
+class CWorkBar;
 class QWidget;
 
 // The one application object. Its constructor reads the registry values and opens the log;
@@ -37,6 +38,8 @@ public:
 
     // Null before start-up made it and from the start of its destruction.
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+    // The main frame's work bar; null without a main frame.
+    CWorkBar* GetWorkBar() const;
     APreferences* GetPreferences() const;
     static AStatusBar* GetStatusBar();
     HandOverState& State() { return m_state; }
@@ -69,7 +72,8 @@ public:
     // File Open: the prompt, then the chosen file in an SQL editor.
     void OnFileOpen();
 
-    // The work bar opens projects; until it is there, a project on the command line is logged.
+    // Projects named on the command line or chosen in File Open go to the work bar, or to an
+    // opener installed in its place.
     using ProjectOpener = std::function<void(const QString& path)>;
     void SetProjectOpener(ProjectOpener opener) { m_projectOpener = std::move(opener); }
 
@@ -89,6 +93,7 @@ protected:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void OpenProjectFile(const QString& path);
     // The Oracle connection's server output goes to the output window, its debug mode into the
     // hand-over state.
     void InstallOracleHooks();

@@ -16,6 +16,7 @@
 #include "Shell/CommandIds.h"
 #include "Shell/CommandRouter.h"
 #include "Shell/CommandTable.h"
+#include "Tree/WorkBarProject.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -89,6 +90,9 @@ CMainFrame::CMainFrame() : m_preferences(std::make_unique<APreferences>()) {
 }
 
 CMainFrame::~CMainFrame() {
+    if (CWorkBar* workBar = GetWorkBar(); workBar != nullptr) {
+        workBar->DestroyRegisteredElements();
+    }
     if (m_router != nullptr) {
         AMenu::SetCommandRouter(nullptr);
     }
@@ -110,6 +114,10 @@ bool CMainFrame::Create() {
     setStatusBar(m_statusBar);
     m_statusBar->ShowRecordOff();
     CreateDockBars();
+    if (CWorkBar* workBar = GetWorkBar(); workBar != nullptr) {
+        m_workBarProject = std::make_unique<WorkBarProject>(*workBar);
+        SetProjectActions(m_workBarProject.get());
+    }
     BuildMainMenu();
 
     m_standardStatusText =
@@ -226,8 +234,10 @@ void CMainFrame::CreateDockBars() {
             connect(m_outputBar, &QDockWidget::visibilityChanged, this,
                     [this](bool) { m_outputVisible.store(m_outputBar->isVisibleTo(this)); });
             dock = m_outputBar;
+        } else if (row.bar == Bar::WorkBar) {
+            dock = new CWorkBar(this);
         } else {
-            // The contents of these bars come with the object tree and the debugger.
+            // The contents of these bars come with the debugger.
             dock = new QDockWidget(Strings::load(row.captionId), this);
             dock->setObjectName(QString::fromLatin1(row.stateName));
             auto* empty = new QWidget(dock);

@@ -6,6 +6,7 @@
 #include "Shell/ProjectCommands.h"
 #include "Shell/ThreadOutputQueue.h"
 #include "Shell/ToolStateFlags.h"
+#include "Tree/CWorkBar.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class CMDIClient;
 class CommandRouter;
 class COutputBar;
 class WorkBarActions;
+class WorkBarProject;
 class QAction;
 class QDockWidget;
 class QMdiArea;
@@ -45,7 +47,7 @@ public:
     AStatusBar* GetStatusBar() const { return m_statusBar; }
     COutputBar* GetOutputBar() const { return m_outputBar; }
     QDockWidget* GetDockBar(Bar bar) const;
-    QDockWidget* GetWorkBar() const { return GetDockBar(Bar::WorkBar); }
+    CWorkBar* GetWorkBar() const { return qobject_cast<CWorkBar*>(GetDockBar(Bar::WorkBar)); }
     QDockWidget* GetWatchList() const { return GetDockBar(Bar::Watchlist); }
     QDockWidget* GetBreakpointList() const { return GetDockBar(Bar::Breakpoints); }
     QDockWidget* GetCallstackTree() const { return GetDockBar(Bar::Callstack); }
@@ -171,6 +173,7 @@ private:
     ToolStateFlags m_flags;
     MainFrameCommands m_commands{m_flags};
     ProjectCommands m_projectCommands{this, [this] { ClearOutput(); }};
+    std::unique_ptr<WorkBarProject> m_workBarProject;
     CommandRouter* m_router = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QToolBar*> m_toolBars;
