@@ -63,7 +63,8 @@ ATreeElement* ProjectFileWriter::FindConnectionRoot(const CWorkBar& workBar, con
     }
     for (ARegisterTree* entry = workBar.GetFirstElement(); entry != nullptr; entry = entry->GetNext()) {
         ATreeElement* node = entry->GetElement();
-        if (node != nullptr && node->GetConnection() == connection &&
+        // A clone of a connection node shares its connection but is not its source.
+        if (node != nullptr && node->GetConnection() == connection && node->GetCloneFlag() == 0 &&
             AUtil().CheckRootElement(node->GetType()) != 0) {
             return node;
         }

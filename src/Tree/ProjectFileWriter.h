@@ -21,7 +21,7 @@ public:
     // The items of the item, its following siblings and all their descendants, placeholders
     // excepted.
     static int CountTreeElement(const QTreeWidgetItem* item);
-    // The first registered connection node of the connection; null for none.
+    // The first registered connection node (not a clone) of the connection; null for none.
     static ATreeElement* FindConnectionRoot(const CWorkBar& workBar, const AConnection* connection);
 
 private:
