@@ -89,8 +89,8 @@ bool WorkBarProject::MayReplaceProject() {
     case MessageBox::IdCancel:
         return false;
     case MessageBox::IdYes:
-        SaveProject();
-        return true;
+        // A save that did not happen keeps the tree: the other project would replace it unsaved.
+        return SaveProject() == 1;
     default:
         return true;
     }

@@ -20,7 +20,8 @@ public:
     void InsertNewFile(const QString& path) override;
 
 private:
-    // Whether the current project may make way for another: asks to save an unsaved one.
+    // Whether the current project may make way for another: asks to save an unsaved one; false
+    // when cancelled or when the save did not happen.
     bool MayReplaceProject();
     // The name to save under: the project's own, or a chosen one; empty when cancelled.
     QString TargetFileName() const;

@@ -224,6 +224,13 @@ TEST_F(ProjectFileTest, MergingAppendsTheNodesAndLeavesTheProjectUnsavedUnderIts
 TEST_F(ProjectFileTest, AnUnsavedProjectIsOfferedForSavingBeforeAnotherOpens) {
     const QString other = WriteEntries(QStringLiteral("other.kvn"), {entry(1, "ATreeFolder", "Other")});
     BuildProject();
+    boxes.answer(MessageBox::IdYes);
+    {
+        FileDialogAnswer cancel;
+        EXPECT_EQ(bar->OpenProject(other), 0);
+    }
+    EXPECT_EQ(Outline().constFirst(), QStringLiteral("1 Work")) << "the save did not happen: the tree stays";
+
     const QString mine = Path(QStringLiteral("mine.kvn"));
     ASSERT_EQ(SaveAs(mine), 1);
     add(new ATreeFolder(), bar->GetProjectRoot(), QStringLiteral("New"));
