@@ -1,4 +1,4 @@
-#include "TestNodes.h"
+#include "ProjectTestNodes.h"
 
 #include <QTreeWidgetItem>
 
