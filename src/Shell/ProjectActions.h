@@ -17,9 +17,10 @@ public:
     virtual int SaveProject() = 0;
     // 1 when the whole file was read; merges while the frame's merge flag is on.
     virtual int OpenProject(const QString& path) = 0;
-    // The selected node is a user folder: remove it with its children.
+    // Removes the selected node with its children when it is a user folder; false otherwise.
     virtual bool RemoveSelectedFolder() = 0;
-    // Deletes the selected node with its children; false when none is selected.
+    // Deletes the selected node with its children; false when none (or the project root) is
+    // selected.
     virtual bool RemoveSelectedElement() = 0;
     // A file link under the selected node.
     virtual void InsertNewFile(const QString& path) = 0;

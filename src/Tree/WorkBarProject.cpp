@@ -5,7 +5,6 @@
 #include "Shell/AppContext.h"
 #include "Shell/CLogFile.h"
 #include "Shell/CMainFrame.h"
-#include "Shell/CommandIds.h"
 #include "Shell/DocManager.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/ATreeProject.h"
@@ -103,11 +102,10 @@ int WorkBarProject::OpenProject(const QString& path) {
     CMainFrame* frame = m_workBar.GetMainFrame();
     const bool merge = frame != nullptr && frame->GetMergeProject() != 0;
     if (!merge) {
-        m_workBar.SetProjectSaved(1);
+        // As a new project: an empty tree and an empty output window.
+        ClearProject();
         if (frame != nullptr) {
-            frame->OnCommand(CommandId::NewProject);
-        } else {
-            ClearProject();
+            frame->ClearOutput();
         }
     }
     return ReadProjectFile(path, merge);
