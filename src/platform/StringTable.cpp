@@ -168,7 +168,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(994, "Open project"),
     KORVANE_STRING(995, "Save project"),
     KORVANE_STRING(996, "unnamed.kvn"),
-    KORVANE_STRING(997, "Can not save the actual project. Perhaps the file already exists and is set to read only ?"),
+    KORVANE_STRING(
+        997, "Can not save the actual project. Perhaps the file already exists and is set to read only ?"),
     KORVANE_STRING(998, "New MSSQL Server connection"),
     KORVANE_STRING(1008, "Project %s has not been saved\nAre you sure you want to create a new project ?"),
     KORVANE_STRING(1009, "Remove clone object"),
@@ -195,7 +196,9 @@ constexpr Entry table[] = {
     KORVANE_STRING(1092, "Record a makro"),
     KORVANE_STRING(1093, "Play a makro\tF4"),
     KORVANE_STRING(1485, "Can not connect to MSSQL Server.\nPerhaps user or password is wrong."),
-    KORVANE_STRING(1512, "Project %s has not been saved.\nWould you like to save the project before loading a new one ?"),
+    KORVANE_STRING(
+        1512,
+        "Project %s has not been saved.\nWould you like to save the project before loading a new one ?"),
     KORVANE_STRING(1525, "DU"),
     KORVANE_STRING(5000,
                    "KorvaneSQL has not be installed correctly.\n\nCould not load preference file. Please "
@@ -228,7 +231,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(5185, "Find in files/project"),
     KORVANE_STRING(5186, "The text \"%s\" is too long for the project file and has been shortened."),
     KORVANE_STRING(5187, "The password of \"%s\" could not be stored in the project file."),
-    KORVANE_STRING(5188, "Project %s: the element \"%s\" of the unknown class %s has been skipped with its children."),
+    KORVANE_STRING(
+        5188, "Project %s: the element \"%s\" of the unknown class %s has been skipped with its children."),
     KORVANE_STRING(8617, "&Undo\tCtrl+Z"),
     KORVANE_STRING(8630, "C++ Source/Header (*.cpp; *.h)"),
     KORVANE_STRING(8631, "Batch (*.cmd; *bat)"),
