@@ -14,6 +14,7 @@
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ProjectFileOutput.h"
+#include "support/FileDialogAnswer.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/TestEnvironment.h"
@@ -134,6 +135,14 @@ TEST(StartUp, AProjectNamedOnTheCommandLineOpensInTheWorkBar) {
     ASSERT_EQ(top->childCount(), 1);
     EXPECT_EQ(top->child(0)->text(0), QStringLiteral("Scripts"));
     EXPECT_EQ(boxes.count(), 0);
+
+    // File Open reads a project file into the work bar, not into an editor.
+    const QString copy = AppContext::GetXMLPath() + QStringLiteral("/copy.kvn");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    FileDialogAnswer answer({copy});
+    app->OnFileOpen();
+    EXPECT_EQ(workBar->GetProjectName(), copy);
+    EXPECT_TRUE(app->GetMainFrame()->GetMdiArea()->subWindowList().isEmpty());
     app->GetMainFrame()->close();
     app.end();
 }
