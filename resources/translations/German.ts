@@ -555,6 +555,70 @@ Möchten Sie das Projekt vor dem Beenden von KorvaneSQL speichern ?</translation
         <comment>8667</comment>
         <translation>Wollen Sie die Verbindung zur Datenbank %s wirklich trennen?</translation>
     </message>
+    <message>
+        <source>Are you sure, that you want to remove the folder from the project ?</source>
+        <comment>783</comment>
+        <translation>Wollen Sie den Ordner wirklich aus dem Projekt entfernen ?</translation>
+    </message>
+    <message>
+        <source>Can not save the actual project. Perhaps the file already exists and is set to read only ?</source>
+        <comment>997</comment>
+        <translation>Das aktuelle Projekt kann nicht gespeichert werden. Vielleicht existiert die Datei bereits und ist schreibgeschützt ?</translation>
+    </message>
+    <message>
+        <source>Project %s has not been saved
+Are you sure you want to create a new project ?</source>
+        <comment>1008</comment>
+        <translation>Das Projekt %s wurde nicht gespeichert
+Wollen Sie wirklich ein neues Projekt anlegen ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to remove the clone object from the project ?</source>
+        <comment>1010</comment>
+        <translation>Wollen Sie das geklonte Objekt wirklich aus dem Projekt entfernen ?</translation>
+    </message>
+    <message>
+        <source>Project %s has not been saved.
+Would you like to save the project before loading a new one ?</source>
+        <comment>1512</comment>
+        <translation>Das Projekt %s wurde nicht gespeichert.
+Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
+    </message>
+    <message>
+        <source>Could not open project. Perhaps file is not a valid KorvaneSQL projectfile.</source>
+        <comment>5017</comment>
+        <translation>Das Projekt konnte nicht geöffnet werden. Vielleicht ist die Datei keine gültige KorvaneSQL-Projektdatei.</translation>
+    </message>
+    <message>
+        <source>File is not a valid KorvaneSQL projectfile.</source>
+        <comment>5018</comment>
+        <translation>Die Datei ist keine gültige KorvaneSQL-Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Project %s has been saved.</source>
+        <comment>5181</comment>
+        <translation>Das Projekt %s wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Project %s is not a valid KorvaneSQL project.</source>
+        <comment>5182</comment>
+        <translation>Das Projekt %s ist kein gültiges KorvaneSQL-Projekt.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%s&quot; is too long for the project file and has been shortened.</source>
+        <comment>5186</comment>
+        <translation>Der Text &quot;%s&quot; ist zu lang für die Projektdatei und wurde gekürzt.</translation>
+    </message>
+    <message>
+        <source>The password of &quot;%s&quot; could not be stored in the project file.</source>
+        <comment>5187</comment>
+        <translation>Das Passwort von &quot;%s&quot; konnte nicht in der Projektdatei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Project %s: the element &quot;%s&quot; of the unknown class %s has been skipped with its children.</source>
+        <comment>5188</comment>
+        <translation>Projekt %s: Das Element &quot;%s&quot; der unbekannten Klasse %s wurde mit seinen Unterelementen übersprungen.</translation>
+    </message>
 </context>
 <context>
     <name>APropertyPage</name>

@@ -14,6 +14,8 @@
 #include "Shell/CommandLine.h"
 #include "Shell/DocManager.h"
 #include "Shell/NamedCommands.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CWorkBar.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFile.h"
@@ -251,7 +253,13 @@ void CKorvaneApp::OnKorvaneFileNew() {
 
 void CKorvaneApp::OnFileOpen() {
     QString path;
-    if (DocManager::PromptFileName(m_mainFrame.get(), path, DocManager::Prompt::Open)) {
+    if (!DocManager::PromptFileName(m_mainFrame.get(), path, DocManager::Prompt::Open)) {
+        return;
+    }
+    // A project file is not opened as a document: the work bar reads it.
+    if (CommandLine::IsProjectPath(path)) {
+        OpenProjectFile(path);
+    } else {
         OpenNormalTemplate(&path);
     }
 }
@@ -264,18 +272,28 @@ bool CKorvaneApp::ProcessShellCommand(const QStringList& arguments) {
         AppContext::SetTraceMode(1);
     }
     if (!line.project.isEmpty()) {
-        if (m_projectOpener) {
-            m_projectOpener(line.project);
-        } else {
-            WriteLog(QStringLiteral("CKorvaneApp::ProcessShellCommand -> no work bar to open project ") +
-                     line.project);
-        }
+        // A project that cannot be read is reported by the work bar; the start goes on.
+        OpenProjectFile(line.project);
         return true;
     }
     if (!line.document.isEmpty()) {
         return OpenNormalTemplate(&line.document);
     }
     return true;
+}
+
+void CKorvaneApp::OpenProjectFile(const QString& path) {
+    if (m_projectOpener) {
+        m_projectOpener(path);
+        return;
+    }
+    CWorkBar* workBar = GetWorkBar();
+    if (workBar == nullptr) {
+        WriteLog(QStringLiteral("CKorvaneApp::OpenProjectFile -> no work bar to open project ") + path);
+        return;
+    }
+    workBar->OpenProject(path);
+    workBar->GetTreeCtrl()->viewport()->update();
 }
 
 void CKorvaneApp::DestroySplash() {

@@ -82,7 +82,8 @@ public:
     // File Open: the prompt, then the chosen file in an SQL editor.
     void OnFileOpen();
 
-    // The work bar opens projects; until it is there, a project on the command line is logged.
+    // Projects named on the command line or chosen in File Open go to the work bar, or to an
+    // opener installed in its place.
     using ProjectOpener = std::function<void(const QString& path)>;
     void SetProjectOpener(ProjectOpener opener) { m_projectOpener = std::move(opener); }
 
@@ -104,6 +105,7 @@ protected:
 private:
     int ShowOracleErrors(int elementType, const QString& owner, const QString& name, int setValid,
                          AConnection* connection, QObject* view, const IconValidSetter& setIconValid);
+    void OpenProjectFile(const QString& path);
     // The Oracle connection's server output goes to the output window, its debug mode into the
     // hand-over state.
     void InstallOracleHooks();

@@ -20,6 +20,7 @@
 #include "Shell/DockDragHint.h"
 #include "Shell/FieldChooserBar.h"
 #include "Shell/MainMenuBuilder.h"
+#include "Tree/WorkBarProject.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -72,6 +73,14 @@ constexpr int handledCommands[] = {
     CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack, CommandId::FileNew,
     CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout,      CommandId::FullScreen};
 
+// A line of text alone: its columns are empty.
+OutputLine textLine(const QString& text) {
+    OutputLine line;
+    line.text = text;
+    line.line = line.position = line.owner = line.name = QString();
+    return line;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame() : m_preferences(std::make_unique<APreferences>()) {
@@ -119,6 +128,10 @@ bool CMainFrame::Create() {
     connect(m_fullScreen, &AFullScreenMode::modeChanged, this,
             [this](bool on) { m_flags.SetFullScreen(on); });
     InstallConfirmedCommands();
+    if (CWorkBar* workBar = GetWorkBar(); workBar != nullptr) {
+        m_workBarProject = std::make_unique<WorkBarProject>(*workBar);
+        SetProjectActions(m_workBarProject.get());
+    }
     BuildMainMenu();
 
     m_standardStatusText =
@@ -173,13 +186,13 @@ std::vector<ACommandTarget*> CMainFrame::CommandRoute() {
 }
 
 bool CMainFrame::OnCommand(int commandId) {
-    return m_commands.OnCommand(commandId) || m_recentFiles.OnCommand(commandId) ||
-           m_confirmed.OnCommand(commandId) || RunCommand(commandId);
+    return m_projectCommands.OnCommand(commandId) || m_commands.OnCommand(commandId) ||
+           m_recentFiles.OnCommand(commandId) || m_confirmed.OnCommand(commandId) || RunCommand(commandId);
 }
 
 bool CMainFrame::OnUpdateCommand(int commandId, CommandState& state) {
-    if (m_commands.OnUpdateCommand(commandId, state) || m_recentFiles.OnUpdateCommand(commandId, state) ||
-        m_confirmed.OnUpdateCommand(commandId, state)) {
+    if (m_projectCommands.OnUpdateCommand(commandId, state) || m_commands.OnUpdateCommand(commandId, state) ||
+        m_recentFiles.OnUpdateCommand(commandId, state) || m_confirmed.OnUpdateCommand(commandId, state)) {
         return true;
     }
     if (std::find(std::begin(handledCommands), std::end(handledCommands), commandId) ==
@@ -417,10 +430,11 @@ void CMainFrame::AddOutputLine(const OutputLine& line) {
 }
 
 void CMainFrame::AddOutputLineText(const QString& text) {
-    OutputLine line;
-    line.text = text;
-    line.line = line.position = line.owner = line.name = QString();
-    AddOutputLine(line);
+    AddOutputLine(textLine(text));
+}
+
+void CMainFrame::ShowOutputLineText(const QString& text) {
+    ShowOutputLine(textLine(text));
 }
 
 void CMainFrame::ShowOutputLine(const OutputLine& line) {
@@ -462,22 +476,11 @@ void CMainFrame::FlushThreadMessages() {
     m_flushing = false;
 }
 
-void CMainFrame::AskToSaveProject() {
-    if (!m_project.isSaved || !m_project.name || m_project.isSaved()) {
-        return;
-    }
-    const QString name = m_project.name();
-    if (name.isEmpty()) {
-        return;
-    }
-    const QString question = Strings::fill(Strings::load(StringId::ProjectNotSaved), {name});
-    if (AUtil().PrintQuestionMessage(question, 0) == MessageBox::IdYes && m_project.save) {
-        m_project.save();
-    }
-}
-
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    AskToSaveProject();
+    if (!m_projectCommands.MayClose()) {
+        event->ignore();
+        return;
+    }
     SaveBarSizes();
     m_fullScreen->FullScreenModeOff();
     CKorvaneApp* app = CKorvaneApp::Instance();

@@ -4,6 +4,7 @@
 #include "Shell/ConfirmedObjectCommands.h"
 #include "Shell/MainFrameCommands.h"
 #include "Shell/OutputLines.h"
+#include "Shell/ProjectCommands.h"
 #include "Shell/RecentFileCommands.h"
 #include "Shell/ThreadOutputQueue.h"
 #include "Shell/ToolStateFlags.h"
@@ -24,6 +25,7 @@ class CMDIClient;
 class CommandRouter;
 class COutputBar;
 class WorkBarActions;
+class WorkBarProject;
 class QAction;
 class QDockWidget;
 class QMenu;
@@ -74,6 +76,7 @@ public:
     void AddOutputLineText(const QString& text);
     // Shows the output window first (on the user-interface thread), then adds the line.
     void ShowOutputLine(const OutputLine& line);
+    void ShowOutputLineText(const QString& text);
     void ClearOutput();
     // A connection that goes away: no output line keeps it.
     void ConnectionClosed(const AConnection* connection);
@@ -82,13 +85,15 @@ public:
     // Moves the queued lines into the window; user-interface thread only.
     void FlushThreadMessages();
 
-    // What the close asks of the work bar's project; the work bar installs it.
-    struct ProjectState {
-        std::function<bool()> isSaved;
-        std::function<QString()> name;
-        std::function<void()> save;
-    };
-    void SetProjectState(ProjectState state) { m_project = std::move(state); }
+    // The work bar's project installs itself; until then the project commands are disabled.
+    void SetProjectActions(ProjectActions* project) { m_projectCommands.SetProject(project); }
+    // The project commands' flags (merge in progress, open in progress, save as requested).
+    int GetMergeProject() const { return m_projectCommands.GetMergeProject(); }
+    int GetProjectOpenMode() const { return m_projectCommands.GetProjectOpenMode(); }
+    int GetSaveAsProject() const { return m_projectCommands.GetSaveAsProject(); }
+    void SetMergeProject(int on) { m_projectCommands.SetMergeProject(on); }
+    void SetProjectOpenMode(int on) { m_projectCommands.SetProjectOpenMode(on); }
+    void SetSaveAsProject(int on) { m_projectCommands.SetSaveAsProject(on); }
 
     // Runs a command of the frame; false when it has no handler (yet).
     bool RunCommand(int commandId);
@@ -169,7 +174,6 @@ private:
     void LoadBarSizes();
     void SaveBarSizes() const;
     void ShareBottomRow();
-    void AskToSaveProject();
     void ApplyOutputFont();
     bool OnUiThread() const;
 
@@ -182,6 +186,8 @@ private:
     MainFrameCommands m_commands{m_flags};
     RecentFileCommands m_recentFiles;
     ConfirmedObjectCommands m_confirmed{m_flags};
+    ProjectCommands m_projectCommands{this, [this] { ClearOutput(); }};
+    std::unique_ptr<WorkBarProject> m_workBarProject;
     CommandRouter* m_router = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QToolBar*> m_toolBars;
@@ -193,5 +199,4 @@ private:
     bool m_flushing = false;
     int m_macroRecording = 0;
     QString m_standardStatusText;
-    ProjectState m_project;
 };

@@ -1,10 +1,10 @@
 #include "Shell/CommandLine.h"
 
-namespace {
-
-bool isProjectPath(const QString& path) {
+bool CommandLine::IsProjectPath(const QString& path) {
     return path.right(4).compare(QStringLiteral(".kvn"), Qt::CaseInsensitive) == 0;
 }
+
+namespace {
 
 // "/dde" and the like are flags; a word with a further "/" or a dot is an absolute path.
 bool isFlag(const QString& word) {
@@ -23,7 +23,7 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
                 result.trace = true;
             } else if (option == QStringLiteral("OPEN") && i + 1 < arguments.size()) {
                 const QString path = arguments[++i];
-                if (isProjectPath(path)) {
+                if (IsProjectPath(path)) {
                     if (result.project.isEmpty()) {
                         result.project = path;
                     }
@@ -33,9 +33,9 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
             }
         } else if (!isFlag(word) && !word.isEmpty()) {
             // The desktop entry hands a project file over as a bare path.
-            if (isProjectPath(word) && result.project.isEmpty()) {
+            if (IsProjectPath(word) && result.project.isEmpty()) {
                 result.project = word;
-            } else if (!isProjectPath(word) && result.document.isEmpty()) {
+            } else if (!IsProjectPath(word) && result.document.isEmpty()) {
                 result.document = word;
             }
         }

@@ -13,6 +13,8 @@ struct CommandLine {
     QString project;
     QString document;
 
+    // True for a path whose extension is ".kvn" in any case.
+    static bool IsProjectPath(const QString& path);
     // The arguments after the program path.
     static CommandLine Parse(const QStringList& arguments);
 };

@@ -137,6 +137,9 @@ public:
     // Copies the strings into the stored parameters (nothing for null); kinds then read their
     // state back from them.
     virtual void InitializeClass(const QStringList* parameters);
+    // The index of the stored parameter that holds a password, which the project file keeps
+    // protected; -1 for a kind without one.
+    virtual int GetPasswordParameterIndex() const { return -1; }
 
     // What the main frame's commands see of the node.
     int ElementType() const override { return m_type; }

@@ -82,10 +82,6 @@ void CWorkBar::InstallOnMainFrame() {
         return;
     }
     frame->SetWorkBarActions(this);
-    CMainFrame::ProjectState state;
-    state.isSaved = [this] { return IsProjectSaved() != 0; };
-    state.name = [this] { return GetProjectName(); };
-    frame->SetProjectState(std::move(state));
 }
 
 void CWorkBar::InitWorkBar() {

@@ -127,6 +127,10 @@ public:
     void SetProjectLoading(int loading) { m_loading = loading; }
     // Empty file name, saved, not named.
     void ResetProjectFile();
+    // The project file (CWorkBarProject.cpp): 1 when it was written; 1 when the whole file was
+    // read (merged while the main frame's merge flag is on).
+    int SaveProject();
+    int OpenProject(const QString& path);
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;

@@ -148,6 +148,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(762, "Delete all"),
     KORVANE_STRING(778, "&Play MP3 files"),
     KORVANE_STRING(779, "&Stop MP3 files"),
+    KORVANE_STRING(783, "Are you sure, that you want to remove the folder from the project ?"),
     KORVANE_STRING(787, "Callstack"),
     KORVANE_STRING(795, "&Usermanagement"),
     KORVANE_STRING(814, "&Delete all privileges"),
@@ -186,10 +187,14 @@ constexpr Entry table[] = {
     KORVANE_STRING(994, "Open project"),
     KORVANE_STRING(995, "Save project"),
     KORVANE_STRING(996, "unnamed.kvn"),
+    KORVANE_STRING(
+        997, "Can not save the actual project. Perhaps the file already exists and is set to read only ?"),
     KORVANE_STRING(998, "New MSSQL Server connection"),
     KORVANE_STRING(1004, "Disconnect from database"),
     KORVANE_STRING(1005, "Database %s has been disconnected"),
+    KORVANE_STRING(1008, "Project %s has not been saved\nAre you sure you want to create a new project ?"),
     KORVANE_STRING(1009, "Remove clone object"),
+    KORVANE_STRING(1010, "Are you sure that you want to remove the clone object from the project ?"),
     KORVANE_STRING(1012, "Merge projects"),
     KORVANE_STRING(1013, "Project %s has not been saved.\nWould you like to save the project before leaving "
                          "KorvaneSQL ?"),
@@ -212,6 +217,9 @@ constexpr Entry table[] = {
     KORVANE_STRING(1092, "Record a makro"),
     KORVANE_STRING(1093, "Play a makro\tF4"),
     KORVANE_STRING(1485, "Can not connect to MSSQL Server.\nPerhaps user or password is wrong."),
+    KORVANE_STRING(
+        1512,
+        "Project %s has not been saved.\nWould you like to save the project before loading a new one ?"),
     KORVANE_STRING(1525, "DU"),
     KORVANE_STRING(5000,
                    "KorvaneSQL has not be installed correctly.\n\nCould not load preference file. Please "
@@ -229,6 +237,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(5015, "Could not copy the selected text to the Clipboard. Perhaps it has been opened by "
                          "another program."),
     KORVANE_STRING(5016, "Tag %s not found. The Preference might be corrupted."),
+    KORVANE_STRING(5017, "Could not open project. Perhaps file is not a valid KorvaneSQL projectfile."),
+    KORVANE_STRING(5018, "File is not a valid KorvaneSQL projectfile."),
     KORVANE_STRING(5019, "Can not locate correct Elementtype for browsing."),
     KORVANE_STRING(5020, "Could not read filestatistic and/or file. Perhaps file has been moved or deleted."),
     KORVANE_STRING(5021, "No more memory available."),
@@ -241,7 +251,13 @@ constexpr Entry table[] = {
     KORVANE_STRING(5100, "Breakpoints"),
     KORVANE_STRING(5107, "Instancemanager"),
     KORVANE_STRING(5114, "Databasemonitor"),
+    KORVANE_STRING(5181, "Project %s has been saved."),
+    KORVANE_STRING(5182, "Project %s is not a valid KorvaneSQL project."),
     KORVANE_STRING(5185, "Find in files/project"),
+    KORVANE_STRING(5186, "The text \"%s\" is too long for the project file and has been shortened."),
+    KORVANE_STRING(5187, "The password of \"%s\" could not be stored in the project file."),
+    KORVANE_STRING(
+        5188, "Project %s: the element \"%s\" of the unknown class %s has been skipped with its children."),
     KORVANE_STRING(8617, "&Undo\tCtrl+Z"),
     KORVANE_STRING(8630, "C++ Source/Header (*.cpp; *.h)"),
     KORVANE_STRING(8631, "Batch (*.cmd; *bat)"),

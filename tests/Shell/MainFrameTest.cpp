@@ -1,3 +1,4 @@
+#include "FakeProject.h"
 #include "Frames/AFullScreenMode.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/AStatusBar.h"
@@ -247,31 +248,38 @@ TEST_F(MainFrameTest, ClosingAsksToSaveOnlyANamedUnsavedProject) {
         bool saved;
         const char* name;
         int answer;
+        int saveResult;
         int questions;
         int saves;
+        bool closes;
     };
-    const Case cases[] = {{true, "sales", MessageBox::IdYes, 0, 0},
-                          {false, "", MessageBox::IdYes, 0, 0},
-                          {false, "100% sales", MessageBox::IdYes, 1, 1},
-                          {false, "sales", MessageBox::IdNo, 1, 0}};
+    const Case cases[] = {{true, "sales", MessageBox::IdYes, 1, 0, 0, true},
+                          {false, "", MessageBox::IdYes, 1, 0, 0, true},
+                          {false, "100% sales", MessageBox::IdYes, 1, 1, 1, true},
+                          {false, "sales", MessageBox::IdNo, 1, 1, 0, true},
+                          {false, "sales", MessageBox::IdCancel, 1, 1, 0, false},
+                          {false, "read-only", MessageBox::IdYes, 0, 1, 1, false}};
     for (const Case& c : cases) {
-        int saves = 0;
-        frame->SetProjectState(
-            {[&c] { return c.saved; }, [&c] { return QString::fromUtf8(c.name); }, [&saves] { ++saves; }});
+        FakeProject project;
+        project.saved = c.saved;
+        project.name = QString::fromUtf8(c.name);
+        project.saveResult = c.saveResult;
+        frame->SetProjectActions(&project);
         boxes.clear();
         if (c.questions == 1) {
             boxes.answer(c.answer);
         }
         frame->show();
-        EXPECT_TRUE(frame->close());
+        EXPECT_EQ(frame->close(), c.closes) << c.name;
         EXPECT_EQ(boxes.count(), c.questions) << c.name;
-        EXPECT_EQ(saves, c.saves) << c.name;
+        EXPECT_EQ(project.calls.count(QStringLiteral("SaveProject")), c.saves) << c.name;
         if (c.questions == 1) {
             const QString expected =
                 QStringLiteral("Project %1 has not been saved.\n").arg(QString::fromUtf8(c.name));
             EXPECT_TRUE(boxes.texts().first().startsWith(expected)) << boxes.texts().first().toStdString();
-            EXPECT_EQ(boxes.boxes().first().buttons, MessageBox::Buttons::YesNo);
+            EXPECT_EQ(boxes.boxes().first().buttons, MessageBox::Buttons::YesNoCancel);
         }
+        frame->SetProjectActions(nullptr);
     }
 }
 

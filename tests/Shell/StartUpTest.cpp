@@ -13,6 +13,10 @@
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "ShellFixture.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/ProjectFileOutput.h"
+#include "support/FileDialogAnswer.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/TestEnvironment.h"
@@ -109,6 +113,42 @@ TEST(StartUp, TheMainWindowOpensWithItsBarsAndTracesOnRequest) {
     app.end();
     EXPECT_TRUE(logText().contains(QStringLiteral("Korvane has been started")));
     EXPECT_TRUE(logText().endsWith(QStringLiteral("CKorvaneApp::~CKorvaneApp -> Korvane has ended\n")));
+}
+
+TEST(StartUp, AProjectNamedOnTheCommandLineOpensInTheWorkBar) {
+    InstallTestPreferences();
+    ProjectFileOutput output(QStringLiteral("From the command line"));
+    ProjectFileFormat::Entry folder;
+    folder.record = {
+        1, false, false, QStringLiteral("1"), 2, QStringLiteral("Scripts"), QStringLiteral("ATreeFolder")};
+    output.Add(folder, -1);
+    const QString path = AppContext::GetXMLPath() + QStringLiteral("/start.kvn");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(output.Bytes());
+    file.close();
+
+    App app({QStringLiteral("-OPEN"), path});
+    MessageRecorder boxes;
+    ASSERT_TRUE(app->InitInstance());
+    CWorkBar* workBar = app->GetWorkBar();
+    ASSERT_NE(workBar, nullptr);
+    EXPECT_EQ(workBar->GetProjectName(), path);
+    const QTreeWidgetItem* top = workBar->GetTreeCtrl()->topLevelItem(0);
+    EXPECT_EQ(top->text(0), QStringLiteral("From the command line"));
+    ASSERT_EQ(top->childCount(), 1);
+    EXPECT_EQ(top->child(0)->text(0), QStringLiteral("Scripts"));
+    EXPECT_EQ(boxes.count(), 0);
+
+    // File Open reads a project file into the work bar, not into an editor.
+    const QString copy = AppContext::GetXMLPath() + QStringLiteral("/copy.kvn");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    FileDialogAnswer answer({copy});
+    app->OnFileOpen();
+    EXPECT_EQ(workBar->GetProjectName(), copy);
+    EXPECT_TRUE(app->GetMainFrame()->GetMdiArea()->subWindowList().isEmpty());
+    app->GetMainFrame()->close();
+    app.end();
 }
 
 TEST(StartUp, ADocumentThatCannotOpenEndsTheStart) {

@@ -1,0 +1,45 @@
+#include "Tree/ProjectFileInput.h"
+
+#include <QIODevice>
+
+namespace F = ProjectFileFormat;
+
+bool ProjectFileInput::ReadExactly(qsizetype size, QByteArray& bytes) {
+    bytes = m_device.read(size);
+    return bytes.size() == size;
+}
+
+bool ProjectFileInput::ReadSignature() {
+    QByteArray bytes;
+    return ReadExactly(F::SignatureSize, bytes) && bytes == F::Signature();
+}
+
+bool ProjectFileInput::ReadLabel(QString& label) {
+    const QByteArray bytes = m_device.read(F::LabelWidth);
+    if (bytes.isEmpty()) {
+        return false;
+    }
+    label = F::DecodeText(bytes).trimmed();
+    return true;
+}
+
+ProjectFileInput::Result ProjectFileInput::ReadEntry(F::Entry& entry) {
+    QByteArray bytes;
+    if (!ReadExactly(F::RecordSize, bytes)) {
+        return bytes.isEmpty() ? Result::End : Result::Broken;
+    }
+    entry = {};
+    if (!F::DecodeRecord(bytes, entry.record) || !ReadExactly(F::TagSize, bytes)) {
+        return Result::Broken;
+    }
+    while (bytes == F::MoreTag()) {
+        if (!ReadExactly(F::ValueWidth, bytes)) {
+            return Result::Broken;
+        }
+        entry.parameters << F::DecodeText(bytes).trimmed();
+        if (!ReadExactly(F::TagSize, bytes)) {
+            return Result::Broken;
+        }
+    }
+    return bytes == F::EndTag() ? Result::Entry : Result::Broken;
+}

@@ -1,0 +1,197 @@
+#include "Tree/WorkBarProject.h"
+
+#include "DBUtilities/AUtil.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/AppContext.h"
+#include "Shell/CLogFile.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/DocManager.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/ProjectFileInput.h"
+#include "Tree/ProjectFileReader.h"
+#include "Tree/ProjectFileWriter.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QTreeWidgetItem>
+
+bool WorkBarProject::IsProjectSaved() const {
+    return m_workBar.IsProjectSaved() != 0;
+}
+
+QString WorkBarProject::GetProjectName() const {
+    return m_workBar.GetProjectName();
+}
+
+void WorkBarProject::ClearProject() {
+    ATreeElement* root = m_workBar.GetProjectRoot();
+    m_workBar.DeleteChildElements(root, false, true);
+    if (root->GetEntry() != nullptr) {
+        root->GetEntry()->setText(0, Strings::load(StringId::UnnamedProject));
+    }
+    m_workBar.ResetProjectFile();
+    AUtil().UpdateProjectTitle();
+}
+
+QString WorkBarProject::TargetFileName() const {
+    CMainFrame* frame = m_workBar.GetMainFrame();
+    if (m_workBar.IsProjectNamed() != 0 && (frame == nullptr || frame->GetSaveAsProject() == 0)) {
+        return m_workBar.GetProjectName();
+    }
+    QString path;
+    if (!DocManager::PromptFileName(frame, path, DocManager::Prompt::SaveProject)) {
+        return {};
+    }
+    if (path.right(4).toUpper() != QStringLiteral(".KVN")) {
+        path += QStringLiteral(".kvn");
+    }
+    return path;
+}
+
+int WorkBarProject::SaveProject() {
+    const QString path = TargetFileName();
+    if (path.isEmpty()) {
+        return 0;
+    }
+    const ProjectFileOutput output = ProjectFileWriter(m_workBar).Write();
+    // The old file stays whole until the new one is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(output.Bytes()) != output.Bytes().size() ||
+        !file.commit()) {
+        AUtil().PrintErrorMessageById(StringId::ProjectNotWritable);
+        return 0;
+    }
+    for (const QString& warning : output.Warnings()) {
+        ShowOutput(warning);
+    }
+    ShowOutput(Strings::fill(Strings::load(StringId::ProjectSaved), {path}));
+    m_workBar.SetProjectFile(path);
+    AUtil().UpdateProjectTitle();
+    return 1;
+}
+
+bool WorkBarProject::MayReplaceProject() {
+    if (IsProjectSaved()) {
+        return true;
+    }
+    const QString question =
+        Strings::fill(Strings::load(StringId::ProjectNotSavedBeforeLoading), {m_workBar.GetProjectName()});
+    switch (AUtil().PrintQuestionMessage(question, 1)) {
+    case MessageBox::IdCancel:
+        return false;
+    case MessageBox::IdYes:
+        // A save that did not happen keeps the tree: the other project would replace it unsaved.
+        return SaveProject() == 1;
+    default:
+        return true;
+    }
+}
+
+int WorkBarProject::OpenProject(const QString& path) {
+    if (!MayReplaceProject()) {
+        return 0;
+    }
+    CMainFrame* frame = m_workBar.GetMainFrame();
+    const bool merge = frame != nullptr && frame->GetMergeProject() != 0;
+    if (!merge) {
+        // As a new project: an empty tree and an empty output window.
+        ClearProject();
+        if (frame != nullptr) {
+            frame->ClearOutput();
+        }
+    }
+    return ReadProjectFile(path, merge);
+}
+
+int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
+    if (AppContext::GetTraceMode() != 0) {
+        WriteLog(QStringLiteral("AWorkBar::PutOrGetAllElementsIntoProjectFile -> Start getting projectfile"));
+    }
+    AWorkTree* tree = m_workBar.GetTreeCtrl();
+    ATreeElement* root = m_workBar.GetProjectRoot();
+    CMainFrame* frame = m_workBar.GetMainFrame();
+    m_workBar.SetProjectLoading(1);
+    tree->setUpdatesEnabled(false);
+    const auto restore = qScopeGuard([&] {
+        tree->setUpdatesEnabled(true);
+        if (AStatusBar* statusBar = frame != nullptr ? frame->GetStatusBar() : nullptr;
+            statusBar != nullptr) {
+            statusBar->ResetProgress();
+        }
+        m_workBar.SetProjectLoading(0);
+    });
+    WaitCursor wait;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AUtil().PrintErrorMessageById(StringId::ProjectCannotOpen);
+        return 0;
+    }
+    ProjectFileInput input(file);
+    if (!input.ReadSignature()) {
+        AUtil().PrintErrorMessageById(StringId::ProjectSignatureWrong);
+        return 0;
+    }
+    QString label;
+    if (input.ReadLabel(label) && root->GetEntry() != nullptr) {
+        root->GetEntry()->setText(0, label);
+    }
+    QTreeWidgetItem* selected =
+        m_workBar.GetCurrentElement() != nullptr ? m_workBar.GetCurrentElement()->GetEntry() : nullptr;
+    const bool whole = ProjectFileReader(m_workBar, path).ReadEntries(input);
+    if (!whole) {
+        ShowOutput(Strings::fill(Strings::load(StringId::ProjectNotValid), {path}));
+        if (selected != nullptr) {
+            tree->SelectElementItem(selected);
+            m_workBar.SetCurrentElement(selected);
+        }
+        AUtil().UpdateProjectTitle();
+        return 0;
+    }
+    if (merge) {
+        m_workBar.SetProjectSaved(0);
+    } else {
+        m_workBar.SetProjectFile(path);
+    }
+    tree->SelectElementItem(root->GetEntry());
+    m_workBar.SetCurrentElement(root->GetEntry());
+    AUtil().UpdateProjectTitle();
+    return 1;
+}
+
+bool WorkBarProject::RemoveSelectedFolder() {
+    ATreeElement* node = m_workBar.GetSelectedElement();
+    if (node == nullptr || node->GetType() != ATreeElement::TypeFolder) {
+        return false;
+    }
+    AUtil().RemoveFolderFromProject(node);
+    return true;
+}
+
+bool WorkBarProject::RemoveSelectedElement() {
+    ATreeElement* node = m_workBar.GetSelectedElement();
+    if (node == nullptr || node == m_workBar.GetProjectRoot()) {
+        return false;
+    }
+    // Removed like a folder: with its subtree, and the project has changed.
+    AUtil().RemoveFolderFromProject(node);
+    return true;
+}
+
+void WorkBarProject::InsertNewFile(const QString& path) {
+    m_workBar.InsertNewFile(path);
+}
+
+void WorkBarProject::ShowOutput(const QString& text) const {
+    if (CMainFrame* frame = m_workBar.GetMainFrame(); frame != nullptr) {
+        frame->ShowOutputLineText(text);
+    }
+}

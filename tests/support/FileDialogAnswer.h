@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTimer>
+
+// Answers the next file dialog that opens: confirms the files (in their folder), or cancels it
+// when none are given. The title it had is kept for the test.
+class FileDialogAnswer {
+public:
+    explicit FileDialogAnswer(QStringList files = {}) : m_files(std::move(files)) { Arm(); }
+
+    const QString& title() const { return m_title; }
+    bool shown() const { return m_shown; }
+
+private:
+    void Arm(int attempts = 500) {
+        QTimer::singleShot(10, [this, attempts] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                if (attempts > 0) {
+                    Arm(attempts - 1);
+                }
+                return;
+            }
+            m_shown = true;
+            m_title = dialog->windowTitle();
+            if (m_files.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setDirectory(QFileInfo(m_files.constFirst()).absolutePath());
+            QStringList names;
+            for (const QString& file : m_files) {
+                names << QFileInfo(file).fileName();
+            }
+            const QString typed =
+                names.size() == 1 ? names.constFirst()
+                                  : QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"');
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    }
+
+    QStringList m_files;
+    QString m_title;
+    bool m_shown = false;
+};
