@@ -13,6 +13,7 @@
 #include "Shell/CMainFrame.h"
 #include "Shell/CommandLine.h"
 #include "Shell/DocManager.h"
+#include "platform/EscapeKey.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFile.h"
@@ -29,6 +30,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("korvane"));
     setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     GuiServices::install();
+    EscapeKey::setProbe([this] { return IsEscapePressed(); });
     m_programPath = QApplication::applicationFilePath();
 
     AppContext::ReadRegistryValues();
@@ -41,6 +43,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 CKorvaneApp::~CKorvaneApp() {
     RemoveOracleHooks();
+    EscapeKey::setProbe(nullptr);
     m_splash.reset();
     m_mainFrame.reset();
     // The records of the breakpoint and watch lists belong to the debugger, which frees them

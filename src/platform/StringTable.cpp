@@ -82,8 +82,13 @@ constexpr Entry table[] = {
     KORVANE_STRING(536, "&Kill process"),
     KORVANE_STRING(537, "&Show information"),
     KORVANE_STRING(540, "KorvaneSQL %s"),
+    KORVANE_STRING(541, "&Compile objects"),
+    KORVANE_STRING(542, "&Enable objects"),
+    KORVANE_STRING(543, "Disa&ble objects"),
+    KORVANE_STRING(544, "&Drop objects\tAlt+d"),
     KORVANE_STRING(545, "&Mark columns as unused"),
     KORVANE_STRING(546, "Drop &unused columns"),
+    KORVANE_STRING(547, "&Remove files from project"),
     KORVANE_STRING(548, "Connectionfolder"),
     KORVANE_STRING(550, "Preferences"),
     KORVANE_STRING(553, "Explainplan for MySQL not implemented yet."),
@@ -139,6 +144,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(820, "&Toggle all privileges"),
     KORVANE_STRING(834, "Set tablespace offline"),
     KORVANE_STRING(835, "Set tablespace online"),
+    KORVANE_STRING(841, "Set tablespaces online"),
+    KORVANE_STRING(842, "Set tablespaces offline"),
     KORVANE_STRING(853, "n/a"),
     KORVANE_STRING(866, "Your account has been locked. Please contact your database systemadminstrator."),
     KORVANE_STRING(867, "Your password is not correct or has been expired. Please contact your database "
@@ -146,6 +153,9 @@ constexpr Entry table[] = {
     KORVANE_STRING(873, "Delete all selected entries"),
     KORVANE_STRING(880, "You can not close the browser during a running SQL statement. Please stop the SQL "
                         "statement and after that close the browser."),
+    KORVANE_STRING(883, "You can only add file to the main project or to a folder element. \nWould you like to "
+                        "add the files to the main project ?"),
+    KORVANE_STRING(884, "Are you sure, you want to interrupt the drag&drop operation ?"),
     KORVANE_STRING(886, "&Execute statement"),
     KORVANE_STRING(889, "What´s this ?"),
     KORVANE_STRING(911, "Insert new record"),
@@ -166,6 +176,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(995, "Save project"),
     KORVANE_STRING(996, "unnamed.kvn"),
     KORVANE_STRING(998, "New MSSQL Server connection"),
+    KORVANE_STRING(1003, "Disconnect databases"),
     KORVANE_STRING(1009, "Remove clone object"),
     KORVANE_STRING(1012, "Merge projects"),
     KORVANE_STRING(1013, "Project %s has not been saved.\nWould you like to save the project before leaving "
