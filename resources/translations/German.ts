@@ -186,6 +186,31 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <translation>unbenanntes Projekt</translation>
     </message>
     <message>
+        <source>Error loading tree element</source>
+        <comment>359</comment>
+        <translation>Fehler beim Laden des Baumelements</translation>
+    </message>
+    <message>
+        <source>unnamed folder</source>
+        <comment>362</comment>
+        <translation>unbenannter Ordner</translation>
+    </message>
+    <message>
+        <source>Could not copy the selected text to the Clipboard. Perhaps it has been opened by another program.</source>
+        <comment>5015</comment>
+        <translation>Der ausgewählte Text konnte nicht in die Zwischenablage kopiert werden. Vielleicht wurde sie von einem anderen Programm geöffnet.</translation>
+    </message>
+    <message>
+        <source>There is no help for this element (topic %s).</source>
+        <comment>9170</comment>
+        <translation>Für dieses Element gibt es keine Hilfe (Thema %s).</translation>
+    </message>
+    <message>
+        <source>Connections to %s are not available in this version of KorvaneSQL.</source>
+        <comment>9171</comment>
+        <translation>Verbindungen zu %s sind in dieser Version von KorvaneSQL nicht verfügbar.</translation>
+    </message>
+    <message>
         <source>KorvaneSQL %s</source>
         <comment>540</comment>
         <translation>KorvaneSQL %s</translation>

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class AConnection;
+class ATreeElement;
 class QObject;
 
 // The platform kind of the old system checks.
@@ -53,4 +54,15 @@ public:
     void OpenPreferredConnectionDialog(int atStartup) const;
     // The wait cursor (true) or the arrow (false); while a macro records, the recorder's cursor.
     void SetStandardCursor(bool wait) const;
+
+    // Work bar services (AUtilWorkBar.cpp, korvane_gui).
+    // Rewrites the bracketed project part of the main window title: "[name *]" while unsaved.
+    void UpdateProjectTitle() const;
+    // Deletes the folder with its subtree from the work bar; the project becomes unsaved.
+    void RemoveFolderFromProject(ATreeElement* folder) const;
+    // 1 for the element type code of a connection node, else 0.
+    int CheckRootElement(int elementType) const;
+    // A new node of the class registered under the name, or null.
+    ATreeElement* CreateObjectDynamic(const QString& className) const;
+    ATreeElement* CreateObjectDynamic(const char* className) const;
 };

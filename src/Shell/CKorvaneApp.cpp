@@ -150,6 +150,10 @@ bool CKorvaneApp::SaveAllModified() {
     return AUtil().CanExitKorvaneSQL() != 0;
 }
 
+CWorkBar* CKorvaneApp::GetWorkBar() const {
+    return m_mainFrame ? m_mainFrame->GetWorkBar() : nullptr;
+}
+
 APreferences* CKorvaneApp::GetPreferences() const {
     return AppContext::GetPreferences();
 }

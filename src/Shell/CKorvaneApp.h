@@ -15,6 +15,7 @@ class ASplash;
 class AStatusBar;
 class CLogFile;
 class CMainFrame;
+class CWorkBar;
 class QWidget;
 
 // The one application object. Its constructor reads the registry values and opens the log;
@@ -37,6 +38,8 @@ public:
 
     // Null before start-up made it and from the start of its destruction.
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+    // The main frame's work bar; null without a main frame.
+    CWorkBar* GetWorkBar() const;
     APreferences* GetPreferences() const;
     static AStatusBar* GetStatusBar();
     HandOverState& State() { return m_state; }

@@ -81,6 +81,9 @@ CMainFrame::CMainFrame() : m_preferences(std::make_unique<APreferences>()) {
 }
 
 CMainFrame::~CMainFrame() {
+    if (CWorkBar* workBar = GetWorkBar(); workBar != nullptr) {
+        workBar->DestroyRegisteredElements();
+    }
     if (m_router != nullptr) {
         AMenu::SetCommandRouter(nullptr);
     }
@@ -218,8 +221,10 @@ void CMainFrame::CreateDockBars() {
             connect(m_outputBar, &QDockWidget::visibilityChanged, this,
                     [this](bool) { m_outputVisible.store(m_outputBar->isVisibleTo(this)); });
             dock = m_outputBar;
+        } else if (row.bar == Bar::WorkBar) {
+            dock = new CWorkBar(this);
         } else {
-            // The contents of these bars come with the object tree and the debugger.
+            // The contents of these bars come with the debugger.
             dock = new QDockWidget(Strings::load(row.captionId), this);
             dock->setObjectName(QString::fromLatin1(row.stateName));
             auto* empty = new QWidget(dock);

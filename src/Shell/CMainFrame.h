@@ -5,6 +5,7 @@
 #include "Shell/OutputLines.h"
 #include "Shell/ThreadOutputQueue.h"
 #include "Shell/ToolStateFlags.h"
+#include "Tree/CWorkBar.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -44,7 +45,7 @@ public:
     AStatusBar* GetStatusBar() const { return m_statusBar; }
     COutputBar* GetOutputBar() const { return m_outputBar; }
     QDockWidget* GetDockBar(Bar bar) const;
-    QDockWidget* GetWorkBar() const { return GetDockBar(Bar::WorkBar); }
+    CWorkBar* GetWorkBar() const { return qobject_cast<CWorkBar*>(GetDockBar(Bar::WorkBar)); }
     QDockWidget* GetWatchList() const { return GetDockBar(Bar::Watchlist); }
     QDockWidget* GetBreakpointList() const { return GetDockBar(Bar::Breakpoints); }
     QDockWidget* GetCallstackTree() const { return GetDockBar(Bar::Callstack); }

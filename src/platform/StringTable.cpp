@@ -39,8 +39,10 @@ constexpr Entry table[] = {
     KORVANE_STRING(357, "If you want to popup a special startup connection dialog, please select a preferred "
                         "database.\nThe option 'Show Connectiondialog at Startup ?' will be unchecked."),
     KORVANE_STRING(358, "Copy text of TreeElement"),
+    KORVANE_STRING(359, "Error loading tree element"),
     KORVANE_STRING(360, "Remove file from project"),
     KORVANE_STRING(361, "Image view"),
+    KORVANE_STRING(362, "unnamed folder"),
     KORVANE_STRING(363, "Edit &text of TreeElement\tF2"),
     KORVANE_STRING(364, "New folder"),
     KORVANE_STRING(365, "Add files to project"),
@@ -214,6 +216,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(5010, "Please hold Ctrl to avoid docking."),
     KORVANE_STRING(5011, "Output"),
     KORVANE_STRING(5012, "Workspace"),
+    KORVANE_STRING(5015, "Could not copy the selected text to the Clipboard. Perhaps it has been opened by "
+                         "another program."),
     KORVANE_STRING(5016, "Tag %s not found. The Preference might be corrupted."),
     KORVANE_STRING(5020, "Could not read filestatistic and/or file. Perhaps file has been moved or deleted."),
     KORVANE_STRING(5021, "No more memory available."),
@@ -252,6 +256,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(8654, "All files (*.*)"),
     KORVANE_STRING(8655, "Internal"),
     KORVANE_STRING(8670, "KorvaneSQL Project (*.kvn)"),
+    KORVANE_STRING(9170, "There is no help for this element (topic %s)."),
+    KORVANE_STRING(9171, "Connections to %s are not available in this version of KorvaneSQL."),
     KORVANE_STRING(57345, "Ready"),
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+
+class ATreeElement;
+class QTreeWidgetItem;
+
+// One entry of the work bar's registered element list: a live node and its tree item, linked in
+// registration order. The list (ARegisteredElements) owns the entries.
+class ARegisterTree {
+public:
+    ARegisterTree() = default;
+
+    ATreeElement* GetElement() const { return m_element; }
+    QTreeWidgetItem* GetItem() const { return m_item; }
+    void SetItem(QTreeWidgetItem* item) { m_item = item; }
+    ARegisterTree* GetPrevious() const { return m_previous; }
+    ARegisterTree* GetNext() const { return m_next; }
+
+private:
+    friend class ARegisteredElements;
+
+    ATreeElement* m_element = nullptr;
+    QTreeWidgetItem* m_item = nullptr;
+    ARegisterTree* m_previous = nullptr;
+    ARegisterTree* m_next = nullptr;
+};

@@ -1,0 +1,122 @@
+#include "Tree/ARegisteredElements.h"
+
+#include "Tree/ATreeElement.h"
+
+ARegisteredElements::~ARegisteredElements() {
+    DestroyAll();
+    delete m_first;
+}
+
+ARegisterTree* ARegisteredElements::Register(ATreeElement* node, QTreeWidgetItem* item) {
+    auto* entry = new ARegisterTree();
+    entry->m_element = node;
+    entry->m_item = item;
+    entry->m_previous = m_last;
+    if (m_last != nullptr) {
+        m_last->m_next = entry;
+    } else {
+        m_first = entry;
+    }
+    m_last = entry;
+    return entry;
+}
+
+void ARegisteredElements::Unlink(ARegisterTree* entry) {
+    if (entry->m_previous != nullptr) {
+        entry->m_previous->m_next = entry->m_next;
+    } else {
+        m_first = entry->m_next;
+    }
+    if (entry->m_next != nullptr) {
+        entry->m_next->m_previous = entry->m_previous;
+    } else {
+        m_last = entry->m_previous;
+    }
+}
+
+ATreeElement* ARegisteredElements::GetRoot() const {
+    return m_first != nullptr ? m_first->m_element : nullptr;
+}
+
+void ARegisteredElements::Unregister(ATreeElement* node) {
+    ARegisterTree* entry = FindRegisteredEntry(node);
+    if (entry == nullptr) {
+        return;
+    }
+    const bool isRoot = entry == m_first;
+    Unlink(entry);
+    delete entry;
+    if (m_current == node && !isRoot) {
+        m_current = GetRoot();
+    }
+    node->deInitElement();
+    if (!isRoot) {
+        node->deInitDelete();
+    }
+}
+
+void ARegisteredElements::DestroyAll() {
+    if (m_first == nullptr) {
+        return;
+    }
+    ARegisterTree* entry = m_first;
+    ATreeElement* root = entry->m_element;
+    while (entry != nullptr) {
+        ARegisterTree* next = entry->m_next;
+        entry->m_element->deInitElement();
+        if (entry != m_first) {
+            entry->m_element->deInitDelete();
+            delete entry;
+        }
+        entry = next;
+    }
+    m_first->m_next = nullptr;
+    m_last = m_first;
+    m_current = root;
+}
+
+ATreeElement* ARegisteredElements::FindTreeElement(const AConnection* connection, int elementType) const {
+    if (connection == nullptr) {
+        return nullptr;
+    }
+    for (const ARegisterTree* entry = m_first; entry != nullptr; entry = entry->m_next) {
+        if (entry->m_element->GetConnection() == connection && entry->m_element->GetType() == elementType) {
+            return entry->m_element;
+        }
+    }
+    return nullptr;
+}
+
+ATreeElement* ARegisteredElements::FindElementByItem(const QTreeWidgetItem* item) const {
+    if (item == nullptr) {
+        return nullptr;
+    }
+    for (const ARegisterTree* entry = m_first; entry != nullptr; entry = entry->m_next) {
+        if (entry->m_item == item) {
+            return entry->m_element;
+        }
+    }
+    return nullptr;
+}
+
+ARegisterTree* ARegisteredElements::FindRegisteredEntry(const ATreeElement* node) const {
+    for (ARegisterTree* entry = m_first; entry != nullptr; entry = entry->m_next) {
+        if (entry->m_element == node) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+ATreeElement* ARegisteredElements::FindOtherUserOf(const AConnection* connection,
+                                                   const ATreeElement* node) const {
+    if (connection == nullptr) {
+        return nullptr;
+    }
+    for (const ARegisterTree* entry = m_first; entry != nullptr; entry = entry->m_next) {
+        if (entry->m_element != node && entry->m_element->GetConnection() == connection) {
+            return entry->m_element;
+        }
+    }
+    return nullptr;
+}

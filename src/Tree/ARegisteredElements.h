@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Tree/ARegisterTree.h"
+
+class AConnection;
+
+// The work bar's list of live nodes in registration order, with the current element. The first
+// entry is the project root, a member of the work bar; every other node is owned by the list from
+// its registration until the list removes it (deInitElement, then deInitDelete).
+class ARegisteredElements {
+public:
+    ARegisteredElements() = default;
+    ~ARegisteredElements();
+    ARegisteredElements(const ARegisteredElements&) = delete;
+    ARegisteredElements& operator=(const ARegisteredElements&) = delete;
+
+    // Appends an entry for the node and its item.
+    ARegisterTree* Register(ATreeElement* node, QTreeWidgetItem* item);
+    // Removes the node's entry, de-initialises the node and, unless it is the root, deletes it.
+    // A current element that goes becomes the root. The item stays in the tree.
+    void Unregister(ATreeElement* node);
+    // De-initialises every node and deletes every node but the root, whose entry stays alone.
+    void DestroyAll();
+
+    ARegisterTree* GetFirst() const { return m_first; }
+    ARegisterTree* GetLast() const { return m_last; }
+    ATreeElement* GetRoot() const;
+
+    ATreeElement* FindTreeElement(const AConnection* connection, int elementType) const;
+    ATreeElement* FindElementByItem(const QTreeWidgetItem* item) const;
+    ARegisterTree* FindRegisteredEntry(const ATreeElement* node) const;
+    // The first node other than the given one that works on the connection; null for none.
+    ATreeElement* FindOtherUserOf(const AConnection* connection, const ATreeElement* node) const;
+
+    ATreeElement* GetCurrent() const { return m_current; }
+    void SetCurrent(ATreeElement* node) { m_current = node; }
+
+private:
+    void Unlink(ARegisterTree* entry);
+
+    ARegisterTree* m_first = nullptr;
+    ARegisterTree* m_last = nullptr;
+    ATreeElement* m_current = nullptr;
+};

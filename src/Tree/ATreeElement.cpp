@@ -1,0 +1,346 @@
+#include "Tree/ATreeElement.h"
+
+#include "DBUtilities/AUtil.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Shell/AppContext.h"
+#include "Shell/CKorvaneApp.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/NodeCount.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/gui/NodeImages.h"
+
+#include <QTreeWidgetItem>
+
+namespace {
+
+// The option's text, or null when there is no preference store with options.
+const QString* OptionText(int option) {
+    APreferences* preferences = AppContext::GetPreferences();
+    const QString* options = preferences != nullptr ? preferences->GetDialogOptions() : nullptr;
+    return options != nullptr ? &options[option] : nullptr;
+}
+
+bool CountsHidden() {
+    const QString* showCount = OptionText(Option::ShowCount);
+    return showCount != nullptr && *showCount == QStringLiteral("0");
+}
+
+QString TrimmedRight(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace()) {
+        --end;
+    }
+    return text.left(end);
+}
+
+} // namespace
+
+ATreeElement::ATreeElement() = default;
+
+ATreeElement::~ATreeElement() = default;
+
+CWorkBar* ATreeElement::WorkBar() {
+    return CWorkBar::Instance();
+}
+
+const ATreeRuntimeClass* ATreeElement::GetRuntimeClass() const {
+    return nullptr;
+}
+
+void ATreeElement::OnDblclk() {
+    m_expandBlocked = 1;
+    OnClick();
+    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
+        app->State().SetModifyObject(true);
+    }
+}
+
+void ATreeElement::OnClick() {
+    if (m_tree != nullptr && m_item != nullptr) {
+        m_tree->SelectElementItem(m_item);
+    }
+}
+
+void ATreeElement::OnExpanding() {
+    OnClick();
+}
+
+int ATreeElement::checkChild() {
+    return 0;
+}
+
+void ATreeElement::OnNewObject() {
+    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
+        app->State().SetModifyObject(false);
+    }
+}
+
+int ATreeElement::OnDropObject() {
+    CWorkBar* workBar = WorkBar();
+    if (workBar != nullptr && m_parentElement != nullptr && workBar->GetProjectLoading() == 0) {
+        workBar->SetProjectSaved(0);
+    }
+    AUtil().UpdateProjectTitle();
+    return 1;
+}
+
+void ATreeElement::OnAlterObject() {
+    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
+        app->State().SetModifyObject(true);
+    }
+}
+
+void ATreeElement::OnExtractObject() {}
+void ATreeElement::OnExecute() {}
+void ATreeElement::OnCompile() {}
+
+void ATreeElement::RefreshNode() {
+    CWorkBar* workBar = WorkBar();
+    if (workBar != nullptr) {
+        workBar->DeleteChildElements(this, false, false);
+    }
+    m_loaded = 0;
+    OnExpanding();
+    if (m_tree != nullptr && m_item != nullptr) {
+        m_tree->SelectElementItem(m_item);
+    }
+    if (workBar != nullptr) {
+        workBar->SetCurrentElement(m_item);
+    }
+}
+
+int ATreeElement::MarkColumnDrop() {
+    return 1;
+}
+
+void ATreeElement::OnEnableObject() {}
+void ATreeElement::OnDisableObject() {}
+void ATreeElement::OnDropUnusedColumns() {}
+
+bool ATreeElement::Create(AWorkTree* tree, const QString& label, int iconId, int imageIndex,
+                          ATreeElement* parent) {
+    m_tree = tree;
+    m_imageIndex = imageIndex;
+    m_iconId = iconId;
+    m_parentElement = parent;
+    m_parentItem = nullptr;
+    if (parent != nullptr) {
+        m_parentItem = parent->GetEntry();
+        if (parent->GetConnection() != nullptr) {
+            SetConnection(parent->GetConnection(), parent->GetUser(), parent->GetPassword(),
+                          parent->GetDatabase(), parent->GetHost(), parent->GetPort());
+        }
+        if (parent->GetCloneFlag() != 0) {
+            m_clone = 1;
+        }
+    }
+    m_item = m_parentItem != nullptr ? new QTreeWidgetItem(m_parentItem) : new QTreeWidgetItem(tree);
+    m_item->setText(0, label);
+    m_item->setFlags(m_item->flags() | Qt::ItemIsEditable);
+    tree->SetItemImage(m_item, imageIndex, m_clone != 0);
+
+    CWorkBar* workBar = WorkBar();
+    if (workBar != nullptr && parent != nullptr && workBar->GetProjectLoading() == 0) {
+        workBar->SetProjectSaved(0);
+        AUtil().UpdateProjectTitle();
+    }
+    return true;
+}
+
+bool ATreeElement::Create(AWorkTree*, ATreeElement*) {
+    return false;
+}
+
+ATreeElement* ATreeElement::Clone(ATreeElement*, AConnection*) {
+    return nullptr;
+}
+
+int ATreeElement::ProcessMenuItem(int command) {
+    return command;
+}
+
+void ATreeElement::SetEntry(QTreeWidgetItem* item) {
+    m_item = item;
+    if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
+        if (ARegisterTree* entry = workBar->FindRegisteredEntry(this); entry != nullptr) {
+            entry->SetItem(item);
+        }
+    }
+}
+
+void ATreeElement::deInitElement() {}
+
+void ATreeElement::deInitDelete() {
+    delete this;
+}
+
+void ATreeElement::SetTitle(const QString& text) {
+    m_title = text;
+}
+
+void ATreeElement::SetSchema(const QString& text) {
+    m_schema = TrimmedRight(text);
+}
+
+void ATreeElement::SetStatus(int status) {
+    m_status = status;
+}
+
+void ATreeElement::SetObject(const QString& text) {
+    m_object = TrimmedRight(text);
+}
+
+void ATreeElement::SetObjectSchema(const QString& text) {
+    m_objectSchema = text;
+}
+
+int ATreeElement::GetStatus() {
+    return m_status;
+}
+
+void ATreeElement::SetType(int type) {
+    m_type = type;
+}
+
+int ATreeElement::GetType() {
+    return m_type;
+}
+
+QString* ATreeElement::GetTitle() {
+    return &m_title;
+}
+
+QString* ATreeElement::GetSchema() {
+    return &m_schema;
+}
+
+QString* ATreeElement::GetObjectSchema() {
+    return &m_objectSchema;
+}
+
+QString* ATreeElement::GetObjectA() {
+    return &m_object;
+}
+
+QString* ATreeElement::GetUser() {
+    return m_user;
+}
+
+QString* ATreeElement::GetDatabase() {
+    return m_database;
+}
+
+QString* ATreeElement::GetPassword() {
+    return m_password;
+}
+
+QString* ATreeElement::GetHost() {
+    return m_host;
+}
+
+QString* ATreeElement::GetPort() {
+    return m_port;
+}
+
+void ATreeElement::SetIconValid(int) {}
+
+void ATreeElement::SetUnsaved(int unsaved) {
+    if (m_tree == nullptr || m_item == nullptr) {
+        return;
+    }
+    QFont font = m_tree->font();
+    font.setItalic(unsaved != 0);
+    font.setUnderline(false);
+    m_tree->SetItemFont(m_item, font);
+}
+
+void ATreeElement::SetValid(int valid) {
+    if (m_tree != nullptr && m_item != nullptr) {
+        m_tree->SetItemColor(m_item, valid != 0 ? QColor(0, 0, 0) : QColor(255, 0, 0));
+    }
+}
+
+void ATreeElement::InitializeClass(const QStringList* parameters) {
+    if (parameters == nullptr) {
+        return;
+    }
+    for (int index = 0; index < parameters->size(); ++index) {
+        m_parameters.SetString(parameters->at(index), index);
+    }
+}
+
+void ATreeElement::MakeNodeOfNextView() {
+    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
+        app->State().SetElementOfView(this, 0);
+    }
+}
+
+void ATreeElement::SetConnection(AConnection* connection, QString* user, QString* password, QString* database,
+                                 QString* host, QString* port) {
+    m_connection = connection;
+    m_user = user;
+    m_password = password;
+    m_database = database;
+    m_host = host;
+    m_port = port;
+}
+
+void ATreeElement::InsertDummyElement(const QString* text) {
+    if (m_item == nullptr) {
+        return;
+    }
+    m_dummyItem = new QTreeWidgetItem(m_item);
+    m_dummyItem->setText(0,
+                         Strings::fill(QStringLiteral("%s %s"), {Strings::load(StringId::ErrorLoadingElement),
+                                                                 text != nullptr ? *text : QString()}));
+    m_dummyItem->setIcon(0, NodeImages::icon(NodeImages::kPlaceholder));
+}
+
+void ATreeElement::DeleteDummyElement() {
+    if (m_dummyItem == nullptr) {
+        return;
+    }
+    if (m_tree != nullptr) {
+        m_tree->DeleteElementItem(m_dummyItem);
+    } else {
+        delete m_dummyItem;
+    }
+    m_dummyItem = nullptr;
+}
+
+void ATreeElement::addCount(int count) {
+    if (CountsHidden()) {
+        return;
+    }
+    if (count > 0 && m_item != nullptr) {
+        m_item->setText(0, NodeCount::WithCount(m_item->text(0), count));
+        m_shownCount = count;
+    }
+    m_countShown = 1;
+}
+
+void ATreeElement::refreshCount(ATreeElement* node) {
+    if (node == nullptr || node->m_countShown == 0 || node->m_item == nullptr || CountsHidden()) {
+        return;
+    }
+    const int count = node->checkChild();
+    if (count < 0) {
+        return;
+    }
+    const QString label = NodeCount::LabelOf(node->m_item->text(0), node->m_shownCount);
+    node->m_item->setText(0, NodeCount::WithCount(label, count));
+    node->m_shownCount = count;
+}
+
+void ATreeElement::ApplyKind(const ATreeNodeKind& kind) {
+    m_type = kind.elementType;
+    m_bitMask = kind.bitMask;
+}
+
+bool ATreeElement::CreateItem(AWorkTree* tree, const QString& label, const ATreeNodeKind& kind,
+                              ATreeElement* parent) {
+    return ATreeElement::Create(tree, label, kind.iconId, kind.imageIndex, parent);
+}

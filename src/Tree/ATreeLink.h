@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Tree/ATreeElement.h"
+#include "Tree/ATreeNodeClass.h"
+
+// A node that stands for another node: it shows the linked node's picture and expands it. No
+// command creates links; one read from a project file is refused by the base's creation.
+class ATreeLink : public ATreeElement {
+    KORVANE_TREE_ELEMENT(ATreeLink)
+public:
+    ATreeLink();
+    ATreeLink(const QString& schema, const QString& object);
+
+    // Labels the item with the title and takes the linked node's pictures.
+    bool Create(AWorkTree* tree, ATreeElement* parent, ATreeElement* linked);
+    void OnExpanding() override;
+    int checkChild() override;
+
+    ATreeElement* GetLinkedElement() const { return m_linked; }
+
+private:
+    ATreeElement* m_linked = nullptr;
+};

@@ -1,0 +1,37 @@
+#include "Tree/ATreeProject.h"
+
+#include "Shell/CMainFrame.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/ProjectNodeKinds.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+KORVANE_REGISTER_TREE_ELEMENT(ATreeProject)
+
+ATreeProject::ATreeProject() {
+    SetClassName(RuntimeClass()->m_lpszClassName);
+    ApplyKind(ProjectNodeKinds::Project);
+    SetAlreadyLoaded(1);
+}
+
+bool ATreeProject::Create(AWorkTree* tree, ATreeElement*) {
+    SetTitle(Strings::load(StringId::UnnamedProject));
+    return CreateItem(tree, *GetTitle(), ProjectNodeKinds::Project, nullptr);
+}
+
+void ATreeProject::OnSetFocus() {
+    ATreeElement::OnSetFocus();
+    SwitchOn(&CMainFrame::SetEditText);
+}
+
+void ATreeProject::OnRClick() {
+    ATreeElement::OnRClick();
+    AppendMenuGroup({32827, 32789, 32831});
+}
+
+void ATreeProject::deInitDelete() {
+    CWorkBar* workBar = WorkBar();
+    if (workBar == nullptr || workBar->GetProjectRoot() != this) {
+        delete this;
+    }
+}

@@ -1,0 +1,231 @@
+#include "Tree/AWorkTree.h"
+
+#include "DBUtilities/AUtil.h"
+#include "Shell/CMainFrame.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/AWorkTreeLabelDelegate.h"
+#include "Tree/CWorkBar.h"
+#include "platform/gui/NodeImages.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int ImageSize = 20;
+
+QPixmap NodePixmap(int imageIndex) {
+    return NodeImages::icon(imageIndex).pixmap(ImageSize, ImageSize);
+}
+
+} // namespace
+
+AWorkTree::AWorkTree(CWorkBar* workBar) : QTreeWidget(workBar), m_workBar(workBar) {
+    setObjectName(QStringLiteral("AWorkTree"));
+    setColumnCount(1);
+    setHeaderHidden(true);
+    setIconSize(QSize(ImageSize, ImageSize));
+    setRootIsDecorated(true);
+    setMouseTracking(true);
+    setFrameShadow(QFrame::Sunken);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setItemDelegate(new AWorkTreeLabelDelegate(this));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { OnCurrentItemChanged(current); });
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { OnItemExpandedOrCollapsed(item, true); });
+    connect(this, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* item) { OnItemExpandedOrCollapsed(item, false); });
+}
+
+void AWorkTree::SelectElementItem(QTreeWidgetItem* item) {
+    if (item != nullptr && currentItem() != item) {
+        setCurrentItem(item);
+    }
+}
+
+void AWorkTree::ForgetAttributes(QTreeWidgetItem* item) {
+    m_attributes.remove(item);
+    for (int child = 0; child < item->childCount(); ++child) {
+        ForgetAttributes(item->child(child));
+    }
+}
+
+void AWorkTree::DeleteElementItem(QTreeWidgetItem* item) {
+    if (item == nullptr) {
+        return;
+    }
+    ForgetAttributes(item);
+    delete item;
+}
+
+QTreeWidgetItem* AWorkTree::GetItemFromPoint(int x, int y) const {
+    if (!viewport()->rect().contains(x, y)) {
+        return nullptr;
+    }
+    return itemAt(x, y);
+}
+
+void AWorkTree::EditLabel(QTreeWidgetItem* item) {
+    if (item != nullptr) {
+        editItem(item, 0);
+    }
+}
+
+void AWorkTree::SetItemImage(QTreeWidgetItem* item, int imageIndex, bool cloneOverlay) {
+    if (!cloneOverlay) {
+        item->setIcon(0, NodeImages::icon(imageIndex));
+        return;
+    }
+    QPixmap picture = NodePixmap(imageIndex);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, NodePixmap(NodeImages::kCloneOverlay));
+    painter.end();
+    item->setIcon(0, QIcon(picture));
+}
+
+void AWorkTree::SetItemFont(QTreeWidgetItem* item, const QFont& font) {
+    ItemAttributes& attributes = m_attributes[item];
+    attributes.font = font;
+    attributes.hasFont = true;
+    item->setFont(0, font);
+}
+
+void AWorkTree::SetItemColor(QTreeWidgetItem* item, const QColor& color) {
+    m_attributes[item].color = color;
+    item->setForeground(0, color.isValid() ? QBrush(color) : QBrush());
+}
+
+bool AWorkTree::GetItemFont(QTreeWidgetItem* item, QFont& font) const {
+    const auto found = m_attributes.constFind(item);
+    if (found == m_attributes.constEnd() || !found->hasFont) {
+        return false;
+    }
+    font = found->font;
+    return true;
+}
+
+QColor AWorkTree::GetItemColor(QTreeWidgetItem* item) const {
+    const auto found = m_attributes.constFind(item);
+    return found != m_attributes.constEnd() ? found->color : QColor();
+}
+
+void AWorkTree::SetItemBold(QTreeWidgetItem* item, bool bold) {
+    QFont font = item->font(0);
+    font.setBold(bold);
+    item->setFont(0, font);
+    if (auto found = m_attributes.find(item); found != m_attributes.end() && found->hasFont) {
+        found->font.setBold(bold);
+    }
+}
+
+bool AWorkTree::GetItemBold(QTreeWidgetItem* item) const {
+    return item->font(0).bold();
+}
+
+QTreeWidgetItem* AWorkTree::GetFirstSelectedItem() const {
+    for (QTreeWidgetItem* item = topLevelItem(0); item != nullptr; item = itemBelow(item)) {
+        if (item->isSelected()) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* AWorkTree::GetNextSelectedItem(QTreeWidgetItem* item) const {
+    for (QTreeWidgetItem* next = itemBelow(item); next != nullptr; next = itemBelow(next)) {
+        if (next->isSelected()) {
+            return next;
+        }
+    }
+    return nullptr;
+}
+
+bool AWorkTree::HasMultipleSelection() const {
+    QTreeWidgetItem* first = GetFirstSelectedItem();
+    return first != nullptr && GetNextSelectedItem(first) != nullptr;
+}
+
+void AWorkTree::ClearSelection() {
+    for (QTreeWidgetItem* item = topLevelItem(0); item != nullptr; item = itemBelow(item)) {
+        item->setSelected(false);
+    }
+}
+
+void AWorkTree::OnRightClick() {
+    if (ATreeElement* node = m_workBar->GetSelectedElement(); node != nullptr) {
+        node->OnRClick();
+        node->AppendConnectMenu();
+    }
+}
+
+bool AWorkTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (state() != EditingState) {
+        const CMainFrame* frame = m_workBar->GetMainFrame();
+        if (frame == nullptr ||
+            const_cast<CMainFrame*>(frame)->GetToolStateFlags().Get(ToolFlag::EditText) == 0) {
+            return false;
+        }
+    }
+    return QTreeWidget::edit(index, trigger, event);
+}
+
+void AWorkTree::EndLabelEdit(QTreeWidgetItem* item, const QString& text) {
+    if (item == nullptr || text.isEmpty()) {
+        return;
+    }
+    item->setText(0, text);
+    m_workBar->SetProjectSaved(0);
+    AUtil().UpdateProjectTitle();
+}
+
+void AWorkTree::ShowWorkbench(bool focused) {
+    if (CMainFrame* frame = m_workBar->GetMainFrame(); frame != nullptr) {
+        frame->SetWorkbench(focused);
+        frame->update();
+    }
+}
+
+void AWorkTree::focusInEvent(QFocusEvent* event) {
+    QTreeWidget::focusInEvent(event);
+    ShowWorkbench(true);
+}
+
+void AWorkTree::focusOutEvent(QFocusEvent* event) {
+    QTreeWidget::focusOutEvent(event);
+    ShowWorkbench(false);
+}
+
+void AWorkTree::OnCurrentItemChanged(QTreeWidgetItem* current) {
+    if (current == nullptr) {
+        return;
+    }
+    m_workBar->SetCurrentElement(current);
+    if (ATreeElement* node = m_workBar->GetCurrentElement(); node != nullptr) {
+        node->OnSetFocus();
+    }
+}
+
+void AWorkTree::OnItemExpandedOrCollapsed(QTreeWidgetItem* item, bool expanded) {
+    if (m_revertingExpansion) {
+        return;
+    }
+    m_workBar->OnExpanding(item);
+    SelectElementItem(item);
+    m_workBar->SetCurrentElement(item);
+    ATreeElement* node = m_workBar->GetSelectedElement();
+    if (node == nullptr || node->GetEntry() != item) {
+        return;
+    }
+    if (node->GetExpandBlocked() != 0) {
+        // A double click opened the node: it keeps its expansion as it was.
+        node->SetExpandBlocked(0);
+        m_revertingExpansion = true;
+        item->setExpanded(!expanded);
+        m_revertingExpansion = false;
+        return;
+    }
+    node->OnExpanding();
+}

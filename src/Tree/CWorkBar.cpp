@@ -1,0 +1,230 @@
+#include "Tree/CWorkBar.h"
+
+#include "AMenu/AMenu.h"
+#include "Shell/ASplash.h"
+#include "Shell/CKorvaneApp.h"
+#include "Shell/CMainFrame.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+#include "platform/gui/NodeImages.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProgressBar>
+#include <QTreeWidgetItem>
+
+namespace {
+
+CWorkBar* theWorkBar = nullptr;
+
+constexpr int ExecuteCommand = 32840;
+constexpr int TreeFontPointSize = 10;
+
+} // namespace
+
+CWorkBar::CWorkBar(QWidget* parent)
+    : QDockWidget(Strings::load(StringId::WorkspaceCaption), parent),
+      m_root(std::make_unique<ATreeProject>()), m_menu(std::make_unique<AMenu>()) {
+    theWorkBar = this;
+    setObjectName(QStringLiteral("Korvane_Workbar"));
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    m_elements.SetCurrent(m_root.get());
+
+    m_tree = new AWorkTree(this);
+    QFont font = m_tree->font();
+    font.setPointSize(TreeFontPointSize);
+    m_tree->setFont(font);
+    setWidget(m_tree);
+    InitWorkBar();
+    ConnectTreeSignals();
+
+    m_root->Create(m_tree, nullptr);
+    RegisterTreeElement(m_root.get(), m_root->GetEntry());
+    m_tree->SelectElementItem(m_root->GetEntry());
+
+    AMenu::SetSelectedNodeProbe([this] {
+        ATreeElement* node = GetSelectedElement();
+        if (node == nullptr) {
+            return AMenu::SelectedNode::None;
+        }
+        return node->GetConnection() != nullptr ? AMenu::SelectedNode::WithConnection
+                                                : AMenu::SelectedNode::WithoutConnection;
+    });
+    InstallOnMainFrame();
+}
+
+CWorkBar::~CWorkBar() {
+    AMenu::SetSelectedNodeProbe(nullptr);
+    m_elements.DestroyAll();
+    if (theWorkBar == this) {
+        theWorkBar = nullptr;
+    }
+}
+
+CWorkBar* CWorkBar::Instance() {
+    return theWorkBar;
+}
+
+CMainFrame* CWorkBar::GetMainFrame() const {
+    return qobject_cast<CMainFrame*>(parent());
+}
+
+void CWorkBar::InstallOnMainFrame() {
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr) {
+        return;
+    }
+    frame->SetWorkBarActions(this);
+    CMainFrame::ProjectState state;
+    state.isSaved = [this] { return IsProjectSaved() != 0; };
+    state.name = [this] { return GetProjectName(); };
+    frame->SetProjectState(std::move(state));
+}
+
+void CWorkBar::InitWorkBar() {
+    const int count = NodeImages::count();
+    CKorvaneApp* app = CKorvaneApp::Instance();
+    ASplash* splash = app != nullptr ? app->GetSplash() : nullptr;
+    if (splash != nullptr) {
+        splash->SetProgressParameter(count);
+    }
+    for (int index = 0; index < count; ++index) {
+        const QIcon icon = NodeImages::icon(index);
+        m_mainImages.append(icon.pixmap(20, 20));
+        QPixmap mini(16, 16);
+        mini.fill(Qt::white);
+        QPainter painter(&mini);
+        painter.drawPixmap(0, 0, icon.pixmap(16, 16));
+        painter.end();
+        m_miniImages.append(mini);
+        if (splash != nullptr) {
+            splash->GetProgressBar()->setValue(index + 1);
+        }
+    }
+}
+
+void CWorkBar::ConnectTreeSignals() {
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this] { OnClick(); });
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { OnDblclk(); });
+    connect(m_tree, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { OnContextMenu(m_tree->viewport()->mapToGlobal(position)); });
+}
+
+void CWorkBar::OnClick() {
+    // Taking the selected node runs its OnClick.
+    GetSelectedElement();
+}
+
+void CWorkBar::OnDblclk() {
+    GetSelectedElement();
+    if (ATreeElement* node = GetCurrentElement(); node != nullptr) {
+        node->OnDblclk();
+    }
+}
+
+void CWorkBar::OnRClick() {
+    m_menu->CreatePopupMenu();
+}
+
+void CWorkBar::OnExpanding(QTreeWidgetItem* item) {
+    SetCurrentElement(item);
+    if (ATreeElement* node = GetCurrentElement(); node != nullptr) {
+        m_tree->SetEraseBackground(node->GetAlreadyLoaded());
+    }
+}
+
+bool CWorkBar::PrepareContextMenu(const QPoint& globalPosition) {
+    GetSelectedElement();
+    OnRClick();
+    m_tree->OnRightClick();
+    m_lastMousePosition = globalPosition;
+    const QPoint local = m_tree->viewport()->mapFromGlobal(globalPosition);
+    if (QTreeWidgetItem* item = m_tree->GetItemFromPoint(local.x(), local.y()); item != nullptr) {
+        SetCurrentElement(item);
+    }
+    return !m_menu->isEmpty();
+}
+
+void CWorkBar::OnContextMenu(const QPoint& globalPosition) {
+    if (PrepareContextMenu(globalPosition)) {
+        m_menu->TrackPopupMenu(globalPosition, this);
+    }
+    m_menu->CreatePopupMenu();
+}
+
+void CWorkBar::RenameSelectedElement() {
+    GetSelectedElement();
+    if (ATreeElement* node = GetCurrentElement(); node != nullptr) {
+        m_tree->EditLabel(node->GetEntry());
+    }
+}
+
+void CWorkBar::CopySelectedToClipboard() {
+    GetSelectedElement();
+    ATreeElement* node = GetCurrentElement();
+    if (node == nullptr || node->GetEntry() == nullptr) {
+        return;
+    }
+    if (PutToClipboard(node->GetEntry()->text(0)) == 0) {
+        MessageBox::error(Strings::load(StringId::ClipboardCopyFailed));
+    }
+}
+
+int CWorkBar::PutToClipboard(const QString& text) {
+    WaitCursor wait;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        return 0;
+    }
+    if (text.isEmpty()) {
+        clipboard->clear();
+        return 1;
+    }
+    clipboard->setText(text);
+    return clipboard->text() == text ? 1 : 0;
+}
+
+int CWorkBar::CountLabel(const QString& label) const {
+    int count = 0;
+    for (const ARegisterTree* entry = m_elements.GetFirst(); entry != nullptr; entry = entry->GetNext()) {
+        if (entry->GetItem() != nullptr && entry->GetItem()->text(0).startsWith(label)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void CWorkBar::OnGo() {
+    if (ATreeElement* node = GetSelectedElement(); node != nullptr) {
+        node->OnExecute();
+    }
+}
+
+bool CWorkBar::OnCommand(int commandId) {
+    if (commandId != ExecuteCommand) {
+        return false;
+    }
+    OnGo();
+    return true;
+}
+
+bool CWorkBar::OnUpdateCommand(int, CommandState&) {
+    return false;
+}
+
+void CWorkBar::SetProjectFile(const QString& path) {
+    m_projectName = path;
+    m_named = 1;
+    m_saved = 1;
+}
+
+void CWorkBar::ResetProjectFile() {
+    m_projectName.clear();
+    m_saved = 1;
+    m_named = 0;
+}

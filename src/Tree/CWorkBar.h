@@ -1,0 +1,153 @@
+#pragma once
+
+#include "Shell/ACommandTarget.h"
+#include "Shell/WorkBarActions.h"
+#include "Tree/ARegisteredElements.h"
+#include "Tree/ATreeElement.h"
+
+#include <QDockWidget>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class AConnection;
+class CMainFrame;
+class AMenu;
+class ATreeFolder;
+class ATreeProject;
+class AWorkTree;
+class QTreeWidgetItem;
+struct WorkBarConnectionClass;
+
+// The dockable "Workspace" bar with the object tree: the project root, its connection nodes,
+// folders and file links. It owns the tree control, the project root, the list of live nodes, the
+// node pictures and the popup menu the nodes fill; it turns the tree's events into calls of the
+// nodes' operations and keeps the project state.
+class CWorkBar : public QDockWidget, public WorkBarActions, public ACommandTarget {
+    Q_OBJECT
+public:
+    explicit CWorkBar(QWidget* parent = nullptr);
+    ~CWorkBar() override;
+
+    // The work bar of the running program: the main frame's, or null.
+    static CWorkBar* Instance();
+
+    // The main frame the bar docks in, or null for a bar of its own.
+    CMainFrame* GetMainFrame() const;
+    AWorkTree* GetTreeCtrl() const { return m_tree; }
+    ATreeProject* GetProjectRoot() const { return m_root.get(); }
+    // The node pictures by image index: 20 by 20 for the tree, 16 by 16 on white for the lists.
+    const QList<QPixmap>& GetMainImageList() const { return m_mainImages; }
+    const QList<QPixmap>& GetMainMiniImageList() const { return m_miniImages; }
+    AMenu* GetMenu() const { return m_menu.get(); }
+    // The screen point of the last context-menu request.
+    QPoint GetLastMousePosition() const { return m_lastMousePosition; }
+
+    // Registered element list.
+    ARegisterTree* RegisterTreeElement(ATreeElement* node, QTreeWidgetItem* item);
+    // Removes and deletes the node (not the root). The nodes that share its connection without
+    // owning it (its clones, anything left below it) go first, with their items.
+    void UnregisterTreeElement(ATreeElement* node);
+    // Removes the node's loaded subtree, and the node itself with withNode; with notify the main
+    // frame first closes the windows of each removed node's connection.
+    void DeleteChildElements(ATreeElement* node, bool withNode, bool notify);
+    void DestroyRegisteredElements();
+    ATreeElement* FindTreeElement(const AConnection* connection, int elementType) const;
+    ATreeElement* FindElementByItem(const QTreeWidgetItem* item) const;
+    ARegisterTree* FindRegisteredEntry(const ATreeElement* node) const;
+    ARegisterTree* GetFirstElement() const { return m_elements.GetFirst(); }
+    void DeInitRegisteredElement(ATreeElement* node);
+    void DestroyRegisteredElement(ATreeElement* node);
+    // What closes the windows that work on a node's connection; the main frame installs it.
+    using WindowCloser = std::function<void(ATreeElement* node)>;
+    void SetWindowCloser(WindowCloser closer) { m_windowCloser = std::move(closer); }
+
+    // Current and selected element.
+    ATreeElement* GetCurrentElement() const { return m_elements.GetCurrent(); }
+    // The node of the selected item becomes current (its OnClick runs); the current element.
+    ATreeElement* GetSelectedElement() override;
+    // The node of the item becomes current, without callbacks; nothing for an unknown item.
+    void SetCurrentElement(QTreeWidgetItem* item);
+
+    // Connection nodes of the six systems; all arguments are texts or all are null.
+    void InsertNewOracleRoot(const QString* user = nullptr, const QString* password = nullptr,
+                             const QString* connectString = nullptr);
+    void InsertNewMySqlRoot(const QString* host = nullptr, const QString* port = nullptr,
+                            const QString* user = nullptr, const QString* password = nullptr,
+                            const QString* database = nullptr);
+    void InsertNewVelocisRoot(const QString* user = nullptr, const QString* password = nullptr,
+                              const QString* server = nullptr);
+    void InsertNewInterbaseRoot(const QString* user = nullptr, const QString* password = nullptr,
+                                const QString* database = nullptr, const QString* serverName = nullptr);
+    void InsertNewPostgreSQLRoot(const QString* host = nullptr, const QString* port = nullptr,
+                                 const QString* user = nullptr, const QString* password = nullptr,
+                                 const QString* database = nullptr);
+    void InsertNewMSSQLRoot(const QString* user = nullptr, const QString* password = nullptr,
+                            const QString* server = nullptr, const QString* authentication = nullptr);
+    // The node itself or its nearest ancestor that is the project root or a folder.
+    ATreeElement* FindUpperElementForConnection(ATreeElement* node) const;
+
+    // Folders and file links under the current element.
+    void InsertNewFolder() override;
+    ATreeFolder* InsertNewFolder(const QString* title);
+    void InsertNewFile(const QString& path);
+
+    void RenameSelectedElement() override;
+    void CopySelectedToClipboard() override;
+    // Nonzero on success; an empty text empties the clipboard.
+    int PutToClipboard(const QString& text);
+    // The number of registered nodes whose item text begins with the label.
+    int CountLabel(const QString& label) const;
+    // The selected node's OnExecute.
+    void OnGo();
+
+    // Tree events.
+    void OnDblclk();
+    void OnClick();
+    // A new, empty popup menu for the nodes to fill.
+    void OnRClick();
+    void OnExpanding(QTreeWidgetItem* item);
+    // The node under the point becomes current; the filled popup menu is shown there.
+    void OnContextMenu(const QPoint& globalPosition);
+    // Fills the popup menu for a context-menu request at the screen point; false when it stays
+    // empty.
+    bool PrepareContextMenu(const QPoint& globalPosition);
+
+    // Project state.
+    const QString& GetProjectName() const { return m_projectName; }
+    int IsProjectNamed() const { return m_named; }
+    // The project now has this file: named, not changed.
+    void SetProjectFile(const QString& path);
+    int IsProjectSaved() const { return m_saved; }
+    void SetProjectSaved(int saved) { m_saved = saved; }
+    int GetProjectLoading() const { return m_loading; }
+    void SetProjectLoading(int loading) { m_loading = loading; }
+    // Empty file name, saved, not named.
+    void ResetProjectFile();
+
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+
+private:
+    void InsertNewRoot(const WorkBarConnectionClass& system, const QList<const QString*>& arguments);
+    void InitWorkBar();
+    void ConnectTreeSignals();
+    void InstallOnMainFrame();
+    void CloseWindowsOf(ATreeElement* node) const;
+
+    AWorkTree* m_tree = nullptr;
+    std::unique_ptr<ATreeProject> m_root;
+    QList<QPixmap> m_mainImages;
+    QList<QPixmap> m_miniImages;
+    int m_named = 0;
+    QString m_projectName;
+    int m_saved = 1;
+    ARegisteredElements m_elements;
+    std::unique_ptr<AMenu> m_menu;
+    QPoint m_lastMousePosition;
+    int m_loading = 0;
+    WindowCloser m_windowCloser;
+};

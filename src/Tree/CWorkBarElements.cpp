@@ -1,0 +1,104 @@
+// The work bar's registered element list: the live nodes behind the tree's items.
+#include "DBUtilities/AUtil.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CWorkBar.h"
+
+#include <QTreeWidgetItem>
+
+ARegisterTree* CWorkBar::RegisterTreeElement(ATreeElement* node, QTreeWidgetItem* item) {
+    return m_elements.Register(node, item);
+}
+
+void CWorkBar::UnregisterTreeElement(ATreeElement* node) {
+    Q_ASSERT_X(node != nullptr, "WorkBar", "unregistering no node");
+    if (node == nullptr || FindRegisteredEntry(node) == nullptr) {
+        return;
+    }
+    // A connection node deletes its connection when it goes. Its clones and anything left below
+    // it share that connection and its login strings, so they leave the tree first.
+    AConnection* connection = node->GetConnection();
+    if (connection != nullptr && node->GetCloneFlag() == 0 &&
+        AUtil().CheckRootElement(node->GetType()) != 0) {
+        while (ATreeElement* user = m_elements.FindOtherUserOf(connection, node)) {
+            DeleteChildElements(user, true, false);
+        }
+    }
+    m_elements.Unregister(node);
+}
+
+void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notify) {
+    Q_ASSERT_X(node != nullptr, "WorkBar", "deleting the children of no node");
+    if (node == nullptr) {
+        return;
+    }
+    QTreeWidgetItem* item = node->GetEntry();
+    while (item != nullptr && item->childCount() > 0 && node->GetAlreadyLoaded() != 0) {
+        QTreeWidgetItem* childItem = item->child(0);
+        ATreeElement* child = FindElementByItem(childItem);
+        if (child != nullptr && childItem->childCount() > 0 && child->GetAlreadyLoaded() != 0) {
+            DeleteChildElements(child, withNode, notify);
+            continue;
+        }
+        if (child != nullptr) {
+            if (notify) {
+                CloseWindowsOf(child);
+            }
+            UnregisterTreeElement(child);
+        }
+        m_tree->DeleteElementItem(childItem);
+    }
+    if (withNode) {
+        if (notify) {
+            CloseWindowsOf(node);
+        }
+        UnregisterTreeElement(node);
+        m_tree->DeleteElementItem(item);
+    }
+}
+
+void CWorkBar::CloseWindowsOf(ATreeElement* node) const {
+    if (m_windowCloser) {
+        m_windowCloser(node);
+    }
+}
+
+void CWorkBar::DestroyRegisteredElements() {
+    m_elements.DestroyAll();
+}
+
+ATreeElement* CWorkBar::FindTreeElement(const AConnection* connection, int elementType) const {
+    return m_elements.FindTreeElement(connection, elementType);
+}
+
+ATreeElement* CWorkBar::FindElementByItem(const QTreeWidgetItem* item) const {
+    return m_elements.FindElementByItem(item);
+}
+
+ARegisterTree* CWorkBar::FindRegisteredEntry(const ATreeElement* node) const {
+    Q_ASSERT_X(node != nullptr, "WorkBar", "looking up no node");
+    return m_elements.FindRegisteredEntry(node);
+}
+
+void CWorkBar::DeInitRegisteredElement(ATreeElement* node) {
+    node->deInitElement();
+}
+
+void CWorkBar::DestroyRegisteredElement(ATreeElement* node) {
+    node->deInitDelete();
+}
+
+ATreeElement* CWorkBar::GetSelectedElement() {
+    if (ATreeElement* node = FindElementByItem(m_tree->currentItem()); node != nullptr) {
+        m_elements.SetCurrent(node);
+        node->OnClick();
+        m_tree->SelectElementItem(node->GetEntry());
+    }
+    return m_elements.GetCurrent();
+}
+
+void CWorkBar::SetCurrentElement(QTreeWidgetItem* item) {
+    if (ATreeElement* node = FindElementByItem(item); node != nullptr) {
+        m_elements.SetCurrent(node);
+    }
+}

@@ -1,0 +1,156 @@
+// New nodes from the work bar's commands: connection nodes of the six systems, folders and file
+// links.
+#include "DBUtilities/AUtil.h"
+#include "Shell/AppContext.h"
+#include "Shell/CLogFile.h"
+#include "Tree/ATreeFile.h"
+#include "Tree/ATreeFolder.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CWorkBar.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <QTreeWidgetItem>
+#include <array>
+
+// A system's connection node class and where its login arguments go among its stored
+// parameters. The arguments are stored only when the required ones are given.
+struct WorkBarConnectionClass {
+    const char* className;
+    const char* systemName;
+    std::array<int, 5> parameterOfArgument;
+    int requiredArguments;
+};
+
+namespace {
+
+const WorkBarConnectionClass OracleSystem{"ATreeOracleRoot", "Oracle", {1, 2, 0}, 3};
+const WorkBarConnectionClass MySqlSystem{"ATreeMySqlRoot", "MySQL", {0, 1, 2, 3, 4}, 5};
+const WorkBarConnectionClass VelocisSystem{"ATreeVelocisRoot", "Velocis", {0, 1, 2}, 3};
+const WorkBarConnectionClass InterbaseSystem{"ATreeInterbaseRoot", "Interbase", {0, 1, 2, 3}, 3};
+const WorkBarConnectionClass PostgreSQLSystem{"ATreePostgreSQLRoot", "PostgreSQL", {0, 1, 2, 3, 4}, 4};
+const WorkBarConnectionClass MSSQLSystem{"ATreeMSSQLRoot", "MSSQL Server", {0, 1, 2, 3}, 3};
+
+} // namespace
+
+ATreeElement* CWorkBar::FindUpperElementForConnection(ATreeElement* node) const {
+    while (node != nullptr && node->GetType() != ATreeElement::TypeProject &&
+           node->GetType() != ATreeElement::TypeFolder) {
+        node = node->GetParentElement();
+    }
+    return node != nullptr ? node : m_elements.GetRoot();
+}
+
+void CWorkBar::InsertNewRoot(const WorkBarConnectionClass& system, const QList<const QString*>& arguments) {
+    ATreeElement* current = GetSelectedElement();
+    if (current == nullptr) {
+        return;
+    }
+    ATreeElement* parent = FindUpperElementForConnection(current);
+    ATreeElement* node = AUtil().CreateObjectDynamic(system.className);
+    if (node == nullptr) {
+        MessageBox::error(Strings::fill(Strings::load(StringId::ConnectionKindMissing),
+                                        {QString::fromLatin1(system.systemName)}));
+        return;
+    }
+    bool loginGiven = true;
+    for (int argument = 0; argument < system.requiredArguments; ++argument) {
+        loginGiven = loginGiven && arguments.value(argument) != nullptr;
+    }
+    QStringList parameters;
+    if (loginGiven) {
+        for (int argument = 0; argument < arguments.size(); ++argument) {
+            const int index = system.parameterOfArgument[static_cast<std::size_t>(argument)];
+            while (parameters.size() <= index) {
+                parameters.append(QString());
+            }
+            parameters[index] = arguments.at(argument) != nullptr ? *arguments.at(argument) : QString();
+        }
+    }
+    node->ResetError();
+    node->InitializeClass(loginGiven ? &parameters : nullptr);
+    if (!node->Create(m_tree, parent)) {
+        node->deInitDelete();
+        return;
+    }
+    RegisterTreeElement(node, node->GetEntry());
+    m_tree->SelectElementItem(node->GetEntry());
+    SetCurrentElement(node->GetEntry());
+}
+
+void CWorkBar::InsertNewOracleRoot(const QString* user, const QString* password,
+                                   const QString* connectString) {
+    InsertNewRoot(OracleSystem, {user, password, connectString});
+}
+
+void CWorkBar::InsertNewMySqlRoot(const QString* host, const QString* port, const QString* user,
+                                  const QString* password, const QString* database) {
+    InsertNewRoot(MySqlSystem, {host, port, user, password, database});
+}
+
+void CWorkBar::InsertNewVelocisRoot(const QString* user, const QString* password, const QString* server) {
+    const bool tracing = AppContext::GetTraceMode() != 0;
+    if (tracing) {
+        WriteLog("CWorkBar::InsertNewVelocisRoot -> Start InsertNewVelocisRoot");
+    }
+    InsertNewRoot(VelocisSystem, {user, password, server});
+    if (tracing) {
+        WriteLog("CWorkBar::InsertNewVelocisRoot -> End InsertNewVelocisRoot");
+    }
+}
+
+void CWorkBar::InsertNewInterbaseRoot(const QString* user, const QString* password, const QString* database,
+                                      const QString* serverName) {
+    InsertNewRoot(InterbaseSystem, {user, password, database, serverName});
+}
+
+void CWorkBar::InsertNewPostgreSQLRoot(const QString* host, const QString* port, const QString* user,
+                                       const QString* password, const QString* database) {
+    InsertNewRoot(PostgreSQLSystem, {host, port, user, password, database});
+}
+
+void CWorkBar::InsertNewMSSQLRoot(const QString* user, const QString* password, const QString* server,
+                                  const QString* authentication) {
+    InsertNewRoot(MSSQLSystem, {user, password, server, authentication});
+}
+
+void CWorkBar::InsertNewFolder() {
+    InsertNewFolder(nullptr);
+}
+
+ATreeFolder* CWorkBar::InsertNewFolder(const QString* title) {
+    ATreeElement* current = GetSelectedElement();
+    if (current == nullptr) {
+        return nullptr;
+    }
+    auto* folder = new ATreeFolder();
+    if (title != nullptr) {
+        folder->SetTitle(*title);
+    }
+    if (!folder->Create(m_tree, current)) {
+        folder->deInitDelete();
+        return nullptr;
+    }
+    RegisterTreeElement(folder, folder->GetEntry());
+    m_tree->SelectElementItem(folder->GetEntry());
+    SetCurrentElement(folder->GetEntry());
+    return folder;
+}
+
+void CWorkBar::InsertNewFile(const QString& path) {
+    ATreeElement* current = GetSelectedElement();
+    if (current == nullptr) {
+        return;
+    }
+    auto* file = new ATreeFile(path);
+    file->SetTitle(path);
+    if (!file->Create(m_tree, current)) {
+        file->deInitDelete();
+        return;
+    }
+    RegisterTreeElement(file, file->GetEntry());
+    if (current->GetEntry() != nullptr) {
+        current->GetEntry()->setExpanded(true);
+    }
+}
