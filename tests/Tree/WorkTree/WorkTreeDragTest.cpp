@@ -1,6 +1,8 @@
 #include "WorkTreeFixture.h"
 #include "support/Screens.h"
 
+#include <QCursor>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -94,6 +96,33 @@ TEST_F(WorkTreeDragTest, ForbiddenTargetsShowNoHighlightAndTakeNothing) {
     release();
     EXPECT_EQ(registeredCount(), registered);
     EXPECT_EQ(bar->IsProjectSaved(), 1);
+}
+
+TEST_F(WorkTreeDragTest, RightClickWhileDraggingTogglesTheItemUnderTheMouse) {
+    startDrag(connection->GetEntry(), folder->GetEntry());
+    EXPECT_FALSE(bar->PrepareContextMenu(tree()->viewport()->mapToGlobal(mousePoint)));
+    EXPECT_FALSE(folder->GetEntry()->isExpanded());
+    release();
+}
+
+TEST_F(WorkTreeDragTest, DraggingNearTheBottomEdgeScrollsOneLinePerTick) {
+    ATreeFolder* many = addFolder(root(), QStringLiteral("Many"));
+    for (int row = 0; row < 40; ++row) {
+        add(many, new SampleObjectNode(QStringLiteral("Object %1").arg(row), 0));
+    }
+    many->GetEntry()->setExpanded(true);
+    QScrollBar* scroll = tree()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([scroll] { return scroll->maximum() > 0; }));
+    scroll->setValue(0);
+    startDrag(connection->GetEntry(), folder->GetEntry());
+    QCursor::setPos(tree()->viewport()->mapToGlobal(QPoint(20, tree()->viewport()->height() - 10)));
+    ASSERT_TRUE(QTest::qWaitFor([scroll] { return scroll->value() > 0; }, 1000));
+    EXPECT_EQ(scroll->value(), scroll->singleStep());
+    EXPECT_TRUE(QTest::qWaitFor([scroll] { return scroll->value() == 2 * scroll->singleStep(); }, 1000));
+    // The last visible item becomes the drop target; an object node takes no node.
+    EXPECT_EQ(tree()->GetDropHilightItem(), nullptr);
+    release();
+    EXPECT_EQ(childTexts(rootItem()), QStringList({"Folder", "Sales", "Orders", "Many"}));
 }
 
 TEST_F(WorkTreeDragTest, RestingOverACollapsedFolderExpandsIt) {

@@ -4,6 +4,8 @@
 #include "platform/Strings.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -81,6 +83,28 @@ TEST_F(WorkTreeSelectionTest, ShiftArrowsGrowAndShrinkTheRangeAndOtherKeysEndIt)
     QTest::keyClick(tree(), Qt::Key_Escape);
     EXPECT_EQ(selectedTexts(), QStringList({"B", "C", "D"}));
     QTest::keyClick(tree(), Qt::Key_Up);
+    EXPECT_EQ(selectedTexts(), QStringList({"A"}));
+}
+
+TEST_F(WorkTreeSelectionTest, RightButtonMovesTheCaretAndKeepsTheOtherSelectedItems) {
+    const auto rightPress = [this](const QPoint& point) {
+        QMouseEvent press(QEvent::MouseButtonPress, point, tree()->viewport()->mapToGlobal(point),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(tree()->viewport(), &press);
+    };
+    click(item(0));
+    click(item(1), Qt::ControlModifier);
+    rightPress(centre(item(1)));
+    EXPECT_EQ(selectedTexts(), QStringList({"A", "B"}));
+    ASSERT_TRUE(bar->PrepareContextMenu(tree()->viewport()->mapToGlobal(centre(item(1)))));
+    EXPECT_NE(bar->GetMenu()->FindMenuItem(32845), nullptr);
+
+    // The caret takes its selected state along to the item under the mouse.
+    rightPress(centre(item(3)));
+    EXPECT_EQ(tree()->currentItem(), item(3));
+    EXPECT_EQ(selectedTexts(), QStringList({"A", "D"}));
+    rightPress(QPoint(5, tree()->viewport()->height() - 5));
+    EXPECT_EQ(tree()->currentItem(), nullptr);
     EXPECT_EQ(selectedTexts(), QStringList({"A"}));
 }
 
