@@ -50,22 +50,26 @@ const ATreeRuntimeClass* ATreeElement::GetRuntimeClass() const {
     return nullptr;
 }
 
+void ATreeElement::SelectOwnItem() {
+    if (m_tree != nullptr && m_item != nullptr) {
+        m_tree->SelectElementItem(m_item);
+    }
+}
+
 void ATreeElement::OnDblclk() {
     m_expandBlocked = 1;
-    OnClick();
+    SelectOwnItem();
     if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
         app->State().SetModifyObject(true);
     }
 }
 
 void ATreeElement::OnClick() {
-    if (m_tree != nullptr && m_item != nullptr) {
-        m_tree->SelectElementItem(m_item);
-    }
+    SelectOwnItem();
 }
 
 void ATreeElement::OnExpanding() {
-    OnClick();
+    SelectOwnItem();
 }
 
 int ATreeElement::checkChild() {
@@ -104,9 +108,7 @@ void ATreeElement::RefreshNode() {
     }
     m_loaded = 0;
     OnExpanding();
-    if (m_tree != nullptr && m_item != nullptr) {
-        m_tree->SelectElementItem(m_item);
-    }
+    SelectOwnItem();
     if (workBar != nullptr) {
         workBar->SetCurrentElement(m_item);
     }
@@ -122,6 +124,9 @@ void ATreeElement::OnDropUnusedColumns() {}
 
 bool ATreeElement::Create(AWorkTree* tree, const QString& label, int iconId, int imageIndex,
                           ATreeElement* parent) {
+    if (tree == nullptr) {
+        return false;
+    }
     m_tree = tree;
     m_imageIndex = imageIndex;
     m_iconId = iconId;

@@ -211,6 +211,8 @@ protected:
     static void AppendMenuGroup(std::initializer_list<int> commands);
 
 private:
+    void SelectOwnItem();
+
     QTreeWidgetItem* m_item = nullptr;
     QTreeWidgetItem* m_parentItem = nullptr;
     int m_countShown = 0;

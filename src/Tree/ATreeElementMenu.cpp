@@ -12,33 +12,6 @@
 
 namespace {
 
-using Setter = void (CMainFrame::*)(bool);
-
-// What a focused node switches off: every object command. The MySQL maintenance commands go with
-// them, so that they are never offered for a node that is not a MySQL table.
-constexpr Setter switchedOff[] = {
-    &CMainFrame::SetEditText,          &CMainFrame::SetSourcechecker,   &CMainFrame::SetLock,
-    &CMainFrame::SetSession,           &CMainFrame::SetBrowse,          &CMainFrame::SetDbSize,
-    &CMainFrame::SetExecute,           &CMainFrame::SetNewObject,       &CMainFrame::SetAlterObject,
-    &CMainFrame::SetDropObject,        &CMainFrame::SetSaveObject,      &CMainFrame::SetExtractObject,
-    &CMainFrame::SetObjectFinder,      &CMainFrame::SetRefresh,         &CMainFrame::SetDbDisconnect,
-    &CMainFrame::SetExplainPlan,       &CMainFrame::SetDebugger,        &CMainFrame::SetMySqlRepair,
-    &CMainFrame::SetMySqlCheck,        &CMainFrame::SetMySqlOptimize,   &CMainFrame::SetMySqlAnalyze,
-    &CMainFrame::SetProfiler,          &CMainFrame::SetBreak,           &CMainFrame::SetRemoveFile,
-    &CMainFrame::SetCreateDB,          &CMainFrame::SetDropDB,          &CMainFrame::SetMarkColumnDrop,
-    &CMainFrame::SetDisableObject,     &CMainFrame::SetEnableObject,    &CMainFrame::SetTablespaceOnline,
-    &CMainFrame::SetTablespaceOffline, &CMainFrame::SetUsermanager,     &CMainFrame::SetImageViewer,
-    &CMainFrame::SetMP3Play,           &CMainFrame::SetCompileSource,   &CMainFrame::SetInstance,
-    &CMainFrame::SetDropUnusedColumns, &CMainFrame::SetDatabaseMonitor,
-};
-
-// What every focused node offers: the connection folder and the six connect commands.
-constexpr Setter switchedOn[] = {
-    &CMainFrame::SetConnectionFolder,   &CMainFrame::SetOracleConnect,  &CMainFrame::SetMySqlConnect,
-    &CMainFrame::SetInterbaseConnect,   &CMainFrame::SetVelocisConnect, &CMainFrame::SetPostgreSQLConnect,
-    &CMainFrame::SetMSSQLServerConnect,
-};
-
 constexpr int CopyTextCommand = 32828;
 constexpr int ConnectionFolderCommand = 32833;
 constexpr int RemoveCloneCommand = 1143;
@@ -71,21 +44,14 @@ void ATreeElement::AppendMenuGroup(std::initializer_list<int> commands) {
 }
 
 void ATreeElement::OnSetFocus() {
-    CMainFrame* frame = MainFrame();
-    if (frame == nullptr) {
-        return;
-    }
-    for (Setter setter : switchedOff) {
-        (frame->*setter)(false);
-    }
-    frame->SetTablespaceChecker(0);
-    for (Setter setter : switchedOn) {
-        (frame->*setter)(true);
+    // Every object command off; the connection folder and the six connect commands on.
+    if (CMainFrame* frame = MainFrame(); frame != nullptr) {
+        frame->GetToolStateFlags().OnNodeFocus();
     }
 }
 
 void ATreeElement::OnRClick() {
-    OnClick();
+    SelectOwnItem();
     CWorkBar* workBar = WorkBar();
     AMenu* menu = workBar != nullptr ? workBar->GetMenu() : nullptr;
     if (menu == nullptr) {

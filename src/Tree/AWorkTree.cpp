@@ -172,9 +172,9 @@ void AWorkTree::OnRightClick() {
 
 bool AWorkTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (state() != EditingState) {
-        const CMainFrame* frame = m_workBar->GetMainFrame();
-        if (frame == nullptr ||
-            const_cast<CMainFrame*>(frame)->GetToolStateFlags().Get(ToolFlag::EditText) == 0) {
+        // Relabelling is offered only while the focused node allows it.
+        CMainFrame* frame = m_workBar->GetMainFrame();
+        if (frame == nullptr || frame->GetToolStateFlags().Get(ToolFlag::EditText) == 0) {
             return false;
         }
     }

@@ -25,5 +25,5 @@ bool CObjRegistry::GetRuntimeClass(const QString& className, const ATreeRuntimeC
 }
 
 ATreeElementRegistry::ATreeElementRegistry(const ATreeRuntimeClass* record, const char* className) {
-    CObjRegistry(record, className);
+    CObjRegistry{record, className};
 }

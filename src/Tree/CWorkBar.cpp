@@ -59,6 +59,8 @@ CWorkBar::CWorkBar(QWidget* parent)
 }
 
 CWorkBar::~CWorkBar() {
+    // The tree outlives this object by a moment: its last signals must not reach it.
+    m_tree->blockSignals(true);
     AMenu::SetSelectedNodeProbe(nullptr);
     m_elements.DestroyAll();
     if (theWorkBar == this) {
@@ -122,8 +124,15 @@ void CWorkBar::OnClick() {
 
 void CWorkBar::OnDblclk() {
     GetSelectedElement();
-    if (ATreeElement* node = GetCurrentElement(); node != nullptr) {
-        node->OnDblclk();
+    ATreeElement* node = GetCurrentElement();
+    if (node == nullptr) {
+        return;
+    }
+    node->OnDblclk();
+    // The tree toggles only an item with children; for any other the block would wait for an
+    // expansion that is not coming and refuse a later one.
+    if (node->GetEntry() != nullptr && node->GetEntry()->childCount() == 0) {
+        node->SetExpandBlocked(0);
     }
 }
 

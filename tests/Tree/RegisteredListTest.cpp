@@ -1,0 +1,116 @@
+#include "TreeTestNodes.h"
+
+#include <QTreeWidgetItem>
+
+namespace {
+
+using RegisteredList = TreeFixture;
+
+TEST_F(RegisteredList, UnregisteringRelinksTheNeighboursAndResetsTheCurrentElement) {
+    TestFolderNode* a = addFolder(root(), QStringLiteral("A"));
+    TestFolderNode* b = addFolder(root(), QStringLiteral("B"));
+    TestFolderNode* c = addFolder(root(), QStringLiteral("C"));
+    ARegisterTree* entryA = bar()->FindRegisteredEntry(a);
+    ARegisterTree* entryC = bar()->FindRegisteredEntry(c);
+
+    QTreeWidgetItem* itemB = b->GetEntry();
+    bar()->UnregisterTreeElement(b);
+    tree()->DeleteElementItem(itemB);
+    EXPECT_EQ(entryA->GetNext(), entryC);
+    EXPECT_EQ(entryC->GetPrevious(), entryA);
+
+    tree()->SelectElementItem(a->GetEntry());
+    ASSERT_EQ(bar()->GetSelectedElement(), a);
+    QTreeWidgetItem* itemA = a->GetEntry();
+    bar()->UnregisterTreeElement(a);
+    // The deleted node is not left behind as the current element.
+    EXPECT_EQ(bar()->GetCurrentElement(), root());
+    EXPECT_EQ(bar()->GetFirstElement()->GetNext(), entryC);
+    EXPECT_EQ(entryC->GetPrevious(), bar()->GetFirstElement());
+    tree()->DeleteElementItem(itemA);
+    EXPECT_NE(bar()->FindRegisteredEntry(bar()->GetSelectedElement()), nullptr);
+}
+
+TEST_F(RegisteredList, DeletingChildrenOfANeverExpandedNodeKeepsItsPlaceholder) {
+    TestFolderNode* node = addFolder(root(), QStringLiteral("Schema"), 3);
+    const int before = registeredCount();
+    bar()->DeleteChildElements(node, false, false);
+    EXPECT_EQ(registeredCount(), before);
+    EXPECT_NE(node->GetDummyElement(), nullptr);
+    EXPECT_EQ(node->GetEntry()->childCount(), 1);
+}
+
+TEST_F(RegisteredList, RefreshRemovesTheLoadedSubtreeAndReloads) {
+    TestFolderNode* folder = addFolder(root(), QStringLiteral("Schema"), 2);
+    folder->GetEntry()->setExpanded(true);
+    ASSERT_EQ(folder->GetEntry()->childCount(), 2);
+    auto* child = static_cast<TestFolderNode*>(bar()->FindElementByItem(folder->GetEntry()->child(0)));
+    child->SetChildren(2);
+    child->SetAlreadyLoaded(0);
+    child->OnExpanding();
+    ASSERT_EQ(registeredCount(), 6);
+
+    folder->SetChildren(1);
+    folder->RefreshNode();
+    EXPECT_NE(bar()->FindRegisteredEntry(folder), nullptr);
+    EXPECT_EQ(folder->GetAlreadyLoaded(), 1);
+    EXPECT_EQ(folder->GetEntry()->childCount(), 1);
+    EXPECT_EQ(registeredCount(), 3);
+    EXPECT_EQ(bar()->GetCurrentElement(), folder);
+    EXPECT_EQ(tree()->currentItem(), folder->GetEntry());
+}
+
+TEST_F(RegisteredList, APlaceholderSelectedLeavesTheCurrentElementWithoutAClick) {
+    TestFolderNode* node = addFolder(root(), QStringLiteral("Views"), -1);
+    tree()->SelectElementItem(node->GetEntry());
+    ASSERT_EQ(bar()->GetSelectedElement(), node);
+    const int clicks = node->clicks;
+    tree()->SelectElementItem(node->GetDummyElement());
+    EXPECT_EQ(bar()->GetSelectedElement(), node);
+    EXPECT_EQ(node->clicks, clicks);
+}
+
+TEST_F(RegisteredList, LookupsFindTheFirstMatch) {
+    auto* connection = add(root(), new TestConnectionNode());
+    TestFolderNode* first = addFolder(connection, QStringLiteral("first"));
+    addFolder(connection, QStringLiteral("second"));
+    EXPECT_EQ(bar()->FindTreeElement(connection->GetConnection(), 101), first);
+    EXPECT_EQ(bar()->FindTreeElement(connection->GetConnection(), 300), connection);
+    EXPECT_EQ(bar()->FindTreeElement(nullptr, 101), nullptr);
+    EXPECT_EQ(bar()->FindElementByItem(first->GetEntry()), first);
+    EXPECT_EQ(bar()->FindElementByItem(nullptr), nullptr);
+}
+
+TEST_F(RegisteredList, DestroyingAllLeavesTheRootAlone) {
+    const int alive = TestConnectionNode::alive;
+    auto* connection = add(root(), new TestConnectionNode());
+    addFolder(connection, QStringLiteral("Tables"));
+    bar()->DestroyRegisteredElements();
+    EXPECT_EQ(registeredCount(), 1);
+    EXPECT_EQ(bar()->GetFirstElement()->GetNext(), nullptr);
+    EXPECT_EQ(bar()->GetCurrentElement(), root());
+    EXPECT_EQ(TestConnectionNode::alive, alive);
+    // The items are left to whoever empties the tree.
+    tree()->clear();
+}
+
+TEST_F(RegisteredList, RemovingAConnectionNodeTakesItsClonesWithIt) {
+    TestFolderNode* folder = addFolder(root(), QStringLiteral("Folder"));
+    auto* connection = add(root(), new TestConnectionNode());
+    addFolder(connection, QStringLiteral("Tables"));
+    ATreeElement* clone = connection->Clone(folder, connection->GetConnection());
+    bar()->RegisterTreeElement(clone, clone->GetEntry());
+    TestFolderNode* belowClone = addFolder(clone, QStringLiteral("Tables"));
+    clone->SetAlreadyLoaded(1);
+    connection->SetAlreadyLoaded(1);
+    ASSERT_EQ(folder->GetEntry()->childCount(), 1);
+
+    bar()->DeleteChildElements(connection, true, false);
+    EXPECT_EQ(folder->GetEntry()->childCount(), 0);
+    EXPECT_EQ(bar()->FindRegisteredEntry(clone), nullptr);
+    EXPECT_EQ(bar()->FindRegisteredEntry(belowClone), nullptr);
+    EXPECT_EQ(registeredCount(), 2);
+    EXPECT_EQ(root()->GetEntry()->childCount(), 1);
+}
+
+} // namespace

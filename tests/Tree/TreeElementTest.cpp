@@ -1,0 +1,152 @@
+#include "Settings/OptionIds.h"
+#include "TreeTestNodes.h"
+#include "platform/Strings.h"
+
+#include <QTest>
+#include <QTreeWidgetItem>
+
+namespace {
+
+using TreeElement = TreeFixture;
+
+TEST_F(TreeElement, CountsShowOnlyAboveZeroButAlwaysArmTheRefresh) {
+    for (int count : {0, -1}) {
+        TestFolderNode* node = addFolder(root(), QStringLiteral("Tables"), count);
+        // An unknown count gives an expand button, a count of 0 none.
+        EXPECT_EQ(node->GetDummyElement() != nullptr, count != 0) << count;
+        node->addCount(count);
+        EXPECT_EQ(node->GetEntry()->text(0), QStringLiteral("Tables")) << count;
+        EXPECT_EQ(node->GetCountShown(), 1) << count;
+
+        node->SetChildren(3);
+        node->refreshCount(node);
+        EXPECT_EQ(node->GetEntry()->text(0), QStringLiteral("Tables [3]"));
+        node->SetChildren(0);
+        node->refreshCount(node);
+        EXPECT_EQ(node->GetEntry()->text(0), QStringLiteral("Tables"));
+    }
+}
+
+TEST_F(TreeElement, ALabelWithBracketsSurvivesARefreshedCount) {
+    TestFolderNode* node = addFolder(root(), QStringLiteral("Index [a] of T"), 2);
+    EXPECT_EQ(node->GetEntry()->text(0), QStringLiteral("Index [a] of T [2]"));
+    node->SetChildren(5);
+    node->refreshCount(node);
+    EXPECT_EQ(node->GetEntry()->text(0), QStringLiteral("Index [a] of T [5]"));
+    node->SetChildren(0);
+    node->refreshCount(node);
+    EXPECT_EQ(node->GetEntry()->text(0), QStringLiteral("Index [a] of T"));
+}
+
+TEST_F(TreeElement, HiddenCountsChangeNothing) {
+    setOption(Option::ShowCount, QStringLiteral("0"));
+    TestFolderNode* node = addFolder(root(), QStringLiteral("Tables"), 4);
+    EXPECT_EQ(node->GetEntry()->text(0), QStringLiteral("Tables"));
+    EXPECT_EQ(node->GetCountShown(), 0);
+    setOption(Option::ShowCount, QStringLiteral("1"));
+    node->refreshCount(node);
+    EXPECT_EQ(node->GetEntry()->text(0), QStringLiteral("Tables"));
+}
+
+TEST_F(TreeElement, PlaceholderCarriesTheErrorTextAndGoesOnDemand) {
+    TestFolderNode* node = addFolder(root(), QStringLiteral("Views"), -1);
+    QTreeWidgetItem* placeholder = node->GetDummyElement();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->parent(), node->GetEntry());
+    EXPECT_EQ(placeholder->text(0).trimmed(), Strings::load(359));
+    EXPECT_EQ(bar()->FindElementByItem(placeholder), nullptr);
+    node->DeleteDummyElement();
+    EXPECT_EQ(node->GetDummyElement(), nullptr);
+    EXPECT_EQ(node->GetEntry()->childCount(), 0);
+    node->DeleteDummyElement();
+}
+
+TEST_F(TreeElement, IdentitySettersTrimOnlySchemaAndObject) {
+    TestFolderNode node;
+    node.SetSchema(QStringLiteral("SCOTT  "));
+    node.SetObject(QStringLiteral("EMP "));
+    node.SetTitle(QStringLiteral("Title "));
+    node.SetObjectSchema(QStringLiteral("OTHER "));
+    EXPECT_EQ(*node.GetSchema(), QStringLiteral("SCOTT"));
+    EXPECT_EQ(*node.GetObjectA(), QStringLiteral("EMP"));
+    EXPECT_EQ(*node.GetTitle(), QStringLiteral("Title "));
+    EXPECT_EQ(*node.GetObjectSchema(), QStringLiteral("OTHER "));
+}
+
+TEST_F(TreeElement, ChildrenInheritConnectionLoginAndCloneState) {
+    TestFolderNode* plain = addFolder(root(), QStringLiteral("plain"));
+    EXPECT_EQ(plain->GetConnection(), nullptr);
+    EXPECT_EQ(plain->GetUser(), nullptr);
+
+    auto* connection = add(root(), new TestConnectionNode());
+    TestFolderNode* below = addFolder(connection, QStringLiteral("Tables"));
+    EXPECT_EQ(below->GetConnection(), connection->GetConnection());
+    EXPECT_EQ(below->GetUser(), connection->GetUser());
+    EXPECT_EQ(*below->GetDatabase(), QStringLiteral("test"));
+    EXPECT_EQ(below->GetCloneFlag(), 0);
+
+    ATreeElement* clone = connection->Clone(root(), connection->GetConnection());
+    bar()->RegisterTreeElement(clone, clone->GetEntry());
+    TestFolderNode* belowClone = addFolder(clone, QStringLiteral("Tables"));
+    EXPECT_EQ(belowClone->GetCloneFlag(), 1);
+    EXPECT_EQ(belowClone->GetConnection(), connection->GetConnection());
+}
+
+TEST_F(TreeElement, ItemStylesGoIntoTheAttributeMap) {
+    TestFolderNode* node = addFolder(root(), QStringLiteral("View"));
+    node->SetUnsaved(1);
+    QFont font;
+    ASSERT_TRUE(tree()->GetItemFont(node->GetEntry(), font));
+    EXPECT_TRUE(font.italic());
+    EXPECT_TRUE(node->GetEntry()->font(0).italic());
+    EXPECT_FALSE(tree()->GetItemColor(node->GetEntry()).isValid());
+
+    node->SetValid(0);
+    EXPECT_EQ(tree()->GetItemColor(node->GetEntry()), QColor(255, 0, 0));
+    node->SetValid(1);
+    EXPECT_EQ(tree()->GetItemColor(node->GetEntry()), QColor(0, 0, 0));
+    ASSERT_TRUE(tree()->GetItemFont(node->GetEntry(), font));
+    EXPECT_TRUE(font.italic());
+}
+
+TEST_F(TreeElement, FocusLeavesOnlyTheConnectCommandsOn) {
+    frame->SetRefresh(true);
+    frame->SetEditText(true);
+    frame->SetWorkbench(true);
+    TestFolderNode* node = addFolder(root(), QStringLiteral("node"));
+    node->OnSetFocus();
+    EXPECT_FALSE(flag(ToolFlag::Refresh));
+    EXPECT_FALSE(flag(ToolFlag::EditText));
+    EXPECT_TRUE(flag(ToolFlag::Workbench));
+    EXPECT_TRUE(flag(ToolFlag::ConnectionFolder));
+    EXPECT_TRUE(flag(ToolFlag::MSSQLServerConnect));
+}
+
+TEST_F(TreeElement, ADoubleClickDoesNotToggleTheExpansion) {
+    TestFolderNode* node = addFolder(root(), QStringLiteral("Tables"), 2);
+    node->OnDblclk();
+    ASSERT_EQ(node->GetExpandBlocked(), 1);
+    node->GetEntry()->setExpanded(true);
+    EXPECT_FALSE(node->GetEntry()->isExpanded());
+    EXPECT_EQ(node->GetExpandBlocked(), 0);
+    EXPECT_EQ(node->GetAlreadyLoaded(), 0);
+
+    // The next expansion loads the children.
+    node->GetEntry()->setExpanded(true);
+    EXPECT_TRUE(node->GetEntry()->isExpanded());
+    EXPECT_EQ(node->GetAlreadyLoaded(), 1);
+    EXPECT_EQ(node->GetEntry()->childCount(), 2);
+
+    // Double-clicking an item that cannot toggle leaves no block behind for a later expansion.
+    TestFolderNode* empty = addFolder(root(), QStringLiteral("Empty"));
+    frame->show();
+    const QPoint centre = tree()->visualItemRect(empty->GetEntry()).center();
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(empty->GetExpandBlocked(), 0);
+    addFolder(empty, QStringLiteral("child"));
+    empty->GetEntry()->setExpanded(true);
+    EXPECT_TRUE(empty->GetEntry()->isExpanded());
+}
+
+} // namespace
