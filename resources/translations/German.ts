@@ -56,6 +56,18 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <translation>Wählen Sie im Navigationsbaum ein Element mit einer gültigen Datenbankverbindung. Sonst weiß KorvaneSQL nicht, für welche Datenbank Sie den Explainplan verwenden wollen.</translation>
     </message>
     <message>
+        <source>You can only add file to the main project or to a folder element. 
+Would you like to add the files to the main project ?</source>
+        <comment>883</comment>
+        <translation>Dateien können nur dem Hauptprojekt oder einem Ordner hinzugefügt werden. 
+Wollen Sie die Dateien dem Hauptprojekt hinzufügen ?</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to interrupt the drag&amp;drop operation ?</source>
+        <comment>884</comment>
+        <translation>Wollen Sie das Ziehen und Ablegen wirklich abbrechen ?</translation>
+    </message>
+    <message>
         <source>n/a</source>
         <comment>853</comment>
         <translation>k. A.</translation>

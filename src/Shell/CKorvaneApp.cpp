@@ -16,6 +16,7 @@
 #include "Shell/NamedCommands.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
+#include "platform/EscapeKey.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFile.h"
@@ -33,6 +34,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("korvane"));
     setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     GuiServices::install();
+    EscapeKey::setProbe([this] { return IsEscapePressed(); });
     m_programPath = QApplication::applicationFilePath();
 
     AppContext::ReadRegistryValues();
@@ -45,6 +47,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 CKorvaneApp::~CKorvaneApp() {
     RemoveOracleHooks();
+    EscapeKey::setProbe(nullptr);
     m_splash.reset();
     m_mainFrame.reset();
     // The records of the breakpoint and watch lists belong to the debugger, which frees them

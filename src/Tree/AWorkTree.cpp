@@ -38,6 +38,7 @@ AWorkTree::AWorkTree(CWorkBar* workBar) : QTreeWidget(workBar), m_workBar(workBa
             [this](QTreeWidgetItem* item) { OnItemExpandedOrCollapsed(item, true); });
     connect(this, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem* item) { OnItemExpandedOrCollapsed(item, false); });
+    InitDragAndDrop();
 }
 
 void AWorkTree::SelectElementItem(QTreeWidgetItem* item) {
@@ -155,6 +156,14 @@ void AWorkTree::ClearSelection() {
 }
 
 void AWorkTree::OnRightClick() {
+    if (m_dragging) {
+        ToggleExpansionAtDragPoint();
+        return;
+    }
+    if (HasMultipleSelection()) {
+        FillMultipleSelectionMenu();
+        return;
+    }
     if (ATreeElement* node = m_workBar->GetSelectedElement(); node != nullptr) {
         node->OnRClick();
         node->AppendConnectMenu();

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "Tree/AWorkTreeDragImage.h"
+#include "Tree/AWorkTreeDropTarget.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QPersistentModelIndex>
+#include <QPoint>
+#include <QSet>
+#include <QTimer>
 #include <QTreeWidget>
+#include <memory>
 
+class ATreeElement;
 class CWorkBar;
 
 // The tree control inside the work bar. Besides the standard control it keeps a font and a colour
@@ -17,6 +26,7 @@ public:
     static constexpr int MaxLabelLength = 127;
 
     explicit AWorkTree(CWorkBar* workBar);
+    ~AWorkTree() override;
 
     CWorkBar* GetWorkBar() const { return m_workBar; }
 
@@ -59,10 +69,48 @@ public:
     // The label the user typed: accepted unless empty; the project becomes unsaved.
     void EndLabelEdit(QTreeWidgetItem* item, const QString& text);
 
+    // Multiple selection (AWorkTreeSelection.cpp): selects the visible items from one item to
+    // the other, both included, and no others; the second becomes the caret.
+    void SelectItems(QTreeWidgetItem* from, QTreeWidgetItem* to);
+
+    // Node drag (AWorkTreeDrag.cpp).
+    virtual bool CanDragItem(QTreeWidgetItem* item);
+    // The item, or null when it is the dragged item or the dragged item's parent.
+    virtual QTreeWidgetItem* GetDropTarget(QTreeWidgetItem* item);
+    // Called after a dragged clone moved to its new item.
+    virtual void OnItemCopied(QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem);
+    // Moves a dragged clone under the target, or clones any other dragged node there. Returns the
+    // item to select: the new clone's, or null.
+    QTreeWidgetItem* MoveOrCloneItem(QTreeWidgetItem* dragged, QTreeWidgetItem* target);
+    // The place a dragged node would go, highlighted; null when there is none.
+    QTreeWidgetItem* GetDropHilightItem() const;
+
+    // Files and folders from the desktop (AWorkTreeFileDrop.cpp) become file links and folder
+    // nodes under the current node, which must be the project root or a folder.
+    void OnDropFiles(const QStringList& paths);
+    // Adds the folder's contents under the current node: 1 when all went in, 0 when the user
+    // interrupted it or a folder node could not be made.
+    int AddFolderContents(const QString& path);
+    // True while data dragged from another program is over the tree.
+    bool IsExternalDragOver() const;
+
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct ItemAttributes {
@@ -76,8 +124,48 @@ private:
     void ForgetAttributes(QTreeWidgetItem* item);
     void ShowWorkbench(bool focused);
 
+    // Multiple selection.
+    void MoveCaretTo(QTreeWidgetItem* item);
+    // Ends a multiple selection; the caret stays selected.
+    void SelectCaretOnly();
+    void ExtendSelection(QTreeWidgetItem* next);
+    // Right click: the menu of a multiple selection, the expansion toggle while dragging.
+    void FillMultipleSelectionMenu();
+    void ToggleExpansionAtDragPoint();
+    // Node drag.
+    void InitDragAndDrop();
+    void OnLeftButtonDown(QTreeWidgetItem* item, const QPoint& point);
+    void BeginNodeDrag(QTreeWidgetItem* item);
+    void DragNodeTo(const QPoint& point);
+    void DropDraggedNode();
+    bool IsAllowedDropTarget(QTreeWidgetItem* target) const;
+    void SetDropTarget(QTreeWidgetItem* target);
+    void MoveClone(ATreeElement* node, ATreeElement* targetNode);
+    void OnScrollTimer();
+    void OnExpandTimer();
+    // Files from the desktop; false ends the drop.
+    bool AddDroppedPath(const QString& path);
+    bool AddFolderNode(const QString& path);
+
     CWorkBar* m_workBar;
     QHash<QTreeWidgetItem*, ItemAttributes> m_attributes;
     int m_eraseBackground = 1;
     bool m_revertingExpansion = false;
+
+    // Multiple selection: the item a Shift range extends from.
+    QPersistentModelIndex m_shiftAnchor;
+    // Node drag.
+    bool m_dragging = false;
+    QPersistentModelIndex m_dragCandidate;
+    QPersistentModelIndex m_draggedItem;
+    QPersistentModelIndex m_dropTarget;
+    QPersistentModelIndex m_dropHighlight;
+    QPoint m_dragStartPoint;
+    QPoint m_lastDragPoint;
+    std::unique_ptr<AWorkTreeDragImage> m_dragImage;
+    QTimer m_scrollTimer;
+    QTimer m_expandTimer;
+    // Data from other programs; the folders whose contents are being added from a drop.
+    std::unique_ptr<AWorkTreeDropTarget> m_externalDrop;
+    QSet<QString> m_foldersBeingAdded;
 };

@@ -91,8 +91,13 @@ constexpr Entry table[] = {
     KORVANE_STRING(536, "&Kill process"),
     KORVANE_STRING(537, "&Show information"),
     KORVANE_STRING(540, "KorvaneSQL %s"),
+    KORVANE_STRING(541, "&Compile objects"),
+    KORVANE_STRING(542, "&Enable objects"),
+    KORVANE_STRING(543, "Disa&ble objects"),
+    KORVANE_STRING(544, "&Drop objects\tAlt+d"),
     KORVANE_STRING(545, "&Mark columns as unused"),
     KORVANE_STRING(546, "Drop &unused columns"),
+    KORVANE_STRING(547, "&Remove files from project"),
     KORVANE_STRING(548, "Connectionfolder"),
     KORVANE_STRING(550, "Preferences"),
     KORVANE_STRING(551, "Remove file"),
@@ -160,6 +165,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(834, "Set tablespace offline"),
     KORVANE_STRING(835, "Set tablespace online"),
     KORVANE_STRING(840, "Set tablespace offline"),
+    KORVANE_STRING(841, "Set tablespaces online"),
+    KORVANE_STRING(842, "Set tablespaces offline"),
     KORVANE_STRING(853, "n/a"),
     KORVANE_STRING(866, "Your account has been locked. Please contact your database systemadminstrator."),
     KORVANE_STRING(867, "Your password is not correct or has been expired. Please contact your database "
@@ -167,6 +174,10 @@ constexpr Entry table[] = {
     KORVANE_STRING(873, "Delete all selected entries"),
     KORVANE_STRING(880, "You can not close the browser during a running SQL statement. Please stop the SQL "
                         "statement and after that close the browser."),
+    KORVANE_STRING(883,
+                   "You can only add file to the main project or to a folder element. \nWould you like to "
+                   "add the files to the main project ?"),
+    KORVANE_STRING(884, "Are you sure, you want to interrupt the drag&drop operation ?"),
     KORVANE_STRING(886, "&Execute statement"),
     KORVANE_STRING(889, "What´s this ?"),
     KORVANE_STRING(911, "Insert new record"),
@@ -190,6 +201,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(
         997, "Can not save the actual project. Perhaps the file already exists and is set to read only ?"),
     KORVANE_STRING(998, "New MSSQL Server connection"),
+    KORVANE_STRING(1003, "Disconnect databases"),
     KORVANE_STRING(1004, "Disconnect from database"),
     KORVANE_STRING(1005, "Database %s has been disconnected"),
     KORVANE_STRING(1008, "Project %s has not been saved\nAre you sure you want to create a new project ?"),

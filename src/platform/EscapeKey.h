@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+// Lets long loops on the user-interface thread notice that the user pressed Escape. The
+// application installs the probe that watches the keyboard; tests install their own.
+namespace EscapeKey {
+
+// Answers whether Escape was pressed since the previous call.
+using Probe = std::function<bool()>;
+
+// Installs the probe and returns the previous one.
+Probe setProbe(Probe probe);
+
+// True when Escape was pressed since the last call; false while no probe is installed.
+bool WasPressed();
+
+} // namespace EscapeKey
