@@ -631,6 +631,643 @@ Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
         <comment>5188</comment>
         <translation>Projekt %s: Das Element &quot;%s&quot; der unbekannten Klasse %s wurde mit seinen Unterelementen übersprungen.</translation>
     </message>
+    <message>
+        <source>The Oracle connection is busy. Please stop the running process or open a new connection.</source>
+        <comment>316</comment>
+        <translation>Die Verbindung zu Oracle ist belegt. Bitte halten Sie den laufenden Vorgang an oder öffnen Sie eine neue Verbindung.</translation>
+    </message>
+    <message>
+        <source>The Interbase connection is busy. Please stop the running process or open a new connection.</source>
+        <comment>323</comment>
+        <translation>Die Verbindung zu Interbase ist belegt. Bitte halten Sie den laufenden Vorgang an oder öffnen Sie eine neue Verbindung.</translation>
+    </message>
+    <message>
+        <source>Copy text of TreeElement</source>
+        <comment>358</comment>
+        <translation>Text des Baumelements kopieren</translation>
+    </message>
+    <message>
+        <source>Remove file from project</source>
+        <comment>360</comment>
+        <translation>Datei aus dem Projekt entfernen</translation>
+    </message>
+    <message>
+        <source>Image view</source>
+        <comment>361</comment>
+        <translation>Bildansicht</translation>
+    </message>
+    <message>
+        <source>Edit &amp;text of TreeElement	F2</source>
+        <comment>363</comment>
+        <translation>&amp;Text des Baumelements bearbeiten	F2</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <comment>364</comment>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Add files to project</source>
+        <comment>365</comment>
+        <translation>Dateien zum Projekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>New Oracle connection</source>
+        <comment>366</comment>
+        <translation>Neue Verbindung zu Oracle</translation>
+    </message>
+    <message>
+        <source>New MySQL connection</source>
+        <comment>379</comment>
+        <translation>Neue Verbindung zu MySQL</translation>
+    </message>
+    <message>
+        <source>New Interbase connection</source>
+        <comment>380</comment>
+        <translation>Neue Verbindung zu Interbase</translation>
+    </message>
+    <message>
+        <source>Refresh current node	F5</source>
+        <comment>382</comment>
+        <translation>Aktuellen Knoten aktualisieren	F5</translation>
+    </message>
+    <message>
+        <source>&amp;Drop MySQL database</source>
+        <comment>384</comment>
+        <translation>MySQL-Datenbank &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Create MySQL database</source>
+        <comment>386</comment>
+        <translation>MySQL-Datenbank a&amp;nlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect database</source>
+        <comment>391</comment>
+        <translation>Datenbankverbindung &amp;trennen</translation>
+    </message>
+    <message>
+        <source>&amp;Browse data	F3</source>
+        <comment>392</comment>
+        <translation>Daten &amp;durchsuchen	F3</translation>
+    </message>
+    <message>
+        <source>&amp;Kill all selected processes</source>
+        <comment>425</comment>
+        <translation>&amp;Alle ausgewählten Prozesse beenden</translation>
+    </message>
+    <message>
+        <source>Cut	Ctrl+X</source>
+        <comment>431</comment>
+        <translation>Ausschneiden	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Copy	Ctrl+C</source>
+        <comment>432</comment>
+        <translation>Kopieren	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Paste	Ctrl+V</source>
+        <comment>433</comment>
+        <translation>Einfügen	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Delete	Del</source>
+        <comment>434</comment>
+        <translation>Löschen	Del</translation>
+    </message>
+    <message>
+        <source>Select all	Ctrl+A</source>
+        <comment>435</comment>
+        <translation>Alles auswählen	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Op&amp;en File Tabs</source>
+        <comment>466</comment>
+        <translation>Datei&amp;reiter öffnen</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <comment>467</comment>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All</source>
+        <comment>468</comment>
+        <translation>Alle s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Destroy All</source>
+        <comment>469</comment>
+        <translation>Alle ver&amp;werfen</translation>
+    </message>
+    <message>
+        <source>&amp;Save All</source>
+        <comment>470</comment>
+        <translation>Alle &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;New Windows</source>
+        <comment>471</comment>
+        <translation>N&amp;eues Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <comment>472</comment>
+        <translation>&amp;Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade Windows</source>
+        <comment>473</comment>
+        <translation>Fenster ü&amp;berlappend</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontally</source>
+        <comment>474</comment>
+        <translation>&amp;Horizontal anordnen</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertically</source>
+        <comment>475</comment>
+        <translation>&amp;Vertikal anordnen</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Window</source>
+        <comment>476</comment>
+        <translation>&amp;Nächstes Fenster</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Window</source>
+        <comment>477</comment>
+        <translation>V&amp;orheriges Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Windows...</source>
+        <comment>478</comment>
+        <translation>&amp;Fenster...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>479</comment>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <comment>480</comment>
+        <translation>&amp;Speichern	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <comment>481</comment>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print	Ctrl+P</source>
+        <comment>482</comment>
+        <translation>&amp;Drucken	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <comment>483</comment>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Kill process</source>
+        <comment>536</comment>
+        <translation>Prozess &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Show information</source>
+        <comment>537</comment>
+        <translation>&amp;Informationen anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Compile objects</source>
+        <comment>541</comment>
+        <translation>Objekte &amp;kompilieren</translation>
+    </message>
+    <message>
+        <source>&amp;Enable objects</source>
+        <comment>542</comment>
+        <translation>Objekte &amp;aktivieren</translation>
+    </message>
+    <message>
+        <source>Disa&amp;ble objects</source>
+        <comment>543</comment>
+        <translation>Objekte &amp;deaktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Drop objects	Alt+d</source>
+        <comment>544</comment>
+        <translation>Objekte &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>&amp;Mark columns as unused</source>
+        <comment>545</comment>
+        <translation>Spalten als &amp;unbenutzt markieren</translation>
+    </message>
+    <message>
+        <source>Drop &amp;unused columns</source>
+        <comment>546</comment>
+        <translation>Unbenutzte &amp;Spalten löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove files from project</source>
+        <comment>547</comment>
+        <translation>Dateien aus dem Projekt &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Connectionfolder</source>
+        <comment>548</comment>
+        <translation>Verbindungsordner</translation>
+    </message>
+    <message>
+        <source>&amp;Oracle SQLEditor</source>
+        <comment>562</comment>
+        <translation>&amp;Oracle SQL-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;MySQL SQLEditor</source>
+        <comment>563</comment>
+        <translation>&amp;MySQL SQL-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Interbase SQLEditor</source>
+        <comment>564</comment>
+        <translation>&amp;Interbase SQL-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Birdstep RDM(Velocis) SQLEditor</source>
+        <comment>565</comment>
+        <translation>&amp;Birdstep RDM(Velocis) SQL-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Sourcecheck</source>
+        <comment>598</comment>
+        <translation>&amp;Quelltextprüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Lockmanager</source>
+        <comment>663</comment>
+        <translation>&amp;Sperrenmanager</translation>
+    </message>
+    <message>
+        <source>&amp;Sessionmanager</source>
+        <comment>664</comment>
+        <translation>Sit&amp;zungsmanager</translation>
+    </message>
+    <message>
+        <source>Tablespace checker</source>
+        <comment>710</comment>
+        <translation>Tablespace-Prüfung</translation>
+    </message>
+    <message>
+        <source>Objectfinder</source>
+        <comment>729</comment>
+        <translation>Objektsuche</translation>
+    </message>
+    <message>
+        <source>&amp;Delete folder</source>
+        <comment>730</comment>
+        <translation>&amp;Ordner löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new object	Alt+i</source>
+        <comment>731</comment>
+        <translation>Neues Objekt &amp;einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter object	Alt+a</source>
+        <comment>732</comment>
+        <translation>Objekt ä&amp;ndern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop object	Alt+d</source>
+        <comment>733</comment>
+        <translation>Objekt &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>&amp;Compile object</source>
+        <comment>734</comment>
+        <translation>Objekt &amp;kompilieren</translation>
+    </message>
+    <message>
+        <source>&amp;Execute object</source>
+        <comment>735</comment>
+        <translation>Objekt &amp;ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Enable object</source>
+        <comment>736</comment>
+        <translation>Objekt &amp;aktivieren</translation>
+    </message>
+    <message>
+        <source>Disa&amp;ble object</source>
+        <comment>737</comment>
+        <translation>Objekt &amp;deaktivieren</translation>
+    </message>
+    <message>
+        <source>Hide Output Window	Alt+2</source>
+        <comment>741</comment>
+        <translation>Ausgabefenster ausblenden	Alt+2</translation>
+    </message>
+    <message>
+        <source>New Birdstep RDM(Velocis) connection</source>
+        <comment>743</comment>
+        <translation>Neue Verbindung zu Birdstep RDM(Velocis)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>746</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>C++</source>
+        <comment>747</comment>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <source>Java</source>
+        <comment>748</comment>
+        <translation>Java</translation>
+    </message>
+    <message>
+        <source>Oracle SQL/PLSQL</source>
+        <comment>750</comment>
+        <translation>Oracle SQL/PLSQL</translation>
+    </message>
+    <message>
+        <source>MySQL SQL</source>
+        <comment>751</comment>
+        <translation>MySQL SQL</translation>
+    </message>
+    <message>
+        <source>Interbase SQL</source>
+        <comment>752</comment>
+        <translation>Interbase SQL</translation>
+    </message>
+    <message>
+        <source>Birdstep RDM(Velocis) SQL</source>
+        <comment>753</comment>
+        <translation>Birdstep RDM(Velocis) SQL</translation>
+    </message>
+    <message>
+        <source>&amp;Explainplan</source>
+        <comment>755</comment>
+        <translation>&amp;Explainplan</translation>
+    </message>
+    <message>
+        <source>Delete	Del</source>
+        <comment>761</comment>
+        <translation>Löschen	Del</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <comment>762</comment>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Play MP3 files</source>
+        <comment>778</comment>
+        <translation>MP3-Dateien &amp;abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop MP3 files</source>
+        <comment>779</comment>
+        <translation>MP3-Dateien an&amp;halten</translation>
+    </message>
+    <message>
+        <source>&amp;Usermanagement</source>
+        <comment>795</comment>
+        <translation>&amp;Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Delete all privileges</source>
+        <comment>814</comment>
+        <translation>Alle Privilegien &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Set all privileges</source>
+        <comment>815</comment>
+        <translation>Alle Privilegien &amp;setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Toggle all privileges</source>
+        <comment>820</comment>
+        <translation>Alle Privilegien &amp;umschalten</translation>
+    </message>
+    <message>
+        <source>Set tablespace offline</source>
+        <comment>834</comment>
+        <translation>Tablespace offline setzen</translation>
+    </message>
+    <message>
+        <source>Set tablespace online</source>
+        <comment>835</comment>
+        <translation>Tablespace online setzen</translation>
+    </message>
+    <message>
+        <source>Set tablespaces online</source>
+        <comment>841</comment>
+        <translation>Tablespaces online setzen</translation>
+    </message>
+    <message>
+        <source>Set tablespaces offline</source>
+        <comment>842</comment>
+        <translation>Tablespaces offline setzen</translation>
+    </message>
+    <message>
+        <source>Your account has been locked. Please contact your database systemadminstrator.</source>
+        <comment>866</comment>
+        <translation>Ihr Konto wurde gesperrt. Bitte wenden Sie sich an Ihren Datenbankadministrator.</translation>
+    </message>
+    <message>
+        <source>Your password is not correct or has been expired. Please contact your database systemadminstrator.</source>
+        <comment>867</comment>
+        <translation>Ihr Passwort ist falsch oder abgelaufen. Bitte wenden Sie sich an Ihren Datenbankadministrator.</translation>
+    </message>
+    <message>
+        <source>Delete all selected entries</source>
+        <comment>873</comment>
+        <translation>Alle ausgewählten Einträge löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Execute statement</source>
+        <comment>886</comment>
+        <translation>Anweisung &amp;ausführen</translation>
+    </message>
+    <message>
+        <source>What´s this ?</source>
+        <comment>889</comment>
+        <translation>Was ist das ?</translation>
+    </message>
+    <message>
+        <source>Insert new record</source>
+        <comment>911</comment>
+        <translation>Neuen Datensatz einfügen</translation>
+    </message>
+    <message>
+        <source>Delete records</source>
+        <comment>912</comment>
+        <translation>Datensätze löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <comment>939</comment>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Select all &amp;updateable tutorials</source>
+        <comment>940</comment>
+        <translation>Alle akt&amp;ualisierbaren Tutorials auswählen</translation>
+    </message>
+    <message>
+        <source>Select all &amp;new tutorials</source>
+        <comment>941</comment>
+        <translation>Alle &amp;neuen Tutorials auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Unselect all</source>
+        <comment>942</comment>
+        <translation>&amp;Keine auswählen</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL connection is busy. Please stop the running process or open a new connection.</source>
+        <comment>946</comment>
+        <translation>Die Verbindung zu PostgreSQL ist belegt. Bitte halten Sie den laufenden Vorgang an oder öffnen Sie eine neue Verbindung.</translation>
+    </message>
+    <message>
+        <source>New PostgreSQL connection</source>
+        <comment>947</comment>
+        <translation>Neue Verbindung zu PostgreSQL</translation>
+    </message>
+    <message>
+        <source>&amp;PostgreSQL SQLEditor</source>
+        <comment>948</comment>
+        <translation>&amp;PostgreSQL SQL-Editor</translation>
+    </message>
+    <message>
+        <source>New MSSQL Server connection</source>
+        <comment>998</comment>
+        <translation>Neue Verbindung zu MSSQL Server</translation>
+    </message>
+    <message>
+        <source>Disconnect databases</source>
+        <comment>1003</comment>
+        <translation>Datenbankverbindungen trennen</translation>
+    </message>
+    <message>
+        <source>Remove clone object</source>
+        <comment>1009</comment>
+        <translation>Geklontes Objekt entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Lower case	Ctrl+Alt+L</source>
+        <comment>1046</comment>
+        <translation>&amp;Kleinbuchstaben	Ctrl+Alt+L</translation>
+    </message>
+    <message>
+        <source>&amp;Upper case	Ctrl+Alt+U</source>
+        <comment>1047</comment>
+        <translation>&amp;Großbuchstaben	Ctrl+Alt+U</translation>
+    </message>
+    <message>
+        <source>&amp;Capitalize	Ctrl+Alt+C</source>
+        <comment>1048</comment>
+        <translation>&amp;Wortanfänge groß	Ctrl+Alt+C</translation>
+    </message>
+    <message>
+        <source>Sentencize	Ctrl+ALT+J</source>
+        <comment>1049</comment>
+        <translation>Satzanfänge groß	Ctrl+ALT+J</translation>
+    </message>
+    <message>
+        <source>Invert case	Ctrl+Alt+K</source>
+        <comment>1050</comment>
+        <translation>Groß-/Kleinschreibung umkehren	Ctrl+Alt+K</translation>
+    </message>
+    <message>
+        <source>Line&amp;numbers	Ctrl+Alt+N</source>
+        <comment>1051</comment>
+        <translation>Zeilen&amp;nummern	Ctrl+Alt+N</translation>
+    </message>
+    <message>
+        <source>The MSSQL Server connection is busy. Please stop the running process or open a new connection.</source>
+        <comment>1064</comment>
+        <translation>Die Verbindung zu MSSQL Server ist belegt. Bitte halten Sie den laufenden Vorgang an oder öffnen Sie eine neue Verbindung.</translation>
+    </message>
+    <message>
+        <source>&amp;MSSQL Server SQLEditor</source>
+        <comment>1065</comment>
+        <translation>&amp;MSSQL Server SQL-Editor</translation>
+    </message>
+    <message>
+        <source>PostgreSQL SQL</source>
+        <comment>1066</comment>
+        <translation>PostgreSQL SQL</translation>
+    </message>
+    <message>
+        <source>MSSQL Server SQL</source>
+        <comment>1067</comment>
+        <translation>MSSQL Server SQL</translation>
+    </message>
+    <message>
+        <source>Generate SQL statement	Ctrl+Alt+G</source>
+        <comment>1071</comment>
+        <translation>SQL-Anweisung erzeugen	Ctrl+Alt+G</translation>
+    </message>
+    <message>
+        <source>Edit record in forumlar editor	Ctrl+E</source>
+        <comment>1072</comment>
+        <translation>Datensatz im Formulareditor bearbeiten	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Jump to &amp;first record	Ctrl+Home</source>
+        <comment>1073</comment>
+        <translation>Zum &amp;ersten Datensatz springen	Ctrl+Home</translation>
+    </message>
+    <message>
+        <source>Jump to &amp;last record	Ctrl+End</source>
+        <comment>1074</comment>
+        <translation>Zum &amp;letzten Datensatz springen	Ctrl+End</translation>
+    </message>
+    <message>
+        <source>&amp;Makromanager</source>
+        <comment>1091</comment>
+        <translation>&amp;Makromanager</translation>
+    </message>
+    <message>
+        <source>Record a makro</source>
+        <comment>1092</comment>
+        <translation>Makro aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Play a makro	F4</source>
+        <comment>1093</comment>
+        <translation>Makro abspielen	F4</translation>
+    </message>
+    <message>
+        <source>Can not connect to MSSQL Server.
+Perhaps user or password is wrong.</source>
+        <comment>1485</comment>
+        <translation>Keine Verbindung zu MSSQL Server möglich.
+Vielleicht sind Benutzer oder Passwort falsch.</translation>
+    </message>
+    <message>
+        <source>Instancemanager</source>
+        <comment>5107</comment>
+        <translation>Instanzmanager</translation>
+    </message>
+    <message>
+        <source>Databasemonitor</source>
+        <comment>5114</comment>
+        <translation>Datenbankmonitor</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <comment>8617</comment>
+        <translation>&amp;Rückgängig	Ctrl+Z</translation>
+    </message>
 </context>
 <context>
     <name>APropertyPage</name>
