@@ -91,7 +91,7 @@ void AUtil::OpenPreferredConnectionDialog(int atStartup) const {
     }
     for (const StartupRow& row : startupCommands) {
         if (options[Option::StartupDatabase] == QString::fromLatin1(row.name)) {
-            app->GetMainFrame()->RunCommand(row.command);
+            app->GetMainFrame()->OnCommand(row.command);
             return;
         }
     }

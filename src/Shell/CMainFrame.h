@@ -105,6 +105,9 @@ public:
     // Removes a connection node with everything below it and closes the windows that work on its
     // connection; asks first when ask is set. Any other node is refused with a message.
     void DisconnectElement(ATreeElement* node, int ask);
+    // Closes every document window that works on the node's connection; nothing for a node
+    // without one. A window that refuses to close stays open.
+    void CloseWindowsOfConnection(ATreeElement* node);
 
     // Tool-state flags: the commands of each group are enabled while its flag is set.
     ToolStateFlags& GetToolStateFlags() { return m_flags; }

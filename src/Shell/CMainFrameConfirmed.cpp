@@ -58,6 +58,7 @@ void CMainFrame::DisconnectElement(ATreeElement* node, int ask) {
         MessageBox::showMessage(Strings::load(StringId::DisconnectUnknownDatabase));
         return;
     }
-    // Telling the frame closes the windows of the connection before its node goes.
-    workBar->DeleteChildElements(node, true, true);
+    // Once for the whole connection, so a window that refuses to close is asked only once.
+    CloseWindowsOfConnection(node);
+    workBar->DeleteChildElements(node, true, false);
 }

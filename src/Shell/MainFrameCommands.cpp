@@ -1,6 +1,8 @@
 #include "Shell/MainFrameCommands.h"
 
+#include "Shell/AppContext.h"
 #include "Shell/AppRules.h"
+#include "Shell/CLogFile.h"
 #include "Shell/SelectedNodeActions.h"
 #include "Shell/ToolStateFlags.h"
 #include "Shell/WorkBarActions.h"
@@ -37,6 +39,18 @@ constexpr HandlerRow toolRow(int id, TemplateKind kind) {
     return {id, Action::OpenTool, nullptr, nullptr, kind};
 }
 
+// The Velocis connect command is traced before and after its insertion.
+void ConnectVelocis(WorkBarActions& workBar) {
+    const bool tracing = AppContext::GetTraceMode() != 0;
+    if (tracing) {
+        WriteLog("CMainFrame::OnVelocisConnect -> Start OnVelocisConnect");
+    }
+    workBar.InsertNewVelocisRoot(nullptr, nullptr, nullptr);
+    if (tracing) {
+        WriteLog("CMainFrame::OnVelocisConnect -> Start OnVelocisConnect");
+    }
+}
+
 constexpr int kSessionManager = 32934;
 constexpr int kUserManager = 32953;
 constexpr int kExplainPlan = 32854;
@@ -45,6 +59,17 @@ const HandlerRow kHandlers[] = {
     workBarRow(32789, [](WorkBarActions& w) { w.InsertNewFolder(); }),
     workBarRow(32827, [](WorkBarActions& w) { w.RenameSelectedElement(); }),
     workBarRow(32828, [](WorkBarActions& w) { w.CopySelectedToClipboard(); }),
+    // The connect commands: a new connection node whose login dialog asks for everything.
+    workBarRow(32787, [](WorkBarActions& w) { w.InsertNewOracleRoot(nullptr, nullptr, nullptr); }),
+    workBarRow(32826,
+               [](WorkBarActions& w) { w.InsertNewMySqlRoot(nullptr, nullptr, nullptr, nullptr, nullptr); }),
+    workBarRow(32898,
+               [](WorkBarActions& w) { w.InsertNewInterbaseRoot(nullptr, nullptr, nullptr, nullptr); }),
+    workBarRow(32892, ConnectVelocis),
+    workBarRow(
+        32983,
+        [](WorkBarActions& w) { w.InsertNewPostgreSQLRoot(nullptr, nullptr, nullptr, nullptr, nullptr); }),
+    workBarRow(33007, [](WorkBarActions& w) { w.InsertNewMSSQLRoot(nullptr, nullptr, nullptr, nullptr); }),
     nodeRow(32848, [](SelectedNodeActions& n) { n.RefreshNode(); }),
     nodeRow(32840, [](SelectedNodeActions& n) { n.OnExecute(); }),
     nodeRow(32843, [](SelectedNodeActions& n) { n.OnNewObject(); }),

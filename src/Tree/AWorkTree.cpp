@@ -42,7 +42,13 @@ AWorkTree::AWorkTree(CWorkBar* workBar) : QTreeWidget(workBar), m_workBar(workBa
 }
 
 void AWorkTree::SelectElementItem(QTreeWidgetItem* item) {
-    if (item != nullptr && currentItem() != item) {
+    if (item == nullptr || currentItem() == item) {
+        return;
+    }
+    setCurrentItem(item);
+    // A shown tree opens the collapsed ancestors of its new current item, and opening one
+    // selects that ancestor: once they are open, the item is selected for good.
+    if (currentItem() != item) {
         setCurrentItem(item);
     }
 }

@@ -74,19 +74,21 @@ public:
 
     // Connection nodes of the six systems; all arguments are texts or all are null.
     void InsertNewOracleRoot(const QString* user = nullptr, const QString* password = nullptr,
-                             const QString* connectString = nullptr);
+                             const QString* connectString = nullptr) override;
     void InsertNewMySqlRoot(const QString* host = nullptr, const QString* port = nullptr,
                             const QString* user = nullptr, const QString* password = nullptr,
-                            const QString* database = nullptr);
+                            const QString* database = nullptr) override;
     void InsertNewVelocisRoot(const QString* user = nullptr, const QString* password = nullptr,
-                              const QString* server = nullptr);
+                              const QString* server = nullptr) override;
     void InsertNewInterbaseRoot(const QString* user = nullptr, const QString* password = nullptr,
-                                const QString* database = nullptr, const QString* serverName = nullptr);
+                                const QString* database = nullptr,
+                                const QString* serverName = nullptr) override;
     void InsertNewPostgreSQLRoot(const QString* host = nullptr, const QString* port = nullptr,
                                  const QString* user = nullptr, const QString* password = nullptr,
-                                 const QString* database = nullptr);
+                                 const QString* database = nullptr) override;
     void InsertNewMSSQLRoot(const QString* user = nullptr, const QString* password = nullptr,
-                            const QString* server = nullptr, const QString* authentication = nullptr);
+                            const QString* server = nullptr,
+                            const QString* authentication = nullptr) override;
     // The node itself or its nearest ancestor that is the project root or a folder.
     ATreeElement* FindUpperElementForConnection(ATreeElement* node) const;
 

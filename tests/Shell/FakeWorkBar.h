@@ -4,6 +4,7 @@
 #include "Shell/WorkBarActions.h"
 
 #include <QStringList>
+#include <initializer_list>
 
 // A selected node that records the operations the commands call on it.
 class FakeNode : public SelectedNodeActions {
@@ -36,7 +37,38 @@ public:
     void InsertNewFolder() override { calls << QStringLiteral("InsertNewFolder"); }
     void RenameSelectedElement() override { calls << QStringLiteral("RenameSelectedElement"); }
     void CopySelectedToClipboard() override { calls << QStringLiteral("CopySelectedToClipboard"); }
+    void InsertNewOracleRoot(const QString* a, const QString* b, const QString* c) override {
+        RecordInsert("InsertNewOracleRoot", {a, b, c});
+    }
+    void InsertNewMySqlRoot(const QString* a, const QString* b, const QString* c, const QString* d,
+                            const QString* e) override {
+        RecordInsert("InsertNewMySqlRoot", {a, b, c, d, e});
+    }
+    void InsertNewVelocisRoot(const QString* a, const QString* b, const QString* c) override {
+        RecordInsert("InsertNewVelocisRoot", {a, b, c});
+    }
+    void InsertNewInterbaseRoot(const QString* a, const QString* b, const QString* c,
+                                const QString* d) override {
+        RecordInsert("InsertNewInterbaseRoot", {a, b, c, d});
+    }
+    void InsertNewPostgreSQLRoot(const QString* a, const QString* b, const QString* c, const QString* d,
+                                 const QString* e) override {
+        RecordInsert("InsertNewPostgreSQLRoot", {a, b, c, d, e});
+    }
+    void InsertNewMSSQLRoot(const QString* a, const QString* b, const QString* c, const QString* d) override {
+        RecordInsert("InsertNewMSSQLRoot", {a, b, c, d});
+    }
 
     SelectedNodeActions* selected = nullptr;
     QStringList calls;
+
+private:
+    // "operation" when every argument is null, else "operation with login".
+    void RecordInsert(const char* operation, std::initializer_list<const QString*> arguments) {
+        bool anyGiven = false;
+        for (const QString* argument : arguments) {
+            anyGiven = anyGiven || argument != nullptr;
+        }
+        calls << QString::fromLatin1(operation) + (anyGiven ? QStringLiteral(" with login") : QString());
+    }
 };

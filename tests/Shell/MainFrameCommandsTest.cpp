@@ -1,6 +1,7 @@
 #include "Shell/MainFrameCommands.h"
 
 #include "FakeWorkBar.h"
+#include "Kernel/TraceCapture.h"
 #include "Shell/ToolStateFlags.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -75,6 +76,41 @@ TEST_F(MainFrameCommandsTest, WorkBarCommandsNeedTheWorkBar) {
     EXPECT_EQ(workBar.calls, QStringList{QStringLiteral("InsertNewFolder")});
     commands.SetWorkBar(nullptr);
     EXPECT_FALSE(enabled(32789));
+}
+
+TEST_F(MainFrameCommandsTest, ConnectCommandsInsertTheirSystemsNodeWithoutLogin) {
+    struct Case {
+        int id;
+        ToolFlag flag;
+        const char* call;
+    };
+    const Case cases[] = {
+        {32787, ToolFlag::OracleConnect, "InsertNewOracleRoot"},
+        {32826, ToolFlag::MySqlConnect, "InsertNewMySqlRoot"},
+        {32898, ToolFlag::InterbaseConnect, "InsertNewInterbaseRoot"},
+        {32892, ToolFlag::VelocisConnect, "InsertNewVelocisRoot"},
+        {32983, ToolFlag::PostgreSQLConnect, "InsertNewPostgreSQLRoot"},
+        {33007, ToolFlag::MSSQLServerConnect, "InsertNewMSSQLRoot"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(enabled(c.id)) << c.id << ": its flag is off";
+        flags.Set(c.flag, 1);
+        EXPECT_TRUE(enabled(c.id)) << c.id;
+        workBar.calls.clear();
+        EXPECT_TRUE(commands.OnCommand(c.id));
+        EXPECT_EQ(workBar.calls, QStringList{QString::fromLatin1(c.call)}) << c.id;
+    }
+    commands.SetWorkBar(nullptr);
+    EXPECT_FALSE(enabled(32787));
+    EXPECT_TRUE(commands.OnCommand(32787)) << "without the work bar nothing happens";
+}
+
+TEST_F(MainFrameCommandsTest, TheVelocisConnectIsTracedOnBothSidesOfTheInsertion) {
+    const TraceCapture trace;
+    commands.OnCommand(32892);
+    EXPECT_EQ(trace.text().count(QStringLiteral("CMainFrame::OnVelocisConnect -> Start OnVelocisConnect\n")),
+              2)
+        << trace.text().toStdString();
 }
 
 TEST_F(MainFrameCommandsTest, ToolsOpenTheirKindWithTheNodeHandedOver) {

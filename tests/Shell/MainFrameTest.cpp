@@ -155,9 +155,9 @@ TEST_F(MainFrameTest, TheConnectArrowListsTheSixSystemsAndHandsTheChoiceOn) {
     button->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(button->menu()));
     grabToPng(button->menu(), QStringLiteral("connect-drop-down"));
-    // Nothing is connected yet: the connect commands wait for the tree to switch their flags on.
+    // The project root, current from the start, offers every system's connect command.
     for (QAction* item : button->menu()->actions()) {
-        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     }
     button->menu()->hide();
 }

@@ -1,8 +1,11 @@
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/AConfirmDlg.h"
+#include "Dialogs/Controls/ModalDriver.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AScrollView.h"
 #include "Frames/AView.h"
 #include "Frames/AViewContainer.h"
+#include "Kernel/AConnection.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
 #include "Settings/ARegKey.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
@@ -12,6 +15,7 @@
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
+#include "Shell/CommandRouter.h"
 #include "ShellFixture.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
@@ -19,20 +23,24 @@
 #include "support/FileDialogAnswer.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
+#include "support/ScriptedTree.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -335,6 +343,144 @@ TEST(StartUp, TheUsersKeyBindingsAreLoadedAtStartAndWrittenBackAtTheEnd) {
     QStringList stored;
     ASSERT_TRUE(RegReadMultiString(HKEY_CURRENT_USER, korvaneKey, keyboard, stored));
     EXPECT_EQ(stored, QStringList{QStringLiteral("Refresh\tAlt+R")});
+}
+
+} // namespace
+
+namespace {
+
+// The installed preferences with the start-up login of the named system switched on.
+void InstallPreferencesConnectingAtStart(const QString& system) {
+    InstallTestPreferences();
+    QFile file(PreferenceFilePath(AppContext::GetXMLPath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    text.replace(QStringLiteral("<ConnectAtStartup>0<"), QStringLiteral("<ConnectAtStartup>1<"));
+    text.replace(QStringLiteral("<StartupDatabase>&lt;none&gt;<"),
+                 QStringLiteral("<StartupDatabase>%1<").arg(system));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+TEST(StartUp, ThePreferredSystemsConnectCommandRunsAtStart) {
+    InstallPreferencesConnectingAtStart(QStringLiteral("MySql"));
+    App app({});
+    MessageRecorder boxes;
+    ASSERT_TRUE(app->InitInstance());
+    // No MySQL connection node is part of this program yet: its insertion says so.
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(
+                                 "Connections to MySQL are not available in this version of KorvaneSQL.")});
+    app->GetMainFrame()->close();
+}
+
+// The program as it is after a first start, shown, with its message boxes recorded.
+class StartedProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallTestPreferences();
+        app = std::make_unique<App>(QStringList{});
+        // After the application object, which installs the program's own boxes.
+        boxes = std::make_unique<MessageRecorder>();
+        ASSERT_TRUE((*app)->InitInstance());
+        frame = (*app)->GetMainFrame();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    }
+    void TearDown() override {
+        if (frame != nullptr) {
+            frame->close();
+        }
+    }
+
+    std::unique_ptr<App> app;
+    std::unique_ptr<MessageRecorder> boxes;
+    CMainFrame* frame = nullptr;
+};
+
+// A document window whose view works on the connection.
+AChildFrm* openWindowOn(CKorvaneApp& app, AConnection* connection) {
+    auto* view = new AView;
+    AChildFrm* frame = openWindow(app, view);
+    view->GetContainer()->SetConnection(connection);
+    return frame;
+}
+
+TEST_F(StartedProgram, RemovingAConnectionNodeClosesTheWindowsOfItsConnectionOnly) {
+    ScriptedTree t(frame->GetWorkBar());
+    AConnection shop, stock;
+    QString user = QStringLiteral("scott");
+    ScriptedNode* shopNode = t.add(QStringLiteral("shop"));
+    ScriptedNode* stockNode = t.add(QStringLiteral("stock"));
+    for (auto [node, connection] : {std::pair{shopNode, &shop}, std::pair{stockNode, &stock}}) {
+        node->SetType(300);
+        node->SetConnection(connection, &user, nullptr, nullptr, nullptr, nullptr);
+    }
+    const QPointer<AChildFrm> editor = openWindowOn(**app, &shop);
+    const QPointer<AChildFrm> browser = openWindowOn(**app, &shop);
+    const QPointer<AChildFrm> grid = openWindowOn(**app, &shop);
+    const QPointer<AChildFrm> other = openWindowOn(**app, &stock);
+    browser->SetCloseDocument(880);
+
+    frame->DisconnectElement(shopNode, 0);
+    EXPECT_FALSE(t.inTree(shopNode));
+    EXPECT_TRUE(WaitFor([&] { return editor.isNull() && grid.isNull(); }));
+    ASSERT_FALSE(browser.isNull()) << "a window with a running statement stays open";
+    EXPECT_EQ(boxes->count(), 1) << "and is asked once";
+    EXPECT_FALSE(other.isNull());
+
+    // The work bar closes the windows of the nodes it removes when it is asked to tell the frame.
+    frame->GetWorkBar()->DeleteChildElements(stockNode, true, true);
+    EXPECT_TRUE(WaitFor([&] { return other.isNull(); }));
+    EXPECT_FALSE(browser.isNull());
+    browser->SetCloseDocument(0);
+}
+
+TEST_F(StartedProgram, CtrlClickingTwoNodesDropsBothAfterOneConfirmation) {
+    ScriptedTree t(frame->GetWorkBar());
+    ScriptedNode* emp = t.add(QStringLiteral("EMP"), QStringLiteral("SCOTT"), QStringLiteral("EMP"));
+    ScriptedNode* dept = t.add(QStringLiteral("DEPT"), QStringLiteral("SCOTT"), QStringLiteral("DEPT"));
+    AWorkTree* tree = t.tree();
+    const auto centre = [tree](ATreeElement* node) {
+        return tree->visualItemRect(node->GetEntry()).center();
+    };
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, centre(emp));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(dept));
+    ASSERT_TRUE(tree->HasMultipleSelection());
+
+    frame->SetDropObject(true);
+    QStringList listed;
+    whenModalOpens<AConfirmDlg>([&listed](AConfirmDlg* dialog) {
+        for (int row = 0; row < dialog->GetList()->count(); ++row) {
+            listed << dialog->GetList()->item(row)->text();
+        }
+        dialog->accept();
+    });
+    EXPECT_TRUE(frame->GetCommandRouter()->Execute(32845));
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_TRUE(listed[0].endsWith(QStringLiteral("SCOTT.EMP"))) << listed[0].toStdString();
+    EXPECT_TRUE(listed[1].endsWith(QStringLiteral("SCOTT.DEPT"))) << listed[1].toStdString();
+    EXPECT_EQ(t.log, (QStringList{QStringLiteral("OnDropObject EMP"), QStringLiteral("OnDropObject DEPT")}));
+    EXPECT_EQ(boxes->count(), 0);
+}
+
+TEST_F(StartedProgram, ANewUsersWorkBarWithAFolderAndAFileLink) {
+    const QString script = AppContext::GetXMLPath() + QStringLiteral("/report.sql");
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("select * from emp;\n");
+    file.close();
+
+    EXPECT_TRUE(frame->GetCommandRouter()->Execute(32789));
+    FileDialogAnswer answer({script});
+    EXPECT_TRUE(frame->GetCommandRouter()->Execute(32831));
+    const QTreeWidgetItem* folder = frame->GetWorkBar()->GetTreeCtrl()->topLevelItem(0)->child(0);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_TRUE(answer.shown());
+    ASSERT_EQ(folder->childCount(), 1);
+    EXPECT_EQ(folder->child(0)->text(0), QStringLiteral("report.sql"));
+    EXPECT_EQ(boxes->count(), 0);
+    QCoreApplication::processEvents();
+    grabToPng(frame, QStringLiteral("start-up-work-bar-folder-and-file"));
 }
 
 } // namespace

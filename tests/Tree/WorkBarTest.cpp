@@ -1,5 +1,6 @@
 #include "AMenu/AMenu.h"
 #include "DBUtilities/AUtil.h"
+#include "Kernel/TraceCapture.h"
 #include "Tree/ATreeFolder.h"
 #include "TreeTestNodes.h"
 #include "platform/Strings.h"
@@ -80,6 +81,44 @@ TEST_F(WorkBar, ARefusedLoginOrAMissingSystemChangesNothing) {
     EXPECT_TRUE(boxes.boxes().at(0).text.contains(QStringLiteral("Oracle")));
     EXPECT_EQ(boxes.boxes().at(0).icon, MessageBox::Icon::Error);
     EXPECT_TRUE(boxes.boxes().at(1).text.contains(QStringLiteral("PostgreSQL")));
+}
+
+TEST_F(WorkBar, TheConnectCommandsReachTheirSystemsInsertion) {
+    // Only the MySQL connection node is registered here: it is inserted, the others say so.
+    ATreeFolder* folder = bar()->InsertNewFolder(nullptr);
+    auto* connection = add(folder, new TestConnectionNode());
+    TestFolderNode* table = addFolder(addFolder(connection, QStringLiteral("Tables")), QStringLiteral("EMP"));
+    tree()->SelectElementItem(table->GetEntry());
+    ASSERT_TRUE(frame->OnCommand(32826));
+    ATreeElement* inserted = bar()->GetCurrentElement();
+    EXPECT_EQ(inserted->GetClassName(), QStringLiteral("ATreeMySqlRoot"));
+    EXPECT_EQ(inserted->GetParentElement(), folder);
+    EXPECT_TRUE(inserted->GetStoredParameters().isEmpty()) << "the login dialog asks for everything";
+
+    struct Case {
+        int id;
+        const char* system;
+    };
+    const Case missing[] = {{32787, "Oracle"},
+                            {32898, "Interbase"},
+                            {32892, "Velocis"},
+                            {32983, "PostgreSQL"},
+                            {33007, "MSSQL Server"}};
+    const int registered = registeredCount();
+    const TraceCapture trace;
+    for (const Case& c : missing) {
+        boxes.clear();
+        ASSERT_TRUE(frame->OnCommand(c.id));
+        ASSERT_EQ(boxes.count(), 1) << c.id;
+        EXPECT_EQ(boxes.texts().first(),
+                  QStringLiteral("Connections to %1 are not available in this version of KorvaneSQL.")
+                      .arg(QString::fromLatin1(c.system)));
+    }
+    EXPECT_EQ(registeredCount(), registered);
+    EXPECT_TRUE(trace.text().contains(
+        QStringLiteral("CWorkBar::InsertNewVelocisRoot -> Start InsertNewVelocisRoot")));
+    EXPECT_TRUE(
+        trace.text().contains(QStringLiteral("CWorkBar::InsertNewVelocisRoot -> End InsertNewVelocisRoot")));
 }
 
 TEST_F(WorkBar, CountLabelCountsTheLabelsThatBeginWithTheText) {
