@@ -427,7 +427,7 @@ NODES = {
     32: (g_foreign, GREY, 'off'), 33: (g_unique, GREY, 'off'), 34: (g_type, ORA),
     35: (g_type_body, ORA), 36: (lambda a: g_table_badge(a, CUBE), ORA), 37: (g_collection, ORA),
     38: (g_java, ORA), 41: (g_directory, ORA), 42: (g_project, '#2f7fc8'),
-    43: ('places/32/folder-blue.svg',), 44: (g_placeholder, GREY), 45: (g_view, ORA, 'x'), 46: (g_reference, ORA),
+    43: ('places/32/folder-yellow.svg',), 44: (g_placeholder, GREY), 45: (g_view, ORA, 'x'), 46: (g_reference, ORA),
     47: (g_connection, MY), 48: (g_trigger, ORA, 'x'), 49: (g_grants_made, ORA), 50: (g_referenced_by, ORA),
     51: (g_argument, ORA), 52: (g_return, ORA), 53: (g_snapshot_logs, ORA), 54: (g_database, MY, 'x'),
     55: (g_database, MY), 56: (g_file, GREY), 57: (lambda a: g_type(a) + badge(gear(10, 10, 9, INK)), ORA),
