@@ -234,7 +234,7 @@ TEST(StartUp, OpenViewsAreFoundByTheirUnitAndBrowseWindowsNamedAfterTheirStateme
         int type;
         AView* view;
     };
-    // The specification's editor is opened first, so the body's container is found second.
+    // The package specification's editor is opened first, so the body's container is found second.
     Unit units[] = {{114, new AView}, {115, new AView}, {118, new AView}};
     for (Unit& unit : units) {
         openWindow(*app, unit.view);
