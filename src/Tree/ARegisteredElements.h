@@ -23,7 +23,6 @@ public:
     void DestroyAll();
 
     ARegisterTree* GetFirst() const { return m_first; }
-    ARegisterTree* GetLast() const { return m_last; }
     ATreeElement* GetRoot() const;
 
     ATreeElement* FindTreeElement(const AConnection* connection, int elementType) const;
