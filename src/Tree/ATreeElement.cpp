@@ -167,6 +167,11 @@ int ATreeElement::ProcessMenuItem(int command) {
     return command;
 }
 
+void ATreeElement::SetParentElement(ATreeElement* parent) {
+    m_parentElement = parent;
+    m_parentItem = parent != nullptr ? parent->GetEntry() : nullptr;
+}
+
 void ATreeElement::SetEntry(QTreeWidgetItem* item) {
     m_item = item;
     if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {

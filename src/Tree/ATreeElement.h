@@ -151,7 +151,8 @@ public:
     QTreeWidgetItem* GetEntry() const { return m_item; }
     QTreeWidgetItem* GetParentItem() const { return m_parentItem; }
     ATreeElement* GetParentElement() const { return m_parentElement; }
-    void SetParentElement(ATreeElement* parent) { m_parentElement = parent; }
+    // The parent's item becomes the parent item too.
+    void SetParentElement(ATreeElement* parent);
     AWorkTree* GetTreeCtrl() const { return m_tree; }
     int GetCloneFlag() const { return m_clone; }
     void SetCloneFlag(int clone) { m_clone = clone; }

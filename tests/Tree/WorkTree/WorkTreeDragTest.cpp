@@ -60,6 +60,7 @@ TEST_F(WorkTreeDragTest, ConnectionDraggedOntoAFolderIsClonedThereAndTheCloneMov
     EXPECT_EQ(rootItem()->indexOfChild(clone->GetEntry()), rootItem()->childCount() - 1);
     EXPECT_EQ(node(clone->GetEntry()), clone);
     EXPECT_EQ(clone->GetParentElement(), root());
+    EXPECT_EQ(clone->GetParentItem(), rootItem());
     EXPECT_EQ(registeredCount(), registered - 2);
     EXPECT_EQ(bar->IsProjectSaved(), 0);
 
