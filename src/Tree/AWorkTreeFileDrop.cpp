@@ -91,15 +91,10 @@ int AWorkTree::AddFolderContents(const QString& path) {
     if (!entries) {
         return 0;
     }
-    // A link back into a folder that is being added would never end.
     const QString identity = FolderEntries::Identity(path);
     m_foldersBeingAdded.insert(identity);
     const auto leave = qScopeGuard([this, &identity] { m_foldersBeingAdded.remove(identity); });
     for (const QString& entry : *entries) {
-        if (FolderEntries::KindOf(entry) == FolderEntries::Kind::Folder &&
-            m_foldersBeingAdded.contains(FolderEntries::Identity(entry))) {
-            continue;
-        }
         if (!AddDroppedPath(entry)) {
             return 0;
         }
@@ -113,7 +108,8 @@ bool AWorkTree::AddDroppedPath(const QString& path) {
         m_workBar->InsertNewFile(path);
         return true;
     case FolderEntries::Kind::Folder:
-        return AddFolderNode(path);
+        // A link back into a folder that is being added would never end: it is left out.
+        return m_foldersBeingAdded.contains(FolderEntries::Identity(path)) || AddFolderNode(path);
     case FolderEntries::Kind::Other:
         break;
     }
