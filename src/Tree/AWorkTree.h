@@ -162,6 +162,8 @@ private:
     QPersistentModelIndex m_dropHighlight;
     QPoint m_dragStartPoint;
     QPoint m_lastDragPoint;
+    // The drag point at the expand timer's previous tick.
+    QPoint m_previousTickPoint;
     std::unique_ptr<AWorkTreeDragImage> m_dragImage;
     QTimer m_scrollTimer;
     QTimer m_expandTimer;

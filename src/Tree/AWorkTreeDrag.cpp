@@ -245,15 +245,14 @@ void AWorkTree::OnScrollTimer() {
 }
 
 void AWorkTree::OnExpandTimer() {
-    // The point of the previous tick, one for all drags: the mouse rested when it has not moved.
-    static QPoint previousPoint;
-    if (m_dragging && m_lastDragPoint == previousPoint) {
+    // The mouse rested when it has not moved since the previous tick.
+    if (m_dragging && m_lastDragPoint == m_previousTickPoint) {
         if (QTreeWidgetItem* item = GetItemFromPoint(m_lastDragPoint.x(), m_lastDragPoint.y());
             item != nullptr && item->childCount() > 0) {
             item->setExpanded(true);
         }
     }
-    previousPoint = m_lastDragPoint;
+    m_previousTickPoint = m_lastDragPoint;
 }
 
 void AWorkTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
