@@ -228,8 +228,7 @@ void AWorkTree::OnItemExpandedOrCollapsed(QTreeWidgetItem* item, bool expanded) 
         return;
     }
     m_workBar->OnExpanding(item);
-    SelectElementItem(item);
-    m_workBar->SetCurrentElement(item);
+    m_workBar->SelectAndMakeCurrent(item);
     ATreeElement* node = m_workBar->GetSelectedElement();
     if (node == nullptr || node->GetEntry() != item) {
         return;

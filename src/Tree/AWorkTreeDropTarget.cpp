@@ -47,8 +47,7 @@ void AWorkTreeDropTarget::OnDragEnter(QDragEnterEvent* event) {
 void AWorkTreeDropTarget::OnDragOver(QDragMoveEvent* event) {
     const QPoint point = event->position().toPoint();
     if (QTreeWidgetItem* item = m_tree->GetItemFromPoint(point.x(), point.y()); item != nullptr) {
-        m_tree->SelectElementItem(item);
-        m_tree->GetWorkBar()->SetCurrentElement(item);
+        m_tree->GetWorkBar()->SelectAndMakeCurrent(item);
     }
     const QMimeData* data = event->mimeData();
     if (OffersFiles(data) || data->hasText()) {

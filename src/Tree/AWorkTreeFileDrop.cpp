@@ -124,7 +124,6 @@ bool AWorkTree::AddFolderNode(const QString& path) {
         return false;
     }
     folder->GetEntry()->setExpanded(false);
-    SelectElementItem(parent->GetEntry());
-    m_workBar->SetCurrentElement(parent->GetEntry());
+    m_workBar->SelectAndMakeCurrent(parent->GetEntry());
     return true;
 }

@@ -48,6 +48,9 @@ public:
 
     // Registered element list.
     ARegisterTree* RegisterTreeElement(ATreeElement* node, QTreeWidgetItem* item);
+    // Creates the node into the tree under the parent and registers it; a node that cannot be
+    // created is deleted, and false returned.
+    bool CreateAndRegister(ATreeElement* node, ATreeElement* parent);
     // Removes and deletes the node (not the root). The nodes that share its connection without
     // owning it (its clones, anything left below it) go first, with their items.
     void UnregisterTreeElement(ATreeElement* node);
@@ -71,6 +74,8 @@ public:
     ATreeElement* GetSelectedElement() override;
     // The node of the item becomes current, without callbacks; nothing for an unknown item.
     void SetCurrentElement(QTreeWidgetItem* item);
+    // The item becomes the tree's selected item and its node the current element.
+    void SelectAndMakeCurrent(QTreeWidgetItem* item);
 
     // Connection nodes of the six systems; all arguments are texts or all are null.
     void InsertNewOracleRoot(const QString* user = nullptr, const QString* password = nullptr,

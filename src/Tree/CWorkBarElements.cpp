@@ -10,6 +10,15 @@ ARegisterTree* CWorkBar::RegisterTreeElement(ATreeElement* node, QTreeWidgetItem
     return m_elements.Register(node, item);
 }
 
+bool CWorkBar::CreateAndRegister(ATreeElement* node, ATreeElement* parent) {
+    if (!node->Create(m_tree, parent)) {
+        node->deInitDelete();
+        return false;
+    }
+    RegisterTreeElement(node, node->GetEntry());
+    return true;
+}
+
 void CWorkBar::UnregisterTreeElement(ATreeElement* node) {
     Q_ASSERT_X(node != nullptr, "WorkBar", "unregistering no node");
     if (node == nullptr || FindRegisteredEntry(node) == nullptr) {
@@ -101,4 +110,9 @@ void CWorkBar::SetCurrentElement(QTreeWidgetItem* item) {
     if (ATreeElement* node = FindElementByItem(item); node != nullptr) {
         m_elements.SetCurrent(node);
     }
+}
+
+void CWorkBar::SelectAndMakeCurrent(QTreeWidgetItem* item) {
+    m_tree->SelectElementItem(item);
+    SetCurrentElement(item);
 }

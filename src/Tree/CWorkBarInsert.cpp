@@ -5,7 +5,6 @@
 #include "Shell/CLogFile.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/ATreeFolder.h"
-#include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
@@ -70,13 +69,9 @@ void CWorkBar::InsertNewRoot(const WorkBarConnectionClass& system, const QList<c
     }
     node->ResetError();
     node->InitializeClass(loginGiven ? &parameters : nullptr);
-    if (!node->Create(m_tree, parent)) {
-        node->deInitDelete();
-        return;
+    if (CreateAndRegister(node, parent)) {
+        SelectAndMakeCurrent(node->GetEntry());
     }
-    RegisterTreeElement(node, node->GetEntry());
-    m_tree->SelectElementItem(node->GetEntry());
-    SetCurrentElement(node->GetEntry());
 }
 
 void CWorkBar::InsertNewOracleRoot(const QString* user, const QString* password,
@@ -128,13 +123,10 @@ ATreeFolder* CWorkBar::InsertNewFolder(const QString* title) {
     if (title != nullptr) {
         folder->SetTitle(*title);
     }
-    if (!folder->Create(m_tree, current)) {
-        folder->deInitDelete();
+    if (!CreateAndRegister(folder, current)) {
         return nullptr;
     }
-    RegisterTreeElement(folder, folder->GetEntry());
-    m_tree->SelectElementItem(folder->GetEntry());
-    SetCurrentElement(folder->GetEntry());
+    SelectAndMakeCurrent(folder->GetEntry());
     return folder;
 }
 
@@ -145,12 +137,7 @@ void CWorkBar::InsertNewFile(const QString& path) {
     }
     auto* file = new ATreeFile(path);
     file->SetTitle(path);
-    if (!file->Create(m_tree, current)) {
-        file->deInitDelete();
-        return;
-    }
-    RegisterTreeElement(file, file->GetEntry());
-    if (current->GetEntry() != nullptr) {
+    if (CreateAndRegister(file, current) && current->GetEntry() != nullptr) {
         current->GetEntry()->setExpanded(true);
     }
 }

@@ -7,7 +7,6 @@
 #include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/ATreeProject.h"
-#include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ProjectFileInput.h"
 #include "Tree/ProjectPasswords.h"
@@ -116,13 +115,10 @@ ProjectFileReader::Outcome ProjectFileReader::MakeNode(const F::Entry& entry, Ma
     PrepareForChildren(parent);
     // A node that cannot be created (for a connection node: its login failed or was cancelled)
     // is left out with everything below it.
-    if (!node->Create(m_workBar.GetTreeCtrl(), parent.node)) {
-        node->deInitDelete();
+    if (!m_workBar.CreateAndRegister(node, parent.node)) {
         return Outcome::Skipped;
     }
-    m_workBar.RegisterTreeElement(node, node->GetEntry());
-    m_workBar.GetTreeCtrl()->SelectElementItem(node->GetEntry());
-    m_workBar.SetCurrentElement(node->GetEntry());
+    m_workBar.SelectAndMakeCurrent(node->GetEntry());
     if (!record.clone && !record.identity.trimmed().isEmpty() && !m_sources.contains(record.identity)) {
         m_sources.insert(record.identity, node);
     }

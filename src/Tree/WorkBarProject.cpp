@@ -150,8 +150,7 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
     if (!whole) {
         ShowOutput(Strings::fill(Strings::load(StringId::ProjectNotValid), {path}));
         if (selected != nullptr) {
-            tree->SelectElementItem(selected);
-            m_workBar.SetCurrentElement(selected);
+            m_workBar.SelectAndMakeCurrent(selected);
         }
         AUtil().UpdateProjectTitle();
         return 0;
@@ -161,8 +160,7 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
     } else {
         m_workBar.SetProjectFile(path);
     }
-    tree->SelectElementItem(root->GetEntry());
-    m_workBar.SetCurrentElement(root->GetEntry());
+    m_workBar.SelectAndMakeCurrent(root->GetEntry());
     AUtil().UpdateProjectTitle();
     return 1;
 }
