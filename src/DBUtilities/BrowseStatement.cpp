@@ -98,25 +98,27 @@ ColumnNames msSqlColumns(Request& request) {
 }
 
 struct SystemRow {
-    int dbType;
+    const ConnectionKind& kind;
     bool ownerInStatement;
     ColumnNames (*columns)(Request&);
-    Settings settings;
+
+    // The browse window takes the system and the editor colouring of the connection's kind.
+    Settings settings() const { return {kind.dbType, kind.editType}; }
 };
 
 constexpr SystemRow systems[] = {
-    {DbType::Oracle, true, oracleColumns, {1, 2}},
-    {DbType::MySql, true, mySqlColumns, {2, 4}},
-    {DbType::Velocis, false, executedColumns<AVelocisCursor>, {3, 6}},
-    {DbType::Interbase, false, executedColumns<AInterbaseCursor>, {4, 5}},
-    {DbType::PostgreSQL, false, postgreSqlColumns, {5, 7}},
+    {ConnectionKinds::Oracle, true, oracleColumns},
+    {ConnectionKinds::MySql, true, mySqlColumns},
+    {ConnectionKinds::Velocis, false, executedColumns<AVelocisCursor>},
+    {ConnectionKinds::Interbase, false, executedColumns<AInterbaseCursor>},
+    {ConnectionKinds::PostgreSQL, false, postgreSqlColumns},
     // The database travels in the owner argument; the table is read in that database.
-    {DbType::MSSQL, false, msSqlColumns, {6, 8}},
+    {ConnectionKinds::MSSQL, false, msSqlColumns},
 };
 
 const SystemRow* rowOf(int dbType) {
     for (const SystemRow& row : systems) {
-        if (row.dbType == dbType) {
+        if (row.kind.dbType == dbType) {
             return &row;
         }
     }
@@ -153,7 +155,7 @@ Result Generate(AConnection* connection, const QString& owner, const QString& ta
         return result;
     }
     if (!listColumns) {
-        result.settings = row->settings;
+        result.settings = row->settings();
         return result;
     }
     Request request{connection, owner, result.statement, QString()};
@@ -162,7 +164,7 @@ Result Generate(AConnection* connection, const QString& owner, const QString& ta
     if (!names) {
         return result;
     }
-    result.settings = row->settings;
+    result.settings = row->settings();
     if (!names->isEmpty()) {
         QStringList quotedNames;
         for (const QString& name : *names) {
