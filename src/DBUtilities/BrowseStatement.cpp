@@ -13,6 +13,8 @@
 #include "Kernel/Velocis/AVelocisCursor.h"
 #include "platform/StringIds.h"
 
+#include <QStringList>
+
 namespace BrowseStatement {
 
 namespace {
@@ -125,8 +127,7 @@ const SystemRow* rowOf(int dbType) {
     return nullptr;
 }
 
-} // namespace
-
+// "SELECT * FROM owner.table", or without owner when it is empty; the names quoted already.
 QString Plain(const QString& quotedOwner, const QString& quotedTable) {
     if (quotedOwner.isEmpty()) {
         return QStringLiteral("SELECT * FROM ") + quotedTable;
@@ -134,11 +135,16 @@ QString Plain(const QString& quotedOwner, const QString& quotedTable) {
     return QStringLiteral("SELECT * FROM ") + quotedOwner + QLatin1Char('.') + quotedTable;
 }
 
+// One column a line: "SELECT " and the first column; "," BR and seven blanks before each further
+// one; then " " BR "FROM   ", the owner part, the table and BR. The names are quoted already;
+// the owner part is empty or ends with its point.
 QString ColumnList(const QStringList& quotedColumns, const QString& ownerPart, const QString& quotedTable) {
     const QString separator = QLatin1Char(',') + LineBreak + QStringLiteral("       ");
     return QStringLiteral("SELECT ") + quotedColumns.join(separator) + QLatin1Char(' ') + LineBreak +
            QStringLiteral("FROM   ") + ownerPart + quotedTable + LineBreak;
 }
+
+} // namespace
 
 Result Generate(AConnection* connection, const QString& owner, const QString& table, bool listColumns) {
     const int dbType = connection != nullptr ? connection->GetDBType() : 0;
