@@ -3,15 +3,12 @@
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/CommandRouter.h"
+#include "platform/PictureFiles.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
-
-// The extensions, in upper case, of the pictures the image viewer shows.
-const QStringList PictureExtensions = {QStringLiteral("JPG"), QStringLiteral("GIF"), QStringLiteral("BMP"),
-                                       QStringLiteral("ICO"), QStringLiteral("WMF"), QStringLiteral("EMF")};
 
 void RunCommand(int commandId) {
     CKorvaneApp* app = CKorvaneApp::Instance();
@@ -48,5 +45,6 @@ void AUtil::OpenRecentFile(const QString* path) const {
     }
     const qsizetype dot = path->lastIndexOf(u'.');
     const QString extension = dot < 0 ? QString() : path->mid(dot + 1).toUpper();
-    app->OpenTemplate(PictureExtensions.contains(extension) ? TemplateKind::Image : TemplateKind::Sql, path);
+    app->OpenTemplate(PictureFiles::IsPictureExtension(extension) ? TemplateKind::Image : TemplateKind::Sql,
+                      path);
 }

@@ -1,4 +1,5 @@
 #include "DBUtilities/AUtil.h"
+#include "Kernel/ConnectionIds.h"
 #include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CObjRegistry.h"
@@ -37,7 +38,11 @@ void AUtil::RemoveFolderFromProject(ATreeElement* folder) const {
 }
 
 int AUtil::CheckRootElement(int elementType) const {
-    static constexpr int connectionNodes[] = {120, 300, 400, 500, 600, 700};
+    static constexpr int connectionNodes[] = {
+        ConnectionKinds::Oracle.rootElement,     ConnectionKinds::MySql.rootElement,
+        ConnectionKinds::Velocis.rootElement,    ConnectionKinds::Interbase.rootElement,
+        ConnectionKinds::PostgreSQL.rootElement, ConnectionKinds::MSSQL.rootElement,
+    };
     return std::find(std::begin(connectionNodes), std::end(connectionNodes), elementType) !=
                    std::end(connectionNodes)
                ? 1

@@ -13,6 +13,8 @@
 #include "Kernel/Velocis/AVelocisCursor.h"
 #include "platform/StringIds.h"
 
+#include <QStringList>
+
 namespace BrowseStatement {
 
 namespace {
@@ -98,33 +100,34 @@ ColumnNames msSqlColumns(Request& request) {
 }
 
 struct SystemRow {
-    int dbType;
+    const ConnectionKind& kind;
     bool ownerInStatement;
     ColumnNames (*columns)(Request&);
-    Settings settings;
+
+    // The browse window takes the system and the editor colouring of the connection's kind.
+    Settings settings() const { return {kind.dbType, kind.editType}; }
 };
 
 constexpr SystemRow systems[] = {
-    {DbType::Oracle, true, oracleColumns, {1, 2}},
-    {DbType::MySql, true, mySqlColumns, {2, 4}},
-    {DbType::Velocis, false, executedColumns<AVelocisCursor>, {3, 6}},
-    {DbType::Interbase, false, executedColumns<AInterbaseCursor>, {4, 5}},
-    {DbType::PostgreSQL, false, postgreSqlColumns, {5, 7}},
+    {ConnectionKinds::Oracle, true, oracleColumns},
+    {ConnectionKinds::MySql, true, mySqlColumns},
+    {ConnectionKinds::Velocis, false, executedColumns<AVelocisCursor>},
+    {ConnectionKinds::Interbase, false, executedColumns<AInterbaseCursor>},
+    {ConnectionKinds::PostgreSQL, false, postgreSqlColumns},
     // The database travels in the owner argument; the table is read in that database.
-    {DbType::MSSQL, false, msSqlColumns, {6, 8}},
+    {ConnectionKinds::MSSQL, false, msSqlColumns},
 };
 
 const SystemRow* rowOf(int dbType) {
     for (const SystemRow& row : systems) {
-        if (row.dbType == dbType) {
+        if (row.kind.dbType == dbType) {
             return &row;
         }
     }
     return nullptr;
 }
 
-} // namespace
-
+// "SELECT * FROM owner.table", or without owner when it is empty; the names quoted already.
 QString Plain(const QString& quotedOwner, const QString& quotedTable) {
     if (quotedOwner.isEmpty()) {
         return QStringLiteral("SELECT * FROM ") + quotedTable;
@@ -132,11 +135,16 @@ QString Plain(const QString& quotedOwner, const QString& quotedTable) {
     return QStringLiteral("SELECT * FROM ") + quotedOwner + QLatin1Char('.') + quotedTable;
 }
 
+// One column a line: "SELECT " and the first column; "," BR and seven blanks before each further
+// one; then " " BR "FROM   ", the owner part, the table and BR. The names are quoted already;
+// the owner part is empty or ends with its point.
 QString ColumnList(const QStringList& quotedColumns, const QString& ownerPart, const QString& quotedTable) {
     const QString separator = QLatin1Char(',') + LineBreak + QStringLiteral("       ");
     return QStringLiteral("SELECT ") + quotedColumns.join(separator) + QLatin1Char(' ') + LineBreak +
            QStringLiteral("FROM   ") + ownerPart + quotedTable + LineBreak;
 }
+
+} // namespace
 
 Result Generate(AConnection* connection, const QString& owner, const QString& table, bool listColumns) {
     const int dbType = connection != nullptr ? connection->GetDBType() : 0;
@@ -153,7 +161,7 @@ Result Generate(AConnection* connection, const QString& owner, const QString& ta
         return result;
     }
     if (!listColumns) {
-        result.settings = row->settings;
+        result.settings = row->settings();
         return result;
     }
     Request request{connection, owner, result.statement, QString()};
@@ -162,7 +170,7 @@ Result Generate(AConnection* connection, const QString& owner, const QString& ta
     if (!names) {
         return result;
     }
-    result.settings = row->settings;
+    result.settings = row->settings();
     if (!names->isEmpty()) {
         QStringList quotedNames;
         for (const QString& name : *names) {

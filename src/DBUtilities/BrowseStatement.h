@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 class AConnection;
@@ -28,14 +27,6 @@ struct Result {
     // A text for the output window; empty for none.
     QString outputLine;
 };
-
-// "SELECT * FROM owner.table", or without owner when it is empty; the names quoted already.
-QString Plain(const QString& quotedOwner, const QString& quotedTable);
-
-// One column a line: "SELECT " and the first column; "," BR and seven blanks before each further
-// one; then " " BR "FROM   ", the owner part, the table and BR. The names are quoted already;
-// the owner part is empty or ends with its point.
-QString ColumnList(const QStringList& quotedColumns, const QString& ownerPart, const QString& quotedTable);
 
 // The statement for the table of the connection's system; with listColumns the columns are read
 // by describing the plain statement. Whatever fails, the plain statement is the answer.

@@ -1,4 +1,4 @@
-#include "Kernel/ConnectionIds.h"
+#include "DBUtilities/AUtil.h"
 #include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
@@ -6,16 +6,7 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
-
-constexpr int kConnectionNodeTypes[] = {
-    ConnectionKinds::Oracle.rootElement,     ConnectionKinds::MySql.rootElement,
-    ConnectionKinds::Velocis.rootElement,    ConnectionKinds::Interbase.rootElement,
-    ConnectionKinds::PostgreSQL.rootElement, ConnectionKinds::MSSQL.rootElement,
-};
 
 QString TextOf(const QString* text) {
     return text != nullptr ? *text : QString();
@@ -53,8 +44,7 @@ void CMainFrame::DisconnectElement(ATreeElement* node, int ask) {
                                                        {DatabaseDescription(*node)})) != MessageBox::IdYes) {
         return;
     }
-    if (std::find(std::begin(kConnectionNodeTypes), std::end(kConnectionNodeTypes), node->GetType()) ==
-        std::end(kConnectionNodeTypes)) {
+    if (AUtil().CheckRootElement(node->GetType()) == 0) {
         MessageBox::showMessage(Strings::load(StringId::DisconnectUnknownDatabase));
         return;
     }

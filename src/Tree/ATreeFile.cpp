@@ -7,23 +7,17 @@
 #include "Shell/CommandIds.h"
 #include "Tree/ProjectNodeKinds.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureFiles.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
 
 #include <QFile>
 #include <QTreeWidgetItem>
-#include <algorithm>
-#include <array>
 
 KORVANE_REGISTER_TREE_ELEMENT(ATreeFile)
 
 namespace {
-
-const std::array<QString, 6> pictureExtensions = {
-    QStringLiteral("JPG"), QStringLiteral("GIF"), QStringLiteral("BMP"),
-    QStringLiteral("ICO"), QStringLiteral("WMF"), QStringLiteral("EMF"),
-};
 
 const ATreeNodeKind& KindOf(int fileKind) {
     switch (fileKind) {
@@ -66,8 +60,7 @@ void ATreeFile::SetExtension() {
         m_extension = title.mid(dot + 1).toUpper();
     }
     m_fileKind = KindOther;
-    if (std::find(pictureExtensions.begin(), pictureExtensions.end(), m_extension) !=
-        pictureExtensions.end()) {
+    if (PictureFiles::IsPictureExtension(m_extension)) {
         m_fileKind = KindPicture;
     } else if (m_extension == QStringLiteral("MP3")) {
         m_fileKind = KindMusic;
