@@ -206,11 +206,6 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <translation>Der ausgewählte Text konnte nicht in die Zwischenablage kopiert werden. Vielleicht wurde sie von einem anderen Programm geöffnet.</translation>
     </message>
     <message>
-        <source>There is no help for this element (topic %s).</source>
-        <comment>9170</comment>
-        <translation>Für dieses Element gibt es keine Hilfe (Thema %s).</translation>
-    </message>
-    <message>
         <source>Connections to %s are not available in this version of KorvaneSQL.</source>
         <comment>9171</comment>
         <translation>Verbindungen zu %s sind in dieser Version von KorvaneSQL nicht verfügbar.</translation>

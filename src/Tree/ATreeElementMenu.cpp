@@ -4,11 +4,9 @@
 #include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
-#include "platform/StringIds.h"
-#include "platform/Strings.h"
+#include "platform/gui/ContextHelp.h"
 
 #include <QCursor>
-#include <QWhatsThis>
 
 namespace {
 
@@ -70,12 +68,9 @@ void ATreeElement::AppendConnectMenu() {
 }
 
 void ATreeElement::ShowContextHelp() {
-    // There is no help file on this platform: the topic is named in a "What's this" pop-up at the
-    // point where the context menu was asked for.
-    CWorkBar* workBar = WorkBar();
-    const QPoint point = workBar != nullptr ? workBar->GetLastMousePosition() : QCursor::pos();
-    QCursor::setPos(point);
-    const int topic = HelpTopicBase + GetType();
-    QWhatsThis::showText(point,
-                         Strings::fill(Strings::load(StringId::HelpTopicMissing), {QString::number(topic)}));
+    // The help opens where the context menu was asked for.
+    if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
+        QCursor::setPos(workBar->GetLastMousePosition());
+    }
+    ContextHelp::ShowTopic(HelpTopicBase + GetType());
 }

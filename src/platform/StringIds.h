@@ -139,7 +139,6 @@ inline constexpr int InternalRelease = 8655;
 inline constexpr int DisconnectUnknownDatabase = 8666;
 inline constexpr int DisconnectQuestion = 8667;
 inline constexpr int FilterProject = 8670;
-inline constexpr int HelpTopicMissing = 9170;
 inline constexpr int ConnectionKindMissing = 9171;
 inline constexpr int Ready = 57345;
 } // namespace StringId

@@ -300,7 +300,6 @@ constexpr Entry table[] = {
     KORVANE_STRING(8666, "Unknown database. Can not disconnect the active database."),
     KORVANE_STRING(8667, "Are you sure that you want to disconnect from the database %s ?"),
     KORVANE_STRING(8670, "KorvaneSQL Project (*.kvn)"),
-    KORVANE_STRING(9170, "There is no help for this element (topic %s)."),
     KORVANE_STRING(9171, "Connections to %s are not available in this version of KorvaneSQL."),
     KORVANE_STRING(57345, "Ready"),
 };

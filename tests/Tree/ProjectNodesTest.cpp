@@ -6,6 +6,7 @@
 #include "Tree/CObjRegistry.h"
 #include "TreeTestNodes.h"
 #include "platform/Strings.h"
+#include "platform/gui/ContextHelp.h"
 #include "platform/gui/NodeImages.h"
 
 #include <QAction>
@@ -101,6 +102,15 @@ TEST_F(ProjectNodes, FileFocusOffersItsTools) {
     folder->OnSetFocus();
     EXPECT_TRUE(flag(ToolFlag::EditText));
     EXPECT_FALSE(flag(ToolFlag::MP3Play));
+}
+
+TEST_F(ProjectNodes, ContextHelpAsksForTheTopicOfTheElementType) {
+    QList<int> topics;
+    ContextHelp::SetHandler([&topics](int topic) { topics << topic; });
+    bar()->InsertNewFolder(nullptr)->ShowContextHelp();
+    bar()->GetProjectRoot()->ShowContextHelp();
+    ContextHelp::SetHandler({});
+    EXPECT_EQ(topics, (QList<int>{10002, 10001}));
 }
 
 TEST_F(ProjectNodes, FolderLabelsComeFromTheirTitle) {
