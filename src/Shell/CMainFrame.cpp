@@ -21,7 +21,6 @@
 #include "Shell/FieldChooserBar.h"
 #include "Shell/MainMenuBuilder.h"
 #include "Tree/WorkBarProject.h"
-#include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 

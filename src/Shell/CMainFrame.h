@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QMainWindow>
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <vector>
 
