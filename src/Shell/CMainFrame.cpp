@@ -130,7 +130,6 @@ bool CMainFrame::Create() {
     if (CWorkBar* workBar = GetWorkBar(); workBar != nullptr) {
         m_workBarProject = std::make_unique<WorkBarProject>(*workBar);
         SetProjectActions(m_workBarProject.get());
-        workBar->SetWindowCloser([this](ATreeElement* node) { CloseWindowsOfConnection(node); });
     }
     BuildMainMenu();
 
