@@ -21,7 +21,6 @@
 #include "Shell/FieldChooserBar.h"
 #include "Shell/MainMenuBuilder.h"
 #include "Tree/WorkBarProject.h"
-#include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -131,7 +130,6 @@ bool CMainFrame::Create() {
     if (CWorkBar* workBar = GetWorkBar(); workBar != nullptr) {
         m_workBarProject = std::make_unique<WorkBarProject>(*workBar);
         SetProjectActions(m_workBarProject.get());
-        workBar->SetWindowCloser([this](ATreeElement* node) { CloseWindowsOfConnection(node); });
     }
     BuildMainMenu();
 

@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QMainWindow>
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,7 +84,7 @@ public:
     // Moves the queued lines into the window; user-interface thread only.
     void FlushThreadMessages();
 
-    // The work bar's project installs itself; until then the project commands are disabled.
+    // The work bar's project, installed by Create; without one the project commands are disabled.
     void SetProjectActions(ProjectActions* project) { m_projectCommands.SetProject(project); }
     // The project commands' flags (merge in progress, open in progress, save as requested).
     int GetMergeProject() const { return m_projectCommands.GetMergeProject(); }

@@ -28,11 +28,7 @@ void CMainFrame::InstallConfirmedCommands() {
     m_confirmed.SetWorkBar(GetWorkBar());
     m_confirmed.SetDialogParent(this);
     m_confirmed.SetDisconnect([this](ATreeElement& node, int ask) { DisconnectElement(&node, ask); });
-    m_confirmed.SetOutput([this](const QString& text) {
-        OutputLine line;
-        line.text = text;
-        ShowOutputLine(line);
-    });
+    m_confirmed.SetOutput([this](const QString& text) { ShowOutputLineText(text); });
 }
 
 void CMainFrame::DisconnectElement(ATreeElement* node, int ask) {

@@ -2,6 +2,7 @@
 
 #include "Dialogs/AConfirmDlg.h"
 #include "Dialogs/NodeName.h"
+#include "Shell/CommandIds.h"
 #include "Shell/ToolStateFlags.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTree.h"
@@ -39,7 +40,7 @@ namespace {
 
 // The drop question names the node: its file, its schema and object, or one of them.
 constexpr int kDropQuestion = -1;
-constexpr int kDisconnect = 32852;
+constexpr int kDisconnect = CommandId::Disconnect;
 
 // The operations that report a result (drop, mark unused) and those that do not.
 template <int (ATreeElement::*Operation)()> int WithResult(ATreeElement& node) {

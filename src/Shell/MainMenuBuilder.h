@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QHash>
-
 class CommandRouter;
-class QAction;
 class QMenu;
 class QMenuBar;
 class QToolBar;

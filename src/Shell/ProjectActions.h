@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// What the main frame's project commands ask of the work bar's project. The work bar installs
-// it on the main frame; until it does, the project commands are disabled.
+// What the main frame's project commands ask of the work bar's project. The main frame installs
+// it when it makes its work bar; until then the project commands are disabled.
 class ProjectActions {
 public:
     virtual ~ProjectActions() = default;

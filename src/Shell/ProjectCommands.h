@@ -16,7 +16,6 @@ public:
     ProjectCommands(QWidget* promptParent, std::function<void()> clearOutput);
 
     void SetProject(ProjectActions* project) { m_project = project; }
-    ProjectActions* GetProject() const { return m_project; }
 
     int GetMergeProject() const { return m_merge; }
     int GetProjectOpenMode() const { return m_open; }

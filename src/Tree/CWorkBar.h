@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 class AConnection;
@@ -64,9 +63,6 @@ public:
     ARegisterTree* GetFirstElement() const { return m_elements.GetFirst(); }
     void DeInitRegisteredElement(ATreeElement* node);
     void DestroyRegisteredElement(ATreeElement* node);
-    // What closes the windows that work on a node's connection; the main frame installs it.
-    using WindowCloser = std::function<void(ATreeElement* node)>;
-    void SetWindowCloser(WindowCloser closer) { m_windowCloser = std::move(closer); }
 
     // Current and selected element.
     ATreeElement* GetCurrentElement() const { return m_elements.GetCurrent(); }
@@ -147,6 +143,7 @@ private:
     void InitWorkBar();
     void ConnectTreeSignals();
     void InstallOnMainFrame();
+    // The main frame closes the windows that work on the node's connection.
     void CloseWindowsOf(ATreeElement* node) const;
 
     AWorkTree* m_tree = nullptr;
@@ -160,5 +157,4 @@ private:
     std::unique_ptr<AMenu> m_menu;
     QPoint m_lastMousePosition;
     int m_loading = 0;
-    WindowCloser m_windowCloser;
 };

@@ -1,5 +1,6 @@
 // The work bar's registered element list: the live nodes behind the tree's items.
 #include "DBUtilities/AUtil.h"
+#include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
@@ -67,8 +68,8 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
 }
 
 void CWorkBar::CloseWindowsOf(ATreeElement* node) const {
-    if (m_windowCloser) {
-        m_windowCloser(node);
+    if (CMainFrame* frame = GetMainFrame(); frame != nullptr) {
+        frame->CloseWindowsOfConnection(node);
     }
 }
 

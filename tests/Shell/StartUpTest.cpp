@@ -283,10 +283,6 @@ TEST(StartUp, EscapeIsReportedOnceToTheLoopThatPolls) {
     EXPECT_FALSE(app->IsEscapePressed());
 }
 
-} // namespace
-
-namespace {
-
 TEST(StartUp, TheOracleConnectionReachesTheOutputWindowAndTheDebugMode) {
     InstallTestPreferences();
     App app({});
@@ -321,10 +317,6 @@ TEST(StartUp, TheOracleConnectionReachesTheOutputWindowAndTheDebugMode) {
     OracleShellHooks::writeOutputLine(QStringLiteral("after the end"));
 }
 
-} // namespace
-
-namespace {
-
 TEST(StartUp, TheUsersKeyBindingsAreLoadedAtStartAndWrittenBackAtTheEnd) {
     InstallTestPreferences();
     const QString korvaneKey = QStringLiteral("Software\\Korvane");
@@ -344,10 +336,6 @@ TEST(StartUp, TheUsersKeyBindingsAreLoadedAtStartAndWrittenBackAtTheEnd) {
     ASSERT_TRUE(RegReadMultiString(HKEY_CURRENT_USER, korvaneKey, keyboard, stored));
     EXPECT_EQ(stored, QStringList{QStringLiteral("Refresh\tAlt+R")});
 }
-
-} // namespace
-
-namespace {
 
 // The installed preferences with the start-up login of the named system switched on.
 void InstallPreferencesConnectingAtStart(const QString& system) {
