@@ -186,6 +186,7 @@ int AVelocisCursor::close() {
     if (!m_statementHandle)
         return 0;
     m_columnNames.clear();
+    m_read = {}; // the next statement starts with a small buffer again
     SQLFreeStmt(m_statementHandle.get(), SQL_CLOSE);
     const SQLRETURN result = SQLFreeHandle(SQL_HANDLE_STMT, m_statementHandle.release());
     return OdbcSucceeded(result) ? 1 : 0;
