@@ -1,6 +1,6 @@
 #include "Kernel/Oracle/OciLibrary.h"
 
-#include "Settings/ARegKey.h"
+#include "platform/RegistryText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,8 +27,8 @@ template <typename Fn> bool resolve(void* handle, const char* name, Fn& target, 
 
 QString OciLibrary::configuredPath() {
     QString path;
-    if (RegReadString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                      QStringLiteral("OracleClientLibrary"), path) &&
+    if (RegistryText::read(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                           QStringLiteral("OracleClientLibrary"), path) &&
         !path.trimmed().isEmpty())
         return path.trimmed();
     const QString home = qEnvironmentVariable("ORACLE_HOME");
