@@ -39,6 +39,7 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
                                             "UTF8",
                                             nullptr};
     setCancelHandle(nullptr);
+    m_transactions.reset();
     m_connection.reset(PQconnectdbParams(keywords.data(), params.data(), 0));
     if (status() == StatusBad) {
         qDebug().noquote() << "Connection to database" << GetError();
@@ -60,6 +61,7 @@ int APostgreSQLConnection::status() const {
 
 int APostgreSQLConnection::disconnect() {
     setCancelHandle(nullptr);
+    m_transactions.reset();
     m_connection.reset();
     return 1;
 }
