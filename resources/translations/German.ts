@@ -1263,6 +1263,166 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <comment>8617</comment>
         <translation>&amp;Rückgängig	Ctrl+Z</translation>
     </message>
+    <message>
+        <source>Goto</source>
+        <comment>317</comment>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <comment>8601</comment>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>8602</comment>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Match &amp;whole word only</source>
+        <comment>8603</comment>
+        <translation>Nur ganzes &amp;Wort suchen</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <comment>8604</comment>
+        <translation>Groß-/Kleinschreibung &amp;beachten</translation>
+    </message>
+    <message>
+        <source>Cannot find string&quot;%s&quot;</source>
+        <comment>8606</comment>
+        <translation>Die Zeichenfolge&quot;%s&quot; wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <comment>8607</comment>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <comment>8608</comment>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <comment>8610</comment>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <comment>8611</comment>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <comment>8612</comment>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Selection</source>
+        <comment>8613</comment>
+        <translation>&amp;Markierung</translation>
+    </message>
+    <message>
+        <source>Wh&amp;ole file</source>
+        <comment>8614</comment>
+        <translation>Ganze &amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %s	Ctrl+Z</source>
+        <comment>8615</comment>
+        <translation>&amp;Rückgängig: %s	Strg+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %s	Ctrl+Y</source>
+        <comment>8616</comment>
+        <translation>&amp;Wiederholen: %s	Strg+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <comment>8618</comment>
+        <translation>&amp;Wiederholen	Strg+Y</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>8619</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>8620</comment>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <comment>8621</comment>
+        <translation>Markierung löschen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <comment>8622</comment>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>8623</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <comment>8624</comment>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <comment>8625</comment>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <comment>8626</comment>
+        <translation>Einrücken</translation>
+    </message>
+    <message>
+        <source>Drag And Drop</source>
+        <comment>8627</comment>
+        <translation>Ziehen und Ablegen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>8628</comment>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Auto Indent</source>
+        <comment>8629</comment>
+        <translation>Automatisch einrücken</translation>
+    </message>
+    <message>
+        <source>Lower case</source>
+        <comment>8671</comment>
+        <translation>Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Upper case</source>
+        <comment>8672</comment>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>Invert case</source>
+        <comment>8673</comment>
+        <translation>Groß/klein umkehren</translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <comment>8674</comment>
+        <translation>Wortanfänge groß</translation>
+    </message>
+    <message>
+        <source>Sentencize</source>
+        <comment>8675</comment>
+        <translation>Satzanfänge groß</translation>
+    </message>
 </context>
 <context>
     <name>APropertyPage</name>
@@ -2038,6 +2198,59 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CFindTextDlg</name>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>Su&amp;chen nach:</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CEditReplaceDlg</name>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>Su&amp;chen nach:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Ersetzen &amp;durch:</translation>
+    </message>
+    <message>
+        <source>Replace in</source>
+        <translation>Ersetzen in</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AGotoLineDlg</name>
+    <message>
+        <source>Goto Line :</source>
+        <translation>Gehe zu Zeile :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

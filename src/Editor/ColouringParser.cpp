@@ -1,0 +1,299 @@
+#include "Editor/ColouringParser.h"
+
+#include "Editor/LineText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+
+using Dialect = ColouringDialect;
+namespace Cookie = ParseCookie;
+
+bool IsAlnum(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsSpace(char16_t c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+void DefineBlock(ColourBlocks* blocks, int position, int colour) {
+    if (blocks != nullptr && (blocks->empty() || blocks->back().m_nCharPos <= position)) {
+        blocks->push_back({position, colour});
+    }
+}
+
+constexpr std::size_t LongestKeyword = 64;
+
+template <typename Char> bool IsNumberChars(const Char* chars, std::size_t length) {
+    if (length > 2 && chars[0] == u'0' && chars[1] == u'x') {
+        return std::all_of(chars + 2, chars + length, [](char16_t c) {
+            return IsDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+        });
+    }
+    if (length == 0 || !IsDigit(chars[0])) {
+        return false;
+    }
+    return std::all_of(chars + 1, chars + length, [](char16_t c) {
+        return IsDigit(c) || c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E';
+    });
+}
+
+template <typename Char> int Find(const Char* chars, int from, int length, char16_t wanted) {
+    if constexpr (sizeof(Char) == 1) {
+        const void* hit = std::memchr(chars + from, wanted, static_cast<std::size_t>(length - from));
+        return hit == nullptr ? length : static_cast<int>(static_cast<const Char*>(hit) - chars);
+    } else {
+        return static_cast<int>(std::find(chars + from, chars + length, wanted) - chars);
+    }
+}
+
+// The characters that can change the state in normal text or on a preprocessor line, alone or
+// as the character before.
+bool MayChangeState(char16_t c) {
+    return c == u'"' || c == u'\'' || c == u'/' || c == u'*' || c == u'-' || c == u'#';
+}
+
+// While only the state is followed, the characters that cannot change it are passed over: in a
+// string up to its next quote, in a block comment up to its next slash, elsewhere up to the next
+// character that may start or end something. The character found is then handled as usual.
+template <typename Char>
+int SkipQuiet(const Char* chars, int from, int length, std::uint32_t cookie, bool watchFirstChar) {
+    if ((cookie & ParseCookie::LineComment) != 0) {
+        return from;
+    }
+    if ((cookie & ParseCookie::DoubleString) != 0) {
+        return Find(chars, from, length, u'"');
+    }
+    if ((cookie & ParseCookie::SingleString) != 0) {
+        return Find(chars, from, length, u'\'');
+    }
+    if ((cookie & ParseCookie::BlockComment) != 0) {
+        return Find(chars, from, length, u'/');
+    }
+    if (watchFirstChar) {
+        return from; // a "#" may still make this a preprocessor line
+    }
+    int i = from;
+    while (i < length && !MayChangeState(chars[i]) && (i == 0 || !MayChangeState(chars[i - 1]))) {
+        ++i;
+    }
+    return i;
+}
+
+template <typename Char>
+std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::uint32_t cookie,
+                    ColourBlocks* blocks, int stopAt) {
+    if (length == 0) {
+        return cookie & Cookie::BlockComment;
+    }
+    bool firstChar = (cookie & ~Cookie::BlockComment) == 0;
+    bool redefineBlock = true;
+    bool decIndex = false;
+    int identBegin = -1;
+
+    const auto endIdentifier = [&](int end) {
+        const auto size = static_cast<std::size_t>(end - identBegin);
+        bool keyword = false;
+        if (size <= LongestKeyword) {
+            std::array<char16_t, LongestKeyword> room{};
+            std::copy(chars + identBegin, chars + end, room.begin());
+            keyword = dialect.keywords.Contains(std::u16string_view(room.data(), size));
+        }
+        if (keyword) {
+            DefineBlock(blocks, identBegin, ColourIndex::Keyword);
+        } else if (IsNumberChars(chars + identBegin, size)) {
+            DefineBlock(blocks, identBegin, ColourIndex::Number);
+        }
+    };
+
+    for (int i = 0;; ++i) {
+        if (redefineBlock) {
+            int colour = ColourIndex::NormalText;
+            if ((cookie & (Cookie::LineComment | Cookie::BlockComment)) != 0) {
+                colour = ColourIndex::Comment;
+            } else if ((cookie & (Cookie::DoubleString | Cookie::SingleString)) != 0) {
+                colour = ColourIndex::String;
+            } else if ((cookie & Cookie::Preprocessor) != 0 && dialect.preprocessorLines) {
+                colour = ColourIndex::Preprocessor;
+            }
+            DefineBlock(blocks, decIndex ? i - 1 : i, colour);
+            redefineBlock = false;
+            decIndex = false;
+        }
+        if (blocks == nullptr) {
+            i = SkipQuiet(chars, i, length, cookie, dialect.preprocessorLines && firstChar);
+        }
+        if (i == length) {
+            break;
+        }
+        if (stopAt >= 0 && i >= stopAt && identBegin < 0) {
+            return cookie;
+        }
+        const char16_t c = chars[i];
+        const char16_t previous = i > 0 ? chars[i - 1] : 0;
+        if ((cookie & Cookie::LineComment) != 0) {
+            DefineBlock(blocks, i, ColourIndex::Comment);
+            break;
+        }
+        if ((cookie & Cookie::DoubleString) != 0) {
+            if (c == u'"' && (i == 0 || previous != u'\\')) {
+                cookie &= ~Cookie::DoubleString;
+                redefineBlock = true;
+            }
+            continue;
+        }
+        if ((cookie & Cookie::SingleString) != 0) {
+            if (c == u'\'' && (i == 0 || previous != u'\\')) {
+                cookie &= ~Cookie::SingleString;
+                redefineBlock = true;
+            }
+            continue;
+        }
+        if ((cookie & Cookie::BlockComment) != 0) {
+            if (i > 0 && c == u'/' && previous == u'*') {
+                cookie &= ~Cookie::BlockComment;
+                redefineBlock = true;
+            }
+            continue;
+        }
+        int commentStart = -1;
+        switch (dialect.lineComment) {
+        case Dialect::LineComment::DoubleSlash:
+            commentStart = i > 0 && previous == u'/' && c == u'/' ? i - 1 : -1;
+            break;
+        case Dialect::LineComment::DoubleDash:
+            commentStart = i > 0 && previous == u'-' && c == u'-' ? i - 1 : -1;
+            break;
+        case Dialect::LineComment::DashDashBlankOrHash:
+            if (i > 1 && chars[i - 2] == u'-' && previous == u'-' && c == u' ') {
+                commentStart = i - 2;
+            } else if (i > 0 && previous == u'#') {
+                commentStart = i - 1;
+            }
+            break;
+        case Dialect::LineComment::None:
+            break;
+        }
+        if (commentStart >= 0) {
+            DefineBlock(blocks, commentStart, ColourIndex::Comment);
+            cookie |= Cookie::LineComment;
+            break;
+        }
+        if (dialect.preprocessorLines && (cookie & Cookie::Preprocessor) != 0) {
+            if (i > 0 && previous == u'/' && c == u'*') {
+                DefineBlock(blocks, i - 1, ColourIndex::Comment);
+                cookie |= Cookie::BlockComment;
+            }
+            continue;
+        }
+        if (c == u'"' || c == u'\'') {
+            DefineBlock(blocks, i, ColourIndex::String);
+            cookie |= c == u'"' ? Cookie::DoubleString : Cookie::SingleString;
+            continue;
+        }
+        if (i > 0 && previous == u'/' && c == u'*') {
+            DefineBlock(blocks, i - 1, ColourIndex::Comment);
+            cookie |= Cookie::BlockComment;
+            continue;
+        }
+        if (dialect.preprocessorLines && firstChar) {
+            if (c == u'#') {
+                DefineBlock(blocks, i, ColourIndex::Preprocessor);
+                cookie |= Cookie::Preprocessor;
+                continue;
+            }
+            if (!IsSpace(c)) {
+                firstChar = false;
+            }
+        }
+        if (blocks == nullptr) {
+            continue;
+        }
+        if (IsAlnum(c) || c == u'_' || c == u'.') {
+            if (identBegin == -1) {
+                identBegin = i;
+            }
+        } else if (identBegin >= 0) {
+            endIdentifier(i);
+            redefineBlock = true;
+            decIndex = true;
+            identBegin = -1;
+        }
+    }
+    if (identBegin >= 0) {
+        endIdentifier(length);
+    }
+    return chars[length - 1] == u'\\' ? cookie : cookie & Cookie::BlockComment;
+}
+
+} // namespace
+
+KeywordTable::KeywordTable(std::span<const std::string_view> words, bool ignoreCase)
+    : m_list(words), m_words(words.begin(), words.end()), m_ignoreCase(ignoreCase) {
+    for (std::string_view word : words) {
+        m_longest = std::max(m_longest, word.size());
+    }
+}
+
+bool KeywordTable::Contains(std::u16string_view identifier) const {
+    if (identifier.size() > m_longest) {
+        return false;
+    }
+    std::array<char, LongestKeyword> room{};
+    std::size_t size = 0;
+    for (char16_t c : identifier) {
+        if (c > 0x7F || size == room.size()) {
+            return false;
+        }
+        if (m_ignoreCase && c >= u'a' && c <= u'z') {
+            c = static_cast<char16_t>(c - u'a' + u'A');
+        }
+        room[size++] = static_cast<char>(c);
+    }
+    return m_words.contains(std::string_view(room.data(), size));
+}
+
+bool IsColouredNumber(std::u16string_view identifier) {
+    return IsNumberChars(identifier.data(), identifier.size());
+}
+
+std::uint32_t ParseColouredLine(const ColouringDialect& dialect, const LineText& line, std::uint32_t cookie,
+                                ColourBlocks* blocks, int stopAt) {
+    if (blocks == nullptr) {
+        stopAt = -1;
+    }
+    if (line.IsWide()) {
+        return Parse(dialect, line.Units(), line.Length(), cookie, blocks, stopAt);
+    }
+    return Parse(dialect, line.Bytes(), line.Length(), cookie, blocks, stopAt);
+}
+
+const ColouringDialect* DialectOfFileType(int fileType) {
+    switch (fileType) {
+    case 1:
+        return &CppDialect();
+    case 2:
+        return &OracleDialect();
+    case 3:
+        return &JavaDialect();
+    case 4:
+        return &MySqlDialect();
+    case 5:
+        return &InterbaseDialect();
+    case 6:
+        return &VelocisDialect();
+    case 7:
+        return &PostgreSqlDialect();
+    case 8:
+        return &MsSqlDialect();
+    default:
+        return nullptr;
+    }
+}
