@@ -32,6 +32,11 @@ public:
     // Yes and No, or Yes, No and Cancel; returns the button (6 Yes, 7 No, 2 Cancel).
     int PrintQuestionMessage(const QString& text, int withCancel) const;
 
+    // Balloon hints (AUtilHints.cpp, korvane_gui): a balloon 150 pixels wide and 50 high, or 100
+    // high when tall is non-zero, that shows the text for 4 seconds and deletes itself.
+    void ShowHint(const QString* text, int tall) const;
+    void ShowHint(int stringId, int tall) const;
+
     // Text services (AUtilText.cpp).
     // Every line feed becomes the generated-text line break (a line feed and the byte 0x0E).
     void PrepareStringForEditor(QString* text) const;
