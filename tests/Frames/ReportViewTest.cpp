@@ -144,8 +144,12 @@ TEST(ReportView, RowsInsertedAtTheTopShowReversedAndSortBothWays) {
     }
     report.SetRedraw(true);
     EXPECT_EQ(view.Keys(), QStringList({"gamma", "Alpha", "beta"}));
+    report.selectionModel()->select(report.model()->index(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows); // gamma
     report.Sort(0, Qt::AscendingOrder);
     EXPECT_EQ(view.Keys(), QStringList({"Alpha", "beta", "gamma"}));
+    EXPECT_EQ(report.GetFirstSelectedItem(), 2); // the selection moved with its row
+    EXPECT_EQ(report.GetNextSelectedItem(2), CReportCtrl::NoItem);
     // A click on the column sorted up sorts it down, the next one up again.
     const int x = report.header()->sectionViewportPosition(0) + 5;
     QTest::mouseClick(report.header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Marks the selected rows while a sort moves them; no caller's state uses the bit.
+constexpr int SelectedMark = 0x40000000;
+
 const QString SettingsKey = QStringLiteral("Software\\Korvane\\Settings");
 const QString LayoutValue = QStringLiteral("ReportCtrl");
 
@@ -309,12 +312,29 @@ void CReportCtrl::Sort(int column, Qt::SortOrder order) {
     m_sortOrder = order;
     header()->setSortIndicatorShown(true);
     header()->setSortIndicator(column, order);
+    // The selected rows are marked, so that they are selected again wherever the sort puts them.
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    for (const QModelIndex& index : selected)
+        if (ReportRow* row = m_model->Row(index.row()))
+            row->state |= SelectedMark;
     // Child rows go and come back below their rows: the whole step is one change of the list.
     m_model->BeginBulk();
     m_model->RemoveRowsWithState(ChildState);
     m_model->SortRows(column, order);
     ReopenRows();
     m_model->EndBulk();
+    if (!selected.isEmpty()) {
+        QItemSelection again;
+        for (int position = 0; position < m_model->rowCount(); ++position) {
+            ReportRow* row = m_model->Row(position);
+            if (row && (row->state & SelectedMark)) {
+                row->state &= ~SelectedMark;
+                again.select(m_model->index(position, 0),
+                             m_model->index(position, m_model->columnCount() - 1));
+            }
+        }
+        selectionModel()->select(again, QItemSelectionModel::ClearAndSelect);
+    }
     viewport()->update();
 }
 
