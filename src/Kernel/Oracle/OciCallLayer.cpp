@@ -114,9 +114,8 @@ class OciCursor : public OracleCursorArea {
 public:
     std::shared_ptr<SessionHandles> session;
     OciHandle error;
-    OciHandle statement;
+    OciHandle statement; // released before the error handle it is released with
     Oci::ub2 statementType = 0;
-    bool prepared = false;
     bool described = false;
     std::optional<Oci::ub4> columnCount;
     // The library holds the addresses of these lengths and codes until the next prepare.
@@ -187,7 +186,7 @@ int record(OracleDataArea& area, const OciLibrary& library, Oci::OCIError* error
 }
 
 bool usable(const OciCursor& cursor) {
-    return cursor.session && cursor.statement;
+    return cursor.session && cursor.error;
 }
 
 int notOpen(OracleCursorArea& area) {
@@ -199,7 +198,7 @@ int notOpen(OracleCursorArea& area) {
 int unusable(OciCursor& cursor) {
     if (!usable(cursor))
         return notOpen(cursor);
-    if (cursor.prepared)
+    if (cursor.statement)
         return 0;
     return cursor.rc != 0 ? cursor.rc
                           : setCode(cursor, CodeNotPrepared,
@@ -362,9 +361,8 @@ int OciCallLayer::openCursor(OracleCursorArea& area, OracleLogonArea& logonArea)
     const auto& library = lda.handles->library;
     cda.session = lda.handles;
     cda.error = OciHandle::allocate(library, lda.handles->env.get(), Oci::HtypeError);
-    cda.statement = OciHandle::allocate(library, lda.handles->env.get(), Oci::HtypeStmt);
-    if (!cda.error || !cda.statement) {
-        cda.statement.reset();
+    if (!cda.error) {
+        cda.session.reset();
         return setCode(cda, CodeLibraryUnusable,
                        QStringLiteral("ORA-01019: unable to allocate memory in the user side\n"));
     }
@@ -376,7 +374,7 @@ int OciCallLayer::parse(OracleCursorArea& area, const QString& statement) {
     if (!usable(cda))
         return notOpen(cda);
     const QByteArray text = statement.toUtf8();
-    cda.prepared = false;
+    cda.statement.reset();
     cda.described = false;
     cda.columnCount.reset();
     cda.defines.clear();
@@ -384,12 +382,15 @@ int OciCallLayer::parse(OracleCursorArea& area, const QString& statement) {
     if (text.isEmpty())
         return setCode(cda, CodeEmptyStatement,
                        tr("The statement is empty: there is nothing to send to the server.\n"));
-    const Oci::sword result = cda.calls().stmtPrepare(cda.stmt(), cda.err(),
-                                                      reinterpret_cast<const Oci::OraText*>(text.constData()),
-                                                      Oci::ub4(text.size()), Oci::NativeSyntax, Oci::Default);
+    Oci::OCIStmt* prepared = nullptr;
+    const Oci::sword result =
+        cda.calls().stmtPrepare2(cda.session->service.as<Oci::OCISvcCtx>(), &prepared, cda.err(),
+                                 reinterpret_cast<const Oci::OraText*>(text.constData()),
+                                 Oci::ub4(text.size()), nullptr, 0, Oci::NativeSyntax, Oci::Default);
+    OciHandle owned(cda.session->library, prepared, Oci::HtypeStmt, cda.err());
     if (record(cda, *cda.session->library, cda.err(), result) != 0)
         return cda.rc;
-    cda.prepared = true;
+    cda.statement = std::move(owned);
     cda.statementType = 0;
     cda.calls().attrGet(cda.statement.get(), Oci::HtypeStmt, &cda.statementType, nullptr, Oci::AttrStmtType,
                         cda.err());
@@ -521,8 +522,8 @@ int OciCallLayer::closeCursor(OracleCursorArea& area) {
     OciCursor& cda = cursorOf(area);
     if (!usable(cda))
         return notOpen(cda);
-    cda.defines.clear();
     cda.statement.reset();
+    cda.defines.clear();
     cda.error.reset();
     cda.session.reset();
     return setCode(cda, 0, {});

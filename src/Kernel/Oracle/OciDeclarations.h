@@ -107,8 +107,11 @@ using AttrGetFn = sword (*)(const void* handle, ub4 handleType, void* value, ub4
 using SessionBeginFn = sword (*)(OCISvcCtx* service, OCIError* error, OCISession* session, ub4 credentials,
                                  ub4 mode);
 using SessionEndFn = sword (*)(OCISvcCtx* service, OCIError* error, OCISession* session, ub4 mode);
-using StmtPrepareFn = sword (*)(OCIStmt* statement, OCIError* error, const OraText* text, ub4 length,
-                                ub4 language, ub4 mode);
+using StmtPrepare2Fn = sword (*)(OCISvcCtx* service, OCIStmt** statement, OCIError* error,
+                                 const OraText* text, ub4 length, const OraText* key, ub4 keyLength,
+                                 ub4 language, ub4 mode);
+using StmtReleaseFn = sword (*)(OCIStmt* statement, OCIError* error, const OraText* key, ub4 keyLength,
+                                ub4 mode);
 using BindByPosFn = sword (*)(OCIStmt* statement, OCIBind** bind, OCIError* error, ub4 position, void* value,
                               sb4 valueSize, ub2 dataType, void* indicator, ub2* actualLength,
                               ub2* returnCode, ub4 maxArrayLength, ub4* currentElements, ub4 mode);

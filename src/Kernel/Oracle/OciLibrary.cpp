@@ -106,7 +106,8 @@ QString OciLibrary::resolveAll() {
                           resolve(m_handle, "OCIAttrGet", f.attrGet, missing) &&
                           resolve(m_handle, "OCISessionBegin", f.sessionBegin, missing) &&
                           resolve(m_handle, "OCISessionEnd", f.sessionEnd, missing) &&
-                          resolve(m_handle, "OCIStmtPrepare", f.stmtPrepare, missing) &&
+                          resolve(m_handle, "OCIStmtPrepare2", f.stmtPrepare2, missing) &&
+                          resolve(m_handle, "OCIStmtRelease", f.stmtRelease, missing) &&
                           resolve(m_handle, "OCIBindByPos", f.bindByPos, missing) &&
                           resolve(m_handle, "OCIParamGet", f.paramGet, missing) &&
                           resolve(m_handle, "OCIDefineByPos", f.defineByPos, missing) &&

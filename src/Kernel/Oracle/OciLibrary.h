@@ -26,7 +26,8 @@ public:
         Oci::AttrGetFn attrGet = nullptr;
         Oci::SessionBeginFn sessionBegin = nullptr;
         Oci::SessionEndFn sessionEnd = nullptr;
-        Oci::StmtPrepareFn stmtPrepare = nullptr;
+        Oci::StmtPrepare2Fn stmtPrepare2 = nullptr;
+        Oci::StmtReleaseFn stmtRelease = nullptr;
         Oci::BindByPosFn bindByPos = nullptr;
         Oci::ParamGetFn paramGet = nullptr;
         Oci::DefineByPosFn defineByPos = nullptr;

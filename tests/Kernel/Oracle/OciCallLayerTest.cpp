@@ -40,6 +40,24 @@ TEST_F(OciCallLayerTest, AnEmptyStatementIsRefusedBeforeTheClientSeesIt) {
     EXPECT_THAT(refusedCalls(), IsEmpty());
 }
 
+TEST_F(OciCallLayerTest, EveryPreparedStatementIsReleased) {
+    everySession().on("select a from t").columns({{"A", Type::Number, 22}}).rows({{"1"}});
+    QString query = QStringLiteral("select a from t"), other = QStringLiteral("select b from t");
+    {
+        AOracleCursor closed(connection.get(), &query, 0);
+        QString value;
+        closed.describeSelect(connection.get(), &value);
+        closed.execute();
+        closed.fetch();
+        EXPECT_EQ(closed.close(), 0);
+        AOracleCursor reused(connection.get(), &query, 0);
+        reused.Instantiate(connection.get(), &other, 0);
+        EXPECT_EQ(preparedStatements(), 1);
+    }
+    EXPECT_EQ(preparedStatements(), 0);
+    EXPECT_THAT(refusedCalls(), IsEmpty());
+}
+
 TEST_F(OciCallLayerTest, ColumnsAreDescribedUpToTheStatementsColumnCountOnly) {
     everySession().on("select a, b from t").columns({{"A", Type::Number, 22}, {"B", Type::Varchar2, 5}});
     QString statement = QStringLiteral("select a, b from t");
