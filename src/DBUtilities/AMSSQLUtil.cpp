@@ -1,9 +1,9 @@
 #include "DBUtilities/AMSSQLUtil.h"
 
 #include "DBUtilities/CursorQuery.h"
-#include "DBUtilities/SqlFromList.h"
 #include "Kernel/MSSQL/AMSSQLConnection.h"
 #include "Kernel/MSSQL/AMSSQLCursor.h"
+#include "Kernel/SqlFromList.h"
 #include "Kernel/SqlLiteral.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "Thread/AThread.h"
 
-#include "Shell/CLogFile.h"
+#include "platform/CLogFile.h"
 
 AThread::~AThread() {
     if (IsRunning())
