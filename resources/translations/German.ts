@@ -296,6 +296,11 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <translation>Haltepunkte</translation>
     </message>
     <message>
+        <source>User %s has been droped</source>
+        <comment>5102</comment>
+        <translation>Benutzer %s wurde gelöscht</translation>
+    </message>
+    <message>
         <source>Find in files/project</source>
         <comment>5185</comment>
         <translation>In Dateien/Projekt suchen</translation>
@@ -915,6 +920,11 @@ Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
         <source>Tablespace checker</source>
         <comment>710</comment>
         <translation>Tablespace-Prüfung</translation>
+    </message>
+    <message>
+        <source>(Anonymous)</source>
+        <comment>712</comment>
+        <translation>(Anonym)</translation>
     </message>
     <message>
         <source>Objectfinder</source>

@@ -25,6 +25,11 @@ class AUtil : public AUtilPasswords,
               public AUtilSystem,
               public AUtilRecentFiles {
 public:
+    // Balloon hints (AUtilHints.cpp): a balloon 150 pixels wide and 50 high, or 100 high when
+    // tall is non-zero, that shows the text for 4 seconds and deletes itself.
+    void ShowHint(const QString* text, int tall) const;
+    void ShowHint(int stringId, int tall) const;
+
     // The browse statement of a table, with the next browse window's system and colouring
     // (AUtilBrowse.cpp, korvane_gui). For MS SQL Server the owner is the database.
     QString GenerateSQLStatement(AConnection* connection, const QString* owner, const QString* table) const;

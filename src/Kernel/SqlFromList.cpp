@@ -14,6 +14,7 @@ struct Token {
     Kind kind;
     QString text; // words: unquoted upper case, quoted as written
     qsizetype position;
+    qsizetype end; // just after the token
     int depth;
 };
 
@@ -81,18 +82,19 @@ std::vector<Token> tokenize(const QString& s) {
         const qsizetype start = i;
         if (const Opaque opaque = skipOpaque(s, i); opaque != Opaque::None) {
             if (opaque == Opaque::Literal) {
-                tokens.push_back({Kind::Other, QString(), start, depth});
+                tokens.push_back({Kind::Other, QString(), start, i, depth});
             }
             continue;
         }
         if (isWordChar(c)) {
-            tokens.push_back({Kind::Word, readWord(s, i), start, depth});
+            const QString word = readWord(s, i);
+            tokens.push_back({Kind::Word, word, start, i, depth});
             continue;
         }
         if (c == u'(') {
             ++depth;
         }
-        tokens.push_back({c == u',' ? Kind::Comma : Kind::Other, QString(c), i, depth});
+        tokens.push_back({c == u',' ? Kind::Comma : Kind::Other, QString(c), i, i + 1, depth});
         if (c == u')') {
             depth = std::max(0, depth - 1);
         }
@@ -123,14 +125,24 @@ FromList Read(const QString& statement) {
     }
     list.fromPosition = from->position;
     auto it = std::next(from);
-    while (it != tokens.end() && it->kind == Kind::Word && it->depth == 0 && !endsList(it->text)) {
+    const auto isListWord = [&tokens](std::vector<Token>::const_iterator t) {
+        return t != tokens.end() && t->kind == Kind::Word && t->depth == 0 && !endsList(t->text);
+    };
+    while (isListWord(it)) {
         list.tables << it->text;
         list.aliases << QString();
+        qsizetype end = it->end;
         ++it;
-        if (it != tokens.end() && it->kind == Kind::Word && it->depth == 0 && !endsList(it->text)) {
+        // An alias, also after AS.
+        if (isListWord(it) && it->text == QLatin1String("AS") && isListWord(std::next(it)))
+            ++it;
+        if (isListWord(it)) {
             list.aliases.last() = it->text;
+            end = it->end;
             ++it;
         }
+        if (list.firstTableEnd < 0)
+            list.firstTableEnd = end;
         if (it == tokens.end() || it->kind != Kind::Comma || it->depth != 0) {
             break;
         }

@@ -9,9 +9,10 @@
 namespace SqlFromList {
 
 struct FromList {
-    qsizetype fromPosition = -1; // where the keyword starts in the statement; -1 when there is none
-    QStringList tables;          // as written, unquoted names upper case, an owner prefix kept
-    QStringList aliases;         // one per table; empty where a table has none
+    qsizetype fromPosition = -1;  // where the keyword starts in the statement; -1 when there is none
+    QStringList tables;           // as written, unquoted names upper case, an owner prefix kept
+    QStringList aliases;          // one per table; empty where a table has none
+    qsizetype firstTableEnd = -1; // just after the first table's name or alias; -1 when none
 };
 
 FromList Read(const QString& statement);

@@ -2,17 +2,13 @@
 
 #include "DBUtilities/OracleStoredUnits.h"
 #include "Kernel/Oracle/AOracleCursor.h"
+#include "Kernel/SqlLiteral.h"
 
 #include <array>
 
 namespace OracleErrorOutput {
 
 namespace {
-
-QString literal(const QString& value) {
-    return QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QLatin1String("''")) +
-           QLatin1Char('\'');
-}
 
 // The fetch codes of a row: 1405 is a row with a NULL column.
 bool isRow(int code) {
@@ -24,10 +20,11 @@ constexpr int EndOfData = 1403;
 } // namespace
 
 QString ErrorsStatement(const QString& owner, const QString& name, const QString& type) {
-    const QString typeClause = type.isEmpty() ? QString() : QStringLiteral(" AND TYPE = ") + literal(type);
+    const QString typeClause =
+        type.isEmpty() ? QString() : QStringLiteral(" AND TYPE = ") + SqlLiteral::quoted(type);
     return QStringLiteral("SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS "
                           "WHERE OWNER = %1 AND NAME = %2%3 ORDER BY SEQUENCE")
-        .arg(literal(owner), literal(name), typeClause);
+        .arg(SqlLiteral::quoted(owner), SqlLiteral::quoted(name), typeClause);
 }
 
 QString UnitTypeOf(int elementType) {

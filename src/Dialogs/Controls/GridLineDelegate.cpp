@@ -1,0 +1,28 @@
+#include "Dialogs/Controls/GridLineDelegate.h"
+
+#include <QPainter>
+
+void GridLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (background.isValid())
+        painter->fillRect(option.rect, background.value<QColor>());
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!m_horizontal && !m_vertical)
+        return;
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Mid));
+    const QRect r = option.rect;
+    if (m_horizontal)
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+    if (m_vertical)
+        painter->drawLine(r.topRight(), r.bottomRight());
+    painter->restore();
+}
+
+QSize GridLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (m_height > 0)
+        size.setHeight(m_height);
+    return size;
+}

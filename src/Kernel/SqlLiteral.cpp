@@ -1,0 +1,45 @@
+#include "Kernel/SqlLiteral.h"
+
+#include "Kernel/MySql/AMySqlConnection.h"
+
+#include <mysql.h>
+
+namespace SqlLiteral {
+
+namespace {
+
+// Both characters that could end a MySQL literal escaped, whichever way the server reads a
+// backslash: for a value the client library cannot escape on a session.
+QString backslashSafe(const QString& value) {
+    QString safe = value;
+    safe.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return quoted(safe);
+}
+
+} // namespace
+
+QString quoted(const QString& value) {
+    QString doubled = value;
+    doubled.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + doubled + QLatin1Char('\'');
+}
+
+QString nationalQuoted(const QString& value) {
+    return QLatin1Char('N') + quoted(value);
+}
+
+QString mySqlQuoted(AMySqlConnection& connection, const QString& value) {
+    MYSQL* session = connection.GetMySqlConnection();
+    if (!session)
+        return backslashSafe(value);
+    const QByteArray bytes = value.toUtf8();
+    QByteArray escaped(bytes.size() * 2 + 1, '\0');
+    const unsigned long length = mysql_real_escape_string(session, escaped.data(), bytes.constData(),
+                                                          static_cast<unsigned long>(bytes.size()));
+    if (length == static_cast<unsigned long>(-1))
+        return backslashSafe(value);
+    escaped.truncate(static_cast<qsizetype>(length));
+    return QLatin1Char('\'') + QString::fromUtf8(escaped) + QLatin1Char('\'');
+}
+
+} // namespace SqlLiteral
