@@ -270,6 +270,12 @@ constexpr Entry table[] = {
     KORVANE_STRING(5187, "The password of \"%s\" could not be stored in the project file."),
     KORVANE_STRING(
         5188, "Project %s: the element \"%s\" of the unknown class %s has been skipped with its children."),
+    KORVANE_STRING(
+        5191, "The settings file %s cannot be written. Changed settings are kept until KorvaneSQL ends."),
+    KORVANE_STRING(
+        5192, "The settings file %s could not be read. It has been kept as %s, and KorvaneSQL starts with "
+              "new settings."),
+    KORVANE_STRING(5193, "%s options could not be saved: the preference file %s has no place for them."),
     KORVANE_STRING(8617, "&Undo\tCtrl+Z"),
     KORVANE_STRING(8630, "C++ Source/Header (*.cpp; *.h)"),
     KORVANE_STRING(8631, "Batch (*.cmd; *bat)"),
