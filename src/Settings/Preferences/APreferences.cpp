@@ -117,8 +117,13 @@ void APreferences::SetActivateHandler(std::function<void()> handler) {
 }
 
 void APreferences::SavePreference() {
+    m_lookup->TakeDroppedPuts();
     PutDialogPreferences();
     PutPreferencesToDisk();
+    // The file lacks the elements of some options: they keep their old values in it, every time.
+    if (const int dropped = m_lookup->TakeDroppedPuts(); dropped > 0)
+        MessageBox::error(Strings::fill(Strings::load(StringId::PreferencesNotAllSaved),
+                                        {QString::number(dropped), m_path}));
 }
 
 void APreferences::CompleteFirstStart() {
