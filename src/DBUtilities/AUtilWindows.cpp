@@ -6,6 +6,7 @@
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/CommandIds.h"
+#include "Shell/StartupConnection.h"
 #include "Shell/TemplateIds.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
@@ -26,17 +27,6 @@ constexpr StoredUnitRow storedUnits[] = {
     {132, TemplateKind::Type},       {133, TemplateKind::TypeBody},
     {166, TemplateKind::TypeBody},   {130, TemplateKind::OracleOnlyTrigger},
     {135, TemplateKind::OracleView},
-};
-
-// The connect commands of the systems named by the option "StartupDatabase".
-struct StartupRow {
-    const char* name;
-    int command;
-};
-
-constexpr StartupRow startupCommands[] = {
-    {"Oracle8i", 32787},          {"MySql", 32826},      {"Interbase", 32898},
-    {"Birdstep(Velocis)", 32892}, {"PostgreSQL", 32983}, {"MSSQLServer", 33007},
 };
 
 } // namespace
@@ -89,11 +79,8 @@ void AUtil::OpenPreferredConnectionDialog(int atStartup) const {
     if (atStartup != 0 && options[Option::ConnectAtStartup] != QStringLiteral("1")) {
         return;
     }
-    for (const StartupRow& row : startupCommands) {
-        if (options[Option::StartupDatabase] == QString::fromLatin1(row.name)) {
-            app->GetMainFrame()->OnCommand(row.command);
-            return;
-        }
+    if (const int command = StartupConnectCommand(options[Option::StartupDatabase]); command != 0) {
+        app->GetMainFrame()->OnCommand(command);
     }
 }
 
