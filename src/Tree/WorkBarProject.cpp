@@ -63,9 +63,10 @@ int WorkBarProject::SaveProject() {
     }
     const ProjectFileOutput output = ProjectFileWriter(m_workBar).Write();
     // The old file stays whole until the new one is complete.
+    // Unbuffered, so a short write (a full disk) is seen before the file replaces the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(output.Bytes()) != output.Bytes().size() ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(output.Bytes()) != output.Bytes().size() || !file.commit()) {
         AUtil().PrintErrorMessageById(StringId::ProjectNotWritable);
         return 0;
     }

@@ -20,7 +20,9 @@ bool write(const QString& path, const QByteArray& content) {
     if (!ensureFolder(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (a full disk, a file-size limit) shows in the count written:
+    // a buffered one reports the whole content and commits what reached the disk.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;

@@ -11,6 +11,7 @@
 #include "Tree/ProjectFileInput.h"
 #include "Tree/ProjectFileOutput.h"
 #include "support/FileDialogAnswer.h"
+#include "support/FileSizeLimit.h"
 #include "support/MessageRecorder.h"
 #include "support/TestEnvironment.h"
 
@@ -170,6 +171,24 @@ TEST_F(ProjectFileTest, AFileThatCannotBeWrittenKeepsTheProjectUnsaved) {
     EXPECT_EQ(bar->IsProjectSaved(), 0);
 }
 
+TEST_F(ProjectFileTest, ASaveThatCannotBeWrittenWholeKeepsTheOldFile) {
+    BuildProject();
+    const QString path = Path(QStringLiteral("p.kvn"));
+    ASSERT_EQ(SaveAs(path), 1);
+    const QByteArray before = Read(path);
+    add(new ATreeFolder(), bar->GetProjectRoot(), QStringLiteral("More"));
+    boxes.clear();
+    {
+        // A disk that fills up while the file is written.
+        FileSizeLimit limit(before.size());
+        EXPECT_EQ(bar->SaveProject(), 0);
+    }
+    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(bar->IsProjectSaved(), 0);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("Can not save the actual project.")));
+}
+
 TEST_F(ProjectFileTest, OnlyLoadedChildrenAreWrittenAndAReadProjectSavesTheSameBytes) {
     BuildProject();
     const QString first = Path(QStringLiteral("first.kvn"));
@@ -285,9 +304,7 @@ TEST_F(ProjectFileTest, AFileThatCannotBeUsedChangesNothingWhetherOpenedOrMerged
                                                    : Write(QString::fromUtf8(c.name), c.bytes);
             boxes.clear();
             frame->ClearOutput();
-            if (!merge) {
-                boxes.answer(MessageBox::IdNo);
-            }
+            boxes.answer(MessageBox::IdNo);
             EXPECT_EQ(bar->OpenProject(path), 0);
             EXPECT_EQ(Outline(), outline);
             EXPECT_EQ(RootLabel(), QStringLiteral("Sales"));
@@ -298,7 +315,7 @@ TEST_F(ProjectFileTest, AFileThatCannotBeUsedChangesNothingWhetherOpenedOrMerged
             if (c.box != nullptr) {
                 EXPECT_EQ(texts.constLast(), QString::fromUtf8(c.box));
             } else {
-                EXPECT_EQ(boxes.count(), merge ? 0 : 1) << texts.join(u'\n').toStdString();
+                EXPECT_EQ(boxes.count(), 1) << "only the question" << texts.join(u'\n').toStdString();
                 EXPECT_TRUE(Output().contains(
                     QStringLiteral("Project %1 is not a valid KorvaneSQL project.").arg(path)));
             }
