@@ -637,9 +637,9 @@ Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
         <translation>Die Einstellungsdatei %s konnte nicht gelesen werden. Sie wurde als %s aufbewahrt, und KorvaneSQL beginnt mit neuen Einstellungen.</translation>
     </message>
     <message>
-        <source>%s options could not be saved: the preference file %s has no place for them.</source>
+        <source>Not every option could be saved: the preference file %s lacks some of their elements.</source>
         <comment>5193</comment>
-        <translation>%s Optionen konnten nicht gespeichert werden: Die Einstellungsdatei %s hat keinen Platz für sie.</translation>
+        <translation>Nicht alle Optionen konnten gespeichert werden: In der Einstellungsdatei %s fehlen einige ihrer Elemente.</translation>
     </message>
     <message>
         <source>The Oracle connection is busy. Please stop the running process or open a new connection.</source>

@@ -275,7 +275,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(
         5192, "The settings file %s could not be read. It has been kept as %s, and KorvaneSQL starts with "
               "new settings."),
-    KORVANE_STRING(5193, "%s options could not be saved: the preference file %s has no place for them."),
+    KORVANE_STRING(5193,
+                   "Not every option could be saved: the preference file %s lacks some of their elements."),
     KORVANE_STRING(8617, "&Undo\tCtrl+Z"),
     KORVANE_STRING(8630, "C++ Source/Header (*.cpp; *.h)"),
     KORVANE_STRING(8631, "Batch (*.cmd; *bat)"),

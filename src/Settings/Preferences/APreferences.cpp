@@ -121,9 +121,8 @@ void APreferences::SavePreference() {
     PutDialogPreferences();
     PutPreferencesToDisk();
     // The file lacks the elements of some options: they keep their old values in it, every time.
-    if (const int dropped = m_lookup->TakeDroppedPuts(); dropped > 0)
-        MessageBox::error(Strings::fill(Strings::load(StringId::PreferencesNotAllSaved),
-                                        {QString::number(dropped), m_path}));
+    if (m_lookup->TakeDroppedPuts() > 0)
+        MessageBox::error(Strings::fill(Strings::load(StringId::PreferencesNotAllSaved), {m_path}));
 }
 
 void APreferences::CompleteFirstStart() {

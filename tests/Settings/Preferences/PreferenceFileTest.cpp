@@ -110,10 +110,9 @@ TEST_F(PreferencesFile, AFileWithoutTheProgramsSectionsIsRefusedLikeOneNotWellFo
 
 TEST_F(PreferencesFile, EverySaveThatDropsOptionsSaysSo) {
     QByteArray file = PreferenceFolder::installedFile();
-    PreferenceFolder folder(file.replace("<SpaceBeforeLeftParanthese>0</SpaceBeforeLeftParanthese>", ""));
+    PreferenceFolder folder(file.replace("<MAC>0</MAC>", ""));
     const auto store = folder.open();
-    const QString dropped =
-        Strings::fill(Strings::load(StringId::PreferencesNotAllSaved), {"1", folder.file()});
+    const QString dropped = Strings::fill(Strings::load(StringId::PreferencesNotAllSaved), {folder.file()});
     for (int save = 1; save <= 2; ++save) {
         m_messages.clear();
         changeAndSave(*store);
