@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int AccountLocked = 28000;
-constexpr int AccountLockedTimed = 28001;
+constexpr int PasswordExpired = 28001;
 constexpr int InvalidLogon = 1017;
 // The connect string stored for a logon without one.
 const QString EmptyConnectString(8, QLatin1Char(' '));
@@ -95,9 +95,10 @@ QString AOracleConnection::GetError() const {
         return {};
     }
     QString text;
-    if (code == AccountLocked || code == AccountLockedTimed)
+    // An expired password is the user's to change, not a locked account for the administrator.
+    if (code == AccountLocked)
         text = Strings::load(StringId::OracleAccountLocked);
-    else if (code == InvalidLogon)
+    else if (code == InvalidLogon || code == PasswordExpired)
         text = Strings::load(StringId::OraclePasswordWrong);
     else
         text = OracleCallLayer::instance().errorMessage(*m_lda, code);
@@ -166,8 +167,8 @@ void AOracleConnection::ShowOutput() {
         status = blanks();
         QString text = GetLineBlock;
         AOracleCursor cursor(this, &text, 0);
-        cursor.bindPlaceHolder(this, &line);
-        cursor.bindPlaceHolder(this, &status);
+        cursor.bindOutput(&line);
+        cursor.bindOutput(&status);
         if (cursor.execute() != 0) {
             cursor.close();
             return;
@@ -197,7 +198,7 @@ int AOracleConnection::InitializeDebugger() {
     QString id = blanks();
     QString text = InitializeDebuggerBlock;
     AOracleCursor cursor(this, &text, 1);
-    cursor.bindPlaceHolder(this, &id);
+    cursor.bindOutput(&id);
     if (cursor.execute() != 0) {
         cursor.close();
         return 0;

@@ -16,7 +16,8 @@ public:
     AOracleConnection();
     ~AOracleConnection() override;
 
-    // 0 success, the Oracle code of the failed logon, or -1 when already logged on.
+    // 0 success, the Oracle code of the failed logon, or -1 when already logged on. A logon that
+    // succeeded with a warning (a password about to expire) answers 0 and GetError holds it.
     int connect(const QString& user, const QString& password, const QString& connectString);
     // 0 success, -2 when not logged on, else the Oracle code (shown).
     int disconnect() override;

@@ -18,6 +18,8 @@ constexpr int AlreadyOpen = -3;
 constexpr int NotOpen = -4;
 constexpr int NotInSelectList = 1007;
 constexpr int RowWithInformation = 2;
+constexpr int RowWithNull = 1405;
+constexpr int RowWithCutValue = 24345;
 
 OracleCallLayer& calls() {
     return OracleCallLayer::instance();
@@ -97,11 +99,8 @@ int AOracleCursor::close() {
     const int result = calls().closeCursor(*m_cda);
     if (result == 0)
         m_open = 0;
-    if (m_connection) {
-        BusyState& busy = m_connection->busyState();
-        if (m_ownsExecution || !busy.isExecuting())
-            busy.set(BusyState::Free);
-    }
+    if (m_connection && m_ownsExecution)
+        m_connection->busyState().set(BusyState::Free);
     m_ownsExecution = false;
     return result;
 }
@@ -123,11 +122,24 @@ int AOracleCursor::define_by_position(int position, OracleValue& value) {
 }
 
 int AOracleCursor::bindPlaceHolder(AConnection*, QString* buffer) {
+    return bind(buffer, false);
+}
+
+int AOracleCursor::bindOutput(QString* buffer) {
+    return bind(buffer, true);
+}
+
+int AOracleCursor::bind(QString* buffer, bool output) {
     Attached& bind = m_binds.emplace_back();
     bind.buffer = buffer;
     const QString text = buffer ? *buffer : QString();
-    // Room for the whole text as UTF-8; an output value gets the room its caller prefilled.
-    bind.value.assign(text, text.toUtf8().size() + 1);
+    if (output) {
+        bind.value.bytes = QByteArray(text.size() * OracleFetchSize::BytesPerCharacter + 1, '\0');
+        bind.value.indicator = -1;
+    } else {
+        // Room for the whole text as UTF-8.
+        bind.value.assign(text, text.toUtf8().size() + 1);
+    }
     if (bind_by_position(m_bindPosition, bind.value) != 0) {
         m_binds.pop_back();
         display_error();
@@ -191,7 +203,7 @@ int AOracleCursor::execute() {
 
 int AOracleCursor::fetch() {
     const int result = calls().fetch(*m_cda);
-    if (result == 0 || result == 1405)
+    if (result == 0 || result == RowWithNull || result == RowWithCutValue)
         copyColumns();
     return result == RowWithInformation ? 0 : result;
 }

@@ -12,8 +12,10 @@ class AOracleConnection;
 
 // One statement on an Oracle session: opened and parsed (deferred) by Instantiate, columns
 // attached with describeSelect, placeholders with bindPlaceHolder, then execute, fetch, close.
-// Return codes: 0 success; fetch 1403 after the last row and 1405 for a row with a NULL column;
-// countFields stops at 1007, the position past the last column.
+// Return codes: 0 success; fetch 1403 after the last row, 1405 for a row with a NULL column and
+// 24345 for a row with a value cut to its buffer; countFields stops at 1007, the position past
+// the last column. A statement that succeeded with information (a PL/SQL unit created with
+// compile errors) executes with 0 while get_error_code and GetErrorText hold the information.
 class AOracleCursor : public ACursor {
 public:
     AOracleCursor();
@@ -34,6 +36,10 @@ public:
     QString* GetErrorText() override;
     int MakeSQLStatementUpdateable(AConnection* connection, QString* result, QString* statement,
                                    int* tables) override;
+
+    // Binds an output placeholder: it starts as NULL, with room for as many characters as the
+    // buffer holds now, and receives the value the statement assigns (empty for NULL).
+    int bindOutput(QString* buffer);
 
     // Thin wrappers of the calls.
     int parse(const QString& statement);
@@ -59,6 +65,7 @@ private:
         QString* buffer = nullptr;
     };
 
+    int bind(QString* buffer, bool output);
     QString errorMessage() const;
     void failWith(int code, const QString& message);
     // Reports the other cursor's error as this cursor's own.
@@ -76,8 +83,8 @@ private:
     int m_status = 1;
     int m_bindPosition = 1;
     int m_definePosition = 1;
-    // Whether this cursor's execute moved the busy state to 2; only then may its close free a
-    // connection whose statement is still running elsewhere.
+    // Whether this cursor's execute moved the busy state from reserved to 2; only then does its
+    // close free the connection. Another thread's reservation or statement stays.
     bool m_ownsExecution = false;
     // The last error was not this cursor's own call (killSession): its message stands even
     // though the cursor is not open.

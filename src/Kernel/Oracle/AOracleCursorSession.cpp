@@ -27,7 +27,7 @@ void AOracleCursor::GetActiveSession(QString* result) {
     QString id(4096, QLatin1Char(' '));
     QString text = ActiveSessionBlock;
     AOracleCursor cursor(m_connection, &text, 0);
-    cursor.bindPlaceHolder(m_connection, &id);
+    cursor.bindOutput(&id);
     cursor.execute();
     cursor.close();
     if (result)

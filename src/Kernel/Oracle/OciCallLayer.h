@@ -3,8 +3,9 @@
 #include "Kernel/Oracle/OracleCallLayer.h"
 
 // The call layer over the client library's handle-based interface: a logon is an environment,
-// error, server, service-context and session handle; a cursor is a statement handle with its
-// own error handle, so that two cursors never share a message.
+// error, server, service-context and session handle; a cursor is an error handle of its own, so
+// that two cursors never share a message, and the statement it prepares, released again at the
+// next prepare and at close.
 class OciCallLayer : public OracleCallLayer {
 public:
     std::unique_ptr<OracleLogonArea> newLogonArea() override;

@@ -14,6 +14,7 @@ using ub2 = std::uint16_t;
 using sb2 = std::int16_t;
 using ub4 = std::uint32_t;
 using sb4 = std::int32_t;
+using sb8 = std::int64_t;
 using OraText = unsigned char;
 
 struct OCIEnv;
@@ -43,13 +44,15 @@ inline constexpr ub4 HtypeServer = 8;
 inline constexpr ub4 HtypeSession = 9;
 inline constexpr ub4 DtypeParam = 53;
 
-// Attributes.
+// Attributes. The width of each value is the documented one: data size and type two bytes,
+// display size undocumented (read as four bytes, zeroed first), counts four bytes.
 inline constexpr ub4 AttrDataSize = 1;
 inline constexpr ub4 AttrDataType = 2;
 inline constexpr ub4 AttrDispSize = 3;
 inline constexpr ub4 AttrName = 4;
 inline constexpr ub4 AttrServer = 6;
 inline constexpr ub4 AttrSession = 7;
+inline constexpr ub4 AttrPrefetchRows = 11;
 inline constexpr ub4 AttrParamCount = 18;
 inline constexpr ub4 AttrUsername = 22;
 inline constexpr ub4 AttrPassword = 23;
@@ -64,9 +67,22 @@ inline constexpr ub4 CredRdbms = 1;
 inline constexpr ub2 FetchNext = 2;
 inline constexpr ub2 StmtSelect = 1;
 
-// External data types.
+// Data types: the external ones a value is defined as, and the internal ones a column is
+// described with where they differ from the classic codes.
+inline constexpr ub2 SqltChr = 1;
 inline constexpr ub2 SqltStr = 5;
+inline constexpr ub2 SqltLng = 8;
+inline constexpr ub2 SqltBin = 23;
+inline constexpr ub2 SqltLbi = 24;
 inline constexpr ub2 SqltRowidDescriptor = 104;
+inline constexpr ub2 SqltClob = 112;
+inline constexpr ub2 SqltBlob = 113;
+
+// The column-level return code of a value cut to its buffer.
+inline constexpr ub2 ColumnTruncated = 1406;
+// The largest return length a two-byte length field holds; larger buffers need the define call
+// with four-byte return lengths.
+inline constexpr sb8 ShortLengthLimit = 65535;
 
 // Character set id of AL32UTF8: every text passes as UTF-8.
 inline constexpr ub2 CharsetUtf8 = 873;
@@ -91,8 +107,11 @@ using AttrGetFn = sword (*)(const void* handle, ub4 handleType, void* value, ub4
 using SessionBeginFn = sword (*)(OCISvcCtx* service, OCIError* error, OCISession* session, ub4 credentials,
                                  ub4 mode);
 using SessionEndFn = sword (*)(OCISvcCtx* service, OCIError* error, OCISession* session, ub4 mode);
-using StmtPrepareFn = sword (*)(OCIStmt* statement, OCIError* error, const OraText* text, ub4 length,
-                                ub4 language, ub4 mode);
+using StmtPrepare2Fn = sword (*)(OCISvcCtx* service, OCIStmt** statement, OCIError* error,
+                                 const OraText* text, ub4 length, const OraText* key, ub4 keyLength,
+                                 ub4 language, ub4 mode);
+using StmtReleaseFn = sword (*)(OCIStmt* statement, OCIError* error, const OraText* key, ub4 keyLength,
+                                ub4 mode);
 using BindByPosFn = sword (*)(OCIStmt* statement, OCIBind** bind, OCIError* error, ub4 position, void* value,
                               sb4 valueSize, ub2 dataType, void* indicator, ub2* actualLength,
                               ub2* returnCode, ub4 maxArrayLength, ub4* currentElements, ub4 mode);
@@ -101,13 +120,15 @@ using ParamGetFn = sword (*)(const void* handle, ub4 handleType, OCIError* error
 using DefineByPosFn = sword (*)(OCIStmt* statement, OCIDefine** define, OCIError* error, ub4 position,
                                 void* value, sb4 valueSize, ub2 dataType, void* indicator, ub2* returnLength,
                                 ub2* returnCode, ub4 mode);
+using DefineByPos2Fn = sword (*)(OCIStmt* statement, OCIDefine** define, OCIError* error, ub4 position,
+                                 void* value, sb8 valueSize, ub2 dataType, void* indicator, ub4* returnLength,
+                                 ub2* returnCode, ub4 mode);
 using StmtExecuteFn = sword (*)(OCISvcCtx* service, OCIStmt* statement, OCIError* error, ub4 iterations,
                                 ub4 rowOffset, const OCISnapshot* snapshotIn, OCISnapshot* snapshotOut,
                                 ub4 mode);
 using StmtFetch2Fn = sword (*)(OCIStmt* statement, OCIError* error, ub4 rows, ub2 orientation, sb4 offset,
                                ub4 mode);
 using BreakFn = sword (*)(void* handle, OCIError* error);
-using ResetFn = sword (*)(void* handle, OCIError* error);
 using ErrorGetFn = sword (*)(void* handle, ub4 record, OraText* sqlState, sb4* code, OraText* buffer,
                              ub4 bufferSize, ub4 type);
 

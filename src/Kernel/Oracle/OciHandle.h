@@ -5,12 +5,15 @@
 #include <memory>
 #include <utility>
 
-// Owns one handle of the client library and frees it with the library's own call.
+// Owns one handle of the client library and gives it back with the library's own call: a
+// statement from the prepare call with the release call (with the error handle given, which
+// must outlive it), any other handle with the free call.
 class OciHandle {
 public:
     OciHandle() = default;
-    OciHandle(std::shared_ptr<const OciLibrary> library, void* handle, Oci::ub4 type)
-        : m_library(std::move(library)), m_handle(handle), m_type(type) {}
+    OciHandle(std::shared_ptr<const OciLibrary> library, void* handle, Oci::ub4 type,
+              Oci::OCIError* releaseError = nullptr)
+        : m_library(std::move(library)), m_handle(handle), m_type(type), m_releaseError(releaseError) {}
     ~OciHandle() { reset(); }
     OciHandle(OciHandle&& other) noexcept { *this = std::move(other); }
     OciHandle& operator=(OciHandle&& other) noexcept {
@@ -19,6 +22,7 @@ public:
             m_library = std::move(other.m_library);
             m_handle = std::exchange(other.m_handle, nullptr);
             m_type = other.m_type;
+            m_releaseError = other.m_releaseError;
         }
         return *this;
     }
@@ -28,8 +32,12 @@ public:
     explicit operator bool() const { return m_handle != nullptr; }
 
     void reset() {
-        if (m_handle && m_library)
-            m_library->calls().handleFree(m_handle, m_type);
+        if (m_handle && m_library) {
+            if (m_type == Oci::HtypeStmt)
+                m_library->calls().stmtRelease(as<Oci::OCIStmt>(), m_releaseError, nullptr, 0, Oci::Default);
+            else
+                m_library->calls().handleFree(m_handle, m_type);
+        }
         m_handle = nullptr;
     }
 
@@ -46,4 +54,5 @@ private:
     std::shared_ptr<const OciLibrary> m_library;
     void* m_handle = nullptr;
     Oci::ub4 m_type = 0;
+    Oci::OCIError* m_releaseError = nullptr;
 };

@@ -6,8 +6,11 @@
 #include <memory>
 
 // What every call leaves behind: the Oracle code of the area's last call (0 success, 1403 end
-// of data, 1405 a row with a NULL column, 1007 a position past the last column, otherwise the
-// server's code) and the message that belongs to it.
+// of data, 1405 a row with a NULL column, 24345 a row with a value cut to its buffer, 1007 a
+// position past the last column, otherwise the server's code, or the client's status when it
+// failed without a message) and the message that belongs to it. A call that succeeded with
+// information (a PL/SQL unit created with compile errors, a password about to expire) keeps
+// that information's code and message here while the call itself answers success.
 class OracleDataArea {
 public:
     virtual ~OracleDataArea() = default;
@@ -34,7 +37,9 @@ struct OracleColumn {
 // from the bind or define until the cursor is closed; the call layer writes into its bytes.
 struct OracleValue {
     QByteArray bytes;
-    std::int16_t indicator = 0; // -1 after a fetch: the column is NULL
+    // -1: NULL (after a fetch, or bound as an output that starts as NULL); after a fetch -2 or
+    // the value's whole length when it was cut to the buffer.
+    std::int16_t indicator = 0;
 
     // The text up to its terminator.
     QString text() const;
@@ -45,7 +50,8 @@ struct OracleValue {
 
 // The calls of the Oracle client in the shape the connection and cursor use them: logon, log
 // off, open cursor, parse, bind by number, describe, define, execute, fetch, cancel, close
-// cursor and error message. Every call returns the area's new return code.
+// cursor and error message. Every call returns 0 when it succeeded (with information or
+// without), else the area's new return code; fetch also answers 1405 and 24345 for a row.
 class OracleCallLayer {
 public:
     virtual ~OracleCallLayer() = default;
@@ -63,8 +69,11 @@ public:
     virtual int openCursor(OracleCursorArea& cda, OracleLogonArea& lda) = 0;
     // Deferred: errors in the text surface at the next describe or execute.
     virtual int parse(OracleCursorArea& cda, const QString& statement) = 0;
+    // The value's indicator says whether it goes in as NULL, as an output placeholder should.
     virtual int bindByNumber(OracleCursorArea& cda, int position, OracleValue& value) = 0;
     virtual int describe(OracleCursorArea& cda, int position, OracleColumn& column) = 0;
+    // The value receives the column as text: large objects of characters as they are, binary
+    // ones in hexadecimal digits, as the client shows RAW columns.
     virtual int define(OracleCursorArea& cda, int position, OracleValue& value) = 0;
     virtual int execute(OracleCursorArea& cda) = 0;
     virtual int fetch(OracleCursorArea& cda) = 0;

@@ -52,7 +52,8 @@ TEST_F(AOracleConnectionTest, LogonErrorsGiveTheirTexts) {
     };
     const Case cases[] = {
         {28000, Strings::load(StringId::OracleAccountLocked)},
-        {28001, Strings::load(StringId::OracleAccountLocked)},
+        // An expired password is the user's to change: not the locked account's text.
+        {28001, Strings::load(StringId::OraclePasswordWrong)},
         {1017, Strings::load(StringId::OraclePasswordWrong)},
         {12154, QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified\n")},
     };
@@ -70,6 +71,17 @@ TEST_F(AOracleConnectionTest, LogonErrorsGiveTheirTexts) {
         EXPECT_EQ(boxes.boxes().front().icon, MessageBox::Icon::Error);
         boxes.clear();
     }
+}
+
+TEST_F(AOracleConnectionTest, APasswordAboutToExpireLogsOnAndKeepsTheWarning) {
+    FakeOracle::warnNextLogon(28002, "the password will expire within 7 days");
+    AOracleConnection connection;
+
+    EXPECT_EQ(connection.connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl")),
+              0);
+    EXPECT_EQ(connection.IsOpen(), 1);
+    EXPECT_EQ(connection.GetError(), QStringLiteral("ORA-28002: the password will expire within 7 days\n"));
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(AOracleConnectionTest, TheTraceNeverHoldsThePassword) {
@@ -208,6 +220,8 @@ TEST_F(ServerOutputTest, EachLineIsWrittenOnceUntilNoneIsLeft) {
 
     EXPECT_THAT(texts(lines), ElementsAre("first", "second line"));
     EXPECT_EQ(executed().size(), 3u);
+    // Both placeholders are outputs and start as NULL.
+    EXPECT_THAT(FakeOracle::log(0).at(1).indicators, ElementsAre(-1, -1));
 }
 
 TEST_F(ServerOutputTest, TheExceptionBranchEndsTheLoopAfterItsLine) {
@@ -256,6 +270,8 @@ TEST_F(AOracleConnectionTest, TheDebuggerTargetSessionIsSetUpOnceAndTornDown) {
                 ElementsAre("BEGIN    :1 := DBMS_DEBUG.INITIALIZE(NULL); END;",
                             "BEGIN   DBMS_DEBUG.DEBUG_ON; END;", "BEGIN   DBMS_DEBUG.DEBUG_OFF; END;"));
     EXPECT_THAT(modes, ElementsAre(1, 0));
+    EXPECT_THAT(executedEvent("BEGIN    :1 := DBMS_DEBUG.INITIALIZE(NULL); END;").indicators,
+                ElementsAre(-1));
 }
 
 TEST_F(AOracleConnectionTest, AFailedDebuggerSetUpLeavesNoTarget) {

@@ -181,6 +181,28 @@ TEST_F(AOracleCursorTest, AReservedConnectionRunsItsStatementAndIsFreedByTheClos
     EXPECT_EQ(connection->GetBusy(), BusyState::Free);
 }
 
+TEST_F(AOracleCursorTest, AReservationOfAnotherThreadOutlivesThisCursorsClose) {
+    // The worker reserved the connection and has not started its statement yet.
+    connection->SetBusy(BusyState::Reserved);
+    QString statement = QStringLiteral("select 1 from dual");
+    AOracleCursor other(connection.get(), &statement, 0);
+    EXPECT_EQ(other.close(), 0);
+    EXPECT_EQ(connection->GetBusy(), BusyState::Reserved);
+}
+
+TEST_F(AOracleCursorTest, AStatementThatSucceedsWithInformationKeepsIt) {
+    const std::string create = "create procedure p is begin x; end;";
+    everySession().on(create).warning(24344, "success with compilation error");
+    QString statement = QString::fromStdString(create);
+    AOracleCursor cursor(connection.get(), &statement, 1);
+
+    EXPECT_EQ(cursor.execute(), 0);
+    EXPECT_EQ(cursor.get_error_code(), 24344);
+    EXPECT_EQ(*cursor.GetErrorText(), QStringLiteral("ORA-24344: success with compilation error"));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_THAT(FakeOracle::executed(0), ElementsAre(create));
+}
+
 TEST_F(AOracleCursorTest, CancelBreaksAStatementRunningOnAnotherThread) {
     everySession().on("select slow from t").blockUntilBreak();
     QString statement = QStringLiteral("select slow from t");
@@ -193,7 +215,11 @@ TEST_F(AOracleCursorTest, CancelBreaksAStatementRunningOnAnotherThread) {
     worker.join();
 
     EXPECT_EQ(result, 1013);
-    EXPECT_EQ(FakeOracle::log(0).back().kind, EventKind::Break);
+    // A break alone: a reset is for sessions that do not block.
+    std::vector<EventKind> kinds;
+    for (const Event& event : FakeOracle::log(0))
+        kinds.push_back(event.kind);
+    EXPECT_THAT(kinds, ElementsAre(EventKind::Logon, EventKind::Execute, EventKind::Break));
 }
 
 TEST_F(AOracleCursorTest, ThroughTheBaseClassTheCursorIsStillTheOracleCursor) {

@@ -62,6 +62,7 @@ TEST_F(AOracleSessionTest, TheActiveSessionIsTheSessionsUniqueId) {
     cursor.GetActiveSession(&id);
 
     EXPECT_EQ(id, QStringLiteral("000B00010001"));
+    EXPECT_THAT(FakeOracle::log(0).back().indicators, ElementsAre(-1));
     EXPECT_THAT(executed(), ElementsAre("DECLARE \tn VARCHAR2(2000); BEGIN \tn := "
                                         "sys.dbms_session.unique_session_id;    :1 := n; END;"));
 }

@@ -48,7 +48,7 @@ inline FakeOracle::Event executedEvent(const std::string& statement, int session
     for (const auto& event : FakeOracle::log(session))
         if (event.kind == FakeOracle::EventKind::Execute && event.statement == statement)
             return event;
-    return {FakeOracle::EventKind::Execute, {}, {}};
+    return FakeOracle::Event(FakeOracle::EventKind::Execute);
 }
 
 // The statements a session executed.
