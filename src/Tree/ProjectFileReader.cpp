@@ -7,6 +7,7 @@
 #include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ProjectPasswords.h"
 #include "platform/StringIds.h"
@@ -181,12 +182,14 @@ void ProjectFileReader::RepairCloneElements() const {
 }
 
 void ProjectFileReader::ApplyExpandedStates() const {
+    QList<std::pair<QTreeWidgetItem*, bool>> states;
     for (qsizetype i = 1; i < m_made.size(); ++i) {
         const Made& made = m_made.at(i);
         if (made.hasChildren && made.node->GetEntry() != nullptr) {
-            made.node->GetEntry()->setExpanded(made.expanded);
+            states.append({made.node->GetEntry(), made.expanded});
         }
     }
+    m_workBar.GetTreeCtrl()->SetItemsExpanded(states);
 }
 
 void ProjectFileReader::ShowProgress(int total) {
