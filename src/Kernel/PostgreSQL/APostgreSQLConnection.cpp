@@ -38,6 +38,7 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
                                             "UTF8",
                                             nullptr};
     setCancelHandle(nullptr);
+    m_transactions.reset();
     m_connection.reset(PQconnectdbParams(keywords.data(), params.data(), 0));
     if (status() == StatusBad) {
         qDebug().noquote() << "Connection to database" << GetError();
@@ -59,6 +60,7 @@ int APostgreSQLConnection::status() const {
 
 int APostgreSQLConnection::disconnect() {
     setCancelHandle(nullptr);
+    m_transactions.reset();
     m_connection.reset();
     return 1;
 }
