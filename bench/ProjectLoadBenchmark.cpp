@@ -6,10 +6,10 @@
 //   QT_QPA_PLATFORM=offscreen build/ci/bench/project_load_benchmark
 
 #include "Settings/Preferences/PreferenceInstaller.h"
-#include "Shell/AppContext.h"
 #include "Shell/CMainFrame.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ProjectFileOutput.h"
+#include "platform/AppContext.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>

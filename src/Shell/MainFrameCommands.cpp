@@ -1,16 +1,16 @@
 #include "Shell/MainFrameCommands.h"
 
+#include "Kernel/ConnectionIds.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/AppContext.h"
 #include "Shell/AppRules.h"
-#include "Shell/CLogFile.h"
-#include "Shell/CommandIds.h"
 #include "Shell/MainMenuTable.h"
-#include "Shell/SelectedNodeActions.h"
-#include "Shell/StartupConnection.h"
 #include "Shell/ToolStateFlags.h"
-#include "Shell/WorkBarActions.h"
+#include "Tree/SelectedNodeActions.h"
+#include "Tree/WorkBarActions.h"
+#include "platform/AppContext.h"
+#include "platform/CLogFile.h"
+#include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -65,16 +65,18 @@ const HandlerRow kHandlers[] = {
     workBarRow(32827, [](WorkBarActions& w) { w.RenameSelectedElement(); }),
     workBarRow(32828, [](WorkBarActions& w) { w.CopySelectedToClipboard(); }),
     // The connect commands: a new connection node whose login dialog asks for everything.
-    workBarRow(32787, [](WorkBarActions& w) { w.InsertNewOracleRoot(nullptr, nullptr, nullptr); }),
-    workBarRow(32826,
+    workBarRow(CommandId::OracleConnect,
+               [](WorkBarActions& w) { w.InsertNewOracleRoot(nullptr, nullptr, nullptr); }),
+    workBarRow(CommandId::MySqlConnect,
                [](WorkBarActions& w) { w.InsertNewMySqlRoot(nullptr, nullptr, nullptr, nullptr, nullptr); }),
-    workBarRow(32898,
+    workBarRow(CommandId::InterbaseConnect,
                [](WorkBarActions& w) { w.InsertNewInterbaseRoot(nullptr, nullptr, nullptr, nullptr); }),
-    workBarRow(32892, ConnectVelocis),
+    workBarRow(CommandId::VelocisConnect, ConnectVelocis),
     workBarRow(
-        32983,
+        CommandId::PostgreSQLConnect,
         [](WorkBarActions& w) { w.InsertNewPostgreSQLRoot(nullptr, nullptr, nullptr, nullptr, nullptr); }),
-    workBarRow(33007, [](WorkBarActions& w) { w.InsertNewMSSQLRoot(nullptr, nullptr, nullptr, nullptr); }),
+    workBarRow(CommandId::MSSQLServerConnect,
+               [](WorkBarActions& w) { w.InsertNewMSSQLRoot(nullptr, nullptr, nullptr, nullptr); }),
     nodeRow(32848, [](SelectedNodeActions& n) { n.RefreshNode(); }),
     nodeRow(32840, [](SelectedNodeActions& n) { n.OnExecute(); }),
     nodeRow(32843, [](SelectedNodeActions& n) { n.OnNewObject(); }),
@@ -190,8 +192,10 @@ bool MainFrameCommands::OnCommand(int commandId) {
 int MainFrameCommands::PreferredConnectCommand() {
     APreferences* preferences = AppContext::GetPreferences();
     const QString* options = preferences != nullptr ? preferences->GetDialogOptions() : nullptr;
-    const int preferred = options != nullptr ? StartupConnectCommand(options[Option::StartupDatabase]) : 0;
-    return preferred != 0 ? preferred : DropDownCommands(CommandId::NewConnection).front();
+    const ConnectionKind* preferred =
+        options != nullptr ? ConnectionKinds::ofStartupName(options[Option::StartupDatabase]) : nullptr;
+    return preferred != nullptr ? preferred->connectCommand
+                                : DropDownCommands(CommandId::NewConnection).front();
 }
 
 void MainFrameCommands::OpenTool(TemplateKind kind, SelectedNodeActions* node) const {

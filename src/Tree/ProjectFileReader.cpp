@@ -1,15 +1,15 @@
 #include "Tree/ProjectFileReader.h"
 
-#include "DBUtilities/AUtil.h"
-#include "Shell/AStatusBar.h"
-#include "Shell/AppContext.h"
-#include "Shell/CLogFile.h"
-#include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
+#include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ProjectPasswords.h"
+#include "platform/AppContext.h"
+#include "platform/CLogFile.h"
+#include "platform/OutputWindow.h"
+#include "platform/ProgressDisplay.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -56,7 +56,7 @@ bool ProjectFileReader::Prepare(const QList<F::Entry>& entries) {
             continue;
         }
         skipLevel = -1;
-        ATreeElement* node = AUtil().CreateObjectDynamic(record.className);
+        ATreeElement* node = CObjRegistry::CreateObject(record.className);
         m_prepared << Prepared{record, node};
         if (node == nullptr) {
             skipLevel = record.level;
@@ -193,17 +193,16 @@ void ProjectFileReader::ApplyExpandedStates() const {
 }
 
 void ProjectFileReader::ShowProgress(int total) {
-    CMainFrame* frame = m_workBar.GetMainFrame();
-    m_statusBar = frame != nullptr ? frame->GetStatusBar() : nullptr;
-    if (m_statusBar != nullptr) {
-        m_statusBar->SetProgressRange(1, total);
+    m_progress = m_workBar.GetProgressDisplay();
+    if (m_progress != nullptr) {
+        m_progress->SetProgressRange(1, total);
     }
 }
 
 void ProjectFileReader::StepProgress() {
     ++m_createdCount;
-    if (m_statusBar != nullptr) {
-        m_statusBar->SetProgressPosition(m_createdCount);
+    if (m_progress != nullptr) {
+        m_progress->SetProgressPosition(m_createdCount);
     }
     // A long load keeps the window painting; the user's input waits until it ends.
     constexpr qint64 PaintIntervalMs = 100;
@@ -214,7 +213,7 @@ void ProjectFileReader::StepProgress() {
 }
 
 void ProjectFileReader::Report(const QString& text) const {
-    if (CMainFrame* frame = m_workBar.GetMainFrame(); frame != nullptr) {
-        frame->ShowOutputLineText(text);
+    if (OutputWindow* output = m_workBar.GetOutputWindow(); output != nullptr) {
+        output->ShowOutputLineText(text);
     }
 }

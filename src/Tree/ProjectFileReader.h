@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QList>
 
-class AStatusBar;
+class ProgressDisplay;
 class ATreeElement;
 class CWorkBar;
 
@@ -61,7 +61,7 @@ private:
     CWorkBar& m_workBar;
     QString m_path;
     QList<Prepared> m_prepared;
-    AStatusBar* m_statusBar = nullptr;
+    ProgressDisplay* m_progress = nullptr;
     QElapsedTimer m_sincePaint;
     int m_createdCount = 0;
     QList<Made> m_made;

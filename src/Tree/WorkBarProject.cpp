@@ -1,9 +1,5 @@
 #include "Tree/WorkBarProject.h"
 
-#include "DBUtilities/AUtil.h"
-#include "Shell/AStatusBar.h"
-#include "Shell/AppContext.h"
-#include "Shell/CLogFile.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/DocManager.h"
 #include "Tree/ATreeElement.h"
@@ -13,7 +9,11 @@
 #include "Tree/ProjectFileInput.h"
 #include "Tree/ProjectFileReader.h"
 #include "Tree/ProjectFileWriter.h"
+#include "platform/AppContext.h"
+#include "platform/CLogFile.h"
 #include "platform/MessageBox.h"
+#include "platform/OutputWindow.h"
+#include "platform/ProgressDisplay.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
@@ -38,7 +38,7 @@ void WorkBarProject::ClearProject() {
         root->GetEntry()->setText(0, Strings::load(StringId::UnnamedProject));
     }
     m_workBar.ResetProjectFile();
-    AUtil().UpdateProjectTitle();
+    m_workBar.UpdateProjectTitle();
 }
 
 QString WorkBarProject::TargetFileName() const {
@@ -63,11 +63,12 @@ int WorkBarProject::SaveProject() {
     }
     const ProjectFileOutput output = ProjectFileWriter(m_workBar).Write();
     // The old file stays whole until the new one is complete.
-    // Unbuffered, so a short write (a full disk) is seen before the file replaces the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(output.Bytes()) != output.Bytes().size() || !file.commit()) {
-        AUtil().PrintErrorMessageById(StringId::ProjectNotWritable);
+    // A disk that refuses the buffered bytes fails the flush; commit alone would rename a short
+    // file over the old one.
+    if (!file.open(QIODevice::WriteOnly) || file.write(output.Bytes()) != output.Bytes().size() ||
+        !file.flush() || !file.commit()) {
+        MessageBox::error(Strings::load(StringId::ProjectNotWritable));
         return 0;
     }
     for (const QString& warning : output.Warnings()) {
@@ -75,7 +76,7 @@ int WorkBarProject::SaveProject() {
     }
     ShowOutput(Strings::fill(Strings::load(StringId::ProjectSaved), {path}));
     m_workBar.SetProjectFile(path);
-    AUtil().UpdateProjectTitle();
+    m_workBar.UpdateProjectTitle();
     return 1;
 }
 
@@ -85,7 +86,7 @@ bool WorkBarProject::MayReplaceProject() {
     }
     const QString question =
         Strings::fill(Strings::load(StringId::ProjectNotSavedBeforeLoading), {m_workBar.GetProjectName()});
-    switch (AUtil().PrintQuestionMessage(question, 1)) {
+    switch (MessageBox::question(question, true)) {
     case MessageBox::IdCancel:
         return false;
     case MessageBox::IdYes:
@@ -113,13 +114,13 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
     // used leaves the project as it was.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        AUtil().PrintErrorMessageById(StringId::ProjectCannotOpen);
+        MessageBox::error(Strings::load(StringId::ProjectCannotOpen));
         return 0;
     }
     const ProjectFileContent content = ProjectFileInput(file).ReadAll();
     file.close();
     if (content.status == ProjectFileContent::Status::NoSignature) {
-        AUtil().PrintErrorMessageById(StringId::ProjectSignatureWrong);
+        MessageBox::error(Strings::load(StringId::ProjectSignatureWrong));
         return 0;
     }
     ProjectFileReader reader(m_workBar, path);
@@ -128,12 +129,11 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
         return 0;
     }
 
-    CMainFrame* frame = m_workBar.GetMainFrame();
     if (!merge) {
         // As a new project: an empty tree and an empty output window.
         ClearProject();
-        if (frame != nullptr) {
-            frame->ClearOutput();
+        if (OutputWindow* output = m_workBar.GetOutputWindow(); output != nullptr) {
+            output->ClearOutput();
         }
     }
     AWorkTree* tree = m_workBar.GetTreeCtrl();
@@ -142,9 +142,8 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
     tree->setUpdatesEnabled(false);
     const auto restore = qScopeGuard([&] {
         tree->setUpdatesEnabled(true);
-        if (AStatusBar* statusBar = frame != nullptr ? frame->GetStatusBar() : nullptr;
-            statusBar != nullptr) {
-            statusBar->ResetProgress();
+        if (ProgressDisplay* progress = m_workBar.GetProgressDisplay(); progress != nullptr) {
+            progress->ResetProgress();
         }
         m_workBar.SetProjectLoading(0);
     });
@@ -158,7 +157,7 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
         m_workBar.SetProjectFile(path);
     }
     m_workBar.SelectAndMakeCurrent(root->GetEntry());
-    AUtil().UpdateProjectTitle();
+    m_workBar.UpdateProjectTitle();
     return 1;
 }
 
@@ -167,7 +166,7 @@ bool WorkBarProject::RemoveSelectedFolder() {
     if (node == nullptr || node->GetType() != ATreeElement::TypeFolder) {
         return false;
     }
-    AUtil().RemoveFolderFromProject(node);
+    m_workBar.RemoveFolderFromProject(node);
     return true;
 }
 
@@ -177,7 +176,7 @@ bool WorkBarProject::RemoveSelectedElement() {
         return false;
     }
     // Removed like a folder: with its subtree, and the project has changed.
-    AUtil().RemoveFolderFromProject(node);
+    m_workBar.RemoveFolderFromProject(node);
     return true;
 }
 
@@ -186,7 +185,7 @@ void WorkBarProject::InsertNewFile(const QString& path) {
 }
 
 void WorkBarProject::ShowOutput(const QString& text) const {
-    if (CMainFrame* frame = m_workBar.GetMainFrame(); frame != nullptr) {
-        frame->ShowOutputLineText(text);
+    if (OutputWindow* output = m_workBar.GetOutputWindow(); output != nullptr) {
+        output->ShowOutputLineText(text);
     }
 }

@@ -20,13 +20,15 @@ bool write(const QString& path, const QByteArray& content) {
     if (!ensureFolder(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
-    // Unbuffered, so a short write (a full disk, a file-size limit) shows in the count written:
-    // a buffered one reports the whole content and commits what reached the disk.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     if (file.write(content) != content.size())
+        return false;
+    // The buffered bytes are written by flush: a disk that refuses them (full, or over a size
+    // limit) must fail the write here, since commit would rename a short file over the old one.
+    if (!file.flush() || file.error() != QFileDevice::NoError)
         return false;
     return file.commit();
 }

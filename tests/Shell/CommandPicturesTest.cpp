@@ -1,6 +1,6 @@
 #include "Shell/CMainFrame.h"
-#include "Shell/CommandIds.h"
 #include "ShellFixture.h"
+#include "platform/CommandIds.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 

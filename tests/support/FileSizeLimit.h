@@ -3,25 +3,25 @@
 #include <csignal>
 #include <sys/resource.h>
 
-// While it lives, no file of this process may grow past the limit; SIGXFSZ is ignored, so a write
-// past it fails instead of ending the process. Makes a write fail for root too.
+// Limits the size of the files this process writes while it lives, so that a write fails as on
+// a full disk, for every user, the superuser too. A write beyond the limit fails with an error
+// instead of ending the process.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
+    explicit FileSizeLimit(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
+    void (*m_signal)(int);
+    rlimit m_previous{};
 };

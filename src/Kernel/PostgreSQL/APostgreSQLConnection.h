@@ -57,7 +57,6 @@ public:
     int status() const;
 
 private:
-    int runTransactionCommand(const QString& statement);
     void setCancelHandle(PgCancelPtr handle);
 
     QString m_user;

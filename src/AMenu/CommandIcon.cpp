@@ -1,8 +1,8 @@
-#include "Shell/CommandIcon.h"
+#include "AMenu/CommandIcon.h"
 
+#include "AMenu/CommandTable.h"
 #include "AMenu/MenuCommandTable.h"
-#include "Shell/CommandIds.h"
-#include "Shell/CommandTable.h"
+#include "platform/CommandIds.h"
 #include "platform/gui/MenuImages.h"
 #include "platform/gui/PictureIcon.h"
 
@@ -32,7 +32,7 @@ constexpr int PictureSizes[] = {16, 18};
 QIcon CommandIcon(const CommandRow& row) {
     if (const MenuCommandRow* menuRow = FindMenuCommand(row.id);
         menuRow != nullptr && menuRow->imageIndex != kNoImage) {
-        return MenuImages::icon(menuRow->imageIndex);
+        return MenuImages::table.icon(menuRow->imageIndex);
     }
     for (const StandardPicture& standard : standardPictures) {
         if (standard.id == row.id) {
