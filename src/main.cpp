@@ -5,7 +5,8 @@
 int main(int argc, char** argv) {
     CKorvaneApp app(argc, argv);
     if (!app.InitInstance()) {
-        return 1;
+        // A start that handed its command line to the running copy has done its work.
+        return app.HandedOver() ? 0 : 1;
     }
     return CKorvaneApp::exec();
 }

@@ -413,6 +413,310 @@ MINUS = circle(10, 10, 8, '#7f8c8d', PAPER, 1.5) + path('M5.5 10H14.5', stroke=P
 CUBE = g_type('#8e6fb8')
 
 
+
+# ---- command pictures: drawn on a 16 by 16 grid and written for the menus (16) and the tool
+# bars (18); every line is put on the pixel grid of its size, so both stay sharp ----
+
+BINK = '#232629'   # the Breeze pictures' ink
+BLUE = '#3daee9'
+ORANGE = '#f67400'
+
+
+class Grid:
+    """A 16-pixel design placed on a square of the given size."""
+
+    def __init__(self, size):
+        self.size = size
+        self.k = size / 16.0
+
+    def c(self, u):
+        """The centre of the pixel that holds design coordinate u (a 1-pixel line's place)."""
+        return math.floor(u * self.k) + 0.5
+
+    def e(self, u):
+        """The pixel edge nearest design coordinate u (a filled shape's border)."""
+        return round(u * self.k)
+
+    def s(self, u):
+        """A length, scaled."""
+        return round(u * self.k * 100) / 100
+
+    def line(self, *pts, colour=BINK, w=1.0, fill='none', close=False):
+        snap = self.c if w % 2 == 1 else self.e
+        d = 'M' + ' L'.join(f'{snap(x):g} {snap(y):g}' for x, y in zip(pts[::2], pts[1::2]))
+        return path(d + ('Z' if close else ''), fill=fill, stroke=colour, sw=w)
+
+    def shape(self, *pts, fill=BINK):
+        d = 'M' + ' L'.join(f'{self.e(x):g} {self.e(y):g}' for x, y in zip(pts[::2], pts[1::2]))
+        return path(d + 'Z', fill=fill, stroke=None)
+
+    def box(self, x, y, w, h, fill='none', stroke=BINK, rx=0.0):
+        """A rectangle whose outline runs through the pixels x..x+w, y..y+h (centres)."""
+        x0, y0, x1, y1 = self.c(x), self.c(y), self.c(x + w), self.c(y + h)
+        return rect(f'{x0:g}', f'{y0:g}', f'{x1 - x0:g}', f'{y1 - y0:g}', fill, stroke, rx=self.s(rx))
+
+    def block(self, x, y, w, h, fill=BINK):
+        """A filled rectangle from edge (x, y) to edge (x + w, y + h)."""
+        x0, y0, x1, y1 = self.e(x), self.e(y), self.e(x + w), self.e(y + h)
+        return rect(x0, y0, x1 - x0, y1 - y0, fill, None, rx=0)
+
+    def dot(self, cx, cy, r, fill=BINK, stroke=None):
+        return circle(f'{self.s(cx):g}', f'{self.s(cy):g}', f'{self.s(r):g}', fill, stroke)
+
+    def curve(self, d, colour=BINK, w=1.0, fill='none'):
+        """A path of design coordinates, scaled (curves need no snapping; arc flags stay)."""
+        out = []
+        for letter, numbers in re.findall(r'([MLHVQCAZ])([^MLHVQCAZ]*)', d):
+            values = [float(v) for v in re.findall(r'-?\d+(?:\.\d+)?', numbers)]
+            if letter == 'A':
+                values = [v if i % 7 in (2, 3, 4) else self.s(v) for i, v in enumerate(values)]
+            else:
+                values = [self.s(v) for v in values]
+            out.append(letter + ' '.join(f'{v:g}' for v in values))
+        return path(''.join(out), fill=fill, stroke=colour, sw=w)
+
+
+def arrow(g, column, tail, tip, colour=BINK, across=False):
+    """An arrow along pixel column (or, across, pixel row) 'column', from 'tail' to its head's tip
+    at the pixel edge 'tip'; the head is 7 pixels wide and 4 (5 at 18 pixels) long."""
+    centre = g.c(column + 0.5)
+    point = g.e(tip)
+    length = round(4 * g.k)
+    base = point - length if tip > tail else point + length
+    half = 3.5
+    stem = (g.c(tail + 0.5 if tail < tip else tail - 0.5), base + (0.5 if tip > tail else -0.5))
+    if across:
+        return (path(f'M{stem[0]:g} {centre:g}H{stem[1]:g}', stroke=colour) +
+                path(f'M{base:g} {centre - half:g}L{point:g} {centre:g}L{base:g} {centre + half:g}Z', fill=colour,
+                     stroke=None))
+    return (path(f'M{centre:g} {stem[0]:g}V{stem[1]:g}', stroke=colour) +
+            path(f'M{centre - half:g} {base:g}L{centre:g} {point:g}L{centre + half:g} {base:g}Z', fill=colour,
+                 stroke=None))
+
+
+def magnifier(g, x=0.0, y=0.0, r=4.0):
+    cx, cy = x + 1.5 + r, y + 1.5 + r
+    return (g.dot(cx, cy, r, PAPER, BINK) +
+            g.line(cx + r * 0.7, cy + r * 0.7, cx + r * 0.7 + 4, cy + r * 0.7 + 4, w=2.0))
+
+
+def ribbon(g, x=4.0, w=7.0, top=1.5, bottom=14.5, colour=BLUE):
+    return g.line(x + 0.5, top, x + w + 0.5, top, x + w + 0.5, bottom, x + w / 2 + 0.5, bottom - 3,
+                  x + 0.5, bottom, colour=BINK, fill=colour, close=True)
+
+
+def window_frame(g):
+    """A window with its title bar: the frame of the docking windows' pictures."""
+    return g.box(1.5, 2.5, 13, 11, PAPER) + g.block(2, 3, 12, 2, BINK)
+
+
+def c_options(g):
+    teeth = 8
+    pts = []
+    for i in range(teeth * 4):
+        ang = 2 * math.pi * (i + 0.5) / (teeth * 4)
+        rr = 7.0 if (i % 4) in (0, 1) else 5.2
+        pts.append(f'{g.s(8 + rr * math.cos(ang)):g} {g.s(8 + rr * math.sin(ang)):g}')
+    hole = g.s(2.2)
+    cx = g.s(8)
+    d = ('M' + 'L'.join(pts) + 'Z' +
+         f'M{cx + hole:g} {cx:g}A{hole:g} {hole:g} 0 1 0 {cx - hole:g} {cx:g}A{hole:g} {hole:g} 0 1 0 {cx + hole:g} {cx:g}Z')
+    return path(d, fill=BINK, stroke=None, extra=' fill-rule="evenodd"')
+
+
+def drum_outline(g, x=1.5, w=9.0, top=2.5, bottom=12.5, fill=PAPER):
+    rx, ry = w / 2, 1.5
+    cx = x + rx
+    body = (f'M{x} {top + ry}V{bottom - ry}A{rx} {ry} 0 0 0 {x + w} {bottom - ry}V{top + ry}'
+            f'A{rx} {ry} 0 0 0 {x} {top + ry}Z')
+    rim = f'M{x} {top + ry}A{rx} {ry} 0 0 0 {x + w} {top + ry}'
+    return g.curve(body, fill=fill) + g.curve(rim) + g.curve(
+        f'M{x} {top + ry + 3.5}A{rx} {ry} 0 0 0 {x + w} {top + ry + 3.5}')
+
+
+def plus_badge16(g):
+    return (g.dot(12.5, 12.5, 3.5, GREEN) + g.line(12.5, 10.5, 12.5, 14.5, colour=PAPER) +
+            g.line(10.5, 12.5, 14.5, 12.5, colour=PAPER))
+
+
+def c_connect(g):
+    return drum_outline(g) + plus_badge16(g)
+
+
+def c_sql_window(g):
+    return (window_frame(g) + g.line(4.5, 7.5, 6.5, 9.5, 4.5, 11.5, w=1.0) +
+            g.line(8.5, 11.5, 11.5, 11.5, colour=BLUE))
+
+
+def c_database_size(g):
+    cx, cy, r = 8, 8, 6.5
+    wedge = f'M{cx} {cy}V{cy - r}A{r} {r} 0 0 1 {cx + r} {cy}Z'
+    return (g.curve(f'M{cx - r} {cy}A{r} {r} 0 1 0 {cx + r} {cy}A{r} {r} 0 1 0 {cx - r} {cy}Z', fill=PAPER) +
+            g.curve(wedge, fill=BLUE))
+
+
+def c_redo(g):
+    return g.curve('M2.5 13.5V9.5A4.5 4.5 0 0 1 7 5H11', w=1.0) + arrow(g, 4, 10, 15, across=True)
+
+
+def c_find(g):
+    return magnifier(g, 0, 0, 4.5)
+
+
+def c_find_next(g):
+    return magnifier(g, -0.5, -0.5, 3.0) + arrow(g, 13, 2, 15)
+
+
+def c_find_previous(g):
+    return magnifier(g, -0.5, -0.5, 3.0) + arrow(g, 13, 14, 1)
+
+
+def c_replace(g):
+    pencil = g.shape(9, 15, 9, 13, 14, 8, 16, 10, 11, 15, fill=ORANGE) + g.shape(8, 16, 9, 13, 11, 15, fill=BINK)
+    return magnifier(g, -0.5, -0.5, 3.5) + pencil
+
+
+def c_bookmark(g):
+    return ribbon(g)
+
+
+def c_bookmark_next(g):
+    return ribbon(g, 1, 7) + arrow(g, 12, 2, 15)
+
+
+def c_bookmark_previous(g):
+    return ribbon(g, 1, 7) + arrow(g, 12, 14, 1)
+
+
+def c_bookmark_clear(g):
+    return ribbon(g, 1, 7) + g.line(10.5, 9.5, 14.5, 13.5, colour=RED, w=2.0) + \
+        g.line(14.5, 9.5, 10.5, 13.5, colour=RED, w=2.0)
+
+
+def code_lines(g, x0=1.5, x1=14.5, rows=(3.5, 6.5, 9.5, 12.5)):
+    return ''.join(g.line(x0, y, x1, y, colour=GREY) for y in rows)
+
+
+def c_run_to_cursor(g):
+    cursor = g.line(13.5, 3.5, 13.5, 12.5) + g.line(12.5, 2.5, 14.5, 2.5) + g.line(12.5, 13.5, 14.5, 13.5)
+    return arrow(g, 8, 1, 12, GREEN, across=True) + cursor
+
+
+def step_target(g, x=7.5):
+    return g.dot(x + 0.5, 13.5, 2, BINK)
+
+
+def c_step_over(g):
+    return g.curve('M2.5 10.5V8A5.5 5 0 0 1 13.5 8', w=1.0) + arrow(g, 13, 8, 12) + step_target(g)
+
+
+def c_step_into(g):
+    return arrow(g, 7, 1, 11) + step_target(g)
+
+
+def c_step_out(g):
+    return arrow(g, 7, 11, 1) + step_target(g)
+
+
+def auto_mark(g):
+    return g.shape(1, 10, 1, 16, 5, 13, fill=GREEN)
+
+
+def c_auto_step_over(g):
+    return (g.curve('M4.5 10.5V8A4.5 4.5 0 0 1 13.5 8', w=1.0) + arrow(g, 13, 8, 12) + step_target(g, 9.5) +
+            auto_mark(g))
+
+
+def c_auto_step_into(g):
+    return arrow(g, 9, 1, 11) + step_target(g, 9.5) + auto_mark(g)
+
+
+def c_breakpoint(g):
+    return code_lines(g, 8.5, 14.5, (4.5, 8.5, 12.5)) + g.dot(4, 8.5, 3.5, RED, BINK)
+
+
+def c_save_object(g):
+    floppy = (g.line(1.5, 1.5, 11.5, 1.5, 14.5, 4.5, 14.5, 14.5, 1.5, 14.5, fill=PAPER, close=True) +
+              g.box(4.5, 1.5, 6, 4) + g.block(8, 3, 2, 2))
+    cube = (g.shape(8, 10, 12, 8, 16, 10, 16, 14, 12, 16, 8, 14, fill=BLUE) +
+            g.line(8.5, 10.5, 12, 12.5, 15.5, 10.5, colour=PAPER) + g.line(12, 12.5, 12, 15.5, colour=PAPER))
+    return floppy + cube
+
+
+def page16(g, x=2.5, w=9.0):
+    return g.line(x, 1.5, x + w - 3, 1.5, x + w, 4.5, x + w, 14.5, x, 14.5, fill=PAPER, close=True)
+
+
+def c_extract(g):
+    return page16(g, 1.5, 9) + code_lines(g, 3.5, 7.5, (5.5, 8.5, 11.5)) + arrow(g, 10, 8, 16, GREEN, across=True)
+
+
+def c_plsql_to_c(g):
+    letter_c = g.curve('M15.5 6A3.5 3.5 0 1 0 15.5 13', w=2.0, colour=BLUE)
+    return page16(g, 0.5, 7) + code_lines(g, 2.5, 5.5, (5.5, 8.5, 11.5)) + arrow(g, 9, 7, 11, across=True) + letter_c
+
+
+def c_profiler(g):
+    return (g.curve('M2 9.5A6 6 0 1 0 14 9.5A6 6 0 1 0 2 9.5Z', fill=PAPER) + g.block(6.5, 1, 3, 1.5) +
+            g.block(7.5, 2, 1, 1.5) + g.line(8.5, 9.5, 8.5, 5.5, colour=RED) + g.line(8.5, 9.5, 11.5, 9.5))
+
+
+def c_debugger(g):
+    body = g.curve('M4.5 9.5A3.5 5 0 1 0 11.5 9.5A3.5 5 0 1 0 4.5 9.5Z', fill=PAPER)
+    head = g.curve('M5.5 4.5A2.5 2 0 0 1 10.5 4.5Z', fill=BINK)
+    legs = (g.line(1.5, 6.5, 4.5, 7.5) + g.line(1.5, 10.5, 4.5, 10.5) + g.line(1.5, 14.5, 4.5, 12.5) +
+            g.line(14.5, 6.5, 11.5, 7.5) + g.line(14.5, 10.5, 11.5, 10.5) + g.line(14.5, 14.5, 11.5, 12.5))
+    return legs + body + head + g.line(8.5, 7.5, 8.5, 13.5, colour=RED) + \
+        g.line(5.5, 0.5, 6.5, 2.5) + g.line(11.5, 0.5, 10.5, 2.5)
+
+
+def c_workspace_window(g):
+    return (window_frame(g) + g.line(6.5, 5.5, 6.5, 13.5) + g.block(3, 7, 2, 1, BLUE) + g.block(4, 9, 2, 1, BLUE) +
+            g.block(4, 11, 2, 1, BLUE))
+
+
+def c_watchlist_window(g):
+    eye = g.curve('M3.5 9.5Q8 5 12.5 9.5Q8 14 3.5 9.5Z', fill=PAPER) + g.dot(8, 9.5, 1.8, BLUE)
+    return window_frame(g) + eye
+
+
+def c_breakpoints_window(g):
+    return (window_frame(g) + g.dot(5, 8.5, 1.5, RED) + g.dot(5, 11.5, 1.5, RED) +
+            g.line(7.5, 8.5, 12.5, 8.5, colour=GREY) + g.line(7.5, 11.5, 12.5, 11.5, colour=GREY))
+
+
+def c_callstack_window(g):
+    return (window_frame(g) + g.block(3, 7, 10, 2, BLUE) + g.block(4, 9.5, 8, 1.5, GREY) +
+            g.block(5, 11.5, 6, 1.5, GREY))
+
+
+def c_macro(g):
+    keycap = g.box(0.5, 4.5, 11, 10, PAPER, rx=1.5) + g.box(2.5, 6.5, 7, 5, 'none', GREY, rx=0.5)
+    return keycap + g.dot(12, 4, 3.5, RED, BINK)
+
+
+# Command pictures by the name the command table gives them.
+COMMANDS = {
+    'options': c_options, 'connect': c_connect, 'sql-window': c_sql_window, 'database-size': c_database_size,
+    'redo': c_redo, 'find': c_find, 'find-next': c_find_next, 'find-previous': c_find_previous,
+    'replace': c_replace, 'bookmark': c_bookmark, 'bookmark-next': c_bookmark_next,
+    'bookmark-previous': c_bookmark_previous, 'bookmark-clear': c_bookmark_clear,
+    'run-to-cursor': c_run_to_cursor, 'step-over': c_step_over, 'step-into': c_step_into,
+    'step-out': c_step_out, 'auto-step-over': c_auto_step_over, 'auto-step-into': c_auto_step_into,
+    'breakpoint': c_breakpoint, 'save-object': c_save_object, 'extract': c_extract,
+    'plsql-to-c': c_plsql_to_c, 'profiler': c_profiler, 'debugger': c_debugger,
+    'workspace-window': c_workspace_window, 'watchlist-window': c_watchlist_window,
+    'breakpoints-window': c_breakpoints_window, 'callstack-window': c_callstack_window, 'macro': c_macro,
+}
+COMMAND_SIZES = (16, 18)
+
+
+def command(name, size):
+    body = COMMANDS[name](Grid(size))
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
+            f'viewBox="0 0 {size} {size}">\n' + body + '</svg>\n')
+
+
 # Node pictures by image index: a theme file, or (glyph, accent colour) with an optional badge:
 # 'x' does not compile or cannot connect, 's' belongs to the system, 'off' disabled or offline.
 NODES = {
@@ -479,12 +783,15 @@ MENU = {
     35: 'actions/16/media-playlist-play.svg', 36: 'actions/16/media-playback-stop.svg',
     37: 'actions/16/view-process-system.svg', 38: 'actions/16/view-statistics.svg',
     39: (g_database, ORA), 40: (g_database, MY), 41: (g_database, IB), 42: (g_database, VEL),
-    43: (g_database, PG), 44: (g_database, MS), 45: 'actions/16/edit-undo.svg', 46: 'actions/16/media-record.svg',
+    43: (g_database, PG), 44: (g_database, MS), 45: 'actions/16/edit-undo.svg', 46: 'macro',
 }
 MENU_SAME = {30: 29}
 
 
 def theme(name):
+    """A theme file, or None when the theme is not installed (its copy already written stays)."""
+    if not os.path.isdir(BREEZE):
+        return None
     with open(os.path.join(BREEZE, name)) as f:
         s = f.read()
     colour = re.search(r'\.ColorScheme-Text\s*\{\s*color:\s*(#[0-9a-fA-F]+)', s)
@@ -517,21 +824,31 @@ def menu(i):
     if entry is None:
         return svg('')  # image 0: fully transparent
     if isinstance(entry, str):
-        return theme(entry)
+        # A command picture of this program, or a theme file.
+        return command(entry, 16) if entry in COMMANDS else theme(entry)
     return svg(entry[0](entry[1]) + plus_badge())
+
+
+def write(folder, name, text):
+    if text is None:
+        return
+    with open(os.path.join(HERE, folder, name), 'w') as f:
+        f.write(text)
 
 
 def main():
     for i in range(163):
-        n = NODE_SAME.get(i, i)
-        if n == i:
-            with open(os.path.join(HERE, 'nodes', f'node-{i:03d}.svg'), 'w') as f:
-                f.write(node(i))
+        if NODE_SAME.get(i, i) == i:
+            write('nodes', f'node-{i:03d}.svg', node(i))
     for i in range(47):
-        n = MENU_SAME.get(i, i)
-        if n == i:
-            with open(os.path.join(HERE, 'menu', f'menu-{i:03d}.svg'), 'w') as f:
-                f.write(menu(i))
+        if MENU_SAME.get(i, i) == i:
+            write('menu', f'menu-{i:03d}.svg', menu(i))
+    os.makedirs(os.path.join(HERE, 'commands'), exist_ok=True)
+    for name in COMMANDS:
+        for size in COMMAND_SIZES:
+            write('commands', f'{name}-{size}.svg', command(name, size))
+    if not os.path.isdir(BREEZE):
+        print(f'{BREEZE} is missing: the theme files written before are kept', file=sys.stderr)
     return 0
 
 

@@ -632,6 +632,21 @@ Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
         <translation>Projekt %s: Das Element &quot;%s&quot; der unbekannten Klasse %s wurde mit seinen Unterelementen übersprungen.</translation>
     </message>
     <message>
+        <source>The settings file %s cannot be written. Changed settings are kept until KorvaneSQL ends.</source>
+        <comment>5191</comment>
+        <translation>Die Einstellungsdatei %s kann nicht geschrieben werden. Geänderte Einstellungen gelten nur bis zum Ende von KorvaneSQL.</translation>
+    </message>
+    <message>
+        <source>The settings file %s could not be read. It has been kept as %s, and KorvaneSQL starts with new settings.</source>
+        <comment>5192</comment>
+        <translation>Die Einstellungsdatei %s konnte nicht gelesen werden. Sie wurde als %s aufbewahrt, und KorvaneSQL beginnt mit neuen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Not every option could be saved: the preference file %s lacks some of their elements.</source>
+        <comment>5193</comment>
+        <translation>Nicht alle Optionen konnten gespeichert werden: In der Einstellungsdatei %s fehlen einige ihrer Elemente.</translation>
+    </message>
+    <message>
         <source>The Oracle connection is busy. Please stop the running process or open a new connection.</source>
         <comment>316</comment>
         <translation>Die Verbindung zu Oracle ist belegt. Bitte halten Sie den laufenden Vorgang an oder öffnen Sie eine neue Verbindung.</translation>
@@ -1970,6 +1985,10 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>Arbeitsbereichsfenster</translation>
     </message>
     <message>
+        <source>Output Window</source>
+        <translation>Ausgabefenster</translation>
+    </message>
+    <message>
         <source>&amp;Watchlist Window</source>
         <translation>&amp;Überwachungsfenster</translation>
     </message>
@@ -2186,6 +2205,10 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>No help page is installed for topic %1.</source>
         <translation>Für das Thema %1 ist keine Hilfeseite installiert.</translation>
+    </message>
+    <message>
+        <source>No help is installed.</source>
+        <translation>Es ist keine Hilfe installiert.</translation>
     </message>
 </context>
 <context>

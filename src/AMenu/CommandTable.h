@@ -11,7 +11,9 @@ struct CommandRow {
     // (MenuCommandTable), which captions it everywhere.
     const char* caption;
     const char* shortcut;
-    const char* glyph; // the letters drawn on its button
+    // The name of the command's own picture (resources/icons/commands); empty when its picture
+    // comes from the popup menus' table or the desktop, or when it has none.
+    const char* picture;
 };
 
 std::span<const CommandRow> CommandRows();

@@ -2,7 +2,10 @@
 
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "platform/gui/KeyboardLocks.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -21,8 +24,11 @@ QPixmap recordPicture(bool on) {
     return picture;
 }
 
+// The lock-key panes, each as wide as the text it shows when its key is on.
+constexpr const char* lockNames[] = {"CAP", "NUM", "SCRL"};
+
 QLabel* indicator(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
     return label;
@@ -49,11 +55,49 @@ AStatusBar::AStatusBar(QWidget* parent)
     m_caret->setAlignment(Qt::AlignCenter);
     m_caret->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Ln 00000, Pos 0000")) + 12);
     addPermanentWidget(m_caret);
-    for (const char* key : {"CAP", "NUM", "SCRL"}) {
-        addPermanentWidget(indicator(QString::fromLatin1(key), this));
+    for (int pane = 0; pane < 3; ++pane) {
+        m_locks[pane] = indicator(QString::fromLatin1(lockNames[pane]), this);
+        addPermanentWidget(m_locks[pane]);
     }
     ShowRecordOff();
     SetPaneText(Strings::load(StringId::Ready));
+    UpdateLockIndicators();
+    qApp->installEventFilter(this);
+}
+
+void AStatusBar::UpdateLockIndicators() {
+    const KeyboardLocks::State state = KeyboardLocks::Query();
+    const std::optional<bool> on[] = {state.caps, state.num, state.scroll};
+    for (int pane = 0; pane < 3; ++pane) {
+        m_locks[pane]->setText(on[pane].value_or(false) ? QString::fromLatin1(lockNames[pane]) : QString());
+    }
+}
+
+QString AStatusBar::GetLockIndicatorText(int pane) const {
+    return m_locks[pane]->text();
+}
+
+bool AStatusBar::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+            UpdateLockIndicators();
+            break;
+        default:
+            break;
+        }
+        break;
+    case QEvent::ApplicationActivate:
+        UpdateLockIndicators();
+        break;
+    default:
+        break;
+    }
+    return QStatusBar::eventFilter(watched, event);
 }
 
 void AStatusBar::SetPaneText(const QString& text) {

@@ -36,12 +36,22 @@ public:
     // "Ln %d, Pos %d" of the active editor.
     void SetCaretPosition(const QString& text);
 
+    // Shows "CAP", "NUM" and "SCRL" for the lock keys that are on; a pane whose state the
+    // platform does not tell stays empty. Run when a lock key is pressed or released and when the
+    // program becomes active, since another program may have changed them.
+    void UpdateLockIndicators();
+    QString GetLockIndicatorText(int pane) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLabel* m_message;
     QLabel* m_error;
     QProgressBar* m_progress;
     QLabel* m_record;
     QLabel* m_caret;
+    QLabel* m_locks[3];
     QString m_errorText;
     bool m_errorSet = false;
     bool m_recordOn = false;

@@ -25,8 +25,11 @@
 #include "platform/WaitCursor.h"
 #include "platform/gui/GuiServices.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <utility>
 
 CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -41,7 +44,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     AppContext::ReadRegistryValues();
     const QString dataFolder = AppContext::GetXMLPath();
     PrivateFile::ensureFolder(dataFolder);
-    m_log = std::make_unique<CLogFile>(dataFolder + QStringLiteral("/korvane.log"));
+    m_log = CLogFile::OpenInFolder(dataFolder);
     KorvaneLogFile = m_log.get();
     WriteLog("CKorvaneApp::CKorvaneApp -> Korvane has been started");
 }
@@ -138,11 +141,10 @@ bool CKorvaneApp::InitInstance() {
         DestroySplash();
     }
     InstallOracleHooks();
-    connect(&m_singleInstance, &CSingleInstance::secondStart, m_mainFrame.get(), [this] {
-        m_mainFrame->showMaximized();
-        m_mainFrame->raise();
-        m_mainFrame->activateWindow();
-    });
+    connect(&m_singleInstance, &CSingleInstance::secondStart, m_mainFrame.get(),
+            [this](const QStringList& arguments, const QString& workingFolder) {
+                OnSecondStart(arguments, workingFolder);
+            });
 
     AUtil().OpenPreferredConnectionDialog(1);
     if (!ProcessShellCommand(arguments().mid(1))) {
@@ -269,22 +271,42 @@ void CKorvaneApp::OnFileOpen() {
     }
 }
 
-bool CKorvaneApp::ProcessShellCommand(const QStringList& arguments) {
+bool CKorvaneApp::ProcessShellCommand(const QStringList& arguments, const QString& workingFolder) {
     const CommandLine line = CommandLine::Parse(arguments);
     if (line.trace) {
-        MessageBox::showMessage(Strings::fill(Strings::load(StringId::TraceActivated),
-                                              {AppContext::GetXMLPath(), QStringLiteral("korvane.log")}));
+        const QString logName = m_log ? QFileInfo(m_log->path()).fileName() : QStringLiteral("korvane.log");
+        MessageBox::showMessage(
+            Strings::fill(Strings::load(StringId::TraceActivated), {AppContext::GetXMLPath(), logName}));
         AppContext::SetTraceMode(1);
     }
+    const auto resolved = [&workingFolder](const QString& path) {
+        return workingFolder.isEmpty() ? path : QDir(workingFolder).absoluteFilePath(path);
+    };
     if (!line.project.isEmpty()) {
         // A project that cannot be read is reported by the work bar; the start goes on.
-        OpenProjectFile(line.project);
+        OpenProjectFile(resolved(line.project));
         return true;
     }
     if (!line.document.isEmpty()) {
-        return OpenNormalTemplate(&line.document);
+        const QString document = resolved(line.document);
+        return OpenNormalTemplate(&document);
     }
     return true;
+}
+
+void CKorvaneApp::OnSecondStart(const QStringList& arguments, const QString& workingFolder) {
+    if (CWorkBar* workBar = GetWorkBar(); workBar != nullptr && workBar->GetProjectLoading() != 0) {
+        constexpr int RetryMs = 100;
+        QTimer::singleShot(RetryMs, m_mainFrame.get(),
+                           [this, arguments, workingFolder] { OnSecondStart(arguments, workingFolder); });
+        return;
+    }
+    m_mainFrame->showMaximized();
+    m_mainFrame->raise();
+    m_mainFrame->activateWindow();
+    // This copy runs on whatever the other start asked for: a document that cannot be opened
+    // has said so.
+    ProcessShellCommand(arguments, workingFolder);
 }
 
 void CKorvaneApp::OpenProjectFile(const QString& path) {

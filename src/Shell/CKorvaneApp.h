@@ -36,6 +36,8 @@ public:
 
     // The start-up sequence; false ends the program before the event loop.
     bool InitInstance();
+    // True when start-up ended because a running copy took this start's command line.
+    bool HandedOver() const { return m_singleInstance.HandedOver(); }
     // False when a window refuses the exit.
     bool SaveAllModified();
 
@@ -88,8 +90,9 @@ public:
     using ProjectOpener = std::function<void(const QString& path)>;
     void SetProjectOpener(ProjectOpener opener) { m_projectOpener = std::move(opener); }
 
-    // The command-line options; false when a document named there could not be opened.
-    bool ProcessShellCommand(const QStringList& arguments);
+    // The command-line options; false when a document named there could not be opened. Relative
+    // paths are relative to the working folder, the process's own when it is empty.
+    bool ProcessShellCommand(const QStringList& arguments, const QString& workingFolder = {});
 
     // The line profiler's timings (thread-safe).
     void ClearProfiler();
@@ -107,6 +110,8 @@ private:
     int ShowOracleErrors(int elementType, const QString& owner, const QString& name, int setValid,
                          AConnection* connection, QObject* view, const IconValidSetter& setIconValid);
     void OpenProjectFile(const QString& path);
+    // Another start's command line, handled as this copy's own once no project is being read.
+    void OnSecondStart(const QStringList& arguments, const QString& workingFolder);
     // The Oracle connection's server output goes to the output window, its debug mode into the
     // hand-over state.
     void InstallOracleHooks();

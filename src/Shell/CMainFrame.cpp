@@ -23,6 +23,7 @@
 #include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "platform/gui/ContextHelp.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -66,11 +67,15 @@ QString barKey(const DockBarRow& row) {
         .arg(row.commandId);
 }
 
+// The output window's command while the window is hidden (while shown: "Hide Output Window").
+const char* const OutputWindowCaption = QT_TRANSLATE_NOOP("Commands", "Output Window");
+
 // The commands the shell itself handles; the others arrive with their subsystems.
 constexpr int handledCommands[] = {
     CommandId::Options,       CommandId::AppExit,         CommandId::ViewWorkspace, CommandId::ViewOutput,
     CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack, CommandId::FileNew,
-    CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout,      CommandId::FullScreen};
+    CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout,      CommandId::FullScreen,
+    CommandId::HelpFinder,    CommandId::HelpTopics};
 
 // A line of text alone: its columns are empty.
 OutputLine textLine(const QString& text) {
@@ -150,6 +155,10 @@ void CMainFrame::CreateActions() {
     for (int checkable : {CommandId::Profiler, CommandId::Debugger}) {
         m_actions.value(checkable)->setCheckable(true);
     }
+    // The bars' commands are ticked while their bar is shown.
+    for (const DockBarRow& row : dockBars) {
+        m_actions.value(row.commandId)->setCheckable(true);
+    }
     m_flags.SetChangedHandler([this] { m_router->ScheduleRefresh(); });
     m_flags.SetLanguage(AppContext::GetLanguage().toUpper());
     // A context menu's command goes to the window it was shown for, then along the route.
@@ -201,7 +210,22 @@ bool CMainFrame::OnUpdateCommand(int commandId, CommandState& state) {
     if (!m_flags.UpdateCommand(commandId, state)) {
         state.enabled = true;
     }
+    UpdateBarCommand(commandId, state);
     return true;
+}
+
+void CMainFrame::UpdateBarCommand(int commandId, CommandState& state) const {
+    for (const DockBarRow& row : dockBars) {
+        if (row.commandId != commandId || GetDockBar(row.bar) == nullptr) {
+            continue;
+        }
+        state.checked = GetDockBar(row.bar)->isVisibleTo(this);
+        if (row.bar == Bar::Output) {
+            // The output window's command says what it will do.
+            state.text = state.checked ? CommandCaption(commandId)
+                                       : QCoreApplication::translate("Commands", OutputWindowCaption);
+        }
+    }
 }
 
 void CMainFrame::SetBreak(bool on) {
@@ -260,6 +284,7 @@ void CMainFrame::CreateDockBars() {
             dock->setWidget(empty);
         }
         dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+        connect(dock, &QDockWidget::visibilityChanged, m_router, &CommandRouter::ScheduleRefresh);
         addDockWidget(row.area, dock);
         m_docks[static_cast<int>(row.bar)] = dock;
     }
@@ -387,6 +412,11 @@ bool CMainFrame::RunCommand(int commandId) {
         return true;
     case CommandId::FullScreen:
         m_fullScreen->SetFullScreenMode();
+        return true;
+    case CommandId::HelpFinder:
+    case CommandId::HelpTopics:
+        // F1 where no view answers it (the work bar, an empty workspace): the help's contents.
+        ContextHelp::ShowTopic(ContextHelp::Contents);
         return true;
     default:
         return false;

@@ -172,6 +172,9 @@ protected:
 private:
     void CreateActions();
     std::vector<ACommandTarget*> CommandRoute();
+    // A docking bar's command is ticked while the bar is shown; the output window's caption says
+    // whether it will show or hide it.
+    void UpdateBarCommand(int commandId, CommandState& state) const;
     void CreateToolBars();
     void CreateDockBars();
     void InstallConfirmedCommands();

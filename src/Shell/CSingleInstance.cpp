@@ -7,8 +7,10 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -37,15 +39,19 @@ bool CSingleInstance::HandOver(const QStringList& arguments) const {
     }
     QByteArray message;
     QDataStream stream(&message, QIODevice::WriteOnly);
-    stream << arguments;
+    stream << QDir::currentPath() << arguments;
     socket.write(message);
-    socket.waitForBytesWritten(TimeoutMs);
+    const bool written = socket.waitForBytesWritten(TimeoutMs) || socket.bytesToWrite() == 0;
     socket.disconnectFromServer();
-    return true;
+    if (socket.state() != QLocalSocket::UnconnectedState) {
+        socket.waitForDisconnected(TimeoutMs);
+    }
+    return written;
 }
 
 bool CSingleInstance::Create(const QStringList& arguments) {
     if (HandOver(arguments)) {
+        m_handedOver = true;
         return false;
     }
     m_server = std::make_unique<QLocalServer>();
@@ -64,11 +70,18 @@ bool CSingleInstance::Create(const QStringList& arguments) {
 void CSingleInstance::OnConnection() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        // The message is read whole once the other start has said all and gone.
+        auto message = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::readyRead, this, [socket, message] { *message += socket->readAll(); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, message] {
+            *message += socket->readAll();
+            QString workingFolder;
             QStringList arguments;
-            QDataStream stream(socket->readAll());
-            stream >> arguments;
-            emit secondStart(arguments);
+            QDataStream stream(*message);
+            stream >> workingFolder >> arguments;
+            if (stream.status() == QDataStream::Ok) {
+                emit secondStart(arguments, workingFolder);
+            }
         });
     }
 }

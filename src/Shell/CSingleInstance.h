@@ -8,8 +8,8 @@
 class QLocalServer;
 
 // Keeps a second start of the program from opening a second main window. The first instance
-// listens on a local socket that only its user can reach; a second start hands its arguments
-// over to it, which then brings its window forward, and ends.
+// listens on a local socket that only its user can reach; a second start hands its arguments and
+// its working folder over to it, which then handles them as its own, and ends.
 class CSingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -19,17 +19,21 @@ public:
     // True when this process is the first instance and now listens; false when another instance
     // took the hand-over or the server could not be set up.
     bool Create(const QStringList& arguments);
+    // True when Create handed the arguments over to a running instance.
+    bool HandedOver() const { return m_handedOver; }
     // The socket's name: the program's name, "Class", the user's id and a mark of the user's
     // settings store.
     QString GetClassNameA() const;
 
 signals:
-    // Another start handed over its arguments.
-    void secondStart(const QStringList& arguments);
+    // Another start handed over its arguments; relative paths among them are relative to its
+    // working folder.
+    void secondStart(const QStringList& arguments, const QString& workingFolder);
 
 private:
     bool HandOver(const QStringList& arguments) const;
     void OnConnection();
 
     std::unique_ptr<QLocalServer> m_server;
+    bool m_handedOver = false;
 };

@@ -109,6 +109,10 @@ void CommandRouter::Refresh() {
         if (action->isCheckable()) {
             action->setChecked(state.checked);
         }
+        if (!state.text.isEmpty() && action->text() != state.text) {
+            action->setText(state.text);
+            action->setStatusTip(QString(state.text).remove(u'&'));
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <utility>
 
 namespace DocManager {
 
@@ -33,6 +35,10 @@ const PromptRow& rowOf(Prompt prompt) {
     return prompts[static_cast<int>(prompt)];
 }
 
+// The labels of the file dialog and the controls they name.
+constexpr std::pair<const char*, const char*> labelBuddies[] = {
+    {"lookInLabel", "lookInCombo"}, {"fileNameLabel", "fileNameEdit"}, {"fileTypeLabel", "fileTypeCombo"}};
+
 QString label(const char* text) {
     return QCoreApplication::translate("AFileDlg", text);
 }
@@ -57,6 +63,14 @@ QFileDialog* CreateDialog(QWidget* parent, Prompt prompt, const QString& propose
     dialog->setLabelText(QFileDialog::FileName, label("Filename:"));
     dialog->setLabelText(QFileDialog::FileType, label("Filetype:"));
     dialog->setLabelText(QFileDialog::LookIn, label("&Search in:"));
+    // A label shows its "&" as a mnemonic only when it names the control it stands for.
+    for (const auto& [labelName, controlName] : labelBuddies) {
+        auto* text = dialog->findChild<QLabel*>(QLatin1String(labelName));
+        auto* control = dialog->findChild<QWidget*>(QLatin1String(controlName));
+        if (text != nullptr && control != nullptr && text->buddy() == nullptr) {
+            text->setBuddy(control);
+        }
+    }
     if (!proposedName.isEmpty()) {
         dialog->selectFile(proposedName);
     }

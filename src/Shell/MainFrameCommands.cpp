@@ -1,6 +1,10 @@
 #include "Shell/MainFrameCommands.h"
 
+#include "Kernel/ConnectionIds.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
 #include "Shell/AppRules.h"
+#include "Shell/MainMenuTable.h"
 #include "Shell/ToolStateFlags.h"
 #include "Tree/SelectedNodeActions.h"
 #include "Tree/WorkBarActions.h"
@@ -17,7 +21,7 @@
 namespace {
 
 enum class Needs { Nothing, WorkBar, Node };
-enum class Action { NodeOperation, WorkBarOperation, OpenTool, ByDbType, Nothing };
+enum class Action { NodeOperation, WorkBarOperation, OpenTool, ByDbType, PreferredConnect, Nothing };
 
 using NodeOperation = void (*)(SelectedNodeActions&);
 using WorkBarOperation = void (*)(WorkBarActions&);
@@ -95,8 +99,9 @@ const HandlerRow kHandlers[] = {
     {kSessionManager, Action::ByDbType},
     {kUserManager, Action::ByDbType},
     {kExplainPlan, Action::ByDbType},
-    // The connect button's arrow opens the connect menu; the button itself does nothing.
-    {32899, Action::Nothing},
+    // The connect button's arrow opens the connect menu; the button itself connects to the
+    // preferred system, or to the menu's first.
+    {32899, Action::PreferredConnect},
     // An active document handles close first; the frame has nothing to close.
     {57602, Action::Nothing},
 };
@@ -113,6 +118,7 @@ Needs NeedsOf(const HandlerRow& row) {
     case Action::ByDbType:
         return Needs::Node;
     case Action::WorkBarOperation:
+    case Action::PreferredConnect:
         return Needs::WorkBar;
     case Action::OpenTool:
     case Action::Nothing:
@@ -175,10 +181,21 @@ bool MainFrameCommands::OnCommand(int commandId) {
             OpenByDbType(commandId, *node);
         }
         break;
+    case Action::PreferredConnect:
+        return OnCommand(PreferredConnectCommand());
     case Action::Nothing:
         break;
     }
     return true;
+}
+
+int MainFrameCommands::PreferredConnectCommand() {
+    APreferences* preferences = AppContext::GetPreferences();
+    const QString* options = preferences != nullptr ? preferences->GetDialogOptions() : nullptr;
+    const ConnectionKind* preferred =
+        options != nullptr ? ConnectionKinds::ofStartupName(options[Option::StartupDatabase]) : nullptr;
+    return preferred != nullptr ? preferred->connectCommand
+                                : DropDownCommands(CommandId::NewConnection).front();
 }
 
 void MainFrameCommands::OpenTool(TemplateKind kind, SelectedNodeActions* node) const {

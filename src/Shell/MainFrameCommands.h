@@ -24,6 +24,9 @@ public:
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
+    // The connect command of the system the options prefer, else the connect menu's first.
+    static int PreferredConnectCommand();
+
 private:
     SelectedNodeActions* SelectedNode() const;
     void OpenTool(TemplateKind kind, SelectedNodeActions* node) const;

@@ -83,12 +83,10 @@ bool ProjectCommands::MayClose() {
     if (m_project == nullptr || m_project->IsProjectSaved()) {
         return true;
     }
+    // A project that never got a file is asked for too: leaving would lose it.
     const QString name = m_project->GetProjectName();
-    // An unnamed project is a scratch tree: it goes without a question.
-    if (name.isEmpty()) {
-        return true;
-    }
-    switch (ask(Strings::fill(Strings::load(StringId::ProjectNotSaved), {name}), true)) {
+    const QString shown = name.isEmpty() ? Strings::load(StringId::UnnamedProject) : name;
+    switch (ask(Strings::fill(Strings::load(StringId::ProjectNotSaved), {shown}), true)) {
     case MessageBox::IdCancel:
         return false;
     case MessageBox::IdYes:

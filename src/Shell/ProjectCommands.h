@@ -24,8 +24,8 @@ public:
     void SetProjectOpenMode(int on) { m_open = on; }
     void SetSaveAsProject(int on) { m_saveAs = on; }
 
-    // Before the main window closes: asks to save a named, unsaved project. False when the
-    // window is to stay open (cancelled, or the save failed).
+    // Before the main window closes: asks to save an unsaved project, named or not. False when
+    // the window is to stay open (cancelled, or the save failed).
     bool MayClose();
 
     bool OnCommand(int commandId) override;

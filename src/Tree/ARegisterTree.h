@@ -11,7 +11,6 @@ public:
 
     ATreeElement* GetElement() const { return m_element; }
     QTreeWidgetItem* GetItem() const { return m_item; }
-    void SetItem(QTreeWidgetItem* item) { m_item = item; }
     ARegisterTree* GetPrevious() const { return m_previous; }
     ARegisterTree* GetNext() const { return m_next; }
 

@@ -18,7 +18,31 @@ ARegisterTree* ARegisteredElements::Register(ATreeElement* node, QTreeWidgetItem
         m_first = entry;
     }
     m_last = entry;
+    // Lookups find the first entry of a node or item, as a walk through the order would.
+    m_byNode.try_emplace(node, entry);
+    if (item != nullptr) {
+        m_byItem.try_emplace(item, entry);
+    }
     return entry;
+}
+
+void ARegisteredElements::SetItem(ARegisterTree* entry, QTreeWidgetItem* item) {
+    if (auto it = m_byItem.find(entry->m_item); it != m_byItem.end() && it->second == entry) {
+        m_byItem.erase(it);
+    }
+    entry->m_item = item;
+    if (item != nullptr) {
+        m_byItem.try_emplace(item, entry);
+    }
+}
+
+void ARegisteredElements::Forget(const ARegisterTree* entry) {
+    if (auto it = m_byItem.find(entry->m_item); it != m_byItem.end() && it->second == entry) {
+        m_byItem.erase(it);
+    }
+    if (auto it = m_byNode.find(entry->m_element); it != m_byNode.end() && it->second == entry) {
+        m_byNode.erase(it);
+    }
 }
 
 void ARegisteredElements::Unlink(ARegisterTree* entry) {
@@ -44,6 +68,7 @@ void ARegisteredElements::Unregister(ATreeElement* node) {
         return;
     }
     const bool isRoot = entry == m_first;
+    Forget(entry);
     Unlink(entry);
     delete entry;
     if (m_current == node && !isRoot) {
@@ -65,6 +90,7 @@ void ARegisteredElements::DestroyAll() {
         ARegisterTree* next = entry->m_next;
         entry->m_element->deInitElement();
         if (entry != m_first) {
+            Forget(entry);
             entry->m_element->deInitDelete();
             delete entry;
         }
@@ -91,21 +117,13 @@ ATreeElement* ARegisteredElements::FindElementByItem(const QTreeWidgetItem* item
     if (item == nullptr) {
         return nullptr;
     }
-    for (const ARegisterTree* entry = m_first; entry != nullptr; entry = entry->m_next) {
-        if (entry->m_item == item) {
-            return entry->m_element;
-        }
-    }
-    return nullptr;
+    const auto it = m_byItem.find(item);
+    return it != m_byItem.end() ? it->second->m_element : nullptr;
 }
 
 ARegisterTree* ARegisteredElements::FindRegisteredEntry(const ATreeElement* node) const {
-    for (ARegisterTree* entry = m_first; entry != nullptr; entry = entry->m_next) {
-        if (entry->m_element == node) {
-            return entry;
-        }
-    }
-    return nullptr;
+    const auto it = m_byNode.find(node);
+    return it != m_byNode.end() ? it->second : nullptr;
 }
 
 ATreeElement* ARegisteredElements::FindOtherUserOf(const AConnection* connection,

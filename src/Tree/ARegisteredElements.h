@@ -2,11 +2,14 @@
 
 #include "Tree/ARegisterTree.h"
 
+#include <unordered_map>
+
 class AConnection;
 
 // The work bar's list of live nodes in registration order, with the current element. The first
 // entry is the project root, a member of the work bar; every other node is owned by the list from
-// its registration until the list removes it (deInitElement, then deInitDelete).
+// its registration until the list removes it (deInitElement, then deInitDelete). Beside the order
+// it keeps each entry by item and by node, so a lookup costs the same however many nodes live.
 class ARegisteredElements {
 public:
     ARegisteredElements() = default;
@@ -28,6 +31,8 @@ public:
     ATreeElement* FindTreeElement(const AConnection* connection, int elementType) const;
     ATreeElement* FindElementByItem(const QTreeWidgetItem* item) const;
     ARegisterTree* FindRegisteredEntry(const ATreeElement* node) const;
+    // The entry's node now stands at another item (null for none).
+    void SetItem(ARegisterTree* entry, QTreeWidgetItem* item);
     // The first node other than the given one that works on the connection; null for none.
     ATreeElement* FindOtherUserOf(const AConnection* connection, const ATreeElement* node) const;
 
@@ -36,8 +41,11 @@ public:
 
 private:
     void Unlink(ARegisterTree* entry);
+    void Forget(const ARegisterTree* entry);
 
     ARegisterTree* m_first = nullptr;
     ARegisterTree* m_last = nullptr;
     ATreeElement* m_current = nullptr;
+    std::unordered_map<const QTreeWidgetItem*, ARegisterTree*> m_byItem;
+    std::unordered_map<const ATreeElement*, ARegisterTree*> m_byNode;
 };

@@ -186,9 +186,7 @@ void ATreeElement::SetParentElement(ATreeElement* parent) {
 void ATreeElement::SetEntry(QTreeWidgetItem* item) {
     m_item = item;
     if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
-        if (ARegisterTree* entry = workBar->FindRegisteredEntry(this); entry != nullptr) {
-            entry->SetItem(item);
-        }
+        workBar->SetRegisteredItem(this, item);
     }
 }
 

@@ -40,6 +40,14 @@ AWorkTree::AWorkTree(CWorkBar* workBar) : QTreeWidget(workBar), m_workBar(workBa
     InitDragAndDrop();
 }
 
+void AWorkTree::SetItemsExpanded(const QList<std::pair<QTreeWidgetItem*, bool>>& items) {
+    // With the layout pending, each item only joins or leaves the expanded set; one layout follows.
+    scheduleDelayedItemsLayout();
+    for (const auto& [item, expanded] : items) {
+        item->setExpanded(expanded);
+    }
+}
+
 void AWorkTree::SelectElementItem(QTreeWidgetItem* item) {
     if (item == nullptr || currentItem() == item) {
         return;
@@ -223,7 +231,8 @@ void AWorkTree::OnCurrentItemChanged(QTreeWidgetItem* current) {
 }
 
 void AWorkTree::OnItemExpandedOrCollapsed(QTreeWidgetItem* item, bool expanded) {
-    if (m_revertingExpansion) {
+    // A project being read opens its items as the file says; no node is selected or asked.
+    if (m_revertingExpansion || m_workBar->GetProjectLoading() != 0) {
         return;
     }
     m_workBar->OnExpanding(item);

@@ -6,12 +6,14 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QPersistentModelIndex>
 #include <QPoint>
 #include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 #include <memory>
+#include <utility>
 
 class ATreeElement;
 class CWorkBar;
@@ -32,6 +34,8 @@ public:
 
     // Makes the item the selected item (the caret).
     void SelectElementItem(QTreeWidgetItem* item);
+    // Opens or closes the items at once, in time linear in their number.
+    void SetItemsExpanded(const QList<std::pair<QTreeWidgetItem*, bool>>& items);
     // Deletes the item with its subtree and forgets their attributes.
     void DeleteElementItem(QTreeWidgetItem* item);
     // The visible item at the client point, or null.

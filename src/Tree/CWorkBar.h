@@ -69,6 +69,8 @@ public:
     ATreeElement* FindTreeElement(const AConnection* connection, int elementType) const;
     ATreeElement* FindElementByItem(const QTreeWidgetItem* item) const;
     ARegisterTree* FindRegisteredEntry(const ATreeElement* node) const;
+    // A registered node now stands at another item; nothing for a node that is not registered.
+    void SetRegisteredItem(const ATreeElement* node, QTreeWidgetItem* item);
     ARegisterTree* GetFirstElement() const { return m_elements.GetFirst(); }
     void DeInitRegisteredElement(ATreeElement* node);
     void DestroyRegisteredElement(ATreeElement* node);

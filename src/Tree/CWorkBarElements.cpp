@@ -90,6 +90,12 @@ ARegisterTree* CWorkBar::FindRegisteredEntry(const ATreeElement* node) const {
     return m_elements.FindRegisteredEntry(node);
 }
 
+void CWorkBar::SetRegisteredItem(const ATreeElement* node, QTreeWidgetItem* item) {
+    if (ARegisterTree* entry = m_elements.FindRegisteredEntry(node); entry != nullptr) {
+        m_elements.SetItem(entry, item);
+    }
+}
+
 void CWorkBar::DeInitRegisteredElement(ATreeElement* node) {
     node->deInitElement();
 }

@@ -43,3 +43,24 @@ ProjectFileInput::Result ProjectFileInput::ReadEntry(F::Entry& entry) {
     }
     return bytes == F::EndTag() ? Result::Entry : Result::Broken;
 }
+
+ProjectFileContent ProjectFileInput::ReadAll() {
+    ProjectFileContent content;
+    if (!ReadSignature()) {
+        content.status = ProjectFileContent::Status::NoSignature;
+        return content;
+    }
+    content.hasLabel = ReadLabel(content.label);
+    F::Entry entry;
+    Result result;
+    while ((result = ReadEntry(entry)) == Result::Entry) {
+        if (entry.record.level < 1) {
+            return content;
+        }
+        content.entries << std::move(entry);
+    }
+    if (result == Result::End) {
+        content.status = ProjectFileContent::Status::Read;
+    }
+    return content;
+}

@@ -2,7 +2,18 @@
 
 #include "Tree/ProjectFileFormat.h"
 
+#include <QList>
+
 class QIODevice;
+
+// What a whole project file holds, read before anything is built from it.
+struct ProjectFileContent {
+    enum class Status { Read, NoSignature, Broken };
+    Status status = Status::Broken;
+    bool hasLabel = false;
+    QString label;
+    QList<ProjectFileFormat::Entry> entries;
+};
 
 // Reads a project file in order: the signature, the label, then one entry after the other.
 class ProjectFileInput {
@@ -18,6 +29,9 @@ public:
     // End when the file ends after a whole entry; Broken when it ends inside one or the bytes
     // are no entry.
     Result ReadEntry(ProjectFileFormat::Entry& entry);
+    // The signature, the label and every entry to the end. Broken when the file ends inside an
+    // entry, holds bytes that are no entry or an entry above the project root (level below 1).
+    ProjectFileContent ReadAll();
 
 private:
     bool ReadExactly(qsizetype size, QByteArray& bytes);

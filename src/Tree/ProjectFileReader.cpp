@@ -2,9 +2,9 @@
 
 #include "Tree/ATreeElement.h"
 #include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
-#include "Tree/ProjectFileInput.h"
 #include "Tree/ProjectPasswords.h"
 #include "platform/AppContext.h"
 #include "platform/CLogFile.h"
@@ -13,6 +13,7 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
+#include <QCoreApplication>
 #include <QTreeWidgetItem>
 
 namespace F = ProjectFileFormat;
@@ -38,92 +39,104 @@ void shareConnection(ATreeElement& clone, ATreeElement* source) {
 
 } // namespace
 
-bool ProjectFileReader::ReadEntries(ProjectFileInput& input) {
-    m_made = {Made{0, m_workBar.GetProjectRoot(), true}};
-    // The made nodes that the next entry may belong to, as indexes into m_made.
-    QList<qsizetype> ancestors{0};
-    // Entries deeper than a node that was left out are read but not made.
+ProjectFileReader::~ProjectFileReader() {
+    for (const Prepared& prepared : m_prepared) {
+        if (prepared.node != nullptr) {
+            prepared.node->deInitDelete();
+        }
+    }
+}
+
+bool ProjectFileReader::Prepare(const QList<F::Entry>& entries) {
+    // Entries deeper than a node of an unknown class go with it and are not made.
     int skipLevel = -1;
-    bool first = true;
-    bool whole = true;
-    F::Entry entry;
-    ProjectFileInput::Result result;
-    while ((result = input.ReadEntry(entry)) == ProjectFileInput::Result::Entry) {
-        const int level = entry.record.level;
-        if (first) {
-            ShowProgress(entry.record.total);
-            first = false;
-        }
-        if (level < 1) {
-            whole = false;
-            break;
-        }
-        if (skipLevel >= 0 && level > skipLevel) {
+    for (const F::Entry& entry : entries) {
+        const F::NodeRecord& record = entry.record;
+        if (skipLevel >= 0 && record.level > skipLevel) {
             continue;
         }
         skipLevel = -1;
+        ATreeElement* node = CObjRegistry::CreateObject(record.className);
+        m_prepared << Prepared{record, node};
+        if (node == nullptr) {
+            skipLevel = record.level;
+            continue;
+        }
+        trace(Strings::fill(QStringLiteral("Object %s has been created "), {record.className}));
+        node->SetClassName(record.className);
+        TakeParameters(*node, entry.parameters);
+        if (node->GetError() != 0) {
+            return false;
+        }
+        node->SetTitle(record.itemText);
+        node->SetCloneFlag(record.clone ? 1 : 0);
+        node->SetProjectIndicator(record.identity);
+    }
+    return true;
+}
+
+void ProjectFileReader::Build() {
+    m_made = {Made{0, m_workBar.GetProjectRoot(), true}};
+    // The made nodes that the next entry may belong to, as indexes into m_made.
+    QList<qsizetype> ancestors{0};
+    // Entries deeper than a node that was left out are not created.
+    int skipLevel = -1;
+    if (!m_prepared.isEmpty()) {
+        ShowProgress(m_prepared.constFirst().record.total);
+    }
+    m_sincePaint.start();
+    for (Prepared& prepared : m_prepared) {
+        const int level = prepared.record.level;
+        if (skipLevel >= 0 && level > skipLevel) {
+            if (prepared.node != nullptr) {
+                prepared.node->deInitDelete();
+                prepared.node = nullptr;
+            }
+            continue;
+        }
+        skipLevel = -1;
+        if (prepared.node == nullptr) {
+            Report(Strings::fill(Strings::load(StringId::ProjectClassUnknown),
+                                 {m_path, prepared.record.itemText, prepared.record.className}));
+            skipLevel = level;
+            continue;
+        }
+        StepProgress();
         while (m_made.at(ancestors.constLast()).level >= level) {
             ancestors.removeLast();
         }
-        Made made{level, nullptr, entry.record.expanded};
-        const Outcome outcome = MakeNode(entry, m_made[ancestors.constLast()], made);
-        if (outcome == Outcome::Broken) {
-            whole = false;
-            break;
-        }
-        if (outcome == Outcome::Skipped) {
+        const Made made{level, prepared.node, prepared.record.expanded};
+        // A node that cannot be created (for a connection node: its login failed or was
+        // cancelled) is left out with everything below it.
+        const bool created = CreateNode(prepared, m_made[ancestors.constLast()]);
+        prepared.node = nullptr;
+        if (!created) {
             skipLevel = level;
             continue;
         }
         m_made << made;
         ancestors << m_made.size() - 1;
     }
-    whole = whole && result == ProjectFileInput::Result::End;
-    if (whole) {
-        trace(QStringLiteral("Normal end of getting projectfile"));
-    }
+    m_prepared.clear();
+    trace(QStringLiteral("Normal end of getting projectfile"));
     RepairCloneElements();
     ApplyExpandedStates();
-    return whole;
 }
 
-ProjectFileReader::Outcome ProjectFileReader::MakeNode(const F::Entry& entry, Made& parent, Made& made) {
-    const F::NodeRecord& record = entry.record;
-    ATreeElement* node = CObjRegistry::CreateObject(record.className);
-    if (node == nullptr) {
-        Report(Strings::fill(Strings::load(StringId::ProjectClassUnknown),
-                             {m_path, record.itemText, record.className}));
-        return Outcome::Skipped;
-    }
-    trace(Strings::fill(QStringLiteral("Object %s has been created "), {record.className}));
-    node->SetClassName(record.className);
-    ++m_createdCount;
-    if (m_progress != nullptr) {
-        m_progress->SetProgressPosition(m_createdCount);
-    }
-    TakeParameters(*node, entry.parameters);
-    if (node->GetError() != 0) {
-        node->deInitDelete();
-        return Outcome::Broken;
-    }
-    node->SetTitle(record.itemText);
-    node->SetCloneFlag(record.clone ? 1 : 0);
-    node->SetProjectIndicator(record.identity);
+bool ProjectFileReader::CreateNode(Prepared& prepared, Made& parent) {
+    ATreeElement* node = prepared.node;
+    const F::NodeRecord& record = prepared.record;
     if (record.clone) {
         RepairCloneElement(*node);
     }
     PrepareForChildren(parent);
-    // A node that cannot be created (for a connection node: its login failed or was cancelled)
-    // is left out with everything below it.
     if (!m_workBar.CreateAndRegister(node, parent.node)) {
-        return Outcome::Skipped;
+        return false;
     }
-    m_workBar.SelectAndMakeCurrent(node->GetEntry());
     if (!record.clone && !record.identity.trimmed().isEmpty() && !m_sources.contains(record.identity)) {
         m_sources.insert(record.identity, node);
     }
-    made.node = node;
-    return Outcome::Created;
+    return true;
 }
 
 void ProjectFileReader::TakeParameters(ATreeElement& node, QStringList parameters) {
@@ -169,18 +182,33 @@ void ProjectFileReader::RepairCloneElements() const {
 }
 
 void ProjectFileReader::ApplyExpandedStates() const {
+    QList<std::pair<QTreeWidgetItem*, bool>> states;
     for (qsizetype i = 1; i < m_made.size(); ++i) {
         const Made& made = m_made.at(i);
         if (made.hasChildren && made.node->GetEntry() != nullptr) {
-            made.node->GetEntry()->setExpanded(made.expanded);
+            states.append({made.node->GetEntry(), made.expanded});
         }
     }
+    m_workBar.GetTreeCtrl()->SetItemsExpanded(states);
 }
 
 void ProjectFileReader::ShowProgress(int total) {
     m_progress = m_workBar.GetProgressDisplay();
     if (m_progress != nullptr) {
         m_progress->SetProgressRange(1, total);
+    }
+}
+
+void ProjectFileReader::StepProgress() {
+    ++m_createdCount;
+    if (m_progress != nullptr) {
+        m_progress->SetProgressPosition(m_createdCount);
+    }
+    // A long load keeps the window painting; the user's input waits until it ends.
+    constexpr qint64 PaintIntervalMs = 100;
+    if (m_sincePaint.elapsed() >= PaintIntervalMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_sincePaint.restart();
     }
 }
 

@@ -2,38 +2,48 @@
 
 #include "Tree/ProjectFileFormat.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 
 class ProgressDisplay;
 class ATreeElement;
 class CWorkBar;
-class ProjectFileInput;
 
 // Rebuilds the nodes of a project file's entries below the work bar's project root, after the
-// existing children: each node is made by its class name, takes its stored parameters back and is
-// created into the tree. A node that cannot be made or created is left out with its subtree and
-// reading goes on; bytes that are no entry stop it. Clones are connected to their source nodes
-// among the nodes this file made.
+// existing children, in two steps. Prepare makes every node by its class name and gives it its
+// stored parameters without touching the tree, so a file that cannot be used changes nothing.
+// Build then creates the nodes into the tree: a node whose creation fails (a connection whose
+// login fails) is left out with its subtree, and clones are connected to their source nodes among
+// the nodes this file made. A node of a class that the program does not know is left out with
+// its subtree as well, and said so.
 class ProjectFileReader {
 public:
     ProjectFileReader(CWorkBar& workBar, const QString& path) : m_workBar(workBar), m_path(path) {}
+    ~ProjectFileReader();
+    ProjectFileReader(const ProjectFileReader&) = delete;
+    ProjectFileReader& operator=(const ProjectFileReader&) = delete;
 
-    // False when reading stopped at bytes that are no entry, or at a node that lacked one of its
-    // parameters; the nodes made before stay.
-    bool ReadEntries(ProjectFileInput& input);
+    // False when a node lacks one of its parameters; no node is left made then.
+    bool Prepare(const QList<ProjectFileFormat::Entry>& entries);
+    // Creates the prepared nodes, showing the progress in the main frame's status bar and
+    // letting the window paint while it takes long.
+    void Build();
 
 private:
+    struct Prepared {
+        ProjectFileFormat::NodeRecord record;
+        ATreeElement* node; // null for a class the program does not know
+    };
     struct Made {
         int level;
         ATreeElement* node;
         bool expanded;
         bool hasChildren = false;
     };
-    enum class Outcome { Created, Skipped, Broken };
 
-    // Makes the entry's node under the parent; on success it is in made.
-    Outcome MakeNode(const ProjectFileFormat::Entry& entry, Made& parent, Made& made);
+    // Creates the node under the parent; false when its creation failed (the node is gone then).
+    bool CreateNode(Prepared& prepared, Made& parent);
     static void TakeParameters(ATreeElement& node, QStringList parameters);
     // A node whose children come from the file has them loaded: its placeholder goes.
     static void PrepareForChildren(Made& parent);
@@ -45,11 +55,14 @@ private:
     ATreeElement* FindProjectIndicator(const QString& identity) const;
     void ApplyExpandedStates() const;
     void ShowProgress(int total);
+    void StepProgress();
     void Report(const QString& text) const;
 
     CWorkBar& m_workBar;
     QString m_path;
+    QList<Prepared> m_prepared;
     ProgressDisplay* m_progress = nullptr;
+    QElapsedTimer m_sincePaint;
     int m_createdCount = 0;
     QList<Made> m_made;
     QHash<QString, ATreeElement*> m_sources;

@@ -102,20 +102,39 @@ int WorkBarProject::OpenProject(const QString& path) {
         return 0;
     }
     CMainFrame* frame = m_workBar.GetMainFrame();
-    const bool merge = frame != nullptr && frame->GetMergeProject() != 0;
+    return ReadProjectFile(path, frame != nullptr && frame->GetMergeProject() != 0);
+}
+
+int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
+    if (AppContext::GetTraceMode() != 0) {
+        WriteLog(QStringLiteral("AWorkBar::PutOrGetAllElementsIntoProjectFile -> Start getting projectfile"));
+    }
+    WaitCursor wait;
+    // The whole file is read and its nodes made before the tree changes: a file that cannot be
+    // used leaves the project as it was.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MessageBox::error(Strings::load(StringId::ProjectCannotOpen));
+        return 0;
+    }
+    const ProjectFileContent content = ProjectFileInput(file).ReadAll();
+    file.close();
+    if (content.status == ProjectFileContent::Status::NoSignature) {
+        MessageBox::error(Strings::load(StringId::ProjectSignatureWrong));
+        return 0;
+    }
+    ProjectFileReader reader(m_workBar, path);
+    if (content.status != ProjectFileContent::Status::Read || !reader.Prepare(content.entries)) {
+        ShowOutput(Strings::fill(Strings::load(StringId::ProjectNotValid), {path}));
+        return 0;
+    }
+
     if (!merge) {
         // As a new project: an empty tree and an empty output window.
         ClearProject();
         if (OutputWindow* output = m_workBar.GetOutputWindow(); output != nullptr) {
             output->ClearOutput();
         }
-    }
-    return ReadProjectFile(path, merge);
-}
-
-int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
-    if (AppContext::GetTraceMode() != 0) {
-        WriteLog(QStringLiteral("AWorkBar::PutOrGetAllElementsIntoProjectFile -> Start getting projectfile"));
     }
     AWorkTree* tree = m_workBar.GetTreeCtrl();
     ATreeElement* root = m_workBar.GetProjectRoot();
@@ -128,33 +147,10 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
         }
         m_workBar.SetProjectLoading(0);
     });
-    WaitCursor wait;
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        MessageBox::error(Strings::load(StringId::ProjectCannotOpen));
-        return 0;
+    if (content.hasLabel && root->GetEntry() != nullptr) {
+        root->GetEntry()->setText(0, content.label);
     }
-    ProjectFileInput input(file);
-    if (!input.ReadSignature()) {
-        MessageBox::error(Strings::load(StringId::ProjectSignatureWrong));
-        return 0;
-    }
-    QString label;
-    if (input.ReadLabel(label) && root->GetEntry() != nullptr) {
-        root->GetEntry()->setText(0, label);
-    }
-    QTreeWidgetItem* selected =
-        m_workBar.GetCurrentElement() != nullptr ? m_workBar.GetCurrentElement()->GetEntry() : nullptr;
-    const bool whole = ProjectFileReader(m_workBar, path).ReadEntries(input);
-    if (!whole) {
-        ShowOutput(Strings::fill(Strings::load(StringId::ProjectNotValid), {path}));
-        if (selected != nullptr) {
-            m_workBar.SelectAndMakeCurrent(selected);
-        }
-        m_workBar.UpdateProjectTitle();
-        return 0;
-    }
+    reader.Build();
     if (merge) {
         m_workBar.SetProjectSaved(0);
     } else {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QLockFile>
 #include <cstdarg>
 #include <sstream>
 
@@ -17,10 +18,36 @@ template <typename T> QByteArray streamed(T value) {
 
 } // namespace
 
+CLogFile::CLogFile() = default;
+
 CLogFile::CLogFile(const QString& path) : m_path(path) {
     QFile file(m_path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.close();
+}
+
+CLogFile::~CLogFile() = default;
+
+std::unique_ptr<CLogFile> CLogFile::OpenInFolder(const QString& folder) {
+    // More copies than this at once are not expected; past them the logs are shared.
+    constexpr int MostCopies = 64;
+    const QString first = folder + QStringLiteral("/korvane.log");
+    for (int copy = 1; copy <= MostCopies; ++copy) {
+        const QString path = copy == 1 ? first : folder + QStringLiteral("/korvane-%1.log").arg(copy);
+        // The claim of a copy that ended without giving it up is taken over.
+        auto claim = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+        claim->setStaleLockTime(0);
+        if (claim->tryLock(0)) {
+            auto log = std::make_unique<CLogFile>(path);
+            log->m_claim = std::move(claim);
+            return log;
+        }
+        if (claim->error() != QLockFile::LockFailedError) {
+            // No claim can be made here (a folder that cannot be written): neither can a log.
+            break;
+        }
+    }
+    return std::make_unique<CLogFile>(first);
 }
 
 void CLogFile::Output(const QByteArray& text) {

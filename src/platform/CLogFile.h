@@ -1,19 +1,29 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <mutex>
+
+class QLockFile;
 
 // The program's plain-text log, "korvane.log" in the data folder. It is emptied when the writer
 // is made and never held open: every write opens, appends and closes the file, so what was
 // written survives a crash. Entries of different threads never interleave.
 class CLogFile {
 public:
-    CLogFile() = default;
+    CLogFile();
     // Remembers the path and empties (or creates) the file. A file that cannot be made drops
     // every later write, silently.
     explicit CLogFile(const QString& path);
+    ~CLogFile();
     CLogFile(const CLogFile&) = delete;
     CLogFile& operator=(const CLogFile&) = delete;
+
+    // The log of this run in the folder: "korvane.log", unless another running copy of the
+    // program writes it; then the first of "korvane-2.log", "korvane-3.log" ... that no running
+    // copy writes, so one copy never empties the log of another. A log stays claimed until its
+    // writer is gone (or its copy ended without a word).
+    static std::unique_ptr<CLogFile> OpenInFolder(const QString& folder);
 
     // The UTC time stamp "%d/%d/%d, %d:%d:%d - " on a line of its own, then an empty line.
     void PrintCurTime();
@@ -38,6 +48,7 @@ private:
 
     QString m_path;
     std::recursive_mutex m_lock;
+    std::unique_ptr<QLockFile> m_claim;
 };
 
 // The one log writer of the program; null before the application made it and after it is gone.

@@ -1,6 +1,9 @@
 #include "platform/Registry.h"
 
+#include "platform/MessageBox.h"
 #include "platform/PrivateFile.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -8,6 +11,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <map>
 #include <memory>
 #include <vector>
@@ -135,7 +139,13 @@ public:
         if (path == loadedPath && modified == loadedModified && size == loadedSize)
             return;
         keys.clear();
-        parse(path);
+        order.clear();
+        if (info.exists() && !parse(path)) {
+            // A file the store cannot read is kept aside, not overwritten by the next save.
+            keys.clear();
+            order.clear();
+            keepUnreadable(path);
+        }
         loadedPath = path;
         loadedModified = modified;
         loadedSize = size;
@@ -189,8 +199,15 @@ public:
                         u':' + encode(v) + u'\n';
         }
         const QString path = Registry::storePath();
-        if (!PrivateFile::write(path, text.toUtf8()))
+        if (!PrivateFile::write(path, text.toUtf8())) {
+            // The values stay in memory for this run; the user hears once that they will not
+            // outlive it.
+            if (!writeFailureTold) {
+                writeFailureTold = true;
+                notices << Strings::fill(Strings::load(StringId::SettingsNotWritable), {path});
+            }
             return false;
+        }
         const QFileInfo info(path);
         loadedPath = path;
         loadedModified = info.lastModified();
@@ -198,12 +215,26 @@ public:
         return true;
     }
 
+    // What the user is to be told once the lock is given up.
+    QStringList takeNotices() { return std::exchange(notices, {}); }
+
 private:
     std::map<QString, Key> keys; // by case-folded path
     std::vector<QString> order;  // case-folded paths in the order they were made
     QString loadedPath;
     QDateTime loadedModified;
     qint64 loadedSize = -2;
+    bool writeFailureTold = false;
+    QStringList notices;
+
+    void keepUnreadable(const QString& path) {
+        const QString kept = path + QStringLiteral(".bad");
+        QFile::remove(kept);
+        if (QFile::rename(path, kept))
+            notices << Strings::fill(Strings::load(StringId::SettingsUnreadable), {path, kept});
+        else
+            notices << Strings::fill(Strings::load(StringId::SettingsNotWritable), {path});
+    }
 
     static QString encode(const Value& v) {
         if (v.type == REG_DWORD) {
@@ -234,12 +265,18 @@ private:
         return QByteArray::fromHex(payload.toLatin1());
     }
 
-    void parse(const QString& path) {
+    // False when the file cannot be opened or is not a settings file: not UTF-8 text, or a line
+    // that is neither a comment, a key nor a value of a key.
+    bool parse(const QString& path) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return;
+            return false;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString content = decoder.decode(file.readAll());
+        if (decoder.hasError() || content.contains(QChar(u'\0')))
+            return false;
         Key* current = nullptr;
-        for (const QString& rawLine : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        for (const QString& rawLine : content.split(u'\n')) {
             const QStringView line = QStringView(rawLine).trimmed();
             if (line.isEmpty() || line.startsWith(u';'))
                 continue;
@@ -248,16 +285,16 @@ private:
                 continue;
             }
             if (!current || !line.startsWith(u'"'))
-                continue;
+                return false;
             qsizetype i = 1;
             while (i < line.size() && line[i] != u'"')
                 i += line[i] == u'\\' ? 2 : 1;
             if (i + 1 >= line.size() || line[i + 1] != u'=')
-                continue;
+                return false;
             const QStringView rest = line.mid(i + 2);
             const qsizetype colon = rest.indexOf(u':');
             if (colon < 0)
-                continue;
+                return false;
             Value v;
             v.name = unescaped(line.mid(1, i - 1));
             v.type = typeFromTag(rest.left(colon));
@@ -267,15 +304,25 @@ private:
             else
                 current->values.push_back(v);
         }
+        return true;
     }
 };
 
-// Runs an operation on the registry, up to date with the file, under the registry's lock.
+// Runs an operation on the registry, up to date with the file, under the registry's lock. What
+// the user is to be told is shown after the lock is given up, so a box may use the registry.
 template <typename Operation> auto locked(Operation operation) {
     Store& store = Store::instance();
-    QMutexLocker guard(&store.lock);
-    store.refresh();
-    return operation(store);
+    QStringList notices;
+    auto result = [&] {
+        QMutexLocker guard(&store.lock);
+        store.refresh();
+        auto answer = operation(store);
+        notices = store.takeNotices();
+        return answer;
+    }();
+    for (const QString& notice : notices)
+        MessageBox::error(notice);
+    return result;
 }
 
 QString childPath(HKEY parent, const QString& subKey) {
@@ -322,10 +369,8 @@ HKEY createKey(HKEY parent, const QString& subKey, REGSAM access) {
             if (!(parent->access & KEY_CREATE_SUB_KEY))
                 return nullptr;
             store.create(path);
-            if (!store.save()) {
-                store.remove(path);
-                return nullptr;
-            }
+            // A file that cannot be written keeps the key for this run; the user has been told.
+            store.save();
         }
         return new RegistryKey{store.find(path)->path, access, false};
     });

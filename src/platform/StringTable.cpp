@@ -273,6 +273,13 @@ constexpr Entry table[] = {
     KORVANE_STRING(5187, "The password of \"%s\" could not be stored in the project file."),
     KORVANE_STRING(
         5188, "Project %s: the element \"%s\" of the unknown class %s has been skipped with its children."),
+    KORVANE_STRING(
+        5191, "The settings file %s cannot be written. Changed settings are kept until KorvaneSQL ends."),
+    KORVANE_STRING(
+        5192, "The settings file %s could not be read. It has been kept as %s, and KorvaneSQL starts with "
+              "new settings."),
+    KORVANE_STRING(5193,
+                   "Not every option could be saved: the preference file %s lacks some of their elements."),
     KORVANE_STRING(8601, "Find"),
     KORVANE_STRING(8602, "Replace"),
     KORVANE_STRING(8603, "Match &whole word only"),

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -36,6 +37,13 @@ TEST(DocManager, PromptsTakeOneFileExceptAddingFilesAndSaveSaysSave) {
         EXPECT_EQ(dialog->fileMode(), c.mode) << c.title;
         EXPECT_EQ(dialog->nameFilters().value(0), QString::fromUtf8(c.firstFilter)) << c.title;
         EXPECT_EQ(dialog->labelText(QFileDialog::FileType), QStringLiteral("Filetype:"));
+        EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), QStringLiteral("&Search in:"));
+        // Every label with a mnemonic names its control, so no "&" is ever shown as it stands.
+        for (const QLabel* text : dialog->findChildren<QLabel*>()) {
+            if (text->text().contains(u'&')) {
+                EXPECT_NE(text->buddy(), nullptr) << c.title << ": " << text->text().toStdString();
+            }
+        }
     }
 }
 

@@ -2,7 +2,11 @@
 
 #include "FakeWorkBar.h"
 #include "Kernel/TraceCapture.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Settings/Preferences/PreferenceInstaller.h"
 #include "Shell/ToolStateFlags.h"
+#include "platform/AppContext.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "support/MessageRecorder.h"
@@ -103,6 +107,32 @@ TEST_F(MainFrameCommandsTest, ConnectCommandsInsertTheirSystemsNodeWithoutLogin)
     commands.SetWorkBar(nullptr);
     EXPECT_FALSE(enabled(32787));
     EXPECT_TRUE(commands.OnCommand(32787)) << "without the work bar nothing happens";
+}
+
+TEST_F(MainFrameCommandsTest, TheConnectButtonConnectsToThePreferredSystemOrTheMenusFirst) {
+    for (ToolFlag flag :
+         {ToolFlag::OracleConnect, ToolFlag::MySqlConnect, ToolFlag::InterbaseConnect,
+          ToolFlag::VelocisConnect, ToolFlag::PostgreSQLConnect, ToolFlag::MSSQLServerConnect}) {
+        flags.Set(flag, 1);
+    }
+    EXPECT_TRUE(enabled(32899));
+    commands.OnCommand(32899);
+    EXPECT_EQ(workBar.calls, QStringList{QStringLiteral("InsertNewOracleRoot")}) << "no preferences";
+
+    AppContext::ReadRegistryValues();
+    InstallDefaultPreferences(AppContext::GetXMLPath());
+    APreferences preferences;
+    ASSERT_TRUE(preferences.IsLoaded());
+    const std::pair<const char*, const char*> cases[] = {{"<none>", "InsertNewOracleRoot"},
+                                                         {"PostgreSQL", "InsertNewPostgreSQLRoot"},
+                                                         {"MSSQLServer", "InsertNewMSSQLRoot"},
+                                                         {"Birdstep(Velocis)", "InsertNewVelocisRoot"}};
+    for (const auto& [preferred, call] : cases) {
+        preferences.GetDialogOptions()[Option::StartupDatabase] = QString::fromLatin1(preferred);
+        workBar.calls.clear();
+        EXPECT_TRUE(commands.OnCommand(32899));
+        EXPECT_EQ(workBar.calls, QStringList{QString::fromLatin1(call)}) << preferred;
+    }
 }
 
 TEST_F(MainFrameCommandsTest, TheVelocisConnectIsTracedOnBothSidesOfTheInsertion) {

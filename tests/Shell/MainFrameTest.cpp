@@ -9,20 +9,26 @@
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
 #include "ShellFixture.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/HandOverState.h"
 #include "platform/CommandIds.h"
 #include "platform/Language.h"
+#include "platform/gui/ContextHelp.h"
+#include "platform/gui/KeyboardLocks.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
@@ -103,11 +109,80 @@ TEST_F(MainFrameTest, BarCommandsAndTheirKeysToggle) {
         ASSERT_NE(action, nullptr);
         action->trigger();
         EXPECT_TRUE(frame->GetDockBar(bar)->isVisible()) << id;
+        frame->GetCommandRouter()->Refresh();
+        EXPECT_TRUE(action->isChecked()) << id;
         action->trigger();
         EXPECT_FALSE(frame->GetDockBar(bar)->isVisible()) << id;
+        frame->GetCommandRouter()->Refresh();
+        EXPECT_FALSE(action->isChecked()) << id;
     }
     EXPECT_EQ(frame->GetAction(CommandId::ViewOutput)->shortcut(), QKeySequence(QStringLiteral("Alt+2")));
     EXPECT_EQ(frame->GetAction(CommandId::ViewCallstack)->shortcut(), QKeySequence(QStringLiteral("Alt+5")));
+}
+
+TEST_F(MainFrameTest, TheOutputWindowsCommandSaysWhatItWillDo) {
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QAction* action = frame->GetAction(CommandId::ViewOutput);
+    CommandRouter* router = frame->GetCommandRouter();
+    const auto expectLabel = [&](bool shown, const char* when) {
+        router->Refresh();
+        EXPECT_EQ(output()->isVisible(), shown) << when;
+        EXPECT_EQ(action->isChecked(), shown) << when;
+        EXPECT_EQ(action->text(),
+                  shown ? QStringLiteral("Hide Output Window") : QStringLiteral("Output Window"))
+            << when;
+    };
+    expectLabel(false, "at start");
+    QTest::keyClick(frame.get(), Qt::Key_2, Qt::AltModifier);
+    expectLabel(true, "after Alt+2");
+    QTest::keyClick(frame.get(), Qt::Key_2, Qt::AltModifier);
+    expectLabel(false, "after Alt+2 again");
+    frame->ShowOutputLineText(QStringLiteral("a result"));
+    expectLabel(true, "after a line was shown");
+    output()->close();
+    expectLabel(false, "after the bar's own close button");
+}
+
+TEST_F(MainFrameTest, F1OpensTheHelpFromTheFrameTheWorkBarAndDialogs) {
+    QList<int> topics;
+    ContextHelp::SetHandler([&topics](int topic) { topics << topic; });
+    ContextHelp::InstallDialogHelp();
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->GetCommandRouter()->Refresh();
+    for (int id : {CommandId::HelpFinder, CommandId::HelpTopics}) {
+        EXPECT_TRUE(frame->GetAction(id)->isEnabled()) << id;
+    }
+    frame->GetWorkBar()->GetTreeCtrl()->setFocus();
+    QTest::keyClick(frame->GetWorkBar()->GetTreeCtrl(), Qt::Key_F1);
+    EXPECT_EQ(topics, QList<int>{ContextHelp::Contents}) << "the work bar";
+    frame->GetAction(CommandId::HelpTopics)->trigger();
+    EXPECT_EQ(topics.size(), 2);
+
+    struct Case {
+        const char* name;
+        QDialog* dialog;
+        QList<int> asked;
+    };
+    QDialog plain(frame.get());
+    QDialog withTopic(frame.get());
+    withTopic.setProperty("helpTopic", 271);
+    QMessageBox box(frame.get());
+    const Case cases[] = {{"a dialog", &plain, {ContextHelp::Contents}},
+                          {"a dialog with its topic", &withTopic, {271}},
+                          {"a message box", &box, {}}};
+    for (const Case& c : cases) {
+        topics.clear();
+        c.dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.dialog)) << c.name;
+        QTest::keyClick(c.dialog, Qt::Key_F1);
+        EXPECT_EQ(topics, c.asked) << c.name;
+        c.dialog->hide();
+    }
+    ContextHelp::SetHandler(nullptr);
 }
 
 TEST_F(MainFrameTest, TheMenuShowsEveryCommandAndTheMenuPicturesOfTheMainCommands) {
@@ -278,7 +353,7 @@ TEST_F(MainFrameTest, ClearingWhileHiddenEmptiesTextAndLinksTogether) {
     EXPECT_FALSE(output()->GetLines().FieldsOf(2).CanOpen());
 }
 
-TEST_F(MainFrameTest, ClosingAsksToSaveOnlyANamedUnsavedProject) {
+TEST_F(MainFrameTest, ClosingAsksToSaveAnUnsavedProjectNamedOrNot) {
     struct Case {
         bool saved;
         const char* name;
@@ -289,7 +364,8 @@ TEST_F(MainFrameTest, ClosingAsksToSaveOnlyANamedUnsavedProject) {
         bool closes;
     };
     const Case cases[] = {{true, "sales", MessageBox::IdYes, 1, 0, 0, true},
-                          {false, "", MessageBox::IdYes, 1, 0, 0, true},
+                          {false, "", MessageBox::IdYes, 1, 1, 1, true},
+                          {false, "", MessageBox::IdNo, 1, 1, 0, true},
                           {false, "100% sales", MessageBox::IdYes, 1, 1, 1, true},
                           {false, "sales", MessageBox::IdNo, 1, 1, 0, true},
                           {false, "sales", MessageBox::IdCancel, 1, 1, 0, false},
@@ -309,8 +385,9 @@ TEST_F(MainFrameTest, ClosingAsksToSaveOnlyANamedUnsavedProject) {
         EXPECT_EQ(boxes.count(), c.questions) << c.name;
         EXPECT_EQ(project.calls.count(QStringLiteral("SaveProject")), c.saves) << c.name;
         if (c.questions == 1) {
-            const QString expected =
-                QStringLiteral("Project %1 has not been saved.\n").arg(QString::fromUtf8(c.name));
+            const QString shown =
+                c.name[0] != '\0' ? QString::fromUtf8(c.name) : QStringLiteral("unnamed project");
+            const QString expected = QStringLiteral("Project %1 has not been saved.\n").arg(shown);
             EXPECT_TRUE(boxes.texts().first().startsWith(expected)) << boxes.texts().first().toStdString();
             EXPECT_EQ(boxes.boxes().first().buttons, MessageBox::Buttons::YesNoCancel);
         }
@@ -409,6 +486,38 @@ TEST(StatusBar, ErrorTextOutlivesProgressAndClears) {
     EXPECT_NE(bar.GetPaneText(), QStringLiteral("ORA-00942"));
     bar.ShowRecordOn();
     EXPECT_TRUE(bar.IsRecordOn());
+}
+
+TEST(StatusBar, TheLockPanesShowTheKeysThatAreOnAndNothingTheyCannotKnow) {
+    using State = KeyboardLocks::State;
+    struct Case {
+        const char* name;
+        State state;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"not told", State{}, {"", "", ""}},
+        {"all off", State{false, false, false}, {"", "", ""}},
+        {"caps and scroll on", State{true, false, true}, {"CAP", "", "SCRL"}},
+        {"num on, no scroll light", State{false, true, std::nullopt}, {"", "NUM", ""}},
+    };
+    State current;
+    KeyboardLocks::SetProbe([&current] { return current; });
+    AStatusBar bar;
+    for (const Case& c : cases) {
+        current = c.state;
+        // The program hears of a lock key through its key events.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
+        QCoreApplication::sendEvent(&bar, &press);
+        EXPECT_EQ((QStringList{bar.GetLockIndicatorText(0), bar.GetLockIndicatorText(1),
+                               bar.GetLockIndicatorText(2)}),
+                  c.shown)
+            << c.name;
+    }
+    KeyboardLocks::SetProbe(nullptr);
+    // Under the offscreen platform nothing tells the lock states: the panes stay empty.
+    bar.UpdateLockIndicators();
+    EXPECT_TRUE(bar.GetLockIndicatorText(0).isEmpty());
 }
 
 } // namespace

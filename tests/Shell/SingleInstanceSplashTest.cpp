@@ -5,6 +5,7 @@
 #include "support/Screens.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,6 +23,7 @@ TEST(SingleInstance, ASecondStartHandsItsArgumentsToTheFirst) {
     ASSERT_TRUE(WaitFor([&spy] { return spy.count() == 1; }));
     EXPECT_EQ(spy.first().first().toStringList(),
               (QStringList{QStringLiteral("-OPEN"), QStringLiteral("my project.kvn")}));
+    EXPECT_EQ(spy.first().at(1).toString(), QDir::currentPath()) << "relative paths are resolved there";
     EXPECT_TRUE(first.GetClassNameA().startsWith(QStringLiteral("KorvaneSQLClass")));
 }
 

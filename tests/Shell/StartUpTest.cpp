@@ -28,12 +28,14 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
@@ -337,18 +339,26 @@ TEST(StartUp, TheUsersKeyBindingsAreLoadedAtStartAndWrittenBackAtTheEnd) {
     EXPECT_EQ(stored, QStringList{QStringLiteral("Refresh\tAlt+R")});
 }
 
-// The installed preferences with the start-up login of the named system switched on.
-void InstallPreferencesConnectingAtStart(const QString& system) {
+// The installed preferences with some option elements changed.
+void InstallPreferencesWith(const QList<std::pair<QString, QString>>& replacements) {
     InstallTestPreferences();
     QFile file(PreferenceFilePath(AppContext::GetXMLPath()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(file.readAll());
     file.close();
-    text.replace(QStringLiteral("<ConnectAtStartup>0<"), QStringLiteral("<ConnectAtStartup>1<"));
-    text.replace(QStringLiteral("<StartupDatabase>&lt;none&gt;<"),
-                 QStringLiteral("<StartupDatabase>%1<").arg(system));
+    for (const auto& [from, to] : replacements) {
+        ASSERT_TRUE(text.contains(from)) << from.toStdString();
+        text.replace(from, to);
+    }
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toUtf8());
+}
+
+// The installed preferences with the start-up login of the named system switched on.
+void InstallPreferencesConnectingAtStart(const QString& system) {
+    InstallPreferencesWith({{QStringLiteral("<ConnectAtStartup>0<"), QStringLiteral("<ConnectAtStartup>1<")},
+                            {QStringLiteral("<StartupDatabase>&lt;none&gt;<"),
+                             QStringLiteral("<StartupDatabase>%1<").arg(system)}});
 }
 
 TEST(StartUp, ThePreferredSystemsConnectCommandRunsAtStart) {
@@ -359,6 +369,50 @@ TEST(StartUp, ThePreferredSystemsConnectCommandRunsAtStart) {
     // No MySQL connection node is part of this program yet: its insertion says so.
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(
                                  "Connections to MySQL are not available in this version of KorvaneSQL.")});
+    app->GetMainFrame()->close();
+}
+
+TEST(StartUp, WithOneInstanceASecondStartOpensItsProjectInTheFirstCopy) {
+    InstallPreferencesWith({{QStringLiteral("<OnlyOneInstance>0<"), QStringLiteral("<OnlyOneInstance>1<")}});
+    const QString folder = TestEnvironment::freshFolder("second start");
+    ProjectFileOutput output(QStringLiteral("Handed over"));
+    const QString project = folder + QStringLiteral("/handed over.kvn");
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(output.Bytes());
+    file.close();
+
+    App app({});
+    MessageRecorder boxes;
+    ASSERT_TRUE(app->InitInstance());
+    const QString firstLog = logText();
+    ASSERT_TRUE(firstLog.contains(QStringLiteral("Korvane has been started")));
+
+    // The program itself, started a second time in the project's folder with a relative path.
+    QProcess second;
+    second.setWorkingDirectory(folder);
+    second.start(QStringLiteral(KORVANE_PROGRAM),
+                 {QStringLiteral("-OPEN"), QStringLiteral("handed over.kvn")});
+    ASSERT_TRUE(second.waitForStarted());
+    CWorkBar* workBar = app->GetWorkBar();
+    QElapsedTimer waited;
+    waited.start();
+    while ((second.state() != QProcess::NotRunning || workBar->GetProjectName() != project) &&
+           waited.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    if (second.state() != QProcess::NotRunning) {
+        second.kill();
+        second.waitForFinished();
+    }
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(workBar->GetProjectName(), project);
+    EXPECT_EQ(workBar->GetTreeCtrl()->topLevelItem(0)->text(0), QStringLiteral("Handed over"));
+    EXPECT_TRUE(logText().startsWith(firstLog)) << "the second start does not empty the first copy's log";
+    QFile secondLog(AppContext::GetXMLPath() + QStringLiteral("/korvane-2.log"));
+    ASSERT_TRUE(secondLog.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(secondLog.readAll().contains("Korvane has been started"));
     app->GetMainFrame()->close();
 }
 

@@ -185,6 +185,24 @@ TEST_F(ProjectFileTest, AFileThatCannotBeWrittenKeepsTheProjectUnsaved) {
     EXPECT_EQ(bar->IsProjectSaved(), 0);
 }
 
+TEST_F(ProjectFileTest, ASaveThatCannotBeWrittenWholeKeepsTheOldFile) {
+    BuildProject();
+    const QString path = Path(QStringLiteral("p.kvn"));
+    ASSERT_EQ(SaveAs(path), 1);
+    const QByteArray before = Read(path);
+    add(new ATreeFolder(), bar->GetProjectRoot(), QStringLiteral("More"));
+    boxes.clear();
+    {
+        // A disk that fills up while the file is written.
+        FileSizeLimit limit(before.size());
+        EXPECT_EQ(bar->SaveProject(), 0);
+    }
+    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(bar->IsProjectSaved(), 0);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("Can not save the actual project.")));
+}
+
 TEST_F(ProjectFileTest, OnlyLoadedChildrenAreWrittenAndAReadProjectSavesTheSameBytes) {
     BuildProject();
     const QString first = Path(QStringLiteral("first.kvn"));
@@ -264,54 +282,60 @@ TEST_F(ProjectFileTest, AnUnsavedProjectIsOfferedForSavingBeforeAnotherOpens) {
     EXPECT_TRUE(entriesOf(Read(mine)).constLast().record.itemText == QStringLiteral("New")) << "Yes saved it";
 }
 
-TEST_F(ProjectFileTest, BrokenFilesStopWithTheirMessageAndKeepWhatWasRead) {
+TEST_F(ProjectFileTest, AFileThatCannotBeUsedChangesNothingWhetherOpenedOrMerged) {
     BuildProject();
     const QString whole = Path(QStringLiteral("whole.kvn"));
     ASSERT_EQ(SaveAs(whole), 1);
     const QByteArray bytes = Read(whole);
+    // An unsaved change that the user chose not to save before the other file is read.
+    add(new ATreeFolder(), bar->GetProjectRoot(), QStringLiteral("Unsaved"));
+    const QStringList outline = Outline();
     const qsizetype thirdEntry = 210 + 240 + (240 + 202);
     struct Case {
         const char* name;
         QByteArray bytes;
         const char* box;
-        QStringList kept;
     };
     const Case cases[] = {
-        {"cut.kvn", bytes.left(thirdEntry + 100), nullptr, {"1 Work", "2 a.sql"}},
+        {"cut.kvn", bytes.left(thirdEntry + 100), nullptr},
         {"lacking.kvn",
          ProjectFileOutput(QStringLiteral("p")).Bytes() +
              F::EncodeEntry(entry(1, "ATreeFolder", "Kept")).bytes +
              F::EncodeEntry(entry(1, "ATreeTestConnection", "db", {"only a host"})).bytes,
-         nullptr,
-         {"1 Kept"}},
-        {"foreign.kvn",
-         QByteArray("plain text, no project"),
-         "File is not a valid KorvaneSQL projectfile.",
-         {}},
+         nullptr},
+        {"above-the-root.kvn",
+         ProjectFileOutput(QStringLiteral("p")).Bytes() + F::EncodeEntry(entry(1, "ATreeFolder", "A")).bytes +
+             F::EncodeEntry(entry(0, "ATreeFolder", "B")).bytes,
+         nullptr},
+        {"foreign.kvn", QByteArray("plain text, no project"), "File is not a valid KorvaneSQL projectfile."},
+        {"missing.kvn", {}, "Could not open project. Perhaps file is not a valid KorvaneSQL projectfile."},
     };
-    for (const Case& c : cases) {
-        const QString path = Write(QString::fromUtf8(c.name), c.bytes);
-        boxes.clear();
-        frame->ClearOutput();
-        EXPECT_EQ(bar->OpenProject(path), 0) << c.name;
-        EXPECT_EQ(Outline(), c.kept) << c.name;
-        EXPECT_EQ(bar->GetProjectLoading(), 0);
-        if (c.box != nullptr) {
-            ASSERT_EQ(boxes.count(), 1) << c.name;
-            EXPECT_EQ(boxes.texts().first(), QString::fromUtf8(c.box));
-        } else {
-            EXPECT_EQ(boxes.count(), 0) << c.name;
-            EXPECT_TRUE(
-                Output().contains(QStringLiteral("Project %1 is not a valid KorvaneSQL project.").arg(path)))
-                << c.name;
+    for (const bool merge : {false, true}) {
+        frame->SetMergeProject(merge ? 1 : 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (merge ? " merged" : " opened"));
+            const QString path = c.bytes.isEmpty() ? Path(QString::fromUtf8(c.name))
+                                                   : Write(QString::fromUtf8(c.name), c.bytes);
+            boxes.clear();
+            frame->ClearOutput();
+            boxes.answer(MessageBox::IdNo);
+            EXPECT_EQ(bar->OpenProject(path), 0);
+            EXPECT_EQ(Outline(), outline);
+            EXPECT_EQ(RootLabel(), QStringLiteral("Sales"));
+            EXPECT_EQ(bar->GetProjectName(), whole);
+            EXPECT_EQ(bar->IsProjectSaved(), 0);
+            EXPECT_EQ(bar->GetProjectLoading(), 0);
+            const QStringList texts = boxes.texts();
+            if (c.box != nullptr) {
+                EXPECT_EQ(texts.constLast(), QString::fromUtf8(c.box));
+            } else {
+                EXPECT_EQ(boxes.count(), 1) << "only the question" << texts.join(u'\n').toStdString();
+                EXPECT_TRUE(Output().contains(
+                    QStringLiteral("Project %1 is not a valid KorvaneSQL project.").arg(path)));
+            }
         }
-        EXPECT_TRUE(bar->GetProjectName().isEmpty()) << "a failed open leaves an unnamed project";
     }
-    boxes.clear();
-    EXPECT_EQ(bar->OpenProject(Path(QStringLiteral("none.kvn"))), 0);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.texts().first(),
-              QStringLiteral("Could not open project. Perhaps file is not a valid KorvaneSQL projectfile."));
+    frame->SetMergeProject(0);
 }
 
 TEST_F(ProjectFileTest, AFailedLoginOrAnUnknownClassLeavesOutOnlyThatSubtree) {

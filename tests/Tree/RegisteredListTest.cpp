@@ -81,6 +81,30 @@ TEST_F(RegisteredList, LookupsFindTheFirstMatch) {
     EXPECT_EQ(bar()->FindElementByItem(nullptr), nullptr);
 }
 
+TEST_F(RegisteredList, LookupsFollowANodeToItsNewItemAndForgetRemovedNodes) {
+    TestFolderNode* a = addFolder(root(), QStringLiteral("A"));
+    TestFolderNode* b = addFolder(root(), QStringLiteral("B"));
+    QTreeWidgetItem* oldItem = a->GetEntry();
+    // A node moved to another item (as a drag does) is found there and no longer at the old one.
+    auto* newItem = new QTreeWidgetItem(root()->GetEntry(), {QStringLiteral("A moved")});
+    a->SetEntry(newItem);
+    EXPECT_EQ(bar()->FindElementByItem(newItem), a);
+    EXPECT_EQ(bar()->FindElementByItem(oldItem), nullptr);
+    EXPECT_EQ(bar()->FindRegisteredEntry(a)->GetItem(), newItem);
+    tree()->DeleteElementItem(oldItem);
+
+    QTreeWidgetItem* itemB = b->GetEntry();
+    bar()->UnregisterTreeElement(b);
+    EXPECT_EQ(bar()->FindElementByItem(itemB), nullptr);
+    tree()->DeleteElementItem(itemB);
+
+    bar()->DestroyRegisteredElements();
+    EXPECT_EQ(bar()->FindElementByItem(newItem), nullptr);
+    EXPECT_EQ(bar()->FindRegisteredEntry(a), nullptr);
+    EXPECT_EQ(bar()->FindElementByItem(root()->GetEntry()), root());
+    tree()->clear();
+}
+
 TEST_F(RegisteredList, DestroyingAllLeavesTheRootAlone) {
     const int alive = TestConnectionNode::alive;
     auto* connection = add(root(), new TestConnectionNode());

@@ -4,8 +4,10 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -121,4 +123,30 @@ TEST_F(LogFileTest, WriteLogWithoutWriterDoesNothing) {
     KorvaneLogFile = nullptr;
     WriteLog("nothing");
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(LogFileTest, ARunningCopyKeepsItsLogAndTheNextCopyWritesItsOwnBesideIt) {
+    const QString folder = QFileInfo(path).absolutePath();
+    std::unique_ptr<CLogFile> first = CLogFile::OpenInFolder(folder);
+    ASSERT_EQ(first->path(), path);
+    first->LOGERROR("%s", "first copy");
+    {
+        std::unique_ptr<CLogFile> second = CLogFile::OpenInFolder(folder);
+        std::unique_ptr<CLogFile> third = CLogFile::OpenInFolder(folder);
+        EXPECT_EQ(second->path(), folder + QStringLiteral("/korvane-2.log"));
+        EXPECT_EQ(third->path(), folder + QStringLiteral("/korvane-3.log"));
+        second->LOGERROR("%s", "second copy");
+        EXPECT_TRUE(content().contains(QStringLiteral("first copy"))) << "not emptied by the second copy";
+        EXPECT_FALSE(content().contains(QStringLiteral("second copy")));
+    }
+    // The copies that ended have given their logs back: the next start empties the second one.
+    std::unique_ptr<CLogFile> next = CLogFile::OpenInFolder(folder);
+    EXPECT_EQ(next->path(), folder + QStringLiteral("/korvane-2.log"));
+    QFile reused(next->path());
+    EXPECT_EQ(reused.size(), 0);
+    first.reset();
+    // Once the first copy has ended, a start takes "korvane.log" again and empties it.
+    std::unique_ptr<CLogFile> after = CLogFile::OpenInFolder(folder);
+    EXPECT_EQ(after->path(), path);
+    EXPECT_TRUE(content().isEmpty());
 }

@@ -1,6 +1,8 @@
 #include "platform/Registry.h"
 
 #include "Settings/ARegKey.h"
+#include "support/FileSizeLimit.h"
+#include "support/MessageRecorder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -149,4 +151,96 @@ TEST_F(RegistryTest, TextsWithLineBreaksQuotesAndBackslashesSurviveTheFile) {
     QString text;
     ASSERT_TRUE(key.GetString(QStringLiteral("odd \"name\" = 1"), text));
     EXPECT_EQ(text, awkward);
+}
+
+namespace {
+
+QByteArray fileContent(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void replaceFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+} // namespace
+
+TEST_F(RegistryTest, AFileChangedOrRemovedByAnotherProcessIsSavedWithEachKeyOnce) {
+    ASSERT_TRUE(key.WriteString(QStringLiteral("v"), QStringLiteral("1"), QStringLiteral("Bars")));
+    const QString path = Registry::storePath();
+    // Another process adds a key: the file's size changes, so the next operation reads it again.
+    replaceFile(path, fileContent(path) + "\n[HKEY_CURRENT_USER\\Software\\Other]\n\"x\"=sz:y\n");
+    ASSERT_TRUE(key.WriteString(QStringLiteral("w"), QStringLiteral("2"), QStringLiteral("Bars")));
+    const QByteArray content = fileContent(path);
+    for (const char* header :
+         {"[HKEY_LOCAL_MACHINE\\Software\\Korvane]", "[HKEY_LOCAL_MACHINE\\Software\\Korvane\\Bars]",
+          "[HKEY_CURRENT_USER\\Software\\Other]"}) {
+        EXPECT_EQ(content.count(header), 1) << header << "\n" << content.constData();
+    }
+
+    // The file goes away between two writes: the next write makes a new one.
+    ASSERT_TRUE(QFile::remove(path));
+    ARegKey again;
+    ASSERT_TRUE(again.Create(HKEY_LOCAL_MACHINE, Korvane, KEY_ALL_ACCESS));
+    ASSERT_TRUE(again.WriteString(QStringLiteral("v"), QStringLiteral("3"), QStringLiteral("Bars")));
+    QString text;
+    EXPECT_TRUE(again.ReadString(QStringLiteral("v"), text, QStringLiteral("Bars")));
+    EXPECT_EQ(text, "3");
+    EXPECT_EQ(fileContent(path).count("[HKEY_LOCAL_MACHINE\\Software\\Korvane\\Bars]"), 1);
+}
+
+TEST_F(RegistryTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsAfresh) {
+    const QString path = Registry::storePath();
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"not UTF-8", QByteArray("[HKEY_LOCAL_MACHINE\\Software\\Korvane]\n\"v\"=sz:\xff\xfe\n")},
+        {"binary", QByteArray("\x7f"
+                              "ELF\x02\x01\x01\0\0\0",
+                              10)},
+        {"not a settings file", QByteArray("<registry><value/></registry>\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        replaceFile(path, c.content);
+        MessageRecorder boxes;
+        QString text;
+        EXPECT_FALSE(key.GetString(QStringLiteral("Language"), text));
+        ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(boxes.texts().constFirst().contains(path + QStringLiteral(".bad")));
+        EXPECT_EQ(fileContent(path + QStringLiteral(".bad")), c.content) << "kept as it was";
+
+        ARegKey fresh;
+        ASSERT_TRUE(fresh.Create(HKEY_LOCAL_MACHINE, Korvane, KEY_ALL_ACCESS));
+        ASSERT_TRUE(fresh.SetString(QStringLiteral("Language"), QStringLiteral("GERMAN")));
+        EXPECT_TRUE(fresh.GetString(QStringLiteral("Language"), text));
+        EXPECT_EQ(text, "GERMAN");
+        EXPECT_EQ(boxes.count(), 1) << "a readable file raises nothing";
+    }
+}
+
+TEST_F(RegistryTest, AnUnwritableFileIsToldOnceAndTheValuesLastTheRun) {
+    MessageRecorder boxes;
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(key.SetString(QStringLiteral("Language"), QStringLiteral("GERMAN")));
+        ARegKey bars;
+        EXPECT_TRUE(bars.Create(HKEY_CURRENT_USER, QStringLiteral("Software\\Korvane\\Bars"), KEY_ALL_ACCESS))
+            << "the key is made for this run";
+        EXPECT_FALSE(bars.WriteNumber(QStringLiteral("Width"), 260));
+        std::uint32_t width = 0;
+        EXPECT_TRUE(bars.ReadNumber(QStringLiteral("Width"), width));
+        EXPECT_EQ(width, 260u);
+    }
+    QString text;
+    EXPECT_TRUE(key.GetString(QStringLiteral("Language"), text));
+    EXPECT_EQ(text, "GERMAN");
+    ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.texts().constFirst().contains(Registry::storePath()));
+    EXPECT_EQ(boxes.boxes().constFirst().icon, MessageBox::Icon::Error);
 }

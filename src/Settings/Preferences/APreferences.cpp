@@ -117,8 +117,12 @@ void APreferences::SetActivateHandler(std::function<void()> handler) {
 }
 
 void APreferences::SavePreference() {
+    m_lookup->TakeDroppedPuts();
     PutDialogPreferences();
     PutPreferencesToDisk();
+    // The file lacks the elements of some options: they keep their old values in it, every time.
+    if (m_lookup->TakeDroppedPuts() > 0)
+        MessageBox::error(Strings::fill(Strings::load(StringId::PreferencesNotAllSaved), {m_path}));
 }
 
 void APreferences::CompleteFirstStart() {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/DOMNodeList.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/SecurityManager.hpp>
@@ -37,10 +38,10 @@ PreferenceDocument::ParseResult PreferenceDocument::parse(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ParseResult::LibraryError;
-    return parseBytes(file.readAll());
+    return parseBytes(file.readAll(), Sections::Required);
 }
 
-PreferenceDocument::ParseResult PreferenceDocument::parseBytes(const QByteArray& bytes) {
+PreferenceDocument::ParseResult PreferenceDocument::parseBytes(const QByteArray& bytes, Sections sections) {
     const XmlDeclaration declaration = XmlDeclaration::read(bytes);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.constData()), XMLSize_t(bytes.size()),
                              u"preference.xml");
@@ -72,6 +73,12 @@ PreferenceDocument::ParseResult PreferenceDocument::parseBytes(const QByteArray&
     std::unique_ptr<DOMDocument, Release> document(parser.adoptDocument());
     if (!document)
         return ParseResult::LibraryError;
+    // Well formed is not enough: a file without the program's two sections holds neither options
+    // nor profiles, and every option would read empty.
+    for (const char16_t* section : {u"Dialog", u"Connections"}) {
+        if (sections == Sections::Required && document->getElementsByTagName(section)->getLength() == 0)
+            return ParseResult::Malformed;
+    }
     m_filter.setName(QString());
     m_walker = document->createTreeWalker(document.get(), DOMNodeFilter::SHOW_ALL, &m_filter, true);
     m_document = std::move(document);

@@ -17,7 +17,8 @@ public:
     enum class ParseResult {
         Parsed,
         LibraryError, // the library raised its own or a DOM exception, or the file could not be read
-        Malformed,    // not well formed, or not valid against a grammar that it names
+        Malformed,    // not well formed, not valid against a grammar that it names, or without
+                      // the sections required
     };
 
     PreferenceDocument();
@@ -25,10 +26,14 @@ public:
     PreferenceDocument(const PreferenceDocument&) = delete;
     PreferenceDocument& operator=(const PreferenceDocument&) = delete;
 
-    // Parses the file. Only a parse that succeeds replaces the document; otherwise the tree that
-    // was there before stays in force.
+    // Whether the text must hold the program's sections, Dialog and Connections. A preference
+    // file must; the lookups work on any fragment.
+    enum class Sections { Required, Optional };
+
+    // Parses the file, which must hold the program's sections. Only a parse that succeeds
+    // replaces the document; otherwise the tree that was there before stays in force.
     ParseResult parse(const QString& path);
-    ParseResult parseBytes(const QByteArray& bytes);
+    ParseResult parseBytes(const QByteArray& bytes, Sections sections = Sections::Optional);
 
     bool isEmpty() const { return !m_document; }
     xercesc::DOMDocument* document() const { return m_document.get(); }

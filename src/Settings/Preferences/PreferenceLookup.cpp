@@ -38,6 +38,7 @@ void PreferenceLookup::PutNextContent(const XMLCh* name, const QString& value) {
             return;
         }
     }
+    ++m_droppedPuts;
     reportMissing(m_putReported, name);
 }
 

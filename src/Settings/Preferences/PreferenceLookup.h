@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 #include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/dom/DOMTreeWalker.hpp>
 
@@ -27,10 +28,15 @@ public:
     void PutThisAttribute(xercesc::DOMNode* element, const QString& value);
     void GetOrPut(int direction, xercesc::DOMNode* element, QString& value);
 
+    // The values that put lookups dropped since the count was last taken: their element was not
+    // found after the walker's position.
+    int TakeDroppedPuts() { return std::exchange(m_droppedPuts, 0); }
+
 private:
     void reportMissing(bool& reported, const XMLCh* name) const;
 
     xercesc::DOMTreeWalker* m_walker = nullptr;
     bool m_getReported = false;
     bool m_putReported = false;
+    int m_droppedPuts = 0;
 };

@@ -2,8 +2,12 @@
 
 #include "platform/MessageBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -15,13 +19,40 @@ ContextHelp::Handler& CurrentHandler() {
 }
 
 void OpenPage(int topic) {
+    const QString name = topic == ContextHelp::Contents ? QStringLiteral("index") : QString::number(topic);
     const QString page = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                                QStringLiteral("korvane/help/%1.html").arg(topic));
+                                                QStringLiteral("korvane/help/%1.html").arg(name));
     if (page.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
         MessageBox::showMessage(
-            QCoreApplication::translate("ContextHelp", "No help page is installed for topic %1.").arg(topic));
+            topic == ContextHelp::Contents
+                ? QCoreApplication::translate("ContextHelp", "No help is installed.")
+                : QCoreApplication::translate("ContextHelp", "No help page is installed for topic %1.")
+                      .arg(topic));
     }
 }
+
+class DialogHelp : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || widget == nullptr) {
+            return false;
+        }
+        QWidget* window = widget->window();
+        if (qobject_cast<QDialog*>(window) == nullptr || qobject_cast<QMessageBox*>(window) != nullptr) {
+            return false;
+        }
+        ContextHelp::ShowTopic(window->property("helpTopic").toInt());
+        return true;
+    }
+};
 
 } // namespace
 
@@ -37,6 +68,15 @@ void ShowTopic(int topic) {
 
 void SetHandler(Handler handler) {
     CurrentHandler() = std::move(handler);
+}
+
+void InstallDialogHelp() {
+    // One filter per application object; tests make several in turn.
+    static QPointer<DialogHelp> help;
+    if (help.isNull() && qApp != nullptr) {
+        help = new DialogHelp(qApp);
+        qApp->installEventFilter(help);
+    }
 }
 
 } // namespace ContextHelp

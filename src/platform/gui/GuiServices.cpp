@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
+#include "platform/gui/ContextHelp.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -73,6 +74,7 @@ void install() {
         else
             QApplication::restoreOverrideCursor();
     });
+    ContextHelp::InstallDialogHelp();
 }
 
 } // namespace GuiServices

@@ -1,7 +1,8 @@
 #pragma once
 
-// Connects the headless platform services to the screen: message boxes become Qt message boxes
-// and the wait cursor the application's override cursor. Called once at start.
+// Connects the headless platform services to the screen: message boxes become Qt message boxes,
+// the wait cursor the application's override cursor, and F1 in a dialog opens its help. Called
+// once at start.
 namespace GuiServices {
 
 void install();

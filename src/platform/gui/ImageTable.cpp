@@ -1,5 +1,7 @@
 #include "platform/gui/ImageTable.h"
 
+#include "platform/gui/PictureIcon.h"
+
 QString ImageTable::path(int imageIndex) const {
     if (!contains(imageIndex))
         return {};
@@ -10,7 +12,7 @@ QString ImageTable::path(int imageIndex) const {
 }
 
 QIcon ImageTable::icon(int imageIndex) const {
-    return contains(imageIndex) ? QIcon(path(imageIndex)) : QIcon();
+    return contains(imageIndex) ? PictureIcon::FromFile(path(imageIndex)) : QIcon();
 }
 
 int ImageTable::iconResourceId(int imageIndex) const {

@@ -95,12 +95,12 @@ TEST_F(PreferencesOptions, SectionsThatAreMisplacedOrMissing) {
          [](const QByteArray& f) { return replaced(f, "<CheckChild>1<", "<CheckChild>\n1<"); },
          {Option::CheckChild},
          {}},
-        {"no Dialog section reads nothing and says nothing",
+        {"without a Dialog section the file is refused",
          [](const QByteArray& f) {
              return replaced(replaced(f, "<Dialog>", "<Options>"), "</Dialog>", "</Options>");
          },
          order,
-         {}},
+         {Strings::load(StringId::PreferenceFileMalformed)}},
     };
     for (const Case& c : cases) {
         m_messages.clear();

@@ -97,6 +97,35 @@ TEST_F(PreferencesFile, FileThatIsNotWellFormedIsNotLoaded) {
     EXPECT_EQ(m_messages.texts(), QStringList{Strings::load(StringId::PreferenceFileMalformed)});
 }
 
+TEST_F(PreferencesFile, AFileWithoutTheProgramsSectionsIsRefusedLikeOneNotWellFormed) {
+    for (const char* content :
+         {"<Foo/>", "<Preferences><Dialog/></Preferences>", "<Preferences><Connections/></Preferences>"}) {
+        m_messages.clear();
+        PreferenceFolder folder(content);
+        APreferences store;
+        EXPECT_TRUE(store.IsFileFound()) << content;
+        EXPECT_FALSE(store.IsLoaded()) << content;
+        EXPECT_EQ(m_messages.texts(), QStringList{Strings::load(StringId::PreferenceFileMalformed)})
+            << content;
+    }
+}
+
+TEST_F(PreferencesFile, EverySaveThatDropsOptionsSaysSo) {
+    QByteArray file = PreferenceFolder::installedFile();
+    PreferenceFolder folder(file.replace("<MAC>0</MAC>", ""));
+    const auto store = folder.open();
+    const QString dropped = Strings::fill(Strings::load(StringId::PreferencesNotAllSaved), {folder.file()});
+    for (int save = 1; save <= 2; ++save) {
+        m_messages.clear();
+        changeAndSave(*store);
+        ASSERT_FALSE(m_messages.texts().isEmpty()) << save;
+        EXPECT_EQ(m_messages.texts().constLast(), dropped) << save;
+        EXPECT_EQ(m_messages.boxes().constLast().icon, MessageBox::Icon::Error);
+    }
+    EXPECT_EQ(m_messages.count(), 1) << "the missing element itself is reported once a run";
+    EXPECT_TRUE(folder.read().contains("<Size>8</Size>")) << "the options that have a place are saved";
+}
+
 TEST_F(PreferencesFile, ReadOnlyFileKeepsItsContent) {
     PreferenceFolder folder;
     const auto store = folder.open();
