@@ -301,6 +301,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(8667, "Are you sure that you want to disconnect from the database %s ?"),
     KORVANE_STRING(8670, "KorvaneSQL Project (*.kvn)"),
     KORVANE_STRING(9171, "Connections to %s are not available in this version of KorvaneSQL."),
+    KORVANE_STRING(9172, "The port \"%s\" is not a number from 1 to 65535."),
     KORVANE_STRING(57345, "Ready"),
 };
 
