@@ -101,7 +101,7 @@ QAction* AMenu::LoadMenuItem(int captionId, int commandId, int imageIndex, int n
     QAction* action = addAction(Strings::load(captionId));
     action->setData(commandId);
     if (imageIndex != kNoImage)
-        action->setIcon(MenuImages::icon(imageIndex));
+        action->setIcon(MenuImages::table.icon(imageIndex));
     if (checked != 0) {
         action->setCheckable(true);
         action->setChecked(true);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "DBUtilities/AUtilMessages.h"
+#include "DBUtilities/AUtilRecentFiles.h"
+#include "DBUtilities/AUtilSystem.h"
+#include "DBUtilities/AUtilText.h"
+#include "Settings/AUtilPasswords.h"
+
 #include <QString>
-#include <QStringList>
 
 class AConnection;
 class AViewContainer;
@@ -10,67 +15,19 @@ class QMenu;
 class QObject;
 class QWidget;
 
-// The platform kind of the old system checks.
-enum class WinOsType : int { OldLine = 0, OldLineFourOrLater = 1, NtBeforeFour = 2, NtFourOrLater = 3 };
-
-// The program's stateless helper, created on the stack wherever it is needed.
-class AUtil {
+// The program's stateless helper, created on the stack wherever it is needed. Its parts of one
+// concern each are headers of their own, so the headless core includes only what it uses
+// (AUtilPasswords, AUtilText, ...); what is declared here works with windows and lives in the
+// GUI library.
+class AUtil : public AUtilPasswords,
+              public AUtilMessages,
+              public AUtilText,
+              public AUtilSystem,
+              public AUtilRecentFiles {
 public:
-    // The stored form of a password: protected with the user's key (PasswordProtection).
-    QString EncryptPassword(const QString* password) const;
-    // The password behind a stored form: a protected form, or the scrambled form of older files.
-    // Empty when the text is neither.
-    QString DecryptPassword(const QString* stored) const;
-    // True when a stored password is still in the old scrambled form and should be written back
-    // protected.
-    bool IsLegacyPassword(const QString& stored) const;
-
-    // Message boxes over the main window.
-    void PrintErrorMessageById(int stringId) const;
-    void PrintErrorMessage(const QString& text) const;
-    void PrintInformationMessage(const QString& text) const;
-    // Yes and No, or Yes, No and Cancel; returns the button (6 Yes, 7 No, 2 Cancel).
-    int PrintQuestionMessage(const QString& text, int withCancel) const;
-
-    // Text services (AUtilText.cpp).
-    // Every line feed becomes the generated-text line break (a line feed and the byte 0x0E).
-    void PrepareStringForEditor(QString* text) const;
-    // The text with the byte 0x0E after every line feed that lacks it.
-    QString FilterStringBack(const QString* text) const;
-    // 1 for no text, an empty one, or one of letters A-Z and a-z, digits, "#" and "." only.
-    int IsStringValidVariablename(const QString* text) const;
-    // Undoes the forum's entity escapes, the ampersand first.
-    void ChangeForumStringForDisplay(QString* text) const;
-    // The file's non-empty lines joined without separator; empty when it cannot be opened.
-    QString ReadTextFile(const QString& path) const;
-    // The tables and aliases of the statement's first FROM list, appended to both lists; false,
-    // with the lists unchanged, when it names none.
-    bool ExtractTablesFromSQL(QStringList& tables, QStringList& aliases, const QString& statement) const;
-    // The statement cleaned for a window title: control characters and bytes from 0x80 up become
-    // blanks, blanks are single, the ends trimmed, upper case.
-    QString FilterStringForBrowseTitle(const QString* statement) const;
-    // The short table text of a statement: what follows FROM, at most 20 characters and " ...".
-    QString GetAssociatedTables(const QString* statement) const;
-
     // The browse statement of a table, with the next browse window's system and colouring
     // (AUtilBrowse.cpp, korvane_gui). For MS SQL Server the owner is the database.
     QString GenerateSQLStatement(AConnection* connection, const QString* owner, const QString* table) const;
-
-    // System checks (AUtilSystem.cpp).
-    WinOsType GetOsType() const;
-    // The free percentage of a resource kind (0 system, 1 GDI, 2 user) as decimal text,
-    // "Unavailable" or "Error".
-    QString GetFreeSystemResources(unsigned short kind) const;
-    // 1 when another window may open, 0 when free resources are below the minimum; a measure
-    // that cannot be read passes.
-    int CheckMemory(int minimumPercent) const;
-
-    // The program's own list of recent files, newest first, ten at most (AUtilRecentFiles.cpp).
-    // Puts the path at the front; a path already listed keeps its place.
-    void SaveRecentFileInformation(const QString* path) const;
-    void SaveRecentFileInformation(const char* path) const;
-    // Entry n (1 to 10); empty when it is missing.
-    QString GetRecentFile(int n) const;
 
     // Window services (korvane_gui).
     // Replaces the submenu's items by one per recent file, entry n running command 8705 + n.

@@ -2,9 +2,10 @@
 #include "DBUtilities/BrowseStatement.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/AppContext.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
+#include "Tree/HandOverState.h"
+#include "platform/AppContext.h"
 
 QString AUtil::GenerateSQLStatement(AConnection* connection, const QString* owner,
                                     const QString* table) const {
@@ -14,11 +15,12 @@ QString AUtil::GenerateSQLStatement(AConnection* connection, const QString* owne
     const BrowseStatement::Result result =
         BrowseStatement::Generate(connection, owner != nullptr ? *owner : QString(),
                                   table != nullptr ? *table : QString(), listColumns);
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    if (result.settings && app != nullptr) {
-        app->State().SetTypeOfDatabase(result.settings->dbType);
-        app->State().SetEditType(result.settings->fileType);
+    HandOverState* state = HandOverState::Application();
+    if (result.settings && state != nullptr) {
+        state->SetTypeOfDatabase(result.settings->dbType);
+        state->SetEditType(result.settings->fileType);
     }
+    CKorvaneApp* app = CKorvaneApp::Instance();
     if (!result.outputLine.isEmpty() && app != nullptr && app->GetMainFrame() != nullptr) {
         OutputLine line;
         line.text = result.outputLine;

@@ -1,19 +1,20 @@
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilMessages.h"
+
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
 
-void AUtil::PrintErrorMessageById(int stringId) const {
+void AUtilMessages::PrintErrorMessageById(int stringId) const {
     MessageBox::error(Strings::load(stringId));
 }
 
-void AUtil::PrintErrorMessage(const QString& text) const {
+void AUtilMessages::PrintErrorMessage(const QString& text) const {
     MessageBox::error(text);
 }
 
-void AUtil::PrintInformationMessage(const QString& text) const {
+void AUtilMessages::PrintInformationMessage(const QString& text) const {
     MessageBox::information(text);
 }
 
-int AUtil::PrintQuestionMessage(const QString& text, int withCancel) const {
+int AUtilMessages::PrintQuestionMessage(const QString& text, int withCancel) const {
     return MessageBox::question(text, withCancel != 0);
 }

@@ -1,4 +1,5 @@
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilRecentFiles.h"
+
 #include "DBUtilities/RecentFileList.h"
 #include "Settings/ARegKey.h"
 
@@ -19,7 +20,7 @@ QStringList ReadRecentFiles(const ARegKey& key) {
 
 } // namespace
 
-void AUtil::SaveRecentFileInformation(const QString* path) const {
+void AUtilRecentFiles::SaveRecentFileInformation(const QString* path) const {
     if (path == nullptr) {
         return;
     }
@@ -45,7 +46,7 @@ void AUtil::SaveRecentFileInformation(const QString* path) const {
     }
 }
 
-void AUtil::SaveRecentFileInformation(const char* path) const {
+void AUtilRecentFiles::SaveRecentFileInformation(const char* path) const {
     // The recent-files menus read the list each time they open, so nothing needs rebuilding.
     if (path != nullptr) {
         const QString text = QString::fromUtf8(path);
@@ -53,7 +54,7 @@ void AUtil::SaveRecentFileInformation(const char* path) const {
     }
 }
 
-QString AUtil::GetRecentFile(int n) const {
+QString AUtilRecentFiles::GetRecentFile(int n) const {
     QString path;
     if (n >= 1 && n <= RecentFileList::MaxEntries) {
         RegReadString(HKEY_CURRENT_USER, RecentFileList::Key, ValueName(n), path);

@@ -1,6 +1,7 @@
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilText.h"
+
 #include "DBUtilities/BrowseStatement.h"
-#include "DBUtilities/SqlFromList.h"
+#include "Kernel/SqlFromList.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -19,13 +20,13 @@ QString shortened(const QString& text) {
 
 } // namespace
 
-void AUtil::PrepareStringForEditor(QString* text) const {
+void AUtilText::PrepareStringForEditor(QString* text) const {
     if (text != nullptr) {
         text->replace(LineFeed, BrowseStatement::LineBreak);
     }
 }
 
-QString AUtil::FilterStringBack(const QString* text) const {
+QString AUtilText::FilterStringBack(const QString* text) const {
     QString result;
     if (text == nullptr) {
         return result;
@@ -40,7 +41,7 @@ QString AUtil::FilterStringBack(const QString* text) const {
     return result;
 }
 
-int AUtil::IsStringValidVariablename(const QString* text) const {
+int AUtilText::IsStringValidVariablename(const QString* text) const {
     if (text == nullptr) {
         return 1;
     }
@@ -54,7 +55,7 @@ int AUtil::IsStringValidVariablename(const QString* text) const {
     return 1;
 }
 
-void AUtil::ChangeForumStringForDisplay(QString* text) const {
+void AUtilText::ChangeForumStringForDisplay(QString* text) const {
     if (text == nullptr) {
         return;
     }
@@ -64,7 +65,7 @@ void AUtil::ChangeForumStringForDisplay(QString* text) const {
     text->replace(QStringLiteral("&gt;"), QStringLiteral(">"));
 }
 
-QString AUtil::ReadTextFile(const QString& path) const {
+QString AUtilText::ReadTextFile(const QString& path) const {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return {};
@@ -78,11 +79,12 @@ QString AUtil::ReadTextFile(const QString& path) const {
     return text;
 }
 
-bool AUtil::ExtractTablesFromSQL(QStringList& tables, QStringList& aliases, const QString& statement) const {
+bool AUtilText::ExtractTablesFromSQL(QStringList& tables, QStringList& aliases,
+                                     const QString& statement) const {
     return SqlFromList::Extract(tables, aliases, statement);
 }
 
-QString AUtil::FilterStringForBrowseTitle(const QString* statement) const {
+QString AUtilText::FilterStringForBrowseTitle(const QString* statement) const {
     if (statement == nullptr) {
         return {};
     }
@@ -96,7 +98,7 @@ QString AUtil::FilterStringForBrowseTitle(const QString* statement) const {
     return text.simplified().toUpper();
 }
 
-QString AUtil::GetAssociatedTables(const QString* statement) const {
+QString AUtilText::GetAssociatedTables(const QString* statement) const {
     const QString text = FilterStringForBrowseTitle(statement);
     const qsizetype from = text.indexOf(QStringLiteral("FROM"));
     if (from <= 0) {

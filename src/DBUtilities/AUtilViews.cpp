@@ -1,4 +1,5 @@
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/OracleStoredUnits.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AView.h"
 #include "Frames/AViewContainer.h"
@@ -6,6 +7,7 @@
 #include "Kernel/AConnection.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
+#include "Tree/HandOverState.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/gui/NodeImages.h"
@@ -15,8 +17,8 @@
 namespace {
 
 std::vector<AViewContainer*> containers() {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    return app != nullptr ? app->State().GetViewContainerList().Snapshot() : std::vector<AViewContainer*>();
+    HandOverState* state = HandOverState::Application();
+    return state != nullptr ? state->GetViewContainerList().Snapshot() : std::vector<AViewContainer*>();
 }
 
 CMDIClient* mdiClient() {
@@ -33,16 +35,8 @@ CViewManager* windowTabs() {
 // A package or object type is opened as its specification ("1") or its body ("2"); other units
 // have one editor only.
 const char* unitKindOf(int type) {
-    switch (type) {
-    case 114:
-    case 132:
-        return "1";
-    case 115:
-    case 166:
-        return "2";
-    default:
-        return nullptr;
-    }
+    const OracleStoredUnit* unit = OracleStoredUnits::find(type);
+    return unit != nullptr ? unit->pairedKind : nullptr;
 }
 
 // The views of a window that carry a container, in the order the window holds them.
@@ -145,7 +139,7 @@ void AUtil::SetNewBrowserIcon(AConnection* connection, QWidget* firstView, QWidg
     if (connection == nullptr) {
         return;
     }
-    const QIcon icon = NodeImages::icon(NodeImages::imageIndex(connection->GetBrowserIcon()));
+    const QIcon icon = NodeImages::table.icon(NodeImages::table.imageIndex(connection->GetBrowserIcon()));
     for (QWidget* view : {firstView, secondView}) {
         if (AViewContainer* container = GetViewContainer(view); container != nullptr) {
             container->SetNewIcon(icon);

@@ -1,75 +1,48 @@
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/OracleStoredUnits.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
+#include "Kernel/ConnectionIds.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
-#include "Shell/CommandIds.h"
-#include "Shell/TemplateIds.h"
+#include "Tree/HandOverState.h"
+#include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
+#include "platform/TemplateOpeners.h"
 
 #include <QApplication>
 #include <QCursor>
 
-namespace {
-
-struct StoredUnitRow {
-    int type;
-    TemplateKind kind;
-};
-
-constexpr StoredUnitRow storedUnits[] = {
-    {118, TemplateKind::Procedure},  {105, TemplateKind::Function},
-    {114, TemplateKind::Package},    {115, TemplateKind::PackageBody},
-    {132, TemplateKind::Type},       {133, TemplateKind::TypeBody},
-    {166, TemplateKind::TypeBody},   {130, TemplateKind::OracleOnlyTrigger},
-    {135, TemplateKind::OracleView},
-};
-
-// The connect commands of the systems named by the option "StartupDatabase".
-struct StartupRow {
-    const char* name;
-    int command;
-};
-
-constexpr StartupRow startupCommands[] = {
-    {"Oracle8i", 32787},          {"MySql", 32826},      {"Interbase", 32898},
-    {"Birdstep(Velocis)", 32892}, {"PostgreSQL", 32983}, {"MSSQLServer", 33007},
-};
-
-} // namespace
-
 int AUtil::OpenEditorDispatcher(const QString* owner, const QString* name, const QString* line,
                                 const QString* position, const QString* typeText, AConnection* connection,
                                 QObject*) const {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    if (app == nullptr) {
+    HandOverState* state = HandOverState::Application();
+    TemplateOpeners* openers = TemplateOpeners::Application();
+    if (state == nullptr || openers == nullptr) {
         return 0;
     }
     const int type = typeText != nullptr ? typeText->toInt() : 0;
-    app->State().SetSchemaIntoBox(owner != nullptr ? *owner : QString());
-    app->State().SetIntoBox(name != nullptr ? *name : QString());
-    const QString unitKind =
-        (type == 115 || type == 133 || type == 166) ? QStringLiteral("2") : QStringLiteral("1");
-    for (const StoredUnitRow& row : storedUnits) {
-        if (row.type == type) {
-            app->State().SetOpenNameForDebugger(connection, owner, name, &unitKind, line, position, 0);
-            app->State().SetElementOfView(nullptr, 0);
-            app->OpenTemplate(row.kind);
-            return 1;
-        }
+    state->SetSchemaIntoBox(owner != nullptr ? *owner : QString());
+    state->SetIntoBox(name != nullptr ? *name : QString());
+    if (const OracleStoredUnit* unit = OracleStoredUnits::find(type)) {
+        const QString unitKind = unit->body ? QStringLiteral("2") : QStringLiteral("1");
+        state->SetOpenNameForDebugger(connection, owner, name, &unitKind, line, position, 0);
+        state->SetElementOfView(nullptr, 0);
+        openers->OpenTemplate(unit->editor);
+        return 1;
     }
     return 0;
 }
 
 int AUtil::CanExitKorvaneSQL() const {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    if (app == nullptr) {
+    HandOverState* state = HandOverState::Application();
+    if (state == nullptr) {
         return 1;
     }
-    for (const AViewContainer* container : app->State().GetViewContainerList().Snapshot()) {
+    for (const AViewContainer* container : state->GetViewContainerList().Snapshot()) {
         const AChildFrm* frame = AChildFrm::FrameOf(container->GetView());
         if (frame != nullptr && frame->GetCloseDocument() != 0) {
             MessageBox::information(Strings::load(frame->GetCloseDocument()));
@@ -89,11 +62,8 @@ void AUtil::OpenPreferredConnectionDialog(int atStartup) const {
     if (atStartup != 0 && options[Option::ConnectAtStartup] != QStringLiteral("1")) {
         return;
     }
-    for (const StartupRow& row : startupCommands) {
-        if (options[Option::StartupDatabase] == QString::fromLatin1(row.name)) {
-            app->GetMainFrame()->OnCommand(row.command);
-            return;
-        }
+    if (const ConnectionKind* system = ConnectionKinds::ofStartupName(options[Option::StartupDatabase])) {
+        app->GetMainFrame()->OnCommand(system->connectCommand);
     }
 }
 

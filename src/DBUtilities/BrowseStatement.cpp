@@ -5,7 +5,6 @@
 #include "Kernel/Interbase/AInterbaseCursor.h"
 #include "Kernel/MSSQL/AMSSQLConnection.h"
 #include "Kernel/MSSQL/AMSSQLCursor.h"
-#include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
@@ -26,6 +25,7 @@ using ColumnNames = std::optional<QStringList>;
 struct Request {
     AConnection* connection;
     QString owner; // as the caller gave it: for MS SQL Server the database
+    QString quotedTable;
     QString plain;
     QString outputLine;
 };
@@ -50,18 +50,16 @@ ColumnNames oracleColumns(Request& request) {
 }
 
 ColumnNames mySqlColumns(Request& request) {
-    // A session of its own, so the rows streamed here never meet a statement of the browse window.
-    auto* given = static_cast<AMySqlConnection*>(request.connection);
-    AMySqlConnection second;
-    if (!second.connect(given->GetHost(), given->GetUser(), given->GetPassword(), given->GetPort())) {
+    // The names come from an empty result on the user's own session: no second login, and no
+    // rows left streaming that a later statement of the session would meet.
+    QString described = request.plain + QStringLiteral(" LIMIT 0");
+    AMySqlCursor cursor(request.connection, &described, 0);
+    if (cursor.execute() != 0) {
+        cursor.close();
         return std::nullopt;
     }
-    AMySqlCursor cursor(&second, &request.plain, 0);
-    cursor.SetDirectAccess(1);
-    cursor.execute();
-    const QStringList names = namesOf(cursor, cursor.countFields(&second), 0);
+    const QStringList names = namesOf(cursor, cursor.countFields(request.connection), 0);
     cursor.close();
-    second.disconnect();
     return names;
 }
 
@@ -86,9 +84,14 @@ ColumnNames postgreSqlColumns(Request& request) {
 }
 
 ColumnNames msSqlColumns(Request& request) {
+    // The table is named in its database, so the session's current database stays the user's;
+    // TOP 0 gives the columns without rows.
     auto* connection = static_cast<AMSSQLConnection*>(request.connection);
-    connection->setDb(&request.owner);
-    AMSSQLCursor cursor(connection, &request.plain, 0, 0);
+    const QString database = request.owner.isEmpty()
+                                 ? QString()
+                                 : SqlIdentifier::bracketQuoted(request.owner) + QStringLiteral("..");
+    QString described = QStringLiteral("SELECT TOP 0 * FROM ") + database + request.quotedTable;
+    AMSSQLCursor cursor(connection, &described, 0, 0);
     if (cursor.execute() != 0) {
         request.outputLine = *cursor.getLastMessage();
         cursor.close();
@@ -114,7 +117,7 @@ constexpr SystemRow systems[] = {
     {ConnectionKinds::Velocis, false, executedColumns<AVelocisCursor>},
     {ConnectionKinds::Interbase, false, executedColumns<AInterbaseCursor>},
     {ConnectionKinds::PostgreSQL, false, postgreSqlColumns},
-    // The database travels in the owner argument; the table is read in that database.
+    // The database travels in the owner argument; the table is described in that database.
     {ConnectionKinds::MSSQL, false, msSqlColumns},
 };
 
@@ -164,7 +167,7 @@ Result Generate(AConnection* connection, const QString& owner, const QString& ta
         result.settings = row->settings();
         return result;
     }
-    Request request{connection, owner, result.statement, QString()};
+    Request request{connection, owner, quotedTable, result.statement, QString()};
     const ColumnNames names = row->columns(request);
     result.outputLine = request.outputLine;
     if (!names) {

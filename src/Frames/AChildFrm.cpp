@@ -1,13 +1,13 @@
 #include "Frames/AChildFrm.h"
 
+#include "AMenu/CommandIcon.h"
+#include "AMenu/CommandTable.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/AppContext.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
-#include "Shell/CommandIcon.h"
-#include "Shell/CommandTable.h"
+#include "platform/AppContext.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
 

@@ -1,8 +1,8 @@
 #include "Frames/AFullScreenMode.h"
 
+#include "AMenu/CommandIcon.h"
+#include "AMenu/CommandTable.h"
 #include "Frames/AChildFrm.h"
-#include "Shell/CommandIcon.h"
-#include "Shell/CommandTable.h"
 
 #include <QAction>
 #include <QApplication>

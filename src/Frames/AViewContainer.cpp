@@ -1,7 +1,7 @@
 #include "Frames/AViewContainer.h"
 
 #include "Frames/AChildFrm.h"
-#include "Shell/CKorvaneApp.h"
+#include "Tree/HandOverState.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -19,23 +19,23 @@ QWidget* windowOf(QWidget* view) {
 
 AViewContainer::AViewContainer(QWidget* view)
     : m_view(view), m_title(Strings::load(StringId::EmptyDocument)), m_window(windowOf(view)) {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    if (app == nullptr) {
+    HandOverState* state = HandOverState::Application();
+    if (state == nullptr) {
         return;
     }
     // The selected node of the work bar names the object once the work bar is there; until
     // then a window is titled by its opener's short title or stays an empty document.
-    QString& shortTitle = app->State().GetShortForContainer();
+    QString& shortTitle = state->GetShortForContainer();
     if (!shortTitle.isEmpty()) {
         m_title = shortTitle;
     }
-    app->State().GetViewContainerList().AddHead(this);
+    state->GetViewContainerList().AddHead(this);
     shortTitle.clear();
 }
 
 AViewContainer::~AViewContainer() {
-    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
-        app->State().GetViewContainerList().Remove(this);
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->GetViewContainerList().Remove(this);
     }
 }
 

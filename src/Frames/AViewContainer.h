@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kernel/ConnectionHandle.h"
+
 #include <QIcon>
 #include <QString>
 
@@ -29,7 +31,8 @@ public:
     const QString& GetSchema() const { return m_schema; }
     const QString& GetObjectA() const { return m_object; }
     void SetConnection(AConnection* connection) { m_connection = connection; }
-    AConnection* GetConnection() const { return m_connection; }
+    // Null once the connection is gone.
+    AConnection* GetConnection() const { return m_connection.get(); }
     void SetStarterView(int starter) { m_starter = starter; }
     int GetStarterView() const { return m_starter; }
     void SetBrowser(int browser) { m_browser = browser; }
@@ -42,7 +45,7 @@ private:
     int m_type = 0;
     QString m_title;
     QWidget* m_window;
-    AConnection* m_connection = nullptr;
+    ConnectionHandle m_connection;
     QString m_schema;
     QString m_object;
     int m_starter = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shell/ACommandTarget.h"
 #include "TabView/CViewManager.h"
+#include "platform/ACommandTarget.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,5 +1,6 @@
 #include "Kernel/AConnection.h"
 
+#include "Kernel/ConnectionHandle.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -8,6 +9,10 @@ AConnection::AConnection(const ConnectionKind& kind)
       m_rootElement(kind.rootElement), m_editType(kind.editType), m_browserIcon(kind.browserIcon) {}
 
 AConnection::~AConnection() = default;
+
+ConnectionHandle::ConnectionHandle(AConnection* connection)
+    : m_connection(connection),
+      m_alive(connection != nullptr ? connection->Lifetime() : std::weak_ptr<const void>()) {}
 
 int AConnection::disconnect() {
     return 0;

@@ -3,6 +3,7 @@
 #include "Kernel/ConnectionIds.h"
 
 #include <QString>
+#include <memory>
 
 // One logged-in session with one database server. The concrete class of each system adds its
 // own connect, credential getters and handles; callers that need them switch on GetDBType.
@@ -32,6 +33,9 @@ public:
     int GetBrowserIcon() const { return m_browserIcon; }
     void SetBrowserIcon(int icon) { m_browserIcon = icon; }
 
+    // Expires when the connection is destroyed (ConnectionHandle).
+    std::weak_ptr<const void> Lifetime() const { return m_alive; }
+
 protected:
     explicit AConnection(const ConnectionKind& kind);
 
@@ -46,4 +50,5 @@ private:
     int m_rootElement = 0;
     int m_editType = 0;
     int m_browserIcon = 0;
+    std::shared_ptr<const void> m_alive = std::make_shared<const int>(0);
 };

@@ -14,7 +14,20 @@ void AssignUtf8(QString& target, const char* data, std::size_t size) {
     // UTF-8 never decodes to more UTF-16 units than it has bytes.
     target.resize(length);
     QChar* begin = target.data();
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QChar* end = decoder.appendToBuffer(begin, QByteArrayView(data, length));
     target.truncate(qsizetype(end - begin));
+}
+
+void AssignHex(QString& target, const char* data, std::size_t size) {
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    target.resize(2 + 2 * qsizetype(size));
+    QChar* out = target.data();
+    *out++ = QLatin1Char('0');
+    *out++ = QLatin1Char('x');
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        *out++ = QChar(digits[byte >> 4]);
+        *out++ = QChar(digits[byte & 0xF]);
+    }
 }

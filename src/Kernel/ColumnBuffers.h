@@ -24,5 +24,10 @@ private:
 };
 
 // Replaces the text with UTF-8 bytes of any length (no terminator needed). The string's own
-// storage is reused when it is large enough, so a fetch loop does not allocate per value.
+// storage is reused when it is large enough, so a fetch loop does not allocate per value. A value
+// is data: a U+FEFF at its start is kept like any other character.
 void AssignUtf8(QString& target, const char* data, std::size_t size);
+
+// Replaces the text with the bytes of a binary value in hexadecimal: "0x" and two upper-case
+// digits per byte, the form a statement takes back as the same bytes.
+void AssignHex(QString& target, const char* data, std::size_t size);

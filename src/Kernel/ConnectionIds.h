@@ -1,7 +1,14 @@
 #pragma once
 
+#include "platform/CommandIds.h"
+
+#include <QString>
+#include <array>
+#include <span>
+
 // The fixed values that tell the database systems apart: the DB type code every caller switches
-// on, and what each system's connection constructor puts into the base fields.
+// on, and one descriptor row per system that the connection classes, the tree, the menus, the
+// start-up and the SQL builders read instead of keeping tables of their own.
 namespace DbType {
 inline constexpr int Oracle = 1;
 inline constexpr int MySql = 2;
@@ -11,20 +18,154 @@ inline constexpr int PostgreSQL = 5;
 inline constexpr int MSSQL = 6;
 } // namespace DbType
 
-// One row of the systems table: the values a connection of that system starts with.
+// How the system quotes an identifier (SqlIdentifier).
+enum class IdentifierQuote { DoubleQuote, Backtick, Bracket };
+
+// Where the login texts of a new connection node go among its stored parameters: the texts come
+// in the order of the work bar's insertion for the system, and are stored only when the first
+// `required` of them are given. The password's stored parameter is written to project files in
+// protected form only.
+struct LoginLayout {
+    std::array<int, 5> parameterOfArgument;
+    int required;
+    int passwordParameter;
+};
+
+// One database system.
 struct ConnectionKind {
     int dbType;
-    const char* shortDescription;
-    int rootElement; // element type code of the system's connection node
-    int editType;    // highlighting file type of an editor on the connection
-    int browserIcon; // icon resource of the system
+    const char* shortDescription; // a connection's short description
+    int rootElement;              // element type code of the system's connection node
+    int editType;                 // highlighting file type of an editor on the connection
+    int browserIcon;              // icon resource of the system
+    int nodeImage;                // the system's picture among the node images
+    int firstElement;             // the element type codes of the system's nodes
+    int lastElement;
+    int connectCommand;        // the command that adds a connection node
+    const char* rootClassName; // the connection node's class, by which project files name it
+    const char* systemName;    // as messages name the system
+    const char* startupName;   // the system's text in the option "StartupDatabase"
+    LoginLayout login;
+    IdentifierQuote quote;
 };
 
 namespace ConnectionKinds {
-inline constexpr ConnectionKind Oracle{DbType::Oracle, "Oracle", 120, 2, 872};
-inline constexpr ConnectionKind MySql{DbType::MySql, "MySQL", 300, 4, 873};
-inline constexpr ConnectionKind Velocis{DbType::Velocis, "Birdstep RDM", 400, 6, 875};
-inline constexpr ConnectionKind Interbase{DbType::Interbase, "Interbase", 500, 5, 874};
-inline constexpr ConnectionKind PostgreSQL{DbType::PostgreSQL, "PostgreSQL", 600, 7, 954};
-inline constexpr ConnectionKind MSSQL{DbType::MSSQL, "MSSQL Server", 700, 8, 981};
+inline constexpr ConnectionKind Oracle{
+    .dbType = DbType::Oracle,
+    .shortDescription = "Oracle",
+    .rootElement = 120,
+    .editType = 2,
+    .browserIcon = 872,
+    .nodeImage = 23,
+    .firstElement = 100,
+    .lastElement = 299,
+    .connectCommand = CommandId::OracleConnect,
+    .rootClassName = "ATreeOracleRoot",
+    .systemName = "Oracle",
+    .startupName = "Oracle8i",
+    .login = {.parameterOfArgument = {1, 2, 0}, .required = 3, .passwordParameter = 2},
+    .quote = IdentifierQuote::DoubleQuote,
+};
+inline constexpr ConnectionKind MySql{
+    .dbType = DbType::MySql,
+    .shortDescription = "MySQL",
+    .rootElement = 300,
+    .editType = 4,
+    .browserIcon = 873,
+    .nodeImage = 47,
+    .firstElement = 300,
+    .lastElement = 399,
+    .connectCommand = CommandId::MySqlConnect,
+    .rootClassName = "ATreeMySqlRoot",
+    .systemName = "MySQL",
+    .startupName = "MySql",
+    .login = {.parameterOfArgument = {0, 1, 2, 3, 4}, .required = 5, .passwordParameter = 3},
+    .quote = IdentifierQuote::Backtick,
+};
+inline constexpr ConnectionKind Velocis{
+    .dbType = DbType::Velocis,
+    .shortDescription = "Birdstep RDM",
+    .rootElement = 400,
+    .editType = 6,
+    .browserIcon = 875,
+    .nodeImage = 102,
+    .firstElement = 400,
+    .lastElement = 499,
+    .connectCommand = CommandId::VelocisConnect,
+    .rootClassName = "ATreeVelocisRoot",
+    .systemName = "Velocis",
+    .startupName = "Birdstep(Velocis)",
+    .login = {.parameterOfArgument = {0, 1, 2}, .required = 3, .passwordParameter = 1},
+    .quote = IdentifierQuote::DoubleQuote,
+};
+inline constexpr ConnectionKind Interbase{
+    .dbType = DbType::Interbase,
+    .shortDescription = "Interbase",
+    .rootElement = 500,
+    .editType = 5,
+    .browserIcon = 874,
+    .nodeImage = 91,
+    .firstElement = 500,
+    .lastElement = 599,
+    .connectCommand = CommandId::InterbaseConnect,
+    .rootClassName = "ATreeInterbaseRoot",
+    .systemName = "Interbase",
+    .startupName = "Interbase",
+    .login = {.parameterOfArgument = {0, 1, 2, 3}, .required = 3, .passwordParameter = 1},
+    .quote = IdentifierQuote::DoubleQuote,
+};
+inline constexpr ConnectionKind PostgreSQL{
+    .dbType = DbType::PostgreSQL,
+    .shortDescription = "PostgreSQL",
+    .rootElement = 600,
+    .editType = 7,
+    .browserIcon = 954,
+    .nodeImage = 132,
+    .firstElement = 600,
+    .lastElement = 699,
+    .connectCommand = CommandId::PostgreSQLConnect,
+    .rootClassName = "ATreePostgreSQLRoot",
+    .systemName = "PostgreSQL",
+    .startupName = "PostgreSQL",
+    .login = {.parameterOfArgument = {0, 1, 2, 3, 4}, .required = 4, .passwordParameter = 3},
+    .quote = IdentifierQuote::DoubleQuote,
+};
+inline constexpr ConnectionKind MSSQL{
+    .dbType = DbType::MSSQL,
+    .shortDescription = "MSSQL Server",
+    .rootElement = 700,
+    .editType = 8,
+    .browserIcon = 981,
+    .nodeImage = 145,
+    .firstElement = 700,
+    .lastElement = 799,
+    .connectCommand = CommandId::MSSQLServerConnect,
+    .rootClassName = "ATreeMSSQLRoot",
+    .systemName = "MSSQL Server",
+    .startupName = "MSSQLServer",
+    .login = {.parameterOfArgument = {0, 1, 2, 3}, .required = 3, .passwordParameter = 1},
+    .quote = IdentifierQuote::Bracket,
+};
+
+// Every system, in the order of the connect menus.
+inline constexpr std::array<const ConnectionKind*, 6> All{&Oracle,  &MySql,      &Interbase,
+                                                          &Velocis, &PostgreSQL, &MSSQL};
+
+// The connect commands of the systems, in the same order.
+inline constexpr std::array<int, All.size()> ConnectCommands = [] {
+    std::array<int, All.size()> commands{};
+    for (std::size_t i = 0; i < All.size(); ++i) {
+        commands[i] = All[i]->connectCommand;
+    }
+    return commands;
+}();
+
+// The row of a DB type code, of an element type code (by its range), of a connection node class
+// or of a text of the option "StartupDatabase"; null when no system has it.
+const ConnectionKind* ofDbType(int dbType);
+const ConnectionKind* ofElementType(int elementType);
+const ConnectionKind* ofRootClass(const QString& className);
+const ConnectionKind* ofStartupName(const QString& name);
+// True for the element type code of a system's connection node.
+bool isConnectionNode(int elementType);
 } // namespace ConnectionKinds

@@ -1,7 +1,7 @@
 #include "Kernel/KernelTrace.h"
 
-#include "Shell/AppContext.h"
-#include "Shell/CLogFile.h"
+#include "platform/AppContext.h"
+#include "platform/CLogFile.h"
 
 namespace KernelTrace {
 

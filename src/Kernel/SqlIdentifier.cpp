@@ -29,14 +29,16 @@ QString bracketQuoted(const QString& name) {
 }
 
 QString quotedFor(int dbType, const QString& name) {
-    switch (dbType) {
-    case DbType::MySql:
+    const ConnectionKind* kind = ConnectionKinds::ofDbType(dbType);
+    switch (kind != nullptr ? kind->quote : IdentifierQuote::DoubleQuote) {
+    case IdentifierQuote::Backtick:
         return backtickQuoted(name);
-    case DbType::MSSQL:
+    case IdentifierQuote::Bracket:
         return bracketQuoted(name);
-    default:
-        return doubleQuoted(name);
+    case IdentifierQuote::DoubleQuote:
+        break;
     }
+    return doubleQuoted(name);
 }
 
 } // namespace SqlIdentifier

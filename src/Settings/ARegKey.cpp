@@ -1,5 +1,7 @@
 #include "Settings/ARegKey.h"
 
+#include "platform/RegistryText.h"
+
 namespace {
 
 // Runs an operation on the key or on its subkey, opened for that operation alone.
@@ -46,7 +48,7 @@ bool RegReadBinary(HKEY key, const QString& subKey, const QString& valueName, QB
 }
 
 bool RegReadString(HKEY key, const QString& subKey, const QString& valueName, QString& text) {
-    return readTyped(key, subKey, valueName, [&](const ARegValue& v) { return v.GetString(text); });
+    return RegistryText::read(key, subKey, valueName, text);
 }
 
 bool RegReadMultiString(HKEY key, const QString& subKey, const QString& valueName, QStringList& strings) {

@@ -54,7 +54,4 @@ inline constexpr int GeneralFirst = 0, GeneralLast = 13;
 inline constexpr int FontsAndColorsFirst = 14, FontsAndColorsLast = 23;
 inline constexpr int EditorFirst = 24, EditorLast = 63;
 
-// The texts of the preferred database (option 2) that start-up and the connection folder know.
-inline constexpr const char* StartupDatabases[] = {"Oracle8i",          "MySql",      "Interbase",
-                                                   "Birdstep(Velocis)", "PostgreSQL", "MSSQLServer"};
 } // namespace Option

@@ -1,7 +1,7 @@
 #include "Shell/ADocTemplates.h"
 
 #include "DBUtilities/AUtil.h"
-#include "Shell/HandOverState.h"
+#include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"

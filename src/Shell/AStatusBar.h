@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProgressDisplay.h"
+
 #include <QStatusBar>
 
 class QLabel;
@@ -8,7 +10,7 @@ class QProgressBar;
 // The main window's status bar: the message pane with a progress display and an error text that
 // stays visible in white on dark blue, the macro-recording indicator, the caret position and the
 // lock-key indicators.
-class AStatusBar : public QStatusBar {
+class AStatusBar : public QStatusBar, public ProgressDisplay {
     Q_OBJECT
 public:
     explicit AStatusBar(QWidget* parent = nullptr);
@@ -17,10 +19,10 @@ public:
     void SetPaneText(const QString& text);
     QString GetPaneText() const;
 
-    void SetProgressRange(int lower, int upper);
-    void SetProgressPosition(int position);
+    void SetProgressRange(int lower, int upper) override;
+    void SetProgressPosition(int position) override;
     // Ends the display: the error text comes back when one is set, else "Ready".
-    void ResetProgress();
+    void ResetProgress() override;
 
     void SetErrorText(const QString& text, int set);
     void ClearErrorHasBeenSet();

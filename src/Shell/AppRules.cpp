@@ -1,12 +1,12 @@
 #include "Shell/AppRules.h"
 
+#include "Kernel/ConnectionIds.h"
+
 namespace AppRules {
 
 int ElementTypeToDBType(int type) {
-    if (type < 100 || type >= 800) {
-        return -1;
-    }
-    return type < 300 ? 1 : type / 100 - 1;
+    const ConnectionKind* kind = ConnectionKinds::ofElementType(type);
+    return kind != nullptr ? kind->dbType : -1;
 }
 
 QString MakeShortName(const QString& path) {

@@ -8,15 +8,15 @@
 #include "Settings/Preferences/APreferences.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
 #include "Shell/ASplash.h"
-#include "Shell/AppContext.h"
 #include "Shell/AppRules.h"
-#include "Shell/CLogFile.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/CommandLine.h"
 #include "Shell/DocManager.h"
 #include "Shell/NamedCommands.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
+#include "platform/AppContext.h"
+#include "platform/CLogFile.h"
 #include "platform/EscapeKey.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
@@ -40,6 +40,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     AIconListBox::SetIconProvider(NodeImages::icon);
     EscapeKey::setProbe([this] { return IsEscapePressed(); });
     m_programPath = QApplication::applicationFilePath();
+    HandOverState::SetApplication(&m_state);
 
     AppContext::ReadRegistryValues();
     const QString dataFolder = AppContext::GetXMLPath();
@@ -60,6 +61,7 @@ CKorvaneApp::~CKorvaneApp() {
     m_state.GetExecuteThreadList().TakeAll();
     m_state.GetOracleBreakpoints().TakeAll();
     m_state.GetOracleWatchList().TakeAll();
+    HandOverState::SetApplication(nullptr);
     Language::uninstall();
     WriteLog("CKorvaneApp::~CKorvaneApp -> Korvane has ended");
     KorvaneLogFile = nullptr;

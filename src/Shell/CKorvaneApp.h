@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Shell/ADocTemplates.h"
+#include "Shell/CAcceleratorManager.h"
 #include "Shell/CSingleInstance.h"
-#include "Shell/HandOverState.h"
 #include "Shell/ProfilerEntries.h"
+#include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
-#include "platform/gui/CAcceleratorManager.h"
+#include "platform/TemplateOpeners.h"
 
 #include <QApplication>
 #include <functional>
@@ -24,7 +25,7 @@ class QWidget;
 // InitInstance runs the start-up in order; the destructor shuts down in order and writes the
 // last log line. It holds the document kinds with their openers and the state that windows hand
 // to each other.
-class CKorvaneApp : public QApplication {
+class CKorvaneApp : public QApplication, public TemplateOpeners {
     Q_OBJECT
 public:
     CKorvaneApp(int& argc, char** argv);
@@ -73,7 +74,7 @@ public:
     bool IsEscapePressed();
 
     // The template openers: every kind by its row; the SQL editor with a file path.
-    bool OpenTemplate(TemplateKind kind, const QString* path = nullptr);
+    bool OpenTemplate(TemplateKind kind, const QString* path = nullptr) override;
     bool OpenNormalTemplate(const QString* path) { return OpenTemplate(TemplateKind::Sql, path); }
 
     // File New: a new SQL editor, without the node of the last window unless a file node asked

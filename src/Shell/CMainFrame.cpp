@@ -1,6 +1,7 @@
 #include "Shell/CMainFrame.h"
 
 #include "AMenu/AMenu.h"
+#include "AMenu/CommandTable.h"
 #include "DBUtilities/AUtil.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AFullScreenMode.h"
@@ -10,17 +11,16 @@
 #include "Settings/OptionsDialog/OpenPreferencesDialog.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/AStatusBar.h"
-#include "Shell/AppContext.h"
 #include "Shell/CAboutDlg.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/COutputBar.h"
-#include "Shell/CommandIds.h"
 #include "Shell/CommandRouter.h"
-#include "Shell/CommandTable.h"
 #include "Shell/DockDragHint.h"
 #include "Shell/FieldChooserBar.h"
 #include "Shell/MainMenuBuilder.h"
 #include "Tree/WorkBarProject.h"
+#include "platform/AppContext.h"
+#include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -452,12 +452,6 @@ void CMainFrame::ShowOutputLine(const OutputLine& line) {
 void CMainFrame::ClearOutput() {
     if (m_outputBar != nullptr) {
         m_outputBar->ClearLines();
-    }
-}
-
-void CMainFrame::ConnectionClosed(const AConnection* connection) {
-    if (m_outputBar != nullptr) {
-        m_outputBar->ForgetConnection(connection);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Shell/ACommandTarget.h"
 #include "Shell/ConfirmedObjectCommands.h"
 #include "Shell/MainFrameCommands.h"
 #include "Shell/OutputLines.h"
@@ -9,6 +8,9 @@
 #include "Shell/ThreadOutputQueue.h"
 #include "Shell/ToolStateFlags.h"
 #include "Tree/CWorkBar.h"
+#include "platform/ACommandTarget.h"
+#include "platform/OutputWindow.h"
+#include "platform/ToolStates.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -34,7 +36,7 @@ class QToolBar;
 // The program's main window: tool bars, status bar, five docking bars (work bar, output, watch
 // list, breakpoints, call stack), the MDI area and the menu. It owns the preference store and
 // the worker-thread output queue.
-class CMainFrame : public QMainWindow, public ACommandTarget {
+class CMainFrame : public QMainWindow, public ACommandTarget, public ToolStates, public OutputWindow {
     Q_OBJECT
 public:
     // The docking bars with their show commands and state names.
@@ -75,10 +77,8 @@ public:
     void AddOutputLineText(const QString& text);
     // Shows the output window first (on the user-interface thread), then adds the line.
     void ShowOutputLine(const OutputLine& line);
-    void ShowOutputLineText(const QString& text);
-    void ClearOutput();
-    // A connection that goes away: no output line keeps it.
-    void ConnectionClosed(const AConnection* connection);
+    void ShowOutputLineText(const QString& text) override;
+    void ClearOutput() override;
     void SetThreadMessages(int on) { m_queue.SetFlag(on); }
     int GetThreadMessages() const { return m_queue.GetFlag(); }
     // Moves the queued lines into the window; user-interface thread only.
@@ -110,6 +110,9 @@ public:
 
     // Tool-state flags: the commands of each group are enabled while its flag is set.
     ToolStateFlags& GetToolStateFlags() { return m_flags; }
+    void SetToolState(ToolFlag flag, bool on) override { m_flags.Set(flag, on ? 1 : 0); }
+    int GetToolState(ToolFlag flag) const override { return m_flags.Get(flag); }
+    void ResetForNodeFocus() override { m_flags.OnNodeFocus(); }
     void SetOracleConnect(bool on) { m_flags.Set(ToolFlag::OracleConnect, on); }
     void SetMySqlConnect(bool on) { m_flags.Set(ToolFlag::MySqlConnect, on); }
     void SetInterbaseConnect(bool on) { m_flags.Set(ToolFlag::InterbaseConnect, on); }

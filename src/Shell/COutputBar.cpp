@@ -47,10 +47,6 @@ void COutputBar::ClearLines() {
     }
 }
 
-void COutputBar::ForgetConnection(const AConnection* connection) {
-    m_lines.ForgetConnection(connection);
-}
-
 void COutputBar::SetNewFont(const QString& face, int points) {
     if (face.isEmpty() || points <= 0) {
         return;

@@ -22,7 +22,6 @@ public:
     void AppendLine(const OutputLine& line);
     // Empties the text and the line fields together, shown or hidden.
     void ClearLines();
-    void ForgetConnection(const AConnection* connection);
     // The output font from the options (face name and size in points).
     void SetNewFont(const QString& face, int points);
 

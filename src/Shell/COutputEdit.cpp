@@ -1,7 +1,7 @@
 #include "Shell/COutputEdit.h"
 
-#include "Shell/CommandIds.h"
-#include "Shell/CommandTable.h"
+#include "AMenu/CommandTable.h"
+#include "platform/CommandIds.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

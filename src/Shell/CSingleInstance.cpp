@@ -1,6 +1,6 @@
 #include "Shell/CSingleInstance.h"
 
-#include "Shell/CLogFile.h"
+#include "platform/CLogFile.h"
 #include "platform/Registry.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"

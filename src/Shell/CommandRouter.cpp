@@ -1,9 +1,9 @@
 #include "Shell/CommandRouter.h"
 
+#include "AMenu/CommandIcon.h"
+#include "AMenu/CommandTable.h"
 #include "AMenu/MenuCommandTable.h"
-#include "Shell/ACommandTarget.h"
-#include "Shell/CommandIcon.h"
-#include "Shell/CommandTable.h"
+#include "platform/ACommandTarget.h"
 #include "platform/gui/MenuImages.h"
 
 #include <QAction>
@@ -52,7 +52,7 @@ void CommandRouter::CreateActions(QWidget* owner) {
     for (const MenuCommandRow& row : MenuCommandRows()) {
         if (!m_actions.contains(row.commandId)) {
             AddAction(owner, row.commandId, CommandCaption(row.commandId),
-                      row.imageIndex != kNoImage ? MenuImages::icon(row.imageIndex) : QIcon());
+                      row.imageIndex != kNoImage ? MenuImages::table.icon(row.imageIndex) : QIcon());
         }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shell/CommandState.h"
+#include "platform/CommandState.h"
 
 #include <QHash>
 #include <QObject>

@@ -2,11 +2,11 @@
 
 #include "Dialogs/AConfirmDlg.h"
 #include "Dialogs/NodeName.h"
-#include "Shell/CommandIds.h"
 #include "Shell/ToolStateFlags.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
+#include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shell/ACommandTarget.h"
+#include "platform/ACommandTarget.h"
 
 #include <QString>
 #include <functional>

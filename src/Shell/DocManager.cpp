@@ -1,8 +1,8 @@
 #include "Shell/DocManager.h"
 
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/AppContext.h"
 #include "Shell/FileFilters.h"
+#include "platform/AppContext.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 

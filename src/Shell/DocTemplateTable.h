@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shell/TemplateIds.h"
+#include "platform/TemplateIds.h"
 
 #include <span>
 

@@ -1,11 +1,12 @@
 #include "Shell/MainFrameCommands.h"
 
-#include "Shell/AppContext.h"
 #include "Shell/AppRules.h"
-#include "Shell/CLogFile.h"
-#include "Shell/SelectedNodeActions.h"
 #include "Shell/ToolStateFlags.h"
-#include "Shell/WorkBarActions.h"
+#include "Tree/SelectedNodeActions.h"
+#include "Tree/WorkBarActions.h"
+#include "platform/AppContext.h"
+#include "platform/CLogFile.h"
+#include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -60,16 +61,18 @@ const HandlerRow kHandlers[] = {
     workBarRow(32827, [](WorkBarActions& w) { w.RenameSelectedElement(); }),
     workBarRow(32828, [](WorkBarActions& w) { w.CopySelectedToClipboard(); }),
     // The connect commands: a new connection node whose login dialog asks for everything.
-    workBarRow(32787, [](WorkBarActions& w) { w.InsertNewOracleRoot(nullptr, nullptr, nullptr); }),
-    workBarRow(32826,
+    workBarRow(CommandId::OracleConnect,
+               [](WorkBarActions& w) { w.InsertNewOracleRoot(nullptr, nullptr, nullptr); }),
+    workBarRow(CommandId::MySqlConnect,
                [](WorkBarActions& w) { w.InsertNewMySqlRoot(nullptr, nullptr, nullptr, nullptr, nullptr); }),
-    workBarRow(32898,
+    workBarRow(CommandId::InterbaseConnect,
                [](WorkBarActions& w) { w.InsertNewInterbaseRoot(nullptr, nullptr, nullptr, nullptr); }),
-    workBarRow(32892, ConnectVelocis),
+    workBarRow(CommandId::VelocisConnect, ConnectVelocis),
     workBarRow(
-        32983,
+        CommandId::PostgreSQLConnect,
         [](WorkBarActions& w) { w.InsertNewPostgreSQLRoot(nullptr, nullptr, nullptr, nullptr, nullptr); }),
-    workBarRow(33007, [](WorkBarActions& w) { w.InsertNewMSSQLRoot(nullptr, nullptr, nullptr, nullptr); }),
+    workBarRow(CommandId::MSSQLServerConnect,
+               [](WorkBarActions& w) { w.InsertNewMSSQLRoot(nullptr, nullptr, nullptr, nullptr); }),
     nodeRow(32848, [](SelectedNodeActions& n) { n.RefreshNode(); }),
     nodeRow(32840, [](SelectedNodeActions& n) { n.OnExecute(); }),
     nodeRow(32843, [](SelectedNodeActions& n) { n.OnNewObject(); }),

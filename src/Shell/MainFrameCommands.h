@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shell/ACommandTarget.h"
-#include "Shell/TemplateIds.h"
+#include "platform/ACommandTarget.h"
+#include "platform/TemplateIds.h"
 
 #include <functional>
 

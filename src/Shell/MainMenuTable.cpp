@@ -1,5 +1,7 @@
 #include "Shell/MainMenuTable.h"
 
+#include "Kernel/ConnectionIds.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -16,7 +18,7 @@ constexpr MainMenuEntry submenu(const char* title, std::span<const int> commands
     return {Kind::Submenu, 0, title, commands};
 }
 
-constexpr int connectCommands[] = {32787, 32826, 32898, 32892, 32983, 33007};
+constexpr auto& connectCommands = ConnectionKinds::ConnectCommands;
 constexpr int sqlWindowCommands[] = {32913, 32914, 32916, 32915, 32984, 32951};
 constexpr int caseCommands[] = {8726, 8727, 8728, 8729, 8730};
 constexpr int highlightingCommands[] = {32877, 32878, 32880, 0, 32893, 32894, 32928, 32935, 8732, 8733};

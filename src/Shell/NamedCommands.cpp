@@ -1,6 +1,6 @@
 #include "Shell/NamedCommands.h"
 
-#include "platform/gui/CAcceleratorManager.h"
+#include "Shell/CAcceleratorManager.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "Shell/OracleErrorOutput.h"
 
+#include "DBUtilities/OracleStoredUnits.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 
 #include <array>
@@ -12,16 +13,6 @@ QString literal(const QString& value) {
     return QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QLatin1String("''")) +
            QLatin1Char('\'');
 }
-
-struct UnitTypeRow {
-    int elementType;
-    const char* unitType;
-};
-
-constexpr UnitTypeRow unitTypes[] = {
-    {105, "FUNCTION"}, {114, "PACKAGE"},   {115, "PACKAGE BODY"}, {118, "PROCEDURE"}, {130, "TRIGGER"},
-    {132, "TYPE"},     {133, "TYPE BODY"}, {135, "VIEW"},         {166, "TYPE BODY"},
-};
 
 // The fetch codes of a row: 1405 is a row with a NULL column.
 bool isRow(int code) {
@@ -40,12 +31,8 @@ QString ErrorsStatement(const QString& owner, const QString& name, const QString
 }
 
 QString UnitTypeOf(int elementType) {
-    for (const UnitTypeRow& row : unitTypes) {
-        if (row.elementType == elementType) {
-            return QString::fromLatin1(row.unitType);
-        }
-    }
-    return {};
+    const OracleStoredUnit* unit = OracleStoredUnits::find(elementType);
+    return unit != nullptr ? QString::fromLatin1(unit->unitType) : QString();
 }
 
 Outcome ListErrors(AConnection* connection, const QString& owner, const QString& name, int elementType,

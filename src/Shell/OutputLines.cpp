@@ -35,14 +35,6 @@ void OutputLines::Clear() {
     m_links.clear();
 }
 
-void OutputLines::ForgetConnection(const AConnection* connection) {
-    for (Links& links : m_links) {
-        if (links.connection == connection) {
-            links = {};
-        }
-    }
-}
-
 OutputLineFields OutputLines::FieldsOf(int number) const {
     OutputLineFields fields;
     if (number >= 0 && number < static_cast<int>(m_columns.size())) {
@@ -54,7 +46,7 @@ OutputLineFields OutputLines::FieldsOf(int number) const {
         fields.type = columns.type;
     }
     if (number >= 0 && number < static_cast<int>(m_links.size())) {
-        fields.connection = m_links[static_cast<std::size_t>(number)].connection;
+        fields.connection = m_links[static_cast<std::size_t>(number)].connection.get();
         fields.payload = m_links[static_cast<std::size_t>(number)].payload.data();
     }
     return fields;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kernel/ConnectionHandle.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -34,8 +36,8 @@ struct OutputLineFields {
 // The columns and links behind the output window's text. Lines are numbered as the window counts
 // them: the first line of an empty window is number 2 (the text always ends with an empty line),
 // so row r of the window is number r + 2. Only numbers below 1024 keep a connection and a
-// payload. A connection that goes away is forgotten by every line (ForgetConnection), and the
-// payload is a guarded pointer, so an old line never leads to freed memory.
+// payload. Both links let go of what goes away (a connection handle, a guarded pointer), so an old
+// line never leads to freed memory.
 class OutputLines {
 public:
     static constexpr int FirstNumber = 2;
@@ -48,7 +50,6 @@ public:
     int Append(const OutputLine& line);
     // Forgets every line: text and links alike.
     void Clear();
-    void ForgetConnection(const AConnection* connection);
 
     OutputLineFields FieldsOf(int number) const;
     int GetCount() const { return m_count; }
@@ -58,7 +59,7 @@ private:
         QString line, position, owner, name, type;
     };
     struct Links {
-        AConnection* connection = nullptr;
+        ConnectionHandle connection;
         QPointer<QObject> payload;
     };
     int m_count = 0;

@@ -2,7 +2,7 @@
 
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 
 #include <QElapsedTimer>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "Shell/ProjectCommands.h"
 
 #include "DBUtilities/AUtil.h"
-#include "Shell/CommandIds.h"
 #include "Shell/DocManager.h"
-#include "Shell/ProjectActions.h"
+#include "Tree/ProjectActions.h"
+#include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"

@@ -1,5 +1,7 @@
 #include "Shell/ToolStateFlags.h"
 
+#include "platform/CommandIds.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -17,8 +19,8 @@ constexpr FlagCommand kFlagCommands[] = {
     {8718, ToolFlag::Instance},
     {8719, ToolFlag::DatabaseMonitor},
     {32773, ToolFlag::Sourcechecker},
-    {32787, ToolFlag::OracleConnect},
-    {32826, ToolFlag::MySqlConnect},
+    {CommandId::OracleConnect, ToolFlag::OracleConnect},
+    {CommandId::MySqlConnect, ToolFlag::MySqlConnect},
     {32827, ToolFlag::EditText},
     {32828, ToolFlag::Workbench},
     {32833, ToolFlag::ConnectionFolder},
@@ -44,8 +46,8 @@ constexpr FlagCommand kFlagCommands[] = {
     {32874, ToolFlag::MySqlAnalyze},
     {32875, ToolFlag::MySqlRepair},
     {32876, ToolFlag::MySqlRepair},
-    {32892, ToolFlag::VelocisConnect},
-    {32898, ToolFlag::InterbaseConnect},
+    {CommandId::VelocisConnect, ToolFlag::VelocisConnect},
+    {CommandId::InterbaseConnect, ToolFlag::InterbaseConnect},
     {32899, ToolFlag::OracleConnect},
     {32900, ToolFlag::SqlWindow},
     {32908, ToolFlag::Break},
@@ -62,8 +64,8 @@ constexpr FlagCommand kFlagCommands[] = {
     {32947, ToolFlag::MP3Play},
     {32948, ToolFlag::MP3Play},
     {32953, ToolFlag::Usermanager},
-    {32983, ToolFlag::PostgreSQLConnect},
-    {33007, ToolFlag::MSSQLServerConnect},
+    {CommandId::PostgreSQLConnect, ToolFlag::PostgreSQLConnect},
+    {CommandId::MSSQLServerConnect, ToolFlag::MSSQLServerConnect},
 };
 
 constexpr int kProfiler = 32909;

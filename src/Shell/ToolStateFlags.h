@@ -1,65 +1,12 @@
 #pragma once
 
-#include "Shell/CommandState.h"
+#include "platform/CommandState.h"
+#include "platform/ToolFlags.h"
 
 #include <QString>
 #include <array>
 #include <functional>
 #include <optional>
-
-// One flag per group of object commands. Tree nodes switch them when they get the keyboard focus,
-// a few windows and workers switch the ones that concern them; the update handlers only read them.
-enum class ToolFlag : int {
-    OracleConnect,
-    MySqlConnect,
-    InterbaseConnect,
-    VelocisConnect,
-    PostgreSQLConnect,
-    MSSQLServerConnect,
-    ConnectionFolder,
-    EditText,
-    Workbench,
-    Sourcechecker,
-    Lock,
-    Session,
-    Browse,
-    DbSize,
-    Execute,
-    NewObject,
-    AlterObject,
-    DropObject,
-    SaveObject,
-    ExtractObject,
-    ObjectFinder,
-    Refresh,
-    DbDisconnect,
-    ExplainPlan,
-    Debugger,
-    Profiler,
-    MySqlOptimize,
-    MySqlCheck,
-    MySqlAnalyze,
-    MySqlRepair,
-    Break,
-    RemoveFile,
-    CreateDB,
-    DropDB,
-    MarkColumnDrop,
-    EnableObject,
-    DisableObject,
-    TablespaceChecker,
-    TablespaceOnline,
-    TablespaceOffline,
-    Usermanager,
-    ImageViewer,
-    MP3Play,
-    CompileSource,
-    Instance,
-    DropUnusedColumns,
-    DatabaseMonitor,
-    SqlWindow,
-};
-inline constexpr int ToolFlagCount = static_cast<int>(ToolFlag::SqlWindow) + 1;
 
 class ToolStateFlags {
 public:

@@ -4,8 +4,8 @@
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/WindowCommandIds.h"
-#include "Shell/CKorvaneApp.h"
 #include "TabView/CWindowTabCtrl.h"
+#include "Tree/HandOverState.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -22,11 +22,11 @@ constexpr int TipLength = 79;
 
 // The title of the first view container whose view sits in the window.
 const QString* containerTitle(QMdiSubWindow* window) {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    if (app == nullptr || window == nullptr) {
+    HandOverState* state = HandOverState::Application();
+    if (state == nullptr || window == nullptr) {
         return nullptr;
     }
-    for (AViewContainer* container : app->State().GetViewContainerList().Snapshot()) {
+    for (AViewContainer* container : state->GetViewContainerList().Snapshot()) {
         QWidget* view = container->GetView();
         if (view != nullptr && window->isAncestorOf(view)) {
             return &container->GetShortTitle();

@@ -1,13 +1,14 @@
 #include "Tree/ATreeElement.h"
 
-#include "DBUtilities/AUtil.h"
+#include "Kernel/ConnectionIds.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/AppContext.h"
-#include "Shell/CKorvaneApp.h"
 #include "Tree/AWorkTree.h"
+#include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/HandOverState.h"
 #include "Tree/NodeCount.h"
+#include "platform/AppContext.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/gui/NodeImages.h"
@@ -50,6 +51,14 @@ const ATreeRuntimeClass* ATreeElement::GetRuntimeClass() const {
     return nullptr;
 }
 
+int ATreeElement::GetPasswordParameterIndex() const {
+    const ATreeRuntimeClass* runtimeClass = GetRuntimeClass();
+    const QString name =
+        runtimeClass != nullptr ? QString::fromLatin1(runtimeClass->m_lpszClassName) : GetClassName();
+    const ConnectionKind* kind = ConnectionKinds::ofRootClass(name);
+    return kind != nullptr ? kind->login.passwordParameter : -1;
+}
+
 void ATreeElement::SelectOwnItem() {
     if (m_tree != nullptr && m_item != nullptr) {
         m_tree->SelectElementItem(m_item);
@@ -59,8 +68,8 @@ void ATreeElement::SelectOwnItem() {
 void ATreeElement::OnDblclk() {
     m_expandBlocked = 1;
     SelectOwnItem();
-    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
-        app->State().SetModifyObject(true);
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetModifyObject(true);
     }
 }
 
@@ -77,8 +86,8 @@ int ATreeElement::checkChild() {
 }
 
 void ATreeElement::OnNewObject() {
-    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
-        app->State().SetModifyObject(false);
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetModifyObject(false);
     }
 }
 
@@ -87,13 +96,15 @@ int ATreeElement::OnDropObject() {
     if (workBar != nullptr && m_parentElement != nullptr && workBar->GetProjectLoading() == 0) {
         workBar->SetProjectSaved(0);
     }
-    AUtil().UpdateProjectTitle();
+    if (workBar != nullptr) {
+        workBar->UpdateProjectTitle();
+    }
     return 1;
 }
 
 void ATreeElement::OnAlterObject() {
-    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
-        app->State().SetModifyObject(true);
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetModifyObject(true);
     }
 }
 
@@ -150,7 +161,7 @@ bool ATreeElement::Create(AWorkTree* tree, const QString& label, int iconId, int
     CWorkBar* workBar = WorkBar();
     if (workBar != nullptr && parent != nullptr && workBar->GetProjectLoading() == 0) {
         workBar->SetProjectSaved(0);
-        AUtil().UpdateProjectTitle();
+        workBar->UpdateProjectTitle();
     }
     return true;
 }
@@ -283,8 +294,8 @@ void ATreeElement::InitializeClass(const QStringList* parameters) {
 }
 
 void ATreeElement::MakeNodeOfNextView() {
-    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
-        app->State().SetElementOfView(this, 0);
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetElementOfView(this, 0);
     }
 }
 
@@ -306,7 +317,7 @@ void ATreeElement::InsertDummyElement(const QString* text) {
     m_dummyItem->setText(0,
                          Strings::fill(QStringLiteral("%s %s"), {Strings::load(StringId::ErrorLoadingElement),
                                                                  text != nullptr ? *text : QString()}));
-    m_dummyItem->setIcon(0, NodeImages::icon(NodeImages::kPlaceholder));
+    m_dummyItem->setIcon(0, NodeImages::table.icon(NodeImages::kPlaceholder));
 }
 
 void ATreeElement::DeleteDummyElement() {

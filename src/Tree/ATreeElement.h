@@ -1,15 +1,17 @@
 #pragma once
 
-#include "Shell/SelectedNodeActions.h"
+#include "Tree/SelectedNodeActions.h"
 #include "Tree/StoredParameters.h"
+#include "platform/ToolFlags.h"
 
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <span>
 
 class AConnection;
 class AWorkTree;
-class CMainFrame;
+class ToolStates;
 class CWorkBar;
 class QTreeWidgetItem;
 struct ATreeRuntimeClass;
@@ -138,8 +140,9 @@ public:
     // state back from them.
     virtual void InitializeClass(const QStringList* parameters);
     // The index of the stored parameter that holds a password, which the project file keeps
-    // protected; -1 for a kind without one.
-    virtual int GetPasswordParameterIndex() const { return -1; }
+    // protected; -1 for a kind without one. A connection node of a database system has it from
+    // its system's row (ConnectionKinds), so no connection class can forget it.
+    virtual int GetPasswordParameterIndex() const;
 
     // What the main frame's commands see of the node.
     int ElementType() const override { return m_type; }
@@ -206,13 +209,14 @@ protected:
     void ApplyKind(const ATreeNodeKind& kind);
     // The common creation step with the kind's picture.
     bool CreateItem(AWorkTree* tree, const QString& label, const ATreeNodeKind& kind, ATreeElement* parent);
-    // The work bar of the running program and its main frame, or null.
+    // The work bar of the running program and the tool states of its main frame, or null.
     static CWorkBar* WorkBar();
-    static CMainFrame* MainFrame();
+    static ToolStates* Tools();
     // Switches one of the main frame's tool states on, after the focus default.
-    static void SwitchOn(void (CMainFrame::*setter)(bool));
+    static void SwitchOn(ToolFlag flag);
     // Appends a separator and the commands to the work bar's popup menu.
     static void AppendMenuGroup(std::initializer_list<int> commands);
+    static void AppendMenuGroup(std::span<const int> commands);
 
 private:
     void SelectOwnItem();

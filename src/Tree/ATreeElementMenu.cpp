@@ -1,35 +1,38 @@
 // The node's part in the user interface: the tool states it sets on focus, its context menu and
 // its context help.
 #include "AMenu/AMenu.h"
-#include "Shell/CMainFrame.h"
+#include "Kernel/ConnectionIds.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
+#include "platform/CommandIds.h"
+#include "platform/ToolStates.h"
 #include "platform/gui/ContextHelp.h"
 
 #include <QCursor>
 
 namespace {
 
-constexpr int CopyTextCommand = 32828;
-constexpr int ConnectionFolderCommand = 32833;
-constexpr int RemoveCloneCommand = 1143;
 constexpr int ContextHelpCommand = 1132;
 constexpr int HelpTopicBase = 10000;
 
 } // namespace
 
-CMainFrame* ATreeElement::MainFrame() {
+ToolStates* ATreeElement::Tools() {
     CWorkBar* workBar = WorkBar();
-    return workBar != nullptr ? workBar->GetMainFrame() : nullptr;
+    return workBar != nullptr ? workBar->GetToolStates() : nullptr;
 }
 
-void ATreeElement::SwitchOn(void (CMainFrame::*setter)(bool)) {
-    if (CMainFrame* frame = MainFrame(); frame != nullptr) {
-        (frame->*setter)(true);
+void ATreeElement::SwitchOn(ToolFlag flag) {
+    if (ToolStates* tools = Tools(); tools != nullptr) {
+        tools->SetToolState(flag, true);
     }
 }
 
 void ATreeElement::AppendMenuGroup(std::initializer_list<int> commands) {
+    AppendMenuGroup(std::span<const int>(commands.begin(), commands.size()));
+}
+
+void ATreeElement::AppendMenuGroup(std::span<const int> commands) {
     CWorkBar* workBar = WorkBar();
     AMenu* menu = workBar != nullptr ? workBar->GetMenu() : nullptr;
     if (menu == nullptr) {
@@ -43,8 +46,8 @@ void ATreeElement::AppendMenuGroup(std::initializer_list<int> commands) {
 
 void ATreeElement::OnSetFocus() {
     // Every object command off; the connection folder and the six connect commands on.
-    if (CMainFrame* frame = MainFrame(); frame != nullptr) {
-        frame->GetToolStateFlags().OnNodeFocus();
+    if (ToolStates* tools = Tools(); tools != nullptr) {
+        tools->ResetForNodeFocus();
     }
 }
 
@@ -55,15 +58,15 @@ void ATreeElement::OnRClick() {
     if (menu == nullptr) {
         return;
     }
-    menu->AppendMenuItem(CopyTextCommand);
-    menu->AppendMenuItem(ConnectionFolderCommand);
+    menu->AppendMenuItem(CommandId::CopyElementText);
+    menu->AppendMenuItem(CommandId::ConnectionFolder);
     if (GetCloneFlag() != 0) {
-        menu->AppendMenuItem(RemoveCloneCommand);
+        menu->AppendMenuItem(CommandId::RemoveClone);
     }
 }
 
 void ATreeElement::AppendConnectMenu() {
-    AppendMenuGroup({32787, 32826, 32898, 32892, 32983, 33007});
+    AppendMenuGroup(ConnectionKinds::ConnectCommands);
     AppendMenuGroup({ContextHelpCommand});
 }
 

@@ -1,11 +1,12 @@
 #include "Tree/ATreeFile.h"
 
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/AppContext.h"
-#include "Shell/CKorvaneApp.h"
-#include "Shell/CMainFrame.h"
-#include "Shell/CommandIds.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/HandOverState.h"
 #include "Tree/ProjectNodeKinds.h"
+#include "platform/ACommandTarget.h"
+#include "platform/AppContext.h"
+#include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureFiles.h"
 #include "platform/StringIds.h"
@@ -97,11 +98,13 @@ void ATreeFile::OnDblclk() {
         }
     }
     // The editor takes this node as its element and loads the file from the node's path.
-    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
-        app->State().SetElementOfView(this, 1);
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetElementOfView(this, 1);
     }
     ATreeElement::OnDblclk();
-    if (CMainFrame* frame = MainFrame(); frame != nullptr) {
+    CWorkBar* workBar = WorkBar();
+    if (ACommandTarget* frame = workBar != nullptr ? workBar->GetFrameCommands() : nullptr;
+        frame != nullptr) {
         frame->OnCommand(CommandId::FileNew);
     }
 }
@@ -109,21 +112,21 @@ void ATreeFile::OnDblclk() {
 void ATreeFile::OnRClick() {
     ATreeElement::OnRClick();
     if (GetCloneFlag() == 0) {
-        AppendMenuGroup({32925});
+        AppendMenuGroup({CommandId::RemoveFiles});
     }
     if (m_fileKind == KindPicture) {
-        AppendMenuGroup({32924});
+        AppendMenuGroup({CommandId::ImageViewer});
     } else if (m_fileKind == KindMusic) {
-        AppendMenuGroup({32947, 32948});
+        AppendMenuGroup({CommandId::PlayAudio, CommandId::StopAudio});
     }
 }
 
 void ATreeFile::OnSetFocus() {
     ATreeElement::OnSetFocus();
     if (m_fileKind == KindMusic) {
-        SwitchOn(&CMainFrame::SetMP3Play);
+        SwitchOn(ToolFlag::MP3Play);
     } else if (m_fileKind == KindPicture) {
-        SwitchOn(&CMainFrame::SetImageViewer);
+        SwitchOn(ToolFlag::ImageViewer);
     }
-    SwitchOn(&CMainFrame::SetRemoveFile);
+    SwitchOn(ToolFlag::RemoveFile);
 }

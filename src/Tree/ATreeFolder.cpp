@@ -1,6 +1,5 @@
 #include "Tree/ATreeFolder.h"
 
-#include "Shell/CMainFrame.h"
 #include "Tree/ProjectNodeKinds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -42,7 +41,7 @@ ATreeElement* ATreeFolder::Clone(ATreeElement* parent, AConnection*) {
 
 void ATreeFolder::OnSetFocus() {
     ATreeElement::OnSetFocus();
-    SwitchOn(&CMainFrame::SetEditText);
+    SwitchOn(ToolFlag::EditText);
 }
 
 void ATreeFolder::OnRClick() {

@@ -1,6 +1,5 @@
 #include "Tree/ATreeProject.h"
 
-#include "Shell/CMainFrame.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ProjectNodeKinds.h"
 #include "platform/StringIds.h"
@@ -21,7 +20,7 @@ bool ATreeProject::Create(AWorkTree* tree, ATreeElement*) {
 
 void ATreeProject::OnSetFocus() {
     ATreeElement::OnSetFocus();
-    SwitchOn(&CMainFrame::SetEditText);
+    SwitchOn(ToolFlag::EditText);
 }
 
 void ATreeProject::OnRClick() {

@@ -1,10 +1,9 @@
 #include "Tree/AWorkTree.h"
 
-#include "DBUtilities/AUtil.h"
-#include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTreeLabelDelegate.h"
 #include "Tree/CWorkBar.h"
+#include "platform/ToolStates.h"
 #include "platform/gui/NodeImages.h"
 
 #include <QPainter>
@@ -14,7 +13,7 @@ namespace {
 constexpr int ImageSize = 20;
 
 QPixmap NodePixmap(int imageIndex) {
-    return NodeImages::icon(imageIndex).pixmap(ImageSize, ImageSize);
+    return NodeImages::table.icon(imageIndex).pixmap(ImageSize, ImageSize);
 }
 
 } // namespace
@@ -83,7 +82,7 @@ void AWorkTree::EditLabel(QTreeWidgetItem* item) {
 
 void AWorkTree::SetItemImage(QTreeWidgetItem* item, int imageIndex, bool cloneOverlay) {
     if (!cloneOverlay) {
-        item->setIcon(0, NodeImages::icon(imageIndex));
+        item->setIcon(0, NodeImages::table.icon(imageIndex));
         return;
     }
     QPixmap picture = NodePixmap(imageIndex);
@@ -179,8 +178,8 @@ void AWorkTree::OnRightClick() {
 bool AWorkTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (state() != EditingState) {
         // Relabelling is offered only while the focused node allows it.
-        CMainFrame* frame = m_workBar->GetMainFrame();
-        if (frame == nullptr || frame->GetToolStateFlags().Get(ToolFlag::EditText) == 0) {
+        ToolStates* tools = m_workBar->GetToolStates();
+        if (tools == nullptr || tools->GetToolState(ToolFlag::EditText) == 0) {
             return false;
         }
     }
@@ -193,13 +192,13 @@ void AWorkTree::EndLabelEdit(QTreeWidgetItem* item, const QString& text) {
     }
     item->setText(0, text);
     m_workBar->SetProjectSaved(0);
-    AUtil().UpdateProjectTitle();
+    m_workBar->UpdateProjectTitle();
 }
 
 void AWorkTree::ShowWorkbench(bool focused) {
-    if (CMainFrame* frame = m_workBar->GetMainFrame(); frame != nullptr) {
-        frame->SetWorkbench(focused);
-        frame->update();
+    if (ToolStates* tools = m_workBar->GetToolStates(); tools != nullptr) {
+        tools->SetToolState(ToolFlag::Workbench, focused);
+        m_workBar->parentWidget()->update();
     }
 }
 

@@ -1,7 +1,6 @@
 // Dragging a node of the work tree with the left button onto the project root or a folder: a
 // connection node or file link is cloned there, a clone is moved there. While dragging, the tree
 // scrolls near its edges and expands the item the mouse rests on.
-#include "DBUtilities/AUtil.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/AWorkTreeDragImage.h"
@@ -213,7 +212,7 @@ void AWorkTree::MoveClone(ATreeElement* node, ATreeElement* targetNode) {
         node->InsertDummyElement(nullptr);
     }
     m_workBar->SetProjectSaved(0);
-    AUtil().UpdateProjectTitle();
+    m_workBar->UpdateProjectTitle();
 }
 
 void AWorkTree::OnScrollTimer() {

@@ -27,3 +27,11 @@ bool CObjRegistry::GetRuntimeClass(const QString& className, const ATreeRuntimeC
 ATreeElementRegistry::ATreeElementRegistry(const ATreeRuntimeClass* record, const char* className) {
     CObjRegistry{record, className};
 }
+
+ATreeElement* CObjRegistry::CreateObject(const QString& className) {
+    const ATreeRuntimeClass* record = nullptr;
+    if (className.isEmpty() || !GetRuntimeClass(className, record)) {
+        return nullptr;
+    }
+    return record->CreateObject();
+}

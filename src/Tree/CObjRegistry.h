@@ -29,6 +29,8 @@ public:
     static Map& GetRegistry();
     // True with the record when the name is registered; the out value is left alone otherwise.
     static bool GetRuntimeClass(const QString& className, const ATreeRuntimeClass*& record);
+    // A new node of the class registered under the name, or null.
+    static ATreeElement* CreateObject(const QString& className);
 };
 
 // One static object per node class, beside the class's definition, registers it at start-up.

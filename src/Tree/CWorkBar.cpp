@@ -7,15 +7,20 @@
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
 #include "platform/MessageBox.h"
+#include "platform/OutputWindow.h"
+#include "platform/ProgressDisplay.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "platform/ToolStates.h"
 #include "platform/WaitCursor.h"
 #include "platform/gui/NodeImages.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPainter>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -76,6 +81,23 @@ CMainFrame* CWorkBar::GetMainFrame() const {
     return qobject_cast<CMainFrame*>(parent());
 }
 
+ToolStates* CWorkBar::GetToolStates() const {
+    return dynamic_cast<ToolStates*>(parent());
+}
+
+OutputWindow* CWorkBar::GetOutputWindow() const {
+    return dynamic_cast<OutputWindow*>(parent());
+}
+
+ProgressDisplay* CWorkBar::GetProgressDisplay() const {
+    auto* frame = qobject_cast<QMainWindow*>(parent());
+    return frame != nullptr ? dynamic_cast<ProgressDisplay*>(frame->statusBar()) : nullptr;
+}
+
+ACommandTarget* CWorkBar::GetFrameCommands() const {
+    return dynamic_cast<ACommandTarget*>(parent());
+}
+
 void CWorkBar::InstallOnMainFrame() {
     CMainFrame* frame = GetMainFrame();
     if (frame == nullptr) {
@@ -85,14 +107,14 @@ void CWorkBar::InstallOnMainFrame() {
 }
 
 void CWorkBar::InitWorkBar() {
-    const int count = NodeImages::count();
+    const int count = NodeImages::table.count();
     CKorvaneApp* app = CKorvaneApp::Instance();
     ASplash* splash = app != nullptr ? app->GetSplash() : nullptr;
     if (splash != nullptr) {
         splash->SetProgressParameter(count);
     }
     for (int index = 0; index < count; ++index) {
-        const QIcon icon = NodeImages::icon(index);
+        const QIcon icon = NodeImages::table.icon(index);
         m_mainImages.append(icon.pixmap(20, 20));
         QPixmap mini(16, 16);
         mini.fill(Qt::white);

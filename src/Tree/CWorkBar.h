@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Shell/ACommandTarget.h"
-#include "Shell/WorkBarActions.h"
 #include "Tree/ARegisteredElements.h"
 #include "Tree/ATreeElement.h"
+#include "Tree/WorkBarActions.h"
+#include "platform/ACommandTarget.h"
 
 #include <QDockWidget>
 #include <QList>
@@ -14,12 +14,15 @@
 
 class AConnection;
 class CMainFrame;
+class OutputWindow;
+class ProgressDisplay;
+class ToolStates;
 class AMenu;
 class ATreeFolder;
 class ATreeProject;
 class AWorkTree;
 class QTreeWidgetItem;
-struct WorkBarConnectionClass;
+struct ConnectionKind;
 
 // The dockable "Workspace" bar with the object tree: the project root, its connection nodes,
 // folders and file links. It owns the tree control, the project root, the list of live nodes, the
@@ -36,6 +39,12 @@ public:
 
     // The main frame the bar docks in, or null for a bar of its own.
     CMainFrame* GetMainFrame() const;
+    // What the nodes and the project reach of that frame: its tool states, its output window and
+    // its commands; null for a bar of its own.
+    ToolStates* GetToolStates() const;
+    OutputWindow* GetOutputWindow() const;
+    ProgressDisplay* GetProgressDisplay() const;
+    ACommandTarget* GetFrameCommands() const;
     AWorkTree* GetTreeCtrl() const { return m_tree; }
     ATreeProject* GetProjectRoot() const { return m_root.get(); }
     // The node pictures by image index: 20 by 20 for the tree, 16 by 16 on white for the lists.
@@ -134,12 +143,16 @@ public:
     // read (merged while the main frame's merge flag is on).
     int SaveProject();
     int OpenProject(const QString& path);
+    // Rewrites the bracketed project part of the main window title: "[name *]" while unsaved.
+    void UpdateProjectTitle();
+    // Deletes the folder with its subtree; the project becomes unsaved.
+    void RemoveFolderFromProject(ATreeElement* folder);
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
 private:
-    void InsertNewRoot(const WorkBarConnectionClass& system, const QList<const QString*>& arguments);
+    void InsertNewRoot(const ConnectionKind& system, const QList<const QString*>& arguments);
     void InitWorkBar();
     void ConnectTreeSignals();
     void InstallOnMainFrame();

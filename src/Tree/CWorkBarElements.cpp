@@ -1,5 +1,5 @@
 // The work bar's registered element list: the live nodes behind the tree's items.
-#include "DBUtilities/AUtil.h"
+#include "Kernel/ConnectionIds.h"
 #include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTree.h"
@@ -29,7 +29,7 @@ void CWorkBar::UnregisterTreeElement(ATreeElement* node) {
     // it share that connection and its login strings, so they leave the tree first.
     AConnection* connection = node->GetConnection();
     if (connection != nullptr && node->GetCloneFlag() == 0 &&
-        AUtil().CheckRootElement(node->GetType()) != 0) {
+        ConnectionKinds::isConnectionNode(node->GetType())) {
         while (ATreeElement* user = m_elements.FindOtherUserOf(connection, node)) {
             DeleteChildElements(user, true, false);
         }

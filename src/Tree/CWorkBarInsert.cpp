@@ -1,37 +1,17 @@
 // New nodes from the work bar's commands: connection nodes of the six systems, folders and file
 // links.
-#include "DBUtilities/AUtil.h"
-#include "Shell/AppContext.h"
-#include "Shell/CLogFile.h"
+#include "Kernel/ConnectionIds.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/ATreeFolder.h"
+#include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
+#include "platform/AppContext.h"
+#include "platform/CLogFile.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
 #include <QTreeWidgetItem>
-#include <array>
-
-// A system's connection node class and where its login arguments go among its stored
-// parameters. The arguments are stored only when the required ones are given.
-struct WorkBarConnectionClass {
-    const char* className;
-    const char* systemName;
-    std::array<int, 5> parameterOfArgument;
-    int requiredArguments;
-};
-
-namespace {
-
-const WorkBarConnectionClass OracleSystem{"ATreeOracleRoot", "Oracle", {1, 2, 0}, 3};
-const WorkBarConnectionClass MySqlSystem{"ATreeMySqlRoot", "MySQL", {0, 1, 2, 3, 4}, 5};
-const WorkBarConnectionClass VelocisSystem{"ATreeVelocisRoot", "Velocis", {0, 1, 2}, 3};
-const WorkBarConnectionClass InterbaseSystem{"ATreeInterbaseRoot", "Interbase", {0, 1, 2, 3}, 3};
-const WorkBarConnectionClass PostgreSQLSystem{"ATreePostgreSQLRoot", "PostgreSQL", {0, 1, 2, 3, 4}, 4};
-const WorkBarConnectionClass MSSQLSystem{"ATreeMSSQLRoot", "MSSQL Server", {0, 1, 2, 3}, 3};
-
-} // namespace
 
 ATreeElement* CWorkBar::FindUpperElementForConnection(ATreeElement* node) const {
     while (node != nullptr && node->GetType() != ATreeElement::TypeProject &&
@@ -41,26 +21,26 @@ ATreeElement* CWorkBar::FindUpperElementForConnection(ATreeElement* node) const 
     return node != nullptr ? node : m_elements.GetRoot();
 }
 
-void CWorkBar::InsertNewRoot(const WorkBarConnectionClass& system, const QList<const QString*>& arguments) {
+void CWorkBar::InsertNewRoot(const ConnectionKind& system, const QList<const QString*>& arguments) {
     ATreeElement* current = GetSelectedElement();
     if (current == nullptr) {
         return;
     }
     ATreeElement* parent = FindUpperElementForConnection(current);
-    ATreeElement* node = AUtil().CreateObjectDynamic(system.className);
+    ATreeElement* node = CObjRegistry::CreateObject(QString::fromLatin1(system.rootClassName));
     if (node == nullptr) {
         MessageBox::error(Strings::fill(Strings::load(StringId::ConnectionKindMissing),
                                         {QString::fromLatin1(system.systemName)}));
         return;
     }
     bool loginGiven = true;
-    for (int argument = 0; argument < system.requiredArguments; ++argument) {
+    for (int argument = 0; argument < system.login.required; ++argument) {
         loginGiven = loginGiven && arguments.value(argument) != nullptr;
     }
     QStringList parameters;
     if (loginGiven) {
         for (int argument = 0; argument < arguments.size(); ++argument) {
-            const int index = system.parameterOfArgument[static_cast<std::size_t>(argument)];
+            const int index = system.login.parameterOfArgument[static_cast<std::size_t>(argument)];
             while (parameters.size() <= index) {
                 parameters.append(QString());
             }
@@ -76,12 +56,12 @@ void CWorkBar::InsertNewRoot(const WorkBarConnectionClass& system, const QList<c
 
 void CWorkBar::InsertNewOracleRoot(const QString* user, const QString* password,
                                    const QString* connectString) {
-    InsertNewRoot(OracleSystem, {user, password, connectString});
+    InsertNewRoot(ConnectionKinds::Oracle, {user, password, connectString});
 }
 
 void CWorkBar::InsertNewMySqlRoot(const QString* host, const QString* port, const QString* user,
                                   const QString* password, const QString* database) {
-    InsertNewRoot(MySqlSystem, {host, port, user, password, database});
+    InsertNewRoot(ConnectionKinds::MySql, {host, port, user, password, database});
 }
 
 void CWorkBar::InsertNewVelocisRoot(const QString* user, const QString* password, const QString* server) {
@@ -89,7 +69,7 @@ void CWorkBar::InsertNewVelocisRoot(const QString* user, const QString* password
     if (tracing) {
         WriteLog("CWorkBar::InsertNewVelocisRoot -> Start InsertNewVelocisRoot");
     }
-    InsertNewRoot(VelocisSystem, {user, password, server});
+    InsertNewRoot(ConnectionKinds::Velocis, {user, password, server});
     if (tracing) {
         WriteLog("CWorkBar::InsertNewVelocisRoot -> End InsertNewVelocisRoot");
     }
@@ -97,17 +77,17 @@ void CWorkBar::InsertNewVelocisRoot(const QString* user, const QString* password
 
 void CWorkBar::InsertNewInterbaseRoot(const QString* user, const QString* password, const QString* database,
                                       const QString* serverName) {
-    InsertNewRoot(InterbaseSystem, {user, password, database, serverName});
+    InsertNewRoot(ConnectionKinds::Interbase, {user, password, database, serverName});
 }
 
 void CWorkBar::InsertNewPostgreSQLRoot(const QString* host, const QString* port, const QString* user,
                                        const QString* password, const QString* database) {
-    InsertNewRoot(PostgreSQLSystem, {host, port, user, password, database});
+    InsertNewRoot(ConnectionKinds::PostgreSQL, {host, port, user, password, database});
 }
 
 void CWorkBar::InsertNewMSSQLRoot(const QString* user, const QString* password, const QString* server,
                                   const QString* authentication) {
-    InsertNewRoot(MSSQLSystem, {user, password, server, authentication});
+    InsertNewRoot(ConnectionKinds::MSSQL, {user, password, server, authentication});
 }
 
 void CWorkBar::InsertNewFolder() {

@@ -1,15 +1,15 @@
 #include "Tree/ProjectFileReader.h"
 
-#include "DBUtilities/AUtil.h"
-#include "Shell/AStatusBar.h"
-#include "Shell/AppContext.h"
-#include "Shell/CLogFile.h"
-#include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/ATreeProject.h"
+#include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ProjectFileInput.h"
 #include "Tree/ProjectPasswords.h"
+#include "platform/AppContext.h"
+#include "platform/CLogFile.h"
+#include "platform/OutputWindow.h"
+#include "platform/ProgressDisplay.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -89,7 +89,7 @@ bool ProjectFileReader::ReadEntries(ProjectFileInput& input) {
 
 ProjectFileReader::Outcome ProjectFileReader::MakeNode(const F::Entry& entry, Made& parent, Made& made) {
     const F::NodeRecord& record = entry.record;
-    ATreeElement* node = AUtil().CreateObjectDynamic(record.className);
+    ATreeElement* node = CObjRegistry::CreateObject(record.className);
     if (node == nullptr) {
         Report(Strings::fill(Strings::load(StringId::ProjectClassUnknown),
                              {m_path, record.itemText, record.className}));
@@ -98,8 +98,8 @@ ProjectFileReader::Outcome ProjectFileReader::MakeNode(const F::Entry& entry, Ma
     trace(Strings::fill(QStringLiteral("Object %s has been created "), {record.className}));
     node->SetClassName(record.className);
     ++m_createdCount;
-    if (m_statusBar != nullptr) {
-        m_statusBar->SetProgressPosition(m_createdCount);
+    if (m_progress != nullptr) {
+        m_progress->SetProgressPosition(m_createdCount);
     }
     TakeParameters(*node, entry.parameters);
     if (node->GetError() != 0) {
@@ -178,15 +178,14 @@ void ProjectFileReader::ApplyExpandedStates() const {
 }
 
 void ProjectFileReader::ShowProgress(int total) {
-    CMainFrame* frame = m_workBar.GetMainFrame();
-    m_statusBar = frame != nullptr ? frame->GetStatusBar() : nullptr;
-    if (m_statusBar != nullptr) {
-        m_statusBar->SetProgressRange(1, total);
+    m_progress = m_workBar.GetProgressDisplay();
+    if (m_progress != nullptr) {
+        m_progress->SetProgressRange(1, total);
     }
 }
 
 void ProjectFileReader::Report(const QString& text) const {
-    if (CMainFrame* frame = m_workBar.GetMainFrame(); frame != nullptr) {
-        frame->ShowOutputLineText(text);
+    if (OutputWindow* output = m_workBar.GetOutputWindow(); output != nullptr) {
+        output->ShowOutputLineText(text);
     }
 }

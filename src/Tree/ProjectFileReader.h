@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QList>
 
-class AStatusBar;
+class ProgressDisplay;
 class ATreeElement;
 class CWorkBar;
 class ProjectFileInput;
@@ -49,7 +49,7 @@ private:
 
     CWorkBar& m_workBar;
     QString m_path;
-    AStatusBar* m_statusBar = nullptr;
+    ProgressDisplay* m_progress = nullptr;
     int m_createdCount = 0;
     QList<Made> m_made;
     QHash<QString, ATreeElement*> m_sources;

@@ -1,6 +1,6 @@
 #include "Tree/ProjectFileWriter.h"
 
-#include "DBUtilities/AUtil.h"
+#include "Kernel/ConnectionIds.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
@@ -65,7 +65,7 @@ ATreeElement* ProjectFileWriter::FindConnectionRoot(const CWorkBar& workBar, con
         ATreeElement* node = entry->GetElement();
         // A clone of a connection node shares its connection but is not its source.
         if (node != nullptr && node->GetConnection() == connection && node->GetCloneFlag() == 0 &&
-            AUtil().CheckRootElement(node->GetType()) != 0) {
+            ConnectionKinds::isConnectionNode(node->GetType())) {
             return node;
         }
     }

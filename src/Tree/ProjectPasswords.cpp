@@ -1,6 +1,6 @@
 #include "Tree/ProjectPasswords.h"
 
-#include "DBUtilities/AUtil.h"
+#include "Settings/AUtilPasswords.h"
 #include "Settings/Scrambler.h"
 #include "Tree/ProjectFileFormat.h"
 #include "platform/PasswordProtection.h"
@@ -15,7 +15,7 @@ bool holds(const QStringList& parameters, int index) {
 
 QString revealed(const QString& stored) {
     if (PasswordProtection::isProtected(stored)) {
-        return AUtil().DecryptPassword(&stored);
+        return AUtilPasswords().DecryptPassword(&stored);
     }
     QString password;
     QString keyText;
@@ -30,7 +30,7 @@ bool Protect(QStringList& parameters, int index) {
         return true;
     }
     QString& value = parameters[index];
-    value = AUtil().EncryptPassword(&value);
+    value = AUtilPasswords().EncryptPassword(&value);
     if (value.isEmpty() || value.toUtf8().size() > ProjectFileFormat::ValueWidth) {
         value.clear();
         return false;

@@ -1,9 +1,5 @@
 #include "Tree/WorkBarProject.h"
 
-#include "DBUtilities/AUtil.h"
-#include "Shell/AStatusBar.h"
-#include "Shell/AppContext.h"
-#include "Shell/CLogFile.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/DocManager.h"
 #include "Tree/ATreeElement.h"
@@ -13,7 +9,11 @@
 #include "Tree/ProjectFileInput.h"
 #include "Tree/ProjectFileReader.h"
 #include "Tree/ProjectFileWriter.h"
+#include "platform/AppContext.h"
+#include "platform/CLogFile.h"
 #include "platform/MessageBox.h"
+#include "platform/OutputWindow.h"
+#include "platform/ProgressDisplay.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
@@ -38,7 +38,7 @@ void WorkBarProject::ClearProject() {
         root->GetEntry()->setText(0, Strings::load(StringId::UnnamedProject));
     }
     m_workBar.ResetProjectFile();
-    AUtil().UpdateProjectTitle();
+    m_workBar.UpdateProjectTitle();
 }
 
 QString WorkBarProject::TargetFileName() const {
@@ -64,9 +64,11 @@ int WorkBarProject::SaveProject() {
     const ProjectFileOutput output = ProjectFileWriter(m_workBar).Write();
     // The old file stays whole until the new one is complete.
     QSaveFile file(path);
+    // A disk that refuses the buffered bytes fails the flush; commit alone would rename a short
+    // file over the old one.
     if (!file.open(QIODevice::WriteOnly) || file.write(output.Bytes()) != output.Bytes().size() ||
-        !file.commit()) {
-        AUtil().PrintErrorMessageById(StringId::ProjectNotWritable);
+        !file.flush() || !file.commit()) {
+        MessageBox::error(Strings::load(StringId::ProjectNotWritable));
         return 0;
     }
     for (const QString& warning : output.Warnings()) {
@@ -74,7 +76,7 @@ int WorkBarProject::SaveProject() {
     }
     ShowOutput(Strings::fill(Strings::load(StringId::ProjectSaved), {path}));
     m_workBar.SetProjectFile(path);
-    AUtil().UpdateProjectTitle();
+    m_workBar.UpdateProjectTitle();
     return 1;
 }
 
@@ -84,7 +86,7 @@ bool WorkBarProject::MayReplaceProject() {
     }
     const QString question =
         Strings::fill(Strings::load(StringId::ProjectNotSavedBeforeLoading), {m_workBar.GetProjectName()});
-    switch (AUtil().PrintQuestionMessage(question, 1)) {
+    switch (MessageBox::question(question, true)) {
     case MessageBox::IdCancel:
         return false;
     case MessageBox::IdYes:
@@ -104,8 +106,8 @@ int WorkBarProject::OpenProject(const QString& path) {
     if (!merge) {
         // As a new project: an empty tree and an empty output window.
         ClearProject();
-        if (frame != nullptr) {
-            frame->ClearOutput();
+        if (OutputWindow* output = m_workBar.GetOutputWindow(); output != nullptr) {
+            output->ClearOutput();
         }
     }
     return ReadProjectFile(path, merge);
@@ -117,14 +119,12 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
     }
     AWorkTree* tree = m_workBar.GetTreeCtrl();
     ATreeElement* root = m_workBar.GetProjectRoot();
-    CMainFrame* frame = m_workBar.GetMainFrame();
     m_workBar.SetProjectLoading(1);
     tree->setUpdatesEnabled(false);
     const auto restore = qScopeGuard([&] {
         tree->setUpdatesEnabled(true);
-        if (AStatusBar* statusBar = frame != nullptr ? frame->GetStatusBar() : nullptr;
-            statusBar != nullptr) {
-            statusBar->ResetProgress();
+        if (ProgressDisplay* progress = m_workBar.GetProgressDisplay(); progress != nullptr) {
+            progress->ResetProgress();
         }
         m_workBar.SetProjectLoading(0);
     });
@@ -132,12 +132,12 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        AUtil().PrintErrorMessageById(StringId::ProjectCannotOpen);
+        MessageBox::error(Strings::load(StringId::ProjectCannotOpen));
         return 0;
     }
     ProjectFileInput input(file);
     if (!input.ReadSignature()) {
-        AUtil().PrintErrorMessageById(StringId::ProjectSignatureWrong);
+        MessageBox::error(Strings::load(StringId::ProjectSignatureWrong));
         return 0;
     }
     QString label;
@@ -152,7 +152,7 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
         if (selected != nullptr) {
             m_workBar.SelectAndMakeCurrent(selected);
         }
-        AUtil().UpdateProjectTitle();
+        m_workBar.UpdateProjectTitle();
         return 0;
     }
     if (merge) {
@@ -161,7 +161,7 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
         m_workBar.SetProjectFile(path);
     }
     m_workBar.SelectAndMakeCurrent(root->GetEntry());
-    AUtil().UpdateProjectTitle();
+    m_workBar.UpdateProjectTitle();
     return 1;
 }
 
@@ -170,7 +170,7 @@ bool WorkBarProject::RemoveSelectedFolder() {
     if (node == nullptr || node->GetType() != ATreeElement::TypeFolder) {
         return false;
     }
-    AUtil().RemoveFolderFromProject(node);
+    m_workBar.RemoveFolderFromProject(node);
     return true;
 }
 
@@ -180,7 +180,7 @@ bool WorkBarProject::RemoveSelectedElement() {
         return false;
     }
     // Removed like a folder: with its subtree, and the project has changed.
-    AUtil().RemoveFolderFromProject(node);
+    m_workBar.RemoveFolderFromProject(node);
     return true;
 }
 
@@ -189,7 +189,7 @@ void WorkBarProject::InsertNewFile(const QString& path) {
 }
 
 void WorkBarProject::ShowOutput(const QString& text) const {
-    if (CMainFrame* frame = m_workBar.GetMainFrame(); frame != nullptr) {
-        frame->ShowOutputLineText(text);
+    if (OutputWindow* output = m_workBar.GetOutputWindow(); output != nullptr) {
+        output->ShowOutputLineText(text);
     }
 }

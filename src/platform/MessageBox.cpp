@@ -3,8 +3,11 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 #include <cstdio>
 
 namespace {
@@ -48,10 +51,20 @@ int show(const QString& text, const QString& caption, Icon icon, Buttons buttons
         responder = currentResponder();
     }
     const Request request{text, caption, icon, buttons};
-    if (responder)
-        return responder(request);
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
-    return safestAnswer(buttons);
+    if (!responder) {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
+        return safestAnswer(buttons);
+    }
+    // A box asked for on a worker thread is shown on the user-interface thread, and the worker
+    // waits for the answer there: widgets are never made off that thread.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app != nullptr && QThread::currentThread() != app->thread()) {
+        int answer = safestAnswer(buttons);
+        QMetaObject::invokeMethod(
+            app, [&] { answer = responder(request); }, Qt::BlockingQueuedConnection);
+        return answer;
+    }
+    return responder(request);
 }
 
 int error(const QString& text) {

@@ -5,7 +5,9 @@
 
 // The program's message boxes. The headless core only describes a box; whoever runs the program
 // installs the responder that shows it (the GUI at start, tests with a recorder). Without one,
-// the box is written to standard error and answered with its safest button.
+// the box is written to standard error and answered with its safest button. A box asked for on
+// another thread than the application's is shown on the application's thread while the asking
+// thread waits for the answer, so that thread must never wait for a worker that may ask.
 namespace MessageBox {
 
 enum class Icon { None, Information, Question, Warning, Error };

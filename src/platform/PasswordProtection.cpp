@@ -1,13 +1,18 @@
 #include "platform/PasswordProtection.h"
 
+#include "platform/CLogFile.h"
 #include "platform/PrivateFile.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cerrno>
 #include <sodium.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,7 +20,40 @@ const QString Mark = QStringLiteral("KVP1.");
 
 QMutex keyLock;
 
-// The user's key, read or made once per run.
+// Reads a key file that exists: its bytes, or nothing when it cannot be read or is no key.
+std::optional<QByteArray> readKey(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray key = file.readAll();
+    if (key.size() != crypto_secretbox_KEYBYTES)
+        return std::nullopt;
+    return key;
+}
+
+// Makes the key file when none exists. The key is written whole to a private temporary file
+// that is then linked to the key's name, which fails when the name exists already: of two first
+// starts one key wins and both use it, and a reader never sees half a key.
+std::optional<QByteArray> createKey(const QString& path) {
+    if (!PrivateFile::ensureFolder(QFileInfo(path).absolutePath()))
+        return std::nullopt;
+    QByteArray key(crypto_secretbox_KEYBYTES, '\0');
+    crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(key.data()));
+    QTemporaryFile staged(path + QStringLiteral(".XXXXXX"));
+    if (!staged.open() || !staged.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        staged.write(key) != key.size() || !staged.flush() || ::fsync(staged.handle()) != 0)
+        return std::nullopt;
+    const QByteArray target = QFile::encodeName(path);
+    if (::link(QFile::encodeName(staged.fileName()).constData(), target.constData()) == 0)
+        return key;
+    if (errno == EEXIST)
+        return readKey(path);
+    return std::nullopt;
+}
+
+// The user's key, read or made once per run. Only a missing key file is made anew: a key file
+// that cannot be read is left as it is, since replacing it would make every password stored
+// under it unreadable, and nothing is protected until it can be read again.
 std::optional<QByteArray> userKey() {
     QMutexLocker guard(&keyLock);
     static std::optional<QByteArray> cached;
@@ -25,19 +63,14 @@ std::optional<QByteArray> userKey() {
         return cached;
     if (sodium_init() < 0)
         return std::nullopt;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray key = file.readAll();
-        if (key.size() != crypto_secretbox_KEYBYTES)
-            return std::nullopt;
-        cached = key;
-    } else {
-        QByteArray key(crypto_secretbox_KEYBYTES, '\0');
-        crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(key.data()));
-        if (!PrivateFile::write(path, key))
-            return std::nullopt;
-        cached = key;
+    const bool exists = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+    std::optional<QByteArray> key = exists ? readKey(path) : createKey(path);
+    if (!key) {
+        WriteLog(QStringLiteral("The password key %1 cannot be %2; no password is stored until it can be.")
+                     .arg(path, exists ? QStringLiteral("read") : QStringLiteral("made")));
+        return std::nullopt;
     }
+    cached = std::move(key);
     cachedPath = path;
     return cached;
 }

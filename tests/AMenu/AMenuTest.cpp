@@ -72,7 +72,7 @@ TEST_F(AMenuTest, ItemsTakeCaptionAndPictureFromTheirCommand) {
             EXPECT_TRUE(action->icon().isNull());
         } else {
             ASSERT_FALSE(action->icon().isNull());
-            EXPECT_EQ(picture(action->icon()), picture(MenuImages::icon(c.image)));
+            EXPECT_EQ(picture(action->icon()), picture(MenuImages::table.icon(c.image)));
         }
     }
     // Next and previous window show one picture; the blank picture is there but shows nothing.
@@ -84,7 +84,7 @@ TEST_F(AMenuTest, EveryCommandHasItsCaptionString) {
     for (const MenuCommandRow& row : MenuCommandRows()) {
         EXPECT_FALSE(Strings::english(row.captionId).isEmpty()) << row.commandId;
         EXPECT_TRUE(row.imageIndex == kNoImage ||
-                    (row.imageIndex >= 0 && row.imageIndex < MenuImages::count()))
+                    (row.imageIndex >= 0 && row.imageIndex < MenuImages::table.count()))
             << row.commandId;
     }
 }

@@ -1,4 +1,4 @@
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,11 +10,11 @@ const QString Br = QStringLiteral("\n\x0E");
 
 TEST(AUtilText, LineFeedsBecomeTheEditorsBreakOnceOnly) {
     QString text = QStringLiteral("a\nb\n");
-    AUtil().PrepareStringForEditor(&text);
+    AUtilText().PrepareStringForEditor(&text);
     EXPECT_EQ(text, QStringLiteral("a") + Br + QStringLiteral("b") + Br);
 
     const QString mixed = QStringLiteral("a") + Br + QStringLiteral("b\nc\n");
-    EXPECT_EQ(AUtil().FilterStringBack(&mixed),
+    EXPECT_EQ(AUtilText().FilterStringBack(&mixed),
               QStringLiteral("a") + Br + QStringLiteral("b") + Br + QStringLiteral("c") + Br);
 }
 
@@ -26,14 +26,14 @@ TEST(AUtilText, VariableNamesAreLettersDigitsPointsAndHashes) {
     for (const Case& c :
          {Case{"", 1}, Case{"scott.emp#1", 1}, Case{"a_b", 0}, Case{"a$b", 0}, Case{"a b", 0}}) {
         const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(AUtil().IsStringValidVariablename(&text), c.valid) << c.text;
+        EXPECT_EQ(AUtilText().IsStringValidVariablename(&text), c.valid) << c.text;
     }
-    EXPECT_EQ(AUtil().IsStringValidVariablename(nullptr), 1);
+    EXPECT_EQ(AUtilText().IsStringValidVariablename(nullptr), 1);
 }
 
 TEST(AUtilText, ForumEscapesAreUndoneAmpersandFirst) {
     QString text = QStringLiteral("&amp;lt; &quot;x&quot; &gt;");
-    AUtil().ChangeForumStringForDisplay(&text);
+    AUtilText().ChangeForumStringForDisplay(&text);
     EXPECT_EQ(text, QStringLiteral("< \"x\" >"));
 }
 
@@ -44,8 +44,8 @@ TEST(AUtilText, ATextFileIsReadAsOneLineAndAMissingOneAsNothing) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("first\r\n\nsecond\nthird");
     file.close();
-    EXPECT_EQ(AUtil().ReadTextFile(path), QStringLiteral("firstsecondthird"));
-    EXPECT_EQ(AUtil().ReadTextFile(folder.filePath(QStringLiteral("missing.txt"))), QString());
+    EXPECT_EQ(AUtilText().ReadTextFile(path), QStringLiteral("firstsecondthird"));
+    EXPECT_EQ(AUtilText().ReadTextFile(folder.filePath(QStringLiteral("missing.txt"))), QString());
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("missing.txt"))));
 }
 
@@ -64,10 +64,10 @@ TEST(AUtilText, BrowseTitlesNameTheTablesOfTheStatement) {
     };
     for (const Case& c : cases) {
         const QString statement = QString::fromLatin1(c.statement);
-        EXPECT_EQ(AUtil().GetAssociatedTables(&statement), QString::fromLatin1(c.title)) << c.statement;
+        EXPECT_EQ(AUtilText().GetAssociatedTables(&statement), QString::fromLatin1(c.title)) << c.statement;
     }
     const QString umlauts = QStringLiteral("select * from m\u00fcller");
-    EXPECT_EQ(AUtil().FilterStringForBrowseTitle(&umlauts), QStringLiteral("SELECT * FROM M LLER"));
+    EXPECT_EQ(AUtilText().FilterStringForBrowseTitle(&umlauts), QStringLiteral("SELECT * FROM M LLER"));
 }
 
 } // namespace

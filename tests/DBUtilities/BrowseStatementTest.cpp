@@ -1,9 +1,14 @@
 #include "DBUtilities/BrowseStatement.h"
 
 #include "DBUtilities/AUtil.h"
+#include "Kernel/MSSQL/MSSQLPeer.h"
+#include "Kernel/MySql/AMySqlConnection.h"
+#include "Kernel/MySql/AMySqlCursor.h"
 #include "Kernel/Oracle/OracleTest.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "support/MessageRecorder.h"
+#include "support/TestServers.h"
 
 using namespace FakeOracle;
 
@@ -66,6 +71,71 @@ TEST(BrowseStatement, AConnectionOfNoKnownSystemGetsThePlainStatementAndMessage5
     EXPECT_FALSE(result.settings.has_value());
     EXPECT_EQ(Strings::load(result.errorMessageId),
               QStringLiteral("Can not locate correct Elementtype for browsing."));
+}
+
+} // namespace
+
+namespace {
+
+std::unique_ptr<AMySqlConnection> mySqlSession(const ServerSettings& server) {
+    auto connection = std::make_unique<AMySqlConnection>();
+    QString host = server.host, user = server.user, password = server.password, port = server.port;
+    EXPECT_FALSE(connection->connect(&host, &user, &password, &port)) << qPrintable(connection->GetError());
+    return connection;
+}
+
+TEST(BrowseStatementMySql, ColumnsAreReadOnTheUsersSessionWhichStaysUsable) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    MessageRecorder boxes;
+    const auto connection = mySqlSession(server);
+    const BrowseStatement::Result result =
+        BrowseStatement::Generate(connection.get(), server.database, QStringLiteral("odd \"name\" #1"), true);
+    const QString br = BrowseStatement::LineBreak;
+    EXPECT_EQ(result.statement,
+              QStringLiteral("SELECT `a b#`,") + br + QStringLiteral("       `it's` ") + br +
+                  QStringLiteral("FROM   `%1`.`odd \"name\" #1`").arg(server.database) + br);
+    ASSERT_TRUE(result.settings.has_value());
+    EXPECT_EQ(result.settings->dbType, 2);
+    EXPECT_EQ(result.settings->fileType, 4);
+    EXPECT_EQ(boxes.count(), 0);
+
+    // Nothing of the describe is left pending on the session.
+    QString next = QStringLiteral("SELECT COUNT(*) FROM `%1`.kernel_types").arg(server.database);
+    QString count;
+    AMySqlCursor cursor(connection.get(), &next, 0);
+    cursor.describeSelect(connection.get(), &count);
+    ASSERT_EQ(cursor.execute(), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(count.trimmed(), QStringLiteral("3"));
+}
+
+TEST(BrowseStatementMySql, AMissingTableKeepsThePlainStatementAndTheSettings) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    MessageRecorder boxes;
+    const auto connection = mySqlSession(server);
+    const BrowseStatement::Result result =
+        BrowseStatement::Generate(connection.get(), server.database, QStringLiteral("no_such_table"), true);
+    EXPECT_EQ(result.statement, QStringLiteral("SELECT * FROM `%1`.`no_such_table`").arg(server.database));
+    EXPECT_FALSE(result.settings.has_value());
+}
+
+TEST(BrowseStatementMSSQL, TheTableIsDescribedInItsDatabaseWithoutSwitchingTheSession) {
+    KORVANE_REQUIRE_SERVER(server, "mssql");
+    MSSQLPeer peer(server);
+    const auto connection = peer.connect();
+    ASSERT_EQ(connection->IsConnected(), 1);
+    const BrowseStatement::Result result =
+        BrowseStatement::Generate(connection.get(), QStringLiteral("sales"), QStringLiteral("people"), true);
+    const QString br = BrowseStatement::LineBreak;
+    EXPECT_EQ(result.statement, QStringLiteral("SELECT [id],") + br + QStringLiteral("       [name] ") + br +
+                                    QStringLiteral("FROM   [people]") + br);
+    ASSERT_TRUE(result.settings.has_value());
+    EXPECT_EQ(result.settings->dbType, 6);
+    const QStringList batches = peer.logged("batch");
+    EXPECT_TRUE(batches.contains(QStringLiteral("SELECT TOP 0 * FROM [sales]..[people]")))
+        << qPrintable(batches.join(u'\n'));
+    for (const QString& batch : batches)
+        EXPECT_FALSE(batch.startsWith(QLatin1String("USE"), Qt::CaseInsensitive)) << qPrintable(batch);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "DBUtilities/SqlFromList.h"
+#include "Kernel/SqlFromList.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilText.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(SqlFromList, NamesNoTableWithoutAFromKeyword) {
                                   "select x from (select 1 x from dual)", ""}) {
         QStringList tables{QStringLiteral("kept")};
         QStringList aliases{QStringLiteral("kept")};
-        EXPECT_FALSE(AUtil().ExtractTablesFromSQL(tables, aliases, QString::fromLatin1(statement)))
+        EXPECT_FALSE(AUtilText().ExtractTablesFromSQL(tables, aliases, QString::fromLatin1(statement)))
             << statement;
         EXPECT_EQ(tables, QStringList{QStringLiteral("kept")}) << statement;
         EXPECT_EQ(aliases, QStringList{QStringLiteral("kept")}) << statement;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shell/AppContext.h"
-#include "Shell/CLogFile.h"
+#include "platform/AppContext.h"
+#include "platform/CLogFile.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>

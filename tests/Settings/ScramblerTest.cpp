@@ -1,7 +1,7 @@
 #include "Settings/Scrambler.h"
 
-#include "DBUtilities/AUtil.h"
 #include "Settings/ARegKey.h"
+#include "Settings/AUtilPasswords.h"
 
 #include <gtest/gtest.h>
 
@@ -92,18 +92,27 @@ TEST(Scrambler, AnotherKeyTextStillDecodes) {
     EXPECT_EQ(d.keyText, "9999!");
 }
 
-TEST(Scrambler, GarbageNeverCrashesTheDecoder) {
+TEST(Scrambler, GarbageDecodesToNothingOrToWhatScramblesBackToIt) {
     const QString alphabet = keys().alphabet;
+    QStringList forms;
     for (int length = 0; length < 200; length += 7) {
         QString form;
         for (int i = 0; i < length; ++i)
             form += alphabet.at((i * 37 + length) % 62);
-        form = form.left(length / 3 * 3) + QStringLiteral("-") + form.left(18) + u'-' + form.left(15) +
-               QStringLiteral("-123");
-        decoded(form);
+        forms << form.left(length / 3 * 3) + QStringLiteral("-") + form.left(18) + u'-' + form.left(15) +
+                     QStringLiteral("-123");
     }
-    decoded(QStringLiteral("\u00ff\u00fe-\u00e4\u00e4\u00e4-zzz-9"));
-    SUCCEED();
+    forms << QStringLiteral("\u00ff\u00fe-\u00e4\u00e4\u00e4-zzz-9");
+    for (const QString& form : forms) {
+        const Decoded d = decoded(form);
+        ASSERT_TRUE(d.valid == 0 || d.valid == 1) << qPrintable(form);
+        if (d.valid == 0) {
+            EXPECT_EQ(d.text, "untouched") << qPrintable(form);
+            continue;
+        }
+        // What the decoder accepts is a form the scrambler makes of the decoded text and keys.
+        EXPECT_EQ(scrambled(d.text, d.keyText, d.keyNumber), form);
+    }
 }
 
 TEST(Scrambler, KeysComeFromTheSettingsWhenValid) {
@@ -126,7 +135,7 @@ TEST(Scrambler, KeysComeFromTheSettingsWhenValid) {
 }
 
 TEST(StoredPasswords, WrittenProtectedAndReadInEitherForm) {
-    const AUtil util;
+    const AUtilPasswords util;
     const QString password = QStringLiteral("s3cr%t");
     const QString stored = util.EncryptPassword(&password);
     EXPECT_FALSE(stored.contains(password));

@@ -1,10 +1,10 @@
 #include "AMenu/AMenu.h"
 #include "FakeWorkBar.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/ACommandTarget.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/CommandRouter.h"
 #include "ShellFixture.h"
+#include "platform/ACommandTarget.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 

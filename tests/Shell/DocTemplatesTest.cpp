@@ -1,5 +1,5 @@
 #include "Shell/ADocTemplates.h"
-#include "Shell/HandOverState.h"
+#include "Tree/HandOverState.h"
 #include "support/MessageRecorder.h"
 #include "support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shell/ProjectActions.h"
+#include "Tree/ProjectActions.h"
 
 #include <QStringList>
 #include <functional>

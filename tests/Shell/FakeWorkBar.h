@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shell/SelectedNodeActions.h"
-#include "Shell/WorkBarActions.h"
+#include "Tree/SelectedNodeActions.h"
+#include "Tree/WorkBarActions.h"
 
 #include <QStringList>
 #include <initializer_list>

@@ -1,5 +1,6 @@
-#include "Shell/HandOverState.h"
+#include "Tree/HandOverState.h"
 
+#include "Kernel/AConnection.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ TEST(HandOverState, TakenValuesResetAndOthersStay) {
 
 TEST(HandOverState, DebuggerRequestKeepsTextsNotGivenAndItsConnection) {
     HandOverState state;
-    auto* connection = reinterpret_cast<AConnection*>(0x1000);
+    AConnection session;
+    AConnection* connection = &session;
     const QString owner = QStringLiteral("SCOTT"), name = QStringLiteral("P1"), kind = QStringLiteral("1");
     const QString line = QStringLiteral("12"), position = QStringLiteral("3");
     state.SetOpenNameForDebugger(connection, &owner, &name, &kind, &line, &position, 12);

@@ -1,13 +1,16 @@
 #include "FakeProject.h"
 #include "Frames/AFullScreenMode.h"
+#include "Frames/AViewContainer.h"
+#include "Kernel/AConnection.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/AStatusBar.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
-#include "Shell/CommandIds.h"
 #include "Shell/CommandRouter.h"
 #include "ShellFixture.h"
+#include "Tree/HandOverState.h"
+#include "platform/CommandIds.h"
 #include "platform/Language.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
@@ -27,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -212,7 +216,8 @@ TEST_F(MainFrameTest, DoubleClickOpensOnlyLinesWithAPlaceAndAConnection) {
     error.owner = QStringLiteral("SCOTT");
     error.name = QStringLiteral("P1");
     error.type = 118;
-    error.connection = reinterpret_cast<AConnection*>(0x40);
+    auto session = std::make_unique<AConnection>();
+    error.connection = session.get();
     frame->ShowOutputLine(error);
     frame->AddOutputLineText(QStringLiteral("Statement processed."));
     EXPECT_EQ(edit()->document()->findBlockByNumber(0).text(),
@@ -225,16 +230,46 @@ TEST_F(MainFrameTest, DoubleClickOpensOnlyLinesWithAPlaceAndAConnection) {
     EXPECT_EQ(dispatched[0].owner, QStringLiteral("SCOTT"));
     EXPECT_EQ(dispatched[0].type, QStringLiteral("118"));
 
-    frame->ConnectionClosed(error.connection);
+    session.reset();
     output()->OnLButtonDblClk(0);
     EXPECT_EQ(dispatched.size(), 1u) << "a line of a closed connection only beeps";
+}
+
+TEST_F(MainFrameTest, AClosedConnectionIsLetGoByItsWindowTheHandOverAndTheOutputLines) {
+    std::vector<OutputLineFields> dispatched;
+    output()->SetDispatcher([&dispatched](const OutputLineFields& fields) {
+        dispatched.push_back(fields);
+        return true;
+    });
+    auto session = std::make_unique<AConnection>();
+    QWidget view;
+    AViewContainer window(&view);
+    window.SetConnection(session.get());
+    HandOverState state;
+    state.SetThreadConnection(session.get());
+    const QString owner = QStringLiteral("SCOTT"), name = QStringLiteral("P1");
+    state.SetOpenNameForDebugger(session.get(), &owner, &name, nullptr, nullptr, nullptr, 3);
+    OutputLine error;
+    error.text = QStringLiteral("1 - Line 4 Pos 7 : PLS-00103");
+    error.line = QStringLiteral("4");
+    error.position = QStringLiteral("7");
+    error.connection = session.get();
+    frame->ShowOutputLine(error);
+
+    session.reset();
+    EXPECT_EQ(window.GetConnection(), nullptr);
+    EXPECT_EQ(state.GetThreadConnection(), nullptr);
+    EXPECT_EQ(state.GetOpenNameForDebugger(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1), nullptr);
+    output()->OnLButtonDblClk(0);
+    EXPECT_TRUE(dispatched.empty()) << "the line of a closed connection opens nothing";
 }
 
 TEST_F(MainFrameTest, ClearingWhileHiddenEmptiesTextAndLinksTogether) {
     OutputLine error;
     error.text = QStringLiteral("old");
     error.line = error.position = QStringLiteral("1");
-    error.connection = reinterpret_cast<AConnection*>(0x40);
+    AConnection session;
+    error.connection = &session;
     frame->ShowOutputLine(error);
     frame->RunCommand(CommandId::ViewOutput);
     ASSERT_FALSE(output()->isVisibleTo(frame.get()));

@@ -1,7 +1,7 @@
 #include "Shell/MainMenuTable.h"
 
+#include "AMenu/CommandTable.h"
 #include "AMenu/MenuCommandTable.h"
-#include "Shell/CommandTable.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "Shell/OutputLines.h"
 
+#include "Kernel/AConnection.h"
 #include "Shell/ThreadOutputQueue.h"
 #include "support/TestEnvironment.h"
 
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace {
-
-AConnection* fakeConnection(std::uintptr_t n) {
-    return reinterpret_cast<AConnection*>(n);
-}
 
 OutputLine errorLine(int i, AConnection* connection) {
     OutputLine line;
@@ -29,7 +26,8 @@ OutputLine errorLine(int i, AConnection* connection) {
 
 TEST(OutputLines, NumberedFromTwoAndLinkedBelow1024) {
     OutputLines lines;
-    AConnection* connection = fakeConnection(0x10);
+    AConnection kept;
+    AConnection* connection = &kept;
     EXPECT_EQ(lines.Append(errorLine(1, connection)), 2);
     for (int i = 2; i <= 1023; ++i) {
         lines.Append(errorLine(i, connection));
@@ -59,23 +57,24 @@ TEST(OutputLines, FieldsNotGivenAreNotStoredAndTypeZeroHasNoText) {
 
 TEST(OutputLines, ClearAndClosedConnectionsDropEveryLink) {
     OutputLines lines;
-    AConnection* kept = fakeConnection(0x10);
-    AConnection* closed = fakeConnection(0x20);
-    lines.Append(errorLine(1, kept));
-    lines.Append(errorLine(2, closed));
-    lines.ForgetConnection(closed);
+    AConnection kept;
+    auto closed = std::make_unique<AConnection>();
+    lines.Append(errorLine(1, &kept));
+    lines.Append(errorLine(2, closed.get()));
+    closed.reset();
     EXPECT_TRUE(lines.FieldsOf(2).CanOpen());
     EXPECT_EQ(lines.FieldsOf(3).connection, nullptr);
 
     lines.Clear();
     EXPECT_EQ(lines.FieldsOf(2).connection, nullptr);
-    EXPECT_EQ(lines.Append(errorLine(3, kept)), 2);
+    EXPECT_EQ(lines.Append(errorLine(3, &kept)), 2);
 }
 
 TEST(OutputLines, PayloadIsForgottenWhenItsWindowGoes) {
     OutputLines lines;
     auto window = std::make_unique<QObject>();
-    OutputLine line = errorLine(1, fakeConnection(0x10));
+    AConnection connection;
+    OutputLine line = errorLine(1, &connection);
     line.payload = window.get();
     lines.Append(line);
     EXPECT_EQ(lines.FieldsOf(2).payload, window.get());

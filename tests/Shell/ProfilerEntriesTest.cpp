@@ -2,7 +2,7 @@
 
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/PreferenceFolder.h"
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

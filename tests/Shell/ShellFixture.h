@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Settings/Preferences/PreferenceInstaller.h"
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

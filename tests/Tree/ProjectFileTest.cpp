@@ -1,4 +1,6 @@
 #include "../Shell/ShellFixture.h"
+#include "DBUtilities/AUtil.h"
+#include "Kernel/ConnectionIds.h"
 #include "ProjectTestNodes.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
@@ -10,7 +12,9 @@
 #include "Tree/CWorkBar.h"
 #include "Tree/ProjectFileInput.h"
 #include "Tree/ProjectFileOutput.h"
+#include "platform/PasswordProtection.h"
 #include "support/FileDialogAnswer.h"
+#include "support/FileSizeLimit.h"
 #include "support/MessageRecorder.h"
 #include "support/TestEnvironment.h"
 
@@ -167,6 +171,17 @@ TEST_F(ProjectFileTest, AFileThatCannotBeWrittenKeepsTheProjectUnsaved) {
     EXPECT_EQ(SaveAs(Path(QStringLiteral("missing/folder/p.kvn"))), 0);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("Can not save the actual project.")));
+    EXPECT_EQ(bar->IsProjectSaved(), 0);
+
+    // A disk that takes only part of the file keeps the old one whole.
+    const QString path = Write(QStringLiteral("old.kvn"), QByteArray("the old project"));
+    boxes.clear();
+    {
+        const FileSizeLimit limit(64);
+        EXPECT_EQ(SaveAs(path), 0);
+    }
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(Read(path), QByteArray("the old project"));
     EXPECT_EQ(bar->IsProjectSaved(), 0);
 }
 
@@ -331,6 +346,54 @@ TEST_F(ProjectFileTest, AClearPasswordOfAnOlderFileIsReadAndSavedProtected) {
     EXPECT_FALSE(Read(resaved).contains("tiger"));
     ASSERT_EQ(bar->OpenProject(resaved), 1);
     EXPECT_EQ(NodeAt<ATreeTestConnection>({0})->m_password, QStringLiteral("tiger"));
+}
+
+// A connection node of a database system as its project entry shows it: it bears the system's
+// class name and has nothing of its own about passwords.
+class SystemRootStandIn : public ATreeElement {
+public:
+    explicit SystemRootStandIn(const ConnectionKind& system)
+        : m_record{system.rootClassName, nullptr}, m_kind{system.rootElement, 512, 146, 47} {
+        SetClassName(system.rootClassName);
+    }
+    const ATreeRuntimeClass* GetRuntimeClass() const override { return &m_record; }
+    using ATreeElement::Create;
+    bool Create(AWorkTree* tree, ATreeElement* parent) override {
+        return CreateItem(tree, *GetTitle(), m_kind, parent);
+    }
+
+private:
+    ATreeRuntimeClass m_record;
+    ATreeNodeKind m_kind;
+};
+
+TEST_F(ProjectFileTest, TheConnectionNodeOfEverySystemSavesItsPasswordProtected) {
+    const QString password = QStringLiteral("s3cret-word");
+    for (const ConnectionKind* system : ConnectionKinds::All) {
+        // The system's own class, once it is part of the program, takes the index of its row.
+        if (const std::unique_ptr<ATreeElement> real{AUtil().CreateObjectDynamic(system->rootClassName)}) {
+            EXPECT_EQ(real->GetPasswordParameterIndex(), system->login.passwordParameter)
+                << system->rootClassName;
+        }
+        auto* node = new SystemRootStandIn(*system);
+        QStringList parameters(5, QStringLiteral("x"));
+        parameters[system->login.passwordParameter] = password;
+        node->InitializeClass(&parameters);
+        add(node, bar->GetProjectRoot(), QString::fromLatin1(system->rootClassName));
+    }
+    const QString path = Path(QStringLiteral("systems.kvn"));
+    ASSERT_EQ(SaveAs(path), 1);
+    const QByteArray bytes = Read(path);
+    EXPECT_FALSE(bytes.contains(password.toUtf8()));
+    const QList<F::Entry> entries = entriesOf(bytes);
+    ASSERT_EQ(entries.size(), qsizetype(ConnectionKinds::All.size()));
+    for (const F::Entry& e : entries) {
+        const ConnectionKind* system = ConnectionKinds::ofRootClass(e.record.className);
+        ASSERT_NE(system, nullptr) << qPrintable(e.record.className);
+        const QString stored = e.parameters.value(system->login.passwordParameter);
+        EXPECT_TRUE(PasswordProtection::isProtected(stored)) << system->rootClassName;
+        EXPECT_EQ(PasswordProtection::unprotect(stored), password) << system->rootClassName;
+    }
 }
 
 TEST_F(ProjectFileTest, ClonesFindTheirSourceInTheFileOrStayUnconnected) {

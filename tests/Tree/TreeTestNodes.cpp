@@ -2,8 +2,8 @@
 
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
-#include "Shell/AppContext.h"
 #include "Tree/CObjRegistry.h"
+#include "platform/AppContext.h"
 
 namespace {
 

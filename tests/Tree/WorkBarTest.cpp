@@ -233,7 +233,7 @@ TEST_F(WorkBar, ShowsTheProjectTreeForALook) {
     QTest::qWait(50);
     grabToPng(frame.get(), QStringLiteral("workbar"));
     EXPECT_EQ(bar()->windowTitle(), Strings::load(5012));
-    EXPECT_EQ(bar()->GetMainImageList().size(), NodeImages::count());
+    EXPECT_EQ(bar()->GetMainImageList().size(), NodeImages::table.count());
     EXPECT_EQ(bar()->GetMainMiniImageList().at(72).size(), QSize(16, 16));
 }
 

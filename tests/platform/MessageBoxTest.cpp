@@ -2,7 +2,12 @@
 
 #include "support/MessageRecorder.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 TEST(MessageBox, BoxesTakeTheirCaptionsFromTheStringTable) {
     MessageRecorder recorder;
@@ -29,4 +34,28 @@ TEST(MessageBox, WithoutAResponderABoxGetsItsSafestAnswer) {
     EXPECT_EQ(MessageBox::question(QStringLiteral("Save?"), true), MessageBox::IdCancel);
     EXPECT_EQ(MessageBox::showMessage(QStringLiteral("Done")), MessageBox::IdOk);
     MessageBox::setResponder(previous);
+}
+
+TEST(MessageBox, ABoxAskedOnAWorkerIsShownOnTheApplicationThreadAndAnswersTheWorker) {
+    QThread* shownOn = nullptr;
+    const MessageBox::Responder previous = MessageBox::setResponder([&](const MessageBox::Request& request) {
+        shownOn = QThread::currentThread();
+        return request.text == QStringLiteral("Retry?") ? MessageBox::IdRetry : MessageBox::IdOk;
+    });
+    std::atomic<int> answer{0};
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        answer = MessageBox::show(QStringLiteral("Retry?"), QStringLiteral("c"), MessageBox::Icon::Question,
+                                  MessageBox::Buttons::RetryCancel);
+        done = true;
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!done && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    MessageBox::setResponder(previous);
+
+    EXPECT_EQ(answer, MessageBox::IdRetry);
+    EXPECT_EQ(shownOn, QCoreApplication::instance()->thread());
 }

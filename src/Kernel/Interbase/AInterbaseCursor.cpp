@@ -131,8 +131,10 @@ void AInterbaseCursor::getFieldInfo(int column, QString* name, int* type) {
     if (!m_open || column < 0 || column >= m_output.used() || column >= m_output.allocated())
         return;
     const XSQLVAR& var = m_output.at(column);
+    // The alias where the statement gives one, otherwise the column's own name.
     if (name)
-        *name = QString::fromUtf8(var.sqlname, var.sqlname_length);
+        *name = var.aliasname_length > 0 ? QString::fromUtf8(var.aliasname, var.aliasname_length)
+                                         : QString::fromUtf8(var.sqlname, var.sqlname_length);
     if (type)
         *type = var.sqltype & ~1;
 }
@@ -188,7 +190,9 @@ int AInterbaseCursor::execute() {
 int AInterbaseCursor::fetch() {
     if (!m_open || !m_output.hasBuffers())
         return 1;
-    if (statementType() == isc_info_sql_stmt_select_for_upd &&
+    // The type execute asked for: an information call between fetches would take the error that
+    // the client keeps for the next fetch and leave the fetch a different one.
+    if (m_type == isc_info_sql_stmt_select_for_upd &&
         !check(isc_dsql_set_cursor_name(m_status.data(), &m_statementHandle, CursorName, 0))) {
         display_error();
         return 1;

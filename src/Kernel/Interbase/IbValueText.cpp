@@ -2,14 +2,22 @@
 
 #include "Kernel/ColumnBuffers.h"
 
+#include <charconv>
 #include <cstring>
 #include <ctime>
 
 namespace {
 
+// The character set of binary text: its values are bytes, not characters.
+constexpr int OctetsCharacterSet = 1;
+
+int characterSet(const XSQLVAR& column) {
+    return column.sqlsubtype & 0xFF;
+}
+
 // Character set ids of the client library and the most bytes one character takes in them.
-int bytesPerCharacter(short subtype) {
-    switch (subtype & 0xFF) {
+int bytesPerCharacter(int characterSet) {
+    switch (characterSet) {
     case 3: // UNICODE_FSS
         return 3;
     case 4: // UTF8
@@ -42,7 +50,26 @@ QString scaled(long long value, int scale) {
 }
 
 QString date(const std::tm& t) {
-    return QString::asprintf("%4d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    return QString::asprintf("%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+}
+
+// The ten-thousandths of a second that a stored time keeps.
+QString fraction(ISC_TIME time) {
+    return QString::asprintf(".%04u", unsigned(time % 10000));
+}
+
+// The shortest text that reads back as the same number.
+template <class T> QString shortest(T value) {
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    return QString::fromLatin1(digits, qsizetype(result.ptr - digits));
+}
+
+void textOrBytes(const XSQLVAR& column, const char* data, std::size_t size, QString& text) {
+    if (characterSet(column) == OctetsCharacterSet)
+        AssignHex(text, data, size);
+    else
+        AssignUtf8(text, data, size);
 }
 
 QString clock(const std::tm& t) {
@@ -50,13 +77,23 @@ QString clock(const std::tm& t) {
 }
 
 void fixedText(const XSQLVAR& column, QString& text) {
+    if (characterSet(column) == OctetsCharacterSet) {
+        AssignHex(text, column.sqldata, std::size_t(column.sqllen));
+        return;
+    }
     AssignUtf8(text, column.sqldata, std::size_t(column.sqllen));
-    // A multi-byte character set pads to its byte length; keep the declared characters only.
-    const qsizetype declared = column.sqllen / bytesPerCharacter(column.sqlsubtype);
+    // A multi-byte character set pads to its length in bytes; the value shows its declared
+    // number of characters, padded with blanks.
+    const qsizetype declared = column.sqllen / bytesPerCharacter(characterSet(column));
     qsizetype end = text.size();
-    while (end > declared && text.at(end - 1) == QLatin1Char(' '))
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
         --end;
     text.truncate(end);
+    qsizetype characters = 0;
+    for (const QChar unit : std::as_const(text))
+        characters += unit.isLowSurrogate() ? 0 : 1;
+    if (characters < declared)
+        text.append(QString(declared - characters, QLatin1Char(' ')));
 }
 
 } // namespace
@@ -70,16 +107,16 @@ void IbColumnToText(const XSQLVAR& column, QString& text) {
     std::tm t{};
     switch (column.sqltype & ~1) {
     case SQL_VARYING:
-        AssignUtf8(text, data + 2, std::size_t(read<unsigned short>(data)));
+        textOrBytes(column, data + 2, std::size_t(read<unsigned short>(data)), text);
         break;
     case SQL_TEXT:
         fixedText(column, text);
         break;
     case SQL_DOUBLE:
-        text = QString::asprintf("%.15g", read<double>(data));
+        text = shortest(read<double>(data));
         break;
     case SQL_FLOAT:
-        text = QString::asprintf("%.8g", double(read<float>(data)));
+        text = shortest(read<float>(data));
         break;
     case SQL_SHORT:
         text = scaled(read<short>(data), column.sqlscale);
@@ -93,7 +130,7 @@ void IbColumnToText(const XSQLVAR& column, QString& text) {
     case SQL_TIMESTAMP: {
         const auto value = read<ISC_TIMESTAMP>(data);
         isc_decode_timestamp(&value, &t);
-        text = date(t) + QLatin1Char(' ') + clock(t);
+        text = date(t) + QLatin1Char(' ') + clock(t) + fraction(value.timestamp_time);
         break;
     }
     case SQL_TYPE_DATE: {
@@ -105,7 +142,7 @@ void IbColumnToText(const XSQLVAR& column, QString& text) {
     case SQL_TYPE_TIME: {
         const auto value = read<ISC_TIME>(data);
         isc_decode_sql_time(&value, &t);
-        text = clock(t) + QString::asprintf(".%04ld", long(value % 10000));
+        text = clock(t) + fraction(value);
         break;
     }
     case SQL_BLOB:

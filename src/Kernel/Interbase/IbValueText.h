@@ -4,6 +4,8 @@
 #include <ibase.h>
 
 // The text of one fetched column: "NULL" for a null value, text columns as stored (fixed text
-// with its padding, up to its declared characters), numbers with their scale, dates and times
-// decoded, "(Blob)" for a blob.
+// padded to its declared characters), binary (OCTETS) text in hexadecimal, numbers with their
+// scale, floating-point numbers in the shortest form that reads back as the same value, dates
+// with four-digit years, times and timestamps with their ten-thousandths of a second, "(Blob)"
+// for a blob.
 void IbColumnToText(const XSQLVAR& column, QString& text);

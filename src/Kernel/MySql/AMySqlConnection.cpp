@@ -3,6 +3,7 @@
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Kernel/MySql/MySqlErrorBox.h"
 #include "Kernel/SqlIdentifier.h"
+#include "Kernel/TransactionCommand.h"
 
 AMySqlConnection::AMySqlConnection() : AConnection(ConnectionKinds::MySql), m_handle(NewMySqlHandle()) {}
 
@@ -68,24 +69,12 @@ bool AMySqlConnection::DropDatabase(const QString& name) {
     return runDatabaseStatement("DROP DATABASE ", name);
 }
 
-bool AMySqlConnection::runTransactionCommand(const QString& statement) {
-    QString text = statement;
-    AMySqlCursor cursor(this, &text, 1);
-    if (cursor.execute() != 0) {
-        cursor.display_error();
-        cursor.close();
-        return false;
-    }
-    cursor.close();
-    return true;
-}
-
 bool AMySqlConnection::Commit() {
-    return runTransactionCommand(QStringLiteral("commit"));
+    return RunTransactionCommand<AMySqlCursor>(this, QStringLiteral("commit")) == 1;
 }
 
 bool AMySqlConnection::Rollback() {
-    return runTransactionCommand(QStringLiteral("rollback"));
+    return RunTransactionCommand<AMySqlCursor>(this, QStringLiteral("rollback")) == 1;
 }
 
 bool AMySqlConnection::CancelQuery() {

@@ -38,7 +38,6 @@ public:
 
 private:
     bool runDatabaseStatement(const char* verb, const QString& name);
-    bool runTransactionCommand(const QString& statement);
 
     MySqlPtr m_handle;
     bool m_connected = false;

@@ -8,6 +8,29 @@ namespace {
 
 const QString NullText = QStringLiteral("(null)");
 
+// The character set number of binary strings.
+constexpr unsigned int BinaryCharacterSet = 63;
+
+// Bytes rather than text: BIT values, and strings and blobs of the binary character set (numbers
+// and dates carry that character set as well, but arrive as text).
+bool isBinary(const MYSQL_FIELD& field) {
+    switch (field.type) {
+    case MYSQL_TYPE_BIT:
+    case MYSQL_TYPE_GEOMETRY:
+        return true;
+    case MYSQL_TYPE_STRING:
+    case MYSQL_TYPE_VAR_STRING:
+    case MYSQL_TYPE_VARCHAR:
+    case MYSQL_TYPE_TINY_BLOB:
+    case MYSQL_TYPE_BLOB:
+    case MYSQL_TYPE_MEDIUM_BLOB:
+    case MYSQL_TYPE_LONG_BLOB:
+        return field.charsetnr == BinaryCharacterSet;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 AMySqlCursor::AMySqlCursor(AConnection* connection, QString* statement, int showErrors) {
@@ -60,6 +83,13 @@ void AMySqlCursor::takeResult() {
         return;
     m_result.reset(m_directAccess == 1 ? mysql_use_result(m_handle) : mysql_store_result(m_handle));
     recordError();
+    m_binary.clear();
+    if (m_result) {
+        const unsigned int fields = mysql_num_fields(m_result.get());
+        const MYSQL_FIELD* described = mysql_fetch_fields(m_result.get());
+        for (unsigned int i = 0; i < fields; ++i)
+            m_binary.push_back(isBinary(described[i]));
+    }
 }
 
 int AMySqlCursor::execute() {
@@ -98,10 +128,13 @@ void AMySqlCursor::getFieldInfo(int column, QString* name, int* type) {
 int AMySqlCursor::fetch() {
     if (!m_result)
         return 1;
+    // The session's error may be another cursor's (one refused while this result streams); only
+    // an error that this read raises is this cursor's.
+    const unsigned int before = m_directAccess == 1 ? mysql_errno(m_handle) : 0;
     MYSQL_ROW row = mysql_fetch_row(m_result.get());
     if (!row) {
         // A streamed result reports a broken read here; it ends the data like the end does.
-        if (m_directAccess == 1)
+        if (m_directAccess == 1 && mysql_errno(m_handle) != before)
             recordError();
         return 1;
     }
@@ -113,6 +146,8 @@ int AMySqlCursor::fetch() {
             continue;
         if (!row[i])
             *buffer = NullText;
+        else if (m_binary[i])
+            AssignHex(*buffer, row[i], lengths[i]);
         else
             AssignUtf8(*buffer, row[i], lengths[i]);
     }

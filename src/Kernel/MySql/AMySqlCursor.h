@@ -5,10 +5,14 @@
 #include "Kernel/CursorError.h"
 #include "Kernel/MySql/MySqlHandles.h"
 
+#include <vector>
+
 class AMySqlConnection;
 
 // One statement on a MySQL session. The statement runs when the cursor is made; execute takes
-// its result, buffered as a whole or, with direct access, streamed row by row.
+// its result, buffered as a whole or, with direct access, streamed row by row. Binary values
+// (BIT, and strings of the binary character set) arrive in hexadecimal, "0x" and two digits a
+// byte, so that a value read can be written back as the same bytes.
 class AMySqlCursor : public ACursor {
 public:
     static constexpr std::size_t MaxColumns = 10000;
@@ -47,6 +51,7 @@ private:
     AMySqlConnection* m_connection = nullptr;
     MYSQL* m_handle = nullptr;
     MySqlResultPtr m_result;
+    std::vector<bool> m_binary; // per column of the result: its values are bytes
     ColumnBuffers m_columns{MaxColumns};
     int m_resultPending = 1;
     int m_showErrors = 0;

@@ -1,6 +1,6 @@
 #include "Kernel/Oracle/OciLibrary.h"
 
-#include "Settings/ARegKey.h"
+#include "platform/RegistryText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,8 +34,8 @@ QString tr(const char* text) {
 
 QStringList OciLibrary::candidates() {
     QString configured;
-    if (RegReadString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                      QStringLiteral("OracleClientLibrary"), configured) &&
+    if (RegistryText::read(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                           QStringLiteral("OracleClientLibrary"), configured) &&
         !configured.trimmed().isEmpty())
         return {configured.trimmed()};
     QStringList paths;

@@ -1,6 +1,6 @@
 #include "Kernel/Oracle/RowidRewrite.h"
 
-#include "DBUtilities/SqlFromList.h"
+#include "Kernel/SqlFromList.h"
 
 namespace RowidRewrite {
 

@@ -2,6 +2,7 @@
 
 #include "Kernel/KernelTrace.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
+#include "Kernel/TransactionCommand.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 
@@ -38,6 +39,7 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
                                             "UTF8",
                                             nullptr};
     setCancelHandle(nullptr);
+    m_transactions.reset();
     m_connection.reset(PQconnectdbParams(keywords.data(), params.data(), 0));
     if (status() == StatusBad) {
         qDebug().noquote() << "Connection to database" << GetError();
@@ -59,6 +61,7 @@ int APostgreSQLConnection::status() const {
 
 int APostgreSQLConnection::disconnect() {
     setCancelHandle(nullptr);
+    m_transactions.reset();
     m_connection.reset();
     return 1;
 }
@@ -79,24 +82,12 @@ QString APostgreSQLConnection::GetError() const {
     return m_connection ? QString::fromUtf8(PQerrorMessage(m_connection.get())) : QString();
 }
 
-int APostgreSQLConnection::runTransactionCommand(const QString& statement) {
-    QString text = statement;
-    APostgreSQLCursor cursor(this, &text, 0);
-    if (cursor.execute() != 0) {
-        cursor.display_error();
-        cursor.close(1);
-        return 0;
-    }
-    cursor.close(1);
-    return 1;
-}
-
 int APostgreSQLConnection::Commit() {
-    return runTransactionCommand(QStringLiteral("commit"));
+    return RunTransactionCommand<APostgreSQLCursor>(this, QStringLiteral("commit"));
 }
 
 int APostgreSQLConnection::Rollback() {
-    return runTransactionCommand(QStringLiteral("rollback"));
+    return RunTransactionCommand<APostgreSQLCursor>(this, QStringLiteral("rollback"));
 }
 
 std::unique_ptr<APostgreSQLConnection> APostgreSQLConnection::clone() {

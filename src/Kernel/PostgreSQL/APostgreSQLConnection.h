@@ -3,6 +3,7 @@
 #include "Kernel/AConnection.h"
 #include "Kernel/BusyState.h"
 #include "Kernel/PostgreSQL/PgHandles.h"
+#include "Kernel/PostgreSQL/PgTransactionState.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,11 +51,12 @@ public:
     int GetBusy() const { return m_busy.get(); }
     void SetBusy(int state) { m_busy.set(state); }
     BusyState& busyState() { return m_busy; }
+    // The session's transaction as the cursors see it.
+    PgTransactionState& transactions() { return m_transactions; }
     // libpq's status of the session; StatusBad when there is none.
     int status() const;
 
 private:
-    int runTransactionCommand(const QString& statement);
     void setCancelHandle(PgCancelPtr handle);
 
     QString m_user;
@@ -64,6 +66,7 @@ private:
     QString m_database;
     BusyState m_busy;
     PgConnPtr m_connection;
+    PgTransactionState m_transactions;
     std::mutex m_cancelLock;
     PgCancelPtr m_cancel;
 };

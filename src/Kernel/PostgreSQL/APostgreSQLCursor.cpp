@@ -34,6 +34,7 @@ void APostgreSQLCursor::Instantiate(AConnection* connection, QString* statement,
     m_columns.clear();
     m_open = 0;
     m_declared = 0;
+    m_ticket = 0;
     m_failed = false;
     m_error = {};
     m_cursorName = QStringLiteral("KORVANE%1").arg(APostgreSQLConnection::GetUnique());
@@ -41,7 +42,6 @@ void APostgreSQLCursor::Instantiate(AConnection* connection, QString* statement,
 }
 
 int APostgreSQLCursor::open(AConnection* connection, QString* statement) {
-    m_begun = 0;
     m_statement = statement ? *statement : QString();
     if (m_open == 1)
         return 1;
@@ -50,13 +50,11 @@ int APostgreSQLCursor::open(AConnection* connection, QString* statement) {
                        : nullptr;
     if (!m_connection || !isQuery(m_statement))
         return 1;
-    PgResultPtr result = send(QStringLiteral("BEGIN"));
-    if (result && PQresultStatus(result.get()) == PGRES_COMMAND_OK) {
-        m_begun = 1;
+    PgResultPtr failure;
+    m_ticket = m_connection->transactions().enter(session(), failure);
+    if (m_ticket != 0)
         return 0;
-    }
-    fail(result.get());
-    display_error();
+    report(failure.get());
     return 1;
 }
 
@@ -83,23 +81,32 @@ int APostgreSQLCursor::execute() {
     m_connection->busyState().startStatement();
     PgResultPtr result;
     if (isQuery(m_statement)) {
-        m_declared = 1;
+        // BEGIN failed when the cursor was made; that failure was reported then.
+        if (m_ticket == 0)
+            return 1;
+        // Parsed on its own first, so that an error quotes the statement and counts its position
+        // as the user wrote it, not inside the declare statement around it.
+        PgResultPtr parsed(PQprepare(session(), "", m_statement.toUtf8().constData(), 0, nullptr));
+        if (!parsed || PQresultStatus(parsed.get()) != PGRES_COMMAND_OK)
+            return report(parsed.get());
         result = send(QStringLiteral("DECLARE %1 CURSOR FOR %2").arg(m_cursorName, m_statement));
     } else {
         result = send(m_statement);
     }
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK)
+    if (status == PGRES_COMMAND_OK) {
+        m_declared = m_ticket != 0 ? 1 : 0;
+        m_connection->transactions().observe(session());
         return 0;
-    if (status == PGRES_TUPLES_OK && !m_declared) {
+    }
+    if (status == PGRES_TUPLES_OK && m_ticket == 0) {
         m_rows = std::move(result);
         m_nextRow = 0;
         m_rowsFromStatement = true;
+        m_connection->transactions().observe(session());
         return 0;
     }
-    fail(result.get());
-    display_error();
-    return 1;
+    return report(result.get());
 }
 
 int APostgreSQLCursor::fetch() {
@@ -115,9 +122,7 @@ int APostgreSQLCursor::fetch() {
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         m_rows.reset();
-        fail(result.get());
-        display_error();
-        return 1;
+        return report(result.get());
     }
     m_rows = std::move(result);
     m_nextRow = 0;
@@ -146,22 +151,14 @@ int APostgreSQLCursor::countFields(int move) {
     if (!m_connection)
         return 0;
     if (move == 1 && m_declared) {
-        PgResultPtr forward = send(QStringLiteral("FETCH FORWARD 1 in %1").arg(m_cursorName));
-        if (!forward || PQresultStatus(forward.get()) != PGRES_TUPLES_OK) {
-            fail(forward.get());
-            display_error();
+        // The server keeps the unquoted cursor name in lower case.
+        PgResultPtr described(PQdescribePortal(session(), m_cursorName.toLower().toUtf8().constData()));
+        if (!described || PQresultStatus(described.get()) != PGRES_COMMAND_OK) {
+            report(described.get());
             return 0;
         }
-        const int count = PQnfields(forward.get());
-        // Forward one and back one leaves the server position where it was, also at the end.
-        PgResultPtr backward = send(QStringLiteral("FETCH BACKWARD 1 in %1").arg(m_cursorName));
-        if (!backward || PQresultStatus(backward.get()) != PGRES_TUPLES_OK) {
-            fail(backward.get());
-            display_error();
-            return 0;
-        }
-        m_described = std::move(backward);
-        return count;
+        m_described = std::move(described);
+        return PQnfields(m_described.get());
     }
     if (m_described)
         return PQnfields(m_described.get());
@@ -185,22 +182,34 @@ int APostgreSQLCursor::close(int commit) {
     m_rowsFromStatement = false;
     if (!m_connection)
         return 1;
-    if (m_declared)
+    PgTransactionState& transactions = m_connection->transactions();
+    // A server cursor whose transaction has ended is gone; closing it again would fail and
+    // abort the transaction that is open now.
+    if (m_declared && transactions.alive(session(), m_ticket))
         send(QStringLiteral("CLOSE %1").arg(m_cursorName));
-    // A transaction this cursor began is ended even when its declare failed: an aborted
-    // transaction left open would make every later statement of the session fail.
-    if ((m_declared || m_begun) && commit == 1)
-        send(QStringLiteral("COMMIT"));
+    transactions.leave(session(), m_ticket, commit == 1);
     m_declared = 0;
-    m_begun = 0;
+    m_ticket = 0;
     return 1;
 }
 
+PGconn* APostgreSQLCursor::session() const {
+    return m_connection ? m_connection->GetPGConnection() : nullptr;
+}
+
 PgResultPtr APostgreSQLCursor::send(const QString& statement) {
-    PGconn* connection = m_connection ? m_connection->GetPGConnection() : nullptr;
+    PGconn* connection = session();
     if (!connection)
         return nullptr;
     return PgResultPtr(PQexec(connection, statement.toUtf8().constData()));
+}
+
+int APostgreSQLCursor::report(const PGresult* result) {
+    fail(result);
+    if (m_connection)
+        m_connection->transactions().recover(session());
+    display_error();
+    return 1;
 }
 
 void APostgreSQLCursor::fail(const PGresult* result) {

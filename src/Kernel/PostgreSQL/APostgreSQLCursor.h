@@ -4,16 +4,17 @@
 #include "Kernel/ColumnBuffers.h"
 #include "Kernel/CursorError.h"
 #include "Kernel/PostgreSQL/PgHandles.h"
+#include "Kernel/PostgreSQL/PgTransactionState.h"
 
 #include <QString>
 
 class APostgreSQLConnection;
 
 // One statement on a PostgreSQL session. A query (a text that begins with SELECT) runs through a
-// named server-side cursor inside a transaction that the cursor begins and close(1) commits; its
-// rows are fetched from the server in blocks and handed out one per fetch. Any other statement is
-// sent as it is; when it returns rows anyway (WITH, VALUES, SHOW, EXPLAIN, ... RETURNING) they are
-// fetched from its result.
+// named server-side cursor inside a transaction (see PgTransactionState: the cursors' own, or the
+// user's when one is open); its rows are fetched from the server in blocks and handed out one per
+// fetch. Any other statement is sent as it is; when it returns rows anyway (WITH, VALUES, SHOW,
+// EXPLAIN, ... RETURNING) they are fetched from its result.
 class APostgreSQLCursor : public ACursor {
 public:
     // Rows asked of the server per round trip.
@@ -26,7 +27,7 @@ public:
     ~APostgreSQLCursor() override;
 
     void Instantiate(AConnection* connection, QString* statement, int showErrors) override;
-    // 0 when the transaction of a query was begun, 1 otherwise.
+    // 0 when a query's transaction is ready (begun or joined), 1 otherwise.
     int open(AConnection* connection, QString* statement) override;
     int bindPlaceHolder(AConnection* connection, QString* buffer) override;
     int describeSelect(AConnection* connection, QString* buffer) override;
@@ -57,12 +58,14 @@ public:
 private:
     PgResultPtr send(const QString& statement);
     void fail(const PGresult* result);
+    int report(const PGresult* result);
+    PGconn* session() const;
     bool busyRefused() const;
     void deliverRow();
 
     APostgreSQLConnection* m_connection = nullptr;
     int m_open = 0;
-    int m_begun = 1;
+    PgTransactionState::Ticket m_ticket = 0;
     int m_showErrors = 0;
     int m_bindPosition = 1;
     ColumnBuffers m_columns{MaxColumns};

@@ -72,7 +72,7 @@ int AVelocisConnection::disconnect() {
 void AVelocisConnection::display_error(void* statement) {
     const OdbcDiagnostic diagnostic = statement ? ReadOdbcDiagnostic(SQL_HANDLE_STMT, statement)
                                                 : ReadOdbcDiagnostic(SQL_HANDLE_DBC, m_connection.get());
-    if (diagnostic.native == 0)
+    if (!diagnostic.isFailure())
         return;
     MessageBox::error(QStringLiteral("ERROR(%1, %2):%3, threadid=%4\n")
                           .arg(diagnostic.state)

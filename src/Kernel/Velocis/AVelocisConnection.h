@@ -21,7 +21,7 @@ public:
 
     using AConnection::display_error;
     // The driver's error of the statement (or of the session when none is given) in an error
-    // box, when the driver gives a native code.
+    // box; a warning shows nothing.
     void display_error(void* statement);
 
     std::unique_ptr<AVelocisConnection> clone();

@@ -9,8 +9,11 @@ namespace {
 
 const QString NullText = QStringLiteral("NULL");
 
-// Characters read from the driver per call; longer values take several calls.
-constexpr std::size_t ReadChunk = 4096;
+// The first read of a value takes up to this many characters; a longer value grows the buffer.
+constexpr std::size_t FirstRead = 4096;
+// Room for a column name at first; a longer one is asked for again, whole.
+constexpr std::size_t NameRoom = 256;
+constexpr std::size_t MaxNameRoom = 32767;
 
 } // namespace
 
@@ -23,6 +26,8 @@ AVelocisCursor::~AVelocisCursor() {
 }
 
 void AVelocisCursor::Instantiate(AConnection* connection, QString* statement, int show) {
+    // A cursor given a new statement lets go of the result of its last one.
+    close();
     m_showErrors = show;
     m_columns.clear();
     m_statement = statement ? *statement : QString();
@@ -77,13 +82,23 @@ int AVelocisCursor::describeColumns() {
         return 1;
     }
     m_columnNames.clear();
+    std::vector<SQLWCHAR> name(NameRoom);
     for (SQLUSMALLINT column = 1; column <= SQLUSMALLINT(count); ++column) {
-        std::vector<SQLWCHAR> name(256);
         SQLSMALLINT length = 0, type = 0, scale = 0, nullable = 0;
         SQLULEN size = 0;
-        if (!OdbcSucceeded(SQLDescribeColW(m_statementHandle.get(), column, name.data(),
-                                           SQLSMALLINT(name.size()), &length, &type, &size, &scale,
-                                           &nullable))) {
+        auto describe = [&] {
+            return OdbcSucceeded(SQLDescribeColW(m_statementHandle.get(), column, name.data(),
+                                                 SQLSMALLINT(name.size()), &length, &type, &size, &scale,
+                                                 &nullable));
+        };
+        bool described = describe();
+        // A name that fills the buffer may have been cut, whatever length the driver says:
+        // asked for again with more room until it fits.
+        while (described && std::size_t(length) + 1 >= name.size() && name.size() < MaxNameRoom) {
+            name.resize(std::min(std::max(name.size() * 2, std::size_t(length) + 2), MaxNameRoom));
+            described = describe();
+        }
+        if (!described) {
             display_error();
             return 1;
         }
@@ -112,12 +127,13 @@ void AVelocisCursor::getFieldInfo(int column, QString* name, int* type) {
 }
 
 bool AVelocisCursor::readColumn(SQLUSMALLINT column, QString& text) {
-    std::vector<SQLWCHAR> chunk(ReadChunk + 1);
+    if (m_read.empty())
+        m_read.resize(FirstRead + 1);
     text.truncate(0);
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN result = SQLGetData(m_statementHandle.get(), column, SQL_C_WCHAR, chunk.data(),
-                                            SQLLEN(chunk.size() * sizeof(SQLWCHAR)), &indicator);
+        const SQLRETURN result = SQLGetData(m_statementHandle.get(), column, SQL_C_WCHAR, m_read.data(),
+                                            SQLLEN(m_read.size() * sizeof(SQLWCHAR)), &indicator);
         if (result == SQL_NO_DATA)
             return true;
         if (!OdbcSucceeded(result))
@@ -126,14 +142,19 @@ bool AVelocisCursor::readColumn(SQLUSMALLINT column, QString& text) {
             text = NullText;
             return true;
         }
-        // A part of the value fills the chunk but for its terminator; the last part says its length.
-        const bool more =
-            result == SQL_SUCCESS_WITH_INFO &&
-            (indicator == SQL_NO_TOTAL || std::size_t(indicator) >= ReadChunk * sizeof(SQLWCHAR));
-        const qsizetype units = more ? qsizetype(ReadChunk) : qsizetype(indicator / SQLLEN(sizeof(SQLWCHAR)));
-        text += FromOdbcText(chunk.data(), units);
+        // A part of the value fills the buffer but for its terminator; the driver then says how
+        // much is left (the length from this part on), and the rest comes in one more read.
+        const auto room = SQLLEN(m_read.size() - 1);
+        const bool known = indicator != SQL_NO_TOTAL;
+        const SQLLEN units = known ? indicator / SQLLEN(sizeof(SQLWCHAR)) : room + 1;
+        const bool more = result == SQL_SUCCESS_WITH_INFO && units > room;
+        text.append(reinterpret_cast<const QChar*>(m_read.data()), qsizetype(more ? room : units));
         if (!more)
             return true;
+        // Grown for the rest, or doubled while the driver cannot say; kept for the next rows.
+        const std::size_t wanted = known ? std::size_t(units - room) + 1 : m_read.size() * 2;
+        if (m_read.size() < wanted)
+            m_read.resize(wanted);
     }
 }
 
@@ -165,6 +186,7 @@ int AVelocisCursor::close() {
     if (!m_statementHandle)
         return 0;
     m_columnNames.clear();
+    m_read = {}; // the next statement starts with a small buffer again
     SQLFreeStmt(m_statementHandle.get(), SQL_CLOSE);
     const SQLRETURN result = SQLFreeHandle(SQL_HANDLE_STMT, m_statementHandle.release());
     return OdbcSucceeded(result) ? 1 : 0;
@@ -175,20 +197,27 @@ void AVelocisCursor::display_error() {
         m_connection->display_error(m_statementHandle.get());
 }
 
-long AVelocisCursor::get_error_code() {
-    const OdbcDiagnostic diagnostic = ReadOdbcDiagnostic(SQL_HANDLE_STMT, m_statementHandle.get());
+OdbcDiagnostic AVelocisCursor::readError() {
+    OdbcDiagnostic diagnostic = ReadOdbcDiagnostic(SQL_HANDLE_STMT, m_statementHandle.get());
     m_error.text = diagnostic.message;
-    return diagnostic.native;
+    return diagnostic;
+}
+
+long AVelocisCursor::get_error_code() {
+    return readError().native;
 }
 
 QString* AVelocisCursor::GetErrorCode() {
-    m_error.code = QString::number(get_error_code());
+    const OdbcDiagnostic diagnostic = readError();
+    // A failure without a native code (the driver manager's own, for one) reads as its SQLSTATE.
+    m_error.code = diagnostic.native == 0 && diagnostic.isFailure() ? diagnostic.state
+                                                                    : QString::number(diagnostic.native);
     return &m_error.code;
 }
 
 QString* AVelocisCursor::GetErrorText() {
     const OdbcDiagnostic diagnostic = ReadOdbcDiagnostic(SQL_HANDLE_STMT, m_statementHandle.get());
-    if (diagnostic.native != 0)
+    if (diagnostic.isFailure())
         m_error.text = diagnostic.message;
     return &m_error.text;
 }

@@ -6,6 +6,7 @@
 #include "Kernel/Velocis/OdbcHandle.h"
 
 #include <QStringList>
+#include <vector>
 
 class AVelocisConnection;
 
@@ -33,6 +34,7 @@ public:
     // 0 a row, 100 end of the data, otherwise the failing result of the fetch.
     int fetch() override;
     void display_error() override;
+    // The native code as text; a failure without one gives its SQLSTATE.
     QString* GetErrorCode() override;
     QString* GetErrorText() override;
 
@@ -45,6 +47,7 @@ public:
 private:
     int describeColumns();
     bool readColumn(SQLUSMALLINT column, QString& text);
+    OdbcDiagnostic readError();
 
     OdbcHandle m_statementHandle{nullptr, OdbcHandleDeleter{SQL_HANDLE_STMT}};
     int m_showErrors = 0;
@@ -54,5 +57,6 @@ private:
     QString m_statement;
     int m_executed = 0;
     QStringList m_columnNames;
+    std::vector<SQLWCHAR> m_read; // what a value is read into, grown with the longest one
     CursorError m_error;
 };

@@ -11,6 +11,13 @@ OdbcHandle AllocOdbcHandle(SQLSMALLINT type, SQLHANDLE parent) {
     return OdbcHandle(handle, OdbcHandleDeleter{type});
 }
 
+bool OdbcDiagnostic::isFailure() const {
+    if (native != 0)
+        return true;
+    return state.size() == 5 && !state.startsWith(QLatin1String("00")) &&
+           !state.startsWith(QLatin1String("01")) && !state.startsWith(QLatin1String("02"));
+}
+
 OdbcDiagnostic ReadOdbcDiagnostic(SQLSMALLINT type, SQLHANDLE handle) {
     OdbcDiagnostic diagnostic;
     if (!handle)

@@ -25,6 +25,10 @@ struct OdbcDiagnostic {
     QString state;
     long native = 0;
     QString message;
+
+    // A failure, not a warning or "no data" (SQLSTATE classes 01 and 02), also where the driver
+    // or the driver manager gives it no native code.
+    bool isFailure() const;
 };
 OdbcDiagnostic ReadOdbcDiagnostic(SQLSMALLINT type, SQLHANDLE handle);
 
@@ -32,6 +36,7 @@ OdbcDiagnostic ReadOdbcDiagnostic(SQLSMALLINT type, SQLHANDLE handle);
 inline SQLWCHAR* OdbcText(const QString& text) {
     return const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16()));
 }
+// Copied unit by unit: a U+FEFF or U+FFFE in the text is a character, never a byte-order mark.
 inline QString FromOdbcText(const SQLWCHAR* text, qsizetype length) {
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length);
+    return QString(reinterpret_cast<const QChar*>(text), length);
 }

@@ -2,7 +2,7 @@
 
 #include "Settings/OptionsDialog/OptionsPageIds.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 // The "General" page (template 240).
 #include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/CLabel.h"
+#include "Kernel/ConnectionIds.h"
 #include "Settings/OptionsDialog/APropertyPage.h"
 #include "Settings/OptionsDialog/OptionsPageIds.h"
 #include "platform/MessageBox.h"
@@ -31,10 +32,8 @@ constexpr APropertyPage::OptionButton generalFlags[] = {
     {283, Option::CheckInternet},
 };
 
-// The preferred databases with their picture in the small node-image list; "<none>" comes first.
+// The preferred databases come with their picture in the small node-image list; "<none>" first.
 constexpr int noneImage = 79;
-constexpr int databaseImages[] = {23, 47, 91, 102, 132, 145};
-static_assert(std::size(databaseImages) == std::size(Option::StartupDatabases));
 
 constexpr quint32 red = 255;
 
@@ -107,9 +106,8 @@ void APropertyPage::InitializeGeneral() {
 
     m_preferredDatabase->clear();
     m_preferredDatabase->InsertTheItem(noneImage, AOracleIconListBox::GetNoneElement());
-    for (std::size_t i = 0; i < std::size(databaseImages); ++i)
-        m_preferredDatabase->InsertTheItem(databaseImages[i],
-                                           QString::fromLatin1(Option::StartupDatabases[i]));
+    for (const ConnectionKind* system : ConnectionKinds::All)
+        m_preferredDatabase->InsertTheItem(system->nodeImage, QString::fromLatin1(system->startupName));
     m_preferredDatabase->SelectTheItem(AOracleIconListBox::GetNoneElement());
     m_preferredDatabase->SelectTheItem(m_options[Option::StartupDatabase]);
 

@@ -6,7 +6,7 @@
 #include "Settings/Preferences/PreferenceLookup.h"
 #include "Settings/Preferences/ProfileStore.h"
 #include "Settings/Preferences/XmlLibrary.h"
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringIds.h"

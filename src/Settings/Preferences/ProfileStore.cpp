@@ -1,6 +1,6 @@
 #include "Settings/Preferences/ProfileStore.h"
 
-#include "DBUtilities/AUtil.h"
+#include "Settings/AUtilPasswords.h"
 #include "Settings/Preferences/PreferenceDocument.h"
 #include "Settings/Preferences/ProfileElements.h"
 #include "Settings/Scrambler.h"
@@ -22,7 +22,7 @@ bool sameKey(const QString& stored, const QString& given) {
 
 // A stored password in the old scrambled form that decodes, which is to be stored protected.
 bool isDecodableLegacy(const QString& stored) {
-    if (stored.isEmpty() || !AUtil().IsLegacyPassword(stored))
+    if (stored.isEmpty() || !AUtilPasswords().IsLegacyPassword(stored))
         return false;
     QString password;
     QString keyText;
@@ -47,7 +47,7 @@ void ProfileStore::read(ProfileKind kind, PreferenceDocument& document) {
     const ProfileSystem& system = profileSystem(kind);
     const int password = system.fieldIndex(PasswordField);
     ProfileList& profiles = list(kind);
-    const AUtil util;
+    const AUtilPasswords util;
     for (xercesc::DOMElement* element : ProfileElements::find(document.walker(), system)) {
         if (int(profiles.size()) >= Capacity) {
             reportFull(system);
@@ -103,7 +103,7 @@ bool ProfileStore::insertNew(const ProfileSystem& system, PreferenceDocument& do
     }
     Profile stored = profile;
     const std::size_t password = std::size_t(system.fieldIndex(PasswordField));
-    stored[password] = AUtil().EncryptPassword(&profile[password]);
+    stored[password] = AUtilPasswords().EncryptPassword(&profile[password]);
     profiles.push_back(std::move(profile));
     if (!document.isEmpty())
         ProfileElements::InsertDBConnections(document.walker(), system, stored);
@@ -150,7 +150,7 @@ bool ProfileStore::dropAt(ProfileKind kind, PreferenceDocument& document, int in
 
 void ProfileStore::reportFull(const ProfileSystem& system) {
     if (system.limitBox == LimitBox::Error)
-        AUtil().PrintErrorMessageById(StringId::MaximalStoredConnections);
+        MessageBox::error(Strings::load(StringId::MaximalStoredConnections));
     else
         MessageBox::information(Strings::load(StringId::MaximalStoredConnections));
 }

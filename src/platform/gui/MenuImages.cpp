@@ -1,7 +1,5 @@
 #include "platform/gui/MenuImages.h"
 
-#include "platform/gui/ImageTable.h"
-
 #include <array>
 
 namespace MenuImages {
@@ -58,24 +56,8 @@ constexpr std::array kRows = {
     ImageRow{982, 46}, // 46: macro manager
 };
 
-constexpr ImageTable kTable(kRows, "menu", "menu");
-
 } // namespace
 
-int count() {
-    return kTable.count();
-}
-QString path(int imageIndex) {
-    return kTable.path(imageIndex);
-}
-QIcon icon(int imageIndex) {
-    return kTable.icon(imageIndex);
-}
-int iconResourceId(int imageIndex) {
-    return kTable.iconResourceId(imageIndex);
-}
-int imageIndex(int iconResourceId) {
-    return kTable.imageIndex(iconResourceId);
-}
+constexpr ImageTable table(kRows, "menu", "menu");
 
 } // namespace MenuImages

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QIcon>
-#include <QString>
+#include "platform/gui/ImageTable.h"
 
 // The 16 by 16 pictures of the popup menus' commands, by the image index of the command table.
 // Every picture is also known by the number of its icon resource.
@@ -9,10 +8,7 @@ namespace MenuImages {
 
 constexpr int kBlank = 0; // fully transparent: an empty picture area, unlike no picture at all
 
-int count();
-QString path(int imageIndex);
-QIcon icon(int imageIndex);
-int iconResourceId(int imageIndex);
-int imageIndex(int iconResourceId);
+// count, path, icon, iconResourceId and imageIndex of the set.
+extern const ImageTable table;
 
 } // namespace MenuImages

@@ -1,7 +1,5 @@
 #include "platform/gui/NodeImages.h"
 
-#include "platform/gui/ImageTable.h"
-
 #include <array>
 
 namespace NodeImages {
@@ -175,24 +173,8 @@ constexpr std::array kRows = {
     ImageRow{979, 162}, // 162: MS SQL Server database
 };
 
-constexpr ImageTable kTable(kRows, "nodes", "node");
-
 } // namespace
 
-int count() {
-    return kTable.count();
-}
-QString path(int imageIndex) {
-    return kTable.path(imageIndex);
-}
-QIcon icon(int imageIndex) {
-    return kTable.icon(imageIndex);
-}
-int iconResourceId(int imageIndex) {
-    return kTable.iconResourceId(imageIndex);
-}
-int imageIndex(int iconResourceId) {
-    return kTable.imageIndex(iconResourceId);
-}
+constexpr ImageTable table(kRows, "nodes", "node");
 
 } // namespace NodeImages

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QIcon>
-#include <QString>
+#include "platform/gui/ImageTable.h"
 
 // The pictures of the work bar's tree, by the image index a node stores. Every picture is also
 // known by the number of its icon resource, which a node keeps beside the index. The tree shows
@@ -17,10 +16,7 @@ constexpr int kNone = 79;         // the "<none>" entry of a picture list
 constexpr int kImageFile = 130;
 constexpr int kAudioFile = 131;
 
-int count();
-QString path(int imageIndex);
-QIcon icon(int imageIndex);
-int iconResourceId(int imageIndex);
-int imageIndex(int iconResourceId);
+// count, path, icon, iconResourceId and imageIndex of the set.
+extern const ImageTable table;
 
 } // namespace NodeImages

@@ -27,6 +27,12 @@ CursorRun run(AInterbaseConnection& connection, const QString& statement, int co
     return runStatement<AInterbaseCursor>(&connection, statement, columns, show);
 }
 
+// The rows of one expression selected from the one-row table.
+Rows selected(AInterbaseConnection& connection, const char* expression) {
+    return run(connection, QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(QLatin1String(expression)), 1)
+        .rows;
+}
+
 TEST(InterbaseConnectionTest, AttachesOnceAndKeepsItsValues) {
     KORVANE_REQUIRE_SERVER(server, "firebird");
     auto connection = connectTo(server);
@@ -73,13 +79,14 @@ TEST(InterbaseCursorTest, ValuesArriveAsTextByTheirType) {
             11);
     ASSERT_EQ(result.executeResult, 0);
     ASSERT_EQ(result.rows.size(), 3);
-    EXPECT_EQ(result.rows[0], QStringList({"1", "12.34", "7", "ab        ", "ab", "2024-02-29",
-                                           "13:05:09.1234", "2024-02-29 13:05:09", "(Blob)", "NULL", "0.5"}));
+    EXPECT_EQ(result.rows[0],
+              QStringList({"1", "12.34", "7", "ab        ", "ab", "2024-02-29", "13:05:09.1234",
+                           "2024-02-29 13:05:09.5000", "(Blob)", "NULL", "0.5"}));
     EXPECT_EQ(result.rows[1], QStringList({"2", "-0.05", "-7", "NULL", QStringLiteral("Grüße"), "NULL",
                                            "NULL", "NULL", "NULL", "NULL", "NULL"}));
     EXPECT_EQ(result.rows[2],
               QStringList({"3", "-12.34", "0", "x         ", "", "1999-12-31", "00:00:00.0000",
-                           "1999-12-31 23:59:59", "(Blob)", "short", "-2.25"}));
+                           "1999-12-31 23:59:59.0000", "(Blob)", "short", "-2.25"}));
 }
 
 TEST(InterbaseCursorTest, ScaledNumbersKeepTheirSignAndDigits) {
@@ -97,11 +104,67 @@ TEST(InterbaseCursorTest, ScaledNumbersKeepTheirSignAndDigits) {
         {"CAST(5 AS SMALLINT)", "5"},
         {"CAST(-9223372036854775807 AS BIGINT)", "-9223372036854775807"},
     };
-    for (const auto& c : cases) {
-        const CursorRun result = run(
-            *connection, QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(QLatin1String(c.expression)), 1);
-        EXPECT_EQ(result.rows, Rows({{QString::fromLatin1(c.text)}})) << c.expression;
+    for (const auto& c : cases)
+        EXPECT_EQ(selected(*connection, c.expression), Rows({{QString::fromLatin1(c.text)}})) << c.expression;
+}
+
+TEST(InterbaseCursorTest, ValuesReadAsTheServerHasThem) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    auto connection = connectTo(server);
+    const struct {
+        const char* expression;
+        QString text;
+    } cases[] = {
+        {"CAST('2024-02-29 13:05:09.1234' AS TIMESTAMP)", QStringLiteral("2024-02-29 13:05:09.1234")},
+        {"CAST('0001-01-01 00:00:00' AS TIMESTAMP)", QStringLiteral("0001-01-01 00:00:00.0000")},
+        {"DATE '0001-01-01'", QStringLiteral("0001-01-01")},
+        {"DATE '0999-12-31'", QStringLiteral("0999-12-31")},
+        {"CAST(123456789.123456789 AS DOUBLE PRECISION)", QStringLiteral("123456789.12345679")},
+        {"CAST(1.7976931348623157e308 AS DOUBLE PRECISION)", QStringLiteral("1.7976931348623157e+308")},
+        {"CAST(0.1 AS DOUBLE PRECISION)", QStringLiteral("0.1")},
+        {"CAST(-2.5e-300 AS DOUBLE PRECISION)", QStringLiteral("-2.5e-300")},
+        {"CAST(0.1 AS FLOAT)", QStringLiteral("0.1")},
+        {"CAST(_UTF8 x'F09F9880' AS CHAR(3) CHARACTER SET UTF8)", QStringLiteral(u"\U0001F600  ")},
+        {"CAST(_UTF8 'ab' AS CHAR(3) CHARACTER SET UTF8)", QStringLiteral("ab ")},
+        {"CAST(x'00FF0001' AS CHAR(4) CHARACTER SET OCTETS)", QStringLiteral("0x00FF0001")},
+        {"CAST(x'FFFE' AS VARCHAR(4) CHARACTER SET OCTETS)", QStringLiteral("0xFFFE")},
+        {"CAST(_UTF8 x'EFBBBF626F6D2D6669727374' AS VARCHAR(20) CHARACTER SET UTF8)",
+         QStringLiteral(u"\uFEFFbom-first")},
+        {"CAST(_UTF8 x'EFBBBF' AS CHAR(2) CHARACTER SET UTF8)", QStringLiteral(u"\uFEFF ")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(selected(*connection, c.expression), Rows({{c.text}})) << c.expression;
+}
+
+TEST(InterbaseCursorTest, ColumnsAreNamedByTheirAliases) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    auto connection = connectTo(server);
+    QString query = QStringLiteral("SELECT id AS \"Employee number\", code || ' ' || label AS FULL_NAME_2, "
+                                   "amount * 2 AS double_amount, id, amount * 3 FROM kernel_types");
+    AInterbaseCursor cursor(connection.get(), &query, 0);
+    ASSERT_EQ(cursor.countFields(connection.get()), 5);
+    QStringList names;
+    for (int column = 0; column < 5; ++column) {
+        QString name;
+        int type = 0;
+        cursor.getFieldInfo(column, &name, &type);
+        names.append(name);
     }
+    EXPECT_EQ(names, QStringList({"Employee number", "FULL_NAME_2", "DOUBLE_AMOUNT", "ID", "MULTIPLY"}));
+}
+
+TEST(InterbaseCursorTest, AnErrorAfterTheFirstRowIsTheServersOwn) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    auto connection = connectTo(server);
+    QString query =
+        QStringLiteral("SELECT 1 / (r - 2) FROM (SELECT FIRST 3 ROW_NUMBER() OVER () AS r FROM RDB$FIELDS)");
+    AInterbaseCursor cursor(connection.get(), &query, 0);
+    const CursorRun result = runCursor(cursor, connection.get(), 1);
+    EXPECT_EQ(result.rows, Rows({{"-1"}}));
+    EXPECT_EQ(result.lastFetch, 1);
+    EXPECT_EQ(*cursor.GetErrorCode(), QString::number(isc_arith_except));
+    EXPECT_TRUE(cursor.GetErrorText()->contains(QLatin1String("Integer divide by zero")))
+        << qPrintable(*cursor.GetErrorText());
 }
 
 TEST(InterbaseCursorTest, ALongValueComesBackWhole) {
@@ -133,8 +196,10 @@ TEST(InterbaseCursorTest, NamesWithQuotesBlanksAndHashAreQueriedAndDescribed) {
     QString name;
     int type = 0;
     cursor.getFieldInfo(1, &name, &type);
-    EXPECT_EQ(name, QStringLiteral("it's"));
+    EXPECT_EQ(name, QStringLiteral("ALIAS"));
     EXPECT_EQ(type, SQL_VARYING);
+    cursor.getFieldInfo(0, &name, &type);
+    EXPECT_EQ(name, QStringLiteral("a b#"));
     EXPECT_EQ(runCursor(cursor, connection.get(), 2).rows, Rows({{"1", "one"}, {"2", "NULL"}}));
     EXPECT_EQ(cursor.countFields(connection.get()), INT_MIN);
 }

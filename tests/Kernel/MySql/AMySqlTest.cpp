@@ -126,6 +126,69 @@ TEST(MySqlCursorTest, ValuesArriveWholeAndNullReadsNullTextOnEveryRow) {
     }
 }
 
+TEST(MySqlCursorTest, BinaryValuesArriveInHexadecimalAndTextAsStored) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    auto connection = connectTo(server);
+    run(*connection, useTestDatabase(server), 0);
+    run(*connection,
+        QStringLiteral("CREATE TEMPORARY TABLE bytes (bits BIT(64), b BLOB, vb VARBINARY(8), "
+                       "bn BINARY(3), n INT, t VARCHAR(20))"),
+        0);
+    run(*connection,
+        QStringLiteral("INSERT INTO bytes VALUES (b'%1', X'00FF0001', X'FFFE', X'41', 5, "
+                       "_utf8mb4 X'EFBBBF626F6D2D6669727374')")
+            .arg(QString(64, QLatin1Char('1'))),
+        0);
+    run(*connection, QStringLiteral("INSERT INTO bytes VALUES (b'1', X'', X'', NULL, NULL, X'EFBBBF')"), 0);
+    const struct {
+        const char* statement;
+        Rows rows;
+    } cases[] = {
+        {"SELECT bits, b, vb, bn FROM bytes ORDER BY bits DESC",
+         {{"0xFFFFFFFFFFFFFFFF", "0x00FF0001", "0xFFFE", "0x410000"},
+          {"0x0000000000000001", "0x", "0x", "(null)"}}},
+        {"SELECT n, t FROM bytes ORDER BY bits DESC",
+         {{"5", QStringLiteral(u"\uFEFFbom-first")}, {"(null)", QStringLiteral(u"\uFEFF")}}},
+        {"SELECT CAST('abc' AS BINARY), UNHEX('FF00'), HEX(X'FF00'), 1 + 1, DATE '2024-02-29'",
+         {{"0x616263", "0xFF00", "FF00", "2", "2024-02-29"}}},
+    };
+    for (const auto& c : cases) {
+        for (int direct : {0, 1}) {
+            QString text = QString::fromUtf8(c.statement);
+            AMySqlCursor cursor(connection.get(), &text, 0);
+            cursor.SetDirectAccess(direct);
+            EXPECT_EQ(runCursor(cursor, connection.get(), int(c.rows.first().size())).rows, c.rows)
+                << c.statement << " direct " << direct;
+        }
+    }
+}
+
+TEST(MySqlCursorTest, AStreamedResultKeepsItsOwnErrorWhenAnotherCursorIsRefused) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    auto connection = connectTo(server);
+    QString query = QStringLiteral("SELECT seq FROM seq_1_to_3"), other = QStringLiteral("SELECT 1");
+    run(*connection, useTestDatabase(server), 0);
+    AMySqlCursor streamed(connection.get(), &query, 0);
+    streamed.SetDirectAccess(1);
+    QString value;
+    streamed.describeSelect(connection.get(), &value);
+    ASSERT_EQ(streamed.execute(), 0);
+    ASSERT_EQ(streamed.fetch(), 0);
+    // The session cannot run a statement while a result streams: that is the second cursor's error.
+    AMySqlCursor refused(connection.get(), &other, 0);
+    EXPECT_EQ(*refused.GetErrorCode(), QStringLiteral("2014"));
+    refused.close();
+    int rows = 1;
+    while (streamed.fetch() == 0)
+        ++rows;
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(value, QStringLiteral("3"));
+    EXPECT_EQ(*streamed.GetErrorCode(), QStringLiteral("0"));
+    EXPECT_TRUE(streamed.GetErrorText()->isEmpty()) << qPrintable(*streamed.GetErrorText());
+    streamed.close();
+    EXPECT_EQ(run(*connection, other, 1).rows, Rows({{"1"}}));
+}
+
 TEST(MySqlCursorTest, AStreamedResultLeftUnreadDoesNotBlockTheSession) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     auto connection = connectTo(server);

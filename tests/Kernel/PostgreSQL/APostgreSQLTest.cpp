@@ -130,6 +130,166 @@ TEST(PostgreSQLCursorTest, ValuesArriveAsTextAndNullIsEmptyNotThePreviousValue) 
     EXPECT_EQ(result.rows[2][3], QString());
 }
 
+TEST(PostgreSQLCursorTest, ValuesAreTheServersOwnUpToTheirFirstCharacter) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    const struct {
+        const char* statement;
+        QString value;
+    } cases[] = {
+        {"SELECT E'\\uFEFFbom-first'", QStringLiteral(u"\uFEFFbom-first")},
+        {"SELECT E'\\uFEFF'", QStringLiteral(u"\uFEFF")},
+        {"SELECT E'\\uFFFEfffe-first'", QStringLiteral(u"\uFFFEfffe-first")},
+        {"SELECT E'a\\uFEFFb'", QStringLiteral(u"a\uFEFFb")},
+    };
+    for (const auto& c : cases) {
+        const CursorRun result = run(*connection, QString::fromUtf8(c.statement), 1);
+        EXPECT_EQ(result.rows, Rows({{c.value}})) << c.statement;
+    }
+}
+
+TEST(PostgreSQLCursorTest, AQueryInsideTheUsersTransactionLeavesItToTheUser) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    run(*connection, QStringLiteral("CREATE TEMP TABLE work (n integer)"), 0);
+    const struct {
+        const char* end;
+        const char* count;
+    } cases[] = {{"ROLLBACK", "0"}, {"COMMIT", "1"}};
+    for (const auto& c : cases) {
+        run(*connection, QStringLiteral("DELETE FROM work"), 0);
+        run(*connection, QStringLiteral("BEGIN"), 0);
+        run(*connection, QStringLiteral("INSERT INTO work VALUES (1)"), 0);
+        EXPECT_EQ(run(*connection, QStringLiteral("SELECT count(*) FROM work"), 1).rows, Rows({{"1"}}));
+        EXPECT_EQ(PQtransactionStatus(connection->GetPGConnection()), PQTRANS_INTRANS) << c.end;
+        EXPECT_EQ(run(*connection, QString::fromLatin1(c.end), 0).executeResult, 0);
+        EXPECT_EQ(PQtransactionStatus(connection->GetPGConnection()), PQTRANS_IDLE);
+        EXPECT_EQ(run(*connection, QStringLiteral("SELECT count(*) FROM work"), 1).rows,
+                  Rows({{QString::fromLatin1(c.count)}}))
+            << c.end;
+    }
+}
+
+TEST(PostgreSQLCursorTest, CursorsSharingASessionEachDeliverAllTheirRows) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    AConnection* session = connection.get();
+    QString many = QStringLiteral("SELECT g, repeat('x', 50) FROM generate_series(1, 3000) g"),
+            few = QStringLiteral("SELECT g FROM generate_series(1, 1500) g");
+    // Nested: the second cursor runs whole and is closed while the first is halfway.
+    {
+        APostgreSQLCursor outer(session, &many, 0);
+        QString g, x;
+        outer.describeSelect(session, &g);
+        outer.describeSelect(session, &x);
+        ASSERT_EQ(outer.execute(), 0);
+        int rows = 0;
+        while (rows < 10 && outer.fetch() == 0)
+            ++rows;
+        QString one = QStringLiteral("SELECT 1");
+        APostgreSQLCursor inner(session, &one, 0);
+        EXPECT_EQ(runCursor(inner, session, 1).rows, Rows({{"1"}}));
+        while (outer.fetch() == 0)
+            ++rows;
+        EXPECT_EQ(rows, 3000);
+        EXPECT_EQ(g, QStringLiteral("3000"));
+        EXPECT_EQ(outer.get_error_code(), 0);
+        outer.close(1);
+    }
+    // Interleaved: the first cursor made is closed first.
+    {
+        APostgreSQLCursor first(session, &many, 0), second(session, &few, 0);
+        QString a, x, b;
+        first.describeSelect(session, &a);
+        first.describeSelect(session, &x);
+        second.describeSelect(session, &b);
+        ASSERT_EQ(first.execute(), 0);
+        ASSERT_EQ(second.execute(), 0);
+        int rowsA = 0, rowsB = 0;
+        while (rowsA < 1200 && first.fetch() == 0)
+            ++rowsA;
+        while (rowsB < 1200 && second.fetch() == 0)
+            ++rowsB;
+        while (first.fetch() == 0)
+            ++rowsA;
+        first.close(1);
+        EXPECT_EQ(PQtransactionStatus(connection->GetPGConnection()), PQTRANS_INTRANS);
+        while (second.fetch() == 0)
+            ++rowsB;
+        EXPECT_EQ(rowsA, 3000);
+        EXPECT_EQ(rowsB, 1500);
+        EXPECT_EQ(second.get_error_code(), 0);
+        second.close(1);
+    }
+    EXPECT_EQ(PQtransactionStatus(connection->GetPGConnection()), PQTRANS_IDLE);
+}
+
+TEST(PostgreSQLCursorTest, ColumnsOfJoinsAndViewsAreCountedWithoutMovingTheCursor) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    // A view over joins, read in no order: its plan cannot scroll backwards.
+    QString query = QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
+                                   "WHERE table_name = 'kernel_types'");
+    APostgreSQLCursor cursor(connection.get(), &query, 0);
+    QString table, column;
+    cursor.describeSelect(connection.get(), &table);
+    cursor.describeSelect(connection.get(), &column);
+    ASSERT_EQ(cursor.execute(), 0);
+    ASSERT_EQ(cursor.countFields(1), 2);
+    QString name;
+    int type = 0;
+    cursor.getFieldInfo(1, &name, &type);
+    EXPECT_EQ(name, QStringLiteral("column_name"));
+    QStringList columns;
+    while (cursor.fetch() == 0)
+        columns.append(column);
+    EXPECT_EQ(cursor.get_error_code(), 0) << qPrintable(*cursor.GetErrorText());
+    columns.sort();
+    EXPECT_EQ(columns, QStringList({"amount", "at_stamp", "at_time", "big", "code", "id", "label", "notes",
+                                    "on_day"}));
+    cursor.close(1);
+}
+
+TEST(PostgreSQLCursorTest, AQueryThatFailsWhileFetchingDoesNotBlockTheSession) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    QString failing = QStringLiteral("SELECT 1 / (g - 2) FROM generate_series(1, 3) g"), value;
+    APostgreSQLCursor cursor(connection.get(), &failing, 0);
+    cursor.describeSelect(connection.get(), &value);
+    ASSERT_EQ(cursor.execute(), 0);
+    EXPECT_EQ(cursor.fetch(), 1);
+    EXPECT_EQ(*cursor.GetErrorCode(), QStringLiteral("22012"));
+    EXPECT_EQ(PQtransactionStatus(connection->GetPGConnection()), PQTRANS_IDLE);
+    // The failed cursor is still open: the next statements run all the same.
+    EXPECT_EQ(run(*connection, QStringLiteral("SELECT 2"), 1).rows, Rows({{"2"}}));
+    EXPECT_EQ(run(*connection, QStringLiteral("SHOW client_encoding"), 1).rows, Rows({{"UTF8"}}));
+    cursor.close(1);
+    EXPECT_EQ(run(*connection, QStringLiteral("SELECT 3"), 1).rows, Rows({{"3"}}));
+}
+
+TEST(PostgreSQLCursorTest, ErrorTextsQuoteTheStatementAsTheUserWroteIt) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    const struct {
+        const char* statement;
+        const char* text;
+    } cases[] = {
+        {"SELECT FROM WHERE",
+         "ERROR:  syntax error at or near \"WHERE\"\nLINE 1: SELECT FROM WHERE\n                    ^\n"},
+        {"SELECT nothing FROM kernel_types",
+         "ERROR:  column \"nothing\" does not exist\nLINE 1: SELECT nothing FROM kernel_types\n"
+         "               ^\n"},
+    };
+    for (const auto& c : cases) {
+        QString statement = QString::fromUtf8(c.statement);
+        APostgreSQLCursor cursor(connection.get(), &statement, 0);
+        EXPECT_EQ(cursor.execute(), 1);
+        EXPECT_EQ(*cursor.GetErrorText(), QString::fromUtf8(c.text));
+        cursor.close(1);
+    }
+    EXPECT_EQ(PQtransactionStatus(connection->GetPGConnection()), PQTRANS_IDLE);
+}
+
 TEST(PostgreSQLCursorTest, NamesWithQuotesBlanksAndHashAreQueried) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     auto connection = connectTo(server);

@@ -76,6 +76,85 @@ TEST(VelocisCursorTest, NullIsNeverThePreviousRowsValueAndLongValuesComeWhole) {
     EXPECT_EQ(result.rows[1][0], QStringLiteral("NULL"));
 }
 
+TEST(VelocisCursorTest, ValuesAreReadAsStoredWhateverTheirFirstCharacter) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    auto connection = connectTo(server);
+    const QString block(4096, QLatin1Char('a'));
+    const struct {
+        const char* statement;
+        QString value;
+    } cases[] = {
+        {"SELECT char(65279) || 'bom-first'", QStringLiteral(u"\uFEFFbom-first")},
+        {"SELECT char(65279)", QStringLiteral(u"\uFEFF")},
+        {"SELECT char(65534) || 'fffe-first'", QStringLiteral(u"\uFFFEfffe-first")},
+        {"SELECT printf('%.*c', 4095, 'a') || char(65279, 65534) || 'tail'",
+         block.left(4095) + QStringLiteral(u"\uFEFF\uFFFEtail")},
+        {"SELECT printf('%.*c', 4096, 'a') || char(65534) || 'tail'", block + QStringLiteral(u"\uFFFEtail")},
+        {"SELECT printf('%.*c', 8192, 'a') || char(65279) || 'tail'",
+         block + block + QStringLiteral(u"\uFEFFtail")},
+    };
+    for (const auto& c : cases) {
+        const CursorRun result = run(*connection, QString::fromUtf8(c.statement), 1);
+        ASSERT_EQ(result.rows.size(), 1) << c.statement;
+        EXPECT_TRUE(result.rows[0][0] == c.value) << c.statement << " read " << result.rows[0][0].size();
+    }
+}
+
+TEST(VelocisCursorTest, LongValuesAndLongNamesComeWholeRowAfterRow) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    auto connection = connectTo(server);
+    const QString name = QStringLiteral("c") + QString(299, QLatin1Char('n'));
+    QString query =
+        QStringLiteral("SELECT t AS \"%1\" FROM (SELECT 1 AS k, printf('%.*c', 100000, 'x') AS t "
+                       "UNION ALL SELECT 2, 'short' UNION ALL SELECT 3, printf('%.*c', 300000, 'y')) "
+                       "ORDER BY k")
+            .arg(name);
+    AVelocisCursor cursor(connection.get(), &query, 0);
+    ASSERT_EQ(cursor.countFields(connection.get()), 1);
+    QString described;
+    cursor.getFieldInfo(0, &described, nullptr);
+    EXPECT_EQ(described, name);
+    const CursorRun result = runCursor(cursor, connection.get(), 1);
+    ASSERT_EQ(result.rows.size(), 3);
+    EXPECT_TRUE(result.rows[0][0] == QString(100000, QLatin1Char('x')));
+    EXPECT_EQ(result.rows[1][0], QStringLiteral("short"));
+    EXPECT_TRUE(result.rows[2][0] == QString(300000, QLatin1Char('y')));
+}
+
+TEST(VelocisCursorTest, ACursorGivenANewStatementLetsGoOfItsOpenResult) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    auto connection = connectTo(server);
+    MessageRecorder boxes;
+    AVelocisCursor cursor;
+    QString first = QStringLiteral("SELECT id FROM kernel_types ORDER BY id"),
+            second = QStringLiteral("SELECT label FROM kernel_types WHERE id = 3"), value;
+    cursor.Instantiate(connection.get(), &first, 1);
+    cursor.describeSelect(connection.get(), &value);
+    ASSERT_EQ(cursor.execute(), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(value, QStringLiteral("1"));
+    cursor.Instantiate(connection.get(), &second, 1);
+    EXPECT_EQ(runCursor(cursor, connection.get(), 1).rows, Rows({{QStringLiteral("Grüße")}}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join('\n'));
+}
+
+TEST(VelocisCursorTest, AFailureWithoutANativeCodeStillReportsItsState) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    auto connection = connectTo(server);
+    MessageRecorder boxes;
+    QString query = QStringLiteral("SELECT 1");
+    AVelocisCursor cursor(connection.get(), &query, 1);
+    // Fetching before the statement ran is refused by the driver manager, which gives no native code.
+    EXPECT_NE(cursor.fetch(), 0);
+    EXPECT_EQ(cursor.get_error_code(), 0);
+    EXPECT_EQ(*cursor.GetErrorCode(), QStringLiteral("HY010"));
+    EXPECT_TRUE(cursor.GetErrorText()->contains(QLatin1String("Function sequence error")))
+        << qPrintable(*cursor.GetErrorText());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.texts().first().startsWith(QLatin1String("ERROR(HY010, 0):")))
+        << qPrintable(boxes.texts().first());
+}
+
 TEST(VelocisCursorTest, AnUpdateHasNoColumnsAndRunsOnce) {
     KORVANE_REQUIRE_SERVER(server, "odbc");
     auto connection = connectTo(server);

@@ -1,7 +1,7 @@
 #include "OptionsDialogFixture.h"
 
 #include "Settings/OptionsDialog/OpenPreferencesDialog.h"
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>

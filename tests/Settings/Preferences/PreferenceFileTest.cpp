@@ -1,16 +1,18 @@
 #include "PreferenceFolder.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "support/FileSizeLimit.h"
 #include "support/MessageRecorder.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -106,15 +108,13 @@ TEST_F(PreferencesFile, ReadOnlyFileKeepsItsContent) {
     EXPECT_EQ(store->GetLastOracleConnectionIndex(), 0) << "the store keeps the change";
 }
 
-TEST_F(PreferencesFile, UnwritableFolderKeepsTheFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write into any folder";
+TEST_F(PreferencesFile, AFailingWriteKeepsTheFile) {
     PreferenceFolder folder;
     const auto store = folder.open();
-    ASSERT_TRUE(QFile::setPermissions(folder.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    changeAndSave(*store);
-    QFile::setPermissions(folder.folder(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        const FileSizeLimit limit(16);
+        changeAndSave(*store);
+    }
     expectNotSaved();
     EXPECT_EQ(folder.read(), PreferenceFolder::installedFile());
 }

@@ -1,6 +1,6 @@
 #include "PreferenceFolder.h"
 
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>

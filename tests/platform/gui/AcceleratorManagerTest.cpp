@@ -1,5 +1,5 @@
 #include "Settings/ARegKey.h"
-#include "platform/gui/CAcceleratorManager.h"
+#include "Shell/CAcceleratorManager.h"
 
 #include <QAction>
 #include <QHash>

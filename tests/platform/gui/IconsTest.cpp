@@ -5,21 +5,22 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 struct PictureSet {
     const char* name;
-    std::function<int()> count;
-    std::function<QIcon(int)> icon;
-    std::function<QString(int)> path;
+    const ImageTable& table;
     int sheetSize;
+
+    int count() const { return table.count(); }
+    QIcon icon(int index) const { return table.icon(index); }
+    QString path(int index) const { return table.path(index); }
 };
 
-const PictureSet kNodes{"nodes", NodeImages::count, NodeImages::icon, NodeImages::path, 20};
-const PictureSet kMenus{"menu", MenuImages::count, MenuImages::icon, MenuImages::path, 16};
+const PictureSet kNodes{"nodes", NodeImages::table, 20};
+const PictureSet kMenus{"menu", MenuImages::table, 16};
 
 QImage render(const PictureSet& set, int index, int size) {
     return set.icon(index).pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -34,8 +35,8 @@ int visiblePixels(const QImage& image) {
 }
 
 TEST(IconsTest, EveryPictureDrawsAtTreeAndListSize) {
-    EXPECT_EQ(NodeImages::count(), 163);
-    EXPECT_EQ(MenuImages::count(), 47);
+    EXPECT_EQ(NodeImages::table.count(), 163);
+    EXPECT_EQ(MenuImages::table.count(), 47);
     for (const PictureSet* set : {&kNodes, &kMenus}) {
         for (int i = 0; i < set->count(); ++i) {
             ASSERT_FALSE(set->icon(i).isNull()) << set->name << ' ' << i;
@@ -59,24 +60,24 @@ TEST(IconsTest, ImageIndexesMatchIconResources) {
     const std::pair<int, int> nodes[] = {{23, 167},  {42, 198},  {43, 224}, {72, 289}, {130, 868},
                                          {132, 876}, {145, 955}, {0, 146},  {162, 979}};
     for (auto [image, icon] : nodes) {
-        EXPECT_EQ(NodeImages::iconResourceId(image), icon) << image;
-        EXPECT_EQ(NodeImages::imageIndex(icon), image) << icon;
+        EXPECT_EQ(NodeImages::table.iconResourceId(image), icon) << image;
+        EXPECT_EQ(NodeImages::table.imageIndex(icon), image) << icon;
     }
     // One icon shown by three images answers with the first of them.
-    EXPECT_EQ(NodeImages::iconResourceId(40), 192);
-    EXPECT_EQ(NodeImages::imageIndex(192), 38);
-    EXPECT_EQ(NodeImages::path(39), NodeImages::path(38));
+    EXPECT_EQ(NodeImages::table.iconResourceId(40), 192);
+    EXPECT_EQ(NodeImages::table.imageIndex(192), 38);
+    EXPECT_EQ(NodeImages::table.path(39), NodeImages::table.path(38));
 
     const std::pair<int, int> menus[] = {{0, 417}, {12, 436}, {29, 749}, {45, 449}, {46, 982}};
     for (auto [image, icon] : menus) {
-        EXPECT_EQ(MenuImages::iconResourceId(image), icon) << image;
-        EXPECT_EQ(MenuImages::imageIndex(icon), image) << icon;
+        EXPECT_EQ(MenuImages::table.iconResourceId(image), icon) << image;
+        EXPECT_EQ(MenuImages::table.imageIndex(icon), image) << icon;
     }
-    EXPECT_EQ(MenuImages::path(30), MenuImages::path(29));
+    EXPECT_EQ(MenuImages::table.path(30), MenuImages::table.path(29));
 
-    EXPECT_EQ(NodeImages::iconResourceId(163), -1);
-    EXPECT_EQ(MenuImages::iconResourceId(-1), -1);
-    EXPECT_EQ(NodeImages::imageIndex(417), -1);
+    EXPECT_EQ(NodeImages::table.iconResourceId(163), -1);
+    EXPECT_EQ(MenuImages::table.iconResourceId(-1), -1);
+    EXPECT_EQ(NodeImages::table.imageIndex(417), -1);
 }
 
 // Two images in different files stand for different things and must not look alike.

@@ -1,4 +1,4 @@
-#include "Shell/CLogFile.h"
+#include "platform/CLogFile.h"
 
 #include "support/TestEnvironment.h"
 

@@ -1,12 +1,13 @@
-#include "DBUtilities/AUtil.h"
+#include "Settings/AUtilPasswords.h"
+
 #include "Settings/Scrambler.h"
 #include "platform/PasswordProtection.h"
 
-QString AUtil::EncryptPassword(const QString* password) const {
+QString AUtilPasswords::EncryptPassword(const QString* password) const {
     return PasswordProtection::protect(*password);
 }
 
-QString AUtil::DecryptPassword(const QString* stored) const {
+QString AUtilPasswords::DecryptPassword(const QString* stored) const {
     if (PasswordProtection::isProtected(*stored))
         return PasswordProtection::unprotect(*stored).value_or(QString());
     const ScramblerKeys keys = ScramblerKeys::current();
@@ -16,6 +17,6 @@ QString AUtil::DecryptPassword(const QString* stored) const {
     return decodeIt(stored, &password, &keyText, &keyNumberText, keys) ? password : QString();
 }
 
-bool AUtil::IsLegacyPassword(const QString& stored) const {
+bool AUtilPasswords::IsLegacyPassword(const QString& stored) const {
     return !PasswordProtection::isProtected(stored);
 }

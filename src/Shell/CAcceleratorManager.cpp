@@ -1,4 +1,4 @@
-#include "platform/gui/CAcceleratorManager.h"
+#include "Shell/CAcceleratorManager.h"
 
 #include "Settings/ARegKey.h"
 

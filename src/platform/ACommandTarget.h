@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shell/CommandState.h"
+#include "platform/CommandState.h"
 
 // A window, document or the application in the command route. The router asks the active view,
 // its frame, its document, the main frame and the application in this order; the first that

@@ -1,7 +1,7 @@
-#include "Shell/CommandTable.h"
+#include "AMenu/CommandTable.h"
 
 #include "AMenu/MenuCommandTable.h"
-#include "Shell/CommandIds.h"
+#include "platform/CommandIds.h"
 #include "platform/Strings.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 
-#include "Settings/ARegKey.h"
 #include "platform/Language.h"
+#include "platform/RegistryText.h"
 
 #include <QStandardPaths>
 
@@ -37,11 +37,8 @@ QString AppContext::DefaultDataFolder() {
 void AppContext::ReadRegistryValues() {
     xmlPath() = DefaultDataFolder();
     language() = Language::English;
-    ARegKey key;
-    if (key.Open(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"), KEY_READ)) {
-        key.GetString(QStringLiteral("XMLPath"), xmlPath());
-        key.GetString(QStringLiteral("Template"), templateDir());
-        key.GetString(QStringLiteral("Language"), language());
-        key.Close();
-    }
+    const QString key = QStringLiteral("Software\\Korvane");
+    RegistryText::read(HKEY_LOCAL_MACHINE, key, QStringLiteral("XMLPath"), xmlPath());
+    RegistryText::read(HKEY_LOCAL_MACHINE, key, QStringLiteral("Template"), templateDir());
+    RegistryText::read(HKEY_LOCAL_MACHINE, key, QStringLiteral("Language"), language());
 }

@@ -1,8 +1,8 @@
-#include "Shell/CommandIcon.h"
+#include "AMenu/CommandIcon.h"
 
+#include "AMenu/CommandTable.h"
 #include "AMenu/MenuCommandTable.h"
-#include "Shell/CommandIds.h"
-#include "Shell/CommandTable.h"
+#include "platform/CommandIds.h"
 #include "platform/gui/MenuImages.h"
 
 #include <QApplication>
@@ -58,7 +58,7 @@ QPixmap tile(const CommandRow& row) {
 QIcon CommandIcon(const CommandRow& row) {
     if (const MenuCommandRow* menuRow = FindMenuCommand(row.id);
         menuRow != nullptr && menuRow->imageIndex != kNoImage) {
-        return MenuImages::icon(menuRow->imageIndex);
+        return MenuImages::table.icon(menuRow->imageIndex);
     }
     for (const StandardPicture& standard : standardPictures) {
         if (standard.id == row.id) {

@@ -1,6 +1,11 @@
-#include "Shell/HandOverState.h"
+#include "Tree/HandOverState.h"
 
 #include <utility>
+
+std::atomic<HandOverState*>& HandOverState::application() {
+    static std::atomic<HandOverState*> state{nullptr};
+    return state;
+}
 
 void HandOverState::SetElementOfView(ATreeElement* element, int deleteFlag) {
     m_element = element;
@@ -72,7 +77,7 @@ AConnection* HandOverState::GetOpenNameForDebugger(QString* owner, QString* name
         }
         m_debugLine = 0;
     }
-    return m_debugConnection;
+    return m_debugConnection.get();
 }
 
 void HandOverState::SetOracleStub(QObject* view, QObject* frame) {

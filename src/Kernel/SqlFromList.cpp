@@ -1,4 +1,4 @@
-#include "DBUtilities/SqlFromList.h"
+#include "Kernel/SqlFromList.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Shell/SharedList.h"
+#include "Kernel/ConnectionHandle.h"
+#include "Tree/SharedList.h"
 
 #include <QString>
 #include <atomic>
@@ -21,6 +22,11 @@ class QObject;
 // (debugger error and mode, the debugger's grid), which are atomic. The lists lock themselves.
 class HandOverState {
 public:
+    // The application's state, which nodes and windows reach without the application object;
+    // null while no application runs. The application installs its own for its lifetime.
+    static HandOverState* Application() { return application().load(); }
+    static void SetApplication(HandOverState* state) { application().store(state); }
+
     // The tree node of the next document; the flag is taken by IsDeleteFlag.
     void SetElementOfView(ATreeElement* element, int deleteFlag);
     ATreeElement* GetElementOfView() const { return m_element; }
@@ -87,7 +93,7 @@ public:
     void SetThreadDatabase(const QString& database) { m_threadDatabase = database; }
     const QString& GetThreadDatabase() const { return m_threadDatabase; }
     void SetThreadConnection(AConnection* connection) { m_threadConnection = connection; }
-    AConnection* GetThreadConnection() const { return m_threadConnection; }
+    AConnection* GetThreadConnection() const { return m_threadConnection.get(); }
 
     SharedList<AViewContainer>& GetViewContainerList() { return m_viewContainers; }
     SharedList<AOracleBreakpoints>& GetOracleBreakpoints() { return m_breakpoints; }
@@ -95,6 +101,8 @@ public:
     SharedList<void>& GetExecuteThreadList() { return m_executeThreads; }
 
 private:
+    static std::atomic<HandOverState*>& application();
+
     ATreeElement* m_element = nullptr;
     int m_deleteFlag = 0;
     int m_modify = 0;
@@ -111,7 +119,7 @@ private:
     QString m_outBox;
     QString m_schemaIntoBox;
     QString m_schemaOutBox;
-    AConnection* m_debugConnection = nullptr;
+    ConnectionHandle m_debugConnection;
     QString m_debugTexts[5];
     int m_debugLine = 0;
     QObject* m_stubView = nullptr;
@@ -124,7 +132,7 @@ private:
     QString m_threadId;
     QString m_threadTitle;
     QString m_threadDatabase;
-    AConnection* m_threadConnection = nullptr;
+    ConnectionHandle m_threadConnection;
     SharedList<AViewContainer> m_viewContainers;
     SharedList<AOracleBreakpoints> m_breakpoints;
     SharedList<AOracleWatchList> m_watchList;

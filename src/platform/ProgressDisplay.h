@@ -1,0 +1,13 @@
+#pragma once
+
+// The progress display of the main window's status bar as the project file reports to it; the
+// status bar implements it.
+class ProgressDisplay {
+public:
+    virtual ~ProgressDisplay() = default;
+
+    virtual void SetProgressRange(int lower, int upper) = 0;
+    virtual void SetProgressPosition(int position) = 0;
+    // Ends the display.
+    virtual void ResetProgress() = 0;
+};
