@@ -37,7 +37,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     GuiServices::install();
     // The icon boxes show the work bar's small node pictures.
-    AIconListBox::SetIconProvider(NodeImages::icon);
+    AIconListBox::SetIconProvider([](int imageIndex) { return NodeImages::table.icon(imageIndex); });
     EscapeKey::setProbe([this] { return IsEscapePressed(); });
     m_programPath = QApplication::applicationFilePath();
     HandOverState::SetApplication(&m_state);

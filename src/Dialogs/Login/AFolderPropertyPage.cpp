@@ -17,16 +17,19 @@ AFolderPropertyPage::AFolderPropertyPage(int dialogId, int pageIndex, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);
-    // The entry follows the selection whether it moved by mouse or by keys.
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        ConnectionFolderChoice::SetPage(m_pageIndex);
-        ConnectionFolderChoice::SetEntry(row);
-    });
+    // The entry follows the selection whether it moved by mouse or by keys. The focus alone
+    // makes an item current without selecting it, and chooses nothing.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &AFolderPropertyPage::OnSetActive);
+}
+
+int AFolderPropertyPage::GetSelectedRow() const {
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? -1 : m_list->row(selected.first());
 }
 
 void AFolderPropertyPage::OnSetActive() {
     ConnectionFolderChoice::SetPage(m_pageIndex);
-    ConnectionFolderChoice::SetEntry(m_list->currentRow());
+    ConnectionFolderChoice::SetEntry(GetSelectedRow());
 }
 
 void AFolderPropertyPage::OnCancel() {

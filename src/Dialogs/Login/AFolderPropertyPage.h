@@ -5,8 +5,8 @@
 class QListWidget;
 
 // A page of the connection folder: a list of large icons, one per stored login of its system.
-// Becoming the active page makes its index the folder's page; choosing an item makes the item's
-// row the folder's entry.
+// Becoming the active page makes its index the folder's page and its selected row the folder's
+// entry; the entry follows the selection.
 class AFolderPropertyPage : public PropertyPage {
     Q_OBJECT
 
@@ -17,6 +17,8 @@ public:
 
     int GetPageIndex() const { return m_pageIndex; }
     QListWidget* GetList() const { return m_list; }
+    // The selected item's row, -1 when none is selected.
+    int GetSelectedRow() const;
 
     // Run when the sheet makes this page the active one.
     void OnSetActive();

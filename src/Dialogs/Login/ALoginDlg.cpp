@@ -6,7 +6,7 @@
 #include "Kernel/AConnection.h"
 #include "Kernel/KernelTrace.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"

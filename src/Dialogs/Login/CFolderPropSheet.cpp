@@ -4,7 +4,7 @@
 #include "Dialogs/Login/ConnectionFolderChoice.h"
 #include "Dialogs/Login/FolderItems.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 #include "platform/Strings.h"
 #include "platform/gui/NodeImages.h"
 
@@ -31,13 +31,12 @@ void CFolderPropSheet::OnInitDialog() {
         const FolderItems::Page& row = FolderItems::page(index);
         auto page = std::make_unique<AFolderPropertyPage>(row.dialogId, index);
         page->setWindowTitle(QCoreApplication::translate("CFolderPropSheet", row.caption));
-        const QIcon icon = NodeImages::icon(row.image);
+        const QIcon icon = NodeImages::table.icon(row.image);
         if (store) {
             const int last = row.lastIndex(*store);
             for (int entry = 0; entry <= last; ++entry)
                 new QListWidgetItem(icon, row.itemText(*store, entry), page->GetList());
         }
-        page->GetList()->setCurrentRow(-1);
         page->GetList()->viewport()->installEventFilter(this);
         AddPage(std::move(page));
     }
@@ -74,7 +73,10 @@ bool CFolderPropSheet::eventFilter(QObject* watched, QEvent* event) {
             // A double click on empty space clears the choice of an entry.
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QModelIndex under = active->GetList()->indexAt(mouse->position().toPoint());
-            active->GetList()->setCurrentRow(under.isValid() ? under.row() : -1);
+            if (under.isValid())
+                active->GetList()->setCurrentRow(under.row());
+            else
+                active->GetList()->clearSelection();
         }
         TakeChoice();
         GetButtons()->button(QDialogButtonBox::Ok)->click();

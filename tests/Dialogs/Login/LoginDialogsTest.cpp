@@ -281,7 +281,9 @@ TEST_F(ItemTexts, LoginListsNameEachProfileAsTheSystemShowsIt) {
     }
 }
 
-TEST_F(ItemTexts, TraceLinesOfALoginNeverHoldThePassword) {
+using LoginTrace = LoginFixture;
+
+TEST_F(LoginTrace, TheLinesOfALoginNeverHoldThePassword) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     TraceCapture trace;
     {

@@ -3,7 +3,7 @@
 #include "Dialogs/Login/ALoginDlg.h"
 #include "Dialogs/Login/ConnectionFolderChoice.h"
 #include "Settings/Preferences/PreferenceFolder.h"
-#include "Shell/AppContext.h"
+#include "platform/AppContext.h"
 #include "support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
