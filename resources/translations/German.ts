@@ -211,6 +211,11 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <translation>Verbindungen zu %s sind in dieser Version von KorvaneSQL nicht verfügbar.</translation>
     </message>
     <message>
+        <source>The port &quot;%s&quot; is not a number from 1 to 65535.</source>
+        <comment>9172</comment>
+        <translation>Der Port &quot;%s&quot; ist keine Zahl von 1 bis 65535.</translation>
+    </message>
+    <message>
         <source>KorvaneSQL %s</source>
         <comment>540</comment>
         <translation>KorvaneSQL %s</translation>
@@ -2284,6 +2289,112 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ALoginDlg</name>
+    <message>
+        <source>Connection Profile</source>
+        <translation>Verbindungsprofil</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Anmeldeinformationen</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Connect to Database (PostgreSQL)</source>
+        <translation>Mit Datenbank verbinden (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>Connect to Server (MySql)</source>
+        <translation>Mit Server verbinden (MySql)</translation>
+    </message>
+    <message>
+        <source>L&amp;ogin ID : </source>
+        <translation>A&amp;nmeldename : </translation>
+    </message>
+    <message>
+        <source>&amp;Password :</source>
+        <translation>&amp;Passwort :</translation>
+    </message>
+    <message>
+        <source>Host :</source>
+        <translation>Host :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Database :</source>
+        <translation>Datenbank :</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderPropSheet</name>
+    <message>
+        <source>Oracle</source>
+        <translation>Oracle</translation>
+    </message>
+    <message>
+        <source>MySql</source>
+        <translation>MySql</translation>
+    </message>
+    <message>
+        <source>Interbase</source>
+        <translation>Interbase</translation>
+    </message>
+    <message>
+        <source>Birdstep(Velocis)</source>
+        <translation>Birdstep(Velocis)</translation>
+    </message>
+    <message>
+        <source>PostgreSQL</source>
+        <translation>PostgreSQL</translation>
+    </message>
+    <message>
+        <source>MSSQL Server</source>
+        <translation>MSSQL Server</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "Shell/CKorvaneApp.h"
 
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/Controls/AIconListBox.h"
 #include "Frames/AViewContainer.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
 #include "Settings/OptionIds.h"
@@ -24,6 +25,7 @@
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
 #include "platform/gui/GuiServices.h"
+#include "platform/gui/NodeImages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +39,8 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("korvane"));
     setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     GuiServices::install();
+    // The icon boxes show the work bar's small node pictures.
+    AIconListBox::SetIconProvider([](int imageIndex) { return NodeImages::table.icon(imageIndex); });
     EscapeKey::setProbe([this] { return IsEscapePressed(); });
     m_programPath = QApplication::applicationFilePath();
     HandOverState::SetApplication(&m_state);

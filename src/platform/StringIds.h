@@ -28,6 +28,7 @@ inline constexpr int CompileObjects = 541;
 inline constexpr int EnableObjects = 542;
 inline constexpr int DisableObjects = 543;
 inline constexpr int DropObjects = 544;
+inline constexpr int ConnectionFolderCaption = 548;
 inline constexpr int MarkColumnsUnused = 545;
 inline constexpr int DropUnusedColumns = 546;
 inline constexpr int RemoveFilesFromProject = 547;
@@ -145,5 +146,6 @@ inline constexpr int DisconnectUnknownDatabase = 8666;
 inline constexpr int DisconnectQuestion = 8667;
 inline constexpr int FilterProject = 8670;
 inline constexpr int ConnectionKindMissing = 9171;
+inline constexpr int PortNotANumber = 9172;
 inline constexpr int Ready = 57345;
 } // namespace StringId

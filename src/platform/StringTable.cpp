@@ -342,6 +342,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(8674, "Capitalize"),
     KORVANE_STRING(8675, "Sentencize"),
     KORVANE_STRING(9171, "Connections to %s are not available in this version of KorvaneSQL."),
+    KORVANE_STRING(9172, "The port \"%s\" is not a number from 1 to 65535."),
     KORVANE_STRING(57345, "Ready"),
 };
 

@@ -40,11 +40,11 @@ void useOdbcFiles(const ServerSettings& settings);
 // Declares `const ServerSettings& var` for the named server, or ends the test: FAIL under CI,
 // SKIP elsewhere (with the command that starts the servers).
 #define KORVANE_REQUIRE_SERVER(var, name)                                                                    \
-    const auto var##Found = TestServers::require(QStringLiteral(name));                                      \
+    const auto var##Found = TestServers::require(QString::fromUtf8(name));                                   \
     if (!var##Found) {                                                                                       \
         if (TestServers::underCi())                                                                          \
-            FAIL() << qPrintable(TestServers::missingMessage(QStringLiteral(name)));                         \
+            FAIL() << qPrintable(TestServers::missingMessage(QString::fromUtf8(name)));                      \
         else                                                                                                 \
-            GTEST_SKIP() << qPrintable(TestServers::missingMessage(QStringLiteral(name)));                   \
+            GTEST_SKIP() << qPrintable(TestServers::missingMessage(QString::fromUtf8(name)));                \
     }                                                                                                        \
     const ServerSettings& var = *var##Found

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Dialogs/Login/ALoginDlg.h"
+
+#include <memory>
+
+class AMySqlConnection;
+
+// The login to a MySQL server. It has no parent window, and its connection is opened without a
+// default database; the database text is kept with the login.
+class ALoginMySqlDlg : public ALoginDlg {
+    Q_OBJECT
+
+public:
+    enum Control {
+        ProfileList = 1113,
+        User = 1111,
+        Password = 1112,
+        Host = 1012,
+        Port = 1110,
+        Database = 1494,
+        Delete = 1000,
+        Folder = 1116
+    };
+
+    ALoginMySqlDlg();
+
+    // The connection of the login that ended the dialog with OK; the dialog still owns it.
+    AMySqlConnection* GetConnection() const;
+    // Hands the connection over to the caller.
+    std::unique_ptr<AMySqlConnection> TakeConnection();
+
+    QString* GetUser() { return Text(0); }
+    QString* GetPassword() { return Text(1); }
+    QString* GetHost() { return Text(2); }
+    QString* GetPort() { return Text(3); }
+    QString* GetDatabase() { return Text(4); }
+};
