@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int ShowErrors = 1;
-constexpr int KeepErrors = 0;
 
 QueryRows query(AInterbaseConnection* connection, const QString& statement, int columns, int show) {
     return RunQuery<AInterbaseCursor>(connection, statement, columns, show);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int KeepErrors = 0;
 constexpr int AllRows = 0;
 
 QueryRows query(AMSSQLConnection* connection, const QString& statement, int columns) {

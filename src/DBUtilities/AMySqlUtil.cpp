@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int ShowErrors = 1;
-constexpr int KeepErrors = 0;
 constexpr int ThreadTitleLength = 25;
 
 QueryRows query(AMySqlConnection* connection, const QString& statement, int columns, int showErrors) {

@@ -5,7 +5,6 @@
 #include "Kernel/Velocis/AVelocisCursor.h"
 
 int AVelocisUtil::CountUsers(AVelocisConnection* connection) const {
-    constexpr int ShowErrors = 1;
     const QueryRows result =
         RunQuery<AVelocisCursor>(connection, QStringLiteral("EXECUTE SHOWUSERS"), 3, ShowErrors);
     return result.executed ? static_cast<int>(result.rows.size()) : 0;

@@ -29,6 +29,10 @@ QueryRows RunCursorQuery(Cursor& cursor, Connection* connection, int columns) {
     return result;
 }
 
+// The error flag of the per-system cursors: show the server's errors to the user, or keep them.
+inline constexpr int ShowErrors = 1;
+inline constexpr int KeepErrors = 0;
+
 // Makes a cursor of the system on the statement (with the cursor's own flags, such as whether it
 // shows errors) and runs it as RunCursorQuery does.
 template <class Cursor, class Connection, class... Flags>
