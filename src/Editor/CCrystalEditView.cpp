@@ -2,8 +2,10 @@
 
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CEditDropTargetImpl.h"
+#include "Editor/CEditReplaceDlg.h"
 #include "Editor/EditCase.h"
 #include "Editor/EditorCommandIds.h"
+#include "Editor/EditorProfile.h"
 #include "Editor/TextViewArea.h"
 #include "Settings/OptionsDialog/OpenPreferencesDialog.h"
 #include "platform/Strings.h"
@@ -410,7 +412,38 @@ void CCrystalEditView::OnChangeCase(int action) {
 
 // ---- Commands ------------------------------------------------------------------------------
 
-void CCrystalEditView::OnEditReplace() {}
+// The options and texts come from the profile and go back to it however the dialog ends; a
+// selection limits the search and is kept, following the text, until the dialog is done.
+void CCrystalEditView::OnEditReplace() {
+    if (!QueryEditable()) {
+        return;
+    }
+    const QString section = QStringLiteral("CrystalEdit\\Replace");
+    CEditReplaceDlg dialog(this, this);
+    dialog.m_bMatchCase = EditorProfile::GetInt(section, QStringLiteral("MatchCase"), 0) != 0;
+    dialog.m_bWholeWord = EditorProfile::GetInt(section, QStringLiteral("WholeWord"), 0) != 0;
+    dialog.m_sText = EditorProfile::GetString(section, QStringLiteral("FindWhat"));
+    dialog.m_sNewText = EditorProfile::GetString(section, QStringLiteral("ReplaceWith"));
+    if (IsSelection()) {
+        PushSelection();
+        GetSelection(dialog.m_ptBlockBegin, dialog.m_ptBlockEnd);
+        dialog.m_nScope = 0;
+        dialog.m_ptCurrentPos = dialog.m_ptBlockBegin;
+        dialog.m_bEnableScopeSelection = true;
+    } else {
+        dialog.m_nScope = 1;
+        dialog.m_ptCurrentPos = GetCursorPos();
+        dialog.m_bEnableScopeSelection = false;
+    }
+    SetShowInactiveSelection(true);
+    dialog.exec();
+    SetShowInactiveSelection(false);
+    PopSelection();
+    EditorProfile::WriteInt(section, QStringLiteral("MatchCase"), dialog.m_bMatchCase ? 1 : 0);
+    EditorProfile::WriteInt(section, QStringLiteral("WholeWord"), dialog.m_bWholeWord ? 1 : 0);
+    EditorProfile::WriteString(section, QStringLiteral("FindWhat"), dialog.m_sText);
+    EditorProfile::WriteString(section, QStringLiteral("ReplaceWith"), dialog.m_sNewText);
+}
 
 bool CCrystalEditView::OnCommand(int commandId) {
     namespace C = EditorCommand;

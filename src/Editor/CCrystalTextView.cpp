@@ -2,7 +2,9 @@
 // selection, scrolling and mouse are in CCrystalTextView2.cpp.
 #include "Editor/CCrystalTextView.h"
 
+#include "Editor/AGotoLineDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
+#include "Editor/CFindTextDlg.h"
 #include "Editor/EditorCommandIds.h"
 #include "Editor/EditorHost.h"
 #include "Editor/EditorProfile.h"
@@ -772,6 +774,8 @@ void CCrystalTextView::PaintArea(QPainter& painter, const QRect& rect) {
         DrawMargin(painter, QRect(0, y, margin, lineHeight), line);
         DrawSingleLine(painter, QRect(margin, y, width - margin, lineHeight), line);
     }
+    // The margin may have changed its width since the caret was placed.
+    m_caretRect = CaretRect();
     if (!m_caretRect.isNull() && rect.intersects(m_caretRect)) {
         painter.fillRect(m_caretRect, GetColor(ColourIndex::NormalText));
     }
@@ -942,9 +946,41 @@ void CCrystalTextView::OnEditFindPrevious() {
     m_lastFindFlags = saved;
 }
 
-void CCrystalTextView::OnEditFind() {}
+// The dialog starts with the last search of this view, else with the stored options; a selection
+// within one line proposes itself. However the dialog ends, its text and options become the
+// view's last search.
+void CCrystalTextView::OnEditFind() {
+    CFindTextDlg dialog(this, this);
+    if (m_lastSearch) {
+        dialog.m_bMatchCase = (m_lastFindFlags & SearchFlag::MatchCase) != 0;
+        dialog.m_bWholeWord = (m_lastFindFlags & SearchFlag::WholeWord) != 0;
+        dialog.m_nDirection = (m_lastFindFlags & SearchFlag::Up) != 0 ? 0 : 1;
+        dialog.m_sText = m_lastFindWhat;
+    } else {
+        dialog.m_bMatchCase = EditorProfile::GetInt(FindSection(), QStringLiteral("MatchCase"), 0) != 0;
+        dialog.m_bWholeWord = EditorProfile::GetInt(FindSection(), QStringLiteral("WholeWord"), 0) != 0;
+        dialog.m_nDirection = 1;
+        dialog.m_sText = EditorProfile::GetString(FindSection(), QStringLiteral("FindWhat"));
+    }
+    QPoint start;
+    QPoint end;
+    GetSelection(start, end);
+    if (start != end && start.y() == end.y()) {
+        GetText(start, end, dialog.m_sText);
+    }
+    dialog.m_ptCurrentPos = m_cursorPos;
+    SetShowInactiveSelection(true);
+    dialog.exec();
+    SetShowInactiveSelection(false);
+    SetLastSearch(dialog.m_sText, dialog.GetFlags());
+}
 
-void CCrystalTextView::OnEditGotoline() {}
+void CCrystalTextView::OnEditGotoline() {
+    AGotoLineDlg dialog(this, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        GoToLine(m_gotoLine);
+    }
+}
 
 // ---- Indicators ----------------------------------------------------------------------------
 

@@ -271,6 +271,7 @@ private:
     int PrintLineHeight(QPainter& painter, int line) const;
     QString TimingText(const QString& entry) const;
     int CalculateLineMarginWidth();
+    QRect CaretRect();
     void UpdateCaretRect();
     void DrawLinePiece(QPainter& painter, QPoint& origin, const QRect& rect, const LineText& chars,
                        int offset, int count, int colourIndex, const QColor& lineText, int line);

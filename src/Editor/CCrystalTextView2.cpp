@@ -298,13 +298,17 @@ void CCrystalTextView::AdjustTextPoint(QPoint& point) {
 
 // ---- Caret ---------------------------------------------------------------------------------
 
-void CCrystalTextView::UpdateCaretRect() {
-    const QRect old = m_caretRect;
-    m_caretRect = QRect();
+QRect CCrystalTextView::CaretRect() {
     if (m_focused && !m_cursorHidden && m_buffer != nullptr &&
         CalculateActualOffset(m_cursorPos.y(), m_cursorPos.x()) >= m_offsetChar) {
-        m_caretRect = QRect(TextToClient(m_cursorPos), QSize(2, GetLineHeight()));
+        return QRect(TextToClient(m_cursorPos), QSize(2, GetLineHeight()));
     }
+    return {};
+}
+
+void CCrystalTextView::UpdateCaretRect() {
+    const QRect old = m_caretRect;
+    m_caretRect = CaretRect();
     if (old != m_caretRect) {
         Viewport()->update(old);
         Viewport()->update(m_caretRect);

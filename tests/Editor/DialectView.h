@@ -4,6 +4,8 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/ColouringParser.h"
 
+#include <QApplication>
+
 // An edit view that colours with one dialect (or nothing) and belongs to its own buffer, so
 // that its margin shows the buffer's line numbers. It counts the lines it parses.
 class DialectView : public CCrystalEditView {
@@ -15,6 +17,14 @@ public:
     }
 
     CCrystalTextBuffer* LocateTextBuffer() override { return m_own; }
+
+    // Shown at that size with the keyboard focus.
+    void Present(QSize size) {
+        resize(size);
+        show();
+        setFocus();
+        QApplication::processEvents();
+    }
 
     std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt) override {
         ++parsedLines;

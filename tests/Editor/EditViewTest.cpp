@@ -26,10 +26,7 @@ struct EditFixture {
             buffer.LoadFromStringA(text);
         }
         view = std::make_unique<DialectView>(&buffer);
-        view->resize(400, 240);
-        view->show();
-        view->setFocus();
-        QApplication::processEvents();
+        view->Present({400, 240});
     }
 
     void reload(const QString& text) {
@@ -282,10 +279,7 @@ struct DragFixture {
         }
         buffer.LoadFromStringA(lines.join(u'\n'));
         view = std::make_unique<DropView>(&buffer);
-        view->resize(400, 200);
-        view->show();
-        view->setFocus();
-        QApplication::processEvents();
+        view->Present({400, 200});
     }
     QPoint pointOf(QPoint position) { return view->TextToClient(position) + QPoint(1, 1); }
     // Selects line 5 and drags it by its middle.

@@ -29,10 +29,7 @@ struct ViewFixture {
                          QSize size = {480, 240}) {
         buffer.LoadFromStringA(text);
         view = std::make_unique<DialectView>(&buffer, dialect);
-        view->resize(size);
-        view->show();
-        view->setFocus();
-        QApplication::processEvents();
+        view->Present(size);
     }
     ~ViewFixture() { view.reset(); }
 
