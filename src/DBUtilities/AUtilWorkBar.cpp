@@ -15,6 +15,12 @@ void AUtil::RemoveFolderFromProject(ATreeElement* folder) const {
     }
 }
 
+int AUtil::IsElementConnected() const {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    const ATreeElement* current = workBar != nullptr ? workBar->GetCurrentElement() : nullptr;
+    return current != nullptr && current->GetConnection() != nullptr ? 1 : 0;
+}
+
 int AUtil::CheckRootElement(int elementType) const {
     return ConnectionKinds::isConnectionNode(elementType) ? 1 : 0;
 }
