@@ -10,6 +10,7 @@
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeListingLane.h"
+#include "platform/EscapeKey.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
@@ -283,6 +284,22 @@ TEST_F(PostgreSQLTreeTest, DisconnectDuringAListingFreesTheConnection) {
     EXPECT_EQ(boxes.count(), 0);
 }
 
+TEST_F(PostgreSQLTreeTest, EscapeCancelsAListing) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    Expand(root);
+    const EscapeKey::Probe previous = EscapeKey::setProbe([] { return true; });
+    ATreeElement* types = StartListing(root, QStringLiteral("Types"));
+    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(types); }));
+    EscapeKey::setProbe(previous);
+    EXPECT_EQ(types->GetAlreadyLoaded(), 0);
+    EXPECT_EQ(types->GetEntry()->childCount(), 1) << "the placeholder, to expand it again";
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    Expand(types);
+    EXPECT_TRUE(Labels(types).contains(QStringLiteral("mood")));
+}
+
 TEST_F(PostgreSQLTreeTest, ConnectionLostShowsOneBoxAndRefreshRetries) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
@@ -294,6 +311,11 @@ TEST_F(PostgreSQLTreeTest, ConnectionLostShowsOneBoxAndRefreshRetries) {
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(views->GetAlreadyLoaded(), 0);
     EXPECT_EQ(views->GetEntry()->childCount(), 0);
+    // Refresh expands twice, as it always does: two more statements, two more boxes, then quiet.
+    views->RefreshNode();
+    ASSERT_TRUE(WaitFor([&] { return boxes.count() >= 3 && !ListingRuns(views); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 3);
 }
 
 TEST_F(PostgreSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseServerIsDown) {
