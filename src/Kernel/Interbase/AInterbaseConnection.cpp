@@ -1,5 +1,6 @@
 #include "Kernel/Interbase/AInterbaseConnection.h"
 
+#include "Kernel/ConnectTimeout.h"
 #include "platform/MessageBox.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@ constexpr char DpbUser = isc_dpb_user_name;
 constexpr char DpbPassword = isc_dpb_password;
 constexpr char DpbRole = isc_dpb_sql_role_name;
 constexpr char DpbCharacterSet = isc_dpb_lc_ctype;
+constexpr char DpbConnectTimeout = isc_dpb_connect_timeout;
 // The most bytes a parameter block item can carry behind its one length byte.
 constexpr qsizetype MaxItemBytes = 255;
 
@@ -28,6 +30,14 @@ bool addItem(std::vector<char>& block, char item, const QByteArray& value) {
     block.push_back(static_cast<char>(value.size()));
     block.insert(block.end(), value.begin(), value.end());
     return true;
+}
+
+// A number item: four bytes, least significant first.
+void addNumber(std::vector<char>& block, char item, int value) {
+    block.push_back(item);
+    block.push_back(4);
+    for (int shift = 0; shift < 32; shift += 8)
+        block.push_back(static_cast<char>((unsigned(value) >> shift) & 0xff));
 }
 
 } // namespace
@@ -71,6 +81,7 @@ int AInterbaseConnection::attach(QString* user, QString* password, QString* data
                       addItem(block, DpbPassword, passwordText.toUtf8()) &&
                       (!role || addItem(block, DpbRole, roleText.toUtf8())) &&
                       addItem(block, DpbCharacterSet, QByteArrayLiteral("UTF8"));
+    addNumber(block, DpbConnectTimeout, ConnectTimeout::seconds());
     if (!fits) {
         m_errorText = QStringLiteral("User, password or role is too long.");
         if (show && m_errorBoxes)

@@ -1,5 +1,7 @@
 #include "Kernel/MySql/MySqlHandles.h"
 
+#include "Kernel/ConnectTimeout.h"
+
 MySqlPtr NewMySqlHandle() {
     MySqlPtr handle(mysql_init(nullptr));
     if (handle) {
@@ -12,6 +14,9 @@ MySqlPtr NewMySqlHandle() {
 
 bool ConnectMySql(MYSQL* handle, const QByteArray& host, const QByteArray& user, const QByteArray& password,
                   unsigned int port) {
+    // Read at each connect, so a changed setting holds for the next login.
+    const unsigned int timeout = unsigned(ConnectTimeout::seconds());
+    mysql_options(handle, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
     return mysql_real_connect(handle, host.constData(), user.constData(), password.constData(), nullptr, port,
                               nullptr, 0) != nullptr;
 }

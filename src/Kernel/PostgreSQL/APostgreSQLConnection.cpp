@@ -1,5 +1,6 @@
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 
+#include "Kernel/ConnectTimeout.h"
 #include "Kernel/KernelTrace.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Kernel/TransactionCommand.h"
@@ -27,15 +28,17 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
                                    QString* database) {
     auto text = [](const QString* value) { return value ? value->toUtf8() : QByteArray(); };
     const QByteArray values[] = {text(host), text(port), text(database), text(user), text(password)};
+    const QByteArray timeout = QByteArray::number(ConnectTimeout::seconds());
     // Empty values are skipped by libpq, which then takes its defaults. expand_dbname is 0: a
     // database name holding "=" or a URI stays a database name.
-    const std::array<const char*, 7> keywords{"host", "port", "dbname", "user", "password", "client_encoding",
-                                              nullptr};
-    const std::array<const char*, 7> params{values[0].constData(),
+    const std::array<const char*, 8> keywords{
+        "host", "port", "dbname", "user", "password", "connect_timeout", "client_encoding", nullptr};
+    const std::array<const char*, 8> params{values[0].constData(),
                                             values[1].constData(),
                                             values[2].constData(),
                                             values[3].constData(),
                                             values[4].constData(),
+                                            timeout.constData(),
                                             "UTF8",
                                             nullptr};
     setCancelHandle(nullptr);

@@ -1,5 +1,6 @@
 #include "Kernel/Velocis/AVelocisConnection.h"
 
+#include "Kernel/ConnectTimeout.h"
 #include "platform/MessageBox.h"
 
 #include <dlfcn.h>
@@ -38,6 +39,9 @@ int AVelocisConnection::connect(QString* user, QString* password, QString* serve
     const QString userText = user ? *user : QString();
     const QString passwordText = password ? *password : QString();
     const QString serverText = server ? *server : QString();
+    // A driver without a login timeout refuses the attribute and connects as before.
+    SQLSetConnectAttrW(m_connection.get(), SQL_ATTR_LOGIN_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(SQLULEN(ConnectTimeout::seconds())), 0);
     const SQLRETURN result = SQLConnectW(m_connection.get(), OdbcText(serverText), SQL_NTS,
                                          OdbcText(userText), SQL_NTS, OdbcText(passwordText), SQL_NTS);
     if (!OdbcSucceeded(result))
