@@ -81,6 +81,8 @@ public:
     int IsElementConnected() const;
     // 1 for the element type code of a connection node, else 0.
     int CheckRootElement(int elementType) const;
+    // How many database systems (0 to 6) the work bar's connection nodes belong to.
+    int CountDistinctConnectionTypes() const;
     // A new node of the class registered under the name, or null.
     ATreeElement* CreateObjectDynamic(const QString& className) const;
     ATreeElement* CreateObjectDynamic(const char* className) const;
