@@ -79,6 +79,8 @@ public:
     void RemoveFolderFromProject(ATreeElement* folder) const;
     // 1 for the element type code of a connection node, else 0.
     int CheckRootElement(int elementType) const;
+    // How many database systems (0 to 6) the work bar's connection nodes belong to.
+    int CountDistinctConnectionTypes() const;
     // A new node of the class registered under the name, or null.
     ATreeElement* CreateObjectDynamic(const QString& className) const;
     ATreeElement* CreateObjectDynamic(const char* className) const;

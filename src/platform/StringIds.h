@@ -144,6 +144,7 @@ inline constexpr int FilterAllFiles = 8654;
 inline constexpr int InternalRelease = 8655;
 inline constexpr int DisconnectUnknownDatabase = 8666;
 inline constexpr int DisconnectQuestion = 8667;
+inline constexpr int UndefinedObject = 8668;
 inline constexpr int FilterProject = 8670;
 inline constexpr int ConnectionKindMissing = 9171;
 inline constexpr int PortNotANumber = 9172;
