@@ -671,7 +671,15 @@ void CCrystalTextView::DrawSingleLine(QPainter& painter, const QRect& rect, int 
     painter.setClipRect(rect);
     int position = firstIndex;
     int colour = ColourIndex::NormalText;
-    for (std::size_t i = 0; i <= blocks.size() && position < stopIndex; ++i) {
+    // The blocks that end before the first shown character are passed over at once.
+    std::size_t first = static_cast<std::size_t>(
+        std::upper_bound(blocks.begin(), blocks.end(), firstIndex,
+                         [](int index, const TEXTBLOCK& block) { return index < block.m_nCharPos; }) -
+        blocks.begin());
+    if (first > 0) {
+        colour = blocks[first - 1].m_nColorIndex;
+    }
+    for (std::size_t i = first; i <= blocks.size() && position < stopIndex; ++i) {
         const int end = i < blocks.size() ? std::min(blocks[i].m_nCharPos, stopIndex) : stopIndex;
         if (end > position) {
             DrawLinePiece(painter, origin, rect, *chars, position, end - position, colour, textColour, line);

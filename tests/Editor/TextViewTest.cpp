@@ -397,7 +397,8 @@ TEST(TextViewColours, ParseCookiesFollowEditsWithoutParsingEverything) {
 // A long line keeps its colours while it is scrolled sideways, and loses them when the state it
 // starts in changes.
 TEST(TextViewColours, ALongLineScrolledToItsEndFollowsTheLineBefore) {
-    ViewFixture f(QStringLiteral("a\n") + QString(5000, u'x') + QStringLiteral(" 'text'"), &PostgreSqlDialect());
+    ViewFixture f(QStringLiteral("a\n") + QString(5000, u'x') + QStringLiteral(" 'text'"),
+                  &PostgreSqlDialect());
     f.view->MoveCtrlEnd(false);
     ASSERT_GT(f.view->GetOffsetChar(), 4000);
     const int row = (1 - f.view->GetTopLine()) * f.view->GetLineHeight() + f.view->GetLineHeight() / 2;
@@ -427,6 +428,30 @@ TEST(TextViewColours, ALongLineScrolledToItsEndFollowsTheLineBefore) {
     f.buffer.DeleteText(nullptr, 0, 0, 0, 2);
     EXPECT_GT(countOf(string), 0);
     grabToPng(f.view.get(), QStringLiteral("editor-long-line"));
+}
+
+// Typing on a long line while a second view of the text shows its end parses that line and the
+// one after it again, and nothing the second view keeps.
+TEST(TextViewColours, TypingOnALongLineParsesOnlyWhatChanged) {
+    QStringList lines;
+    for (int i = 0; i < 60; ++i) {
+        lines << QStringLiteral("insert into t values ") + QStringLiteral("(1,'a -- b'),").repeated(800);
+    }
+    ViewFixture f(lines.join(u'\n'), &PostgreSqlDialect());
+    DialectView last(&f.buffer, &PostgreSqlDialect());
+    last.Present({480, 240});
+    last.MoveCtrlEnd(false);
+    last.Viewport()->repaint();
+    f.view->setFocus();
+    f.view->GoToLine(9);
+    f.view->Viewport()->repaint();
+    f.view->parsedLines = 0;
+    last.parsedLines = 0;
+    QTest::keyClick(f.view->GetArea(), Qt::Key_X);
+    f.view->Viewport()->repaint();
+    last.Viewport()->repaint();
+    EXPECT_LE(f.view->parsedLines, 4);
+    EXPECT_LE(last.parsedLines, 2);
 }
 
 // A printer page that holds exactly the given number of print lines between the margins.
