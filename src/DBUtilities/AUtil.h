@@ -77,8 +77,12 @@ public:
     void UpdateProjectTitle() const;
     // Deletes the folder with its subtree from the work bar; the project becomes unsaved.
     void RemoveFolderFromProject(ATreeElement* folder) const;
+    // 1 when the work bar's current node exists and has a connection, else 0.
+    int IsElementConnected() const;
     // 1 for the element type code of a connection node, else 0.
     int CheckRootElement(int elementType) const;
+    // How many database systems (0 to 6) the work bar's connection nodes belong to.
+    int CountDistinctConnectionTypes() const;
     // A new node of the class registered under the name, or null.
     ATreeElement* CreateObjectDynamic(const QString& className) const;
     ATreeElement* CreateObjectDynamic(const char* className) const;
