@@ -211,6 +211,26 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <translation>Verbindungen zu %s sind in dieser Version von KorvaneSQL nicht verfügbar.</translation>
     </message>
     <message>
+        <source>Interbase Database (*.gdb)|*.gdb|All Files (*.*)|*.*||</source>
+        <comment>523</comment>
+        <translation>Interbase-Datenbank (*.gdb)|*.gdb|Alle Dateien (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Please select a valid protocol.</source>
+        <comment>8699</comment>
+        <translation>Bitte wählen Sie ein gültiges Protokoll.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid database.</source>
+        <comment>8701</comment>
+        <translation>Bitte geben Sie eine gültige Datenbank ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid servername.</source>
+        <comment>8703</comment>
+        <translation>Bitte geben Sie einen gültigen Servernamen ein.</translation>
+    </message>
+    <message>
         <source>The port &quot;%s&quot; is not a number from 1 to 65535.</source>
         <comment>9172</comment>
         <translation>Der Port &quot;%s&quot; ist keine Zahl von 1 bis 65535.</translation>

@@ -9,6 +9,7 @@
 #include <QString>
 
 class AConnection;
+class AConnectionSwitcher;
 class AViewContainer;
 class ATreeElement;
 class QMenu;
@@ -79,6 +80,12 @@ public:
     void RemoveFolderFromProject(ATreeElement* folder) const;
     // 1 for the element type code of a connection node, else 0.
     int CheckRootElement(int elementType) const;
+    // Fills the switcher with the work bar's connection nodes, each by its item text after the
+    // colon, and selects the entry of the title, or with none that of the selected node's
+    // connection. Without a connection node the switcher stays as it is.
+    void FillConnectionSwitcher(AConnectionSwitcher* switcher, const QString* title) const;
+    // True while a connection node of the work bar holds the connection.
+    bool HoldsConnection(const AConnection* connection) const;
     // A new node of the class registered under the name, or null.
     ATreeElement* CreateObjectDynamic(const QString& className) const;
     ATreeElement* CreateObjectDynamic(const char* className) const;

@@ -15,6 +15,7 @@
 #include "Shell/CKorvaneApp.h"
 #include "Shell/COutputBar.h"
 #include "Shell/CommandRouter.h"
+#include "Shell/ConnectionFolderCommand.h"
 #include "Shell/DockDragHint.h"
 #include "Shell/FieldChooserBar.h"
 #include "Shell/MainMenuBuilder.h"
@@ -166,6 +167,11 @@ void CMainFrame::CreateActions() {
         if (auto* target = dynamic_cast<ACommandTarget*>(owner);
             target == nullptr || !target->OnCommand(commandId)) {
             m_router->Execute(commandId);
+        }
+    });
+    m_commands.SetFolderRunner([this](WorkBarActions& workBar) {
+        if (APreferences* store = GetPreferences(); store != nullptr) {
+            ConnectionFolderCommand::OnConnectionFolder(workBar, *store);
         }
     });
     m_commands.SetOpener([](TemplateKind kind) {
