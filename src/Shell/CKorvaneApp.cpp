@@ -44,6 +44,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     EscapeKey::setProbe([this] { return IsEscapePressed(); });
     m_programPath = QApplication::applicationFilePath();
     HandOverState::SetApplication(&m_state);
+    EditorHost::Install(&m_editorHost);
 
     AppContext::ReadRegistryValues();
     const QString dataFolder = AppContext::GetXMLPath();
@@ -65,6 +66,7 @@ CKorvaneApp::~CKorvaneApp() {
     m_state.GetOracleBreakpoints().TakeAll();
     m_state.GetOracleWatchList().TakeAll();
     HandOverState::SetApplication(nullptr);
+    EditorHost::Install(nullptr);
     Language::uninstall();
     WriteLog("CKorvaneApp::~CKorvaneApp -> Korvane has ended");
     KorvaneLogFile = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shell/ADocTemplates.h"
+#include "Shell/ApplicationEditorHost.h"
 #include "Shell/CAcceleratorManager.h"
 #include "Shell/CSingleInstance.h"
 #include "Shell/ProfilerEntries.h"
@@ -131,5 +132,6 @@ private:
     ProjectOpener m_projectOpener;
     QString m_programPath;
     ProfilerEntries m_profiler;
+    ApplicationEditorHost m_editorHost;
     bool m_oracleHooksInstalled = false;
 };

@@ -1,0 +1,340 @@
+#pragma once
+
+#include "Editor/ColouringParser.h"
+#include "Editor/TextBufferView.h"
+#include "Frames/AView.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CCrystalTextBuffer;
+class LineText;
+class QDrag;
+class QMimeData;
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+class TextViewArea;
+
+// The text view of every editor window: the lines of one text buffer with a margin (line-mark
+// pictures, line numbers, the profiler's timings), syntax colours, a selection and a caret. It
+// never changes the text; the edit view adds the editing commands.
+//
+// Lines are decoded from the buffer only where they are shown. The parse state at the end of
+// each line (its cookie) and each line's length in screen columns are cached per line: the
+// cookies form a computed prefix of the text that follows the buffer's changes, so after an
+// edit only the lines whose state really changed are parsed again.
+class CCrystalTextView : public AView, public TextBufferView {
+    Q_OBJECT
+    friend class TextViewArea;
+
+public:
+    static constexpr int MarginImageWidth = 20;
+    static constexpr int MaxTabSize = 64;
+
+    explicit CCrystalTextView(QWidget* parent = nullptr);
+    ~CCrystalTextView() override;
+
+    // Buffer.
+    void AttachToBuffer(CCrystalTextBuffer* buffer = nullptr);
+    void DetachFromBuffer();
+    CCrystalTextBuffer* GetTextBuffer() const { return m_buffer; }
+    virtual CCrystalTextBuffer* LocateTextBuffer() { return nullptr; }
+    void SetReadOnly(bool readOnly);
+    virtual void ResetView();
+
+    // Fonts, metrics and options.
+    void SetFont(const QFont& font);
+    QFont GetFont() const { return m_baseFont; }
+    QFont GetFont(bool italic, bool bold);
+    int GetTabSize() const { return m_tabSize; }
+    void SetTabSize(int tabSize);
+    bool GetViewTabs() const { return m_viewTabs; }
+    void SetViewTabs(bool viewTabs);
+    bool GetSelectionMargin() const { return m_selMargin; }
+    void SetSelectionMargin(bool selMargin);
+    int GetLineHeight();
+    int GetCharWidth();
+    int GetScreenLines();
+    int GetScreenChars();
+    int GetMaxLineLength();
+    int GetMarginWidth();
+    int CalculateLineMargin();
+    void CalculateMaxMargin();
+    void CalculateBusyLine(int& first, int& second, int& third) const;
+    bool GetProfilerMargin() const { return m_profilerMargin; }
+
+    // Lines.
+    virtual int GetLineCount() const;
+    virtual int GetLineLength(int line) const;
+    virtual int GetLineActualLength(int line);
+    // Null without a buffer.
+    virtual const LineText* GetLineChars(int line) const;
+    virtual std::uint32_t GetLineFlags(int line) const;
+    virtual void GetText(QPoint start, QPoint end, QString& text) const;
+    QString ExpandChars(const LineText& chars, int offset, int count);
+
+    // Colours.
+    virtual QColor GetColor(int colourIndex) const;
+    // An invalid colour stands for none.
+    virtual void GetLineColors(int line, QColor& background, QColor& text, bool& drawWhitespace) const;
+    virtual bool GetItalic(int colourIndex) const;
+    virtual bool GetBold(int colourIndex) const;
+    std::uint32_t GetParseCookie(int line);
+    // The base view colours nothing. With blocks and a stop index, colouring may end at the stop.
+    virtual std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt = -1);
+
+    // Drawing (line -1 stands for the space below the last line).
+    virtual void DrawSingleLine(QPainter& painter, const QRect& rect, int line);
+    virtual void DrawMargin(QPainter& painter, const QRect& rect, int line);
+
+    // Caret and selection.
+    QPoint GetCursorPos() const { return m_cursorPos; }
+    void SetCursorPos(QPoint position);
+    void SetAnchor(QPoint position) { m_anchor = position; }
+    QPoint GetAnchor() const { return m_anchor; }
+    void SetSelection(QPoint start, QPoint end);
+    void GetSelection(QPoint& start, QPoint& end);
+    bool IsSelection() const { return m_selStart != m_selEnd; }
+    bool IsInsideSelection(QPoint position);
+    void PrepareSelBounds();
+    void SelectAll();
+    bool CheckValidTextPos(QPoint position) const;
+    QPoint ClientToText(QPoint point);
+    QPoint TextToClient(QPoint position);
+    int CalculateActualOffset(int line, int index);
+    int ApproxActualOffset(int line, int column);
+    void UpdateCaret();
+    void ShowCursor();
+    void HideCursor();
+    QPoint WordToLeft(QPoint position) const;
+    QPoint WordToRight(QPoint position) const;
+    void SetShowInactiveSelection(bool show);
+    bool GetShowInactiveSelection() const { return m_showInactiveSelection; }
+    bool HasFocusFlag() const { return m_focused; }
+
+    // Moving.
+    void MoveLeft(bool select);
+    void MoveRight(bool select);
+    void MoveWordLeft(bool select);
+    void MoveWordRight(bool select);
+    void MoveUp(bool select);
+    void MoveDown(bool select);
+    void MoveHome(bool select);
+    void MoveEnd(bool select);
+    void MovePgUp(bool select);
+    void MovePgDn(bool select);
+    void MoveCtrlHome(bool select);
+    void MoveCtrlEnd(bool select);
+
+    // Scrolling.
+    int GetTopLine() const { return m_topLine; }
+    int GetOffsetChar() const { return m_offsetChar; }
+    void EnsureVisible(QPoint position);
+    void ScrollToLine(int line, bool trackScrollBar = true);
+    void ScrollToChar(int column, bool trackScrollBar = true);
+    void ScrollUp();
+    void ScrollDown();
+    void ScrollLeft();
+    void ScrollRight();
+    void RecalcVertScrollBar(bool positionOnly = false);
+    void RecalcHorzScrollBar(bool positionOnly = false);
+    void InvalidateLines(int first, int last, bool withMargin = false);
+    virtual void UpdateSiblingScrollPos(bool horizontal);
+    virtual void OnUpdateSibling(CCrystalTextView* source, bool horizontal);
+    // The text view in that pane of the view's splitter frame, or null.
+    CCrystalTextView* GetSiblingView(int row, int column) const;
+    // The view's pane in its splitter frame; false outside one.
+    bool GetPanePosition(int& row, int& column) const;
+
+    // Clipboard and dragging.
+    void Copy();
+    virtual bool TextInClipboard() const;
+    virtual bool PutToClipboard(const QString& text);
+    virtual bool GetFromClipboard(QString& text) const;
+    // The selected text as plain text (LF breaks), or null; remembers the dragged range.
+    virtual std::unique_ptr<QMimeData> PrepareDragData();
+    // Copy 1, move 2.
+    virtual int GetDropEffect() { return 1; }
+    virtual void OnDropSource(int effect);
+    bool IsDraggingText() const { return m_draggingText; }
+    bool GetDisableDragAndDrop() const { return false; }
+
+    // Bookmarks, going to lines and searching.
+    int GoToLine(int line);
+    void GoToPosition(int& line, int& column);
+    bool FindText(const QString& text, QPoint start, std::uint32_t flags, bool wrap, QPoint& found);
+    bool FindTextInBlock(const QString& text, QPoint start, QPoint blockBegin, QPoint blockEnd,
+                         std::uint32_t flags, bool wrap, QPoint& found);
+    bool HighlightText(QPoint position, int length);
+    void SetGotoLineValue(int line) { m_gotoLine = line; }
+    int GetGotoLineValue() const { return m_gotoLine; }
+    bool GetLastSearch(QString& text, std::uint32_t& flags) const;
+    void SetLastSearch(const QString& text, std::uint32_t flags);
+
+    // Printing: the lines as pages of the printer, with the footer "Page %d/%d".
+    virtual void GetPrintHeaderText(int page, QString& text);
+    virtual void GetPrintFooterText(int page, QString& text);
+    virtual void PrintHeader(QPainter& painter, int page);
+    virtual void PrintFooter(QPainter& painter, int page);
+    // Prints every page; false when the printer could not be started.
+    bool PrintDocument(QPrinter& printer);
+    int GetPrintPageCount() const { return static_cast<int>(m_pages.size()); }
+
+    // The buffer's notifications.
+    void UpdateView(TextBufferView* source, const CUpdateContext* context, unsigned hints, int line) override;
+    void OnEditOperation(int action, const QString& text) override;
+
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+    void OnInitialUpdate() override;
+
+    // The status text of the caret ("Ln %d, Col %d") and of the buffer's line breaks.
+    QString GetPositionIndicator() const;
+    QString GetCRLFIndicator() const;
+
+    // The key table of the view: the command of a key, or 0.
+    static int CommandOfKey(int key, Qt::KeyboardModifiers modifiers);
+
+    TextViewArea* GetArea() const { return m_area; }
+    QWidget* Viewport() const;
+
+protected:
+    // The event handlers of the text area; a derived view adds to them.
+    virtual void PaintArea(QPainter& painter, const QRect& rect);
+    virtual void AreaKeyPress(QKeyEvent* event);
+    virtual void AreaInputMethod(QInputMethodEvent* event);
+    virtual void AreaMousePress(QMouseEvent* event);
+    virtual void AreaMouseMove(QMouseEvent* event);
+    virtual void AreaMouseRelease(QMouseEvent* event);
+    virtual void AreaMouseDoubleClick(QMouseEvent* event);
+    virtual void AreaWheel(QWheelEvent* event);
+    virtual void AreaFocusIn();
+    virtual void AreaFocusOut();
+    virtual void AreaResize();
+    virtual void AreaDragEnter(QDragEnterEvent*) {}
+    virtual void AreaDragMove(QDragMoveEvent*) {}
+    virtual void AreaDragLeave() {}
+    virtual void AreaDrop(QDropEvent*) {}
+    // The typed text of a key that no command took; the base view ignores it.
+    virtual void OnChar(const QString&) {}
+
+    void OnEditRepeat();
+    void OnEditFindPrevious();
+    void OnToggleBookmark(int number);
+    void OnGoBookmark(int number);
+    void OnClearBookmarks();
+    void OnToggleFlagBookmark();
+    void OnNextBookmark();
+    void OnPrevBookmark();
+    void OnClearAllBookmarks();
+    void OnFilePageSetup();
+    void OnFilePrint(bool direct);
+    void OnFilePrintPreview();
+    void OnUpdateCurPosIndicator();
+    // Finds, asking with the find and go-to-line dialogs; set by the dialogs' code.
+    virtual void OnEditFind();
+    virtual void OnEditGotoline();
+
+    // Runs a drag of the selected text; answers the effect the drop took (0 none, 1 copy, 2 move).
+    virtual int ExecuteDrag(QDrag* drag, int allowedEffects);
+    // Packs the selection and drags it, as one undo group of the buffer.
+    void StartTextDrag();
+    // Moves the caret to the point with an empty selection and makes it visible.
+    void MoveCaretTo(QPoint position);
+    bool MouseButtonsDown() const;
+    int m_horzScrollLock = 0;
+    int m_vertScrollLock = 0;
+    QPoint m_draggedTextBegin;
+    QPoint m_draggedTextEnd;
+
+private:
+    void EndMove(bool select, bool keepIdealColumn = false);
+    void MoveVertically(int direction, bool select);
+    void MovePage(int direction, bool select);
+    void AdjustTextPoint(QPoint& point);
+    void DragSelectTo(QPoint point, bool final);
+    void StopDragSelect();
+    void StartDragSelect(bool wordSelection, bool lineSelection);
+    void OnDragSelectTimer();
+    void SetMarginCursor(const QPoint& point);
+    void InvalidateCookiesFrom(int line);
+    void FollowCookies(int line, int removedLines, int insertedLines);
+    void ForgetMetrics();
+    void RecalcPageLayouts(QPainter& painter, const QRect& pageRect);
+    int PrintLineHeight(QPainter& painter, int line) const;
+    QString TimingText(const QString& entry) const;
+    int CalculateLineMarginWidth();
+    QRect CaretRect();
+    void UpdateCaretRect();
+    void DrawLinePiece(QPainter& painter, QPoint& origin, const QRect& rect, const LineText& chars,
+                       int offset, int count, int colourIndex, const QColor& lineText, int line);
+    void DrawText(QPainter& painter, QPoint& origin, const QRect& rect, const LineText& chars, int offset,
+                  int count);
+
+    TextViewArea* m_area = nullptr;
+    CCrystalTextBuffer* m_buffer = nullptr;
+
+    QFont m_baseFont;
+    QFont m_fonts[4];
+    bool m_fontMade[4] = {};
+    QFont m_marginFont;
+    int m_lineHeight = -1;
+    int m_charWidth = -1;
+    int m_tabSize = 4;
+    bool m_viewTabs = false;
+    bool m_selMargin = true;
+    int m_screenLines = -1;
+    int m_screenChars = -1;
+    int m_maxLineLength = -1;
+    // The cookies of the lines before m_cookiesComputed are known.
+    std::vector<std::uint32_t> m_parseCookies;
+    int m_cookiesComputed = 0;
+    std::vector<int> m_actualLengths;
+    bool m_focused = false;
+    bool m_showInactiveSelection = false;
+    bool m_profilerMargin = false;
+    QStringList m_profilerEntries;
+    bool m_busyLinesMarked = false;
+    int m_lineNumberWidth = 0;
+
+    QPoint m_cursorPos;
+    QPoint m_anchor;
+    QPoint m_selStart;
+    QPoint m_selEnd;
+    QPoint m_drawSelStart;
+    QPoint m_drawSelEnd;
+    int m_idealCharPos = -1;
+    int m_topLine = 0;
+    int m_offsetChar = 0;
+    bool m_cursorHidden = false;
+    QRect m_caretRect;
+
+    bool m_preparingToDrag = false;
+    bool m_draggingText = false;
+    bool m_dragSelection = false;
+    bool m_wordSelection = false;
+    bool m_lineSelection = false;
+    QTimer m_dragSelectTimer;
+    QPoint m_lastMousePoint;
+    int m_wheelDelta = 0; // angle units not yet scrolled
+
+    bool m_flagBookmarkExists = false;
+    bool m_lastSearch = false;
+    QString m_lastFindWhat;
+    std::uint32_t m_lastFindFlags = 0;
+    int m_gotoLine = -1;
+
+    std::vector<int> m_pages; // the first line of each page
+    QFont m_printFont;
+    int m_printLineHeight = 0;
+    QRect m_printArea;
+    bool m_printHeader = false;
+    bool m_printFooter = true;
+};

@@ -1,0 +1,192 @@
+#include "Editor/CEditReplaceDlg.h"
+
+#include "Editor/CCrystalEditView.h"
+#include "Editor/SearchHistory.h"
+#include "Editor/TextSearch.h"
+#include "platform/MessageBox.h"
+#include "platform/Strings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox* HistoryField() {
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMinimumWidth(220);
+    return combo;
+}
+
+} // namespace
+
+CEditReplaceDlg::CEditReplaceDlg(CCrystalEditView* view, QWidget* parent) : QDialog(parent), m_view(view) {
+    setObjectName(QStringLiteral("CEditReplaceDlg"));
+    setWindowTitle(Strings::load(8602));
+    m_search = HistoryField();
+    m_replacement = HistoryField();
+    auto* searchLabel = new QLabel(tr("Fi&nd what:"));
+    searchLabel->setBuddy(m_search);
+    auto* replacementLabel = new QLabel(tr("Re&place with:"));
+    replacementLabel->setBuddy(m_replacement);
+    m_wholeWordBox = new QCheckBox(Strings::load(8603));
+    m_matchCaseBox = new QCheckBox(Strings::load(8604));
+    auto* scope = new QGroupBox(tr("Replace in"));
+    m_selection = new QRadioButton(Strings::load(8613));
+    m_wholeFile = new QRadioButton(Strings::load(8614));
+    auto* scopeLayout = new QVBoxLayout(scope);
+    scopeLayout->addWidget(m_selection);
+    scopeLayout->addWidget(m_wholeFile);
+    m_findNext = new QPushButton(Strings::load(8610));
+    auto* replace = new QPushButton(Strings::load(8607));
+    m_findNext->setDefault(true);
+    replace->setAutoDefault(true);
+    auto* replaceAll = new QPushButton(Strings::load(8608));
+    auto* cancel = new QPushButton(tr("Cancel"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(searchLabel, 0, 0);
+    layout->addWidget(m_search, 0, 1);
+    layout->addWidget(replacementLabel, 1, 0);
+    layout->addWidget(m_replacement, 1, 1);
+    layout->addWidget(m_wholeWordBox, 2, 0, 1, 2);
+    layout->addWidget(m_matchCaseBox, 3, 0, 1, 2);
+    layout->addWidget(scope, 4, 0, 1, 2);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {m_findNext, replace, replaceAll, cancel}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons, 0, 2, 5, 1);
+
+    connect(m_findNext, &QPushButton::clicked, this, &CEditReplaceDlg::OnEditSkip);
+    connect(replace, &QPushButton::clicked, this, &CEditReplaceDlg::OnEditReplace);
+    connect(replaceAll, &QPushButton::clicked, this, &CEditReplaceDlg::OnEditReplaceAll);
+    connect(cancel, &QPushButton::clicked, this, &CEditReplaceDlg::OnCancel);
+    connect(m_search, &QComboBox::editTextChanged, this, &CEditReplaceDlg::OnChangeEditText);
+}
+
+void CEditReplaceDlg::showEvent(QShowEvent* event) {
+    if (!m_initialised) {
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+void CEditReplaceDlg::OnInitDialog() {
+    m_initialised = true;
+    SearchHistory::Fill(SearchHistory::ReplaceStrings, m_search);
+    SearchHistory::Fill(SearchHistory::ReplaceWithStrings, m_replacement);
+    m_search->setCurrentIndex(-1);
+    m_search->setEditText(m_sText);
+    m_replacement->setCurrentIndex(-1);
+    m_replacement->setEditText(m_sNewText);
+    m_wholeWordBox->setChecked(m_bWholeWord);
+    m_matchCaseBox->setChecked(m_bMatchCase);
+    m_selection->setEnabled(m_bEnableScopeSelection);
+    (m_nScope == 0 ? m_selection : m_wholeFile)->setChecked(true);
+    m_bFound = false;
+    OnChangeEditText();
+    m_search->setFocus();
+}
+
+void CEditReplaceDlg::OnChangeEditText() {
+    m_findNext->setEnabled(!m_search->currentText().isEmpty());
+}
+
+void CEditReplaceDlg::TakeOverControls() {
+    if (!m_initialised) {
+        OnInitDialog();
+    }
+    m_bMatchCase = m_matchCaseBox->isChecked();
+    m_bWholeWord = m_wholeWordBox->isChecked();
+    m_nScope = m_selection->isChecked() ? 0 : 1;
+}
+
+void CEditReplaceDlg::InsertStringIntoRegistry() {
+    m_sText = m_search->currentText();
+    m_sNewText = m_replacement->currentText();
+    SearchHistory::Insert(SearchHistory::ReplaceStrings, m_search, m_sText);
+    SearchHistory::Insert(SearchHistory::ReplaceWithStrings, m_replacement, m_sNewText);
+}
+
+bool CEditReplaceDlg::DoHighlightText() {
+    const QString text = m_search->currentText();
+    const std::uint32_t flags =
+        (m_bMatchCase ? SearchFlag::MatchCase : 0) | (m_bWholeWord ? SearchFlag::WholeWord : 0);
+    bool found = false;
+    if (!text.isEmpty()) {
+        found = m_nScope == 0 ? m_view->FindTextInBlock(text, m_ptFoundAt, m_ptBlockBegin, m_ptBlockEnd,
+                                                        flags, false, m_ptFoundAt)
+                              : m_view->FindText(text, m_ptFoundAt, flags, false, m_ptFoundAt);
+    }
+    if (found) {
+        m_view->HighlightText(m_ptFoundAt, static_cast<int>(text.size()));
+        return true;
+    }
+    MessageBox::showMessage(Strings::fill(Strings::load(8606), {text}));
+    m_ptCurrentPos = m_nScope == 0 ? m_ptBlockBegin : QPoint(0, 0);
+    return false;
+}
+
+void CEditReplaceDlg::OnEditSkip() {
+    TakeOverControls();
+    InsertStringIntoRegistry();
+    if (m_bFound) {
+        m_ptFoundAt.rx()++;
+    } else {
+        m_ptFoundAt = m_ptCurrentPos;
+    }
+    m_bFound = DoHighlightText();
+}
+
+// The highlighted match becomes the replacement; a block end on the match's line after it
+// moves with the difference in length, and the next search starts after the replacement.
+void CEditReplaceDlg::ReplaceFound() {
+    m_view->ReplaceSelection(m_sNewText);
+    if (m_bEnableScopeSelection) {
+        const int difference = static_cast<int>(m_sNewText.size() - m_sText.size());
+        for (QPoint* point : {&m_ptBlockBegin, &m_ptBlockEnd}) {
+            if (point->y() == m_ptFoundAt.y() && point->x() > m_ptFoundAt.x()) {
+                point->rx() += difference;
+            }
+        }
+    }
+    m_ptFoundAt.rx() += static_cast<int>(m_sNewText.size());
+}
+
+void CEditReplaceDlg::OnEditReplace() {
+    TakeOverControls();
+    InsertStringIntoRegistry();
+    if (m_bFound) {
+        ReplaceFound();
+    } else {
+        m_ptFoundAt = m_ptCurrentPos;
+    }
+    m_bFound = DoHighlightText();
+}
+
+void CEditReplaceDlg::OnEditReplaceAll() {
+    TakeOverControls();
+    InsertStringIntoRegistry();
+    if (!m_bFound) {
+        m_ptFoundAt = m_ptCurrentPos;
+        m_bFound = DoHighlightText();
+    }
+    while (m_bFound) {
+        ReplaceFound();
+        m_bFound = DoHighlightText();
+    }
+}
+
+void CEditReplaceDlg::OnCancel() {
+    TakeOverControls();
+    QDialog::reject();
+}
