@@ -2389,6 +2389,74 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <source>Database :</source>
         <translation>Datenbank :</translation>
     </message>
+    <message>
+        <source>Connect to Database (Oracle)</source>
+        <translation>Mit Datenbank verbinden (Oracle)</translation>
+    </message>
+    <message>
+        <source>Connect String:</source>
+        <translation>Verbindungszeichenfolge:</translation>
+    </message>
+    <message>
+        <source>Connect to Database (Velocis)</source>
+        <translation>Mit Datenbank verbinden (Velocis)</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Interbase Login</source>
+        <translation>Interbase-Anmeldung</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Use default Administrator</source>
+        <translation>Standard-Administrator verwenden</translation>
+    </message>
+    <message>
+        <source>Database </source>
+        <translation>Datenbank </translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protokoll:</translation>
+    </message>
+    <message>
+        <source>(local)</source>
+        <translation>(lokal)</translation>
+    </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>Server Name:</source>
+        <translation>Servername:</translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation>Rolle:</translation>
+    </message>
+    <message>
+        <source>SQL Server login</source>
+        <translation>SQL-Server-Anmeldung</translation>
+    </message>
+    <message>
+        <source>Authentifikation:</source>
+        <translation>Authentifizierung:</translation>
+    </message>
+    <message>
+        <source>  SQL Server and Windows NT</source>
+        <translation>  SQL Server und Windows NT</translation>
+    </message>
+    <message>
+        <source>  Windows NT only</source>
+        <translation>  Nur Windows NT</translation>
+    </message>
 </context>
 <context>
     <name>CFolderPropSheet</name>
