@@ -695,7 +695,12 @@ def c_macro(g):
     return keycap + g.dot(12, 4, 3.5, RED, BINK)
 
 
-# Command pictures by the name the command table gives them.
+def c_mail(g):
+    envelope = g.box(1.5, 3.5, 13, 9, PAPER, rx=0.5)
+    return envelope + g.line(1.5, 3.5, 8, 9, 14.5, 3.5) + g.line(1.5, 12.5, 6, 7.5) + g.line(14.5, 12.5, 10, 7.5)
+
+
+# Command pictures by the name the command table gives them (and the About dialog's mail link).
 COMMANDS = {
     'options': c_options, 'connect': c_connect, 'sql-window': c_sql_window, 'database-size': c_database_size,
     'redo': c_redo, 'find': c_find, 'find-next': c_find_next, 'find-previous': c_find_previous,
@@ -706,7 +711,7 @@ COMMANDS = {
     'breakpoint': c_breakpoint, 'save-object': c_save_object, 'extract': c_extract,
     'plsql-to-c': c_plsql_to_c, 'profiler': c_profiler, 'debugger': c_debugger,
     'workspace-window': c_workspace_window, 'watchlist-window': c_watchlist_window,
-    'breakpoints-window': c_breakpoints_window, 'callstack-window': c_callstack_window, 'macro': c_macro,
+    'breakpoints-window': c_breakpoints_window, 'callstack-window': c_callstack_window, 'macro': c_macro, 'mail': c_mail,
 }
 COMMAND_SIZES = (16, 18)
 

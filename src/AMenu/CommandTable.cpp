@@ -11,6 +11,8 @@ namespace {
 
 namespace C = CommandId;
 
+// The keys are the main frame's: F2 and F3 edit and browse the tree's node. The editor keeps its own
+// F2 and F3 (next bookmark, find next) for while it has the focus.
 constexpr CommandRow commands[] = {
     {C::FileNew, QT_TRANSLATE_NOOP("Commands", "&New"), "Ctrl+N", ""},
     {C::FileOpen, QT_TRANSLATE_NOOP("Commands", "&Open..."), "Ctrl+O", ""},
@@ -22,14 +24,14 @@ constexpr CommandRow commands[] = {
     {C::Cut, nullptr, "Ctrl+X", ""},
     {C::Copy, nullptr, "Ctrl+C", ""},
     {C::Paste, nullptr, "Ctrl+V", ""},
-    {C::EditElementText, nullptr, "", ""},
+    {C::EditElementText, nullptr, "F2", ""},
     {C::CopyElementText, nullptr, "", ""},
     {C::Refresh, nullptr, "F5", ""},
     {C::Execute, nullptr, "F9", ""},
     {C::NewConnection, QT_TRANSLATE_NOOP("Commands", "Connect to RDBMS"), "", "connect"},
     {C::ConnectionFolder, nullptr, "", ""},
     {C::SqlWindow, QT_TRANSLATE_NOOP("Commands", "Open SQL editor"), "Ctrl+M", "sql-window"},
-    {C::BrowseData, nullptr, "", ""},
+    {C::BrowseData, nullptr, "F3", ""},
     {C::ObjectFinder, nullptr, "", ""},
     {C::DatabaseSize, QT_TRANSLATE_NOOP("Commands", "Database size"), "", "database-size"},
     {C::LockManager, nullptr, "", ""},
@@ -38,11 +40,11 @@ constexpr CommandRow commands[] = {
     {C::Undo, nullptr, "Ctrl+Z", ""},
     {C::Redo, QT_TRANSLATE_NOOP("Commands", "&Redo"), "Ctrl+Y", "redo"},
     {C::Find, QT_TRANSLATE_NOOP("Commands", "&Find..."), "Ctrl+F", "find"},
-    {C::FindNext, QT_TRANSLATE_NOOP("Commands", "Find next"), "F3", "find-next"},
+    {C::FindNext, QT_TRANSLATE_NOOP("Commands", "Find next"), "", "find-next"},
     {C::FindPrevious, QT_TRANSLATE_NOOP("Commands", "Find previous"), "Shift+F3", "find-previous"},
     {C::Replace, QT_TRANSLATE_NOOP("Commands", "R&eplace..."), "Ctrl+H", "replace"},
     {C::ToggleBookmark, QT_TRANSLATE_NOOP("Commands", "Toggle bookmark"), "Ctrl+F2", "bookmark"},
-    {C::NextBookmark, QT_TRANSLATE_NOOP("Commands", "Next bookmark"), "F2", "bookmark-next"},
+    {C::NextBookmark, QT_TRANSLATE_NOOP("Commands", "Next bookmark"), "", "bookmark-next"},
     {C::PreviousBookmark, QT_TRANSLATE_NOOP("Commands", "Previous bookmark"), "Shift+F2",
      "bookmark-previous"},
     {C::ClearBookmarks, QT_TRANSLATE_NOOP("Commands", "Clear bookmarks"), "", "bookmark-clear"},

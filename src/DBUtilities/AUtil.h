@@ -86,6 +86,8 @@ public:
     void FillConnectionSwitcher(AConnectionSwitcher* switcher, const QString* title) const;
     // True while a connection node of the work bar holds the connection.
     bool HoldsConnection(const AConnection* connection) const;
+    // How many database systems (0 to 6) the work bar's connection nodes belong to.
+    int CountDistinctConnectionTypes() const;
     // A new node of the class registered under the name, or null.
     ATreeElement* CreateObjectDynamic(const QString& className) const;
     ATreeElement* CreateObjectDynamic(const char* className) const;

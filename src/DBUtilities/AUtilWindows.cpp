@@ -1,6 +1,7 @@
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/OracleStoredUnits.h"
 #include "Frames/AChildFrm.h"
+#include "Frames/AView.h"
 #include "Frames/AViewContainer.h"
 #include "Kernel/ConnectionIds.h"
 #include "Settings/OptionIds.h"
@@ -15,6 +16,27 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMdiArea>
+
+namespace {
+
+QString textOf(const QString* text) {
+    return text != nullptr ? *text : QString();
+}
+
+// The open editor of a unit comes forward with the caret on the error.
+void showErrorInOpenView(QWidget* view, const QString* owner, const QString* name, const QString& kind,
+                         const QString* line, const QString* position) {
+    if (AChildFrm* frame = AChildFrm::FrameOf(view); frame != nullptr && frame->mdiArea() != nullptr) {
+        frame->mdiArea()->setActiveSubWindow(frame);
+    }
+    view->setFocus();
+    if (auto* editor = qobject_cast<AView*>(view); editor != nullptr) {
+        editor->SetErrorMarkerCursor(1, textOf(owner), textOf(name), kind, textOf(line), textOf(position));
+    }
+}
+
+} // namespace
 
 int AUtil::OpenEditorDispatcher(const QString* owner, const QString* name, const QString* line,
                                 const QString* position, const QString* typeText, AConnection* connection,
@@ -27,14 +49,25 @@ int AUtil::OpenEditorDispatcher(const QString* owner, const QString* name, const
     const int type = typeText != nullptr ? typeText->toInt() : 0;
     state->SetSchemaIntoBox(owner != nullptr ? *owner : QString());
     state->SetIntoBox(name != nullptr ? *name : QString());
-    if (const OracleStoredUnit* unit = OracleStoredUnits::find(type)) {
-        const QString unitKind = unit->body ? QStringLiteral("2") : QStringLiteral("1");
-        state->SetOpenNameForDebugger(connection, owner, name, &unitKind, line, position, 0);
-        state->SetElementOfView(nullptr, 0);
-        openers->OpenTemplate(unit->editor);
+    const OracleStoredUnit* unit = OracleStoredUnits::find(type);
+    if (unit == nullptr) {
+        return 0;
+    }
+    const QString unitKind = unit->body ? QStringLiteral("2") : QStringLiteral("1");
+    if (QWidget* open = ScanForOpenView(owner, name, &unitKind); open != nullptr) {
+        showErrorInOpenView(open, owner, name, unitKind, line, position);
         return 1;
     }
-    return 0;
+    state->SetOpenNameForDebugger(connection, owner, name, &unitKind, line, position, 0);
+    state->SetElementOfView(nullptr, 0);
+    if (!openers->OpenTemplate(unit->editor)) {
+        return 0;
+    }
+    if (AViewContainer* container = GetViewContainer(GetTheActiveView()); container != nullptr) {
+        container->SetNewTitle(textOf(owner), textOf(name));
+        container->SetType(unit->containerType);
+    }
+    return 1;
 }
 
 int AUtil::CanExitKorvaneSQL() const {

@@ -1,7 +1,11 @@
 #include "DBUtilities/AUtil.h"
 #include "Kernel/ConnectionIds.h"
+#include "Tree/ARegisterTree.h"
+#include "Tree/ATreeElement.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
+
+#include <QSet>
 
 void AUtil::UpdateProjectTitle() const {
     if (CWorkBar* workBar = CWorkBar::Instance(); workBar != nullptr) {
@@ -13,6 +17,22 @@ void AUtil::RemoveFolderFromProject(ATreeElement* folder) const {
     if (CWorkBar* workBar = CWorkBar::Instance(); workBar != nullptr) {
         workBar->RemoveFolderFromProject(folder);
     }
+}
+
+int AUtil::CountDistinctConnectionTypes() const {
+    CWorkBar* workBar = CWorkBar::Instance();
+    if (workBar == nullptr) {
+        return 0;
+    }
+    QSet<int> systems;
+    for (const ARegisterTree* entry = workBar->GetFirstElement(); entry != nullptr;
+         entry = entry->GetNext()) {
+        if (ATreeElement* node = entry->GetElement();
+            node != nullptr && ConnectionKinds::isConnectionNode(node->GetType())) {
+            systems.insert(node->GetType());
+        }
+    }
+    return static_cast<int>(systems.size());
 }
 
 int AUtil::CheckRootElement(int elementType) const {

@@ -13,11 +13,13 @@
 #include "Shell/CMainFrame.h"
 #include "platform/AppContext.h"
 #include "platform/MessageBox.h"
+#include "platform/StringIds.h"
 #include "platform/Strings.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QToolBar>
 #include <span>
@@ -208,6 +210,22 @@ void AChildFrm::ActivateFrame() {
     setFocus();
 }
 
+bool AChildFrm::SaveModified() {
+    if (!IsDocumentModified()) {
+        return true;
+    }
+    QString title = windowTitle();
+    title.remove(QStringLiteral("[*]"));
+    const int answer =
+        MessageBox::show(QCoreApplication::translate("AChildFrm", "Save changes to %1?").arg(title.trimmed()),
+                         Strings::load(StringId::QuestionCaption), MessageBox::Icon::Question,
+                         MessageBox::Buttons::YesNoCancel);
+    if (answer == MessageBox::IdYes) {
+        return SaveDocument();
+    }
+    return answer == MessageBox::IdNo;
+}
+
 bool AChildFrm::CloseWithoutSaving() {
     m_discarding = true;
     const bool closed = close();
@@ -218,6 +236,10 @@ bool AChildFrm::CloseWithoutSaving() {
 void AChildFrm::closeEvent(QCloseEvent* event) {
     if (const int message = m_closeMessage.load(); message != 0) {
         MessageBox::information(Strings::load(message));
+        event->ignore();
+        return;
+    }
+    if (!m_discarding && !SaveModified()) {
         event->ignore();
         return;
     }

@@ -63,6 +63,9 @@ public:
     // Saves the document (asking for a name when it has none); false when the save failed or
     // the user cancelled it.
     virtual bool SaveDocument() { return true; }
+    // Asks whether to save the modified document: Yes saves it, No lets it go, Cancel keeps it.
+    // True when the window may close: nothing to save, saved, or let go.
+    bool SaveModified();
     // Closes the window without asking to save; the close refusal still holds. False when the
     // window stayed open.
     bool CloseWithoutSaving();

@@ -27,6 +27,9 @@ int AView::HandleKeyDownMsg(QKeyEvent*) {
     return 0;
 }
 
+void AView::SetErrorMarkerCursor(int, const QString&, const QString&, const QString&, const QString&,
+                                 const QString&) {}
+
 bool AView::OnCommand(int commandId) {
     if (commandId != WindowCommand::Help) {
         return false;

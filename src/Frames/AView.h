@@ -22,6 +22,11 @@ public:
     virtual void OnInitialUpdate();
     // The keys a derived view keeps for itself; the base keeps none.
     virtual int HandleKeyDownMsg(QKeyEvent* event);
+    // Puts the caret on the line and column (1-based decimal texts) of an error the output
+    // window names and marks the line as an error line. Views without text (the base) have no
+    // caret to put; the editor views do.
+    virtual void SetErrorMarkerCursor(int flag, const QString& schema, const QString& object,
+                                      const QString& kind, const QString& line, const QString& position);
 
     // Safe on the worker that runs the view's statement: the window itself changes on the
     // user-interface thread.

@@ -6,6 +6,7 @@
 #include <QString>
 
 class AConnection;
+class ATreeElement;
 class QWidget;
 
 // What an open view shows: its view and window, the object (schema, name, element type), its
@@ -13,7 +14,8 @@ class QWidget;
 // container is in the application's view container list exactly as long as it exists.
 class AViewContainer {
 public:
-    // Takes the application's short title for the next container when one is set.
+    // Takes the application's short title for the next container when one is set, else the
+    // title and type of the work bar's selected node; the node's connection in either case.
     explicit AViewContainer(QWidget* view);
     ~AViewContainer();
     AViewContainer(const AViewContainer&) = delete;
@@ -41,6 +43,9 @@ public:
     const QIcon& GetNewIcon() const { return m_icon; }
 
 private:
+    // "schema.object" of the node; the object only while a window alters it, else "<undefined>".
+    void TitleFromNode(ATreeElement& node, bool altering);
+
     QWidget* m_view;
     int m_type = 0;
     QString m_title;

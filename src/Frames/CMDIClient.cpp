@@ -207,6 +207,16 @@ bool CMDIClient::SaveAll() {
     return allSaved;
 }
 
+bool CMDIClient::SaveAllModified() {
+    CDocumentList documents(this);
+    while (AChildFrm* frame = documents.GetNextDocument()) {
+        if (!frame->SaveModified()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CMDIClient::CloseAll() {
     bool allClosed = true;
     CDocumentList documents(this);

@@ -12,13 +12,22 @@ namespace {
 
 constexpr int MinimumFreePercent = 10;
 
-QString kindName(const DocTemplateRow& row) {
-    QString name = QString::fromLatin1(row.documentName).trimmed();
-    if (name.endsWith(u':')) {
-        name.chop(1);
+// Says that the kind's window cannot open because the part of the program that brings it is
+// missing, naming the file the user asked for.
+void ReportMissingPart(const DocTemplateRow& row, const QString* path) {
+    const QString part = QCoreApplication::translate("ADocTemplates", row.part);
+    if (path != nullptr && !path->isEmpty()) {
+        MessageBox::showMessage(
+            QCoreApplication::translate("ADocTemplates",
+                                        "The file \"%1\" cannot be opened: %2 is not part of this version "
+                                        "of KorvaneSQL.")
+                .arg(*path, part));
+        return;
     }
-    name = name.trimmed();
-    return name.isEmpty() ? QString::fromLatin1(row.view) : name;
+    MessageBox::showMessage(
+        QCoreApplication::translate(
+            "ADocTemplates", "The window cannot be opened: %1 is not part of this version of KorvaneSQL.")
+            .arg(part));
 }
 
 } // namespace
@@ -54,7 +63,8 @@ bool ADocTemplates::HasOpener(TemplateKind kind) const {
     return static_cast<bool>(m_openers[static_cast<std::size_t>(kind)]);
 }
 
-bool ADocTemplates::Open(TemplateKind kind, const QString* path, HandOverState& state) const {
+bool ADocTemplates::Open(TemplateKind kind, const QString* path, HandOverState& state,
+                         const QString* askedFile) const {
     if (AUtil().CheckMemory(MinimumFreePercent) == 0) {
         MessageBox::showMessage(Strings::load(StringId::NoMoreMemory));
         return false;
@@ -62,14 +72,11 @@ bool ADocTemplates::Open(TemplateKind kind, const QString* path, HandOverState& 
     const DocTemplateRow& row = DocTemplateRowOf(kind);
     const Opener& opener = m_openers[static_cast<std::size_t>(kind)];
     if (!opener) {
-        MessageBox::showMessage(QCoreApplication::translate(
-                                    "ADocTemplates", "The window \"%1\" cannot be opened in this version.")
-                                    .arg(kindName(row)));
+        ReportMissingPart(row, askedFile != nullptr ? askedFile : path);
         return false;
     }
     if (row.wideMargin) {
         state.SetBigMarginAllowed(1);
     }
-    opener(path);
-    return true;
+    return opener(path);
 }

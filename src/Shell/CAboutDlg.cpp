@@ -2,6 +2,7 @@
 
 #include "DBUtilities/AUtil.h"
 #include "Shell/CKorvaneApp.h"
+#include "platform/RegistryText.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -38,6 +39,26 @@ QString ResourceText(unsigned short kind) {
     return text;
 }
 
+// A setting of "Software\Korvane"; empty when it is missing.
+QString productSetting(const char* valueName) {
+    QString text;
+    RegistryText::read(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                       QString::fromLatin1(valueName), text);
+    return text.trimmed();
+}
+
+// A label that follows its link; hidden without a target.
+QLabel* linkLabel(const QString& target, const QString& shown, const QString& toolTip, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::RichText);
+    label->setOpenExternalLinks(true);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    label->setToolTip(toolTip);
+    label->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), shown));
+    label->setVisible(!target.isEmpty());
+    return label;
+}
+
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
@@ -49,6 +70,17 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* name =
         new QLabel(QStringLiteral("<b>KorvaneSQL %1</b>").arg(CKorvaneApp::GetProgramVersion()), product);
     productLayout->addWidget(name);
+    const QString webAddress = productSetting("WebAddress");
+    m_webLink = linkLabel(webAddress, webAddress.toHtmlEscaped(), webAddress, product);
+    m_webLink->setObjectName(QStringLiteral("WebAddress1088"));
+    productLayout->addWidget(m_webLink);
+    const QString mail = productSetting("SupportMail");
+    const QString mailPicture =
+        QStringLiteral("<img src=\":/icons/commands/mail-16.svg\" width=\"16\" height=\"16\">");
+    m_mailLink =
+        linkLabel(mail.isEmpty() ? QString() : QStringLiteral("mailto:") + mail, mailPicture, mail, product);
+    m_mailLink->setObjectName(QStringLiteral("SupportMail1089"));
+    productLayout->addWidget(m_mailLink);
     layout->addWidget(product);
 
     auto* memory = new QGroupBox(aboutText("Systeminformation/Memory"), this);

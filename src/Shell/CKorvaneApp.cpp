@@ -3,6 +3,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AIconListBox.h"
 #include "Frames/AViewContainer.h"
+#include "Frames/CMDIClient.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
@@ -13,6 +14,7 @@
 #include "Shell/CommandLine.h"
 #include "Shell/DocManager.h"
 #include "Shell/NamedCommands.h"
+#include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "platform/AppContext.h"
@@ -171,7 +173,11 @@ void CKorvaneApp::LoadKeyBindings() {
 }
 
 bool CKorvaneApp::SaveAllModified() {
-    return AUtil().CanExitKorvaneSQL() != 0;
+    if (AUtil().CanExitKorvaneSQL() == 0) {
+        return false;
+    }
+    CMDIClient* client = m_mainFrame ? m_mainFrame->GetMDIClient() : nullptr;
+    return client == nullptr || client->SaveAllModified();
 }
 
 CWorkBar* CKorvaneApp::GetWorkBar() const {
@@ -254,7 +260,10 @@ const QString* CKorvaneApp::GetViewShortTitle(const QWidget* view) {
 }
 
 bool CKorvaneApp::OpenTemplate(TemplateKind kind, const QString* path) {
-    return m_templates.Open(kind, path, m_state);
+    // A file node's double click asks for its file through the node it hands over.
+    const auto* fileNode =
+        path == nullptr ? dynamic_cast<const ATreeFile*>(m_state.GetElementOfView()) : nullptr;
+    return m_templates.Open(kind, path, m_state, fileNode != nullptr ? &fileNode->GetPath() : nullptr);
 }
 
 void CKorvaneApp::OnKorvaneFileNew() {
@@ -269,12 +278,16 @@ void CKorvaneApp::OnFileOpen() {
     if (!DocManager::PromptFileName(m_mainFrame.get(), path, DocManager::Prompt::Open)) {
         return;
     }
+    OpenDocumentFile(path);
+}
+
+bool CKorvaneApp::OpenDocumentFile(const QString& path) {
     // A project file is not opened as a document: the work bar reads it.
     if (CommandLine::IsProjectPath(path)) {
         OpenProjectFile(path);
-    } else {
-        OpenNormalTemplate(&path);
+        return true;
     }
+    return OpenNormalTemplate(&path);
 }
 
 bool CKorvaneApp::ProcessShellCommand(const QStringList& arguments, const QString& workingFolder) {
@@ -307,7 +320,8 @@ void CKorvaneApp::OnSecondStart(const QStringList& arguments, const QString& wor
                            [this, arguments, workingFolder] { OnSecondStart(arguments, workingFolder); });
         return;
     }
-    m_mainFrame->showMaximized();
+    // Back from the task bar, or from maximised, to the window's restored size.
+    m_mainFrame->showNormal();
     m_mainFrame->raise();
     m_mainFrame->activateWindow();
     // This copy runs on whatever the other start asked for: a document that cannot be opened

@@ -85,6 +85,9 @@ public:
     void OnKorvaneFileNew();
     // File Open: the prompt, then the chosen file in an SQL editor.
     void OnFileOpen();
+    // A file the user asked for (File Open, dropped on the main window): a project goes to the
+    // work bar, any other file into an SQL editor. False when no window opened for it.
+    bool OpenDocumentFile(const QString& path);
 
     // Projects named on the command line or chosen in File Open go to the work bar, or to an
     // opener installed in its place.

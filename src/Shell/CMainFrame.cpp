@@ -30,11 +30,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QThread>
 #include <QToolBar>
+#include <QUrl>
 #include <cstdint>
 
 namespace {
@@ -86,6 +90,19 @@ OutputLine textLine(const QString& text) {
     return line;
 }
 
+QStringList droppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (data == nullptr || !data->hasUrls()) {
+        return files;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            files << url.toLocalFile();
+        }
+    }
+    return files;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame() : m_preferences(std::make_unique<APreferences>()) {
@@ -115,6 +132,7 @@ CMainFrame::~CMainFrame() {
 bool CMainFrame::Create() {
     setWindowTitle(Strings::fill(QStringLiteral("%s - [%s]"), {Strings::load(StringId::MainFrameTitle),
                                                                Strings::load(StringId::UnnamedProject)}));
+    setAcceptDrops(true);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks |
                    QMainWindow::AllowTabbedDocks);
     CreateActions();
@@ -525,5 +543,24 @@ void CMainFrame::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_preferences &&
         m_preferences->IsLoaded()) {
         m_preferences->CheckForChange();
+    }
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QStringList files = droppedFiles(event->mimeData());
+    CKorvaneApp* app = CKorvaneApp::Instance();
+    if (files.isEmpty() || app == nullptr) {
+        return;
+    }
+    event->acceptProposedAction();
+    activateWindow();
+    for (const QString& path : files) {
+        app->OpenDocumentFile(path);
     }
 }

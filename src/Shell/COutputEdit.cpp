@@ -1,19 +1,9 @@
 #include "Shell/COutputEdit.h"
 
-#include "AMenu/CommandTable.h"
+#include "AMenu/AMenu.h"
 #include "platform/CommandIds.h"
 
 #include <QContextMenuEvent>
-#include <QMenu>
-
-namespace {
-
-QString captionOf(int id) {
-    const CommandRow* row = FindCommand(id);
-    return row != nullptr ? CommandCaption(*row) : QString();
-}
-
-} // namespace
 
 COutputEdit::COutputEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
@@ -28,11 +18,41 @@ void COutputEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void COutputEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    QAction* copy = menu.addAction(captionOf(CommandId::Copy), this, &QPlainTextEdit::copy);
-    copy->setEnabled(textCursor().hasSelection());
-    menu.addAction(captionOf(CommandId::ClearOutput), this, &COutputEdit::clearRequested);
+    AMenu menu(this);
+    menu.AppendMenuItem(CommandId::Copy, 0, 0, 0, textCursor().hasSelection() ? 0 : 1);
+    menu.AppendMenuItem(CommandId::ClearOutput);
     menu.addSeparator();
-    menu.addAction(captionOf(CommandId::ViewOutput), this, &COutputEdit::toggleRequested);
-    menu.exec(event->globalPos());
+    menu.AppendMenuItem(CommandId::ViewOutput);
+    // The chosen command comes back to this edit as its owner.
+    menu.TrackPopupMenu(event->globalPos(), this);
+}
+
+bool COutputEdit::OnCommand(int commandId) {
+    switch (commandId) {
+    case CommandId::Copy:
+        copy();
+        return true;
+    case CommandId::ClearOutput:
+        emit clearRequested();
+        return true;
+    case CommandId::ViewOutput:
+        emit toggleRequested();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool COutputEdit::OnUpdateCommand(int commandId, CommandState& state) {
+    switch (commandId) {
+    case CommandId::Copy:
+        state.enabled = textCursor().hasSelection();
+        return true;
+    case CommandId::ClearOutput:
+    case CommandId::ViewOutput:
+        state.enabled = true;
+        return true;
+    default:
+        return false;
+    }
 }

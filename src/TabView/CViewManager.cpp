@@ -1,6 +1,7 @@
 #include "TabView/CViewManager.h"
 
 #include "AMenu/AMenu.h"
+#include "DBUtilities/AUtil.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/WindowCommandIds.h"
@@ -35,8 +36,15 @@ const QString* containerTitle(QMdiSubWindow* window) {
     return nullptr;
 }
 
-// The frame's icon; a frame without one shows what its title bar shows.
+// The frame's icon; a frame without one shows what its title bar shows. While connections of
+// more than one database system are open, a browse window shows its system's picture instead.
 QIcon iconOf(QMdiSubWindow* window) {
+    const AUtil util;
+    if (const AViewContainer* container = util.GetViewContainer(window);
+        container != nullptr && container->GetBrowser() != 0 && !container->GetNewIcon().isNull() &&
+        util.CountDistinctConnectionTypes() > 1) {
+        return container->GetNewIcon();
+    }
     const QIcon icon = window->windowIcon();
     return !icon.isNull() ? icon
                           : window->style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, window);

@@ -145,6 +145,7 @@ inline constexpr int FilterAllFiles = 8654;
 inline constexpr int InternalRelease = 8655;
 inline constexpr int DisconnectUnknownDatabase = 8666;
 inline constexpr int DisconnectQuestion = 8667;
+inline constexpr int UndefinedObject = 8668;
 inline constexpr int FilterProject = 8670;
 inline constexpr int InterbaseSelectProtocol = 8699;
 inline constexpr int InterbaseEnterDatabase = 8701;

@@ -336,6 +336,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(8655, "Internal"),
     KORVANE_STRING(8666, "Unknown database. Can not disconnect the active database."),
     KORVANE_STRING(8667, "Are you sure that you want to disconnect from the database %s ?"),
+    KORVANE_STRING(8668, "<undefined>"),
     KORVANE_STRING(8670, "KorvaneSQL Project (*.kvn)"),
     KORVANE_STRING(8671, "Lower case"),
     KORVANE_STRING(8672, "Upper case"),

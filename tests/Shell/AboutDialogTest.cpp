@@ -1,6 +1,15 @@
+#include "Dialogs/Controls/ModalDriver.h"
+#include "Settings/ARegKey.h"
 #include "Shell/CAboutDlg.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/CommandRouter.h"
+#include "ShellFixture.h"
+#include "platform/CommandIds.h"
+#include "support/MessageRecorder.h"
 #include "support/Screens.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +53,53 @@ TEST(AboutDialog, ShowsTheSystemMemoryAndNaForTheKindsLinuxLacks) {
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     grabToPng(&about, QStringLiteral("about-dialog"));
+}
+
+TEST(AboutDialog, TheMenuCommandShowsTheWebAndMailLinksOfTheSettings) {
+    InstallTestPreferences();
+    MessageRecorder boxes;
+    CMainFrame frame;
+    ASSERT_TRUE(frame.Create());
+    const QString key = QStringLiteral("Software\\Korvane");
+    struct Links {
+        QString web;
+        QString mail;
+        bool webShown = false;
+        bool mailShown = false;
+    };
+    const auto linksShown = [&frame] {
+        Links links;
+        whenModalOpens<CAboutDlg>([&links](CAboutDlg* about) {
+            links = {about->GetWebLink()->text(), about->GetMailLink()->text(),
+                     about->GetWebLink()->isVisibleTo(about), about->GetMailLink()->isVisibleTo(about)};
+            grabToPng(about, links.webShown ? QStringLiteral("about-dialog-links")
+                                            : QStringLiteral("about-dialog-no-links"));
+            about->accept();
+        });
+        frame.GetCommandRouter()->Refresh();
+        frame.GetAction(CommandId::AppAbout)->trigger();
+        return links;
+    };
+
+    ASSERT_TRUE(RegWriteString(HKEY_LOCAL_MACHINE, key, QStringLiteral("WebAddress"),
+                               QStringLiteral("https://korvane.example/?a=1&b=2")));
+    ASSERT_TRUE(RegWriteString(HKEY_LOCAL_MACHINE, key, QStringLiteral("SupportMail"),
+                               QStringLiteral("support@korvane.example")));
+    const Links set = linksShown();
+    EXPECT_TRUE(set.webShown);
+    EXPECT_TRUE(set.mailShown);
+    EXPECT_TRUE(set.web.contains(QStringLiteral("href=\"https://korvane.example/?a=1&amp;b=2\"")))
+        << set.web.toStdString();
+    EXPECT_TRUE(set.mail.contains(QStringLiteral("href=\"mailto:support@korvane.example\"")))
+        << set.mail.toStdString();
+
+    // No address is built in: without the settings there is no link to follow.
+    for (const QString& name : {QStringLiteral("WebAddress"), QStringLiteral("SupportMail")}) {
+        ASSERT_TRUE(RegDelete(HKEY_LOCAL_MACHINE, key, &name));
+    }
+    const Links unset = linksShown();
+    EXPECT_FALSE(unset.webShown);
+    EXPECT_FALSE(unset.mailShown);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST_F(DocTemplatesTest, RegisteredInOrderWithSharedIds) {
 
 TEST_F(DocTemplatesTest, OnlyTheSixEditorsSetTheWideMargin) {
     for (const DocTemplateRow& row : DocTemplateRows()) {
-        templates.SetOpener(row.kind, [](const QString*) {});
+        templates.SetOpener(row.kind, [](const QString*) { return true; });
     }
     std::set<int> widened;
     for (const DocTemplateRow& row : DocTemplateRows()) {
@@ -51,17 +51,35 @@ TEST_F(DocTemplatesTest, OnlyTheSixEditorsSetTheWideMargin) {
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(DocTemplatesTest, OpenerGetsThePathAndAMissingOneRefuses) {
+TEST_F(DocTemplatesTest, OpenerGetsThePathAndAnswersWhetherAWindowOpened) {
     QString opened;
-    templates.SetOpener(TemplateKind::Sql, [&opened](const QString* path) { opened = path ? *path : "new"; });
+    bool opens = true;
+    templates.SetOpener(TemplateKind::Sql, [&](const QString* path) {
+        opened = path ? *path : "new";
+        return opens;
+    });
     const QString path = QStringLiteral("/tmp/a b.sql");
     EXPECT_TRUE(templates.Open(TemplateKind::Sql, &path, state));
     EXPECT_EQ(opened, path);
+    opens = false;
+    EXPECT_FALSE(templates.Open(TemplateKind::Sql, nullptr, state)) << "the opener said nothing opened";
+    EXPECT_EQ(opened, QStringLiteral("new"));
+    EXPECT_EQ(boxes.count(), 0);
+}
 
+TEST_F(DocTemplatesTest, AKindWithoutItsPartNamesTheFileAndTheMissingPart) {
+    const QString picture = QStringLiteral("/home/me/logo 2.jpg");
+    EXPECT_FALSE(templates.Open(TemplateKind::Image, &picture, state));
     EXPECT_FALSE(templates.Open(TemplateKind::Lock, nullptr, state));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.texts().first().contains(QStringLiteral("\"Lock\"")))
-        << boxes.texts().first().toStdString();
+    EXPECT_FALSE(templates.Open(TemplateKind::Package, nullptr, state));
+    EXPECT_EQ(
+        boxes.texts(),
+        (QStringList{QStringLiteral("The file \"/home/me/logo 2.jpg\" cannot be opened: the image viewer is "
+                                    "not part of this version of KorvaneSQL."),
+                     QStringLiteral("The window cannot be opened: the lock manager is not part of this "
+                                    "version of KorvaneSQL."),
+                     QStringLiteral("The window cannot be opened: the stored-code editor is not part of "
+                                    "this version of KorvaneSQL.")}));
     EXPECT_EQ(boxes.boxes().first().caption, QStringLiteral("KorvaneSQL"));
 }
 

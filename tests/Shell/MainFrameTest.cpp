@@ -1,3 +1,4 @@
+#include "AMenu/AMenu.h"
 #include "FakeProject.h"
 #include "Frames/AFullScreenMode.h"
 #include "Frames/AViewContainer.h"
@@ -9,7 +10,9 @@
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
 #include "ShellFixture.h"
+#include "Tree/ATreeFolder.h"
 #include "Tree/AWorkTree.h"
+#include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
 #include "platform/CommandIds.h"
 #include "platform/Language.h"
@@ -20,9 +23,12 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDockWidget>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,6 +39,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -143,6 +150,94 @@ TEST_F(MainFrameTest, TheOutputWindowsCommandSaysWhatItWillDo) {
     expectLabel(true, "after a line was shown");
     output()->close();
     expectLabel(false, "after the bar's own close button");
+}
+
+TEST_F(MainFrameTest, F2EditsTheSelectedNodesTextAndF3IsTheBrowseKeyFromAnywhereInTheFrame) {
+    const std::pair<const char*, int> keys[] = {{"F2", CommandId::EditElementText},
+                                                {"F3", CommandId::BrowseData}};
+    for (const auto& [key, owner] : keys) {
+        QList<int> claimed;
+        const QHash<int, QAction*>& actions = frame->GetCommandRouter()->Actions();
+        for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+            if (it.value()->shortcuts().contains(QKeySequence(QString::fromLatin1(key)))) {
+                claimed << it.key();
+            }
+        }
+        EXPECT_EQ(claimed, QList<int>{owner}) << key;
+    }
+
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CWorkBar* workBar = frame->GetWorkBar();
+    const QString title = QStringLiteral("Scripts");
+    ATreeFolder* folder = workBar->InsertNewFolder(&title);
+    ASSERT_NE(folder, nullptr);
+    workBar->SelectAndMakeCurrent(folder->GetEntry());
+    workBar->GetSelectedElement();
+    frame->GetCommandRouter()->Refresh();
+    // The key works where the tree has no say: on the empty workspace.
+    frame->GetMdiArea()->setFocus();
+    QTest::keyClick(frame->GetMdiArea(), Qt::Key_F2);
+    ASSERT_TRUE(WaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), title);
+}
+
+TEST_F(MainFrameTest, AMissingPreferenceFileIsReportedOnceNotAtEveryActivation) {
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    const QString path = frame->GetPreferences()->GetPath();
+    ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".away")));
+    QWidget other;
+    other.show();
+    for (int round = 0; round < 3; ++round) {
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.texts().first().endsWith(QStringLiteral("File has been searched at : ") + path));
+    ASSERT_TRUE(QFile::rename(path + QStringLiteral(".away"), path));
+}
+
+TEST_F(MainFrameTest, TheOutputsContextMenuIsTheProgramsMenuWithPicturesAndItsDeleteEmptiesTheOutput) {
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    frame->ShowOutputLineText(QStringLiteral("Statement processed."));
+    edit()->selectAll();
+    QList<int> ids;
+    QList<bool> pictured;
+    bool copyEnabled = false;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<AMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        grabToPng(menu, QStringLiteral("output-context-menu"));
+        QAction* clear = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            ids << action->data().toInt();
+            pictured << !action->icon().isNull();
+            if (action->data().toInt() == CommandId::Copy) {
+                copyEnabled = action->isEnabled();
+            }
+            if (action->data().toInt() == CommandId::ClearOutput) {
+                clear = action;
+            }
+        }
+        menu->setActiveAction(clear);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit()->viewport(), &event);
+    EXPECT_EQ(ids, (QList<int>{CommandId::Copy, CommandId::ClearOutput, CommandId::ViewOutput}));
+    EXPECT_EQ(pictured, (QList<bool>{true, true, true}));
+    EXPECT_TRUE(copyEnabled);
+    EXPECT_TRUE(WaitFor([this] { return edit()->toPlainText().isEmpty(); }));
+    EXPECT_TRUE(output()->isVisible());
 }
 
 TEST_F(MainFrameTest, F1OpensTheHelpFromTheFrameTheWorkBarAndDialogs) {

@@ -5,6 +5,7 @@
 #include "Frames/AScrollView.h"
 #include "Frames/AView.h"
 #include "Frames/AViewContainer.h"
+#include "Frames/CMDIClient.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
 #include "Settings/ARegKey.h"
@@ -15,11 +16,16 @@
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
+#include "Shell/OutputLines.h"
 #include "ShellFixture.h"
+#include "TabView/CViewManager.h"
+#include "TabView/CWindowTabCtrl.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ProjectFileOutput.h"
 #include "platform/AppContext.h"
+#include "platform/CommandIds.h"
+#include "platform/ToolFlags.h"
 #include "support/FileDialogAnswer.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
@@ -28,17 +34,25 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QSplitter>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolBar>
+#include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -167,8 +181,9 @@ TEST(StartUp, ADocumentThatCannotOpenEndsTheStart) {
     MessageRecorder boxes;
     EXPECT_FALSE(app->InitInstance());
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.texts().first().contains(QStringLiteral("untitled file")))
-        << boxes.texts().first().toStdString();
+    EXPECT_EQ(boxes.texts().first(),
+              QStringLiteral("The file \"notes.sql\" cannot be opened: the SQL editor is not "
+                             "part of this version of KorvaneSQL."));
 }
 
 TEST(StartUp, ARefusingWindowKeepsTheProgramOpenAndContainersFollowTheirViews) {
@@ -193,7 +208,9 @@ TEST(StartUp, ARefusingWindowKeepsTheProgramOpenAndContainersFollowTheirViews) {
     other->SetClient(otherView);
     app->GetMainFrame()->GetMdiArea()->addSubWindow(other);
     other->ActivateFrame();
-    EXPECT_EQ(otherView->GetContainer()->GetShortTitle(), QStringLiteral("emtpy document"));
+    // Without a short title the window is named after the work bar's node: the project root,
+    // which names no object.
+    EXPECT_EQ(otherView->GetContainer()->GetShortTitle(), QStringLiteral("<undefined>"));
 
     auto* scrolling = new AChildFrm;
     auto* scrollView = new AScrollView(scrolling);
@@ -387,6 +404,7 @@ TEST(StartUp, WithOneInstanceASecondStartOpensItsProjectInTheFirstCopy) {
     ASSERT_TRUE(app->InitInstance());
     const QString firstLog = logText();
     ASSERT_TRUE(firstLog.contains(QStringLiteral("Korvane has been started")));
+    app->GetMainFrame()->showMinimized();
 
     // The program itself, started a second time in the project's folder with a relative path.
     QProcess second;
@@ -410,6 +428,9 @@ TEST(StartUp, WithOneInstanceASecondStartOpensItsProjectInTheFirstCopy) {
     EXPECT_EQ(workBar->GetProjectName(), project);
     EXPECT_EQ(workBar->GetTreeCtrl()->topLevelItem(0)->text(0), QStringLiteral("Handed over"));
     EXPECT_TRUE(logText().startsWith(firstLog)) << "the second start does not empty the first copy's log";
+    EXPECT_TRUE(WaitFor([&app] { return !app->GetMainFrame()->isMinimized(); }));
+    EXPECT_TRUE(app->GetMainFrame()->isVisible());
+    EXPECT_FALSE(app->GetMainFrame()->isMaximized()) << "restored, not maximised";
     QFile secondLog(AppContext::GetXMLPath() + QStringLiteral("/korvane-2.log"));
     ASSERT_TRUE(secondLog.open(QIODevice::ReadOnly));
     EXPECT_TRUE(secondLog.readAll().contains("Korvane has been started"));
@@ -445,6 +466,298 @@ AChildFrm* openWindowOn(CKorvaneApp& app, AConnection* connection) {
     AChildFrm* frame = openWindow(app, view);
     view->GetContainer()->SetConnection(connection);
     return frame;
+}
+
+// A document window with unsaved changes whose save succeeds or fails as told.
+class ModifiedFrame : public AChildFrm {
+public:
+    bool IsDocumentModified() const override { return modified; }
+    bool SaveDocument() override {
+        ++saves;
+        modified = !saveSucceeds;
+        return saveSucceeds;
+    }
+    bool modified = true;
+    bool saveSucceeds = true;
+    int saves = 0;
+};
+
+ModifiedFrame* openModified(CKorvaneApp& app, const QString& title) {
+    auto* window = new ModifiedFrame;
+    window->SetClient(new QWidget);
+    window->setWindowTitle(title);
+    app.GetMainFrame()->GetMdiArea()->addSubWindow(window);
+    window->ActivateFrame();
+    return window;
+}
+
+TEST_F(StartedProgram, ExitAsksAboutEachModifiedDocumentAndStaysOnCancelOrAFailedSave) {
+    ModifiedFrame* report = openModified(**app, QStringLiteral("report.sql"));
+    ModifiedFrame* notes = openModified(**app, QStringLiteral("notes.sql"));
+    QAction* exit = frame->GetAction(CommandId::AppExit);
+
+    // Closing one window asks about it alone; Cancel keeps it.
+    boxes->answer(MessageBox::IdCancel);
+    EXPECT_FALSE(notes->close());
+    EXPECT_EQ(boxes->count(), 1);
+
+    const auto exitAnswering = [&](std::initializer_list<int> answers) {
+        boxes->clear();
+        for (int answer : answers) {
+            boxes->answer(answer);
+        }
+        exit->trigger();
+        QCoreApplication::processEvents();
+        return frame->isVisible();
+    };
+    report->saveSucceeds = false;
+    EXPECT_TRUE(exitAnswering({MessageBox::IdYes})) << "a failed save keeps the program open";
+    EXPECT_EQ(boxes->count(), 1) << "and asks about no further document";
+    EXPECT_EQ(report->saves, 1);
+    EXPECT_TRUE(exitAnswering({MessageBox::IdNo, MessageBox::IdCancel}));
+    EXPECT_EQ(boxes->count(), 2);
+    EXPECT_EQ(notes->saves, 0);
+
+    report->saveSucceeds = true;
+    EXPECT_FALSE(exitAnswering({MessageBox::IdYes, MessageBox::IdNo}))
+        << "saved and let go: the program ends";
+    ASSERT_EQ(boxes->count(), 2);
+    EXPECT_EQ(boxes->texts(), (QStringList{QStringLiteral("Save changes to report.sql?"),
+                                           QStringLiteral("Save changes to notes.sql?")}));
+    EXPECT_EQ(boxes->boxes()[0].buttons, MessageBox::Buttons::YesNoCancel);
+    EXPECT_EQ(report->saves, 2);
+    EXPECT_EQ(notes->saves, 0);
+}
+
+TEST_F(StartedProgram, FilesDroppedOnTheMainWindowOpenAsDocumentsAndProjectsAsProjects) {
+    QStringList opened;
+    (*app)->Templates().SetOpener(TemplateKind::Sql, [&opened](const QString* path) {
+        opened << (path != nullptr ? *path : QStringLiteral("<new>"));
+        return true;
+    });
+    QStringList projects;
+    (*app)->SetProjectOpener([&projects](const QString& path) { projects << path; });
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/report one.sql")),
+                   QUrl(QStringLiteral("https://example.invalid/remote.sql")),
+                   QUrl::fromLocalFile(QStringLiteral("/data/work.kvn"))});
+    const QPoint centre = frame->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(opened, QStringList{QStringLiteral("/data/report one.sql")}) << "only local files open";
+    EXPECT_EQ(projects, QStringList{QStringLiteral("/data/work.kvn")});
+
+    QMimeData text;
+    text.setText(QStringLiteral("select 1"));
+    QDragEnterEvent plain(centre, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    plain.setAccepted(false);
+    QApplication::sendEvent(frame, &plain);
+    EXPECT_FALSE(plain.isAccepted()) << "only files are taken";
+    EXPECT_EQ(boxes->count(), 0);
+}
+
+// An opener of the kind that makes a window with one view of the class, as the editors' openers
+// do; the views it made are kept.
+template <class View> void OpenWindowsWith(CKorvaneApp& app, TemplateKind kind, QList<QPointer<View>>& made) {
+    app.Templates().SetOpener(kind, [&app, &made](const QString*) {
+        auto* view = new View;
+        openWindow(app, view);
+        made << view;
+        return true;
+    });
+}
+
+// An object node whose new and alter commands open the table form, as the object nodes do.
+class FormNode : public ScriptedNode {
+public:
+    void OnNewObject() override {
+        ATreeElement::OnNewObject();
+        CKorvaneApp::Instance()->OpenTemplate(TemplateKind::OracleTable);
+    }
+    void OnAlterObject() override {
+        ATreeElement::OnAlterObject();
+        CKorvaneApp::Instance()->OpenTemplate(TemplateKind::OracleTable);
+    }
+};
+
+TEST_F(StartedProgram, AWindowOpenedOnTheSelectedNodeIsNamedAfterItAndClosesWithItsConnection) {
+    QList<QPointer<AView>> forms;
+    OpenWindowsWith(**app, TemplateKind::OracleTable, forms);
+    ScriptedTree t(frame->GetWorkBar());
+    AConnection shop;
+    QString user = QStringLiteral("scott");
+    ScriptedNode* connectionNode = t.add(QStringLiteral("shop"));
+    connectionNode->SetType(300);
+    connectionNode->SetConnection(&shop, &user, nullptr, nullptr, nullptr, nullptr);
+    auto* emp = new FormNode;
+    emp->SetSchema(QStringLiteral("SCOTT"));
+    emp->SetObject(QStringLiteral("EMP"));
+    emp->SetType(302);
+    t.enter(emp, QStringLiteral("EMP"), connectionNode);
+    emp->SetConnection(&shop, &user, nullptr, nullptr, nullptr, nullptr);
+    t.select({emp});
+
+    for (const auto& [command, flag] : {std::pair{CommandId::AlterObject, ToolFlag::AlterObject},
+                                        std::pair{CommandId::NewObject, ToolFlag::NewObject}}) {
+        frame->SetToolState(flag, true);
+        EXPECT_TRUE(frame->GetCommandRouter()->Execute(command)) << command;
+    }
+    ASSERT_EQ(forms.size(), 2);
+    const AViewContainer* altering = forms[0]->GetContainer();
+    ASSERT_NE(altering, nullptr);
+    EXPECT_EQ(altering->GetShortTitle(), QStringLiteral("SCOTT.EMP"));
+    EXPECT_EQ(altering->GetType(), 302);
+    EXPECT_EQ(altering->GetConnection(), &shop);
+    EXPECT_EQ(forms[1]->GetContainer()->GetShortTitle(), QStringLiteral("SCOTT.<undefined>"));
+
+    // A short title from the opener wins, and the connection is still the node's.
+    (*app)->State().SetShortForContainer(QStringLiteral("Sessions"));
+    (*app)->OpenTemplate(TemplateKind::OracleTable);
+    ASSERT_EQ(forms.size(), 3);
+    EXPECT_EQ(forms[2]->GetContainer()->GetShortTitle(), QStringLiteral("Sessions"));
+    EXPECT_EQ(forms[2]->GetContainer()->GetType(), 0);
+    EXPECT_EQ(forms[2]->GetContainer()->GetConnection(), &shop);
+
+    frame->DisconnectElement(connectionNode, 0);
+    EXPECT_TRUE(WaitFor([&forms] {
+        return std::all_of(forms.cbegin(), forms.cend(),
+                           [](const QPointer<AView>& view) { return view.isNull(); });
+    })) << "the disconnect closed the windows on its connection";
+}
+
+TEST_F(StartedProgram, ABrowseWindowsTabShowsItsSystemsPictureWhileTwoSystemsAreConnected) {
+    ScriptedTree t(frame->GetWorkBar());
+    AConnection shop;
+    shop.SetBrowserIcon(153);
+    t.add(QStringLiteral("shop"))->SetType(300);
+    t.add(QStringLiteral("stock"))->SetType(300);
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    auto* editor = new AView(splitter);
+    auto* grid = new AView(splitter);
+    AChildFrm* browse = openWindow(**app, splitter);
+    editor->OnInitialUpdate();
+    grid->OnInitialUpdate();
+    AChildFrm* plain = openWindow(**app, new AView);
+    // What the result grid does when it gets its connection.
+    for (AView* view : {editor, grid}) {
+        view->GetContainer()->SetBrowser(1);
+    }
+    AUtil util;
+    util.SetNewBrowserIcon(&shop, editor, grid);
+    const QIcon systemPicture = editor->GetContainer()->GetNewIcon();
+    ASSERT_FALSE(systemPicture.isNull());
+
+    CViewManager* tabs = frame->GetMDIClient()->GetViewManager();
+    const auto tabPicture = [tabs](const AChildFrm* window) {
+        tabs->OnUpdateCmdUI();
+        for (int i = 0; i < tabs->GetWindowNum(); ++i) {
+            if (tabs->GetWindow(i) == window) {
+                return tabs->GetTabCtrl()->tabIcon(i).cacheKey();
+            }
+        }
+        return qint64{-1};
+    };
+    EXPECT_EQ(util.CountDistinctConnectionTypes(), 1);
+    EXPECT_NE(tabPicture(browse), systemPicture.cacheKey()) << "one system: every tab shows its frame";
+
+    t.add(QStringLiteral("orders"))->SetType(600);
+    EXPECT_EQ(util.CountDistinctConnectionTypes(), 2);
+    EXPECT_EQ(tabPicture(browse), systemPicture.cacheKey());
+    EXPECT_NE(tabPicture(plain), systemPicture.cacheKey()) << "only browse windows show a system";
+    grabToPng(frame, QStringLiteral("start-up-browse-tab-picture"));
+}
+
+// An editor view that keeps where the output window put its caret.
+class MarkedView : public AView {
+public:
+    void SetErrorMarkerCursor(int, const QString&, const QString&, const QString&, const QString& line,
+                              const QString& position) override {
+        marks << line + u':' + position;
+    }
+    QStringList marks;
+};
+
+TEST_F(StartedProgram, DoubleClickingACompileErrorReusesTheUnitsOpenEditorAndTellsWhenNothingOpened) {
+    QList<QPointer<MarkedView>> editors;
+    OpenWindowsWith(**app, TemplateKind::Procedure, editors);
+    AConnection session;
+    const auto errorLine = [&session](const char* text, const char* line, const char* position,
+                                      const char* name, int type) {
+        OutputLine error;
+        error.text = QString::fromLatin1(text);
+        error.line = QString::fromLatin1(line);
+        error.position = QString::fromLatin1(position);
+        error.owner = QStringLiteral("SCOTT");
+        error.name = QString::fromLatin1(name);
+        error.type = type;
+        error.connection = &session;
+        return error;
+    };
+    frame->ShowOutputLine(errorLine("1 - Line 4 Pos 7 : PLS-00103", "4", "7", "P1", 118));
+    frame->ShowOutputLine(errorLine("2 - Line 9 Pos 2 : PLS-00201", "9", "2", "P1", 118));
+    frame->ShowOutputLine(errorLine("1 - Line 3 Pos 1 : PLS-00103", "3", "1", "F1", 105));
+    QPlainTextEdit* edit = frame->GetOutputBar()->GetOutputEdit();
+    const auto doubleClick = [edit](int row) {
+        const QTextCursor cursor(edit->document()->findBlockByNumber(row));
+        QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           edit->cursorRect(cursor).center());
+    };
+
+    doubleClick(0);
+    ASSERT_EQ(editors.size(), 1);
+    EXPECT_EQ(editors[0]->GetContainer()->GetShortTitle(), QStringLiteral("SCOTT.P1"));
+    EXPECT_EQ(editors[0]->GetContainer()->GetType(), 118);
+    EXPECT_EQ((*app)->State().GetOpenByErrorDoubleClick(), 1);
+
+    // The unit's editor is open: it comes forward with the caret on the error, no second opens.
+    AChildFrm* other = openWindow(**app, new AView);
+    ASSERT_EQ(frame->GetMdiArea()->activeSubWindow(), other);
+    doubleClick(1);
+    EXPECT_EQ(editors.size(), 1);
+    EXPECT_EQ(editors[0]->marks, QStringList{QStringLiteral("9:2")});
+    EXPECT_EQ(frame->GetMdiArea()->activeSubWindow(), AChildFrm::FrameOf(editors[0]));
+    EXPECT_EQ((*app)->State().GetOpenByErrorDoubleClick(), 1);
+
+    // No function editor is part of the program yet: nothing opens, and the flag stays off.
+    doubleClick(2);
+    EXPECT_EQ((*app)->State().GetOpenByErrorDoubleClick(), 0);
+    EXPECT_EQ(boxes->texts(),
+              QStringList{QStringLiteral("The window cannot be opened: the stored-code editor is "
+                                         "not part of this version of KorvaneSQL.")});
+}
+
+TEST_F(StartedProgram, WhileTheEditorIsMissingEveryWayToOpenAFileNamesTheFileAndTheMissingPart) {
+    const QString script = AppContext::GetXMLPath() + QStringLiteral("/month end.sql");
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("select 1 from dual;\n");
+    file.close();
+    const QString refused =
+        QStringLiteral("The file \"%1\" cannot be opened: the SQL editor is not part of this "
+                       "version of KorvaneSQL.")
+            .arg(script);
+
+    FileDialogAnswer answer({script});
+    EXPECT_TRUE(frame->GetCommandRouter()->Execute(CommandId::FileOpen));
+    EXPECT_EQ(boxes->texts(), QStringList{refused});
+
+    // The file as a link of the project, added by the project command, and double-clicked.
+    FileDialogAnswer added({script});
+    EXPECT_TRUE(frame->GetCommandRouter()->Execute(32831));
+    AWorkTree* tree = frame->GetWorkBar()->GetTreeCtrl();
+    QTreeWidgetItem* link = tree->topLevelItem(0)->child(0);
+    ASSERT_NE(link, nullptr);
+    boxes->clear();
+    tree->setCurrentItem(link);
+    emit tree->itemDoubleClicked(link, 0);
+    EXPECT_EQ(boxes->texts(), QStringList{refused});
+    EXPECT_TRUE(frame->GetMdiArea()->subWindowList().isEmpty());
 }
 
 TEST_F(StartedProgram, RemovingAConnectionNodeClosesTheWindowsOfItsConnectionOnly) {

@@ -176,9 +176,12 @@ AFileStatus APreferences::GetPreferenceFileStatus() {
     m_fileFound = isReadable(m_path);
     if (m_fileFound)
         m_status = statusOf(m_path);
-    else
+    else if (!m_missingReported)
+        // Said once until the file is back: every activation of the main window asks again, and
+        // closing the box activates it.
         MessageBox::error(Strings::fill(QStringLiteral("%s\nFile has been searched at : %s"),
                                         {Strings::load(StringId::PreferenceFileMissing), m_path}));
+    m_missingReported = !m_fileFound;
     return m_status;
 }
 

@@ -165,6 +165,8 @@ private:
     std::unique_ptr<XmlLibraryUse> m_xmlLibrary;
     bool m_loaded = false;
     bool m_fileFound = false;
+    // The missing file has been reported since it was last found.
+    bool m_missingReported = false;
     std::unique_ptr<ProfileStore> m_profiles;
     std::unique_ptr<PreferenceDocument> m_document;
     std::unique_ptr<PreferenceLookup> m_lookup;

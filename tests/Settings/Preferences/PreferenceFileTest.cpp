@@ -207,13 +207,25 @@ TEST_F(PreferencesFile, ChangeByAnotherProgramIsAskedAboutOnce) {
     EXPECT_EQ(m_messages.count(), 2);
 }
 
-TEST_F(PreferencesFile, DeletedFileIsReportedAndNothingIsAsked) {
+TEST_F(PreferencesFile, DeletedFileIsReportedOnceUntilItIsBackAndNothingIsAsked) {
     PreferenceFolder folder;
     const auto store = folder.open();
+    const QByteArray installed = folder.read();
     QFile::remove(folder.file());
+    store->CheckForChange();
     store->CheckForChange();
     EXPECT_EQ(m_messages.texts(), QStringList{missingFileText(folder.file())});
     EXPECT_FALSE(store->IsFileFound());
+
+    // Back as it was, then gone again: the loss is news once more.
+    folder.write(installed);
+    store->CheckForChange();
+    EXPECT_TRUE(store->IsFileFound());
+    m_messages.clear();
+    QFile::remove(folder.file());
+    store->CheckForChange();
+    store->CheckForChange();
+    EXPECT_EQ(m_messages.texts(), QStringList{missingFileText(folder.file())});
 }
 
 TEST_F(PreferencesFile, FirstStartWritesTheFileOnlyOnce) {
