@@ -2485,4 +2485,11 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>MSSQL Server</translation>
     </message>
 </context>
+<context>
+    <name>AAlphaBlendingDlg</name>
+    <message>
+        <source>Alphablending</source>
+        <translation>Alphablending</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,7 @@
 #include "Settings/AUtilPasswords.h"
 
 #include <QString>
+#include <vector>
 
 class AConnection;
 class AConnectionSwitcher;
@@ -86,6 +87,8 @@ public:
     void FillConnectionSwitcher(AConnectionSwitcher* switcher, const QString* title) const;
     // True while a connection node of the work bar holds the connection.
     bool HoldsConnection(const AConnection* connection) const;
+    // The work bar's connection nodes, in the order they were registered.
+    std::vector<ATreeElement*> ConnectionNodes() const;
     // How many database systems (0 to 6) the work bar's connection nodes belong to.
     int CountDistinctConnectionTypes() const;
     // A new node of the class registered under the name, or null.

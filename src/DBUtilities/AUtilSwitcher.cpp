@@ -2,11 +2,11 @@
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/ConnectionIds.h"
-#include "Tree/ARegisterTree.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
 
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -24,12 +24,7 @@ void AUtil::FillConnectionSwitcher(AConnectionSwitcher* switcher, const QString*
     CWorkBar* workBar = CWorkBar::Instance();
     if (switcher == nullptr || workBar == nullptr)
         return;
-    std::vector<ATreeElement*> nodes;
-    for (ARegisterTree* entry = workBar->GetFirstElement(); entry != nullptr; entry = entry->GetNext()) {
-        ATreeElement* node = entry->GetElement();
-        if (node != nullptr && ConnectionKinds::isConnectionNode(node->GetType()))
-            nodes.push_back(node);
-    }
+    const std::vector<ATreeElement*> nodes = ConnectionNodes();
     // Without a connection the list keeps what it shows.
     if (nodes.empty())
         return;
@@ -52,14 +47,8 @@ void AUtil::FillConnectionSwitcher(AConnectionSwitcher* switcher, const QString*
 }
 
 bool AUtil::HoldsConnection(const AConnection* connection) const {
-    CWorkBar* workBar = CWorkBar::Instance();
-    if (workBar == nullptr || connection == nullptr)
-        return false;
-    for (ARegisterTree* entry = workBar->GetFirstElement(); entry != nullptr; entry = entry->GetNext()) {
-        ATreeElement* node = entry->GetElement();
-        if (node != nullptr && node->GetConnection() == connection &&
-            ConnectionKinds::isConnectionNode(node->GetType()))
-            return true;
-    }
-    return false;
+    const std::vector<ATreeElement*> nodes = ConnectionNodes();
+    return connection != nullptr && std::any_of(nodes.begin(), nodes.end(), [connection](ATreeElement* node) {
+               return node->GetConnection() == connection;
+           });
 }

@@ -3,6 +3,7 @@
 #include "AMenu/AMenu.h"
 #include "AMenu/CommandTable.h"
 #include "DBUtilities/AUtil.h"
+#include "Frames/AAlphaBlendingDlg.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AFullScreenMode.h"
 #include "Frames/CMDIClient.h"
@@ -77,10 +78,10 @@ const char* const OutputWindowCaption = QT_TRANSLATE_NOOP("Commands", "Output Wi
 
 // The commands the shell itself handles; the others arrive with their subsystems.
 constexpr int handledCommands[] = {
-    CommandId::Options,       CommandId::AppExit,         CommandId::ViewWorkspace, CommandId::ViewOutput,
-    CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack, CommandId::FileNew,
-    CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout,      CommandId::FullScreen,
-    CommandId::HelpFinder,    CommandId::HelpTopics};
+    CommandId::Options,       CommandId::AppExit,         CommandId::ViewWorkspace,    CommandId::ViewOutput,
+    CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack,    CommandId::FileNew,
+    CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout,         CommandId::FullScreen,
+    CommandId::HelpFinder,    CommandId::HelpTopics,      CommandId::LogoAlphaBlending};
 
 // A line of text alone: its columns are empty.
 OutputLine textLine(const QString& text) {
@@ -437,6 +438,11 @@ bool CMainFrame::RunCommand(int commandId) {
     case CommandId::FullScreen:
         m_fullScreen->SetFullScreenMode();
         return true;
+    case CommandId::LogoAlphaBlending: {
+        AAlphaBlendingDlg dialog(m_mdiClient, this);
+        dialog.exec();
+        return true;
+    }
     case CommandId::HelpFinder:
     case CommandId::HelpTopics:
         // F1 where no view answers it (the work bar, an empty workspace): the help's contents.
