@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -165,12 +166,17 @@ double PlainLoop(const QString& path) {
     std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "rb");
     std::vector<char> block(32 * 1024);
     for (std::size_t read; (read = std::fread(block.data(), 1, block.size(), file)) > 0;) {
-        for (std::size_t i = 0; i < read; ++i) {
-            if (block[i] == '\n') {
-                lines.emplace_back();
-            } else {
-                lines.back().push_back(block[i]);
+        const char* at = block.data();
+        const char* end = at + read;
+        while (at < end) {
+            const auto* lineEnd =
+                static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+            lines.back().append(at, lineEnd != nullptr ? lineEnd : end);
+            if (lineEnd == nullptr) {
+                break;
             }
+            lines.emplace_back();
+            at = lineEnd + 1;
         }
     }
     std::fclose(file);

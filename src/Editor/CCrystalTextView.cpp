@@ -369,15 +369,19 @@ int CCrystalTextView::CalculateActualOffset(int line, int index) {
 }
 
 QString CCrystalTextView::ExpandChars(const LineText& chars, int offset, int count) {
+    int column = 0;
+    for (int i = 0; i < offset && m_tabSize > 0; ++i) {
+        column += chars.At(i) == u'\t' ? m_tabSize - column % m_tabSize : 1;
+    }
+    return ExpandChars(chars, offset, count, column);
+}
+
+QString CCrystalTextView::ExpandChars(const LineText& chars, int offset, int count, int column) {
     QString text;
     if (count <= 0) {
         return text;
     }
-    int column = 0;
     const bool anyTab = m_tabSize > 0;
-    for (int i = 0; i < offset && anyTab; ++i) {
-        column += chars.At(i) == u'\t' ? m_tabSize - column % m_tabSize : 1;
-    }
     text.reserve(count);
     for (int i = offset; i < offset + count; ++i) {
         const char16_t c = chars.At(i);
@@ -515,7 +519,9 @@ void CCrystalTextView::DrawText(QPainter& painter, QPoint& origin, const QRect& 
     if (count <= 0) {
         return;
     }
-    const QString text = ExpandChars(chars, offset, count);
+    // The origin tells the screen column, so the characters before the piece need no walk.
+    const int column = (origin.x() - rect.left()) / GetCharWidth() + m_offsetChar;
+    const QString text = ExpandChars(chars, offset, count, column);
     const int width = static_cast<int>(text.size()) * GetCharWidth();
     if (origin.x() < rect.right() && origin.x() + width > rect.left()) {
         // Only the cells inside the rectangle are written.
@@ -561,6 +567,62 @@ void CCrystalTextView::DrawLinePiece(QPainter& painter, QPoint& origin, const QR
     DrawText(painter, origin, rect, chars, selEnd, offset + count - selEnd);
 }
 
+// A short line is coloured up to the stop at every paint. A long line keeps its blocks, as far
+// as they were needed, until it changes or the state it starts in does: scrolling it sideways
+// or painting it again then parses nothing, and going further right parses at least twice as
+// far as before.
+const ColourBlocks& CCrystalTextView::LineBlocks(int line, int length, int stopIndex,
+                                                 ColourBlocks& shortBlocks) {
+    constexpr int longLine = 4096;
+    constexpr std::size_t keptLines = 256;
+    const std::uint32_t before = GetParseCookie(line - 1);
+    auto colour = [&](ColourBlocks& blocks, int stop) {
+        const bool wholeLine = stop >= length;
+        const std::uint32_t cookie = ParseLine(before, line, &blocks, wholeLine ? -1 : stop);
+        if (wholeLine && line == m_cookiesComputed &&
+            static_cast<std::size_t>(line) < m_parseCookies.size()) {
+            m_parseCookies[static_cast<std::size_t>(line)] = cookie;
+            ++m_cookiesComputed;
+        }
+    };
+    if (length < longLine) {
+        colour(shortBlocks, stopIndex);
+        return shortBlocks;
+    }
+    LongLineBlocks& kept = m_longLineBlocks[line];
+    if (kept.cookie != before || kept.parsedTo < stopIndex || kept.blocks.empty()) {
+        const int stop = std::min(length, std::max(stopIndex, 2 * kept.parsedTo));
+        kept.blocks.clear();
+        kept.cookie = before;
+        kept.parsedTo = stop;
+        colour(kept.blocks, stop);
+    }
+    if (m_longLineBlocks.size() > keptLines) {
+        // The line farthest from the window goes.
+        auto farthest = std::max_element(
+            m_longLineBlocks.begin(), m_longLineBlocks.end(), [this](const auto& a, const auto& b) {
+                return std::abs(a.first - m_topLine) < std::abs(b.first - m_topLine);
+            });
+        if (farthest->first != line) {
+            m_longLineBlocks.erase(farthest);
+        }
+    }
+    return m_longLineBlocks[line].blocks;
+}
+
+// Removed lines lose their kept blocks, the changed line too, and the lines below move along.
+void CCrystalTextView::FollowLongLineBlocks(int line, int removedLines, int insertedLines) {
+    std::map<int, LongLineBlocks> moved;
+    for (auto& [index, kept] : m_longLineBlocks) {
+        if (index < line) {
+            moved.emplace(index, std::move(kept));
+        } else if (index > line + removedLines) {
+            moved.emplace(index - removedLines + insertedLines, std::move(kept));
+        }
+    }
+    m_longLineBlocks = std::move(moved);
+}
+
 void CCrystalTextView::DrawSingleLine(QPainter& painter, const QRect& rect, int line) {
     if (line < 0) {
         painter.fillRect(rect, GetColor(ColourIndex::WhiteSpace));
@@ -597,14 +659,8 @@ void CCrystalTextView::DrawSingleLine(QPainter& painter, const QRect& rect, int 
     const int stopIndex =
         plain ? std::min(lastColumn + 1, length) : std::min(ApproxActualOffset(line, lastColumn) + 1, length);
 
-    ColourBlocks blocks;
-    const std::uint32_t before = GetParseCookie(line - 1);
-    const bool wholeLine = stopIndex >= length;
-    const std::uint32_t cookie = ParseLine(before, line, &blocks, wholeLine ? -1 : stopIndex);
-    if (wholeLine && line == m_cookiesComputed && static_cast<std::size_t>(line) < m_parseCookies.size()) {
-        m_parseCookies[static_cast<std::size_t>(line)] = cookie;
-        ++m_cookiesComputed;
-    }
+    ColourBlocks shortBlocks;
+    const ColourBlocks& blocks = LineBlocks(line, length, stopIndex, shortBlocks);
 
     painter.fillRect(rect, rest);
     painter.setBackgroundMode(Qt::OpaqueMode);
@@ -615,7 +671,15 @@ void CCrystalTextView::DrawSingleLine(QPainter& painter, const QRect& rect, int 
     painter.setClipRect(rect);
     int position = firstIndex;
     int colour = ColourIndex::NormalText;
-    for (std::size_t i = 0; i <= blocks.size() && position < stopIndex; ++i) {
+    // The blocks that end before the first shown character are passed over at once.
+    std::size_t first = static_cast<std::size_t>(
+        std::upper_bound(blocks.begin(), blocks.end(), firstIndex,
+                         [](int index, const TEXTBLOCK& block) { return index < block.m_nCharPos; }) -
+        blocks.begin());
+    if (first > 0) {
+        colour = blocks[first - 1].m_nColorIndex;
+    }
+    for (std::size_t i = first; i <= blocks.size() && position < stopIndex; ++i) {
         const int end = i < blocks.size() ? std::min(blocks[i].m_nCharPos, stopIndex) : stopIndex;
         if (end > position) {
             DrawLinePiece(painter, origin, rect, *chars, position, end - position, colour, textColour, line);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,8 @@ public:
     virtual std::uint32_t GetLineFlags(int line) const;
     virtual void GetText(QPoint start, QPoint end, QString& text) const;
     QString ExpandChars(const LineText& chars, int offset, int count);
+    // The same from a known screen column of the first character.
+    QString ExpandChars(const LineText& chars, int offset, int count, int column);
 
     // Colours.
     virtual QColor GetColor(int colourIndex) const;
@@ -265,6 +268,8 @@ private:
     void OnDragSelectTimer();
     void SetMarginCursor(const QPoint& point);
     void InvalidateCookiesFrom(int line);
+    const ColourBlocks& LineBlocks(int line, int length, int stopIndex, ColourBlocks& shortBlocks);
+    void FollowLongLineBlocks(int line, int removedLines, int insertedLines);
     void FollowCookies(int line, int removedLines, int insertedLines);
     void ForgetMetrics();
     void RecalcPageLayouts(QPainter& painter, const QRect& pageRect);
@@ -297,6 +302,12 @@ private:
     std::vector<std::uint32_t> m_parseCookies;
     int m_cookiesComputed = 0;
     std::vector<int> m_actualLengths;
+    struct LongLineBlocks {
+        std::uint32_t cookie = 0; // the state the line starts in
+        int parsedTo = 0;         // the stop the blocks were made for
+        ColourBlocks blocks;
+    };
+    std::map<int, LongLineBlocks> m_longLineBlocks;
     bool m_focused = false;
     bool m_showInactiveSelection = false;
     bool m_profilerMargin = false;

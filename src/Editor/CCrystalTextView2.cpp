@@ -160,6 +160,7 @@ void CCrystalTextView::ResetView() {
     m_anchor = m_cursorPos = m_selStart = m_selEnd = m_drawSelStart = m_drawSelEnd = QPoint(0, 0);
     m_parseCookies.clear();
     m_cookiesComputed = 0;
+    m_longLineBlocks.clear();
     m_actualLengths.clear();
     m_dragSelection = false;
     m_dragSelectTimer.stop();
@@ -194,6 +195,7 @@ void CCrystalTextView::UpdateView(TextBufferView*, const CUpdateContext* context
         removed = deletion->m_end.y() - deletion->m_start.y();
     } else if ((hints & TextUpdate::LineCount) != 0) {
         InvalidateCookiesFrom(line);
+        m_longLineBlocks.clear();
         m_actualLengths.clear();
     }
 
@@ -210,6 +212,7 @@ void CCrystalTextView::UpdateView(TextBufferView*, const CUpdateContext* context
         m_actualLengths.clear();
     }
     FollowCookies(line, removed, inserted);
+    FollowLongLineBlocks(line, removed, inserted);
 
     InvalidateLines(line, (hints & TextUpdate::LineCount) != 0 ? -1 : line, true);
     if (context != nullptr) {

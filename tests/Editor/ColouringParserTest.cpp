@@ -170,6 +170,25 @@ TEST(ColouringParser, KeywordListsWithTheirSlipsMended) {
     EXPECT_EQ(DialectOfFileType(-1), nullptr);
 }
 
+// A line as database dumps write them: many rows, strings with escaped quotes and dashes.
+TEST(ColouringParser, ADumpLineEndsInTheSameStateWithOrWithoutBlocks) {
+    QString text = QStringLiteral("INSERT INTO `orders` VALUES ");
+    for (int row = 0; row < 200; ++row) {
+        text +=
+            QStringLiteral("(%1,'customer %2','2024-01-01',12.50,'a note with \\'quotes\\' and -- dashes'),")
+                .arg(row)
+                .arg(row % 7);
+    }
+    text.back() = u';';
+    const LineText line(text);
+    for (const Named& named : Dialects) {
+        ColourBlocks blocks;
+        EXPECT_EQ(ParseColouredLine(named.dialect, line, 0, &blocks),
+                  ParseColouredLine(named.dialect, line, 0, nullptr))
+            << named.name;
+    }
+}
+
 TEST(ColouringParser, RandomLinesGiveOrderedBlocksAndAKnownState) {
     const QString alphabet = QStringLiteral("ab_.019xX '\"\\/*-#\t\u00E4\u20AC");
     QRandomGenerator random(19);

@@ -394,6 +394,66 @@ TEST(TextViewColours, ParseCookiesFollowEditsWithoutParsingEverything) {
               f.view->ParseLine(f.view->GetParseCookie(4997), 4998, nullptr, -1));
 }
 
+// A long line keeps its colours while it is scrolled sideways, and loses them when the state it
+// starts in changes.
+TEST(TextViewColours, ALongLineScrolledToItsEndFollowsTheLineBefore) {
+    ViewFixture f(QStringLiteral("a\n") + QString(5000, u'x') + QStringLiteral(" 'text'"),
+                  &PostgreSqlDialect());
+    f.view->MoveCtrlEnd(false);
+    ASSERT_GT(f.view->GetOffsetChar(), 4000);
+    const int row = (1 - f.view->GetTopLine()) * f.view->GetLineHeight() + f.view->GetLineHeight() / 2;
+    auto countOf = [&](const QColor& colour) {
+        const QImage image = f.image();
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            // Glyph edges are blended with the background: a pixel counts when it leans the
+            // colour's way.
+            const QColor pixel = image.pixelColor(x, row);
+            const int red = pixel.red() - colour.red();
+            const int green = pixel.green() - colour.green();
+            const int blue = pixel.blue() - colour.blue();
+            count += red * red + green * green + blue * blue < 60 * 60 ? 1 : 0;
+        }
+        return count;
+    };
+    const QColor string = f.view->GetColor(ColourIndex::String);
+    const QColor comment = f.view->GetColor(ColourIndex::Comment);
+    EXPECT_GT(countOf(string), 0);
+    EXPECT_EQ(countOf(comment), 0);
+    int endLine = 0;
+    int endChar = 0;
+    f.buffer.InsertText(nullptr, 0, 0, QStringLiteral("/*"), endLine, endChar);
+    EXPECT_EQ(countOf(string), 0);
+    EXPECT_GT(countOf(comment), 0);
+    f.buffer.DeleteText(nullptr, 0, 0, 0, 2);
+    EXPECT_GT(countOf(string), 0);
+    grabToPng(f.view.get(), QStringLiteral("editor-long-line"));
+}
+
+// Typing on a long line while a second view of the text shows its end parses that line and the
+// one after it again, and nothing the second view keeps.
+TEST(TextViewColours, TypingOnALongLineParsesOnlyWhatChanged) {
+    QStringList lines;
+    for (int i = 0; i < 60; ++i) {
+        lines << QStringLiteral("insert into t values ") + QStringLiteral("(1,'a -- b'),").repeated(800);
+    }
+    ViewFixture f(lines.join(u'\n'), &PostgreSqlDialect());
+    DialectView last(&f.buffer, &PostgreSqlDialect());
+    last.Present({480, 240});
+    last.MoveCtrlEnd(false);
+    last.Viewport()->repaint();
+    f.view->setFocus();
+    f.view->GoToLine(9);
+    f.view->Viewport()->repaint();
+    f.view->parsedLines = 0;
+    last.parsedLines = 0;
+    QTest::keyClick(f.view->GetArea(), Qt::Key_X);
+    f.view->Viewport()->repaint();
+    last.Viewport()->repaint();
+    EXPECT_LE(f.view->parsedLines, 4);
+    EXPECT_LE(last.parsedLines, 2);
+}
+
 // A printer page that holds exactly the given number of print lines between the margins.
 TEST(TextViewPrinting, HundredLinesOnPagesOfFortyArePrintedOnThreePages) {
     struct PrintingView : DialectView {
