@@ -26,10 +26,9 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <malloc.h>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -40,12 +39,11 @@ double nowMs(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// The memory the program holds: the heap in use and its mapped blocks. The resident size would
+// count pages an earlier measurement freed but the allocator kept.
 long residentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 void processEvents() {
@@ -151,6 +149,7 @@ struct Figures {
     std::map<std::string, std::vector<double>> pageDowns; // "top", "middle", "end"
     std::vector<double> typing;
     std::vector<double> enter;
+    double parsedPerKey = 0; // lines parsed by both views for each typed character
     double baselineOpenMs = 0;
     long baselineKb = 0;
     std::map<std::string, std::vector<double>> baselinePageDowns;
@@ -159,7 +158,8 @@ struct Figures {
 std::map<std::string, Figures> figures; // by file
 std::map<std::string, QString> paths;
 
-double PlainLoop(const QString& path) {
+double PlainLoop(const QString& path, long& heldKb) {
+    const long before = residentKb();
     QElapsedTimer timer;
     timer.start();
     std::vector<std::string> lines(1);
@@ -181,7 +181,9 @@ double PlainLoop(const QString& path) {
     }
     std::fclose(file);
     benchmark::DoNotOptimize(lines.data());
-    return nowMs(timer);
+    const double elapsed = nowMs(timer);
+    heldKb = residentKb() - before;
+    return elapsed;
 }
 
 std::vector<double> PageDowns(QWidget* keys, QWidget* viewport, int times) {
@@ -198,9 +200,7 @@ std::vector<double> PageDowns(QWidget* keys, QWidget* viewport, int times) {
 
 void BM_PlainLoop(benchmark::State& state, const std::string& file) {
     for (auto _ : state) {
-        const long before = residentKb();
-        figures[file].plainOpenMs = PlainLoop(paths[file]);
-        figures[file].plainKb = residentKb() - before;
+        figures[file].plainOpenMs = PlainLoop(paths[file], figures[file].plainKb);
         state.SetIterationTime(figures[file].plainOpenMs / 1000);
     }
 }
@@ -247,6 +247,8 @@ void BM_Editor(benchmark::State& state, const std::string& file) {
         view.GoToLine(9);
         view.setFocus();
         processEvents();
+        view.parsedLines = 0;
+        last.parsedLines = 0;
         for (int i = 0; i < 50; ++i) {
             timer.restart();
             QTest::keyClick(keys, Qt::Key_X);
@@ -254,6 +256,7 @@ void BM_Editor(benchmark::State& state, const std::string& file) {
             last.Viewport()->repaint();
             f.typing.push_back(nowMs(timer));
         }
+        f.parsedPerKey = static_cast<double>(view.parsedLines + last.parsedLines) / 50;
         for (int i = 0; i < 20; ++i) {
             timer.restart();
             QTest::keyClick(keys, Qt::Key_Return);
@@ -332,12 +335,14 @@ void Report() {
         std::printf(
             "typing on line 10 with a pane on the last page: median %.2f ms, largest %.2f ms (at most 16)\n",
             Median(f.typing), Largest(f.typing));
+        std::printf("lines parsed per typed character, both views: %.1f\n", f.parsedPerKey);
         std::printf("Enter there: median %.2f ms, largest %.2f ms (at most 50)\n", Median(f.enter),
                     Largest(f.enter));
-        std::printf("resident growth: editor %ld MB (%.2f of the file, at most 3), plain loop %ld MB, "
-                    "QPlainTextEdit %ld MB (editor/QPlainTextEdit %.2f, at most 0.5)\n",
-                    f.openKb / 1024, static_cast<double>(f.openKb) * 1024 / FileSize, f.plainKb / 1024,
-                    f.baselineKb / 1024, static_cast<double>(f.openKb) / std::max(f.baselineKb, 1L));
+        std::printf(
+            "memory held after opening: editor %ld MB (%.2f of the file, at most 3), plain loop %ld MB, "
+            "QPlainTextEdit %ld MB (editor/QPlainTextEdit %.2f, at most 0.5)\n",
+            f.openKb / 1024, static_cast<double>(f.openKb) * 1024 / FileSize, f.plainKb / 1024,
+            f.baselineKb / 1024, static_cast<double>(f.openKb) / std::max(f.baselineKb, 1L));
     }
 }
 
