@@ -1192,6 +1192,66 @@ Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
         <translation>&amp;PostgreSQL SQL-Editor</translation>
     </message>
     <message>
+        <source>PostgreSQL Server : %s(%s) - %s</source>
+        <comment>949</comment>
+        <translation>PostgreSQL Server : %s(%s) - %s</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <comment>981</comment>
+        <translation>Datenbanken</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <comment>982</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <comment>983</comment>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>984</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Aggregates</source>
+        <comment>985</comment>
+        <translation>Aggregate</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <comment>986</comment>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <comment>987</comment>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <comment>988</comment>
+        <translation>Operatoren</translation>
+    </message>
+    <message>
+        <source>Sequences</source>
+        <comment>989</comment>
+        <translation>Sequenzen</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <comment>990</comment>
+        <translation>Typen</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <comment>991</comment>
+        <translation>Sichten</translation>
+    </message>
+    <message>
         <source>New MSSQL Server connection</source>
         <comment>998</comment>
         <translation>Neue Verbindung zu MSSQL Server</translation>
@@ -1205,6 +1265,66 @@ Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
         <source>Remove clone object</source>
         <comment>1009</comment>
         <translation>Geklontes Objekt entfernen</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <comment>1033</comment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Constraints</source>
+        <comment>1034</comment>
+        <translation>Constraints</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <comment>1035</comment>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>1036</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>1037</comment>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <comment>1039</comment>
+        <translation>nach</translation>
+    </message>
+    <message>
+        <source>before</source>
+        <comment>1040</comment>
+        <translation>vor</translation>
+    </message>
+    <message>
+        <source>statement</source>
+        <comment>1041</comment>
+        <translation>Anweisung</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <comment>1042</comment>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>insert</source>
+        <comment>1043</comment>
+        <translation>einfügen</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <comment>1044</comment>
+        <translation>ändern</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <comment>1045</comment>
+        <translation>löschen</translation>
     </message>
     <message>
         <source>&amp;Lower case	Ctrl+Alt+L</source>

@@ -79,6 +79,8 @@ public:
     void UpdateProjectTitle() const;
     // Deletes the folder with its subtree from the work bar; the project becomes unsaved.
     void RemoveFolderFromProject(ATreeElement* folder) const;
+    // 1 when the work bar's current node exists and has a connection, else 0.
+    int IsElementConnected() const;
     // 1 for the element type code of a connection node, else 0.
     int CheckRootElement(int elementType) const;
     // Fills the switcher with the work bar's connection nodes, each by its item text after the

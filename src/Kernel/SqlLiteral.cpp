@@ -1,6 +1,7 @@
 #include "Kernel/SqlLiteral.h"
 
 #include "Kernel/MySql/AMySqlConnection.h"
+#include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 
 #include <mysql.h>
 
@@ -40,6 +41,24 @@ QString mySqlQuoted(AMySqlConnection& connection, const QString& value) {
         return backslashSafe(value);
     escaped.truncate(static_cast<qsizetype>(length));
     return QLatin1Char('\'') + QString::fromUtf8(escaped) + QLatin1Char('\'');
+}
+
+QString postgreSQLEscaped(APostgreSQLConnection& connection, const QString& value) {
+    PGconn* session = connection.GetPGConnection();
+    const QByteArray bytes = value.toUtf8();
+    QByteArray escaped(bytes.size() * 2 + 1, '\0');
+    int error = 1;
+    const std::size_t length = session ? PQescapeStringConn(session, escaped.data(), bytes.constData(),
+                                                            std::size_t(bytes.size()), &error)
+                                       : 0;
+    if (!session || error != 0) {
+        QString doubled = value;
+        doubled.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        doubled.replace(QLatin1Char('\''), QLatin1String("''"));
+        return doubled;
+    }
+    escaped.truncate(qsizetype(length));
+    return QString::fromUtf8(escaped);
 }
 
 } // namespace SqlLiteral

@@ -3,6 +3,7 @@
 #include <QString>
 
 class AMySqlConnection;
+class APostgreSQLConnection;
 
 // Values that go into SQL as string literals of their dialect, escaped so that no value can end
 // the literal early and change what a statement does.
@@ -15,4 +16,8 @@ QString nationalQuoted(const QString& value);
 // whether the server reads backslashes as escapes (MySQL). Quoted as `quoted` when the
 // connection has no session.
 QString mySqlQuoted(AMySqlConnection& connection, const QString& value);
+// The contents of a PostgreSQL literal, for a statement that has the quotes around them: escaped
+// by the client library on the session, which knows whether the server reads backslashes as
+// escapes (standard_conforming_strings). Without a session quotes and backslashes are doubled.
+QString postgreSQLEscaped(APostgreSQLConnection& connection, const QString& value);
 } // namespace SqlLiteral

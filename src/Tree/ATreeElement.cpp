@@ -3,6 +3,7 @@
 #include "Kernel/ConnectionIds.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
+#include "Tree/ATreeItemBatch.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
@@ -45,6 +46,13 @@ ATreeElement::~ATreeElement() = default;
 
 CWorkBar* ATreeElement::WorkBar() {
     return CWorkBar::Instance();
+}
+
+bool ATreeElement::CountsChildren() {
+    const QString* checkChild = OptionText(Option::CheckChild);
+    const CWorkBar* workBar = WorkBar();
+    return checkChild != nullptr && *checkChild == QStringLiteral("1") &&
+           (workBar == nullptr || workBar->GetProjectLoading() == 0);
 }
 
 const ATreeRuntimeClass* ATreeElement::GetRuntimeClass() const {
@@ -153,15 +161,25 @@ bool ATreeElement::Create(AWorkTree* tree, const QString& label, int iconId, int
             m_clone = 1;
         }
     }
-    m_item = m_parentItem != nullptr ? new QTreeWidgetItem(m_parentItem) : new QTreeWidgetItem(tree);
+    ATreeItemBatch* batch = ATreeItemBatch::For(m_parentItem);
+    if (batch != nullptr) {
+        m_item = new QTreeWidgetItem();
+        batch->Add(m_item);
+    } else {
+        m_item = m_parentItem != nullptr ? new QTreeWidgetItem(m_parentItem) : new QTreeWidgetItem(tree);
+    }
     m_item->setText(0, label);
     m_item->setFlags(m_item->flags() | Qt::ItemIsEditable);
     tree->SetItemImage(m_item, imageIndex, m_clone != 0);
 
     CWorkBar* workBar = WorkBar();
     if (workBar != nullptr && parent != nullptr && workBar->GetProjectLoading() == 0) {
-        workBar->SetProjectSaved(0);
-        workBar->UpdateProjectTitle();
+        if (batch != nullptr) {
+            batch->MarkUnsaved();
+        } else {
+            workBar->SetProjectSaved(0);
+            workBar->UpdateProjectTitle();
+        }
     }
     return true;
 }

@@ -212,6 +212,9 @@ protected:
     // The work bar of the running program and the tool states of its main frame, or null.
     static CWorkBar* WorkBar();
     static ToolStates* Tools();
+    // True when folders count their children: the CheckChild option is "1" and no project file
+    // is being read.
+    static bool CountsChildren();
     // Switches one of the main frame's tool states on, after the focus default.
     static void SwitchOn(ToolFlag flag);
     // Appends a separator and the commands to the work bar's popup menu.

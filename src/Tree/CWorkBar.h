@@ -56,8 +56,8 @@ public:
 
     // Registered element list.
     ARegisterTree* RegisterTreeElement(ATreeElement* node, QTreeWidgetItem* item);
-    // Creates the node into the tree under the parent and registers it; a node that cannot be
-    // created is deleted, and false returned.
+    // Creates the node into the tree under the parent and registers it. A node that could not be
+    // created and made no item is deleted, and false returned; one that made its item stays.
     bool CreateAndRegister(ATreeElement* node, ATreeElement* parent);
     // Removes and deletes the node (not the root). The nodes that share its connection without
     // owning it (its clones, anything left below it) go first, with their items.
@@ -154,6 +154,9 @@ public:
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
 private:
+    // True when removing a child of the item can remove nodes elsewhere in the tree: a
+    // connection node, or a project folder or file that may hold one.
+    bool RemovesOtherNodes(const QTreeWidgetItem* item) const;
     void InsertNewRoot(const ConnectionKind& system, const QList<const QString*>& arguments);
     void InitWorkBar();
     void ConnectTreeSignals();

@@ -12,7 +12,9 @@ ARegisterTree* CWorkBar::RegisterTreeElement(ATreeElement* node, QTreeWidgetItem
 }
 
 bool CWorkBar::CreateAndRegister(ATreeElement* node, ATreeElement* parent) {
-    if (!node->Create(m_tree, parent)) {
+    // A node that failed but made its item (a connection node whose reconnect failed while a
+    // project is read) stays, so that the project keeps it and what was saved below it.
+    if (!node->Create(m_tree, parent) && node->GetEntry() == nullptr) {
         node->deInitDelete();
         return false;
     }
@@ -43,6 +45,27 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
         return;
     }
     QTreeWidgetItem* item = node->GetEntry();
+    if (item != nullptr && node->GetAlreadyLoaded() != 0 && !RemovesOtherNodes(item)) {
+        // No child takes other nodes with it: every child leaves the list, then all their items
+        // leave the tree in one step.
+        for (int index = 0; index < item->childCount(); ++index) {
+            QTreeWidgetItem* childItem = item->child(index);
+            ATreeElement* child = FindElementByItem(childItem);
+            if (child == nullptr) {
+                continue;
+            }
+            if (childItem->childCount() > 0 && child->GetAlreadyLoaded() != 0) {
+                DeleteChildElements(child, false, notify);
+            }
+            if (notify) {
+                CloseWindowsOf(child);
+            }
+            UnregisterTreeElement(child);
+        }
+        for (QTreeWidgetItem* childItem : item->takeChildren()) {
+            m_tree->DeleteElementItem(childItem);
+        }
+    }
     while (item != nullptr && item->childCount() > 0 && node->GetAlreadyLoaded() != 0) {
         QTreeWidgetItem* childItem = item->child(0);
         ATreeElement* child = FindElementByItem(childItem);
@@ -65,6 +88,18 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
         UnregisterTreeElement(node);
         m_tree->DeleteElementItem(item);
     }
+}
+
+bool CWorkBar::RemovesOtherNodes(const QTreeWidgetItem* item) const {
+    for (int index = 0; index < item->childCount(); ++index) {
+        ATreeElement* child = FindElementByItem(item->child(index));
+        // A connection node takes its clones with it, wherever they are.
+        if (child != nullptr && (ConnectionKinds::isConnectionNode(child->GetType()) ||
+                                 child->GetType() <= ATreeElement::TypeLink)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CWorkBar::CloseWindowsOf(ATreeElement* node) const {

@@ -13,10 +13,11 @@ class CWorkBar;
 // Rebuilds the nodes of a project file's entries below the work bar's project root, after the
 // existing children, in two steps. Prepare makes every node by its class name and gives it its
 // stored parameters without touching the tree, so a file that cannot be used changes nothing.
-// Build then creates the nodes into the tree: a node whose creation fails (a connection whose
-// login fails) is left out with its subtree, and clones are connected to their source nodes among
-// the nodes this file made. A node of a class that the program does not know is left out with
-// its subtree as well, and said so.
+// Build then creates the nodes into the tree: a node whose creation fails without an item (a
+// cancelled login) is left out with its subtree, while one that failed but made its item (a
+// connection whose reconnect failed) stays with its saved subtree below it, and clones are connected to their
+// source nodes among the nodes this file made. A node of a class that the program does not know is left out
+// with its subtree as well, and said so.
 class ProjectFileReader {
 public:
     ProjectFileReader(CWorkBar& workBar, const QString& path) : m_workBar(workBar), m_path(path) {}

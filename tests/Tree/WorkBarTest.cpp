@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -75,16 +77,27 @@ TEST_F(WorkBar, ARefusedLoginOrAMissingSystemChangesNothing) {
     EXPECT_EQ(boxes.count(), 0);
 
     bar()->InsertNewOracleRoot();
-    bar()->InsertNewPostgreSQLRoot();
+    bar()->InsertNewMSSQLRoot();
     EXPECT_EQ(registeredCount(), registered);
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_TRUE(boxes.boxes().at(0).text.contains(QStringLiteral("Oracle")));
     EXPECT_EQ(boxes.boxes().at(0).icon, MessageBox::Icon::Error);
-    EXPECT_TRUE(boxes.boxes().at(1).text.contains(QStringLiteral("PostgreSQL")));
+    EXPECT_TRUE(boxes.boxes().at(1).text.contains(QStringLiteral("MSSQL Server")));
+
+    // A cancelled login dialog leaves no node either.
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog != nullptr) {
+            dialog->reject();
+        }
+    });
+    bar()->InsertNewPostgreSQLRoot();
+    EXPECT_EQ(registeredCount(), registered);
+    EXPECT_EQ(boxes.count(), 2);
 }
 
 TEST_F(WorkBar, TheConnectCommandsReachTheirSystemsInsertion) {
-    // Only the MySQL connection node is registered here: it is inserted, the others say so.
+    // The MySQL connection node is registered here: it is inserted; systems without their node
+    // class say so.
     ATreeFolder* folder = bar()->InsertNewFolder(nullptr);
     auto* connection = add(folder, new TestConnectionNode());
     TestFolderNode* table = addFolder(addFolder(connection, QStringLiteral("Tables")), QStringLiteral("EMP"));
@@ -99,11 +112,8 @@ TEST_F(WorkBar, TheConnectCommandsReachTheirSystemsInsertion) {
         int id;
         const char* system;
     };
-    const Case missing[] = {{32787, "Oracle"},
-                            {32898, "Interbase"},
-                            {32892, "Velocis"},
-                            {32983, "PostgreSQL"},
-                            {33007, "MSSQL Server"}};
+    const Case missing[] = {
+        {32787, "Oracle"}, {32898, "Interbase"}, {32892, "Velocis"}, {33007, "MSSQL Server"}};
     const int registered = registeredCount();
     const TraceCapture trace;
     for (const Case& c : missing) {

@@ -1,0 +1,237 @@
+// Opens a folder of 10,000 tables in the work bar, offscreen: a PostgreSQL connection node logs in
+// silently to the database korvane_tree_bench of the test server (the tables are made there on the
+// first run), then "Tables" is expanded and refreshed five times each. For every run it prints
+// the time from the expansion to the last child in with the loaded flag set, and the longest
+// stall of the user-interface thread meanwhile (the largest gap of a 1 ms heartbeat timer). The
+// baseline is the same listing statement through psql in the same run (the median of \timing
+// over five runs). The listing as it would run synchronously on the user-interface thread, with
+// one row insertion per child, is measured once, and so is the memory the 10,000 nodes take.
+//
+//   scripts/test-servers start && build/ci/bench/tree_benchmark
+
+#include "APostgreSQL/ATreePostgreSQLRoot.h"
+#include "APostgreSQL/PostgreSQLCatalogSession.h"
+#include "APostgreSQL/PostgreSQLNodeRows.h"
+#include "BenchServers.h"
+#include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CObjRegistry.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/TreeFamilyStatements.h"
+#include "Tree/TreeListingLane.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <algorithm>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <vector>
+
+namespace {
+
+constexpr int Tables = 10000;
+constexpr int Runs = 5;
+const QString Database = QStringLiteral("korvane_tree_bench");
+
+struct Sample {
+    double totalMs;
+    double stallMs;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+QString conninfo(const BenchServer& server) {
+    return QStringLiteral("host=%1 port=%2 user=%3 password=%4 dbname=%5")
+        .arg(server.host, server.port, server.user, server.password, Database);
+}
+
+// Makes the tables once; false when the database cannot be reached.
+bool EnsureTables(const BenchServer& server) {
+    PGconn* connection = PQconnectdb(conninfo(server).toUtf8().constData());
+    if (PQstatus(connection) != CONNECTION_OK) {
+        std::printf("%s: %s", qPrintable(Database), PQerrorMessage(connection));
+        PQfinish(connection);
+        return false;
+    }
+    PGresult* count =
+        PQexec(connection, "SELECT count(*) FROM pg_class WHERE relkind = 'r' AND relname LIKE 'bench\\_%'");
+    const int existing = PQresultStatus(count) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(count, 0, 0)) : 0;
+    PQclear(count);
+    // In steps, so that one transaction never holds more locks than the server allows.
+    for (int first = existing + 1; first <= Tables; first += 500) {
+        const QString step =
+            QStringLiteral("DO $$ BEGIN FOR i IN %1..%2 LOOP "
+                           "EXECUTE format('CREATE TABLE IF NOT EXISTS bench_%%s (id int)', i); "
+                           "END LOOP; END $$")
+                .arg(first)
+                .arg(std::min(first + 499, Tables));
+        PQclear(PQexec(connection, step.toUtf8().constData()));
+    }
+    PQfinish(connection);
+    return true;
+}
+
+// The median time psql reports for the statement, in ms.
+double PsqlBaseline(const BenchServer& server, const QString& statement) {
+    QString script = QStringLiteral("\\timing on\n");
+    for (int run = 0; run < Runs; ++run) {
+        script += statement + QStringLiteral(";\n");
+    }
+    QProcess psql;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PGPASSWORD"), server.password);
+    psql.setProcessEnvironment(environment);
+    psql.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"),
+                                        server.host, QStringLiteral("-p"), server.port, QStringLiteral("-U"),
+                                        server.user, QStringLiteral("-d"), Database});
+    psql.write(script.toUtf8());
+    psql.closeWriteChannel();
+    psql.waitForFinished(60000);
+    std::vector<double> times;
+    const QRegularExpression time(QStringLiteral("^Time: ([0-9.]+) ms"), QRegularExpression::MultilineOption);
+    for (auto match = time.globalMatch(QString::fromUtf8(psql.readAllStandardOutput())); match.hasNext();) {
+        times.push_back(match.next().captured(1).toDouble());
+    }
+    return median(times);
+}
+
+// Runs the action and processes events until the condition holds, watching the heartbeat.
+template <class Action, class Done> Sample Measure(Action action, Done done) {
+    QElapsedTimer clock;
+    qint64 lastBeat = 0;
+    qint64 longest = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(1);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - lastBeat);
+        lastBeat = now;
+    });
+    heartbeat.start();
+    clock.start();
+    action();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    const qint64 total = clock.nsecsElapsed();
+    longest = std::max(longest, total - lastBeat);
+    return {double(total) / 1e6, double(longest) / 1e6};
+}
+
+bool Idle(ATreeElement* folder) {
+    TreeListingLane* lane = TreeListingLane::Find(folder->GetConnection());
+    return folder->GetAlreadyLoaded() != 0 && (lane == nullptr || !lane->Busy());
+}
+
+// The listing as it runs on the user-interface thread: the rows fetched there, each child
+// inserted into the tree on its own.
+void ListSynchronously(CWorkBar& bar, ATreeFamilyElement& folder) {
+    PostgreSQLCatalogSession session(*static_cast<APostgreSQLConnection*>(folder.GetConnection()));
+    const TreeFamilyStatement& listing = *PostgreSQLNodeRows::TableRoot.listing;
+    const TreeFamilyIdentity identity{*folder.GetSchema(), {}, folder.GetOwnerId()};
+    const QString statement = TreeFamilyStatements::Fill(
+        listing.text, identity, [&](const QString& value) { return session.literal(value); });
+    QString error;
+    session.run(
+        statement, listing.columns,
+        [&](const QStringList& row) {
+            TreeFamilyChild made = listing.child(row, identity);
+            ATreeElement* child =
+                CObjRegistry::CreateObject(QString::fromLatin1(PostgreSQLNodeRows::TableRoot.childClass));
+            child->InitializeClass(&made.parameters);
+            child->SetTitle(made.title);
+            bar.CreateAndRegister(child, &folder);
+            return true;
+        },
+        error);
+    folder.SetAlreadyLoaded(1);
+}
+
+void Print(const char* what, const std::vector<Sample>& samples, double baseline) {
+    std::vector<double> totals;
+    std::vector<double> stalls;
+    for (const Sample& sample : samples) {
+        std::printf("  %-10s %8.1f ms  longest stall %6.1f ms\n", what, sample.totalMs, sample.stallMs);
+        totals.push_back(sample.totalMs);
+        stalls.push_back(sample.stallMs);
+    }
+    const double total = median(totals);
+    const double stall = *std::max_element(stalls.begin(), stalls.end());
+    std::printf(
+        "%s: median %.1f ms = %.1f x baseline (target <= 10); longest stall %.1f ms = %.1f x baseline "
+        "(target <= 2)\n",
+        what, total, total / baseline, stall, stall / baseline);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const std::optional<BenchServer> server = ReadBenchServer(QStringLiteral("postgresql"));
+    if (!server) {
+        std::printf("postgresql: no settings; run scripts/test-servers start\n");
+        return 1;
+    }
+    if (!EnsureTables(*server)) {
+        return 1;
+    }
+    CWorkBar bar;
+    bar.resize(400, 800);
+    bar.show();
+    QString database = Database;
+    auto* root =
+        new ATreePostgreSQLRoot(&server->host, &server->port, &server->user, &server->password, &database);
+    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+        return 1;
+    }
+    bar.SelectAndMakeCurrent(root->GetEntry());
+    root->OnExpanding();
+    auto* tables = static_cast<ATreeFamilyElement*>(bar.FindElementByItem(root->GetEntry()->child(5)));
+    const QString statement = TreeFamilyStatements::Fill(PostgreSQLNodeRows::TableRoot.listing->text,
+                                                         {{}, {}, tables->GetOwnerId()},
+                                                         [](const QString& value) { return value; });
+    const double baseline = PsqlBaseline(*server, statement);
+    std::printf("baseline: psql \\timing median %.1f ms for %d tables\n", baseline, Tables);
+
+    bar.SelectAndMakeCurrent(tables->GetEntry());
+    tables->GetEntry()->setExpanded(true);
+    const long before = ResidentKilobytes();
+    std::vector<Sample> expansions;
+    std::vector<Sample> refreshes;
+    long nodesKb = 0;
+    for (int run = 0; run < Runs; ++run) {
+        bar.DeleteChildElements(tables, false, false);
+        tables->SetAlreadyLoaded(0);
+        expansions.push_back(Measure([&] { tables->OnExpanding(); }, [&] { return Idle(tables); }));
+        if (run == 0) {
+            nodesKb = ResidentKilobytes() - before;
+        }
+    }
+    for (int run = 0; run < Runs; ++run) {
+        refreshes.push_back(Measure([&] { tables->RefreshNode(); }, [&] { return Idle(tables); }));
+    }
+    std::printf("children: %d\n", tables->GetEntry()->childCount());
+    Print("expansion", expansions, baseline);
+    Print("refresh", refreshes, baseline);
+    std::printf("memory of the 10,000 nodes: %ld kB (%.0f bytes per node)\n", nodesKb,
+                nodesKb * 1024.0 / Tables);
+
+    bar.DeleteChildElements(tables, false, false);
+    tables->SetAlreadyLoaded(0);
+    const Sample synchronous = Measure([&] { ListSynchronously(bar, *tables); }, [] { return true; });
+    std::printf(
+        "synchronous listing on the UI thread: %.1f ms = %.1f x baseline; the window waits for all of it "
+        "(longest stall %.1f ms)\n",
+        synchronous.totalMs, synchronous.totalMs / baseline, synchronous.stallMs);
+    bar.DestroyRegisteredElements();
+    return 0;
+}

@@ -1,0 +1,59 @@
+#include "APostgreSQL/PostgreSQLCatalogSession.h"
+
+#include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "Kernel/PostgreSQL/APostgreSQLCursor.h"
+#include "Kernel/SqlLiteral.h"
+
+#include <vector>
+
+bool PostgreSQLCatalogSession::run(const QString& statement, int columns, const RowSink& sink,
+                                   QString& error) {
+    // A cursor refuses while a statement runs; the worker's own statements follow each other
+    // on its reservation.
+    if (m_reserved) {
+        m_connection.SetBusy(BusyState::Reserved);
+    }
+    QString text = statement;
+    std::vector<QString> buffers(static_cast<std::size_t>(columns));
+    APostgreSQLCursor cursor(&m_connection, &text, 0);
+    for (QString& buffer : buffers) {
+        cursor.describeSelect(&m_connection, &buffer);
+    }
+    if (cursor.execute() != 0) {
+        error = *cursor.GetErrorText();
+        cursor.close(1);
+        return false;
+    }
+    QStringList row;
+    bool stopped = false;
+    while (!stopped && cursor.fetch() == 0) {
+        row = QStringList(buffers.begin(), buffers.end());
+        stopped = !sink(row);
+    }
+    const bool failed = !stopped && cursor.get_error_code() != 0;
+    if (failed) {
+        error = *cursor.GetErrorText();
+    }
+    cursor.close(1);
+    return !failed;
+}
+
+QString PostgreSQLCatalogSession::literal(const QString& value) {
+    return SqlLiteral::postgreSQLEscaped(m_connection, value);
+}
+
+bool PostgreSQLCatalogSession::reserve() {
+    m_reserved = m_connection.busyState().reserve();
+    return m_reserved;
+}
+
+void PostgreSQLCatalogSession::release() {
+    if (m_reserved) {
+        m_connection.SetBusy(BusyState::Free);
+        m_reserved = false;
+    }
+}
+
+void PostgreSQLCatalogSession::cancel() {
+    m_connection.cancel();
+}

@@ -1,0 +1,312 @@
+#include "Tree/ATreeFamilyElement.h"
+
+#include "DBUtilities/AUtil.h"
+#include "Kernel/AConnection.h"
+#include "Tree/ATreeItemBatch.h"
+#include "Tree/CObjRegistry.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/TreeFamilyStatements.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
+#include "platform/Strings.h"
+#include "platform/ToolStates.h"
+#include "platform/WaitCursor.h"
+
+#include <QTreeWidgetItem>
+
+namespace {
+
+using TreeFamilyStatements::Fill;
+
+TreeFamilyStatements::Escape EscapeOn(CatalogSession& session) {
+    return [&session](const QString& value) { return session.literal(value); };
+}
+
+// The statements of a listing, for the worker.
+TreeListingLane::Work ListingWork(const TreeFamilyStatement& statement, const TreeFamilyIdentity& identity,
+                                  CatalogSession& session) {
+    return [text = Fill(statement.text, identity, EscapeOn(session)), &statement,
+            identity](CatalogSession& on, const TreeListingLane::Emit& handOver, QString& error) {
+        return on.run(
+            text, statement.columns,
+            [&](const QStringList& row) { return handOver(statement.child(row, identity)); }, error);
+    };
+}
+
+TreeListingLane::Work FollowUpWork(const TreeFamilyFollowUp& followUp, const TreeFamilyIdentity& identity,
+                                   CatalogSession& session) {
+    return [key = Fill(followUp.key.text, identity, EscapeOn(session)), &followUp,
+            identity](CatalogSession& on, const TreeListingLane::Emit& handOver, QString& error) {
+        // The first row of the key statement says what to list; its other rows are not read.
+        QStringList keyRow;
+        const auto first = [&keyRow](const QStringList& row) {
+            keyRow = row;
+            return false;
+        };
+        if (!on.run(key, followUp.key.columns, first, error)) {
+            return false;
+        }
+        const QString statement = keyRow.isEmpty() ? QString() : followUp.statement(keyRow);
+        if (statement.isEmpty()) {
+            return true;
+        }
+        const TreeFamilyStatement& children = followUp.children;
+        return on.run(
+            statement, children.columns,
+            [&](const QStringList& row) { return handOver(children.child(row, identity)); }, error);
+    };
+}
+
+} // namespace
+
+ATreeFamilyElement::ATreeFamilyElement(const TreeFamilyRow& row) : m_row(row) {
+    SetClassName(row.className);
+    ApplyKind({row.elementType, row.bitMask, row.iconId, row.imageIndex});
+}
+
+ATreeFamilyElement::~ATreeFamilyElement() {
+    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
+        lane->Forget(this);
+    }
+}
+
+void ATreeFamilyElement::InitializeClass(const QStringList* parameters) {
+    ATreeElement::InitializeClass(parameters);
+    const TreeFamilyLayout& layout = m_row.layout;
+    if (layout.schema >= 0) {
+        SetSchema(GetStoredStringParameter(layout.schema));
+    }
+    if (layout.name >= 0) {
+        SetObject(GetStoredStringParameter(layout.name));
+    }
+    if (layout.owner >= 0) {
+        m_ownerId = GetStoredStringParameter(layout.owner);
+    }
+    ApplyKind({m_row.elementType, m_row.bitMask, m_row.iconId, m_row.imageIndex});
+}
+
+void ATreeFamilyElement::SetIdentity(const TreeFamilyIdentity& identity) {
+    const QStringList parameters = TreeFamilyStatements::Parameters(m_row.layout, identity);
+    for (int index = 0; index < parameters.size(); ++index) {
+        SetStoredStringParameter(parameters.at(index), index);
+    }
+    InitializeClass(nullptr);
+}
+
+TreeFamilyIdentity ATreeFamilyElement::Identity() {
+    return {*GetSchema(), *GetObjectA(), m_ownerId};
+}
+
+TreeFamilyIdentity ATreeFamilyElement::FolderIdentity() {
+    TreeFamilyIdentity identity = Identity();
+    if (AConnection* connection = GetConnection(); connection != nullptr) {
+        identity.schema = *connection->GetMainDatabase();
+    }
+    return identity;
+}
+
+ATreeNodeKind ATreeFamilyElement::Picture() const {
+    return {m_row.elementType, m_row.bitMask, m_row.iconId, m_row.imageIndex};
+}
+
+bool ATreeFamilyElement::Create(AWorkTree* tree, ATreeElement* parent) {
+    const bool folder = m_row.titleString != 0;
+    const QString label = folder ? Strings::load(m_row.titleString) : *GetTitle();
+    if (folder) {
+        SetTitle(label);
+    }
+    if (!CreateItem(tree, label, Picture(), parent)) {
+        return false;
+    }
+    const int count = checkChild();
+    if (count != 0) {
+        InsertDummyElement(nullptr);
+        if (folder) {
+            addCount(count);
+        }
+    }
+    return true;
+}
+
+TreeListingLane* ATreeFamilyElement::QuietLane() const {
+    TreeListingLane* lane = TreeListingLane::Find(GetConnection());
+    if (lane != nullptr) {
+        lane->WaitForWorker();
+    }
+    return lane;
+}
+
+int ATreeFamilyElement::checkChild() {
+    switch (m_row.count) {
+    case TreeChildCount::Always:
+        return 1;
+    case TreeChildCount::Never:
+        return 0;
+    case TreeChildCount::Counted:
+        break;
+    }
+    if (!CountsChildren()) {
+        return -1;
+    }
+    QuietLane();
+    std::unique_ptr<CatalogSession> session = OpenSession();
+    if (!session) {
+        return -1;
+    }
+    QString count;
+    QString error;
+    const QString statement = Fill(m_row.countStatement, Identity(), EscapeOn(*session));
+    const auto first = [&count](const QStringList& row) {
+        count = row.value(0);
+        return false;
+    };
+    // A failed count shows the expand button: expanding then says what went wrong.
+    if (!session->run(statement, 1, first, error)) {
+        return -1;
+    }
+    return count.trimmed().toInt();
+}
+
+bool ATreeFamilyElement::HasChildrenToMake() const {
+    return m_row.listing != nullptr || m_row.followUp != nullptr || !m_row.folders.empty();
+}
+
+bool ATreeFamilyElement::HeldBehindListing(void (ATreeFamilyElement::*operation)()) {
+    TreeListingLane* lane = TreeListingLane::Find(GetConnection());
+    if (lane == nullptr || !lane->Busy()) {
+        return false;
+    }
+    lane->Hold(this, [this, operation] { (this->*operation)(); });
+    return true;
+}
+
+void ATreeFamilyElement::OnExpanding() {
+    if (!HasChildrenToMake() || HeldBehindListing(&ATreeFamilyElement::OnExpanding)) {
+        return;
+    }
+    AConnection* connection = GetConnection();
+    if (AUtil().IsElementConnected() == 0 || connection == nullptr || connection->CheckRunning() != 0) {
+        return;
+    }
+    ATreeElement::OnExpanding();
+    if (GetAlreadyLoaded() != 0) {
+        return;
+    }
+    DeleteDummyElement();
+    CWorkBar* workBar = WorkBar();
+    if (workBar == nullptr || workBar->GetProjectLoading() != 0) {
+        // The children come from the project file.
+        SetAlreadyLoaded(1);
+        return;
+    }
+    if (!m_row.folders.empty()) {
+        MakeFolders();
+        SetAlreadyLoaded(1);
+        return;
+    }
+    StartListing();
+}
+
+void ATreeFamilyElement::MakeFolders() {
+    const WaitCursor waitCursor;
+    const TreeFamilyIdentity identity = FolderIdentity();
+    CWorkBar* workBar = WorkBar();
+    for (const char* className : m_row.folders) {
+        ATreeElement* folder = CObjRegistry::CreateObject(QString::fromLatin1(className));
+        if (folder == nullptr) {
+            continue;
+        }
+        if (auto* family = dynamic_cast<ATreeFamilyElement*>(folder); family != nullptr) {
+            family->SetIdentity(identity);
+        }
+        workBar->CreateAndRegister(folder, this);
+    }
+}
+
+void ATreeFamilyElement::StartListing() {
+    std::unique_ptr<CatalogSession> session = OpenSession();
+    if (!session) {
+        return;
+    }
+    const TreeFamilyIdentity identity = Identity();
+    TreeListingLane::Work work = m_row.listing != nullptr ? ListingWork(*m_row.listing, identity, *session)
+                                                          : FollowUpWork(*m_row.followUp, identity, *session);
+    TreeListingLane::Of(GetConnection()).Start(this, std::move(session), std::move(work));
+}
+
+void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
+    const ATreeRuntimeClass* childClass = nullptr;
+    CWorkBar* workBar = WorkBar();
+    if (workBar == nullptr ||
+        !CObjRegistry::GetRuntimeClass(QString::fromLatin1(m_row.childClass), childClass)) {
+        return;
+    }
+    const ATreeItemBatch batch(GetEntry());
+    for (TreeFamilyChild& made : children) {
+        ATreeElement* child = childClass->CreateObject();
+        child->InitializeClass(&made.parameters);
+        child->ResetError();
+        child->SetTitle(made.title);
+        if (child->Create(GetTreeCtrl(), this)) {
+            workBar->RegisterTreeElement(child, child->GetEntry());
+        } else {
+            child->deInitDelete();
+        }
+    }
+}
+
+void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& error) {
+    SetAlreadyLoaded(1);
+    if (ok) {
+        return;
+    }
+    // What came before the failure goes again: the folder stays unloaded.
+    if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
+        workBar->DeleteChildElements(this, false, false);
+    }
+    SetAlreadyLoaded(0);
+    if (cancelled) {
+        InsertDummyElement(nullptr);
+        return;
+    }
+    MessageBox::error(error);
+}
+
+void ATreeFamilyElement::RefreshNode() {
+    if (HeldBehindListing(&ATreeFamilyElement::RefreshNode)) {
+        return;
+    }
+    ATreeElement::RefreshNode();
+    OnExpanding();
+}
+
+ATreeElement* ATreeFamilyElement::Clone(ATreeElement* parent, AConnection* connection) {
+    ATreeElement* clone = GetRuntimeClass()->CreateObject();
+    const QStringList parameters = GetStoredParameters();
+    clone->InitializeClass(&parameters);
+    clone->ResetError();
+    clone->SetCloneFlag(1);
+    clone->SetConnection(connection, GetUser(), GetPassword(), GetDatabase(), nullptr, nullptr);
+    clone->SetTitle(GetEntry() != nullptr ? GetEntry()->text(0) : *GetTitle());
+    clone->Create(GetTreeCtrl(), parent);
+    return clone;
+}
+
+void ATreeFamilyElement::OnRClick() {
+    ATreeElement::OnRClick();
+    AppendMenuGroup({CommandId::Refresh});
+    if (m_row.browse) {
+        AppendMenuGroup({CommandId::BrowseData});
+    }
+}
+
+void ATreeFamilyElement::OnSetFocus() {
+    ATreeElement::OnSetFocus();
+    SwitchOn(ToolFlag::Refresh);
+    if (ToolStates* tools = Tools(); tools != nullptr) {
+        tools->SetToolState(ToolFlag::ObjectFinder, false);
+    }
+    if (m_row.browse) {
+        SwitchOn(ToolFlag::Browse);
+    }
+}

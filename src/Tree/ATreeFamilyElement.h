@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Tree/ATreeElement.h"
+#include "Tree/TreeFamilyRow.h"
+#include "Tree/TreeListingLane.h"
+
+#include <memory>
+
+class CatalogSession;
+
+// The common base of the node classes of a database tree whose kinds differ only in data. Each
+// class hands its descriptor row to this base, which reads it for the stored identity, the
+// label and picture, the count of children, the listing of a folder on its first expansion, the
+// fixed folders of a node that has them, refresh, clone, the context menu and the tool states.
+// A database system adds the way its catalog is read (OpenSession).
+//
+// Listings run on a worker and put their children in block by block (TreeListingLane); the node
+// keeps the wait cursor until the last block is in and then counts as loaded.
+class ATreeFamilyElement : public ATreeElement, public TreeListingLane::Listener {
+public:
+    ~ATreeFamilyElement() override;
+
+    void InitializeClass(const QStringList* parameters) override;
+    bool Create(AWorkTree* tree, ATreeElement* parent) override;
+    // -1 while counts are off or a project is read, or when the count fails.
+    int checkChild() override;
+    void OnExpanding() override;
+    void RefreshNode() override;
+    ATreeElement* Clone(ATreeElement* parent, AConnection* connection) override;
+    void OnRClick() override;
+    void OnSetFocus() override;
+
+    const TreeFamilyRow& Row() const { return m_row; }
+    const QString& GetOwnerId() const { return m_ownerId; }
+
+    void ListingBlock(std::deque<TreeFamilyChild>& children) override;
+    void ListingEnded(bool ok, bool cancelled, const QString& error) override;
+
+    using ATreeElement::Create;
+
+protected:
+    explicit ATreeFamilyElement(const TreeFamilyRow& row);
+    // Stores the identity as the row's layout places it, then reads it back.
+    void SetIdentity(const TreeFamilyIdentity& identity);
+    void SetOwnerId(const QString& ownerId) { m_ownerId = ownerId; }
+
+    // The system's catalog reader on the node's connection; null without one.
+    virtual std::unique_ptr<CatalogSession> OpenSession() = 0;
+    // The identity handed to the node's fixed folders.
+    virtual TreeFamilyIdentity FolderIdentity();
+    // The node's picture: the row's.
+    virtual ATreeNodeKind Picture() const;
+
+    // The node's own values: schema, object name and owner id.
+    TreeFamilyIdentity Identity();
+
+private:
+    bool HasChildrenToMake() const;
+    // True when the expansion waits behind a running listing of the connection.
+    bool HeldBehindListing(void (ATreeFamilyElement::*operation)());
+    void MakeFolders();
+    void StartListing();
+    // The lane of the node's connection after its worker is done; null without a connection.
+    TreeListingLane* QuietLane() const;
+
+    const TreeFamilyRow& m_row;
+    QString m_ownerId;
+};

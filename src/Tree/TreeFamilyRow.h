@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+// The identity of a node of a database tree: the schema it belongs to, the name of its object
+// (or of the table a table's folder belongs to) and the owner id its statements are scoped by.
+struct TreeFamilyIdentity {
+    QString schema;
+    QString name;
+    QString owner;
+};
+
+// Where a node keeps its identity among its stored parameters; -1 where it has none of it.
+struct TreeFamilyLayout {
+    int schema;
+    int name;
+    int owner;
+};
+
+// How a node announces its children before it is expanded.
+enum class TreeChildCount {
+    Counted, // the count statement, while the options ask for counts
+    Always,  // one, without a statement: the node always shows an expand button
+    Never,   // none: the node is a leaf
+};
+
+// A child made from a row of a listing: its stored parameters and its label.
+struct TreeFamilyChild {
+    QStringList parameters;
+    QString title;
+};
+
+// One statement of a listing: its text (with {name} and {owner} where the folder's values go),
+// the number of columns it selects and what a row of it makes.
+struct TreeFamilyStatement {
+    const char* text;
+    int columns;
+    TreeFamilyChild (*child)(const QStringList& row, const TreeFamilyIdentity& folder);
+};
+
+// A listing in two steps: the first row of the key statement gives the statement that lists
+// the children; an empty text means there is nothing to list.
+struct TreeFamilyFollowUp {
+    TreeFamilyStatement key;
+    QString (*statement)(const QStringList& keyRow);
+    TreeFamilyStatement children;
+};
+
+// Everything that tells one node class of a database tree from the others. A system keeps one
+// row per class; the family base reads it for construction, creation, counting, listing, the
+// context menu and the tool states.
+struct TreeFamilyRow {
+    const char* className;
+    int elementType;
+    long bitMask;
+    int iconId;
+    int imageIndex;
+    // The label's string id; 0 when the label is the node's own title.
+    int titleString;
+    TreeFamilyLayout layout;
+    TreeChildCount count;
+    // The count statement for TreeChildCount::Counted.
+    const char* countStatement;
+    // The listing, or null: a listing of one statement, or one of two steps.
+    const TreeFamilyStatement* listing;
+    const TreeFamilyFollowUp* followUp;
+    // The class of the children a listing makes.
+    const char* childClass;
+    // The fixed folders of a node that has them, by class, in their order.
+    std::span<const char* const> folders;
+    // Browse data is offered and enabled.
+    bool browse;
+};

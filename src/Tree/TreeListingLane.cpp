@@ -1,0 +1,207 @@
+#include "Tree/TreeListingLane.h"
+
+#include "platform/EscapeKey.h"
+#include "platform/WaitCursor.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <algorithm>
+#include <iterator>
+#include <unordered_map>
+
+namespace {
+
+// The children put in per block, and the time the UI thread spends on them per event-loop turn.
+constexpr std::size_t BlockSize = 200;
+constexpr qint64 TurnMs = 4;
+
+std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes() {
+    static std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>> map;
+    return map;
+}
+
+} // namespace
+
+struct TreeListingLane::Job {
+    Listener* listener;
+    std::unique_ptr<CatalogSession> session;
+    WaitCursor waitCursor;
+    std::thread worker;
+    std::mutex lock;
+    std::deque<TreeFamilyChild> rows; // under lock
+    bool finished = false;            // under lock
+    bool ok = true;                   // under lock
+    QString error;                    // under lock
+    std::atomic<bool> stop{false};
+    std::atomic<bool> drainPosted{false};
+};
+
+TreeListingLane& TreeListingLane::Of(const AConnection* connection) {
+    auto& lane = lanes()[connection];
+    if (!lane) {
+        lane.reset(new TreeListingLane());
+    }
+    return *lane;
+}
+
+TreeListingLane* TreeListingLane::Find(const AConnection* connection) {
+    const auto it = lanes().find(connection);
+    return it != lanes().end() ? it->second.get() : nullptr;
+}
+
+void TreeListingLane::Close(const AConnection* connection) {
+    const auto it = lanes().find(connection);
+    if (it == lanes().end()) {
+        return;
+    }
+    std::unique_ptr<TreeListingLane> lane = std::move(it->second);
+    lanes().erase(it);
+    lane->m_held.clear();
+    lane->Abandon();
+}
+
+TreeListingLane::TreeListingLane() = default;
+
+TreeListingLane::~TreeListingLane() {
+    Abandon();
+}
+
+bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> session, Work work) {
+    if (m_job || !session->reserve()) {
+        return false;
+    }
+    m_job = std::make_unique<Job>();
+    m_job->listener = listener;
+    m_job->session = std::move(session);
+    Job& job = *m_job;
+    job.worker = std::thread([this, &job, work = std::move(work)] { RunWorker(job, work); });
+    return true;
+}
+
+void TreeListingLane::RunWorker(Job& job, const Work& work) {
+    const Emit handOver = [this, &job](TreeFamilyChild child) {
+        if (job.stop.load()) {
+            return false;
+        }
+        {
+            std::lock_guard guard(job.lock);
+            job.rows.push_back(std::move(child));
+        }
+        PostDrain(job);
+        return true;
+    };
+    QString error;
+    const bool ok = work(*job.session, handOver, error);
+    job.session->release();
+    {
+        std::lock_guard guard(job.lock);
+        job.finished = true;
+        job.ok = ok;
+        job.error = error;
+    }
+    PostDrain(job);
+}
+
+void TreeListingLane::PostDrain(Job& job) {
+    if (!job.drainPosted.exchange(true)) {
+        QMetaObject::invokeMethod(
+            this, [this] { Drain(); }, Qt::QueuedConnection);
+    }
+}
+
+void TreeListingLane::Drain() {
+    if (!m_job) {
+        return;
+    }
+    Job& job = *m_job;
+    job.drainPosted.store(false);
+    if (EscapeKey::WasPressed()) {
+        Cancel();
+    }
+    QElapsedTimer turn;
+    turn.start();
+    for (;;) {
+        std::deque<TreeFamilyChild> block;
+        bool last = false;
+        {
+            std::lock_guard guard(job.lock);
+            const std::size_t count = std::min(BlockSize, job.rows.size());
+            std::move(job.rows.begin(), job.rows.begin() + std::ptrdiff_t(count), std::back_inserter(block));
+            job.rows.erase(job.rows.begin(), job.rows.begin() + std::ptrdiff_t(count));
+            last = job.finished && job.rows.empty();
+        }
+        if (!block.empty() && !job.stop.load()) {
+            job.listener->ListingBlock(block);
+        }
+        if (last) {
+            Finish();
+            return;
+        }
+        if (block.empty()) {
+            return;
+        }
+        if (turn.elapsed() >= TurnMs) {
+            // The rest in the next turn, after the window has painted.
+            PostDrain(job);
+            return;
+        }
+    }
+}
+
+void TreeListingLane::Finish() {
+    std::unique_ptr<Job> job = std::move(m_job);
+    if (job->worker.joinable()) {
+        job->worker.join();
+    }
+    Listener* listener = job->listener;
+    const bool cancelled = job->stop.load();
+    const bool ok = job->ok && !cancelled;
+    const QString error = job->error;
+    job.reset();
+    listener->ListingEnded(ok, cancelled, error);
+    RunHeld();
+}
+
+void TreeListingLane::RunHeld() {
+    while (!m_job && !m_held.empty()) {
+        std::function<void()> action = std::move(m_held.front().second);
+        m_held.pop_front();
+        action();
+    }
+}
+
+void TreeListingLane::Hold(Listener* listener, std::function<void()> action) {
+    m_held.emplace_back(listener, std::move(action));
+}
+
+void TreeListingLane::WaitForWorker() {
+    if (m_job && m_job->worker.joinable()) {
+        m_job->worker.join();
+    }
+}
+
+void TreeListingLane::Cancel() {
+    if (!m_job || m_job->stop.exchange(true)) {
+        return;
+    }
+    m_job->session->cancel();
+}
+
+void TreeListingLane::Abandon() {
+    if (!m_job) {
+        return;
+    }
+    Cancel();
+    WaitForWorker();
+    m_job.reset();
+}
+
+void TreeListingLane::Forget(Listener* listener) {
+    std::erase_if(m_held, [listener](const auto& held) { return held.first == listener; });
+    if (m_job && m_job->listener == listener) {
+        Abandon();
+        // What was held behind the listing runs once the node has gone.
+        QMetaObject::invokeMethod(
+            this, [this] { RunHeld(); }, Qt::QueuedConnection);
+    }
+}

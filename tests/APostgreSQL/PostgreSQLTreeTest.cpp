@@ -1,0 +1,370 @@
+#include "../Shell/ShellFixture.h"
+#include "APostgreSQL/ATreePostgreSQLRoot.h"
+#include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/TreeListingLane.h"
+#include "platform/EscapeKey.h"
+#include "support/MessageRecorder.h"
+#include "support/Screens.h"
+#include "support/TestServers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <memory>
+
+namespace {
+
+const QString TreeDatabase = QStringLiteral("KorvaneTree");
+
+class PostgreSQLTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallTestPreferences();
+        frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(frame->Create());
+        bar = frame->GetWorkBar();
+        frame->resize(700, 900);
+        SetOptions(QStringLiteral("1"), QStringLiteral("1"));
+    }
+
+    void TearDown() override {
+        bar->DestroyRegisteredElements();
+        frame.reset();
+    }
+
+    static void SetOptions(const QString& checkChild, const QString& showCount) {
+        QString* options = AppContext::GetPreferences()->GetDialogOptions();
+        options[Option::CheckChild] = checkChild;
+        options[Option::ShowCount] = showCount;
+    }
+
+    // A connection node logged in silently, as a stored profile makes it; null when it failed.
+    ATreePostgreSQLRoot* Connect(const ServerSettings& server, const QString& database,
+                                 const QString& port = {}) {
+        const QString usedPort = port.isEmpty() ? server.port : port;
+        auto* root =
+            new ATreePostgreSQLRoot(&server.host, &usedPort, &server.user, &server.password, &database);
+        if (!bar->CreateAndRegister(root, bar->GetProjectRoot())) {
+            return nullptr;
+        }
+        return root;
+    }
+
+    // Expands the node as the user does and waits until its children are in.
+    void Expand(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->GetEntry()->setExpanded(true);
+        node->OnExpanding();
+        ASSERT_TRUE(WaitFor([node] { return node->GetAlreadyLoaded() != 0; })) << qPrintable(Label(node));
+    }
+
+    static QString Label(const ATreeElement* node) { return node->GetEntry()->text(0); }
+
+    QStringList Labels(const ATreeElement* node) const {
+        QStringList labels;
+        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+            labels << node->GetEntry()->child(i)->text(0);
+        }
+        return labels;
+    }
+
+    // The child whose label begins with the text.
+    ATreeElement* Child(const ATreeElement* node, const QString& label) const {
+        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+            QTreeWidgetItem* item = node->GetEntry()->child(i);
+            if (item->text(0).startsWith(label)) {
+                return bar->FindElementByItem(item);
+            }
+        }
+        ADD_FAILURE() << "no child " << qPrintable(label) << " under " << qPrintable(Label(node));
+        return nullptr;
+    }
+
+    // The children of the folder at the path below the node, expanding every step.
+    QStringList Listed(ATreeElement* node, const QStringList& path) {
+        for (const QString& step : path) {
+            Expand(node);
+            node = Child(node, step);
+            if (node == nullptr) {
+                return {};
+            }
+        }
+        Expand(node);
+        return Labels(node);
+    }
+
+    // Expands the root, then starts the listing of its folder without waiting for it.
+    ATreeElement* StartListing(ATreePostgreSQLRoot* root, const QString& folder) {
+        Expand(root);
+        ATreeElement* node = Child(root, folder);
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->OnExpanding();
+        return node;
+    }
+
+    static bool ListingRuns(const ATreeElement* node) {
+        TreeListingLane* lane = TreeListingLane::Find(node->GetConnection());
+        return lane != nullptr && lane->Busy();
+    }
+
+    static void Run(ATreePostgreSQLRoot* root, const char* statement) {
+        auto* connection = static_cast<APostgreSQLConnection*>(root->GetConnection());
+        PQclear(PQexec(connection->GetPGConnection(), statement));
+    }
+
+    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
+
+    std::unique_ptr<CMainFrame> frame;
+    CWorkBar* bar = nullptr;
+    MessageRecorder boxes;
+};
+
+TEST_F(PostgreSQLTreeTest, LabelsAndTheThirteenFolders) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    const QString label =
+        QStringLiteral("PostgreSQL Server : %1(KorvaneTree) - KORVANE_TEST").arg(server.host);
+    EXPECT_EQ(Label(root), label);
+    EXPECT_EQ(root->GetEntry()->childCount(), 1) << "the placeholder";
+    ATreePostgreSQLRoot* second = Connect(server, TreeDatabase);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Label(second), label + QStringLiteral(" - 2"));
+
+    Expand(root);
+    const QStringList folders = Labels(root);
+    ASSERT_EQ(folders.size(), 13);
+    const QStringList names{"Aggregates", "Functions", "Languages", "Operators", "Sequences",
+                            "Tables",     "Indexes",   "Triggers",  "Types",     "Views",
+                            "Databases",  "Groups",    "Users"};
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_TRUE(folders.at(i).startsWith(names.at(i))) << qPrintable(folders.at(i));
+    }
+    // t1, o'brien, b\, fk_parent and fk_child belong to the owner; the other role's table does not.
+    EXPECT_EQ(folders.at(5), QStringLiteral("Tables [5]"));
+    EXPECT_EQ(folders.at(9), QStringLiteral("Views [1]"));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(PostgreSQLTreeTest, EveryFolderListsTheOwnersObjects) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Listed(root, {"Tables"}), QStringList({"b\\", "fk_child", "fk_parent", "o'brien", "t1"}));
+    const QStringList columns = Listed(root, {"Tables", "t1", "Columns"});
+    ASSERT_EQ(columns.size(), 9) << "six system columns first, after the truncate";
+    EXPECT_EQ(columns.first(), QStringLiteral("tableoid oid not null"));
+    EXPECT_EQ(columns.mid(6), QStringList({"id int4 not null", "a text", "b int4"}));
+    EXPECT_EQ(Listed(root, {"Tables", "t1", "Constraints"}), QStringList({"ck2", "t1_b_check"}));
+    EXPECT_EQ(
+        Listed(root, {"Tables", "t1", "Triggers"}),
+        QStringList({"trg (before row - insert or update)", "trga (before row - insert or update or delete )",
+                     "trgd (after statement - delete )"}));
+    EXPECT_EQ(Listed(root, {"Tables", "t1", "Indexes"}), QStringList({"idx13 (Unique)", "t1_lower_a"}));
+    EXPECT_EQ(Listed(root, {"Tables", "t1", "Indexes", "idx13"}),
+              QStringList({"id int4 not null", "b int4"}));
+    EXPECT_EQ(Listed(root, {"Tables", "t1", "Indexes", "t1_lower_a"}), QStringList());
+    EXPECT_EQ(Listed(root, {"Tables", "o'brien", "Rules"}), QStringList({"o'brien_rule"}));
+    EXPECT_TRUE(Listed(root, {"Indexes"}).contains(QStringLiteral("idx13 on t1 (Unique)")));
+    const QStringList triggers = Listed(root, {"Triggers"});
+    EXPECT_TRUE(triggers.contains(QStringLiteral("trg (before row - insert or update) on Table t1")));
+    EXPECT_EQ(triggers.filter(QStringLiteral("RI_ConstraintTrigger")).size(), 4) << "the foreign key's own";
+    EXPECT_EQ(Listed(root, {"Aggregates"}), QStringList({"mysum int4pl"}));
+    EXPECT_EQ(Listed(root, {"Operators"}), QStringList({"### - plus"}));
+    EXPECT_EQ(Listed(root, {"Functions"}), QStringList({"mysum", "plus", "trg_fn"}));
+    EXPECT_TRUE(Listed(root, {"Languages"}).contains(QStringLiteral("plpgsql - ")));
+    EXPECT_TRUE(Listed(root, {"Types"}).contains(QStringLiteral("mood")));
+    EXPECT_EQ(Listed(root, {"Views"}), QStringList({"v1"}));
+    EXPECT_EQ(Listed(root, {"Sequences"}), QStringList({"s1"}));
+    EXPECT_TRUE(Listed(root, {"Users"}).contains(server.user));
+    const QStringList databases = Listed(root, {"Databases"});
+    EXPECT_TRUE(databases.contains(TreeDatabase) && databases.contains(QStringLiteral("korvanetree")));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    bar->GetProjectRoot()->GetEntry()->setExpanded(true);
+    Child(root, QStringLiteral("Tables"))->GetEntry()->setExpanded(true);
+    bar->GetTreeCtrl()->scrollToTop();
+    grabToPng(frame.get(), QStringLiteral("postgresql-tree"));
+}
+
+TEST_F(PostgreSQLTreeTest, NamesWithQuotesAndBackslashesWhateverTheServerReadsThem) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    // A database owner can switch this off; a backslash then escapes the quote after it.
+    Run(root, "SET standard_conforming_strings = off");
+    for (const QString& table : {QStringLiteral("o'brien"), QStringLiteral("b\\")}) {
+        for (const QString& folder : {QStringLiteral("Columns"), QStringLiteral("Constraints"),
+                                      QStringLiteral("Indexes"), QStringLiteral("Rules")}) {
+            EXPECT_FALSE(Listed(root, {"Tables", table, folder}).isEmpty())
+                << qPrintable(table) << " " << qPrintable(folder);
+        }
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(PostgreSQLTreeTest, OwnerIsLookedUpForTheSessionsDatabaseUnchanged) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* mixed = Connect(server, TreeDatabase);
+    ATreePostgreSQLRoot* lower = Connect(server, QStringLiteral("korvanetree"));
+    ASSERT_TRUE(mixed != nullptr && lower != nullptr);
+    EXPECT_NE(mixed->GetOwnerId().trimmed(), lower->GetOwnerId().trimmed());
+    EXPECT_FALSE(mixed->GetOwnerId().trimmed().isEmpty());
+    // The other role owns nothing in its database: counted 0, the folder has no expand button.
+    Expand(lower);
+    EXPECT_EQ(Child(lower, QStringLiteral("Tables"))->GetEntry()->childCount(), 0);
+    EXPECT_EQ(Listed(mixed, {"Languages"}), Listed(lower, {"Languages"}));
+    EXPECT_EQ(Listed(mixed, {"Users"}), Listed(lower, {"Users"}));
+}
+
+TEST_F(PostgreSQLTreeTest, CountingFollowsTheOptions) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    struct Case {
+        const char* checkChild;
+        const char* showCount;
+        bool loading;
+        const char* label;
+        int children;
+    };
+    const Case cases[] = {
+        {"1", "1", false, "Views [1]", 1},
+        {"1", "0", false, "Views", 1},
+        {"0", "1", false, "Views", 1},
+        {"1", "1", true, "Views", 1},
+    };
+    for (const Case& c : cases) {
+        ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+        ASSERT_NE(root, nullptr);
+        SetOptions(QString::fromLatin1(c.checkChild), QString::fromLatin1(c.showCount));
+        bar->SetProjectLoading(c.loading ? 1 : 0);
+        ATreeElement* views = CObjRegistry::CreateObject(QStringLiteral("ATreePostgreSQLViewRoot"));
+        views->SetStoredStringParameter(TreeDatabase, 0);
+        views->SetStoredStringParameter(root->GetOwnerId(), 1);
+        views->InitializeClass(nullptr);
+        ASSERT_TRUE(bar->CreateAndRegister(views, root));
+        bar->SetProjectLoading(0);
+        EXPECT_EQ(Label(views), QString::fromLatin1(c.label)) << c.checkChild << c.showCount << c.loading;
+        EXPECT_EQ(views->GetEntry()->childCount(), c.children);
+        EXPECT_EQ(views->checkChild(), c.checkChild == QLatin1String("1") ? 1 : -1);
+    }
+}
+
+TEST_F(PostgreSQLTreeTest, RefreshDuringAListingWaitsForIt) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    ATreeElement* tables = StartListing(root, QStringLiteral("Tables"));
+    ASSERT_TRUE(ListingRuns(tables));
+    ATreeElement* types = Child(root, QStringLiteral("Types"));
+    types->RefreshNode();
+    tables->RefreshNode();
+    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(tables); }));
+    EXPECT_EQ(Labels(tables).size(), 5);
+    EXPECT_NE(types->GetAlreadyLoaded(), 0);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(PostgreSQLTreeTest, DisconnectDuringAListingFreesTheConnection) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(ListingRuns(StartListing(root, QStringLiteral("Types"))));
+    bar->DeleteChildElements(root, true, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(PostgreSQLTreeTest, EscapeCancelsAListing) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    Expand(root);
+    const EscapeKey::Probe previous = EscapeKey::setProbe([] { return true; });
+    ATreeElement* types = StartListing(root, QStringLiteral("Types"));
+    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(types); }));
+    EscapeKey::setProbe(previous);
+    EXPECT_EQ(types->GetAlreadyLoaded(), 0);
+    EXPECT_EQ(types->GetEntry()->childCount(), 1) << "the placeholder, to expand it again";
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    Expand(types);
+    EXPECT_TRUE(Labels(types).contains(QStringLiteral("mood")));
+}
+
+TEST_F(PostgreSQLTreeTest, ConnectionLostShowsOneBoxAndRefreshRetries) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    Expand(root);
+    Run(root, "SELECT pg_terminate_backend(pg_backend_pid())");
+    ATreeElement* views = StartListing(root, QStringLiteral("Views"));
+    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(views); }));
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(views->GetAlreadyLoaded(), 0);
+    EXPECT_EQ(views->GetEntry()->childCount(), 0);
+    // Refresh expands twice, as it always does: two more statements, two more boxes, then quiet.
+    views->RefreshNode();
+    ASSERT_TRUE(WaitFor([&] { return boxes.count() >= 3 && !ListingRuns(views); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 3);
+}
+
+TEST_F(PostgreSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseServerIsDown) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tree.kvn"));
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    Listed(root, {"Tables"});
+    bar->SetProjectFile(path);
+    ASSERT_EQ(bar->SaveProject(), 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    EXPECT_FALSE(saved.contains(server.password.toUtf8()));
+
+    bar->DestroyRegisteredElements();
+    delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
+    ASSERT_EQ(bar->OpenProject(path), 1);
+    ATreeElement* reloaded = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded->GetConnection(), nullptr);
+    EXPECT_EQ(Labels(Child(reloaded, QStringLiteral("Tables"))).size(), 5);
+
+    // The same project against a port where nothing listens: the root stays, with its subtree.
+    reloaded->SetStoredStringParameter(QStringLiteral("1"), 1);
+    const QString downPath = folder.filePath(QStringLiteral("down.kvn"));
+    bar->SetProjectFile(downPath);
+    ASSERT_EQ(bar->SaveProject(), 1);
+    QFile downFile(downPath);
+    ASSERT_TRUE(downFile.open(QIODevice::ReadOnly));
+    const QByteArray down = downFile.readAll();
+    downFile.close();
+    bar->DestroyRegisteredElements();
+    delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    ASSERT_EQ(bar->OpenProject(downPath), 1);
+    ATreeElement* failed = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->GetConnection(), nullptr);
+    EXPECT_EQ(failed->GetTheIconId(), 878);
+    EXPECT_EQ(failed->GetTheIconNo(), 138);
+    EXPECT_EQ(Output().split(u'\n', Qt::SkipEmptyParts).size(), 1) << qPrintable(Output());
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    bar->SetProjectFile(downPath);
+    ASSERT_EQ(bar->SaveProject(), 1);
+    ASSERT_TRUE(downFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(downFile.readAll().count("ATreePostgreSQL"), down.count("ATreePostgreSQL"));
+}
+
+} // namespace
