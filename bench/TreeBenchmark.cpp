@@ -69,7 +69,7 @@ bool EnsureTables(const BenchServer& server) {
     for (int first = existing + 1; first <= Tables; first += 500) {
         const QString step =
             QStringLiteral("DO $$ BEGIN FOR i IN %1..%2 LOOP "
-                           "EXECUTE format('CREATE TABLE IF NOT EXISTS bench_%%s (id int)', i); "
+                           "EXECUTE format('CREATE TABLE IF NOT EXISTS bench_%s (id int)', i); "
                            "END LOOP; END $$")
                 .arg(first)
                 .arg(std::min(first + 499, Tables));
