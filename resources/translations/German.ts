@@ -211,6 +211,26 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <translation>Verbindungen zu %s sind in dieser Version von KorvaneSQL nicht verfügbar.</translation>
     </message>
     <message>
+        <source>Interbase Database (*.gdb)|*.gdb|All Files (*.*)|*.*||</source>
+        <comment>523</comment>
+        <translation>Interbase-Datenbank (*.gdb)|*.gdb|Alle Dateien (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Please select a valid protocol.</source>
+        <comment>8699</comment>
+        <translation>Bitte wählen Sie ein gültiges Protokoll.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid database.</source>
+        <comment>8701</comment>
+        <translation>Bitte geben Sie eine gültige Datenbank ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid servername.</source>
+        <comment>8703</comment>
+        <translation>Bitte geben Sie einen gültigen Servernamen ein.</translation>
+    </message>
+    <message>
         <source>The port &quot;%s&quot; is not a number from 1 to 65535.</source>
         <comment>9172</comment>
         <translation>Der Port &quot;%s&quot; ist keine Zahl von 1 bis 65535.</translation>
@@ -2489,6 +2509,74 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <source>Database :</source>
         <translation>Datenbank :</translation>
     </message>
+    <message>
+        <source>Connect to Database (Oracle)</source>
+        <translation>Mit Datenbank verbinden (Oracle)</translation>
+    </message>
+    <message>
+        <source>Connect String:</source>
+        <translation>Verbindungszeichenfolge:</translation>
+    </message>
+    <message>
+        <source>Connect to Database (Velocis)</source>
+        <translation>Mit Datenbank verbinden (Velocis)</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Interbase Login</source>
+        <translation>Interbase-Anmeldung</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Use default Administrator</source>
+        <translation>Standard-Administrator verwenden</translation>
+    </message>
+    <message>
+        <source>Database </source>
+        <translation>Datenbank </translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protokoll:</translation>
+    </message>
+    <message>
+        <source>(local)</source>
+        <translation>(lokal)</translation>
+    </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>Server Name:</source>
+        <translation>Servername:</translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation>Rolle:</translation>
+    </message>
+    <message>
+        <source>SQL Server login</source>
+        <translation>SQL-Server-Anmeldung</translation>
+    </message>
+    <message>
+        <source>Authentifikation:</source>
+        <translation>Authentifizierung:</translation>
+    </message>
+    <message>
+        <source>  SQL Server and Windows NT</source>
+        <translation>  SQL Server und Windows NT</translation>
+    </message>
+    <message>
+        <source>  Windows NT only</source>
+        <translation>  Nur Windows NT</translation>
+    </message>
 </context>
 <context>
     <name>CFolderPropSheet</name>
@@ -2515,6 +2603,13 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>MSSQL Server</source>
         <translation>MSSQL Server</translation>
+    </message>
+</context>
+<context>
+    <name>AAlphaBlendingDlg</name>
+    <message>
+        <source>Alphablending</source>
+        <translation>Alphablending</translation>
     </message>
 </context>
 </TS>

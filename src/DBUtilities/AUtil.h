@@ -7,8 +7,10 @@
 #include "Settings/AUtilPasswords.h"
 
 #include <QString>
+#include <vector>
 
 class AConnection;
+class AConnectionSwitcher;
 class AViewContainer;
 class ATreeElement;
 class QMenu;
@@ -81,6 +83,14 @@ public:
     int IsElementConnected() const;
     // 1 for the element type code of a connection node, else 0.
     int CheckRootElement(int elementType) const;
+    // Fills the switcher with the work bar's connection nodes, each by its item text after the
+    // colon, and selects the entry of the title, or with none that of the selected node's
+    // connection. Without a connection node the switcher stays as it is.
+    void FillConnectionSwitcher(AConnectionSwitcher* switcher, const QString* title) const;
+    // True while a connection node of the work bar holds the connection.
+    bool HoldsConnection(const AConnection* connection) const;
+    // The work bar's connection nodes, in the order they were registered.
+    std::vector<ATreeElement*> ConnectionNodes() const;
     // How many database systems (0 to 6) the work bar's connection nodes belong to.
     int CountDistinctConnectionTypes() const;
     // A new node of the class registered under the name, or null.

@@ -25,18 +25,23 @@ int AUtil::IsElementConnected() const {
     return current != nullptr && current->GetConnection() != nullptr ? 1 : 0;
 }
 
-int AUtil::CountDistinctConnectionTypes() const {
+std::vector<ATreeElement*> AUtil::ConnectionNodes() const {
+    std::vector<ATreeElement*> nodes;
     CWorkBar* workBar = CWorkBar::Instance();
-    if (workBar == nullptr) {
-        return 0;
-    }
-    QSet<int> systems;
-    for (const ARegisterTree* entry = workBar->GetFirstElement(); entry != nullptr;
-         entry = entry->GetNext()) {
+    for (const ARegisterTree* entry = workBar != nullptr ? workBar->GetFirstElement() : nullptr;
+         entry != nullptr; entry = entry->GetNext()) {
         if (ATreeElement* node = entry->GetElement();
             node != nullptr && ConnectionKinds::isConnectionNode(node->GetType())) {
-            systems.insert(node->GetType());
+            nodes.push_back(node);
         }
+    }
+    return nodes;
+}
+
+int AUtil::CountDistinctConnectionTypes() const {
+    QSet<int> systems;
+    for (ATreeElement* node : ConnectionNodes()) {
+        systems.insert(node->GetType());
     }
     return static_cast<int>(systems.size());
 }

@@ -2,7 +2,11 @@
 
 #include "AMenu/CommandIcon.h"
 #include "AMenu/CommandTable.h"
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/CLabel.h"
+#include "Dialogs/Controls/SwitcherViews.h"
+#include "Frames/AViewContainer.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/CKorvaneApp.h"
@@ -163,10 +167,27 @@ int AChildFrm::AddBrowseEditToolBar(QToolBar* leftBar) {
         return 1;
     }
     QToolBar* bar = AddOptionalBar(Bar::BrowseEdit, QString(), leftBar);
-    // The connection list is filled by the work bar's connection nodes once they are there.
-    m_connectionSwitcher = new QComboBox(bar);
+    // The list of the work bar's connections, filled at once and again whenever it opens.
+    m_connectionSwitcher = new AConnectionSwitcher(bar);
     m_connectionSwitcher->setObjectName(QStringLiteral("ConnectionSwitcher"));
     m_connectionSwitcher->setFixedWidth(160);
+    m_connectionSwitcher->SetFiller(
+        [](AConnectionSwitcher& switcher, const QString* title) {
+            AUtil().FillConnectionSwitcher(&switcher, title);
+        },
+        [](const AConnection* connection) { return AUtil().HoldsConnection(connection); });
+    m_connectionSwitcher->SetSwitched([switcher = m_connectionSwitcher](AConnection* connection) {
+        // Both views' containers and the window's picture follow the connection.
+        auto* editor = dynamic_cast<QWidget*>(switcher->GetEditor());
+        auto* grid = dynamic_cast<QWidget*>(switcher->GetGrid());
+        const AUtil util;
+        for (QWidget* view : {editor, grid}) {
+            if (AViewContainer* container = util.GetViewContainer(view); container != nullptr)
+                container->SetConnection(connection);
+        }
+        util.SetNewBrowserIcon(connection, editor, grid);
+    });
+    AUtil().FillConnectionSwitcher(m_connectionSwitcher, nullptr);
     bar->addWidget(m_connectionSwitcher);
     m_updatable = new CLabel(QString(), bar);
     m_updatable->setObjectName(QStringLiteral("Updatable"));

@@ -4,7 +4,7 @@
 #include <atomic>
 
 class CLabel;
-class QComboBox;
+class AConnectionSwitcher;
 class QMainWindow;
 class QToolBar;
 
@@ -48,7 +48,7 @@ public:
     QToolBar* GetContextToolBar() const { return GetBar(Bar::ContextHelp); }
 
     // The controls of the browse edit bar; null until that bar has been made.
-    QComboBox* GetConnectionSwitcher() const { return m_connectionSwitcher; }
+    AConnectionSwitcher* GetConnectionSwitcher() const { return m_connectionSwitcher; }
     CLabel* GetUpdatable() const { return m_updatable; }
 
     // The window's content (its view, or the splitter holding the views), below the bars.
@@ -93,7 +93,7 @@ private:
     QToolBar* AddOptionalBar(Bar bar, const QString& title, QToolBar* leftBar);
 
     QMainWindow* m_body;
-    QComboBox* m_connectionSwitcher = nullptr;
+    AConnectionSwitcher* m_connectionSwitcher = nullptr;
     CLabel* m_updatable = nullptr;
     std::atomic<int> m_closeMessage{0};
     int m_split = 0;

@@ -45,6 +45,7 @@ struct ConnectionKind {
     const char* rootClassName; // the connection node's class, by which project files name it
     const char* systemName;    // as messages name the system
     const char* startupName;   // the system's text in the option "StartupDatabase"
+    int folderPage;            // the system's page of the connection folder and its login dialog
     LoginLayout login;
     IdentifierQuote quote;
 };
@@ -63,6 +64,7 @@ inline constexpr ConnectionKind Oracle{
     .rootClassName = "ATreeOracleRoot",
     .systemName = "Oracle",
     .startupName = "Oracle8i",
+    .folderPage = 0,
     .login = {.parameterOfArgument = {1, 2, 0}, .required = 3, .passwordParameter = 2},
     .quote = IdentifierQuote::DoubleQuote,
 };
@@ -79,6 +81,7 @@ inline constexpr ConnectionKind MySql{
     .rootClassName = "ATreeMySqlRoot",
     .systemName = "MySQL",
     .startupName = "MySql",
+    .folderPage = 1,
     .login = {.parameterOfArgument = {0, 1, 2, 3, 4}, .required = 5, .passwordParameter = 3},
     .quote = IdentifierQuote::Backtick,
 };
@@ -95,6 +98,7 @@ inline constexpr ConnectionKind Velocis{
     .rootClassName = "ATreeVelocisRoot",
     .systemName = "Velocis",
     .startupName = "Birdstep(Velocis)",
+    .folderPage = 3,
     .login = {.parameterOfArgument = {0, 1, 2}, .required = 3, .passwordParameter = 1},
     .quote = IdentifierQuote::DoubleQuote,
 };
@@ -111,6 +115,7 @@ inline constexpr ConnectionKind Interbase{
     .rootClassName = "ATreeInterbaseRoot",
     .systemName = "Interbase",
     .startupName = "Interbase",
+    .folderPage = 2,
     .login = {.parameterOfArgument = {0, 1, 2, 3}, .required = 3, .passwordParameter = 1},
     .quote = IdentifierQuote::DoubleQuote,
 };
@@ -127,6 +132,7 @@ inline constexpr ConnectionKind PostgreSQL{
     .rootClassName = "ATreePostgreSQLRoot",
     .systemName = "PostgreSQL",
     .startupName = "PostgreSQL",
+    .folderPage = 4,
     .login = {.parameterOfArgument = {0, 1, 2, 3, 4}, .required = 4, .passwordParameter = 3},
     .quote = IdentifierQuote::DoubleQuote,
 };
@@ -143,6 +149,7 @@ inline constexpr ConnectionKind MSSQL{
     .rootClassName = "ATreeMSSQLRoot",
     .systemName = "MSSQL Server",
     .startupName = "MSSQLServer",
+    .folderPage = 5,
     .login = {.parameterOfArgument = {0, 1, 2, 3}, .required = 3, .passwordParameter = 1},
     .quote = IdentifierQuote::Bracket,
 };

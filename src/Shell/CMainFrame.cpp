@@ -3,6 +3,7 @@
 #include "AMenu/AMenu.h"
 #include "AMenu/CommandTable.h"
 #include "DBUtilities/AUtil.h"
+#include "Frames/AAlphaBlendingDlg.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AFullScreenMode.h"
 #include "Frames/CMDIClient.h"
@@ -15,6 +16,7 @@
 #include "Shell/CKorvaneApp.h"
 #include "Shell/COutputBar.h"
 #include "Shell/CommandRouter.h"
+#include "Shell/ConnectionFolderCommand.h"
 #include "Shell/DockDragHint.h"
 #include "Shell/FieldChooserBar.h"
 #include "Shell/MainMenuBuilder.h"
@@ -76,10 +78,10 @@ const char* const OutputWindowCaption = QT_TRANSLATE_NOOP("Commands", "Output Wi
 
 // The commands the shell itself handles; the others arrive with their subsystems.
 constexpr int handledCommands[] = {
-    CommandId::Options,       CommandId::AppExit,         CommandId::ViewWorkspace, CommandId::ViewOutput,
-    CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack, CommandId::FileNew,
-    CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout,      CommandId::FullScreen,
-    CommandId::HelpFinder,    CommandId::HelpTopics};
+    CommandId::Options,       CommandId::AppExit,         CommandId::ViewWorkspace,    CommandId::ViewOutput,
+    CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack,    CommandId::FileNew,
+    CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout,         CommandId::FullScreen,
+    CommandId::HelpFinder,    CommandId::HelpTopics,      CommandId::LogoAlphaBlending};
 
 // A line of text alone: its columns are empty.
 OutputLine textLine(const QString& text) {
@@ -184,6 +186,11 @@ void CMainFrame::CreateActions() {
         if (auto* target = dynamic_cast<ACommandTarget*>(owner);
             target == nullptr || !target->OnCommand(commandId)) {
             m_router->Execute(commandId);
+        }
+    });
+    m_commands.SetFolderRunner([this](WorkBarActions& workBar) {
+        if (APreferences* store = GetPreferences(); store != nullptr) {
+            ConnectionFolderCommand::OnConnectionFolder(workBar, *store);
         }
     });
     m_commands.SetOpener([](TemplateKind kind) {
@@ -431,6 +438,11 @@ bool CMainFrame::RunCommand(int commandId) {
     case CommandId::FullScreen:
         m_fullScreen->SetFullScreenMode();
         return true;
+    case CommandId::LogoAlphaBlending: {
+        AAlphaBlendingDlg dialog(m_mdiClient, this);
+        dialog.exec();
+        return true;
+    }
     case CommandId::HelpFinder:
     case CommandId::HelpTopics:
         // F1 where no view answers it (the work bar, an empty workspace): the help's contents.

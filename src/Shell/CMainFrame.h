@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialogs/Login/ConnectionFolderChoice.h"
 #include "Shell/ConfirmedObjectCommands.h"
 #include "Shell/MainFrameCommands.h"
 #include "Shell/OutputLines.h"
@@ -101,12 +102,19 @@ public:
     CommandRouter* GetCommandRouter() const { return m_router; }
     // The work bar installs itself; until then its commands and the node commands are disabled.
     void SetWorkBarActions(WorkBarActions* workBar) { m_commands.SetWorkBar(workBar); }
-    // Removes a connection node with everything below it and closes the windows that work on its
-    // connection; asks first when ask is set. Any other node is refused with a message.
-    void DisconnectElement(ATreeElement* node, int ask);
+    // Closes the windows that work on a connection node's connection and removes the node with
+    // everything below it; asks first when ask is set. Any other node is refused with a message.
+    // A node whose window refuses to close stays. True when the node went.
+    bool DisconnectElement(ATreeElement* node, int ask);
     // Closes every document window that works on the node's connection; nothing for a node
-    // without one. A window that refuses to close stays open.
-    void CloseWindowsOfConnection(ATreeElement* node);
+    // without one. A window that refuses to close stays open. True when none stays open.
+    bool CloseWindowsOfConnection(ATreeElement* node);
+    // The login chosen in the connection folder: its system's page and its index there, -1 when
+    // none. The folder writes them, the next login or the folder command takes them.
+    void SetConnectionFolderPage(int page) { ConnectionFolderChoice::SetPage(page); }
+    int GetConnectionFolderPage() const { return ConnectionFolderChoice::GetPage(); }
+    void SetConnectionFolderEntry(int entry) { ConnectionFolderChoice::SetEntry(entry); }
+    int GetConnectionFolderEntry() const { return ConnectionFolderChoice::GetEntry(); }
 
     // Tool-state flags: the commands of each group are enabled while its flag is set.
     ToolStateFlags& GetToolStateFlags() { return m_flags; }

@@ -27,24 +27,28 @@ QString DatabaseDescription(ATreeElement& node) {
 void CMainFrame::InstallConfirmedCommands() {
     m_confirmed.SetWorkBar(GetWorkBar());
     m_confirmed.SetDialogParent(this);
-    m_confirmed.SetDisconnect([this](ATreeElement& node, int ask) { DisconnectElement(&node, ask); });
+    m_confirmed.SetDisconnect([this](ATreeElement& node, int ask) { return DisconnectElement(&node, ask); });
     m_confirmed.SetOutput([this](const QString& text) { ShowOutputLineText(text); });
 }
 
-void CMainFrame::DisconnectElement(ATreeElement* node, int ask) {
+bool CMainFrame::DisconnectElement(ATreeElement* node, int ask) {
     CWorkBar* workBar = GetWorkBar();
     if (node == nullptr || workBar == nullptr) {
-        return;
+        return false;
     }
     if (ask != 0 && MessageBox::question(Strings::fill(Strings::load(StringId::DisconnectQuestion),
                                                        {DatabaseDescription(*node)})) != MessageBox::IdYes) {
-        return;
+        return false;
     }
     if (AUtil().CheckRootElement(node->GetType()) == 0) {
         MessageBox::showMessage(Strings::load(StringId::DisconnectUnknownDatabase));
-        return;
+        return false;
     }
-    // Once for the whole connection, so a window that refuses to close is asked only once.
-    CloseWindowsOfConnection(node);
+    // Once for the whole connection, so a window that refuses to close is asked only once. A
+    // window that stayed has said why, and keeps its connection with the node.
+    if (!CloseWindowsOfConnection(node)) {
+        return false;
+    }
     workBar->DeleteChildElements(node, true, false);
+    return true;
 }

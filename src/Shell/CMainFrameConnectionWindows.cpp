@@ -22,11 +22,11 @@ QMdiSubWindow* WindowOf(const AViewContainer& container) {
 
 } // namespace
 
-void CMainFrame::CloseWindowsOfConnection(ATreeElement* node) {
+bool CMainFrame::CloseWindowsOfConnection(ATreeElement* node) {
     CKorvaneApp* app = CKorvaneApp::Instance();
     const AConnection* connection = node != nullptr ? node->GetConnection() : nullptr;
     if (connection == nullptr || app == nullptr || m_mdiArea == nullptr) {
-        return;
+        return true;
     }
     // Every window is asked once: one that refuses (a running statement, a cancelled save
     // question) stays open, and a closed one leaves the container list only a moment later.
@@ -40,9 +40,11 @@ void CMainFrame::CloseWindowsOfConnection(ATreeElement* node) {
         }
         return nullptr;
     };
+    bool allClosed = true;
     while (QMdiSubWindow* window = nextWindow()) {
         asked.insert(window);
         m_mdiArea->setActiveSubWindow(window);
-        window->close();
+        allClosed = window->close() && allClosed;
     }
+    return allClosed;
 }

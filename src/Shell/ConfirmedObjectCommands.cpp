@@ -188,10 +188,8 @@ void ConfirmedObjectCommands::OnDisconnect(ATreeElement& selected) {
     const auto disconnect = [this](ATreeElement& node, int ask) {
         // The text goes before the node does.
         const QString text = node.GetEntry() != nullptr ? node.GetEntry()->text(0) : QString();
-        if (m_disconnect) {
-            m_disconnect(node, ask);
-        }
-        if (m_output) {
+        // Said only of a node that went: not after No, an unknown node or a window that stayed.
+        if (m_disconnect && m_disconnect(node, ask) && m_output) {
             m_output(Strings::fill(Strings::load(StringId::DatabaseDisconnected), {text}));
         }
     };

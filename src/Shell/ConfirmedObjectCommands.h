@@ -20,8 +20,8 @@ struct ConfirmedCommandRow;
 // every node the user leaves in it, in tree order.
 class ConfirmedObjectCommands : public ACommandTarget {
 public:
-    // Disconnects a connection node, asking first when ask is set.
-    using Disconnect = std::function<void(ATreeElement& node, int ask)>;
+    // Disconnects a connection node, asking first when ask is set; true when the node went.
+    using Disconnect = std::function<bool(ATreeElement& node, int ask)>;
     // Shows a line in the output window.
     using Output = std::function<void(const QString& text)>;
 

@@ -21,7 +21,7 @@
 namespace {
 
 enum class Needs { Nothing, WorkBar, Node };
-enum class Action { NodeOperation, WorkBarOperation, OpenTool, ByDbType, PreferredConnect, Nothing };
+enum class Action { NodeOperation, WorkBarOperation, OpenTool, ByDbType, PreferredConnect, Folder, Nothing };
 
 using NodeOperation = void (*)(SelectedNodeActions&);
 using WorkBarOperation = void (*)(WorkBarActions&);
@@ -102,6 +102,7 @@ const HandlerRow kHandlers[] = {
     // The connect button's arrow opens the connect menu; the button itself connects to the
     // preferred system, or to the menu's first.
     {32899, Action::PreferredConnect},
+    {CommandId::ConnectionFolder, Action::Folder},
     // An active document handles close first; the frame has nothing to close.
     {57602, Action::Nothing},
 };
@@ -119,6 +120,7 @@ Needs NeedsOf(const HandlerRow& row) {
         return Needs::Node;
     case Action::WorkBarOperation:
     case Action::PreferredConnect:
+    case Action::Folder:
         return Needs::WorkBar;
     case Action::OpenTool:
     case Action::Nothing:
@@ -183,6 +185,11 @@ bool MainFrameCommands::OnCommand(int commandId) {
         break;
     case Action::PreferredConnect:
         return OnCommand(PreferredConnectCommand());
+    case Action::Folder:
+        if (m_workBar != nullptr && m_folderRunner) {
+            m_folderRunner(*m_workBar);
+        }
+        break;
     case Action::Nothing:
         break;
     }

@@ -15,11 +15,14 @@ class MainFrameCommands : public ACommandTarget {
 public:
     // Opens a window of a document kind; false when nothing opened.
     using Opener = std::function<bool(TemplateKind kind)>;
+    // Runs the connection folder and inserts what is chosen in it.
+    using FolderRunner = std::function<void(WorkBarActions& workBar)>;
 
     explicit MainFrameCommands(const ToolStateFlags& flags);
 
     void SetWorkBar(WorkBarActions* workBar) { m_workBar = workBar; }
     void SetOpener(Opener opener) { m_opener = std::move(opener); }
+    void SetFolderRunner(FolderRunner runner) { m_folderRunner = std::move(runner); }
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
@@ -35,4 +38,5 @@ private:
     const ToolStateFlags& m_flags;
     WorkBarActions* m_workBar = nullptr;
     Opener m_opener;
+    FolderRunner m_folderRunner;
 };

@@ -1,3 +1,4 @@
+#include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Frames/AChildStoredUnitFrame.h"
 #include "Frames/CChildFrame.h"

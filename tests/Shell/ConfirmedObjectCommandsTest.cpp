@@ -27,6 +27,7 @@ protected:
         commands.SetWorkBar(t.workBar);
         commands.SetDisconnect([this](ATreeElement& node, int ask) {
             disconnected << QStringLiteral("%1 ask %2").arg(node.GetEntry()->text(0)).arg(ask);
+            return node.GetEntry()->text(0) != refusing;
         });
         commands.SetOutput([this](const QString& text) { output << text; });
     }
@@ -62,6 +63,8 @@ protected:
     QStringList listed;
     QStringList disconnected;
     QStringList output;
+    // The node whose disconnect fails: a window of its connection stays open.
+    QString refusing;
 };
 
 TEST_F(ConfirmedObjectCommandsTest, OneNodeIsDroppedAfterAQuestionThatNamesIt) {
@@ -257,6 +260,16 @@ TEST_F(ConfirmedObjectCommandsTest, SeveralNodesEnableACommandOnlyWhenEachOffers
     commands.SetWorkBar(nullptr);
     flags.Set(ToolFlag::DropObject, 1);
     EXPECT_FALSE(enabled(kDrop)) << "no work bar";
+}
+
+TEST_F(ConfirmedObjectCommandsTest, ANodeThatStaysIsNotReportedAsDisconnected) {
+    ScriptedNode* first = t.add(QStringLiteral("scott@orcl"));
+    ScriptedNode* second = t.add(QStringLiteral("root@localhost"));
+    refusing = QStringLiteral("scott@orcl");
+    t.select({first, second});
+    runWithDialog(kDisconnect);
+    EXPECT_EQ(disconnected.size(), 2);
+    EXPECT_EQ(output, QStringList{QStringLiteral("Database root@localhost has been disconnected")});
 }
 
 TEST_F(ConfirmedObjectCommandsTest, DisconnectReportsEachNodeInTheOutput) {

@@ -61,13 +61,17 @@ public:
 
     SelectedNodeActions* selected = nullptr;
     QStringList calls;
+    // The texts of the last insertion's arguments, "<null>" for a missing one.
+    QStringList insertedTexts;
 
 private:
     // "operation" when every argument is null, else "operation with login".
     void RecordInsert(const char* operation, std::initializer_list<const QString*> arguments) {
         bool anyGiven = false;
+        insertedTexts.clear();
         for (const QString* argument : arguments) {
             anyGiven = anyGiven || argument != nullptr;
+            insertedTexts << (argument != nullptr ? *argument : QStringLiteral("<null>"));
         }
         calls << QString::fromLatin1(operation) + (anyGiven ? QStringLiteral(" with login") : QString());
     }

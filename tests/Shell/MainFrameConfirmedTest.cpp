@@ -83,6 +83,20 @@ TEST_F(MainFrameConfirmedTest, SeveralConnectionsAreDisconnectedThroughTheFrames
                                            "Database stock has been disconnected"));
 }
 
+TEST_F(MainFrameConfirmedTest, OnlyADisconnectedNodeIsReportedInTheOutput) {
+    ScriptedNode* node = addConnection(QStringLiteral("shop"), kMySqlConnection);
+    ScriptedNode* folder = addConnection(QStringLiteral("My folder"), 2);
+    frame->SetDbDisconnect(true);
+    boxes.answer(MessageBox::IdNo);
+    t->select({node});
+    EXPECT_TRUE(frame->OnCommand(32852));
+    EXPECT_TRUE(t->inTree(node));
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(outputText(), QString());
+    EXPECT_FALSE(frame->DisconnectElement(folder, 0));
+    EXPECT_TRUE(frame->DisconnectElement(node, 0));
+}
+
 TEST_F(MainFrameConfirmedTest, TheDropCommandIsOnlyOfferedWhileItsFlagIsOn) {
     ScriptedNode* node = t->add(QStringLiteral("EMP"), QStringLiteral("SCOTT"), QStringLiteral("EMP"));
     t->select({node});

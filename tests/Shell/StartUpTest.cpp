@@ -776,8 +776,9 @@ TEST_F(StartedProgram, RemovingAConnectionNodeClosesTheWindowsOfItsConnectionOnl
     const QPointer<AChildFrm> other = openWindowOn(**app, &stock);
     browser->SetCloseDocument(880);
 
-    frame->DisconnectElement(shopNode, 0);
-    EXPECT_FALSE(t.inTree(shopNode));
+    // A window that stays keeps its connection, so the node stays as well.
+    EXPECT_FALSE(frame->DisconnectElement(shopNode, 0));
+    EXPECT_TRUE(t.inTree(shopNode));
     EXPECT_TRUE(WaitFor([&] { return editor.isNull() && grid.isNull(); }));
     ASSERT_FALSE(browser.isNull()) << "a window with a running statement stays open";
     EXPECT_EQ(boxes->count(), 1) << "and is asked once";

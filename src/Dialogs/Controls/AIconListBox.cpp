@@ -19,10 +19,19 @@ AIconListBox::IconProvider AIconListBox::SetIconProvider(IconProvider next) {
     return previous;
 }
 
-void AIconListBox::SelectTheItem(const QString& text) {
-    const int found = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+QString AIconListBox::GetTheItem() const {
+    return currentIndex() < 0 ? QString() : itemText(currentIndex());
+}
+
+int AIconListBox::FindTheItem(const QString& text) const {
+    return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+int AIconListBox::SelectTheItem(const QString& text) {
+    const int found = FindTheItem(text);
     if (found >= 0)
         setCurrentIndex(found);
+    return found;
 }
 
 QIcon AIconListBox::IconFor(int imageIndex) {

@@ -19,8 +19,12 @@ public:
     // no picture.
     static IconProvider SetIconProvider(IconProvider provider);
 
-    // Selects the first item whose text equals the text exactly; keeps the selection otherwise.
-    void SelectTheItem(const QString& text);
+    // The text of the selected item, empty when none is selected.
+    QString GetTheItem() const;
+    // The first item whose text equals the text exactly, case included; -1 when none does.
+    int FindTheItem(const QString& text) const;
+    // Selects that item and answers its index; -1, with the selection kept, when there is none.
+    int SelectTheItem(const QString& text);
 
 protected:
     static QIcon IconFor(int imageIndex);

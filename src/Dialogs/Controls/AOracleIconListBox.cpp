@@ -1,7 +1,12 @@
 #include "Dialogs/Controls/AOracleIconListBox.h"
 
+#include "Dialogs/Controls/UpperCaseValidator.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 AOracleIconListBox::AOracleIconListBox(QWidget* parent) : AIconListBox(parent) {}
 
@@ -16,4 +21,34 @@ QString AOracleIconListBox::GetTheActualString() const {
 
 QString AOracleIconListBox::GetNoneElement() {
     return Strings::load(StringId::NoneElement);
+}
+
+void AOracleIconListBox::SetUppercase() {
+    if (QLineEdit* edit = lineEdit())
+        edit->setValidator(new UpperCaseValidator(edit));
+}
+
+void AOracleIconListBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool typed = key >= Qt::Key_0 && key <= Qt::Key_Z &&
+                       (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    if (isEditable() || !typed || count() == 0) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    const QChar wanted(key);
+    const int start = currentIndex();
+    const int visits = start < 0 ? count() : count() - 1;
+    for (int step = 1; step <= visits; ++step) {
+        const int index = (start + step) % count();
+        if (itemText(index).left(1).toUpper() == wanted) {
+            setCurrentIndex(index);
+            event->accept();
+            return;
+        }
+    }
+    if (start < 0 || itemText(start).left(1).toUpper() != wanted)
+        QApplication::beep();
+    // The box's own search would move the selection a second time.
+    event->accept();
 }

@@ -17,4 +17,12 @@ public:
 
     // The item that stands for no choice, "<none>".
     static QString GetNoneElement();
+
+    // Turns what is typed into the box's edit field into capitals, for good.
+    void SetUppercase();
+
+protected:
+    // Without an edit field a letter or digit selects the next item that begins with it,
+    // wrapping round; a beep when none does.
+    void keyPressEvent(QKeyEvent* event) override;
 };

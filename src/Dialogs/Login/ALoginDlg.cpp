@@ -1,6 +1,7 @@
 #include "Dialogs/Login/ALoginDlg.h"
 
 #include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Dialogs/Controls/UpperCaseValidator.h"
 #include "Dialogs/Login/AConnectionFolderDlg.h"
 #include "Dialogs/Login/ConnectionFolderChoice.h"
 #include "Kernel/AConnection.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,41 +29,59 @@ namespace {
 
 constexpr int OkId = 1;
 constexpr int CancelId = 2;
+// Item data of the profile list: the index of a stored profile, or of an item that names none.
+constexpr int ProfileRole = Qt::UserRole;
+constexpr int ExtraRole = Qt::UserRole + 1;
 
 QString text(const char* source) {
     return QCoreApplication::translate("ALoginDlg", source);
 }
 
-QString textOf(const QWidget* field) {
-    if (auto* edit = qobject_cast<const QLineEdit*>(field))
-        return edit->text();
-    if (auto* combo = qobject_cast<const QComboBox*>(field))
-        return combo->currentText();
-    return {};
-}
-
-void setTextOf(QWidget* field, const QString& value) {
-    if (auto* edit = qobject_cast<QLineEdit*>(field))
-        edit->setText(value);
-    else if (auto* combo = qobject_cast<QComboBox*>(field))
-        combo->setEditText(value);
-}
-
-QWidget* makeField(const LoginField& field, QWidget* parent) {
-    if (field.kind == LoginField::Kind::ComboEdit) {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::InsertAlphabetically);
-        return combo;
-    }
-    auto* edit = new QLineEdit(parent);
-    if (field.kind == LoginField::Kind::Password)
-        edit->setEchoMode(QLineEdit::Password);
-    return edit;
-}
-
 void name(QWidget* widget, int id) {
     widget->setObjectName(QString::number(id));
+}
+
+QString textOf(const LoginField& field, const QWidget* widget) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    if (field.kind == LoginField::Kind::Radio) {
+        for (const LoginChoice& choice : field.choices) {
+            auto* button = widget->findChild<QRadioButton*>(QString::number(choice.id));
+            if (button && button->isChecked())
+                return QLatin1String(choice.stored);
+        }
+        return {};
+    }
+    auto* combo = qobject_cast<const QComboBox*>(widget);
+    if (!combo)
+        return {};
+    if (field.kind == LoginField::Kind::Choice) {
+        const int index = combo->currentIndex();
+        return index >= 0 ? QString::fromLatin1(field.choices[std::size_t(index)].stored) : QString();
+    }
+    return combo->currentText();
+}
+
+void setTextOf(const LoginField& field, QWidget* widget, const QString& value) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(value);
+        return;
+    }
+    int chosen = -1;
+    for (std::size_t index = 0; index < field.choices.size(); ++index) {
+        if (value == QLatin1String(field.choices[index].stored))
+            chosen = int(index);
+    }
+    if (field.kind == LoginField::Kind::Radio) {
+        const LoginChoice& choice = field.choices[std::size_t(qMax(chosen, 0))];
+        if (auto* button = widget->findChild<QRadioButton*>(QString::number(choice.id)))
+            button->setChecked(true);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (field.kind == LoginField::Kind::Choice)
+            combo->setCurrentIndex(chosen);
+        else
+            combo->setEditText(value);
+    }
 }
 
 } // namespace
@@ -70,13 +90,21 @@ ALoginDlg::ALoginDlg(const LoginSystem& system, QWidget* parent)
     : QDialog(parent), m_system(system), m_texts(system.fields.size()) {
     setWindowTitle(text(system.caption));
     setObjectName(QString::number(system.dialogId));
+    const QString self = QLatin1String(system.traceClass);
+    TraceStep(self, "Constructor", true);
     Trace(system.traceClass, QStringLiteral("Constructor has been called"));
+    TraceStep(QStringLiteral("OnInitDialog"), "OnInitDialog", true);
     BuildControls();
     InitializeListbox();
+    TraceStep(QStringLiteral("OnInitDialog"), "OnInitDialog", false);
+    TraceStep(self, "Constructor", false);
 }
 
 ALoginDlg::~ALoginDlg() {
+    const QString self = u'~' + QLatin1String(m_system.traceClass);
+    TraceStep(self, "Destructor", true);
     Trace(m_system.traceClass, QStringLiteral("Destructor has been called"));
+    TraceStep(self, "Destructor", false);
 }
 
 void ALoginDlg::BuildControls() {
@@ -107,10 +135,21 @@ void ALoginDlg::BuildControls() {
                 layout->addLayout(form);
             }
         }
-        QWidget* widget = makeField(field, this);
+        QWidget* widget = MakeField(field);
         name(widget, field.id);
-        form->addRow(text(field.label), widget);
+        if (field.buttonId) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(widget, 1);
+            auto* button = new QToolButton(this);
+            name(button, field.buttonId);
+            button->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+            row->addWidget(button);
+            form->addRow(text(field.label), row);
+        } else {
+            form->addRow(text(field.label), widget);
+        }
         m_fields.push_back(widget);
+        m_forms.push_back(form);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -134,6 +173,43 @@ void ALoginDlg::BuildControls() {
     connect(m_profiles, &QComboBox::currentIndexChanged, this, &ALoginDlg::OnSelchangeConnectprofile);
 }
 
+QWidget* ALoginDlg::MakeField(const LoginField& field) {
+    switch (field.kind) {
+    case LoginField::Kind::ComboEdit:
+    case LoginField::Kind::Choice: {
+        auto* combo = new QComboBox(this);
+        if (field.kind == LoginField::Kind::ComboEdit) {
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::InsertAlphabetically);
+        }
+        for (const LoginChoice& choice : field.choices)
+            combo->addItem(text(choice.shown));
+        combo->setCurrentIndex(-1);
+        return combo;
+    }
+    case LoginField::Kind::Radio: {
+        auto* box = new QWidget(this);
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        for (const LoginChoice& choice : field.choices) {
+            auto* button = new QRadioButton(text(choice.shown), box);
+            name(button, choice.id);
+            column->addWidget(button);
+        }
+        setTextOf(field, box, QString());
+        return box;
+    }
+    default:
+        break;
+    }
+    auto* edit = new QLineEdit(this);
+    if (field.kind == LoginField::Kind::Password)
+        edit->setEchoMode(QLineEdit::Password);
+    if (field.kind == LoginField::Kind::UpperEdit)
+        edit->setValidator(new UpperCaseValidator(edit));
+    return edit;
+}
+
 QWidget* ALoginDlg::GetControl(int id) const {
     return findChild<QWidget*>(QString::number(id));
 }
@@ -142,56 +218,82 @@ QWidget* ALoginDlg::FieldWidget(int field) const {
     return m_fields[std::size_t(field)];
 }
 
+QFormLayout* ALoginDlg::FormOf(int field) const {
+    return m_forms[std::size_t(field)];
+}
+
 QString ALoginDlg::FieldText(int id) const {
-    return textOf(GetControl(id));
+    for (std::size_t field = 0; field < m_fields.size(); ++field) {
+        if (m_system.fields[field].id == id)
+            return textOf(m_system.fields[field], m_fields[field]);
+    }
+    return {};
 }
 
 void ALoginDlg::SetFieldText(int id, const QString& value) {
-    setTextOf(GetControl(id), value);
+    for (std::size_t field = 0; field < m_fields.size(); ++field) {
+        if (m_system.fields[field].id == id)
+            setTextOf(m_system.fields[field], m_fields[field], value);
+    }
+}
+
+void ALoginDlg::Write(const QString& operation, const QString& line) const {
+    KernelTrace::write(
+        QStringLiteral("%1::%2").arg(QLatin1String(m_system.traceClass), operation).toLatin1().constData(),
+        line);
 }
 
 void ALoginDlg::Trace(const char* operation, const QString& line) const {
-    if (m_system.traceClass)
-        KernelTrace::write(QStringLiteral("%1::%2")
-                               .arg(QLatin1String(m_system.traceClass), QLatin1String(operation))
-                               .toLatin1()
-                               .constData(),
-                           line);
+    if (m_system.traceClass && m_system.traceStyle == LoginTraceStyle::Calls)
+        Write(QLatin1String(operation), line);
+}
+
+void ALoginDlg::TraceStep(const QString& operation, const char* step, bool start) const {
+    if (m_system.traceClass && m_system.traceStyle == LoginTraceStyle::StartEnd)
+        Write(operation, QStringLiteral("%1 %2").arg(start ? u"Start" : u"End", QLatin1String(step)));
 }
 
 void ALoginDlg::InitializeListbox() {
+    TraceStep(QStringLiteral("InitializeListbox"), "InitializeListbox", true);
     const QSignalBlocker blocker(m_profiles);
     m_profiles->clear();
     if (const APreferences* store = AppContext::GetPreferences()) {
         const int last = m_system.lastProfileIndex(*store);
         for (int index = 0; index <= last; ++index) {
             const int item = m_profiles->InsertTheItem(m_system.listImage, m_system.itemText(*store, index));
-            m_profiles->setItemData(item, index);
+            m_profiles->setItemData(item, index, ProfileRole);
         }
+    }
+    m_extraItems = m_system.extraItems ? m_system.extraItems() : std::vector<LoginListItem>();
+    for (std::size_t extra = 0; extra < m_extraItems.size(); ++extra) {
+        const int item = m_profiles->InsertTheItem(m_extraItems[extra].image, m_extraItems[extra].text);
+        m_profiles->setItemData(item, int(extra), ExtraRole);
     }
     m_profiles->setCurrentIndex(m_profiles->count() > 0 ? 0 : -1);
     SetHoleDialog();
+    TraceStep(QStringLiteral("InitializeListbox"), "InitializeListbox", false);
 }
 
 void ALoginDlg::SetHoleDialog() {
     const APreferences* store = AppContext::GetPreferences();
-    const QVariant profile = m_profiles->currentData();
-    const bool chosen = store && profile.isValid();
+    const QVariant profile = m_profiles->currentData(ProfileRole);
+    const QVariant extra = m_profiles->currentData(ExtraRole);
+    const bool isProfile = store && profile.isValid();
+    const bool chosen = isProfile || extra.isValid();
+    std::vector<QString> shown(m_fields.size());
+    if (isProfile)
+        shown = m_system.profileTexts(*store, profile.toInt());
+    else if (extra.isValid())
+        shown = m_extraItems[std::size_t(extra.toInt())].fields;
     // A password typed for one profile is never sent to another one.
-    setTextOf(FieldWidget(m_system.passwordField), QString());
-    if (!chosen) {
-        for (QWidget* field : m_fields)
-            setTextOf(field, QString());
-    } else {
-        const std::vector<QString> stored = m_system.profileTexts(*store, profile.toInt());
-        for (std::size_t field = 0; field < m_fields.size(); ++field) {
-            if (int(field) != m_system.passwordField)
-                setTextOf(m_fields[field], stored[field]);
-        }
-    }
-    m_delete->setEnabled(chosen);
+    shown[std::size_t(m_system.passwordField)].clear();
+    for (std::size_t field = 0; field < m_fields.size(); ++field)
+        setTextOf(m_system.fields[field], m_fields[field], shown[field]);
+    // Only a stored profile can be deleted.
+    m_delete->setEnabled(isProfile);
     m_folder->setEnabled(chosen);
-    const bool userKnown = chosen && !textOf(FieldWidget(m_system.userField)).isEmpty();
+    ProfileShown();
+    const bool userKnown = chosen && !shown[std::size_t(m_system.userField)].isEmpty();
     FieldWidget(userKnown ? m_system.passwordField : m_system.userField)->setFocus();
 }
 
@@ -201,7 +303,7 @@ void ALoginDlg::OnSelchangeConnectprofile() {
 
 void ALoginDlg::OnDelete() {
     APreferences* store = AppContext::GetPreferences();
-    const QVariant profile = m_profiles->currentData();
+    const QVariant profile = m_profiles->currentData(ProfileRole);
     if (store && profile.isValid())
         m_system.dropProfile(*store, profile.toInt());
     InitializeListbox();
@@ -217,7 +319,8 @@ void ALoginDlg::OnOK() {
     if (SetConnection())
         QDialog::accept();
     else
-        setFocus();
+        // The window keeps the field a refusal named.
+        activateWindow();
 }
 
 void ALoginDlg::OnCancel() {
@@ -228,9 +331,14 @@ void ALoginDlg::OnCancel() {
 
 std::vector<QString> ALoginDlg::ReadFields() const {
     std::vector<QString> texts;
-    for (QWidget* field : m_fields)
-        texts.push_back(textOf(field));
+    for (std::size_t field = 0; field < m_fields.size(); ++field)
+        texts.push_back(textOf(m_system.fields[field], m_fields[field]));
     return texts;
+}
+
+bool ALoginDlg::ReadTypedLogin(std::vector<QString>& texts) {
+    texts = ReadFields();
+    return true;
 }
 
 bool ALoginDlg::PortIsValid(const QString& port) const {
@@ -247,9 +355,9 @@ bool ALoginDlg::SetConnection() {
     const int page = ConnectionFolderChoice::GetPage();
     const int entry = ConnectionFolderChoice::GetEntry();
     APreferences* store = AppContext::GetPreferences();
+    // A choice serves one OK, refused or not, so the next OK reads the fields.
+    ConnectionFolderChoice::Reset();
     if (page >= 0 && (m_system.refusedPages & (1 << page))) {
-        // The choice is cleared here, so the next OK reads the fields.
-        ConnectionFolderChoice::Reset();
         m_connected = 0;
         return false;
     }
@@ -261,10 +369,10 @@ bool ALoginDlg::SetConnection() {
                 shown << m_texts[field];
         }
         Trace("SetConnection", QLatin1String(m_system.folderTrace) + u' ' + shown.join(u' '));
-    } else {
-        m_texts = ReadFields();
+    } else if (!ReadTypedLogin(m_texts)) {
+        m_connected = 0;
+        return false;
     }
-    ConnectionFolderChoice::Reset();
 
     if (m_system.portField >= 0 && !PortIsValid(m_texts[std::size_t(m_system.portField)])) {
         MessageBox::error(Strings::fill(Strings::load(StringId::PortNotANumber),

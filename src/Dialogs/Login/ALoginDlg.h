@@ -9,18 +9,43 @@
 class AConnection;
 class AOracleIconListBox;
 class APreferences;
+class QFormLayout;
 class QPushButton;
 class QToolButton;
 
+// One of the fixed values of a choice field: the control's id (radio buttons), the text shown
+// and the text the login keeps.
+struct LoginChoice {
+    int id;
+    const char* shown;
+    const char* stored;
+};
+
 // One login field of a system's dialog.
 struct LoginField {
-    enum class Kind { Edit, Password, ComboEdit };
+    // Choice: a drop-down list that may have no selection. Radio: one radio button per choice,
+    // the first checked unless a text names another.
+    enum class Kind { Edit, Password, ComboEdit, UpperEdit, Choice, Radio };
     int id;
     const char* label;
     Kind kind;
     // The group box the field stands in; fields of one group follow each other. Null: none.
     const char* group;
+    std::span<const LoginChoice> choices = {};
+    // Not 0: a tool button with this id stands beside the field.
+    int buttonId = 0;
 };
+
+// A list item that names no stored profile: its picture, its text and the field texts it fills.
+struct LoginListItem {
+    int image;
+    QString text;
+    std::vector<QString> fields;
+};
+
+// Calls: a line at each step of a login. StartEnd: a start and an end line around building the
+// dialog, filling the list and destroying the dialog.
+enum class LoginTraceStyle { Calls, StartEnd };
 
 // What a system's login dialog is made of. The texts of a login are kept in field order.
 struct LoginSystem {
@@ -54,6 +79,9 @@ struct LoginSystem {
     std::unique_ptr<AConnection> (*createConnection)();
     // True when connected.
     bool (*connect)(AConnection& connection, std::vector<QString>& texts);
+    // The items listed after the stored profiles; null: none.
+    std::vector<LoginListItem> (*extraItems)() = nullptr;
+    LoginTraceStyle traceStyle = LoginTraceStyle::Calls;
 };
 
 // The modal login dialog every database system shares: the list of the system's stored
@@ -98,12 +126,24 @@ protected:
     void SetHoleDialog();
     bool SetConnection();
 
+    // The login texts of the fields, in field order. False, with the user told why and the
+    // focus on the field concerned, when the fields do not make a login.
+    virtual bool ReadTypedLogin(std::vector<QString>& texts);
+    // Called after the fields were filled from a chosen list item, or emptied (no item).
+    virtual void ProfileShown() {}
+
+    std::vector<QString> ReadFields() const;
+    QWidget* FieldWidget(int field) const;
+    // The form a field stands in, for controls a system adds beside its fields.
+    QFormLayout* FormOf(int field) const;
+
 private:
     void BuildControls();
+    QWidget* MakeField(const LoginField& field);
+    void Write(const QString& operation, const QString& line) const;
     void Trace(const char* operation, const QString& text) const;
-    std::vector<QString> ReadFields() const;
+    void TraceStep(const QString& operation, const char* step, bool start) const;
     bool PortIsValid(const QString& port) const;
-    QWidget* FieldWidget(int field) const;
 
     const LoginSystem& m_system;
     std::vector<QString> m_texts;
@@ -111,6 +151,8 @@ private:
     std::unique_ptr<AConnection> m_connection;
     AOracleIconListBox* m_profiles = nullptr;
     std::vector<QWidget*> m_fields;
+    std::vector<QFormLayout*> m_forms;
+    std::vector<LoginListItem> m_extraItems;
     QPushButton* m_ok = nullptr;
     QPushButton* m_delete = nullptr;
     QToolButton* m_folder = nullptr;

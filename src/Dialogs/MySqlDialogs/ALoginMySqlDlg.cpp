@@ -64,12 +64,4 @@ const LoginSystem kSystem{
 
 } // namespace
 
-ALoginMySqlDlg::ALoginMySqlDlg() : ALoginDlg(kSystem, nullptr) {}
-
-AMySqlConnection* ALoginMySqlDlg::GetConnection() const {
-    return static_cast<AMySqlConnection*>(Connection());
-}
-
-std::unique_ptr<AMySqlConnection> ALoginMySqlDlg::TakeConnection() {
-    return std::unique_ptr<AMySqlConnection>(static_cast<AMySqlConnection*>(TakeAnyConnection().release()));
-}
+ALoginMySqlDlg::ALoginMySqlDlg() : TypedLoginDlg(kSystem, nullptr) {}

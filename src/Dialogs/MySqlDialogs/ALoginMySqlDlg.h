@@ -1,14 +1,12 @@
 #pragma once
 
-#include "Dialogs/Login/ALoginDlg.h"
-
-#include <memory>
+#include "Dialogs/Login/TypedLoginDlg.h"
 
 class AMySqlConnection;
 
 // The login to a MySQL server. It has no parent window, and its connection is opened without a
 // default database; the database text is kept with the login.
-class ALoginMySqlDlg : public ALoginDlg {
+class ALoginMySqlDlg : public TypedLoginDlg<AMySqlConnection> {
     Q_OBJECT
 
 public:
@@ -24,11 +22,6 @@ public:
     };
 
     ALoginMySqlDlg();
-
-    // The connection of the login that ended the dialog with OK; the dialog still owns it.
-    AMySqlConnection* GetConnection() const;
-    // Hands the connection over to the caller.
-    std::unique_ptr<AMySqlConnection> TakeConnection();
 
     QString* GetUser() { return Text(0); }
     QString* GetPassword() { return Text(1); }

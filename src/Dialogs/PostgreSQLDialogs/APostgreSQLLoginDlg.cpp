@@ -68,13 +68,4 @@ const LoginSystem kSystem{
 
 } // namespace
 
-APostgreSQLLoginDlg::APostgreSQLLoginDlg(QWidget* parent) : ALoginDlg(kSystem, parent) {}
-
-APostgreSQLConnection* APostgreSQLLoginDlg::GetConnection() const {
-    return static_cast<APostgreSQLConnection*>(Connection());
-}
-
-std::unique_ptr<APostgreSQLConnection> APostgreSQLLoginDlg::TakeConnection() {
-    return std::unique_ptr<APostgreSQLConnection>(
-        static_cast<APostgreSQLConnection*>(TakeAnyConnection().release()));
-}
+APostgreSQLLoginDlg::APostgreSQLLoginDlg(QWidget* parent) : TypedLoginDlg(kSystem, parent) {}

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "Dialogs/Login/ALoginDlg.h"
-
-#include <memory>
+#include "Dialogs/Login/TypedLoginDlg.h"
 
 class APostgreSQLConnection;
 
 // The login to a PostgreSQL server: user, password, host, port and database.
-class APostgreSQLLoginDlg : public ALoginDlg {
+class APostgreSQLLoginDlg : public TypedLoginDlg<APostgreSQLConnection> {
     Q_OBJECT
 
 public:
@@ -23,11 +21,6 @@ public:
     };
 
     explicit APostgreSQLLoginDlg(QWidget* parent = nullptr);
-
-    // The connection of the login that ended the dialog with OK; the dialog still owns it.
-    APostgreSQLConnection* GetConnection() const;
-    // Hands the connection over to the caller.
-    std::unique_ptr<APostgreSQLConnection> TakeConnection();
 
     QString* GetLoginUser() { return Text(0); }
     QString* GetLoginPassword() { return Text(1); }

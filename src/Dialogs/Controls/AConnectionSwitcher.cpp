@@ -1,0 +1,80 @@
+#include "Dialogs/Controls/AConnectionSwitcher.h"
+
+#include "Dialogs/Controls/SwitcherViews.h"
+#include "Kernel/AConnection.h"
+#include "platform/WaitCursor.h"
+
+AConnectionSwitcher::AConnectionSwitcher(QWidget* parent) : AOracleIconListBox(parent) {
+    connect(this, &QComboBox::activated, this, &AConnectionSwitcher::OnSelchange);
+}
+
+void AConnectionSwitcher::SetFiller(Filler filler, Holder holder) {
+    m_filler = std::move(filler);
+    m_holder = std::move(holder);
+}
+
+void AConnectionSwitcher::SetViews(SwitcherEditor* editor, SwitcherGrid* grid) {
+    m_editor = editor;
+    m_grid = grid;
+}
+
+void AConnectionSwitcher::PutIntoSwitcher(int image, const QString& title, AConnection* connection) {
+    m_titles << title;
+    m_connections << connection;
+    InsertTheItem(image, title);
+}
+
+void AConnectionSwitcher::DeleteAllContent() {
+    clear();
+    m_titles.clear();
+    m_connections.clear();
+}
+
+QString AConnectionSwitcher::GetElement(int index) const {
+    return m_titles.value(index);
+}
+
+void AConnectionSwitcher::Disable() {
+    setEnabled(false);
+}
+
+void AConnectionSwitcher::Enable() {
+    setEnabled(true);
+}
+
+void AConnectionSwitcher::OnDropdown() {
+    if (!m_filler)
+        return;
+    WaitCursor wait;
+    const QString title = GetElement(currentIndex());
+    m_filler(*this, &title);
+}
+
+void AConnectionSwitcher::showPopup() {
+    OnDropdown();
+    AOracleIconListBox::showPopup();
+}
+
+void AConnectionSwitcher::OnSelchange() {
+    const int index = currentIndex();
+    AConnection* connection = index >= 0 ? m_connections.value(index) : nullptr;
+    if (connection == nullptr)
+        return;
+    // The list may have been changed by keys or the wheel since it was filled: a connection
+    // whose node has gone is not taken, and the list shows what is there now.
+    if (m_holder && !m_holder(connection)) {
+        OnDropdown();
+        return;
+    }
+    if (m_editor) {
+        m_editor->SetFileType(connection->GetEditType());
+        m_editor->SetEditorConnection(connection);
+    }
+    if (m_grid) {
+        m_grid->DropSession();
+        m_grid->OpenSession(connection, connection->GetDBType());
+        m_grid->SetInternalDBType(connection->GetDBType());
+    }
+    if (m_switched)
+        m_switched(connection);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+class AConnection;
+
+// The editor of a window with an SQL editor above a result grid, as the connection switcher
+// moves it to another connection.
+class SwitcherEditor {
+public:
+    virtual ~SwitcherEditor() = default;
+    // The highlighting of the connection's system (its edit type).
+    virtual void SetFileType(int editType) = 0;
+    virtual void SetEditorConnection(AConnection* connection) = 0;
+};
+
+// The result grid of such a window: it runs its statements on a session of its own.
+class SwitcherGrid {
+public:
+    virtual ~SwitcherGrid() = default;
+    // Ends the grid's own session.
+    virtual void DropSession() = 0;
+    // Opens a new session with the connection's login, of the DB type.
+    virtual void OpenSession(AConnection* login, int dbType) = 0;
+    virtual void SetInternalDBType(int dbType) = 0;
+};
