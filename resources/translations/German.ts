@@ -9,6 +9,16 @@
         <translation>Wollen Sie wirklich alle Dokumente schließen, ohne die Daten zu speichern?</translation>
     </message>
     <message>
+        <source>Oracle statement processed ...</source>
+        <comment>318</comment>
+        <translation>Oracle-Anweisung ausgeführt ...</translation>
+    </message>
+    <message>
+        <source>Interbase statement processed ...</source>
+        <comment>322</comment>
+        <translation>Interbase-Anweisung ausgeführt ...</translation>
+    </message>
+    <message>
         <source>Open File Tabs Bar</source>
         <comment>465</comment>
         <translation>Leiste der Dateireiter</translation>
@@ -54,6 +64,11 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <source>Select a tree element in the navigation tree that has a valid connection to a database. Otherwise KorvaneSQL does not know for which database you want to use the Explainplan tool.</source>
         <comment>556</comment>
         <translation>Wählen Sie im Navigationsbaum ein Element mit einer gültigen Datenbankverbindung. Sonst weiß KorvaneSQL nicht, für welche Datenbank Sie den Explainplan verwenden wollen.</translation>
+    </message>
+    <message>
+        <source>Birdstep RDM(Velocis) statement processed ...</source>
+        <comment>764</comment>
+        <translation>Birdstep RDM(Velocis)-Anweisung ausgeführt ...</translation>
     </message>
     <message>
         <source>You can only add file to the main project or to a folder element. 
@@ -108,6 +123,46 @@ Instead of the user defined language the standard language english will be loade
         <comment>917</comment>
         <translation>Die deutsche Sprachbibliothek wurde nicht gefunden.
 Statt der gewählten Sprache wird die Standardsprache Englisch geladen.</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to stop the running MySQL query ?</source>
+        <comment>969</comment>
+        <translation>Sind Sie sicher, dass Sie die laufende MySQL-Abfrage anhalten wollen ?</translation>
+    </message>
+    <message>
+        <source>MySQL query has been stopped. You are no longer able to scroll in the query.</source>
+        <comment>970</comment>
+        <translation>Die MySQL-Abfrage wurde angehalten. Sie können in der Abfrage nicht mehr blättern.</translation>
+    </message>
+    <message>
+        <source>PostgreSQL statement processed ...</source>
+        <comment>999</comment>
+        <translation>PostgreSQL-Anweisung ausgeführt ...</translation>
+    </message>
+    <message>
+        <source>MSSQL Server statement processed ...</source>
+        <comment>1063</comment>
+        <translation>MSSQL-Server-Anweisung ausgeführt ...</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to stop the running MSSQLServer  query ?</source>
+        <comment>1068</comment>
+        <translation>Sind Sie sicher, dass Sie die laufende MSSQLServer-Abfrage anhalten wollen ?</translation>
+    </message>
+    <message>
+        <source>MSSQL Server query has been stopped. You are no longer able to scroll in the query.</source>
+        <comment>1069</comment>
+        <translation>Die MSSQL-Server-Abfrage wurde angehalten. Sie können in der Abfrage nicht mehr blättern.</translation>
+    </message>
+    <message>
+        <source>Would you like to cancel the fetch operation ?</source>
+        <comment>1075</comment>
+        <translation>Möchten Sie das Holen der Datensätze abbrechen ?</translation>
+    </message>
+    <message>
+        <source>Fetch operation has been canceled ...</source>
+        <comment>1076</comment>
+        <translation>Das Holen der Datensätze wurde abgebrochen ...</translation>
     </message>
     <message>
         <source>KorvaneSQL has not be installed correctly.
@@ -204,6 +259,11 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <source>Could not copy the selected text to the Clipboard. Perhaps it has been opened by another program.</source>
         <comment>5015</comment>
         <translation>Der ausgewählte Text konnte nicht in die Zwischenablage kopiert werden. Vielleicht wurde sie von einem anderen Programm geöffnet.</translation>
+    </message>
+    <message>
+        <source>You are not connected to a database.</source>
+        <comment>5184</comment>
+        <translation>Sie sind mit keiner Datenbank verbunden.</translation>
     </message>
     <message>
         <source>Connections to %s are not available in this version of KorvaneSQL.</source>
@@ -464,6 +524,16 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <source>KorvaneSQL Project (*.kvn)</source>
         <comment>8670</comment>
         <translation>KorvaneSQL-Projekt (*.kvn)</translation>
+    </message>
+    <message>
+        <source>The PL/SQL debugger is not available: the statement has not been run.</source>
+        <comment>9180</comment>
+        <translation>Der PL/SQL-Debugger ist nicht verfügbar: die Anweisung wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The PL/SQL profiler is not available: the statement has not been run.</source>
+        <comment>9181</comment>
+        <translation>Der PL/SQL-Profiler ist nicht verfügbar: die Anweisung wurde nicht ausgeführt.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1434,9 +1504,9 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <translation>&amp;Rückgängig	Ctrl+Z</translation>
     </message>
     <message>
-        <source>Goto</source>
+        <source>MySQL statement processed ...</source>
         <comment>317</comment>
-        <translation>Gehe zu</translation>
+        <translation>MySQL-Anweisung ausgeführt ...</translation>
     </message>
     <message>
         <source>Find</source>
@@ -2418,6 +2488,10 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
 </context>
 <context>
     <name>AGotoLineDlg</name>
+    <message>
+        <source>Goto</source>
+        <translation>Gehe zu</translation>
+    </message>
     <message>
         <source>Goto Line :</source>
         <translation>Gehe zu Zeile :</translation>

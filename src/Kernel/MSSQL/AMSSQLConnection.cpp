@@ -57,6 +57,7 @@ int AMSSQLConnection::connect(QString* server, QString* user, QString* password,
         m_process.reset(dbopen(m_login.get(), serverName.toUtf8().constData()));
         if (m_process) {
             m_connected = 1;
+            DbLibrary::watchInterrupts(m_process.get());
         } else {
             m_connected = 0;
             display_error(Strings::load(StringId::MSSQLLoginFailed).toUtf8().constData());
