@@ -2005,6 +2005,13 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     </message>
 </context>
 <context>
+    <name>CMyGridView</name>
+    <message>
+        <source>Could not start thread ... internal KorvaneSQL error</source>
+        <translation>Der Thread konnte nicht gestartet werden ... interner KorvaneSQL-Fehler</translation>
+    </message>
+</context>
+<context>
     <name>ADocTemplates</name>
     <message>
         <source>More than 1024 templates registered !!!</source>

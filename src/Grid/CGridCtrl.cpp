@@ -2,6 +2,7 @@
 
 #include "Grid/CInPlaceCheckBox.h"
 #include "Grid/CMyGridView.h"
+#include "Grid/GridItemDelegate.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -19,6 +20,7 @@ constexpr int HeaderRow = 0;
 
 CGridCtrl::CGridCtrl(QWidget* parent) : QTableView(parent), m_model(new GridRowModel(this)) {
     setModel(m_model);
+    setItemDelegate(new GridItemDelegate(m_model, this));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -171,6 +173,7 @@ void CGridCtrl::SetRedraw(bool on) {
 
 void CGridCtrl::DeleteAllItems() {
     m_model->Reset(0);
+    m_measuredLength.clear();
     m_sortColumn = -1;
     m_lastTopRow = 1;
 }
@@ -190,6 +193,9 @@ int CGridCtrl::InsertRow(const QString& label, int before) {
 }
 
 void CGridCtrl::AutoSize() {
+    m_measuredLength.assign(std::size_t(std::max(0, GetColumnCount())), -1);
+    for (int column = 0; column < GetColumnCount(); ++column)
+        setColumnWidth(column, 0);
     AutoSizeRows(1);
 }
 
@@ -198,10 +204,23 @@ void CGridCtrl::AutoSizeRows(int firstRow) {
     const QFontMetrics headerMetrics(horizontalHeader()->font());
     const int rows = m_model->rowCount();
     const int padding = 12;
+    m_measuredLength.resize(std::size_t(std::max(0, GetColumnCount())), -1);
     for (int column = 0; column < GetColumnCount(); ++column) {
-        int width = headerMetrics.horizontalAdvance(m_model->HeaderText(column)) + padding;
-        for (int row = std::max(0, firstRow - 1); row < rows; ++row)
+        int& longest = m_measuredLength[std::size_t(column)];
+        int width = columnWidth(column);
+        if (longest < 0) {
+            width = std::max(width, headerMetrics.horizontalAdvance(m_model->HeaderText(column)) + padding);
+            longest = 0;
+        }
+        // Only a text longer than every one measured before can widen the column; the others
+        // are not measured, so a block of rows costs little whatever the result's length.
+        for (int row = std::max(0, firstRow - 1); row < rows; ++row) {
+            const qsizetype size = m_model->TextSize(row, column);
+            if (size <= longest)
+                continue;
+            longest = int(size);
             width = std::max(width, metrics.horizontalAdvance(m_model->Text(row, column)) + padding);
+        }
         if (width > columnWidth(column))
             setColumnWidth(column, width);
     }

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QTableView>
 #include <optional>
+#include <vector>
 
 class CMyGridView;
 class QWidget;
@@ -59,9 +60,10 @@ public:
     void DeleteAllItems();
     bool DeleteRow(int row);
     int InsertRow(const QString& label, int before = -1);
-    // Widths that fit every row and the header.
+    // Widths that fit the header and every row, no wider.
     void AutoSize();
-    // Widths that fit the header and the rows from first on (grid rows); a column only grows.
+    // Widths that fit the header and the rows from first on (grid rows); a column only grows, and
+    // only for a text longer than those measured before.
     void AutoSizeRows(int firstRow);
     bool IsValid(int row, int column) const;
     // The selected cells, in grid rows and columns.
@@ -131,4 +133,5 @@ private:
     bool m_sortAscending = true;
     int m_lastTopRow = 1;
     int m_redrawOff = 0;
+    std::vector<int> m_measuredLength; // per column: the longest text measured, -1 before the header
 };

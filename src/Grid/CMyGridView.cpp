@@ -1,6 +1,7 @@
 #include "Grid/CMyGridView.h"
 
 #include "AMenu/AMenu.h"
+#include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
@@ -51,10 +52,16 @@ void CMyGridView::OnInitialUpdate() {
         m_savedEditorRow = panes->EditorRowHeight();
     InitTheGrid(1, nullptr);
     if (AChildFrm* frame = Frame(); frame && frame->GetSplitterEnabled()) {
-        if (GetContainer())
-            GetContainer()->SetBrowser(1);
-        if (m_editor && m_editor->EditorWidget())
-            m_editor->EditorWidget()->setFocus();
+        QWidget* editor = m_editor ? m_editor->EditorWidget() : nullptr;
+        if (AConnectionSwitcher* switcher = frame->GetConnectionSwitcher())
+            switcher->SetViews(dynamic_cast<SwitcherEditor*>(m_editor), this);
+        for (AView* view : {dynamic_cast<AView*>(editor), static_cast<AView*>(this)}) {
+            if (view && view->GetContainer())
+                view->GetContainer()->SetBrowser(1);
+        }
+        AUtil().SetNewBrowserIcon(nodeConnection, editor, this);
+        if (editor)
+            editor->setFocus();
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <system_error>
 
 namespace {
 
@@ -185,7 +186,12 @@ void CMyGridView::StartBrowse(int, QWidget* focusView) {
         return;
     }
     StopWorker();
-    m_browse = std::make_unique<CUIThreadBrowse>(std::move(system), m_connections);
+    try {
+        m_browse = std::make_unique<CUIThreadBrowse>(std::move(system), m_connections);
+    } catch (const std::system_error&) {
+        MessageBox::showMessage(tr("Could not start thread ... internal KorvaneSQL error"));
+        return;
+    }
     m_working = true;
     setBreak(true);
     if (AChildFrm* frame = Frame()) {
@@ -244,9 +250,11 @@ void CMyGridView::OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::
         m_grid->SetFixedColumnCount(1);
         if (outcome.shownColumns > 0) {
             SetColumnHeader(outcome.columns);
-            m_grid->SetRowHeight(0, m_grid->horizontalHeader()->sizeHint().height());
-            m_headerHeight = m_grid->GetRowHeight(0) * 3 / 2;
-            AppendRows(std::move(outcome.block));
+            // The header row stays 3/2 of its natural height for the whole result.
+            m_headerHeight = m_grid->horizontalHeader()->sizeHint().height() * 3 / 2;
+            m_grid->Model()->AppendBlock(std::move(outcome.block));
+            m_grid->SetRowHeight(0, m_headerHeight);
+            m_grid->AutoSize();
             ShowPane();
         } else {
             HidePane();

@@ -36,6 +36,12 @@ QString GridRowModel::Text(int row, int column) const {
     return m_store.shownText(row, column - 1);
 }
 
+qsizetype GridRowModel::TextSize(int row, int column) const {
+    if (column == 0)
+        return m_store.label(row).size();
+    return m_store.textView(row, m_store.hiddenColumns() + column - 1).size();
+}
+
 void GridRowModel::SetText(int row, int column, const QString& text) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns)
         return;

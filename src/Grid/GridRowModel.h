@@ -35,6 +35,8 @@ public:
     void RemoveRow(int row);
 
     QString Text(int row, int column) const;
+    // The length of the cell's text, read without copying it.
+    qsizetype TextSize(int row, int column) const;
     void SetText(int row, int column, const QString& text);
     QString HiddenValue(int row, int hidden) const { return m_store.hiddenValue(row, hidden); }
     int HiddenColumns() const { return m_store.hiddenColumns(); }
