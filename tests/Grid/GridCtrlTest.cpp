@@ -61,7 +61,7 @@ TEST(GridCtrlTest, ANumericHeaderSortsByValueAndTheSecondClickReversesWithTheHid
 
 TEST(GridCtrlTest, RowsAreRenumberedFlaggedAndReadRightJustified) {
     TextGrid t({"a", "b", "c"});
-    EXPECT_EQ(t.grid.GetItemInt(2, 1), QString(39, u' ') + u"b");
+    EXPECT_EQ(t.grid.GetItemInt(2, 1), QString(39, u' ') + QStringLiteral("b"));
     EXPECT_TRUE(t.grid.GetItemInt(9, 1).isEmpty());
     t.grid.SortIntItems(1, 0);
     t.grid.RenumRowCount(0);
