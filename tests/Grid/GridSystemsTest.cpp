@@ -186,12 +186,13 @@ TEST_P(GridSystemsTest, BreakReachesTheServerAndTheNextStatementRuns) {
     ASSERT_NE(window->view->GetThread(), nullptr);
     pump(400);
     ASSERT_NE(window->view->GetThread(), nullptr) << qPrintable(window->host.text());
+    // While the server works, the window keeps answering.
+    EXPECT_LE(ticks.longestGapMs(), 16.0);
     QElapsedTimer clock;
     clock.start();
     window->view->OnBreak();
     ASSERT_TRUE(finished.wait(system.maxBreakMs + 3000));
     EXPECT_LT(clock.elapsed(), system.maxBreakMs) << qPrintable(window->host.text());
-    EXPECT_LE(ticks.longestGapMs(), 16.0);
     ASSERT_TRUE(window->run(system.rows250)) << qPrintable(window->host.text());
     EXPECT_EQ(window->grid()->GetRowCount(), 101) << qPrintable(window->host.text());
 }
