@@ -213,15 +213,6 @@ bool CSampleDoc::OnOpenDocument(const QString& path) {
     return m_buffer.LoadFromFile(path, -1);
 }
 
-bool CSampleDoc::CanCloseFrame(const AChildFrm* frame) const {
-    const int refusal = frame != nullptr ? frame->GetCloseDocument() : 0;
-    if (refusal == 0) {
-        return true;
-    }
-    MessageBox::information(Strings::load(refusal));
-    return false;
-}
-
 bool CSampleDoc::Save(bool askForName) {
     ToolStates* tools = toolStates();
     if (tools != nullptr && tools->GetToolState(ToolFlag::Workbench) != 0) {

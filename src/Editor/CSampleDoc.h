@@ -8,7 +8,6 @@
 #include <QList>
 #include <QPointer>
 
-class AChildFrm;
 class ATreeElement;
 class CSampleView;
 class QWidget;
@@ -58,8 +57,6 @@ public:
     void SetModifiedFlag(bool modified) { m_modified = modified; }
     void DeleteContents();
 
-    // False, after showing the frame's close refusal, while a running operation forbids closing.
-    bool CanCloseFrame(const AChildFrm* frame) const;
     // Save (asking for a name the first time) and Save As (always asking): false when the user
     // cancelled or the file could not be written, which is shown with the path and the reason;
     // the document then stays as it was.

@@ -48,6 +48,11 @@ TEST(AnimateIcon, TheBusyStripHoldsThirtySevenDifferentPicturesAndTheRestingIcon
         distinct.insert(QByteArray(reinterpret_cast<const char*>(one.constBits()), one.sizeInBytes()));
     }
     EXPECT_EQ(distinct.size(), ProgramBitmaps::BusyIconPictures + 1);
+    // The strip four times as large, to look at.
+    QLabel shown;
+    shown.setPixmap(QPixmap::fromImage(strip.scaled(strip.size() * 4)));
+    shown.resize(strip.size() * 4);
+    grabToPng(&shown, QStringLiteral("busy-icon-strip"));
     EXPECT_TRUE(ProgramBitmaps::Load(1).isNull());
 }
 
