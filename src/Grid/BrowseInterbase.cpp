@@ -1,5 +1,6 @@
 #include "Grid/BrowseInterbase.h"
 
+#include "Grid/GridStringIds.h"
 #include "Grid/StatementText.h"
 #include "Kernel/ConnectionIds.h"
 #include "platform/StringIds.h"
@@ -24,7 +25,7 @@ BrowseInterbase::~BrowseInterbase() {
 bool BrowseInterbase::Prepare(const QString& statement) {
     QString text = statement;
     StatementText::FilterAllString(&text);
-    return RunOnce(text, StringId::InterbaseStatementProcessed,
+    return RunOnce(text, GridStringId::InterbaseStatementProcessed,
                    [this](AInterbaseCursor& cursor) { return cursor.countFields(m_connection); });
 }
 

@@ -1,6 +1,7 @@
 #include "Grid/BrowseMSSQL.h"
 
 #include "DBUtilities/AMSSQLUtil.h"
+#include "Grid/GridStringIds.h"
 #include "Grid/StatementText.h"
 #include "Kernel/ConnectionIds.h"
 #include "platform/StringIds.h"
@@ -35,7 +36,7 @@ bool BrowseMSSQL::Prepare(const QString& statement) {
     }
     DescribeColumns(cursor.countFields(), 0, 0,
                     [&](QString* buffer) { cursor.describeSelect(m_connection, buffer); });
-    ReportId(StringId::MSSQLStatementProcessed);
+    ReportId(GridStringId::MSSQLStatementProcessed);
     return true;
 }
 
@@ -58,11 +59,11 @@ void BrowseMSSQL::Close() {
 }
 
 int BrowseMSSQL::BreakQuestion() const {
-    return StringId::MSSQLStopQuestion;
+    return GridStringId::MSSQLStopQuestion;
 }
 
 int BrowseMSSQL::BreakLine() const {
-    return StringId::MSSQLQueryStopped;
+    return GridStringId::MSSQLQueryStopped;
 }
 
 void BrowseMSSQL::CancelRunning() {

@@ -1,5 +1,6 @@
 #include "Grid/BrowseMySql.h"
 
+#include "Grid/GridStringIds.h"
 #include "Kernel/ConnectionIds.h"
 #include "platform/StringIds.h"
 
@@ -42,7 +43,7 @@ bool BrowseMySql::Prepare(const QString& statement) {
     m_streaming = columns > 0;
     // A statement without result columns (an UPDATE, a USE) ran: it succeeds without rows.
     DescribeColumns(columns, 0, 0, [&](QString* buffer) { cursor.describeSelect(m_connection, buffer); });
-    ReportId(StringId::MySqlStatementProcessed);
+    ReportId(GridStringId::MySqlStatementProcessed);
     return true;
 }
 
@@ -70,11 +71,11 @@ void BrowseMySql::Close() {
 }
 
 int BrowseMySql::BreakQuestion() const {
-    return StringId::MySqlStopQuestion;
+    return GridStringId::MySqlStopQuestion;
 }
 
 int BrowseMySql::BreakLine() const {
-    return StringId::MySqlQueryStopped;
+    return GridStringId::MySqlQueryStopped;
 }
 
 void BrowseMySql::CancelRunning() {

@@ -1,5 +1,6 @@
 #include "Grid/BrowseOracle.h"
 
+#include "Grid/GridStringIds.h"
 #include "Kernel/ConnectionIds.h"
 #include "platform/StringIds.h"
 
@@ -49,7 +50,7 @@ bool BrowseOracle::Prepare(const QString& statement) {
         Close();
         return false;
     }
-    ReportId(StringId::OracleStatementProcessed);
+    ReportId(GridStringId::OracleStatementProcessed);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Grid/BrowsePostgreSQL.h"
 
+#include "Grid/GridStringIds.h"
 #include "Kernel/ConnectionIds.h"
 #include "platform/StringIds.h"
 
@@ -11,7 +12,7 @@ BrowsePostgreSQL::~BrowsePostgreSQL() {
 }
 
 bool BrowsePostgreSQL::Prepare(const QString& statement) {
-    return RunOnce(statement, StringId::PostgreSQLStatementProcessed,
+    return RunOnce(statement, GridStringId::PostgreSQLStatementProcessed,
                    [](APostgreSQLCursor& cursor) { return cursor.countFields(1); });
 }
 

@@ -1,5 +1,6 @@
 #include "Grid/BrowseVelocis.h"
 
+#include "Grid/GridStringIds.h"
 #include "Grid/StatementText.h"
 #include "Kernel/ConnectionIds.h"
 #include "platform/StringIds.h"
@@ -16,7 +17,7 @@ BrowseVelocis::~BrowseVelocis() {
 bool BrowseVelocis::Prepare(const QString& statement) {
     QString text = statement;
     StatementText::FilterAllString(&text);
-    return RunOnce(text, StringId::VelocisStatementProcessed,
+    return RunOnce(text, GridStringId::VelocisStatementProcessed,
                    [this](AVelocisCursor& cursor) { return cursor.countFields(m_connection); });
 }
 

@@ -7,6 +7,7 @@
 #include "Grid/GridEditor.h"
 #include "Grid/GridHost.h"
 #include "Grid/GridPanes.h"
+#include "Grid/GridStringIds.h"
 #include "Grid/StatementText.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Interbase/AInterbaseConnection.h"
@@ -169,8 +170,8 @@ void CMyGridView::StartPlsql(int mode) {
     StatementText::FilterStringForDebug(&statement);
     if (plsqlRunner() && plsqlRunner()(*this, mode, m_connection, statement))
         return;
-    showOutput(
-        Strings::load(mode == Debugger ? StringId::DebuggerNotAvailable : StringId::ProfilerNotAvailable));
+    showOutput(Strings::load(mode == Debugger ? GridStringId::DebuggerNotAvailable
+                                              : GridStringId::ProfilerNotAvailable));
 }
 
 void CMyGridView::StartBrowse(int, QWidget* focusView) {
@@ -391,14 +392,14 @@ void CMyGridView::OnBreak() {
 }
 
 void CMyGridView::AskToStopFetch() {
-    if (MessageBox::question(Strings::load(StringId::CancelFetchQuestion)) != MessageBox::IdYes)
+    if (MessageBox::question(Strings::load(GridStringId::CancelFetchQuestion)) != MessageBox::IdYes)
         return;
     if (!m_fetching || !m_browse)
         return;
     m_fetching = false;
     m_moreData = 0;
     m_browse->Break();
-    showOutput(Strings::load(StringId::FetchCanceled));
+    showOutput(Strings::load(GridStringId::FetchCanceled));
 }
 
 bool CMyGridView::eventFilter(QObject* watched, QEvent* event) {
