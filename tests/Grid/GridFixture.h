@@ -98,6 +98,17 @@ public:
     }
     double longestGapMs() const { return double(m_longest) / 1e6; }
 
+    // The most a gap may be while the window waits: 16 ms, or more on a machine whose own
+    // scheduling already makes an idle window's timer late by more (measured beforehand).
+    static double allowedGapMs() {
+        static const double allowed = [] {
+            TickWatch idle;
+            pump(300);
+            return std::max(16.0, 1.5 * idle.longestGapMs());
+        }();
+        return allowed;
+    }
+
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;

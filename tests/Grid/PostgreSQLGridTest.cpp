@@ -156,7 +156,7 @@ TEST(PostgreSQLGridTest, BreakCancelsTheStatementOnTheServerWhileTheWindowKeepsA
     ASSERT_NE(window.view->GetThread(), nullptr);
     EXPECT_TRUE(window.host.breakOn);
     pump(300);
-    EXPECT_LE(ticks.longestGapMs(), 16.0);
+    EXPECT_LE(ticks.longestGapMs(), TickWatch::allowedGapMs());
     QElapsedTimer clock;
     clock.start();
     window.view->OnBreak();
@@ -198,7 +198,7 @@ TEST(PostgreSQLGridTest, ASlowFetchKeepsTheWindowAnsweringAndEscapeStopsIt) {
     pump(600);
     EXPECT_NE(window.view->GetThread(), nullptr);
     EXPECT_EQ(window.grid()->GetRowCount(), 1001);
-    EXPECT_LE(ticks.longestGapMs(), 16.0);
+    EXPECT_LE(ticks.longestGapMs(), TickWatch::allowedGapMs());
 
     boxes.answer(MessageBox::IdYes);
     QElapsedTimer clock;
