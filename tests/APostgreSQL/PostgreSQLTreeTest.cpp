@@ -1,19 +1,10 @@
-#include "../Shell/ShellFixture.h"
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
-#include "Settings/OptionIds.h"
-#include "Settings/Preferences/APreferences.h"
-#include "Shell/CMainFrame.h"
-#include "Shell/COutputBar.h"
-#include "Shell/COutputEdit.h"
-#include "Tree/ATreeProject.h"
-#include "Tree/AWorkTree.h"
-#include "Tree/CWorkBar.h"
-#include "Tree/TreeListingLane.h"
+#include "Tree/CObjRegistry.h"
 #include "platform/EscapeKey.h"
-#include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
+#include "support/TreeTestFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,28 +17,8 @@ namespace {
 
 const QString TreeDatabase = QStringLiteral("KorvaneTree");
 
-class PostgreSQLTreeTest : public ::testing::Test {
+class PostgreSQLTreeTest : public TreeTestFixture {
 protected:
-    void SetUp() override {
-        InstallTestPreferences();
-        frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(frame->Create());
-        bar = frame->GetWorkBar();
-        frame->resize(700, 900);
-        SetOptions(QStringLiteral("1"), QStringLiteral("1"));
-    }
-
-    void TearDown() override {
-        bar->DestroyRegisteredElements();
-        frame.reset();
-    }
-
-    static void SetOptions(const QString& checkChild, const QString& showCount) {
-        QString* options = AppContext::GetPreferences()->GetDialogOptions();
-        options[Option::CheckChild] = checkChild;
-        options[Option::ShowCount] = showCount;
-    }
-
     // A connection node logged in silently, as a stored profile makes it; null when it failed.
     ATreePostgreSQLRoot* Connect(const ServerSettings& server, const QString& database,
                                  const QString& port = {}) {
@@ -60,49 +31,6 @@ protected:
         return root;
     }
 
-    // Expands the node as the user does and waits until its children are in.
-    void Expand(ATreeElement* node) {
-        bar->SelectAndMakeCurrent(node->GetEntry());
-        node->GetEntry()->setExpanded(true);
-        node->OnExpanding();
-        ASSERT_TRUE(WaitFor([node] { return node->GetAlreadyLoaded() != 0; })) << qPrintable(Label(node));
-    }
-
-    static QString Label(const ATreeElement* node) { return node->GetEntry()->text(0); }
-
-    QStringList Labels(const ATreeElement* node) const {
-        QStringList labels;
-        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
-            labels << node->GetEntry()->child(i)->text(0);
-        }
-        return labels;
-    }
-
-    // The child whose label begins with the text.
-    ATreeElement* Child(const ATreeElement* node, const QString& label) const {
-        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
-            QTreeWidgetItem* item = node->GetEntry()->child(i);
-            if (item->text(0).startsWith(label)) {
-                return bar->FindElementByItem(item);
-            }
-        }
-        ADD_FAILURE() << "no child " << qPrintable(label) << " under " << qPrintable(Label(node));
-        return nullptr;
-    }
-
-    // The children of the folder at the path below the node, expanding every step.
-    QStringList Listed(ATreeElement* node, const QStringList& path) {
-        for (const QString& step : path) {
-            Expand(node);
-            node = Child(node, step);
-            if (node == nullptr) {
-                return {};
-            }
-        }
-        Expand(node);
-        return Labels(node);
-    }
-
     // Expands the root, then starts the listing of its folder without waiting for it.
     ATreeElement* StartListing(ATreePostgreSQLRoot* root, const QString& folder) {
         Expand(root);
@@ -112,21 +40,10 @@ protected:
         return node;
     }
 
-    static bool ListingRuns(const ATreeElement* node) {
-        TreeListingLane* lane = TreeListingLane::Find(node->GetConnection());
-        return lane != nullptr && lane->Busy();
-    }
-
     static void Run(ATreePostgreSQLRoot* root, const char* statement) {
         auto* connection = static_cast<APostgreSQLConnection*>(root->GetConnection());
         PQclear(PQexec(connection->GetPGConnection(), statement));
     }
-
-    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
-
-    std::unique_ptr<CMainFrame> frame;
-    CWorkBar* bar = nullptr;
-    MessageRecorder boxes;
 };
 
 TEST_F(PostgreSQLTreeTest, LabelsAndTheThirteenFolders) {
