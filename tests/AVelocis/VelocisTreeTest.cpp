@@ -4,6 +4,8 @@
 #include "Kernel/Velocis/AVelocisConnection.h"
 #include "Kernel/Velocis/AVelocisCursor.h"
 #include "Tree/CObjRegistry.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "support/TestServers.h"
@@ -179,17 +181,26 @@ TEST_F(VelocisTreeTest, DroppingUsers) {
         const char* user;
         const char* statement;
     } cases[] = {{"bob", "DROP USER  bob"}, {"o'hara", "DROP USER  \"o'hara\""}};
+    // Through the main frame's drop command, confirmed once; the node leaves the tree.
     for (const auto& c : cases) {
         const QString name = QString::fromUtf8(c.user);
         ATreeElement* user = Child(users, name);
         ASSERT_NE(user, nullptr);
+        EXPECT_TRUE(user->TestBitMask(ATreeElement::BitDrop));
+        bar->SelectAndMakeCurrent(user->GetEntry());
+        user->OnSetFocus();
         frame->GetOutputBar()->GetOutputEdit()->clear();
-        EXPECT_EQ(user->OnDropObject(), 1) << c.user;
+        boxes.clear();
+        boxes.answer(MessageBox::IdYes);
+        EXPECT_TRUE(frame->OnCommand(CommandId::DropObject));
+        EXPECT_THAT(boxes.texts(),
+                    ElementsAre(QStringLiteral("Would you like to drop the object %1 ?").arg(name)));
         EXPECT_EQ(Sent().last(), QString::fromUtf8(c.statement));
         EXPECT_THAT(OutputLines(), ElementsAre(QStringLiteral("User %1 has been droped").arg(name)));
     }
+    EXPECT_EQ(Labels(users), QStringList({"Guest (user)"}));
     restore();
-    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    boxes.clear();
 
     // A user the server does not know: its box, and the driver's whole text as the line.
     frame->GetOutputBar()->GetOutputEdit()->clear();
