@@ -1,13 +1,8 @@
 #pragma once
 
-#include "AMenu/AMenu.h"
-#include "DBUtilities/AUtil.h"
 #include "Kernel/AConnection.h"
 #include "Tree/CWorkBar.h"
-#include "Tree/TreeListingLane.h"
-#include "platform/CommandIds.h"
 #include "platform/OutputWindow.h"
-#include "platform/ToolStates.h"
 #include "platform/WaitCursor.h"
 
 #include <QTreeWidgetItem>
@@ -49,26 +44,17 @@ public:
 
     void OnRClick() override {
         Element::OnRClick();
-        CWorkBar* workBar = this->WorkBar();
-        if (AMenu* menu = workBar != nullptr ? workBar->GetMenu() : nullptr; menu != nullptr) {
-            menu->addSeparator();
-            menu->AppendMenuItem(CommandId::Disconnect, 0, 1);
-        }
+        this->AppendDisconnect();
     }
 
     void OnSetFocus() override {
         Element::OnSetFocus();
-        if (ToolStates* tools = this->Tools(); tools != nullptr) {
-            tools->SetToolState(ToolFlag::DbDisconnect, AUtil().IsElementConnected() != 0);
-        }
+        this->SwitchDisconnect();
     }
 
     void deInitElement() override {
         if (this->GetCloneFlag() == 0 && m_ownsConnection && m_connection) {
-            // A listing still running on the connection is broken off and waited for first.
-            TreeListingLane::Close(m_connection.get());
-            m_connection->disconnect();
-            this->SetConnection(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            this->Disconnect(*m_connection);
             m_connection.reset();
             m_ownsConnection = false;
         }

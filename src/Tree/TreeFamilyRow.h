@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <utility>
 
 // The identity of a node of a database tree: the schema it belongs to, the name of its object
 // (or of the table a table's folder belongs to) and the owner id its statements are scoped by.
@@ -26,15 +27,23 @@ enum class TreeChildCount {
     Never,   // none: the node is a leaf
 };
 
-// A child made from a row of a listing: its stored parameters and its label.
+// A child made from a row of a listing: its stored parameters and its label; the class where it
+// is not the folder's one, and a value the child keeps in memory only (TakeDetail).
 struct TreeFamilyChild {
+    TreeFamilyChild() = default;
+    TreeFamilyChild(QStringList parameters_, QString title_, const char* childClass_ = nullptr,
+                    QString detail_ = {})
+        : parameters(std::move(parameters_)), title(std::move(title_)), childClass(childClass_),
+          detail(std::move(detail_)) {}
+
     QStringList parameters;
     QString title;
+    const char* childClass = nullptr;
+    QString detail;
 };
 
 // One statement of a listing: its text (with {schema}, {name} and {owner} where the folder's
-// values go),
-// the number of columns it selects and what a row of it makes.
+// values go), the number of columns it selects and what a row of it makes.
 struct TreeFamilyStatement {
     const char* text;
     int columns;
@@ -78,7 +87,7 @@ struct TreeFamilyRow {
 // The shapes most rows take.
 namespace TreeFamilyRows {
 
-// A folder that counts and lists its children.
+// The row of a folder that counts its children and lists them with one statement.
 constexpr TreeFamilyRow ListingFolder(const char* className, int type, int iconId, int imageIndex, int title,
                                       TreeFamilyLayout layout, const char* count,
                                       const TreeFamilyStatement* listing, const char* childClass) {

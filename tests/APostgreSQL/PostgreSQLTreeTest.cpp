@@ -1,23 +1,19 @@
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
-#include "Tree/CObjRegistry.h"
+#include "Tree/DatabaseTreeFixture.h"
 #include "platform/EscapeKey.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
-#include "support/TreeTestFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTreeWidgetItem>
-#include <gtest/gtest.h>
 #include <libpq-fe.h>
-#include <memory>
 
 namespace {
 
 const QString TreeDatabase = QStringLiteral("KorvaneTree");
 
-class PostgreSQLTreeTest : public TreeTestFixture {
+class PostgreSQLTreeTest : public DatabaseTreeTest {
 protected:
     // A connection node logged in silently, as a stored profile makes it; null when it failed.
     ATreePostgreSQLRoot* Connect(const ServerSettings& server, const QString& database,
@@ -242,18 +238,11 @@ TEST_F(PostgreSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseServerIsDown)
     ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
     ASSERT_NE(root, nullptr);
     Listed(root, {"Tables"});
-    bar->SetProjectFile(path);
-    ASSERT_EQ(bar->SaveProject(), 1);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
-    file.close();
+    const QByteArray saved = SaveProjectAs(path);
+    ASSERT_FALSE(saved.isEmpty());
     EXPECT_FALSE(saved.contains(server.password.toUtf8()));
 
-    bar->DestroyRegisteredElements();
-    delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
-    ASSERT_EQ(bar->OpenProject(path), 1);
-    ATreeElement* reloaded = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+    ATreeElement* reloaded = Reopen(path);
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded->GetConnection(), nullptr);
     EXPECT_EQ(Labels(Child(reloaded, QStringLiteral("Tables"))).size(), 5);
@@ -261,27 +250,16 @@ TEST_F(PostgreSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseServerIsDown)
     // The same project against a port where nothing listens: the root stays, with its subtree.
     reloaded->SetStoredStringParameter(QStringLiteral("1"), 1);
     const QString downPath = folder.filePath(QStringLiteral("down.kvn"));
-    bar->SetProjectFile(downPath);
-    ASSERT_EQ(bar->SaveProject(), 1);
-    QFile downFile(downPath);
-    ASSERT_TRUE(downFile.open(QIODevice::ReadOnly));
-    const QByteArray down = downFile.readAll();
-    downFile.close();
-    bar->DestroyRegisteredElements();
-    delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
-    frame->GetOutputBar()->GetOutputEdit()->clear();
-    ASSERT_EQ(bar->OpenProject(downPath), 1);
-    ATreeElement* failed = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+    const QByteArray down = SaveProjectAs(downPath);
+    ASSERT_FALSE(down.isEmpty());
+    ATreeElement* failed = Reopen(downPath);
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->GetConnection(), nullptr);
     EXPECT_EQ(failed->GetTheIconId(), 878);
     EXPECT_EQ(failed->GetTheIconNo(), 138);
     EXPECT_EQ(Output().split(u'\n', Qt::SkipEmptyParts).size(), 1) << qPrintable(Output());
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
-    bar->SetProjectFile(downPath);
-    ASSERT_EQ(bar->SaveProject(), 1);
-    ASSERT_TRUE(downFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(downFile.readAll().count("ATreePostgreSQL"), down.count("ATreePostgreSQL"));
+    EXPECT_EQ(SaveProjectAs(downPath).count("ATreePostgreSQL"), down.count("ATreePostgreSQL"));
 }
 
 } // namespace

@@ -4,12 +4,12 @@
 #include "Kernel/Velocis/AVelocisConnection.h"
 #include "Kernel/Velocis/AVelocisCursor.h"
 #include "Tree/CObjRegistry.h"
+#include "Tree/DatabaseTreeFixture.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "support/TestServers.h"
-#include "support/TreeTestFixture.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,10 +19,10 @@ using testing::ElementsAre;
 
 namespace {
 
-class VelocisTreeTest : public TreeTestFixture {
+class VelocisTreeTest : public DatabaseTreeTest {
 protected:
     void SetUp() override {
-        TreeTestFixture::SetUp();
+        DatabaseTreeTest::SetUp();
         QSettings file(QStringLiteral(KORVANE_SOURCE_DIR "/build/test-servers/servers.ini"),
                        QSettings::IniFormat);
         m_logPath = file.value(QStringLiteral("odbc/log")).toString();
@@ -106,21 +106,20 @@ TEST_F(VelocisTreeTest, EveryFolderListsItsDatabasesObjects) {
               QStringList({"in_stock INTEGER"}));
     EXPECT_EQ(Listed(root, {"Databases", "stock", "Tables", "items", "Indexes"}), QStringList({"stock_key"}));
     EXPECT_EQ(Listed(root, {"Databases", "shop", "Views"}), QStringList({"v_items"}));
-    EXPECT_EQ(Walk(root, {"Databases", "stock", "Views"})->GetEntry()->childCount(), 0);
+    EXPECT_EQ(At(root, {"Databases", "stock", "Views"})->GetEntry()->childCount(), 0);
     EXPECT_EQ(Listed(root, {"Procedures"}), QStringList({"p_refill"}));
     EXPECT_EQ(Listed(root, {"Functions"}), QStringList({"f (m1)", "f (m2)"}));
-    EXPECT_EQ(*Walk(root, {"Functions", "f (m2)"})->GetObjectA(), QStringLiteral("f"));
+    EXPECT_EQ(*At(root, {"Functions", "f (m2)"})->GetObjectA(), QStringLiteral("f"));
     EXPECT_EQ(Listed(root, {"Users"}), QStringList({"Guest (user)", "bob (admin)", "o'hara (user)"}));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(Sent().filter(QStringLiteral("st.name = 'o''neil'")).size(), 4)
         << "columns and indexes, counted and listed";
 
     GrabTree(QStringLiteral("velocis-tree"),
-             {root, Walk(root, {"Databases"}), Walk(root, {"Databases", "shop"}),
-              Walk(root, {"Databases", "shop", "Tables"}),
-              Walk(root, {"Databases", "shop", "Tables", "items"}),
-              Walk(root, {"Databases", "shop", "Tables", "items", "Columns"}), Walk(root, {"Functions"}),
-              Walk(root, {"Users"})});
+             {root, At(root, {"Databases"}), At(root, {"Databases", "shop"}),
+              At(root, {"Databases", "shop", "Tables"}), At(root, {"Databases", "shop", "Tables", "items"}),
+              At(root, {"Databases", "shop", "Tables", "items", "Columns"}), At(root, {"Functions"}),
+              At(root, {"Users"})});
 }
 
 TEST_F(VelocisTreeTest, LeavesShowAnExpandButtonOnlyWhileFoldersDoNotCount) {
@@ -133,7 +132,7 @@ TEST_F(VelocisTreeTest, LeavesShowAnExpandButtonOnlyWhileFoldersDoNotCount) {
         for (const QStringList& path :
              {QStringList{"Procedures", "p_refill"}, QStringList{"Databases", "shop", "Views", "v_items"},
               QStringList{"Users", "bob"}, QStringList{"Functions", "f (m1)"}}) {
-            ATreeElement* leaf = Walk(root, path);
+            ATreeElement* leaf = At(root, path);
             ASSERT_NE(leaf, nullptr);
             const int expected = path.first() == QLatin1String("Functions") ? 0 : button;
             EXPECT_EQ(leaf->GetEntry()->childCount(), expected) << qPrintable(path.join(u'/')) << checkChild;
@@ -151,7 +150,7 @@ TEST_F(VelocisTreeTest, AFailedListingWritesTheDriversTextAndShowsNoBox) {
     Expand(root);
     ATreeElement* filters = Child(root, QStringLiteral("Filters"));
     EXPECT_EQ(filters->GetEntry()->childCount(), 1) << "a failed count can be expanded";
-    Expand(filters);
+    ExpandOnce(filters);
     ASSERT_TRUE(Run(root, QStringLiteral("ALTER TABLE sysfilter_away RENAME TO sysfilter")));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     ASSERT_EQ(OutputLines().size(), 1);
@@ -175,7 +174,7 @@ TEST_F(VelocisTreeTest, DroppingUsers) {
                 "INSERT OR REPLACE INTO showusers VALUES ('bob', 'admin', ''), ('o''hara', 'user', '')"));
     };
     restore();
-    ATreeElement* users = Walk(root, {"Users"});
+    ATreeElement* users = At(root, {"Users"});
     Expand(users);
     const struct {
         const char* user;
@@ -219,20 +218,20 @@ TEST_F(VelocisTreeTest, ProjectReloadKeepsTitlesAndARootWhoseLoginFails) {
     ATreeVelocisRoot* root = Connect(server);
     ASSERT_NE(root, nullptr);
     Listed(root, {"Functions"});
-    QByteArray saved;
-    SaveAndReload(folder.filePath(QStringLiteral("tree.kvn")), &saved);
+    const QByteArray saved = SaveProjectAs(folder.filePath(QStringLiteral("tree.kvn")));
+    ASSERT_FALSE(saved.isEmpty());
     EXPECT_FALSE(saved.contains(server.password.toUtf8()));
-    ATreeElement* reloaded = TopNode(0);
+    ATreeElement* reloaded = Reopen(folder.filePath(QStringLiteral("tree.kvn")));
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded->GetConnection(), nullptr);
-    ATreeElement* function = Walk(reloaded, {"Functions", "f (m2)"});
+    ATreeElement* function = At(reloaded, {"Functions", "f (m2)"});
     ASSERT_NE(function, nullptr);
     EXPECT_EQ(*function->GetObjectA(), QStringLiteral("f"));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 
     reloaded->SetStoredStringParameter(QStringLiteral("no_such_source"), 2);
-    SaveAndReload(folder.filePath(QStringLiteral("down.kvn")));
-    ATreeElement* failed = TopNode(0);
+    ASSERT_FALSE(SaveProjectAs(folder.filePath(QStringLiteral("down.kvn"))).isEmpty());
+    ATreeElement* failed = Reopen(folder.filePath(QStringLiteral("down.kvn")));
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->GetConnection(), nullptr);
     EXPECT_EQ(failed->GetTheIconId(), 958);

@@ -2,9 +2,9 @@
 #include "Amssql/ATreeMSSQLRoot.h"
 #include "Kernel/MSSQL/AMSSQLConnection.h"
 #include "Tree/ATreeFolder.h"
+#include "Tree/DatabaseTreeFixture.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
-#include "support/TreeTestFixture.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ namespace {
 
 const QString SqlServer = QStringLiteral("SQL Server");
 
-class MSSQLTreeTest : public TreeTestFixture {
+class MSSQLTreeTest : public DatabaseTreeTest {
 protected:
     // A connection node logged in silently, as a stored profile makes it; null when it failed.
     ATreeMSSQLRoot* Connect(const ServerSettings& server, const QString& password) {
@@ -102,7 +102,7 @@ TEST_F(MSSQLTreeTest, EveryFolderListsInItsOwnDatabase) {
                 ElementsAre("USE [master]"));
     EXPECT_THAT(UsedBefore(QStringLiteral("SELECT name FROM   sysdatabases")), ElementsAre("USE [master]"));
 
-    ATreeElement* shop = Walk(root, {"Databases", "shop"});
+    ATreeElement* shop = At(root, {"Databases", "shop"});
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(Listed(shop, {}), QStringList({"Tables [3]", "Views [2]", "Procedures [1]", "Rules [1]",
                                              "Users [2]", "Roles [2]"}));
@@ -138,15 +138,15 @@ TEST_F(MSSQLTreeTest, EveryFolderListsInItsOwnDatabase) {
 
     GrabTree(QStringLiteral("mssql-tree"),
              {root, Child(root, QStringLiteral("Databases")), shop, Child(shop, QStringLiteral("Tables")),
-              Walk(shop, {"Tables", "items"}), Walk(shop, {"Tables", "items", "Columns"})});
+              At(shop, {"Tables", "items"}), At(shop, {"Tables", "items", "Columns"})});
 }
 
 TEST_F(MSSQLTreeTest, TwoDatabasesRolesExpandedInTurnListTheirOwn) {
     KORVANE_REQUIRE_PEER(server);
     ATreeMSSQLRoot* root = Connect(server, server.password);
     ASSERT_NE(root, nullptr);
-    ATreeElement* shopRoles = Walk(root, {"Databases", "shop", "Roles"});
-    ATreeElement* oneilRoles = Walk(root, {"Databases", "o'neil", "Roles"});
+    ATreeElement* shopRoles = At(root, {"Databases", "shop", "Roles"});
+    ATreeElement* oneilRoles = At(root, {"Databases", "o'neil", "Roles"});
     ASSERT_TRUE(shopRoles != nullptr && oneilRoles != nullptr);
     Expand(shopRoles);
     Expand(oneilRoles);
@@ -169,7 +169,7 @@ TEST_F(MSSQLTreeTest, ADatabaseThatCannotBeMadeCurrentListsNothingOfAnother) {
                  {"locked", "is not able to access the database"}};
     for (const auto& c : cases) {
         boxes.clear();
-        ATreeElement* database = Walk(root, {"Databases", QString::fromLatin1(c.database)});
+        ATreeElement* database = At(root, {"Databases", QString::fromLatin1(c.database)});
         ASSERT_NE(database, nullptr);
         Expand(database);
         // The counts failed: every folder can be expanded to show why.
@@ -178,7 +178,7 @@ TEST_F(MSSQLTreeTest, ADatabaseThatCannotBeMadeCurrentListsNothingOfAnother) {
         ATreeElement* tables = Child(database, QStringLiteral("Tables"));
         EXPECT_EQ(tables->GetEntry()->childCount(), 1);
         EXPECT_EQ(boxes.count(), 0);
-        Expand(tables);
+        ExpandOnce(tables);
         ASSERT_EQ(boxes.count(), 1) << c.database;
         EXPECT_TRUE(boxes.texts().first().contains(QString::fromLatin1(c.message)))
             << qPrintable(boxes.texts().first());
@@ -192,7 +192,7 @@ TEST_F(MSSQLTreeTest, RefreshCountsAgain) {
     KORVANE_REQUIRE_PEER(server);
     ATreeMSSQLRoot* root = Connect(server, server.password);
     ASSERT_NE(root, nullptr);
-    ATreeElement* roles = Walk(root, {"Databases", "shop", "Roles"});
+    ATreeElement* roles = At(root, {"Databases", "shop", "Roles"});
     ASSERT_NE(roles, nullptr);
     EXPECT_EQ(Label(roles), QStringLiteral("Roles [2]"));
     const QJsonArray three{QJsonObject{{"columns", QJsonArray{QJsonObject{{"name", ""}, {"type", "int"}}}},
@@ -227,19 +227,19 @@ TEST_F(MSSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseLoginFails) {
     ATreeMSSQLRoot* root = Connect(server, server.password);
     ASSERT_NE(root, nullptr);
     Listed(root, {"Databases", "shop", "Roles"});
-    QByteArray saved;
-    SaveAndReload(folder.filePath(QStringLiteral("tree.kvn")), &saved);
+    const QByteArray saved = SaveProjectAs(folder.filePath(QStringLiteral("tree.kvn")));
+    ASSERT_FALSE(saved.isEmpty());
     EXPECT_FALSE(saved.contains(server.password.toUtf8()));
-    ATreeElement* reloaded = TopNode(0);
+    ATreeElement* reloaded = Reopen(folder.filePath(QStringLiteral("tree.kvn")));
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded->GetConnection(), nullptr);
-    EXPECT_EQ(Labels(Walk(reloaded, {"Databases", "shop", "Roles"})), QStringList({"db_owner", "shop_role"}));
+    EXPECT_EQ(Labels(At(reloaded, {"Databases", "shop", "Roles"})), QStringList({"db_owner", "shop_role"}));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 
     // With a wrong password: the node stays with the failure picture and one line.
     reloaded->SetStoredStringParameter(QStringLiteral("wrong"), 1);
-    SaveAndReload(folder.filePath(QStringLiteral("down.kvn")));
-    ATreeElement* failed = TopNode(0);
+    ASSERT_FALSE(SaveProjectAs(folder.filePath(QStringLiteral("down.kvn"))).isEmpty());
+    ATreeElement* failed = Reopen(folder.filePath(QStringLiteral("down.kvn")));
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->GetConnection(), nullptr);
     EXPECT_EQ(failed->GetTheIconId(), 959);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "../Shell/ShellFixture.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
+#include "Shell/ShellFixture.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
@@ -19,9 +19,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A main frame with its work bar for the tests of a database tree: nodes are expanded as the
-// user does, and their labels read back.
-class TreeTestFixture : public ::testing::Test {
+// A main frame with its work bar for the tests of a database tree, and the user's steps on it:
+// expanding a node until its listing is in, and reading the labels below it.
+class DatabaseTreeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallTestPreferences();
@@ -43,20 +43,17 @@ protected:
         options[Option::ShowCount] = showCount;
     }
 
-    // Expands the node as the user does, once, and waits until its listing has ended.
-    void Expand(ATreeElement* node) {
-        bar->SelectAndMakeCurrent(node->GetEntry());
-        {
-            const QSignalBlocker quiet(bar->GetTreeCtrl());
-            node->GetEntry()->setExpanded(true);
-        }
-        node->OnExpanding();
-        ASSERT_TRUE(WaitFor([node] { return !ListingRuns(node); })) << qPrintable(Label(node));
-    }
-
     static bool ListingRuns(const ATreeElement* node) {
         TreeListingLane* lane = TreeListingLane::Find(node->GetConnection());
         return lane != nullptr && lane->Busy();
+    }
+
+    // Expands the node as the user does and waits until its listing has ended.
+    void Expand(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->GetEntry()->setExpanded(true);
+        node->OnExpanding();
+        ASSERT_TRUE(WaitFor([node] { return !ListingRuns(node); })) << qPrintable(Label(node));
     }
 
     static QString Label(const ATreeElement* node) { return node->GetEntry()->text(0); }
@@ -67,6 +64,14 @@ protected:
             labels << node->GetEntry()->child(i)->text(0);
         }
         return labels;
+    }
+
+    // Expands the node once, as a command does, without the tree's own expansion, and waits
+    // until its listing has ended: a failing listing is tried once.
+    void ExpandOnce(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->OnExpanding();
+        ASSERT_TRUE(WaitFor([node] { return !ListingRuns(node); })) << qPrintable(Label(node));
     }
 
     // The child whose label begins with the text.
@@ -82,7 +87,7 @@ protected:
     }
 
     // The node at the path below the node, expanding every step.
-    ATreeElement* Walk(ATreeElement* node, const QStringList& path) {
+    ATreeElement* At(ATreeElement* node, const QStringList& path) {
         for (const QString& step : path) {
             Expand(node);
             node = Child(node, step);
@@ -93,9 +98,9 @@ protected:
         return node;
     }
 
-    // The children of the folder at the path below the node.
+    // The children of the folder at the path below the node, expanding every step.
     QStringList Listed(ATreeElement* node, const QStringList& path) {
-        node = Walk(node, path);
+        node = At(node, path);
         if (node == nullptr) {
             return {};
         }
@@ -103,27 +108,29 @@ protected:
         return Labels(node);
     }
 
-    // The top-level node at the position, after the project was read again.
-    ATreeElement* TopNode(int index) const {
-        return bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(index));
+    // Saves the work bar's project to the path; what the file holds, empty when it failed.
+    QByteArray SaveProjectAs(const QString& path) {
+        bar->SetProjectFile(path);
+        if (bar->SaveProject() != 1) {
+            return {};
+        }
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Saves the project to the path and reads it back into an empty work bar.
-    void SaveAndReload(const QString& path, QByteArray* saved = nullptr) {
-        bar->SetProjectFile(path);
-        ASSERT_EQ(bar->SaveProject(), 1);
-        if (saved != nullptr) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            *saved = file.readAll();
-        }
+    // Empties the work bar and its output and opens the project; its first node, or null.
+    ATreeElement* Reopen(const QString& path) {
         bar->DestroyRegisteredElements();
-        while (bar->GetProjectRoot()->GetEntry()->childCount() > 0) {
-            delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
-        }
+        delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
         frame->GetOutputBar()->GetOutputEdit()->clear();
-        ASSERT_EQ(bar->OpenProject(path), 1);
+        if (bar->OpenProject(path) != 1 || bar->GetProjectRoot()->GetEntry()->childCount() == 0) {
+            return nullptr;
+        }
+        return bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
     }
+
+    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
+    QStringList OutputLines() const { return Output().split(u'\n', Qt::SkipEmptyParts); }
 
     // The window grabbed to build/screens/<name>.png with the project and the nodes shown open.
     void GrabTree(const QString& name, std::initializer_list<ATreeElement*> open) {
@@ -135,9 +142,6 @@ protected:
         bar->GetTreeCtrl()->scrollToTop();
         grabToPng(frame.get(), name);
     }
-
-    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
-    QStringList OutputLines() const { return Output().split(u'\n', Qt::SkipEmptyParts); }
 
     std::unique_ptr<CMainFrame> frame;
     CWorkBar* bar = nullptr;
