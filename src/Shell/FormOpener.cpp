@@ -24,6 +24,7 @@ bool Show(QMdiArea* area, AChildFrm* frame, AFormView* form) {
         form->OnInitialUpdate();
     }
     frame->ActivateFrame();
+    area->setActiveSubWindow(frame);
     return true;
 }
 

@@ -15,6 +15,7 @@ struct SpinField {
     SpinField() : spin(new ASpinCtrl), edit(new QLineEdit) {
         auto* layout = new QHBoxLayout(&dialog);
         layout->setSpacing(0);
+        layout->setContentsMargins(4, 4, 4, 4);
         layout->addWidget(edit);
         layout->addWidget(spin);
         spin->SetBuddy(edit);
@@ -129,7 +130,7 @@ TEST(SpinCtrl, ClicksOnTheHalvesStepAndGrabToPng) {
     SpinField field;
     field.spin->SetRange(0, 99);
     field.spin->SetDelta(10);
-    field.dialog.resize(120, 26);
+    field.dialog.resize(140, 32);
     field.dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&field.dialog));
     const QPoint upper(field.spin->width() / 2, 4);

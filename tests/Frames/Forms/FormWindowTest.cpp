@@ -1,6 +1,7 @@
 #include "Dialogs/Controls/Spin/ASpinCtrl.h"
 #include "Editor/AShowDDLView.h"
 #include "Editor/CCrystalTextBuffer.h"
+#include "Frames/ANormalChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/Forms/ADialogController.h"
 #include "Kernel/MySql/AMySqlConnection.h"
@@ -85,7 +86,7 @@ protected:
     TestUserChildFrame* Open() {
         state.SetModifyObject(false);
         EXPECT_TRUE(FormOpener::OpenTabbed(main->GetMdiArea(), [] { return new TestUserChildFrame; }));
-        auto* frame = qobject_cast<TestUserChildFrame*>(main->GetMdiArea()->activeSubWindow());
+        auto* frame = qobject_cast<TestUserChildFrame*>(main->GetMdiArea()->subWindowList().value(0));
         EXPECT_NE(frame, nullptr);
         QApplication::processEvents();
         return frame;
@@ -149,11 +150,12 @@ TEST_F(FormWindowTest, AFormOnAFolderCreatesShowsItsDdlAndSwitchesIntoAlterMode)
     const QStringList shown = Lines(*ddl->GetTextBuffer());
     EXPECT_EQ(
         shown,
-        QStringList({QStringLiteral("CREATE USER '%1'@'localhost'").arg(UserName),
-                     QStringLiteral("      IDENTIFIED BY ********"),
-                     QStringLiteral("      WITH MAX_USER_CONNECTIONS 20"), QStringLiteral("/"),
-                     QStringLiteral("GRANT SELECT ON `%1`.* TO '%2'@'localhost'").arg(Database, UserName),
-                     QStringLiteral("/")}))
+        QStringList(
+            {QStringLiteral("CREATE USER '%1'@'localhost'").arg(UserName),
+             QStringLiteral("      IDENTIFIED BY ********"),
+             QStringLiteral("      WITH MAX_USER_CONNECTIONS 20"), QStringLiteral("/"),
+             QStringLiteral("GRANT SELECT ON `korvane\\_tmp\\_forms`.* TO '%1'@'localhost'").arg(UserName),
+             QStringLiteral("/")}))
         << qPrintable(shown.join('\n'));
     EXPECT_TRUE(ddl->GetTextBuffer()->GetReadOnly());
     EXPECT_EQ(ddl->GetFileType(), 4);
@@ -163,7 +165,8 @@ TEST_F(FormWindowTest, AFormOnAFolderCreatesShowsItsDdlAndSwitchesIntoAlterMode)
     ASSERT_TRUE(ddl->OnCommand(CommandId::SaveObject));
     EXPECT_EQ(OutputLines().value(OutputLines().size() - 1), QStringLiteral("Object has been created."))
         << qPrintable(OutputLines().join('\n'));
-    EXPECT_EQ(tree->log, QStringList({QStringLiteral("RefreshNode Users")}));
+    // The folder is refreshed while the save shows the wait cursor.
+    EXPECT_EQ(tree->log, QStringList({QStringLiteral("RefreshNode Users waiting")}));
     EXPECT_EQ(form->GetModifyState(), 1);
     EXPECT_EQ(form->GetObjectA(), UserName);
     EXPECT_FALSE(form->GetDlgItem(TestUserForm::User)->isEnabled());
@@ -182,10 +185,11 @@ TEST_F(FormWindowTest, AFormOnAFolderCreatesShowsItsDdlAndSwitchesIntoAlterMode)
     EXPECT_EQ(frame->GetViewAt(1), ddl);
     EXPECT_EQ(
         Lines(*ddl->GetTextBuffer()),
-        QStringList({QStringLiteral("ALTER USER '%1'@'localhost'").arg(UserName),
-                     QStringLiteral("     WITH MAX_USER_CONNECTIONS 20"), QStringLiteral("/"),
-                     QStringLiteral("REVOKE SELECT ON `%1`.* FROM '%2'@'localhost'").arg(Database, UserName),
-                     QStringLiteral("/")}));
+        QStringList(
+            {QStringLiteral("ALTER USER '%1'@'localhost'").arg(UserName),
+             QStringLiteral("     WITH MAX_USER_CONNECTIONS 20"), QStringLiteral("/"),
+             QStringLiteral("REVOKE SELECT ON `korvane\\_tmp\\_forms`.* FROM '%1'@'localhost'").arg(UserName),
+             QStringLiteral("/")}));
     // The window's tab still names the form.
     EXPECT_EQ(ddl->GetContainer()->GetShortTitle(), form->GetContainer()->GetShortTitle());
 

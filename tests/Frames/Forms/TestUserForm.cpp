@@ -151,7 +151,8 @@ void TestUserForm::PrepareDatas(QString*, QString* object) {
     QStringList granted;
     for (const QString& privilege : Privileges) {
         granted << QStringLiteral("SELECT '%1' FROM mysql.db WHERE user = %2 AND db = %3 AND %4_priv = 'Y'")
-                       .arg(privilege, Literal(user), Literal(GetSchema()),
+                       .arg(privilege, Literal(user),
+                            Literal(TestUserStatements::GrantedDatabase(GetSchema())),
                             privilege.left(1) + privilege.mid(1).toLower());
     }
     item.listSelect = granted.join(QStringLiteral(" UNION ALL "));

@@ -6,6 +6,14 @@
 
 using namespace GeneratedText;
 
+QString TestUserStatements::GrantedDatabase(const QString& database) {
+    QString escaped = database;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    return escaped;
+}
+
 QString TestUserStatements::Account(const TestUserValues& values) const {
     return m_literal(values.user) + QLatin1Char('@') + m_literal(values.host);
 }
@@ -27,14 +35,15 @@ QString TestUserStatements::Create(const TestUserValues& values, int display) {
     m_pass.clear();
     for (const QString& privilege : values.granted) {
         m_pass << QStringLiteral("GRANT %1 ON %2.* TO %3")
-                      .arg(privilege, SqlIdentifier::backtickQuoted(values.database), Account(values));
+                      .arg(privilege, SqlIdentifier::backtickQuoted(GrantedDatabase(values.database)),
+                           Account(values));
     }
     return QStringLiteral("CREATE USER ") + Account(values) + Options(values, display);
 }
 
 QString TestUserStatements::Alter(const TestUserValues& values, int display) {
     m_pass.clear();
-    const QString on = SqlIdentifier::backtickQuoted(values.database);
+    const QString on = SqlIdentifier::backtickQuoted(GrantedDatabase(values.database));
     for (const QString& privilege : values.loadedGranted) {
         if (!values.granted.contains(privilege)) {
             m_pass << QStringLiteral("REVOKE %1 ON %2.* FROM %3").arg(privilege, on, Account(values));

@@ -26,6 +26,9 @@ public:
 
     explicit TestUserStatements(Literal literal) : m_literal(std::move(literal)) {}
 
+    // The database as GRANT names it: its wildcard characters taken literally.
+    static QString GrantedDatabase(const QString& database);
+
     QString Create(const TestUserValues& values, int display);
     QString Alter(const TestUserValues& values, int display);
     // The next follow-up statement of the pass, or "NOMORESTATEMENTS".

@@ -10,7 +10,7 @@ namespace {
 
 TestUserValues Values() {
     TestUserValues values;
-    values.database = QStringLiteral("db");
+    values.database = QStringLiteral("my_db");
     values.user = QStringLiteral("u");
     values.host = QStringLiteral("localhost");
     values.password = QStringLiteral("it's");
@@ -35,11 +35,13 @@ TEST(TestUserStatementsTest, OneBuilderRunsOneLineAndShowsBrokenLinesWithTheSecr
 TEST(TestUserStatementsTest, EachMainStatementStartsTheFollowUpsAgain) {
     TestUserStatements statements(SqlLiteral::quoted);
     statements.Alter(Values(), 1);
-    EXPECT_EQ(statements.More(Values(), 1), QStringLiteral("REVOKE DELETE ON `db`.* FROM 'u'@'localhost'"));
+    EXPECT_EQ(statements.More(Values(), 1),
+              QStringLiteral("REVOKE DELETE ON `my\\_db`.* FROM 'u'@'localhost'"));
     // A save after the DDL tab asked gets every follow-up.
     statements.Alter(Values(), 0);
-    EXPECT_EQ(statements.More(Values(), 0), QStringLiteral("REVOKE DELETE ON `db`.* FROM 'u'@'localhost'"));
-    EXPECT_EQ(statements.More(Values(), 0), QStringLiteral("GRANT INSERT ON `db`.* TO 'u'@'localhost'"));
+    EXPECT_EQ(statements.More(Values(), 0),
+              QStringLiteral("REVOKE DELETE ON `my\\_db`.* FROM 'u'@'localhost'"));
+    EXPECT_EQ(statements.More(Values(), 0), QStringLiteral("GRANT INSERT ON `my\\_db`.* TO 'u'@'localhost'"));
     EXPECT_EQ(statements.More(Values(), 0), FormStatements::NoMoreStatements);
 }
 
