@@ -50,9 +50,29 @@ protected:
     virtual TreeFamilyIdentity FolderIdentity();
     // The node's picture: the row's.
     virtual ATreeNodeKind Picture() const;
+    // The label of a folder: its row's string.
+    virtual QString FolderLabel() const;
+    // The label of a copy: the node's item text.
+    virtual QString CloneTitle();
+    // The count statement as sent: the row's, filled with the node's identity.
+    virtual QString CountStatement(CatalogSession& session);
+    // What checkChild answers when the count fails: -1, the expand button.
+    virtual int CountFailed(const QString& error);
+    // The statements of the node's listing for the worker: the row's.
+    virtual TreeListingLane::Work ListingWork(CatalogSession& session);
+    // A value of the listing that made the node, before it is created; nothing by default.
+    virtual void TakeDetail(const QString& detail);
 
     // The node's own values: schema, object name and owner id.
     TreeFamilyIdentity Identity();
+
+    // What a connection node adds: Disconnect in the context menu (grey without a connection)
+    // and its tool state on exactly when the current node has a connection.
+    static void AppendDisconnect();
+    static void SwitchDisconnect();
+    // Ends the node's own connection: a listing still running on it is broken off and waited
+    // for, then the connection disconnects and the node has none.
+    void Disconnect(AConnection& connection);
 
 private:
     bool HasChildrenToMake() const;
