@@ -19,6 +19,11 @@
         <translation>Indizes</translation>
     </message>
     <message>
+        <source>(Defaultuser)</source>
+        <comment>389</comment>
+        <translation>(Standardbenutzer)</translation>
+    </message>
+    <message>
         <source>Open File Tabs Bar</source>
         <comment>465</comment>
         <translation>Leiste der Dateireiter</translation>
@@ -39,6 +44,21 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <source>(default)</source>
         <comment>463</comment>
         <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>Birdstep RDM(Velocis) Server : %s@%s</source>
+        <comment>511</comment>
+        <translation>Birdstep RDM(Velocis) Server : %s@%s</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>513</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <comment>514</comment>
+        <translation>Sichten</translation>
     </message>
     <message>
         <source>Domains</source>
@@ -116,9 +136,59 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <translation>Einschränkungen</translation>
     </message>
     <message>
+        <source>Procedures</source>
+        <comment>739</comment>
+        <translation>Prozeduren</translation>
+    </message>
+    <message>
         <source>Roles</source>
         <comment>742</comment>
         <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <comment>763</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new user	Alt+i</source>
+        <comment>813</comment>
+        <translation>&amp;Neuen Benutzer anlegen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter user	Alt+a</source>
+        <comment>816</comment>
+        <translation>Benutzer &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop user	Alt+d</source>
+        <comment>817</comment>
+        <translation>Benutzer &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <comment>847</comment>
+        <translation>Datenbanken</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <comment>848</comment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>849</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <comment>850</comment>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <comment>851</comment>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>You can only add file to the main project or to a folder element. 
@@ -248,6 +318,61 @@ Instead of the user defined language the standard language english will be loade
         <comment>917</comment>
         <translation>Die deutsche Sprachbibliothek wurde nicht gefunden.
 Statt der gewählten Sprache wird die Standardsprache Englisch geladen.</translation>
+    </message>
+    <message>
+        <source>MSSQL Server : %s - %s</source>
+        <comment>1002</comment>
+        <translation>MSSQL Server : %s - %s</translation>
+    </message>
+    <message>
+        <source>Can not connect to Birdstep RDM Server</source>
+        <comment>1006</comment>
+        <translation>Keine Verbindung zum Birdstep RDM Server möglich</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <comment>1052</comment>
+        <translation>Datenbanken</translation>
+    </message>
+    <message>
+        <source>Procedures</source>
+        <comment>1053</comment>
+        <translation>Prozeduren</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <comment>1054</comment>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>1055</comment>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>1056</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <comment>1057</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <comment>1058</comment>
+        <translation>Sichten</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <comment>1070</comment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Can not connect to MSSQL Server</source>
+        <comment>1484</comment>
+        <translation>Keine Verbindung zum MSSQL Server möglich</translation>
     </message>
     <message>
         <source>KorvaneSQL has not be installed correctly.
