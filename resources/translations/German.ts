@@ -208,11 +208,6 @@ Wollen Sie die Dateien dem Hauptprojekt hinzufügen ?</translation>
         <translation>k. A.</translation>
     </message>
     <message>
-        <source>(Defaultuser)</source>
-        <comment>389</comment>
-        <translation>(Standardbenutzer)</translation>
-    </message>
-    <message>
         <source>Object has been created.</source>
         <comment>854</comment>
         <translation>Objekt wurde angelegt.</translation>

@@ -152,7 +152,6 @@ inline constexpr int TriggerUpdate = 1044;
 inline constexpr int TriggerDelete = 1045;
 inline constexpr int ProjectNotSaved = 1013;
 inline constexpr int MSSQLBusy = 1064;
-inline constexpr int DefaultUser = 389;
 inline constexpr int MSSQLServerTitle = 1002;
 inline constexpr int MSSQLDatabases = 1052;
 inline constexpr int MSSQLProcedures = 1053;
