@@ -221,6 +221,41 @@ Wollen Sie die Dateien dem Hauptprojekt hinzufügen ?</translation>
         <translation>k. A.</translation>
     </message>
     <message>
+        <source>Object has been created.</source>
+        <comment>854</comment>
+        <translation>Objekt wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Object has not been created.</source>
+        <comment>855</comment>
+        <translation>Objekt wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>Object has  been created - but some errors has been occured.</source>
+        <comment>856</comment>
+        <translation>Objekt wurde angelegt - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Object has been altered.</source>
+        <comment>857</comment>
+        <translation>Objekt wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Object has not been altered.</source>
+        <comment>858</comment>
+        <translation>Objekt wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Object has  been altered - but some errors has been occured.</source>
+        <comment>859</comment>
+        <translation>Objekt wurde geändert - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Show DDL</source>
+        <comment>905</comment>
+        <translation>DDL anzeigen</translation>
+    </message>
+    <message>
         <source>An error occurred during creation of output transcoder</source>
         <comment>708</comment>
         <translation>Beim Anlegen des Ausgabe-Transcoders ist ein Fehler aufgetreten</translation>
