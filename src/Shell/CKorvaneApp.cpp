@@ -2,6 +2,7 @@
 
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AIconListBox.h"
+#include "Dialogs/Tutorial/AWelcome.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/CMDIClient.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
@@ -14,6 +15,7 @@
 #include "Shell/CommandLine.h"
 #include "Shell/DocManager.h"
 #include "Shell/EditorWindows.h"
+#include "Shell/ImageWindows.h"
 #include "Shell/NamedCommands.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
@@ -121,6 +123,7 @@ CKorvaneApp* CKorvaneApp::Instance() {
 bool CKorvaneApp::InitInstance() {
     m_templates.RegisterAll();
     EditorWindows::RegisterOpeners(m_templates);
+    ImageWindows::RegisterOpeners(m_templates);
 
     InstallDefaultPreferences(AppContext::GetXMLPath());
     m_mainFrame = std::make_unique<CMainFrame>();
@@ -139,6 +142,7 @@ bool CKorvaneApp::InitInstance() {
         options[Option::SimulateToolbarBackground] = QStringLiteral("1");
         preferences->PutDialogPreferences();
     }
+    const bool firstStart = options[Option::FirstTime] == QStringLiteral("1");
     preferences->CompleteFirstStart();
 
     Language::install(AppContext::GetLanguage());
@@ -163,6 +167,10 @@ bool CKorvaneApp::InitInstance() {
         return false;
     }
     m_mainFrame->showMaximized();
+    if (firstStart) {
+        // The welcome window greets the first start; it deletes itself when it is closed.
+        (new AWelcome(m_mainFrame.get()))->show();
+    }
     LoadKeyBindings();
     return true;
 }
