@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+class ATreeElement;
+
+// The timing of the tree benchmarks: how long an action takes until its folder is idle, and the
+// longest the user-interface thread went without turning its event loop meanwhile.
+namespace TreeBench {
+
+inline constexpr int Runs = 5;
+
+struct Sample {
+    double totalMs;
+    double stallMs;
+};
+
+double Median(std::vector<double> values);
+
+// Runs the action and processes events until the condition holds, watching a 1 ms heartbeat.
+template <class Action, class Done> Sample Measure(Action action, Done done) {
+    QElapsedTimer clock;
+    qint64 lastBeat = 0;
+    qint64 longest = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(1);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - lastBeat);
+        lastBeat = now;
+    });
+    heartbeat.start();
+    clock.start();
+    action();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    const qint64 total = clock.nsecsElapsed();
+    longest = std::max(longest, total - lastBeat);
+    return {double(total) / 1e6, double(longest) / 1e6};
+}
+
+// The folder is loaded and no listing of its connection runs or waits to be put in.
+bool Idle(ATreeElement* folder);
+
+// Prints each sample, then the median time and the longest stall against the baseline and the
+// targets, as ratios.
+void Print(const char* what, const std::vector<Sample>& samples, double baseline, double totalTarget,
+           double stallTarget);
+
+} // namespace TreeBench
