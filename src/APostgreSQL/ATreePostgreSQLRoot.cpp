@@ -5,13 +5,10 @@
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Kernel/SqlLiteral.h"
-#include "Tree/CWorkBar.h"
-#include "platform/OutputWindow.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
 
-#include <QTreeWidgetItem>
 #include <array>
 
 namespace {
@@ -20,11 +17,12 @@ enum Parameter { Host, Port, User, Password, Database, ParameterCount };
 
 } // namespace
 
-KORVANE_POSTGRESQL_NODE(ATreePostgreSQLRoot, Root)
+ATreePostgreSQLRoot::ATreePostgreSQLRoot() : ATreeFamilyRoot(PostgreSQLNodeRows::Root) {}
+KORVANE_REGISTER_TREE_ELEMENT(ATreePostgreSQLRoot)
 
 ATreePostgreSQLRoot::ATreePostgreSQLRoot(const QString* host, const QString* port, const QString* user,
                                          const QString* password, const QString* database)
-    : ATreePostgreSQLElement(PostgreSQLNodeRows::Root) {
+    : ATreeFamilyRoot(PostgreSQLNodeRows::Root) {
     if (host != nullptr && port != nullptr && user != nullptr && password != nullptr) {
         m_host = *host;
         m_port = *port;
@@ -35,8 +33,6 @@ ATreePostgreSQLRoot::ATreePostgreSQLRoot(const QString* host, const QString* por
     }
     InitializeClass(nullptr);
 }
-
-ATreePostgreSQLRoot::~ATreePostgreSQLRoot() = default;
 
 void ATreePostgreSQLRoot::StoreLogin() {
     const std::array<const QString*, ParameterCount> values{&m_host, &m_port, &m_user, &m_password,
@@ -51,8 +47,7 @@ int ATreePostgreSQLRoot::GetPasswordParameterIndex() const {
 }
 
 void ATreePostgreSQLRoot::InitializeClass(const QStringList* parameters) {
-    ATreePostgreSQLElement::InitializeClass(parameters);
-    m_ownsConnection = false;
+    ATreeFamilyRoot::InitializeClass(parameters);
     m_storedLogin = false;
     const std::array<QString, ParameterCount> values{
         GetStoredStringParameter(Host), GetStoredStringParameter(Port), GetStoredStringParameter(User),
@@ -107,7 +102,7 @@ bool ATreePostgreSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
             return false;
         }
-        m_connection = dialog.TakeConnection();
+        TakeConnection(dialog.TakeConnection());
         m_user = *dialog.GetLoginUser();
         m_password = *dialog.GetLoginPassword();
         m_host = *dialog.GetLoginHost();
@@ -120,64 +115,22 @@ bool ATreePostgreSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
     {
         const WaitCursor waitCursor;
         if (connection->connect(&m_user, &m_password, &m_host, &m_port, &m_database) == 0) {
-            m_connection = std::move(connection);
+            TakeConnection(std::move(connection));
             return true;
         }
     }
-    CWorkBar* workBar = WorkBar();
-    if (workBar != nullptr && workBar->GetProjectLoading() != 0) {
-        // The node stays in the project, without a connection, so that saving keeps it.
-        ATreeElement::Create(tree, MakeTitle(), PostgreSQLNodeRows::FailedIconId,
-                             PostgreSQLNodeRows::FailedImageIndex, parent);
-        if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
-            output->ShowOutputLineText(connection->GetError().trimmed());
-        }
-    } else {
+    if (!KeepFailedNode(tree, parent, PostgreSQLNodeRows::FailedIconId, PostgreSQLNodeRows::FailedImageIndex,
+                        connection->GetError().trimmed())) {
         connection->display_error();
     }
     return false;
 }
 
-bool ATreePostgreSQLRoot::Create(AWorkTree* tree, ATreeElement* parent) {
-    if (GetCloneFlag() == 0 && !Connect(tree, parent)) {
-        return false;
-    }
-    const WaitCursor waitCursor;
-    AConnection* connection = GetCloneFlag() == 0 ? m_connection.get() : GetConnection();
-    const QString label = MakeTitle();
+void ATreePostgreSQLRoot::AttachConnection(AConnection* connection) {
     SetOwnerId(GetDbIdentifier(connection));
     SetConnection(connection, &m_user, &m_password, &m_database, &m_host, &m_port);
-    const TreeFamilyRow& row = Row();
-    ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
-    m_ownsConnection = GetCloneFlag() == 0;
-    InsertDummyElement(nullptr);
-    return true;
 }
 
-ATreeElement* ATreePostgreSQLRoot::Clone(ATreeElement* parent, AConnection* connection) {
-    auto* clone = new ATreePostgreSQLRoot(&m_host, &m_port, &m_user, &m_password, &m_database);
-    clone->SetCloneFlag(1);
-    clone->SetConnection(connection, nullptr, nullptr, nullptr, nullptr, nullptr);
-    clone->SetTitle(GetEntry() != nullptr ? GetEntry()->text(0) : *GetTitle());
-    clone->Create(GetTreeCtrl(), parent);
-    return clone;
-}
-
-void ATreePostgreSQLRoot::OnRClick() {
-    ATreePostgreSQLElement::OnRClick();
-    AppendDisconnect();
-}
-
-void ATreePostgreSQLRoot::OnSetFocus() {
-    ATreePostgreSQLElement::OnSetFocus();
-    SwitchDisconnect();
-}
-
-void ATreePostgreSQLRoot::deInitElement() {
-    if (GetCloneFlag() == 0 && m_ownsConnection && m_connection) {
-        Disconnect(*m_connection);
-        m_connection.reset();
-        m_ownsConnection = false;
-    }
-    ATreePostgreSQLElement::deInitElement();
+ATreeElement* ATreePostgreSQLRoot::NewClone() {
+    return new ATreePostgreSQLRoot(&m_host, &m_port, &m_user, &m_password, &m_database);
 }

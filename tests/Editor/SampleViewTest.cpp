@@ -1,6 +1,7 @@
 #include "AMenu/AMenu.h"
 #include "Editor/SqlEditorCommandIds.h"
 #include "SqlWindowFixture.h"
+#include "support/Screens.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -60,6 +61,17 @@ TEST_F(SampleViewTest, TheColouringFollowsTheNodeAndViewAsChangesItAtOnce) {
         return block.m_nColorIndex == ColourIndex::Keyword;
     })) << "\"class\" and \"extends\" are Java keywords";
     EXPECT_NE(plain.size(), java.size());
+
+    // An SQL window on a MySQL table, coloured as MySQL, to look at.
+    app->State().SetSqlStatementForBrowsing(QStringLiteral(
+        "-- the month's orders\nSELECT id, 'open' AS state, 42\nFROM orders\nWHERE total > 10.5"));
+    node(303, QStringLiteral("shop"), QStringLiteral("orders"));
+    app->State().SetElementOfView(nullptr, 0);
+    ASSERT_TRUE(app->OpenTemplate(TemplateKind::Sql));
+    app->State().SetSqlStatementForBrowsing(QString());
+    activeWindow()->resize(520, 260);
+    QTest::qWait(20);
+    grabToPng(activeWindow(), QStringLiteral("sql-window-mysql-colouring"));
 }
 
 TEST_F(SampleViewTest, DeleteAllEmptiesTheTextAndWatchdogToggles) {
