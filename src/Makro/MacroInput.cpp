@@ -80,11 +80,13 @@ private:
             // The user's own keys wait while a macro plays.
             return true;
         }
-        if (!IsMacroRecording() || IsPasswordField(watched)) {
+        if (!IsMacroRecording()) {
             return false;
         }
         const std::uint32_t code = VirtualKeys::FromQtKey(key->key(), key->modifiers());
-        if (code == 0) {
+        // Nothing typed into a password field is kept; Ctrl+Break still ends the recording there.
+        const bool stops = code == VirtualKeys::Cancel && key->type() == QEvent::KeyRelease;
+        if (code == 0 || (IsPasswordField(watched) && !stops)) {
             return false;
         }
         const bool alt = key->modifiers().testFlag(Qt::AltModifier);

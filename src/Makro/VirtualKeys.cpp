@@ -119,7 +119,7 @@ Key ToQtKey(std::uint32_t code, Qt::KeyboardModifiers modifiers) {
         return {Qt::Key_Pause, {}};
     }
     if (code >= std::uint32_t(Qt::Key_A) && code <= std::uint32_t(Qt::Key_Z)) {
-        const QChar letter(char16_t(code));
+        const QChar letter{char16_t(code)};
         return {int(code), shift ? QString(letter) : QString(letter.toLower())};
     }
     if (code >= std::uint32_t(Qt::Key_0) && code <= std::uint32_t(Qt::Key_9)) {

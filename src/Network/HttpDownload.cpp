@@ -1,7 +1,9 @@
 #include "Network/HttpDownload.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -32,6 +34,10 @@ private:
 HttpDownload::Result HttpDownload::Get(const QUrl& url, const Sink& sink, int timeoutSeconds,
                                        const StopRequest& stop) {
     QNetworkAccessManager network;
+    if (QHostAddress(url.host()).isLoopback()) {
+        // A peer on this machine is reached directly, never through a proxy of the environment.
+        network.setProxy(QNetworkProxy::NoProxy);
+    }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

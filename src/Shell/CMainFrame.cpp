@@ -222,7 +222,7 @@ bool CMainFrame::OnCommand(int commandId) {
     return m_projectCommands.OnCommand(commandId) || m_commands.OnCommand(commandId) ||
            m_sqlWindows.OnCommand(commandId) || m_recentFiles.OnCommand(commandId) ||
            m_confirmed.OnCommand(commandId) || m_media.OnCommand(commandId) ||
-           m_language.OnCommand(commandId) || RunCommand(commandId);
+           m_language.OnCommand(commandId) || m_toolWindows.OnCommand(commandId) || RunCommand(commandId);
 }
 
 bool CMainFrame::OnUpdateCommand(int commandId, CommandState& state) {

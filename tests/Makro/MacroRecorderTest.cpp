@@ -76,10 +76,9 @@ protected:
         for (const char* key = keys; *key != 0; ++key) {
             QTest::keyClick(target, *key);
         }
-        QTest::keyPress(target, Qt::Key_Control);
+        // With the modifier, Ctrl goes down first and up last.
         QTest::keyPress(target, Qt::Key_Pause, Qt::ControlModifier);
         QTest::keyRelease(target, Qt::Key_Pause, Qt::ControlModifier);
-        QTest::keyRelease(target, Qt::Key_Control);
         QCoreApplication::processEvents();
     }
 
@@ -88,10 +87,12 @@ protected:
         manager.OnBtRecord();
         ASSERT_TRUE(IsMacroRecording());
         window.activateWindow();
-        QTest::qWaitForWindowActive(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
     void play() {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         manager.OnBtPlayback();
         ASSERT_TRUE(waitFor([] { return !IsMacroPlaying(); }));
         QCoreApplication::processEvents();
@@ -193,6 +194,8 @@ TEST_F(MacroRecorderTest, OpeningLoadsWholeRecordsAndNoLeavesEverythingAsItWas) 
         boxes.answer(MessageBox::IdYes);
         FileDialogAnswer answer({path});
         manager.OnBtOpen();
+        EXPECT_TRUE(answer.shown()) << c.bytes;
+        EXPECT_EQ(manager.GetMacroFileName(), path);
         EXPECT_EQ(int(MacroEvents().size()), c.events) << c.bytes;
         EXPECT_EQ(count(CHookManagerDlg::RecordedCount), c.events);
         EXPECT_EQ(manager.GetButton(CHookManagerDlg::StartPlayback)->isEnabled(), c.events > 0);

@@ -32,9 +32,9 @@ protected:
         RegWriteString(HKEY_CURRENT_USER, Key, QStringLiteral("TutorialTimeout"), QStringLiteral("1"));
     }
     void TearDown() override {
-        const QString server = QStringLiteral("TutorialServer");
+        const QString address = QStringLiteral("TutorialServer");
         const QString timeout = QStringLiteral("TutorialTimeout");
-        RegDelete(HKEY_CURRENT_USER, Key, &server);
+        RegDelete(HKEY_CURRENT_USER, Key, &address);
         RegDelete(HKEY_CURRENT_USER, Key, &timeout);
         EscapeKey::setProbe(previousProbe);
     }

@@ -51,17 +51,19 @@ QPixmap WelcomePicture() {
     DrawDrum(painter, QRectF(100, 120, 70, 95), QColor(90, 190, 110));
     painter.setPen(Qt::white);
     QFont title = painter.font();
-    title.setPointSize(24);
+    title.setPointSize(17);
     title.setBold(true);
     painter.setFont(title);
-    painter.drawText(QRect(195, 60, 340, 50), Qt::AlignLeft | Qt::AlignVCenter, Translated("Welcome to KorvaneSQL"));
+    painter.drawText(QRect(195, 60, 340, 50), Qt::AlignLeft | Qt::AlignVCenter,
+                     Translated("Welcome to KorvaneSQL"));
     QFont text = painter.font();
     text.setPointSize(11);
     text.setBold(false);
     painter.setFont(text);
-    painter.drawText(QRect(197, 115, 330, 120), Qt::AlignLeft | Qt::TextWordWrap,
-                     Translated("Your workbench for Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server and Velocis. "
-                        "See how to connect to your first database:"));
+    painter.drawText(
+        QRect(197, 115, 330, 120), Qt::AlignLeft | Qt::TextWordWrap,
+        Translated("Your workbench for Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server and Velocis. "
+                   "See how to connect to your first database:"));
     return picture;
 }
 

@@ -117,17 +117,16 @@ Merged Merge(const QList<QByteArray>& local, const QList<QByteArray>& server) {
         const QByteArray date = line.mid(DateColumn, DateWidth);
         const QByteArray description = line.mid(DescriptionColumn);
         char letter = 'N';
-        bool known = false;
+        bool changed = true;
         for (const QByteArray& installed : local) {
             if (NameOf(installed) != name) {
                 continue;
             }
-            known = true;
-            const QByteArray localDate = RightTrimmed(installed.mid(DateColumn, DateWidth));
-            letter = date > localDate ? 'U' : installed.at(0);
+            changed = date > RightTrimmed(installed.mid(DateColumn, DateWidth));
+            letter = changed ? 'U' : installed.at(0);
             break;
         }
-        merged.changed = merged.changed || !known || letter == 'U';
+        merged.changed = merged.changed || changed;
         merged.lines << Format(letter, date, name, description);
     }
     return merged;

@@ -96,6 +96,7 @@ TEST(TutorialIndexTest, MergeKeepsExactlyTheServersTutorials) {
                                 line('N', "2022-01-01", "fresh", "brand new"),
                             }));
     EXPECT_FALSE(Merge(merged.lines, {line('I', "2021-05-05", "same", "again")}).changed);
+    EXPECT_FALSE(Merge(merged.lines, {line('I', "2022-01-01", "later", "an update already known")}).changed);
 }
 
 TEST(TutorialIndexTest, ActivationMarksTheRowInstalledToday) {
