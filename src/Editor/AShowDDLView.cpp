@@ -41,13 +41,14 @@ void AShowDDLView::OnInitialUpdate() {
     CCrystalEditView::OnInitialUpdate();
 }
 
-std::uint32_t AShowDDLView::ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt) {
+std::uint32_t AShowDDLView::ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                                      int colourFrom) {
     const ColouringDialect* dialect = DialectOfFileType(m_fileType);
     const LineText* chars = GetLineChars(line);
     if (dialect == nullptr || chars == nullptr) {
         return 0;
     }
-    return ParseColouredLine(*dialect, *chars, cookie, blocks, stopAt);
+    return ParseColouredLine(*dialect, *chars, cookie, blocks, stopAt, colourFrom);
 }
 
 void AShowDDLView::showEvent(QShowEvent* event) {

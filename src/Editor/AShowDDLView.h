@@ -19,7 +19,8 @@ public:
     void ShowTheDDL();
 
     void OnInitialUpdate() override;
-    std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt = -1) override;
+    std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt = -1,
+                            int colourFrom = 0) override;
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
