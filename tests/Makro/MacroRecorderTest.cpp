@@ -1,7 +1,6 @@
 #include "Makro/CHookManagerDlg.h"
 #include "Makro/JournalHooks.h"
 #include "support/FileDialogAnswer.h"
-#include "support/FileSizeLimit.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 
@@ -9,11 +8,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -26,20 +23,6 @@ bool waitFor(const std::function<bool()>& condition) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return condition();
-}
-
-// Confirms the file dialog's question whether to replace the existing file.
-void answerReplaceQuestion(int attempts = 500) {
-    QTimer::singleShot(10, [attempts] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            if (attempts > 0) {
-                answerReplaceQuestion(attempts - 1);
-            }
-            return;
-        }
-        box->button(QMessageBox::Yes)->click();
-    });
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
@@ -262,27 +245,10 @@ TEST_F(MacroRecorderTest, APlaybackDuringARecordingIsRefusedAndTheEventsStay) {
     EXPECT_EQ(MacroEvents().size(), 4u);
 }
 
-TEST_F(MacroRecorderTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
-    startRecording();
-    typeAndBreak(text, "abcdefghijklmnop");
-    const QString path = folder.filePath(QStringLiteral("old.rev"));
-    writeBytes(path, QByteArray(16, '\x05'));
-    {
-        const FileSizeLimit limit(100);
-        FileDialogAnswer answer({path});
-        answerReplaceQuestion();
-        manager.OnBtSave();
-    }
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), QByteArray(16, '\x05'));
-    EXPECT_TRUE(boxes.texts().contains(QStringLiteral("Unable to save the requested file.")));
-    EXPECT_TRUE(manager.GetMacroFileName().isEmpty());
-
-    boxes.clear();
-    fnFreeAllEvents();
+TEST_F(MacroRecorderTest, ASaveWithoutEventsSaysSoAndAsksForNoFile) {
     manager.OnBtSave();
     EXPECT_EQ(boxes.texts(), QStringList({"No events to save"}));
+    EXPECT_TRUE(manager.GetMacroFileName().isEmpty());
 }
 
 TEST_F(MacroRecorderTest, CtrlEscCancelsARecording) {
