@@ -1,6 +1,7 @@
 #pragma once
 
 #include "APostgreSQL/ATreePostgreSQLElement.h"
+#include "Tree/ServerLogin.h"
 
 #include <memory>
 
@@ -38,13 +39,8 @@ public:
 private:
     // True with the connection of the login, as the dialog or the stored values give it.
     bool Connect(AWorkTree* tree, ATreeElement* parent);
-    void StoreLogin();
 
-    QString m_host;
-    QString m_port;
-    QString m_user;
-    QString m_password;
-    QString m_database;
+    ServerLogin m_login;
     bool m_storedLogin = false;
     bool m_ownsConnection = false;
     std::unique_ptr<APostgreSQLConnection> m_connection;

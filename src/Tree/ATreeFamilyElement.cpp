@@ -23,8 +23,8 @@ TreeFamilyStatements::Escape EscapeOn(CatalogSession& session) {
 }
 
 // The statements of a listing, for the worker.
-TreeListingLane::Work ListingWork(const TreeFamilyStatement& statement, const TreeFamilyIdentity& identity,
-                                  CatalogSession& session) {
+TreeListingLane::Work StatementWork(const TreeFamilyStatement& statement, const TreeFamilyIdentity& identity,
+                                    CatalogSession& session) {
     return [text = Fill(statement.text, identity, EscapeOn(session)), &statement,
             identity](CatalogSession& on, const TreeListingLane::Emit& handOver, QString& error) {
         return on.run(
@@ -121,7 +121,7 @@ bool ATreeFamilyElement::Create(AWorkTree* tree, ATreeElement* parent) {
     const int count = checkChild();
     if (count != 0) {
         InsertDummyElement(nullptr);
-        if (folder) {
+        if (ShowsCount()) {
             addCount(count);
         }
     }
@@ -228,10 +228,14 @@ void ATreeFamilyElement::StartListing() {
     if (!session) {
         return;
     }
-    const TreeFamilyIdentity identity = Identity();
-    TreeListingLane::Work work = m_row.listing != nullptr ? ListingWork(*m_row.listing, identity, *session)
-                                                          : FollowUpWork(*m_row.followUp, identity, *session);
+    TreeListingLane::Work work = ListingWork(*session);
     TreeListingLane::Of(GetConnection()).Start(this, std::move(session), std::move(work));
+}
+
+TreeListingLane::Work ATreeFamilyElement::ListingWork(CatalogSession& session) {
+    const TreeFamilyIdentity identity = Identity();
+    return m_row.listing != nullptr ? StatementWork(*m_row.listing, identity, session)
+                                    : FollowUpWork(*m_row.followUp, identity, session);
 }
 
 void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {

@@ -50,6 +50,12 @@ protected:
     virtual TreeFamilyIdentity FolderIdentity();
     // The node's picture: the row's.
     virtual ATreeNodeKind Picture() const;
+    // The statements of the node's listing, for the worker: the row's listing of one statement
+    // or of two steps, filled with the node's identity. A system whose listings need more (names
+    // quoted as identifiers, several statements) builds its own.
+    virtual TreeListingLane::Work ListingWork(CatalogSession& session);
+    // The count goes behind the label of a folder; a system may count an object's children too.
+    virtual bool ShowsCount() const { return m_row.titleString != 0; }
 
     // The node's own values: schema, object name and owner id.
     TreeFamilyIdentity Identity();
