@@ -6,6 +6,8 @@
 // baseline is the same listing statement through psql in the same run (the median of \timing
 // over five runs). The listing as it would run synchronously on the user-interface thread, with
 // one row insertion per child, is measured once, and so is the memory the 10,000 nodes take.
+// The MariaDB case follows (TreeBenchmarkMariaDb.cpp); its first run makes 10,000 tables in the
+// database korvane_tmp_tree10k, which takes minutes, and later runs keep them.
 //
 //   scripts/test-servers start && build/ci/bench/tree_benchmark
 
@@ -20,11 +22,13 @@
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "Tree/TreeListingLane.h"
+#include "TreeMeasure.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <algorithm>
@@ -37,16 +41,6 @@ namespace {
 constexpr int Tables = 10000;
 constexpr int Runs = 5;
 const QString Database = QStringLiteral("korvane_tree_bench");
-
-struct Sample {
-    double totalMs;
-    double stallMs;
-};
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 QString conninfo(const BenchServer& server) {
     return QStringLiteral("host=%1 port=%2 user=%3 password=%4 dbname=%5")
@@ -103,34 +97,6 @@ double PsqlBaseline(const BenchServer& server, const QString& statement) {
     return median(times);
 }
 
-// Runs the action and processes events until the condition holds, watching the heartbeat.
-template <class Action, class Done> Sample Measure(Action action, Done done) {
-    QElapsedTimer clock;
-    qint64 lastBeat = 0;
-    qint64 longest = 0;
-    QTimer heartbeat;
-    heartbeat.setInterval(1);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - lastBeat);
-        lastBeat = now;
-    });
-    heartbeat.start();
-    clock.start();
-    action();
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    const qint64 total = clock.nsecsElapsed();
-    longest = std::max(longest, total - lastBeat);
-    return {double(total) / 1e6, double(longest) / 1e6};
-}
-
-bool Idle(ATreeElement* folder) {
-    TreeListingLane* lane = TreeListingLane::Find(folder->GetConnection());
-    return folder->GetAlreadyLoaded() != 0 && (lane == nullptr || !lane->Busy());
-}
-
 // The listing as it runs on the user-interface thread: the rows fetched there, each child
 // inserted into the tree on its own.
 void ListSynchronously(CWorkBar& bar, ATreeFamilyElement& folder) {
@@ -155,27 +121,7 @@ void ListSynchronously(CWorkBar& bar, ATreeFamilyElement& folder) {
     folder.SetAlreadyLoaded(1);
 }
 
-void Print(const char* what, const std::vector<Sample>& samples, double baseline) {
-    std::vector<double> totals;
-    std::vector<double> stalls;
-    for (const Sample& sample : samples) {
-        std::printf("  %-10s %8.1f ms  longest stall %6.1f ms\n", what, sample.totalMs, sample.stallMs);
-        totals.push_back(sample.totalMs);
-        stalls.push_back(sample.stallMs);
-    }
-    const double total = median(totals);
-    const double stall = *std::max_element(stalls.begin(), stalls.end());
-    std::printf(
-        "%s: median %.1f ms = %.1f x baseline (target <= 10); longest stall %.1f ms = %.1f x baseline "
-        "(target <= 2)\n",
-        what, total, total / baseline, stall, stall / baseline);
-}
-
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+int RunPostgreSQLTree() {
     const std::optional<BenchServer> server = ReadBenchServer(QStringLiteral("postgresql"));
     if (!server) {
         std::printf("postgresql: no settings; run scripts/test-servers start\n");
@@ -220,8 +166,8 @@ int main(int argc, char** argv) {
         refreshes.push_back(Measure([&] { tables->RefreshNode(); }, [&] { return Idle(tables); }));
     }
     std::printf("children: %d\n", tables->GetEntry()->childCount());
-    Print("expansion", expansions, baseline);
-    Print("refresh", refreshes, baseline);
+    Print("expansion", expansions, baseline, 10, 2);
+    Print("refresh", refreshes, baseline, 10, 2);
     std::printf("memory of the 10,000 nodes: %ld kB (%.0f bytes per node)\n", nodesKb,
                 nodesKb * 1024.0 / Tables);
 
@@ -234,4 +180,18 @@ int main(int argc, char** argv) {
         synchronous.totalMs, synchronous.totalMs / baseline, synchronous.stallMs);
     bar.DestroyRegisteredElements();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A login stored as a profile goes to a preference file of this run, not the user's.
+    const QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QApplication application(argc, argv);
+    const int postgreSQL = RunPostgreSQLTree();
+    const int mariaDb = RunMariaDbTree();
+    return postgreSQL != 0 ? postgreSQL : mariaDb;
 }

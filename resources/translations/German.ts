@@ -1593,6 +1593,146 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <comment>8675</comment>
         <translation>Satzanfänge groß</translation>
     </message>
+    <message>
+        <source>MySQL Database - optimize table %s.%s</source>
+        <comment>292</comment>
+        <translation>MySQL Datenbank - Tabelle %s.%s optimieren</translation>
+    </message>
+    <message>
+        <source>MySQL Database - check table %s.%s %s</source>
+        <comment>293</comment>
+        <translation>MySQL Datenbank - Tabelle %s.%s prüfen %s</translation>
+    </message>
+    <message>
+        <source>MySQL Database - analyze table %s.%s</source>
+        <comment>294</comment>
+        <translation>MySQL Datenbank - Tabelle %s.%s analysieren</translation>
+    </message>
+    <message>
+        <source>MySQL Database - repair table %s.%s %s</source>
+        <comment>296</comment>
+        <translation>MySQL Datenbank - Tabelle %s.%s reparieren %s</translation>
+    </message>
+    <message>
+        <source>MySQL database %s has been created.</source>
+        <comment>329</comment>
+        <translation>MySQL Datenbank %s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>MySQL database %s has not been created. Perhaps the database already exists.</source>
+        <comment>330</comment>
+        <translation>MySQL Datenbank %s wurde nicht angelegt. Vielleicht gibt es die Datenbank schon.</translation>
+    </message>
+    <message>
+        <source>MySQL database %s has been droped.</source>
+        <comment>331</comment>
+        <translation>MySQL Datenbank %s wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>MySQL database %s hasn not been droped. An error has been occured.</source>
+        <comment>332</comment>
+        <translation>MySQL Datenbank %s wurde nicht gelöscht. Ein Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <comment>383</comment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <comment>385</comment>
+        <translation>Datenbanken</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>387</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>(No connection to MySQL server)</source>
+        <comment>388</comment>
+        <translation>(Keine Verbindung zum MySQL Server)</translation>
+    </message>
+    <message>
+        <source>(Defaultuser)</source>
+        <comment>389</comment>
+        <translation>(Standardbenutzer)</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <comment>390</comment>
+        <translation>auf</translation>
+    </message>
+    <message>
+        <source>&amp;Optimize table</source>
+        <comment>393</comment>
+        <translation>Tabelle &amp;optimieren</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <comment>394</comment>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>395</comment>
+        <translation>Rasch</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <comment>396</comment>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <comment>397</comment>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>&amp;Check table</source>
+        <comment>402</comment>
+        <translation>Tabelle &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze table</source>
+        <comment>403</comment>
+        <translation>Tabelle &amp;analysieren</translation>
+    </message>
+    <message>
+        <source>&amp;Repair table</source>
+        <comment>404</comment>
+        <translation>Tabelle &amp;reparieren</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <comment>660</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>MySQL Server : %s%s - %s %s</source>
+        <comment>727</comment>
+        <translation>MySQL Server : %s%s - %s %s</translation>
+    </message>
+    <message>
+        <source>Processmanagement</source>
+        <comment>728</comment>
+        <translation>Prozessverwaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new user	Alt+i</source>
+        <comment>813</comment>
+        <translation>Neuen Benutzer &amp;einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter user	Alt+a</source>
+        <comment>816</comment>
+        <translation>Benutzer &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop user	Alt+d</source>
+        <comment>817</comment>
+        <translation>Benutzer &amp;löschen	Alt+d</translation>
+    </message>
 </context>
 <context>
     <name>APropertyPage</name>
@@ -2610,6 +2750,25 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Alphablending</source>
         <translation>Alphablending</translation>
+    </message>
+</context>
+<context>
+    <name>AMySqlCreateDlg</name>
+    <message>
+        <source>Create MySql Database</source>
+        <translation>MySql Datenbank anlegen</translation>
+    </message>
+    <message>
+        <source>Database name:</source>
+        <translation>Datenbankname:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 </TS>

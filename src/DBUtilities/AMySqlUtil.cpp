@@ -85,17 +85,23 @@ int AMySqlUtil::DropUser(AMySqlConnection* connection, const QString* user, cons
     const QueryRows found = RunCursorQuery(hostCursor, connection, 1);
     QString failure = found.executed ? QString() : *hostCursor.GetErrorText();
     if (found.executed) {
-        // One statement for every account of the user: the server removes all their grants
-        // (tables, columns, routines, roles) and the accounts can be made again afterwards.
-        QStringList accounts;
+        // One statement per account: the server removes all its grants (tables, columns,
+        // routines, roles), so that it can be made again. Without an account the server's own
+        // text says so.
+        QStringList accountHosts;
         for (const QStringList& row : found.rows)
-            accounts << literal + QLatin1Char('@') + SqlLiteral::mySqlQuoted(*connection, row.at(0));
-        if (accounts.isEmpty())
-            accounts << literal + QLatin1String("@'%'");
-        QString drop = QStringLiteral("DROP USER ") + accounts.join(QLatin1String(", "));
-        AMySqlCursor dropCursor(connection, &drop, KeepErrors);
-        if (!RunCursorQuery(dropCursor, connection, 0).executed)
-            failure = *dropCursor.GetErrorText();
+            accountHosts << row.at(0);
+        if (accountHosts.isEmpty())
+            accountHosts << QStringLiteral("%");
+        for (const QString& host : accountHosts) {
+            QString drop =
+                QStringLiteral("DROP USER %1@%2").arg(literal, SqlLiteral::mySqlQuoted(*connection, host));
+            AMySqlCursor dropCursor(connection, &drop, KeepErrors);
+            if (!RunCursorQuery(dropCursor, connection, 0).executed) {
+                failure = *dropCursor.GetErrorText();
+                break;
+            }
+        }
     }
     if (!failure.isNull()) {
         output(failure);

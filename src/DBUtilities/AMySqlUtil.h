@@ -23,8 +23,9 @@ public:
     int KillThread(AMySqlConnection* connection, int threadId) const;
     // The client library's last insert id of the session.
     long GetLastID(AMySqlConnection* connection) const;
-    // Drops every account of the user with all its grants. 1 after writing "User %s has been
-    // droped" to the output, 0 after writing the server's error text.
+    // Drops every account of the user with all its grants, one host after the other. 1 after
+    // writing "User %s has been droped" to the output, 0 after writing the server's error text of
+    // the first drop that failed.
     int DropUser(AMySqlConnection* connection, const QString* user, const OutputSink& output) const;
 
     // Forum counters. The forum database goes in as an identifier, names as literals; thread and
