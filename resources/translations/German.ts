@@ -9,6 +9,16 @@
         <translation>Wollen Sie wirklich alle Dokumente schließen, ohne die Daten zu speichern?</translation>
     </message>
     <message>
+        <source>Columns</source>
+        <comment>383</comment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>387</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
         <source>Open File Tabs Bar</source>
         <comment>465</comment>
         <translation>Leiste der Dateireiter</translation>
@@ -29,6 +39,41 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <source>(default)</source>
         <comment>463</comment>
         <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>Domains</source>
+        <comment>516</comment>
+        <translation>Domänen</translation>
+    </message>
+    <message>
+        <source>Generators</source>
+        <comment>517</comment>
+        <translation>Generatoren</translation>
+    </message>
+    <message>
+        <source>Procedures</source>
+        <comment>518</comment>
+        <translation>Prozeduren</translation>
+    </message>
+    <message>
+        <source>Interbase Database : %s - %s</source>
+        <comment>519</comment>
+        <translation>Interbase Datenbank : %s - %s</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>520</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <comment>521</comment>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <comment>522</comment>
+        <translation>Sichten</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -54,6 +99,26 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <source>Select a tree element in the navigation tree that has a valid connection to a database. Otherwise KorvaneSQL does not know for which database you want to use the Explainplan tool.</source>
         <comment>556</comment>
         <translation>Wählen Sie im Navigationsbaum ein Element mit einer gültigen Datenbankverbindung. Sonst weiß KorvaneSQL nicht, für welche Datenbank Sie den Explainplan verwenden wollen.</translation>
+    </message>
+    <message>
+        <source>Dependent Objects</source>
+        <comment>588</comment>
+        <translation>Abhängige Objekte</translation>
+    </message>
+    <message>
+        <source>Dependent On</source>
+        <comment>589</comment>
+        <translation>Abhängig von</translation>
+    </message>
+    <message>
+        <source>Constraints</source>
+        <comment>681</comment>
+        <translation>Einschränkungen</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <comment>742</comment>
+        <translation>Rollen</translation>
     </message>
     <message>
         <source>You can only add file to the main project or to a folder element. 
@@ -91,6 +156,41 @@ Wollen Sie die Dateien dem Hauptprojekt hinzufügen ?</translation>
         <source>The changes of option &quot;Draw WindowsXP Menustyle ...&quot; will be activated after the next programstart.</source>
         <comment>740</comment>
         <translation>Die Änderung der Option &quot;Menüs im Windows-XP-Stil zeichnen ...&quot; wird beim nächsten Programmstart wirksam.</translation>
+    </message>
+    <message>
+        <source>Exceptions</source>
+        <comment>887</comment>
+        <translation>Ausnahmen</translation>
+    </message>
+    <message>
+        <source>Primary Key</source>
+        <comment>888</comment>
+        <translation>Primärschlüssel</translation>
+    </message>
+    <message>
+        <source>Check Constraints</source>
+        <comment>890</comment>
+        <translation>Prüfeinschränkungen</translation>
+    </message>
+    <message>
+        <source>Unique Constraints</source>
+        <comment>891</comment>
+        <translation>Eindeutige Einschränkungen</translation>
+    </message>
+    <message>
+        <source>Foreign Key Constraints</source>
+        <comment>892</comment>
+        <translation>Fremdschlüssel</translation>
+    </message>
+    <message>
+        <source>Ref by: %s (%s)</source>
+        <comment>893</comment>
+        <translation>Ref. von: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Ref: %s (%s)</source>
+        <comment>894</comment>
+        <translation>Ref.: %s (%s)</translation>
     </message>
     <message>
         <source>KorvaneSQL has activated the trace. Your tracefile will be located at %s/%s.</source>
@@ -1634,19 +1734,9 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <translation>MySQL Datenbank %s wurde nicht gelöscht. Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <source>Columns</source>
-        <comment>383</comment>
-        <translation>Spalten</translation>
-    </message>
-    <message>
         <source>Databases</source>
         <comment>385</comment>
         <translation>Datenbanken</translation>
-    </message>
-    <message>
-        <source>Indexes</source>
-        <comment>387</comment>
-        <translation>Indizes</translation>
     </message>
     <message>
         <source>(No connection to MySQL server)</source>

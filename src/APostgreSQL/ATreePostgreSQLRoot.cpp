@@ -1,18 +1,14 @@
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 
-#include "AMenu/AMenu.h"
 #include "APostgreSQL/PostgreSQLNodeRows.h"
-#include "DBUtilities/AUtil.h"
 #include "Dialogs/PostgreSQLDialogs/APostgreSQLLoginDlg.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Kernel/SqlLiteral.h"
 #include "Tree/CWorkBar.h"
-#include "platform/CommandIds.h"
 #include "platform/OutputWindow.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
-#include "platform/ToolStates.h"
 #include "platform/WaitCursor.h"
 
 #include <QTreeWidgetItem>
@@ -141,26 +137,17 @@ ATreeElement* ATreePostgreSQLRoot::Clone(ATreeElement* parent, AConnection* conn
 
 void ATreePostgreSQLRoot::OnRClick() {
     ATreePostgreSQLElement::OnRClick();
-    CWorkBar* workBar = WorkBar();
-    if (AMenu* menu = workBar != nullptr ? workBar->GetMenu() : nullptr; menu != nullptr) {
-        menu->addSeparator();
-        menu->AppendMenuItem(CommandId::Disconnect, 0, 1);
-    }
+    AppendDisconnect();
 }
 
 void ATreePostgreSQLRoot::OnSetFocus() {
     ATreePostgreSQLElement::OnSetFocus();
-    if (ToolStates* tools = Tools(); tools != nullptr) {
-        tools->SetToolState(ToolFlag::DbDisconnect, AUtil().IsElementConnected() != 0);
-    }
+    SwitchDisconnect();
 }
 
 void ATreePostgreSQLRoot::deInitElement() {
     if (GetCloneFlag() == 0 && m_ownsConnection && m_connection) {
-        // A listing still running on the connection is broken off and waited for first.
-        TreeListingLane::Close(m_connection.get());
-        m_connection->disconnect();
-        SetConnection(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        Disconnect(*m_connection);
         m_connection.reset();
         m_ownsConnection = false;
     }

@@ -93,13 +93,7 @@ const TreeFamilyStatement Languages{"SELECT lanname, NULL FROM pg_language", 2, 
 const TreeFamilyStatement Users{"SELECT usename FROM   pg_user ORDER BY usename", 1, AccountChild};
 const TreeFamilyStatement Groups{"SELECT groname FROM   pg_group ORDER BY groname", 1, AccountChild};
 
-// A folder that counts and lists its children.
-constexpr TreeFamilyRow ListingFolder(const char* className, int type, int iconId, int imageIndex, int title,
-                                      TreeFamilyLayout layout, const char* count,
-                                      const TreeFamilyStatement* listing, const char* childClass) {
-    return {className,      type,  0,       iconId,  imageIndex, title, layout,
-            Count::Counted, count, listing, nullptr, childClass, {},    false};
-}
+using TreeFamilyRows::ListingFolder;
 
 // An object that has no children.
 constexpr TreeFamilyRow Leaf(const char* className, int type, int iconId, int imageIndex,

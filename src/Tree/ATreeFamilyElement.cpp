@@ -1,5 +1,6 @@
 #include "Tree/ATreeFamilyElement.h"
 
+#include "AMenu/AMenu.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AConnection.h"
 #include "Tree/ATreeItemBatch.h"
@@ -109,9 +110,28 @@ ATreeNodeKind ATreeFamilyElement::Picture() const {
     return {m_row.elementType, m_row.bitMask, m_row.iconId, m_row.imageIndex};
 }
 
+QString ATreeFamilyElement::FolderLabel() const {
+    return Strings::load(m_row.titleString);
+}
+
+QString ATreeFamilyElement::CloneTitle() {
+    return GetEntry() != nullptr ? GetEntry()->text(0) : *GetTitle();
+}
+
+QString ATreeFamilyElement::CountStatement(CatalogSession& session) {
+    return Fill(m_row.countStatement, Identity(), EscapeOn(session));
+}
+
+int ATreeFamilyElement::CountFailed(const QString&) {
+    // The expand button: expanding then says what went wrong.
+    return -1;
+}
+
+void ATreeFamilyElement::TakeDetail(const QString&) {}
+
 bool ATreeFamilyElement::Create(AWorkTree* tree, ATreeElement* parent) {
     const bool folder = m_row.titleString != 0;
-    const QString label = folder ? Strings::load(m_row.titleString) : *GetTitle();
+    const QString label = folder ? FolderLabel() : *GetTitle();
     if (folder) {
         SetTitle(label);
     }
@@ -155,14 +175,13 @@ int ATreeFamilyElement::checkChild() {
     }
     QString count;
     QString error;
-    const QString statement = Fill(m_row.countStatement, Identity(), EscapeOn(*session));
+    const QString statement = CountStatement(*session);
     const auto first = [&count](const QStringList& row) {
         count = row.value(0);
         return false;
     };
-    // A failed count shows the expand button: expanding then says what went wrong.
     if (!session->run(statement, 1, first, error)) {
-        return -1;
+        return CountFailed(error);
     }
     return count.trimmed().toInt();
 }
@@ -239,18 +258,24 @@ TreeListingLane::Work ATreeFamilyElement::ListingWork(CatalogSession& session) {
 }
 
 void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
-    const ATreeRuntimeClass* childClass = nullptr;
     CWorkBar* workBar = WorkBar();
-    if (workBar == nullptr ||
-        !CObjRegistry::GetRuntimeClass(QString::fromLatin1(m_row.childClass), childClass)) {
+    if (workBar == nullptr) {
         return;
     }
     const ATreeItemBatch batch(GetEntry());
     for (TreeFamilyChild& made : children) {
+        const ATreeRuntimeClass* childClass = nullptr;
+        const char* className = made.childClass != nullptr ? made.childClass : m_row.childClass;
+        if (!CObjRegistry::GetRuntimeClass(QString::fromLatin1(className), childClass)) {
+            continue;
+        }
         ATreeElement* child = childClass->CreateObject();
         child->InitializeClass(&made.parameters);
         child->ResetError();
         child->SetTitle(made.title);
+        if (auto* family = dynamic_cast<ATreeFamilyElement*>(child); family != nullptr) {
+            family->TakeDetail(made.detail);
+        }
         if (child->Create(GetTreeCtrl(), this)) {
             workBar->RegisterTreeElement(child, child->GetEntry());
         } else {
@@ -291,7 +316,7 @@ ATreeElement* ATreeFamilyElement::Clone(ATreeElement* parent, AConnection* conne
     clone->ResetError();
     clone->SetCloneFlag(1);
     clone->SetConnection(connection, GetUser(), GetPassword(), GetDatabase(), nullptr, nullptr);
-    clone->SetTitle(GetEntry() != nullptr ? GetEntry()->text(0) : *GetTitle());
+    clone->SetTitle(CloneTitle());
     clone->Create(GetTreeCtrl(), parent);
     return clone;
 }
@@ -313,4 +338,24 @@ void ATreeFamilyElement::OnSetFocus() {
     if (m_row.browse) {
         SwitchOn(ToolFlag::Browse);
     }
+}
+
+void ATreeFamilyElement::AppendDisconnect() {
+    CWorkBar* workBar = WorkBar();
+    if (AMenu* menu = workBar != nullptr ? workBar->GetMenu() : nullptr; menu != nullptr) {
+        menu->addSeparator();
+        menu->AppendMenuItem(CommandId::Disconnect, 0, 1);
+    }
+}
+
+void ATreeFamilyElement::SwitchDisconnect() {
+    if (ToolStates* tools = Tools(); tools != nullptr) {
+        tools->SetToolState(ToolFlag::DbDisconnect, AUtil().IsElementConnected() != 0);
+    }
+}
+
+void ATreeFamilyElement::Disconnect(AConnection& connection) {
+    TreeListingLane::Close(&connection);
+    connection.disconnect();
+    SetConnection(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }

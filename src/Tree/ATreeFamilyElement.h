@@ -50,15 +50,35 @@ protected:
     virtual TreeFamilyIdentity FolderIdentity();
     // The node's picture: the row's.
     virtual ATreeNodeKind Picture() const;
-    // The statements of the node's listing, for the worker: the row's listing of one statement
-    // or of two steps, filled with the node's identity. A system whose listings need more (names
-    // quoted as identifiers, several statements) builds its own.
+    // The label of a folder: its row's string.
+    virtual QString FolderLabel() const;
+    // The label of a copy: the node's item text.
+    virtual QString CloneTitle();
+    // The count statement as sent: the row's, filled with the node's identity.
+    virtual QString CountStatement(CatalogSession& session);
+    // What checkChild answers when the count fails: -1, the expand button.
+    virtual int CountFailed(const QString& error);
+    // The statements of the node's listing for the worker: the row's. A system whose listings
+    // need more (names quoted as identifiers, several statements) builds its own.
     virtual TreeListingLane::Work ListingWork(CatalogSession& session);
-    // The count goes behind the label of a folder; a system may count an object's children too.
-    virtual bool ShowsCount() const { return m_row.titleString != 0; }
+    // A value of the listing that made the node, before it is created; nothing by default.
+    virtual void TakeDetail(const QString& detail);
+    // The count goes behind the label of a folder that counts (one that always shows an expand
+    // button has counted nothing); a system may count an object's children too.
+    virtual bool ShowsCount() const {
+        return m_row.titleString != 0 && m_row.count == TreeChildCount::Counted;
+    }
 
     // The node's own values: schema, object name and owner id.
     TreeFamilyIdentity Identity();
+
+    // What a connection node adds: Disconnect in the context menu (grey without a connection)
+    // and its tool state on exactly when the current node has a connection.
+    static void AppendDisconnect();
+    static void SwitchDisconnect();
+    // Ends the node's own connection: a listing still running on it is broken off and waited
+    // for, then the connection disconnects and the node has none.
+    void Disconnect(AConnection& connection);
 
 private:
     bool HasChildrenToMake() const;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <utility>
 
 // The identity of a node of a database tree: the schema it belongs to, the name of its object
 // (or of the table a table's folder belongs to) and the owner id its statements are scoped by.
@@ -26,10 +27,19 @@ enum class TreeChildCount {
     Never,   // none: the node is a leaf
 };
 
-// A child made from a row of a listing: its stored parameters and its label.
+// A child made from a row of a listing: its stored parameters and its label; the class where it
+// is not the folder's one, and a value the child keeps in memory only (TakeDetail).
 struct TreeFamilyChild {
+    TreeFamilyChild() = default;
+    TreeFamilyChild(QStringList parameters_, QString title_, const char* childClass_ = nullptr,
+                    QString detail_ = {})
+        : parameters(std::move(parameters_)), title(std::move(title_)), childClass(childClass_),
+          detail(std::move(detail_)) {}
+
     QStringList parameters;
     QString title;
+    const char* childClass = nullptr;
+    QString detail;
 };
 
 // One statement of a listing: its text (with {name} and {owner} where the folder's values go),
@@ -73,3 +83,15 @@ struct TreeFamilyRow {
     // Browse data is offered and enabled.
     bool browse;
 };
+
+namespace TreeFamilyRows {
+
+// The row of a folder that counts its children and lists them with one statement.
+constexpr TreeFamilyRow ListingFolder(const char* className, int type, int iconId, int imageIndex, int title,
+                                      TreeFamilyLayout layout, const char* count,
+                                      const TreeFamilyStatement* listing, const char* childClass) {
+    return {className, type,    0,       iconId,     imageIndex, title, layout, TreeChildCount::Counted,
+            count,     listing, nullptr, childClass, {},         false};
+}
+
+} // namespace TreeFamilyRows

@@ -1,53 +1,20 @@
-#include "../Shell/ShellFixture.h"
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
-#include "Settings/OptionIds.h"
-#include "Settings/Preferences/APreferences.h"
-#include "Shell/CMainFrame.h"
-#include "Shell/COutputBar.h"
-#include "Shell/COutputEdit.h"
-#include "Tree/ATreeProject.h"
-#include "Tree/AWorkTree.h"
-#include "Tree/CWorkBar.h"
-#include "Tree/TreeListingLane.h"
+#include "Tree/DatabaseTreeFixture.h"
 #include "platform/EscapeKey.h"
-#include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTreeWidgetItem>
-#include <gtest/gtest.h>
 #include <libpq-fe.h>
-#include <memory>
 
 namespace {
 
 const QString TreeDatabase = QStringLiteral("KorvaneTree");
 
-class PostgreSQLTreeTest : public ::testing::Test {
+class PostgreSQLTreeTest : public DatabaseTreeTest {
 protected:
-    void SetUp() override {
-        InstallTestPreferences();
-        frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(frame->Create());
-        bar = frame->GetWorkBar();
-        frame->resize(700, 900);
-        SetOptions(QStringLiteral("1"), QStringLiteral("1"));
-    }
-
-    void TearDown() override {
-        bar->DestroyRegisteredElements();
-        frame.reset();
-    }
-
-    static void SetOptions(const QString& checkChild, const QString& showCount) {
-        QString* options = AppContext::GetPreferences()->GetDialogOptions();
-        options[Option::CheckChild] = checkChild;
-        options[Option::ShowCount] = showCount;
-    }
-
     // A connection node logged in silently, as a stored profile makes it; null when it failed.
     ATreePostgreSQLRoot* Connect(const ServerSettings& server, const QString& database,
                                  const QString& port = {}) {
@@ -60,49 +27,6 @@ protected:
         return root;
     }
 
-    // Expands the node as the user does and waits until its children are in.
-    void Expand(ATreeElement* node) {
-        bar->SelectAndMakeCurrent(node->GetEntry());
-        node->GetEntry()->setExpanded(true);
-        node->OnExpanding();
-        ASSERT_TRUE(WaitFor([node] { return node->GetAlreadyLoaded() != 0; })) << qPrintable(Label(node));
-    }
-
-    static QString Label(const ATreeElement* node) { return node->GetEntry()->text(0); }
-
-    QStringList Labels(const ATreeElement* node) const {
-        QStringList labels;
-        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
-            labels << node->GetEntry()->child(i)->text(0);
-        }
-        return labels;
-    }
-
-    // The child whose label begins with the text.
-    ATreeElement* Child(const ATreeElement* node, const QString& label) const {
-        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
-            QTreeWidgetItem* item = node->GetEntry()->child(i);
-            if (item->text(0).startsWith(label)) {
-                return bar->FindElementByItem(item);
-            }
-        }
-        ADD_FAILURE() << "no child " << qPrintable(label) << " under " << qPrintable(Label(node));
-        return nullptr;
-    }
-
-    // The children of the folder at the path below the node, expanding every step.
-    QStringList Listed(ATreeElement* node, const QStringList& path) {
-        for (const QString& step : path) {
-            Expand(node);
-            node = Child(node, step);
-            if (node == nullptr) {
-                return {};
-            }
-        }
-        Expand(node);
-        return Labels(node);
-    }
-
     // Expands the root, then starts the listing of its folder without waiting for it.
     ATreeElement* StartListing(ATreePostgreSQLRoot* root, const QString& folder) {
         Expand(root);
@@ -112,21 +36,10 @@ protected:
         return node;
     }
 
-    static bool ListingRuns(const ATreeElement* node) {
-        TreeListingLane* lane = TreeListingLane::Find(node->GetConnection());
-        return lane != nullptr && lane->Busy();
-    }
-
     static void Run(ATreePostgreSQLRoot* root, const char* statement) {
         auto* connection = static_cast<APostgreSQLConnection*>(root->GetConnection());
         PQclear(PQexec(connection->GetPGConnection(), statement));
     }
-
-    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
-
-    std::unique_ptr<CMainFrame> frame;
-    CWorkBar* bar = nullptr;
-    MessageRecorder boxes;
 };
 
 TEST_F(PostgreSQLTreeTest, LabelsAndTheThirteenFolders) {
@@ -325,18 +238,11 @@ TEST_F(PostgreSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseServerIsDown)
     ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
     ASSERT_NE(root, nullptr);
     Listed(root, {"Tables"});
-    bar->SetProjectFile(path);
-    ASSERT_EQ(bar->SaveProject(), 1);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
-    file.close();
+    const QByteArray saved = SaveProjectAs(path);
+    ASSERT_FALSE(saved.isEmpty());
     EXPECT_FALSE(saved.contains(server.password.toUtf8()));
 
-    bar->DestroyRegisteredElements();
-    delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
-    ASSERT_EQ(bar->OpenProject(path), 1);
-    ATreeElement* reloaded = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+    ATreeElement* reloaded = Reopen(path);
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded->GetConnection(), nullptr);
     EXPECT_EQ(Labels(Child(reloaded, QStringLiteral("Tables"))).size(), 5);
@@ -344,27 +250,16 @@ TEST_F(PostgreSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseServerIsDown)
     // The same project against a port where nothing listens: the root stays, with its subtree.
     reloaded->SetStoredStringParameter(QStringLiteral("1"), 1);
     const QString downPath = folder.filePath(QStringLiteral("down.kvn"));
-    bar->SetProjectFile(downPath);
-    ASSERT_EQ(bar->SaveProject(), 1);
-    QFile downFile(downPath);
-    ASSERT_TRUE(downFile.open(QIODevice::ReadOnly));
-    const QByteArray down = downFile.readAll();
-    downFile.close();
-    bar->DestroyRegisteredElements();
-    delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
-    frame->GetOutputBar()->GetOutputEdit()->clear();
-    ASSERT_EQ(bar->OpenProject(downPath), 1);
-    ATreeElement* failed = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+    const QByteArray down = SaveProjectAs(downPath);
+    ASSERT_FALSE(down.isEmpty());
+    ATreeElement* failed = Reopen(downPath);
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->GetConnection(), nullptr);
     EXPECT_EQ(failed->GetTheIconId(), 878);
     EXPECT_EQ(failed->GetTheIconNo(), 138);
     EXPECT_EQ(Output().split(u'\n', Qt::SkipEmptyParts).size(), 1) << qPrintable(Output());
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
-    bar->SetProjectFile(downPath);
-    ASSERT_EQ(bar->SaveProject(), 1);
-    ASSERT_TRUE(downFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(downFile.readAll().count("ATreePostgreSQL"), down.count("ATreePostgreSQL"));
+    EXPECT_EQ(SaveProjectAs(downPath).count("ATreePostgreSQL"), down.count("ATreePostgreSQL"));
 }
 
 } // namespace

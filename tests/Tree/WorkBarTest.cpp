@@ -93,6 +93,14 @@ TEST_F(WorkBar, ARefusedLoginOrAMissingSystemChangesNothing) {
     bar()->InsertNewPostgreSQLRoot();
     EXPECT_EQ(registeredCount(), registered);
     EXPECT_EQ(boxes.count(), 2);
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog != nullptr) {
+            dialog->reject();
+        }
+    });
+    bar()->InsertNewInterbaseRoot();
+    EXPECT_EQ(registeredCount(), registered);
+    EXPECT_EQ(boxes.count(), 2);
 }
 
 TEST_F(WorkBar, TheConnectCommandsReachTheirSystemsInsertion) {
@@ -112,8 +120,7 @@ TEST_F(WorkBar, TheConnectCommandsReachTheirSystemsInsertion) {
         int id;
         const char* system;
     };
-    const Case missing[] = {
-        {32787, "Oracle"}, {32898, "Interbase"}, {32892, "Velocis"}, {33007, "MSSQL Server"}};
+    const Case missing[] = {{32787, "Oracle"}, {32892, "Velocis"}, {33007, "MSSQL Server"}};
     const int registered = registeredCount();
     const TraceCapture trace;
     for (const Case& c : missing) {

@@ -2,6 +2,8 @@
 
 #include "Kernel/SqlFromList.h"
 
+#include <algorithm>
+
 namespace RowidRewrite {
 
 namespace {
@@ -41,14 +43,19 @@ Result rewrite(const QString& statement) {
         upper.insert(at, text);
     };
     QStringList items;
+    QStringList hiddenColumns;
     for (qsizetype t = 0; t < tables.size(); ++t) {
         const QString name = aliases[t].isEmpty() ? tables[t] : aliases[t];
         items << name + QStringLiteral(".*");
         QString hidden = tables[t] + QStringLiteral(".ROWID");
         hidden.replace(QLatin1Char('.'), QLatin1Char('?'));
-        insert(select + AfterSelect, name + QStringLiteral(".ROWID ") + QStringLiteral(" AS ") +
-                                         QLatin1Char('"') + hidden + QLatin1Char('"') + QStringLiteral(", "));
+        hiddenColumns << name + QStringLiteral(".ROWID ") + QStringLiteral(" AS ") + QLatin1Char('"') +
+                             hidden + QLatin1Char('"') + QStringLiteral(", ");
     }
+    // The hidden columns stand after SELECT, the last table's first. They go in as one text, so a
+    // long FROM list costs no more than its length.
+    std::reverse(hiddenColumns.begin(), hiddenColumns.end());
+    insert(select + AfterSelect, hiddenColumns.join(QString()));
     const qsizetype from = SqlFromList::Read(work).fromPosition;
     for (qsizetype i = 1; i < from; ++i) {
         if (upper[i] == QLatin1Char('*') && upper[i - 1] == QLatin1Char(' ')) {

@@ -88,4 +88,20 @@ TEST(ExtractTablesFromSQL, ReadsTheFromListWithAliases) {
     EXPECT_EQ(tables, QStringList{"KEPT"});
 }
 
+// Found by fuzzing: a FROM list of thousands of tables took seconds, each hidden column moving
+// the whole statement again.
+TEST(RowidRewrite, ALongFromListGetsEveryHiddenColumnLastTableFirst) {
+    constexpr int Tables = 20000;
+    QStringList names;
+    for (int t = 0; t < Tables; ++t)
+        names << QStringLiteral("t%1").arg(t);
+    const RowidRewrite::Result result =
+        RowidRewrite::rewrite(QStringLiteral("select * from ") + names.join(QStringLiteral(", ")));
+    ASSERT_TRUE(result.rewritten);
+    EXPECT_EQ(result.tables, Tables);
+    EXPECT_TRUE(result.statement.startsWith(QStringLiteral(R"(select T19999.ROWID  AS "T19999?ROWID", )")));
+    EXPECT_EQ(result.statement.count(QStringLiteral(".ROWID  AS ")), Tables);
+    EXPECT_TRUE(result.statement.contains(QStringLiteral(R"(T0.ROWID  AS "T0?ROWID", T0.*,T1.*,)")));
+}
+
 } // namespace

@@ -1,0 +1,5 @@
+#include <stdio.h>
+int main() { /* c
+ */ return 0x1F; // end
+}
+"unterminated

@@ -1,0 +1,1 @@
+SELECT e.ename, d.dname FROM scott.emp e, "Sales"."Dept Table" d WHERE e.deptno = d.deptno

@@ -1,0 +1,1 @@
+  select [Name] from [sales].[dbo].[My Table] t join x on t.a = x.a  

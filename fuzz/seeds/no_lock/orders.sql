@@ -1,0 +1,1 @@
+SELECT a, b FROM dbo.orders o WHERE o.total > 10

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AInterbase/ATreeInterbaseElement.h"
+
+// The constraint folders of an InterBase table: check constraints, the primary key with the
+// foreign keys that reference it, unique constraints, and foreign keys with the key they
+// reference.
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseConstraintsRoot)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseCheckConstraintRoot)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseCheckConstraint)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbasePrimaryKey)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseReferencedBy)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseUniqueConstraintRoot)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseUniqueConstraint)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseForeignConstraintRoot)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseForeignConstraint)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseReference)
+
+// The primary key folder is labelled with the key's index name, which it reads when it is made
+// (also while a project is read).
+class ATreeInterbasePrimaryKeyRoot : public ATreeInterbaseElement {
+    KORVANE_TREE_ELEMENT(ATreeInterbasePrimaryKeyRoot)
+public:
+    ATreeInterbasePrimaryKeyRoot();
+    explicit ATreeInterbasePrimaryKeyRoot(const QString& schema, const QString& name = {},
+                                          const QString& flag = {});
+
+    bool Create(AWorkTree* tree, ATreeElement* parent) override;
+    // The trimmed index name (flag 1) or constraint name (flag 0) of the table's primary key;
+    // "<none>" without one or when the statement fails.
+    QString GetPrimaryStringName(int flag);
+
+protected:
+    QString FolderLabel() const override;
+
+private:
+    QString m_label;
+};

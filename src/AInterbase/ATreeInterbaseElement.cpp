@@ -1,0 +1,175 @@
+#include "AInterbase/ATreeInterbaseElement.h"
+
+#include "AInterbase/InterbaseCatalogSession.h"
+#include "AInterbase/InterbaseListing.h"
+#include "AInterbase/InterbaseNodeRows.h"
+#include "AMenu/AMenu.h"
+#include "DBUtilities/AInterbaseUtil.h"
+#include "Kernel/Interbase/AInterbaseConnection.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/TreeFamilyStatements.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
+#include "platform/ToolStates.h"
+
+#include <QTreeWidgetItem>
+
+namespace {
+
+// Parameters past the last given value are not stored: a folder keeps its schema alone.
+QStringList Given(QStringList parameters) {
+    while (parameters.size() > 1 && parameters.last().isEmpty()) {
+        parameters.removeLast();
+    }
+    return parameters;
+}
+
+} // namespace
+
+ATreeInterbaseElement::ATreeInterbaseElement(const InterbaseNodeRow& row)
+    : ATreeFamilyElement(row.family), m_interbaseRow(row) {
+    InitializeClass(nullptr);
+    ResetError();
+}
+
+ATreeInterbaseElement::ATreeInterbaseElement(const InterbaseNodeRow& row, const QStringList& parameters)
+    : ATreeFamilyElement(row.family), m_interbaseRow(row) {
+    const QStringList stored = Given(parameters);
+    for (int index = 0; index < stored.size(); ++index) {
+        SetStoredStringParameter(stored.at(index), index);
+    }
+    InitializeClass(nullptr);
+    ResetError();
+}
+
+void ATreeInterbaseElement::InitializeClass(const QStringList* parameters) {
+    ATreeFamilyElement::InitializeClass(parameters);
+    if (m_interbaseRow.indexParameter >= 0) {
+        m_detail = GetStoredParameters().value(m_interbaseRow.indexParameter);
+    }
+}
+
+QString ATreeInterbaseElement::GetSystemFlag() const {
+    return GetStoredParameters().value(InterbaseNodeRows::FlagParameter);
+}
+
+AInterbaseConnection* ATreeInterbaseElement::Attachment() const {
+    AConnection* connection = GetConnection();
+    return connection != nullptr && connection->GetDBType() == DbType::Interbase
+               ? static_cast<AInterbaseConnection*>(connection)
+               : nullptr;
+}
+
+void ATreeInterbaseElement::WaitForListings() const {
+    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
+        lane->WaitForWorker();
+    }
+}
+
+std::unique_ptr<CatalogSession> ATreeInterbaseElement::OpenSession() {
+    AInterbaseConnection* connection = Attachment();
+    if (connection == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<InterbaseCatalogSession>(*connection);
+}
+
+TreeFamilyIdentity ATreeInterbaseElement::FolderIdentity() {
+    return Identity();
+}
+
+ATreeNodeKind ATreeInterbaseElement::Picture() const {
+    const TreeFamilyRow& row = m_interbaseRow.family;
+    if (m_interbaseRow.systemIconId != 0 && GetSystemFlag() == QLatin1String("1")) {
+        return {row.elementType, row.bitMask, m_interbaseRow.systemIconId, m_interbaseRow.systemImageIndex};
+    }
+    return ATreeFamilyElement::Picture();
+}
+
+QString ATreeInterbaseElement::CloneTitle() {
+    const QString text = ATreeFamilyElement::CloneTitle();
+    AInterbaseConnection* connection = Attachment();
+    if (!m_interbaseRow.cloneWithConnection || connection == nullptr) {
+        return text;
+    }
+    const QString suffix = QStringLiteral("%1 - %2").arg(*connection->GetConnect(), *connection->GetUser());
+    return QStringLiteral("%1 - %2").arg(text, suffix.toUpper());
+}
+
+QString ATreeInterbaseElement::KeyIndex() {
+    if (m_detail.isEmpty() && m_interbaseRow.indexParameter < 0) {
+        WaitForListings();
+        const QString constraint = *GetObjectA();
+        m_detail = AInterbaseUtil().ReadIndexFromConstraint(Attachment(), &constraint);
+    }
+    return m_detail;
+}
+
+QString ATreeInterbaseElement::CountStatement(CatalogSession& session) {
+    if (!m_interbaseRow.byIndex) {
+        return ATreeFamilyElement::CountStatement(session);
+    }
+    TreeFamilyIdentity identity = Identity();
+    identity.name = KeyIndex();
+    return TreeFamilyStatements::Fill(InterbaseRow().family.countStatement, identity,
+                                      [&session](const QString& value) { return session.literal(value); });
+}
+
+int ATreeInterbaseElement::CountFailed(const QString& error) {
+    if (!error.isEmpty()) {
+        MessageBox::error(error);
+    }
+    return 0;
+}
+
+TreeListingLane::Work ATreeInterbaseElement::ListingWork(CatalogSession& session) {
+    const InterbaseListing listing = m_interbaseRow.listing;
+    TreeListingLane::Work rowWork = listing == nullptr ? ATreeFamilyElement::ListingWork(session) : nullptr;
+    ATreeElement* owner = GetParentElement();
+    InterbaseListingInput input{Identity(), m_detail, owner != nullptr ? owner->GetType() : 0,
+                                m_interbaseRow.family.listing};
+    return [listing, rowWork = std::move(rowWork), input = std::move(input)](
+               CatalogSession& on, const TreeListingLane::Emit& handOver, QString& error) {
+        auto& attachment = static_cast<InterbaseCatalogSession&>(on);
+        // The open transaction ends first, so that the listing sees the catalog as it is now.
+        if (!attachment.commit(error)) {
+            return false;
+        }
+        if (listing == nullptr) {
+            return rowWork(on, handOver, error);
+        }
+        InterbaseListingWorker worker(attachment, handOver, error);
+        return listing(worker, input);
+    };
+}
+
+void ATreeInterbaseElement::TakeDetail(const QString& detail) {
+    // A kind that stores its index has it from its parameters already.
+    if (m_interbaseRow.indexParameter >= 0) {
+        return;
+    }
+    m_detail = detail;
+    m_detailTaken = true;
+}
+
+int ATreeInterbaseElement::OnDropObject() {
+    // Nothing of the database is dropped from this tree; folders keep the common answer.
+    if (m_interbaseRow.family.titleString == 0) {
+        return 0;
+    }
+    return ATreeFamilyElement::OnDropObject();
+}
+
+void ATreeInterbaseElement::OnRClick() {
+    ATreeFamilyElement::OnRClick();
+    if (m_interbaseRow.newObject) {
+        AppendMenuGroup({CommandId::NewObject});
+    }
+}
+
+void ATreeInterbaseElement::OnSetFocus() {
+    ATreeFamilyElement::OnSetFocus();
+    if (m_interbaseRow.newObject) {
+        SwitchOn(ToolFlag::NewObject);
+    }
+}

@@ -1,0 +1,16 @@
+#include "AInterbase/ATreeInterbaseObjects.h"
+
+#include "AInterbase/InterbaseNodeRows.h"
+
+KORVANE_INTERBASE_NODE(ATreeInterbaseDomainRoot, DomainRoot)
+KORVANE_INTERBASE_NODE(ATreeInterbaseDomain, Domain)
+KORVANE_INTERBASE_NODE(ATreeInterbaseGeneratorRoot, GeneratorRoot)
+KORVANE_INTERBASE_NODE(ATreeInterbaseGenerator, Generator)
+KORVANE_INTERBASE_NODE(ATreeInterbaseExceptionRoot, ExceptionRoot)
+KORVANE_INTERBASE_NODE(ATreeInterbaseException, Exception)
+KORVANE_INTERBASE_NODE(ATreeInterbaseProcedureRoot, ProcedureRoot)
+KORVANE_INTERBASE_NODE(ATreeInterbaseProcedure, Procedure)
+KORVANE_INTERBASE_NODE(ATreeInterbaseTriggerRoot, TriggerRoot)
+KORVANE_INTERBASE_NODE(ATreeInterbaseTrigger, Trigger)
+KORVANE_INTERBASE_NODE(ATreeInterbaseRoleRoot, RoleRoot)
+KORVANE_INTERBASE_NODE(ATreeInterbaseRole, Role)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "AInterbase/ATreeInterbaseElement.h"
+
+// The InterBase tree's domains, generators, exceptions, procedures, triggers and roles.
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseDomainRoot)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseDomain)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseGeneratorRoot)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseGenerator)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseExceptionRoot)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseException)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseProcedureRoot)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseProcedure)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseTriggerRoot)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseTrigger)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseRoleRoot)
+KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseRole)

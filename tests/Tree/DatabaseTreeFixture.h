@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "Shell/ShellFixture.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/TreeListingLane.h"
+#include "support/MessageRecorder.h"
+
+#include <QFile>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A main frame with its work bar for the tests of a database tree, and the user's steps on it:
+// expanding a node until its listing is in, and reading the labels below it.
+class DatabaseTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallTestPreferences();
+        frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(frame->Create());
+        bar = frame->GetWorkBar();
+        frame->resize(700, 900);
+        SetOptions(QStringLiteral("1"), QStringLiteral("1"));
+    }
+
+    void TearDown() override {
+        bar->DestroyRegisteredElements();
+        frame.reset();
+    }
+
+    static void SetOptions(const QString& checkChild, const QString& showCount) {
+        QString* options = AppContext::GetPreferences()->GetDialogOptions();
+        options[Option::CheckChild] = checkChild;
+        options[Option::ShowCount] = showCount;
+    }
+
+    static bool ListingRuns(const ATreeElement* node) {
+        TreeListingLane* lane = TreeListingLane::Find(node->GetConnection());
+        return lane != nullptr && lane->Busy();
+    }
+
+    // Expands the node as the user does and waits until its listing has ended.
+    void Expand(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->GetEntry()->setExpanded(true);
+        node->OnExpanding();
+        ASSERT_TRUE(WaitFor([node] { return !ListingRuns(node); })) << qPrintable(Label(node));
+    }
+
+    static QString Label(const ATreeElement* node) { return node->GetEntry()->text(0); }
+
+    static QStringList Labels(const ATreeElement* node) {
+        QStringList labels;
+        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+            labels << node->GetEntry()->child(i)->text(0);
+        }
+        return labels;
+    }
+
+    // The child whose label begins with the text.
+    ATreeElement* Child(const ATreeElement* node, const QString& label) const {
+        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+            QTreeWidgetItem* item = node->GetEntry()->child(i);
+            if (item->text(0).startsWith(label)) {
+                return bar->FindElementByItem(item);
+            }
+        }
+        ADD_FAILURE() << "no child " << qPrintable(label) << " under " << qPrintable(Label(node));
+        return nullptr;
+    }
+
+    // The node at the path below the node, expanding every step.
+    ATreeElement* At(ATreeElement* node, const QStringList& path) {
+        for (const QString& step : path) {
+            Expand(node);
+            node = Child(node, step);
+            if (node == nullptr) {
+                return nullptr;
+            }
+        }
+        return node;
+    }
+
+    // The children of the folder at the path below the node, expanding every step.
+    QStringList Listed(ATreeElement* node, const QStringList& path) {
+        node = At(node, path);
+        if (node == nullptr) {
+            return {};
+        }
+        Expand(node);
+        return Labels(node);
+    }
+
+    // Saves the work bar's project to the path; what the file holds, empty when it failed.
+    QByteArray SaveProjectAs(const QString& path) {
+        bar->SetProjectFile(path);
+        if (bar->SaveProject() != 1) {
+            return {};
+        }
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Empties the work bar and its output and opens the project; its first node, or null.
+    ATreeElement* Reopen(const QString& path) {
+        bar->DestroyRegisteredElements();
+        delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
+        frame->GetOutputBar()->GetOutputEdit()->clear();
+        if (bar->OpenProject(path) != 1 || bar->GetProjectRoot()->GetEntry()->childCount() == 0) {
+            return nullptr;
+        }
+        return bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+    }
+
+    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
+
+    std::unique_ptr<CMainFrame> frame;
+    CWorkBar* bar = nullptr;
+    MessageRecorder boxes;
+};
