@@ -6,8 +6,10 @@
 // baseline is the same listing statement through psql in the same run (the median of \timing
 // over five runs). The listing as it would run synchronously on the user-interface thread, with
 // one row insertion per child, is measured once, and so is the memory the 10,000 nodes take.
-// The MariaDB case follows (TreeBenchmarkMariaDb.cpp); its first run makes 10,000 tables in the
-// database korvane_tmp_tree10k, which takes minutes, and later runs keep them.
+//
+// The InterBase case follows (InterbaseTreeBench.cpp), then the MariaDB case (MariaDbTreeBench.cpp),
+// whose first run makes 10,000 tables in the database korvane_tmp_tree10k, which takes minutes;
+// later runs keep them.
 //
 //   scripts/test-servers start && build/ci/bench/tree_benchmark
 
@@ -15,14 +17,16 @@
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
 #include "APostgreSQL/PostgreSQLNodeRows.h"
 #include "BenchServers.h"
+#include "InterbaseTreeBench.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "MariaDbTreeBench.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "Tree/TreeListingLane.h"
-#include "TreeMeasure.h"
+#include "TreeBenchTiming.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,8 +42,9 @@
 
 namespace {
 
+using namespace TreeBench;
+
 constexpr int Tables = 10000;
-constexpr int Runs = 5;
 const QString Database = QStringLiteral("korvane_tree_bench");
 
 QString conninfo(const BenchServer& server) {
@@ -94,7 +99,7 @@ double PsqlBaseline(const BenchServer& server, const QString& statement) {
     for (auto match = time.globalMatch(QString::fromUtf8(psql.readAllStandardOutput())); match.hasNext();) {
         times.push_back(match.next().captured(1).toDouble());
     }
-    return median(times);
+    return Median(times);
 }
 
 // The listing as it runs on the user-interface thread: the rows fetched there, each child
@@ -121,7 +126,15 @@ void ListSynchronously(CWorkBar& bar, ATreeFamilyElement& folder) {
     folder.SetAlreadyLoaded(1);
 }
 
-int RunPostgreSQLTree() {
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A login stored as a profile goes to a preference file of this run, not the user's.
+    const QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QApplication application(argc, argv);
     const std::optional<BenchServer> server = ReadBenchServer(QStringLiteral("postgresql"));
     if (!server) {
         std::printf("postgresql: no settings; run scripts/test-servers start\n");
@@ -179,19 +192,7 @@ int RunPostgreSQLTree() {
         "(longest stall %.1f ms)\n",
         synchronous.totalMs, synchronous.totalMs / baseline, synchronous.stallMs);
     bar.DestroyRegisteredElements();
-    return 0;
-}
-
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A login stored as a profile goes to a preference file of this run, not the user's.
-    const QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QApplication application(argc, argv);
-    const int postgreSQL = RunPostgreSQLTree();
-    const int mariaDb = RunMariaDbTree();
-    return postgreSQL != 0 ? postgreSQL : mariaDb;
+    const int interbase = RunInterbaseCase();
+    const int mariaDb = RunMariaDbCase();
+    return interbase != 0 ? interbase : mariaDb;
 }

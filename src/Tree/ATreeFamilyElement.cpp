@@ -262,11 +262,19 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
     if (workBar == nullptr) {
         return;
     }
+    // The class of the block's children, looked up once for those of the folder's own class.
+    const char* lastName = nullptr;
+    const ATreeRuntimeClass* childClass = nullptr;
     const ATreeItemBatch batch(GetEntry());
     for (TreeFamilyChild& made : children) {
-        const ATreeRuntimeClass* childClass = nullptr;
         const char* className = made.childClass != nullptr ? made.childClass : m_row.childClass;
-        if (!CObjRegistry::GetRuntimeClass(QString::fromLatin1(className), childClass)) {
+        if (className != lastName) {
+            lastName = className;
+            if (!CObjRegistry::GetRuntimeClass(QString::fromLatin1(className), childClass)) {
+                childClass = nullptr;
+            }
+        }
+        if (childClass == nullptr) {
             continue;
         }
         ATreeElement* child = childClass->CreateObject();

@@ -5,13 +5,15 @@
 // of that database through the mariadb client over TCP, with the client's start, its output to
 // /dev/null (the median of five).
 
+#include "MariaDbTreeBench.h"
+
 #include "AMySql/ATreeMySqlRoot.h"
 #include "BenchServers.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
-#include "TreeMeasure.h"
+#include "TreeBenchTiming.h"
 #include "platform/AppContext.h"
 
 #include <QProcess>
@@ -20,8 +22,9 @@
 
 namespace {
 
+using namespace TreeBench;
+
 constexpr int Tables = 10000;
-constexpr int Runs = 5;
 const QString Database = QStringLiteral("korvane_tmp_tree10k");
 
 // The mariadb client on the test server; the password goes in the environment, never on the
@@ -78,7 +81,7 @@ double ClientBaseline(const BenchServer& server) {
         client.waitForFinished(60000);
         times.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    return median(times);
+    return Median(times);
 }
 
 void MeasureWithCounting(CWorkBar& bar, const BenchServer& server, const QString& checkChild,
@@ -122,7 +125,7 @@ void MeasureWithCounting(CWorkBar& bar, const BenchServer& server, const QString
 
 } // namespace
 
-int RunMariaDbTree() {
+int RunMariaDbCase() {
     const std::optional<BenchServer> server = ReadBenchServer(QStringLiteral("mariadb"));
     if (!server) {
         std::printf("mariadb: no settings; run scripts/test-servers start\n");

@@ -1,18 +1,20 @@
-#include "TreeMeasure.h"
+#include "TreeBenchTiming.h"
 
 #include "Tree/ATreeElement.h"
 #include "Tree/TreeListingLane.h"
 
 #include <cstdio>
 
-double median(std::vector<double> values) {
+namespace TreeBench {
+
+double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-bool Idle(ATreeElement* node) {
-    TreeListingLane* lane = TreeListingLane::Find(node->GetConnection());
-    return node->GetAlreadyLoaded() != 0 && (lane == nullptr || !lane->Busy());
+bool Idle(ATreeElement* folder) {
+    TreeListingLane* lane = TreeListingLane::Find(folder->GetConnection());
+    return folder->GetAlreadyLoaded() != 0 && (lane == nullptr || !lane->Busy());
 }
 
 void Print(const char* what, const std::vector<Sample>& samples, double baseline, double totalTarget,
@@ -24,10 +26,12 @@ void Print(const char* what, const std::vector<Sample>& samples, double baseline
         totals.push_back(sample.totalMs);
         stalls.push_back(sample.stallMs);
     }
-    const double total = median(totals);
+    const double total = Median(totals);
     const double stall = *std::max_element(stalls.begin(), stalls.end());
     std::printf(
-        "%s: median %.1f ms = %.1f x baseline (target <= %.0f); longest stall %.1f ms = %.1f x baseline "
-        "(target <= %.0f)\n",
+        "%s: median %.1f ms = %.1f x baseline (target <= %g); longest stall %.1f ms = %.1f x baseline "
+        "(target <= %g)\n",
         what, total, total / baseline, totalTarget, stall, stall / baseline, stallTarget);
 }
+
+} // namespace TreeBench

@@ -8,16 +8,20 @@
 
 class ATreeElement;
 
-// One measured run: the time until the work was done and the longest stall of the
-// user-interface thread meanwhile (the largest gap of a 1 ms heartbeat timer).
+// The timing of the tree benchmarks: how long an action takes until its folder is idle, and the
+// longest the user-interface thread went without turning its event loop meanwhile.
+namespace TreeBench {
+
+inline constexpr int Runs = 5;
+
 struct Sample {
     double totalMs;
     double stallMs;
 };
 
-double median(std::vector<double> values);
+double Median(std::vector<double> values);
 
-// Runs the action and processes events until the condition holds, watching the heartbeat.
+// Runs the action and processes events until the condition holds, watching a 1 ms heartbeat.
 template <class Action, class Done> Sample Measure(Action action, Done done) {
     QElapsedTimer clock;
     qint64 lastBeat = 0;
@@ -40,13 +44,12 @@ template <class Action, class Done> Sample Measure(Action action, Done done) {
     return {double(total) / 1e6, double(longest) / 1e6};
 }
 
-// The node's children are in and no listing of its connection runs.
-bool Idle(ATreeElement* node);
+// The folder is loaded and no listing of its connection runs or waits to be put in.
+bool Idle(ATreeElement* folder);
 
-// Prints every run, then the median time and the longest stall as ratios to the baseline with
-// their targets.
+// Prints each sample, then the median time and the longest stall against the baseline and the
+// targets, as ratios.
 void Print(const char* what, const std::vector<Sample>& samples, double baseline, double totalTarget,
            double stallTarget);
 
-// The MariaDB case: a database of 10,000 tables against SHOW TABLES through the mariadb client.
-int RunMariaDbTree();
+} // namespace TreeBench
