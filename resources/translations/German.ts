@@ -1823,6 +1823,221 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <comment>817</comment>
         <translation>Benutzer &amp;löschen	Alt+d</translation>
     </message>
+    <message>
+        <source>Oracle transaction committed ...</source>
+        <comment>319</comment>
+        <translation>Oracle-Transaktion festgeschrieben ...</translation>
+    </message>
+    <message>
+        <source>Oracle transaction rollbacked ...</source>
+        <comment>320</comment>
+        <translation>Oracle-Transaktion zurückgesetzt ...</translation>
+    </message>
+    <message>
+        <source>Interbase transaction committed ...</source>
+        <comment>324</comment>
+        <translation>Interbase-Transaktion festgeschrieben ...</translation>
+    </message>
+    <message>
+        <source>Interbase transaction rollbacked ...</source>
+        <comment>325</comment>
+        <translation>Interbase-Transaktion zurückgesetzt ...</translation>
+    </message>
+    <message>
+        <source>You can not deactivate the debugger while its is running. Please stop the debugger. After that you can deactivate the debugger.</source>
+        <comment>352</comment>
+        <translation>Sie können den Debugger nicht ausschalten, während er läuft. Bitte halten Sie den Debugger an. Danach können Sie den Debugger ausschalten.</translation>
+    </message>
+    <message>
+        <source>Sequence : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>456</comment>
+        <translation>Sequenz : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Synonym : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>457</comment>
+        <translation>Synonym : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve source for Procedure : [%s.%s]</source>
+        <comment>485</comment>
+        <translation>Der Quelltext der Prozedur [%s.%s] kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve source for Function : [%s.%s]</source>
+        <comment>486</comment>
+        <translation>Der Quelltext der Funktion [%s.%s] kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve source for Package Body : [%s.%s]</source>
+        <comment>487</comment>
+        <translation>Der Quelltext des Package Body [%s.%s] kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve source for Package : [%s.%s]</source>
+        <comment>488</comment>
+        <translation>Der Quelltext des Package [%s.%s] kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve source for Type : [%s.%s]</source>
+        <comment>489</comment>
+        <translation>Der Quelltext des Typs [%s.%s] kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve source for Type body : [%s.%s]</source>
+        <comment>490</comment>
+        <translation>Der Quelltext des Type Body [%s.%s] kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Document now read-only</source>
+        <comment>491</comment>
+        <translation>Das Dokument ist jetzt schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Procedure : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>492</comment>
+        <translation>Prozedur : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Function : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>493</comment>
+        <translation>Funktion : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Package Body : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>494</comment>
+        <translation>Package Body : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Package : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>495</comment>
+        <translation>Package : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Type : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>496</comment>
+        <translation>Typ : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Type Body : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>497</comment>
+        <translation>Type Body : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Oracle Database : %s - %s</source>
+        <comment>498</comment>
+        <translation>Oracle-Datenbank : %s - %s</translation>
+    </message>
+    <message>
+        <source>Oracle Database %s - %s browsing table %s.%s</source>
+        <comment>499</comment>
+        <translation>Oracle-Datenbank %s - %s, Tabelle %s.%s</translation>
+    </message>
+    <message>
+        <source>Oracle Database %s - %s browsing view %s.%s</source>
+        <comment>500</comment>
+        <translation>Oracle-Datenbank %s - %s, Sicht %s.%s</translation>
+    </message>
+    <message>
+        <source>MySQL Database %s - %s browsing table %s.%s</source>
+        <comment>501</comment>
+        <translation>MySQL-Datenbank %s - %s, Tabelle %s.%s</translation>
+    </message>
+    <message>
+        <source>Select a tree element in the navigation tree that has a valid connection to a database. Otherwise KorvaneSQL does not know for which database you want to use the Browser tool.</source>
+        <comment>566</comment>
+        <translation>Wählen Sie im Navigationsbaum ein Element mit einer gültigen Verbindung zu einer Datenbank. Sonst weiß KorvaneSQL nicht, für welche Datenbank Sie den Browser verwenden wollen.</translation>
+    </message>
+    <message>
+        <source>The Debugger is already running.</source>
+        <comment>711</comment>
+        <translation>Der Debugger läuft bereits.</translation>
+    </message>
+    <message>
+        <source>SQL</source>
+        <comment>749</comment>
+        <translation>SQL</translation>
+    </message>
+    <message>
+        <source>View as ...</source>
+        <comment>754</comment>
+        <translation>Anzeigen als ...</translation>
+    </message>
+    <message>
+        <source>Self check of debugger returns an invalid communication test. It could be, that the version of the installed DBMS_DEBUG package is not correct. Please install the correct version by starting the delivered PBLOAD.SQL script.</source>
+        <comment>793</comment>
+        <translation>Der Selbsttest des Debuggers meldet einen ungültigen Kommunikationstest. Vielleicht ist die installierte Version des Pakets DBMS_DEBUG nicht die richtige. Bitte installieren Sie die richtige Version mit dem mitgelieferten Skript PBLOAD.SQL.</translation>
+    </message>
+    <message>
+        <source>Birdstep RDM(Velocis) transaction committed ...</source>
+        <comment>845</comment>
+        <translation>Birdstep RDM(Velocis)-Transaktion festgeschrieben ...</translation>
+    </message>
+    <message>
+        <source>Birdstep RDM(Velocis) transaction rollbacked ...</source>
+        <comment>846</comment>
+        <translation>Birdstep RDM(Velocis)-Transaktion zurückgesetzt ...</translation>
+    </message>
+    <message>
+        <source>Interbase Database %s - %s browsing table %s</source>
+        <comment>915</comment>
+        <translation>Interbase-Datenbank %s - %s, Tabelle %s</translation>
+    </message>
+    <message>
+        <source>Birdstep RDM Database %s - %s browsing table %s</source>
+        <comment>916</comment>
+        <translation>Birdstep RDM-Datenbank %s - %s, Tabelle %s</translation>
+    </message>
+    <message>
+        <source>The connection is busy. Please stop the running process or open a new connection.</source>
+        <comment>968</comment>
+        <translation>Die Verbindung ist belegt. Bitte halten Sie den laufenden Vorgang an oder öffnen Sie eine neue Verbindung.</translation>
+    </message>
+    <message>
+        <source>PostgreSQL transaction committed ...</source>
+        <comment>1000</comment>
+        <translation>PostgreSQL-Transaktion festgeschrieben ...</translation>
+    </message>
+    <message>
+        <source>PostgreSQL transaction rollbacked ...</source>
+        <comment>1001</comment>
+        <translation>PostgreSQL-Transaktion zurückgesetzt ...</translation>
+    </message>
+    <message>
+        <source>Change case</source>
+        <comment>1038</comment>
+        <translation>Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>MSSQL Server transaction committed ...</source>
+        <comment>1061</comment>
+        <translation>MSSQL Server-Transaktion festgeschrieben ...</translation>
+    </message>
+    <message>
+        <source>MSSQL Server transaction rollbacked ...</source>
+        <comment>1062</comment>
+        <translation>MSSQL Server-Transaktion zurückgesetzt ...</translation>
+    </message>
+    <message>
+        <source>updateable</source>
+        <comment>1079</comment>
+        <translation>änderbar</translation>
+    </message>
+    <message>
+        <source>not updateable</source>
+        <comment>1080</comment>
+        <translation>nicht änderbar</translation>
+    </message>
+    <message>
+        <source>You are not connected to a database.</source>
+        <comment>5184</comment>
+        <translation>Sie sind mit keiner Datenbank verbunden.</translation>
+    </message>
+    <message>
+        <source>The file %s could not be saved: %s</source>
+        <comment>9185</comment>
+        <translation>Die Datei %s konnte nicht gespeichert werden: %s</translation>
+    </message>
 </context>
 <context>
     <name>APropertyPage</name>
@@ -2859,6 +3074,17 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CSampleView</name>
+    <message>
+        <source>function not implemented yet !</source>
+        <translation>Diese Funktion gibt es noch nicht!</translation>
+    </message>
+    <message>
+        <source>Funktion not implemented yet. Sorry.</source>
+        <translation>Diese Funktion gibt es noch nicht. Entschuldigung.</translation>
     </message>
 </context>
 </TS>

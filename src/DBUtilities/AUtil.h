@@ -87,6 +87,10 @@ public:
     // colon, and selects the entry of the title, or with none that of the selected node's
     // connection. Without a connection node the switcher stays as it is.
     void FillConnectionSwitcher(AConnectionSwitcher* switcher, const QString* title) const;
+    // The DB type to work with for a node of the element type: its own when it belongs to the
+    // wanted system (-1: any); else the first connection node of that system becomes the work
+    // bar's selected and current node and its type is returned. -1 when there is none.
+    int SelectConnectionOfType(int elementType, int wantedDbType) const;
     // True while a connection node of the work bar holds the connection.
     bool HoldsConnection(const AConnection* connection) const;
     // The work bar's connection nodes, in the order they were registered.

@@ -50,6 +50,24 @@ int AUtil::CheckRootElement(int elementType) const {
     return ConnectionKinds::isConnectionNode(elementType) ? 1 : 0;
 }
 
+int AUtil::SelectConnectionOfType(int elementType, int wantedDbType) const {
+    const ConnectionKind* current = ConnectionKinds::ofElementType(elementType);
+    if (current != nullptr && (wantedDbType == -1 || wantedDbType == current->dbType)) {
+        return current->dbType;
+    }
+    for (ATreeElement* node : ConnectionNodes()) {
+        const ConnectionKind* kind = ConnectionKinds::ofElementType(node->GetType());
+        if (kind == nullptr || (wantedDbType != -1 && kind->dbType != wantedDbType)) {
+            continue;
+        }
+        if (CWorkBar* workBar = CWorkBar::Instance(); workBar != nullptr && node->GetEntry() != nullptr) {
+            workBar->SelectAndMakeCurrent(node->GetEntry());
+        }
+        return kind->dbType;
+    }
+    return -1;
+}
+
 ATreeElement* AUtil::CreateObjectDynamic(const QString& className) const {
     return CObjRegistry::CreateObject(className);
 }

@@ -95,6 +95,8 @@ public:
     bool LoadFromStringA(const QString& text);
     // Writes beside the target and renames over it: a failure leaves the old file whole.
     bool SaveToFile(const QString& path, int mode = -1, bool clearModified = true);
+    // Why the last save failed, in the system's words; empty after a save that worked.
+    const QString& GetSaveError() const { return m_saveError; }
     int GetCRLFMode() const { return m_crlfMode; }
     void SetCRLFMode(int mode);
     Encoding GetEncoding() const { return m_encoding; }
@@ -191,6 +193,7 @@ private:
     bool m_modified = false;
     int m_crlfMode = 0;
     bool m_createBackupFile = false;
+    QString m_saveError;
     Encoding m_encoding = Encoding::Utf8;
     std::vector<SLineInfo> m_lines;
     QByteArray m_loadedBytes; // the file's bytes, which loaded lines borrow until they change

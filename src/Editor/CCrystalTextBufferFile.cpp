@@ -190,19 +190,39 @@ bool CCrystalTextBuffer::SaveToFile(const QString& path, int mode, bool clearMod
     const QFileInfo target(path);
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    m_saveError.clear();
+    // Unbuffered, so that a full disk shows in the write that meets it: a buffered file reports
+    // a short write at its commit as success and the old file would be replaced by a cut one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_saveError = file.errorString();
         return false;
     }
     if (target.exists()) {
         file.setPermissions(target.permissions());
     }
     const char* separator = Separator(mode);
-    const qint64 separatorLength = static_cast<qint64>(std::strlen(separator));
     const int count = GetLineCount();
+    constexpr qsizetype ChunkSize = 64 * 1024;
+    QByteArray chunk;
+    chunk.reserve(ChunkSize + 1024);
+    const auto writeChunk = [&file, &chunk] {
+        for (qsizetype written = 0; written < chunk.size();) {
+            const qint64 result = file.write(chunk.constData() + written, chunk.size() - written);
+            if (result <= 0) {
+                return false;
+            }
+            written += result;
+        }
+        chunk.clear();
+        return true;
+    };
     for (int line = 0; line < count; ++line) {
-        const QByteArray bytes = EncodeLine(line, encoding);
-        if (file.write(bytes) != bytes.size() ||
-            (line + 1 < count && file.write(separator, separatorLength) != separatorLength)) {
+        chunk += EncodeLine(line, encoding);
+        if (line + 1 < count) {
+            chunk += separator;
+        }
+        if ((chunk.size() >= ChunkSize || line + 1 == count) && !writeChunk()) {
+            m_saveError = file.errorString();
             file.cancelWriting();
             return false;
         }
@@ -210,12 +230,14 @@ bool CCrystalTextBuffer::SaveToFile(const QString& path, int mode, bool clearMod
     if (m_createBackupFile && target.exists()) {
         const QString backup = path + QStringLiteral(".bak");
         QFile::remove(backup);
-        if (!QFile::copy(path, backup)) {
+        if (QFile source(path); !source.copy(backup)) {
+            m_saveError = source.errorString();
             file.cancelWriting();
             return false;
         }
     }
     if (!file.commit()) {
+        m_saveError = file.errorString();
         return false;
     }
     m_encoding = encoding;

@@ -49,6 +49,10 @@ public:
     virtual CCrystalTextBuffer* LocateTextBuffer() { return nullptr; }
     void SetReadOnly(bool readOnly);
     virtual void ResetView();
+    // The colouring changed (another parser): every line is parsed again when it is shown.
+    void ResetColouring();
+    // The margin changed (line numbers on or off): its width is measured again.
+    void RefreshMargin();
 
     // Fonts, metrics and options.
     void SetFont(const QFont& font);

@@ -4,6 +4,7 @@
 #include "Editor/CCrystalTextView.h"
 #include "Editor/EditorCommandIds.h"
 #include "Editor/MarginImages.h"
+#include "Editor/SqlEditorCommandIds.h"
 #include "Editor/TextViewArea.h"
 #include "Frames/CChildFrame.h"
 #include "platform/WaitCursor.h"
@@ -78,6 +79,11 @@ const std::vector<KeyRow>& KeyTable() {
             {Qt::Key_F3, Alt, C::Find},
             {Qt::Key_F3, None, C::Repeat},
             {Qt::Key_F3, Shift, C::FindPrevious},
+            // The SQL editor's: browse, browse the line, line numbers, generate SQL.
+            {Qt::Key_F9, None, SqlEditorCommand::Browse},
+            {Qt::Key_F9, Alt, SqlEditorCommand::BrowseLine},
+            {Qt::Key_N, Ctrl | Alt, SqlEditorCommand::LineNumbers},
+            {Qt::Key_G, Ctrl | Alt, SqlEditorCommand::GenerateSql},
         };
         const std::array<std::pair<int, int>, 12> moves = {{{Qt::Key_Left, C::CharLeft},
                                                             {Qt::Key_Right, C::CharRight},
@@ -172,6 +178,21 @@ void CCrystalTextView::ResetView() {
     m_printFooter = true;
     m_flagBookmarkExists = false;
     UpdateCaret();
+    Viewport()->update();
+}
+
+void CCrystalTextView::ResetColouring() {
+    m_parseCookies.clear();
+    m_cookiesComputed = 0;
+    m_longLineBlocks.clear();
+    Viewport()->update();
+}
+
+void CCrystalTextView::RefreshMargin() {
+    m_lineNumberWidth = 0;
+    ForgetMetrics();
+    UpdateCaret();
+    RecalcHorzScrollBar();
     Viewport()->update();
 }
 

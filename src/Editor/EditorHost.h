@@ -3,9 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // What the editor views need of the main frame and the application: the profiler's state and
-// timings and the caret pane of the status bar. The application installs its own; without one
-// (tests, benchmarks) the profiler is off and the caret pane is nowhere.
+// timings, the caret pane of the status bar, and for the SQL editor the debugger's states, the
+// output window, the status bar's error state and full-screen mode. The application installs
+// its own; without one (tests, benchmarks) the profiler and the debugger are off, the caret pane
+// is nowhere and nothing is shown.
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
@@ -13,6 +17,20 @@ public:
     virtual bool GetProfilerState() const = 0;
     virtual QStringList GetProfilerArray() const = 0;
     virtual void SetCaretPosition(const QString& text) = 0;
+
+    virtual bool GetDebuggerRunning() const = 0;
+    virtual bool GetDebuggerMode() const = 0;
+    virtual void SetDebuggerRunning(bool on) = 0;
+    // The profiler's tool state (its command enabled or not).
+    virtual void SetProfiler(bool on) = 0;
+    // The output window shown, then the line added.
+    virtual void ShowOutputLine(const QString& text) = 0;
+    virtual void ClearStatusError() = 0;
+    virtual void FullScreenModeOff() = 0;
+    // Repaints the main window (while the debugger runs, before an editor's command).
+    virtual void InvalidateMainFrame() = 0;
+    // The save prompt with the name proposed; true when the user chose a file, then in path.
+    virtual bool PromptSaveFileName(QWidget* parent, QString& path) = 0;
 
     static EditorHost* Instance();
     static void Install(EditorHost* host);

@@ -7,6 +7,7 @@
 #include "Dialogs/Controls/CLabel.h"
 #include "Dialogs/Controls/SwitcherViews.h"
 #include "Frames/AViewContainer.h"
+#include "Frames/FrameDocument.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/CKorvaneApp.h"
@@ -208,6 +209,14 @@ void AChildFrm::ActivateFrame() {
         show();
     }
     setFocus();
+}
+
+bool AChildFrm::IsDocumentModified() const {
+    return m_document != nullptr && m_document->IsDocumentModified();
+}
+
+bool AChildFrm::SaveDocument() {
+    return m_document == nullptr || m_document->SaveDocument();
 }
 
 bool AChildFrm::SaveModified() {

@@ -4,6 +4,7 @@
 #include <atomic>
 
 class CLabel;
+class FrameDocument;
 class AConnectionSwitcher;
 class QMainWindow;
 class QToolBar;
@@ -59,10 +60,12 @@ public:
 
     // The document behind the window, as far as the window manager asks about it. The editors
     // answer for their documents; a frame without one is never modified.
-    virtual bool IsDocumentModified() const { return false; }
+    virtual bool IsDocumentModified() const;
     // Saves the document (asking for a name when it has none); false when the save failed or
     // the user cancelled it.
-    virtual bool SaveDocument() { return true; }
+    virtual bool SaveDocument();
+    // The document the window shows, owned by the window's opener; null for none.
+    void SetDocument(FrameDocument* document) { m_document = document; }
     // Asks whether to save the modified document: Yes saves it, No lets it go, Cancel keeps it.
     // True when the window may close: nothing to save, saved, or let go.
     bool SaveModified();
@@ -102,4 +105,5 @@ private:
     bool m_closing = false;
     bool m_discarding = false;
     QWidget* m_editView = nullptr;
+    FrameDocument* m_document = nullptr;
 };

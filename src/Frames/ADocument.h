@@ -23,8 +23,10 @@ public:
     bool OnCommand(int) override { return false; }
     bool OnUpdateCommand(int, CommandState&) override { return false; }
 
-private:
+protected:
+    // Lets the window tab bar show again.
     static void UnblockTab();
 
+private:
     QString m_title;
 };

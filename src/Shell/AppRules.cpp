@@ -10,7 +10,11 @@ int ElementTypeToDBType(int type) {
 }
 
 QString MakeShortName(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
     const qsizetype backslash = path.lastIndexOf(u'\\');
+    if (slash >= 0 && slash > backslash) {
+        return path.mid(slash + 1);
+    }
     if (backslash > 0) {
         return path.mid(backslash + 1);
     }

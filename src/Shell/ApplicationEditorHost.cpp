@@ -1,12 +1,23 @@
 #include "Shell/ApplicationEditorHost.h"
 
+#include "Frames/AFullScreenMode.h"
 #include "Shell/AStatusBar.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
+#include "Shell/DocManager.h"
+
+namespace {
+
+CMainFrame* mainFrame() {
+    CKorvaneApp* app = CKorvaneApp::Instance();
+    return app != nullptr ? app->GetMainFrame() : nullptr;
+}
+
+} // namespace
 
 bool ApplicationEditorHost::GetProfilerState() const {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    return app != nullptr && app->GetMainFrame() != nullptr && app->GetMainFrame()->GetProfilerState();
+    CMainFrame* frame = mainFrame();
+    return frame != nullptr && frame->GetProfilerState();
 }
 
 QStringList ApplicationEditorHost::GetProfilerArray() const {
@@ -18,4 +29,54 @@ void ApplicationEditorHost::SetCaretPosition(const QString& text) {
     if (AStatusBar* statusBar = CKorvaneApp::GetStatusBar(); statusBar != nullptr) {
         statusBar->SetCaretPosition(text);
     }
+}
+
+bool ApplicationEditorHost::GetDebuggerRunning() const {
+    CMainFrame* frame = mainFrame();
+    return frame != nullptr && frame->GetDebuggerRunning();
+}
+
+bool ApplicationEditorHost::GetDebuggerMode() const {
+    CMainFrame* frame = mainFrame();
+    return frame != nullptr && frame->GetDebuggerMode();
+}
+
+void ApplicationEditorHost::SetDebuggerRunning(bool on) {
+    if (CMainFrame* frame = mainFrame(); frame != nullptr) {
+        frame->SetDebuggerRunning(on);
+    }
+}
+
+void ApplicationEditorHost::SetProfiler(bool on) {
+    if (CMainFrame* frame = mainFrame(); frame != nullptr) {
+        frame->SetProfiler(on);
+    }
+}
+
+void ApplicationEditorHost::ShowOutputLine(const QString& text) {
+    if (CMainFrame* frame = mainFrame(); frame != nullptr) {
+        frame->ShowOutputLineText(text);
+    }
+}
+
+void ApplicationEditorHost::ClearStatusError() {
+    if (AStatusBar* statusBar = CKorvaneApp::GetStatusBar(); statusBar != nullptr) {
+        statusBar->ClearErrorHasBeenSet();
+    }
+}
+
+void ApplicationEditorHost::FullScreenModeOff() {
+    if (CMainFrame* frame = mainFrame(); frame != nullptr && frame->GetFullScreenMode() != nullptr) {
+        frame->GetFullScreenMode()->FullScreenModeOff();
+    }
+}
+
+void ApplicationEditorHost::InvalidateMainFrame() {
+    if (CMainFrame* frame = mainFrame(); frame != nullptr) {
+        frame->update();
+    }
+}
+
+bool ApplicationEditorHost::PromptSaveFileName(QWidget* parent, QString& path) {
+    return DocManager::PromptFileName(parent, path, DocManager::Prompt::SaveAs);
 }

@@ -13,6 +13,7 @@
 #include "Shell/CMainFrame.h"
 #include "Shell/CommandLine.h"
 #include "Shell/DocManager.h"
+#include "Shell/EditorWindows.h"
 #include "Shell/NamedCommands.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
@@ -117,6 +118,7 @@ CKorvaneApp* CKorvaneApp::Instance() {
 
 bool CKorvaneApp::InitInstance() {
     m_templates.RegisterAll();
+    EditorWindows::RegisterOpeners(m_templates);
 
     InstallDefaultPreferences(AppContext::GetXMLPath());
     m_mainFrame = std::make_unique<CMainFrame>();

@@ -80,10 +80,10 @@ const char* const OutputWindowCaption = QT_TRANSLATE_NOOP("Commands", "Output Wi
 
 // The commands the shell itself handles; the others arrive with their subsystems.
 constexpr int handledCommands[] = {
-    CommandId::Options,       CommandId::AppExit,         CommandId::ViewWorkspace,    CommandId::ViewOutput,
-    CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack,    CommandId::FileNew,
-    CommandId::FileOpen,      CommandId::SqlWindow,       CommandId::AppAbout,         CommandId::FullScreen,
-    CommandId::HelpFinder,    CommandId::HelpTopics,      CommandId::LogoAlphaBlending};
+    CommandId::Options,       CommandId::AppExit,          CommandId::ViewWorkspace, CommandId::ViewOutput,
+    CommandId::ViewWatchlist, CommandId::ViewBreakpoints,  CommandId::ViewCallstack, CommandId::FileNew,
+    CommandId::FileOpen,      CommandId::AppAbout,         CommandId::FullScreen,    CommandId::HelpFinder,
+    CommandId::HelpTopics,    CommandId::LogoAlphaBlending};
 
 // A line of text alone: its columns are empty.
 OutputLine textLine(const QString& text) {
@@ -227,12 +227,14 @@ std::vector<ACommandTarget*> CMainFrame::CommandRoute() {
 
 bool CMainFrame::OnCommand(int commandId) {
     return m_projectCommands.OnCommand(commandId) || m_commands.OnCommand(commandId) ||
-           m_recentFiles.OnCommand(commandId) || m_confirmed.OnCommand(commandId) || RunCommand(commandId);
+           m_sqlWindows.OnCommand(commandId) || m_recentFiles.OnCommand(commandId) ||
+           m_confirmed.OnCommand(commandId) || RunCommand(commandId);
 }
 
 bool CMainFrame::OnUpdateCommand(int commandId, CommandState& state) {
     if (m_projectCommands.OnUpdateCommand(commandId, state) || m_commands.OnUpdateCommand(commandId, state) ||
-        m_recentFiles.OnUpdateCommand(commandId, state) || m_confirmed.OnUpdateCommand(commandId, state)) {
+        m_sqlWindows.OnUpdateCommand(commandId, state) || m_recentFiles.OnUpdateCommand(commandId, state) ||
+        m_confirmed.OnUpdateCommand(commandId, state)) {
         return true;
     }
     if (std::find(std::begin(handledCommands), std::end(handledCommands), commandId) ==
@@ -432,7 +434,6 @@ bool CMainFrame::RunCommand(int commandId) {
         return true;
     }
     case CommandId::FileNew:
-    case CommandId::SqlWindow:
         if (app != nullptr) {
             app->OnKorvaneFileNew();
         }

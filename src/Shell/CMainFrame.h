@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Dialogs/Login/ConnectionFolderChoice.h"
+#include "Kernel/ConnectionIds.h"
 #include "Shell/ConfirmedObjectCommands.h"
 #include "Shell/MainFrameCommands.h"
 #include "Shell/OutputLines.h"
 #include "Shell/ProjectCommands.h"
 #include "Shell/RecentFileCommands.h"
+#include "Shell/SqlWindowCommands.h"
 #include "Shell/ThreadOutputQueue.h"
 #include "Shell/ToolStateFlags.h"
 #include "Tree/CWorkBar.h"
@@ -95,6 +97,8 @@ public:
     void SetProjectOpenMode(int on) { m_projectCommands.SetProjectOpenMode(on); }
     void SetSaveAsProject(int on) { m_projectCommands.SetSaveAsProject(on); }
 
+    // The Oracle SQL window, for the windows that open one on their own.
+    void StartOracleSqlEditor() { m_sqlWindows.OpenSqlEditorOf(DbType::Oracle); }
     // Runs a command of the frame; false when it has no handler (yet).
     bool RunCommand(int commandId);
     bool OnCommand(int commandId) override;
@@ -203,6 +207,7 @@ private:
     CMDIClient* m_mdiClient = nullptr;
     ToolStateFlags m_flags;
     MainFrameCommands m_commands{m_flags};
+    SqlWindowCommands m_sqlWindows{m_flags};
     RecentFileCommands m_recentFiles;
     ConfirmedObjectCommands m_confirmed{m_flags};
     ProjectCommands m_projectCommands{this, [this] { ClearOutput(); }};

@@ -21,6 +21,10 @@ TEST(AppRules, MakeShortName) {
         {"C:emp.sql", "emp.sql"},
         {"\\emp.sql", "\\emp.sql"},
         {"emp.sql", "emp.sql"},
+        {"/home/scott/sql/emp.sql", "emp.sql"},
+        {"/emp.sql", "emp.sql"},
+        {"C:\\work/sql\\emp.sql", "emp.sql"},
+        {"/mnt/c:\\sql/emp.sql", "emp.sql"},
     };
     for (const auto& [path, name] : cases) {
         EXPECT_EQ(AppRules::MakeShortName(QString::fromLatin1(path)), QString::fromLatin1(name)) << path;

@@ -184,9 +184,8 @@ TEST(StartUp, ADocumentThatCannotOpenEndsTheStart) {
     MessageRecorder boxes;
     EXPECT_FALSE(app->InitInstance());
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.texts().first(),
-              QStringLiteral("The file \"notes.sql\" cannot be opened: the SQL editor is not "
-                             "part of this version of KorvaneSQL."));
+    EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("The file notes.sql cannot be opened:")))
+        << boxes.texts().first().toStdString();
 }
 
 TEST(StartUp, ARefusingWindowKeepsTheProgramOpenAndContainersFollowTheirViews) {
@@ -747,20 +746,17 @@ TEST_F(StartedProgram, DoubleClickingACompileErrorReusesTheUnitsOpenEditorAndTel
                                          "not part of this version of KorvaneSQL.")});
 }
 
-TEST_F(StartedProgram, WhileTheEditorIsMissingEveryWayToOpenAFileNamesTheFileAndTheMissingPart) {
+TEST_F(StartedProgram, EveryWayToOpenAFileOpensItInAnSqlEditor) {
     const QString script = AppContext::GetXMLPath() + QStringLiteral("/month end.sql");
     QFile file(script);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("select 1 from dual;\n");
     file.close();
-    const QString refused =
-        QStringLiteral("The file \"%1\" cannot be opened: the SQL editor is not part of this "
-                       "version of KorvaneSQL.")
-            .arg(script);
 
     FileDialogAnswer answer({script});
     EXPECT_TRUE(frame->GetCommandRouter()->Execute(CommandId::FileOpen));
-    EXPECT_EQ(boxes->texts(), QStringList{refused});
+    ASSERT_EQ(frame->GetMdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(frame->GetMdiArea()->subWindowList().last()->windowTitle(), QStringLiteral("month end.sql"));
 
     // The file as a link of the project, added by the project command, and double-clicked.
     FileDialogAnswer added({script});
@@ -768,11 +764,11 @@ TEST_F(StartedProgram, WhileTheEditorIsMissingEveryWayToOpenAFileNamesTheFileAnd
     AWorkTree* tree = frame->GetWorkBar()->GetTreeCtrl();
     QTreeWidgetItem* link = tree->topLevelItem(0)->child(0);
     ASSERT_NE(link, nullptr);
-    boxes->clear();
     tree->setCurrentItem(link);
     emit tree->itemDoubleClicked(link, 0);
-    EXPECT_EQ(boxes->texts(), QStringList{refused});
-    EXPECT_TRUE(frame->GetMdiArea()->subWindowList().isEmpty());
+    ASSERT_EQ(frame->GetMdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(frame->GetMdiArea()->subWindowList().last()->windowTitle(), script) << "titled after its link";
+    EXPECT_EQ(boxes->count(), 0) << boxes->texts().join(u'\n').toStdString();
 }
 
 TEST_F(StartedProgram, RemovingAConnectionNodeClosesTheWindowsOfItsConnectionOnly) {

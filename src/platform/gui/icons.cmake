@@ -6,6 +6,7 @@ target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MenuImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NodeImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureIcon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramBitmaps.cpp
 )
 
 file(GLOB korvane_icon_files CONFIGURE_DEPENDS

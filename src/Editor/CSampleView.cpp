@@ -1,0 +1,479 @@
+#include "Editor/CSampleView.h"
+
+#include "AMenu/AMenu.h"
+#include "Dialogs/Controls/CLabel.h"
+#include "Editor/CSampleDoc.h"
+#include "Editor/EditorCommandIds.h"
+#include "Editor/EditorHost.h"
+#include "Editor/LineText.h"
+#include "Editor/SqlEditorCommandIds.h"
+#include "Frames/AChildFrm.h"
+#include "Kernel/ConnectionIds.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/HandOverState.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/ToolStates.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
+
+namespace C = SqlEditorCommand;
+
+namespace {
+
+struct ViewAsRow {
+    int commandId;
+    int fileType;
+};
+
+constexpr ViewAsRow viewAs[] = {
+    {C::ViewAsNone, CSampleView::NoHighlighting}, {C::ViewAsCpp, CSampleView::Cpp},
+    {C::ViewAsJava, CSampleView::Java},           {C::ViewAsOracle, CSampleView::Oracle},
+    {C::ViewAsMySql, CSampleView::MySql},         {C::ViewAsInterbase, CSampleView::Interbase},
+    {C::ViewAsVelocis, CSampleView::Velocis},     {C::ViewAsPostgreSQL, CSampleView::PostgreSQL},
+    {C::ViewAsMSSQL, CSampleView::MSSQL},
+};
+
+struct NodeFileTypeRow {
+    int types[14];
+    int fileType;
+};
+
+// The colouring that a node's kind asks for; other kinds keep the opener's.
+constexpr NodeFileTypeRow nodeFileTypes[] = {
+    {{118, 119, 105, 106, 114, 117, 115, 116, 132, 134, 166, 133, 129, 128}, CSampleView::Oracle},
+    {{303}, CSampleView::MySql},
+    {{502, 509}, CSampleView::Interbase},
+    {{402, 407}, CSampleView::Velocis},
+    {{609, 612}, CSampleView::PostgreSQL},
+    {{704, 706}, CSampleView::MSSQL},
+};
+
+// Editors of stored code whose every event switches the Save-object command on.
+constexpr int storedCodeTypes[] = {118, 119, 105, 106, 114, 117, 116, 115};
+
+int fileTypeOfNode(int nodeType, int current) {
+    for (const NodeFileTypeRow& row : nodeFileTypes) {
+        if (nodeType != 0 &&
+            std::find(std::begin(row.types), std::end(row.types), nodeType) != std::end(row.types)) {
+            return row.fileType;
+        }
+    }
+    return current;
+}
+
+bool debuggerRunning() {
+    const EditorHost* host = EditorHost::Instance();
+    return host != nullptr && host->GetDebuggerRunning();
+}
+
+QString text(const QString* value) {
+    return value != nullptr ? *value : QString();
+}
+
+} // namespace
+
+CSampleView::CSampleView(CSampleDoc* document, QWidget* parent)
+    : CCrystalEditView(parent), m_document(document) {
+    if (m_document != nullptr) {
+        m_document->AddView(this);
+    }
+    HandOverState* state = HandOverState::Application();
+    if (state != nullptr) {
+        m_fileType = state->GetEditType();
+        state->SetEditType(NoHighlighting);
+    }
+    CWorkBar* workBar = CWorkBar::Instance();
+    ATreeElement* node = workBar != nullptr ? workBar->GetSelectedElement() : nullptr;
+    if (node != nullptr) {
+        m_constructionNodeType = node->GetType();
+        m_connection = node->GetConnection();
+    }
+    if (state != nullptr) {
+        const QString schema = state->GetSchemaOutBox();
+        m_owner = !schema.isEmpty() || node == nullptr ? schema : text(node->GetSchema());
+        // The document's title, made after this view, still finds the name.
+        const QString name = state->GetOutBox();
+        m_object = !name.isEmpty() || node == nullptr ? name : text(node->GetObjectA());
+        state->SetIntoBox(name);
+        m_watchDog = state->GetWatchDog();
+    }
+}
+
+CSampleView::~CSampleView() = default;
+
+CCrystalTextBuffer* CSampleView::LocateTextBuffer() {
+    return m_document != nullptr ? &m_document->GetTextBuffer() : nullptr;
+}
+
+void CSampleView::OnInitialUpdate() {
+    CCrystalEditView::OnInitialUpdate();
+    if (m_initialised) {
+        return;
+    }
+    m_initialised = true;
+    CWorkBar* workBar = CWorkBar::Instance();
+    ATreeElement* node = workBar != nullptr ? workBar->GetSelectedElement() : nullptr;
+    m_nodeType = node != nullptr ? node->GetType() : 0;
+    m_fileType = fileTypeOfNode(m_nodeType, m_fileType);
+    const ConnectionKind* kind = ConnectionKinds::ofElementType(m_nodeType);
+    m_editorDBType = kind != nullptr ? kind->dbType : -1;
+    if (m_document != nullptr) {
+        SetFont(m_document->GetEditorFont());
+    }
+    if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
+        frame->SetEditView(this);
+    }
+    // The debugger's request is taken; showing its line is the debugger's, not part of this
+    // version.
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        QString owner, name, unitKind, line, position;
+        int lineNumber = 0;
+        state->GetOpenNameForDebugger(&owner, &name, &unitKind, &line, &position, &lineNumber, 1);
+        const QString empty;
+        state->SetOpenNameForDebugger(nullptr, &empty, &empty, &empty, &empty, &empty, 0);
+        if (!line.isEmpty() && state->GetOpenByErrorDoubleClick() != 0) {
+            SetErrorMarkerCursor(1, owner, name, unitKind, line, position);
+        }
+    }
+    ResetColouring();
+    ShowUpdateableFlag();
+    if (m_document != nullptr) {
+        m_document->SetActiveView(this);
+    }
+}
+
+void CSampleView::SetFileType(int fileType) {
+    m_fileType = fileType;
+    ResetColouring();
+}
+
+void CSampleView::SetEditorConnection(AConnection* connection) {
+    m_connection = connection;
+}
+
+void CSampleView::ShowUpdateableFlag() {
+    AChildFrm* frame = AChildFrm::FrameOf(this);
+    CLabel* label = frame != nullptr ? frame->GetUpdatable() : nullptr;
+    if (label == nullptr) {
+        return;
+    }
+    const bool updateable = m_updateable != 0;
+    label->setText(Strings::load(updateable ? StringId::Updateable : StringId::NotUpdateable));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->SetTextColor(updateable ? 0x008000u : 0x0000FFu);
+}
+
+bool CSampleView::IsTextPositionValid() const {
+    return CheckValidTextPos(GetCursorPos());
+}
+
+void CSampleView::RedrawWithMargin() {
+    RefreshMargin();
+    ShowCursor();
+}
+
+QString CSampleView::TextToRun() {
+    QPoint start;
+    QPoint end;
+    GetSelection(start, end);
+    if (start == end) {
+        const int last = GetLineCount() - 1;
+        if (last < 0) {
+            return QString();
+        }
+        start = QPoint(0, 0);
+        end = QPoint(GetLineLength(last), last);
+    }
+    QString result;
+    if (start != end) {
+        GetText(start, end, result);
+    }
+    return result;
+}
+
+bool CSampleView::BrowseIt(const QString& statement) {
+    QWidget* grid = m_document != nullptr ? m_document->GetSecondView() : nullptr;
+    if (grid == nullptr) {
+        MessageBox::showMessage(QCoreApplication::translate("CSampleView", "function not implemented yet !"));
+        return false;
+    }
+    return !statement.trimmed().isEmpty();
+}
+
+void CSampleView::OnBrowsestart() {
+    BrowseIt(TextToRun());
+}
+
+void CSampleView::OnBrowsestartSingleline() {
+    if (m_debugCode != 0) {
+        MessageBox::showMessage(
+            QCoreApplication::translate("CSampleView", "Funktion not implemented yet. Sorry."));
+        return;
+    }
+    if (debuggerRunning() && m_editorDBType == DbType::Oracle) {
+        MessageBox::pureMessageBox(Strings::load(StringId::DebuggerAlreadyRunning), MessageBox::Icon::Error,
+                                   MessageBox::Buttons::Ok);
+        return;
+    }
+    QPoint start;
+    QPoint end;
+    GetSelection(start, end);
+    const int line = start == end ? GetCursorPos().y() : start.y();
+    QString lineText;
+    if (line >= 0 && line < GetLineCount() && GetLineLength(line) > 0) {
+        GetText(QPoint(0, line), QPoint(GetLineLength(line), line), lineText);
+    }
+    BrowseIt(lineText);
+}
+
+void CSampleView::OnBreak() {}
+
+void CSampleView::OnCommitOrRollback(bool) {}
+
+void CSampleView::OnDeleteAll() {
+    SelectAll();
+    DeleteCurrentSelection();
+}
+
+void CSampleView::OnClose() {
+    // The frame asks to save a modified document and keeps its close refusals.
+    if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
+        frame->close();
+    }
+}
+
+void CSampleView::ClearStubWithoutDebugger() {
+    if (!debuggerRunning()) {
+        m_stub = 0;
+    }
+}
+
+std::uint32_t CSampleView::ParseWith(int fileType, std::uint32_t cookie, int line, ColourBlocks* blocks,
+                                     int stopAt) {
+    const ColouringDialect* dialect = DialectOfFileType(fileType);
+    const LineText* chars = GetLineChars(line);
+    if (dialect == nullptr || chars == nullptr) {
+        return CCrystalEditView::ParseLine(cookie, line, blocks, stopAt);
+    }
+    return ParseColouredLine(*dialect, *chars, cookie, blocks, stopAt);
+}
+
+std::uint32_t CSampleView::ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt) {
+    switch (m_fileType) {
+    case Cpp:
+        return ParseCPPLine(cookie, line, blocks, stopAt);
+    case Oracle:
+        return ParseORACLESQLLine(cookie, line, blocks, stopAt);
+    case Java:
+        return ParseJAVALine(cookie, line, blocks, stopAt);
+    case MySql:
+        return ParseMYSQLSQLLine(cookie, line, blocks, stopAt);
+    case Interbase:
+        return ParseINTERBASESQLLine(cookie, line, blocks, stopAt);
+    case Velocis:
+        return ParseVELOCISSQLLine(cookie, line, blocks, stopAt);
+    case PostgreSQL:
+        return ParsePOSTGRESQLSQLLine(cookie, line, blocks, stopAt);
+    case MSSQL:
+        return ParseMSSQLSQLLine(cookie, line, blocks, stopAt);
+    default:
+        return CCrystalEditView::ParseLine(cookie, line, blocks, stopAt);
+    }
+}
+
+std::uint32_t CSampleView::ParseCPPLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt) {
+    return ParseWith(Cpp, cookie, line, blocks, stopAt);
+}
+
+std::uint32_t CSampleView::ParseORACLESQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
+                                              int stopAt) {
+    return ParseWith(Oracle, cookie, line, blocks, stopAt);
+}
+
+std::uint32_t CSampleView::ParseMYSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
+                                             int stopAt) {
+    return ParseWith(MySql, cookie, line, blocks, stopAt);
+}
+
+std::uint32_t CSampleView::ParseVELOCISSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
+                                               int stopAt) {
+    return ParseWith(Velocis, cookie, line, blocks, stopAt);
+}
+
+std::uint32_t CSampleView::ParseJAVALine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt) {
+    return ParseWith(Java, cookie, line, blocks, stopAt);
+}
+
+std::uint32_t CSampleView::ParseINTERBASESQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
+                                                 int stopAt) {
+    return ParseWith(Interbase, cookie, line, blocks, stopAt);
+}
+
+std::uint32_t CSampleView::ParsePOSTGRESQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
+                                                  int stopAt) {
+    return ParseWith(PostgreSQL, cookie, line, blocks, stopAt);
+}
+
+std::uint32_t CSampleView::ParseMSSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
+                                             int stopAt) {
+    return ParseWith(MSSQL, cookie, line, blocks, stopAt);
+}
+
+void CSampleView::OnContextMenu(const QPoint& screenPoint) {
+    AMenu menu(this);
+    if (m_onlyText == 0) {
+        menu.AppendMenuItem(C::Browse);
+        menu.addSeparator();
+    }
+    AMenu* view = menu.AppendPopupMenu(Strings::load(StringId::ViewAsSubmenu));
+    view->AppendMenuItem(C::ViewAsNone);
+    view->addSeparator();
+    view->AppendMenuItem(C::ViewAsCpp);
+    view->AppendMenuItem(C::ViewAsJava);
+    AMenu* sql = view->AppendPopupMenu(Strings::load(StringId::SqlSubmenu));
+    for (int command : {C::ViewAsOracle, C::ViewAsMySql, C::ViewAsInterbase, C::ViewAsVelocis,
+                        C::ViewAsPostgreSQL, C::ViewAsMSSQL}) {
+        sql->AppendMenuItem(command);
+    }
+    for (int command : {EditorCommand::Cut, EditorCommand::Copy, EditorCommand::Paste, EditorCommand::Delete,
+                        EditorCommand::SelectAll}) {
+        menu.AppendMenuItem(command);
+    }
+    menu.addSeparator();
+    AMenu* cases = menu.AppendPopupMenu(Strings::load(StringId::ChangeCaseSubmenu));
+    for (int command : {EditorCommand::LowerCase, EditorCommand::UpperCase, EditorCommand::Capitalize,
+                        EditorCommand::Sentencize, EditorCommand::SwapCase}) {
+        cases->AppendMenuItem(command);
+    }
+    const CCrystalTextBuffer* buffer = GetTextBuffer();
+    menu.AppendMenuItem(C::LineNumbers, 0, 0, buffer != nullptr && buffer->GetLinenumbers() ? 1 : 0);
+    menu.addSeparator();
+    menu.AppendMenuItem(C::MacroManager);
+    menu.AppendMenuItem(C::PlayMacro);
+    menu.TrackPopupMenu(screenPoint, this);
+}
+
+void CSampleView::contextMenuEvent(QContextMenuEvent* event) {
+    OnContextMenu(event->globalPos());
+    event->accept();
+}
+
+bool CSampleView::event(QEvent* event) {
+    if (std::find(std::begin(storedCodeTypes), std::end(storedCodeTypes), m_nodeType) !=
+        std::end(storedCodeTypes)) {
+        if (CWorkBar* workBar = CWorkBar::Instance();
+            workBar != nullptr && workBar->GetToolStates() != nullptr) {
+            workBar->GetToolStates()->SetToolState(ToolFlag::SaveObject, true);
+        }
+    }
+    return CCrystalEditView::event(event);
+}
+
+void CSampleView::focusOutEvent(QFocusEvent* event) {
+    if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+        host->ClearStatusError();
+    }
+    CCrystalEditView::focusOutEvent(event);
+}
+
+ACommandTarget* CSampleView::GetDocumentTarget() {
+    return m_document;
+}
+
+bool CSampleView::OnCommand(int commandId) {
+    const auto* row = std::find_if(std::begin(viewAs), std::end(viewAs),
+                                   [commandId](const ViewAsRow& r) { return r.commandId == commandId; });
+    if (row != std::end(viewAs)) {
+        SetFileType(row->fileType);
+        return true;
+    }
+    if (EditorHost* host = EditorHost::Instance(); host != nullptr && host->GetDebuggerRunning()) {
+        host->InvalidateMainFrame();
+    }
+    switch (commandId) {
+    case C::Browse:
+        OnBrowsestart();
+        return true;
+    case C::BrowseLine:
+        OnBrowsestartSingleline();
+        return true;
+    case C::Break:
+    case C::BrowseBreak:
+        OnBreak();
+        return true;
+    case C::Commit:
+    case C::Rollback:
+        OnCommitOrRollback(commandId == C::Commit);
+        return true;
+    case C::DeleteAll:
+        OnDeleteAll();
+        return true;
+    case C::Close:
+        OnClose();
+        return true;
+    case C::Watchdog:
+        m_watchDog = m_watchDog != 0 ? 0 : 1;
+        return true;
+    default:
+        break;
+    }
+    if (CCrystalEditView::OnCommand(commandId)) {
+        return true;
+    }
+    // The document's commands reach it from the view's own keys as well.
+    return m_document != nullptr && m_document->OnCommand(commandId);
+}
+
+bool CSampleView::OnUpdateCommand(int commandId, CommandState& state) {
+    const auto* row = std::find_if(std::begin(viewAs), std::end(viewAs),
+                                   [commandId](const ViewAsRow& r) { return r.commandId == commandId; });
+    if (row != std::end(viewAs)) {
+        state.enabled = true;
+        return true;
+    }
+    switch (commandId) {
+    case C::Browse:
+        ClearStubWithoutDebugger();
+        state.enabled = !debuggerRunning() || m_debugCode != 0;
+        return true;
+    case C::BrowseLine:
+    case C::Break:
+    case C::DeleteAll:
+    case C::Close:
+        state.enabled = true;
+        return true;
+    case C::BrowseBreak:
+        state.enabled = GetBusy() != 0 && (!debuggerRunning() || m_stub == 0);
+        return true;
+    case C::Commit:
+    case C::Rollback:
+        ClearStubWithoutDebugger();
+        state.enabled = m_stub == 0;
+        return true;
+    case C::Watchdog:
+        ClearStubWithoutDebugger();
+        state.enabled = m_stub == 0;
+        state.checked = m_watchDog != 0;
+        return true;
+    case C::SaveObject:
+        // Saving stored code comes with the compile thread.
+        ClearStubWithoutDebugger();
+        state.enabled = false;
+        return true;
+    default:
+        break;
+    }
+    if (CCrystalEditView::OnUpdateCommand(commandId, state)) {
+        return true;
+    }
+    return m_document != nullptr && m_document->OnUpdateCommand(commandId, state);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "Dialogs/Controls/SwitcherViews.h"
+#include "Editor/CCrystalEditView.h"
+#include "Kernel/ConnectionHandle.h"
+
+class CSampleDoc;
+
+// The editor view of every SQL and source editor window. It belongs to the tree node that was
+// selected when it was made and to that node's connection; it colours by its file type, hands
+// its text to the result grid below it (Browse), commits and rolls back on the grid's connection
+// and keeps the "updateable" label of its frame. It is also the editor the connection switcher
+// moves to another connection.
+class CSampleView : public CCrystalEditView, public SwitcherEditor {
+    Q_OBJECT
+public:
+    // Highlighting file types.
+    enum FileType {
+        NoHighlighting = -1,
+        Cpp = 1,
+        Oracle = 2,
+        Java = 3,
+        MySql = 4,
+        Interbase = 5,
+        Velocis = 6,
+        PostgreSQL = 7,
+        MSSQL = 8
+    };
+
+    // Reads what the opener handed over: the file type, the selected node, the owner and object.
+    explicit CSampleView(CSampleDoc* document, QWidget* parent = nullptr);
+    ~CSampleView() override;
+
+    CSampleDoc* GetDocument() const { return m_document; }
+    CCrystalTextBuffer* LocateTextBuffer() override;
+    void OnInitialUpdate() override;
+
+    // SwitcherEditor.
+    void SetFileType(int fileType) override;
+    void SetEditorConnection(AConnection* connection) override;
+    int GetFileType() const { return m_fileType; }
+
+    int GetNodeType() const { return m_nodeType; }
+    AConnection* GetConnection() const { return m_connection.get(); }
+    int GetEditorDBType() const { return m_editorDBType; }
+    const QString& GetSchema() const { return m_owner; }
+    void SetSchema(const QString& owner) { m_owner = owner; }
+    const QString& GetObjectName() const { return m_object; }
+    int GetWatchDog() const { return m_watchDog; }
+    void SetOnlyTextContextMenu() { m_onlyText = 1; }
+    void SetUpdateableFlag(int updateable) { m_updateable = updateable; }
+    int GetUpdateableFlag() const { return m_updateable; }
+    // The frame's label says whether the last result can be edited.
+    void ShowUpdateableFlag();
+    bool IsTextPositionValid() const;
+    // Redraws the text and its margin at once (after the line numbers were switched).
+    void RedrawWithMargin();
+
+    // The selection, or the whole text when nothing is selected; lines joined with CR LF.
+    QString TextToRun();
+    // Hands the text to the result grid; false when nothing was started.
+    virtual bool BrowseIt(const QString& text);
+
+    std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt = -1) override;
+    // The colouring of each file type; a derived editor may replace one.
+    virtual std::uint32_t ParseCPPLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt);
+    virtual std::uint32_t ParseORACLESQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
+                                             int stopAt);
+    virtual std::uint32_t ParseMYSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt);
+    virtual std::uint32_t ParseVELOCISSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
+                                              int stopAt);
+    virtual std::uint32_t ParseJAVALine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt);
+    virtual std::uint32_t ParseINTERBASESQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
+                                                int stopAt);
+    virtual std::uint32_t ParsePOSTGRESQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
+                                                 int stopAt);
+    virtual std::uint32_t ParseMSSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt);
+
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+    ACommandTarget* GetDocumentTarget() override;
+
+    // The context menu at the screen point.
+    void OnContextMenu(const QPoint& screenPoint);
+
+protected:
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    std::uint32_t ParseWith(int fileType, std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt);
+    void OnBrowsestart();
+    void OnBrowsestartSingleline();
+    void OnBreak();
+    void OnCommitOrRollback(bool commit);
+    void OnDeleteAll();
+    void OnClose();
+    // Clears the stub flag while no debugger runs (the update handlers' first step).
+    void ClearStubWithoutDebugger();
+
+    CSampleDoc* m_document;
+    int m_constructionNodeType = 0;
+    int m_nodeType = 0;
+    ConnectionHandle m_connection;
+    QString m_owner;
+    QString m_object;
+    int m_editorDBType = -1;
+    int m_fileType = NoHighlighting;
+    int m_watchDog = 0;
+    int m_onlyText = 0;
+    int m_updateable = 0;
+    int m_stub = 0;
+    int m_debugCode = 0;
+    bool m_initialised = false;
+};

@@ -1,0 +1,66 @@
+#include "Shell/EditorWindows.h"
+
+#include "Editor/CSampleDoc.h"
+#include "Editor/CSampleView.h"
+#include "Frames/CChildFrame.h"
+#include "Shell/ADocTemplates.h"
+#include "Shell/CKorvaneApp.h"
+#include "Shell/CMainFrame.h"
+
+#include <QMdiArea>
+#include <memory>
+
+namespace {
+
+// A new document is named after its kind and a number counted per kind, as "untitled file 2".
+QString DefaultTitle(TemplateKind kind) {
+    static int counts[TemplateKindCount] = {};
+    const int number = ++counts[static_cast<int>(kind)];
+    return QString::fromLatin1(DocTemplateRowOf(kind).documentName) + QString::number(number);
+}
+
+// The document's text and title, then the window in the workspace. The views were made first:
+// they read what the opener handed over before the document does. False, with the window gone,
+// when the document refused.
+bool ShowDocumentWindow(std::unique_ptr<AChildFrm> frame, CSampleDoc* document, TemplateKind kind,
+                        const QString* path) {
+    CKorvaneApp* app = CKorvaneApp::Instance();
+    CMainFrame* mainFrame = app != nullptr ? app->GetMainFrame() : nullptr;
+    if (mainFrame == nullptr) {
+        return false;
+    }
+    if (path != nullptr) {
+        if (!document->OnOpenDocument(*path)) {
+            return false;
+        }
+        document->SetPathName(*path);
+    } else {
+        document->SetTitle(DefaultTitle(kind));
+        if (!document->OnNewDocument()) {
+            return false;
+        }
+    }
+    frame->SetDocument(document);
+    AChildFrm* window = frame.release();
+    mainFrame->GetMdiArea()->addSubWindow(window);
+    window->ActivateFrame();
+    return true;
+}
+
+bool OpenSqlWindow(const QString* path) {
+    auto frame = std::make_unique<CChildFrame>();
+    auto* document = new CSampleDoc(frame.get());
+    auto* view = new CSampleView(document);
+    frame->OnCreateClient(view, [document] { return new CSampleView(document); });
+    return ShowDocumentWindow(std::move(frame), document, TemplateKind::Sql, path);
+}
+
+} // namespace
+
+namespace EditorWindows {
+
+void RegisterOpeners(ADocTemplates& templates) {
+    templates.SetOpener(TemplateKind::Sql, OpenSqlWindow);
+}
+
+} // namespace EditorWindows

@@ -1,0 +1,189 @@
+#include "Shell/SqlWindowCommands.h"
+
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AUtil.h"
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Shell/CKorvaneApp.h"
+#include "Shell/ToolStateFlags.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/CWorkBar.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The SQL window command of each system with the highlighting its window starts with.
+struct SqlWindowRow {
+    int commandId;
+    int dbType;
+    int fileType;
+};
+
+constexpr SqlWindowRow sqlWindows[] = {
+    {32913, DbType::Oracle, 2},    {32914, DbType::MySql, 4},      {32915, DbType::Velocis, 6},
+    {32916, DbType::Interbase, 5}, {32984, DbType::PostgreSQL, 7}, {32951, DbType::MSSQL, 8},
+};
+
+const SqlWindowRow* rowOfCommand(int commandId) {
+    const auto* row = std::find_if(std::begin(sqlWindows), std::end(sqlWindows),
+                                   [commandId](const SqlWindowRow& r) { return r.commandId == commandId; });
+    return row != std::end(sqlWindows) ? row : nullptr;
+}
+
+const SqlWindowRow* rowOfDbType(int dbType) {
+    const auto* row = std::find_if(std::begin(sqlWindows), std::end(sqlWindows),
+                                   [dbType](const SqlWindowRow& r) { return r.dbType == dbType; });
+    return row != std::end(sqlWindows) ? row : nullptr;
+}
+
+ATreeElement* selectedNode() {
+    CWorkBar* workBar = CWorkBar::Instance();
+    return workBar != nullptr ? workBar->GetSelectedElement() : nullptr;
+}
+
+int selectedType() {
+    ATreeElement* node = selectedNode();
+    return node != nullptr ? node->GetType() : 0;
+}
+
+HandOverState* handOver() {
+    return HandOverState::Application();
+}
+
+bool openBrowseWindow() {
+    CKorvaneApp* app = CKorvaneApp::Instance();
+    return app != nullptr && app->OpenTemplate(TemplateKind::Browse);
+}
+
+} // namespace
+
+SqlWindowCommands::SqlWindowCommands(ToolStateFlags& flags) : m_flags(flags) {}
+
+void SqlWindowCommands::OnSqlEditor() {
+    HandOverState* state = handOver();
+    if (state == nullptr) {
+        return;
+    }
+    state->SetElementOfView(nullptr, 0);
+    const int dbType = AUtil().SelectConnectionOfType(selectedType(), -1);
+    const SqlWindowRow* row = rowOfDbType(dbType);
+    if (row == nullptr) {
+        MessageBox::showMessage(Strings::load(StringId::SqlWindowNeedsConnection));
+        return;
+    }
+    state->SetTypeOfDatabase(row->dbType);
+    state->SetEditType(row->fileType);
+    OpenSqlEditorOf(row->dbType);
+}
+
+void SqlWindowCommands::OpenSqlEditorOf(int dbType) {
+    const SqlWindowRow* row = rowOfDbType(dbType);
+    HandOverState* state = handOver();
+    if (row == nullptr || state == nullptr) {
+        return;
+    }
+    const AUtil util;
+    const int found = util.SelectConnectionOfType(selectedType(), row->dbType);
+    if (util.IsElementConnected() == 0) {
+        MessageBox::showMessage(Strings::load(StringId::NotConnected));
+        return;
+    }
+    if (found != row->dbType) {
+        MessageBox::showMessage(Strings::load(StringId::SqlWindowNeedsConnection));
+        return;
+    }
+    state->SetTypeOfDatabase(row->dbType);
+    // The new window starts with the last statement.
+    const QString statement = state->GetSqlStatementForBrowsing(0);
+    state->SetSqlStatementForBrowsing(statement);
+    state->SetEditType(row->fileType);
+    state->SetModifyObject(true);
+    openBrowseWindow();
+}
+
+void SqlWindowCommands::OnBrowseData() {
+    HandOverState* state = handOver();
+    ATreeElement* node = selectedNode();
+    if (state == nullptr || node == nullptr) {
+        return;
+    }
+    const WaitCursor busy;
+    state->SetElementOfView(node, 0);
+    const QString statement =
+        AUtil().GenerateSQLStatement(node->GetConnection(), node->GetSchema(), node->GetObjectA());
+    state->SetSqlStatementForBrowsing(statement);
+    state->SetModifyObject(true);
+    openBrowseWindow();
+}
+
+void SqlWindowCommands::OnDebugger() {
+    if (m_flags.GetDebuggerRunning() && m_flags.GetDebuggerMode()) {
+        MessageBox::showMessage(Strings::load(StringId::DebuggerCannotBeDeactivated));
+        return;
+    }
+    ATreeElement* node = selectedNode();
+    auto* connection = dynamic_cast<AOracleConnection*>(node != nullptr ? node->GetConnection() : nullptr);
+    if (connection != nullptr) {
+        connection->SetPlsqlDebug(connection->GetPlsqlDebug() != 0 ? 0 : 1);
+    }
+    const bool on = !m_flags.GetDebuggerMode();
+    m_flags.SetDebuggerMode(on);
+    if (on && AOracleUtil().CheckDebugPackage(connection) == 0) {
+        MessageBox::showMessage(Strings::load(StringId::DebuggerSelfCheckFailed));
+        // Without a working debugging package neither the mode nor the session's switch stays on.
+        m_flags.SetDebuggerMode(false);
+        if (connection != nullptr) {
+            connection->SetPlsqlDebug(0);
+        }
+    }
+}
+
+void SqlWindowCommands::OnProfiler() {
+    m_flags.SetProfilerState(!m_flags.GetProfilerState());
+}
+
+bool SqlWindowCommands::OnCommand(int commandId) {
+    if (const SqlWindowRow* row = rowOfCommand(commandId); row != nullptr) {
+        OpenSqlEditorOf(row->dbType);
+        return true;
+    }
+    switch (commandId) {
+    case CommandId::SqlWindow:
+        OnSqlEditor();
+        return true;
+    case CommandId::BrowseData:
+        OnBrowseData();
+        return true;
+    case CommandId::Debugger:
+        OnDebugger();
+        return true;
+    case CommandId::Profiler:
+        OnProfiler();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SqlWindowCommands::OnUpdateCommand(int commandId, CommandState& state) {
+    if (rowOfCommand(commandId) != nullptr) {
+        state.enabled = true;
+        return true;
+    }
+    switch (commandId) {
+    case CommandId::SqlWindow:
+    case CommandId::BrowseData:
+    case CommandId::Debugger:
+    case CommandId::Profiler:
+        return m_flags.UpdateCommand(commandId, state);
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPixmap>
+
+// The program's bitmap resources, drawn here by id: strips of 16 by 16 pictures side by side.
+namespace ProgramBitmaps {
+
+inline constexpr int PictureSize = 16;
+// The busy window icon: 37 pictures of a database with a turning ring, then the resting icon.
+inline constexpr int BusyIcon = 362;
+inline constexpr int BusyIconPictures = 37;
+
+// A null pixmap for an id the program does not have.
+QPixmap Load(int bitmapId);
+
+} // namespace ProgramBitmaps
