@@ -10,6 +10,7 @@
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
+#include "PlainFetch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,43 +20,6 @@
 #include <string>
 
 namespace {
-
-constexpr int Columns = 5;
-
-struct Measure {
-    double seconds = 0;
-    long rows = 0;
-    long long characters = 0; // keeps the values from being optimised away (NULL texts differ)
-    long memoryAtStartKb = 0;
-    long memoryGrowthKb = 0; // resident memory at the end minus after the first 1000 rows
-};
-
-QString pgQuery(long rows) {
-    return QStringLiteral(
-               "SELECT i, (i * 0.01)::numeric(12,2), 'row ' || i, DATE '2024-01-01' + (i % 1000), "
-               "CASE WHEN i % 3 = 0 THEN NULL ELSE 'text ' || i END FROM generate_series(1, %1) AS i")
-        .arg(rows);
-}
-
-QString mariaQuery(long rows) {
-    return QStringLiteral(
-               "SELECT seq, seq * 0.01, CONCAT('row ', seq), DATE '2024-01-01' + INTERVAL (seq % 1000) "
-               "DAY, IF(seq % 3 = 0, NULL, CONCAT('text ', seq)) FROM seq_1_to_%1")
-        .arg(rows);
-}
-
-template <class Step> Measure timed(Step step) {
-    Measure measure;
-    QElapsedTimer timer;
-    timer.start();
-    while (step(measure)) {
-        if (++measure.rows == 1000)
-            measure.memoryAtStartKb = ResidentKilobytes();
-    }
-    measure.seconds = double(timer.nsecsElapsed()) / 1e9;
-    measure.memoryGrowthKb = ResidentKilobytes() - measure.memoryAtStartKb;
-    return measure;
-}
 
 template <class Cursor> Measure throughCursor(AConnection* connection, Cursor& cursor) {
     std::array<QString, Columns> buffers;
@@ -70,54 +34,6 @@ template <class Cursor> Measure throughCursor(AConnection* connection, Cursor& c
             measure.characters += buffer.size();
         return true;
     });
-}
-
-Measure pgPlain(PGconn* connection, const QString& query) {
-    PQclear(PQexec(connection, "BEGIN"));
-    PQclear(PQexec(connection, ("DECLARE plain CURSOR FOR " + query).toUtf8().constData()));
-    std::array<std::string, Columns> values;
-    PGresult* block = nullptr;
-    int row = 0;
-    const Measure measure = timed([&](Measure& m) {
-        if (!block || row >= PQntuples(block)) {
-            PQclear(block);
-            block = PQexec(connection, "FETCH 1000 IN plain");
-            row = 0;
-            if (PQresultStatus(block) != PGRES_TUPLES_OK || PQntuples(block) == 0)
-                return false;
-        }
-        for (int i = 0; i < Columns; ++i) {
-            values[std::size_t(i)].assign(PQgetvalue(block, row, i), std::size_t(PQgetlength(block, row, i)));
-            m.characters += qsizetype(values[std::size_t(i)].size());
-        }
-        ++row;
-        return true;
-    });
-    PQclear(block);
-    PQclear(PQexec(connection, "CLOSE plain"));
-    PQclear(PQexec(connection, "COMMIT"));
-    return measure;
-}
-
-Measure mariaPlain(MYSQL* connection, const QString& query) {
-    const QByteArray text = query.toUtf8();
-    if (mysql_real_query(connection, text.constData(), static_cast<unsigned long>(text.size())) != 0)
-        return {};
-    MYSQL_RES* result = mysql_use_result(connection);
-    std::array<std::string, Columns> values;
-    const Measure measure = timed([&](Measure& m) {
-        MYSQL_ROW row = mysql_fetch_row(result);
-        if (!row)
-            return false;
-        const unsigned long* lengths = mysql_fetch_lengths(result);
-        for (int i = 0; i < Columns; ++i) {
-            values[std::size_t(i)].assign(row[i] ? row[i] : "", row[i] ? lengths[i] : 0);
-            m.characters += qsizetype(values[std::size_t(i)].size());
-        }
-        return true;
-    });
-    mysql_free_result(result);
-    return measure;
 }
 
 void report(const char* system, const Measure& cursor, const Measure& plain) {

@@ -9,6 +9,16 @@
         <translation>Wollen Sie wirklich alle Dokumente schließen, ohne die Daten zu speichern?</translation>
     </message>
     <message>
+        <source>Oracle statement processed ...</source>
+        <comment>318</comment>
+        <translation>Oracle-Anweisung ausgeführt ...</translation>
+    </message>
+    <message>
+        <source>Interbase statement processed ...</source>
+        <comment>322</comment>
+        <translation>Interbase-Anweisung ausgeführt ...</translation>
+    </message>
+    <message>
         <source>Columns</source>
         <comment>383</comment>
         <translation>Spalten</translation>
@@ -17,6 +27,11 @@
         <source>Indexes</source>
         <comment>387</comment>
         <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>(Defaultuser)</source>
+        <comment>389</comment>
+        <translation>(Standardbenutzer)</translation>
     </message>
     <message>
         <source>Open File Tabs Bar</source>
@@ -39,6 +54,21 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <source>(default)</source>
         <comment>463</comment>
         <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>Birdstep RDM(Velocis) Server : %s@%s</source>
+        <comment>511</comment>
+        <translation>Birdstep RDM(Velocis) Server : %s@%s</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>513</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <comment>514</comment>
+        <translation>Sichten</translation>
     </message>
     <message>
         <source>Domains</source>
@@ -116,9 +146,62 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <translation>Einschränkungen</translation>
     </message>
     <message>
+        <source>Procedures</source>
+        <comment>739</comment>
+        <translation>Prozeduren</translation>
+    </message>
+    <message>
         <source>Roles</source>
         <comment>742</comment>
         <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Birdstep RDM(Velocis) statement processed ...</source>
+        <comment>764</comment>
+        <translation>Birdstep RDM(Velocis)-Anweisung ausgeführt ...</translation>
+        <source>Users</source>
+        <comment>763</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new user	Alt+i</source>
+        <comment>813</comment>
+        <translation>&amp;Neuen Benutzer anlegen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter user	Alt+a</source>
+        <comment>816</comment>
+        <translation>Benutzer &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop user	Alt+d</source>
+        <comment>817</comment>
+        <translation>Benutzer &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <comment>847</comment>
+        <translation>Datenbanken</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <comment>848</comment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>849</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <comment>850</comment>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <comment>851</comment>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>You can only add file to the main project or to a folder element. 
@@ -136,6 +219,41 @@ Wollen Sie die Dateien dem Hauptprojekt hinzufügen ?</translation>
         <source>n/a</source>
         <comment>853</comment>
         <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Object has been created.</source>
+        <comment>854</comment>
+        <translation>Objekt wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Object has not been created.</source>
+        <comment>855</comment>
+        <translation>Objekt wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>Object has  been created - but some errors has been occured.</source>
+        <comment>856</comment>
+        <translation>Objekt wurde angelegt - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Object has been altered.</source>
+        <comment>857</comment>
+        <translation>Objekt wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Object has not been altered.</source>
+        <comment>858</comment>
+        <translation>Objekt wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Object has  been altered - but some errors has been occured.</source>
+        <comment>859</comment>
+        <translation>Objekt wurde geändert - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Show DDL</source>
+        <comment>905</comment>
+        <translation>DDL anzeigen</translation>
     </message>
     <message>
         <source>An error occurred during creation of output transcoder</source>
@@ -208,6 +326,99 @@ Instead of the user defined language the standard language english will be loade
         <comment>917</comment>
         <translation>Die deutsche Sprachbibliothek wurde nicht gefunden.
 Statt der gewählten Sprache wird die Standardsprache Englisch geladen.</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to stop the running MySQL query ?</source>
+        <comment>969</comment>
+        <translation>Sind Sie sicher, dass Sie die laufende MySQL-Abfrage anhalten wollen ?</translation>
+    </message>
+    <message>
+        <source>MySQL query has been stopped. You are no longer able to scroll in the query.</source>
+        <comment>970</comment>
+        <translation>Die MySQL-Abfrage wurde angehalten. Sie können in der Abfrage nicht mehr blättern.</translation>
+    </message>
+    <message>
+        <source>PostgreSQL statement processed ...</source>
+        <comment>999</comment>
+        <translation>PostgreSQL-Anweisung ausgeführt ...</translation>
+    </message>
+    <message>
+        <source>MSSQL Server statement processed ...</source>
+        <comment>1063</comment>
+        <translation>MSSQL-Server-Anweisung ausgeführt ...</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to stop the running MSSQLServer  query ?</source>
+        <comment>1068</comment>
+        <translation>Sind Sie sicher, dass Sie die laufende MSSQLServer-Abfrage anhalten wollen ?</translation>
+    </message>
+    <message>
+        <source>MSSQL Server query has been stopped. You are no longer able to scroll in the query.</source>
+        <comment>1069</comment>
+        <translation>Die MSSQL-Server-Abfrage wurde angehalten. Sie können in der Abfrage nicht mehr blättern.</translation>
+    </message>
+    <message>
+        <source>Would you like to cancel the fetch operation ?</source>
+        <comment>1075</comment>
+        <translation>Möchten Sie das Holen der Datensätze abbrechen ?</translation>
+    </message>
+    <message>
+        <source>Fetch operation has been canceled ...</source>
+        <comment>1076</comment>
+        <translation>Das Holen der Datensätze wurde abgebrochen ...</translation>
+        <source>MSSQL Server : %s - %s</source>
+        <comment>1002</comment>
+        <translation>MSSQL Server : %s - %s</translation>
+    </message>
+    <message>
+        <source>Can not connect to Birdstep RDM Server</source>
+        <comment>1006</comment>
+        <translation>Keine Verbindung zum Birdstep RDM Server möglich</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <comment>1052</comment>
+        <translation>Datenbanken</translation>
+    </message>
+    <message>
+        <source>Procedures</source>
+        <comment>1053</comment>
+        <translation>Prozeduren</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <comment>1054</comment>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>1055</comment>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>1056</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <comment>1057</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <comment>1058</comment>
+        <translation>Sichten</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <comment>1070</comment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Can not connect to MSSQL Server</source>
+        <comment>1484</comment>
+        <translation>Keine Verbindung zum MSSQL Server möglich</translation>
     </message>
     <message>
         <source>KorvaneSQL has not be installed correctly.
@@ -304,6 +515,11 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <source>Could not copy the selected text to the Clipboard. Perhaps it has been opened by another program.</source>
         <comment>5015</comment>
         <translation>Der ausgewählte Text konnte nicht in die Zwischenablage kopiert werden. Vielleicht wurde sie von einem anderen Programm geöffnet.</translation>
+    </message>
+    <message>
+        <source>You are not connected to a database.</source>
+        <comment>5184</comment>
+        <translation>Sie sind mit keiner Datenbank verbunden.</translation>
     </message>
     <message>
         <source>Connections to %s are not available in this version of KorvaneSQL.</source>
@@ -564,6 +780,16 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <source>KorvaneSQL Project (*.kvn)</source>
         <comment>8670</comment>
         <translation>KorvaneSQL-Projekt (*.kvn)</translation>
+    </message>
+    <message>
+        <source>The PL/SQL debugger is not available: the statement has not been run.</source>
+        <comment>9180</comment>
+        <translation>Der PL/SQL-Debugger ist nicht verfügbar: die Anweisung wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The PL/SQL profiler is not available: the statement has not been run.</source>
+        <comment>9181</comment>
+        <translation>Der PL/SQL-Profiler ist nicht verfügbar: die Anweisung wurde nicht ausgeführt.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1534,9 +1760,9 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <translation>&amp;Rückgängig	Ctrl+Z</translation>
     </message>
     <message>
-        <source>Goto</source>
+        <source>MySQL statement processed ...</source>
         <comment>317</comment>
-        <translation>Gehe zu</translation>
+        <translation>MySQL-Anweisung ausgeführt ...</translation>
     </message>
     <message>
         <source>Find</source>
@@ -1744,11 +1970,6 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <translation>(Keine Verbindung zum MySQL Server)</translation>
     </message>
     <message>
-        <source>(Defaultuser)</source>
-        <comment>389</comment>
-        <translation>(Standardbenutzer)</translation>
-    </message>
-    <message>
         <source>at</source>
         <comment>390</comment>
         <translation>auf</translation>
@@ -1807,21 +2028,6 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <source>Processmanagement</source>
         <comment>728</comment>
         <translation>Prozessverwaltung</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new user	Alt+i</source>
-        <comment>813</comment>
-        <translation>Neuen Benutzer &amp;einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>&amp;Alter user	Alt+a</source>
-        <comment>816</comment>
-        <translation>Benutzer &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop user	Alt+d</source>
-        <comment>817</comment>
-        <translation>Benutzer &amp;löschen	Alt+d</translation>
     </message>
     <message>
         <source>Oracle transaction committed ...</source>
@@ -2027,11 +2233,6 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <source>not updateable</source>
         <comment>1080</comment>
         <translation>nicht änderbar</translation>
-    </message>
-    <message>
-        <source>You are not connected to a database.</source>
-        <comment>5184</comment>
-        <translation>Sie sind mit keiner Datenbank verbunden.</translation>
     </message>
     <message>
         <source>The file %s could not be saved: %s</source>
@@ -2377,6 +2578,13 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CMyGridView</name>
+    <message>
+        <source>Could not start thread ... internal KorvaneSQL error</source>
+        <translation>Der Thread konnte nicht gestartet werden ... interner KorvaneSQL-Fehler</translation>
     </message>
 </context>
 <context>
@@ -2863,6 +3071,10 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
 </context>
 <context>
     <name>AGotoLineDlg</name>
+    <message>
+        <source>Goto</source>
+        <translation>Gehe zu</translation>
+    </message>
     <message>
         <source>Goto Line :</source>
         <translation>Gehe zu Zeile :</translation>

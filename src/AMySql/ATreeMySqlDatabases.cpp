@@ -2,6 +2,7 @@
 
 #include "AMenu/AMenu.h"
 #include "AMySql/MySqlCatalog.h"
+#include "AMySql/MySqlStringIds.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"

@@ -3,6 +3,7 @@
 #include "AMenu/AMenu.h"
 #include "AMySql/MySqlCatalog.h"
 #include "AMySql/MySqlCatalogSession.h"
+#include "AMySql/MySqlStringIds.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/MySqlErrorBox.h"

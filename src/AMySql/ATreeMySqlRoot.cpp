@@ -1,22 +1,19 @@
 #include "AMySql/ATreeMySqlRoot.h"
 
-#include "AMenu/AMenu.h"
 #include "AMySql/ATreeMySqlDatabases.h"
 #include "AMySql/ATreeMySqlUsers.h"
 #include "AMySql/MySqlCatalog.h"
+#include "AMySql/MySqlStringIds.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Tree/CWorkBar.h"
 #include "platform/AppContext.h"
-#include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
-#include "platform/ToolStates.h"
 #include "platform/WaitCursor.h"
 
-#include <QTreeWidgetItem>
 #include <mysql.h>
 
 namespace {
@@ -28,19 +25,16 @@ bool ProjectLoading() {
 
 } // namespace
 
-KORVANE_MYSQL_NODE(ATreeMySqlRoot, Root)
+ATreeMySqlRoot::ATreeMySqlRoot() : ATreeFamilyRoot(MySqlNodeRows::Root) {}
+KORVANE_REGISTER_TREE_ELEMENT(ATreeMySqlRoot)
 
 ATreeMySqlRoot::ATreeMySqlRoot(const QString* host, const QString* port, const QString* user,
                                const QString* password, const QString* database)
-    : ATreeMySqlElement(MySqlNodeRows::Root) {
+    : ATreeFamilyRoot(MySqlNodeRows::Root) {
     if (m_login.Take(host, port, user, password, database)) {
         m_login.StoreIn(*this);
     }
     InitializeClass(nullptr);
-}
-
-ATreeMySqlRoot::~ATreeMySqlRoot() {
-    CloseConnection();
 }
 
 int ATreeMySqlRoot::GetPasswordParameterIndex() const {
@@ -48,7 +42,7 @@ int ATreeMySqlRoot::GetPasswordParameterIndex() const {
 }
 
 void ATreeMySqlRoot::InitializeClass(const QStringList* parameters) {
-    ATreeMySqlElement::InitializeClass(parameters);
+    ATreeFamilyRoot::InitializeClass(parameters);
     // A missing value means a login through the dialog.
     m_storedLogin = m_login.ReadFrom(*this);
 }
@@ -61,20 +55,19 @@ QString ATreeMySqlRoot::MakeTitle() {
     return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label).arg(shown + 1);
 }
 
-bool ATreeMySqlRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
+std::unique_ptr<AMySqlConnection> ATreeMySqlRoot::LogIn(AWorkTree* tree, ATreeElement* parent) {
     if (!m_storedLogin) {
         ALoginMySqlDlg dialog;
         if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
-            return false;
+            return nullptr;
         }
-        m_connection = dialog.TakeConnection();
         // The name stays as typed: the server compares account names by case.
         m_login.host = *dialog.GetHost();
         m_login.port = *dialog.GetPort();
         m_login.user = *dialog.GetUser();
         m_login.password = *dialog.GetPassword();
         m_login.database = *dialog.GetDatabase();
-        return true;
+        return dialog.TakeConnection();
     }
     auto connection = std::make_unique<AMySqlConnection>();
     {
@@ -85,31 +78,28 @@ bool ATreeMySqlRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
                 preferences->SetNewMySqlConnection(&m_login.host, &m_login.port, &m_login.user,
                                                    &m_login.password, &m_login.database);
             }
-            m_connection = std::move(connection);
-            return true;
+            return connection;
         }
     }
-    if (ProjectLoading()) {
-        // The node stays in the project, without a connection, so that saving keeps it.
-        ATreeElement::Create(tree, MakeTitle(), MySqlNodeRows::FailedIconId, MySqlNodeRows::FailedImageIndex,
-                             parent);
-        ShowOutputLine(connection->GetError().trimmed());
-    } else {
+    // While a project is read the node stays, without a connection, so that saving keeps it.
+    if (!KeepFailedNode(tree, parent, MySqlNodeRows::FailedIconId, MySqlNodeRows::FailedImageIndex,
+                        connection->GetError().trimmed())) {
         connection->display_error();
     }
-    return false;
+    return nullptr;
 }
 
-bool ATreeMySqlRoot::Create(AWorkTree* tree, ATreeElement* parent) {
-    if (!Connect(tree, parent)) {
+bool ATreeMySqlRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
+    std::unique_ptr<AMySqlConnection> connection = LogIn(tree, parent);
+    if (!connection) {
         return false;
     }
     m_login.StoreIn(*this);
     const WaitCursor waitCursor;
     if (!m_login.database.isEmpty() &&
-        mysql_select_db(m_connection->GetMySqlConnection(), m_login.database.toUtf8().constData()) != 0) {
-        m_connection->display_error();
-        CloseConnection();
+        mysql_select_db(connection->GetMySqlConnection(), m_login.database.toUtf8().constData()) != 0) {
+        connection->display_error();
+        connection->disconnect();
         // Outside a project nothing of the failed login stays in the tree.
         if (ProjectLoading()) {
             ATreeElement::Create(tree, Strings::load(StringId::MySqlNoConnection),
@@ -117,12 +107,19 @@ bool ATreeMySqlRoot::Create(AWorkTree* tree, ATreeElement* parent) {
         }
         return false;
     }
-    const QString label = MakeTitle();
-    SetConnection(m_connection.get(), &m_login.user, &m_login.password, &m_login.database, &m_login.host,
+    TakeConnection(std::move(connection));
+    return true;
+}
+
+void ATreeMySqlRoot::AttachConnection(AConnection* connection) {
+    SetConnection(connection, &m_login.user, &m_login.password, &m_login.database, &m_login.host,
                   &m_login.port);
-    const TreeFamilyRow& row = Row();
-    ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
-    InsertDummyElement(nullptr);
+}
+
+bool ATreeMySqlRoot::Create(AWorkTree* tree, ATreeElement* parent) {
+    if (!ATreeFamilyRoot::Create(tree, parent)) {
+        return false;
+    }
     if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
         workBar->UpdateProjectTitle();
     }
@@ -155,45 +152,7 @@ void ATreeMySqlRoot::OnExpanding() {
     SetAlreadyLoaded(1);
 }
 
-ATreeElement* ATreeMySqlRoot::Clone(ATreeElement* parent, AConnection*) {
-    // The copy logs in by itself, with a connection of its own.
-    auto* clone =
-        new ATreeMySqlRoot(&m_login.host, &m_login.port, &m_login.user, &m_login.password, &m_login.database);
-    clone->SetCloneFlag(1);
-    clone->Create(GetTreeCtrl(), parent);
-    return clone;
-}
-
-void ATreeMySqlRoot::OnRClick() {
-    ATreeMySqlElement::OnRClick();
-    CWorkBar* workBar = WorkBar();
-    if (AMenu* menu = workBar != nullptr ? workBar->GetMenu() : nullptr; menu != nullptr) {
-        menu->addSeparator();
-        menu->AppendMenuItem(CommandId::Disconnect, 0, 1);
-    }
-}
-
-void ATreeMySqlRoot::OnSetFocus() {
-    ATreeMySqlElement::OnSetFocus();
-    if (ToolStates* tools = Tools(); tools != nullptr) {
-        tools->SetToolState(ToolFlag::DbDisconnect, AUtil().IsElementConnected() != 0);
-    }
-}
-
-void ATreeMySqlRoot::CloseConnection() {
-    if (!m_connection) {
-        return;
-    }
-    // A listing still running on the connection is broken off and waited for first.
-    TreeListingLane::Close(m_connection.get());
-    m_connection->disconnect();
-    if (GetConnection() == m_connection.get()) {
-        SetConnection(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    }
-    m_connection.reset();
-}
-
-void ATreeMySqlRoot::deInitElement() {
-    CloseConnection();
-    ATreeMySqlElement::deInitElement();
+ATreeElement* ATreeMySqlRoot::NewClone() {
+    return new ATreeMySqlRoot(&m_login.host, &m_login.port, &m_login.user, &m_login.password,
+                              &m_login.database);
 }

@@ -1,5 +1,6 @@
 #include "AMySql/MySqlCatalog.h"
 
+#include "AMySql/MySqlStringIds.h"
 #include "Kernel/SqlIdentifier.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -59,7 +60,7 @@ QString QualifiedName(const QString& database, const QString& table) {
 }
 
 QString ServerTitle(const QString& host, const QString& port, const QString& user, const QString& database) {
-    const QString userPart = user.isEmpty() ? Strings::load(StringId::MySqlDefaultUser) : user;
+    const QString userPart = user.isEmpty() ? Strings::load(StringId::DefaultUser) : user;
     const QString databasePart =
         database.isEmpty()
             ? QString()

@@ -1,6 +1,7 @@
 #include "AMySql/MySqlNodeRows.h"
 
 #include "AMySql/MySqlCatalog.h"
+#include "AMySql/MySqlStringIds.h"
 #include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 

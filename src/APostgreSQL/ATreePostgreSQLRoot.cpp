@@ -5,35 +5,29 @@
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Kernel/SqlLiteral.h"
-#include "Tree/CWorkBar.h"
-#include "platform/OutputWindow.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
 
-#include <QTreeWidgetItem>
-
-KORVANE_POSTGRESQL_NODE(ATreePostgreSQLRoot, Root)
+ATreePostgreSQLRoot::ATreePostgreSQLRoot() : ATreeFamilyRoot(PostgreSQLNodeRows::Root) {}
+KORVANE_REGISTER_TREE_ELEMENT(ATreePostgreSQLRoot)
 
 ATreePostgreSQLRoot::ATreePostgreSQLRoot(const QString* host, const QString* port, const QString* user,
                                          const QString* password, const QString* database)
-    : ATreePostgreSQLElement(PostgreSQLNodeRows::Root) {
+    : ATreeFamilyRoot(PostgreSQLNodeRows::Root) {
     if (m_login.Take(host, port, user, password, database)) {
         m_login.StoreIn(*this);
     }
     InitializeClass(nullptr);
 }
 
-ATreePostgreSQLRoot::~ATreePostgreSQLRoot() = default;
-
 int ATreePostgreSQLRoot::GetPasswordParameterIndex() const {
     return ServerLogin::Password;
 }
 
 void ATreePostgreSQLRoot::InitializeClass(const QStringList* parameters) {
-    ATreePostgreSQLElement::InitializeClass(parameters);
-    m_ownsConnection = false;
-    // A missing value means a login through the dialog.
+    ATreeFamilyRoot::InitializeClass(parameters);
+    // A missing value means a login through the dialog; the node itself is not refused.
     m_storedLogin = m_login.ReadFrom(*this);
 }
 
@@ -76,7 +70,7 @@ bool ATreePostgreSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
             return false;
         }
-        m_connection = dialog.TakeConnection();
+        TakeConnection(dialog.TakeConnection());
         m_login.user = *dialog.GetLoginUser();
         m_login.password = *dialog.GetLoginPassword();
         m_login.host = *dialog.GetLoginHost();
@@ -90,66 +84,24 @@ bool ATreePostgreSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         const WaitCursor waitCursor;
         if (connection->connect(&m_login.user, &m_login.password, &m_login.host, &m_login.port,
                                 &m_login.database) == 0) {
-            m_connection = std::move(connection);
+            TakeConnection(std::move(connection));
             return true;
         }
     }
-    CWorkBar* workBar = WorkBar();
-    if (workBar != nullptr && workBar->GetProjectLoading() != 0) {
-        // The node stays in the project, without a connection, so that saving keeps it.
-        ATreeElement::Create(tree, MakeTitle(), PostgreSQLNodeRows::FailedIconId,
-                             PostgreSQLNodeRows::FailedImageIndex, parent);
-        if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
-            output->ShowOutputLineText(connection->GetError().trimmed());
-        }
-    } else {
+    if (!KeepFailedNode(tree, parent, PostgreSQLNodeRows::FailedIconId, PostgreSQLNodeRows::FailedImageIndex,
+                        connection->GetError().trimmed())) {
         connection->display_error();
     }
     return false;
 }
 
-bool ATreePostgreSQLRoot::Create(AWorkTree* tree, ATreeElement* parent) {
-    if (GetCloneFlag() == 0 && !Connect(tree, parent)) {
-        return false;
-    }
-    const WaitCursor waitCursor;
-    AConnection* connection = GetCloneFlag() == 0 ? m_connection.get() : GetConnection();
-    const QString label = MakeTitle();
+void ATreePostgreSQLRoot::AttachConnection(AConnection* connection) {
     SetOwnerId(GetDbIdentifier(connection));
     SetConnection(connection, &m_login.user, &m_login.password, &m_login.database, &m_login.host,
                   &m_login.port);
-    const TreeFamilyRow& row = Row();
-    ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
-    m_ownsConnection = GetCloneFlag() == 0;
-    InsertDummyElement(nullptr);
-    return true;
 }
 
-ATreeElement* ATreePostgreSQLRoot::Clone(ATreeElement* parent, AConnection* connection) {
-    auto* clone = new ATreePostgreSQLRoot(&m_login.host, &m_login.port, &m_login.user, &m_login.password,
-                                          &m_login.database);
-    clone->SetCloneFlag(1);
-    clone->SetConnection(connection, nullptr, nullptr, nullptr, nullptr, nullptr);
-    clone->SetTitle(GetEntry() != nullptr ? GetEntry()->text(0) : *GetTitle());
-    clone->Create(GetTreeCtrl(), parent);
-    return clone;
-}
-
-void ATreePostgreSQLRoot::OnRClick() {
-    ATreePostgreSQLElement::OnRClick();
-    AppendDisconnect();
-}
-
-void ATreePostgreSQLRoot::OnSetFocus() {
-    ATreePostgreSQLElement::OnSetFocus();
-    SwitchDisconnect();
-}
-
-void ATreePostgreSQLRoot::deInitElement() {
-    if (GetCloneFlag() == 0 && m_ownsConnection && m_connection) {
-        Disconnect(*m_connection);
-        m_connection.reset();
-        m_ownsConnection = false;
-    }
-    ATreePostgreSQLElement::deInitElement();
+ATreeElement* ATreePostgreSQLRoot::NewClone() {
+    return new ATreePostgreSQLRoot(&m_login.host, &m_login.port, &m_login.user, &m_login.password,
+                                   &m_login.database);
 }

@@ -6,13 +6,12 @@
 
 #include <vector>
 
+PostgreSQLCatalogSession::PostgreSQLCatalogSession(APostgreSQLConnection& connection)
+    : ReservingCatalogSession(connection.busyState()), m_connection(connection) {}
+
 bool PostgreSQLCatalogSession::run(const QString& statement, int columns, const RowSink& sink,
                                    QString& error) {
-    // A cursor refuses while a statement runs; the worker's own statements follow each other
-    // on its reservation.
-    if (m_reserved) {
-        m_connection.SetBusy(BusyState::Reserved);
-    }
+    NextStatement();
     QString text = statement;
     std::vector<QString> buffers(static_cast<std::size_t>(columns));
     APostgreSQLCursor cursor(&m_connection, &text, 0);
@@ -40,18 +39,6 @@ bool PostgreSQLCatalogSession::run(const QString& statement, int columns, const 
 
 QString PostgreSQLCatalogSession::literal(const QString& value) {
     return SqlLiteral::postgreSQLEscaped(m_connection, value);
-}
-
-bool PostgreSQLCatalogSession::reserve() {
-    m_reserved = m_connection.busyState().reserve();
-    return m_reserved;
-}
-
-void PostgreSQLCatalogSession::release() {
-    if (m_reserved) {
-        m_connection.SetBusy(BusyState::Free);
-        m_reserved = false;
-    }
 }
 
 void PostgreSQLCatalogSession::cancel() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DBUtilities/GeneratedText.h"
+
 #include <QString>
 #include <optional>
 
@@ -10,8 +12,7 @@ class AConnection;
 // dialect, so that no name can change what the statement does.
 namespace BrowseStatement {
 
-// The line break of generated text: a line feed followed by the byte 0x0E.
-inline const QString LineBreak = QStringLiteral("\n\x0E");
+using GeneratedText::LineBreak;
 
 struct Settings {
     int dbType;

@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "platform/gui/ControlName.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -23,23 +24,19 @@ namespace {
 // Each entry keeps the place of its own node, so removing entries never shifts another's place.
 constexpr int PlaceRole = Qt::UserRole;
 
-QString idName(int id) {
-    return QStringLiteral("Control%1").arg(id);
-}
-
 } // namespace
 
 AConfirmDlg::AConfirmDlg(CWorkBar* workBar, QWidget* parent)
     : QDialog(parent), m_list(new QListWidget), m_workBar(workBar) {
     setObjectName(QStringLiteral("AConfirmDlg"));
     setWindowTitle(tr("Confirmation"));
-    m_list->setObjectName(idName(EntryList));
+    m_list->setObjectName(ControlName::Of(EntryList));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setUniformItemSizes(true);
     m_list->setMinimumSize(380, 200);
 
     auto* remove = new QPushButton(tr("&Remove"));
-    remove->setObjectName(idName(Remove));
+    remove->setObjectName(ControlName::Of(Remove));
     remove->setAutoDefault(false);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -66,7 +63,7 @@ ATreeElement* AConfirmDlg::GetElement(int place) const {
 }
 
 QPushButton* AConfirmDlg::GetButton(Control id) const {
-    return findChild<QPushButton*>(idName(id));
+    return findChild<QPushButton*>(ControlName::Of(id));
 }
 
 void AConfirmDlg::showEvent(QShowEvent* event) {

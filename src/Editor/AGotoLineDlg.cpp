@@ -1,7 +1,6 @@
 #include "Editor/AGotoLineDlg.h"
 
 #include "Editor/CCrystalTextView.h"
-#include "platform/Strings.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,7 +10,7 @@
 
 AGotoLineDlg::AGotoLineDlg(CCrystalTextView* view, QWidget* parent) : QDialog(parent), m_view(view) {
     setObjectName(QStringLiteral("AGotoLineDlg"));
-    setWindowTitle(Strings::load(317));
+    setWindowTitle(tr("Goto"));
     m_line = new QLineEdit;
     m_line->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_line));

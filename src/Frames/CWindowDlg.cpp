@@ -1,6 +1,7 @@
 #include "Frames/CWindowDlg.h"
 
 #include "Frames/AChildFrm.h"
+#include "platform/gui/ControlName.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -31,17 +32,13 @@ const ButtonRow buttonRows[] = {
     {CWindowDlg::TileVertically, QT_TRANSLATE_NOOP("CWindowDlg", "Tile &Vertically")},
 };
 
-QString idName(int id) {
-    return QStringLiteral("Control%1").arg(id);
-}
-
 } // namespace
 
 CWindowDlg::CWindowDlg(QMdiArea* area, QWidget* parent)
     : QDialog(parent), m_list(new QListWidget), m_area(area) {
     setObjectName(QStringLiteral("CWindowDlg"));
     setWindowTitle(tr("Windows"));
-    m_list->setObjectName(idName(WindowList));
+    m_list->setObjectName(ControlName::Of(WindowList));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setUniformItemSizes(true);
     m_list->setIconSize(QSize(16, 16));
@@ -50,7 +47,7 @@ CWindowDlg::CWindowDlg(QMdiArea* area, QWidget* parent)
     auto* buttons = new QVBoxLayout;
     for (const ButtonRow& row : buttonRows) {
         auto* button = new QPushButton(tr(row.caption));
-        button->setObjectName(idName(row.id));
+        button->setObjectName(ControlName::Of(row.id));
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
@@ -80,7 +77,7 @@ CWindowDlg::CWindowDlg(QMdiArea* area, QWidget* parent)
 }
 
 QPushButton* CWindowDlg::GetButton(Control id) const {
-    return findChild<QPushButton*>(idName(id));
+    return findChild<QPushButton*>(ControlName::Of(id));
 }
 
 QMdiSubWindow* CWindowDlg::WindowAt(int row) const {

@@ -48,6 +48,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     m_programPath = QApplication::applicationFilePath();
     HandOverState::SetApplication(&m_state);
     EditorHost::Install(&m_editorHost);
+    GridHost::Install(&m_gridHost);
 
     AppContext::ReadRegistryValues();
     const QString dataFolder = AppContext::GetXMLPath();
@@ -70,6 +71,7 @@ CKorvaneApp::~CKorvaneApp() {
     m_state.GetOracleWatchList().TakeAll();
     HandOverState::SetApplication(nullptr);
     EditorHost::Install(nullptr);
+    GridHost::Install(nullptr);
     Language::uninstall();
     WriteLog("CKorvaneApp::~CKorvaneApp -> Korvane has ended");
     KorvaneLogFile = nullptr;

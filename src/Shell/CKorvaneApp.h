@@ -2,6 +2,7 @@
 
 #include "Shell/ADocTemplates.h"
 #include "Shell/ApplicationEditorHost.h"
+#include "Shell/ApplicationGridHost.h"
 #include "Shell/CAcceleratorManager.h"
 #include "Shell/CSingleInstance.h"
 #include "Shell/ProfilerEntries.h"
@@ -136,5 +137,6 @@ private:
     QString m_programPath;
     ProfilerEntries m_profiler;
     ApplicationEditorHost m_editorHost;
+    ApplicationGridHost m_gridHost;
     bool m_oracleHooksInstalled = false;
 };

@@ -70,6 +70,9 @@ public:
     // Shows a hidden bar and hides a shown one.
     void ToggleBar(Bar bar);
 
+    // The help context of the active form; 0 when none.
+    void SetHelpId(int id) { m_helpId = id; }
+    int GetHelpId() const { return m_helpId; }
     void SetMacroRecording(int on);
     int GetMacroRecording() const { return m_macroRecording; }
     void SetStatusBarText(const QString& text);
@@ -222,5 +225,6 @@ private:
     std::atomic<bool> m_outputVisible{false};
     bool m_flushing = false;
     int m_macroRecording = 0;
+    int m_helpId = 0;
     QString m_standardStatusText;
 };

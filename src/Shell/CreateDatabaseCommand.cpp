@@ -1,5 +1,6 @@
 #include "Shell/CreateDatabaseCommand.h"
 
+#include "AMySql/MySqlStringIds.h"
 #include "Dialogs/MySqlDialogs/AMySqlCreateDlg.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Shell/AppRules.h"

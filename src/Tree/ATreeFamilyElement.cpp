@@ -306,6 +306,10 @@ void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& er
         InsertDummyElement(nullptr);
         return;
     }
+    ShowListingError(error);
+}
+
+void ATreeFamilyElement::ShowListingError(const QString& error) {
     MessageBox::error(error);
 }
 

@@ -50,6 +50,8 @@ protected:
     virtual TreeFamilyIdentity FolderIdentity();
     // The node's picture: the row's.
     virtual ATreeNodeKind Picture() const;
+    // Tells the user why a listing failed: the server's message in an error box.
+    virtual void ShowListingError(const QString& error);
     // The label of a folder: its row's string.
     virtual QString FolderLabel() const;
     // The label of a copy: the node's item text.

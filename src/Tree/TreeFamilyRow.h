@@ -42,8 +42,8 @@ struct TreeFamilyChild {
     QString detail;
 };
 
-// One statement of a listing: its text (with {name} and {owner} where the folder's values go),
-// the number of columns it selects and what a row of it makes.
+// One statement of a listing: its text (with {schema}, {name} and {owner} where the folder's
+// values go), the number of columns it selects and what a row of it makes.
 struct TreeFamilyStatement {
     const char* text;
     int columns;
@@ -84,6 +84,7 @@ struct TreeFamilyRow {
     bool browse;
 };
 
+// The shapes most rows take.
 namespace TreeFamilyRows {
 
 // The row of a folder that counts its children and lists them with one statement.
@@ -92,6 +93,40 @@ constexpr TreeFamilyRow ListingFolder(const char* className, int type, int iconI
                                       const TreeFamilyStatement* listing, const char* childClass) {
     return {className, type,    0,       iconId,     imageIndex, title, layout, TreeChildCount::Counted,
             count,     listing, nullptr, childClass, {},         false};
+}
+
+// An object without children.
+constexpr TreeFamilyRow Leaf(const char* className, int type, int iconId, int imageIndex,
+                             TreeFamilyLayout layout, bool browse = false, long bitMask = 0) {
+    return {className, type,    bitMask, iconId,  imageIndex, 0,     layout, TreeChildCount::Never,
+            nullptr,   nullptr, nullptr, nullptr, {},         browse};
+}
+
+// An object with fixed folders: it always shows an expand button.
+constexpr TreeFamilyRow WithFolders(const char* className, int type, int iconId, int imageIndex,
+                                    TreeFamilyLayout layout, std::span<const char* const> folders,
+                                    bool browse) {
+    return {className, type,    0,       iconId,  imageIndex, 0,     layout, TreeChildCount::Always,
+            nullptr,   nullptr, nullptr, nullptr, folders,    browse};
+}
+
+// A connection node with its fixed folders: it may be disconnected with others selected.
+constexpr TreeFamilyRow ConnectionNode(const char* className, int type, int iconId, int imageIndex,
+                                       std::span<const char* const> folders) {
+    return {className,
+            type,
+            512,
+            iconId,
+            imageIndex,
+            0,
+            TreeFamilyLayout{-1, -1, -1},
+            TreeChildCount::Never,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            folders,
+            false};
 }
 
 } // namespace TreeFamilyRows

@@ -6,6 +6,7 @@ namespace TreeFamilyStatements {
 
 namespace {
 
+const QLatin1StringView SchemaMark("{schema}");
 const QLatin1StringView NameMark("{name}");
 const QLatin1StringView OwnerMark("{owner}");
 
@@ -40,7 +41,10 @@ QString Fill(const char* text, const TreeFamilyIdentity& identity, const Escape&
         }
         result += QStringView(pattern).mid(at, brace - at);
         const QStringView rest = QStringView(pattern).mid(brace);
-        if (rest.startsWith(NameMark)) {
+        if (rest.startsWith(SchemaMark)) {
+            result += escape(identity.schema);
+            at = brace + SchemaMark.size();
+        } else if (rest.startsWith(NameMark)) {
             result += escape(identity.name);
             at = brace + NameMark.size();
         } else if (rest.startsWith(OwnerMark)) {

@@ -14,8 +14,8 @@ using Escape = std::function<QString(const QString&)>;
 // The owner id as the decimal integer it is read as: a text that is not a number reads 0.
 QString OwnerNumber(const QString& ownerId);
 
-// The statement with the escaped name in place of {name} and the owner number in place of
-// {owner}, in one pass: what a value brings in is never read as a placeholder.
+// The statement with the escaped schema and name in place of {schema} and {name} and the owner
+// number in place of {owner}, in one pass: what a value brings in is never read as a placeholder.
 QString Fill(const char* text, const TreeFamilyIdentity& identity, const Escape& escape);
 
 // The stored parameters of a node of that layout with that identity.

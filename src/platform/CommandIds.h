@@ -97,6 +97,7 @@ inline constexpr int LogoAlphaBlending = 32973;
 inline constexpr int KnowledgeBase = 32979;
 inline constexpr int HelpFinder = 57670;
 inline constexpr int HelpTopics = 57667;
+inline constexpr int ContextHelp = 57669;
 inline constexpr int Tutorials = 32982;
 inline constexpr int English = 32944;
 inline constexpr int German = 32943;

@@ -1,6 +1,5 @@
 #include "../Dialogs/Controls/ModalDriver.h"
-#include "../Kernel/CursorRun.h"
-#include "../Shell/ShellFixture.h"
+#include "MySqlTreeWalk.h"
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AMySql/MySqlNodeRows.h"
 #include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
@@ -36,10 +35,7 @@ namespace {
 const QString Shop = QStringLiteral("korvane_tmp_shop");
 const QString Shop2 = QStringLiteral("korvane_tmp_shop2");
 
-struct Login {
-    QString user;
-    QString password;
-};
+using namespace MySqlTreeWalk;
 
 class MySqlTreeTest : public ::testing::Test {
 protected:
@@ -63,84 +59,27 @@ protected:
         options[Option::ShowCount] = showCount;
     }
 
-    static Login Admin(const ServerSettings& server) { return {server.adminUser, server.adminPassword}; }
-    static Login Test(const ServerSettings& server) { return {server.user, server.password}; }
+    // The fixture's base class would take these names otherwise.
+    static Login Test(const ServerSettings& server) { return MySqlTreeWalk::Test(server); }
+    static CursorRun Run(AMySqlConnection* session, const QString& statement, int columns = 0) {
+        return MySqlTreeWalk::Run(session, statement, columns);
+    }
 
-    // A connection node logged in silently, as a stored profile makes it; null when it failed.
     ATreeMySqlRoot* Connect(const ServerSettings& server, const Login& login, const QString& database,
                             const QString& port = {}) {
-        const QString usedPort = port.isEmpty() ? server.port : port;
-        auto* root = new ATreeMySqlRoot(&server.host, &usedPort, &login.user, &login.password, &database);
-        if (!bar->CreateAndRegister(root, bar->GetProjectRoot())) {
-            return nullptr;
-        }
-        return root;
+        return MySqlTreeWalk::Connect(bar, server, login, database, port);
     }
-
-    // A session of our own, for what the test sets up and checks.
-    static std::unique_ptr<AMySqlConnection> Session(const ServerSettings& server, const Login& login) {
-        auto session = std::make_unique<AMySqlConnection>();
-        QString host = server.host, user = login.user, password = login.password, port = server.port;
-        EXPECT_FALSE(session->connect(&host, &user, &password, &port)) << qPrintable(session->GetError());
-        return session;
+    void Expand(ATreeElement* node) { MySqlTreeWalk::Expand(bar, node); }
+    ATreeElement* Child(const ATreeElement* node, const QString& label) const {
+        return MySqlTreeWalk::Child(bar, node, label);
     }
-
-    static CursorRun Run(AMySqlConnection* session, const QString& statement, int columns = 0) {
-        return runStatement<AMySqlCursor>(session, statement, columns);
-    }
-
-    void Expand(ATreeElement* node) {
-        bar->SelectAndMakeCurrent(node->GetEntry());
-        node->GetEntry()->setExpanded(true);
-        node->OnExpanding();
-        ASSERT_TRUE(WaitFor([node] { return node->GetAlreadyLoaded() != 0 || !Busy(node); }))
-            << qPrintable(Label(node));
-    }
+    ATreeElement* At(ATreeElement* node, const QStringList& path) { return MySqlTreeWalk::At(bar, node, path); }
 
     // One expansion, as a click on the expand button makes it, waited for.
     void ExpandOnce(ATreeElement* node) {
         bar->SelectAndMakeCurrent(node->GetEntry());
         node->OnExpanding();
         ASSERT_TRUE(WaitFor([node] { return !Busy(node); }));
-    }
-
-    static bool Busy(const ATreeElement* node) {
-        TreeListingLane* lane = TreeListingLane::Find(node->GetConnection());
-        return lane != nullptr && lane->Busy();
-    }
-
-    static QString Label(const ATreeElement* node) { return node->GetEntry()->text(0); }
-
-    static QStringList Labels(const ATreeElement* node) {
-        QStringList labels;
-        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
-            labels << node->GetEntry()->child(i)->text(0);
-        }
-        return labels;
-    }
-
-    // The child whose label is the text, or begins with it followed by a count.
-    ATreeElement* Child(const ATreeElement* node, const QString& label) const {
-        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
-            QTreeWidgetItem* item = node->GetEntry()->child(i);
-            if (item->text(0) == label || item->text(0).startsWith(label + QStringLiteral(" ["))) {
-                return bar->FindElementByItem(item);
-            }
-        }
-        ADD_FAILURE() << "no child " << qPrintable(label) << " under " << qPrintable(Label(node));
-        return nullptr;
-    }
-
-    // The node at the path below the node, expanding every step.
-    ATreeElement* At(ATreeElement* node, const QStringList& path) {
-        for (const QString& step : path) {
-            Expand(node);
-            node = Child(node, step);
-            if (node == nullptr) {
-                return nullptr;
-            }
-        }
-        return node;
     }
 
     QStringList Listed(ATreeElement* node, const QStringList& path) {

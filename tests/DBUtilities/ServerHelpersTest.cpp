@@ -148,15 +148,16 @@ TEST(MSSQLHelpers, NoLockFormKeepsTheTextAndPutsTheHintAfterTheFirstTable) {
             << c.statement;
 }
 
-TEST(VelocisHelpers, CountUsersAnswersZeroWhereTheSourceHasNoUserListAndTheRunHelperCountsRows) {
+TEST(VelocisHelpers, CountUsersCountsEveryUserAndTheRunHelperCountsRows) {
     KORVANE_REQUIRE_SERVER(server, "odbc");
     TestServers::useOdbcFiles(server);
     MessageRecorder boxes;
     AVelocisConnection connection;
     QString user = server.user, password = server.password, dsn = server.dsn;
     ASSERT_EQ(connection.connect(&user, &password, &dsn), 0);
-    EXPECT_EQ(AVelocisUtil().CountUsers(&connection), 0);
-    EXPECT_EQ(boxes.count(), 1);
+    // The test data source's stand-in answers the user list: guest, Guest, bob and o'hara.
+    EXPECT_EQ(AVelocisUtil().CountUsers(&connection), 4);
+    EXPECT_EQ(boxes.count(), 0);
 
     QString statement = QStringLiteral("SELECT id, label, amount FROM kernel_types ORDER BY id");
     AVelocisCursor cursor(&connection, &statement, 0);

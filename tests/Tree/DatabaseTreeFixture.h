@@ -11,8 +11,10 @@
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeListingLane.h"
 #include "support/MessageRecorder.h"
+#include "support/Screens.h"
 
 #include <QFile>
+#include <QSignalBlocker>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,6 +64,14 @@ protected:
             labels << node->GetEntry()->child(i)->text(0);
         }
         return labels;
+    }
+
+    // Expands the node once, as a command does, without the tree's own expansion, and waits
+    // until its listing has ended: a failing listing is tried once.
+    void ExpandOnce(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->OnExpanding();
+        ASSERT_TRUE(WaitFor([node] { return !ListingRuns(node); })) << qPrintable(Label(node));
     }
 
     // The child whose label begins with the text.
@@ -120,6 +130,18 @@ protected:
     }
 
     QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
+    QStringList OutputLines() const { return Output().split(u'\n', Qt::SkipEmptyParts); }
+
+    // The window grabbed to build/screens/<name>.png with the project and the nodes shown open.
+    void GrabTree(const QString& name, std::initializer_list<ATreeElement*> open) {
+        const QSignalBlocker quiet(bar->GetTreeCtrl());
+        bar->GetProjectRoot()->GetEntry()->setExpanded(true);
+        for (ATreeElement* node : open) {
+            node->GetEntry()->setExpanded(true);
+        }
+        bar->GetTreeCtrl()->scrollToTop();
+        grabToPng(frame.get(), name);
+    }
 
     std::unique_ptr<CMainFrame> frame;
     CWorkBar* bar = nullptr;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -65,6 +66,15 @@ TEST_F(WorkBar, AConnectionGoesUnderTheNearestFolderWithItsLoginStored) {
     EXPECT_TRUE(bar()->GetCurrentElement()->GetStoredParameters().isEmpty());
 }
 
+// The next modal dialog is cancelled as soon as it shows.
+void CancelNextDialog() {
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog != nullptr) {
+            dialog->reject();
+        }
+    });
+}
+
 TEST_F(WorkBar, ARefusedLoginOrAMissingSystemChangesNothing) {
     const int registered = registeredCount();
     const int alive = TestConnectionNode::alive;
@@ -77,30 +87,21 @@ TEST_F(WorkBar, ARefusedLoginOrAMissingSystemChangesNothing) {
     EXPECT_EQ(boxes.count(), 0);
 
     bar()->InsertNewOracleRoot();
-    bar()->InsertNewMSSQLRoot();
     EXPECT_EQ(registeredCount(), registered);
-    ASSERT_EQ(boxes.count(), 2);
+    ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.boxes().at(0).text.contains(QStringLiteral("Oracle")));
     EXPECT_EQ(boxes.boxes().at(0).icon, MessageBox::Icon::Error);
-    EXPECT_TRUE(boxes.boxes().at(1).text.contains(QStringLiteral("MSSQL Server")));
 
     // A cancelled login dialog leaves no node either.
-    QTimer::singleShot(0, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog != nullptr) {
-            dialog->reject();
-        }
-    });
-    bar()->InsertNewPostgreSQLRoot();
-    EXPECT_EQ(registeredCount(), registered);
-    EXPECT_EQ(boxes.count(), 2);
-    QTimer::singleShot(0, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog != nullptr) {
-            dialog->reject();
-        }
-    });
-    bar()->InsertNewInterbaseRoot();
-    EXPECT_EQ(registeredCount(), registered);
-    EXPECT_EQ(boxes.count(), 2);
+    const std::function<void()> inserts[] = {
+        [this] { bar()->InsertNewPostgreSQLRoot(); }, [this] { bar()->InsertNewInterbaseRoot(); },
+        [this] { bar()->InsertNewMSSQLRoot(); }, [this] { bar()->InsertNewVelocisRoot(); }};
+    for (const std::function<void()>& insert : inserts) {
+        CancelNextDialog();
+        insert();
+        EXPECT_EQ(registeredCount(), registered);
+        EXPECT_EQ(boxes.count(), 1);
+    }
 }
 
 TEST_F(WorkBar, TheConnectCommandsReachTheirSystemsInsertion) {
@@ -120,7 +121,7 @@ TEST_F(WorkBar, TheConnectCommandsReachTheirSystemsInsertion) {
         int id;
         const char* system;
     };
-    const Case missing[] = {{32787, "Oracle"}, {32892, "Velocis"}, {33007, "MSSQL Server"}};
+    const Case missing[] = {{32787, "Oracle"}};
     const int registered = registeredCount();
     const TraceCapture trace;
     for (const Case& c : missing) {
@@ -131,6 +132,13 @@ TEST_F(WorkBar, TheConnectCommandsReachTheirSystemsInsertion) {
                   QStringLiteral("Connections to %1 are not available in this version of KorvaneSQL.")
                       .arg(QString::fromLatin1(c.system)));
     }
+    // Velocis and MS SQL Server have their nodes: the login dialog comes, and is cancelled.
+    boxes.clear();
+    for (const int command : {32892, 33007}) {
+        CancelNextDialog();
+        ASSERT_TRUE(frame->OnCommand(command));
+    }
+    EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(registeredCount(), registered);
     EXPECT_TRUE(trace.text().contains(
         QStringLiteral("CWorkBar::InsertNewVelocisRoot -> Start InsertNewVelocisRoot")));

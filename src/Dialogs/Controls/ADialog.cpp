@@ -2,7 +2,6 @@
 
 #include "platform/gui/ContextHelp.h"
 
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QWhatsThis>
 
@@ -38,34 +37,15 @@ void ADialog::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-int ADialog::TopicAt(const QPoint& point) const {
-    const std::vector<std::pair<int, int>> topics = GetHelpIDs();
-    for (const QWidget* widget = childAt(point); widget != nullptr && widget != this;
-         widget = widget->parentWidget()) {
-        bool isId = false;
-        const int id = widget->objectName().toInt(&isId);
-        for (const auto& [control, topic] : topics) {
-            if (isId && control == id)
-                return topic;
-        }
-    }
-    return -1;
-}
-
 bool ADialog::event(QEvent* event) {
+    const auto plainId = [](const QObject* control) {
+        bool isId = false;
+        const int id = control->objectName().toInt(&isId);
+        return isId ? id : -1;
+    };
     if (event->type() == QEvent::QueryWhatsThis || event->type() == QEvent::WhatsThis) {
         // A control's request comes up to the dialog when the control has no text of its own.
-        const int topic = TopicAt(static_cast<QHelpEvent*>(event)->pos());
-        if (topic < 0) {
-            event->ignore();
-            return false;
-        }
-        if (event->type() == QEvent::WhatsThis) {
-            QWhatsThis::leaveWhatsThisMode();
-            ContextHelp::ShowTopic(topic);
-        }
-        event->accept();
-        return true;
+        return ContextHelp::AnswerWhatsThis(this, event, GetHelpIDs(), plainId);
     }
     return QDialog::event(event);
 }

@@ -23,8 +23,4 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
-
-private:
-    // The topic of the control at the point (dialog coordinates), or -1.
-    int TopicAt(const QPoint& point) const;
 };

@@ -202,8 +202,11 @@ int AInterbaseCursor::fetch() {
         m_endOfData = true;
         return 1;
     }
-    if (!check(result))
+    if (!check(result)) {
+        // A failure is no end of the data, also when it comes before the first row.
+        m_endOfData = false;
         return 1;
+    }
     m_endOfData = false;
     const int columns = m_output.used();
     for (int i = 0; i < columns; ++i) {

@@ -57,6 +57,7 @@ int AMSSQLConnection::connect(QString* server, QString* user, QString* password,
         m_process.reset(dbopen(m_login.get(), serverName.toUtf8().constData()));
         if (m_process) {
             m_connected = 1;
+            DbLibrary::watchInterrupts(m_process.get());
         } else {
             m_connected = 0;
             display_error(Strings::load(StringId::MSSQLLoginFailed).toUtf8().constData());
@@ -110,16 +111,24 @@ QString AMSSQLConnection::GetError() {
     return text;
 }
 
-void AMSSQLConnection::setDb(QString* name) {
-    QString statement = QStringLiteral("USE ") + SqlIdentifier::bracketQuoted(name ? *name : QString());
-    AMSSQLCursor cursor(this, &statement, 0, 0);
-    cursor.execute();
-    cursor.close();
+int AMSSQLConnection::CheckRunning() {
+    return m_busy.refuseWhileBusy(StringId::MSSQLBusy) ? 1 : 0;
 }
 
-void AMSSQLConnection::setDb(const char* name) {
+bool AMSSQLConnection::setDb(QString* name, QString* message) {
+    QString statement = QStringLiteral("USE ") + SqlIdentifier::bracketQuoted(name ? *name : QString());
+    AMSSQLCursor cursor(this, &statement, 0, 0);
+    const bool current = cursor.GetStatus() != 0 && cursor.execute() == 0;
+    if (!current && message != nullptr) {
+        *message = *cursor.getLastMessage();
+    }
+    cursor.close();
+    return current;
+}
+
+bool AMSSQLConnection::setDb(const char* name) {
     QString text = QString::fromUtf8(name ? name : "");
-    setDb(&text);
+    return setDb(&text);
 }
 
 int AMSSQLConnection::Commit() {

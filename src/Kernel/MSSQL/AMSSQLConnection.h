@@ -25,9 +25,13 @@ public:
     void display_error(const char* text);
     using AConnection::display_error;
 
-    // Makes the database current: "USE [name]" with the name quoted as an identifier.
-    void setDb(QString* name);
-    void setDb(const char* name);
+    // 1 after telling the user that a statement of another window runs on the connection.
+    int CheckRunning() override;
+
+    // Makes the database current: "USE [name]" with the name quoted as an identifier. True when
+    // it is current afterwards; otherwise the server's message goes into the message text.
+    bool setDb(QString* name, QString* message = nullptr);
+    bool setDb(const char* name);
     int Commit();
     int Rollback();
     // The recorded error as text, then the record is cleaned.

@@ -109,6 +109,7 @@ int AMSSQLCursor::execute() {
     AMSSQLError::instance().CleanAll();
     DbLibrary::installHandlers();
     m_executed = true;
+    DbLibrary::forgetAttention(process);
     if (dbsqlexec(process) == FAIL) {
         m_open = 0;
         display_error();
@@ -271,4 +272,9 @@ QString* AMSSQLCursor::getErrorText() {
     else if (record.GetIsMsgHandlerError())
         m_lastMessage = MSSQLMessages::serverMessage(record);
     return &m_lastMessage;
+}
+
+void AMSSQLCursor::cancelQuery() {
+    if (m_connection)
+        DbLibrary::requestAttention(m_connection->GetConnectStructure());
 }

@@ -56,8 +56,10 @@ public:
     bool IsComputeRow() const { return m_computeRow != 0; }
     int GetComputeId() const { return m_computeId; }
 
-    // Does nothing: a running batch is stopped by disconnecting.
-    void cancelQuery() {}
+    // Breaks the batch that runs on the cursor's process; for another thread while the cursor's
+    // thread waits in execute or fetch. The waiting call sends the attention and reads the
+    // server's reply.
+    void cancelQuery();
     int GetStatus() const { return m_open; }
 
 private:

@@ -3,8 +3,10 @@
 #include "Kernel/MSSQL/AMSSQLError.h"
 
 #include <mutex>
+#include <optional>
 #include <sybdb.h>
 #include <sybfront.h>
+#include <unordered_map>
 
 namespace DbLibrary {
 
@@ -27,7 +29,67 @@ int messageCallback(DBPROCESS* process, DBINT number, int state, int severity, c
     return msg_handler(process, number, state, severity, message, server, procedure, line);
 }
 
+// The break state of each process with a requested break.
+enum class Attention { Requested, Sent };
+
+struct Attentions {
+    std::mutex lock;
+    std::unordered_map<DBPROCESS*, Attention> states;
+};
+
+Attentions& attentions() {
+    static Attentions all;
+    return all;
+}
+
+int interruptRequested(void* process) {
+    Attentions& all = attentions();
+    std::lock_guard guard(all.lock);
+    const auto found = all.states.find(static_cast<DBPROCESS*>(process));
+    return found != all.states.end() && found->second == Attention::Requested ? TRUE : FALSE;
+}
+
+// The wait ends as a time-out; the error handler decides to send the attention.
+int endWait(void*) {
+    return INT_CANCEL;
+}
+
+// For the time-out of a process whose break was requested: the attention is sent once, then the
+// call waits for the server's reply. Nothing for any other error.
+std::optional<int> attentionAnswer(DBPROCESS* process, int dbError) {
+    if (dbError != SYBETIME || !process)
+        return std::nullopt;
+    Attentions& all = attentions();
+    std::lock_guard guard(all.lock);
+    const auto found = all.states.find(process);
+    if (found == all.states.end())
+        return std::nullopt;
+    if (found->second == Attention::Sent)
+        return INT_CONTINUE;
+    found->second = Attention::Sent;
+    return INT_TIMEOUT;
+}
+
 } // namespace
+
+void watchInterrupts(DBPROCESS* process) {
+    if (process)
+        dbsetinterrupt(process, interruptRequested, endWait);
+}
+
+void requestAttention(DBPROCESS* process) {
+    if (!process)
+        return;
+    Attentions& all = attentions();
+    std::lock_guard guard(all.lock);
+    all.states.emplace(process, Attention::Requested);
+}
+
+void forgetAttention(DBPROCESS* process) {
+    Attentions& all = attentions();
+    std::lock_guard guard(all.lock);
+    all.states.erase(process);
+}
 
 QString initialise() {
     static std::once_flag started;
@@ -43,7 +105,10 @@ void installHandlers() {
     dbmsghandle(messageCallback);
 }
 
-int err_handler(DBPROCESS*, int severity, int dbError, int osError, char* dbMessage, char* osMessage) {
+int err_handler(DBPROCESS* process, int severity, int dbError, int osError, char* dbMessage,
+                char* osMessage) {
+    if (const std::optional<int> answer = attentionAnswer(process, dbError))
+        return *answer;
     AMSSQLError& record = AMSSQLError::instance();
     record.SetIsErrHandlerError(true);
     if (osError != DBNOERR) {
@@ -86,6 +151,7 @@ int msg_handler(DBPROCESS*, long, int, int severity, char* message, char* server
 }
 
 void ProcessCloser::operator()(DBPROCESS* process) const {
+    forgetAttention(process);
     dbclose(process);
 }
 

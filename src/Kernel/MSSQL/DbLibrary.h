@@ -24,6 +24,16 @@ int err_handler(DBPROCESS* process, int severity, int dbError, int osError, char
 int msg_handler(DBPROCESS* process, long number, int state, int severity, char* text, char* server,
                 char* procedure, int line);
 
+// Breaking a batch that another thread waits for. While a call waits for the server the library
+// asks the process's interrupt check about once a second; after a requested break that check ends
+// the wait as a time-out, which the error handler answers by having the waiting thread send the
+// attention. The waiting call then reads the server's reply to it, so the process stays usable.
+void watchInterrupts(DBPROCESS* process);
+// Any thread: the batch that runs on the process is to be broken.
+void requestAttention(DBPROCESS* process);
+// The process's break request is done with (a new batch, or the process closes).
+void forgetAttention(DBPROCESS* process);
+
 struct ProcessCloser {
     void operator()(DBPROCESS* process) const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kernel/AConnection.h"
+#include "Kernel/BusyState.h"
 #include "Kernel/Velocis/OdbcHandle.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ public:
     SQLHDBC GetConnectionHandle() const { return m_connection.get(); }
     long GetSessionId() const { return m_sessionId; }
     bool IsConnected() const { return m_connected; }
+    // Held by the work bar's tree while it reads the catalog on a worker thread.
+    BusyState& busyState() { return m_busy; }
 
 private:
     void readSessionId();
@@ -44,4 +47,5 @@ private:
     QString m_user;
     QString m_password;
     QString m_server;
+    BusyState m_busy;
 };

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWhatsThis>
 
 namespace {
 
@@ -64,6 +66,34 @@ void ShowTopic(int topic) {
     } else {
         OpenPage(topic);
     }
+}
+
+bool AnswerWhatsThis(QWidget* window, QEvent* event, const ControlTopics& topics, const ControlIdOf& idOf) {
+    if (event->type() != QEvent::QueryWhatsThis && event->type() != QEvent::WhatsThis) {
+        return false;
+    }
+    int found = -1;
+    const QPoint point = window->mapFromGlobal(static_cast<QHelpEvent*>(event)->globalPos());
+    for (const QWidget* widget = window->childAt(point); found < 0 && widget != nullptr && widget != window;
+         widget = widget->parentWidget()) {
+        const int id = idOf(widget);
+        for (const auto& [control, topic] : topics) {
+            if (id >= 0 && control == id) {
+                found = topic;
+                break;
+            }
+        }
+    }
+    if (found < 0) {
+        event->ignore();
+        return false;
+    }
+    if (event->type() == QEvent::WhatsThis) {
+        QWhatsThis::leaveWhatsThisMode();
+        ShowTopic(found);
+    }
+    event->accept();
+    return true;
 }
 
 void SetHandler(Handler handler) {

@@ -159,11 +159,23 @@ TEST_F(AMSSQLCursorTest, AComputeRowIsMarkedAndShowsItsAggregate) {
 }
 
 TEST_F(AMSSQLConnectionTest, SetDbQuotesTheName) {
-    connection->setDb("a]b");
+    EXPECT_TRUE(connection->setDb("a]b"));
 
     EXPECT_THAT(peer->logged("batch"), ElementsAre("USE [a]]b]"));
     EXPECT_EQ(rowsOf(connection.get(), QStringLiteral("select db_name()"), 1),
               std::vector<QStringList>{row({"a]b"})});
+}
+
+TEST_F(AMSSQLConnectionTest, SetDbTellsWhetherTheDatabaseIsCurrent) {
+    ASSERT_TRUE(connection->setDb("shop"));
+    for (const char* refused : {"gone", "locked"}) {
+        QString name = QString::fromLatin1(refused), message;
+        EXPECT_FALSE(connection->setDb(&name, &message)) << refused;
+        EXPECT_TRUE(message.contains(QStringLiteral("database"), Qt::CaseInsensitive)) << qPrintable(message);
+        EXPECT_EQ(rowsOf(connection.get(), QStringLiteral("select db_name()"), 1),
+                  std::vector<QStringList>{row({"shop"})});
+    }
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(AMSSQLConnectionTest, CommitAndRollbackRunTheirStatements) {

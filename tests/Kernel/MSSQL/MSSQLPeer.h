@@ -19,7 +19,21 @@ public:
         QSettings file(QStringLiteral(KORVANE_SOURCE_DIR "/build/test-servers/servers.ini"),
                        QSettings::IniFormat);
         m_logPath = file.value(QStringLiteral("mssql/log")).toString();
+        m_overlayPath = file.value(QStringLiteral("mssql/overlay")).toString();
         m_logStart = QFile(m_logPath).size();
+    }
+    ~MSSQLPeer() {
+        if (!m_overlayPath.isEmpty())
+            QFile::remove(m_overlayPath);
+    }
+    MSSQLPeer(const MSSQLPeer&) = delete;
+    MSSQLPeer& operator=(const MSSQLPeer&) = delete;
+
+    // Answers that come before the peer's script until this object goes.
+    bool overlay(const QJsonObject& answers) const {
+        QFile file(m_overlayPath);
+        return !m_overlayPath.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(QJsonDocument(answers).toJson()) > 0;
     }
 
     QString server() const { return m_settings.host + QLatin1Char(':') + m_settings.port; }
@@ -49,6 +63,7 @@ public:
 private:
     ServerSettings m_settings;
     QString m_logPath;
+    QString m_overlayPath;
     qint64 m_logStart = 0;
 };
 

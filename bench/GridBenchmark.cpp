@@ -1,0 +1,277 @@
+// The 1,000,000-row, five-column query of the fetch benchmark run in a result grid view, block by
+// block to the end (the next block is asked for as soon as the previous one is in), on PostgreSQL
+// and on MariaDB, against the plain cursor loop over the client library and the command-line
+// client writing the same rows to /dev/null. Prints the times, the grid's memory growth, the
+// longest gaps of a 1 ms timer on the user-interface thread and the time to the first painted
+// rows.
+//
+//   scripts/test-servers start && QT_QPA_PLATFORM=offscreen build/bench/bench/grid_benchmark [rows]
+
+#include "BenchServers.h"
+#include "Grid/ABrowseGridCtrl.h"
+#include "Grid/CMyGridView.h"
+#include "Kernel/MySql/AMySqlConnection.h"
+#include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "PlainFetch.h"
+#include "Tree/HandOverState.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The longest gap between ticks of a 1 ms timer on this thread, since the last reset.
+class TickGaps {
+public:
+    TickGaps() {
+        m_timer.setInterval(1);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            if (m_last >= 0)
+                m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+    double takeLongestMs() {
+        const double longest = double(m_longest) / 1e6;
+        m_longest = 0;
+        return longest;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = -1;
+    qint64 m_longest = 0;
+};
+
+struct GridMeasure {
+    double seconds = 0;
+    long rows = 0;
+    double firstPaintMs = 0;   // from the run's end reaching the view to the first painted rows
+    double executionGapMs = 0; // longest tick gap while the statement ran
+    double appendGapMs = 0;    // longest tick gap while the blocks were appended
+    long growthKb = 0;         // resident memory after the last row minus before the run
+    long early = 0, late = 0;  // growth over rows 100,001-200,000 and 900,001-1,000,000
+};
+
+struct ClientMeasure {
+    double seconds = 0;
+    long peakKb = 0;
+    int status = -1;
+};
+
+// Runs the command-line client with its output to /dev/null; wall time and peak memory by wait4.
+ClientMeasure runClient(const std::vector<std::string>& arguments,
+                        const std::vector<std::string>& environment) {
+    ClientMeasure measure;
+    QElapsedTimer clock;
+    clock.start();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        for (const std::string& variable : environment)
+            putenv(const_cast<char*>(variable.c_str()));
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    measure.seconds = double(clock.nsecsElapsed()) / 1e9;
+    measure.peakKb = usage.ru_maxrss;
+    measure.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return measure;
+}
+
+// Runs the query in a grid view on its own session with the login, to the last row.
+GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, const QString& query, long rows) {
+    HandOverState state;
+    HandOverState::SetApplication(&state);
+    GridMeasure measure;
+    {
+        CMyGridView view;
+        view.SetInternalDBType(dbType);
+        view.SetConnection(login, dbType);
+        view.resize(900, 600);
+        view.show();
+        QEventLoop loop;
+        auto run = [&](const QString& statement) {
+            QObject::connect(&view, &CMyGridView::runFinished, &loop, &QEventLoop::quit,
+                             Qt::SingleShotConnection);
+            state.SetSqlStatementForBrowsing(statement);
+            view.DeInitTheGrid(0);
+            view.InitTheGrid(0, nullptr);
+            loop.exec();
+        };
+        if (!prelude.isEmpty())
+            run(prelude);
+
+        TickGaps ticks;
+        long before = ResidentKilobytes();
+        long at100k = 0, at200k = 0, at900k = 0;
+        QElapsedTimer clock;
+        clock.start();
+        QElapsedTimer sinceEnd;
+        bool painted = false;
+        struct PaintFilter : QObject {
+            std::function<void()> onPaint;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint && onPaint)
+                    onPaint();
+                return false;
+            }
+        } filter;
+        filter.onPaint = [&] {
+            if (sinceEnd.isValid() && !painted) {
+                painted = true;
+                measure.firstPaintMs = double(sinceEnd.nsecsElapsed()) / 1e6;
+            }
+        };
+        view.GetGrid()->viewport()->installEventFilter(&filter);
+        QObject::connect(&view, &CMyGridView::runFinished, [&] {
+            sinceEnd.start();
+            measure.executionGapMs = ticks.takeLongestMs();
+        });
+        auto rowsNow = [&] { return long(view.GetGrid()->GetRowCount() - 1); };
+        QObject::connect(&view, &CMyGridView::rowsAppended, [&](int, bool more) {
+            const long fetched = rowsNow();
+            if (!at100k && fetched >= rows / 10)
+                at100k = ResidentKilobytes();
+            if (!at200k && fetched >= rows / 5)
+                at200k = ResidentKilobytes();
+            if (!at900k && fetched >= rows - rows / 10)
+                at900k = ResidentKilobytes();
+            if (more)
+                QTimer::singleShot(0, &view, [&] { view.GetNextData(int(fetched), int(fetched + 1), 0); });
+            else
+                loop.quit();
+        });
+        run(query);
+        if (view.GetMoreData())
+            view.GetNextData(int(rowsNow()), int(rowsNow() + 1), 0);
+        if (view.GetMoreData() || view.GetThread())
+            loop.exec();
+        measure.seconds = double(clock.nsecsElapsed()) / 1e9;
+        measure.appendGapMs = ticks.takeLongestMs();
+        measure.rows = rowsNow();
+        const long after = ResidentKilobytes();
+        measure.growthKb = after - before;
+        measure.early = at200k - at100k;
+        measure.late = after - at900k;
+        view.GetGrid()->viewport()->removeEventFilter(&filter);
+    }
+    HandOverState::SetApplication(nullptr);
+    return measure;
+}
+
+void print(const char* system, const GridMeasure& grid, const Measure& plain, const ClientMeasure& client,
+           const char* clientName) {
+    std::printf("%s\n", system);
+    std::printf("  grid         %8.3f s  %ld rows  growth %ld kB (rows 100k-200k %ld kB, 900k-1M %ld kB, "
+                "ratio %.2f)\n",
+                grid.seconds, grid.rows, grid.growthKb, grid.early, grid.late,
+                grid.early > 0 ? double(grid.late) / double(grid.early) : 0.0);
+    std::printf(
+        "  plain loop   %8.3f s  %ld rows   grid/plain %.2f (grid's own cost %.2f of the plain time)\n",
+        plain.seconds, plain.rows, plain.seconds > 0 ? grid.seconds / plain.seconds : 0.0,
+        plain.seconds > 0 ? (grid.seconds - plain.seconds) / plain.seconds : 0.0);
+    std::printf(
+        "  %-12s %8.3f s  peak memory %ld kB (exit %d)   grid/client %.2f   grid growth/client peak %.2f\n",
+        clientName, client.seconds, client.peakKb, client.status,
+        client.seconds > 0 ? grid.seconds / client.seconds : 0.0,
+        client.peakKb > 0 ? double(grid.growthKb) / double(client.peakKb) : 0.0);
+    std::printf("  first rows painted %.1f ms after the run's end reached the view\n", grid.firstPaintMs);
+    std::printf(
+        "  longest 1 ms timer gap: %.1f ms while the statement ran, %.1f ms while rows were appended\n",
+        grid.executionGapMs, grid.appendGapMs);
+}
+
+void benchPostgreSQL(long rows) {
+    const auto server = ReadBenchServer(QStringLiteral("postgresql"));
+    if (!server) {
+        std::printf("postgresql: no settings; run scripts/test-servers start\n");
+        return;
+    }
+    APostgreSQLConnection login;
+    QString user = server->user, password = server->password, host = server->host, port = server->port,
+            database = server->database;
+    if (login.connect(&user, &password, &host, &port, &database) != 0) {
+        std::printf("postgresql: %s\n", qPrintable(login.GetError()));
+        return;
+    }
+    const QString query = pgQuery(rows);
+    const GridMeasure grid = runGrid(&login, DbType::PostgreSQL, QString(), query, rows);
+    const Measure plain = pgPlain(login.GetPGConnection(), query);
+    const ClientMeasure client =
+        runClient({"psql", "-X", "-A", "-t", "-q", "-h", host.toStdString(), "-p", port.toStdString(), "-U",
+                   user.toStdString(), "-d", database.toStdString(), "-c", query.toStdString()},
+                  {"PGPASSWORD=" + password.toStdString()});
+    print("PostgreSQL", grid, plain, client, "psql");
+}
+
+void benchMariaDB(long rows) {
+    const auto server = ReadBenchServer(QStringLiteral("mariadb"));
+    if (!server) {
+        std::printf("mariadb: no settings; run scripts/test-servers start\n");
+        return;
+    }
+    AMySqlConnection login;
+    QString host = server->host, user = server->user, password = server->password, port = server->port;
+    if (login.connect(&host, &user, &password, &port)) {
+        std::printf("mariadb: %s\n", qPrintable(login.GetError()));
+        return;
+    }
+    const QString query = mariaQuery(rows);
+    // The grid's session keeps the database of a USE for the next statement.
+    const GridMeasure grid =
+        runGrid(&login, DbType::MySql, QStringLiteral("USE `%1`").arg(server->database), query, rows);
+    mysql_select_db(login.GetMySqlConnection(), server->database.toUtf8().constData());
+    const Measure plain = mariaPlain(login.GetMySqlConnection(), query);
+    // The password goes through an option file only this user can read, never the command line.
+    QTemporaryDir folder;
+    const QString options = folder.filePath(QStringLiteral("client.cnf"));
+    const int file = ::open(options.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const QByteArray text = "[client]\npassword=" + password.toUtf8() + "\n";
+    if (file < 0 || ::write(file, text.constData(), std::size_t(text.size())) != text.size()) {
+        std::printf("mariadb: the option file cannot be written\n");
+        return;
+    }
+    ::close(file);
+    const ClientMeasure client =
+        runClient({"mariadb", "--defaults-extra-file=" + options.toStdString(), "--quick", "--batch",
+                   "--skip-column-names", "-h", host.toStdString(), "-P", port.toStdString(), "-u",
+                   user.toStdString(), server->database.toStdString(), "-e", query.toStdString()},
+                  {});
+    print("MariaDB", grid, plain, client, "mariadb");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    const long rows = argc > 1 ? std::max(1000L, std::atol(argv[1])) : 1000000L;
+    std::printf("%ld rows of %d columns\n", rows, Columns);
+    benchPostgreSQL(rows);
+    benchMariaDB(rows);
+    return 0;
+}

@@ -1,0 +1,149 @@
+#include "AVelocis/ATreeVelocisUsers.h"
+
+#include "AMenu/AMenu.h"
+#include "AVelocis/VelocisCatalog.h"
+#include "AVelocis/VelocisNodeRows.h"
+#include "Kernel/Velocis/AVelocisCursor.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/HandOverState.h"
+#include "platform/CommandIds.h"
+#include "platform/OutputWindow.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/TemplateOpeners.h"
+
+#include <algorithm>
+
+namespace {
+
+// The user form on the node: altering that user, or creating one.
+void OpenUserForm(ATreeElement* node, bool alter) {
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetElementOfView(node, 0);
+        state->SetModifyObject(alter);
+    }
+    if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr) {
+        openers->OpenTemplate(TemplateKind::VelocisUser);
+    }
+}
+
+void AppendMenuItems(std::initializer_list<std::pair<int, int>> commands) {
+    CWorkBar* workBar = CWorkBar::Instance();
+    AMenu* menu = workBar != nullptr ? workBar->GetMenu() : nullptr;
+    if (menu == nullptr) {
+        return;
+    }
+    menu->addSeparator();
+    for (const auto& [command, caption] : commands) {
+        menu->AppendMenuItem(command, caption);
+    }
+}
+
+void ShowLine(const QString& text) {
+    CWorkBar* workBar = CWorkBar::Instance();
+    if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
+        output->ShowOutputLineText(text);
+    }
+}
+
+} // namespace
+
+KORVANE_REGISTER_TREE_ELEMENT(ATreeVelocisUserRoot)
+
+ATreeVelocisUserRoot::ATreeVelocisUserRoot() : ATreeVelocisElement(VelocisNodeRows::UserRoot) {}
+
+int ATreeVelocisUserRoot::checkChild() {
+    if (!CountsChildren()) {
+        return -1;
+    }
+    WaitForListing();
+    std::unique_ptr<CatalogSession> session = OpenSession();
+    if (!session) {
+        return -1;
+    }
+    int users = 0;
+    QString error;
+    const auto count = [&users](const QStringList& row) {
+        users += VelocisCatalog::IsGuest(row.value(0)) ? 0 : 1;
+        return true;
+    };
+    // A failed count shows the expand button: expanding then says what went wrong.
+    if (!session->run(QString::fromLatin1(VelocisNodeRows::ShowUsers), VelocisNodeRows::ShowUsersColumns,
+                      count, error)) {
+        return -1;
+    }
+    return users;
+}
+
+void ATreeVelocisUserRoot::ListingBlock(std::deque<TreeFamilyChild>& children) {
+    std::erase_if(children, [](const TreeFamilyChild& child) {
+        return VelocisCatalog::IsGuest(child.parameters.value(1));
+    });
+    ATreeVelocisElement::ListingBlock(children);
+}
+
+void ATreeVelocisUserRoot::OnRClick() {
+    ATreeVelocisElement::OnRClick();
+    AppendMenuItems({{CommandId::NewObject, StringId::VelocisNewUser}});
+}
+
+void ATreeVelocisUserRoot::OnSetFocus() {
+    ATreeVelocisElement::OnSetFocus();
+    SwitchOn(ToolFlag::NewObject);
+}
+
+void ATreeVelocisUserRoot::OnNewObject() {
+    OpenUserForm(this, false);
+    ATreeVelocisElement::OnNewObject();
+}
+
+KORVANE_REGISTER_TREE_ELEMENT(ATreeVelocisUser)
+
+ATreeVelocisUser::ATreeVelocisUser() : ATreeVelocisElement(VelocisNodeRows::User) {}
+
+ATreeVelocisUser::ATreeVelocisUser(const QString& schema, const QString& name)
+    : ATreeVelocisElement(VelocisNodeRows::User, schema, name, 0) {}
+
+void ATreeVelocisUser::OnRClick() {
+    ATreeVelocisElement::OnRClick();
+    AppendMenuItems({{CommandId::NewObject, StringId::VelocisNewUser},
+                     {CommandId::AlterObject, StringId::VelocisAlterUser},
+                     {CommandId::DropObject, StringId::VelocisDropUser}});
+}
+
+void ATreeVelocisUser::OnSetFocus() {
+    ATreeVelocisElement::OnSetFocus();
+    SwitchOn(ToolFlag::NewObject);
+    SwitchOn(ToolFlag::AlterObject);
+    SwitchOn(ToolFlag::DropObject);
+}
+
+void ATreeVelocisUser::OnDblclk() {
+    OpenUserForm(this, true);
+    ATreeVelocisElement::OnDblclk();
+}
+
+void ATreeVelocisUser::OnAlterObject() {
+    OpenUserForm(this, true);
+    ATreeVelocisElement::OnAlterObject();
+}
+
+void ATreeVelocisUser::OnNewObject() {
+    ATreeElement* folder = GetParentElement();
+    OpenUserForm(folder != nullptr ? folder : this, false);
+    ATreeVelocisElement::OnNewObject();
+}
+
+int ATreeVelocisUser::OnDropObject() {
+    // Never beside a listing of the tree on the same connection.
+    WaitForListing();
+    const QString name = *GetObjectA();
+    QString statement = VelocisCatalog::DropUserStatement(name);
+    AVelocisCursor cursor(GetConnection(), &statement, 1);
+    const int dropped = cursor.execute() == 0 ? 1 : 0;
+    ShowLine(dropped != 0 ? Strings::fill(Strings::load(StringId::UserDropped), {name})
+                          : VelocisCatalog::ErrorLine(*cursor.GetErrorText()));
+    cursor.close();
+    ATreeVelocisElement::OnDropObject();
+    return dropped;
+}

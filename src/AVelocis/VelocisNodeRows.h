@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Tree/TreeFamilyRow.h"
+
+// The descriptor row of every node class of the Velocis tree. The database id of the nodes below
+// a database travels as their owner id.
+namespace VelocisNodeRows {
+
+extern const TreeFamilyRow Root;
+extern const TreeFamilyRow DatabaseRoot, Database, TableRoot, Table, ColumnRoot, Column;
+extern const TreeFamilyRow IndexRoot, Index, ViewRoot, View;
+extern const TreeFamilyRow ProcedureRoot, Procedure, FunctionRoot, Function, FilterRoot, Filter;
+extern const TreeFamilyRow UserRoot, User;
+
+// The statement that lists the users, with its three columns.
+inline constexpr const char* ShowUsers = "EXECUTE SHOWUSERS";
+inline constexpr int ShowUsersColumns = 3;
+
+// The picture of a connection node whose login failed while a project was read.
+inline constexpr int FailedIconId = 958;
+inline constexpr int FailedImageIndex = 147;
+
+// True for a leaf that shows an expand button while folders do not count (the first expansion
+// removes it).
+bool ExpandsUntilCounted(const TreeFamilyRow& row);
+
+} // namespace VelocisNodeRows

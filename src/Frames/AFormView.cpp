@@ -1,0 +1,359 @@
+#include "Frames/AFormView.h"
+
+#include "Frames/AChildFrm.h"
+#include "Frames/AViewContainer.h"
+#include "Frames/Forms/ADialogController.h"
+#include "Frames/Forms/FormTitle.h"
+#include "Frames/WindowCommandIds.h"
+#include "Shell/CMainFrame.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/HandOverState.h"
+#include "platform/CommandIds.h"
+#include "platform/OutputWindow.h"
+#include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+#include "platform/gui/ContextHelp.h"
+#include "platform/gui/ControlName.h"
+
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QWhatsThis>
+
+namespace {
+
+// The help context the main frame keeps while a form is active.
+constexpr int FormHelpId = 5100;
+
+QString TextOf(const QString* text) {
+    return text != nullptr ? *text : QString();
+}
+
+} // namespace
+
+AFormView::AFormView(int dialogId, QWidget* parent) : AScrollView(parent), m_page(new QWidget) {
+    setObjectName(QString::number(dialogId));
+    m_page->setObjectName(QStringLiteral("FormPage"));
+    setWidget(m_page);
+    setWidgetResizable(true);
+    if (const HandOverState* state = HandOverState::Application(); state != nullptr) {
+        m_modifyState = state->GetModifyObject() != 0 ? 1 : 0;
+    }
+    m_controller = std::make_unique<ADialogController>();
+    CWorkBar* workBar = CWorkBar::Instance();
+    m_mainElement = workBar != nullptr ? workBar->GetSelectedElement() : nullptr;
+    if (m_mainElement != nullptr) {
+        m_connection = m_mainElement->GetConnection();
+        m_schema = TextOf(m_mainElement->GetSchema());
+        m_database = TextOf(m_mainElement->GetDatabase());
+        m_user = TextOf(m_mainElement->GetUser());
+        if (m_modifyState != 0) {
+            m_object = TextOf(m_mainElement->GetObjectA());
+        }
+    }
+    m_controller->SetConnection(GetConnection());
+}
+
+AFormView::~AFormView() {
+    StoreHelpId(0);
+}
+
+ATreeElement* AFormView::GetMainElement() const {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (m_mainElement == nullptr || workBar == nullptr ||
+        workBar->FindRegisteredEntry(m_mainElement) == nullptr) {
+        return nullptr;
+    }
+    return m_mainElement;
+}
+
+void AFormView::SetControlParameter(int titleId, int rootTypeId) {
+    m_titleId = titleId;
+    m_rootTypeId = rootTypeId;
+}
+
+void AFormView::SetWindowStyle(int editToolBar, int split, int tab) {
+    m_editToolBar = editToolBar;
+    m_split = split;
+    m_tab = tab;
+}
+
+QWidget* AFormView::GetDlgItem(int id) const {
+    return ControlName::Find(m_page, id);
+}
+
+void AFormView::OnInitialUpdate() {
+    if (m_initialised) {
+        return;
+    }
+    m_initialised = true;
+    OnUpdate();
+    if (m_controller->GetMainDialog() != nullptr) {
+        m_controller->OnInitialUpdate();
+    }
+    AScrollView::OnInitialUpdate();
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->GetShortForContainer().clear();
+    }
+    if (ATreeElement* node = GetMainElement(); node != nullptr) {
+        const CWorkBar* workBar = CWorkBar::Instance();
+        const QTreeWidgetItem* item = node->GetEntry();
+        const bool isFolder = node->GetType() == m_rootTypeId;
+        m_rootKnown = isFolder || (item != nullptr && workBar->FindElementByItem(item->parent()) != nullptr);
+    }
+    if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
+        m_editToolBar = frame->IsEditToolbarActive();
+        m_split = frame->GetSplitterEnabled();
+        m_tab = frame->IsTabActive();
+        connect(frame, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates before, Qt::WindowStates now) {
+                    if ((before ^ now) & Qt::WindowActive) {
+                        StoreHelpId(FormHelpId);
+                    }
+                });
+        SizeFrame();
+    }
+    SetTitle();
+}
+
+void AFormView::SizeFrame() {
+    AChildFrm* frame = AChildFrm::FrameOf(this);
+    QWidget* client = frame->GetClient();
+    // What the frame adds round its client: its border, its caption and its bars.
+    const QSize extra = frame->sizeHint() - (client != nullptr ? client->sizeHint() : QSize());
+    QSize form = sizeHint();
+    if (m_split != 0) {
+        // Room for the form and a pane of the same height below it, wherever the frame stands.
+        form.setHeight(form.height() * 2);
+    }
+    if (m_tab != 0 && client != nullptr && client != this) {
+        // The tab frame's client holds the tabs as well as the view.
+        form += client->sizeHint() - sizeHint();
+    }
+    frame->resize(form + extra.expandedTo(QSize(0, 0)));
+}
+
+QSize AFormView::sizeHint() const {
+    // The whole form, not a part of it that the scroll bars would show.
+    const int border = 2 * frameWidth();
+    return m_page->sizeHint().expandedTo(m_page->minimumSize()) + QSize(border, border);
+}
+
+void AFormView::SetTitle() {
+    if (m_titleId == 0) {
+        return;
+    }
+    m_title = FormTitle::Make(m_titleId, m_schema, m_object, m_database, m_user);
+    if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
+        frame->setWindowTitle(m_title);
+    }
+}
+
+void AFormView::OnUpdate() {
+    WaitCursor wait;
+    int loaded = 1;
+    if (m_controller->GetMainDialog() != nullptr) {
+        ++m_loading;
+        QString schema = m_schema;
+        QString object = m_modifyState != 0 ? m_object : QString();
+        loaded = m_modifyState != 0 ? LoadOldData(&schema, &object) : LoadNewData(&schema, &object);
+        --m_loading;
+    }
+    if (loaded != 0) {
+        ++m_loading;
+        DoDataExchange(true);
+        --m_loading;
+    }
+}
+
+void AFormView::DoDataExchange(bool) {}
+
+int AFormView::LoadNewData(QString*, QString*) {
+    m_controller->SubmitDatasToScreen(m_modifyState);
+    return 1;
+}
+
+int AFormView::LoadOldData(QString*, QString*) {
+    if (m_controller->LoadMainRow() == 0) {
+        return 0;
+    }
+    ++m_loading;
+    m_controller->SubmitDatasToScreen(m_modifyState);
+    --m_loading;
+    return 1;
+}
+
+void AFormView::ConnectBuffer(int column, QString* buffer) {
+    m_controller->ConnectBuffer(column, buffer);
+}
+
+void AFormView::ShiftBuffer() {
+    m_controller->ShiftBuffer();
+}
+
+QString AFormView::GetAlterString(int) {
+    return QString();
+}
+
+QString AFormView::GetCreateString(int) {
+    return QString();
+}
+
+QString AFormView::GetMoreAlterStrings(int, int) {
+    return NoMoreStatements;
+}
+
+QString AFormView::GetMoreCreateStrings(int, int) {
+    return NoMoreStatements;
+}
+
+void AFormView::PrepareDatas(QString*, QString*) {}
+
+FormRun::Context AFormView::RunContext() {
+    FormRun::Context context;
+    context.connection = GetConnection();
+    context.cursor = m_controller->GetMainCursor();
+    context.showLine = [](const QString& line) {
+        const CWorkBar* workBar = CWorkBar::Instance();
+        if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr;
+            output != nullptr) {
+            output->ShowOutputLineText(line);
+        }
+    };
+    if (m_rootKnown) {
+        // The folder is looked up when the run needs it: it may have been refreshed away since.
+        context.refreshFolder = [connection = m_connection, type = m_rootTypeId] {
+            CWorkBar* workBar = CWorkBar::Instance();
+            if (workBar == nullptr || connection.get() == nullptr) {
+                return;
+            }
+            if (ATreeElement* folder = workBar->FindTreeElement(connection.get(), type); folder != nullptr) {
+                folder->RefreshNode();
+            }
+        };
+    }
+    return context;
+}
+
+int AFormView::DoIt(const QString& statement) {
+    return FormRun::DoIt(statement, RunContext());
+}
+
+void AFormView::DoCreateObject() {
+    FormRun::DoCreateObject(*this, RunContext());
+}
+
+void AFormView::DoAlterObject() {
+    FormRun::DoAlterObject(*this, RunContext());
+}
+
+void AFormView::OnSaveobjects() {
+    WaitCursor wait;
+    if (m_modifyState != 0) {
+        DoAlterObject();
+    } else {
+        DoCreateObject();
+    }
+}
+
+void AFormView::SwitchIntoAlterMode(const QString* schema, const QString* object) {
+    if (AChildFrm::FrameOf(this) == nullptr) {
+        return;
+    }
+    m_modifyState = 1;
+    if (schema != nullptr) {
+        m_schema = *schema;
+    }
+    if (object != nullptr) {
+        m_object = *object;
+    }
+    m_controller->DestroyAllElements();
+    m_controller->InitDatas();
+    QString schemaText = TextOf(schema);
+    QString objectText = TextOf(object);
+    QString* schemaArgument = schema != nullptr ? &schemaText : nullptr;
+    QString* objectArgument = object != nullptr ? &objectText : nullptr;
+    ++m_loading;
+    PrepareDatas(schemaArgument, objectArgument);
+    LoadOldData(schemaArgument, objectArgument);
+    --m_loading;
+    SetTitle();
+    if (AViewContainer* container = GetContainer(); container != nullptr) {
+        container->SetNewTitle(m_schema, m_object);
+    }
+}
+
+void AFormView::PrintSuccessMessage(int code) {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
+        output->ShowOutputLineText(Strings::load(FormRun::SuccessMessageId(code)));
+    }
+}
+
+bool AFormView::OnCommand(int commandId) {
+    switch (commandId) {
+    case CommandId::SaveObject:
+        OnSaveobjects();
+        return true;
+    case WindowCommand::Save:
+    case WindowCommand::SaveAs:
+        return true;
+    case WindowCommand::Help:
+        ContextHelp::ShowTopic(m_generalHelpId);
+        return true;
+    case CommandId::ContextHelp:
+        EnterContextHelp();
+        return true;
+    default:
+        return AScrollView::OnCommand(commandId);
+    }
+}
+
+bool AFormView::OnUpdateCommand(int commandId, CommandState& state) {
+    switch (commandId) {
+    case WindowCommand::Save:
+    case WindowCommand::SaveAs:
+        state.enabled = false;
+        return true;
+    case WindowCommand::Help:
+    case CommandId::ContextHelp:
+        state.enabled = true;
+        return true;
+    default:
+        return AScrollView::OnUpdateCommand(commandId, state);
+    }
+}
+
+void AFormView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F1) {
+        AScrollView::keyPressEvent(event);
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        EnterContextHelp();
+    } else {
+        ContextHelp::ShowTopic(m_generalHelpId);
+    }
+    event->accept();
+}
+
+void AFormView::EnterContextHelp() {
+    if (!GetHelpIDs().empty()) {
+        QWhatsThis::enterWhatsThisMode();
+    }
+}
+
+bool AFormView::event(QEvent* event) {
+    if (event->type() == QEvent::QueryWhatsThis || event->type() == QEvent::WhatsThis) {
+        // A control without a text of its own passes the request up to the form.
+        return ContextHelp::AnswerWhatsThis(m_page, event, GetHelpIDs(), ControlName::IdOf);
+    }
+    return AScrollView::event(event);
+}
+
+void AFormView::StoreHelpId(int id) const {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (CMainFrame* frame = workBar != nullptr ? workBar->GetMainFrame() : nullptr; frame != nullptr) {
+        frame->SetHelpId(id);
+    }
+}

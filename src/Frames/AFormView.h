@@ -1,0 +1,153 @@
+#pragma once
+
+#include "Frames/AScrollView.h"
+#include "Frames/Forms/DialogControls.h"
+#include "Frames/Forms/FormRun.h"
+#include "Frames/Forms/FormStatements.h"
+#include "Kernel/ConnectionHandle.h"
+
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class ADialogController;
+class AConnection;
+class ATreeElement;
+
+// The base of every form that creates or alters a database object. Opened on a folder node it
+// creates (create mode), opened on an object it alters (alter mode). It keeps the form's
+// identity (the node, its folder, connection, names and mode), sizes its frame round the form,
+// titles the window, and runs the create/alter framework: the form hands out its statements one
+// by one, the base runs them on the connection, reports each server error and the outcome in the
+// output window, refreshes the folder after a create and switches into alter mode.
+//
+// The controls are placed on GetFormPage() and named by their ids (ControlName); the dialog
+// controller reaches them through DialogControls.
+class AFormView : public AScrollView, public FormStatements, public DialogControls {
+    Q_OBJECT
+public:
+    explicit AFormView(int dialogId, QWidget* parent = nullptr);
+    ~AFormView() override;
+
+    // The page the form's controls stand on.
+    QWidget* GetFormPage() const { return m_page; }
+    // The control with the id, or null.
+    QWidget* GetDlgItem(int id) const;
+    // Names the control by its id; every change it reports from then on enables Save object.
+    template <class Control> Control* SetControlId(Control* control, int id) {
+        NameControl(control, id);
+        return control;
+    }
+
+    void SetControlParameter(int titleId, int rootTypeId);
+    void SetTitleID(int titleId) { m_titleId = titleId; }
+    void SetRootID(int rootTypeId) { m_rootTypeId = rootTypeId; }
+    void SetWindowStyle(int editToolBar, int split, int tab);
+    void SetGeneralHelpID(int id) { m_generalHelpId = id; }
+    int GetGeneralHelpID() const { return m_generalHelpId; }
+    void SetEditType(int type) { m_editType = type; }
+    int GetEditType() const { return m_editType; }
+    int GetModifyState() const { return m_modifyState; }
+    QString& GetSchema() { return m_schema; }
+    QString& GetObjectA() { return m_object; }
+    QString& GetDatabase() { return m_database; }
+    QString& GetUser() { return m_user; }
+    // The node the form was opened on; null once it is no longer in the tree.
+    ATreeElement* GetMainElement() const;
+    ADialogController* GetDialogController() const { return m_controller.get(); }
+    // Null once the connection is gone.
+    AConnection* GetConnection() const { return m_connection.get(); }
+    const QString& GetDocumentTitle() const { return m_title; }
+    int IsEditToolBarShown() const { return m_editToolBar; }
+    int IsSplit() const { return m_split; }
+    int IsTabbed() const { return m_tab; }
+
+    void SetTitle();
+    // Runs one statement: 1 when it ran, 0 when the server refused it.
+    int DoIt(const QString& statement);
+    void ConnectBuffer(int column, QString* buffer);
+    void ShiftBuffer();
+
+    // The create/alter framework, in slot order.
+    virtual int LoadNewData(QString* schema, QString* object);
+    virtual int LoadOldData(QString* schema, QString* object);
+    QString GetAlterString(int display) override;
+    QString GetCreateString(int display) override;
+    QString GetMoreAlterStrings(int index, int display) override;
+    QString GetMoreCreateStrings(int index, int display) override;
+    virtual void DoAlterObject();
+    virtual void DoCreateObject();
+    virtual void PrepareDatas(QString* schema, QString* object);
+    void SwitchIntoAlterMode(const QString* schema, const QString* object) override;
+    void PrintSuccessMessage(int code) override;
+    // Pairs of control id and help topic; the base has none.
+    virtual std::vector<std::pair<int, int>> GetHelpIDs() const { return {}; }
+    int CheckBeforeCreate() override { return GoAhead; }
+    int CheckBeforeAlter() override { return GoAhead; }
+    // The save command: a create run in create mode, an alter run in alter mode.
+    virtual void OnSaveobjects();
+
+    // The load of the view, which also runs at the first initial update. Direct-save forms load
+    // themselves here.
+    virtual void OnUpdate();
+    // Moves the form's value fields into the controls (toScreen) or back; the base keeps none.
+    virtual void DoDataExchange(bool toScreen);
+
+    void OnInitialUpdate() override;
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+    QSize sizeHint() const override;
+
+    // DialogControls over the form's widgets.
+    void EnableControl(int id, bool enabled) override;
+    void SetControlText(int id, const QString& text) override;
+    QString GetControlText(int id) const override;
+    void SetCheck(int id, int state) override;
+    int GetCheck(int id) const override;
+    void ResetContent(int id) override;
+    void AddEntry(int id, const QString& text, int image) override;
+    QStringList GetEntries(int id) const override;
+    void DeleteEntry(int id, int index) override;
+    QList<int> GetSelection(int id) const override;
+    void ClearSelection(int id) override;
+    void SetCurSel(int id, int index) override;
+    void SetUppercase(int id) override;
+    void SetSpinRange(int spinId, int lower, int upper, int delta) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void NameControl(QWidget* control, int id);
+    // A control reported a change: Save object becomes available, unless the form is loading.
+    void OnControlChanged();
+    FormRun::Context RunContext();
+    void SizeFrame();
+    void StoreHelpId(int id) const;
+    void EnterContextHelp();
+
+    QWidget* m_page;
+    ATreeElement* m_mainElement = nullptr;
+    // Whether the folder node of the form's kind was found at the first initial update; the
+    // refresh looks it up again, as it may have gone since.
+    bool m_rootKnown = false;
+    int m_modifyState = 0;
+    std::unique_ptr<ADialogController> m_controller;
+    int m_editToolBar = 0;
+    int m_split = 0;
+    int m_tab = 0;
+    QString m_schema;
+    QString m_object;
+    QString m_database;
+    QString m_user;
+    int m_titleId = 0;
+    int m_rootTypeId = 0;
+    int m_generalHelpId = 0;
+    int m_editType = -1;
+    ConnectionHandle m_connection;
+    QString m_title;
+    bool m_initialised = false;
+    int m_loading = 0;
+};

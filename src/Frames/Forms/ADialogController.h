@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Frames/Forms/ADialogControllerItem.h"
+#include "Frames/Forms/ADialogListBoxGroup.h"
+#include "Kernel/ConnectionHandle.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class ACursor;
+class AConnection;
+class DialogControls;
+
+// Binds an object form's controls to the columns of one main SELECT: in alter mode the first row
+// of that SELECT gives each item its value, in create mode the items show their defaults. Lists
+// and combo boxes are filled from one-column SELECTs or fixed entries; list-box groups pair a
+// list of available entries with one of assigned entries. The main cursor is the controller's;
+// the form's statements run on it too.
+class ADialogController {
+public:
+    static constexpr int MaxItems = 1024;
+    static constexpr int MaxGroups = 10;
+    static constexpr int MaxColumns = 1024;
+
+    ADialogController();
+    ~ADialogController();
+    ADialogController(const ADialogController&) = delete;
+    ADialogController& operator=(const ADialogController&) = delete;
+
+    // No items, no groups, no main SELECT, no main cursor, no main dialog.
+    void InitDatas();
+    // Deletes the main cursor, every item and every group.
+    void DestroyAllElements();
+
+    void SetConnection(AConnection* connection) { m_connection = connection; }
+    // Null once the connection is gone.
+    AConnection* GetConnection() const { return m_connection.get(); }
+    void SetMainDialog(DialogControls* dialog) { m_mainDialog = dialog; }
+    DialogControls* GetMainDialog() const { return m_mainDialog; }
+    void SetMainCursor(std::unique_ptr<ACursor> cursor);
+    ACursor* GetMainCursor() const { return m_mainCursor.get(); }
+    // A null statement changes nothing.
+    void SetMainSelect(const QString* statement);
+    void SetMainSelect(const QString& statement) { SetMainSelect(&statement); }
+    const QString& GetMainSelect() const { return m_mainSelect; }
+    int GetCountItem() const { return static_cast<int>(m_items.size()); }
+    const ADialogControllerItem& GetItem(int index) const { return m_items[static_cast<std::size_t>(index)]; }
+    int GetCountGroup() const { return m_groupCount; }
+    // Null outside the groups made.
+    const ADialogListBoxGroup* GetGroup(int index) const;
+
+    // Keeps a copy of the item and clears the given one; past the limit it says so and keeps
+    // nothing.
+    void AddItem(ADialogControllerItem& item);
+
+    // Gives every spin control its item's range and step.
+    void OnInitialUpdate();
+    // Puts every item on screen, in registration order.
+    void SubmitDatasToScreen(int alterMode);
+
+    // The load of the old data: the main SELECT runs on the main cursor (which shows its own
+    // errors) and the columns of its first row become the items' values; without a row the
+    // values are empty. 0 when the statement failed.
+    int LoadMainRow();
+    // The items that show the column fetch it into the buffer.
+    void ConnectBuffer(int column, QString* buffer);
+    // Every item with a buffer takes the buffer's text as its value, and lets go of the buffer.
+    void ShiftBuffer();
+
+    void MoveSelectedEntries(int fromListId, int toListId);
+    void MoveAllEntries(int fromListId, int toListId);
+    QStringList GetListBoxArray(int listId) const;
+    QStringList GetSelectedListBoxArray(int listId) const;
+    void PutListBoxIntoStringArray(QStringList& array, int listId) const;
+
+private:
+    enum class Pass { Go, Stop };
+
+    Pass ShowItem(ADialogControllerItem& item, int alterMode);
+    void ShowPictureCombo(const ADialogControllerItem& item);
+    void ShowComboBox(const ADialogControllerItem& item);
+    void FillList(const ADialogControllerItem& item, int listKind);
+    // Runs a one-column list SELECT; nothing when it fails or has another number of columns
+    // (after saying so).
+    std::optional<QStringList> RunListSelect(const QString& statement, int listKind);
+    // The group being built; null when the limit is reached (after saying so).
+    ADialogListBoxGroup* OpenGroup(int kind, int controlId);
+    void CloseGroup(const ADialogControllerItem& item);
+    void ReleaseBuffers();
+
+    std::vector<ADialogControllerItem> m_items;
+    std::array<std::unique_ptr<ADialogListBoxGroup>, MaxGroups> m_groups;
+    QString m_mainSelect;
+    std::unique_ptr<ACursor> m_mainCursor;
+    int m_groupCount = 0;
+    DialogControls* m_mainDialog = nullptr;
+    ConnectionHandle m_connection;
+};

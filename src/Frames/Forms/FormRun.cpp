@@ -1,0 +1,103 @@
+#include "Frames/Forms/FormRun.h"
+
+#include "Frames/Forms/FormStatements.h"
+#include "Kernel/ACursor.h"
+#include "platform/StringIds.h"
+
+namespace FormRun {
+
+namespace {
+
+// The two runs differ only in their statements, their codes and the folder refresh.
+struct RunKind {
+    QString (FormStatements::*first)(int display);
+    QString (FormStatements::*more)(int index, int display);
+    int (FormStatements::*check)();
+    Code done;
+    Code firstFailed;
+    Code laterFailed;
+    bool refreshes;
+};
+
+const RunKind CreateRun{&FormStatements::GetCreateString,
+                        &FormStatements::GetMoreCreateStrings,
+                        &FormStatements::CheckBeforeCreate,
+                        Created,
+                        NotCreated,
+                        CreatedWithErrors,
+                        true};
+const RunKind AlterRun{&FormStatements::GetAlterString,
+                       &FormStatements::GetMoreAlterStrings,
+                       &FormStatements::CheckBeforeAlter,
+                       Altered,
+                       NotAltered,
+                       AlteredWithErrors,
+                       false};
+
+void Run(FormStatements& form, const Context& context, const RunKind& kind) {
+    if ((form.*kind.check)() != FormStatements::GoAhead) {
+        return;
+    }
+    int code = kind.done;
+    const QString first = (form.*kind.first)(0);
+    if (first.isEmpty()) {
+        code = kind.firstFailed;
+    } else {
+        if (DoIt(first, context) == 0) {
+            code = kind.firstFailed;
+        } else {
+            for (int index = 1;; ++index) {
+                const QString next = (form.*kind.more)(index, 0);
+                if (next == FormStatements::NoMoreStatements) {
+                    break;
+                }
+                if (DoIt(next, context) == 0) {
+                    code = kind.laterFailed;
+                }
+            }
+            form.SwitchIntoAlterMode(nullptr, nullptr);
+        }
+        // The folder shows the new object, or still the old list when the first one failed.
+        if (kind.refreshes && context.refreshFolder) {
+            context.refreshFolder();
+        }
+    }
+    form.PrintSuccessMessage(code);
+}
+
+} // namespace
+
+void DoCreateObject(FormStatements& form, const Context& context) {
+    Run(form, context, CreateRun);
+}
+
+void DoAlterObject(FormStatements& form, const Context& context) {
+    Run(form, context, AlterRun);
+}
+
+int DoIt(const QString& statement, const Context& context) {
+    if (statement.isEmpty()) {
+        return 1;
+    }
+    if (context.cursor == nullptr || context.connection == nullptr) {
+        return 0;
+    }
+    QString text = statement;
+    context.cursor->Instantiate(context.connection, &text, 0);
+    if (context.cursor->execute() != 0) {
+        if (context.showLine) {
+            context.showLine(*context.cursor->GetErrorText());
+        }
+        context.cursor->close();
+        return 0;
+    }
+    context.cursor->close();
+    return 1;
+}
+
+int SuccessMessageId(int code) {
+    return code >= Created && code <= AlteredWithErrors ? StringId::ObjectCreated + code - Created
+                                                        : StringId::ObjectCreated;
+}
+
+} // namespace FormRun

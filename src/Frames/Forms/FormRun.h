@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class ACursor;
+class AConnection;
+class FormStatements;
+
+// The save of an object form: its statements run in order on the form's connection through the
+// main cursor; each one the server refuses puts the server's text in the output window and the
+// run goes on; the outcome is one of six codes, which the form words. Needs no window.
+namespace FormRun {
+
+// Outcome codes of a run.
+enum Code : int {
+    Created = 1,
+    NotCreated = 2,
+    CreatedWithErrors = 3,
+    Altered = 4,
+    NotAltered = 5,
+    AlteredWithErrors = 6,
+};
+
+struct Context {
+    // A run without a connection or a cursor fails every statement.
+    AConnection* connection = nullptr;
+    ACursor* cursor = nullptr;
+    // One line into the output window, which is shown first.
+    std::function<void(const QString& line)> showLine;
+    // Refreshes the folder that lists the form's kind of object; empty when the form has none.
+    std::function<void()> refreshFolder;
+};
+
+// The create run: nothing at all unless CheckBeforeCreate lets it go ahead.
+void DoCreateObject(FormStatements& form, const Context& context);
+// The alter run, the same with the alter statements and codes, and no folder refresh.
+void DoAlterObject(FormStatements& form, const Context& context);
+// One statement: 1 when it ran (an empty one counts as run), 0 when the server refused it.
+int DoIt(const QString& statement, const Context& context);
+
+// The string id of the outcome message of a code: 854 to 859, and 854 for any other code.
+int SuccessMessageId(int code);
+
+} // namespace FormRun

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Grid/BrowseAlignment.h"
+#include "Grid/BrowseSystem.h"
+
+#include <memory>
+
+// The browse steps of a system whose result is one cursor of its own class on one connection:
+// the cursor is made and freed where Cancel can see it, and its columns are described alike.
+template <class Connection, class CursorClass> class BrowseCursorSystem : public BrowseSystem {
+public:
+    BrowseCursorSystem(Connection* connection, int dbType, BrowseContext context)
+        : BrowseSystem(std::move(context)), m_connection(connection), m_dbType(dbType) {}
+    ~BrowseCursorSystem() override { DropCursor(); }
+
+    ACursor* Cursor() const override { return m_cursor.get(); }
+
+protected:
+    CursorClass& MakeCursor() {
+        auto cursor = std::make_unique<CursorClass>();
+        CursorClass& made = *cursor;
+        Publish([&] { m_cursor = std::move(cursor); });
+        return made;
+    }
+    // The cursor, no longer reachable for Cancel; null when there is none.
+    std::unique_ptr<CursorClass> TakeCursor() {
+        std::unique_ptr<CursorClass> cursor;
+        Publish([&] { cursor = std::move(m_cursor); });
+        return cursor;
+    }
+    void DropCursor() { TakeCursor().reset(); }
+
+    // Names, alignments and buffers of the result's columns; getFieldInfo counts from `first`.
+    template <class Bind> void DescribeColumns(int stored, int hidden, int first, Bind bind) {
+        Describe(stored, hidden, [&](int i, QString* buffer, BrowseColumn& column) {
+            int type = 0;
+            m_cursor->getFieldInfo(i + first, &column.name, &type);
+            column.alignment = BrowseAlignment::ForType(m_dbType, type);
+            bind(buffer);
+        });
+    }
+
+    // The run most systems share: the cursor made on the text, executed once, the columns it
+    // counts described; errors go to the output. Answers whether it ran.
+    template <class Count> bool RunOnce(QString text, int processedId, Count countColumns) {
+        if (IsCancelled())
+            return false;
+        CursorClass& cursor = MakeCursor();
+        cursor.Instantiate(m_connection, &text, 0);
+        if (IsCancelled() || cursor.execute() != 0) {
+            Report(*cursor.GetErrorText());
+            Close();
+            return false;
+        }
+        DescribeColumns(countColumns(cursor), 0, 0,
+                        [&](QString* buffer) { cursor.describeSelect(m_connection, buffer); });
+        ReportId(processedId);
+        return true;
+    }
+
+    Connection* m_connection;
+    std::unique_ptr<CursorClass> m_cursor;
+
+private:
+    int m_dbType;
+};

@@ -1,0 +1,37 @@
+#include "Grid/BrowsePostgreSQL.h"
+
+#include "Grid/GridStringIds.h"
+#include "Kernel/ConnectionIds.h"
+#include "platform/StringIds.h"
+
+BrowsePostgreSQL::BrowsePostgreSQL(APostgreSQLConnection* connection, BrowseContext context)
+    : BrowseCursorSystem(connection, DbType::PostgreSQL, std::move(context)) {}
+
+BrowsePostgreSQL::~BrowsePostgreSQL() {
+    Close();
+}
+
+bool BrowsePostgreSQL::Prepare(const QString& statement) {
+    return RunOnce(statement, GridStringId::PostgreSQLStatementProcessed,
+                   [](APostgreSQLCursor& cursor) { return cursor.countFields(1); });
+}
+
+BrowseSystem::Step BrowsePostgreSQL::Fetch() {
+    if (!m_cursor)
+        return Step::End;
+    if (m_cursor->fetch() == 0)
+        return Step::Row;
+    if (m_cursor->get_error_code() == 0)
+        return Step::End;
+    Report(*m_cursor->GetErrorText());
+    return Step::Failed;
+}
+
+void BrowsePostgreSQL::Close() {
+    if (std::unique_ptr<APostgreSQLCursor> cursor = TakeCursor())
+        cursor->close(1);
+}
+
+void BrowsePostgreSQL::CancelRunning() {
+    m_connection->cancel();
+}

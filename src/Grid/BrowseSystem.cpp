@@ -1,0 +1,36 @@
+#include "Grid/BrowseSystem.h"
+
+#include "platform/Strings.h"
+
+void BrowseSystem::Cancel() {
+    m_cancelled.store(true);
+    std::lock_guard lock(m_cancelLock);
+    CancelRunning();
+}
+
+void BrowseSystem::Publish(const std::function<void()>& change) {
+    std::lock_guard lock(m_cancelLock);
+    change();
+}
+
+void BrowseSystem::Describe(int stored, int hidden,
+                            const std::function<void(int i, QString* buffer, BrowseColumn& column)>& each) {
+    m_hidden = std::max(0, std::min(hidden, stored));
+    m_row.assign(std::size_t(std::max(0, stored)), QString());
+    m_columns.clear();
+    for (int i = 0; i < stored; ++i) {
+        BrowseColumn column;
+        each(i, &m_row[std::size_t(i)], column);
+        if (i >= m_hidden)
+            m_columns.push_back(std::move(column));
+    }
+}
+
+void BrowseSystem::Report(const QString& line) const {
+    if (m_context.output)
+        m_context.output(line);
+}
+
+void BrowseSystem::ReportId(int stringId) const {
+    Report(Strings::load(stringId));
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class AConnection;
+class ACursor;
+
+// One described result column as the grid shows it.
+struct BrowseColumn {
+    QString name;
+    int alignment = 1;
+};
+
+// What the browse worker takes from the window besides the statement.
+struct BrowseContext {
+    // MS SQL Server: the editor's database, selected before a query ("master" when empty).
+    QString database;
+    // Where the worker's lines go; safe on the worker.
+    std::function<void(const QString& line)> output;
+};
+
+// The database work of one browse run on one system: the statement is run once, its result
+// columns described and bound to the row buffer, and its rows fetched one by one. Prepare,
+// Fetch and Close run on the browse worker; Cancel comes from the user-interface thread while the
+// worker waits for the server.
+class BrowseSystem {
+public:
+    enum class Step { Row, End, Failed };
+
+    explicit BrowseSystem(BrowseContext context) : m_context(std::move(context)) {}
+    virtual ~BrowseSystem() = default;
+    BrowseSystem(const BrowseSystem&) = delete;
+    BrowseSystem& operator=(const BrowseSystem&) = delete;
+
+    // The statement as the window filtered it. True when it ran; its errors went to the output.
+    virtual bool Prepare(const QString& statement) = 0;
+    // The next row into the row buffer; a failure's text went to the output.
+    virtual Step Fetch() = 0;
+    // Ends the result and frees the cursor.
+    virtual void Close() = 0;
+    // After the run's first block, on the worker: what the system does when a run ends.
+    virtual void Finish(bool) {}
+
+    // Breaks what the worker waits for and stops the worker at its next step. Any thread.
+    void Cancel();
+    // The stop alone, without asking the server.
+    void MarkCancelled() { m_cancelled.store(true); }
+    void ClearCancel() { m_cancelled.store(false); }
+    bool IsCancelled() const { return m_cancelled.load(); }
+    // The question asked before a break of this system (0 none) and the line written after it.
+    virtual int BreakQuestion() const { return 0; }
+    virtual int BreakLine() const { return 0; }
+
+    int HiddenColumns() const { return m_hidden; }
+    int ShownColumns() const { return int(m_columns.size()); }
+    int StoredColumns() const { return int(m_row.size()); }
+    int Updateable() const { return m_updateable; }
+    const std::vector<BrowseColumn>& Columns() const { return m_columns; }
+    // The hidden values, then the shown ones, of the row fetched last.
+    const QString* Row() const { return m_row.data(); }
+    // The cursor of the result, for the window's edit commands while no worker step runs.
+    virtual ACursor* Cursor() const = 0;
+
+protected:
+    // Asks the server to stop; called under the cancel lock, so the cursor it uses cannot go.
+    virtual void CancelRunning() = 0;
+    // Makes the cursor reachable for Cancel, or unreachable before it is freed.
+    void Publish(const std::function<void()>& change);
+
+    // Sizes the row buffer for the stored columns and fills in what the describe callback says;
+    // the callback binds each buffer to the cursor. Column i counts from 0, hidden ones first.
+    void Describe(int stored, int hidden,
+                  const std::function<void(int i, QString* buffer, BrowseColumn& column)>& each);
+    void SetUpdateable(int updateable) { m_updateable = updateable; }
+    void Report(const QString& line) const;
+    void ReportId(int stringId) const;
+    const BrowseContext& Context() const { return m_context; }
+
+private:
+    BrowseContext m_context;
+    std::atomic<bool> m_cancelled{false};
+    std::mutex m_cancelLock;
+    std::vector<QString> m_row;
+    std::vector<BrowseColumn> m_columns;
+    int m_hidden = 0;
+    int m_updateable = 0;
+};
+
+// The steps of the system of the DB type code on the window's own connection; null for a code
+// that has none.
+std::unique_ptr<BrowseSystem> MakeBrowseSystem(int dbType, AConnection* connection, BrowseContext context);

@@ -1,0 +1,44 @@
+#include "Grid/BrowseVelocis.h"
+
+#include "Grid/GridStringIds.h"
+#include "Grid/StatementText.h"
+#include "Kernel/ConnectionIds.h"
+#include "platform/StringIds.h"
+
+#include <sql.h>
+
+BrowseVelocis::BrowseVelocis(AVelocisConnection* connection, BrowseContext context)
+    : BrowseCursorSystem(connection, DbType::Velocis, std::move(context)) {}
+
+BrowseVelocis::~BrowseVelocis() {
+    Close();
+}
+
+bool BrowseVelocis::Prepare(const QString& statement) {
+    QString text = statement;
+    StatementText::FilterAllString(&text);
+    return RunOnce(text, GridStringId::VelocisStatementProcessed,
+                   [this](AVelocisCursor& cursor) { return cursor.countFields(m_connection); });
+}
+
+BrowseSystem::Step BrowseVelocis::Fetch() {
+    if (!m_cursor)
+        return Step::End;
+    const int result = m_cursor->fetch();
+    if (result == SQL_SUCCESS)
+        return Step::Row;
+    if (result == SQL_NO_DATA)
+        return Step::End;
+    Report(*m_cursor->GetErrorText());
+    return Step::Failed;
+}
+
+void BrowseVelocis::Close() {
+    if (std::unique_ptr<AVelocisCursor> cursor = TakeCursor())
+        cursor->close();
+}
+
+void BrowseVelocis::CancelRunning() {
+    if (m_cursor)
+        m_cursor->cancelQuery();
+}

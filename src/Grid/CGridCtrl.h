@@ -1,0 +1,137 @@
+#pragma once
+
+#include "Grid/GridCellState.h"
+#include "Grid/GridRowModel.h"
+
+#include <QColor>
+#include <QRect>
+#include <QTableView>
+#include <optional>
+#include <vector>
+
+class CMyGridView;
+class QWidget;
+
+// The program's grid: a table over its own row model, addressed as the rows and columns of a
+// grid whose row 0 is the header row and whose column 0 holds the row numbers. Besides cells,
+// fixed row and column, editing and text sort on a header click it asks its view for more rows
+// while the user scrolls, renumbers and flags rows, sorts numeric columns by value and edits a
+// cell of kind 3 with a check box.
+class CGridCtrl : public QTableView {
+    Q_OBJECT
+public:
+    explicit CGridCtrl(QWidget* parent = nullptr);
+    ~CGridCtrl() override;
+
+    GridRowModel* Model() const { return m_model; }
+
+    // The kit's interface, in grid rows (0 the header) and columns.
+    int GetRowCount() const { return m_model->rowCount() + 1; }
+    int GetColumnCount() const { return m_model->columnCount(); }
+    void SetRowCount(int rows);
+    void SetColumnCount(int columns);
+    void SetFixedRowCount(int) {}
+    void SetFixedColumnCount(int columns) { m_model->SetFixedColumnCount(columns); }
+    bool SetItemText(int row, int column, const QString& text);
+    QString GetItemText(int row, int column) const;
+    void SetItemFormat(int row, int column, int format);
+    int GetItemFormat(int row, int column) const;
+    void SetItemNumericSort(int row, int column, bool on);
+    bool GetItemNumericSort(int row, int column) const;
+    void SetItemImage(int row, int column, int image);
+    // -1 for a cell without image; nothing for a cell outside the grid.
+    std::optional<int> GetItemImage(int row, int column) const;
+    void SetItemColors(int row, int column, const QColor& foreground, const QColor& background);
+    void SetItemModified(int row, int column, bool modified);
+    bool GetItemModified(int row, int column) const;
+    void SetItemEditor(int row, int column, int kind, const QStringList& choices = {});
+    int GetItemEditorKind(int row, int column) const;
+    QStringList GetItemChoices(int row, int column) const;
+    void SetEditable(bool editable);
+    bool IsEditable() const { return m_model->IsEditable(); }
+    void SetEnableDragAndDrop(bool on) { m_dragAndDrop = on; }
+    bool GetEnableDragAndDrop() const { return m_dragAndDrop; }
+    void SetRowResize(bool on);
+    void SetBkColor(const QColor& color) { m_model->SetBackgroundColor(color); }
+    void SetTextColor(const QColor& color) { m_model->SetTextColor(color); }
+    int GetRowHeight(int row) const;
+    void SetRowHeight(int row, int height);
+    void SetRedraw(bool on);
+    void DeleteAllItems();
+    bool DeleteRow(int row);
+    int InsertRow(const QString& label, int before = -1);
+    // Widths that fit the header and every row, no wider.
+    void AutoSize();
+    // Widths that fit the header and the rows from first on (grid rows); a column only grows, and
+    // only for a text longer than those measured before.
+    void AutoSizeRows(int firstRow);
+    bool IsValid(int row, int column) const;
+    // The selected cells, in grid rows and columns.
+    QList<QPoint> GetSelectedCells() const;
+    int GetSelectedCount() const;
+    // The top non-fixed row shown (grid rows).
+    int GetTopRow() const;
+
+    // The additions.
+    void SetView(CMyGridView* view) { m_view = view; }
+    CMyGridView* GetView() const { return m_view; }
+    void SetBrowser(int on) { m_browser = on; }
+    int GetBrowser() const { return m_browser; }
+    void SetDynamicScroll(int on) { m_dynamicScroll = on; }
+    int GetDynamicScroll() const { return m_dynamicScroll; }
+    void SetMoreData(int more) { m_moreData = more; }
+    int GetMoreData() const { return m_moreData; }
+    void SetHardEscape() { m_hardEscape = 1; }
+    // Flips the image of cell (row, imageColumn) between 0 and 1 for the rows of the selected
+    // cells in column selectedColumn + 1 (only that row unless it is -1).
+    void MarkSelectedRows(int imageColumn, int selectedColumn, int row);
+    // Writes each row's number into the column.
+    void RenumRowCount(int column);
+    void GoHome();
+    void SortIntItems(int column, int ascending);
+    void SortIntItems(int column, int ascending, int low, int high);
+    // The cell's text right-justified to 40 characters; empty outside the grid.
+    QString GetItemInt(int row, int column) const;
+    // The cursor while a column is moved over the header row.
+    void MoveColumn();
+    // Opens the check box editor over the cell.
+    virtual QWidget* CreateInPlaceCheckBoxControl(const QRect& rect, int style, int id, int row, int column,
+                                                  const QString& text, int firstChar);
+    // The end of an in-place edit, before the grid takes the text; a hard escape skips the rest.
+    virtual void OnEndEditCell(int row, int column, const QString& text);
+    // Called by the check box editor with its text and the key that ended it.
+    void EndCheckBoxEdit(int row, int column, const QString& text, int lastKey);
+
+signals:
+    // The header of that column was clicked and sorted.
+    void columnSorted(int column, bool ascending);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
+
+private:
+    void OnHeaderClicked(int column);
+    void OnScrollAction(int action);
+    void AskForRows(int topRow, bool toEnd);
+    QModelIndex CellIndex(int row, int column) const;
+
+    GridRowModel* m_model;
+    CMyGridView* m_view = nullptr;
+    int m_browser = 0;
+    int m_dynamicScroll = 1;
+    int m_moreData = 0;
+    int m_hardEscape = 0;
+    int m_columnMoving = 0;
+    bool m_dragAndDrop = false;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
+    int m_lastTopRow = 1;
+    int m_redrawOff = 0;
+    std::vector<int> m_measuredLength; // per column: the longest text measured, -1 before the header
+};

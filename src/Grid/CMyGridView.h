@@ -1,0 +1,152 @@
+#pragma once
+
+#include "Dialogs/Controls/SwitcherViews.h"
+#include "Frames/AView.h"
+#include "Grid/CUIThreadBrowse.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class ABrowseGridCtrl;
+class AChildFrm;
+class AConnection;
+class GridConnections;
+class GridEditor;
+class GridPanes;
+
+// The result grid below an SQL editor. It runs the statement the editor hands down on a
+// session of its own: a worker runs the statement once, describes it and fetches the first block
+// of rows; further blocks are fetched by the worker while the user scrolls, or all of them for
+// End. The user-interface thread never waits for the server, and Break reaches it on every
+// system.
+class CMyGridView : public AView, public SwitcherGrid {
+    Q_OBJECT
+public:
+    // Run modes of InitTheGrid.
+    enum RunMode { Browse = 0, Debugger = 1, Profiler = 2 };
+    // What runs an Oracle statement under the debugger or the profiler, installed by the
+    // debugger; false when it did not start. Without one such a statement is not run.
+    using PlsqlRunner =
+        std::function<bool(CMyGridView& view, int mode, AConnection* connection, const QString& statement)>;
+    static void SetPlsqlRunner(PlsqlRunner runner);
+
+    explicit CMyGridView(QWidget* parent = nullptr);
+    ~CMyGridView() override;
+
+    // Opens the session of the selected node's connection and runs the handed-over statement.
+    void OnInitialUpdate() override;
+    // The editor above; the frame's view maker hands it over.
+    void SetEditView(GridEditor* editor) { m_editor = editor; }
+    GridEditor* GetEditView() const { return m_editor; }
+
+    // Opens the view's own session of that system with the login of the given connection. A
+    // failed login is written to the output window with the client library's text.
+    void SetConnection(AConnection* given, int dbType);
+    void SetInternalDBType(int dbType) override { m_browseDbType = dbType; }
+    int GetInternalDBType() const { return m_browseDbType; }
+    int GetConnectionDBType() const { return m_connectionDbType; }
+    AConnection* GetConnection() const { return m_connection; }
+    ABrowseGridCtrl* GetGrid() const { return m_grid; }
+    // The worker while a statement runs or rows are fetched; null otherwise.
+    CUIThreadBrowse* GetThread() const { return m_working ? m_browse.get() : nullptr; }
+    // The worker of the shown result, also while it waits for the next scroll.
+    CUIThreadBrowse* GetResult() const { return m_browse.get(); }
+    void* GetTheDebuggerThread() const { return m_debugger; }
+    void ClearTheDebuggerThread() { m_debugger = nullptr; }
+    void SetSimpleMenu(int on) { m_simpleMenu = on; }
+    void SetColumnNumber(int columns) { m_visibleColumns = columns; }
+    int GetColumnNumber() const { return m_visibleColumns; }
+    int GetHiddenColumns() const { return m_hiddenColumns; }
+    int GetRunMode() const { return m_runMode; }
+    int GetMoreData() const { return m_moreData; }
+    bool IsGridHidden() const { return m_gridHidden != 0; }
+
+    // Resets the grid, checks the statement's text and starts its run; create is 1 only on the
+    // first update. The focus view gets the focus back when the run fails.
+    void InitTheGrid(int create, QWidget* focusView);
+    // Ends the shown result: the rows go unless keepItems is set, the cursor is closed.
+    void DeInitTheGrid(int keepItems);
+    // Ends a run on the user-interface thread: the window may close again.
+    void KillThread();
+    // The number of result columns the text leads to expect (1 for "some"), 0 for none. Reads
+    // the text only; an MS SQL Server USE makes its database the editor's.
+    int ProofStatement(AConnection* connection, QString* statement);
+    static void FilterString(QString* statement);
+    static void FilterStringForDebug(QString* statement);
+    static void FilterAllString(QString* statement);
+
+    // Break (32908): the statement or fetch that runs is cancelled on the server.
+    void OnBreak();
+    void cancelQuery() { OnBreak(); }
+    void SetNextSignal(int) {}
+    void ClearOracleCursor() {}
+    // The grid's scroll hooks: the next block when the top row comes within 50 rows of the end,
+    // every remaining row with toEnd.
+    void GetNextData(int topRow, int rowCount, int toEnd);
+    void MoveMouse(int buttons, const QPoint& point);
+    void LeaveMouse();
+
+    // The connection switcher.
+    void DropSession() override;
+    void OpenSession(AConnection* login, int dbType) override;
+
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+
+signals:
+    // A run ended (after its result is in the grid); ok when the statement ran.
+    void runFinished(bool ok);
+    // A block of further rows is in the grid.
+    void rowsAppended(int rows, bool more);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ResetGrid();
+    void HidePane();
+    void ShowPane();
+    void StartBrowse(int create, QWidget* focusView);
+    void StartPlsql(int mode);
+    void OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::Outcome outcome);
+    void OnBlockFetched(const CUIThreadBrowse* worker, CUIThreadBrowse::Fetched fetched);
+    void StartFetch(int blocks);
+    template <class Result>
+    std::function<void(Result)> QueuedTo(void (CMyGridView::*handler)(const CUIThreadBrowse*, Result));
+    void EndWork();
+    void SetColumnHeader(const std::vector<BrowseColumn>& columns);
+    void AppendRows(RowBlock block);
+    void AskToStopFetch();
+    void StopWorker();
+    AChildFrm* Frame() const;
+    GridPanes* Panes() const;
+
+    std::shared_ptr<GridConnections> m_connections;
+    AConnection* m_connection = nullptr;
+    int m_connectionDbType = 0;
+    int m_browseDbType = 0;
+    ABrowseGridCtrl* m_grid = nullptr;
+    GridEditor* m_editor = nullptr;
+    std::unique_ptr<CUIThreadBrowse> m_browse;
+    bool m_working = false;  // a run or a fetch is under way
+    bool m_fetching = false; // a fetch of further rows
+    void* m_debugger = nullptr;
+    QString m_statement;
+    QString m_lastStatement;
+    QPointer<QWidget> m_focusView;
+    std::vector<int> m_alignment;
+    int m_visibleColumns = 0;
+    int m_hiddenColumns = 0;
+    int m_moreData = 0;
+    int m_runMode = Browse;
+    int m_simpleMenu = 0;
+    int m_gridHidden = 0;
+    int m_savedEditorRow = 0;
+    int m_headerHeight = 0;
+    bool m_workerLetGo = false;
+    QPointer<AChildFrm> m_closingFrame;
+};

@@ -1,0 +1,412 @@
+#include "Dialogs/Controls/AConnectionSwitcher.h"
+#include "Frames/AChildFrm.h"
+#include "Grid/ABrowseGridCtrl.h"
+#include "Grid/BrowseAlignment.h"
+#include "Grid/CMyGridView.h"
+#include "Grid/GridConnections.h"
+#include "Grid/GridEditor.h"
+#include "Grid/GridHost.h"
+#include "Grid/GridPanes.h"
+#include "Grid/GridStringIds.h"
+#include "Grid/StatementText.h"
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/Interbase/AInterbaseConnection.h"
+#include "Kernel/MSSQL/AMSSQLConnection.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "Tree/HandOverState.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <system_error>
+
+namespace {
+
+CMyGridView::PlsqlRunner& plsqlRunner() {
+    static CMyGridView::PlsqlRunner runner;
+    return runner;
+}
+
+GridHost* host() {
+    return GridHost::Instance();
+}
+
+void output(const QString& text) {
+    if (GridHost* grid = host())
+        grid->AddOutputLineText(text);
+}
+
+void showOutput(const QString& text) {
+    if (GridHost* grid = host())
+        grid->ShowOutputLineText(text);
+}
+
+void flushOutput() {
+    if (GridHost* grid = host())
+        grid->FlushThreadMessages();
+}
+
+void setBreak(bool on) {
+    if (GridHost* grid = host())
+        grid->SetBreak(on);
+}
+
+int cellFormat(int alignment) {
+    switch (alignment) {
+    case BrowseAlignment::Left:
+        return GridFormat::Left | GridFormat::SingleLine | GridFormat::VCenter;
+    case BrowseAlignment::Right:
+        return GridFormat::Right | GridFormat::SingleLine | GridFormat::VCenter;
+    default:
+        return GridFormat::Center | GridFormat::SingleLine | GridFormat::VCenter;
+    }
+}
+
+} // namespace
+
+template <class Result>
+std::function<void(Result)> CMyGridView::QueuedTo(void (CMyGridView::*handler)(const CUIThreadBrowse*,
+                                                                               Result)) {
+    // The worker calls back on its own thread; the view, which may be gone by then, takes the
+    // result on the user-interface thread.
+    const CUIThreadBrowse* worker = m_browse.get();
+    QPointer<CMyGridView> self(this);
+    return [self, worker, handler](Result result) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, worker, handler, result = std::move(result)]() mutable {
+                if (self)
+                    (self.data()->*handler)(worker, std::move(result));
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+void CMyGridView::SetPlsqlRunner(PlsqlRunner runner) {
+    plsqlRunner() = std::move(runner);
+}
+
+void CMyGridView::ResetGrid() {
+    m_grid->SetBrowser(1);
+    m_grid->SetEditFlag(0);
+    m_grid->DeleteAllItems();
+    m_grid->SetEditable(true);
+    m_grid->SetEnableDragAndDrop(false);
+    m_grid->SetBkColor(QColor(0xFF, 0xFF, 0xFF));
+    m_grid->SetTextColor(QColor(0, 0, 0));
+    m_grid->SetColumnCount(1);
+    m_grid->SetRowCount(1);
+    m_grid->SetFixedColumnCount(1);
+    m_grid->SetRowResize(false);
+    m_grid->SetMoreData(0);
+    m_moreData = 0;
+    m_hiddenColumns = 0;
+    m_alignment.clear();
+}
+
+int CMyGridView::ProofStatement(AConnection*, QString* statement) {
+    if (!statement)
+        return 0;
+    if (m_browseDbType == DbType::MSSQL) {
+        if (const std::optional<QString> database = StatementText::UsedDatabase(*statement)) {
+            if (m_editor)
+                m_editor->SetSchema(*database);
+            return 0;
+        }
+    }
+    return StatementText::ExpectsRows(m_browseDbType, *statement) ? 1 : 0;
+}
+
+void CMyGridView::InitTheGrid(int create, QWidget* focusView) {
+    HandOverState* state = HandOverState::Application();
+    m_runMode = Browse;
+    m_statement = state ? state->GetSqlStatementForBrowsing(1) : QString();
+    if (create)
+        m_grid->setGeometry(rect());
+    m_grid->show();
+    if (m_working)
+        return;
+    ResetGrid();
+    if (state && state->GetBrowserStart() == 0) {
+        m_grid->AutoSize();
+        HidePane();
+        return;
+    }
+    if (m_statement.trimmed().isEmpty()) {
+        if (m_browseDbType == DbType::MySql)
+            ShowPane();
+        else
+            HidePane();
+        return;
+    }
+    if (!m_connection) {
+        MessageBox::information(Strings::load(StringId::NotConnected));
+        return;
+    }
+    const int expected = ProofStatement(m_connection, &m_statement);
+    if (expected == 0) {
+        HidePane();
+        if (m_browseDbType == DbType::Oracle && host()) {
+            if (host()->GetDebuggerMode())
+                m_runMode = Debugger;
+            else if (host()->GetProfilerState())
+                m_runMode = Profiler;
+        }
+    } else {
+        ShowPane();
+    }
+    if (m_runMode == Browse)
+        StartBrowse(create, focusView);
+    else
+        StartPlsql(m_runMode);
+}
+
+void CMyGridView::StartPlsql(int mode) {
+    QString statement = m_statement;
+    StatementText::FilterStringForDebug(&statement);
+    if (plsqlRunner() && plsqlRunner()(*this, mode, m_connection, statement))
+        return;
+    showOutput(Strings::load(mode == Debugger ? GridStringId::DebuggerNotAvailable
+                                              : GridStringId::ProfilerNotAvailable));
+}
+
+void CMyGridView::StartBrowse(int, QWidget* focusView) {
+    m_focusView = focusView;
+    BrowseContext context;
+    if (m_editor)
+        context.database = m_editor->GetSchema();
+    context.output = output;
+    std::unique_ptr<BrowseSystem> system =
+        MakeBrowseSystem(m_connectionDbType, m_connection, std::move(context));
+    if (!system) {
+        showOutput(Strings::load(StringId::NotConnected));
+        return;
+    }
+    StopWorker();
+    try {
+        m_browse = std::make_unique<CUIThreadBrowse>(std::move(system), m_connections);
+    } catch (const std::system_error&) {
+        MessageBox::showMessage(tr("Could not start thread ... internal KorvaneSQL error"));
+        return;
+    }
+    m_working = true;
+    setBreak(true);
+    if (AChildFrm* frame = Frame()) {
+        if (AConnectionSwitcher* switcher = frame->GetConnectionSwitcher())
+            switcher->Disable();
+        frame->SetCloseDocument(StringId::BrowserCloseRefused);
+        m_closingFrame = frame;
+    }
+    SetBusy(1);
+    if (m_editor)
+        m_editor->SetEditorBusy(1);
+    m_grid->setCursor(Qt::BusyCursor);
+    QString statement = StatementText::FilterTheStatement(m_statement);
+    StatementText::FilterString(&statement);
+    m_lastStatement = statement;
+    m_browse->Run(statement, QueuedTo<CUIThreadBrowse::Outcome>(&CMyGridView::OnRunFinished));
+}
+
+void CMyGridView::SetColumnHeader(const std::vector<BrowseColumn>& columns) {
+    m_grid->SetItemText(0, 0, QString(14, u' '));
+    m_grid->SetItemFormat(0, 0, GridFormat::Right | GridFormat::WordBreak);
+    m_grid->SetItemNumericSort(0, 0, true);
+    GridRowModel* model = m_grid->Model();
+    model->SetColumnFormat(0, cellFormat(BrowseAlignment::Left));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int column = int(i) + 1;
+        const int alignment = columns[i].alignment;
+        m_grid->SetItemText(0, column, columns[i].name);
+        const int headerAlign = alignment == BrowseAlignment::Right  ? GridFormat::Right
+                                : alignment == BrowseAlignment::Date ? GridFormat::Center
+                                                                     : GridFormat::Left;
+        m_grid->SetItemFormat(0, column, headerAlign | GridFormat::SingleLine | GridFormat::VCenter);
+        m_grid->SetItemNumericSort(0, column, alignment == BrowseAlignment::Right);
+        model->SetColumnFormat(column, cellFormat(alignment));
+    }
+}
+
+void CMyGridView::AppendRows(RowBlock block) {
+    const int firstNew = m_grid->GetRowCount();
+    m_grid->Model()->AppendBlock(std::move(block));
+    if (m_headerHeight > 0)
+        m_grid->SetRowHeight(0, m_headerHeight);
+    m_grid->AutoSizeRows(firstNew);
+}
+
+void CMyGridView::OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::Outcome outcome) {
+    if (worker != m_browse.get())
+        return;
+    // Every line of the run is shown before its end is handled.
+    flushOutput();
+    if (outcome.ok) {
+        m_grid->SetEditable(outcome.updateable != 0 && m_connectionDbType == DbType::Oracle);
+        m_visibleColumns = outcome.shownColumns;
+        m_hiddenColumns = outcome.hiddenColumns;
+        m_grid->Model()->Reset(outcome.shownColumns + 1, outcome.hiddenColumns);
+        m_grid->SetFixedColumnCount(1);
+        if (outcome.shownColumns > 0) {
+            SetColumnHeader(outcome.columns);
+            // The header row stays 3/2 of its natural height for the whole result.
+            m_headerHeight = m_grid->horizontalHeader()->sizeHint().height() * 3 / 2;
+            m_grid->Model()->AppendBlock(std::move(outcome.block));
+            m_grid->SetRowHeight(0, m_headerHeight);
+            m_grid->AutoSize();
+            ShowPane();
+        } else {
+            HidePane();
+        }
+        m_moreData = outcome.more ? 1 : 0;
+        m_grid->SetMoreData(m_moreData);
+        if (m_editor) {
+            m_editor->SetUpdateableFlag(outcome.updateable);
+            m_editor->ShowUpdateableFlag();
+        }
+    } else if (m_focusView) {
+        m_focusView->setFocus();
+    }
+    EndWork();
+    KillThread();
+    emit runFinished(outcome.ok);
+}
+
+void CMyGridView::EndWork() {
+    m_working = false;
+    m_fetching = false;
+    setBreak(false);
+    SetBusy(0);
+    if (m_editor) {
+        m_editor->SetEditorBusy(0);
+        m_editor->SetBreakBack();
+        if (QWidget* editor = m_editor->EditorWidget())
+            editor->update();
+    }
+    if (AChildFrm* frame = Frame()) {
+        if (AConnectionSwitcher* switcher = frame->GetConnectionSwitcher())
+            switcher->Enable();
+    }
+    m_grid->unsetCursor();
+    MoveMouse(0, mapFromGlobal(QCursor::pos()));
+}
+
+void CMyGridView::KillThread() {
+    if (m_connection) {
+        switch (m_connectionDbType) {
+        case DbType::Oracle:
+            static_cast<AOracleConnection*>(m_connection)->SetBusy(0);
+            break;
+        case DbType::Interbase:
+            static_cast<AInterbaseConnection*>(m_connection)->SetBusy(0);
+            break;
+        case DbType::PostgreSQL:
+            static_cast<APostgreSQLConnection*>(m_connection)->SetBusy(0);
+            break;
+        case DbType::MSSQL:
+            static_cast<AMSSQLConnection*>(m_connection)->SetBusy(0);
+            break;
+        default:
+            break;
+        }
+    }
+    if (m_closingFrame)
+        m_closingFrame->SetCloseDocument(0);
+    m_closingFrame = nullptr;
+    unsetCursor();
+}
+
+void CMyGridView::DeInitTheGrid(int keepItems) {
+    if (GridPanes* panes = Panes())
+        m_savedEditorRow = panes->EditorRowHeight();
+    if (!keepItems)
+        m_grid->DeleteAllItems();
+    StopWorker();
+    m_moreData = 0;
+    m_grid->SetMoreData(0);
+}
+
+void CMyGridView::StopWorker() {
+    if (!m_browse)
+        return;
+    if (!m_browse->Stop())
+        m_workerLetGo = true;
+    m_browse.reset();
+    m_working = false;
+    m_fetching = false;
+}
+
+void CMyGridView::GetNextData(int topRow, int rowCount, int toEnd) {
+    if (!m_moreData || m_working || !m_browse)
+        return;
+    if (toEnd)
+        StartFetch(-1);
+    else if (topRow > rowCount - 50)
+        StartFetch(1);
+}
+
+void CMyGridView::StartFetch(int blocks) {
+    m_working = true;
+    m_fetching = true;
+    setBreak(true);
+    if (AChildFrm* frame = Frame()) {
+        frame->SetCloseDocument(StringId::BrowserCloseRefused);
+        m_closingFrame = frame;
+    }
+    m_browse->FetchMore(blocks, QueuedTo<CUIThreadBrowse::Fetched>(&CMyGridView::OnBlockFetched));
+}
+
+void CMyGridView::OnBlockFetched(const CUIThreadBrowse* worker, CUIThreadBrowse::Fetched fetched) {
+    if (worker != m_browse.get())
+        return;
+    const int rows = fetched.block.rows();
+    AppendRows(std::move(fetched.block));
+    if (!m_fetching) {
+        // Stopped by the user: what is still on its way is shown, nothing more is asked for.
+        fetched.more = false;
+    }
+    m_moreData = fetched.more ? 1 : 0;
+    m_grid->SetMoreData(m_moreData);
+    if (fetched.last) {
+        flushOutput();
+        EndWork();
+        KillThread();
+    }
+    emit rowsAppended(rows, fetched.more);
+}
+
+void CMyGridView::OnBreak() {
+    if (!m_browse || !m_working)
+        return;
+    const int question = m_browse->System().BreakQuestion();
+    if (question != 0 && MessageBox::question(Strings::load(question)) != MessageBox::IdYes)
+        return;
+    m_browse->Break();
+    if (const int line = m_browse->System().BreakLine(); line != 0) {
+        m_moreData = 0;
+        m_grid->SetMoreData(0);
+        showOutput(Strings::load(line));
+    }
+}
+
+void CMyGridView::AskToStopFetch() {
+    if (MessageBox::question(Strings::load(GridStringId::CancelFetchQuestion)) != MessageBox::IdYes)
+        return;
+    if (!m_fetching || !m_browse)
+        return;
+    m_fetching = false;
+    m_moreData = 0;
+    m_browse->Break();
+    showOutput(Strings::load(GridStringId::FetchCanceled));
+}
+
+bool CMyGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::KeyPress && m_fetching &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        AskToStopFetch();
+        return true;
+    }
+    return AView::eventFilter(watched, event);
+}

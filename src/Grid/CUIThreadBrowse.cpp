@@ -1,0 +1,172 @@
+#include "Grid/CUIThreadBrowse.h"
+
+#include <chrono>
+#include <mutex>
+
+struct CUIThreadBrowse::State {
+    std::unique_ptr<BrowseSystem> system;
+    std::shared_ptr<void> keepAlive;
+    mutable std::mutex lock;
+    mutable std::condition_variable changed;
+    std::deque<std::function<void(State&)>> jobs;
+    int pending = 0; // jobs queued or under way
+    bool quit = false;
+    bool finished = false;
+    int nextNumber = 1;
+
+    void loop();
+    // Fetches up to one block of rows; true when more rows may follow it.
+    bool fetchBlock(RowBlock& block);
+};
+
+void CUIThreadBrowse::State::loop() {
+    for (;;) {
+        std::function<void(State&)> job;
+        {
+            std::unique_lock guard(lock);
+            changed.wait(guard, [this] { return quit || !jobs.empty(); });
+            if (quit)
+                break;
+            job = std::move(jobs.front());
+            jobs.pop_front();
+        }
+        job(*this);
+        {
+            std::lock_guard guard(lock);
+            --pending;
+        }
+        changed.notify_all();
+    }
+    system->Close();
+    {
+        std::lock_guard guard(lock);
+        jobs.clear();
+        pending = 0;
+        finished = true;
+    }
+    changed.notify_all();
+}
+
+bool CUIThreadBrowse::State::fetchBlock(RowBlock& block) {
+    block = RowBlock(system->StoredColumns());
+    block.reserve(BlockRows);
+    bool more = true;
+    while (block.rows() < BlockRows) {
+        if (system->IsCancelled()) {
+            more = false;
+            break;
+        }
+        const BrowseSystem::Step step = system->Fetch();
+        if (step != BrowseSystem::Step::Row) {
+            more = false;
+            break;
+        }
+        block.appendRow(nextNumber++, system->Row());
+    }
+    block.finish();
+    return more;
+}
+
+CUIThreadBrowse::CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shared_ptr<void> keepAlive)
+    : m_state(std::make_shared<State>()) {
+    m_state->system = std::move(system);
+    m_state->keepAlive = std::move(keepAlive);
+    m_thread = std::thread([state = m_state] { state->loop(); });
+}
+
+CUIThreadBrowse::~CUIThreadBrowse() {
+    Stop();
+}
+
+bool CUIThreadBrowse::Stop() {
+    if (m_stopped)
+        return m_ended;
+    m_stopped = true;
+    bool running = false;
+    {
+        std::lock_guard guard(m_state->lock);
+        m_state->quit = true;
+        running = m_state->pending > 0;
+    }
+    m_state->changed.notify_all();
+    if (running)
+        m_state->system->Cancel();
+    std::unique_lock guard(m_state->lock);
+    const bool ended = m_state->changed.wait_for(guard, std::chrono::milliseconds(m_stopTimeout),
+                                                 [this] { return m_state->finished; });
+    guard.unlock();
+    // A server that ignores the cancel must not hang the window: the worker then ends on its own
+    // and frees what it holds.
+    if (ended)
+        m_thread.join();
+    else
+        m_thread.detach();
+    m_ended = ended;
+    return ended;
+}
+
+void CUIThreadBrowse::Post(std::function<void(State&)> job) {
+    m_state->system->ClearCancel();
+    {
+        std::lock_guard guard(m_state->lock);
+        m_state->jobs.push_back(std::move(job));
+        ++m_state->pending;
+    }
+    m_state->changed.notify_all();
+}
+
+void CUIThreadBrowse::Run(const QString& statement, RunFinished finished) {
+    Post([statement, finished = std::move(finished)](State& state) {
+        Outcome outcome;
+        BrowseSystem& system = *state.system;
+        outcome.ok = system.Prepare(statement);
+        if (outcome.ok) {
+            outcome.shownColumns = system.ShownColumns();
+            outcome.hiddenColumns = system.HiddenColumns();
+            outcome.updateable = system.Updateable();
+            outcome.columns = system.Columns();
+            if (outcome.shownColumns > 0)
+                outcome.more = state.fetchBlock(outcome.block);
+        }
+        system.Finish(outcome.ok);
+        finished(std::move(outcome));
+    });
+}
+
+void CUIThreadBrowse::FetchMore(int blocks, BlockFetched fetched) {
+    Post([blocks, fetched = std::move(fetched)](State& state) {
+        for (int done = 0; blocks < 0 || done < blocks; ++done) {
+            Fetched result;
+            result.more = state.fetchBlock(result.block);
+            const bool last = !result.more || (blocks >= 0 && done + 1 >= blocks);
+            result.last = last;
+            fetched(std::move(result));
+            if (last)
+                break;
+        }
+    });
+}
+
+void CUIThreadBrowse::Break() {
+    if (!IsRunning())
+        return;
+    // Asking the server to stop can itself wait for the network (a cancel request, a second
+    // session); the user-interface thread leaves that to a helper that keeps the worker's state.
+    m_state->system->MarkCancelled();
+    std::thread([state = m_state] { state->system->Cancel(); }).detach();
+}
+
+bool CUIThreadBrowse::IsRunning() const {
+    std::lock_guard guard(m_state->lock);
+    return m_state->pending > 0;
+}
+
+bool CUIThreadBrowse::WaitIdle(int milliseconds) const {
+    std::unique_lock guard(m_state->lock);
+    return m_state->changed.wait_for(guard, std::chrono::milliseconds(milliseconds),
+                                     [this] { return m_state->pending == 0; });
+}
+
+BrowseSystem& CUIThreadBrowse::System() {
+    return *m_state->system;
+}

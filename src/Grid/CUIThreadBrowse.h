@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Grid/BrowseSystem.h"
+#include "Grid/RowBlock.h"
+
+#include <QString>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class AConnection;
+
+// The worker of one browse result. It runs the statement once, describes its columns and
+// fetches the first block; later blocks are fetched on request, so the user-interface thread
+// never waits for the server. Results are handed over through the callbacks, which run on the
+// worker; the window turns them into queued calls.
+//
+// The worker keeps what it works on alive (the system's steps, and the owner's keep-alive token
+// for the connection), so an owner that cannot wait for a statement to end may let it go.
+class CUIThreadBrowse {
+public:
+    // Rows per block.
+    static constexpr int BlockRows = 100;
+
+    // The end of the run: whether the statement ran, its columns, its first block and whether
+    // more rows may follow.
+    struct Outcome {
+        bool ok = false;
+        int shownColumns = 0;
+        int hiddenColumns = 0;
+        int updateable = 0;
+        std::vector<BrowseColumn> columns;
+        RowBlock block;
+        bool more = false;
+    };
+    // One later block; last is set on the final block of a request.
+    struct Fetched {
+        RowBlock block;
+        bool more = false;
+        bool last = true;
+    };
+    using RunFinished = std::function<void(Outcome)>;
+    using BlockFetched = std::function<void(Fetched)>;
+
+    CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shared_ptr<void> keepAlive);
+    // Ends the worker: a step that runs is cancelled; the result is closed on the worker.
+    ~CUIThreadBrowse();
+    CUIThreadBrowse(const CUIThreadBrowse&) = delete;
+    CUIThreadBrowse& operator=(const CUIThreadBrowse&) = delete;
+
+    // Starts the run of the statement (CR LF already made LF).
+    void Run(const QString& statement, RunFinished finished);
+    // Fetches that many blocks, or every remaining row for -1.
+    void FetchMore(int blocks, BlockFetched fetched);
+    // Breaks the step that runs; returns at once.
+    void Break();
+    // True while a run or a fetch is under way.
+    bool IsRunning() const;
+    // Waits at most that long until no step runs; true when none does.
+    bool WaitIdle(int milliseconds) const;
+    // Ends the worker: a step that runs is cancelled and waited for at most the stop timeout,
+    // then the result is closed on the worker. False when the worker did not end in time and was
+    // let go (it frees what it holds when its step returns).
+    bool Stop();
+    // How long Stop waits for a cancelled step before it lets the worker go.
+    void SetStopTimeout(int milliseconds) { m_stopTimeout = milliseconds; }
+
+    BrowseSystem& System();
+
+private:
+    struct State;
+    void Post(std::function<void(State&)> job);
+
+    std::shared_ptr<State> m_state;
+    std::thread m_thread;
+    int m_stopTimeout = 5000;
+    bool m_stopped = false;
+    bool m_ended = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// What the result grid needs of the main frame: the output window, the Break tool state and the
+// debugger and profiler switches. The application installs its own; without one (tests,
+// benchmarks) lines go nowhere and both switches are off.
+class GridHost {
+public:
+    virtual ~GridHost() = default;
+    // Safe on every thread: off the user-interface thread the line is queued, and the queue is
+    // flushed on the user-interface thread by a queued call.
+    virtual void AddOutputLineText(const QString& text) = 0;
+    // Shows the output window, then the line; user-interface thread.
+    virtual void ShowOutputLineText(const QString& text) = 0;
+    // Moves the queued lines into the output window; user-interface thread.
+    virtual void FlushThreadMessages() = 0;
+    virtual void SetBreak(bool on) = 0;
+    virtual bool GetDebuggerMode() const = 0;
+    virtual bool GetProfilerState() const = 0;
+
+    static GridHost* Instance();
+    static void Install(GridHost* host);
+};

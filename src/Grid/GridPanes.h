@@ -1,0 +1,13 @@
+#pragma once
+
+// The frame of a result grid that shows the grid in a row of its own below the editor. The
+// frame implements it; the grid view hides its row while a statement returns no rows and keeps
+// the editor row's height across runs.
+class GridPanes {
+public:
+    virtual ~GridPanes() = default;
+    virtual void HideGridPane() = 0;
+    virtual void ShowGridPane() = 0;
+    virtual int EditorRowHeight() const = 0;
+    virtual void SetEditorRowHeight(int height) = 0;
+};

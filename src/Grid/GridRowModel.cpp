@@ -1,0 +1,258 @@
+#include "Grid/GridRowModel.h"
+
+#include "Grid/NumericSort.h"
+
+#include <QBrush>
+#include <algorithm>
+
+namespace {
+
+Qt::Alignment alignmentOf(int format) {
+    Qt::Alignment alignment = Qt::AlignVCenter;
+    if (format & GridFormat::Right)
+        alignment |= Qt::AlignRight;
+    else if (format & GridFormat::Center)
+        alignment |= Qt::AlignHCenter;
+    else
+        alignment |= Qt::AlignLeft;
+    return alignment;
+}
+
+} // namespace
+
+GridRowModel::GridRowModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int GridRowModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_store.rowCount();
+}
+
+int GridRowModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QString GridRowModel::Text(int row, int column) const {
+    if (column == 0)
+        return m_store.label(row);
+    return m_store.shownText(row, column - 1);
+}
+
+qsizetype GridRowModel::TextSize(int row, int column) const {
+    if (column == 0)
+        return m_store.label(row).size();
+    return m_store.textView(row, m_store.hiddenColumns() + column - 1).size();
+}
+
+void GridRowModel::SetText(int row, int column, const QString& text) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns)
+        return;
+    if (column == 0)
+        m_store.setLabel(row, text);
+    else
+        m_store.setText(row, m_store.hiddenColumns() + column - 1, text);
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell);
+}
+
+int GridRowModel::Alignment(int row, int column) const {
+    if (const GridCellState* state = CellStateIf(row, column); state && state->format >= 0)
+        return state->format;
+    return column < int(m_columnFormat.size()) ? m_columnFormat[std::size_t(column)] : GridFormat::Left;
+}
+
+QVariant GridRowModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Text(row, column);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(alignmentOf(Alignment(row, column)));
+    case Qt::ForegroundRole:
+        if (const GridCellState* state = CellStateIf(row, column); state && state->foreground.isValid())
+            return QBrush(state->foreground);
+        return m_textColor.isValid() ? QVariant(QBrush(m_textColor)) : QVariant();
+    case Qt::BackgroundRole:
+        if (const GridCellState* state = CellStateIf(row, column); state && state->background.isValid())
+            return QBrush(state->background);
+        if (column < m_fixedColumns)
+            return QBrush(QColor(0xF0, 0xF0, 0xF0));
+        return m_background.isValid() ? QVariant(QBrush(m_background)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+bool GridRowModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    SetText(index.row(), index.column(), value.toString());
+    return true;
+}
+
+QVariant GridRowModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return HeaderText(section);
+    if (role == Qt::TextAlignmentRole) {
+        const GridCellState* state = HeaderStateIf(section);
+        return QVariant::fromValue(
+            alignmentOf(state && state->format >= 0 ? state->format : GridFormat::Left));
+    }
+    return {};
+}
+
+Qt::ItemFlags GridRowModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_editable && index.column() >= m_fixedColumns)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+void GridRowModel::sort(int column, Qt::SortOrder order) {
+    SortRows(column, order == Qt::AscendingOrder);
+}
+
+void GridRowModel::Reset(int columns, int hidden) {
+    beginResetModel();
+    m_columns = std::max(0, columns);
+    m_store.reset(hidden + std::max(0, m_columns - 1), hidden);
+    m_header.clear();
+    m_headerState.clear();
+    m_columnFormat.clear();
+    m_cells.clear();
+    endResetModel();
+}
+
+void GridRowModel::SetColumnCount(int columns) {
+    columns = std::max(0, columns);
+    if (columns == m_columns)
+        return;
+    beginResetModel();
+    m_columns = columns;
+    if (m_store.storedColumns() < m_store.hiddenColumns() + columns - 1)
+        m_store.reset(m_store.hiddenColumns() + std::max(0, columns - 1), m_store.hiddenColumns());
+    endResetModel();
+}
+
+void GridRowModel::SetRowCount(int rows) {
+    rows = std::max(0, rows);
+    const int now = rowCount();
+    if (rows > now) {
+        beginInsertRows(QModelIndex(), now, rows - 1);
+        m_store.setRowCount(rows);
+        endInsertRows();
+    } else if (rows < now) {
+        beginRemoveRows(QModelIndex(), rows, now - 1);
+        for (int row = rows; row < now; ++row)
+            DropCellStates(m_store.key(row));
+        m_store.setRowCount(rows);
+        endRemoveRows();
+    }
+}
+
+void GridRowModel::AppendBlock(RowBlock block) {
+    if (block.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + block.rows() - 1);
+    m_store.appendBlock(std::move(block));
+    endInsertRows();
+}
+
+void GridRowModel::InsertRow(int at) {
+    at = std::clamp(at, 0, rowCount());
+    beginInsertRows(QModelIndex(), at, at);
+    m_store.insertRow(at);
+    endInsertRows();
+}
+
+void GridRowModel::RemoveRow(int row) {
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    DropCellStates(m_store.key(row));
+    m_store.removeRow(row);
+    endRemoveRows();
+}
+
+void GridRowModel::DropCellStates(GridRowStore::RowKey row) {
+    for (auto cell = m_cells.begin(); cell != m_cells.end();)
+        cell = cell.key().row == row ? m_cells.erase(cell) : std::next(cell);
+}
+
+void GridRowModel::SetHeaderText(int column, const QString& text) {
+    if (column < 0)
+        return;
+    while (m_header.size() <= column)
+        m_header.append(QString());
+    m_header[column] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString GridRowModel::HeaderText(int column) const {
+    return column >= 0 && column < m_header.size() ? m_header[column] : QString();
+}
+
+GridCellState& GridRowModel::HeaderState(int column) {
+    column = std::max(0, column);
+    if (int(m_headerState.size()) <= column)
+        m_headerState.resize(std::size_t(column) + 1);
+    return m_headerState[std::size_t(column)];
+}
+
+const GridCellState* GridRowModel::HeaderStateIf(int column) const {
+    return column >= 0 && column < int(m_headerState.size()) ? &m_headerState[std::size_t(column)] : nullptr;
+}
+
+void GridRowModel::SetColumnFormat(int column, int format) {
+    if (column < 0)
+        return;
+    if (int(m_columnFormat.size()) <= column)
+        m_columnFormat.resize(std::size_t(column) + 1, GridFormat::Left);
+    m_columnFormat[std::size_t(column)] = format;
+}
+
+GridCellState& GridRowModel::CellState(int row, int column) {
+    return m_cells[CellKey{m_store.key(row), column}];
+}
+
+const GridCellState* GridRowModel::CellStateIf(int row, int column) const {
+    if (m_cells.isEmpty())
+        return nullptr;
+    const auto found = m_cells.constFind(CellKey{m_store.key(row), column});
+    return found == m_cells.constEnd() ? nullptr : &*found;
+}
+
+void GridRowModel::SortRows(int column, bool ascending, int first, int last) {
+    if (column < 0 || column >= m_columns)
+        return;
+    if (last < 0 || last >= rowCount())
+        last = rowCount() - 1;
+    if (first < 0 || first >= last)
+        return;
+    const GridCellState* header = HeaderStateIf(column);
+    const bool numeric = header && header->numericSort;
+    const int storedColumn = m_store.hiddenColumns() + column - 1;
+    auto compareRows = [&](int left, int right) {
+        if (column == 0) {
+            const QString a = m_store.label(left);
+            const QString b = m_store.label(right);
+            return numeric ? NumericSort::compare(a, b) : a.compare(b);
+        }
+        const QStringView a = m_store.textView(left, storedColumn);
+        const QStringView b = m_store.textView(right, storedColumn);
+        return numeric ? NumericSort::compare(a, b) : a.compare(b);
+    };
+    emit layoutAboutToBeChanged();
+    m_store.sortRows(first, last, [&](int left, int right) {
+        const int order = compareRows(left, right);
+        return ascending ? order < 0 : order > 0;
+    });
+    emit layoutChanged();
+}

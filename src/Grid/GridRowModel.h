@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Grid/GridCellState.h"
+#include "Grid/GridRowStore.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QStringList>
+#include <vector>
+
+// The table behind a grid. Column 0 shows each row's number (or a text written into it), the
+// other columns the row's shown cells; the header row is the horizontal header. Alignment, header
+// flags and the numeric-sort flag are kept per column, any other cell state only for the cells
+// that have one.
+class GridRowModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridRowModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+    // Everything gone: that many columns (column 0 included), rows of that many hidden values.
+    void Reset(int columns, int hidden = 0);
+    void SetColumnCount(int columns);
+    void SetRowCount(int rows);
+    // A fetched block goes after the last row.
+    void AppendBlock(RowBlock block);
+    void InsertRow(int at);
+    void RemoveRow(int row);
+
+    QString Text(int row, int column) const;
+    // The length of the cell's text, read without copying it.
+    qsizetype TextSize(int row, int column) const;
+    void SetText(int row, int column, const QString& text);
+    QString HiddenValue(int row, int hidden) const { return m_store.hiddenValue(row, hidden); }
+    int HiddenColumns() const { return m_store.hiddenColumns(); }
+    GridRowStore::RowKey RowKey(int row) const { return m_store.key(row); }
+
+    void SetHeaderText(int column, const QString& text);
+    QString HeaderText(int column) const;
+    // The header cell's state: its format and its numeric-sort flag.
+    GridCellState& HeaderState(int column);
+    const GridCellState* HeaderStateIf(int column) const;
+    // The alignment format of the column's cells (GridFormat), used where a cell has none.
+    void SetColumnFormat(int column, int format);
+
+    // The cell's state, made when it has none yet.
+    GridCellState& CellState(int row, int column);
+    const GridCellState* CellStateIf(int row, int column) const;
+
+    void SetEditable(bool editable) { m_editable = editable; }
+    bool IsEditable() const { return m_editable; }
+    void SetFixedColumnCount(int columns) { m_fixedColumns = columns; }
+    int FixedColumnCount() const { return m_fixedColumns; }
+    void SetTextColor(const QColor& color) { m_textColor = color; }
+    void SetBackgroundColor(const QColor& color) { m_background = color; }
+
+    // Sorts the rows by the column's text, or by value where the header has the numeric-sort
+    // flag; rows keep their hidden values and cell states.
+    void SortRows(int column, bool ascending, int first = 0, int last = -1);
+
+    const GridRowStore& Store() const { return m_store; }
+
+private:
+    struct CellKey {
+        GridRowStore::RowKey row;
+        int column;
+        bool operator==(const CellKey&) const = default;
+    };
+    friend std::size_t qHash(const CellKey& key, std::size_t seed) {
+        return qHashMulti(seed, key.row, key.column);
+    }
+    int Alignment(int row, int column) const;
+    void DropCellStates(GridRowStore::RowKey row);
+
+    GridRowStore m_store;
+    int m_columns = 0;
+    int m_fixedColumns = 1;
+    bool m_editable = false;
+    QColor m_textColor;
+    QColor m_background;
+    QStringList m_header;
+    std::vector<GridCellState> m_headerState;
+    std::vector<int> m_columnFormat;
+    QHash<CellKey, GridCellState> m_cells;
+};

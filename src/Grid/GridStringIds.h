@@ -1,0 +1,19 @@
+#pragma once
+
+// The result grid's texts in the program's string table.
+namespace GridStringId {
+inline constexpr int MySqlStatementProcessed = 317;
+inline constexpr int OracleStatementProcessed = 318;
+inline constexpr int InterbaseStatementProcessed = 322;
+inline constexpr int VelocisStatementProcessed = 764;
+inline constexpr int MySqlStopQuestion = 969;
+inline constexpr int MySqlQueryStopped = 970;
+inline constexpr int PostgreSQLStatementProcessed = 999;
+inline constexpr int MSSQLStatementProcessed = 1063;
+inline constexpr int MSSQLStopQuestion = 1068;
+inline constexpr int MSSQLQueryStopped = 1069;
+inline constexpr int CancelFetchQuestion = 1075;
+inline constexpr int FetchCanceled = 1076;
+inline constexpr int DebuggerNotAvailable = 9180;
+inline constexpr int ProfilerNotAvailable = 9181;
+} // namespace GridStringId

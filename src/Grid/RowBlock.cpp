@@ -1,0 +1,44 @@
+#include "Grid/RowBlock.h"
+
+#include <QStringList>
+
+void RowBlock::appendCell(QStringView value) {
+    m_text.append(value);
+    m_ends.push_back(std::uint32_t(m_text.size()));
+}
+
+void RowBlock::appendRow(int number, const QString* values) {
+    for (int column = 0; column < m_columns; ++column)
+        appendCell(values[column]);
+    m_numbers.push_back(number);
+}
+
+void RowBlock::appendRow(int number, const QStringList& values) {
+    for (int column = 0; column < m_columns; ++column)
+        appendCell(column < values.size() ? QStringView(values[column]) : QStringView());
+    m_numbers.push_back(number);
+}
+
+QStringView RowBlock::text(int row, int column) const {
+    if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
+        return {};
+    const std::size_t cell = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
+    const std::uint32_t begin = cell == 0 ? 0 : m_ends[cell - 1];
+    return QStringView(m_text).mid(begin, m_ends[cell] - begin);
+}
+
+void RowBlock::reserve(int rows) {
+    m_ends.reserve(std::size_t(rows) * std::size_t(m_columns));
+    m_numbers.reserve(std::size_t(rows));
+}
+
+void RowBlock::finish() {
+    m_text.squeeze();
+    m_ends.shrink_to_fit();
+    m_numbers.shrink_to_fit();
+}
+
+std::size_t RowBlock::memoryUse() const {
+    return std::size_t(m_text.capacity()) * sizeof(QChar) + m_ends.capacity() * sizeof(std::uint32_t) +
+           m_numbers.capacity() * sizeof(int);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Kernel/AConnection.h"
+#include "Tree/CWorkBar.h"
+#include "platform/OutputWindow.h"
+#include "platform/WaitCursor.h"
+
+#include <QTreeWidgetItem>
+#include <memory>
+
+// The connection node of a database tree, on the system's family base (Element). It owns its
+// connection (a clone shares its source's and never disconnects, unless the system's clone logs in
+// by itself), logs in through the system's
+// dialog or reconnects silently, shows the system's label, offers Disconnect database and frees
+// the connection when it leaves the tree. While a project is read, a node whose reconnect failed
+// stays with its failure picture, so that saving the project keeps it.
+template <class Element> class ATreeFamilyRoot : public Element {
+public:
+    using ATreeElement::Create;
+
+    // False when the login is cancelled or the reconnect fails.
+    bool Create(AWorkTree* tree, ATreeElement* parent) override {
+        if (!SharesSourceConnection() && !Connect(tree, parent)) {
+            return false;
+        }
+        const WaitCursor waitCursor;
+        AConnection* connection = SharesSourceConnection() ? this->GetConnection() : m_connection.get();
+        const QString label = MakeTitle();
+        AttachConnection(connection);
+        const TreeFamilyRow& row = this->Row();
+        this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        m_ownsConnection = !SharesSourceConnection();
+        this->InsertDummyElement(nullptr);
+        return true;
+    }
+
+    ATreeElement* Clone(ATreeElement* parent, AConnection* connection) override {
+        ATreeElement* clone = NewClone();
+        clone->SetCloneFlag(1);
+        clone->SetConnection(connection, nullptr, nullptr, nullptr, nullptr, nullptr);
+        clone->SetTitle(this->GetEntry() != nullptr ? this->GetEntry()->text(0) : *this->GetTitle());
+        clone->Create(this->GetTreeCtrl(), parent);
+        return clone;
+    }
+
+    void OnRClick() override {
+        Element::OnRClick();
+        this->AppendDisconnect();
+    }
+
+    void OnSetFocus() override {
+        Element::OnSetFocus();
+        this->SwitchDisconnect();
+    }
+
+    void deInitElement() override {
+        if (!SharesSourceConnection() && m_ownsConnection && m_connection) {
+            this->Disconnect(*m_connection);
+            m_connection.reset();
+            m_ownsConnection = false;
+        }
+        Element::deInitElement();
+    }
+
+    // The node's label.
+    virtual QString MakeTitle() = 0;
+
+protected:
+    using Element::Element;
+
+    // Logs in through the dialog or with the stored values and takes the connection (TakeConnection);
+    // false when the login was cancelled or failed.
+    virtual bool Connect(AWorkTree* tree, ATreeElement* parent) = 0;
+    // Hands the connection and the login strings to the node; its children inherit them.
+    virtual void AttachConnection(AConnection* connection) = 0;
+    // A node of the class with the same login values, not created yet.
+    virtual ATreeElement* NewClone() = 0;
+    // True for a clone that works on its source's connection; a system whose clone logs in by
+    // itself answers false, and the clone then owns and closes its own connection.
+    virtual bool SharesSourceConnection() const { return this->GetCloneFlag() != 0; }
+
+    void TakeConnection(std::unique_ptr<AConnection> connection) { m_connection = std::move(connection); }
+
+    // After a failed reconnect: while a project is read the node's item is made anyway, with the
+    // failure picture, and the line goes to the output window. True when that happened.
+    bool KeepFailedNode(AWorkTree* tree, ATreeElement* parent, int iconId, int imageIndex,
+                        const QString& line) {
+        CWorkBar* workBar = this->WorkBar();
+        if (workBar == nullptr || workBar->GetProjectLoading() == 0) {
+            return false;
+        }
+        this->ATreeElement::Create(tree, MakeTitle(), iconId, imageIndex, parent);
+        if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
+            output->ShowOutputLineText(line);
+        }
+        return true;
+    }
+
+private:
+    bool m_ownsConnection = false;
+    std::unique_ptr<AConnection> m_connection;
+};

@@ -1,0 +1,252 @@
+#include "../Kernel/MSSQL/MSSQLPeer.h"
+#include "Amssql/ATreeMSSQLRoot.h"
+#include "Kernel/MSSQL/AMSSQLConnection.h"
+#include "Tree/ATreeFolder.h"
+#include "Tree/DatabaseTreeFixture.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <optional>
+
+using testing::ElementsAre;
+
+namespace {
+
+const QString SqlServer = QStringLiteral("SQL Server");
+
+class MSSQLTreeTest : public DatabaseTreeTest {
+protected:
+    // A connection node logged in silently, as a stored profile makes it; null when it failed.
+    ATreeMSSQLRoot* Connect(const ServerSettings& server, const QString& password) {
+        const QString address = server.host + u':' + server.port;
+        auto* root = new ATreeMSSQLRoot(&server.user, &password, &address, &SqlServer);
+        return bar->CreateAndRegister(root, bar->GetProjectRoot()) ? root : nullptr;
+    }
+
+    // The peer's log since the test began: the batches, "USE" ones included, without the blank
+    // that a closed cursor leaves in front of the next batch.
+    QStringList Batches() const {
+        QStringList batches = peer->logged("batch");
+        for (QString& batch : batches) {
+            batch = batch.trimmed();
+        }
+        return batches;
+    }
+
+    // The batch before each of the catalog statements that begin with the text.
+    QStringList UsedBefore(const QString& start) const {
+        const QStringList batches = Batches();
+        QStringList used;
+        for (int i = 1; i < batches.size(); ++i) {
+            if (batches.at(i).startsWith(start)) {
+                used << batches.at(i - 1);
+            }
+        }
+        return used;
+    }
+
+    std::optional<MSSQLPeer> peer;
+};
+
+#define KORVANE_REQUIRE_PEER(server)                                                                         \
+    KORVANE_REQUIRE_SERVER(server, "mssql");                                                                 \
+    peer.emplace(server)
+
+TEST_F(MSSQLTreeTest, LabelsNumberEqualLogins) {
+    KORVANE_REQUIRE_PEER(server);
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    const QString label = QStringLiteral("MSSQL Server : %1:%2 - KORVANE_TEST").arg(server.host, server.port);
+    EXPECT_EQ(Label(root), label);
+    EXPECT_EQ(root->GetEntry()->childCount(), 1) << "the placeholder";
+    ATreeMSSQLRoot* second = Connect(server, server.password);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Label(second), label + QStringLiteral(" - 2"));
+    ATreeElement* clone = root->Clone(bar->GetProjectRoot(), root->GetConnection());
+    EXPECT_EQ(Label(clone), label + QStringLiteral(" - 3"));
+    bar->RegisterTreeElement(clone, clone->GetEntry());
+
+    // The label's user is the start of another's: that counts as shown.
+    const QString sam = QStringLiteral("MSSQL Server : box - SAM");
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    bar->InsertNewFolder(&sam);
+    const QString box = QStringLiteral("box"), sa = QStringLiteral("sa"), nobody;
+    EXPECT_EQ(ATreeMSSQLRoot(&sa, &nobody, &box, &SqlServer).MakeTitle(),
+              QStringLiteral("MSSQL Server : box - SA - 2"));
+    EXPECT_EQ(ATreeMSSQLRoot(&nobody, &nobody, &box, &SqlServer).MakeTitle(),
+              QStringLiteral("MSSQL Server : box - (Defaultuser)"));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(MSSQLTreeTest, OnlyWindowsNtMeansIntegratedSecurity) {
+    const struct {
+        const char* text;
+        int secure;
+    } cases[] = {{"SQL Server", 0}, {"Windows NT", 1}, {"", 0}, {"windows nt", 0}, {"Kerberos", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ATreeMSSQLRoot::SecureFlag(QString::fromLatin1(c.text)), c.secure) << c.text;
+    }
+}
+
+TEST_F(MSSQLTreeTest, EveryFolderListsInItsOwnDatabase) {
+    KORVANE_REQUIRE_PEER(server);
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    Expand(root);
+    EXPECT_THAT(Labels(root), ElementsAre("Databases [5]"));
+    EXPECT_EQ(Listed(root, {"Databases"}), QStringList({"gone", "locked", "master", "o'neil", "shop"}));
+    EXPECT_THAT(UsedBefore(QStringLiteral("SELECT COUNT(1) FROM   sysdatabases")),
+                ElementsAre("USE [master]"));
+    EXPECT_THAT(UsedBefore(QStringLiteral("SELECT name FROM   sysdatabases")), ElementsAre("USE [master]"));
+
+    ATreeElement* shop = At(root, {"Databases", "shop"});
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Listed(shop, {}), QStringList({"Tables [3]", "Views [2]", "Procedures [1]", "Rules [1]",
+                                             "Users [2]", "Roles [2]"}));
+    EXPECT_EQ(Listed(shop, {"Tables"}), QStringList({"items", "o'neil", "sysobjects"}));
+    // Two owners' tables "items" show as one node with the columns of both; sysname is listed once.
+    EXPECT_EQ(Listed(shop, {"Tables", "items", "Columns"}),
+              QStringList({"id int", "label nvarchar", "owner sysname", "id int", "note nvarchar"}));
+    EXPECT_EQ(Listed(shop, {"Tables", "o'neil"}), QStringList({"Columns [1]"}));
+    EXPECT_EQ(Listed(shop, {"Tables", "o'neil", "Columns"}), QStringList({"quote nvarchar"}));
+    EXPECT_EQ(Listed(shop, {"Views"}), QStringList({"v_items", "v_items"}));
+    EXPECT_EQ(Listed(shop, {"Procedures"}), QStringList({"p_order"}));
+    EXPECT_EQ(Listed(shop, {"Rules"}), QStringList({"r_positive"}));
+    EXPECT_EQ(Listed(shop, {"Users"}), QStringList({"dbo", "shop_user"}));
+    EXPECT_EQ(Listed(shop, {"Roles"}), QStringList({"db_owner", "shop_role"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+
+    // Every statement under "shop" ran right after making it current, the tables union with its
+    // tabs and the database name as a literal.
+    const QStringList batches = Batches();
+    for (int i = 1; i < batches.size(); ++i) {
+        if (batches.at(i).contains(QStringLiteral("sysusers")) ||
+            batches.at(i).contains(QStringLiteral("syscolumns"))) {
+            EXPECT_EQ(batches.at(i - 1), QStringLiteral("USE [shop]")) << qPrintable(batches.at(i));
+        }
+    }
+    EXPECT_TRUE(batches.contains(QStringLiteral(
+        "SELECT name FROM (        SELECT table_name as name \t\tFROM INFORMATION_SCHEMA.TABLES \t\tWHERE "
+        "table_type = 'BASE TABLE' \t\tAND table_catalog = 'shop'        UNION        SELECT name        "
+        "FROM   "
+        "sysobjects        WHERE xtype = 'S') tables ORDER BY name")));
+    EXPECT_EQ(Listed(root, {"Databases", "o'neil", "Tables"}), QStringList({"customers", "sysobjects"}));
+    EXPECT_TRUE(Batches().filter(QStringLiteral("table_catalog = 'o''neil'")).size() == 2);
+
+    GrabTree(QStringLiteral("mssql-tree"),
+             {root, Child(root, QStringLiteral("Databases")), shop, Child(shop, QStringLiteral("Tables")),
+              At(shop, {"Tables", "items"}), At(shop, {"Tables", "items", "Columns"})});
+}
+
+TEST_F(MSSQLTreeTest, TwoDatabasesRolesExpandedInTurnListTheirOwn) {
+    KORVANE_REQUIRE_PEER(server);
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    ATreeElement* shopRoles = At(root, {"Databases", "shop", "Roles"});
+    ATreeElement* oneilRoles = At(root, {"Databases", "o'neil", "Roles"});
+    ASSERT_TRUE(shopRoles != nullptr && oneilRoles != nullptr);
+    Expand(shopRoles);
+    Expand(oneilRoles);
+    EXPECT_EQ(Labels(shopRoles), QStringList({"db_owner", "shop_role"}));
+    EXPECT_EQ(Labels(oneilRoles), QStringList({"db_owner", "oneil_role"}));
+    shopRoles->RefreshNode();
+    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(shopRoles); }));
+    EXPECT_EQ(Labels(shopRoles), QStringList({"db_owner", "shop_role"}));
+}
+
+TEST_F(MSSQLTreeTest, ADatabaseThatCannotBeMadeCurrentListsNothingOfAnother) {
+    KORVANE_REQUIRE_PEER(server);
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    Listed(root, {"Databases", "shop", "Tables"}); // "shop" is current now
+    const struct {
+        const char* database;
+        const char* message;
+    } cases[] = {{"gone", "Database 'gone' does not exist."},
+                 {"locked", "is not able to access the database"}};
+    for (const auto& c : cases) {
+        boxes.clear();
+        ATreeElement* database = At(root, {"Databases", QString::fromLatin1(c.database)});
+        ASSERT_NE(database, nullptr);
+        Expand(database);
+        // The counts failed: every folder can be expanded to show why.
+        const QStringList folders = Labels(database);
+        EXPECT_EQ(folders, QStringList({"Tables", "Views", "Procedures", "Rules", "Users", "Roles"}));
+        ATreeElement* tables = Child(database, QStringLiteral("Tables"));
+        EXPECT_EQ(tables->GetEntry()->childCount(), 1);
+        EXPECT_EQ(boxes.count(), 0);
+        ExpandOnce(tables);
+        ASSERT_EQ(boxes.count(), 1) << c.database;
+        EXPECT_TRUE(boxes.texts().first().contains(QString::fromLatin1(c.message)))
+            << qPrintable(boxes.texts().first());
+        EXPECT_EQ(tables->GetEntry()->childCount(), 0);
+        EXPECT_EQ(tables->GetAlreadyLoaded(), 0);
+    }
+    EXPECT_TRUE(Batches().filter(QStringLiteral("table_catalog = 'gone'")).isEmpty());
+}
+
+TEST_F(MSSQLTreeTest, RefreshCountsAgain) {
+    KORVANE_REQUIRE_PEER(server);
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    ATreeElement* roles = At(root, {"Databases", "shop", "Roles"});
+    ASSERT_NE(roles, nullptr);
+    EXPECT_EQ(Label(roles), QStringLiteral("Roles [2]"));
+    const QJsonArray three{QJsonObject{{"columns", QJsonArray{QJsonObject{{"name", ""}, {"type", "int"}}}},
+                                       {"rows", QJsonArray{QJsonArray{3}}}}};
+    ASSERT_TRUE(peer->overlay(
+        QJsonObject{{"SELECT COUNT(1) FROM sysusers WHERE issqlrole = 1", QJsonObject{{"shop", three}}}}));
+    roles->RefreshNode();
+    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(roles); }));
+    EXPECT_EQ(Label(roles), QStringLiteral("Roles [3]"));
+}
+
+TEST_F(MSSQLTreeTest, ABusyConnectionRefusesTheTree) {
+    KORVANE_REQUIRE_PEER(server);
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    Expand(root);
+    auto* connection = static_cast<AMSSQLConnection*>(root->GetConnection());
+    connection->SetBusy(BusyState::Executing);
+    ATreeElement* databases = Child(root, QStringLiteral("Databases"));
+    bar->SelectAndMakeCurrent(databases->GetEntry());
+    databases->OnExpanding();
+    EXPECT_THAT(boxes.texts(), ElementsAre(Strings::load(StringId::MSSQLBusy)));
+    EXPECT_EQ(databases->GetAlreadyLoaded(), 0);
+    connection->SetBusy(BusyState::Free);
+    Expand(databases);
+    EXPECT_EQ(Labels(databases).size(), 5);
+}
+
+TEST_F(MSSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseLoginFails) {
+    KORVANE_REQUIRE_PEER(server);
+    QTemporaryDir folder;
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    Listed(root, {"Databases", "shop", "Roles"});
+    const QByteArray saved = SaveProjectAs(folder.filePath(QStringLiteral("tree.kvn")));
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_FALSE(saved.contains(server.password.toUtf8()));
+    ATreeElement* reloaded = Reopen(folder.filePath(QStringLiteral("tree.kvn")));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded->GetConnection(), nullptr);
+    EXPECT_EQ(Labels(At(reloaded, {"Databases", "shop", "Roles"})), QStringList({"db_owner", "shop_role"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+
+    // With a wrong password: the node stays with the failure picture and one line.
+    reloaded->SetStoredStringParameter(QStringLiteral("wrong"), 1);
+    ASSERT_FALSE(SaveProjectAs(folder.filePath(QStringLiteral("down.kvn"))).isEmpty());
+    ATreeElement* failed = Reopen(folder.filePath(QStringLiteral("down.kvn")));
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->GetConnection(), nullptr);
+    EXPECT_EQ(failed->GetTheIconId(), 959);
+    EXPECT_EQ(failed->GetTheIconNo(), 148);
+    EXPECT_THAT(OutputLines(), ElementsAre(Strings::load(StringId::MSSQLCannotConnect)));
+    // The refused login itself is reported by the connection, once.
+    EXPECT_THAT(boxes.texts(), ElementsAre(Strings::load(StringId::MSSQLLoginFailed)));
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "Grid/CGridCtrl.h"
+#include "Grid/CInPlaceCheckBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A grid with a header row, the row-number column and one column of the texts; each row's
+// hidden value names its first position.
+struct TextGrid {
+    explicit TextGrid(const QStringList& texts) {
+        grid.Model()->Reset(2, 1);
+        RowBlock block(2);
+        for (int i = 0; i < texts.size(); ++i)
+            block.appendRow(i + 1, QStringList{QStringLiteral("id%1").arg(i + 1), texts[i]});
+        grid.Model()->AppendBlock(std::move(block));
+        grid.SetItemText(0, 1, QStringLiteral("value"));
+        grid.resize(400, 300);
+        grid.show();
+    }
+    QStringList column(int c) const {
+        QStringList texts;
+        for (int row = 1; row < grid.GetRowCount(); ++row)
+            texts.append(grid.GetItemText(row, c));
+        return texts;
+    }
+    void clickHeader(int column) {
+        const QHeaderView* header = grid.horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    }
+    CGridCtrl grid;
+};
+
+} // namespace
+
+TEST(GridCtrlTest, ANumericHeaderSortsByValueAndTheSecondClickReversesWithTheHiddenValuesAlong) {
+    TextGrid t({"9", "10", "100", "-5", "1.5", "n/a"});
+    t.grid.SetItemNumericSort(0, 1, true);
+    t.clickHeader(1);
+    EXPECT_EQ(t.column(1), (QStringList{"-5", "1.5", "9", "10", "100", "n/a"}));
+    EXPECT_EQ(t.grid.Model()->HiddenValue(0, 0), u"id4");
+    EXPECT_EQ(t.column(0).first(), u"04");
+    t.clickHeader(1);
+    EXPECT_EQ(t.column(1), (QStringList{"n/a", "100", "10", "9", "1.5", "-5"}));
+    EXPECT_EQ(t.grid.Model()->HiddenValue(5, 0), u"id4");
+
+    // Without the flag the header sorts by text.
+    t.grid.SetItemNumericSort(0, 1, false);
+    t.clickHeader(0);
+    t.clickHeader(1);
+    EXPECT_EQ(t.column(1), (QStringList{"-5", "1.5", "10", "100", "9", "n/a"}));
+
+    ASSERT_TRUE(t.grid.DeleteRow(1));
+    EXPECT_EQ(t.grid.Model()->HiddenValue(0, 0), u"id5");
+}
+
+TEST(GridCtrlTest, RowsAreRenumberedFlaggedAndReadRightJustified) {
+    TextGrid t({"a", "b", "c"});
+    EXPECT_EQ(t.grid.GetItemInt(2, 1), QString(39, u' ') + QStringLiteral("b"));
+    EXPECT_TRUE(t.grid.GetItemInt(9, 1).isEmpty());
+    t.grid.SortIntItems(1, 0);
+    t.grid.RenumRowCount(0);
+    EXPECT_EQ(t.column(0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(t.column(1), (QStringList{"c", "b", "a"}));
+
+    t.grid.SetItemImage(2, 0, 0);
+    t.grid.setCurrentIndex(t.grid.Model()->index(1, 1));
+    t.grid.MarkSelectedRows(0, 0, -1);
+    EXPECT_EQ(t.grid.GetItemImage(2, 0), 1);
+    t.grid.MarkSelectedRows(0, 0, -1);
+    EXPECT_EQ(t.grid.GetItemImage(2, 0), 0);
+
+    TextGrid empty({});
+    empty.grid.RenumRowCount(0);
+    EXPECT_EQ(empty.grid.GetRowCount(), 1);
+}
+
+TEST(GridCtrlTest, ACheckBoxCellOpensCheckedForOneAndEndsWithItsState) {
+    TextGrid t({"1", "0"});
+    t.grid.SetEditable(true);
+    t.grid.SetItemEditor(1, 1, 3);
+    t.grid.setCurrentIndex(t.grid.Model()->index(0, 1));
+    t.grid.setFocus();
+    QTest::keyClick(&t.grid, Qt::Key_F2);
+    auto* box = t.grid.viewport()->findChild<CInPlaceCheckBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(box->width(), 15);
+    QTest::keyClick(box, Qt::Key_Space);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(t.grid.GetItemText(1, 1), u"0");
+    EXPECT_EQ(t.grid.GetItemText(2, 1), u"0");
+}
+
+TEST(GridCtrlTest, ACellWithChoicesIsEditedFromItsList) {
+    TextGrid t({"red"});
+    t.grid.SetEditable(true);
+    t.grid.SetItemEditor(1, 1, 2, {QStringLiteral("green"), QStringLiteral("red"), QStringLiteral("blue")});
+    EXPECT_EQ(t.grid.GetItemChoices(1, 1).size(), 3);
+    t.grid.setCurrentIndex(t.grid.Model()->index(0, 1));
+    t.grid.setFocus();
+    QTest::keyClick(&t.grid, Qt::Key_F2);
+    auto* list = t.grid.viewport()->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText(), u"red");
+    list->setCurrentIndex(2);
+    QTest::keyClick(list, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(t.grid.GetItemText(1, 1), u"blue");
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "Grid/ABrowseGridCtrl.h"
+#include "Grid/CMyGridView.h"
+#include "Grid/GridEditor.h"
+#include "Grid/GridHost.h"
+#include "Tree/HandOverState.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <mutex>
+
+// Runs the event loop for that long. QTest::qWait sleeps between its rounds, which a test of the
+// window's answers would count against the window.
+inline void pump(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Keeps the lines a grid writes to the output window, from any thread.
+class RecordingGridHost : public GridHost {
+public:
+    RecordingGridHost() { GridHost::Install(this); }
+    ~RecordingGridHost() override { GridHost::Install(nullptr); }
+
+    void AddOutputLineText(const QString& text) override {
+        std::lock_guard guard(m_lock);
+        m_lines.append(text);
+    }
+    void ShowOutputLineText(const QString& text) override { AddOutputLineText(text); }
+    void FlushThreadMessages() override {}
+    void SetBreak(bool on) override { breakOn = on; }
+    bool GetDebuggerMode() const override { return debuggerMode; }
+    bool GetProfilerState() const override { return profilerState; }
+
+    QStringList lines() const {
+        std::lock_guard guard(m_lock);
+        return m_lines;
+    }
+    QString text() const { return lines().join(QLatin1Char('\n')); }
+    void clear() {
+        std::lock_guard guard(m_lock);
+        m_lines.clear();
+    }
+
+    bool breakOn = false;
+    bool debuggerMode = false;
+    bool profilerState = false;
+
+private:
+    mutable std::mutex m_lock;
+    QStringList m_lines;
+};
+
+// The editor above the grid, as far as the grid view asks about it.
+class TestEditor : public GridEditor {
+public:
+    QWidget* EditorWidget() override { return &widget; }
+    QString GetSchema() const override { return schema; }
+    void SetSchema(const QString& value) override { schema = value; }
+    void SetUpdateableFlag(int value) override { updateable = value; }
+    void ShowUpdateableFlag() override { ++labelShown; }
+    void SetEditorBusy(int value) override { busy = value; }
+    void SetBreakBack() override {}
+    void OnBrowsestart() override { ++browseStarts; }
+    void OnEditorDelete() override {}
+    int GetWatchDog() const override { return 0; }
+
+    QWidget widget;
+    QString schema;
+    int updateable = -1;
+    int labelShown = 0;
+    int busy = 0;
+    int browseStarts = 0;
+};
+
+// Measures the longest gap between ticks of a 1 ms timer on the user-interface thread.
+class TickWatch {
+public:
+    TickWatch() {
+        m_timer.setInterval(1);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            if (m_last >= 0)
+                m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+    double longestGapMs() const { return double(m_longest) / 1e6; }
+
+    // The most a gap may be while the window waits: 16 ms, or more on a machine whose own
+    // scheduling already makes an idle window's timer late by more (measured beforehand).
+    static double allowedGapMs() {
+        static const double allowed = [] {
+            TickWatch idle;
+            pump(300);
+            return std::max(16.0, 1.5 * idle.longestGapMs());
+        }();
+        return allowed;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = -1;
+    qint64 m_longest = 0;
+};
+
+// A result grid view in a plain window, on its own session opened with the given login.
+struct GridWindow {
+    explicit GridWindow(AConnection* login, int dbType, int width = 700, int height = 400) {
+        HandOverState::SetApplication(&state);
+        state.SetTypeOfDatabase(dbType);
+        view = std::make_unique<CMyGridView>();
+        view->SetEditView(&editor);
+        view->SetInternalDBType(dbType);
+        view->SetConnection(login, dbType);
+        view->resize(width, height);
+        view->show();
+        // The first paint is done before a test measures the window's answers.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        pump(20);
+    }
+    ~GridWindow() {
+        view.reset();
+        HandOverState::SetApplication(nullptr);
+    }
+
+    // Hands the statement down as the editor's Browse does and starts it.
+    void start(const QString& statement) {
+        state.SetSqlStatementForBrowsing(statement);
+        view->DeInitTheGrid(0);
+        view->InitTheGrid(0, nullptr);
+    }
+    // Runs the statement and waits for its end; false when it did not end in time.
+    bool run(const QString& statement, int timeoutMs = 20000) {
+        QSignalSpy finished(view.get(), &CMyGridView::runFinished);
+        start(statement);
+        if (!view->GetThread())
+            return true;
+        return finished.wait(timeoutMs);
+    }
+    // Waits until the fetch under way has ended.
+    bool waitForFetch(int timeoutMs = 20000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (view->GetThread() && clock.elapsed() < timeoutMs)
+            pump(5);
+        return view->GetThread() == nullptr;
+    }
+    ABrowseGridCtrl* grid() const { return view->GetGrid(); }
+    // The shown rows of column c (grid rows 1 ...).
+    QStringList column(int c) const {
+        QStringList texts;
+        for (int row = 1; row < grid()->GetRowCount(); ++row)
+            texts.append(grid()->GetItemText(row, c));
+        return texts;
+    }
+    // Scrolls so that the grid row is the top row, as the user's scrolling does.
+    void scrollTopTo(int row) {
+        grid()->scrollTo(grid()->Model()->index(row - 1, 0), QAbstractItemView::PositionAtTop);
+    }
+
+    HandOverState state;
+    RecordingGridHost host;
+    TestEditor editor;
+    std::unique_ptr<CMyGridView> view;
+};

@@ -1,0 +1,168 @@
+#include "Grid/GridRowStore.h"
+#include "Grid/NumericSort.h"
+#include "Grid/StatementText.h"
+#include "Kernel/ConnectionIds.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A store of rows with two hidden values (row ids of two tables) and one shown cell each.
+GridRowStore storeOf(const QStringList& shown) {
+    GridRowStore store;
+    store.reset(3, 2);
+    RowBlock block(3);
+    for (int i = 0; i < shown.size(); ++i)
+        block.appendRow(i + 1,
+                        QStringList{QStringLiteral("a%1").arg(i), QStringLiteral("b%1").arg(i), shown[i]});
+    store.appendBlock(std::move(block));
+    return store;
+}
+
+QStringList shownColumn(const GridRowStore& store) {
+    QStringList texts;
+    for (int row = 0; row < store.rowCount(); ++row)
+        texts.append(store.shownText(row, 0));
+    return texts;
+}
+
+void sortNumeric(GridRowStore& store, bool ascending) {
+    store.sortRows(0, store.rowCount() - 1, [&](int left, int right) {
+        const int order = NumericSort::compare(store.textView(left, 2), store.textView(right, 2));
+        return ascending ? order < 0 : order > 0;
+    });
+}
+
+} // namespace
+
+TEST(GridRowStoreTest, CellsOfABlockReadBackFromItsOneBuffer) {
+    RowBlock block(2);
+    block.appendRow(1, QStringList{QStringLiteral("x"), QString()});
+    block.appendRow(2, QStringList{QString(), QStringLiteral("long text")});
+    block.finish();
+    EXPECT_EQ(block.text(0, 0), u"x");
+    EXPECT_TRUE(block.text(0, 1).isEmpty());
+    EXPECT_EQ(block.text(1, 1), u"long text");
+    EXPECT_TRUE(block.text(2, 0).isEmpty());
+    EXPECT_TRUE(block.text(0, 5).isEmpty());
+}
+
+TEST(GridRowStoreTest, NumericHeaderSortsNumbersByValueBeforeTextsAndTheSecondClickReverses) {
+    GridRowStore store = storeOf({QStringLiteral("9"), QStringLiteral("n/a"), QStringLiteral("10"),
+                                  QStringLiteral("-5"), QStringLiteral("100"), QStringLiteral("1.5")});
+    sortNumeric(store, true);
+    EXPECT_EQ(shownColumn(store), (QStringList{"-5", "1.5", "9", "10", "100", "n/a"}));
+    sortNumeric(store, false);
+    EXPECT_EQ(shownColumn(store), (QStringList{"n/a", "100", "10", "9", "1.5", "-5"}));
+}
+
+TEST(GridRowStoreTest, HiddenValuesNumbersAndChangedTextsStayWithTheirRowThroughSortDeleteAndInsert) {
+    GridRowStore store = storeOf({QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2")});
+    store.setText(0, 2, QStringLiteral("30")); // the row of a0/b0 edited after the fetch
+    sortNumeric(store, true);
+    // 1 (a1), 2 (a2), 30 (a0)
+    EXPECT_EQ(store.hiddenValue(0, 0), u"a1");
+    EXPECT_EQ(store.hiddenValue(0, 1), u"b1");
+    EXPECT_EQ(store.hiddenValue(2, 0), u"a0");
+    EXPECT_EQ(store.shownText(2, 0), u"30");
+    EXPECT_EQ(store.label(2), u"01");
+
+    store.removeRow(0);
+    ASSERT_EQ(store.rowCount(), 2);
+    EXPECT_EQ(store.hiddenValue(0, 1), u"b2");
+    EXPECT_EQ(store.hiddenValue(1, 1), u"b0");
+
+    store.insertRow(1, 4);
+    store.setText(1, 0, QStringLiteral("new id"));
+    EXPECT_EQ(store.hiddenValue(1, 0), u"new id");
+    EXPECT_EQ(store.label(1), u"04");
+    EXPECT_EQ(store.hiddenValue(2, 0), u"a0");
+    EXPECT_EQ(store.shownText(2, 0), u"30");
+
+    RowBlock next(3);
+    next.appendRow(5, QStringList{QStringLiteral("a5"), QStringLiteral("b5"), QStringLiteral("5")});
+    store.appendBlock(std::move(next));
+    ASSERT_EQ(store.rowCount(), 4);
+    EXPECT_EQ(store.hiddenValue(3, 1), u"b5");
+}
+
+TEST(GridRowStoreTest, RowLabelsHaveAtLeastTwoDigits) {
+    GridRowStore store;
+    store.reset(1, 0);
+    RowBlock block(1);
+    for (int number : {1, 9, 99, 100, 12345})
+        block.appendRow(number, QStringList{QString()});
+    store.appendBlock(std::move(block));
+    EXPECT_EQ(store.label(0), u"01");
+    EXPECT_EQ(store.label(1), u"09");
+    EXPECT_EQ(store.label(2), u"99");
+    EXPECT_EQ(store.label(3), u"100");
+    EXPECT_EQ(store.label(4), u"12345");
+}
+
+TEST(NumericSortTest, TellsNumbersFromOtherTexts) {
+    const struct {
+        const char* text;
+        bool number;
+    } cases[] = {{"12", true},   {"-5", true},     {"+7", true},   {"1.5", true},    {".5", true},
+                 {"1e3", true},  {"2.5E-2", true}, {" 42 ", true}, {"1.2.3", false}, {"1e", false},
+                 {"--1", false}, {"n/a", false},   {"", false},    {"-", false},     {"12abc", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NumericSort::valueOf(QString::fromLatin1(c.text)).has_value(), c.number) << c.text;
+}
+
+TEST(StatementTextTest, LineBreakFiltersReplaceWhatEachPathNeeds) {
+    const QString text = QStringLiteral("select\n\x0E"
+                                        "a\r\nfrom\nt");
+    QString forCheck = text, forDebug = text, forAll = text;
+    StatementText::FilterString(&forCheck);
+    StatementText::FilterStringForDebug(&forDebug);
+    StatementText::FilterAllString(&forAll);
+    EXPECT_EQ(forCheck, QStringLiteral("select a from\nt"));
+    EXPECT_EQ(forDebug, QStringLiteral("select\na\nfrom\nt"));
+    EXPECT_EQ(forAll, QStringLiteral("select a from t"));
+    EXPECT_EQ(StatementText::FilterTheStatement(QStringLiteral("a\r\nb")), QStringLiteral("a\nb"));
+}
+
+TEST(StatementTextTest, RowsAreExpectedByTheTextAlone) {
+    const struct {
+        int dbType;
+        const char* statement;
+        bool rows;
+    } cases[] = {
+        {DbType::PostgreSQL, "  \n\r\n select * from t", true},
+        {DbType::PostgreSQL, "sel", false},
+        {DbType::PostgreSQL, "select", true},
+        {DbType::PostgreSQL, "update t set a = 1", false},
+        {DbType::Oracle, "SELECT 1 FROM dual", true},
+        {DbType::Oracle, "BEGIN NULL; END;", false},
+        {DbType::MySql, "update t set a = 1", true},
+        {DbType::MySql, "", true},
+        {DbType::Velocis, "exec proc", true},
+        {DbType::Velocis, "", false},
+        {DbType::Interbase, "select * from rdb$database", true},
+        {DbType::Interbase, "create table x (a int)", false},
+        {DbType::MSSQL, "select 1", true},
+        {DbType::MSSQL, "USE sales", false},
+        {0, "select 1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StatementText::ExpectsRows(c.dbType, QString::fromLatin1(c.statement)), c.rows)
+            << c.dbType << " " << c.statement;
+}
+
+TEST(StatementTextTest, UseNamesItsDatabaseWithoutQuotesOrFinalSemicolon) {
+    const struct {
+        const char* statement;
+        const char* database;
+    } cases[] = {{"USE [sales]", "sales"}, {"use sales;", "sales"},    {"  USE  \"my db\" ; ", "my db"},
+                 {"USE [a]]b]", "a]b"},    {"USE \"a\"\"b\"", "a\"b"}, {"USE sales", "sales"}};
+    for (const auto& c : cases) {
+        const std::optional<QString> name = StatementText::UsedDatabase(QString::fromLatin1(c.statement));
+        ASSERT_TRUE(name.has_value()) << c.statement;
+        EXPECT_EQ(*name, QString::fromLatin1(c.database)) << c.statement;
+    }
+    EXPECT_FALSE(StatementText::UsedDatabase(QStringLiteral("USER_TABLES")).has_value());
+    EXPECT_FALSE(StatementText::UsedDatabase(QStringLiteral("select 1")).has_value());
+}

@@ -1,0 +1,214 @@
+#include "Grid/GridFixture.h"
+#include "Kernel/CursorRun.h"
+#include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "Kernel/PostgreSQL/APostgreSQLCursor.h"
+#include "support/MessageRecorder.h"
+#include "support/Screens.h"
+#include "support/TestServers.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<APostgreSQLConnection> loginTo(const ServerSettings& server) {
+    auto connection = std::make_unique<APostgreSQLConnection>();
+    QString user = server.user, password = server.password, host = server.host, port = server.port,
+            database = server.database;
+    EXPECT_EQ(connection->connect(&user, &password, &host, &port, &database), 0)
+        << qPrintable(connection->GetError());
+    return connection;
+}
+
+QString series(int rows) {
+    return QStringLiteral("SELECT g AS n, 'row ' || g AS t, DATE '2024-01-01' + g AS d "
+                          "FROM generate_series(1, %1) g ORDER BY g")
+        .arg(rows);
+}
+
+int alignmentOf(ABrowseGridCtrl* grid, int row, int column) {
+    const QModelIndex index = grid->Model()->index(row - 1, column);
+    return grid->Model()->data(index, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+           Qt::AlignHorizontal_Mask;
+}
+
+} // namespace
+
+TEST(PostgreSQLGridTest, RowsArriveBlockByBlockAsTheUserScrolls) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    GridWindow window(login.get(), DbType::PostgreSQL);
+    ASSERT_TRUE(window.run(series(250)));
+    EXPECT_TRUE(window.host.text().contains(QStringLiteral("PostgreSQL statement processed ...")));
+    EXPECT_FALSE(window.view->IsGridHidden());
+    ASSERT_EQ(window.grid()->GetRowCount(), 101);
+    ASSERT_EQ(window.grid()->GetColumnCount(), 4);
+    EXPECT_EQ(window.grid()->GetItemText(0, 1), u"n");
+    EXPECT_EQ(window.grid()->GetItemText(1, 0), u"01");
+    EXPECT_EQ(window.grid()->GetItemText(99, 0), u"99");
+    EXPECT_EQ(window.grid()->GetItemText(100, 0), u"100");
+    EXPECT_EQ(window.grid()->GetItemText(100, 2), u"row 100");
+    EXPECT_EQ(window.view->GetMoreData(), 1);
+    // Numbers right, texts left, dates centred, in cells and in the header.
+    EXPECT_EQ(alignmentOf(window.grid(), 1, 1), Qt::AlignRight);
+    EXPECT_EQ(alignmentOf(window.grid(), 1, 2), Qt::AlignLeft);
+    EXPECT_EQ(alignmentOf(window.grid(), 1, 3), Qt::AlignHCenter);
+    EXPECT_TRUE(window.grid()->GetItemNumericSort(0, 1));
+    EXPECT_FALSE(window.grid()->GetItemNumericSort(0, 2));
+    grabToPng(window.view.get(), QStringLiteral("grid-postgresql-first-block"));
+
+    // Row 51 at the top is not yet within 50 rows of the end; row 52 is.
+    window.scrollTopTo(51);
+    QApplication::processEvents();
+    EXPECT_EQ(window.view->GetThread(), nullptr);
+    window.scrollTopTo(52);
+    ASSERT_TRUE(window.waitForFetch());
+    ASSERT_EQ(window.grid()->GetRowCount(), 201);
+    EXPECT_EQ(window.grid()->GetItemText(200, 1), u"200");
+    window.scrollTopTo(160);
+    ASSERT_TRUE(window.waitForFetch());
+    EXPECT_EQ(window.grid()->GetRowCount(), 251);
+    EXPECT_EQ(window.view->GetMoreData(), 0);
+    EXPECT_EQ(window.column(1).last(), u"250");
+}
+
+TEST(PostgreSQLGridTest, EndFetchesEveryRemainingRowAndExactlyOneBlockLeavesMoreToAskFor) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    GridWindow window(login.get(), DbType::PostgreSQL);
+    ASSERT_TRUE(window.run(series(1234)));
+    QTest::keyClick(window.grid(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_TRUE(window.waitForFetch());
+    EXPECT_EQ(window.grid()->GetRowCount(), 1235);
+    EXPECT_EQ(window.grid()->GetItemText(1234, 0), u"1234");
+
+    ASSERT_TRUE(window.run(series(100)));
+    EXPECT_EQ(window.grid()->GetRowCount(), 101);
+    EXPECT_EQ(window.view->GetMoreData(), 1);
+    window.view->GetNextData(0, 0, 1);
+    ASSERT_TRUE(window.waitForFetch());
+    EXPECT_EQ(window.grid()->GetRowCount(), 101);
+    EXPECT_EQ(window.view->GetMoreData(), 0);
+
+    ASSERT_TRUE(window.run(QStringLiteral("SELECT 1 AS a, NULL AS b WHERE false")));
+    EXPECT_EQ(window.grid()->GetRowCount(), 1);
+    EXPECT_EQ(window.grid()->GetColumnCount(), 3);
+    EXPECT_EQ(window.grid()->GetItemText(0, 2), u"b");
+}
+
+TEST(PostgreSQLGridTest, TheStatementRunsOnceAndQueriesOtherThanSelectShowTheirRows) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    CursorRun setUp = runStatement<APostgreSQLCursor>(
+        login.get(), QStringLiteral("CREATE SEQUENCE IF NOT EXISTS grid_once_seq"), 0);
+    ASSERT_EQ(setUp.executeResult, 0);
+    GridWindow window(login.get(), DbType::PostgreSQL);
+    ASSERT_TRUE(window.run(QStringLiteral("SELECT nextval('grid_once_seq') AS v")));
+    const qlonglong first = window.grid()->GetItemText(1, 1).toLongLong();
+    ASSERT_TRUE(window.run(QStringLiteral("  select nextval('grid_once_seq') AS v")));
+    EXPECT_EQ(window.grid()->GetItemText(1, 1).toLongLong(), first + 1);
+
+    ASSERT_TRUE(window.run(QStringLiteral("WITH x(a) AS (VALUES (1), (2)) SELECT a FROM x")));
+    EXPECT_FALSE(window.view->IsGridHidden());
+    EXPECT_EQ(window.column(1), (QStringList{"1", "2"}));
+    ASSERT_TRUE(window.run(QStringLiteral("VALUES ('x', NULL)")));
+    EXPECT_EQ(window.column(1), (QStringList{"x"}));
+    EXPECT_EQ(window.column(2), (QStringList{""}));
+
+    ASSERT_TRUE(window.run(QStringLiteral("SET application_name = 'grid'")));
+    EXPECT_TRUE(window.view->IsGridHidden());
+    EXPECT_EQ(window.grid()->GetRowCount(), 1);
+}
+
+TEST(PostgreSQLGridTest, AFailingStatementLeavesTheGridEmptyAndWritesTheServersText) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    MessageRecorder boxes;
+    GridWindow window(login.get(), DbType::PostgreSQL);
+    ASSERT_TRUE(window.run(QStringLiteral("SELECT * FROM no_such_table_here")));
+    EXPECT_EQ(window.grid()->GetRowCount(), 1);
+    EXPECT_EQ(window.grid()->GetColumnCount(), 1);
+    EXPECT_TRUE(window.host.text().contains(QStringLiteral("no_such_table_here")))
+        << qPrintable(window.host.text());
+    EXPECT_EQ(boxes.count(), 0);
+
+    // A failure after the statement ran is told apart from the end of the data.
+    window.host.clear();
+    ASSERT_TRUE(window.run(QStringLiteral("SELECT 10 / (3 - g) AS q FROM generate_series(1, 5) g")));
+    EXPECT_TRUE(window.host.text().contains(QStringLiteral("division by zero")))
+        << qPrintable(window.host.text());
+    EXPECT_EQ(window.view->GetMoreData(), 0);
+
+    // The session is usable afterwards.
+    ASSERT_TRUE(window.run(QStringLiteral("SELECT 7 AS seven")));
+    EXPECT_EQ(window.grid()->GetItemText(1, 1), u"7");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST(PostgreSQLGridTest, BreakCancelsTheStatementOnTheServerWhileTheWindowKeepsAnswering) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    GridWindow window(login.get(), DbType::PostgreSQL);
+    QSignalSpy finished(window.view.get(), &CMyGridView::runFinished);
+    window.start(QStringLiteral("SELECT pg_sleep(60) AS s"));
+    TickWatch ticks;
+    ASSERT_NE(window.view->GetThread(), nullptr);
+    EXPECT_TRUE(window.host.breakOn);
+    pump(300);
+    EXPECT_LE(ticks.longestGapMs(), TickWatch::allowedGapMs());
+    QElapsedTimer clock;
+    clock.start();
+    window.view->OnBreak();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_FALSE(window.host.breakOn);
+    EXPECT_TRUE(window.host.text().contains(QStringLiteral("canceling statement due to user request")))
+        << qPrintable(window.host.text());
+    ASSERT_TRUE(window.run(QStringLiteral("SELECT 1 AS one")));
+    EXPECT_EQ(window.grid()->GetItemText(1, 1), u"1");
+}
+
+TEST(PostgreSQLGridTest, DestroyingTheWindowDuringARunStopsTheStatementFirst) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    QElapsedTimer clock;
+    {
+        GridWindow window(login.get(), DbType::PostgreSQL);
+        window.start(QStringLiteral("SELECT pg_sleep(60) AS s"));
+        pump(200);
+        clock.start();
+    }
+    EXPECT_LT(clock.elapsed(), 3000);
+}
+
+TEST(PostgreSQLGridTest, ASlowFetchKeepsTheWindowAnsweringAndEscapeStopsIt) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    MessageRecorder boxes;
+    GridWindow window(login.get(), DbType::PostgreSQL);
+    // Rows 1,001 to 2,000 come with the server's second round trip, which takes 2 s.
+    ASSERT_TRUE(
+        window.run(QStringLiteral("SELECT g AS n, CASE WHEN g = 1001 THEN pg_sleep(2)::text ELSE 'x' END "
+                                  "AS t FROM generate_series(1, 2000) g")));
+    ASSERT_EQ(window.grid()->GetRowCount(), 101);
+    TickWatch ticks;
+    window.view->GetNextData(0, 0, 1);
+    ASSERT_NE(window.view->GetThread(), nullptr);
+    pump(600);
+    EXPECT_NE(window.view->GetThread(), nullptr);
+    EXPECT_EQ(window.grid()->GetRowCount(), 1001);
+    EXPECT_LE(ticks.longestGapMs(), TickWatch::allowedGapMs());
+
+    boxes.answer(MessageBox::IdYes);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(window.grid(), Qt::Key_Escape);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.boxes().first().text, u"Would you like to cancel the fetch operation ?");
+    ASSERT_TRUE(window.waitForFetch(5000));
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_TRUE(window.host.text().contains(QStringLiteral("Fetch operation has been canceled ...")));
+    EXPECT_EQ(window.grid()->GetRowCount(), 1001);
+    EXPECT_EQ(window.view->GetMoreData(), 0);
+}
