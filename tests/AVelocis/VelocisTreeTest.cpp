@@ -240,6 +240,8 @@ TEST_F(VelocisTreeTest, SeveralSelectedUsersAreDroppedAfterOneConfirmation) {
     ATreeElement* ohara = Child(users, QStringLiteral("o'hara"));
     ASSERT_NE(bob, nullptr);
     ASSERT_NE(ohara, nullptr);
+    // Both items in view, as the user selects them.
+    bar->GetProjectRoot()->GetEntry()->setExpanded(true);
     bar->SelectAndMakeCurrent(bob->GetEntry());
     ohara->GetEntry()->setSelected(true);
     ASSERT_TRUE(bar->GetTreeCtrl()->HasMultipleSelection());

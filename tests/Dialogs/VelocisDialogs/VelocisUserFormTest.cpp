@@ -133,7 +133,7 @@ TEST_F(VelocisUserFormTest, NewUserOpensTheCreateFormListingEveryUser) {
         AVelocisUserDlg* form = FormOf(window);
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->GetModifyState(), 0);
-        EXPECT_EQ(form->GetMainElement(), users);
+        EXPECT_EQ(form->GetMainElement(), node);
         AOracleIconListBox* user = UserBox(form);
         EXPECT_TRUE(user->isEnabled());
         EXPECT_TRUE(user->isEditable());
