@@ -1,13 +1,19 @@
 #include "Editor/CSampleView.h"
 
 #include "AMenu/AMenu.h"
+#include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Editor/CSampleDoc.h"
 #include "Editor/EditorCommandIds.h"
 #include "Editor/EditorHost.h"
 #include "Editor/LineText.h"
 #include "Editor/SqlEditorCommandIds.h"
+#include "Editor/TransactionEnd.h"
 #include "Frames/AChildFrm.h"
+#include "Frames/AViewContainer.h"
+#include "Grid/ABrowseGridCtrl.h"
+#include "Grid/CMyGridView.h"
+#include "Kernel/AConnection.h"
 #include "Kernel/ConnectionIds.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
@@ -16,6 +22,7 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/ToolStates.h"
+#include "platform/WaitCursor.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -200,17 +207,65 @@ QString CSampleView::TextToRun() {
     return result;
 }
 
+CMyGridView* CSampleView::GetGridView() const {
+    return m_document != nullptr ? qobject_cast<CMyGridView*>(m_document->GetSecondView()) : nullptr;
+}
+
 bool CSampleView::BrowseIt(const QString& statement) {
-    QWidget* grid = m_document != nullptr ? m_document->GetSecondView() : nullptr;
+    CMyGridView* grid = GetGridView();
     if (grid == nullptr) {
         MessageBox::showMessage(QCoreApplication::translate("CSampleView", "function not implemented yet !"));
         return false;
     }
-    return !statement.trimmed().isEmpty();
+    if (statement.trimmed().isEmpty()) {
+        return false;
+    }
+    if (grid->GetThread() != nullptr) {
+        MessageBox::information(Strings::load(StringId::ConnectionBusy));
+        return false;
+    }
+    AUtil().SetBrowseTitle(this, m_connection.get(), &statement);
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetSqlStatementForBrowsing(statement);
+    }
+    grid->DeInitTheGrid(0);
+    {
+        const WaitCursor starting;
+        grid->InitTheGrid(0, this);
+    }
+    ShowUpdateableFlag();
+    setFocus();
+    return true;
 }
 
 void CSampleView::OnBrowsestart() {
-    BrowseIt(TextToRun());
+    CMyGridView* grid = GetGridView();
+    if (grid != nullptr && grid->GetGrid()->GetEditFlag() != 0) {
+        return;
+    }
+    if (m_editorDBType != DbType::Oracle) {
+        BrowseIt(TextToRun());
+        return;
+    }
+    EditorHost* host = EditorHost::Instance();
+    if (debuggerRunning() && m_stub != 0) {
+        MessageBox::pureMessageBox(Strings::load(StringId::DebuggerAlreadyRunning), MessageBox::Icon::Error,
+                                   MessageBox::Buttons::Ok);
+        return;
+    }
+    if (!BrowseIt(TextToRun()) || host == nullptr || !host->GetDebuggerMode()) {
+        return;
+    }
+    if (GetContainer() != nullptr) {
+        GetContainer()->SetStarterView(1);
+    }
+    // The debugger runs only when it took the statement.
+    const AConnection* connection = m_connection.get();
+    if (connection != nullptr && connection->GetDBType() == DbType::Oracle && grid != nullptr &&
+        grid->GetRunMode() == CMyGridView::Debugger && grid->IsPlsqlRunStarted()) {
+        host->SetDebuggerRunning(true);
+        host->SetProfiler(false);
+    }
 }
 
 void CSampleView::OnBrowsestartSingleline() {
@@ -235,9 +290,30 @@ void CSampleView::OnBrowsestartSingleline() {
     BrowseIt(lineText);
 }
 
-void CSampleView::OnBreak() {}
+void CSampleView::OnBreak() {
+    // Saving stored code, whose run Break would stop otherwise, comes with the compile thread.
+    if (CMyGridView* grid = GetGridView(); grid != nullptr) {
+        grid->cancelQuery();
+    }
+}
 
-void CSampleView::OnCommitOrRollback(bool) {}
+void CSampleView::OnCommitOrRollback(bool commit) {
+    CMyGridView* grid = GetGridView();
+    const AConnection* connection = m_connection.get();
+    if (GetBusy() != 0 || connection == nullptr || grid == nullptr) {
+        return;
+    }
+    TransactionEnd::End(grid->GetConnection(), connection->GetDBType(), commit, [](const QString& line) {
+        if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+            host->ShowOutputLine(line);
+        }
+    });
+}
+
+void CSampleView::SetBreakBack() {
+    // Nothing to take back: the Break command follows the main frame's Break tool state, which
+    // the grid switches off when the run ends.
+}
 
 void CSampleView::OnDeleteAll() {
     SelectAll();
@@ -423,6 +499,14 @@ bool CSampleView::OnCommand(int commandId) {
     case C::Watchdog:
         m_watchDog = m_watchDog != 0 ? 0 : 1;
         return true;
+    case C::GridStart:
+    case C::GridEnd:
+    case C::GenerateSql:
+        if (CMyGridView* grid = GetGridView(); grid != nullptr) {
+            grid->OnCommand(commandId);
+            return true;
+        }
+        break;
     default:
         break;
     }
@@ -455,9 +539,20 @@ bool CSampleView::OnUpdateCommand(int commandId, CommandState& state) {
         state.enabled = GetBusy() != 0 && (!debuggerRunning() || m_stub == 0);
         return true;
     case C::Commit:
-    case C::Rollback:
+    case C::Rollback: {
         ClearStubWithoutDebugger();
-        state.enabled = m_stub == 0;
+        const CMyGridView* grid = GetGridView();
+        const bool editing = grid != nullptr && grid->GetGrid()->GetEditFlag() != 0;
+        state.enabled = m_stub == 0 && !(commandId == C::Commit && editing);
+        return true;
+    }
+    case C::GridStart:
+    case C::GridEnd:
+    case C::GenerateSql:
+        if (GetGridView() == nullptr) {
+            break;
+        }
+        state.enabled = true;
         return true;
     case C::Watchdog:
         ClearStubWithoutDebugger();

@@ -2,16 +2,18 @@
 
 #include "Dialogs/Controls/SwitcherViews.h"
 #include "Editor/CCrystalEditView.h"
+#include "Grid/GridEditor.h"
 #include "Kernel/ConnectionHandle.h"
 
+class CMyGridView;
 class CSampleDoc;
 
 // The editor view of every SQL and source editor window. It belongs to the tree node that was
 // selected when it was made and to that node's connection; it colours by its file type, hands
 // its text to the result grid below it (Browse), commits and rolls back on the grid's connection
 // and keeps the "updateable" label of its frame. It is also the editor the connection switcher
-// moves to another connection.
-class CSampleView : public CCrystalEditView, public SwitcherEditor {
+// moves to another connection. The result grid below reaches it as its editor.
+class CSampleView : public CCrystalEditView, public SwitcherEditor, public GridEditor {
     Q_OBJECT
 public:
     // Highlighting file types.
@@ -43,22 +45,35 @@ public:
     int GetNodeType() const { return m_nodeType; }
     AConnection* GetConnection() const { return m_connection.get(); }
     int GetEditorDBType() const { return m_editorDBType; }
-    const QString& GetSchema() const { return m_owner; }
-    void SetSchema(const QString& owner) { m_owner = owner; }
     const QString& GetObjectName() const { return m_object; }
-    int GetWatchDog() const { return m_watchDog; }
     void SetOnlyTextContextMenu() { m_onlyText = 1; }
-    void SetUpdateableFlag(int updateable) { m_updateable = updateable; }
     int GetUpdateableFlag() const { return m_updateable; }
+    // The result grid of a browse window, or null.
+    CMyGridView* GetGridView() const;
+
+    // GridEditor.
+    QWidget* EditorWidget() override { return this; }
+    QString GetSchema() const override { return m_owner; }
+    void SetSchema(const QString& owner) override { m_owner = owner; }
+    void SetUpdateableFlag(int updateable) override { m_updateable = updateable; }
     // The frame's label says whether the last result can be edited.
-    void ShowUpdateableFlag();
+    void ShowUpdateableFlag() override;
+    void SetEditorBusy(int busy) override { SetBusy(busy); }
+    // The commands' states follow the end of the run.
+    void SetBreakBack() override;
+    // Browse (F9): the selection, or all, to the grid; in an Oracle editor the debugger's
+    // states come first.
+    void OnBrowsestart() override;
+    void OnEditorDelete() override { OnDeleteAll(); }
+    int GetWatchDog() const override { return m_watchDog; }
     bool IsTextPositionValid() const;
     // Redraws the text and its margin at once (after the line numbers were switched).
     void RedrawWithMargin();
 
     // The selection, or the whole text when nothing is selected; lines joined with CR LF.
     QString TextToRun();
-    // Hands the text to the result grid; false when nothing was started.
+    // Hands the text to the result grid and starts it there; false when nothing was started (no
+    // grid, a blank text, or the grid still busy: 968).
     virtual bool BrowseIt(const QString& text);
 
     std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt = -1) override;
@@ -90,7 +105,6 @@ protected:
 
 private:
     std::uint32_t ParseWith(int fileType, std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt);
-    void OnBrowsestart();
     void OnBrowsestartSingleline();
     void OnBreak();
     void OnCommitOrRollback(bool commit);

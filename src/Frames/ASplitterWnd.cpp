@@ -17,7 +17,9 @@ void ASplitterWnd::HidePane(int row) {
     if (pane == nullptr || pane->isHidden()) {
         return;
     }
-    m_kept = sizes();
+    // A row that was never laid out has no height to give back.
+    const QList<int> heights = sizes();
+    m_kept = heights.value(row) > 0 ? heights : QList<int>();
     pane->hide();
 }
 

@@ -43,6 +43,31 @@ QWidget* CBrowseChildFrame::GetActiveView() const {
     return m_splitter->widget(EditorRow);
 }
 
+void CBrowseChildFrame::HideGridPane() {
+    if (m_splitter != nullptr) {
+        m_splitter->HidePane(GridRow);
+    }
+}
+
+void CBrowseChildFrame::ShowGridPane() {
+    if (m_splitter != nullptr) {
+        m_splitter->ShowPane(GridRow);
+    }
+}
+
+int CBrowseChildFrame::EditorRowHeight() const {
+    if (m_splitter == nullptr || !m_splitter->IsPaneShown(GridRow)) {
+        return 0;
+    }
+    return m_splitter->GetRowHeight(EditorRow);
+}
+
+void CBrowseChildFrame::SetEditorRowHeight(int height) {
+    if (m_splitter != nullptr) {
+        m_splitter->SetRowHeight(EditorRow, height);
+    }
+}
+
 void CBrowseChildFrame::OnTimer() {
     const auto* editor = qobject_cast<const AView*>(GetEditView());
     if (editor == nullptr) {

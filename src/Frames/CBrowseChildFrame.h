@@ -2,6 +2,7 @@
 
 #include "Dialogs/Controls/CAnimateIcon.h"
 #include "Frames/AChildFrm.h"
+#include "Frames/GridPanes.h"
 #include "platform/ACommandTarget.h"
 
 #include <QTimer>
@@ -12,7 +13,7 @@ class ASplitterWnd;
 // tool bar (connection switcher, updatable label). The grid row is hidden until a statement
 // returns rows; while the editor is busy the window's icon turns. The editor's document answers
 // its commands (Save ...) also while the grid has the focus.
-class CBrowseChildFrame : public AChildFrm, public ACommandTarget {
+class CBrowseChildFrame : public AChildFrm, public ACommandTarget, public GridPanes {
     Q_OBJECT
 public:
     static constexpr int EditorRow = 0;
@@ -31,6 +32,12 @@ public:
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
+
+    // GridPanes.
+    void HideGridPane() override;
+    void ShowGridPane() override;
+    int EditorRowHeight() const override;
+    void SetEditorRowHeight(int height) override;
 
 private:
     ACommandTarget* EditorDocument() const;

@@ -5,12 +5,12 @@
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
+#include "Frames/GridPanes.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "Grid/GridCommandIds.h"
 #include "Grid/GridConnections.h"
 #include "Grid/GridEditor.h"
 #include "Grid/GridHost.h"
-#include "Grid/GridPanes.h"
 #include "Grid/StatementText.h"
 #include "Kernel/ConnectionIds.h"
 #include "Tree/ATreeElement.h"
@@ -42,14 +42,17 @@ CMyGridView::~CMyGridView() {
 
 void CMyGridView::OnInitialUpdate() {
     AView::OnInitialUpdate();
+    // The frame asks first; showing the grid row later asks again.
+    if (m_initialised)
+        return;
+    m_initialised = true;
     if (HandOverState* state = HandOverState::Application())
         m_browseDbType = state->GetTypeOfDatabase();
     CWorkBar* workBar = CWorkBar::Instance();
     ATreeElement* node = workBar ? workBar->GetSelectedElement() : nullptr;
     AConnection* nodeConnection = node ? node->GetConnection() : nullptr;
     SetConnection(nodeConnection, m_browseDbType);
-    if (GridPanes* panes = Panes())
-        m_savedEditorRow = panes->EditorRowHeight();
+    KeepEditorRowHeight();
     InitTheGrid(1, nullptr);
     if (AChildFrm* frame = Frame(); frame && frame->GetSplitterEnabled()) {
         QWidget* editor = m_editor ? m_editor->EditorWidget() : nullptr;
@@ -140,7 +143,15 @@ void CMyGridView::FilterAllString(QString* statement) {
     StatementText::FilterAllString(statement);
 }
 
+void CMyGridView::KeepEditorRowHeight() {
+    GridPanes* panes = Panes();
+    if (const int height = panes ? panes->EditorRowHeight() : 0; height > 0)
+        m_savedEditorRow = height;
+}
+
 bool CMyGridView::OnCommand(int commandId) {
+    if (GridHost* host = GridHost::Instance())
+        host->SetBreak(GetBusy() != 0);
     switch (commandId) {
     case GridCommand::Break:
         OnBreak();

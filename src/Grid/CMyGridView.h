@@ -35,7 +35,8 @@ public:
     explicit CMyGridView(QWidget* parent = nullptr);
     ~CMyGridView() override;
 
-    // Opens the session of the selected node's connection and runs the handed-over statement.
+    // Opens the session of the selected node's connection and runs the handed-over statement;
+    // once only.
     void OnInitialUpdate() override;
     // The editor above; the frame's view maker hands it over.
     void SetEditView(GridEditor* editor) { m_editor = editor; }
@@ -60,6 +61,8 @@ public:
     int GetColumnNumber() const { return m_visibleColumns; }
     int GetHiddenColumns() const { return m_hiddenColumns; }
     int GetRunMode() const { return m_runMode; }
+    // The last statement went to the debugger or the profiler, which took it.
+    bool IsPlsqlRunStarted() const { return m_plsqlStarted; }
     int GetMoreData() const { return m_moreData; }
     bool IsGridHidden() const { return m_gridHidden != 0; }
 
@@ -124,6 +127,8 @@ private:
     void StopWorker();
     AChildFrm* Frame() const;
     GridPanes* Panes() const;
+    // The editor row's height, kept while the grid row is shown.
+    void KeepEditorRowHeight();
 
     std::shared_ptr<GridConnections> m_connections;
     AConnection* m_connection = nullptr;
@@ -143,6 +148,8 @@ private:
     int m_hiddenColumns = 0;
     int m_moreData = 0;
     int m_runMode = Browse;
+    bool m_plsqlStarted = false;
+    bool m_initialised = false;
     int m_simpleMenu = 0;
     int m_gridHidden = 0;
     int m_savedEditorRow = 0;

@@ -1,12 +1,12 @@
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Frames/AChildFrm.h"
+#include "Frames/GridPanes.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "Grid/BrowseAlignment.h"
 #include "Grid/CMyGridView.h"
 #include "Grid/GridConnections.h"
 #include "Grid/GridEditor.h"
 #include "Grid/GridHost.h"
-#include "Grid/GridPanes.h"
 #include "Grid/GridStringIds.h"
 #include "Grid/StatementText.h"
 #include "Kernel/ConnectionIds.h"
@@ -124,6 +124,7 @@ int CMyGridView::ProofStatement(AConnection*, QString* statement) {
 void CMyGridView::InitTheGrid(int create, QWidget* focusView) {
     HandOverState* state = HandOverState::Application();
     m_runMode = Browse;
+    m_plsqlStarted = false;
     m_statement = state ? state->GetSqlStatementForBrowsing(1) : QString();
     if (create)
         m_grid->setGeometry(rect());
@@ -168,8 +169,10 @@ void CMyGridView::InitTheGrid(int create, QWidget* focusView) {
 void CMyGridView::StartPlsql(int mode) {
     QString statement = m_statement;
     StatementText::FilterStringForDebug(&statement);
-    if (plsqlRunner() && plsqlRunner()(*this, mode, m_connection, statement))
+    if (plsqlRunner() && plsqlRunner()(*this, mode, m_connection, statement)) {
+        m_plsqlStarted = true;
         return;
+    }
     showOutput(Strings::load(mode == Debugger ? GridStringId::DebuggerNotAvailable
                                               : GridStringId::ProfilerNotAvailable));
 }
@@ -319,8 +322,7 @@ void CMyGridView::KillThread() {
 }
 
 void CMyGridView::DeInitTheGrid(int keepItems) {
-    if (GridPanes* panes = Panes())
-        m_savedEditorRow = panes->EditorRowHeight();
+    KeepEditorRowHeight();
     if (!keepItems)
         m_grid->DeleteAllItems();
     StopWorker();

@@ -21,7 +21,8 @@ void GridRowStore::appendBlock(RowBlock block) {
     const auto index = std::uint32_t(m_blocks.size());
     const int rows = block.rows();
     auto stored = std::make_shared<const RowBlock>(std::move(block));
-    m_order.reserve(m_order.size() + std::size_t(rows));
+    // The order grows by doubling: reserving the exact size at each block would copy every row
+    // reference again for each block.
     for (int row = 0; row < rows; ++row)
         m_order.push_back(RowRef{index, std::uint32_t(row), stored->number(row)});
     m_blocks.push_back(std::move(stored));

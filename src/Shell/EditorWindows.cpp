@@ -2,7 +2,9 @@
 
 #include "Editor/CSampleDoc.h"
 #include "Editor/CSampleView.h"
+#include "Frames/CBrowseChildFrame.h"
 #include "Frames/CChildFrame.h"
+#include "Grid/CMyGridView.h"
 #include "Shell/ADocTemplates.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
@@ -55,12 +57,35 @@ bool OpenSqlWindow(const QString* path) {
     return ShowDocumentWindow(std::move(frame), document, TemplateKind::Sql, path);
 }
 
+// The editor above the result grid of the same document. The grid's first update, once the
+// editor's has run, opens the grid's session and runs the handed-over statement; it is asked for
+// here because the grid row starts hidden.
+bool OpenBrowseWindow(const QString* path) {
+    auto frame = std::make_unique<CBrowseChildFrame>();
+    CBrowseChildFrame* browseFrame = frame.get();
+    auto* document = new CSampleDoc(browseFrame);
+    auto* editor = new CSampleView(document);
+    auto* grid = new CMyGridView;
+    document->AddView(grid);
+    grid->SetEditView(editor);
+    if (!browseFrame->OnCreateClient(editor, grid)) {
+        return false;
+    }
+    if (!ShowDocumentWindow(std::move(frame), document, TemplateKind::Browse, path)) {
+        return false;
+    }
+    editor->OnInitialUpdate();
+    grid->OnInitialUpdate();
+    return true;
+}
+
 } // namespace
 
 namespace EditorWindows {
 
 void RegisterOpeners(ADocTemplates& templates) {
     templates.SetOpener(TemplateKind::Sql, OpenSqlWindow);
+    templates.SetOpener(TemplateKind::Browse, OpenBrowseWindow);
 }
 
 } // namespace EditorWindows

@@ -95,6 +95,7 @@ TEST(BrowseFrame, TheEditorSitsAboveAHiddenGridRowThatKeepsTheEditorsHeight) {
     splitter->ShowPane(CBrowseChildFrame::GridRow);
     QTest::qWait(20);
     EXPECT_TRUE(window.grid->isVisible());
+    EXPECT_GT(window.grid->height(), 50) << "a row hidden before its first layout gets room when shown";
     splitter->SetRowHeight(CBrowseChildFrame::EditorRow, 120);
     QTest::qWait(20);
     EXPECT_EQ(splitter->GetRowHeight(CBrowseChildFrame::EditorRow), 120);

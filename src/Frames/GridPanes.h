@@ -8,6 +8,8 @@ public:
     virtual ~GridPanes() = default;
     virtual void HideGridPane() = 0;
     virtual void ShowGridPane() = 0;
+    // The editor row's height while the grid row is shown; 0 while it is hidden (the editor then
+    // fills the window, which is no height to keep).
     virtual int EditorRowHeight() const = 0;
     virtual void SetEditorRowHeight(int height) = 0;
 };
