@@ -1,6 +1,7 @@
 #include "Editor/AShowDDLView.h"
 
 #include "AMenu/AMenu.h"
+#include "Editor/CSampleDoc.h"
 #include "Editor/EditorCommandIds.h"
 #include "Frames/AFormView.h"
 #include "Frames/ATabChildFrm.h"
@@ -12,66 +13,50 @@
 
 namespace {
 
-// The highlighting file type of Oracle SQL.
-constexpr int OracleFileType = 2;
-
 ATabChildFrm* FrameOf(QWidget* view) {
     return qobject_cast<ATabChildFrm*>(AChildFrm::FrameOf(view));
 }
 
 } // namespace
 
-AShowDDLView::AShowDDLView(QWidget* parent) : CCrystalEditView(parent) {
-    m_buffer.InitNew();
-    AttachToBuffer(&m_buffer);
+AShowDDLView::AShowDDLView(QWidget* parent) : CSampleView(new CSampleDoc, parent) {
+    // The document lives as long as the view that shows its text.
+    GetDocument()->setParent(this);
 }
 
-AShowDDLView::~AShowDDLView() {
-    DetachFromBuffer();
-}
-
-void AShowDDLView::SetFileType(int fileType) {
-    m_fileType = fileType;
-    ResetView();
-    update();
-}
+AShowDDLView::~AShowDDLView() = default;
 
 void AShowDDLView::OnInitialUpdate() {
-    SetFileType(OracleFileType);
+    // Not the SQL editor's initial update: the DDL view belongs to no node and is not its
+    // frame's editor.
+    SetFont(GetDocument()->GetEditorFont());
+    SetFileType(Oracle);
     CCrystalEditView::OnInitialUpdate();
 }
 
-std::uint32_t AShowDDLView::ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt) {
-    const ColouringDialect* dialect = DialectOfFileType(m_fileType);
-    const LineText* chars = GetLineChars(line);
-    if (dialect == nullptr || chars == nullptr) {
-        return 0;
-    }
-    return ParseColouredLine(*dialect, *chars, cookie, blocks, stopAt);
-}
-
 void AShowDDLView::showEvent(QShowEvent* event) {
-    CCrystalEditView::showEvent(event);
+    CSampleView::showEvent(event);
     ShowTheDDL();
 }
 
 void AShowDDLView::ShowTheDDL() {
-    m_buffer.SetReadOnly(false);
-    m_buffer.FreeAll();
+    CCrystalTextBuffer& buffer = GetDocument()->GetTextBuffer();
+    buffer.SetReadOnly(false);
+    buffer.FreeAll();
     ATabChildFrm* frame = FrameOf(this);
     auto* form = frame != nullptr ? dynamic_cast<AFormView*>(frame->GetViewAt(0)) : nullptr;
     if (form == nullptr) {
-        m_buffer.InitNew();
+        buffer.InitNew();
     } else {
         SetFileType(form->GetEditType());
-        m_buffer.LoadFromStringA(FormDdl::Text(*form, form->GetModifyState() != 0));
+        buffer.LoadFromStringA(FormDdl::Text(*form, form->GetModifyState() != 0));
         // The window's tab keeps the form's name while this tab shows.
         if (AViewContainer* own = GetContainer(); own != nullptr && form->GetContainer() != nullptr) {
             own->SetNewTitle(form->GetContainer()->GetShortTitle());
             own->SetNewIcon(form->GetContainer()->GetNewIcon());
         }
     }
-    m_buffer.SetReadOnly(true);
+    buffer.SetReadOnly(true);
     SetCursorPos(QPoint(0, 0));
     SetSelection(QPoint(0, 0), QPoint(0, 0));
     ResetView();
@@ -93,7 +78,7 @@ bool AShowDDLView::OnCommand(int commandId) {
         }
         return true;
     }
-    return CCrystalEditView::OnCommand(commandId);
+    return CSampleView::OnCommand(commandId);
 }
 
 bool AShowDDLView::OnUpdateCommand(int commandId, CommandState& state) {
@@ -101,5 +86,5 @@ bool AShowDDLView::OnUpdateCommand(int commandId, CommandState& state) {
         state.enabled = true;
         return true;
     }
-    return CCrystalEditView::OnUpdateCommand(commandId, state);
+    return CSampleView::OnUpdateCommand(commandId, state);
 }

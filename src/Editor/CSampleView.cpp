@@ -112,7 +112,12 @@ CSampleView::CSampleView(CSampleDoc* document, QWidget* parent)
     }
 }
 
-CSampleView::~CSampleView() = default;
+CSampleView::~CSampleView() {
+    // A window in full-screen mode leaves it when its editor goes.
+    if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+        host->FullScreenModeOff();
+    }
+}
 
 CCrystalTextBuffer* CSampleView::LocateTextBuffer() {
     return m_document != nullptr ? &m_document->GetTextBuffer() : nullptr;

@@ -1,11 +1,14 @@
 #include "Dialogs/Controls/Spin/ASpinCtrl.h"
 #include "Editor/AShowDDLView.h"
 #include "Editor/CCrystalTextBuffer.h"
+#include "Editor/EditorHost.h"
+#include "Frames/AFullScreenMode.h"
 #include "Frames/ANormalChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/Forms/ADialogController.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
+#include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
@@ -14,6 +17,7 @@
 #include "Shell/ShellFixture.h"
 #include "TestUserForm.h"
 #include "Tree/HandOverState.h"
+#include "platform/AppContext.h"
 #include "platform/gui/ContextHelp.h"
 #include "platform/gui/ControlName.h"
 #include "support/MessageRecorder.h"
@@ -275,6 +279,58 @@ TEST_F(FormWindowTest, ASplitFrameIsAsTallWhereverItStands) {
         frame->close();
     }
     EXPECT_EQ(heights[0], heights[1]);
+}
+
+// The main frame's way out of full-screen mode, as the application gives it to the editors.
+class FullScreenEditorHost : public EditorHost {
+public:
+    explicit FullScreenEditorHost(CMainFrame& main) : m_main(main) { EditorHost::Install(this); }
+    ~FullScreenEditorHost() override { EditorHost::Install(nullptr); }
+    bool GetProfilerState() const override { return false; }
+    QStringList GetProfilerArray() const override { return {}; }
+    void SetCaretPosition(const QString&) override {}
+    bool GetDebuggerRunning() const override { return false; }
+    bool GetDebuggerMode() const override { return false; }
+    void SetDebuggerRunning(bool) override {}
+    void SetProfiler(bool) override {}
+    void ShowOutputLine(const QString&) override {}
+    void ClearStatusError() override {}
+    void FullScreenModeOff() override { m_main.GetFullScreenMode()->FullScreenModeOff(); }
+    void InvalidateMainFrame() override {}
+    bool PromptSaveFileName(QWidget*, QString&) override { return false; }
+
+private:
+    CMainFrame& m_main;
+};
+
+TEST_F(FormWindowTest, TheDdlViewWritesInTheEditorFontAndEndsFullScreenModeWhenItGoes) {
+    FullScreenEditorHost host(*main);
+    QString* options = AppContext::GetPreferences()->GetDialogOptions();
+    options[Option::EditorFontType] = QStringLiteral("DejaVu Sans Mono");
+    options[Option::EditorFontHeight] = QStringLiteral("17");
+    class DdlOnly : public ATabChildFrm {
+    public:
+        DdlOnly() {
+            AddShowDDLView();
+            AddGroup(QStringLiteral("DDL"), 1, 0);
+        }
+    };
+    FormOpener::InstallShowDDLView();
+    auto* frame = new DdlOnly;
+    ASSERT_TRUE(frame->OnCreateClient());
+    main->GetMdiArea()->addSubWindow(frame);
+    frame->show();
+    QApplication::processEvents();
+    auto* ddl = dynamic_cast<AShowDDLView*>(frame->GetViewAt(0));
+    ASSERT_NE(ddl, nullptr);
+    EXPECT_EQ(ddl->GetFont().family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(ddl->GetFont().pointSize(), 17);
+    EXPECT_TRUE(ddl->GetTextBuffer()->GetReadOnly()) << "no form: an empty, read-only text";
+
+    main->GetFullScreenMode()->SetFullScreenMode();
+    ASSERT_TRUE(main->GetFullScreenMode()->IsOn());
+    delete frame;
+    EXPECT_FALSE(main->GetFullScreenMode()->IsOn());
 }
 
 } // namespace
