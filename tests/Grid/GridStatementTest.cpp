@@ -1,4 +1,5 @@
 #include "FakeOracleClient.h"
+#include "Grid/GridCommandIds.h"
 #include "Grid/GridFixture.h"
 #include "Kernel/CursorRun.h"
 #include "Kernel/MSSQL/AMSSQLConnection.h"
@@ -186,4 +187,15 @@ TEST(GridStatementTest, ABlankStatementRunsNothingAndAViewWithoutSessionSaysSo) 
     EXPECT_EQ(window.view->GetThread(), nullptr);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.boxes().first().text, u"You are not connected to a database.");
+}
+
+TEST(GridStatementTest, EachCommandFirstSetsTheBreakToolStateToWhetherTheViewIsBusy) {
+    GridWindow window(nullptr, DbType::PostgreSQL);
+    window.host.breakOn = true;
+    ASSERT_TRUE(window.view->OnCommand(GridCommand::FirstRecord));
+    EXPECT_FALSE(window.host.breakOn);
+    window.view->SetBusy(1);
+    ASSERT_TRUE(window.view->OnCommand(GridCommand::FirstRecord));
+    EXPECT_TRUE(window.host.breakOn);
+    window.view->SetBusy(0);
 }
