@@ -278,17 +278,17 @@ bool CCrystalTextBuffer::InsertPieces(TextBufferView* source, int line, int pos,
         endLine = line;
         endChar = pos + static_cast<int>(pieces.front().size());
     } else {
-        const QString rest = first.Mid(pos, first.Length() - pos);
-        first.Truncate(pos);
+        LineText rest = first.TakeFrom(pos);
         first.Append(pieces.front());
         std::vector<SLineInfo> added;
         added.reserve(pieces.size() - 1);
-        for (std::size_t i = 1; i < pieces.size(); ++i) {
+        for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
             added.push_back({LineText(pieces[i]), 0});
         }
+        rest.Insert(0, pieces.back());
+        added.push_back({std::move(rest), 0});
         endLine = line + static_cast<int>(added.size());
-        endChar = added.back().text.Length();
-        added.back().text.Append(rest);
+        endChar = static_cast<int>(pieces.back().size());
         m_lines.insert(m_lines.begin() + line + 1, std::make_move_iterator(added.begin()),
                        std::make_move_iterator(added.end()));
     }

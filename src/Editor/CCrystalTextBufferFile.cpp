@@ -19,10 +19,10 @@ const char* Separator(int mode) {
     return separators[mode];
 }
 
-// The line-end mode of a file from its first block: the first LF decides.
+// The line-end mode of a file: the first LF decides, however far into the file it stands (a
+// dump whose first line is longer than a block still loads as lines).
 int DetectMode(const char* data, qsizetype size) {
-    const qsizetype block = std::min(size, DetectionBlock);
-    const auto* lf = static_cast<const char*>(std::memchr(data, '\n', static_cast<std::size_t>(block)));
+    const auto* lf = static_cast<const char*>(std::memchr(data, '\n', static_cast<std::size_t>(size)));
     if (lf == nullptr) {
         return 0;
     }
@@ -30,7 +30,7 @@ int DetectMode(const char* data, qsizetype size) {
     if (at > 0 && data[at - 1] == '\r') {
         return 0;
     }
-    if (at + 1 < block && data[at + 1] == '\r') {
+    if (at + 1 < size && data[at + 1] == '\r') {
         return 1;
     }
     return 2;

@@ -450,7 +450,7 @@ bool CCrystalTextView::GetBold(int) const {
     return false;
 }
 
-std::uint32_t CCrystalTextView::ParseLine(std::uint32_t, int, ColourBlocks*, int) {
+std::uint32_t CCrystalTextView::ParseLine(std::uint32_t, int, ColourBlocks*, int, int) {
     return 0;
 }
 
@@ -570,15 +570,17 @@ void CCrystalTextView::DrawLinePiece(QPainter& painter, QPoint& origin, const QR
 // A short line is coloured up to the stop at every paint. A long line keeps its blocks, as far
 // as they were needed, until it changes or the state it starts in does: scrolling it sideways
 // or painting it again then parses nothing, and going further right parses at least twice as
-// far as before.
-const ColourBlocks& CCrystalTextView::LineBlocks(int line, int length, int stopIndex,
+// far as before. Far into a long line (the end of a dumped INSERT), the blocks begin a little
+// before the first shown character: the part of the line before it is only followed for its
+// state, so typing there costs a fast pass over the line, not colouring all of it.
+const ColourBlocks& CCrystalTextView::LineBlocks(int line, int length, int firstIndex, int stopIndex,
                                                  ColourBlocks& shortBlocks) {
     constexpr int longLine = 4096;
     constexpr std::size_t keptLines = 256;
     const std::uint32_t before = GetParseCookie(line - 1);
-    auto colour = [&](ColourBlocks& blocks, int stop) {
+    auto colour = [&](ColourBlocks& blocks, int from, int stop) {
         const bool wholeLine = stop >= length;
-        const std::uint32_t cookie = ParseLine(before, line, &blocks, wholeLine ? -1 : stop);
+        const std::uint32_t cookie = ParseLine(before, line, &blocks, wholeLine ? -1 : stop, from);
         if (wholeLine && line == m_cookiesComputed &&
             static_cast<std::size_t>(line) < m_parseCookies.size()) {
             m_parseCookies[static_cast<std::size_t>(line)] = cookie;
@@ -586,16 +588,25 @@ const ColourBlocks& CCrystalTextView::LineBlocks(int line, int length, int stopI
         }
     };
     if (length < longLine) {
-        colour(shortBlocks, stopIndex);
+        colour(shortBlocks, 0, stopIndex);
         return shortBlocks;
     }
     LongLineBlocks& kept = m_longLineBlocks[line];
-    if (kept.cookie != before || kept.parsedTo < stopIndex || kept.blocks.empty()) {
-        const int stop = std::min(length, std::max(stopIndex, 2 * kept.parsedTo));
+    const bool valid = kept.cookie == before && !kept.blocks.empty() && kept.colouredFrom <= firstIndex;
+    if (!valid || kept.parsedTo < stopIndex) {
+        const int reach = kept.parsedTo - kept.colouredFrom;
+        int from = std::max(0, firstIndex - longLine) / longLine * longLine;
+        int stop = from + 2 * longLine;
+        if (valid && firstIndex - kept.colouredFrom <= 2 * reach) {
+            from = kept.colouredFrom; // further right, near enough to colour on from the same start
+            stop = from + 2 * reach;
+        }
+        stop = std::min(length, std::max(stopIndex, stop));
         kept.blocks.clear();
         kept.cookie = before;
+        kept.colouredFrom = from;
         kept.parsedTo = stop;
-        colour(kept.blocks, stop);
+        colour(kept.blocks, from, stop);
     }
     if (m_longLineBlocks.size() > keptLines) {
         // The line farthest from the window goes.
@@ -660,7 +671,7 @@ void CCrystalTextView::DrawSingleLine(QPainter& painter, const QRect& rect, int 
         plain ? std::min(lastColumn + 1, length) : std::min(ApproxActualOffset(line, lastColumn) + 1, length);
 
     ColourBlocks shortBlocks;
-    const ColourBlocks& blocks = LineBlocks(line, length, stopIndex, shortBlocks);
+    const ColourBlocks& blocks = LineBlocks(line, length, firstIndex, stopIndex, shortBlocks);
 
     painter.fillRect(rect, rest);
     painter.setBackgroundMode(Qt::OpaqueMode);

@@ -94,8 +94,10 @@ public:
     virtual bool GetItalic(int colourIndex) const;
     virtual bool GetBold(int colourIndex) const;
     std::uint32_t GetParseCookie(int line);
-    // The base view colours nothing. With blocks and a stop index, colouring may end at the stop.
-    virtual std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt = -1);
+    // The base view colours nothing. With blocks and a stop index, colouring may end at the stop;
+    // with a start index the blocks may begin no later than there (see ParseColouredLine).
+    virtual std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt = -1,
+                                    int colourFrom = 0);
 
     // Drawing (line -1 stands for the space below the last line).
     virtual void DrawSingleLine(QPainter& painter, const QRect& rect, int line);
@@ -272,7 +274,8 @@ private:
     void OnDragSelectTimer();
     void SetMarginCursor(const QPoint& point);
     void InvalidateCookiesFrom(int line);
-    const ColourBlocks& LineBlocks(int line, int length, int stopIndex, ColourBlocks& shortBlocks);
+    const ColourBlocks& LineBlocks(int line, int length, int firstIndex, int stopIndex,
+                                   ColourBlocks& shortBlocks);
     void FollowLongLineBlocks(int line, int removedLines, int insertedLines);
     void FollowCookies(int line, int removedLines, int insertedLines);
     void ForgetMetrics();
@@ -308,6 +311,7 @@ private:
     std::vector<int> m_actualLengths;
     struct LongLineBlocks {
         std::uint32_t cookie = 0; // the state the line starts in
+        int colouredFrom = 0;     // the start the blocks were made for
         int parsedTo = 0;         // the stop the blocks were made for
         ColourBlocks blocks;
     };

@@ -339,74 +339,77 @@ void CSampleView::ClearStubWithoutDebugger() {
 }
 
 std::uint32_t CSampleView::ParseWith(int fileType, std::uint32_t cookie, int line, ColourBlocks* blocks,
-                                     int stopAt) {
+                                     int stopAt, int colourFrom) {
     const ColouringDialect* dialect = DialectOfFileType(fileType);
     const LineText* chars = GetLineChars(line);
     if (dialect == nullptr || chars == nullptr) {
-        return CCrystalEditView::ParseLine(cookie, line, blocks, stopAt);
+        return CCrystalEditView::ParseLine(cookie, line, blocks, stopAt, colourFrom);
     }
-    return ParseColouredLine(*dialect, *chars, cookie, blocks, stopAt);
+    return ParseColouredLine(*dialect, *chars, cookie, blocks, stopAt, colourFrom);
 }
 
-std::uint32_t CSampleView::ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt) {
+std::uint32_t CSampleView::ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                                     int colourFrom) {
     switch (m_fileType) {
     case Cpp:
-        return ParseCPPLine(cookie, line, blocks, stopAt);
+        return ParseCPPLine(cookie, line, blocks, stopAt, colourFrom);
     case Oracle:
-        return ParseORACLESQLLine(cookie, line, blocks, stopAt);
+        return ParseORACLESQLLine(cookie, line, blocks, stopAt, colourFrom);
     case Java:
-        return ParseJAVALine(cookie, line, blocks, stopAt);
+        return ParseJAVALine(cookie, line, blocks, stopAt, colourFrom);
     case MySql:
-        return ParseMYSQLSQLLine(cookie, line, blocks, stopAt);
+        return ParseMYSQLSQLLine(cookie, line, blocks, stopAt, colourFrom);
     case Interbase:
-        return ParseINTERBASESQLLine(cookie, line, blocks, stopAt);
+        return ParseINTERBASESQLLine(cookie, line, blocks, stopAt, colourFrom);
     case Velocis:
-        return ParseVELOCISSQLLine(cookie, line, blocks, stopAt);
+        return ParseVELOCISSQLLine(cookie, line, blocks, stopAt, colourFrom);
     case PostgreSQL:
-        return ParsePOSTGRESQLSQLLine(cookie, line, blocks, stopAt);
+        return ParsePOSTGRESQLSQLLine(cookie, line, blocks, stopAt, colourFrom);
     case MSSQL:
-        return ParseMSSQLSQLLine(cookie, line, blocks, stopAt);
+        return ParseMSSQLSQLLine(cookie, line, blocks, stopAt, colourFrom);
     default:
-        return CCrystalEditView::ParseLine(cookie, line, blocks, stopAt);
+        return CCrystalEditView::ParseLine(cookie, line, blocks, stopAt, colourFrom);
     }
 }
 
-std::uint32_t CSampleView::ParseCPPLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt) {
-    return ParseWith(Cpp, cookie, line, blocks, stopAt);
+std::uint32_t CSampleView::ParseCPPLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                                        int colourFrom) {
+    return ParseWith(Cpp, cookie, line, blocks, stopAt, colourFrom);
 }
 
 std::uint32_t CSampleView::ParseORACLESQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
-                                              int stopAt) {
-    return ParseWith(Oracle, cookie, line, blocks, stopAt);
+                                              int stopAt, int colourFrom) {
+    return ParseWith(Oracle, cookie, line, blocks, stopAt, colourFrom);
 }
 
-std::uint32_t CSampleView::ParseMYSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
-                                             int stopAt) {
-    return ParseWith(MySql, cookie, line, blocks, stopAt);
+std::uint32_t CSampleView::ParseMYSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                                             int colourFrom) {
+    return ParseWith(MySql, cookie, line, blocks, stopAt, colourFrom);
 }
 
 std::uint32_t CSampleView::ParseVELOCISSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
-                                               int stopAt) {
-    return ParseWith(Velocis, cookie, line, blocks, stopAt);
+                                               int stopAt, int colourFrom) {
+    return ParseWith(Velocis, cookie, line, blocks, stopAt, colourFrom);
 }
 
-std::uint32_t CSampleView::ParseJAVALine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt) {
-    return ParseWith(Java, cookie, line, blocks, stopAt);
+std::uint32_t CSampleView::ParseJAVALine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                                         int colourFrom) {
+    return ParseWith(Java, cookie, line, blocks, stopAt, colourFrom);
 }
 
 std::uint32_t CSampleView::ParseINTERBASESQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
-                                                 int stopAt) {
-    return ParseWith(Interbase, cookie, line, blocks, stopAt);
+                                                 int stopAt, int colourFrom) {
+    return ParseWith(Interbase, cookie, line, blocks, stopAt, colourFrom);
 }
 
 std::uint32_t CSampleView::ParsePOSTGRESQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
-                                                  int stopAt) {
-    return ParseWith(PostgreSQL, cookie, line, blocks, stopAt);
+                                                  int stopAt, int colourFrom) {
+    return ParseWith(PostgreSQL, cookie, line, blocks, stopAt, colourFrom);
 }
 
-std::uint32_t CSampleView::ParseMSSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
-                                             int stopAt) {
-    return ParseWith(MSSQL, cookie, line, blocks, stopAt);
+std::uint32_t CSampleView::ParseMSSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                                             int colourFrom) {
+    return ParseWith(MSSQL, cookie, line, blocks, stopAt, colourFrom);
 }
 
 void CSampleView::OnContextMenu(const QPoint& screenPoint) {

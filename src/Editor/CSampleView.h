@@ -76,20 +76,25 @@ public:
     // grid, a blank text, or the grid still busy: 968).
     virtual bool BrowseIt(const QString& text);
 
-    std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt = -1) override;
+    std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt = -1,
+                            int colourFrom = 0) override;
     // The colouring of each file type; a derived editor may replace one.
-    virtual std::uint32_t ParseCPPLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt);
-    virtual std::uint32_t ParseORACLESQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
-                                             int stopAt);
-    virtual std::uint32_t ParseMYSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt);
+    virtual std::uint32_t ParseCPPLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                                       int colourFrom);
+    virtual std::uint32_t ParseORACLESQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                                             int colourFrom);
+    virtual std::uint32_t ParseMYSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                                            int colourFrom);
     virtual std::uint32_t ParseVELOCISSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
-                                              int stopAt);
-    virtual std::uint32_t ParseJAVALine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt);
+                                              int stopAt, int colourFrom);
+    virtual std::uint32_t ParseJAVALine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                                        int colourFrom);
     virtual std::uint32_t ParseINTERBASESQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
-                                                int stopAt);
+                                                int stopAt, int colourFrom);
     virtual std::uint32_t ParsePOSTGRESQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks,
-                                                 int stopAt);
-    virtual std::uint32_t ParseMSSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt);
+                                                 int stopAt, int colourFrom);
+    virtual std::uint32_t ParseMSSQLSQLLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                                            int colourFrom);
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
@@ -104,7 +109,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    std::uint32_t ParseWith(int fileType, std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt);
+    std::uint32_t ParseWith(int fileType, std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                            int colourFrom);
     void OnBrowsestartSingleline();
     void OnBreak();
     void OnCommitOrRollback(bool commit);

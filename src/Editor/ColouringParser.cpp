@@ -87,16 +87,43 @@ int SkipQuiet(const Char* chars, int from, int length, std::uint32_t cookie, boo
     return i;
 }
 
+bool IsIdentifierChar(char16_t c) {
+    return IsAlnum(c) || c == u'_' || c == u'.';
+}
+
+// Before the first character to colour, only the state is followed, as fast as without blocks;
+// the blocks then start where no identifier runs across, so every colour from there on is the
+// one that colouring the whole line gives.
 template <typename Char>
 std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::uint32_t cookie,
-                    ColourBlocks* blocks, int stopAt) {
+                    ColourBlocks* wanted, int stopAt, int colourFrom) {
     if (length == 0) {
         return cookie & Cookie::BlockComment;
     }
+    int blocksFrom = wanted != nullptr ? std::clamp(colourFrom, 0, length) : 0;
+    // Nothing that the characters before the start take part in (an identifier, a quote, "/*",
+    // "--") may run across it.
+    while (blocksFrom > 0 &&
+           (IsIdentifierChar(chars[blocksFrom - 1]) || MayChangeState(chars[blocksFrom - 1]))) {
+        --blocksFrom;
+    }
+    ColourBlocks* blocks = blocksFrom > 0 ? nullptr : wanted;
     bool firstChar = (cookie & ~Cookie::BlockComment) == 0;
     bool redefineBlock = true;
     bool decIndex = false;
     int identBegin = -1;
+    int commentEnd = -1;
+    int stringStart = -1;
+    int stringEnd = -1;
+    bool identBeforeString = false;
+    // A line comment that starts before the colours do ends the walk at once.
+    const auto colourLateStart = [&] {
+        if (blocks == nullptr && wanted != nullptr) {
+            blocks = wanted;
+            DefineBlock(blocks, blocksFrom,
+                        (cookie & Cookie::LineComment) != 0 ? ColourIndex::Comment : ColourIndex::NormalText);
+        }
+    };
 
     const auto endIdentifier = [&](int end) {
         const auto size = static_cast<std::size_t>(end - identBegin);
@@ -128,7 +155,17 @@ std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::
             decIndex = false;
         }
         if (blocks == nullptr) {
-            i = SkipQuiet(chars, i, length, cookie, dialect.preprocessorLines && firstChar);
+            const int quietEnd = wanted != nullptr ? blocksFrom : length;
+            i = SkipQuiet(chars, i, quietEnd, cookie, dialect.preprocessorLines && firstChar);
+            if (i == blocksFrom && wanted != nullptr) {
+                blocks = wanted;
+                redefineBlock = true;
+                if (identBeforeString && (cookie & (Cookie::DoubleString | Cookie::SingleString)) != 0) {
+                    identBegin = stringStart;
+                }
+                --i;
+                continue;
+            }
         }
         if (i == length) {
             break;
@@ -137,7 +174,8 @@ std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::
             return cookie;
         }
         const char16_t c = chars[i];
-        const char16_t previous = i > 0 ? chars[i - 1] : 0;
+        // The slash that ended a block comment starts nothing with the next character.
+        const char16_t previous = i > 0 && i - 1 != commentEnd ? chars[i - 1] : 0;
         if ((cookie & Cookie::LineComment) != 0) {
             DefineBlock(blocks, i, ColourIndex::Comment);
             break;
@@ -146,6 +184,7 @@ std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::
             if (c == u'"' && (i == 0 || previous != u'\\')) {
                 cookie &= ~Cookie::DoubleString;
                 redefineBlock = true;
+                stringEnd = i;
             }
             continue;
         }
@@ -153,6 +192,7 @@ std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::
             if (c == u'\'' && (i == 0 || previous != u'\\')) {
                 cookie &= ~Cookie::SingleString;
                 redefineBlock = true;
+                stringEnd = i;
             }
             continue;
         }
@@ -160,6 +200,7 @@ std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::
             if (i > 0 && c == u'/' && previous == u'*') {
                 cookie &= ~Cookie::BlockComment;
                 redefineBlock = true;
+                commentEnd = i;
             }
             continue;
         }
@@ -194,6 +235,12 @@ std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::
             continue;
         }
         if (c == u'"' || c == u'\'') {
+            // An identifier runs on across a string that follows it without a break (so
+            // SELECT'x' colours no keyword); the state-only walk remembers that for its start.
+            identBeforeString =
+                identBegin >= 0 ||
+                (i > 0 && (IsIdentifierChar(chars[i - 1]) || (i - 1 == stringEnd && identBeforeString)));
+            stringStart = i;
             DefineBlock(blocks, i, ColourIndex::String);
             cookie |= c == u'"' ? Cookie::DoubleString : Cookie::SingleString;
             continue;
@@ -216,7 +263,7 @@ std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::
         if (blocks == nullptr) {
             continue;
         }
-        if (IsAlnum(c) || c == u'_' || c == u'.') {
+        if (IsIdentifierChar(c)) {
             if (identBegin == -1) {
                 identBegin = i;
             }
@@ -227,6 +274,7 @@ std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::
             identBegin = -1;
         }
     }
+    colourLateStart();
     if (identBegin >= 0) {
         endIdentifier(length);
     }
@@ -265,14 +313,14 @@ bool IsColouredNumber(std::u16string_view identifier) {
 }
 
 std::uint32_t ParseColouredLine(const ColouringDialect& dialect, const LineText& line, std::uint32_t cookie,
-                                ColourBlocks* blocks, int stopAt) {
+                                ColourBlocks* blocks, int stopAt, int colourFrom) {
     if (blocks == nullptr) {
         stopAt = -1;
     }
     if (line.IsWide()) {
-        return Parse(dialect, line.Units(), line.Length(), cookie, blocks, stopAt);
+        return Parse(dialect, line.Units(), line.Length(), cookie, blocks, stopAt, colourFrom);
     }
-    return Parse(dialect, line.Bytes(), line.Length(), cookie, blocks, stopAt);
+    return Parse(dialect, line.Bytes(), line.Length(), cookie, blocks, stopAt, colourFrom);
 }
 
 const ColouringDialect* DialectOfFileType(int fileType) {

@@ -69,9 +69,11 @@ struct ColouringDialect {
 // next line starts in. Without a list only the state is followed; keywords and numbers are not
 // looked for. With a list and a stop index, colouring ends at the first character at or after it
 // that is not inside an identifier (what a window shows of a very long line); the state returned
-// is then that of the stop, not of the line's end.
+// is then that of the stop, not of the line's end. With a list and a start index, the characters
+// before it are passed over as fast as without a list: the blocks begin at the start, or before it
+// where an identifier runs across it, and from there on they are those of the whole line.
 std::uint32_t ParseColouredLine(const ColouringDialect& dialect, const LineText& line, std::uint32_t cookie,
-                                ColourBlocks* blocks, int stopAt = -1);
+                                ColourBlocks* blocks, int stopAt = -1, int colourFrom = 0);
 
 bool IsColouredNumber(std::u16string_view identifier);
 

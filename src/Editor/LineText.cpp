@@ -137,3 +137,18 @@ void LineText::Remove(int position, int count) {
                  static_cast<std::size_t>(m_length - position - count) * unit);
     m_length -= count;
 }
+
+LineText LineText::TakeFrom(int position) {
+    LineText tail;
+    const int count = m_length - position;
+    if (count > 0) {
+        tail.Reserve(count, m_wide);
+        const int unit = m_wide ? 2 : 1;
+        std::memcpy(tail.m_data,
+                    static_cast<const char*>(m_data) + static_cast<std::ptrdiff_t>(position) * unit,
+                    static_cast<std::size_t>(count) * unit);
+        tail.m_length = count;
+    }
+    Truncate(position);
+    return tail;
+}

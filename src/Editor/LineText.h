@@ -38,6 +38,8 @@ public:
     void Remove(int position, int count);
     void Truncate(int length) { Remove(length, m_length - length); }
     void Append(QStringView text) { Insert(m_length, text); }
+    // Moves the characters from the position on into a line of their own, as wide as this one.
+    LineText TakeFrom(int position);
 
 private:
     void Reserve(int length, bool wide);

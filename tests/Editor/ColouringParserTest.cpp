@@ -90,6 +90,9 @@ TEST(ColouringParser, ColoursLinesAndCarriesTheState) {
         {all, "two", 0x04, "CCC", 0x04},
         {all, "", 0x04, "", 0x04},
         {all, "four */ y", 0x04, "CCCCCCCNN", 0},
+        // The slash that ends a comment opens no other one.
+        {all, "a */* b", 0x04, "CCCCNNN", 0},
+        {{"C++", "Java"}, "a *//b", 0x04, "CCCCNN", 0},
         // Strings end with their line unless the line ends with a backslash.
         {{"Oracle"}, "x 'abc", 0, "NNSSSS", 0},
         {{"Oracle"}, "x 'abc\\", 0, "NNSSSSS", 0x10},
@@ -189,8 +192,11 @@ TEST(ColouringParser, ADumpLineEndsInTheSameStateWithOrWithoutBlocks) {
     }
 }
 
+// Random lines give ordered blocks and the same state with or without blocks; colouring from a
+// start inside the line gives, from the start on, the colours of the whole line (a start inside
+// an identifier, a string, a comment or a preprocessor line included).
 TEST(ColouringParser, RandomLinesGiveOrderedBlocksAndAKnownState) {
-    const QString alphabet = QStringLiteral("ab_.019xX '\"\\/*-#\t\u00E4\u20AC");
+    const QString alphabet = QStringLiteral("ab_.019xX '\"\\/*-# \t\u00E4\u20AC");
     QRandomGenerator random(19);
     for (const Named& named : Dialects) {
         for (int round = 0; round < 2000; ++round) {
@@ -211,6 +217,16 @@ TEST(ColouringParser, RandomLinesGiveOrderedBlocksAndAKnownState) {
                 if (i > 0) {
                     EXPECT_LE(blocks[i - 1].m_nCharPos, blocks[i].m_nCharPos) << text.toStdString();
                 }
+            }
+            const std::string colours = Colours(text, blocks);
+            for (int start = 1; start <= length; ++start) {
+                ColourBlocks part;
+                EXPECT_EQ(ParseColouredLine(named.dialect, line, in, &part, -1, start), out);
+                ASSERT_FALSE(part.empty());
+                EXPECT_LE(part.front().m_nCharPos, start);
+                EXPECT_EQ(Colours(text, part).substr(static_cast<std::size_t>(start)),
+                          colours.substr(static_cast<std::size_t>(start)))
+                    << named.name << " from " << start << ": " << text.toStdString();
             }
         }
     }

@@ -26,13 +26,14 @@ public:
         QApplication::processEvents();
     }
 
-    std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt) override {
+    std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
+                            int colourFrom) override {
         ++parsedLines;
         const LineText* chars = GetLineChars(line);
         if (m_dialect == nullptr || chars == nullptr) {
             return 0;
         }
-        return ParseColouredLine(*m_dialect, *chars, cookie, blocks, stopAt);
+        return ParseColouredLine(*m_dialect, *chars, cookie, blocks, stopAt, colourFrom);
     }
 
     int parsedLines = 0;

@@ -56,6 +56,9 @@ TEST(TextFile, LoadsDetectsTheModeAndSavesTheSameBytes) {
         {"a\nb\n", 2, {"a", "b", ""}},
         {"", 0, {""}},
         {"no break", 0, {"no break"}},
+        // The first LF decides even when the first line is longer than a block of the file.
+        {QByteArray(40000, 'x') + "\nb\n", 2, {QString(40000, u'x'), "b", ""}},
+        {QByteArray(40000, 'x') + "\r\nb", 0, {QString(40000, u'x'), "b"}},
         // CR CR LF ends no line: the second CR breaks the pair and is not looked at again.
         {"a\r\r\nb", 0, {"a\r\r\nb"}},
         {"x\r\r\ny\rz\r\n", 0, {"x\r\r\ny\rz", ""}},

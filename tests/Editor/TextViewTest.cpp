@@ -391,7 +391,7 @@ TEST(TextViewColours, ParseCookiesFollowEditsWithoutParsingEverything) {
     f.buffer.DeleteText(nullptr, 10, 0, 12, 0);
     EXPECT_EQ(f.view->GetParseCookie(4999), 0u);
     EXPECT_EQ(f.view->GetParseCookie(4998),
-              f.view->ParseLine(f.view->GetParseCookie(4997), 4998, nullptr, -1));
+              f.view->ParseLine(f.view->GetParseCookie(4997), 4998, nullptr, -1, 0));
 }
 
 // A long line keeps its colours while it is scrolled sideways, and loses them when the state it
