@@ -251,6 +251,41 @@ Wollen Sie die Dateien dem Hauptprojekt hinzufügen ?</translation>
         <translation>Objekt wurde geändert - aber es sind Fehler aufgetreten.</translation>
     </message>
     <message>
+        <source>User %s has been created.</source>
+        <comment>860</comment>
+        <translation>Benutzer %s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>User %s has not been created.</source>
+        <comment>861</comment>
+        <translation>Benutzer %s wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>User %s has  been created - but some errors has been occured.</source>
+        <comment>862</comment>
+        <translation>Benutzer %s wurde angelegt - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>User %s has been altered.</source>
+        <comment>863</comment>
+        <translation>Benutzer %s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>User %s has not been altered.</source>
+        <comment>864</comment>
+        <translation>Benutzer %s wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>User %s has  been altered - but some errors has been occured.</source>
+        <comment>865</comment>
+        <translation>Benutzer %s wurde geändert - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>User : [%s%s] / Birdstep RDM Server Database %s - %s</source>
+        <comment>868</comment>
+        <translation>Benutzer : [%s%s] / Birdstep RDM Server Datenbank %s - %s</translation>
+    </message>
+    <message>
         <source>Show DDL</source>
         <comment>905</comment>
         <translation>DDL anzeigen</translation>
@@ -3168,6 +3203,53 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Funktion not implemented yet. Sorry.</source>
         <translation>Diese Funktion gibt es noch nicht. Entschuldigung.</translation>
+    </message>
+</context>
+<context>
+    <name>AVelocisUserDlg</name>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Home device:</source>
+        <translation>Heimatgerät:</translation>
+    </message>
+    <message>
+        <source>Admin privilege level</source>
+        <translation>Administratorrechte</translation>
+    </message>
+    <message>
+        <source>Access permissions</source>
+        <translation>Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Assign access</source>
+        <translation>Zugriff zuweisen</translation>
+    </message>
+    <message>
+        <source>Possible databases</source>
+        <translation>Mögliche Datenbanken</translation>
+    </message>
+    <message>
+        <source>Database access</source>
+        <translation>Datenbankzugriff</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "Shell/CommandLine.h"
 #include "Shell/DocManager.h"
 #include "Shell/EditorWindows.h"
+#include "Shell/FormWindows.h"
 #include "Shell/NamedCommands.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
@@ -121,6 +122,7 @@ CKorvaneApp* CKorvaneApp::Instance() {
 bool CKorvaneApp::InitInstance() {
     m_templates.RegisterAll();
     EditorWindows::RegisterOpeners(m_templates);
+    FormWindows::RegisterOpeners(m_templates);
 
     InstallDefaultPreferences(AppContext::GetXMLPath());
     m_mainFrame = std::make_unique<CMainFrame>();

@@ -243,9 +243,16 @@ constexpr Entry table[] = {
     KORVANE_STRING(857, "Object has been altered."),
     KORVANE_STRING(858, "Object has not been altered."),
     KORVANE_STRING(859, "Object has  been altered - but some errors has been occured."),
+    KORVANE_STRING(860, "User %s has been created."),
+    KORVANE_STRING(861, "User %s has not been created."),
+    KORVANE_STRING(862, "User %s has  been created - but some errors has been occured."),
+    KORVANE_STRING(863, "User %s has been altered."),
+    KORVANE_STRING(864, "User %s has not been altered."),
+    KORVANE_STRING(865, "User %s has  been altered - but some errors has been occured."),
     KORVANE_STRING(866, "Your account has been locked. Please contact your database systemadminstrator."),
     KORVANE_STRING(867, "Your password is not correct or has been expired. Please contact your database "
                         "systemadminstrator."),
+    KORVANE_STRING(868, "User : [%s%s] / Birdstep RDM Server Database %s - %s"),
     KORVANE_STRING(873, "Delete all selected entries"),
     KORVANE_STRING(880, "You can not close the browser during a running SQL statement. Please stop the SQL "
                         "statement and after that close the browser."),
