@@ -1773,6 +1773,101 @@ Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
         <translation>Makro abspielen	F4</translation>
     </message>
     <message>
+        <source>none</source>
+        <comment>1098</comment>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>simple letter</source>
+        <comment>1099</comment>
+        <translation>einfacher Brief</translation>
+    </message>
+    <message>
+        <source>right arrow</source>
+        <comment>1100</comment>
+        <translation>Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>glowing bulp</source>
+        <comment>1101</comment>
+        <translation>leuchtende Birne</translation>
+    </message>
+    <message>
+        <source>attention</source>
+        <comment>1102</comment>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <comment>1103</comment>
+        <translation>Fragezeichen</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <comment>1104</comment>
+        <translation>sonnig</translation>
+    </message>
+    <message>
+        <source>smilie</source>
+        <comment>1105</comment>
+        <translation>Smilie</translation>
+    </message>
+    <message>
+        <source>very angry</source>
+        <comment>1106</comment>
+        <translation>sehr wütend</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <comment>1107</comment>
+        <translation>traurig</translation>
+    </message>
+    <message>
+        <source>totally happy</source>
+        <comment>1108</comment>
+        <translation>total glücklich</translation>
+    </message>
+    <message>
+        <source>tiered</source>
+        <comment>1109</comment>
+        <translation>müde</translation>
+    </message>
+    <message>
+        <source>blinking eye</source>
+        <comment>1110</comment>
+        <translation>zwinkerndes Auge</translation>
+    </message>
+    <message>
+        <source>hand down</source>
+        <comment>1111</comment>
+        <translation>Daumen runter</translation>
+    </message>
+    <message>
+        <source>hand up</source>
+        <comment>1112</comment>
+        <translation>Daumen hoch</translation>
+    </message>
+    <message>
+        <source>tounge smile</source>
+        <comment>1113</comment>
+        <translation>Zunge raus</translation>
+    </message>
+    <message>
+        <source>thinking smilie</source>
+        <comment>1114</comment>
+        <translation>nachdenklicher Smilie</translation>
+    </message>
+    <message>
+        <source>feer</source>
+        <comment>1115</comment>
+        <translation>Angst</translation>
+    </message>
+    <message>
+        <source>don´t know</source>
+        <comment>1116</comment>
+        <translation>weiß nicht</translation>
+    </message>
+    <message>
         <source>Can not connect to MSSQL Server.
 Perhaps user or password is wrong.</source>
         <comment>1485</comment>

@@ -20,6 +20,7 @@
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "platform/AppContext.h"
+#include "platform/CExecImageVersion.h"
 #include "platform/CLogFile.h"
 #include "platform/EscapeKey.h"
 #include "platform/Language.h"
@@ -41,7 +42,7 @@
 CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("KorvaneSQL"));
     setOrganizationName(QStringLiteral("korvane"));
-    setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    setApplicationVersion(GetProgramVersion());
     GuiServices::install();
     // The icon boxes show the work bar's small node pictures.
     AIconListBox::SetIconProvider([](int imageIndex) { return NodeImages::table.icon(imageIndex); });
@@ -220,7 +221,7 @@ QString CKorvaneApp::MakeShortName(const QString& path) {
 }
 
 QString CKorvaneApp::GetProgramVersion() {
-    return QStringLiteral(KORVANE_VERSION);
+    return CExecImageVersion().GetFileVersion();
 }
 
 void CKorvaneApp::pureMessageBox(const QString& text, MessageBox::Icon icon, MessageBox::Buttons buttons) {
