@@ -7,7 +7,9 @@
 // over five runs). The listing as it would run synchronously on the user-interface thread, with
 // one row insertion per child, is measured once, and so is the memory the 10,000 nodes take.
 //
-// The InterBase case follows (InterbaseTreeBench.cpp).
+// The InterBase case follows (InterbaseTreeBench.cpp), then the MariaDB case (MariaDbTreeBench.cpp),
+// whose first run makes 10,000 tables in the database korvane_tmp_tree10k, which takes minutes;
+// later runs keep them.
 //
 //   scripts/test-servers start && build/ci/bench/tree_benchmark
 
@@ -17,6 +19,7 @@
 #include "BenchServers.h"
 #include "InterbaseTreeBench.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "MariaDbTreeBench.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
@@ -29,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <algorithm>
@@ -126,6 +130,10 @@ void ListSynchronously(CWorkBar& bar, ATreeFamilyElement& folder) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A login stored as a profile goes to a preference file of this run, not the user's.
+    const QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     QApplication application(argc, argv);
     const std::optional<BenchServer> server = ReadBenchServer(QStringLiteral("postgresql"));
     if (!server) {
@@ -184,5 +192,7 @@ int main(int argc, char** argv) {
         "(longest stall %.1f ms)\n",
         synchronous.totalMs, synchronous.totalMs / baseline, synchronous.stallMs);
     bar.DestroyRegisteredElements();
-    return RunInterbaseCase();
+    const int interbase = RunInterbaseCase();
+    const int mariaDb = RunMariaDbCase();
+    return interbase != 0 ? interbase : mariaDb;
 }

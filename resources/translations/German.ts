@@ -265,6 +265,41 @@ Wollen Sie die Dateien dem Hauptprojekt hinzufügen ?</translation>
         <translation>Objekt wurde geändert - aber es sind Fehler aufgetreten.</translation>
     </message>
     <message>
+        <source>User %s has been created.</source>
+        <comment>860</comment>
+        <translation>Benutzer %s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>User %s has not been created.</source>
+        <comment>861</comment>
+        <translation>Benutzer %s wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>User %s has  been created - but some errors has been occured.</source>
+        <comment>862</comment>
+        <translation>Benutzer %s wurde angelegt - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>User %s has been altered.</source>
+        <comment>863</comment>
+        <translation>Benutzer %s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>User %s has not been altered.</source>
+        <comment>864</comment>
+        <translation>Benutzer %s wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>User %s has  been altered - but some errors has been occured.</source>
+        <comment>865</comment>
+        <translation>Benutzer %s wurde geändert - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>User : [%s%s] / Birdstep RDM Server Database %s - %s</source>
+        <comment>868</comment>
+        <translation>Benutzer : [%s%s] / Birdstep RDM Server Datenbank %s - %s</translation>
+    </message>
+    <message>
         <source>Show DDL</source>
         <comment>905</comment>
         <translation>DDL anzeigen</translation>
@@ -1916,6 +1951,101 @@ Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
         <translation>Makro abspielen	F4</translation>
     </message>
     <message>
+        <source>none</source>
+        <comment>1098</comment>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>simple letter</source>
+        <comment>1099</comment>
+        <translation>einfacher Brief</translation>
+    </message>
+    <message>
+        <source>right arrow</source>
+        <comment>1100</comment>
+        <translation>Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>glowing bulp</source>
+        <comment>1101</comment>
+        <translation>leuchtende Birne</translation>
+    </message>
+    <message>
+        <source>attention</source>
+        <comment>1102</comment>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <comment>1103</comment>
+        <translation>Fragezeichen</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <comment>1104</comment>
+        <translation>sonnig</translation>
+    </message>
+    <message>
+        <source>smilie</source>
+        <comment>1105</comment>
+        <translation>Smilie</translation>
+    </message>
+    <message>
+        <source>very angry</source>
+        <comment>1106</comment>
+        <translation>sehr wütend</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <comment>1107</comment>
+        <translation>traurig</translation>
+    </message>
+    <message>
+        <source>totally happy</source>
+        <comment>1108</comment>
+        <translation>total glücklich</translation>
+    </message>
+    <message>
+        <source>tiered</source>
+        <comment>1109</comment>
+        <translation>müde</translation>
+    </message>
+    <message>
+        <source>blinking eye</source>
+        <comment>1110</comment>
+        <translation>zwinkerndes Auge</translation>
+    </message>
+    <message>
+        <source>hand down</source>
+        <comment>1111</comment>
+        <translation>Daumen runter</translation>
+    </message>
+    <message>
+        <source>hand up</source>
+        <comment>1112</comment>
+        <translation>Daumen hoch</translation>
+    </message>
+    <message>
+        <source>tounge smile</source>
+        <comment>1113</comment>
+        <translation>Zunge raus</translation>
+    </message>
+    <message>
+        <source>thinking smilie</source>
+        <comment>1114</comment>
+        <translation>nachdenklicher Smilie</translation>
+    </message>
+    <message>
+        <source>feer</source>
+        <comment>1115</comment>
+        <translation>Angst</translation>
+    </message>
+    <message>
+        <source>don´t know</source>
+        <comment>1116</comment>
+        <translation>weiß nicht</translation>
+    </message>
+    <message>
         <source>Can not connect to MSSQL Server.
 Perhaps user or password is wrong.</source>
         <comment>1485</comment>
@@ -2096,6 +2226,116 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <source>Sentencize</source>
         <comment>8675</comment>
         <translation>Satzanfänge groß</translation>
+    </message>
+    <message>
+        <source>MySQL Database - optimize table %s.%s</source>
+        <comment>292</comment>
+        <translation>MySQL Datenbank - Tabelle %s.%s optimieren</translation>
+    </message>
+    <message>
+        <source>MySQL Database - check table %s.%s %s</source>
+        <comment>293</comment>
+        <translation>MySQL Datenbank - Tabelle %s.%s prüfen %s</translation>
+    </message>
+    <message>
+        <source>MySQL Database - analyze table %s.%s</source>
+        <comment>294</comment>
+        <translation>MySQL Datenbank - Tabelle %s.%s analysieren</translation>
+    </message>
+    <message>
+        <source>MySQL Database - repair table %s.%s %s</source>
+        <comment>296</comment>
+        <translation>MySQL Datenbank - Tabelle %s.%s reparieren %s</translation>
+    </message>
+    <message>
+        <source>MySQL database %s has been created.</source>
+        <comment>329</comment>
+        <translation>MySQL Datenbank %s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>MySQL database %s has not been created. Perhaps the database already exists.</source>
+        <comment>330</comment>
+        <translation>MySQL Datenbank %s wurde nicht angelegt. Vielleicht gibt es die Datenbank schon.</translation>
+    </message>
+    <message>
+        <source>MySQL database %s has been droped.</source>
+        <comment>331</comment>
+        <translation>MySQL Datenbank %s wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>MySQL database %s hasn not been droped. An error has been occured.</source>
+        <comment>332</comment>
+        <translation>MySQL Datenbank %s wurde nicht gelöscht. Ein Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <comment>385</comment>
+        <translation>Datenbanken</translation>
+    </message>
+    <message>
+        <source>(No connection to MySQL server)</source>
+        <comment>388</comment>
+        <translation>(Keine Verbindung zum MySQL Server)</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <comment>390</comment>
+        <translation>auf</translation>
+    </message>
+    <message>
+        <source>&amp;Optimize table</source>
+        <comment>393</comment>
+        <translation>Tabelle &amp;optimieren</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <comment>394</comment>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>395</comment>
+        <translation>Rasch</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <comment>396</comment>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <comment>397</comment>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>&amp;Check table</source>
+        <comment>402</comment>
+        <translation>Tabelle &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze table</source>
+        <comment>403</comment>
+        <translation>Tabelle &amp;analysieren</translation>
+    </message>
+    <message>
+        <source>&amp;Repair table</source>
+        <comment>404</comment>
+        <translation>Tabelle &amp;reparieren</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <comment>660</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>MySQL Server : %s%s - %s %s</source>
+        <comment>727</comment>
+        <translation>MySQL Server : %s%s - %s %s</translation>
+    </message>
+    <message>
+        <source>Processmanagement</source>
+        <comment>728</comment>
+        <translation>Prozessverwaltung</translation>
     </message>
     <message>
         <source>Oracle transaction committed ...</source>
@@ -3338,6 +3578,25 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     </message>
 </context>
 <context>
+    <name>AMySqlCreateDlg</name>
+    <message>
+        <source>Create MySql Database</source>
+        <translation>MySql Datenbank anlegen</translation>
+    </message>
+    <message>
+        <source>Database name:</source>
+        <translation>Datenbankname:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CSampleView</name>
     <message>
         <source>function not implemented yet !</source>
@@ -3439,6 +3698,53 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Show me</source>
         <translation>Zeig es mir</translation>
+    </message>
+</context>
+<context>
+    <name>AVelocisUserDlg</name>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Home device:</source>
+        <translation>Heimatgerät:</translation>
+    </message>
+    <message>
+        <source>Admin privilege level</source>
+        <translation>Administratorrechte</translation>
+    </message>
+    <message>
+        <source>Access permissions</source>
+        <translation>Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Assign access</source>
+        <translation>Zugriff zuweisen</translation>
+    </message>
+    <message>
+        <source>Possible databases</source>
+        <translation>Mögliche Datenbanken</translation>
+    </message>
+    <message>
+        <source>Database access</source>
+        <translation>Datenbankzugriff</translation>
     </message>
 </context>
 </TS>

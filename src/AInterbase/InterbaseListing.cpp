@@ -115,8 +115,9 @@ QStringList PrimaryKeyNames(const QStringList& row) {
 bool IndexesWithTables(InterbaseListingWorker& worker, const InterbaseListingInput& input) {
     const TreeFamilyStatement& statement = *input.statement;
     return worker.Run(statement.text, input.identity.name, statement.columns, [&](const QStringList& row) {
+        // The index's table comes with its row: no lookup of its own per index.
         TreeFamilyChild child = statement.child(row, input.identity);
-        child.detail = Trimmed(worker.First(Sql::IndexTable, Trimmed(row.value(0)), 1).value(0));
+        child.detail = Trimmed(row.value(1));
         return worker.HandOver(std::move(child));
     });
 }

@@ -40,7 +40,7 @@ private:
 
 // The listings of the kinds whose rows need more than the row's statement.
 namespace InterbaseListings {
-// The row's statement; each index child keeps the name of its table.
+// The row's statement; each index child keeps the name of its table, the row's second column.
 bool IndexesWithTables(InterbaseListingWorker& worker, const InterbaseListingInput& input);
 // The row's statement; each column labelled with its definition in the folder's table.
 bool TableColumns(InterbaseListingWorker& worker, const InterbaseListingInput& input);

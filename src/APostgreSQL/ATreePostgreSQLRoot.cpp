@@ -9,63 +9,31 @@
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
 
-#include <array>
-
-namespace {
-
-enum Parameter { Host, Port, User, Password, Database, ParameterCount };
-
-} // namespace
-
 ATreePostgreSQLRoot::ATreePostgreSQLRoot() : ATreeFamilyRoot(PostgreSQLNodeRows::Root) {}
 KORVANE_REGISTER_TREE_ELEMENT(ATreePostgreSQLRoot)
 
 ATreePostgreSQLRoot::ATreePostgreSQLRoot(const QString* host, const QString* port, const QString* user,
                                          const QString* password, const QString* database)
     : ATreeFamilyRoot(PostgreSQLNodeRows::Root) {
-    if (host != nullptr && port != nullptr && user != nullptr && password != nullptr) {
-        m_host = *host;
-        m_port = *port;
-        m_user = *user;
-        m_password = *password;
-        m_database = database != nullptr ? *database : QString();
-        StoreLogin();
+    if (m_login.Take(host, port, user, password, database)) {
+        m_login.StoreIn(*this);
     }
     InitializeClass(nullptr);
 }
 
-void ATreePostgreSQLRoot::StoreLogin() {
-    const std::array<const QString*, ParameterCount> values{&m_host, &m_port, &m_user, &m_password,
-                                                            &m_database};
-    for (int index = 0; index < ParameterCount; ++index) {
-        SetStoredStringParameter(*values[std::size_t(index)], index);
-    }
-}
-
 int ATreePostgreSQLRoot::GetPasswordParameterIndex() const {
-    return Password;
+    return ServerLogin::Password;
 }
 
 void ATreePostgreSQLRoot::InitializeClass(const QStringList* parameters) {
     ATreeFamilyRoot::InitializeClass(parameters);
-    m_storedLogin = false;
-    const std::array<QString, ParameterCount> values{
-        GetStoredStringParameter(Host), GetStoredStringParameter(Port), GetStoredStringParameter(User),
-        GetStoredStringParameter(Password), GetStoredStringParameter(Database)};
     // A missing value means a login through the dialog; the node itself is not refused.
-    if (GetError() == 0) {
-        m_storedLogin = true;
-        m_host = values[Host];
-        m_port = values[Port];
-        m_user = values[User];
-        m_password = values[Password];
-        m_database = values[Database];
-    }
+    m_storedLogin = m_login.ReadFrom(*this);
 }
 
 QString ATreePostgreSQLRoot::MakeTitle() {
-    const QString label =
-        Strings::fill(Strings::load(StringId::PgServerTitle), {m_host, m_database, m_user.toUpper()});
+    const QString label = Strings::fill(Strings::load(StringId::PgServerTitle),
+                                        {m_login.host, m_login.database, m_login.user.toUpper()});
     CWorkBar* workBar = WorkBar();
     const int shown = workBar != nullptr ? workBar->CountLabel(label) : 0;
     return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label).arg(shown + 1);
@@ -103,18 +71,19 @@ bool ATreePostgreSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
             return false;
         }
         TakeConnection(dialog.TakeConnection());
-        m_user = *dialog.GetLoginUser();
-        m_password = *dialog.GetLoginPassword();
-        m_host = *dialog.GetLoginHost();
-        m_port = *dialog.GetLoginPort();
-        m_database = *dialog.GetLoginDatabase();
-        StoreLogin();
+        m_login.user = *dialog.GetLoginUser();
+        m_login.password = *dialog.GetLoginPassword();
+        m_login.host = *dialog.GetLoginHost();
+        m_login.port = *dialog.GetLoginPort();
+        m_login.database = *dialog.GetLoginDatabase();
+        m_login.StoreIn(*this);
         return true;
     }
     auto connection = std::make_unique<APostgreSQLConnection>();
     {
         const WaitCursor waitCursor;
-        if (connection->connect(&m_user, &m_password, &m_host, &m_port, &m_database) == 0) {
+        if (connection->connect(&m_login.user, &m_login.password, &m_login.host, &m_login.port,
+                                &m_login.database) == 0) {
             TakeConnection(std::move(connection));
             return true;
         }
@@ -128,9 +97,11 @@ bool ATreePostgreSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
 
 void ATreePostgreSQLRoot::AttachConnection(AConnection* connection) {
     SetOwnerId(GetDbIdentifier(connection));
-    SetConnection(connection, &m_user, &m_password, &m_database, &m_host, &m_port);
+    SetConnection(connection, &m_login.user, &m_login.password, &m_login.database, &m_login.host,
+                  &m_login.port);
 }
 
 ATreeElement* ATreePostgreSQLRoot::NewClone() {
-    return new ATreePostgreSQLRoot(&m_host, &m_port, &m_user, &m_password, &m_database);
+    return new ATreePostgreSQLRoot(&m_login.host, &m_login.port, &m_login.user, &m_login.password,
+                                   &m_login.database);
 }

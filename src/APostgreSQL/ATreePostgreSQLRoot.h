@@ -2,6 +2,7 @@
 
 #include "APostgreSQL/ATreePostgreSQLElement.h"
 #include "Tree/ATreeFamilyRoot.h"
+#include "Tree/ServerLogin.h"
 
 // The work bar's node for one login to a PostgreSQL server. It owns the connection (a clone
 // shares its source's), logs in through the login dialog or reconnects silently from its stored
@@ -30,12 +31,6 @@ protected:
     ATreeElement* NewClone() override;
 
 private:
-    void StoreLogin();
-
-    QString m_host;
-    QString m_port;
-    QString m_user;
-    QString m_password;
-    QString m_database;
+    ServerLogin m_login;
     bool m_storedLogin = false;
 };

@@ -68,8 +68,12 @@ int AMySqlUtil::GetCountUsers(AMySqlConnection* connection) const {
     return ok ? count : -1;
 }
 
-int AMySqlUtil::KillThread(AMySqlConnection* connection, int threadId) const {
-    return update(connection, QStringLiteral("KILL %1").arg(threadId));
+int AMySqlUtil::KillThread(AMySqlConnection* connection, const QString& threadId) const {
+    bool ok = false;
+    const qulonglong id = isDecimalNumber(&threadId) ? threadId.toULongLong(&ok) : 0;
+    if (!ok)
+        return 0;
+    return update(connection, QStringLiteral("KILL %1").arg(id));
 }
 
 long AMySqlUtil::GetLastID(AMySqlConnection* connection) const {
@@ -85,17 +89,23 @@ int AMySqlUtil::DropUser(AMySqlConnection* connection, const QString* user, cons
     const QueryRows found = RunCursorQuery(hostCursor, connection, 1);
     QString failure = found.executed ? QString() : *hostCursor.GetErrorText();
     if (found.executed) {
-        // One statement for every account of the user: the server removes all their grants
-        // (tables, columns, routines, roles) and the accounts can be made again afterwards.
-        QStringList accounts;
+        // One statement per account: the server removes all its grants (tables, columns,
+        // routines, roles), so that it can be made again. Without an account the server's own
+        // text says so.
+        QStringList accountHosts;
         for (const QStringList& row : found.rows)
-            accounts << literal + QLatin1Char('@') + SqlLiteral::mySqlQuoted(*connection, row.at(0));
-        if (accounts.isEmpty())
-            accounts << literal + QLatin1String("@'%'");
-        QString drop = QStringLiteral("DROP USER ") + accounts.join(QLatin1String(", "));
-        AMySqlCursor dropCursor(connection, &drop, KeepErrors);
-        if (!RunCursorQuery(dropCursor, connection, 0).executed)
-            failure = *dropCursor.GetErrorText();
+            accountHosts << row.at(0);
+        if (accountHosts.isEmpty())
+            accountHosts << QStringLiteral("%");
+        for (const QString& host : accountHosts) {
+            QString drop =
+                QStringLiteral("DROP USER %1@%2").arg(literal, SqlLiteral::mySqlQuoted(*connection, host));
+            AMySqlCursor dropCursor(connection, &drop, KeepErrors);
+            if (!RunCursorQuery(dropCursor, connection, 0).executed) {
+                failure = *dropCursor.GetErrorText();
+                break;
+            }
+        }
     }
     if (!failure.isNull()) {
         output(failure);

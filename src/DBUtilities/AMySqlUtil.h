@@ -19,12 +19,14 @@ public:
     int GetUsers(AMySqlConnection* connection, QStringList* users) const;
     // The number of distinct user names; -1 on failure (error shown).
     int GetCountUsers(AMySqlConnection* connection) const;
-    // Ends the server thread: 1 on success, 0 on failure (error shown).
-    int KillThread(AMySqlConnection* connection, int threadId) const;
+    // Ends the server thread named by its id, a decimal number of up to 64 bits: 1 on success, 0
+    // on failure (error shown). Any other text sends nothing and answers 0.
+    int KillThread(AMySqlConnection* connection, const QString& threadId) const;
     // The client library's last insert id of the session.
     long GetLastID(AMySqlConnection* connection) const;
-    // Drops every account of the user with all its grants. 1 after writing "User %s has been
-    // droped" to the output, 0 after writing the server's error text.
+    // Drops every account of the user with all its grants, one host after the other. 1 after
+    // writing "User %s has been droped" to the output, 0 after writing the server's error text of
+    // the first drop that failed.
     int DropUser(AMySqlConnection* connection, const QString* user, const OutputSink& output) const;
 
     // Forum counters. The forum database goes in as an identifier, names as literals; thread and

@@ -9,6 +9,7 @@
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
@@ -27,6 +28,13 @@ constexpr int FormHelpId = 5100;
 
 QString TextOf(const QString* text) {
     return text != nullptr ? *text : QString();
+}
+
+// The form's statements never run beside a listing of the tree on the same connection.
+void WaitForTreeListing(const AConnection* connection) {
+    if (TreeListingLane* lane = TreeListingLane::Find(connection); lane != nullptr) {
+        lane->WaitForWorker();
+    }
 }
 
 } // namespace
@@ -151,6 +159,7 @@ void AFormView::SetTitle() {
 
 void AFormView::OnUpdate() {
     WaitCursor wait;
+    WaitForTreeListing(GetConnection());
     int loaded = 1;
     if (m_controller->GetMainDialog() != nullptr) {
         ++m_loading;
@@ -249,6 +258,7 @@ void AFormView::DoAlterObject() {
 
 void AFormView::OnSaveobjects() {
     WaitCursor wait;
+    WaitForTreeListing(GetConnection());
     if (m_modifyState != 0) {
         DoAlterObject();
     } else {
@@ -260,6 +270,7 @@ void AFormView::SwitchIntoAlterMode(const QString* schema, const QString* object
     if (AChildFrm::FrameOf(this) == nullptr) {
         return;
     }
+    WaitForTreeListing(GetConnection());
     m_modifyState = 1;
     if (schema != nullptr) {
         m_schema = *schema;

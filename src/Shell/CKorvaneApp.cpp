@@ -15,12 +15,14 @@
 #include "Shell/CommandLine.h"
 #include "Shell/DocManager.h"
 #include "Shell/EditorWindows.h"
+#include "Shell/FormWindows.h"
 #include "Shell/ImageWindows.h"
 #include "Shell/NamedCommands.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "platform/AppContext.h"
+#include "platform/CExecImageVersion.h"
 #include "platform/CLogFile.h"
 #include "platform/EscapeKey.h"
 #include "platform/Language.h"
@@ -42,7 +44,7 @@
 CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("KorvaneSQL"));
     setOrganizationName(QStringLiteral("korvane"));
-    setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    setApplicationVersion(GetProgramVersion());
     GuiServices::install();
     // The icon boxes show the work bar's small node pictures.
     AIconListBox::SetIconProvider([](int imageIndex) { return NodeImages::table.icon(imageIndex); });
@@ -124,6 +126,7 @@ bool CKorvaneApp::InitInstance() {
     m_templates.RegisterAll();
     EditorWindows::RegisterOpeners(m_templates);
     ImageWindows::RegisterOpeners(m_templates);
+    FormWindows::RegisterOpeners(m_templates);
 
     InstallDefaultPreferences(AppContext::GetXMLPath());
     m_mainFrame = std::make_unique<CMainFrame>();
@@ -226,7 +229,7 @@ QString CKorvaneApp::MakeShortName(const QString& path) {
 }
 
 QString CKorvaneApp::GetProgramVersion() {
-    return QStringLiteral(KORVANE_VERSION);
+    return CExecImageVersion().GetFileVersion();
 }
 
 void CKorvaneApp::pureMessageBox(const QString& text, MessageBox::Icon icon, MessageBox::Buttons buttons) {

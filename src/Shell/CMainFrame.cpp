@@ -17,9 +17,11 @@
 #include "Shell/COutputBar.h"
 #include "Shell/CommandRouter.h"
 #include "Shell/ConnectionFolderCommand.h"
+#include "Shell/CreateDatabaseCommand.h"
 #include "Shell/DockDragHint.h"
 #include "Shell/FieldChooserBar.h"
 #include "Shell/MainMenuBuilder.h"
+#include "Tree/ATreeElement.h"
 #include "Tree/WorkBarProject.h"
 #include "platform/AppContext.h"
 #include "platform/CommandIds.h"
@@ -191,6 +193,11 @@ void CMainFrame::CreateActions() {
     m_commands.SetFolderRunner([this](WorkBarActions& workBar) {
         if (APreferences* store = GetPreferences(); store != nullptr) {
             ConnectionFolderCommand::OnConnectionFolder(workBar, *store);
+        }
+    });
+    m_commands.SetDatabaseCreator([this](SelectedNodeActions& node) {
+        if (auto* element = dynamic_cast<ATreeElement*>(&node); element != nullptr) {
+            CreateDatabaseCommand::OnCreateDatabase(*element, *this);
         }
     });
     m_commands.SetOpener([](TemplateKind kind) {

@@ -21,7 +21,16 @@
 namespace {
 
 enum class Needs { Nothing, WorkBar, Node };
-enum class Action { NodeOperation, WorkBarOperation, OpenTool, ByDbType, PreferredConnect, Folder, Nothing };
+enum class Action {
+    NodeOperation,
+    WorkBarOperation,
+    OpenTool,
+    ByDbType,
+    PreferredConnect,
+    Folder,
+    CreateDatabase,
+    Nothing
+};
 
 using NodeOperation = void (*)(SelectedNodeActions&);
 using WorkBarOperation = void (*)(WorkBarActions&);
@@ -59,6 +68,7 @@ void ConnectVelocis(WorkBarActions& workBar) {
 constexpr int kSessionManager = 32934;
 constexpr int kUserManager = 32953;
 constexpr int kExplainPlan = 32854;
+constexpr int kCreateDatabase = 32929;
 
 const HandlerRow kHandlers[] = {
     workBarRow(32789, [](WorkBarActions& w) { w.InsertNewFolder(); }),
@@ -103,6 +113,7 @@ const HandlerRow kHandlers[] = {
     // preferred system, or to the menu's first.
     {32899, Action::PreferredConnect},
     {CommandId::ConnectionFolder, Action::Folder},
+    {kCreateDatabase, Action::CreateDatabase},
     // An active document handles close first; the frame has nothing to close.
     {57602, Action::Nothing},
 };
@@ -117,6 +128,7 @@ Needs NeedsOf(const HandlerRow& row) {
     switch (row.action) {
     case Action::NodeOperation:
     case Action::ByDbType:
+    case Action::CreateDatabase:
         return Needs::Node;
     case Action::WorkBarOperation:
     case Action::PreferredConnect:
@@ -188,6 +200,11 @@ bool MainFrameCommands::OnCommand(int commandId) {
     case Action::Folder:
         if (m_workBar != nullptr && m_folderRunner) {
             m_folderRunner(*m_workBar);
+        }
+        break;
+    case Action::CreateDatabase:
+        if (node != nullptr && m_databaseCreator) {
+            m_databaseCreator(*node);
         }
         break;
     case Action::Nothing:

@@ -17,12 +17,15 @@ public:
     using Opener = std::function<bool(TemplateKind kind)>;
     // Runs the connection folder and inserts what is chosen in it.
     using FolderRunner = std::function<void(WorkBarActions& workBar)>;
+    // Runs a command that asks the user before it works on the node (create database).
+    using NodeDialogRunner = std::function<void(SelectedNodeActions& node)>;
 
     explicit MainFrameCommands(const ToolStateFlags& flags);
 
     void SetWorkBar(WorkBarActions* workBar) { m_workBar = workBar; }
     void SetOpener(Opener opener) { m_opener = std::move(opener); }
     void SetFolderRunner(FolderRunner runner) { m_folderRunner = std::move(runner); }
+    void SetDatabaseCreator(NodeDialogRunner runner) { m_databaseCreator = std::move(runner); }
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
@@ -39,4 +42,5 @@ private:
     WorkBarActions* m_workBar = nullptr;
     Opener m_opener;
     FolderRunner m_folderRunner;
+    NodeDialogRunner m_databaseCreator;
 };

@@ -141,8 +141,7 @@ bool ATreeFamilyElement::Create(AWorkTree* tree, ATreeElement* parent) {
     const int count = checkChild();
     if (count != 0) {
         InsertDummyElement(nullptr);
-        // A folder that always shows an expand button has counted nothing.
-        if (folder && m_row.count == TreeChildCount::Counted) {
+        if (ShowsCount()) {
             addCount(count);
         }
     }

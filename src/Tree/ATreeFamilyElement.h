@@ -60,10 +60,16 @@ protected:
     virtual QString CountStatement(CatalogSession& session);
     // What checkChild answers when the count fails: -1, the expand button.
     virtual int CountFailed(const QString& error);
-    // The statements of the node's listing for the worker: the row's.
+    // The statements of the node's listing for the worker: the row's. A system whose listings
+    // need more (names quoted as identifiers, several statements) builds its own.
     virtual TreeListingLane::Work ListingWork(CatalogSession& session);
     // A value of the listing that made the node, before it is created; nothing by default.
     virtual void TakeDetail(const QString& detail);
+    // The count goes behind the label of a folder that counts (one that always shows an expand
+    // button has counted nothing); a system may count an object's children too.
+    virtual bool ShowsCount() const {
+        return m_row.titleString != 0 && m_row.count == TreeChildCount::Counted;
+    }
 
     // The node's own values: schema, object name and owner id.
     TreeFamilyIdentity Identity();

@@ -9,7 +9,8 @@
 #include <memory>
 
 // The connection node of a database tree, on the system's family base (Element). It owns its
-// connection (a clone shares its source's and never disconnects), logs in through the system's
+// connection (a clone shares its source's and never disconnects, unless the system's clone logs in
+// by itself), logs in through the system's
 // dialog or reconnects silently, shows the system's label, offers Disconnect database and frees
 // the connection when it leaves the tree. While a project is read, a node whose reconnect failed
 // stays with its failure picture, so that saving the project keeps it.
@@ -19,16 +20,16 @@ public:
 
     // False when the login is cancelled or the reconnect fails.
     bool Create(AWorkTree* tree, ATreeElement* parent) override {
-        if (this->GetCloneFlag() == 0 && !Connect(tree, parent)) {
+        if (!SharesSourceConnection() && !Connect(tree, parent)) {
             return false;
         }
         const WaitCursor waitCursor;
-        AConnection* connection = this->GetCloneFlag() == 0 ? m_connection.get() : this->GetConnection();
+        AConnection* connection = SharesSourceConnection() ? this->GetConnection() : m_connection.get();
         const QString label = MakeTitle();
         AttachConnection(connection);
         const TreeFamilyRow& row = this->Row();
         this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
-        m_ownsConnection = this->GetCloneFlag() == 0;
+        m_ownsConnection = !SharesSourceConnection();
         this->InsertDummyElement(nullptr);
         return true;
     }
@@ -53,7 +54,7 @@ public:
     }
 
     void deInitElement() override {
-        if (this->GetCloneFlag() == 0 && m_ownsConnection && m_connection) {
+        if (!SharesSourceConnection() && m_ownsConnection && m_connection) {
             this->Disconnect(*m_connection);
             m_connection.reset();
             m_ownsConnection = false;
@@ -74,6 +75,9 @@ protected:
     virtual void AttachConnection(AConnection* connection) = 0;
     // A node of the class with the same login values, not created yet.
     virtual ATreeElement* NewClone() = 0;
+    // True for a clone that works on its source's connection; a system whose clone logs in by
+    // itself answers false, and the clone then owns and closes its own connection.
+    virtual bool SharesSourceConnection() const { return this->GetCloneFlag() != 0; }
 
     void TakeConnection(std::unique_ptr<AConnection> connection) { m_connection = std::move(connection); }
 

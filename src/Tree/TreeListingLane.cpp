@@ -5,9 +5,12 @@
 
 #include <QElapsedTimer>
 #include <QMetaObject>
+#include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -113,9 +116,33 @@ void TreeListingLane::Drain() {
     if (!m_job) {
         return;
     }
+    m_job->drainPosted.store(false);
+    if (m_draining) {
+        // Posted while a drain waits in a call that runs the event loop (the escape probe, a box
+        // a node shows): that drain goes on with the rows, or posts again when it is back.
+        m_drainMissed = true;
+        return;
+    }
+    const QPointer<TreeListingLane> self(this);
+    const Job* const started = m_job.get();
+    // The lane and its listing are still there after a call that ran the event loop.
+    const auto unchanged = [&self, started] { return !self.isNull() && self->m_job.get() == started; };
+    m_draining = true;
+    const auto done = qScopeGuard([&self] {
+        if (self.isNull()) {
+            return;
+        }
+        self->m_draining = false;
+        if (std::exchange(self->m_drainMissed, false) && self->m_job) {
+            self->PostDrain(*self->m_job);
+        }
+    });
+    const bool escape = EscapeKey::WasPressed();
+    if (!unchanged()) {
+        return;
+    }
     Job& job = *m_job;
-    job.drainPosted.store(false);
-    if (EscapeKey::WasPressed()) {
+    if (escape) {
         Cancel();
     }
     QElapsedTimer turn;
@@ -132,6 +159,9 @@ void TreeListingLane::Drain() {
         }
         if (!block.empty() && !job.stop.load()) {
             job.listener->ListingBlock(block);
+            if (!unchanged()) {
+                return;
+            }
         }
         if (last) {
             Finish();
@@ -158,8 +188,11 @@ void TreeListingLane::Finish() {
     const bool ok = job->ok && !cancelled;
     const QString error = job->error;
     job.reset();
+    const QPointer<TreeListingLane> self(this);
     listener->ListingEnded(ok, cancelled, error);
-    RunHeld();
+    if (!self.isNull()) {
+        RunHeld();
+    }
 }
 
 void TreeListingLane::RunHeld() {

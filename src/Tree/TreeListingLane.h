@@ -71,4 +71,7 @@ private:
 
     std::unique_ptr<Job> m_job;
     std::deque<std::pair<Listener*, std::function<void()>>> m_held;
+    // A drain is putting rows in; one posted meanwhile was left to it.
+    bool m_draining = false;
+    bool m_drainMissed = false;
 };

@@ -1,5 +1,9 @@
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "AInterbase/ATreeInterbaseTables.h"
+#include "AInterbase/InterbaseStatements.h"
+#include "Dialogs/Controls/ModalDriver.h"
+#include "Dialogs/InterbaseDialogs/AInterLoginDlg.h"
+#include "FirebirdTrace.h"
 #include "Kernel/Interbase/AInterbaseConnection.h"
 #include "Kernel/Interbase/AInterbaseCursor.h"
 #include "Tree/ATreeFolder.h"
@@ -12,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 
 namespace {
 
@@ -112,6 +117,32 @@ TEST_F(InterbaseTreeTest, LabelsConnectTextsAndTheNineFolders) {
     EXPECT_EQ(folders.at(4), QStringLiteral("Procedures [1]"));
     EXPECT_EQ(folders.at(7), QStringLiteral("Exceptions [1]"));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(InterbaseTreeTest, ANodeWithoutALoginTakesTheDialogsConnectionAndTexts) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    const QString database = TreeDatabase(server);
+    whenModalOpens<AInterLoginDlg>([&](AInterLoginDlg* dialog) {
+        dialog->SetFieldText(AInterLoginDlg::User, server.user);
+        dialog->SetFieldText(AInterLoginDlg::Password, server.password);
+        dialog->SetFieldText(AInterLoginDlg::Protocol, QStringLiteral("TCP"));
+        dialog->SetFieldText(AInterLoginDlg::Server, ServerName(server));
+        dialog->SetFieldText(AInterLoginDlg::Database, database);
+        dialog->OnOK();
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    bar->InsertNewInterbaseRoot();
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    auto* root = dynamic_cast<ATreeInterbaseRoot*>(bar->GetCurrentElement());
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->GetConnection(), nullptr);
+    EXPECT_EQ(root->GetStoredParameters(),
+              QStringList({server.user, server.password, database, ServerName(server)}));
+    EXPECT_EQ(Label(root),
+              QStringLiteral("Interbase Database : KORVANE_TREE.FDB - ") + server.user.toUpper());
+    EXPECT_EQ(Listed(root, {"Exceptions"}), QStringList({"E_NEGATIVE"}));
 }
 
 TEST_F(InterbaseTreeTest, TheFixtureTreeAsTheCatalogHasIt) {
@@ -469,6 +500,46 @@ TEST_F(InterbaseTreeTest, ProjectReloadsSilentlyAndKeysListAgain) {
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
+// The nodes below the node whose class is one of the names, the node included.
+int CountOfClass(const CWorkBar& bar, const QTreeWidgetItem* item, const QStringList& classes) {
+    const auto* node = dynamic_cast<const ATreeFamilyElement*>(bar.FindElementByItem(item));
+    int count = node != nullptr && classes.contains(QLatin1String(node->Row().className)) ? 1 : 0;
+    for (int i = 0; i < item->childCount(); ++i) {
+        count += CountOfClass(bar, item->child(i), classes);
+    }
+    return count;
+}
+
+TEST_F(InterbaseTreeTest, AReloadRunsOnlyTheIndexLookupsAndTheKeyNames) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tree.kvn"));
+    ATreeInterbaseRoot* root = Connect(server, TreeDatabase(server));
+    ASSERT_NE(root, nullptr);
+    Listed(root, {"Indexes"});
+    Listed(root, {"Tables", "CUSTOMER", "Indexes"});
+    Listed(root, {"Tables", "CUSTOMER", "Constraints", "Primary Key"});
+    Listed(root, {"Tables", "ORDERS", "Constraints", "Primary Key"});
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+
+    FirebirdTrace trace(server, QStringLiteral("korvane_tree.fdb"));
+    ASSERT_TRUE(trace.Started());
+    ATreeElement* reloaded = Reopen(path);
+    const QStringList sent = trace.Stop();
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    const QString lookup = QString::fromLatin1(InterbaseStatements::IndexTable).section(u'\'', 0, 0);
+    const QString keyNames = QString::fromLatin1(InterbaseStatements::PrimaryKeyNames).section(u'\'', 0, 0);
+    const int indexes = CountOfClass(*bar, reloaded->GetEntry(), {QStringLiteral("ATreeInterbaseIndex")});
+    const int keyFolders =
+        CountOfClass(*bar, reloaded->GetEntry(), {QStringLiteral("ATreeInterbasePrimaryKeyRoot")});
+    EXPECT_GT(indexes, 10);
+    EXPECT_EQ(keyFolders, 2);
+    EXPECT_EQ(sent.filter(lookup).size(), indexes);
+    EXPECT_EQ(sent.filter(keyNames).size(), keyFolders);
+    EXPECT_EQ(sent.size(), indexes + keyFolders) << qPrintable(sent.join(u'\n'));
+}
+
 TEST_F(InterbaseTreeTest, ACopyIsLabelledWithItsConnectionAndSharesIt) {
     KORVANE_REQUIRE_SERVER(server, "firebird");
     ATreeInterbaseRoot* root = Connect(server, TreeDatabase(server));
@@ -514,6 +585,20 @@ TEST_F(InterbaseTreeTest, ACopyIsLabelledWithItsConnectionAndSharesIt) {
     }
     EXPECT_EQ(table->OnDropObject(), 0);
     EXPECT_NE(table->GetEntry(), nullptr);
+
+    // The connection node takes its copies with it, before its connection goes.
+    const int copiesBefore = copies->GetEntry()->childCount();
+    ASSERT_EQ(copiesBefore, 4);
+    std::vector<const ATreeElement*> copiesMade;
+    for (int i = 0; i < copiesBefore; ++i) {
+        copiesMade.push_back(bar->FindElementByItem(copies->GetEntry()->child(i)));
+    }
+    bar->DeleteChildElements(root, true, false);
+    EXPECT_EQ(copies->GetEntry()->childCount(), 0);
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->indexOfChild(copies->GetEntry()), 0) << "the folder stays";
+    for (const ATreeElement* copy : copiesMade) {
+        EXPECT_EQ(bar->FindRegisteredEntry(copy), nullptr);
+    }
 }
 
 } // namespace

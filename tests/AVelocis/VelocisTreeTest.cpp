@@ -1,8 +1,11 @@
 #include "../Kernel/TraceCapture.h"
 #include "AVelocis/ATreeVelocisRoot.h"
 #include "AVelocis/ATreeVelocisUsers.h"
+#include "Dialogs/AConfirmDlg.h"
+#include "Dialogs/Controls/ModalDriver.h"
 #include "Kernel/Velocis/AVelocisConnection.h"
 #include "Kernel/Velocis/AVelocisCursor.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/DatabaseTreeFixture.h"
 #include "platform/CommandIds.h"
@@ -11,6 +14,7 @@
 #include "platform/Strings.h"
 #include "support/TestServers.h"
 
+#include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -53,6 +57,28 @@ protected:
         const bool ok = cursor.execute() == 0;
         cursor.close();
         return ok;
+    }
+
+    // The expanded users folder of a new connection node, with every user the drop tests remove.
+    ATreeElement* UsersToDrop(const ServerSettings& server) {
+        ATreeVelocisRoot* root = Connect(server);
+        if (root == nullptr) {
+            return nullptr;
+        }
+        RestoreDroppedUsers(root);
+        ATreeElement* users = At(root, {"Users"});
+        if (users != nullptr) {
+            Expand(users);
+        }
+        return users;
+    }
+
+    // Brings back the users the drop tests remove.
+    static void RestoreDroppedUsers(ATreeElement* node) {
+        Run(node, QStringLiteral("INSERT OR REPLACE INTO sysuser VALUES ('bob'), ('o''hara')"));
+        Run(node,
+            QStringLiteral(
+                "INSERT OR REPLACE INTO showusers VALUES ('bob', 'admin', ''), ('o''hara', 'user', '')"));
     }
 
     QString m_logPath;
@@ -164,18 +190,10 @@ TEST_F(VelocisTreeTest, AFailedListingWritesTheDriversTextAndShowsNoBox) {
 
 TEST_F(VelocisTreeTest, DroppingUsers) {
     KORVANE_REQUIRE_SERVER(server, "odbc");
-    ATreeVelocisRoot* root = Connect(server);
-    ASSERT_NE(root, nullptr);
     // The users this test drops come back at its start and end.
-    const auto restore = [&] {
-        Run(root, QStringLiteral("INSERT OR REPLACE INTO sysuser VALUES ('bob'), ('o''hara')"));
-        Run(root,
-            QStringLiteral(
-                "INSERT OR REPLACE INTO showusers VALUES ('bob', 'admin', ''), ('o''hara', 'user', '')"));
-    };
-    restore();
-    ATreeElement* users = At(root, {"Users"});
-    Expand(users);
+    ATreeElement* users = UsersToDrop(server);
+    ASSERT_NE(users, nullptr);
+    const auto restore = [users] { RestoreDroppedUsers(users); };
     const struct {
         const char* user;
         const char* statement;
@@ -210,6 +228,45 @@ TEST_F(VelocisTreeTest, DroppingUsers) {
     ASSERT_EQ(OutputLines().size(), 1);
     EXPECT_TRUE(OutputLines().first().endsWith(QStringLiteral("unknown user (19)")))
         << qPrintable(OutputLines().first());
+}
+
+TEST_F(VelocisTreeTest, SeveralSelectedUsersAreDroppedAfterOneConfirmation) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    // The users this test drops come back at its start and end.
+    ATreeElement* users = UsersToDrop(server);
+    ASSERT_NE(users, nullptr);
+    const auto restore = [users] { RestoreDroppedUsers(users); };
+    ATreeElement* bob = Child(users, QStringLiteral("bob"));
+    ATreeElement* ohara = Child(users, QStringLiteral("o'hara"));
+    ASSERT_NE(bob, nullptr);
+    ASSERT_NE(ohara, nullptr);
+    // Both items in view, as the user selects them.
+    bar->GetProjectRoot()->GetEntry()->setExpanded(true);
+    bar->SelectAndMakeCurrent(bob->GetEntry());
+    ohara->GetEntry()->setSelected(true);
+    ASSERT_TRUE(bar->GetTreeCtrl()->HasMultipleSelection());
+    bob->OnSetFocus();
+    CommandState state;
+    ASSERT_TRUE(frame->OnUpdateCommand(CommandId::DropObject, state));
+    EXPECT_TRUE(state.enabled) << "every selected user may be dropped";
+
+    QStringList confirmed;
+    whenModalOpens<AConfirmDlg>([&confirmed](AConfirmDlg* dialog) {
+        for (int row = 0; row < dialog->GetList()->count(); ++row) {
+            confirmed << dialog->GetList()->item(row)->text();
+        }
+        dialog->accept();
+    });
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    EXPECT_TRUE(frame->OnCommand(CommandId::DropObject));
+    EXPECT_EQ(confirmed.size(), 2) << qPrintable(confirmed.join(u'\n'));
+    EXPECT_EQ(boxes.count(), 0) << "no question per user: " << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(Sent().filter(QStringLiteral("DROP USER")),
+              QStringList({QStringLiteral("DROP USER  bob"), QStringLiteral("DROP USER  \"o'hara\"")}));
+    EXPECT_EQ(OutputLines(), QStringList({QStringLiteral("User bob has been droped"),
+                                          QStringLiteral("User o'hara has been droped")}));
+    EXPECT_EQ(Labels(users), QStringList({"Guest (user)"}));
+    restore();
 }
 
 TEST_F(VelocisTreeTest, ProjectReloadKeepsTitlesAndARootWhoseLoginFails) {

@@ -1,3 +1,4 @@
+#include "Dialogs/Controls/CLabel.h"
 #include "Editor/CSampleView.h"
 #include "Editor/SqlEditorCommandIds.h"
 #include "Editor/SqlWindowFixture.h"
@@ -191,6 +192,11 @@ TEST_P(PostgreSQLBrowseWindowTest, ASelectShowsTheGridRowAndAnUpdateHidesItWithI
     ASSERT_TRUE(pressF9AndWait()) << qPrintable(output());
     EXPECT_TRUE(gridRowShown());
     EXPECT_EQ(grid->GetGrid()->GetRowCount(), 31);
+    CLabel* label = window->GetUpdatable();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), Strings::load(StringId::NotUpdateable));
+    EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(255, 0, 0))
+        << "red while not updateable";
     QTest::qWait(50);
     grabToPng(window, QStringLiteral("browse-window-after-select"));
 

@@ -33,6 +33,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -50,6 +52,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
@@ -381,10 +384,22 @@ TEST(StartUp, ThePreferredSystemsConnectCommandRunsAtStart) {
     InstallPreferencesConnectingAtStart(QStringLiteral("MySql"));
     App app({});
     MessageRecorder boxes;
+    // The MySQL connection node asks for its login; cancelled, it inserts nothing.
+    QString asked;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog != nullptr) {
+            asked = dialog->windowTitle();
+            answer.stop();
+            dialog->reject();
+        }
+    });
+    answer.start();
     ASSERT_TRUE(app->InitInstance());
-    // No MySQL connection node is part of this program yet: its insertion says so.
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(
-                                 "Connections to MySQL are not available in this version of KorvaneSQL.")});
+    EXPECT_EQ(asked, QStringLiteral("Connect to Server (MySql)"));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(app->GetWorkBar()->GetTreeCtrl()->topLevelItem(0)->childCount(), 0);
     app->GetMainFrame()->close();
 }
 

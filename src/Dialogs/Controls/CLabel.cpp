@@ -5,6 +5,8 @@
 CLabel::CLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void CLabel::SetTextColor(quint32 color) {
+    // Inside a tool bar a label would otherwise write in the button text colour.
+    setForegroundRole(QPalette::WindowText);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, ColorValue::toQColor(color));
     setPalette(colours);

@@ -204,10 +204,9 @@ void ADialogController::ShowPictureCombo(const ADialogControllerItem& item) {
             dialog.AddEntry(item.controlId, row, item.image);
         }
     }
+    // The value's entry, or none: Qt would leave the first entry added to an empty box selected.
     const qsizetype selected = dialog.GetEntries(item.controlId).indexOf(showsNone ? none : item.value);
-    if (selected >= 0) {
-        dialog.SetCurSel(item.controlId, static_cast<int>(selected));
-    }
+    dialog.SetCurSel(item.controlId, static_cast<int>(selected));
 }
 
 void ADialogController::ShowComboBox(const ADialogControllerItem& item) {

@@ -1,0 +1,150 @@
+// The MariaDB case of the tree benchmark: a connection node logs in silently to the database
+// korvane_tmp_tree10k of the test server, which holds 10,000 tables (made on the first run, which
+// takes minutes; later runs keep them). With counting off and on, the database node is expanded
+// and refreshed five times each, and its last table node is clicked. The baseline is SHOW TABLES
+// of that database through the mariadb client over TCP, with the client's start, its output to
+// /dev/null (the median of five).
+
+#include "MariaDbTreeBench.h"
+
+#include "AMySql/ATreeMySqlRoot.h"
+#include "BenchServers.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/CWorkBar.h"
+#include "TreeBenchTiming.h"
+#include "platform/AppContext.h"
+
+#include <QProcess>
+#include <QTreeWidgetItem>
+#include <cstdio>
+
+namespace {
+
+using namespace TreeBench;
+
+constexpr int Tables = 10000;
+const QString Database = QStringLiteral("korvane_tmp_tree10k");
+
+// The mariadb client on the test server; the password goes in the environment, never on the
+// command line.
+void StartClient(QProcess& client, const BenchServer& server, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MYSQL_PWD"), server.password);
+    client.setProcessEnvironment(environment);
+    client.start(QStringLiteral("mariadb"),
+                 QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--protocol=TCP"),
+                             QStringLiteral("-h"), server.host, QStringLiteral("-P"), server.port,
+                             QStringLiteral("-u"), server.user, QStringLiteral("-N"), QStringLiteral("-B")} +
+                     arguments);
+}
+
+// Makes the database and its tables when they are missing; false when the server cannot be reached.
+bool EnsureTables(const BenchServer& server) {
+    QProcess count;
+    StartClient(
+        count, server,
+        {QStringLiteral("-e"),
+         QStringLiteral("CREATE DATABASE IF NOT EXISTS %1; SELECT COUNT(*) FROM information_schema.TABLES "
+                        "WHERE TABLE_SCHEMA = '%1'")
+             .arg(Database)});
+    if (!count.waitForFinished(60000) || count.exitCode() != 0) {
+        std::printf("mariadb: %s\n", count.readAllStandardError().constData());
+        return false;
+    }
+    if (count.readAllStandardOutput().trimmed().toInt() >= Tables) {
+        return true;
+    }
+    std::printf("making %d tables in %s, once (this takes minutes)\n", Tables, qPrintable(Database));
+    QByteArray script = "USE " + Database.toUtf8() + ";\n";
+    for (int table = 1; table <= Tables; ++table) {
+        script +=
+            "CREATE TABLE IF NOT EXISTS bench_" + QByteArray::number(table) + " (id INT) ENGINE=MyISAM;\n";
+    }
+    QProcess create;
+    StartClient(create, server, {});
+    create.write(script);
+    create.closeWriteChannel();
+    return create.waitForFinished(-1) && create.exitCode() == 0;
+}
+
+// The median wall time of SHOW TABLES through the client, its start included, in ms.
+double ClientBaseline(const BenchServer& server) {
+    std::vector<double> times;
+    for (int run = 0; run < Runs; ++run) {
+        QProcess client;
+        client.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer clock;
+        clock.start();
+        StartClient(client, server, {QStringLiteral("-e"), QStringLiteral("SHOW TABLES"), Database});
+        client.waitForFinished(60000);
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    return Median(times);
+}
+
+void MeasureWithCounting(CWorkBar& bar, const BenchServer& server, const QString& checkChild,
+                         double baseline) {
+    AppContext::GetPreferences()->GetDialogOptions()[Option::CheckChild] = checkChild;
+    QString database = Database;
+    auto* root = new ATreeMySqlRoot(&server.host, &server.port, &server.user, &server.password, &database);
+    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+        std::printf("mariadb: the login failed\n");
+        return;
+    }
+    bar.SelectAndMakeCurrent(root->GetEntry());
+    root->OnExpanding();
+    ATreeElement* node = bar.FindElementByItem(root->GetEntry()->child(0));
+    bar.SelectAndMakeCurrent(node->GetEntry());
+    node->GetEntry()->setExpanded(true);
+    std::vector<Sample> expansions;
+    std::vector<Sample> refreshes;
+    for (int run = 0; run < Runs; ++run) {
+        bar.DeleteChildElements(node, false, false);
+        node->SetAlreadyLoaded(0);
+        expansions.push_back(Measure([&] { node->OnExpanding(); }, [&] { return Idle(node); }));
+    }
+    for (int run = 0; run < Runs; ++run) {
+        refreshes.push_back(Measure([&] { node->RefreshNode(); }, [&] { return Idle(node); }));
+    }
+    std::printf("CheckChild %s: %d tables under %s\n", qPrintable(checkChild), node->GetEntry()->childCount(),
+                qPrintable(Database));
+    Print("expansion", expansions, baseline, 3, 3);
+    Print("refresh", refreshes, baseline, 3, 3);
+    QTreeWidgetItem* last = node->GetEntry()->child(node->GetEntry()->childCount() - 1);
+    const Sample click = Measure(
+        [&] {
+            bar.SelectAndMakeCurrent(last);
+            bar.GetSelectedElement()->OnSetFocus();
+        },
+        [] { return true; });
+    std::printf("click on the last table: %.2f ms (target < 16)\n", click.totalMs);
+    bar.DeleteChildElements(root, true, false);
+}
+
+} // namespace
+
+int RunMariaDbCase() {
+    const std::optional<BenchServer> server = ReadBenchServer(QStringLiteral("mariadb"));
+    if (!server) {
+        std::printf("mariadb: no settings; run scripts/test-servers start\n");
+        return 1;
+    }
+    if (!EnsureTables(*server)) {
+        return 1;
+    }
+    const double baseline = ClientBaseline(*server);
+    std::printf("baseline: mariadb -e 'SHOW TABLES' median %.1f ms for %d tables\n", baseline, Tables);
+    APreferences preferences;
+    AppContext::SetPreferences(&preferences);
+    CWorkBar bar;
+    bar.resize(400, 800);
+    bar.show();
+    for (const QString& checkChild : {QStringLiteral("0"), QStringLiteral("1")}) {
+        MeasureWithCounting(bar, *server, checkChild, baseline);
+    }
+    bar.DestroyRegisteredElements();
+    AppContext::SetPreferences(nullptr);
+    return 0;
+}

@@ -1,0 +1,158 @@
+#include "AMySql/ATreeMySqlRoot.h"
+
+#include "AMySql/ATreeMySqlDatabases.h"
+#include "AMySql/ATreeMySqlUsers.h"
+#include "AMySql/MySqlCatalog.h"
+#include "AMySql/MySqlStringIds.h"
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
+#include "Kernel/MySql/AMySqlConnection.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Tree/CWorkBar.h"
+#include "platform/AppContext.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+
+#include <mysql.h>
+
+namespace {
+
+bool ProjectLoading() {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    return workBar != nullptr && workBar->GetProjectLoading() != 0;
+}
+
+} // namespace
+
+ATreeMySqlRoot::ATreeMySqlRoot() : ATreeFamilyRoot(MySqlNodeRows::Root) {}
+KORVANE_REGISTER_TREE_ELEMENT(ATreeMySqlRoot)
+
+ATreeMySqlRoot::ATreeMySqlRoot(const QString* host, const QString* port, const QString* user,
+                               const QString* password, const QString* database)
+    : ATreeFamilyRoot(MySqlNodeRows::Root) {
+    if (m_login.Take(host, port, user, password, database)) {
+        m_login.StoreIn(*this);
+    }
+    InitializeClass(nullptr);
+}
+
+int ATreeMySqlRoot::GetPasswordParameterIndex() const {
+    return ServerLogin::Password;
+}
+
+void ATreeMySqlRoot::InitializeClass(const QStringList* parameters) {
+    ATreeFamilyRoot::InitializeClass(parameters);
+    // A missing value means a login through the dialog.
+    m_storedLogin = m_login.ReadFrom(*this);
+}
+
+QString ATreeMySqlRoot::MakeTitle() {
+    const QString label =
+        MySqlCatalog::ServerTitle(m_login.host, m_login.port, m_login.user, m_login.database);
+    const CWorkBar* workBar = WorkBar();
+    const int shown = workBar != nullptr ? workBar->CountLabel(label) : 0;
+    return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label).arg(shown + 1);
+}
+
+std::unique_ptr<AMySqlConnection> ATreeMySqlRoot::LogIn(AWorkTree* tree, ATreeElement* parent) {
+    if (!m_storedLogin) {
+        ALoginMySqlDlg dialog;
+        if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
+            return nullptr;
+        }
+        // The name stays as typed: the server compares account names by case.
+        m_login.host = *dialog.GetHost();
+        m_login.port = *dialog.GetPort();
+        m_login.user = *dialog.GetUser();
+        m_login.password = *dialog.GetPassword();
+        m_login.database = *dialog.GetDatabase();
+        return dialog.TakeConnection();
+    }
+    auto connection = std::make_unique<AMySqlConnection>();
+    {
+        const WaitCursor waitCursor;
+        // connect reports a failure as true.
+        if (!connection->connect(&m_login.host, &m_login.user, &m_login.password, &m_login.port)) {
+            if (APreferences* preferences = AppContext::GetPreferences(); preferences != nullptr) {
+                preferences->SetNewMySqlConnection(&m_login.host, &m_login.port, &m_login.user,
+                                                   &m_login.password, &m_login.database);
+            }
+            return connection;
+        }
+    }
+    // While a project is read the node stays, without a connection, so that saving keeps it.
+    if (!KeepFailedNode(tree, parent, MySqlNodeRows::FailedIconId, MySqlNodeRows::FailedImageIndex,
+                        connection->GetError().trimmed())) {
+        connection->display_error();
+    }
+    return nullptr;
+}
+
+bool ATreeMySqlRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
+    std::unique_ptr<AMySqlConnection> connection = LogIn(tree, parent);
+    if (!connection) {
+        return false;
+    }
+    m_login.StoreIn(*this);
+    const WaitCursor waitCursor;
+    if (!m_login.database.isEmpty() &&
+        mysql_select_db(connection->GetMySqlConnection(), m_login.database.toUtf8().constData()) != 0) {
+        connection->display_error();
+        connection->disconnect();
+        // Outside a project nothing of the failed login stays in the tree.
+        if (ProjectLoading()) {
+            ATreeElement::Create(tree, Strings::load(StringId::MySqlNoConnection),
+                                 MySqlNodeRows::FailedIconId, MySqlNodeRows::FailedImageIndex, parent);
+        }
+        return false;
+    }
+    TakeConnection(std::move(connection));
+    return true;
+}
+
+void ATreeMySqlRoot::AttachConnection(AConnection* connection) {
+    SetConnection(connection, &m_login.user, &m_login.password, &m_login.database, &m_login.host,
+                  &m_login.port);
+}
+
+bool ATreeMySqlRoot::Create(AWorkTree* tree, ATreeElement* parent) {
+    if (!ATreeFamilyRoot::Create(tree, parent)) {
+        return false;
+    }
+    if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
+        workBar->UpdateProjectTitle();
+    }
+    return true;
+}
+
+void ATreeMySqlRoot::OnExpanding() {
+    AConnection* connection = GetConnection();
+    if (AUtil().IsElementConnected() == 0 || connection == nullptr || connection->CheckRunning() != 0) {
+        return;
+    }
+    const WaitCursor waitCursor;
+    ATreeElement::OnExpanding();
+    CWorkBar* workBar = WorkBar();
+    if (GetAlreadyLoaded() != 0 || workBar == nullptr) {
+        return;
+    }
+    DeleteDummyElement();
+    if (workBar->GetProjectLoading() == 0) {
+        ATreeElement* databases = nullptr;
+        if (m_login.database.isEmpty()) {
+            databases = new ATreeMySqlDatabaseRoot();
+        } else {
+            databases = new ATreeMySqlDatabase(m_login.database);
+            databases->SetTitle(m_login.database);
+        }
+        workBar->CreateAndRegister(databases, this);
+        workBar->CreateAndRegister(new ATreeMySqlUserRoot(), this);
+    }
+    SetAlreadyLoaded(1);
+}
+
+ATreeElement* ATreeMySqlRoot::NewClone() {
+    return new ATreeMySqlRoot(&m_login.host, &m_login.port, &m_login.user, &m_login.password,
+                              &m_login.database);
+}

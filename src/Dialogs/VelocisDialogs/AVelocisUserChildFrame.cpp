@@ -1,0 +1,8 @@
+#include "Dialogs/VelocisDialogs/AVelocisUserChildFrame.h"
+
+AVelocisUserChildFrame::AVelocisUserChildFrame(QWidget* parent) : AChildFrm(parent) {
+    setObjectName(QStringLiteral("AVelocisUserChildFrame"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint);
+    AddEditToolBar();
+    AddContextHelpToolBar();
+}

@@ -1,0 +1,454 @@
+#include "../Dialogs/Controls/ModalDriver.h"
+#include "MySqlTreeWalk.h"
+#include "AMySql/ATreeMySqlRoot.h"
+#include "AMySql/MySqlNodeRows.h"
+#include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
+#include "Dialogs/MySqlDialogs/AMySqlCreateDlg.h"
+#include "Kernel/MySql/AMySqlConnection.h"
+#include "Kernel/MySql/AMySqlCursor.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CObjRegistry.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/TreeListingLane.h"
+#include "support/MessageRecorder.h"
+#include "support/Screens.h"
+#include "support/TestServers.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <mysql.h>
+
+namespace {
+
+const QString Shop = QStringLiteral("korvane_tmp_shop");
+const QString Shop2 = QStringLiteral("korvane_tmp_shop2");
+
+using namespace MySqlTreeWalk;
+
+class MySqlTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallTestPreferences();
+        frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(frame->Create());
+        bar = frame->GetWorkBar();
+        frame->resize(700, 900);
+        SetOptions(QStringLiteral("1"), QStringLiteral("1"));
+    }
+
+    void TearDown() override {
+        bar->DestroyRegisteredElements();
+        frame.reset();
+    }
+
+    static void SetOptions(const QString& checkChild, const QString& showCount) {
+        QString* options = AppContext::GetPreferences()->GetDialogOptions();
+        options[Option::CheckChild] = checkChild;
+        options[Option::ShowCount] = showCount;
+    }
+
+    // The fixture's base class would take these names otherwise.
+    static Login Test(const ServerSettings& server) { return MySqlTreeWalk::Test(server); }
+    static CursorRun Run(AMySqlConnection* session, const QString& statement, int columns = 0) {
+        return MySqlTreeWalk::Run(session, statement, columns);
+    }
+
+    ATreeMySqlRoot* Connect(const ServerSettings& server, const Login& login, const QString& database,
+                            const QString& port = {}) {
+        return MySqlTreeWalk::Connect(bar, server, login, database, port);
+    }
+    void Expand(ATreeElement* node) { MySqlTreeWalk::Expand(bar, node); }
+    ATreeElement* Child(const ATreeElement* node, const QString& label) const {
+        return MySqlTreeWalk::Child(bar, node, label);
+    }
+    ATreeElement* At(ATreeElement* node, const QStringList& path) { return MySqlTreeWalk::At(bar, node, path); }
+
+    // One expansion, as a click on the expand button makes it, waited for.
+    void ExpandOnce(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->OnExpanding();
+        ASSERT_TRUE(WaitFor([node] { return !Busy(node); }));
+    }
+
+    QStringList Listed(ATreeElement* node, const QStringList& path) {
+        node = At(node, path);
+        if (node == nullptr) {
+            return {};
+        }
+        Expand(node);
+        return Labels(node);
+    }
+
+    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
+
+    std::unique_ptr<CMainFrame> frame;
+    CWorkBar* bar = nullptr;
+    MessageRecorder boxes;
+};
+
+TEST_F(MySqlTreeTest, ConnectionNodesAreTitledAndCarryTheirFolders) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    ATreeMySqlRoot* plain = Connect(server, Test(server), {});
+    ASSERT_NE(plain, nullptr);
+    const QString base = QStringLiteral("MySQL Server : %1:%2 - korvane_test ").arg(server.host, server.port);
+    EXPECT_EQ(Label(plain), base);
+    EXPECT_EQ(plain->GetTheIconId(), 228);
+    EXPECT_EQ(plain->GetTheIconNo(), 47);
+    Expand(plain);
+    EXPECT_EQ(Labels(plain).size(), 2);
+    EXPECT_TRUE(Labels(plain).at(0).startsWith(QStringLiteral("Databases [")));
+    EXPECT_TRUE(Labels(plain).at(1).startsWith(QStringLiteral("Users [")));
+
+    // Every label that begins with the base title counts: the next ones are numbered 2 and 3.
+    ATreeMySqlRoot* second = Connect(server, Test(server), {});
+    ATreeMySqlRoot* third = Connect(server, Test(server), {});
+    ASSERT_TRUE(second != nullptr && third != nullptr);
+    EXPECT_EQ(Label(second), base + QStringLiteral(" - 2"));
+    EXPECT_EQ(Label(third), base + QStringLiteral(" - 3"));
+
+    ATreeMySqlRoot* withDatabase = Connect(server, Test(server), Shop);
+    ASSERT_NE(withDatabase, nullptr);
+    EXPECT_EQ(
+        Label(withDatabase),
+        QStringLiteral("MySQL Server : %1:%2 - korvane_test at %3").arg(server.host, server.port, Shop));
+    Expand(withDatabase);
+    ASSERT_EQ(Labels(withDatabase).size(), 2);
+    EXPECT_EQ(Labels(withDatabase).at(0), Shop + QStringLiteral(" [4]"));
+    EXPECT_TRUE(Labels(withDatabase).at(1).startsWith(QStringLiteral("Users [")));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(MySqlTreeTest, TablesColumnsAndIndexesOfTheirOwnDatabase) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    // Other test programs make and drop databases meanwhile: nothing here counts them.
+    SetOptions(QStringLiteral("0"), QStringLiteral("1"));
+    ATreeMySqlRoot* root = Connect(server, Test(server), {});
+    ASSERT_NE(root, nullptr);
+    const QStringList shop{"Databases", Shop};
+    EXPECT_EQ(Listed(root, shop), QStringList({"a b#", "archive", "order", "orders"}));
+    // A focus in the other database, where a table of the same name has other columns, changes
+    // nothing: every statement names its database.
+    ATreeElement* otherOrders = At(root, {"Databases", Shop2, "orders"});
+    ASSERT_NE(otherOrders, nullptr);
+    bar->SelectAndMakeCurrent(otherOrders->GetEntry());
+    otherOrders->OnSetFocus();
+    EXPECT_EQ(Listed(root, {"Databases", Shop, "orders", "Columns"}),
+              QStringList({"SHOP_ID int(11) not null ", "ORDER_NO int(11) not null ",
+                           "CUSTOMER varchar(40)  ", "PLACED date  "}));
+    EXPECT_EQ(Listed(root, {"Databases", Shop2, "orders", "Columns"}),
+              QStringList({"TICKET varchar(20) not null "}));
+    EXPECT_EQ(Listed(root, {"Databases", Shop, "order", "Columns"}), QStringList({"ID int(11)  "}));
+    EXPECT_EQ(Listed(root, {"Databases", Shop, "a b#", "Columns"}),
+              QStringList({"IT'S varchar(10) not null "}));
+
+    EXPECT_EQ(Listed(root, {"Databases", Shop, "orders", "Indexes"}),
+              QStringList({"PRIMARY (Unique) [2]", "by_customer [2]"}));
+    ATreeElement* primary = At(root, {"Databases", Shop, "orders", "Indexes", "PRIMARY (Unique)"});
+    ASSERT_NE(primary, nullptr);
+    Expand(primary);
+    EXPECT_EQ(Labels(primary), QStringList({"SHOP_ID int(11) not null ", "ORDER_NO int(11) not null "}));
+    EXPECT_EQ(Listed(root, {"Databases", Shop, "orders", "Indexes", "by_customer"}),
+              QStringList({"CUSTOMER varchar(40)  ", "PLACED date  "}));
+
+    // Refreshing an index lists its folder again, so that its columns come back.
+    ATreeElement* indexes = At(root, {"Databases", Shop, "orders", "Indexes"});
+    primary->RefreshNode();
+    ASSERT_TRUE(WaitFor([&] { return !Busy(indexes) && indexes->GetAlreadyLoaded() != 0; }));
+    EXPECT_EQ(Listed(indexes, {"PRIMARY (Unique)"}),
+              QStringList({"SHOP_ID int(11) not null ", "ORDER_NO int(11) not null "}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+
+    bar->GetProjectRoot()->GetEntry()->setExpanded(true);
+    bar->GetTreeCtrl()->scrollToTop();
+    grabToPng(frame.get(), QStringLiteral("mysql-tree"));
+}
+
+TEST_F(MySqlTreeTest, CountingFollowsTheOptions) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    struct Case {
+        const char* checkChild;
+        const char* showCount;
+        const char* folderLabel;
+        int columnChildren; // the placeholder of a column
+        int emptyDatabaseChildren;
+    };
+    const Case cases[] = {
+        {"1", "1", "Columns [4]", 0, 0},
+        {"1", "0", "Columns", 0, 0},
+        {"0", "1", "Columns", 1, 1},
+    };
+    const QString odd = QStringLiteral("korvane_tmp_odd`s base");
+    for (const Case& c : cases) {
+        SetOptions(QString::fromLatin1(c.checkChild), QString::fromLatin1(c.showCount));
+        ATreeMySqlRoot* root = Connect(server, Test(server), Shop);
+        ASSERT_NE(root, nullptr);
+        ATreeElement* orders = At(root, {Shop, "orders"});
+        ASSERT_NE(orders, nullptr);
+        Expand(orders);
+        EXPECT_EQ(Labels(orders).at(0), QString::fromLatin1(c.folderLabel)) << c.checkChild << c.showCount;
+        ATreeElement* column = At(orders, {"Columns", "SHOP_ID int(11) not null "});
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->GetEntry()->childCount(), c.columnChildren) << c.checkChild;
+        Expand(column);
+        EXPECT_EQ(column->GetEntry()->childCount(), 0) << "a column opens to nothing";
+        ATreeMySqlRoot* oddRoot = Connect(server, Test(server), odd);
+        ASSERT_NE(oddRoot, nullptr);
+        ATreeElement* empty = At(oddRoot, {odd});
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->GetEntry()->childCount(), c.emptyDatabaseChildren) << c.checkChild;
+        Expand(empty);
+        EXPECT_EQ(empty->GetEntry()->childCount(), 0);
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(MySqlTreeTest, UsersAreListedOnceByNameAndDroppedByTheirRealName) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    for (const char* statement :
+         {"DROP USER IF EXISTS 'korvane_tmp_user'@'localhost', 'korvane_tmp_user'@'127.0.0.1'",
+          "CREATE USER 'korvane_tmp_user'@'localhost'", "CREATE USER 'korvane_tmp_user'@'127.0.0.1'",
+          "DROP USER IF EXISTS ''@'korvane.invalid'", "CREATE USER ''@'korvane.invalid'"}) {
+        ASSERT_EQ(Run(admin.get(), QString::fromLatin1(statement)).executeResult, 0) << statement;
+    }
+    ATreeMySqlRoot* root = Connect(server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    const QStringList users = Listed(root, {"Users"});
+    EXPECT_EQ(users.count(QStringLiteral("korvane_test")), 1) << "two hosts, one name";
+    EXPECT_EQ(users.count(QStringLiteral("korvane_tmp_user")), 1);
+    EXPECT_EQ(users.count(QStringLiteral("(Anonymous)")), 1);
+    EXPECT_TRUE(users.contains(QStringLiteral("x' OR '1'='1")));
+    EXPECT_TRUE(users.contains(QStringLiteral("a\\b")));
+
+    ATreeElement* folder = Child(root, QStringLiteral("Users"));
+    const auto countAccounts = [&](const char* user) {
+        return Run(admin.get(),
+                   QStringLiteral("SELECT COUNT(*) FROM mysql.user WHERE User = '%1'")
+                       .arg(QLatin1String(user)),
+                   1)
+            .rows.value(0)
+            .value(0);
+    };
+    const QString before = countAccounts("");
+    ASSERT_NE(before, QStringLiteral("0"));
+    ATreeElement* tmp = Child(folder, QStringLiteral("korvane_tmp_user"));
+    ASSERT_NE(tmp, nullptr);
+    EXPECT_EQ(tmp->OnDropObject(), 1);
+    EXPECT_EQ(countAccounts("korvane_tmp_user"), QStringLiteral("0"));
+    EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_user has been droped")))
+        << qPrintable(Output());
+    // Gone with every grant: the account can be made again.
+    EXPECT_EQ(Run(admin.get(), QStringLiteral("CREATE USER 'korvane_tmp_user'@'localhost'")).executeResult,
+              0);
+    Run(admin.get(), QStringLiteral("DROP USER 'korvane_tmp_user'@'localhost'"));
+
+    // "(Anonymous)" names the account with the empty name; the victims are untouched.
+    ATreeElement* anonymous = Child(folder, QStringLiteral("(Anonymous)"));
+    ASSERT_NE(anonymous, nullptr);
+    EXPECT_EQ(*anonymous->GetObjectA(), QString());
+    EXPECT_EQ(anonymous->OnDropObject(), 1);
+    EXPECT_EQ(countAccounts(""), QStringLiteral("0"));
+    EXPECT_EQ(countAccounts("korvane_test"), QStringLiteral("2"));
+    EXPECT_EQ(countAccounts("x\\' OR \\'1\\'=\\'1"), QStringLiteral("1"));
+    Run(admin.get(), QStringLiteral("CREATE USER ''@'korvane.invalid'"));
+
+    // An account that is not there: the server's text in the output window, the node stays.
+    auto* nobody = static_cast<ATreeElement*>(CObjRegistry::CreateObject(QStringLiteral("ATreeMySqlUser")));
+    const QStringList parameters{QString(), QStringLiteral("korvane_tmp_nobody")};
+    nobody->InitializeClass(&parameters);
+    nobody->SetTitle(parameters.at(1));
+    ASSERT_TRUE(bar->CreateAndRegister(nobody, folder));
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    EXPECT_EQ(nobody->OnDropObject(), 0);
+    EXPECT_TRUE(Output().contains(QStringLiteral("DROP USER"))) << qPrintable(Output());
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(MySqlTreeTest, AnAccountWithoutRightsSeesTheServersErrorAndNoUsers) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    SetOptions(QStringLiteral("0"), QStringLiteral("1"));
+    ATreeMySqlRoot* root = Connect(server, {QStringLiteral("korvane_noright"), server.password}, {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* users = At(root, {"Users"});
+    ASSERT_NE(users, nullptr);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        boxes.clear();
+        ExpandOnce(users);
+        EXPECT_EQ(users->GetAlreadyLoaded(), 0);
+        EXPECT_EQ(users->GetEntry()->childCount(), 0);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.texts().first().contains(QStringLiteral("denied")))
+            << qPrintable(boxes.texts().first());
+    }
+}
+
+TEST_F(MySqlTreeTest, ALostConnectionSaysSoOnEveryTry) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    SetOptions(QStringLiteral("0"), QStringLiteral("1"));
+    ATreeMySqlRoot* root = Connect(server, Test(server), {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* databases = At(root, {"Databases"});
+    ASSERT_NE(databases, nullptr);
+    auto* connection = static_cast<AMySqlConnection*>(root->GetConnection());
+    const QString id = QString::number(mysql_thread_id(connection->GetMySqlConnection()));
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("KILL CONNECTION ") + id).executeResult, 0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        boxes.clear();
+        ExpandOnce(databases);
+        EXPECT_EQ(databases->GetAlreadyLoaded(), 0);
+        EXPECT_EQ(databases->GetEntry()->childCount(), 0);
+        EXPECT_EQ(boxes.count(), 1) << attempt;
+    }
+}
+
+TEST_F(MySqlTreeTest, CreateAndDropDatabasesByTheirExactNames) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const QString name = QStringLiteral("korvane_tmp_new`db x");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    Run(admin.get(), QStringLiteral("DROP DATABASE IF EXISTS `korvane_tmp_new``db x`"));
+    // Other test programs make and drop databases meanwhile: the listing counts none of them.
+    SetOptions(QStringLiteral("0"), QStringLiteral("1"));
+    ATreeMySqlRoot* root = Connect(server, Test(server), {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* databases = At(root, {"Databases"});
+    Expand(databases);
+    bar->SelectAndMakeCurrent(databases->GetEntry());
+    databases->OnSetFocus();
+
+    whenModalOpens<AMySqlCreateDlg>([](AMySqlCreateDlg* dialog) { dialog->reject(); });
+    frame->OnCommand(MySqlCommands::CreateDatabase);
+    EXPECT_EQ(Output(), QString());
+
+    for (const char* expected :
+         {"MySQL database %1 has been created.",
+          "MySQL database %1 has not been created. Perhaps the database already exists."}) {
+        whenModalOpens<AMySqlCreateDlg>([name](AMySqlCreateDlg* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("381"))->setText(name);
+            grabToPng(dialog, QStringLiteral("mysql-create-database"));
+            dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        });
+        frame->GetOutputBar()->GetOutputEdit()->clear();
+        frame->OnCommand(MySqlCommands::CreateDatabase);
+        ASSERT_TRUE(WaitFor([&] { return !Busy(databases) && databases->GetAlreadyLoaded() != 0; }));
+        EXPECT_EQ(Output().trimmed(), QString::fromLatin1(expected).arg(name));
+        EXPECT_EQ(Labels(databases).count(name), 1);
+    }
+    // A copy with a table is labelled with its count; it drops the database by its name.
+    ASSERT_EQ(
+        Run(admin.get(), QStringLiteral("CREATE TABLE `korvane_tmp_new``db x`.t (i INT)")).executeResult, 0);
+    SetOptions(QStringLiteral("1"), QStringLiteral("1"));
+    ATreeElement* created = Child(databases, name);
+    ASSERT_NE(created, nullptr);
+    ATreeElement* copy = created->Clone(bar->GetProjectRoot(), created->GetConnection());
+    ASSERT_NE(copy, nullptr);
+    bar->RegisterTreeElement(copy, copy->GetEntry());
+    EXPECT_EQ(Label(copy), name + QStringLiteral(" [1]"));
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    EXPECT_EQ(copy->OnDropObject(), 1);
+    EXPECT_EQ(Output().trimmed(), QStringLiteral("MySQL database %1 has been droped.").arg(name));
+    EXPECT_TRUE(
+        Run(admin.get(), QStringLiteral("SHOW DATABASES LIKE 'korvane\\_tmp\\_new%'"), 1).rows.isEmpty());
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    EXPECT_EQ(created->OnDropObject(), 0);
+    EXPECT_EQ(Output().trimmed(),
+              QStringLiteral("MySQL database %1 hasn not been droped. An error has been occured.").arg(name));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(MySqlTreeTest, ACopyOfTheConnectionNodeClosesOnlyItsOwnConnection) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const auto threadOf = [](const ATreeElement* node) {
+        return QString::number(
+            mysql_thread_id(static_cast<AMySqlConnection*>(node->GetConnection())->GetMySqlConnection()));
+    };
+    const auto running = [&](const QString& thread) {
+        return !Run(admin.get(),
+                    QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE ID = ") + thread, 1)
+                    .rows.isEmpty();
+    };
+    ATreeMySqlRoot* root = Connect(server, Test(server), Shop);
+    ASSERT_NE(root, nullptr);
+    ATreeElement* copy = root->Clone(bar->GetProjectRoot(), root->GetConnection());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetEntry(), nullptr);
+    bar->RegisterTreeElement(copy, copy->GetEntry());
+    ASSERT_NE(copy->GetConnection(), root->GetConnection());
+    const QString source = threadOf(root);
+    const QString own = threadOf(copy);
+    EXPECT_TRUE(running(own));
+    bar->DeleteChildElements(copy, true, false);
+    EXPECT_TRUE(WaitFor([&] { return !running(own); })) << "the copy's session ends with it";
+    EXPECT_TRUE(running(source));
+    EXPECT_EQ(Listed(root, {Shop}).size(), 4) << "the source keeps its connection";
+    bar->DeleteChildElements(root, true, false);
+    EXPECT_TRUE(WaitFor([&] { return !running(source); }));
+}
+
+TEST_F(MySqlTreeTest, TheLoginDialogKeepsTheUserAsTypedAndAProjectReconnectsSilently) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    whenModalOpens<ALoginMySqlDlg>([&server](ALoginMySqlDlg* dialog) {
+        const std::pair<int, QString> fields[] = {{ALoginMySqlDlg::User, server.user},
+                                                  {ALoginMySqlDlg::Password, server.password},
+                                                  {ALoginMySqlDlg::Host, server.host},
+                                                  {ALoginMySqlDlg::Port, server.port},
+                                                  {ALoginMySqlDlg::Database, Shop}};
+        for (const auto& [id, text] : fields) {
+            dialog->findChild<QLineEdit*>(QString::number(id))->setText(text);
+        }
+        dialog->accept();
+    });
+    auto* root = new ATreeMySqlRoot();
+    ASSERT_TRUE(bar->CreateAndRegister(root, bar->GetProjectRoot()));
+    EXPECT_EQ(root->GetStoredStringParameter(2), server.user);
+    Listed(root, {Shop, "orders", "Columns"});
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tree.kvn"));
+    bar->SetProjectFile(path);
+    ASSERT_EQ(bar->SaveProject(), 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains(server.password.toUtf8()));
+    file.close();
+    bar->DestroyRegisteredElements();
+    delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
+    ASSERT_EQ(bar->OpenProject(path), 1);
+    ATreeElement* reloaded = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded->GetConnection(), nullptr);
+    EXPECT_EQ(Labels(At(reloaded, {Shop, "orders", "Columns"})).size(), 4);
+
+    // A wrong stored password: the node stays with the failure picture and the error line.
+    reloaded->SetStoredStringParameter(QStringLiteral("wrong"), 3);
+    const QString wrongPath = folder.filePath(QStringLiteral("wrong.kvn"));
+    bar->SetProjectFile(wrongPath);
+    ASSERT_EQ(bar->SaveProject(), 1);
+    bar->DestroyRegisteredElements();
+    delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    ASSERT_EQ(bar->OpenProject(wrongPath), 1);
+    ATreeElement* failed = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->GetConnection(), nullptr);
+    EXPECT_EQ(failed->GetTheIconId(), 244);
+    EXPECT_EQ(failed->GetTheIconNo(), 54);
+    EXPECT_EQ(failed->GetEntry()->childCount(), 2) << "what was saved below it stays, for the next save";
+    EXPECT_TRUE(Output().contains(QStringLiteral("Access denied"))) << qPrintable(Output());
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "AVelocis/ATreeVelocisRoot.h"
+#include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Dialogs/VelocisDialogs/AVelocisUserChildFrame.h"
+#include "Dialogs/VelocisDialogs/AVelocisUserDlg.h"
+#include "Editor/SqlWindowFixture.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "Shell/ShellFixture.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/TreeListingLane.h"
+#include "platform/CommandIds.h"
+#include "support/Screens.h"
+#include "support/TestServers.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QSettings>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The started program with a Velocis connection node on the ODBC data source.
+class VelocisUserFormTest : public SqlWindowFixture {
+protected:
+    void SetUp() override {
+        SqlWindowFixture::SetUp();
+        bar = frame->GetWorkBar();
+        QString* options = AppContext::GetPreferences()->GetDialogOptions();
+        options[Option::CheckChild] = QStringLiteral("1");
+        options[Option::ShowCount] = QStringLiteral("1");
+        QSettings file(QStringLiteral(KORVANE_SOURCE_DIR "/build/test-servers/servers.ini"),
+                       QSettings::IniFormat);
+        m_logPath = file.value(QStringLiteral("odbc/log")).toString();
+        m_logStart = QFile(m_logPath).size();
+    }
+
+    // The users folder of a connection node logged in silently; null when the login failed.
+    ATreeElement* UsersFolder(const ServerSettings& server) {
+        TestServers::useOdbcFiles(server);
+        auto* root = new ATreeVelocisRoot(&server.user, &server.password, &server.dsn);
+        if (!bar->CreateAndRegister(root, bar->GetProjectRoot())) {
+            return nullptr;
+        }
+        Expand(root);
+        ATreeElement* users = Child(root, QStringLiteral("Users"));
+        if (users != nullptr) {
+            Expand(users);
+        }
+        return users;
+    }
+
+    void Expand(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->GetEntry()->setExpanded(true);
+        node->OnExpanding();
+        EXPECT_TRUE(WaitFor([node] {
+            const TreeListingLane* lane = TreeListingLane::Find(node->GetConnection());
+            return lane == nullptr || !lane->Busy();
+        }));
+    }
+
+    ATreeElement* Child(const ATreeElement* node, const QString& label) const {
+        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+            QTreeWidgetItem* item = node->GetEntry()->child(i);
+            if (item->text(0).startsWith(label)) {
+                return bar->FindElementByItem(item);
+            }
+        }
+        ADD_FAILURE() << "no child " << qPrintable(label);
+        return nullptr;
+    }
+
+    // Selects the node as a click does and runs the main frame's command on it.
+    void RunOn(ATreeElement* node, int command) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->OnSetFocus();
+        EXPECT_TRUE(frame->OnCommand(command));
+        QApplication::processEvents();
+    }
+
+    AVelocisUserChildFrame* Window() const {
+        return windowCount() == 1 ? qobject_cast<AVelocisUserChildFrame*>(activeWindow()) : nullptr;
+    }
+    static AVelocisUserDlg* FormOf(AVelocisUserChildFrame* window) {
+        return window != nullptr ? window->findChild<AVelocisUserDlg*>() : nullptr;
+    }
+    static AOracleIconListBox* UserBox(AVelocisUserDlg* form) {
+        return qobject_cast<AOracleIconListBox*>(form->GetDlgItem(AVelocisUserDlg::User));
+    }
+
+    // The statements the data source received since the test began.
+    QStringList Sent() const {
+        QFile file(m_logPath);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_logStart)) {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    QStringList OutputLines() const {
+        return frame->GetOutputBar()->GetOutputEdit()->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    CWorkBar* bar = nullptr;
+    QString m_logPath;
+    qint64 m_logStart = 0;
+};
+
+const QStringList EveryUser = {QStringLiteral("Guest"), QStringLiteral("bob"), QStringLiteral("guest"),
+                               QStringLiteral("o'hara")};
+
+QStringList Sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+TEST_F(VelocisUserFormTest, NewUserOpensTheCreateFormListingEveryUser) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    ATreeElement* users = UsersFolder(server);
+    ASSERT_NE(users, nullptr);
+    // On the folder, and on a user as the folder does it.
+    for (ATreeElement* node : {users, Child(users, QStringLiteral("bob"))}) {
+        ASSERT_NE(node, nullptr);
+        m_logStart = QFile(m_logPath).size();
+        RunOn(node, CommandId::NewObject);
+        AVelocisUserChildFrame* window = Window();
+        ASSERT_NE(window, nullptr) << qPrintable(boxes->texts().join(u'\n'));
+        AVelocisUserDlg* form = FormOf(window);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetModifyState(), 0);
+        EXPECT_EQ(form->GetMainElement(), node);
+        AOracleIconListBox* user = UserBox(form);
+        EXPECT_TRUE(user->isEnabled());
+        EXPECT_TRUE(user->isEditable());
+        EXPECT_EQ(Sorted(form->GetEntries(AVelocisUserDlg::User)), Sorted(EveryUser));
+        EXPECT_EQ(user->currentIndex(), -1);
+        EXPECT_EQ(
+            window->windowTitle(),
+            QStringLiteral("User : [] / Birdstep RDM Server Database %1 - %2").arg(server.dsn, server.user));
+        EXPECT_TRUE(window->IsBarShown(AChildFrm::Bar::Edit));
+        EXPECT_TRUE(window->IsBarShown(AChildFrm::Bar::ContextHelp));
+        EXPECT_EQ(Sent(), QStringList({QStringLiteral("select name from sysuser")}));
+        if (node == users) {
+            grabToPng(window, QStringLiteral("velocis-user-form-create"));
+        }
+
+        // The form sends nothing: the line names the selected user, none for a typed name.
+        frame->GetOutputBar()->GetOutputEdit()->clear();
+        user->setEditText(QStringLiteral("carol"));
+        EXPECT_TRUE(form->OnCommand(CommandId::SaveObject));
+        user->setCurrentIndex(user->findText(QStringLiteral("bob")));
+        EXPECT_TRUE(form->OnCommand(CommandId::SaveObject));
+        EXPECT_EQ(OutputLines(), QStringList({QStringLiteral("User  has not been created."),
+                                              QStringLiteral("User bob has not been created.")}));
+        EXPECT_EQ(Sent().size(), 1);
+        EXPECT_EQ(form->GetModifyState(), 0);
+        EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+        delete window;
+    }
+}
+
+TEST_F(VelocisUserFormTest, AlterOrDoubleClickOpensTheUserSelectedAndFixed) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    ATreeElement* users = UsersFolder(server);
+    ASSERT_NE(users, nullptr);
+    const struct {
+        const char* user;
+        bool doubleClick;
+        const char* literal;
+    } cases[] = {{"bob", false, "'bob'"}, {"o'hara", true, "'o''hara'"}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.user);
+        ATreeElement* node = Child(users, name + QStringLiteral(" ("));
+        ASSERT_NE(node, nullptr);
+        m_logStart = QFile(m_logPath).size();
+        if (c.doubleClick) {
+            bar->SelectAndMakeCurrent(node->GetEntry());
+            node->OnDblclk();
+            QApplication::processEvents();
+        } else {
+            RunOn(node, CommandId::AlterObject);
+        }
+        AVelocisUserChildFrame* window = Window();
+        ASSERT_NE(window, nullptr) << name.toStdString();
+        AVelocisUserDlg* form = FormOf(window);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetModifyState(), 1);
+        AOracleIconListBox* user = UserBox(form);
+        EXPECT_FALSE(user->isEnabled());
+        EXPECT_EQ(user->GetTheActualString(), name);
+        EXPECT_EQ(Sorted(form->GetEntries(AVelocisUserDlg::User)), Sorted(EveryUser));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("User : [%1] / Birdstep RDM Server Database %2 - %3")
+                                             .arg(name, server.dsn, server.user));
+        EXPECT_EQ(Sent(), QStringList({QStringLiteral("SELECT name FROM   sysuser WHERE  name = %1")
+                                           .arg(QString::fromUtf8(c.literal)),
+                                       QStringLiteral("select name from sysuser")}));
+        if (!c.doubleClick) {
+            grabToPng(window, QStringLiteral("velocis-user-form-alter"));
+        }
+
+        frame->GetOutputBar()->GetOutputEdit()->clear();
+        EXPECT_TRUE(form->OnCommand(CommandId::SaveObject));
+        EXPECT_EQ(OutputLines(), QStringList({QStringLiteral("User %1 has not been altered.").arg(name)}));
+        EXPECT_EQ(Sent().size(), 2) << "a save sends nothing";
+        EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+        delete window;
+    }
+}
+
+} // namespace

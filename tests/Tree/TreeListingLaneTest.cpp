@@ -1,0 +1,80 @@
+#include "Tree/TreeListingLane.h"
+
+#include "Shell/ShellFixture.h"
+#include "platform/EscapeKey.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <semaphore>
+
+namespace {
+
+// A session whose statements the work itself answers.
+class NoSession : public CatalogSession {
+public:
+    bool run(const QString&, int, const RowSink&, QString&) override { return true; }
+    QString literal(const QString& value) override { return value; }
+    bool reserve() override { return true; }
+    void release() override {}
+    void cancel() override {}
+};
+
+class RecordingListener : public TreeListingLane::Listener {
+public:
+    void ListingBlock(std::deque<TreeFamilyChild>& children) override {
+        for (const TreeFamilyChild& child : children) {
+            titles << child.title;
+        }
+    }
+    void ListingEnded(bool ok, bool, const QString&) override {
+        ++ended;
+        endedOk = ok;
+    }
+    QStringList titles;
+    int ended = 0;
+    bool endedOk = false;
+};
+
+// The program's escape probe lets the window's events through, so the drain that asks it meets
+// the drains the worker posts meanwhile: the rows go in once, in order, and the listing ends once.
+TEST(TreeListingLane, ADrainThatRunsTheEventLoopMeetsTheNextOne) {
+    NoSession connectionKey;
+    const auto* connection = reinterpret_cast<const AConnection*>(&connectionKey);
+    std::binary_semaphore rest(0);
+    bool released = false;
+    const EscapeKey::Probe previous = EscapeKey::setProbe([&] {
+        if (!std::exchange(released, true)) {
+            rest.release();
+            // The worker hands the rest over and ends while the window's events are let through.
+            QThread::msleep(100);
+        }
+        QCoreApplication::processEvents();
+        return false;
+    });
+    RecordingListener listener;
+    TreeListingLane& lane = TreeListingLane::Of(connection);
+    const bool started =
+        lane.Start(&listener, std::make_unique<NoSession>(),
+                   [&rest](CatalogSession&, const TreeListingLane::Emit& handOver, QString&) {
+                       handOver({{}, QStringLiteral("first")});
+                       rest.acquire();
+                       for (int row = 2; row <= 500; ++row) {
+                           handOver({{}, QString::number(row)});
+                       }
+                       return true;
+                   });
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(WaitFor([&listener] { return listener.ended != 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listener.ended, 1);
+    EXPECT_TRUE(listener.endedOk);
+    ASSERT_EQ(listener.titles.size(), 500);
+    EXPECT_EQ(listener.titles.first(), QStringLiteral("first"));
+    EXPECT_EQ(listener.titles.last(), QStringLiteral("500"));
+    EXPECT_FALSE(lane.Busy());
+    TreeListingLane::Close(connection);
+    EscapeKey::setProbe(previous);
+}
+
+} // namespace
