@@ -1,11 +1,11 @@
 #include "../Dialogs/Controls/ModalDriver.h"
-#include "MySqlTreeWalk.h"
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AMySql/MySqlNodeRows.h"
 #include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlCreateDlg.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
+#include "MySqlTreeWalk.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/CMainFrame.h"
@@ -15,6 +15,7 @@
 #include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/DatabaseTreeFixture.h"
 #include "Tree/TreeListingLane.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
@@ -37,28 +38,10 @@ const QString Shop2 = QStringLiteral("korvane_tmp_shop2");
 
 using namespace MySqlTreeWalk;
 
-class MySqlTreeTest : public ::testing::Test {
+// The tree's steps through the MySQL walk, whose expansion also ends on a node already loaded and
+// whose child match wants the whole label or the label with a count.
+class MySqlTreeTest : public DatabaseTreeTest {
 protected:
-    void SetUp() override {
-        InstallTestPreferences();
-        frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(frame->Create());
-        bar = frame->GetWorkBar();
-        frame->resize(700, 900);
-        SetOptions(QStringLiteral("1"), QStringLiteral("1"));
-    }
-
-    void TearDown() override {
-        bar->DestroyRegisteredElements();
-        frame.reset();
-    }
-
-    static void SetOptions(const QString& checkChild, const QString& showCount) {
-        QString* options = AppContext::GetPreferences()->GetDialogOptions();
-        options[Option::CheckChild] = checkChild;
-        options[Option::ShowCount] = showCount;
-    }
-
     // The fixture's base class would take these names otherwise.
     static Login Test(const ServerSettings& server) { return MySqlTreeWalk::Test(server); }
     static CursorRun Run(AMySqlConnection* session, const QString& statement, int columns = 0) {
@@ -73,7 +56,9 @@ protected:
     ATreeElement* Child(const ATreeElement* node, const QString& label) const {
         return MySqlTreeWalk::Child(bar, node, label);
     }
-    ATreeElement* At(ATreeElement* node, const QStringList& path) { return MySqlTreeWalk::At(bar, node, path); }
+    ATreeElement* At(ATreeElement* node, const QStringList& path) {
+        return MySqlTreeWalk::At(bar, node, path);
+    }
 
     // One expansion, as a click on the expand button makes it, waited for.
     void ExpandOnce(ATreeElement* node) {
@@ -90,12 +75,6 @@ protected:
         Expand(node);
         return Labels(node);
     }
-
-    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
-
-    std::unique_ptr<CMainFrame> frame;
-    CWorkBar* bar = nullptr;
-    MessageRecorder boxes;
 };
 
 TEST_F(MySqlTreeTest, ConnectionNodesAreTitledAndCarryTheirFolders) {
