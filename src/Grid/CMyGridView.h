@@ -64,6 +64,8 @@ public:
     // The last statement went to the debugger or the profiler, which took it.
     bool IsPlsqlRunStarted() const { return m_plsqlStarted; }
     int GetMoreData() const { return m_moreData; }
+    // When the worker had the first row of the shown result (steady clock); unset without rows.
+    std::chrono::steady_clock::time_point FirstRowFetchedAt() const { return m_firstRowAt; }
     bool IsGridHidden() const { return m_gridHidden != 0; }
 
     // Resets the grid, checks the statement's text and starts its run; create is 1 only on the
@@ -154,6 +156,7 @@ private:
     int m_gridHidden = 0;
     int m_savedEditorRow = 0;
     int m_headerHeight = 0;
+    std::chrono::steady_clock::time_point m_firstRowAt;
     bool m_workerLetGo = false;
     QPointer<AChildFrm> m_closingFrame;
 };

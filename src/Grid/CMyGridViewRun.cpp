@@ -91,6 +91,7 @@ void CMyGridView::SetPlsqlRunner(PlsqlRunner runner) {
 }
 
 void CMyGridView::ResetGrid() {
+    m_firstRowAt = {};
     m_grid->SetBrowser(1);
     m_grid->SetEditFlag(0);
     m_grid->DeleteAllItems();
@@ -249,6 +250,7 @@ void CMyGridView::OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::
     if (outcome.ok) {
         m_grid->SetEditable(outcome.updateable != 0 && m_connectionDbType == DbType::Oracle);
         m_visibleColumns = outcome.shownColumns;
+        m_firstRowAt = outcome.firstRowAt;
         m_hiddenColumns = outcome.hiddenColumns;
         m_grid->Model()->Reset(outcome.shownColumns + 1, outcome.hiddenColumns);
         m_grid->SetFixedColumnCount(1);
