@@ -133,12 +133,16 @@ GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, cons
     HandOverState::SetApplication(&state);
     GridMeasure measure;
     {
-        CMyGridView view;
+        // The view sits in a window, as in a frame of the program: a view switches its updates
+        // off while it is busy, which a window of its own does not take back.
+        QWidget window;
+        window.resize(900, 600);
+        CMyGridView view(&window);
+        view.resize(window.size());
         view.SetInternalDBType(dbType);
         view.SetConnection(login, dbType);
-        view.resize(900, 600);
-        view.show();
-        waitForFirstPaint(view);
+        window.show();
+        waitForFirstPaint(window);
         QEventLoop loop;
         auto run = [&](const QString& statement) {
             QObject::connect(&view, &CMyGridView::runFinished, &loop, &QEventLoop::quit,

@@ -123,6 +123,7 @@ private:
     template <class Result>
     std::function<void(Result)> QueuedTo(void (CMyGridView::*handler)(const CUIThreadBrowse*, Result));
     void EndWork();
+    void EndFetch();
     void SetColumnHeader(const std::vector<BrowseColumn>& columns);
     void AppendRows(RowBlock block);
     void AskToStopFetch();

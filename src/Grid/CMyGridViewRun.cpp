@@ -298,6 +298,15 @@ void CMyGridView::EndWork() {
     MoveMouse(0, mapFromGlobal(QCursor::pos()));
 }
 
+void CMyGridView::EndFetch() {
+    // Undoes what StartFetch did, and no more: a fetch leaves the editor, the switcher, the
+    // cursor and the view's updates alone, and repainting the window after every block of a
+    // long result would cost more than fetching it.
+    m_working = false;
+    m_fetching = false;
+    setBreak(false);
+}
+
 void CMyGridView::KillThread() {
     if (m_connection) {
         switch (m_connectionDbType) {
@@ -375,7 +384,7 @@ void CMyGridView::OnBlockFetched(const CUIThreadBrowse* worker, CUIThreadBrowse:
     m_grid->SetMoreData(m_moreData);
     if (fetched.last) {
         flushOutput();
-        EndWork();
+        EndFetch();
         KillThread();
     }
     emit rowsAppended(rows, fetched.more);
