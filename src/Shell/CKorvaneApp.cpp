@@ -15,6 +15,7 @@
 #include "Shell/DocManager.h"
 #include "Shell/EditorWindows.h"
 #include "Shell/FormWindows.h"
+#include "Shell/MySqlWindows.h"
 #include "Shell/NamedCommands.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
@@ -122,6 +123,7 @@ CKorvaneApp* CKorvaneApp::Instance() {
 bool CKorvaneApp::InitInstance() {
     m_templates.RegisterAll();
     EditorWindows::RegisterOpeners(m_templates);
+    MySqlWindows::RegisterOpeners(m_templates);
     FormWindows::RegisterOpeners(m_templates);
 
     InstallDefaultPreferences(AppContext::GetXMLPath());

@@ -1,11 +1,12 @@
 #include "../Dialogs/Controls/ModalDriver.h"
-#include "MySqlTreeWalk.h"
+#include "../Tree/DatabaseTreeFixture.h"
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AMySql/MySqlNodeRows.h"
 #include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlCreateDlg.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
+#include "MySqlTestLogins.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/CMainFrame.h"
@@ -35,67 +36,21 @@ namespace {
 const QString Shop = QStringLiteral("korvane_tmp_shop");
 const QString Shop2 = QStringLiteral("korvane_tmp_shop2");
 
-using namespace MySqlTreeWalk;
+using namespace MySqlTestLogins;
 
-class MySqlTreeTest : public ::testing::Test {
+class MySqlTreeTest : public DatabaseTreeTest {
 protected:
-    void SetUp() override {
-        InstallTestPreferences();
-        frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(frame->Create());
-        bar = frame->GetWorkBar();
-        frame->resize(700, 900);
-        SetOptions(QStringLiteral("1"), QStringLiteral("1"));
-    }
-
-    void TearDown() override {
-        bar->DestroyRegisteredElements();
-        frame.reset();
-    }
-
-    static void SetOptions(const QString& checkChild, const QString& showCount) {
-        QString* options = AppContext::GetPreferences()->GetDialogOptions();
-        options[Option::CheckChild] = checkChild;
-        options[Option::ShowCount] = showCount;
-    }
-
     // The fixture's base class would take these names otherwise.
-    static Login Test(const ServerSettings& server) { return MySqlTreeWalk::Test(server); }
+    static Login Test(const ServerSettings& server) { return MySqlTestLogins::Test(server); }
     static CursorRun Run(AMySqlConnection* session, const QString& statement, int columns = 0) {
-        return MySqlTreeWalk::Run(session, statement, columns);
+        return MySqlTestLogins::Run(session, statement, columns);
     }
 
     ATreeMySqlRoot* Connect(const ServerSettings& server, const Login& login, const QString& database,
                             const QString& port = {}) {
-        return MySqlTreeWalk::Connect(bar, server, login, database, port);
+        return MySqlTestLogins::Connect(bar, server, login, database, port);
     }
-    void Expand(ATreeElement* node) { MySqlTreeWalk::Expand(bar, node); }
-    ATreeElement* Child(const ATreeElement* node, const QString& label) const {
-        return MySqlTreeWalk::Child(bar, node, label);
-    }
-    ATreeElement* At(ATreeElement* node, const QStringList& path) { return MySqlTreeWalk::At(bar, node, path); }
-
-    // One expansion, as a click on the expand button makes it, waited for.
-    void ExpandOnce(ATreeElement* node) {
-        bar->SelectAndMakeCurrent(node->GetEntry());
-        node->OnExpanding();
-        ASSERT_TRUE(WaitFor([node] { return !Busy(node); }));
-    }
-
-    QStringList Listed(ATreeElement* node, const QStringList& path) {
-        node = At(node, path);
-        if (node == nullptr) {
-            return {};
-        }
-        Expand(node);
-        return Labels(node);
-    }
-
-    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
-
-    std::unique_ptr<CMainFrame> frame;
-    CWorkBar* bar = nullptr;
-    MessageRecorder boxes;
+    static bool Busy(const ATreeElement* node) { return ListingRuns(node); }
 };
 
 TEST_F(MySqlTreeTest, ConnectionNodesAreTitledAndCarryTheirFolders) {
