@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the program's pictures into nodes/ and menu/.
+"""Writes the program's pictures into nodes/, menu/, smileys/ and commands/.
 
 Run by hand after changing a picture; the build only reads the written files.
 Most menu pictures and the folder are copied from Debian's breeze-icon-theme
@@ -834,6 +834,55 @@ def menu(i):
     return svg(entry[0](entry[1]) + plus_badge())
 
 
+# ---- smileys: the message pictures of the forum's thread editor, by image index ----
+
+BLUE = '#3daee9'
+
+
+def face(mouth, eyes=None, extra='', fill=GOLD):
+    """A round face; the eyes are two dots unless given."""
+    if eyes is None:
+        eyes = circle(7, 8, 1.1, INK, None) + circle(13, 8, 1.1, INK, None)
+    return circle(10, 10, 8.5, fill) + eyes + path(mouth, sw=1.3) + extra
+
+
+def hand(down):
+    """A hand with the thumb up, or turned over."""
+    body = (rect(4, 9, 3, 8, PAPER, rx=0.8) + path('M7 9.5L10 3.5Q12 3 12 5.5L11.5 8.5H15.5Q17.5 9 16.8 11'
+                                                   'L15.5 16Q15 17 13.5 17H7Z', fill=BROWN))
+    return f'<g transform="rotate(180 10 10)">\n{body}</g>\n' if down else body
+
+
+SMILEYS = [
+    '',  # none: fully transparent
+    rect(2, 5, 16, 11, PAPER, rx=1) + path('M2.5 5.5L10 11.5L17.5 5.5'),
+    path('M2.5 8H11V4L17.5 10L11 16V12H2.5Z', fill=BLUE),
+    (circle(10, 8, 5.5, GOLD) + rect(7.5, 13, 5, 3, GREY, rx=0.5) + path('M8.5 17.5H11.5')
+     + path('M10 1V0.5M3 3.5L2.3 2.8M17 3.5L17.7 2.8', stroke=GOLD, sw=1.2)),
+    path('M10 2L18.5 17.5H1.5Z', fill=GOLD) + path('M10 7V12', sw=1.8) + circle(10, 14.8, 0.9, INK, None),
+    circle(10, 10, 8.5, BLUE) + text(10, 15, '?', 13, fill=PAPER),
+    (circle(10, 10, 4.5, GOLD, GOLD)
+     + path('M10 1V3M10 17V19M1 10H3M17 10H19M3.6 3.6L5 5M15 15L16.4 16.4M3.6 16.4L5 15M15 5L16.4 3.6',
+            stroke=GOLD, sw=1.5)),
+    face('M6 12Q10 16 14 12'),
+    face('M6 15Q10 11.5 14 15', eyes=path('M5.5 6.5L8.5 8.5M14.5 6.5L11.5 8.5', sw=1.3)
+         + circle(7.3, 9.2, 0.9, INK, None) + circle(12.7, 9.2, 0.9, INK, None), fill=RED),
+    face('M6.5 14.5Q10 11.5 13.5 14.5'),
+    face('M5.5 11.5H14.5Q14 16.5 10 16.5Q6 16.5 5.5 11.5Z',
+         eyes=path('M5.5 8.5Q7 6.5 8.5 8.5M11.5 8.5Q13 6.5 14.5 8.5', sw=1.3)),
+    face('M7 13.5H13', eyes=path('M5.5 8.5H8.5M11.5 8.5H14.5', sw=1.3)
+         + path('M5.8 8.5Q7 10 8.2 8.5M11.8 8.5Q13 10 14.2 8.5', sw=0.9)),
+    face('M6 12Q10 16 14 12', eyes=circle(7, 8, 1.1, INK, None) + path('M11.5 8.3H14.5', sw=1.3)),
+    hand(True),
+    hand(False),
+    face('M6 12Q10 15 14 12', extra=path('M9 13.5V15.5Q10 17 11 15.5V13.5', fill=RED, sw=0.9)),
+    face('M7.5 13.5H12.5', extra=circle(16, 3.5, 1.2, PAPER) + circle(18.2, 1.5, 0.7, PAPER)),
+    face('M8.5 14Q10 11.5 11.5 14Q10 15.5 8.5 14Z',
+         eyes=circle(7, 8, 1.8, PAPER) + circle(13, 8, 1.8, PAPER)
+         + circle(7, 8, 0.8, INK, None) + circle(13, 8, 0.8, INK, None), fill='#b3d9f2'),
+    face('M7 13.5Q8.5 12.5 10 13.5Q11.5 14.5 13 13.5', extra=text(16.5, 7, '?', 8)),
+]
+
 def write(folder, name, text):
     if text is None:
         return
@@ -848,6 +897,9 @@ def main():
     for i in range(47):
         if MENU_SAME.get(i, i) == i:
             write('menu', f'menu-{i:03d}.svg', menu(i))
+    os.makedirs(os.path.join(HERE, 'smileys'), exist_ok=True)
+    for i, body in enumerate(SMILEYS):
+        write('smileys', f'smiley-{i:03d}.svg', svg(body))
     os.makedirs(os.path.join(HERE, 'commands'), exist_ok=True)
     for name in COMMANDS:
         for size in COMMAND_SIZES:

@@ -19,6 +19,15 @@
         <translation>Interbase-Anweisung ausgeführt ...</translation>
     </message>
     <message>
+        <source>%s
+ImgViewer cannot read this file.
+This is not a valid image file, or its format is not currently supported.</source>
+        <comment>378</comment>
+        <translation>%s
+ImgViewer kann diese Datei nicht lesen.
+Dies ist keine gültige Bilddatei, oder ihr Format wird zurzeit nicht unterstützt.</translation>
+    </message>
+    <message>
         <source>Columns</source>
         <comment>383</comment>
         <translation>Spalten</translation>
@@ -204,6 +213,11 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <translation>Filter</translation>
     </message>
     <message>
+        <source>The new language will be activated after the next start of KorvaneSQL.</source>
+        <comment>870</comment>
+        <translation>Die neue Sprache wird beim nächsten Start von KorvaneSQL aktiviert.</translation>
+    </message>
+    <message>
         <source>You can only add file to the main project or to a folder element. 
 Would you like to add the files to the main project ?</source>
         <comment>883</comment>
@@ -363,6 +377,138 @@ Instead of the user defined language the standard language english will be loade
 Statt der gewählten Sprache wird die Standardsprache Englisch geladen.</translation>
     </message>
     <message>
+        <source>Status</source>
+        <comment>918</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Tutorialdescription</source>
+        <comment>919</comment>
+        <translation>Tutorialbeschreibung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>920</comment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>921</comment>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Load installed tutorials ...</source>
+        <comment>922</comment>
+        <translation>Installierte Tutorials werden geladen ...</translation>
+    </message>
+    <message>
+        <source>Tutorial indexfile could not be loaded. Would you like to create a new one ?</source>
+        <comment>923</comment>
+        <translation>Die Indexdatei der Tutorials konnte nicht geladen werden. Möchten Sie eine neue anlegen ?</translation>
+    </message>
+    <message>
+        <source>Create new tutorial index file ...</source>
+        <comment>924</comment>
+        <translation>Neue Indexdatei der Tutorials wird angelegt ...</translation>
+    </message>
+    <message>
+        <source>Error while creating indexfile for installed tutorials.</source>
+        <comment>925</comment>
+        <translation>Fehler beim Anlegen der Indexdatei der installierten Tutorials.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>926</comment>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <comment>927</comment>
+        <translation>installiert</translation>
+    </message>
+    <message>
+        <source>Viewletname</source>
+        <comment>928</comment>
+        <translation>Viewletname</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete the tutorial
+%s ?</source>
+        <comment>929</comment>
+        <translation>Wollen Sie das Tutorial
+%s wirklich löschen ?</translation>
+    </message>
+    <message>
+        <source>Start the selected tutorial ...</source>
+        <comment>930</comment>
+        <translation>Das gewählte Tutorial wird gestartet ...</translation>
+    </message>
+    <message>
+        <source>Could not delete tutorial. Indexfile not found ...</source>
+        <comment>931</comment>
+        <translation>Das Tutorial konnte nicht gelöscht werden. Indexdatei nicht gefunden ...</translation>
+    </message>
+    <message>
+        <source>Looking for new tutorials at %s ...</source>
+        <comment>932</comment>
+        <translation>Suche nach neuen Tutorials auf %s ...</translation>
+    </message>
+    <message>
+        <source>update on Server</source>
+        <comment>933</comment>
+        <translation>neuere Version auf dem Server</translation>
+    </message>
+    <message>
+        <source>new on Server</source>
+        <comment>934</comment>
+        <translation>neu auf dem Server</translation>
+    </message>
+    <message>
+        <source>unkown status</source>
+        <comment>935</comment>
+        <translation>unbekannter Status</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to download the selected tutorials from the server ?</source>
+        <comment>936</comment>
+        <translation>Wollen Sie die gewählten Tutorials wirklich vom Server laden ?</translation>
+    </message>
+    <message>
+        <source>Error loading indexfile from server. Operation has been stopped.</source>
+        <comment>937</comment>
+        <translation>Fehler beim Laden der Indexdatei vom Server. Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Tutorial %s has been deleted ...</source>
+        <comment>938</comment>
+        <translation>Das Tutorial %s wurde gelöscht ...</translation>
+    </message>
+    <message>
+        <source>Error while downloading tutorial %s ...</source>
+        <comment>943</comment>
+        <translation>Fehler beim Laden des Tutorials %s ...</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to stop the communication with the server ?</source>
+        <comment>944</comment>
+        <translation>Wollen Sie die Verbindung zum Server wirklich abbrechen ?</translation>
+    </message>
+    <message>
+        <source>delete tutorial No</source>
+        <comment>945</comment>
+        <translation>Lösche Tutorial Nr.</translation>
+    </message>
+    <message>
+        <source>Could not find indexfile for tutorials on KorvaneSQL server ...</source>
+        <comment>950</comment>
+        <translation>Die Indexdatei der Tutorials wurde auf dem KorvaneSQL-Server nicht gefunden ...</translation>
+    </message>
+    <message>
+        <source>No new or updateable tutorials on KorvaneSQL found ...</source>
+        <comment>951</comment>
+        <translation>Keine neuen oder aktualisierbaren Tutorials auf KorvaneSQL gefunden ...</translation>
+    </message>
+    <message>
         <source>Are you sure, you want to stop the running MySQL query ?</source>
         <comment>969</comment>
         <translation>Sind Sie sicher, dass Sie die laufende MySQL-Abfrage anhalten wollen ?</translation>
@@ -373,9 +519,26 @@ Statt der gewählten Sprache wird die Standardsprache Englisch geladen.</transla
         <translation>Die MySQL-Abfrage wurde angehalten. Sie können in der Abfrage nicht mehr blättern.</translation>
     </message>
     <message>
+        <source>Imageviewer Error</source>
+        <comment>993</comment>
+        <translation>Fehler im Bildbetrachter</translation>
+    </message>
+    <message>
         <source>PostgreSQL statement processed ...</source>
         <comment>999</comment>
         <translation>PostgreSQL-Anweisung ausgeführt ...</translation>
+    </message>
+    <message>
+        <source>To stop recording press Ctrl+Break</source>
+        <comment>1007</comment>
+        <translation>Zum Beenden der Aufnahme Strg+Untbr drücken</translation>
+    </message>
+    <message>
+        <source>When you open a new makro all the recorded events will be lost !
+ Are you sure you want to open a new makro ?</source>
+        <comment>1011</comment>
+        <translation>Wenn Sie ein neues Makro öffnen, gehen alle aufgezeichneten Ereignisse verloren !
+ Wollen Sie wirklich ein neues Makro öffnen ?</translation>
     </message>
     <message>
         <source>MSSQL Server statement processed ...</source>
@@ -451,9 +614,24 @@ Statt der gewählten Sprache wird die Standardsprache Englisch geladen.</transla
         <translation>Spalten</translation>
     </message>
     <message>
+        <source>No events to save</source>
+        <comment>1089</comment>
+        <translation>Keine Ereignisse zum Speichern</translation>
+    </message>
+    <message>
+        <source>Unable to save the requested file.</source>
+        <comment>1090</comment>
+        <translation>Die gewünschte Datei kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Can not connect to MSSQL Server</source>
         <comment>1484</comment>
         <translation>Keine Verbindung zum MSSQL Server möglich</translation>
+    </message>
+    <message>
+        <source>Unable to open the requested file.</source>
+        <comment>1526</comment>
+        <translation>Die gewünschte Datei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>KorvaneSQL has not be installed correctly.
@@ -1771,6 +1949,101 @@ Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
         <source>Play a makro	F4</source>
         <comment>1093</comment>
         <translation>Makro abspielen	F4</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>1098</comment>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>simple letter</source>
+        <comment>1099</comment>
+        <translation>einfacher Brief</translation>
+    </message>
+    <message>
+        <source>right arrow</source>
+        <comment>1100</comment>
+        <translation>Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>glowing bulp</source>
+        <comment>1101</comment>
+        <translation>leuchtende Birne</translation>
+    </message>
+    <message>
+        <source>attention</source>
+        <comment>1102</comment>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <comment>1103</comment>
+        <translation>Fragezeichen</translation>
+    </message>
+    <message>
+        <source>sunny</source>
+        <comment>1104</comment>
+        <translation>sonnig</translation>
+    </message>
+    <message>
+        <source>smilie</source>
+        <comment>1105</comment>
+        <translation>Smilie</translation>
+    </message>
+    <message>
+        <source>very angry</source>
+        <comment>1106</comment>
+        <translation>sehr wütend</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <comment>1107</comment>
+        <translation>traurig</translation>
+    </message>
+    <message>
+        <source>totally happy</source>
+        <comment>1108</comment>
+        <translation>total glücklich</translation>
+    </message>
+    <message>
+        <source>tiered</source>
+        <comment>1109</comment>
+        <translation>müde</translation>
+    </message>
+    <message>
+        <source>blinking eye</source>
+        <comment>1110</comment>
+        <translation>zwinkerndes Auge</translation>
+    </message>
+    <message>
+        <source>hand down</source>
+        <comment>1111</comment>
+        <translation>Daumen runter</translation>
+    </message>
+    <message>
+        <source>hand up</source>
+        <comment>1112</comment>
+        <translation>Daumen hoch</translation>
+    </message>
+    <message>
+        <source>tounge smile</source>
+        <comment>1113</comment>
+        <translation>Zunge raus</translation>
+    </message>
+    <message>
+        <source>thinking smilie</source>
+        <comment>1114</comment>
+        <translation>nachdenklicher Smilie</translation>
+    </message>
+    <message>
+        <source>feer</source>
+        <comment>1115</comment>
+        <translation>Angst</translation>
+    </message>
+    <message>
+        <source>don´t know</source>
+        <comment>1116</comment>
+        <translation>weiß nicht</translation>
     </message>
     <message>
         <source>Can not connect to MSSQL Server.
@@ -3552,6 +3825,99 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Funktion not implemented yet. Sorry.</source>
         <translation>Diese Funktion gibt es noch nicht. Entschuldigung.</translation>
+    </message>
+</context>
+<context>
+    <name>CHookManagerDlg</name>
+    <message>
+        <source>Makromanager</source>
+        <translation>Makromanager</translation>
+    </message>
+    <message>
+        <source>Ctrl+Break to stop recording</source>
+        <translation>Strg+Untbr beendet die Aufnahme</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>Start Playback</source>
+        <translation>Wiedergabe starten</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Only &amp;Keyboard Events</source>
+        <translation>Nur &amp;Tastaturereignisse</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Playback Events</source>
+        <translation>Wiedergegebene Ereignisse &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Macro &amp;File Name:</source>
+        <translation>Makro&amp;datei:</translation>
+    </message>
+    <message>
+        <source>Macros Files (*.rev)</source>
+        <translation>Makrodateien (*.rev)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>ATutorial</name>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Herunterladen</translation>
+    </message>
+    <message>
+        <source>Look for new</source>
+        <translation>Nach neuen suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Start or download tutorials</source>
+        <translation>Tutorials starten oder herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>AWelcome</name>
+    <message>
+        <source>Welcome to KorvaneSQL</source>
+        <translation>Willkommen bei KorvaneSQL</translation>
+    </message>
+    <message>
+        <source>Your workbench for Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server and Velocis. See how to connect to your first database:</source>
+        <translation>Ihre Werkbank für Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server und Velocis. Sehen Sie, wie Sie sich mit Ihrer ersten Datenbank verbinden:</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Zeig es mir</translation>
     </message>
 </context>
 <context>

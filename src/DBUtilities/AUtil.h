@@ -7,6 +7,7 @@
 #include "Settings/AUtilPasswords.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class AConnection;
@@ -52,6 +53,17 @@ public:
     void OpenPreferredConnectionDialog(int atStartup) const;
     // The wait cursor (true) or the arrow (false); while a macro records, the recorder's cursor.
     void SetStandardCursor(bool wait) const;
+
+    // The tutorial server (AUtilInternet.cpp, korvane_gui). Both downloads answer 1 on success
+    // and 0 when no server is set, the transfer failed or stalled, or the user stopped it.
+    // Appends the lines of the server's tutorial index.
+    int GetKorvaneServerViewletFile(QStringList* lines) const;
+    // Downloads a tutorial file into "<folder>/<file>BAK"; a name that is not a plain file name
+    // is refused before anything is asked of the server. A failed download leaves what arrived.
+    int CopyTutorialsFromServer(const QString* folder, const QString* file) const;
+    // 1 without looking unless the option "CheckInternet" is "1"; then whether this machine has
+    // a public address.
+    int IsInternet() const;
 
     // Views and windows (AUtilViews.cpp, korvane_gui).
     // The view of the first container showing the owner's object; a package or type has the kind

@@ -476,23 +476,28 @@ void CCrystalTextView::InvalidateCookiesFrom(int line) {
     m_cookiesComputed = std::clamp(line, 0, m_cookiesComputed);
 }
 
-// After a change from the line on, the cache entries of removed lines go and inserted lines
-// get entries of their own; then the changed lines are parsed again until one ends in the state
-// it ended in before, after which the old entries hold. A change that alters the state of very
-// many lines (an opened block comment) only shortens the computed prefix.
+// Each entry holds the state at the end of its line. After a change from the line on, the
+// entries of removed lines go and inserted lines get entries of their own in front of the changed
+// line's, so the last changed line keeps the state that the changed text ended in before. The
+// changed lines are then parsed again until one ends in that state, after which the old entries
+// hold: typing inside a line that ends as it did parses that line alone. A change that alters
+// the state of very many lines (an opened block comment) only shortens the computed prefix.
 void CCrystalTextView::FollowCookies(int line, int removedLines, int insertedLines) {
     constexpr int reparseLimit = 4096;
     if (line >= m_cookiesComputed) {
         return;
     }
-    auto at = m_parseCookies.begin() + line + 1;
+    const auto at = m_parseCookies.begin() + line;
     if (removedLines > 0) {
-        const int known = std::min(removedLines, m_cookiesComputed - line - 1);
-        m_parseCookies.erase(at, at + removedLines);
-        m_cookiesComputed -= std::max(known, 0);
+        m_parseCookies.erase(at, at + std::min<std::ptrdiff_t>(removedLines, m_parseCookies.end() - at));
+        if (line + removedLines >= m_cookiesComputed) {
+            m_cookiesComputed = line; // the state the removed text ended in was not known
+            return;
+        }
+        m_cookiesComputed -= removedLines;
     }
     if (insertedLines > 0) {
-        m_parseCookies.insert(m_parseCookies.begin() + line + 1, static_cast<std::size_t>(insertedLines), 0);
+        m_parseCookies.insert(m_parseCookies.begin() + line, static_cast<std::size_t>(insertedLines), 0);
         m_cookiesComputed += insertedLines;
     }
     const int known = m_cookiesComputed;
@@ -501,7 +506,7 @@ void CCrystalTextView::FollowCookies(int line, int removedLines, int insertedLin
         const std::uint32_t before = current > 0 ? m_parseCookies[static_cast<std::size_t>(current - 1)] : 0;
         const std::uint32_t cookie = ParseLine(before, current, nullptr);
         std::uint32_t& cached = m_parseCookies[static_cast<std::size_t>(current)];
-        if (current > lastChanged && cookie == cached) {
+        if (current >= lastChanged && cookie == cached) {
             return;
         }
         cached = cookie;

@@ -2,6 +2,7 @@
 
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AIconListBox.h"
+#include "Dialogs/Tutorial/AWelcome.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/CMDIClient.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
@@ -15,12 +16,14 @@
 #include "Shell/DocManager.h"
 #include "Shell/EditorWindows.h"
 #include "Shell/FormWindows.h"
+#include "Shell/ImageWindows.h"
 #include "Shell/MySqlWindows.h"
 #include "Shell/NamedCommands.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "platform/AppContext.h"
+#include "platform/CExecImageVersion.h"
 #include "platform/CLogFile.h"
 #include "platform/EscapeKey.h"
 #include "platform/Language.h"
@@ -42,7 +45,7 @@
 CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("KorvaneSQL"));
     setOrganizationName(QStringLiteral("korvane"));
-    setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    setApplicationVersion(GetProgramVersion());
     GuiServices::install();
     // The icon boxes show the work bar's small node pictures.
     AIconListBox::SetIconProvider([](int imageIndex) { return NodeImages::table.icon(imageIndex); });
@@ -123,6 +126,7 @@ CKorvaneApp* CKorvaneApp::Instance() {
 bool CKorvaneApp::InitInstance() {
     m_templates.RegisterAll();
     EditorWindows::RegisterOpeners(m_templates);
+    ImageWindows::RegisterOpeners(m_templates);
     MySqlWindows::RegisterOpeners(m_templates);
     FormWindows::RegisterOpeners(m_templates);
 
@@ -143,6 +147,7 @@ bool CKorvaneApp::InitInstance() {
         options[Option::SimulateToolbarBackground] = QStringLiteral("1");
         preferences->PutDialogPreferences();
     }
+    const bool firstStart = options[Option::FirstTime] == QStringLiteral("1");
     preferences->CompleteFirstStart();
 
     Language::install(AppContext::GetLanguage());
@@ -167,6 +172,10 @@ bool CKorvaneApp::InitInstance() {
         return false;
     }
     m_mainFrame->showMaximized();
+    if (firstStart) {
+        // The welcome window greets the first start; it deletes itself when it is closed.
+        (new AWelcome(m_mainFrame.get()))->show();
+    }
     LoadKeyBindings();
     return true;
 }
@@ -222,7 +231,7 @@ QString CKorvaneApp::MakeShortName(const QString& path) {
 }
 
 QString CKorvaneApp::GetProgramVersion() {
-    return QStringLiteral(KORVANE_VERSION);
+    return CExecImageVersion().GetFileVersion();
 }
 
 void CKorvaneApp::pureMessageBox(const QString& text, MessageBox::Icon icon, MessageBox::Buttons buttons) {

@@ -228,13 +228,15 @@ std::vector<ACommandTarget*> CMainFrame::CommandRoute() {
 bool CMainFrame::OnCommand(int commandId) {
     return m_projectCommands.OnCommand(commandId) || m_commands.OnCommand(commandId) ||
            m_sqlWindows.OnCommand(commandId) || m_recentFiles.OnCommand(commandId) ||
-           m_confirmed.OnCommand(commandId) || RunCommand(commandId);
+           m_confirmed.OnCommand(commandId) || m_media.OnCommand(commandId) ||
+           m_language.OnCommand(commandId) || m_toolWindows.OnCommand(commandId) || RunCommand(commandId);
 }
 
 bool CMainFrame::OnUpdateCommand(int commandId, CommandState& state) {
     if (m_projectCommands.OnUpdateCommand(commandId, state) || m_commands.OnUpdateCommand(commandId, state) ||
         m_sqlWindows.OnUpdateCommand(commandId, state) || m_recentFiles.OnUpdateCommand(commandId, state) ||
-        m_confirmed.OnUpdateCommand(commandId, state)) {
+        m_confirmed.OnUpdateCommand(commandId, state) || m_media.OnUpdateCommand(commandId, state) ||
+        m_language.OnUpdateCommand(commandId, state) || m_toolWindows.OnUpdateCommand(commandId, state)) {
         return true;
     }
     if (std::find(std::begin(handledCommands), std::end(handledCommands), commandId) ==

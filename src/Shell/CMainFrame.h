@@ -3,13 +3,16 @@
 #include "Dialogs/Login/ConnectionFolderChoice.h"
 #include "Kernel/ConnectionIds.h"
 #include "Shell/ConfirmedObjectCommands.h"
+#include "Shell/LanguageCommands.h"
 #include "Shell/MainFrameCommands.h"
+#include "Shell/MediaCommands.h"
 #include "Shell/OutputLines.h"
 #include "Shell/ProjectCommands.h"
 #include "Shell/RecentFileCommands.h"
 #include "Shell/SqlWindowCommands.h"
 #include "Shell/ThreadOutputQueue.h"
 #include "Shell/ToolStateFlags.h"
+#include "Shell/ToolWindowCommands.h"
 #include "Tree/CWorkBar.h"
 #include "platform/ACommandTarget.h"
 #include "platform/OutputWindow.h"
@@ -75,6 +78,9 @@ public:
     int GetHelpId() const { return m_helpId; }
     void SetMacroRecording(int on);
     int GetMacroRecording() const { return m_macroRecording; }
+    // The editors' F4: plays the macro manager's events (opens the manager the first time).
+    void PlayMacro() { m_toolWindows.PlayMacro(); }
+    ToolWindowCommands& GetToolWindowCommands() { return m_toolWindows; }
     void SetStatusBarText(const QString& text);
     const QString& GetStandardStatusText() const { return m_standardStatusText; }
 
@@ -108,7 +114,10 @@ public:
     bool OnUpdateCommand(int commandId, CommandState& state) override;
     CommandRouter* GetCommandRouter() const { return m_router; }
     // The work bar installs itself; until then its commands and the node commands are disabled.
-    void SetWorkBarActions(WorkBarActions* workBar) { m_commands.SetWorkBar(workBar); }
+    void SetWorkBarActions(WorkBarActions* workBar) {
+        m_commands.SetWorkBar(workBar);
+        m_media.SetWorkBar(workBar);
+    }
     // Closes the windows that work on a connection node's connection and removes the node with
     // everything below it; asks first when ask is set. Any other node is refused with a message.
     // A node whose window refuses to close stays. True when the node went.
@@ -213,6 +222,9 @@ private:
     SqlWindowCommands m_sqlWindows{m_flags};
     RecentFileCommands m_recentFiles;
     ConfirmedObjectCommands m_confirmed{m_flags};
+    MediaCommands m_media{m_flags};
+    LanguageCommands m_language{m_flags};
+    ToolWindowCommands m_toolWindows{*this};
     ProjectCommands m_projectCommands{this, [this] { ClearOutput(); }};
     std::unique_ptr<WorkBarProject> m_workBarProject;
     CommandRouter* m_router = nullptr;

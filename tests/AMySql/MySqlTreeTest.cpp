@@ -1,12 +1,11 @@
 #include "../Dialogs/Controls/ModalDriver.h"
-#include "../Tree/DatabaseTreeFixture.h"
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AMySql/MySqlNodeRows.h"
 #include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlCreateDlg.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
-#include "MySqlTestLogins.h"
+#include "MySqlTreeWalk.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/CMainFrame.h"
@@ -16,6 +15,7 @@
 #include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/DatabaseTreeFixture.h"
 #include "Tree/TreeListingLane.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
@@ -36,21 +36,45 @@ namespace {
 const QString Shop = QStringLiteral("korvane_tmp_shop");
 const QString Shop2 = QStringLiteral("korvane_tmp_shop2");
 
-using namespace MySqlTestLogins;
+using namespace MySqlTreeWalk;
 
+// The tree's steps through the MySQL walk, whose expansion also ends on a node already loaded and
+// whose child match wants the whole label or the label with a count.
 class MySqlTreeTest : public DatabaseTreeTest {
 protected:
     // The fixture's base class would take these names otherwise.
-    static Login Test(const ServerSettings& server) { return MySqlTestLogins::Test(server); }
+    static Login Test(const ServerSettings& server) { return MySqlTreeWalk::Test(server); }
     static CursorRun Run(AMySqlConnection* session, const QString& statement, int columns = 0) {
-        return MySqlTestLogins::Run(session, statement, columns);
+        return MySqlTreeWalk::Run(session, statement, columns);
     }
 
     ATreeMySqlRoot* Connect(const ServerSettings& server, const Login& login, const QString& database,
                             const QString& port = {}) {
-        return MySqlTestLogins::Connect(bar, server, login, database, port);
+        return MySqlTreeWalk::Connect(bar, server, login, database, port);
     }
-    static bool Busy(const ATreeElement* node) { return ListingRuns(node); }
+    void Expand(ATreeElement* node) { MySqlTreeWalk::Expand(bar, node); }
+    ATreeElement* Child(const ATreeElement* node, const QString& label) const {
+        return MySqlTreeWalk::Child(bar, node, label);
+    }
+    ATreeElement* At(ATreeElement* node, const QStringList& path) {
+        return MySqlTreeWalk::At(bar, node, path);
+    }
+
+    // One expansion, as a click on the expand button makes it, waited for.
+    void ExpandOnce(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->OnExpanding();
+        ASSERT_TRUE(WaitFor([node] { return !Busy(node); }));
+    }
+
+    QStringList Listed(ATreeElement* node, const QStringList& path) {
+        node = At(node, path);
+        if (node == nullptr) {
+            return {};
+        }
+        Expand(node);
+        return Labels(node);
+    }
 };
 
 TEST_F(MySqlTreeTest, ConnectionNodesAreTitledAndCarryTheirFolders) {

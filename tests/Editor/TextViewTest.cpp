@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -379,6 +380,7 @@ TEST(TextViewColours, ParseCookiesFollowEditsWithoutParsingEverything) {
     int endLine = 0;
     int endChar = 0;
     f.buffer.InsertText(nullptr, 10, 0, QStringLiteral("x"), endLine, endChar);
+    EXPECT_EQ(f.view->parsedLines, 1) << "a line that ends as before is parsed alone";
     f.buffer.InsertText(nullptr, 10, 0, QStringLiteral("\n\n"), endLine, endChar);
     EXPECT_LT(f.view->parsedLines, 10);
     EXPECT_EQ(f.view->GetParseCookie(5001), 0u);
@@ -392,6 +394,38 @@ TEST(TextViewColours, ParseCookiesFollowEditsWithoutParsingEverything) {
     EXPECT_EQ(f.view->GetParseCookie(4999), 0u);
     EXPECT_EQ(f.view->GetParseCookie(4998),
               f.view->ParseLine(f.view->GetParseCookie(4997), 4998, nullptr, -1, 0));
+}
+
+// Random edits across comments, strings and line breaks: every cached state stays the one that
+// parsing the text from its start gives.
+TEST(TextViewColours, ParseCookiesStayExactThroughRandomEdits) {
+    const QString pieces[] = {"/*", "*/", "'", "x", "\n", "-- ", " "};
+    QStringList lines;
+    for (int i = 0; i < 60; ++i) {
+        lines << QStringLiteral("a /* b */ 'c' %1").arg(i);
+    }
+    ViewFixture f(lines.join(u'\n'), &PostgreSqlDialect());
+    QRandomGenerator random(7);
+    for (int round = 0; round < 300; ++round) {
+        f.view->GetParseCookie(f.buffer.GetLineCount() - 1);
+        const int line = static_cast<int>(random.bounded(f.buffer.GetLineCount()));
+        const int column = static_cast<int>(random.bounded(f.buffer.GetLineLength(line) + 1));
+        int endLine = line;
+        int endChar = column;
+        if (random.bounded(3) == 0 && line + 1 < f.buffer.GetLineCount()) {
+            const int last = line + static_cast<int>(random.bounded(1, 3));
+            endLine = std::min(last, f.buffer.GetLineCount() - 1);
+            endChar = std::min(column, f.buffer.GetLineLength(endLine));
+            f.buffer.DeleteText(nullptr, line, column, endLine, endChar);
+        } else {
+            f.buffer.InsertText(nullptr, line, column, pieces[random.bounded(7)], endLine, endChar);
+        }
+        std::uint32_t cookie = 0;
+        for (int i = 0; i < f.buffer.GetLineCount(); ++i) {
+            cookie = f.view->ParseLine(cookie, i, nullptr, -1, 0);
+            ASSERT_EQ(f.view->GetParseCookie(i), cookie) << "line " << i << " after edit " << round;
+        }
+    }
 }
 
 // A long line keeps its colours while it is scrolled sideways, and loses them when the state it

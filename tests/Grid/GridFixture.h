@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -81,14 +82,16 @@ public:
     int browseStarts = 0;
 };
 
-// Measures the longest gap between ticks of a 1 ms timer on the user-interface thread.
+// Measures the longest gap between ticks of a 1 ms timer on the user-interface thread. The time
+// the thread stood ready but waited for a processor (another program's load) is not counted:
+// a window that waits for a server or computes too long still shows its gap.
 class TickWatch {
 public:
     TickWatch() {
         m_timer.setInterval(1);
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
+            const qint64 now = m_clock.nsecsElapsed() - RunQueueWaitNs();
             if (m_last >= 0)
                 m_longest = std::max(m_longest, now - m_last);
             m_last = now;
@@ -110,6 +113,16 @@ public:
     }
 
 private:
+    // How long the calling thread has waited on a run queue so far (0 where the system does not say).
+    static qint64 RunQueueWaitNs() {
+        QFile stats(QStringLiteral("/proc/thread-self/schedstat"));
+        if (!stats.open(QIODevice::ReadOnly)) {
+            return 0;
+        }
+        const QList<QByteArray> fields = stats.readAll().simplified().split(' ');
+        return fields.size() > 1 ? fields[1].toLongLong() : 0;
+    }
+
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = -1;

@@ -196,7 +196,8 @@ TEST_F(CommandRoutingTest, ACommandTheActiveViewHandlesNeverReachesTheFrame) {
 
 TEST_F(CommandRoutingTest, ACommandWithoutAHandlerIsDisabledAndDoesNothing) {
     frame->GetCommandRouter()->Refresh();
-    for (int id : {32771, 8741, 57635}) {
+    // 8742 "Record a makro" has no handler anywhere; the macro manager (8741) records.
+    for (int id : {32771, 8742, 57635}) {
         EXPECT_FALSE(actionOn(id)) << id;
         EXPECT_FALSE(frame->GetCommandRouter()->Execute(id)) << id;
     }

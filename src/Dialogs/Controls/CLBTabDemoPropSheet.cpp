@@ -1,5 +1,8 @@
 #include "Dialogs/Controls/CLBTabDemoPropSheet.h"
 
+#include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,6 +23,19 @@ CLBTabDemoPropSheet::CLBTabDemoPropSheet(const QString& caption, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addWidget(m_buttons);
+}
+
+CLBTabDemoPropSheet::CLBTabDemoPropSheet(int captionId, QWidget* parent, int firstPage)
+    : CLBTabDemoPropSheet(Strings::load(captionId), parent, firstPage) {}
+
+void CLBTabDemoPropSheet::setVisible(bool visible) {
+    if (!visible || m_initialised) {
+        QDialog::setVisible(visible);
+        return;
+    }
+    m_initialised = true;
+    const WaitCursor wait;
+    QDialog::setVisible(true);
 }
 
 void CLBTabDemoPropSheet::AdoptPage(std::unique_ptr<PropertyPage> page) {

@@ -18,6 +18,8 @@ class CLBTabDemoPropSheet : public QDialog {
 public:
     // firstPage is the index of the page that is shown when the sheet opens.
     explicit CLBTabDemoPropSheet(const QString& caption, QWidget* parent = nullptr, int firstPage = 0);
+    // The caption is the text of the string table's id.
+    explicit CLBTabDemoPropSheet(int captionId, QWidget* parent = nullptr, int firstPage = 0);
 
     // The sheet takes the page; its tab is labelled with the page's window title.
     template <class Page> Page* AddPage(std::unique_ptr<Page> page) {
@@ -31,6 +33,9 @@ public:
     QTabWidget* GetTabControl() const { return m_tabs; }
     QDialogButtonBox* GetButtons() const { return m_buttons; }
 
+    // The first show fills the first page under the wait cursor.
+    void setVisible(bool visible) override;
+
 private:
     void AdoptPage(std::unique_ptr<PropertyPage> page);
     void OnOK();
@@ -39,4 +44,5 @@ private:
     QDialogButtonBox* m_buttons;
     std::vector<PropertyPage*> m_pages; // owned through the tab control
     int m_firstPage;
+    bool m_initialised = false;
 };
