@@ -6,34 +6,10 @@ namespace MySqlPrivilegeMatrix {
 
 namespace {
 
-struct PrivilegeColumn {
-    const char* columnName;
-    const char* keyword; // null for the grant option
-};
-
-constexpr std::array<PrivilegeColumn, LastPrivilegeColumn - FirstPrivilegeColumn + 1> Privileges{{
-    {"select_priv", "SELECT"},
-    {"insert_priv", "INSERT"},
-    {"update_priv", "UPDATE"},
-    {"delete_priv", "DELETE"},
-    {"create_priv", "CREATE"},
-    {"drop_priv", "DROP"},
-    {"reload_priv", "RELOAD"},
-    {"shutdown_priv", "SHUTDOWN"},
-    {"process_priv", "PROCESS"},
-    {"file_priv", "FILE"},
-    {"grant_priv", nullptr},
-    {"references_priv", "REFERENCES"},
-    {"index_priv", "INDEX"},
-    {"alter_priv", "ALTER"},
-}};
-
-const PrivilegeColumn* Find(int column) {
-    if (column < FirstPrivilegeColumn || column > LastPrivilegeColumn) {
-        return nullptr;
-    }
-    return &Privileges[std::size_t(column - FirstPrivilegeColumn)];
-}
+// The privilege of each privilege column; null for the grant option.
+constexpr std::array<const char*, LastPrivilegeColumn - FirstPrivilegeColumn + 1> Keywords{
+    "SELECT",   "INSERT",  "UPDATE", "DELETE", "CREATE",     "DROP",  "RELOAD",
+    "SHUTDOWN", "PROCESS", "FILE",   nullptr,  "REFERENCES", "INDEX", "ALTER"};
 
 } // namespace
 
@@ -61,22 +37,17 @@ int Changed(int image, Change change) {
     return image;
 }
 
-QString ColumnName(int column) {
-    const PrivilegeColumn* privilege = Find(column);
-    return privilege != nullptr ? QString::fromLatin1(privilege->columnName) : QString();
-}
-
 QString SaveStatement(int column, int image, const QString& account) {
-    const PrivilegeColumn* privilege = Find(column);
-    if (privilege == nullptr || !IsFlagged(image)) {
+    if (column < FirstPrivilegeColumn || column > LastPrivilegeColumn || !IsFlagged(image)) {
         return {};
     }
     const bool grant = image == FlaggedGranted;
-    if (privilege->keyword == nullptr) {
+    const char* privilege = Keywords[std::size_t(column - FirstPrivilegeColumn)];
+    if (privilege == nullptr) {
         return grant ? QStringLiteral("GRANT USAGE ON *.* TO %1 WITH GRANT OPTION").arg(account)
                      : QStringLiteral("REVOKE GRANT OPTION ON *.* FROM %1").arg(account);
     }
-    const QString keyword = QString::fromLatin1(privilege->keyword);
+    const QString keyword = QString::fromLatin1(privilege);
     return grant ? QStringLiteral("GRANT %1 ON *.* TO %2").arg(keyword, account)
                  : QStringLiteral("REVOKE %1 ON *.* FROM %2").arg(keyword, account);
 }

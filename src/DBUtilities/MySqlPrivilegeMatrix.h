@@ -24,8 +24,6 @@ int ImageOfValue(const QString& value);
 int Changed(int image, Change change);
 bool IsFlagged(int image);
 
-// The account table's column of the privilege column ("select_priv" …); empty outside 3 to 16.
-QString ColumnName(int column);
 // What saves a flagged cell: GRANT or REVOKE of the column's privilege ON *.* for the account,
 // for the Grant column the grant option. The account comes as 'user'@'host' of string literals of
 // the session; empty outside the privilege columns or for a cell that is not flagged.

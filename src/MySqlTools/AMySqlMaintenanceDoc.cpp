@@ -1,7 +1,7 @@
 #include "MySqlTools/AMySqlMaintenanceDoc.h"
 
-#include "Frames/ADocument.h"
 #include "Editor/CSampleView.h"
+#include "Frames/ADocument.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"

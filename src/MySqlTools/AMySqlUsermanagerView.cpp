@@ -2,6 +2,7 @@
 
 #include "AMenu/AMenu.h"
 #include "DBUtilities/CursorQuery.h"
+#include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Kernel/SqlLiteral.h"
 #include "MySqlTools/MySqlUsermanagerStringIds.h"

@@ -3,6 +3,7 @@
 #include "AMenu/AMenu.h"
 #include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/CursorQuery.h"
+#include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Sessionmanagement/SessionStringIds.h"
 #include "platform/CommandIds.h"

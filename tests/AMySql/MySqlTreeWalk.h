@@ -39,7 +39,8 @@ inline void Expand(CWorkBar* bar, ATreeElement* node) {
     bar->SelectAndMakeCurrent(node->GetEntry());
     node->GetEntry()->setExpanded(true);
     node->OnExpanding();
-    ASSERT_TRUE(WaitFor([node] { return node->GetAlreadyLoaded() != 0 || !Busy(node); })) << qPrintable(Label(node));
+    ASSERT_TRUE(WaitFor([node] { return node->GetAlreadyLoaded() != 0 || !Busy(node); }))
+        << qPrintable(Label(node));
 }
 
 // The child whose label is the text, or begins with it followed by a count.

@@ -39,25 +39,23 @@ TEST(MySqlPrivilegeMatrixTest, AFlaggedCellIsSavedByItsOwnGrantOrRevoke) {
     struct Case {
         int column;
         int image;
-        const char* columnName;
         const char* statement;
     };
     const std::vector<Case> cases{
-        {3, FlaggedGranted, "select_priv", "GRANT SELECT ON *.* TO %1"},
-        {3, FlaggedNotGranted, "select_priv", "REVOKE SELECT ON *.* FROM %1"},
-        {12, FlaggedGranted, "file_priv", "GRANT FILE ON *.* TO %1"},
-        {13, FlaggedGranted, "grant_priv", "GRANT USAGE ON *.* TO %1 WITH GRANT OPTION"},
-        {13, FlaggedNotGranted, "grant_priv", "REVOKE GRANT OPTION ON *.* FROM %1"},
-        {14, FlaggedNotGranted, "references_priv", "REVOKE REFERENCES ON *.* FROM %1"},
-        {16, FlaggedGranted, "alter_priv", "GRANT ALTER ON *.* TO %1"},
+        {3, FlaggedGranted, "GRANT SELECT ON *.* TO %1"},
+        {3, FlaggedNotGranted, "REVOKE SELECT ON *.* FROM %1"},
+        {12, FlaggedGranted, "GRANT FILE ON *.* TO %1"},
+        {13, FlaggedGranted, "GRANT USAGE ON *.* TO %1 WITH GRANT OPTION"},
+        {13, FlaggedNotGranted, "REVOKE GRANT OPTION ON *.* FROM %1"},
+        {14, FlaggedNotGranted, "REVOKE REFERENCES ON *.* FROM %1"},
+        {16, FlaggedGranted, "GRANT ALTER ON *.* TO %1"},
         // Unflagged cells and the columns without a privilege send nothing.
-        {5, Granted, "update_priv", ""},
-        {5, NotGranted, "update_priv", ""},
-        {2, FlaggedGranted, "", ""},
-        {17, FlaggedGranted, "", ""},
+        {5, Granted, ""},
+        {5, NotGranted, ""},
+        {2, FlaggedGranted, ""},
+        {17, FlaggedGranted, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ColumnName(c.column), QString::fromLatin1(c.columnName)) << c.column;
         const QString expected = QString::fromLatin1(c.statement);
         EXPECT_EQ(SaveStatement(c.column, c.image, account),
                   expected.isEmpty() ? expected : expected.arg(account))

@@ -1,5 +1,6 @@
 #include "../AMySql/MySqlTestLogins.h"
 #include "../Editor/SqlWindowFixture.h"
+#include "../Shell/ShellFixture.h"
 #include "AMenu/AMenu.h"
 #include "AMySql/ATreeMySqlDatabases.h"
 #include "AMySql/ATreeMySqlUsers.h"
@@ -10,6 +11,7 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/ATabFrm.h"
+#include "Frames/AViewContainer.h"
 #include "Frames/Forms/FormDdl.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "Grid/CMyGridView.h"
@@ -59,6 +61,12 @@ protected:
     }
 
     void TearDown() override { SqlWindowFixture::TearDown(); }
+
+    // The test base would take these names otherwise.
+    static Login Test(const ServerSettings& server) { return MySqlTestLogins::Test(server); }
+    static CursorRun Run(AMySqlConnection* session, const QString& statement, int columns = 0) {
+        return MySqlTestLogins::Run(session, statement, columns);
+    }
 
     // A node below the parent, as its folder makes it.
     template <class Node> Node* Make(ATreeElement* parent, Node* node, const QString& title = {}) {
@@ -235,6 +243,8 @@ TEST_F(MySqlWindowsTest, TheProcessManagerListsAndKillsTheServersThreads) {
     ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
     ASSERT_NE(root, nullptr);
     SleepingClient sleeper(server);
+    const std::unique_ptr<AMySqlConnection> idleSession = Session(server, Admin(server));
+    const QString idleId = QString::number(mysql_thread_id(idleSession->GetMySqlConnection()));
     auto* view = Open<AMySqlSessionView>(TemplateKind::MySqlSession, root);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(activeWindow()->windowTitle(),
@@ -250,14 +260,10 @@ TEST_F(MySqlWindowsTest, TheProcessManagerListsAndKillsTheServersThreads) {
     EXPECT_EQ(view->CellImage(sleeping, 0), int(AMySqlSessionView::Running));
     EXPECT_EQ(view->CellText(sleeping, 2), u"korvane_admin");
     EXPECT_EQ(view->CellText(sleeping, 5), u"Query");
-    int idle = 0;
-    for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row) {
-        if (view->CellText(row, 5) == u"Sleep") {
-            EXPECT_EQ(view->CellImage(row, 0), int(AMySqlSessionView::Idle));
-            ++idle;
-        }
-    }
-    EXPECT_GT(idle, 0) << "the test's own admin session sleeps";
+    const int idle = FindRow(*view, {{1, idleId}});
+    ASSERT_GE(idle, 0);
+    EXPECT_EQ(view->CellText(idle, 5), u"Sleep");
+    EXPECT_EQ(view->CellImage(idle, 0), int(AMySqlSessionView::Idle));
     grabToPng(activeWindow(), QStringLiteral("mysql-processes"));
 
     // No sends nothing and keeps the list as it is.
@@ -268,14 +274,18 @@ TEST_F(MySqlWindowsTest, TheProcessManagerListsAndKillsTheServersThreads) {
     EXPECT_FALSE(sleeper.Done());
     EXPECT_EQ(sleepingRow(sleeper), sleeping);
 
-    // Yes ends that client's statement with the server's error, and the list no longer has it.
+    // Yes ends that client's statement with the server's error; once the server has cleared the
+    // thread away, the list no longer has it.
     boxes->clear();
     SelectRows(*view, {sleeping});
     boxes->answer(MessageBox::IdYes);
     view->OnCommand(32895);
     ASSERT_TRUE(WaitFor([&] { return sleeper.Done(); }));
     EXPECT_NE(sleeper.Result(), 0);
-    EXPECT_EQ(sleepingRow(sleeper), -1);
+    EXPECT_TRUE(WaitFor([&] {
+        view->OnCommand(CommandId::Refresh);
+        return sleepingRow(sleeper) == -1;
+    }));
     EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
 
     // Kill without a selection sends nothing but lists again.
@@ -534,10 +544,11 @@ void OpenUserForm(CWorkBar* bar, ATreeElement* node, bool alter) {
 TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassword) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
-    const QString account = QStringLiteral("'korvane_tmp_form'@'localhost'");
+    const QString account = QStringLiteral("'korvane_tmp_form'@'127.0.0.1'");
     const QString secret = QStringLiteral("p'w\\1");
     Run(admin.get(),
-        QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_form'@'localhost', 'korvane_tmp_form'@'%'"));
+        QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_form'@'127.0.0.1', 'korvane_tmp_form'@'%'"));
+    // The logins below come over TCP from 127.0.0.1, which the server does not take for localhost.
     ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
     ASSERT_NE(root, nullptr);
     ATreeElement* users = Make(root, new ATreeMySqlUserRoot);
@@ -561,10 +572,13 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
     AMySqlUserDlg* form = formOf(window);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetModifyState(), 0);
-    EXPECT_EQ(form->GetEntries(AMySqlUserDlg::Host), QStringList({"%", "localhost"}));
+    // The two fixed hosts once each, beside those of the (here empty) user's accounts.
+    const QStringList hosts = form->GetEntries(AMySqlUserDlg::Host);
+    EXPECT_EQ(hosts.count(QStringLiteral("%")), 1) << qPrintable(hosts.join(u' '));
+    EXPECT_EQ(hosts.count(QStringLiteral("localhost")), 1) << qPrintable(hosts.join(u' '));
     qobject_cast<QComboBox*>(form->GetDlgItem(AMySqlUserDlg::User))
         ->setEditText(QStringLiteral("korvane_tmp_form"));
-    setHost(form, QStringLiteral("localhost"));
+    setHost(form, QStringLiteral("127.0.0.1"));
     form->SetCheck(AMySqlUserDlg::PrivilegeBoxes[0], 1); // Select
     typePassword(form, secret, QStringLiteral("other"));
     ClearOutput();
@@ -579,7 +593,7 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
     // The DDL tab shows the statement with the password masked.
     EXPECT_EQ(
         FormDdl::Text(*form, false),
-        QStringLiteral("GRANT SELECT ON *.* TO 'korvane_tmp_form'@'localhost' IDENTIFIED BY '********'"));
+        QStringLiteral("GRANT SELECT ON *.* TO 'korvane_tmp_form'@'127.0.0.1' IDENTIFIED BY '********'"));
     window->GetTabCtrl()->setCurrentIndex(1);
     QApplication::processEvents();
     auto* ddl = dynamic_cast<AShowDDLView*>(window->GetViewAt(1));
@@ -605,14 +619,14 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
     // Alter, the password untouched: a hidden EXECUTE stays; clearing the grant option removes it.
     Run(admin.get(),
         QStringLiteral("GRANT EXECUTE ON *.* TO ") + account + QStringLiteral(" WITH GRANT OPTION"));
-    setHost(form, QStringLiteral("localhost"));
+    setHost(form, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(form->GetCheck(AMySqlUserDlg::PrivilegeBoxes[0]), 1);
     EXPECT_EQ(form->GetCheck(AMySqlUserDlg::GrantOption), 1);
     EXPECT_FALSE(form->GetDlgItem(AMySqlUserDlg::Confirm)->isEnabled());
     form->SetCheck(AMySqlUserDlg::PrivilegeBoxes[1], 1); // Insert
     form->SetCheck(AMySqlUserDlg::GrantOption, 0);
     const QStringList alterDdl = FormDdl::Text(*form, true).split(u'\n');
-    EXPECT_EQ(alterDdl.value(0), u"GRANT SELECT, INSERT ON *.* TO 'korvane_tmp_form'@'localhost'");
+    EXPECT_EQ(alterDdl.value(0), u"GRANT SELECT, INSERT ON *.* TO 'korvane_tmp_form'@'127.0.0.1'");
     ClearOutput();
     form->OnSaveobjects();
     EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_form has been altered.")))
@@ -645,7 +659,7 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
     // Opened on a user, the form shows no host until one is chosen.
     EXPECT_EQ(limited->GetControlText(AMySqlUserDlg::Host), QString());
     EXPECT_EQ(limited->GetControlText(AMySqlUserDlg::Password), QString());
-    setHost(limited, QStringLiteral("localhost"));
+    setHost(limited, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(limited->GetCheck(AMySqlUserDlg::PrivilegeBoxes[1]), 1);
     limited->SetCheck(AMySqlUserDlg::PrivilegeBoxes[4], 1); // Create
     typePassword(limited, QStringLiteral("n3w'secret"), QStringLiteral("n3w'secret"));
