@@ -24,24 +24,25 @@ namespace {
 constexpr int PrivilegeWidth = 80;
 constexpr int ListedColumns = 16;
 
+// A privilege cell shows its state as a picture, so its column is one of pictures.
 constexpr std::array<AMySqlReportView::Column, ColumnCount> Columns{{
     {0, 30, CReportCtrl::ImageColumnFormat},
     {StringId::UsermanagerUser, 100, CReportCtrl::TextColumnFormat},
     {StringId::UsermanagerHost, 100, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerSelect, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerInsert, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerUpdate, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerDelete, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerCreate, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerDrop, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerReload, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerShutdown, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerProcess, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerFile, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerGrant, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerReference, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerIndex, PrivilegeWidth, CReportCtrl::TextColumnFormat},
-    {StringId::UsermanagerAlter, PrivilegeWidth, CReportCtrl::TextColumnFormat},
+    {StringId::UsermanagerSelect, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerInsert, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerUpdate, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerDelete, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerCreate, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerDrop, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerReload, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerShutdown, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerProcess, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerFile, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerGrant, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerReference, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerIndex, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
+    {StringId::UsermanagerAlter, PrivilegeWidth, CReportCtrl::ImageColumnFormat},
 }};
 
 // The account table's columns in the order of the report's columns 2 to 16, Host first.

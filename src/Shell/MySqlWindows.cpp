@@ -15,14 +15,20 @@
 #include "Shell/EditorWindows.h"
 #include "Shell/FormOpener.h"
 
+#include <QSize>
 #include <memory>
 
 namespace {
+
+// The lists and the grid take what room they get: the window opens at a size that shows a
+// screenful of their rows and columns.
+constexpr QSize OpeningSize(900, 480);
 
 // The frame with the view as its client and the document over both; the view's first update
 // once the window is shown.
 template <class Document, class Frame, class View> bool OpenWindow(TemplateKind kind, const QString* path) {
     auto frame = std::make_unique<Frame>();
+    frame->resize(OpeningSize);
     auto* document = new Document(frame.get());
     auto* view = new View;
     frame->SetClient(view);
