@@ -125,6 +125,8 @@ void CUIThreadBrowse::Run(const QString& statement, RunFinished finished) {
             outcome.hiddenColumns = system.HiddenColumns();
             outcome.updateable = system.Updateable();
             outcome.columns = system.Columns();
+            outcome.hiddenNames = system.HiddenNames();
+            outcome.columnOwners = system.ColumnOwners();
             if (outcome.shownColumns > 0)
                 outcome.more = state.fetchBlock(outcome.block);
         }
@@ -145,6 +147,10 @@ void CUIThreadBrowse::FetchMore(int blocks, BlockFetched fetched) {
                 break;
         }
     });
+}
+
+void CUIThreadBrowse::Perform(std::function<void()> job) {
+    Post([job = std::move(job)](State&) { job(); });
 }
 
 void CUIThreadBrowse::Break() {
