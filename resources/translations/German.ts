@@ -3753,8 +3753,12 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>Willkommen bei KorvaneSQL</translation>
     </message>
     <message>
-        <source>Your workbench for Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server and Velocis. See how to connect to your first database:</source>
-        <translation>Ihre Werkbank für Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server und Velocis. Sehen Sie, wie Sie sich mit Ihrer ersten Datenbank verbinden:</translation>
+        <source>Your workbench for Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server and Velocis.</source>
+        <translation>Ihre Werkbank für Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server und Velocis.</translation>
+    </message>
+    <message>
+        <source>See how to connect to your first database:</source>
+        <translation>Sehen Sie, wie Sie sich mit Ihrer ersten Datenbank verbinden:</translation>
     </message>
     <message>
         <source>Show me</source>
