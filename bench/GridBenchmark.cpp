@@ -21,8 +21,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,11 +63,12 @@ private:
 struct GridMeasure {
     double seconds = 0;
     long rows = 0;
-    double firstPaintMs = 0;   // from the run's end reaching the view to the first painted rows
-    double executionGapMs = 0; // longest tick gap while the statement ran
-    double appendGapMs = 0;    // longest tick gap while the blocks were appended
-    long growthKb = 0;         // resident memory after the last row minus before the run
-    long early = 0, late = 0;  // growth over rows 100,001-200,000 and 900,001-1,000,000
+    double firstPaintMs = 0;    // from the worker's first fetched row to the first painted rows
+    double paintAfterEndMs = 0; // from the run's end reaching the view to the first painted rows
+    double executionGapMs = 0;  // longest tick gap while the statement ran
+    double appendGapMs = 0;     // longest tick gap while the blocks were appended
+    long growthKb = 0;          // resident memory after the last row minus before the run
+    long early = 0, late = 0;   // growth over rows 100,001-200,000 and 900,001-1,000,000
 };
 
 struct ClientMeasure {
@@ -102,17 +105,44 @@ ClientMeasure runClient(const std::vector<std::string>& arguments,
     return measure;
 }
 
+// Calls back on every paint event of the watched widget.
+struct PaintFilter : QObject {
+    std::function<void()> onPaint;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && onPaint)
+            onPaint();
+        return false;
+    }
+};
+
+// Runs the event loop until the window has been painted once (at most two seconds), as a window
+// on the screen has been before the user runs anything in it.
+void waitForFirstPaint(QWidget& window) {
+    PaintFilter filter;
+    QEventLoop loop;
+    filter.onPaint = [&] { QTimer::singleShot(0, &loop, &QEventLoop::quit); };
+    window.installEventFilter(&filter);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    window.removeEventFilter(&filter);
+}
+
 // Runs the query in a grid view on its own session with the login, to the last row.
 GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, const QString& query, long rows) {
     HandOverState state;
     HandOverState::SetApplication(&state);
     GridMeasure measure;
     {
-        CMyGridView view;
+        // The view sits in a window, as in a frame of the program: a view switches its updates
+        // off while it is busy, which a window of its own does not take back.
+        QWidget window;
+        window.resize(900, 600);
+        CMyGridView view(&window);
+        view.resize(window.size());
         view.SetInternalDBType(dbType);
         view.SetConnection(login, dbType);
-        view.resize(900, 600);
-        view.show();
+        window.show();
+        waitForFirstPaint(window);
         QEventLoop loop;
         auto run = [&](const QString& statement) {
             QObject::connect(&view, &CMyGridView::runFinished, &loop, &QEventLoop::quit,
@@ -132,18 +162,13 @@ GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, cons
         clock.start();
         QElapsedTimer sinceEnd;
         bool painted = false;
-        struct PaintFilter : QObject {
-            std::function<void()> onPaint;
-            bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::Paint && onPaint)
-                    onPaint();
-                return false;
-            }
-        } filter;
+        PaintFilter filter;
         filter.onPaint = [&] {
             if (sinceEnd.isValid() && !painted) {
                 painted = true;
-                measure.firstPaintMs = double(sinceEnd.nsecsElapsed()) / 1e6;
+                measure.paintAfterEndMs = double(sinceEnd.nsecsElapsed()) / 1e6;
+                const auto sinceFirstRow = std::chrono::steady_clock::now() - view.FirstRowFetchedAt();
+                measure.firstPaintMs = double(std::chrono::nanoseconds(sinceFirstRow).count()) / 1e6;
             }
         };
         view.GetGrid()->viewport()->installEventFilter(&filter);
@@ -199,7 +224,9 @@ void print(const char* system, const GridMeasure& grid, const Measure& plain, co
         clientName, client.seconds, client.peakKb, client.status,
         client.seconds > 0 ? grid.seconds / client.seconds : 0.0,
         client.peakKb > 0 ? double(grid.growthKb) / double(client.peakKb) : 0.0);
-    std::printf("  first rows painted %.1f ms after the run's end reached the view\n", grid.firstPaintMs);
+    std::printf("  first rows painted %.1f ms after the worker's first row (%.1f ms after the run's end "
+                "reached the view)\n",
+                grid.firstPaintMs, grid.paintAfterEndMs);
     std::printf(
         "  longest 1 ms timer gap: %.1f ms while the statement ran, %.1f ms while rows were appended\n",
         grid.executionGapMs, grid.appendGapMs);

@@ -1,5 +1,7 @@
 #include "Editor/CCrystalTextBuffer.h"
 
+#include "Editor/LineArrayGrowth.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <iterator>
@@ -289,6 +291,7 @@ bool CCrystalTextBuffer::InsertPieces(TextBufferView* source, int line, int pos,
         added.push_back({std::move(rest), 0});
         endLine = line + static_cast<int>(added.size());
         endChar = static_cast<int>(pieces.back().size());
+        LineArrayGrowth::Reserve(m_lines, m_lines.size() + added.size());
         m_lines.insert(m_lines.begin() + line + 1, std::make_move_iterator(added.begin()),
                        std::make_move_iterator(added.end()));
     }

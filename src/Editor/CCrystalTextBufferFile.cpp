@@ -1,4 +1,5 @@
 #include "Editor/CCrystalTextBuffer.h"
+#include "Editor/LineArrayGrowth.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -155,6 +156,7 @@ bool CCrystalTextBuffer::LoadFromFile(const QString& path, int mode) {
     }
 
     m_loadedBytes = std::move(bytes);
+    LineArrayGrowth::Reserve(lines, lines.size() + 1);
     m_lines = std::move(lines);
     m_crlfMode = mode;
     m_encoding = encoding;

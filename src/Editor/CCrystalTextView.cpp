@@ -8,6 +8,7 @@
 #include "Editor/EditorCommandIds.h"
 #include "Editor/EditorHost.h"
 #include "Editor/EditorProfile.h"
+#include "Editor/LineArrayGrowth.h"
 #include "Editor/MarginImages.h"
 #include "Editor/TextSearch.h"
 #include "Editor/TextViewArea.h"
@@ -327,6 +328,7 @@ void CCrystalTextView::GetText(QPoint start, QPoint end, QString& text) const {
 int CCrystalTextView::GetLineActualLength(int line) {
     const int count = GetLineCount();
     if (static_cast<int>(m_actualLengths.size()) != count) {
+        LineArrayGrowth::Reserve(m_actualLengths, static_cast<std::size_t>(count));
         m_actualLengths.assign(static_cast<std::size_t>(count), -1);
     }
     int& cached = m_actualLengths[static_cast<std::size_t>(line)];
@@ -460,6 +462,7 @@ std::uint32_t CCrystalTextView::GetParseCookie(int line) {
     }
     const auto count = static_cast<std::size_t>(GetLineCount());
     if (m_parseCookies.size() != count) {
+        LineArrayGrowth::Reserve(m_parseCookies, count);
         m_parseCookies.resize(count, 0);
         m_cookiesComputed = std::min(m_cookiesComputed, static_cast<int>(count));
     }
@@ -497,6 +500,8 @@ void CCrystalTextView::FollowCookies(int line, int removedLines, int insertedLin
         m_cookiesComputed -= removedLines;
     }
     if (insertedLines > 0) {
+        LineArrayGrowth::Reserve(m_parseCookies,
+                                 m_parseCookies.size() + static_cast<std::size_t>(insertedLines));
         m_parseCookies.insert(m_parseCookies.begin() + line, static_cast<std::size_t>(insertedLines), 0);
         m_cookiesComputed += insertedLines;
     }

@@ -3,6 +3,7 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 #include "Editor/EditorCommandIds.h"
+#include "Editor/LineArrayGrowth.h"
 #include "Editor/MarginImages.h"
 #include "Editor/SqlEditorCommandIds.h"
 #include "Editor/TextViewArea.h"
@@ -227,6 +228,8 @@ void CCrystalTextView::UpdateView(TextBufferView*, const CUpdateContext* context
     if (lengthsKnown) {
         auto at = m_actualLengths.begin() + line + 1;
         m_actualLengths.erase(at, at + removed);
+        LineArrayGrowth::Reserve(m_actualLengths,
+                                 m_actualLengths.size() + static_cast<std::size_t>(inserted));
         m_actualLengths.insert(m_actualLengths.begin() + line + 1, static_cast<std::size_t>(inserted), -1);
         m_actualLengths[static_cast<std::size_t>(line)] = -1;
     } else {

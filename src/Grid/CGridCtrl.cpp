@@ -15,6 +15,8 @@ namespace {
 
 // Grid rows start with the header row 0; the model's rows with the first data row.
 constexpr int HeaderRow = 0;
+// The least time between two layouts of appended rows: one frame.
+constexpr int AppendLayoutMs = 16;
 
 } // namespace
 
@@ -33,6 +35,13 @@ CGridCtrl::CGridCtrl(QWidget* parent) : QTableView(parent), m_model(new GridRowM
     setMouseTracking(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CGridCtrl::OnHeaderClicked);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &CGridCtrl::OnScrollAction);
+    m_appendLayout.setSingleShot(true);
+    connect(&m_appendLayout, &QTimer::timeout, this, &CGridCtrl::LayOutNow);
+    // Any change of the model but rows appended at its end is laid out at once.
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CGridCtrl::NoteChange);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &CGridCtrl::NoteChange);
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, &CGridCtrl::NoteChange);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &CGridCtrl::NoteChange);
 }
 
 CGridCtrl::~CGridCtrl() = default;
@@ -360,6 +369,50 @@ bool CGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     return QTableView::edit(index, trigger, event);
 }
 
+void CGridCtrl::rowsInserted(const QModelIndex& parent, int start, int end) {
+    QTableView::rowsInserted(parent, start, end);
+    const bool atEnd = !parent.isValid() && end == m_model->rowCount() - 1;
+    if (!atEnd)
+        m_pending = Pending::Other;
+    else if (m_pending == Pending::Nothing)
+        m_pending = Pending::Appended;
+}
+
+void CGridCtrl::reset() {
+    m_pending = Pending::Other;
+    QTableView::reset();
+}
+
+void CGridCtrl::doItemsLayout() {
+    // The header's row positions are summed up again after every insertion, at the cost of one
+    // step per row; laying out each block of a million rows would make appending quadratic.
+    if (m_pending == Pending::Appended && m_sinceLayout.isValid() &&
+        m_sinceLayout.elapsed() < AppendLayoutMs) {
+        if (!m_appendLayout.isActive())
+            m_appendLayout.start(int(AppendLayoutMs - m_sinceLayout.elapsed()));
+        return;
+    }
+    LayOutNow();
+}
+
+void CGridCtrl::LayOutNow() {
+    m_appendLayout.stop();
+    m_pending = Pending::Nothing;
+    m_sinceLayout.start();
+    QTableView::doItemsLayout();
+}
+
+void CGridCtrl::LayOutPutOff() {
+    if (m_appendLayout.isActive())
+        LayOutNow();
+}
+
+void CGridCtrl::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // Scrolling goes by the scroll range, which must include every row appended so far.
+    LayOutPutOff();
+    QTableView::scrollTo(index, hint);
+}
+
 void CGridCtrl::OnHeaderClicked(int column) {
     const bool ascending = column == m_sortColumn ? !m_sortAscending : true;
     m_sortColumn = column;
@@ -375,6 +428,7 @@ void CGridCtrl::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_End && (event->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) {
         // Every remaining row is asked for first, so the scroll to the bottom asks for no block.
         AskForRows(0, true);
+        LayOutPutOff();
         scrollToBottom();
         if (m_model->rowCount() > 0)
             setCurrentIndex(m_model->index(m_model->rowCount() - 1, std::max(0, currentIndex().column())));

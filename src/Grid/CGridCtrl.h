@@ -4,8 +4,10 @@
 #include "Grid/GridRowModel.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QRect>
 #include <QTableView>
+#include <QTimer>
 #include <optional>
 #include <vector>
 
@@ -94,6 +96,11 @@ public:
     QString GetItemInt(int row, int column) const;
     // The cursor while a column is moved over the header row.
     void MoveColumn();
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // Rows appended shortly after the last layout are laid out with the next frame.
+    void doItemsLayout() override;
+    void reset() override;
+
     // Opens the check box editor over the cell.
     virtual QWidget* CreateInPlaceCheckBoxControl(const QRect& rect, int style, int id, int row, int column,
                                                   const QString& text, int firstChar);
@@ -113,6 +120,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void commitData(QWidget* editor) override;
 
 private:
@@ -120,6 +128,12 @@ private:
     void OnScrollAction(int action);
     void AskForRows(int topRow, bool toEnd);
     QModelIndex CellIndex(int row, int column) const;
+    // What changed since the last layout: nothing, only rows at the end, or anything else.
+    enum class Pending { Nothing, Appended, Other };
+    void NoteChange() { m_pending = Pending::Other; }
+    void LayOutNow();
+    // A layout put off to the next frame is done now.
+    void LayOutPutOff();
 
     GridRowModel* m_model;
     CMyGridView* m_view = nullptr;
@@ -134,4 +148,9 @@ private:
     int m_lastTopRow = 1;
     int m_redrawOff = 0;
     std::vector<int> m_measuredLength; // per column: the longest text measured, -1 before the header
+    // A layout walks every row; while blocks of rows stream in, they are laid out at most once a
+    // frame rather than once a block.
+    Pending m_pending = Pending::Nothing;
+    QElapsedTimer m_sinceLayout;
+    QTimer m_appendLayout;
 };

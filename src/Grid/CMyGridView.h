@@ -66,6 +66,8 @@ public:
     // The last statement went to the debugger or the profiler, which took it.
     bool IsPlsqlRunStarted() const { return m_plsqlStarted; }
     int GetMoreData() const { return m_moreData; }
+    // When the worker had the first row of the shown result (steady clock); unset without rows.
+    std::chrono::steady_clock::time_point FirstRowFetchedAt() const { return m_firstRowAt; }
     bool IsGridHidden() const { return m_gridHidden != 0; }
 
     // Resets the grid, checks the statement's text and starts its run; create is 1 only on the
@@ -146,6 +148,7 @@ private:
     template <class Result>
     std::function<void(Result)> QueuedTo(void (CMyGridView::*handler)(const CUIThreadBrowse*, Result));
     void EndWork();
+    void EndFetch();
     void SetColumnHeader(const std::vector<BrowseColumn>& columns);
     void AppendRows(RowBlock block);
     void AskToStopFetch();
@@ -183,6 +186,7 @@ private:
     int m_gridHidden = 0;
     int m_savedEditorRow = 0;
     int m_headerHeight = 0;
+    std::chrono::steady_clock::time_point m_firstRowAt;
     bool m_workerLetGo = false;
     QPointer<AChildFrm> m_closingFrame;
 };

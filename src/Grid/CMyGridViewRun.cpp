@@ -91,6 +91,7 @@ void CMyGridView::SetPlsqlRunner(PlsqlRunner runner) {
 }
 
 void CMyGridView::ResetGrid() {
+    m_firstRowAt = {};
     m_grid->SetBrowser(1);
     m_grid->SetEditFlag(0);
     m_grid->DeleteAllItems();
@@ -251,6 +252,7 @@ void CMyGridView::OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::
     if (outcome.ok) {
         m_grid->SetEditable(outcome.updateable != 0 && m_connectionDbType == DbType::Oracle);
         m_visibleColumns = outcome.shownColumns;
+        m_firstRowAt = outcome.firstRowAt;
         m_hiddenColumns = outcome.hiddenColumns;
         m_hiddenNames = outcome.hiddenNames;
         m_columnOwners = outcome.columnOwners;
@@ -300,6 +302,15 @@ void CMyGridView::EndWork() {
     }
     m_grid->unsetCursor();
     MoveMouse(0, mapFromGlobal(QCursor::pos()));
+}
+
+void CMyGridView::EndFetch() {
+    // Undoes what StartFetch did, and no more: a fetch leaves the editor, the switcher, the
+    // cursor and the view's updates alone, and repainting the window after every block of a
+    // long result would cost more than fetching it.
+    m_working = false;
+    m_fetching = false;
+    setBreak(false);
 }
 
 void CMyGridView::KillThread() {
@@ -379,7 +390,7 @@ void CMyGridView::OnBlockFetched(const CUIThreadBrowse* worker, CUIThreadBrowse:
     m_grid->SetMoreData(m_moreData);
     if (fetched.last) {
         flushOutput();
-        EndWork();
+        EndFetch();
         KillThread();
     }
     emit rowsAppended(rows, fetched.more);

@@ -13,6 +13,10 @@ struct CUIThreadBrowse::State {
     bool quit = false;
     bool finished = false;
     int nextNumber = 1;
+    // The characters of the block fetched last: the next one gets that much room and a little
+    // more, so its text buffer is not grown step by step while the rows come in.
+    qsizetype lastBlockCharacters = 0;
+    std::chrono::steady_clock::time_point firstRowAt;
 
     void loop();
     // Fetches up to one block of rows; true when more rows may follow it.
@@ -49,7 +53,7 @@ void CUIThreadBrowse::State::loop() {
 
 bool CUIThreadBrowse::State::fetchBlock(RowBlock& block) {
     block = RowBlock(system->StoredColumns());
-    block.reserve(BlockRows);
+    block.reserve(BlockRows, lastBlockCharacters + lastBlockCharacters / 8);
     bool more = true;
     while (block.rows() < BlockRows) {
         if (system->IsCancelled()) {
@@ -61,9 +65,12 @@ bool CUIThreadBrowse::State::fetchBlock(RowBlock& block) {
             more = false;
             break;
         }
+        if (nextNumber == 1)
+            firstRowAt = std::chrono::steady_clock::now();
         block.appendRow(nextNumber++, system->Row());
     }
     block.finish();
+    lastBlockCharacters = block.characters();
     return more;
 }
 
@@ -127,8 +134,10 @@ void CUIThreadBrowse::Run(const QString& statement, RunFinished finished) {
             outcome.columns = system.Columns();
             outcome.hiddenNames = system.HiddenNames();
             outcome.columnOwners = system.ColumnOwners();
-            if (outcome.shownColumns > 0)
+            if (outcome.shownColumns > 0) {
                 outcome.more = state.fetchBlock(outcome.block);
+                outcome.firstRowAt = state.firstRowAt;
+            }
         }
         system.Finish(outcome.ok);
         finished(std::move(outcome));

@@ -4,6 +4,7 @@
 #include "Grid/RowBlock.h"
 
 #include <QString>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -36,6 +37,8 @@ public:
         std::vector<int> columnOwners;
         RowBlock block;
         bool more = false;
+        // When the first row of the result was in, on the steady clock; unset without rows.
+        std::chrono::steady_clock::time_point firstRowAt;
     };
     // One later block; last is set on the final block of a request.
     struct Fetched {

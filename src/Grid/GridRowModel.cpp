@@ -38,7 +38,7 @@ QString GridRowModel::Text(int row, int column) const {
 
 qsizetype GridRowModel::TextSize(int row, int column) const {
     if (column == 0)
-        return m_store.label(row).size();
+        return m_store.labelSize(row);
     return m_store.textView(row, m_store.hiddenColumns() + column - 1).size();
 }
 

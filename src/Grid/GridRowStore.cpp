@@ -92,6 +92,24 @@ QString GridRowStore::label(int row) const {
     return ref->number == 0 ? QString() : QString::asprintf("%02i", ref->number);
 }
 
+qsizetype GridRowStore::labelSize(int row) const {
+    const RowRef* ref = refAt(row);
+    if (!ref)
+        return 0;
+    if (!m_changed.isEmpty()) {
+        const auto changed = m_changed.constFind(CellKey{keyOf(*ref), LabelColumn});
+        if (changed != m_changed.constEnd())
+            return changed->size();
+    }
+    if (ref->number == 0)
+        return 0;
+    // "%02i": the digits and the sign, at least two characters.
+    qsizetype characters = ref->number < 0 ? 1 : 0;
+    for (long long rest = ref->number; rest != 0; rest /= 10)
+        ++characters;
+    return std::max<qsizetype>(characters, 2);
+}
+
 void GridRowStore::setLabel(int row, const QString& text) {
     if (const RowRef* ref = refAt(row))
         m_changed.insert(CellKey{keyOf(*ref), LabelColumn}, text);

@@ -45,6 +45,8 @@ public:
 
     // The row's label: its number as "%02i" (empty for 0), or a text written over it.
     QString label(int row) const;
+    // The length of the label, found without formatting it.
+    qsizetype labelSize(int row) const;
     void setLabel(int row, const QString& text);
 
     int number(int row) const;

@@ -27,15 +27,21 @@ QStringView RowBlock::text(int row, int column) const {
     return QStringView(m_text).mid(begin, m_ends[cell] - begin);
 }
 
-void RowBlock::reserve(int rows) {
+void RowBlock::reserve(int rows, qsizetype characters) {
+    m_text.reserve(characters);
     m_ends.reserve(std::size_t(rows) * std::size_t(m_columns));
     m_numbers.reserve(std::size_t(rows));
 }
 
 void RowBlock::finish() {
-    m_text.squeeze();
-    m_ends.shrink_to_fit();
-    m_numbers.shrink_to_fit();
+    // Cutting back a buffer that is nearly full would only move it; a block is kept as long as
+    // its result, so more than a quarter left over is worth giving back.
+    if (m_text.capacity() - m_text.size() > m_text.size() / 4)
+        m_text.squeeze();
+    if (m_ends.capacity() - m_ends.size() > m_ends.size() / 4)
+        m_ends.shrink_to_fit();
+    if (m_numbers.capacity() - m_numbers.size() > m_numbers.size() / 4)
+        m_numbers.shrink_to_fit();
 }
 
 std::size_t RowBlock::memoryUse() const {

@@ -23,9 +23,13 @@ public:
     QStringView text(int row, int column) const;
     int number(int row) const { return m_numbers[std::size_t(row)]; }
 
-    // Room for that many rows, and back to the size used once the block is complete.
-    void reserve(int rows);
+    // Room for that many rows of about that many characters in all, so that filling the block
+    // does not grow its buffers step by step; once the block is complete, buffers left well
+    // below their room are cut back to the size used.
+    void reserve(int rows, qsizetype characters = 0);
     void finish();
+    // The characters of all cells of the block.
+    qsizetype characters() const { return m_text.size(); }
 
     // Bytes held by the block's buffers.
     std::size_t memoryUse() const;

@@ -114,3 +114,33 @@ TEST(GridCtrlTest, ACellWithChoicesIsEditedFromItsList) {
     QApplication::processEvents();
     EXPECT_EQ(t.grid.GetItemText(1, 1), u"blue");
 }
+
+TEST(GridCtrlTest, BlocksAppendedInQuickSuccessionAreReachedByScrollingAtOnceAndByTheScrollBarAfterAFrame) {
+    CGridCtrl grid;
+    grid.Model()->Reset(2);
+    grid.resize(400, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    int next = 1;
+    auto appendBlocks = [&](int blocks) {
+        for (int b = 0; b < blocks; ++b) {
+            RowBlock block(1);
+            for (int i = 0; i < 100; ++i, ++next)
+                block.appendRow(next, QStringList{QStringLiteral("row %1").arg(next)});
+            grid.Model()->AppendBlock(std::move(block));
+            QApplication::processEvents();
+        }
+    };
+    auto shown = [&](int modelRow) {
+        return grid.viewport()->rect().contains(grid.visualRect(grid.Model()->index(modelRow, 1)));
+    };
+    appendBlocks(5);
+    grid.scrollTo(grid.Model()->index(499, 1));
+    EXPECT_TRUE(shown(499));
+
+    appendBlocks(5);
+    QTest::qWait(50);
+    grid.scrollToBottom();
+    EXPECT_TRUE(shown(999));
+    EXPECT_EQ(grid.GetItemText(1000, 1), u"row 1000");
+}

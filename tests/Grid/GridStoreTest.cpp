@@ -166,3 +166,19 @@ TEST(StatementTextTest, UseNamesItsDatabaseWithoutQuotesOrFinalSemicolon) {
     EXPECT_FALSE(StatementText::UsedDatabase(QStringLiteral("USER_TABLES")).has_value());
     EXPECT_FALSE(StatementText::UsedDatabase(QStringLiteral("select 1")).has_value());
 }
+
+TEST(GridRowStoreTest, TheLabelLengthFoundWithoutFormattingIsThatOfTheLabelShown) {
+    GridRowStore store;
+    store.reset(1, 0);
+    const int numbers[] = {1, 9, 10, 99, 100, 12345, 2147483647, -1, -9, -10, -2147483647 - 1};
+    RowBlock block(1);
+    for (int number : numbers)
+        block.appendRow(number, QStringList{QString()});
+    store.appendBlock(std::move(block));
+    store.insertRow(store.rowCount()); // number 0: no label
+    store.insertRow(store.rowCount(), 7);
+    store.setLabel(store.rowCount() - 1, QStringLiteral("written"));
+    for (int row = 0; row < store.rowCount(); ++row)
+        EXPECT_EQ(store.labelSize(row), store.label(row).size()) << qPrintable(store.label(row));
+    EXPECT_EQ(store.labelSize(store.rowCount()), 0);
+}
