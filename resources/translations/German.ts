@@ -168,6 +168,8 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <source>Birdstep RDM(Velocis) statement processed ...</source>
         <comment>764</comment>
         <translation>Birdstep RDM(Velocis)-Anweisung ausgeführt ...</translation>
+    </message>
+    <message>
         <source>Users</source>
         <comment>763</comment>
         <translation>Benutzer</translation>
@@ -564,6 +566,65 @@ Statt der gewählten Sprache wird die Standardsprache Englisch geladen.</transla
         <source>Fetch operation has been canceled ...</source>
         <comment>1076</comment>
         <translation>Das Holen der Datensätze wurde abgebrochen ...</translation>
+    </message>
+    <message>
+        <source>There are too many cells selected.
+You can only select 100 cells at the same time to generate a SQL statement.</source>
+        <comment>1077</comment>
+        <translation>Es sind zu viele Zellen ausgewählt.
+Sie können höchstens 100 Zellen gleichzeitig auswählen, um eine SQL-Anweisung zu erzeugen.</translation>
+    </message>
+    <message>
+        <source>Please select the fields in the grid you want to put into the where clause.</source>
+        <comment>1078</comment>
+        <translation>Bitte wählen Sie im Raster die Felder aus, die in die WHERE-Klausel übernommen werden sollen.</translation>
+    </message>
+    <message>
+        <source>Field %s has been updated to %s</source>
+        <comment>1081</comment>
+        <translation>Feld %s wurde auf %s geändert</translation>
+    </message>
+    <message>
+        <source>Error during direct update Field %s could not be changed to %s</source>
+        <comment>1082</comment>
+        <translation>Fehler beim direkten Ändern: Feld %s konnte nicht auf %s geändert werden</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete the selected record ?</source>
+        <comment>1083</comment>
+        <translation>Möchten Sie den ausgewählten Datensatz wirklich löschen ?</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete all the selected records ?</source>
+        <comment>1084</comment>
+        <translation>Möchten Sie alle ausgewählten Datensätze wirklich löschen ?</translation>
+    </message>
+    <message>
+        <source>%i record(s) deleted</source>
+        <comment>1085</comment>
+        <translation>%i Datensatz/Datensätze gelöscht</translation>
+    </message>
+    <message>
+        <source>Insert new record</source>
+        <comment>1086</comment>
+        <translation>Neuen Datensatz einfügen</translation>
+    </message>
+    <message>
+        <source>Record has been inserted into %s</source>
+        <comment>1087</comment>
+        <translation>Der Datensatz wurde in %s eingefügt</translation>
+    </message>
+    <message>
+        <source>Error during direct insert into  %s</source>
+        <comment>1088</comment>
+        <translation>Fehler beim direkten Einfügen in  %s</translation>
+    </message>
+    <message>
+        <source>%i row(s) changed</source>
+        <comment>9182</comment>
+        <translation>%i Zeile(n) geändert</translation>
+    </message>
+    <message>
         <source>MSSQL Server : %s - %s</source>
         <comment>1002</comment>
         <translation>MSSQL Server : %s - %s</translation>

@@ -66,6 +66,9 @@ public:
     void OnBrowsestart() override;
     void OnEditorDelete() override { OnDeleteAll(); }
     int GetWatchDog() const override { return m_watchDog; }
+    void OnCommit() override { OnCommitOrRollback(true); }
+    void OnRollback() override { OnCommitOrRollback(false); }
+    void PasteGenerated(const QString& text) override { Paste(&text); }
     bool IsTextPositionValid() const;
     // Redraws the text and its margin at once (after the line numbers were switched).
     void RedrawWithMargin();

@@ -1,6 +1,8 @@
 #include "Grid/BrowseOracle.h"
 
 #include "Grid/GridStringIds.h"
+#include "Grid/OracleColumnOwners.h"
+#include "Grid/OracleRowStatements.h"
 #include "Kernel/ConnectionIds.h"
 #include "platform/StringIds.h"
 
@@ -50,8 +52,22 @@ bool BrowseOracle::Prepare(const QString& statement) {
         Close();
         return false;
     }
+    if (HiddenColumns() > 1)
+        FindColumnOwners(updateable);
     ReportId(GridStringId::OracleStatementProcessed);
     return true;
+}
+
+void BrowseOracle::FindColumnOwners(const QString& updateable) {
+    // A table's columns are counted from a describe of all of them; nothing is run.
+    SetColumnOwners(
+        OracleColumnOwners::Find(updateable, HiddenNames(), ShownColumns(), [this](const QString& table) {
+            QString probe = QStringLiteral("SELECT * FROM ") + OracleRowStatements::QuotedTable(table);
+            AOracleCursor described(m_connection, &probe, 0);
+            const int columns = described.IsOpen() ? described.countFields(m_connection) : 0;
+            described.close();
+            return columns > 0 ? columns : -1;
+        }));
 }
 
 BrowseSystem::Step BrowseOracle::Fetch() {

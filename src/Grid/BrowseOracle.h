@@ -19,5 +19,7 @@ public:
 
 private:
     void CancelRunning() override;
+    // Which table of a join each shown column belongs to.
+    void FindColumnOwners(const QString& updateable);
     QString ErrorText();
 };

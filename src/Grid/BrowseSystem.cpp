@@ -18,11 +18,15 @@ void BrowseSystem::Describe(int stored, int hidden,
     m_hidden = std::max(0, std::min(hidden, stored));
     m_row.assign(std::size_t(std::max(0, stored)), QString());
     m_columns.clear();
+    m_hiddenNames.clear();
+    m_columnOwners.clear();
     for (int i = 0; i < stored; ++i) {
         BrowseColumn column;
         each(i, &m_row[std::size_t(i)], column);
         if (i >= m_hidden)
             m_columns.push_back(std::move(column));
+        else
+            m_hiddenNames.append(column.name);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -61,6 +62,11 @@ public:
     int StoredColumns() const { return int(m_row.size()); }
     int Updateable() const { return m_updateable; }
     const std::vector<BrowseColumn>& Columns() const { return m_columns; }
+    // The names of the hidden columns (an updateable Oracle result's row ids, one per table).
+    const QStringList& HiddenNames() const { return m_hiddenNames; }
+    // Per shown column of a join, the hidden column of the table it belongs to (-1 unknown);
+    // empty when not known.
+    const std::vector<int>& ColumnOwners() const { return m_columnOwners; }
     // The hidden values, then the shown ones, of the row fetched last.
     const QString* Row() const { return m_row.data(); }
     // The cursor of the result, for the window's edit commands while no worker step runs.
@@ -77,6 +83,7 @@ protected:
     void Describe(int stored, int hidden,
                   const std::function<void(int i, QString* buffer, BrowseColumn& column)>& each);
     void SetUpdateable(int updateable) { m_updateable = updateable; }
+    void SetColumnOwners(std::vector<int> owners) { m_columnOwners = std::move(owners); }
     void Report(const QString& line) const;
     void ReportId(int stringId) const;
     const BrowseContext& Context() const { return m_context; }
@@ -87,6 +94,8 @@ private:
     std::mutex m_cancelLock;
     std::vector<QString> m_row;
     std::vector<BrowseColumn> m_columns;
+    QStringList m_hiddenNames;
+    std::vector<int> m_columnOwners;
     int m_hidden = 0;
     int m_updateable = 0;
 };

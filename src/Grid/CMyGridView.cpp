@@ -151,7 +151,9 @@ void CMyGridView::KeepEditorRowHeight() {
 
 bool CMyGridView::OnCommand(int commandId) {
     if (GridHost* host = GridHost::Instance())
-        host->SetBreak(GetBusy() != 0);
+        host->SetBreak(GetBusy() != 0 || m_writing);
+    if (OnEditCommand(commandId))
+        return true;
     switch (commandId) {
     case GridCommand::Break:
         OnBreak();
@@ -189,13 +191,15 @@ bool CMyGridView::OnCommand(int commandId) {
 }
 
 bool CMyGridView::OnUpdateCommand(int commandId, CommandState& state) {
+    if (OnUpdateEditCommand(commandId, state))
+        return true;
     switch (commandId) {
     case GridCommand::Break:
-        state.enabled = m_working;
+        state.enabled = m_working || m_writing;
         return true;
     case GridCommand::Browse:
     case GridCommand::DeleteAll:
-        state.enabled = m_grid->GetEditFlag() == 0;
+        state.enabled = m_grid->GetEditFlag() == 0 && !m_writing;
         return true;
     case GridCommand::FirstRecord:
     case GridCommand::LastRecord:
@@ -207,10 +211,6 @@ bool CMyGridView::OnUpdateCommand(int commandId, CommandState& state) {
     case GridCommand::Print:
     case GridCommand::PrintDirect:
     case GridCommand::PrintPreview:
-    // Editing rows comes with the editing of Oracle rows.
-    case GridCommand::InsertRecord:
-    case GridCommand::DeleteRecords:
-    case GridCommand::EditRecord:
         state.enabled = false;
         return true;
     default:
@@ -229,11 +229,13 @@ void CMyGridView::contextMenuEvent(QContextMenuEvent* event) {
     menu.AppendMenuItem(GridCommand::Delete, 434);
     if (!m_simpleMenu) {
         menu.addSeparator();
-        const bool editable = m_grid->IsEditable() && !m_working;
-        const bool selected = m_grid->GetSelectedCount() > 0;
-        menu.AppendMenuItem(GridCommand::InsertRecord, 911, 0, 0, editable && m_hiddenColumns == 1 ? 0 : 1);
-        menu.AppendMenuItem(GridCommand::DeleteRecords, 912, 0, 0, editable && selected ? 0 : 1);
-        menu.AppendMenuItem(GridCommand::EditRecord, 1072, 0, 0, editable && selected ? 0 : 1);
+        CommandState insert, remove, edit;
+        OnUpdateEditCommand(GridCommand::InsertRecord, insert);
+        OnUpdateEditCommand(GridCommand::DeleteRecords, remove);
+        OnUpdateEditCommand(GridCommand::EditRecord, edit);
+        menu.AppendMenuItem(GridCommand::InsertRecord, 911, 0, 0, insert.enabled ? 0 : 1);
+        menu.AppendMenuItem(GridCommand::DeleteRecords, 912, 0, 0, remove.enabled ? 0 : 1);
+        menu.AppendMenuItem(GridCommand::EditRecord, 1072, 0, 0, edit.enabled ? 0 : 1);
         menu.AppendMenuItem(GridCommand::GenerateSql, 1071);
         menu.addSeparator();
         menu.AppendMenuItem(GridCommand::FirstRecord, 1073);

@@ -3,6 +3,7 @@
 #include "Dialogs/Controls/SwitcherViews.h"
 #include "Frames/AView.h"
 #include "Grid/CUIThreadBrowse.h"
+#include "Grid/OracleRowWriter.h"
 
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,7 @@
 class ABrowseGridCtrl;
 class AChildFrm;
 class AConnection;
+class CPropertyList;
 class GridConnections;
 class GridEditor;
 class GridPanes;
@@ -100,6 +102,22 @@ public:
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
+    // Editing an updateable Oracle result by the row ids of its tables. Each statement runs on
+    // the view's worker while the window waits for it and keeps answering; nothing is committed.
+    // An update or delete counts only when it changed exactly one row.
+    int UpdateOracleGrid(int row, int col, const QString& value);
+    int DeleteOracleGrid(int row);
+    // Inserts the record dialog's values as a new last row of a one-table result.
+    int InsertIt(CPropertyList* recordList);
+    void OnInsertRecord();
+    void OnFormularEditor();
+    // The selected cells as a WHERE clause of the last statement, pasted into the editor.
+    void OnGenerateSQL();
+    void OnOracleCommit();
+    void OnOracleRollback();
+    // A statement that writes an edited row runs.
+    bool IsWritingRows() const { return m_writing; }
+
 signals:
     // A run ended (after its result is in the grid); ok when the statement ran.
     void runFinished(bool ok);
@@ -112,6 +130,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool OnEditCommand(int commandId);
+    bool OnUpdateEditCommand(int commandId, CommandState& state) const;
+    // Runs the statement on the worker; the window answers while it waits.
+    OracleRowWriter::Result RunRowStatement(const OracleRowStatements::Statement& statement);
+    // Rows are written only while no statement of the view runs and no cell is edited.
+    bool CanWriteRows() const;
+    bool IsNumericColumn(int col) const;
     void ResetGrid();
     void HidePane();
     void ShowPane();
@@ -146,7 +171,11 @@ private:
     QString m_statement;
     QString m_lastStatement;
     QPointer<QWidget> m_focusView;
-    std::vector<int> m_alignment;
+    std::vector<int> m_alignment; // per result column
+    QStringList m_hiddenNames;
+    std::vector<int> m_columnOwners; // per result column of a join: its table's hidden column
+    std::shared_ptr<OracleRowWriter> m_writer = std::make_shared<OracleRowWriter>();
+    bool m_writing = false;
     int m_visibleColumns = 0;
     int m_hiddenColumns = 0;
     int m_moreData = 0;

@@ -107,6 +107,8 @@ void CMyGridView::ResetGrid() {
     m_moreData = 0;
     m_hiddenColumns = 0;
     m_alignment.clear();
+    m_hiddenNames.clear();
+    m_columnOwners.clear();
 }
 
 int CMyGridView::ProofStatement(AConnection*, QString* statement) {
@@ -252,6 +254,10 @@ void CMyGridView::OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::
         m_visibleColumns = outcome.shownColumns;
         m_firstRowAt = outcome.firstRowAt;
         m_hiddenColumns = outcome.hiddenColumns;
+        m_hiddenNames = outcome.hiddenNames;
+        m_columnOwners = outcome.columnOwners;
+        for (const BrowseColumn& column : outcome.columns)
+            m_alignment.push_back(column.alignment);
         m_grid->Model()->Reset(outcome.shownColumns + 1, outcome.hiddenColumns);
         m_grid->SetFixedColumnCount(1);
         if (outcome.shownColumns > 0) {
@@ -391,6 +397,10 @@ void CMyGridView::OnBlockFetched(const CUIThreadBrowse* worker, CUIThreadBrowse:
 }
 
 void CMyGridView::OnBreak() {
+    if (m_writing) {
+        m_writer->Cancel();
+        return;
+    }
     if (!m_browse || !m_working)
         return;
     const int question = m_browse->System().BreakQuestion();

@@ -132,6 +132,8 @@ void CUIThreadBrowse::Run(const QString& statement, RunFinished finished) {
             outcome.hiddenColumns = system.HiddenColumns();
             outcome.updateable = system.Updateable();
             outcome.columns = system.Columns();
+            outcome.hiddenNames = system.HiddenNames();
+            outcome.columnOwners = system.ColumnOwners();
             if (outcome.shownColumns > 0) {
                 outcome.more = state.fetchBlock(outcome.block);
                 outcome.firstRowAt = state.firstRowAt;
@@ -154,6 +156,10 @@ void CUIThreadBrowse::FetchMore(int blocks, BlockFetched fetched) {
                 break;
         }
     });
+}
+
+void CUIThreadBrowse::Perform(std::function<void()> job) {
+    Post([job = std::move(job)](State&) { job(); });
 }
 
 void CUIThreadBrowse::Break() {

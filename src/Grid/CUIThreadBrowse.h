@@ -33,6 +33,8 @@ public:
         int hiddenColumns = 0;
         int updateable = 0;
         std::vector<BrowseColumn> columns;
+        QStringList hiddenNames;
+        std::vector<int> columnOwners;
         RowBlock block;
         bool more = false;
         // When the first row of the result was in, on the steady clock; unset without rows.
@@ -57,6 +59,9 @@ public:
     void Run(const QString& statement, RunFinished finished);
     // Fetches that many blocks, or every remaining row for -1.
     void FetchMore(int blocks, BlockFetched fetched);
+    // Runs the job on the worker after the steps queued before it (the result's edits, which use
+    // its session). The job is destroyed on the worker, run or not, when the worker ends.
+    void Perform(std::function<void()> job);
     // Breaks the step that runs; returns at once.
     void Break();
     // True while a run or a fetch is under way.

@@ -24,4 +24,9 @@ public:
     virtual void OnBrowsestart() = 0;
     virtual void OnEditorDelete() = 0;
     virtual int GetWatchDog() const = 0;
+    // The editor's Commit and Rollback, which end the transaction of the grid's session.
+    virtual void OnCommit() = 0;
+    virtual void OnRollback() = 0;
+    // Pastes a generated text at the caret as one undo step.
+    virtual void PasteGenerated(const QString& text) = 0;
 };

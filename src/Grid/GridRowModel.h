@@ -39,6 +39,7 @@ public:
     qsizetype TextSize(int row, int column) const;
     void SetText(int row, int column, const QString& text);
     QString HiddenValue(int row, int hidden) const { return m_store.hiddenValue(row, hidden); }
+    void SetHiddenValue(int row, int hidden, const QString& value) { m_store.setText(row, hidden, value); }
     int HiddenColumns() const { return m_store.hiddenColumns(); }
     GridRowStore::RowKey RowKey(int row) const { return m_store.key(row); }
 

@@ -112,6 +112,20 @@ bool endsList(const QString& word) {
                        [&word](const char* k) { return word == QLatin1String(k); });
 }
 
+// Where the name's last part begins, less one: the last "." outside its quoted parts; -1 when
+// the name has a single part.
+qsizetype lastDotOutsideQuotes(const QString& name) {
+    qsizetype dot = -1;
+    bool quoted = false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i] == u'"')
+            quoted = !quoted;
+        else if (name[i] == u'.' && !quoted)
+            dot = i;
+    }
+    return dot;
+}
+
 } // namespace
 
 FromList Read(const QString& statement) {
@@ -149,6 +163,52 @@ FromList Read(const QString& statement) {
         ++it;
     }
     return list;
+}
+
+std::vector<SelectItem> ReadSelectList(const QString& statement) {
+    std::vector<SelectItem> items;
+    const std::vector<Token> tokens = tokenize(statement);
+    const auto isWord = [](const Token& t, const char* word) {
+        return t.kind == Kind::Word && t.depth == 0 && t.text == QLatin1String(word);
+    };
+    auto it = std::find_if(tokens.begin(), tokens.end(), [&](const Token& t) { return isWord(t, "SELECT"); });
+    if (it == tokens.end())
+        return items;
+    ++it;
+    if (it != tokens.end() && (isWord(*it, "DISTINCT") || isWord(*it, "UNIQUE") || isWord(*it, "ALL")))
+        ++it;
+    std::vector<Token> item;
+    const auto finishItem = [&] {
+        SelectItem read;
+        // q.* reads as the word "Q." and the star; q.column as one word, maybe with an alias.
+        const bool star = (item.size() == 1 && item[0].text == QLatin1String("*")) ||
+                          (item.size() == 2 && item[0].kind == Kind::Word && item[0].text.endsWith(u'.') &&
+                           item[1].text == QLatin1String("*"));
+        const bool aliased = item.size() == 2 || (item.size() == 3 && item[1].text == QLatin1String("AS"));
+        const bool column = !item.empty() && item[0].kind == Kind::Word && item.size() <= 3 &&
+                            (item.size() == 1 || (aliased && item.back().kind == Kind::Word));
+        read.star = star;
+        if (star && item.size() == 2) {
+            read.qualifier = item[0].text.chopped(1);
+        } else if (!star && column && !item[0].text[0].isDigit()) {
+            if (const qsizetype dot = lastDotOutsideQuotes(item[0].text); dot > 0)
+                read.qualifier = item[0].text.left(dot);
+        }
+        items.push_back(read);
+        item.clear();
+    };
+    for (; it != tokens.end(); ++it) {
+        if (isWord(*it, "FROM"))
+            break;
+        if (it->depth == 0 && it->kind == Kind::Comma) {
+            finishItem();
+            continue;
+        }
+        item.push_back(*it);
+    }
+    if (!item.empty())
+        finishItem();
+    return items;
 }
 
 bool Extract(QStringList& tables, QStringList& aliases, const QString& statement) {

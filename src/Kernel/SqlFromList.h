@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // The tables of a statement's first FROM clause, read from its tokens: string literals, comments
 // and quoted names are single tokens, and text in parentheses (subqueries, column lists) belongs
@@ -16,6 +17,17 @@ struct FromList {
 };
 
 FromList Read(const QString& statement);
+
+// One item of a query's select list, as far as it names a table.
+struct SelectItem {
+    // The table or alias before the column or the "*" (upper case unless quoted); empty for an
+    // unqualified column, a bare "*" or an expression.
+    QString qualifier;
+    bool star = false; // qualifier.* or a bare *
+};
+
+// The items of the select list before the first FROM, in order; empty when there is none.
+std::vector<SelectItem> ReadSelectList(const QString& statement);
 // Appends the tables and aliases of Read to the lists; false, with the lists unchanged, when the
 // statement names no table.
 bool Extract(QStringList& tables, QStringList& aliases, const QString& statement);

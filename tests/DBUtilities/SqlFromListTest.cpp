@@ -50,3 +50,36 @@ TEST(SqlFromList, FindsTheKeywordWhereItStands) {
 }
 
 } // namespace
+
+TEST(SqlFromList, SelectItemsNameTheTableTheyBelongTo) {
+    struct Item {
+        const char* qualifier;
+        bool star;
+        bool operator==(const SqlFromList::SelectItem& read) const {
+            return read.qualifier == QString::fromUtf8(qualifier) && read.star == star;
+        }
+    };
+    struct SelectCase {
+        const char* statement;
+        std::vector<Item> items;
+    };
+    const SelectCase cases[] = {
+        {"select e.*, d.* from emp e, dept d", {{"E", true}, {"D", true}}},
+        {"select * from emp", {{"", true}}},
+        {"SELECT DISTINCT e.sal, EMP.ename x, d.dname AS n, job FROM emp e, dept d",
+         {{"E", false}, {"EMP", false}, {"D", false}, {"", false}}},
+        {"select scott.emp.sal, e.\"a.b\" from scott.emp e", {{"SCOTT.EMP", false}, {"E", false}}},
+        // Expressions belong to no table.
+        {"select e.sal + 1, count(*), nvl(e.comm, 0) c, 'x,y', -e.sal from emp e",
+         {{"", false}, {"", false}, {"", false}, {"", false}, {"", false}}},
+        {"update emp set sal = 1", {}},
+    };
+    for (const SelectCase& c : cases) {
+        const std::vector<SqlFromList::SelectItem> read =
+            SqlFromList::ReadSelectList(QString::fromUtf8(c.statement));
+        ASSERT_EQ(read.size(), c.items.size()) << c.statement;
+        for (std::size_t i = 0; i < read.size(); ++i)
+            EXPECT_TRUE(c.items[i] == read[i])
+                << c.statement << " item " << i << ": " << qPrintable(read[i].qualifier);
+    }
+}

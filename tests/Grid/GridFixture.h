@@ -73,6 +73,9 @@ public:
     void OnBrowsestart() override { ++browseStarts; }
     void OnEditorDelete() override {}
     int GetWatchDog() const override { return 0; }
+    void OnCommit() override { ++commits; }
+    void OnRollback() override { ++rollbacks; }
+    void PasteGenerated(const QString& text) override { pasted.append(text); }
 
     QWidget widget;
     QString schema;
@@ -80,6 +83,9 @@ public:
     int labelShown = 0;
     int busy = 0;
     int browseStarts = 0;
+    int commits = 0;
+    int rollbacks = 0;
+    QStringList pasted;
 };
 
 // Measures the longest gap between ticks of a 1 ms timer on the user-interface thread. The time

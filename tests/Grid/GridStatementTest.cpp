@@ -1,6 +1,6 @@
-#include "FakeOracleClient.h"
 #include "Grid/GridCommandIds.h"
 #include "Grid/GridFixture.h"
+#include "Grid/OracleGridFixture.h"
 #include "Kernel/CursorRun.h"
 #include "Kernel/MSSQL/AMSSQLConnection.h"
 #include "Kernel/MySql/AMySqlConnection.h"
@@ -58,32 +58,6 @@ std::unique_ptr<AMySqlConnection> mariaLogin(const ServerSettings& s) {
     EXPECT_FALSE(c->connect(&host, &user, &password, &port)) << qPrintable(c->GetError());
     return c;
 }
-
-class OracleGridTest : public ::testing::Test {
-protected:
-    OracleGridTest() {
-        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                       QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
-        login = std::make_unique<AOracleConnection>();
-        login->connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl"));
-    }
-    ~OracleGridTest() override {
-        login.reset();
-        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                       QStringLiteral("OracleClientLibrary"), QString());
-    }
-    // How often the view's own session (the second logon) executed a statement like the text.
-    static int executions(const std::string& part) {
-        int count = 0;
-        for (const std::string& statement : FakeOracle::executed(1))
-            count += statement.find(part) != std::string::npos ? 1 : 0;
-        return count;
-    }
-
-    FakeOracle::Scope fake;
-    MessageRecorder boxes;
-    std::unique_ptr<AOracleConnection> login;
-};
 
 } // namespace
 

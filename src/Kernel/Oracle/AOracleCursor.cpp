@@ -201,6 +201,10 @@ int AOracleCursor::execute() {
     return result;
 }
 
+unsigned AOracleCursor::GetRowsProcessed() const {
+    return m_open ? calls().rowsProcessed(*m_cda) : 0;
+}
+
 int AOracleCursor::fetch() {
     const int result = calls().fetch(*m_cda);
     if (result == 0 || result == RowWithNull || result == RowWithCutValue)

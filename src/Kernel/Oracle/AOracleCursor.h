@@ -55,6 +55,8 @@ public:
     void GetActiveSession(QString* result);
 
     int get_error_code() const { return m_cda->rc; }
+    // The rows the last execute inserted, updated or deleted.
+    unsigned GetRowsProcessed() const;
     int GetStatus() const { return m_status; }
     void SetOpenStateToNotOpened() { m_open = 0; }
     int IsOpen() const { return m_open; }

@@ -479,6 +479,15 @@ int OciCallLayer::execute(OracleCursorArea& area) {
     return 0;
 }
 
+unsigned OciCallLayer::rowsProcessed(const OracleCursorArea& area) const {
+    const auto& cda = static_cast<const OciCursor&>(area);
+    if (!usable(cda) || !cda.statement)
+        return 0;
+    Oci::ub4 rows = 0;
+    cda.calls().attrGet(cda.statement.get(), Oci::HtypeStmt, &rows, nullptr, Oci::AttrRowCount, cda.err());
+    return rows;
+}
+
 int OciCallLayer::fetch(OracleCursorArea& area) {
     OciCursor& cda = cursorOf(area);
     if (unusable(cda) != 0)

@@ -20,6 +20,7 @@ public:
     int describe(OracleCursorArea& cda, int position, OracleColumn& column) override;
     int define(OracleCursorArea& cda, int position, OracleValue& value) override;
     int execute(OracleCursorArea& cda) override;
+    unsigned rowsProcessed(const OracleCursorArea& cda) const override;
     int fetch(OracleCursorArea& cda) override;
     int cancel(OracleCursorArea& cda) override;
     int closeCursor(OracleCursorArea& cda) override;

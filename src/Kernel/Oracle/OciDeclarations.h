@@ -52,6 +52,8 @@ inline constexpr ub4 AttrDispSize = 3;
 inline constexpr ub4 AttrName = 4;
 inline constexpr ub4 AttrServer = 6;
 inline constexpr ub4 AttrSession = 7;
+// Rows processed by the statement's last execute (four bytes).
+inline constexpr ub4 AttrRowCount = 9;
 inline constexpr ub4 AttrPrefetchRows = 11;
 inline constexpr ub4 AttrParamCount = 18;
 inline constexpr ub4 AttrUsername = 22;

@@ -76,6 +76,8 @@ public:
     // ones in hexadecimal digits, as the client shows RAW columns.
     virtual int define(OracleCursorArea& cda, int position, OracleValue& value) = 0;
     virtual int execute(OracleCursorArea& cda) = 0;
+    // The number of rows the cursor's last execute inserted, updated or deleted (0 before one).
+    virtual unsigned rowsProcessed(const OracleCursorArea& cda) const = 0;
     virtual int fetch(OracleCursorArea& cda) = 0;
     // Breaks the call that runs on the cursor's session; safe from another thread.
     virtual int cancel(OracleCursorArea& cda) = 0;

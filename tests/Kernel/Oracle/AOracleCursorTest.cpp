@@ -85,6 +85,23 @@ TEST_F(AOracleCursorTest, ALongValueArrivesWhole) {
     EXPECT_EQ(text.size(), 30000);
 }
 
+TEST_F(AOracleCursorTest, TheRowsAnExecuteProcessedAreCountedPerExecute) {
+    everySession().on("update emp set sal = 1").rowsProcessed(3);
+    everySession().on("update emp set sal = 1").error(1, "unique constraint violated");
+    QString statement = QStringLiteral("update emp set sal = 1");
+    AOracleCursor cursor(connection.get(), &statement, 0);
+    EXPECT_EQ(cursor.GetRowsProcessed(), 0u);
+    ASSERT_EQ(cursor.execute(), 0);
+    EXPECT_EQ(cursor.GetRowsProcessed(), 3u);
+    EXPECT_NE(cursor.execute(), 0);
+    EXPECT_EQ(cursor.GetRowsProcessed(), 0u);
+
+    QString other = QStringLiteral("delete from emp");
+    AOracleCursor unscripted(connection.get(), &other, 0);
+    ASSERT_EQ(unscripted.execute(), 0);
+    EXPECT_EQ(unscripted.GetRowsProcessed(), 0u);
+}
+
 TEST_F(AOracleCursorTest, PlaceholdersAreBoundInOrderAndReceiveOutputValues) {
     everySession().onPattern("^begin :1 := f\\(:2\\)").outBinds({"forty-two"});
     QString statement = QStringLiteral("begin :1 := f(:2); end;");
