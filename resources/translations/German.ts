@@ -2547,6 +2547,226 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <comment>9185</comment>
         <translation>Die Datei %s konnte nicht gespeichert werden: %s</translation>
     </message>
+    <message>
+        <source>Are you sure you want to kill all the selected processes ?</source>
+        <comment>310</comment>
+        <translation>Wollen Sie wirklich alle ausgewählten Prozesse beenden?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to kill the selected process ?</source>
+        <comment>312</comment>
+        <translation>Wollen Sie den ausgewählten Prozess wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Kill all selected processes</source>
+        <comment>538</comment>
+        <translation>Alle ausgewählten Prozesse &amp;beenden</translation>
+    </message>
+    <message>
+        <source>MySQL Processes :</source>
+        <comment>713</comment>
+        <translation>MySQL-Prozesse :</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>714</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <comment>715</comment>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Db</source>
+        <comment>716</comment>
+        <translation>Db</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <comment>717</comment>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>718</comment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <comment>719</comment>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <comment>720</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>721</comment>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Refresh processmanagement	F5</source>
+        <comment>723</comment>
+        <translation>Prozessverwaltung aktualisieren	F5</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <comment>724</comment>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>MySQL User :</source>
+        <comment>796</comment>
+        <translation>MySQL-Benutzer :</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>797</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <comment>798</comment>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>799</comment>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <comment>800</comment>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>801</comment>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>802</comment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <comment>803</comment>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <comment>804</comment>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <comment>805</comment>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <comment>806</comment>
+        <translation>Shutdown</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <comment>807</comment>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>808</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Grant</source>
+        <comment>809</comment>
+        <translation>Grant</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <comment>810</comment>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <comment>811</comment>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <comment>812</comment>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete all privileges of the selected rows ?</source>
+        <comment>818</comment>
+        <translation>Wollen Sie wirklich alle Rechte der ausgewählten Zeilen entziehen?</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to set all privileges of the selected rows ?</source>
+        <comment>819</comment>
+        <translation>Wollen Sie wirklich alle Rechte der ausgewählten Zeilen vergeben?</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to toggle all privileges of the selected rows ?</source>
+        <comment>821</comment>
+        <translation>Wollen Sie wirklich alle Rechte der ausgewählten Zeilen umkehren?</translation>
+    </message>
+    <message>
+        <source>Your changes has not been saved. Are you sure, you want to refresh the usermanagement ?</source>
+        <comment>822</comment>
+        <translation>Ihre Änderungen wurden nicht gespeichert. Wollen Sie die Benutzerverwaltung wirklich aktualisieren?</translation>
+    </message>
+    <message>
+        <source>The user privileges has not been changed. No save necessary.</source>
+        <comment>823</comment>
+        <translation>Die Benutzerrechte wurden nicht geändert. Speichern ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>MySQL privileges has been changed.</source>
+        <comment>824</comment>
+        <translation>Die MySQL-Rechte wurden geändert.</translation>
+    </message>
+    <message>
+        <source>Entries has been deleted.</source>
+        <comment>871</comment>
+        <translation>Die Einträge wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete all selected entries ?</source>
+        <comment>872</comment>
+        <translation>Wollen Sie wirklich alle ausgewählten Einträge löschen?</translation>
+    </message>
+    <message>
+        <source>Delete active entry</source>
+        <comment>874</comment>
+        <translation>Aktiven Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>User : [%s%s] / MySQL Database %s - %s</source>
+        <comment>869</comment>
+        <translation>Benutzer : [%s%s] / MySQL-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Password was not confirmed correctly.</source>
+        <comment>885</comment>
+        <translation>Das Kennwort wurde nicht richtig bestätigt.</translation>
+    </message>
+    <message>
+        <source>Userdatas</source>
+        <comment>908</comment>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>909</comment>
+        <translation>Benutzer</translation>
+    </message>
 </context>
 <context>
     <name>APropertyPage</name>
@@ -3692,8 +3912,12 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>Willkommen bei KorvaneSQL</translation>
     </message>
     <message>
-        <source>Your workbench for Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server and Velocis. See how to connect to your first database:</source>
-        <translation>Ihre Werkbank für Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server und Velocis. Sehen Sie, wie Sie sich mit Ihrer ersten Datenbank verbinden:</translation>
+        <source>Your workbench for Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server and Velocis.</source>
+        <translation>Ihre Werkbank für Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server und Velocis.</translation>
+    </message>
+    <message>
+        <source>See how to connect to your first database:</source>
+        <translation>Sehen Sie, wie Sie sich mit Ihrer ersten Datenbank verbinden:</translation>
     </message>
     <message>
         <source>Show me</source>

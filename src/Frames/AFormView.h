@@ -116,6 +116,8 @@ public:
     void SetSpinRange(int spinId, int lower, int upper, int delta) override;
 
 protected:
+    // What a run of the form's statements works with: its connection, cursor, output and folder.
+    FormRun::Context RunContext();
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -123,7 +125,6 @@ private:
     void NameControl(QWidget* control, int id);
     // A control reported a change: Save object becomes available, unless the form is loading.
     void OnControlChanged();
-    FormRun::Context RunContext();
     void SizeFrame();
     void StoreHelpId(int id) const;
     void EnterContextHelp();

@@ -1,6 +1,7 @@
 #include "Network/InternetCheck.h"
 
 #include <QNetworkInterface>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,11 @@ bool IsPublic(const QHostAddress& address) {
     return !privateRange && !linkLocal && !loopback;
 }
 
+AddressSource& currentSource() {
+    static AddressSource source;
+    return source;
+}
+
 } // namespace
 
 int HasPublicAddress(const QList<QHostAddress>& addresses) {
@@ -30,6 +36,11 @@ int HasPublicAddress(const QList<QHostAddress>& addresses) {
     return 0;
 }
 
+AddressSource SetAddressSource(AddressSource source) {
+    return std::exchange(currentSource(), std::move(source));
+}
+
 int IsInternetConnection() {
-    return HasPublicAddress(QNetworkInterface::allAddresses());
+    const AddressSource& source = currentSource();
+    return HasPublicAddress(source ? source() : QNetworkInterface::allAddresses());
 }

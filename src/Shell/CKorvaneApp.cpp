@@ -17,6 +17,7 @@
 #include "Shell/EditorWindows.h"
 #include "Shell/FormWindows.h"
 #include "Shell/ImageWindows.h"
+#include "Shell/MySqlWindows.h"
 #include "Shell/NamedCommands.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
@@ -126,6 +127,7 @@ bool CKorvaneApp::InitInstance() {
     m_templates.RegisterAll();
     EditorWindows::RegisterOpeners(m_templates);
     ImageWindows::RegisterOpeners(m_templates);
+    MySqlWindows::RegisterOpeners(m_templates);
     FormWindows::RegisterOpeners(m_templates);
 
     InstallDefaultPreferences(AppContext::GetXMLPath());

@@ -21,6 +21,40 @@ QString DefaultTitle(TemplateKind kind) {
     return QString::fromLatin1(DocTemplateRowOf(kind).documentName) + QString::number(number);
 }
 
+bool OpenSqlWindow(const QString* path) {
+    auto frame = std::make_unique<CChildFrame>();
+    auto* document = new CSampleDoc(frame.get());
+    auto* view = new CSampleView(document);
+    frame->OnCreateClient(view, [document] { return new CSampleView(document); });
+    return EditorWindows::ShowDocumentWindow(std::move(frame), document, TemplateKind::Sql, path);
+}
+
+// The editor above the result grid of the same document. The grid's first update, once the
+// editor's has run, opens the grid's session and runs the handed-over statement; it is asked for
+// here because the grid row starts hidden.
+bool OpenBrowseWindow(const QString* path) {
+    auto frame = std::make_unique<CBrowseChildFrame>();
+    CBrowseChildFrame* browseFrame = frame.get();
+    auto* document = new CSampleDoc(browseFrame);
+    auto* editor = new CSampleView(document);
+    auto* grid = new CMyGridView;
+    document->AddView(grid);
+    grid->SetEditView(editor);
+    if (!browseFrame->OnCreateClient(editor, grid)) {
+        return false;
+    }
+    if (!EditorWindows::ShowDocumentWindow(std::move(frame), document, TemplateKind::Browse, path)) {
+        return false;
+    }
+    editor->OnInitialUpdate();
+    grid->OnInitialUpdate();
+    return true;
+}
+
+} // namespace
+
+namespace EditorWindows {
+
 // The document's text and title, then the window in the workspace. The views were made first:
 // they read what the opener handed over before the document does. False, with the window gone,
 // when the document refused.
@@ -48,40 +82,6 @@ bool ShowDocumentWindow(std::unique_ptr<AChildFrm> frame, CSampleDoc* document, 
     window->ActivateFrame();
     return true;
 }
-
-bool OpenSqlWindow(const QString* path) {
-    auto frame = std::make_unique<CChildFrame>();
-    auto* document = new CSampleDoc(frame.get());
-    auto* view = new CSampleView(document);
-    frame->OnCreateClient(view, [document] { return new CSampleView(document); });
-    return ShowDocumentWindow(std::move(frame), document, TemplateKind::Sql, path);
-}
-
-// The editor above the result grid of the same document. The grid's first update, once the
-// editor's has run, opens the grid's session and runs the handed-over statement; it is asked for
-// here because the grid row starts hidden.
-bool OpenBrowseWindow(const QString* path) {
-    auto frame = std::make_unique<CBrowseChildFrame>();
-    CBrowseChildFrame* browseFrame = frame.get();
-    auto* document = new CSampleDoc(browseFrame);
-    auto* editor = new CSampleView(document);
-    auto* grid = new CMyGridView;
-    document->AddView(grid);
-    grid->SetEditView(editor);
-    if (!browseFrame->OnCreateClient(editor, grid)) {
-        return false;
-    }
-    if (!ShowDocumentWindow(std::move(frame), document, TemplateKind::Browse, path)) {
-        return false;
-    }
-    editor->OnInitialUpdate();
-    grid->OnInitialUpdate();
-    return true;
-}
-
-} // namespace
-
-namespace EditorWindows {
 
 void RegisterOpeners(ADocTemplates& templates) {
     templates.SetOpener(TemplateKind::Sql, OpenSqlWindow);

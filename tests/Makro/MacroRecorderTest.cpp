@@ -1,16 +1,21 @@
 #include "Makro/CHookManagerDlg.h"
 #include "Makro/JournalHooks.h"
 #include "support/FileDialogAnswer.h"
+#include "support/FileSizeLimit.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
+#include "support/UnansweredDialogGuard.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -23,6 +28,25 @@ bool waitFor(const std::function<bool()>& condition) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return condition();
+}
+
+// Confirms the save dialog's question whether to replace an existing file, when it comes.
+void answerReplaceQuestion(int attempts = 500) {
+    QTimer::singleShot(10, [attempts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            if (attempts > 0 && QApplication::activeModalWidget() != nullptr) {
+                answerReplaceQuestion(attempts - 1);
+            }
+            return;
+        }
+        box->button(QMessageBox::Yes)->click();
+    });
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
@@ -90,6 +114,7 @@ protected:
     CHookManagerDlg manager{&window, [this](int on) { indicator << on; }};
     MessageRecorder boxes;
     QTemporaryDir folder;
+    UnansweredDialogGuard guard;
 };
 
 TEST_F(MacroRecorderTest, RecordsKeysUntilCtrlBreakSavesReopensAndPlaysThemBack) {
@@ -166,37 +191,70 @@ TEST_F(MacroRecorderTest, TheMouseIsRecordedOnlyWhenNotLimitedToTheKeyboard) {
     }
 }
 
-// Off for now: after the merge with the message-picture box work the second opening shows no file
-// dialog, and a dialog later in the case waits for an answer that never comes.
-TEST_F(MacroRecorderTest, DISABLED_OpeningLoadsWholeRecordsAndNoLeavesEverythingAsItWas) {
+TEST_F(MacroRecorderTest, OpeningLoadsWholeRecordsAndNoLeavesEverythingAsItWas) {
     const struct {
         int bytes;
         int events;
-    } cases[] = {{40, 2}, {17, 1}, {0, 0}};
+    } cases[] = {{40, 2}, {17, 1}, {0, 0}, {32, 2}};
     for (const auto& c : cases) {
         const QString path = folder.filePath(QStringLiteral("m%1.rev").arg(c.bytes));
         writeBytes(path, QByteArray(c.bytes, '\0'));
-        boxes.answer(MessageBox::IdYes);
+        // Only events that would be lost are asked about.
+        const bool asks = !MacroEvents().empty();
+        if (asks) {
+            boxes.answer(MessageBox::IdYes);
+        }
+        boxes.clear();
         FileDialogAnswer answer({path});
         manager.OnBtOpen();
+        EXPECT_EQ(boxes.count(), asks ? 1 : 0) << c.bytes;
         EXPECT_TRUE(answer.shown()) << c.bytes;
         EXPECT_EQ(manager.GetMacroFileName(), path);
         EXPECT_EQ(int(MacroEvents().size()), c.events) << c.bytes;
         EXPECT_EQ(count(CHookManagerDlg::RecordedCount), c.events);
         EXPECT_EQ(manager.GetButton(CHookManagerDlg::StartPlayback)->isEnabled(), c.events > 0);
     }
-    writeBytes(folder.filePath(QStringLiteral("two.rev")), QByteArray(32, '\0'));
-    {
-        boxes.answer(MessageBox::IdYes);
-        FileDialogAnswer answer({folder.filePath(QStringLiteral("two.rev"))});
-        manager.OnBtOpen();
-    }
     boxes.clear();
     boxes.answer(MessageBox::IdNo);
     manager.OnBtOpen();
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(MacroEvents().size(), 2u);
-    EXPECT_EQ(manager.GetMacroFileName(), folder.filePath(QStringLiteral("two.rev")));
+    EXPECT_EQ(manager.GetMacroFileName(), folder.filePath(QStringLiteral("m32.rev")));
+}
+
+TEST_F(MacroRecorderTest, ASaveThatFailsKeepsTheOldFileAndSaysSo) {
+    startRecording();
+    typeAndBreak(text, "abcdefghijklmnop");
+    ASSERT_EQ(MacroEvents().size(), 34u);
+    const QString old = folder.filePath(QStringLiteral("old.rev"));
+    writeBytes(old, QByteArray(16, '\x05'));
+    const QString notAFolder = folder.filePath(QStringLiteral("plain"));
+    writeBytes(notAFolder, "a file, not a folder");
+    const struct {
+        QString path;
+        rlim_t sizeLimit;
+        const char* message;
+    } cases[] = {
+        // A disk that takes only part of the records, for the superuser too.
+        {old, 100, "Unable to save the requested file."},
+        {notAFolder + QStringLiteral("/new.rev"), RLIM_INFINITY, "Unable to open the requested file."},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        {
+            const FileSizeLimit limit(c.sizeLimit);
+            FileDialogAnswer answer({c.path});
+            answerReplaceQuestion();
+            manager.OnBtSave();
+            EXPECT_TRUE(answer.shown());
+        }
+        EXPECT_EQ(boxes.texts(), QStringList({QString::fromLatin1(c.message)})) << c.path.toStdString();
+        EXPECT_TRUE(manager.GetMacroFileName().isEmpty()) << c.path.toStdString();
+    }
+    EXPECT_EQ(fileBytes(old), QByteArray(16, '\x05'));
+    EXPECT_EQ(fileBytes(notAFolder), "a file, not a folder");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"old.rev", "plain"}))
+        << "no half-written copy is left behind";
 }
 
 TEST_F(MacroRecorderTest, ClearingPlaybackCountsTheEventsDownToNothing) {

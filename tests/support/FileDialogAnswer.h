@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -36,9 +37,14 @@ private:
             for (const QString& file : m_files) {
                 names << QFileInfo(file).fileName();
             }
+            // One file is typed with its whole path, so that it is taken as given even where its
+            // folder is none the dialog can show.
             const QString typed =
-                names.size() == 1 ? names.constFirst()
+                names.size() == 1 ? QFileInfo(m_files.constFirst()).absoluteFilePath()
                                   : QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"');
+            // A file the dialog proposed may be selected in its list, and a selection wins over
+            // the typed names: clear it, so that the dialog takes what is typed.
+            dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"))->clearSelection();
             dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
             static_cast<QDialog*>(dialog)->accept();
         });

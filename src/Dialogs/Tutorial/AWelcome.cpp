@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -15,6 +16,10 @@ namespace {
 
 constexpr QSize PictureSize(545, 312);
 constexpr QSize ButtonSize(118, 30);
+constexpr QPoint PictureAt(11, 11);
+constexpr QPoint ShowMeAt(380, 268);
+// The button's top in the picture's coordinates.
+constexpr int ShowMeTop = ShowMeAt.y() - PictureAt.y();
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("AWelcome", text);
@@ -31,7 +36,9 @@ void DrawDrum(QPainter& painter, const QRectF& box, const QColor& colour) {
     body.arcTo(QRectF(box.left(), box.top(), box.width(), lid), 0, -180);
     painter.fillPath(body, colour);
     painter.setPen(QPen(colour.lighter(160), 1.5));
+    painter.setBrush(colour.lighter(120));
     painter.drawEllipse(QRectF(box.left(), box.top(), box.width(), lid));
+    painter.setBrush(Qt::NoBrush);
     for (int band = 1; band < 3; ++band) {
         const qreal y = box.top() + band * (box.height() - lid) / 3;
         painter.drawArc(QRectF(box.left(), y, box.width(), lid), 180 * 16, 180 * 16);
@@ -47,23 +54,33 @@ QPixmap WelcomePicture() {
     sky.setColorAt(0, QColor(18, 40, 82));
     sky.setColorAt(1, QColor(22, 120, 140));
     painter.fillRect(picture.rect(), sky);
-    DrawDrum(painter, QRectF(40, 70, 90, 120), QColor(240, 170, 40));
-    DrawDrum(painter, QRectF(100, 120, 70, 95), QColor(90, 190, 110));
+    DrawDrum(painter, QRectF(40, 85, 90, 120), QColor(240, 170, 40));
+    DrawDrum(painter, QRectF(100, 135, 70, 95), QColor(90, 190, 110));
     painter.setPen(Qt::white);
+    const QRect titleBox(195, 50, 340, 50);
+    const QString titleText = Translated("Welcome to KorvaneSQL");
     QFont title = painter.font();
-    title.setPointSize(17);
     title.setBold(true);
+    // As large as fits: a translated greeting may be longer than the English one.
+    for (int size = 17; size >= 10; --size) {
+        title.setPointSize(size);
+        if (QFontMetrics(title).horizontalAdvance(titleText) <= titleBox.width()) {
+            break;
+        }
+    }
     painter.setFont(title);
-    painter.drawText(QRect(195, 60, 340, 50), Qt::AlignLeft | Qt::AlignVCenter,
-                     Translated("Welcome to KorvaneSQL"));
+    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, titleText);
     QFont text = painter.font();
     text.setPointSize(11);
     text.setBold(false);
     painter.setFont(text);
     painter.drawText(
-        QRect(197, 115, 330, 120), Qt::AlignLeft | Qt::TextWordWrap,
-        Translated("Your workbench for Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server and Velocis. "
-                   "See how to connect to your first database:"));
+        QRect(197, 105, 330, 90), Qt::AlignLeft | Qt::TextWordWrap,
+        Translated("Your workbench for Oracle, MySQL, InterBase, PostgreSQL, MS SQL Server and Velocis."));
+    // The invitation stands right above the show-me button, which the window puts at the
+    // picture's lower right.
+    painter.drawText(QRect(197, ShowMeTop - 50, 330, 44), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                     Translated("See how to connect to your first database:"));
     return picture;
 }
 
@@ -115,11 +132,11 @@ AWelcome::AWelcome(QWidget* parent) : QDialog(parent), m_showMe(new ShowMeButton
     auto* picture = new QLabel(this);
     picture->setObjectName(QString::number(Picture));
     picture->setPixmap(WelcomePicture());
-    picture->setGeometry(QRect(QPoint(11, 11), PictureSize));
+    picture->setGeometry(QRect(PictureAt, PictureSize));
     m_showMe->setObjectName(QString::number(ShowMe));
-    m_showMe->move(380, 268);
+    m_showMe->move(ShowMeAt);
     m_showMe->raise();
-    setFixedSize(PictureSize.width() + 22, PictureSize.height() + 22);
+    setFixedSize(PictureSize.width() + 2 * PictureAt.x(), PictureSize.height() + 2 * PictureAt.y());
     m_tutorialPage = TutorialFolder::Path() + QStringLiteral("/connect_viewlet.html");
     connect(m_showMe, &QAbstractButton::clicked, this, &AWelcome::OnShowmemore);
 }

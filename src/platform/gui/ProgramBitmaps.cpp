@@ -1,5 +1,7 @@
 #include "platform/gui/ProgramBitmaps.h"
 
+#include "platform/gui/ListBitmaps.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -55,7 +57,25 @@ QPixmap BusyStrip() {
 } // namespace
 
 QPixmap Load(int bitmapId) {
-    return bitmapId == BusyIcon ? BusyStrip() : QPixmap();
+    switch (bitmapId) {
+    case BusyIcon:
+        return BusyStrip();
+    case ProcessImages:
+        return ListBitmaps::ProcessStrip();
+    case UserImages:
+        return ListBitmaps::UserStrip();
+    default:
+        return {};
+    }
+}
+
+QList<QIcon> LoadImages(int bitmapId) {
+    const QPixmap strip = Load(bitmapId);
+    QList<QIcon> images;
+    for (int left = 0; left + PictureSize <= strip.width(); left += PictureSize) {
+        images << QIcon(strip.copy(left, 0, PictureSize, PictureSize));
+    }
+    return images;
 }
 
 } // namespace ProgramBitmaps

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QPixmap>
 
 // The program's bitmap resources, drawn here by id: strips of 16 by 16 pictures side by side.
@@ -10,7 +12,13 @@ inline constexpr int PictureSize = 16;
 inline constexpr int BusyIcon = 362;
 inline constexpr int BusyIconPictures = 37;
 
+// The process manager's three pictures and the user manager's five.
+inline constexpr int ProcessImages = 22903;
+inline constexpr int UserImages = 22904;
+
 // A null pixmap for an id the program does not have.
 QPixmap Load(int bitmapId);
+// The pictures of the strip, one icon each; none for an id the program does not have.
+QList<QIcon> LoadImages(int bitmapId);
 
 } // namespace ProgramBitmaps

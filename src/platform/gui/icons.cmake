@@ -3,6 +3,7 @@
 # image and icon-engine plugins (Debian package libqt6svg6).
 target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ImageTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListBitmaps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NodeImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureIcon.cpp

@@ -1,9 +1,14 @@
 #include "Dialogs/AConfirmDlg.h"
 #include "Dialogs/Tutorial/ATutorial.h"
 #include "Dialogs/Tutorial/TutorialIndex.h"
+#include "Network/InternetCheck.h"
 #include "OpenedPages.h"
 #include "ScriptedHttpServer.h"
 #include "Settings/ARegKey.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Settings/Preferences/PreferenceInstaller.h"
+#include "platform/AppContext.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 
@@ -317,6 +322,42 @@ TEST_F(TutorialDialogTest, AnIndexThatCannotBeReplacedStaysAsItWas) {
     EXPECT_EQ(dialog.GetRows().rowCount, 1);
     EXPECT_EQ(fileBytes(file(QStringLiteral("a.viewlet"))), "stays")
         << "a tutorial still listed keeps its files";
+}
+
+TEST_F(TutorialDialogTest, OfflineDisablesDownloadAndLookingForNew) {
+    AppContext::ReadRegistryValues();
+    ASSERT_TRUE(InstallDefaultPreferences(AppContext::GetXMLPath()));
+    APreferences preferences;
+    ASSERT_TRUE(preferences.IsLoaded());
+    writeIndex({});
+    const struct {
+        const char* checkInternet;
+        QStringList addresses;
+        bool enabled;
+    } cases[] = {
+        {"1", {"192.168.0.5", "127.0.0.1"}, false},
+        {"1", {"127.0.1.1"}, false},
+        {"1", {"10.1.2.3", "203.0.113.5"}, true},
+        {"0", {"192.168.0.5"}, true},
+    };
+    for (const auto& c : cases) {
+        preferences.GetDialogOptions()[Option::CheckInternet] = QString::fromLatin1(c.checkInternet);
+        const AddressSource interfaces = SetAddressSource([&c] {
+            QList<QHostAddress> addresses;
+            for (const QString& text : c.addresses) {
+                addresses << QHostAddress(text);
+            }
+            return addresses;
+        });
+        ATutorial tutorials;
+        tutorials.OnInitDialog();
+        SetAddressSource(interfaces);
+        const std::string label = c.checkInternet + (" " + c.addresses.join(u' ').toStdString());
+        EXPECT_EQ(tutorials.GetButton(ATutorial::Download)->isEnabled(), c.enabled) << label;
+        EXPECT_EQ(tutorials.GetButton(ATutorial::LookForNew)->isEnabled(), c.enabled) << label;
+        EXPECT_TRUE(tutorials.GetButton(ATutorial::Start)->isEnabled()) << label;
+    }
+    EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "OpenedPages.h"
 #include "Settings/ARegKey.h"
 #include "platform/AppContext.h"
+#include "platform/Language.h"
 #include "support/Screens.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,13 @@ TEST(WelcomeTest, TheButtonPlaysTheConnectTutorialAndTheWindowStaysUntilClosed) 
               QStringList({"/srv/tutorials/connect_viewlet.html", "/srv/tutorials/connect_viewlet.html"}));
     EXPECT_TRUE(welcome->isVisible());
     grabToPng(welcome, QStringLiteral("welcome"));
+    ASSERT_TRUE(Language::install(QStringLiteral("GERMAN")));
+    {
+        AWelcome german(&frame);
+        german.show();
+        grabToPng(&german, QStringLiteral("welcome-german"));
+    }
+    Language::uninstall();
 
     welcome->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

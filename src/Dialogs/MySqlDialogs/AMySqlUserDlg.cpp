@@ -1,0 +1,363 @@
+#include "Dialogs/MySqlDialogs/AMySqlUserDlg.h"
+
+#include "DBUtilities/CursorQuery.h"
+#include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Dialogs/Controls/MacButtons/ACheckBox.h"
+#include "Dialogs/MySqlDialogs/MySqlUserFormStringIds.h"
+#include "Frames/Forms/ADialogController.h"
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/MySql/AMySqlConnection.h"
+#include "Kernel/MySql/AMySqlCursor.h"
+#include "Kernel/SqlLiteral.h"
+#include "Tree/CWorkBar.h"
+#include "platform/OutputWindow.h"
+#include "platform/Strings.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <vector>
+
+using namespace ControllerKind;
+using namespace MySqlUserStatements;
+
+namespace {
+
+constexpr int UsersFolder = 309;
+constexpr int UserImage = 94;
+constexpr int FormHelpId = 500;
+constexpr int MySqlEditType = 4;
+
+constexpr std::array<const char*, PrivilegeCount> BoxCaptions{
+    "Select",   "Insert",  "Update", "Delete",     "Create", "Drop", "Reload",
+    "Shutdown", "Process", "File",   "References", "Index",  "Alter"};
+
+// The privilege columns of ReadNewPrivileges for the boxes, in the builder's order; the grant
+// option is column 10 of that query.
+constexpr std::array<int, PrivilegeCount> PrivilegeColumns{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
+constexpr int GrantColumn = 10;
+
+void ShowLine(const QString& text) {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
+        output->ShowOutputLineText(text);
+    }
+}
+
+} // namespace
+
+AMySqlUserDlg::AMySqlUserDlg() : AFormView(8619) {
+    SetControlParameter(StringId::MySqlUserFormTitle, UsersFolder);
+    auto* grid = new QGridLayout(GetFormPage());
+    auto* user = SetControlId(new AOracleIconListBox, User);
+    user->setEditable(true);
+    m_host = SetControlId(new QComboBox, Host);
+    m_host->setEditable(true);
+    m_host->setInsertPolicy(QComboBox::InsertAlphabetically);
+    auto* password = SetControlId(new QLineEdit, Password);
+    auto* confirm = SetControlId(new QLineEdit, Confirm);
+    for (QLineEdit* edit : {password, confirm}) {
+        edit->setEchoMode(QLineEdit::Password);
+    }
+    const std::vector<std::pair<const char*, QWidget*>> rows{
+        {"User:", user}, {"Host:", m_host}, {"Password:", password}, {"Confirm password:", confirm}};
+    for (int row = 0; row < int(rows.size()); ++row) {
+        grid->addWidget(new QLabel(QString::fromLatin1(rows[std::size_t(row)].first)), row, 0);
+        grid->addWidget(rows[std::size_t(row)].second, row, 1);
+    }
+    auto* privileges = new QGroupBox(QStringLiteral("Global privileges"));
+    auto* boxes = new QGridLayout(privileges);
+    for (int privilege = 0; privilege < PrivilegeCount; ++privilege) {
+        auto* box = SetControlId(new ACheckBox(QString::fromLatin1(BoxCaptions[std::size_t(privilege)])),
+                                 PrivilegeBoxes[std::size_t(privilege)]);
+        boxes->addWidget(box, privilege % 7, privilege / 7);
+    }
+    auto* all = SetControlId(new ACheckBox(QStringLiteral("All privileges")), AllPrivileges);
+    auto* grantOption = SetControlId(new ACheckBox(QStringLiteral("With grant option")), GrantOption);
+    boxes->addWidget(all, 6, 1);
+    boxes->addWidget(grantOption, 7, 0, 1, 2);
+    grid->addWidget(privileges, int(rows.size()), 0, 1, 2);
+    grid->setRowStretch(int(rows.size()) + 1, 1);
+
+    connect(password, &QLineEdit::textEdited, this, [this] { EnableControl(Confirm, true); });
+    password->installEventFilter(this);
+    m_host->installEventFilter(this);
+    connect(m_host, &QComboBox::editTextChanged, this, [this] { OnHostEdited(); });
+    connect(m_host, &QComboBox::activated, this, [this] { ReadNewPrivileges(); });
+    connect(user, &QComboBox::activated, this, [this] { SwitchIntoAlterMode(nullptr, nullptr); });
+    connect(all, &QAbstractButton::clicked, this,
+            [this] { EnableOnlyPrivileges(GetCheck(AllPrivileges) == 0); });
+}
+
+bool AMySqlUserDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == GetDlgItem(Password)) {
+            EnableControl(Confirm, GetControlText(Password) != m_storedPassword);
+        } else if (watched == m_host) {
+            OnHostEdited();
+        }
+    }
+    return AFormView::eventFilter(watched, event);
+}
+
+AMySqlConnection* AMySqlUserDlg::MySql() const {
+    AConnection* connection = GetConnection();
+    return connection != nullptr && connection->GetDBType() == DbType::MySql
+               ? static_cast<AMySqlConnection*>(connection)
+               : nullptr;
+}
+
+QString AMySqlUserDlg::Literal(const QString& value) const {
+    AMySqlConnection* connection = MySql();
+    return connection != nullptr ? SqlLiteral::mySqlQuoted(*connection, value) : SqlLiteral::quoted(value);
+}
+
+QString AMySqlUserDlg::HostText() const {
+    return m_host->currentText();
+}
+
+std::optional<QList<QStringList>> AMySqlUserDlg::Query(const QString& statement, int columns) {
+    AMySqlConnection* connection = MySql();
+    if (connection == nullptr) {
+        return std::nullopt;
+    }
+    QString text = statement;
+    AMySqlCursor cursor(connection, &text, KeepErrors);
+    const QueryRows rows = RunCursorQuery(cursor, connection, columns);
+    if (!rows.executed) {
+        ShowLine(*cursor.GetErrorText());
+        return std::nullopt;
+    }
+    return rows.rows;
+}
+
+void AMySqlUserDlg::OnInitialUpdate() {
+    PrepareDatas(&GetSchema(), &GetObjectA());
+    AFormView::OnInitialUpdate();
+}
+
+void AMySqlUserDlg::PrepareDatas(QString*, QString* object) {
+    ADialogController& controller = *GetDialogController();
+    const QString user = object != nullptr ? *object : GetObjectA();
+    controller.SetMainSelect(
+        QStringLiteral("SELECT DISTINCT user, password FROM mysql.user where user = %1 ").arg(Literal(user)));
+    controller.SetMainCursor(std::make_unique<AMySqlCursor>());
+    controller.SetMainDialog(this);
+    SetGeneralHelpID(FormHelpId);
+    SetEditType(MySqlEditType);
+    ADialogControllerItem item;
+    item.kind = PictureCombo;
+    item.controlId = User;
+    item.column = 1;
+    item.image = UserImage;
+    item.noNone = 1;
+    item.enabledInAlterMode = 0;
+    item.listSelect = QStringLiteral("select distinct user from mysql.user where user <> ''");
+    controller.AddItem(item);
+    item.kind = Edit;
+    item.controlId = Password;
+    item.column = 2;
+    controller.AddItem(item);
+}
+
+QString AMySqlUserDlg::ReadPassword() {
+    const auto rows =
+        Query(QStringLiteral("SELECT password FROM   mysql.user WHERE  user = %1 AND    host = %2")
+                  .arg(Literal(GetControlText(User)), Literal(HostText())),
+              1);
+    QString password = rows && !rows->isEmpty() ? rows->first().value(0) : QString();
+    while (password.endsWith(u' ')) {
+        password.chop(1);
+    }
+    return password;
+}
+
+int AMySqlUserDlg::LoadNewData(QString* schema, QString* object) {
+    const int loaded = AFormView::LoadNewData(schema, object);
+    SetControlText(Password, ReadPassword());
+    EnableControl(Confirm, false);
+    AddHostEntry();
+    m_storedPassword = GetControlText(Password);
+    return loaded;
+}
+
+int AMySqlUserDlg::LoadOldData(QString* schema, QString* object) {
+    const int loaded = AFormView::LoadOldData(schema, object);
+    AddHostEntry();
+    SetControlText(Confirm, QString());
+    EnableControl(Confirm, false);
+    ReadNewPrivileges();
+    m_storedPassword = GetControlText(Password);
+    return loaded;
+}
+
+void AMySqlUserDlg::AddHostEntry() {
+    const QSignalBlocker blocker(m_host);
+    m_host->clear();
+    QStringList hosts{QStringLiteral("localhost"), QStringLiteral("%")};
+    const auto rows = Query(
+        QStringLiteral("SELECT host FROM   mysql.user WHERE  user = %1").arg(Literal(GetControlText(User))),
+        1);
+    for (const QStringList& row : rows.value_or(QList<QStringList>{})) {
+        if (!hosts.contains(row.value(0))) {
+            hosts << row.value(0);
+        }
+    }
+    hosts.sort();
+    m_host->addItems(hosts);
+    m_host->setCurrentIndex(-1);
+    m_host->clearEditText();
+}
+
+void AMySqlUserDlg::OnHostEdited() {
+    if (!HostText().isEmpty()) {
+        EnablePrivileges();
+        ReadNewPrivileges();
+    }
+}
+
+void AMySqlUserDlg::EnablePrivileges() {
+    EnableControl(GrantOption, true);
+    EnableControl(AllPrivileges, true);
+    EnableOnlyPrivileges(true);
+}
+
+void AMySqlUserDlg::EnableOnlyPrivileges(bool enabled) {
+    for (int box : PrivilegeBoxes) {
+        EnableControl(box, enabled);
+    }
+}
+
+void AMySqlUserDlg::ReadNewPrivileges() {
+    SetControlText(Password, ReadPassword());
+    EnableControl(Confirm, false);
+    m_storedPassword = GetControlText(Password);
+    const auto rows =
+        Query(QStringLiteral(
+                  "SELECT select_priv,        insert_priv,        update_priv,        delete_priv,        "
+                  "create_priv,        drop_priv,        reload_priv,        shutdown_priv,        "
+                  "process_priv,        file_priv,        grant_priv,        references_priv,        "
+                  "index_priv,        alter_priv FROM   mysql.user WHERE  host = %1 AND    user = %2")
+                  .arg(Literal(HostText()), Literal(GetControlText(User))),
+              14);
+    if (!rows) {
+        return;
+    }
+    const QStringList row = rows->isEmpty() ? QStringList() : rows->first();
+    for (int privilege = 0; privilege < PrivilegeCount; ++privilege) {
+        SetCheck(PrivilegeBoxes[std::size_t(privilege)],
+                 row.value(PrivilegeColumns[std::size_t(privilege)]) == u"Y" ? 1 : 0);
+    }
+    SetCheck(GrantOption, row.value(GrantColumn) == u"Y" ? 1 : 0);
+    if (!rows->isEmpty()) {
+        EnablePrivileges();
+    }
+}
+
+Form AMySqlUserDlg::Values() const {
+    Form form;
+    form.user = GetControlText(User);
+    form.host = HostText();
+    form.password = GetControlText(Password);
+    form.confirmation = GetControlText(Confirm);
+    form.storedPassword = m_storedPassword;
+    for (int privilege = 0; privilege < PrivilegeCount; ++privilege) {
+        form.privileges[std::size_t(privilege)] = GetCheck(PrivilegeBoxes[std::size_t(privilege)]) == 1;
+    }
+    form.allPrivileges = GetCheck(AllPrivileges) == 1;
+    form.grantOption = GetCheck(GrantOption) == 1;
+    return form;
+}
+
+QString AMySqlUserDlg::Shown(const QString& statement, int display) {
+    return display != 0 ? MaskPasswords(statement) : statement;
+}
+
+bool AMySqlUserDlg::PasswordConfirmed(const Form& form) {
+    if (MySqlUserStatements::PasswordConfirmed(form)) {
+        return true;
+    }
+    ShowLine(Strings::load(StringId::MySqlPasswordNotConfirmed));
+    return false;
+}
+
+QString AMySqlUserDlg::GetCreateString(int display) {
+    const Form form = Values();
+    if (!PasswordConfirmed(form)) {
+        return {};
+    }
+    return Shown(Grant(form, [this](const QString& value) { return Literal(value); }), display);
+}
+
+QString AMySqlUserDlg::GetMoreCreateStrings(int, int) {
+    return NoMoreStatements;
+}
+
+QString AMySqlUserDlg::GetAlterString(int display) {
+    const Form form = Values();
+    const auto account = Query(QStringLiteral("SELECT 1 FROM   mysql.user WHERE  host = %1 AND    user = %2")
+                                   .arg(Literal(form.host), Literal(form.user)),
+                               1);
+    m_alterStatements.clear();
+    m_revoke = 0;
+    if (!account || !PasswordConfirmed(form)) {
+        return {};
+    }
+    const Quote quote = [this](const QString& value) { return Literal(value); };
+    if (account->isEmpty()) {
+        // No account of this user at this host yet: the GRANT makes it.
+        return Shown(AlterNew(form, quote), display);
+    }
+    m_alterStatements = AlterExisting(form, quote);
+    m_revoke = 1;
+    return Shown(m_alterStatements.value(0), display);
+}
+
+QString AMySqlUserDlg::GetMoreAlterStrings(int index, int display) {
+    if (m_revoke == 0 || index < 1 || index >= m_alterStatements.size()) {
+        return NoMoreStatements;
+    }
+    return Shown(m_alterStatements.at(index), display);
+}
+
+void AMySqlUserDlg::SwitchIntoAlterMode(const QString*, const QString*) {
+    const QString user = GetControlText(User);
+    if (!user.isEmpty()) {
+        AFormView::SwitchIntoAlterMode(nullptr, &user);
+    }
+}
+
+void AMySqlUserDlg::PrintSuccessMessage(int code) {
+    if (code < FormRun::Created || code > FormRun::AlteredWithErrors) {
+        return;
+    }
+    ShowLine(Strings::fill(Strings::load(StringId::MySqlUserCreated + code - 1), {GetControlText(User)}));
+}
+
+FormRun::Context AMySqlUserDlg::MaskedContext() {
+    FormRun::Context context = RunContext();
+    // A server's error quotes the statement, password and all.
+    context.showLine = [show = context.showLine](const QString& line) { show(MaskPasswords(line)); };
+    return context;
+}
+
+void AMySqlUserDlg::DoCreateObject() {
+    FormRun::DoCreateObject(*this, MaskedContext());
+}
+
+void AMySqlUserDlg::DoAlterObject() {
+    FormRun::DoAlterObject(*this, MaskedContext());
+}
+
+std::vector<std::pair<int, int>> AMySqlUserDlg::GetHelpIDs() const {
+    std::vector<std::pair<int, int>> ids{{User, 501}, {Host, 502}, {Password, 503}, {Confirm, 504}};
+    for (int privilege = 0; privilege < PrivilegeCount; ++privilege) {
+        ids.emplace_back(PrivilegeBoxes[std::size_t(privilege)], 505 + privilege);
+    }
+    ids.emplace_back(AllPrivileges, 518);
+    ids.emplace_back(GrantOption, 519);
+    return ids;
+}

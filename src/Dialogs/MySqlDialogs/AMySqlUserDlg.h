@@ -1,0 +1,80 @@
+#pragma once
+
+#include "DBUtilities/MySqlUserStatements.h"
+#include "Frames/AFormView.h"
+
+#include <optional>
+
+class AMySqlConnection;
+class QComboBox;
+
+// The form that creates a MySQL account or changes the global privileges and the password of
+// one. Opened on the users folder it creates, on a user it alters; the host box chooses which of
+// the user's accounts the boxes show. The statements come from the headless builder with every
+// user, host and password as a literal of the session; a password never shows in clear, neither
+// in the "Show DDL" tab nor in the output window.
+class AMySqlUserDlg : public AFormView {
+    Q_OBJECT
+public:
+    enum Control {
+        User = 1358,
+        Host = 1093,
+        Password = 280,
+        Confirm = 281,
+        AllPrivileges = 279,
+        GrantOption = 1359,
+    };
+    // The privilege boxes in the builder's order: Select … Alter.
+    static constexpr std::array<int, MySqlUserStatements::PrivilegeCount> PrivilegeBoxes{
+        1008, 1010, 1009, 1014, 1505, 1013, 1015, 1016, 1017, 1018, 1019, 1020, 1021};
+
+    AMySqlUserDlg();
+
+    void OnInitialUpdate() override;
+    void PrepareDatas(QString* schema, QString* object) override;
+    int LoadNewData(QString* schema, QString* object) override;
+    int LoadOldData(QString* schema, QString* object) override;
+    QString GetCreateString(int display) override;
+    QString GetAlterString(int display) override;
+    QString GetMoreCreateStrings(int index, int display) override;
+    QString GetMoreAlterStrings(int index, int display) override;
+    void SwitchIntoAlterMode(const QString* schema, const QString* object) override;
+    void PrintSuccessMessage(int code) override;
+    void DoCreateObject() override;
+    void DoAlterObject() override;
+    std::vector<std::pair<int, int>> GetHelpIDs() const override;
+
+    // The values of the controls, as the builder takes them.
+    MySqlUserStatements::Form Values() const;
+    const QString& GetStoredPassword() const { return m_storedPassword; }
+
+    // Re-reads password and privileges of the account the user and host boxes name.
+    void ReadNewPrivileges();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AMySqlConnection* MySql() const;
+    QString Literal(const QString& value) const;
+    QString HostText() const;
+    // Runs a query of the form; nothing but the server's text in the output window when it fails.
+    std::optional<QList<QStringList>> Query(const QString& statement, int columns);
+    // The password column of the account; empty without one.
+    QString ReadPassword();
+    void AddHostEntry();
+    void EnablePrivileges();
+    void EnableOnlyPrivileges(bool enabled);
+    void OnHostEdited();
+    // The statement as it runs, or with its passwords masked for showing.
+    static QString Shown(const QString& statement, int display);
+    // The confirmation check of both runs: false after message 885.
+    bool PasswordConfirmed(const MySqlUserStatements::Form& form);
+    // Masks every password in the lines the run writes to the output window.
+    FormRun::Context MaskedContext();
+
+    QString m_storedPassword;
+    int m_revoke = 0;
+    QStringList m_alterStatements;
+    QComboBox* m_host = nullptr;
+};

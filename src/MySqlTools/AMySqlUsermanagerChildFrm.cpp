@@ -1,0 +1,5 @@
+#include "MySqlTools/AMySqlUsermanagerChildFrm.h"
+
+AMySqlUsermanagerChildFrm::AMySqlUsermanagerChildFrm(QWidget* parent) : AChildFrm(parent) {
+    AddEditToolBar();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DBUtilities/MySqlPrivilegeMatrix.h"
+#include "MySqlTools/AMySqlReportView.h"
+
+// The user manager of a MySQL server: the global privileges of every account as a matrix. The
+// user flags cells granted or not granted (a double click, or a row command for every cell of
+// the selected rows); Save grants or revokes each flagged privilege, Delete drops the selected
+// accounts. Every account name and host goes into the statements as a string literal.
+class AMySqlUsermanagerView : public AMySqlReportView {
+    Q_OBJECT
+public:
+    // The row commands of the context menu.
+    static constexpr int RevokeAllCommand = 1128;
+    static constexpr int GrantAllCommand = 1129;
+    static constexpr int ToggleCommand = 1130;
+    static constexpr int DeleteEntryCommand = 1131;
+
+    explicit AMySqlUsermanagerView(QWidget* parent = nullptr);
+
+    bool OnCommand(int commandId) override;
+    void FillContextMenu(AMenu& menu, int selectedRows) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+
+    // Toggles the cell of the first selected row in the focused column.
+    void ToggleFocusedCell();
+    // Save object (32851): the flagged cells, each by its own statement.
+    void OnSaveobjects();
+    // 1131: drops the selected accounts, stopping at the first that fails.
+    void OnDeleteEntry();
+    bool IsChanged() const { return m_changed; }
+
+protected:
+    void UpdateList() override;
+    void OnFullrefresh() override;
+
+private:
+    // After the question: the change on every privilege cell of the selected rows.
+    void ChangeSelectedRows(MySqlPrivilegeMatrix::Change change, int questionString);
+    void SetCellImage(int row, int column, int image);
+    int CountChangedPrivileges();
+    // 'user'@'host' of the row, as literals of the session.
+    QString Account(AMySqlConnection& connection, int row);
+
+    bool m_changed = false;
+};

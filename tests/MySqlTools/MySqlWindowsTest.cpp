@@ -1,0 +1,676 @@
+#include "../AMySql/MySqlTestLogins.h"
+#include "../Editor/SqlWindowFixture.h"
+#include "../Shell/ShellFixture.h"
+#include "AMenu/AMenu.h"
+#include "AMySql/ATreeMySqlDatabases.h"
+#include "AMySql/ATreeMySqlUsers.h"
+#include "DBUtilities/MySqlPrivilegeMatrix.h"
+#include "Dialogs/MySqlDialogs/AMySqlUserChildFrame.h"
+#include "Dialogs/MySqlDialogs/AMySqlUserDlg.h"
+#include "Editor/AShowDDLView.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "Frames/AChildFrm.h"
+#include "Frames/ATabFrm.h"
+#include "Frames/AViewContainer.h"
+#include "Frames/Forms/FormDdl.h"
+#include "Grid/ABrowseGridCtrl.h"
+#include "Grid/CMyGridView.h"
+#include "MySqlTools/AMySqlUsermanagerView.h"
+#include "Sessionmanagement/AMySqlSessionView.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Settings/Preferences/PreferenceInstaller.h"
+#include "Shell/CKorvaneApp.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "platform/AppContext.h"
+#include "platform/CommandIds.h"
+#include "platform/TemplateIds.h"
+#include "support/MessageRecorder.h"
+#include "support/Screens.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <atomic>
+#include <mysql.h>
+#include <thread>
+
+using namespace MySqlTestLogins;
+
+namespace {
+
+const QString Shop = QStringLiteral("korvane_tmp_shop");
+
+// The started program with MySQL connection nodes in its work bar; the nodes below them are made
+// directly, as their folders make them.
+class MySqlWindowsTest : public SqlWindowFixture {
+protected:
+    void SetUp() override {
+        SqlWindowFixture::SetUp();
+        frame->resize(1100, 800);
+        bar = frame->GetWorkBar();
+        QString* options = AppContext::GetPreferences()->GetDialogOptions();
+        options[Option::CheckChild] = QStringLiteral("0");
+        options[Option::ShowCount] = QStringLiteral("0");
+    }
+
+    void TearDown() override { SqlWindowFixture::TearDown(); }
+
+    // The test base would take these names otherwise.
+    static Login Test(const ServerSettings& server) { return MySqlTestLogins::Test(server); }
+    static CursorRun Run(AMySqlConnection* session, const QString& statement, int columns = 0) {
+        return MySqlTestLogins::Run(session, statement, columns);
+    }
+
+    // A node below the parent, as its folder makes it.
+    template <class Node> Node* Make(ATreeElement* parent, Node* node, const QString& title = {}) {
+        if (!title.isEmpty()) {
+            node->SetTitle(title);
+        }
+        EXPECT_TRUE(bar->CreateAndRegister(node, parent));
+        return node;
+    }
+
+    template <class View> View* ActiveView() const {
+        AChildFrm* window = activeWindow();
+        return window != nullptr ? qobject_cast<View*>(window->GetClient()) : nullptr;
+    }
+
+    // Opens the window of the kind for the selected node, as the main frame's command does.
+    template <class View> View* Open(TemplateKind kind, ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        EXPECT_TRUE(app->OpenTemplate(kind));
+        return ActiveView<View>();
+    }
+
+    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
+    void ClearOutput() { frame->GetOutputBar()->GetOutputEdit()->clear(); }
+
+    CWorkBar* bar = nullptr;
+};
+
+// The texts of one row of a report.
+QStringList RowTexts(AMySqlReportView& view, int row, int columns) {
+    QStringList texts;
+    for (int column = 0; column < columns; ++column) {
+        texts << view.CellText(row, column);
+    }
+    return texts;
+}
+
+// The row whose cells hold the texts in the columns, or -1.
+int FindRow(AMySqlReportView& view, const std::vector<std::pair<int, QString>>& cells) {
+    for (int row = 0; row < view.GetReportCtrl().GetItemCount(); ++row) {
+        bool all = true;
+        for (const auto& [column, text] : cells) {
+            all = all && view.CellText(row, column) == text;
+        }
+        if (all) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void SelectRows(AMySqlReportView& view, const QList<int>& rows) {
+    CReportCtrl& report = view.GetReportCtrl();
+    report.clearSelection();
+    for (int row : rows) {
+        report.selectionModel()->select(report.model()->index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+// The grants the server shows for the account, joined.
+QString Grants(AMySqlConnection* admin, const QString& account) {
+    const CursorRun run = Run(admin, QStringLiteral("SHOW GRANTS FOR ") + account, 1);
+    QStringList lines;
+    for (const QStringList& row : run.rows) {
+        lines << row.value(0).trimmed();
+    }
+    return lines.join(u'\n');
+}
+
+TEST_F(MySqlWindowsTest, MaintenanceWindowsShowTheServersRowsUnderTheirTitles) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    ATreeMySqlRoot* root = Connect(bar, server, Test(server), {});
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        const char* table;
+        std::function<void(ATreeElement&)> run;
+        const char* title;
+        const char* operation; // the Op column the server answers with
+        const char* text;      // a word of the Msg_text of the last row
+    };
+    const std::vector<Case> cases{
+        {"orders", [](ATreeElement& t) { t.OptimizeTable(); }, "optimize table korvane_tmp_shop.orders",
+         "optimize", ""},
+        {"orders", [](ATreeElement& t) { t.AnalyzeTable(); }, "analyze table korvane_tmp_shop.orders",
+         "analyze", "OK"},
+        {"order", [](ATreeElement& t) { t.CheckTable(1); }, "check table korvane_tmp_shop.order (Quick)",
+         "check", "OK"},
+        {"order", [](ATreeElement& t) { t.CheckTable(2); }, "check table korvane_tmp_shop.order (Fast)",
+         "check", ""},
+        {"orders", [](ATreeElement& t) { t.CheckTable(3); }, "check table korvane_tmp_shop.orders (Changed)",
+         "check", ""},
+        {"a b#", [](ATreeElement& t) { t.CheckTable(4); }, "check table korvane_tmp_shop.a b# (Extended)",
+         "check", "OK"},
+        {"archive", [](ATreeElement& t) { t.RepairTable(1); },
+         "repair table korvane_tmp_shop.archive (Quick)", "repair", "OK"},
+        {"archive", [](ATreeElement& t) { t.RepairTable(4); },
+         "repair table korvane_tmp_shop.archive (Extended)", "repair", "OK"},
+        // The storage engine's note comes back as a row.
+        {"orders", [](ATreeElement& t) { t.RepairTable(2); }, "repair table korvane_tmp_shop.orders ",
+         "repair", "support"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ATreeElement* table =
+            Make(root, new ATreeMySqlTable(Shop, QString::fromUtf8(c.table)), QString::fromUtf8(c.table));
+        bar->SelectAndMakeCurrent(table->GetEntry());
+        ClearOutput();
+        const int before = windowCount();
+        c.run(*table);
+        ASSERT_EQ(windowCount(), before + 1);
+        AChildFrm* window = activeWindow();
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("MySQL Database - ") + QString::fromUtf8(c.title));
+        auto* grid = qobject_cast<CMyGridView*>(window->GetClient());
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(WaitFor([grid] { return grid->GetThread() == nullptr; }));
+        ABrowseGridCtrl* cells = grid->GetGrid();
+        ASSERT_GE(cells->GetRowCount(), 2) << qPrintable(Output());
+        // Table, Op, Msg_type, Msg_text after the row numbers.
+        EXPECT_EQ(cells->GetItemText(0, 1).trimmed(), u"Table");
+        EXPECT_EQ(cells->GetItemText(1, 1), Shop + u'.' + QString::fromUtf8(c.table));
+        EXPECT_EQ(cells->GetItemText(1, 2), QString::fromUtf8(c.operation));
+        const QString lastText = cells->GetItemText(cells->GetRowCount() - 1, 4);
+        EXPECT_TRUE(lastText.contains(QString::fromUtf8(c.text))) << qPrintable(lastText);
+        EXPECT_TRUE(Output().contains(QStringLiteral("MySQL statement processed ...")))
+            << qPrintable(Output());
+    }
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    grabToPng(activeWindow(), QStringLiteral("mysql-maintenance"));
+}
+
+// A second session of the administrator blocked in a long statement on a thread of its own; it
+// is ended at the latest when the object goes.
+class SleepingClient {
+public:
+    explicit SleepingClient(const ServerSettings& server)
+        : m_server(server), m_session(Session(server, Admin(server))) {
+        m_id = QString::number(mysql_thread_id(m_session->GetMySqlConnection()));
+        m_thread = std::thread([this] {
+            m_result = Run(m_session.get(), QStringLiteral("SELECT SLEEP(60)"), 1).executeResult;
+            m_done = true;
+        });
+    }
+    ~SleepingClient() {
+        if (!m_done) {
+            Kill();
+        }
+        m_thread.join();
+    }
+    void Kill() {
+        const std::unique_ptr<AMySqlConnection> admin = Session(m_server, Admin(m_server));
+        Run(admin.get(), QStringLiteral("KILL ") + m_id);
+    }
+    const QString& Id() const { return m_id; }
+    bool Done() const { return m_done; }
+    int Result() const { return m_result; }
+
+private:
+    ServerSettings m_server;
+    std::unique_ptr<AMySqlConnection> m_session;
+    QString m_id;
+    std::thread m_thread;
+    std::atomic<bool> m_done{false};
+    std::atomic<int> m_result{-1};
+};
+
+TEST_F(MySqlWindowsTest, TheProcessManagerListsAndKillsTheServersThreads) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    // Command pictures as one table: only the exact words count.
+    for (const auto& [command, image] : std::vector<std::pair<const char*, int>>{
+             {"Sleep", 0}, {"Query", 2}, {"Connect", 1}, {"Killed", 1}, {"Binlog Dump", 1}, {"sleep", 1}}) {
+        EXPECT_EQ(AMySqlSessionView::ImageOfCommand(QString::fromLatin1(command)), image) << command;
+    }
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    SleepingClient sleeper(server);
+    const std::unique_ptr<AMySqlConnection> idleSession = Session(server, Admin(server));
+    const QString idleId = QString::number(mysql_thread_id(idleSession->GetMySqlConnection()));
+    auto* view = Open<AMySqlSessionView>(TemplateKind::MySqlSession, root);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(activeWindow()->windowTitle(),
+              QStringLiteral("MySQL Server : %1:%2 - korvane_admin ").arg(server.host, server.port));
+    EXPECT_EQ(view->GetContainer()->GetShortTitle(), u"MySQL Processes : (default)");
+    const auto sleepingRow = [&](const SleepingClient& client) { return FindRow(*view, {{1, client.Id()}}); };
+    int sleeping = -1;
+    ASSERT_TRUE(WaitFor([&] {
+        view->OnCommand(CommandId::Refresh);
+        sleeping = sleepingRow(sleeper);
+        return sleeping >= 0 && view->CellText(sleeping, 8) == u"SELECT SLEEP(60)";
+    }));
+    EXPECT_EQ(view->CellImage(sleeping, 0), int(AMySqlSessionView::Running));
+    EXPECT_EQ(view->CellText(sleeping, 2), u"korvane_admin");
+    EXPECT_EQ(view->CellText(sleeping, 5), u"Query");
+    const int idle = FindRow(*view, {{1, idleId}});
+    ASSERT_GE(idle, 0);
+    EXPECT_EQ(view->CellText(idle, 5), u"Sleep");
+    EXPECT_EQ(view->CellImage(idle, 0), int(AMySqlSessionView::Idle));
+    grabToPng(activeWindow(), QStringLiteral("mysql-processes"));
+
+    // No sends nothing and keeps the list as it is.
+    SelectRows(*view, {sleeping});
+    boxes->answer(MessageBox::IdNo);
+    view->OnCommand(32895);
+    EXPECT_EQ(boxes->texts().last(), u"Are you sure you want to kill the selected process ?");
+    EXPECT_FALSE(sleeper.Done());
+    EXPECT_EQ(sleepingRow(sleeper), sleeping);
+
+    // Yes ends that client's statement with the server's error; once the server has cleared the
+    // thread away, the list no longer has it.
+    boxes->clear();
+    SelectRows(*view, {sleeping});
+    boxes->answer(MessageBox::IdYes);
+    view->OnCommand(32895);
+    ASSERT_TRUE(WaitFor([&] { return sleeper.Done(); }));
+    EXPECT_NE(sleeper.Result(), 0);
+    EXPECT_TRUE(WaitFor([&] {
+        view->OnCommand(CommandId::Refresh);
+        return sleepingRow(sleeper) == -1;
+    }));
+    EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
+
+    // Kill without a selection sends nothing but lists again.
+    SleepingClient second(server);
+    ASSERT_TRUE(WaitFor([&] {
+        view->OnCommand(CommandId::Refresh);
+        return sleepingRow(second) >= 0;
+    }));
+    boxes->clear();
+    SelectRows(*view, {});
+    boxes->answer(MessageBox::IdYes);
+    view->OnCommand(32895);
+    EXPECT_EQ(boxes->count(), 1);
+    EXPECT_FALSE(second.Done());
+    EXPECT_GE(sleepingRow(second), 0);
+
+    // A thread that went meanwhile: the kill's error box.
+    SelectRows(*view, {sleepingRow(second)});
+    second.Kill();
+    ASSERT_TRUE(WaitFor([&] { return second.Done(); }));
+    boxes->clear();
+    boxes->answer(MessageBox::IdYes);
+    view->OnCommand(32895);
+    ASSERT_EQ(boxes->count(), 2) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_TRUE(boxes->texts().last().contains(second.Id())) << qPrintable(boxes->texts().last());
+}
+
+TEST_F(MySqlWindowsTest, TheProcessManagerOfAnAccountWithoutTheProcessRightShowsItsOwnThreads) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    ATreeMySqlRoot* root = Connect(bar, server, Test(server), Shop);
+    ASSERT_NE(root, nullptr);
+    SleepingClient sleeper(server);
+    auto* view = Open<AMySqlSessionView>(TemplateKind::MySqlSession, root);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetContainer()->GetShortTitle(), QStringLiteral("MySQL Processes : ") + Shop);
+    ASSERT_GT(view->GetReportCtrl().GetItemCount(), 0);
+    for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row) {
+        EXPECT_EQ(view->CellText(row, 2), u"korvane_test") << qPrintable(RowTexts(*view, row, 9).join(u'|'));
+    }
+    EXPECT_EQ(FindRow(*view, {{1, sleeper.Id()}}), -1);
+
+    // Two selected rows offer only Kill all selected processes; one row Refresh and Kill.
+    AMenu several;
+    view->FillContextMenu(several, 2);
+    ASSERT_EQ(several.actions().size(), 1);
+    EXPECT_EQ(several.actions().first()->data().toInt(), 32897);
+    EXPECT_EQ(several.actions().first()->text(), u"&Kill all selected processes");
+    AMenu single;
+    view->FillContextMenu(single, 1);
+    EXPECT_NE(single.FindMenuItem(CommandId::Refresh), nullptr);
+    EXPECT_NE(single.FindMenuItem(32895), nullptr);
+
+    // Killing the view's own thread (the server allows it) leaves the list empty, without a crash.
+    const int own = FindRow(*view, {{8, QStringLiteral("SHOW FULL PROCESSLIST")}});
+    ASSERT_GE(own, 0);
+    SelectRows(*view, {own});
+    boxes->clear();
+    boxes->answer(MessageBox::IdYes);
+    view->OnCommand(32897);
+    EXPECT_EQ(boxes->texts().value(0), u"Are you sure you want to kill all the selected processes ?");
+    EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
+    view->OnCommand(CommandId::Refresh);
+    EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
+}
+
+TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralNames) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    for (const char* statement :
+         {"DROP USER IF EXISTS 'korvane_tmp_um'@'localhost', 'korvane_tmp_um'@'127.0.0.1', "
+          "'korvane_tmp_um2'@'localhost'",
+          "CREATE USER 'korvane_tmp_um'@'localhost' IDENTIFIED BY 'um-pass'",
+          "CREATE USER 'korvane_tmp_um'@'127.0.0.1' IDENTIFIED BY 'um-pass'",
+          "GRANT SELECT, INSERT ON *.* TO 'korvane_tmp_um'@'localhost'",
+          "CREATE USER 'korvane_tmp_um2'@'localhost'"}) {
+        ASSERT_EQ(Run(admin.get(), QString::fromLatin1(statement)).executeResult, 0) << statement;
+    }
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    auto* view = Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, root);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetContainer()->GetShortTitle(), u"MySQL User : (default)");
+    using namespace MySqlPrivilegeMatrix;
+    const auto rowOf = [&](const char* user, const char* host) {
+        return FindRow(*view, {{UserColumn, QString::fromUtf8(user)}, {HostColumn, QString::fromUtf8(host)}});
+    };
+    int um = rowOf("korvane_tmp_um", "localhost");
+    ASSERT_GE(um, 0);
+    EXPECT_EQ(view->CellImage(um, 0), int(UserImage));
+    EXPECT_EQ(view->CellImage(um, 3), int(Granted));     // Select
+    EXPECT_EQ(view->CellImage(um, 4), int(Granted));     // Insert
+    EXPECT_EQ(view->CellImage(um, 5), int(NotGranted));  // Update
+    EXPECT_EQ(view->CellImage(um, 13), int(NotGranted)); // Grant
+    grabToPng(activeWindow(), QStringLiteral("mysql-usermanager"));
+
+    // Nothing flagged: nothing to save.
+    ClearOutput();
+    view->OnSaveobjects();
+    EXPECT_TRUE(
+        Output().contains(QStringLiteral("The user privileges has not been changed. No save necessary.")));
+
+    // The row commands as a table over the images, each after its question.
+    struct Case {
+        int command;
+        const char* question;
+        std::array<int, 4> images; // Select, Insert, Update, Grant after the command
+    };
+    const std::vector<Case> cases{
+        {AMySqlUsermanagerView::ToggleCommand,
+         "toggle",
+         {FlaggedNotGranted, FlaggedNotGranted, FlaggedGranted, FlaggedGranted}},
+        {AMySqlUsermanagerView::ToggleCommand,
+         "toggle",
+         {FlaggedGranted, FlaggedGranted, FlaggedNotGranted, FlaggedNotGranted}},
+        {AMySqlUsermanagerView::RevokeAllCommand,
+         "delete",
+         {FlaggedNotGranted, FlaggedNotGranted, FlaggedNotGranted, FlaggedNotGranted}},
+        {AMySqlUsermanagerView::GrantAllCommand,
+         "set",
+         {FlaggedGranted, FlaggedGranted, FlaggedGranted, FlaggedGranted}},
+    };
+    for (const Case& c : cases) {
+        SelectRows(*view, {um});
+        boxes->answer(MessageBox::IdYes);
+        view->OnCommand(c.command);
+        EXPECT_TRUE(boxes->texts().last().contains(QString::fromUtf8(c.question)))
+            << qPrintable(boxes->texts().last());
+        const std::array<int, 4> images{view->CellImage(um, 3), view->CellImage(um, 4),
+                                        view->CellImage(um, 5), view->CellImage(um, 13)};
+        EXPECT_EQ(images, c.images) << c.command;
+        EXPECT_EQ(view->CellText(um, UserColumn), u"korvane_tmp_um");
+    }
+    // No changes nothing.
+    SelectRows(*view, {um});
+    boxes->answer(MessageBox::IdNo);
+    view->OnCommand(AMySqlUsermanagerView::RevokeAllCommand);
+    EXPECT_EQ(view->CellImage(um, 3), int(FlaggedGranted));
+
+    // Refresh asks while flags wait; No keeps them, Yes drops them and the next refresh asks again.
+    boxes->clear();
+    boxes->answer(MessageBox::IdNo);
+    view->OnCommand(CommandId::Refresh);
+    EXPECT_EQ(boxes->texts().value(0),
+              u"Your changes has not been saved. Are you sure, you want to refresh the usermanagement ?");
+    EXPECT_EQ(view->CellImage(um, 3), int(FlaggedGranted));
+    boxes->answer(MessageBox::IdYes);
+    view->OnCommand(CommandId::Refresh);
+    um = rowOf("korvane_tmp_um", "localhost");
+    EXPECT_EQ(view->CellImage(um, 3), int(Granted));
+    boxes->clear();
+    boxes->answer(MessageBox::IdYes);
+    view->OnCommand(CommandId::Refresh);
+    EXPECT_EQ(boxes->count(), 1);
+
+    // Save: Update granted, Select revoked, the grant option given, on this account alone; the
+    // victim account whose name is a quoted condition is flagged too and changes alone.
+    um = rowOf("korvane_tmp_um", "localhost");
+    int victim = rowOf("x' OR '1'='1", "localhost");
+    ASSERT_GE(victim, 0);
+    view->GetReportCtrl().setCurrentIndex(view->GetReportCtrl().model()->index(um, 5));
+    SelectRows(*view, {um});
+    view->ToggleFocusedCell();
+    view->GetReportCtrl().setCurrentIndex(view->GetReportCtrl().model()->index(um, 3));
+    SelectRows(*view, {um});
+    view->ToggleFocusedCell();
+    view->GetReportCtrl().setCurrentIndex(view->GetReportCtrl().model()->index(um, 13));
+    SelectRows(*view, {um});
+    view->ToggleFocusedCell();
+    view->GetReportCtrl().setCurrentIndex(view->GetReportCtrl().model()->index(victim, 6));
+    SelectRows(*view, {victim});
+    view->ToggleFocusedCell();
+    EXPECT_TRUE(view->IsChanged());
+    const QString otherBefore = Grants(admin.get(), QStringLiteral("'korvane_tmp_um'@'127.0.0.1'"));
+    ClearOutput();
+    boxes->clear();
+    view->OnSaveobjects();
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_TRUE(Output().contains(QStringLiteral("MySQL privileges has been changed.")))
+        << qPrintable(Output());
+    const QString grants = Grants(admin.get(), QStringLiteral("'korvane_tmp_um'@'localhost'"));
+    EXPECT_TRUE(grants.contains(QStringLiteral("GRANT INSERT, UPDATE ON *.*"))) << qPrintable(grants);
+    EXPECT_TRUE(grants.contains(QStringLiteral("WITH GRANT OPTION"))) << qPrintable(grants);
+    EXPECT_EQ(Grants(admin.get(), QStringLiteral("'korvane_tmp_um'@'127.0.0.1'")), otherBefore);
+    const QString victimGrants = Grants(admin.get(), QStringLiteral("'x\\' OR \\'1\\'=\\'1'@'localhost'"));
+    EXPECT_TRUE(victimGrants.contains(QStringLiteral("GRANT DELETE ON *.*"))) << qPrintable(victimGrants);
+    EXPECT_FALSE(
+        Grants(admin.get(), QStringLiteral("'korvane_test'@'localhost'")).contains(u"DELETE ON *.*"));
+    EXPECT_FALSE(view->IsChanged());
+    Run(admin.get(), QStringLiteral("REVOKE DELETE ON *.* FROM 'x\\' OR \\'1\\'=\\'1'@'localhost'"));
+
+    // A save the server refuses: its error box for that cell, and no "changed" line.
+    {
+        ATreeMySqlRoot* grantor =
+            Connect(bar, server, {QStringLiteral("korvane_grantor"), server.adminPassword}, {});
+        ASSERT_NE(grantor, nullptr);
+        auto* limited = Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, grantor);
+        ASSERT_NE(limited, nullptr);
+        const int row = FindRow(*limited, {{UserColumn, QStringLiteral("korvane_tmp_um2")}});
+        ASSERT_GE(row, 0);
+        limited->GetReportCtrl().setCurrentIndex(limited->GetReportCtrl().model()->index(row, 7)); // Create
+        SelectRows(*limited, {row});
+        limited->ToggleFocusedCell();
+        ClearOutput();
+        boxes->clear();
+        limited->OnSaveobjects();
+        EXPECT_EQ(boxes->count(), 1);
+        EXPECT_FALSE(Output().contains(QStringLiteral("MySQL privileges has been changed.")));
+        EXPECT_FALSE(
+            Grants(admin.get(), QStringLiteral("'korvane_tmp_um2'@'localhost'")).contains(u"CREATE"));
+    }
+
+    // Delete: both accounts of a name go with DROP USER, and the name can no longer log in.
+    view = Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, root);
+    ASSERT_NE(view, nullptr);
+    SelectRows(*view, {rowOf("korvane_tmp_um", "localhost"), rowOf("korvane_tmp_um", "127.0.0.1")});
+    ClearOutput();
+    boxes->answer(MessageBox::IdYes);
+    view->OnDeleteEntry();
+    EXPECT_TRUE(Output().contains(QStringLiteral("Entries has been deleted."))) << qPrintable(Output());
+    EXPECT_EQ(rowOf("korvane_tmp_um", "localhost"), -1);
+    EXPECT_EQ(rowOf("korvane_tmp_um", "127.0.0.1"), -1);
+    AMySqlConnection login;
+    QString host = server.host, user = QStringLiteral("korvane_tmp_um"), password = QStringLiteral("um-pass"),
+            port = server.port;
+    EXPECT_TRUE(login.connect(&host, &user, &password, &port)) << "connect reports a failure as true";
+
+    // The first failure stops: the server's text, no "deleted" line, the rows after it stay.
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER 'korvane_tmp_um'@'localhost'")).executeResult, 0);
+    view->OnCommand(CommandId::Refresh);
+    const int gone = rowOf("korvane_tmp_um2", "localhost");
+    const int kept = rowOf("korvane_tmp_um", "localhost");
+    ASSERT_TRUE(gone >= 0 && kept >= 0);
+    Run(admin.get(), QStringLiteral("DROP USER 'korvane_tmp_um2'@'localhost'"));
+    SelectRows(*view, {gone, kept});
+    ClearOutput();
+    boxes->answer(MessageBox::IdYes);
+    view->OnDeleteEntry();
+    EXPECT_TRUE(Output().contains(QStringLiteral("DROP USER"))) << qPrintable(Output());
+    EXPECT_FALSE(Output().contains(QStringLiteral("Entries has been deleted.")));
+    const CursorRun left = Run(admin.get(),
+                               QStringLiteral("SELECT COUNT(*) FROM mysql.user WHERE User = "
+                                              "'korvane_tmp_um' AND Host = 'localhost'"),
+                               1);
+    // The rows go top to bottom: the account below the failing one is still there.
+    EXPECT_EQ(left.rows.value(0).value(0), gone < kept ? u"1" : u"0");
+    Run(admin.get(), QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_um'@'localhost'"));
+}
+
+// The user form of the folder (create) or of a user node (alter), opened as the node opens it.
+void OpenUserForm(CWorkBar* bar, ATreeElement* node, bool alter) {
+    bar->SelectAndMakeCurrent(node->GetEntry());
+    alter ? node->OnAlterObject() : node->OnNewObject();
+    QApplication::processEvents();
+}
+
+TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassword) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const QString account = QStringLiteral("'korvane_tmp_form'@'127.0.0.1'");
+    const QString secret = QStringLiteral("p'w\\1");
+    Run(admin.get(),
+        QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_form'@'127.0.0.1', 'korvane_tmp_form'@'%'"));
+    // The logins below come over TCP from 127.0.0.1, which the server does not take for localhost.
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* users = Make(root, new ATreeMySqlUserRoot);
+    const auto formWindow = [&] { return qobject_cast<AMySqlUserChildFrame*>(activeWindow()); };
+    const auto formOf = [&](AMySqlUserChildFrame* window) {
+        return window != nullptr ? dynamic_cast<AMySqlUserDlg*>(window->GetViewAt(0)) : nullptr;
+    };
+    const auto setHost = [](AMySqlUserDlg* form, const QString& host) {
+        auto* box = qobject_cast<QComboBox*>(form->GetDlgItem(AMySqlUserDlg::Host));
+        box->setEditText(host);
+    };
+    const auto typePassword = [](AMySqlUserDlg* form, const QString& password, const QString& confirmation) {
+        qobject_cast<QLineEdit*>(form->GetDlgItem(AMySqlUserDlg::Password))->setText(password);
+        form->EnableControl(AMySqlUserDlg::Confirm, true);
+        qobject_cast<QLineEdit*>(form->GetDlgItem(AMySqlUserDlg::Confirm))->setText(confirmation);
+    };
+
+    // Create: an unconfirmed password sends nothing; a confirmed one makes the account.
+    OpenUserForm(bar, users, false);
+    AMySqlUserChildFrame* window = formWindow();
+    AMySqlUserDlg* form = formOf(window);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetModifyState(), 0);
+    // The two fixed hosts once each, beside those of the (here empty) user's accounts.
+    const QStringList hosts = form->GetEntries(AMySqlUserDlg::Host);
+    EXPECT_EQ(hosts.count(QStringLiteral("%")), 1) << qPrintable(hosts.join(u' '));
+    EXPECT_EQ(hosts.count(QStringLiteral("localhost")), 1) << qPrintable(hosts.join(u' '));
+    qobject_cast<QComboBox*>(form->GetDlgItem(AMySqlUserDlg::User))
+        ->setEditText(QStringLiteral("korvane_tmp_form"));
+    setHost(form, QStringLiteral("127.0.0.1"));
+    form->SetCheck(AMySqlUserDlg::PrivilegeBoxes[0], 1); // Select
+    typePassword(form, secret, QStringLiteral("other"));
+    ClearOutput();
+    form->OnSaveobjects();
+    EXPECT_TRUE(Output().contains(QStringLiteral("Password was not confirmed correctly.")))
+        << qPrintable(Output());
+    EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_form has not been created.")));
+    EXPECT_TRUE(
+        Run(admin.get(), QStringLiteral("SELECT 1 FROM mysql.user WHERE User = 'korvane_tmp_form'"), 1)
+            .rows.isEmpty());
+    typePassword(form, secret, secret);
+    // The DDL tab shows the statement with the password masked.
+    EXPECT_EQ(
+        FormDdl::Text(*form, false),
+        QStringLiteral("GRANT SELECT ON *.* TO 'korvane_tmp_form'@'127.0.0.1' IDENTIFIED BY '********'"));
+    window->GetTabCtrl()->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* ddl = dynamic_cast<AShowDDLView*>(window->GetViewAt(1));
+    ASSERT_NE(ddl, nullptr);
+    EXPECT_FALSE(ddl->GetTextBuffer()->GetLineString(0).contains(u"p'w"))
+        << qPrintable(ddl->GetTextBuffer()->GetLineString(0));
+    grabToPng(window, QStringLiteral("mysql-user-form-ddl"));
+    window->GetTabCtrl()->setCurrentIndex(0);
+    ClearOutput();
+    form->OnSaveobjects();
+    EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_form has been created.")))
+        << qPrintable(Output());
+    EXPECT_TRUE(Grants(admin.get(), account).contains(QStringLiteral("GRANT SELECT ON *.*")));
+    {
+        AMySqlConnection login;
+        QString host = server.host, user = QStringLiteral("korvane_tmp_form"), password = secret,
+                port = server.port;
+        EXPECT_FALSE(login.connect(&host, &user, &password, &port)) << qPrintable(login.GetError());
+    }
+    EXPECT_EQ(form->GetModifyState(), 1);
+    grabToPng(window, QStringLiteral("mysql-user-form"));
+
+    // Alter, the password untouched: a hidden EXECUTE stays; clearing the grant option removes it.
+    Run(admin.get(),
+        QStringLiteral("GRANT EXECUTE ON *.* TO ") + account + QStringLiteral(" WITH GRANT OPTION"));
+    setHost(form, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(form->GetCheck(AMySqlUserDlg::PrivilegeBoxes[0]), 1);
+    EXPECT_EQ(form->GetCheck(AMySqlUserDlg::GrantOption), 1);
+    EXPECT_FALSE(form->GetDlgItem(AMySqlUserDlg::Confirm)->isEnabled());
+    form->SetCheck(AMySqlUserDlg::PrivilegeBoxes[1], 1); // Insert
+    form->SetCheck(AMySqlUserDlg::GrantOption, 0);
+    const QStringList alterDdl = FormDdl::Text(*form, true).split(u'\n');
+    EXPECT_EQ(alterDdl.value(0), u"GRANT SELECT, INSERT ON *.* TO 'korvane_tmp_form'@'127.0.0.1'");
+    ClearOutput();
+    form->OnSaveobjects();
+    EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_form has been altered.")))
+        << qPrintable(Output());
+    QString grants = Grants(admin.get(), account);
+    EXPECT_TRUE(grants.contains(QStringLiteral("GRANT SELECT, INSERT, EXECUTE ON *.*")))
+        << qPrintable(grants);
+    EXPECT_FALSE(grants.contains(QStringLiteral("WITH GRANT OPTION"))) << qPrintable(grants);
+    {
+        AMySqlConnection login;
+        QString host = server.host, user = QStringLiteral("korvane_tmp_form"), password = secret,
+                port = server.port;
+        EXPECT_FALSE(login.connect(&host, &user, &password, &port)) << "the password is unchanged";
+    }
+
+    // A GRANT beyond the administrator's own rights: the server's text, "not altered", nothing
+    // changed; the output window never shows the new password.
+    const QString before = Grants(admin.get(), account);
+    ATreeMySqlRoot* grantor =
+        Connect(bar, server, {QStringLiteral("korvane_grantor"), server.adminPassword}, {});
+    ASSERT_NE(grantor, nullptr);
+    ATreeElement* user = Make(Make(grantor, new ATreeMySqlUserRoot),
+                              new ATreeMySqlUser(QString(), QStringLiteral("korvane_tmp_form")),
+                              QStringLiteral("korvane_tmp_form"));
+    OpenUserForm(bar, user, true);
+    AMySqlUserChildFrame* limitedWindow = formWindow();
+    AMySqlUserDlg* limited = formOf(limitedWindow);
+    ASSERT_NE(limited, nullptr);
+    EXPECT_EQ(limited->GetModifyState(), 1);
+    // Opened on a user, the form shows no host until one is chosen.
+    EXPECT_EQ(limited->GetControlText(AMySqlUserDlg::Host), QString());
+    EXPECT_EQ(limited->GetControlText(AMySqlUserDlg::Password), QString());
+    setHost(limited, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(limited->GetCheck(AMySqlUserDlg::PrivilegeBoxes[1]), 1);
+    limited->SetCheck(AMySqlUserDlg::PrivilegeBoxes[4], 1); // Create
+    typePassword(limited, QStringLiteral("n3w'secret"), QStringLiteral("n3w'secret"));
+    ClearOutput();
+    limited->OnSaveobjects();
+    EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_form has not been altered.")))
+        << qPrintable(Output());
+    EXPECT_FALSE(Output().contains(QStringLiteral("n3w"))) << qPrintable(Output());
+    EXPECT_EQ(Grants(admin.get(), account), before);
+    grabToPng(frame, QStringLiteral("mysql-user-form-error"));
+    Run(admin.get(), QStringLiteral("DROP USER IF EXISTS ") + account);
+}
+
+} // namespace
