@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the program's pictures into nodes/, menu/, smileys/ and commands/.
+"""Writes the program's pictures into nodes/, menu/, smileys/, commands/ and buttons/.
 
 Run by hand after changing a picture; the build only reads the written files.
 Most menu pictures and the folder are copied from Debian's breeze-icon-theme
@@ -795,6 +795,10 @@ MENU_SAME = {30: 29}
 
 def theme(name):
     """A theme file, or None when the theme is not installed (its copy already written stays)."""
+    os.makedirs(os.path.join(HERE, 'buttons'), exist_ok=True)
+    for caption, glyph in BUTTONS.items():
+        for state in BUTTON_STATES:
+            write('buttons', f'{caption}{state}.svg', button(glyph, state))
     if not os.path.isdir(BREEZE):
         return None
     with open(os.path.join(BREEZE, name)) as f:
@@ -882,6 +886,52 @@ SMILEYS = [
          + circle(7, 8, 0.8, INK, None) + circle(13, 8, 0.8, INK, None), fill='#b3d9f2'),
     face('M7 13.5Q8.5 12.5 10 13.5Q11.5 14.5 13 13.5', extra=text(16.5, 7, '?', 8)),
 ]
+
+
+# ---- buttons: the pictures of bitmap buttons, a whole button face each, by caption and state ----
+# U up, D pressed, F focused, X disabled, as the button loads them from its caption.
+BUTTON_W, BUTTON_H = 24, 22
+FACE, LIGHT, SHADE, DARK = '#eff0f1', '#ffffff', '#a0a4a8', '#5c6166'
+
+
+def button_face(down):
+    """The face with its bevel: lit from the top left, or sunk in when pressed."""
+    w, h = BUTTON_W, BUTTON_H
+    top_left, bottom_right = (SHADE, LIGHT) if down else (LIGHT, SHADE)
+    return (f'<rect x="0" y="0" width="{w}" height="{h}" fill="{FACE}"/>\n'
+            + path(f'M0.5 {h - 0.5}V0.5H{w - 0.5}', stroke=DARK if down else LIGHT)
+            + path(f'M1.5 {h - 1.5}V1.5H{w - 1.5}', stroke=top_left)
+            + path(f'M0.5 {h - 0.5}H{w - 0.5}V0.5', stroke=LIGHT if down else DARK)
+            + path(f'M1.5 {h - 1.5}H{w - 1.5}V1.5', stroke=bottom_right))
+
+
+def button(glyph, state):
+    """One state's picture: the glyph 16 pixels wide in the middle, one pixel lower and to the
+    right when pressed, greyed and embossed when disabled, framed by dots when focused."""
+    down = state == 'd'
+    x, y = (BUTTON_W - 16) / 2 + (1 if down else 0), (BUTTON_H - 16) / 2 + (1 if down else 0)
+    body = button_face(down)
+    if state == 'x':
+        body += shrink(glyph('none', LIGHT, LIGHT), 0.8, x + 1, y + 1)
+        body += shrink(glyph('none', SHADE, SHADE), 0.8, x, y)
+    else:
+        body += shrink(glyph(GOLD, INK, PAPER), 0.8, x, y)
+    if state == 'f':
+        body += (f'<rect x="3.5" y="3.5" width="{BUTTON_W - 7}" height="{BUTTON_H - 7}" fill="none" '
+                 f'stroke="{INK}" stroke-width="1" stroke-dasharray="1 1"/>\n')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{BUTTON_W}" height="{BUTTON_H}" '
+            f'viewBox="0 0 {BUTTON_W} {BUTTON_H}">\n' + body + '</svg>\n')
+
+
+def folder_glyph(fill, ink, paper):
+    """The folder of the login dialogs' folder button, on the 20 by 20 grid."""
+    return (path('M1.5 4.5V16.5H18.5V6.5H9.5L7.5 4.5Z', fill=fill, stroke=ink)
+            + path('M1.5 8.5H18.5V16.5H1.5Z', fill=fill, stroke=ink) + path('M2.5 8.5H17.5', stroke=paper, sw=0.8))
+
+
+BUTTONS = {'mappe': folder_glyph}
+BUTTON_STATES = ('u', 'd', 'f', 'x')
+
 
 def write(folder, name, text):
     if text is None:

@@ -1,6 +1,7 @@
 #include "Dialogs/Login/ALoginDlg.h"
 
 #include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Dialogs/Controls/BitmapButton.h"
 #include "Dialogs/Controls/UpperCaseValidator.h"
 #include "Dialogs/Login/AConnectionFolderDlg.h"
 #include "Dialogs/Login/ConnectionFolderChoice.h"
@@ -114,10 +115,9 @@ void ALoginDlg::BuildControls() {
     m_profiles = new AOracleIconListBox(profileGroup);
     name(m_profiles, m_system.listId);
     profileRow->addWidget(m_profiles, 1);
-    m_folder = new QToolButton(profileGroup);
+    m_folder = new BitmapButton(profileGroup);
     name(m_folder, m_system.folderId);
-    m_folder->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
-    m_folder->setToolTip(QStringLiteral("mappe"));
+    m_folder->AutoLoad(QStringLiteral("mappe"));
     profileRow->addWidget(m_folder);
     layout->addWidget(profileGroup);
 
@@ -169,7 +169,7 @@ void ALoginDlg::BuildControls() {
     connect(m_ok, &QPushButton::clicked, this, &ALoginDlg::OnOK);
     connect(cancel, &QPushButton::clicked, this, &ALoginDlg::OnCancel);
     connect(m_delete, &QPushButton::clicked, this, &ALoginDlg::OnDelete);
-    connect(m_folder, &QToolButton::clicked, this, &ALoginDlg::OnMappe);
+    connect(m_folder, &BitmapButton::clicked, this, &ALoginDlg::OnMappe);
     connect(m_profiles, &QComboBox::currentIndexChanged, this, &ALoginDlg::OnSelchangeConnectprofile);
 }
 

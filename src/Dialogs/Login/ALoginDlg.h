@@ -8,10 +8,10 @@
 
 class AConnection;
 class AOracleIconListBox;
+class BitmapButton;
 class APreferences;
 class QFormLayout;
 class QPushButton;
-class QToolButton;
 
 // One of the fixed values of a choice field: the control's id (radio buttons), the text shown
 // and the text the login keeps.
@@ -155,5 +155,5 @@ private:
     std::vector<LoginListItem> m_extraItems;
     QPushButton* m_ok = nullptr;
     QPushButton* m_delete = nullptr;
-    QToolButton* m_folder = nullptr;
+    BitmapButton* m_folder = nullptr;
 };

@@ -15,6 +15,7 @@ file(GLOB korvane_icon_files CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/resources/icons/nodes/*.svg
   ${PROJECT_SOURCE_DIR}/resources/icons/menu/*.svg
   ${PROJECT_SOURCE_DIR}/resources/icons/smileys/*.svg
+  ${PROJECT_SOURCE_DIR}/resources/icons/buttons/*.svg
   ${PROJECT_SOURCE_DIR}/resources/icons/commands/*.svg)
 qt_add_resources(korvane_gui "icons"
   PREFIX "/icons"

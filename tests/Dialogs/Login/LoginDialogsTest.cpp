@@ -1,4 +1,5 @@
 #include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Dialogs/Controls/BitmapButton.h"
 #include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
 #include "Dialogs/PostgreSQLDialogs/APostgreSQLLoginDlg.h"
 #include "Kernel/MySql/AMySqlConnection.h"
@@ -251,6 +252,11 @@ TEST_P(LoginDialogs, WithoutProfilesTheFieldsAreEmptyAndDeleteAndFolderAreOff) {
     dialog->show();
     EXPECT_FALSE(dialog->GetControl(c.deleteId)->isEnabled());
     EXPECT_FALSE(dialog->GetControl(c.folderId)->isEnabled());
+    // The folder button shows its own picture for the disabled state.
+    auto* folder = qobject_cast<BitmapButton*>(dialog->GetControl(c.folderId));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->CurrentPicture().toImage(),
+              QPixmap(BitmapButton::PictureFile(QStringLiteral("mappe"), BitmapButton::Disabled)).toImage());
     EXPECT_EQ(dialog->focusWidget(), dialog->GetControl(c.user));
     grabToPng(dialog.get(), QStringLiteral("login-%1").arg(QLatin1String(c.name)));
 }
