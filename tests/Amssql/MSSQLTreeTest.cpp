@@ -196,7 +196,7 @@ TEST_F(MSSQLTreeTest, RefreshCountsAgain) {
     ASSERT_NE(roles, nullptr);
     EXPECT_EQ(Label(roles), QStringLiteral("Roles [2]"));
     const QJsonArray three{QJsonObject{{"columns", QJsonArray{QJsonObject{{"name", ""}, {"type", "int"}}}},
-                                       {"rows", QJsonArray{QJsonArray{3}}}}};
+                                       {"rows", QJsonArray{QJsonValue(QJsonArray{3})}}}};
     ASSERT_TRUE(peer->overlay(
         QJsonObject{{"SELECT COUNT(1) FROM sysusers WHERE issqlrole = 1", QJsonObject{{"shop", three}}}}));
     roles->RefreshNode();

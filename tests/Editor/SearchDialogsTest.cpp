@@ -89,7 +89,7 @@ TEST(SearchHistory, NewestFirstWithoutDuplicatesAndSortedInTheList) {
 TEST(FindDialog, AMissStaysOpenAndAHitClosesWithTheMatchSelected) {
     DialogFixture f(QStringLiteral("one two\nthree two"));
     f.view->GoToLine(1);
-    f.withDialog<CFindTextDlg>(Qt::Key_F, Qt::ControlModifier, [&f](CFindTextDlg* dialog) {
+    f.withDialog<CFindTextDlg>(Qt::Key_F, Qt::ControlModifier, [](CFindTextDlg* dialog) {
         grabToPng(dialog, QStringLiteral("editor-find-dialog"));
         dialog->SearchField()->setEditText(QStringLiteral("four"));
         dialog->OnOK();

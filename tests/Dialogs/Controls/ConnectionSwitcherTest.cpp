@@ -36,9 +36,9 @@ protected:
     }
     void fill(const QString* title) { AUtil().FillConnectionSwitcher(&switcher, title); }
     void install() {
-        switcher.SetFiller([this](AConnectionSwitcher& s,
-                                  const QString* title) { AUtil().FillConnectionSwitcher(&s, title); },
-                           [](const AConnection* c) { return AUtil().HoldsConnection(c); });
+        switcher.SetFiller(
+            [](AConnectionSwitcher& s, const QString* title) { AUtil().FillConnectionSwitcher(&s, title); },
+            [](const AConnection* c) { return AUtil().HoldsConnection(c); });
         switcher.SetViews(&views, &views);
     }
 
