@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CommandIds.h"
+
 // Command ids of the text and edit views, with the keys the views take for themselves.
 namespace EditorCommand {
 // Caret movement; each odd id is the selecting form of the id before it.
@@ -19,41 +21,41 @@ inline constexpr int TextBegin = 37122;
 inline constexpr int TextEnd = 37124;
 inline constexpr int LastMove = 37125;
 
-inline constexpr int Copy = 57634;
-inline constexpr int SelectAll = 57642;
-inline constexpr int Paste = 57637;
-inline constexpr int Cut = 57635;
-inline constexpr int Delete = 32798;
+inline constexpr int Copy = CommandId::Copy;
+inline constexpr int SelectAll = CommandId::SelectAll;
+inline constexpr int Paste = CommandId::Paste;
+inline constexpr int Cut = CommandId::Cut;
+inline constexpr int Delete = CommandId::Delete;
 inline constexpr int DeleteBack = 37001;
 inline constexpr int Tab = 37003;
 inline constexpr int Untab = 37004;
 inline constexpr int SwitchOverwrite = 37005;
-inline constexpr int Replace = 57641;
-inline constexpr int Undo = 57643;
-inline constexpr int Redo = 57644;
-inline constexpr int Preferences = 32829;
-inline constexpr int LowerCase = 8726;
-inline constexpr int UpperCase = 8727;
-inline constexpr int Capitalize = 8728;
-inline constexpr int Sentencize = 8729;
-inline constexpr int SwapCase = 8730;
-inline constexpr int PlayMacro = 8743;
+inline constexpr int Replace = CommandId::Replace;
+inline constexpr int Undo = CommandId::Undo;
+inline constexpr int Redo = CommandId::Redo;
+inline constexpr int Preferences = CommandId::Options;
+inline constexpr int LowerCase = CommandId::LowerCase;
+inline constexpr int UpperCase = CommandId::UpperCase;
+inline constexpr int Capitalize = CommandId::Capitalize;
+inline constexpr int Sentencize = CommandId::Sentencize;
+inline constexpr int SwapCase = CommandId::SwapCase;
+inline constexpr int PlayMacro = CommandId::PlayMacro;
 
 inline constexpr int ToggleBookmark0 = 32802; // to 32811
 inline constexpr int GoBookmark0 = 32814;     // to 32823
 inline constexpr int ClearBookmarks = 32801;
-inline constexpr int ToggleFlagBookmark = 32792;
-inline constexpr int NextBookmark = 32793;
-inline constexpr int PrevBookmark = 32794;
-inline constexpr int ClearAllBookmarks = 32795;
+inline constexpr int ToggleFlagBookmark = CommandId::ToggleBookmark;
+inline constexpr int NextBookmark = CommandId::NextBookmark;
+inline constexpr int PrevBookmark = CommandId::PreviousBookmark;
+inline constexpr int ClearAllBookmarks = CommandId::ClearBookmarks;
 inline constexpr int GotoLine = 32860;
-inline constexpr int Find = 57636;
-inline constexpr int Repeat = 57640;
-inline constexpr int FindPrevious = 32791;
+inline constexpr int Find = CommandId::Find;
+inline constexpr int Repeat = CommandId::FindNext;
+inline constexpr int FindPrevious = CommandId::FindPrevious;
 inline constexpr int PageSetup = 57605;
-inline constexpr int Print = 57607;
+inline constexpr int Print = CommandId::FrameworkPrint;
 inline constexpr int PrintDirect = 57608;
-inline constexpr int PrintPreview = 57609;
+inline constexpr int PrintPreview = CommandId::FrameworkPrintPreview;
 
 inline constexpr int IndicatorColumn = 37900;
 inline constexpr int IndicatorReadOnly = 37901;

@@ -1,25 +1,27 @@
 #pragma once
 
+#include "platform/CommandIds.h"
+
 // The window commands the MDI client answers, the document commands of a window's tab and the
 // views' help.
 namespace WindowCommand {
-inline constexpr int FileTabs = 295;
-inline constexpr int NextWindow = 297;
-inline constexpr int PreviousWindow = 298;
-inline constexpr int CloseAll = 299;
-inline constexpr int SaveAll = 300;
-inline constexpr int ManageWindows = 301;
-inline constexpr int DestroyAll = 313;
-inline constexpr int FullScreen = 32842;
-inline constexpr int NewWindow = 57648;
-inline constexpr int ArrangeIcons = 57649;
-inline constexpr int Cascade = 57650;
-inline constexpr int TileHorizontally = 57651;
-inline constexpr int TileVertically = 57652;
-inline constexpr int Close = 32952;
-inline constexpr int Save = 32857;
-inline constexpr int SaveAs = 32970;
-inline constexpr int Print = 32971;
-inline constexpr int PrintPreview = 32796;
-inline constexpr int Help = 57670;
+inline constexpr int FileTabs = CommandId::FileTabs;
+inline constexpr int NextWindow = CommandId::NextWindow;
+inline constexpr int PreviousWindow = CommandId::PreviousWindow;
+inline constexpr int CloseAll = CommandId::CloseAll;
+inline constexpr int SaveAll = CommandId::SaveAll;
+inline constexpr int ManageWindows = CommandId::ManageWindows;
+inline constexpr int DestroyAll = CommandId::DestroyAll;
+inline constexpr int FullScreen = CommandId::FullScreen;
+inline constexpr int NewWindow = CommandId::NewWindow;
+inline constexpr int ArrangeIcons = CommandId::ArrangeIcons;
+inline constexpr int Cascade = CommandId::Cascade;
+inline constexpr int TileHorizontally = CommandId::TileHorizontally;
+inline constexpr int TileVertically = CommandId::TileVertically;
+inline constexpr int Close = CommandId::Close;
+inline constexpr int Save = CommandId::FileSave;
+inline constexpr int SaveAs = CommandId::SaveAs;
+inline constexpr int Print = CommandId::Print;
+inline constexpr int PrintPreview = CommandId::PrintPreview;
+inline constexpr int Help = CommandId::HelpFinder;
 } // namespace WindowCommand

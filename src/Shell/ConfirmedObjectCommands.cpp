@@ -62,22 +62,23 @@ using B = ATreeElement::BitMask;
 using S = ConfirmedCommandRow::Removal;
 
 constexpr ConfirmedCommandRow kRows[] = {
-    {32845, Drop, B::BitDrop, 0, kDropQuestion, false, false, S::Always, false},
-    {32925, Drop, B::BitRemoveFile, 0, kDropQuestion, false, false, S::Always, false},
-    {32930, Drop, B::BitDrop, 0, kDropQuestion, false, false, S::Always, false},
-    {32937, MarkUnused, B::BitMarkColumnsUnused, StringId::MarkColumnUnusedOperation,
+    {CommandId::DropObject, Drop, B::BitDrop, 0, kDropQuestion, false, false, S::Always, false},
+    {CommandId::RemoveFiles, Drop, B::BitRemoveFile, 0, kDropQuestion, false, false, S::Always, false},
+    {CommandId::DropMySqlDatabase, Drop, B::BitDrop, 0, kDropQuestion, false, false, S::Always, false},
+    {CommandId::MarkColumnsUnused, MarkUnused, B::BitMarkColumnsUnused, StringId::MarkColumnUnusedOperation,
      StringId::MarkColumnUnusedQuestion, true, false, S::FromDialogOnly, true},
-    {32938, Enable, B::BitEnable, StringId::EnableObjectOperation, StringId::EnableObjectQuestion, false,
-     false, S::Never, false},
-    {32939, Disable, B::BitDisable, StringId::DisableObjectOperation, StringId::DisableObjectQuestion, false,
-     false, S::Never, false},
-    {829, Enable, B::BitTablespaceOnline, StringId::TablespaceOnlineOperation,
+    {CommandId::EnableObject, Enable, B::BitEnable, StringId::EnableObjectOperation,
+     StringId::EnableObjectQuestion, false, false, S::Never, false},
+    {CommandId::DisableObject, Disable, B::BitDisable, StringId::DisableObjectOperation,
+     StringId::DisableObjectQuestion, false, false, S::Never, false},
+    {CommandId::TablespaceOnline, Enable, B::BitTablespaceOnline, StringId::TablespaceOnlineOperation,
      StringId::TablespaceOnlineQuestion, false, false, S::Never, false},
-    {828, Disable, B::BitTablespaceOffline, StringId::TablespaceOfflineOperation,
+    {CommandId::TablespaceOffline, Disable, B::BitTablespaceOffline, StringId::TablespaceOfflineOperation,
      StringId::TablespaceOfflineQuestion, false, false, S::Never, false},
-    {32856, Compile, B::BitCompile, StringId::CompileObjectOperation, 0, false, true, S::Never, false},
-    {32941, DropUnusedColumns, B::BitDropUnusedColumns, StringId::DropUnusedColumnsOperation, 0, false, true,
+    {CommandId::CompileObject, Compile, B::BitCompile, StringId::CompileObjectOperation, 0, false, true,
      S::Never, false},
+    {CommandId::DropUnusedColumns, DropUnusedColumns, B::BitDropUnusedColumns,
+     StringId::DropUnusedColumnsOperation, 0, false, true, S::Never, false},
 };
 
 const ConfirmedCommandRow* FindRow(int commandId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ACommandTarget.h"
+#include "platform/CommandIds.h"
 
 class ToolStateFlags;
 
@@ -8,8 +9,8 @@ class ToolStateFlags;
 // key) and ticked in the menu at once; the items themselves stay disabled.
 class LanguageCommands : public ACommandTarget {
 public:
-    static constexpr int German = 32943;
-    static constexpr int English = 32944;
+    static constexpr int German = CommandId::German;
+    static constexpr int English = CommandId::English;
 
     explicit LanguageCommands(ToolStateFlags& flags) : m_flags(flags) {}
 

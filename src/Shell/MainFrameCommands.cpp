@@ -65,15 +65,10 @@ void ConnectVelocis(WorkBarActions& workBar) {
     }
 }
 
-constexpr int kSessionManager = 32934;
-constexpr int kUserManager = 32953;
-constexpr int kExplainPlan = 32854;
-constexpr int kCreateDatabase = 32929;
-
 const HandlerRow kHandlers[] = {
-    workBarRow(32789, [](WorkBarActions& w) { w.InsertNewFolder(); }),
-    workBarRow(32827, [](WorkBarActions& w) { w.RenameSelectedElement(); }),
-    workBarRow(32828, [](WorkBarActions& w) { w.CopySelectedToClipboard(); }),
+    workBarRow(CommandId::NewFolder, [](WorkBarActions& w) { w.InsertNewFolder(); }),
+    workBarRow(CommandId::EditElementText, [](WorkBarActions& w) { w.RenameSelectedElement(); }),
+    workBarRow(CommandId::CopyElementText, [](WorkBarActions& w) { w.CopySelectedToClipboard(); }),
     // The connect commands: a new connection node whose login dialog asks for everything.
     workBarRow(CommandId::OracleConnect,
                [](WorkBarActions& w) { w.InsertNewOracleRoot(nullptr, nullptr, nullptr); }),
@@ -87,35 +82,35 @@ const HandlerRow kHandlers[] = {
         [](WorkBarActions& w) { w.InsertNewPostgreSQLRoot(nullptr, nullptr, nullptr, nullptr, nullptr); }),
     workBarRow(CommandId::MSSQLServerConnect,
                [](WorkBarActions& w) { w.InsertNewMSSQLRoot(nullptr, nullptr, nullptr, nullptr); }),
-    nodeRow(32848, [](SelectedNodeActions& n) { n.RefreshNode(); }),
-    nodeRow(32840, [](SelectedNodeActions& n) { n.OnExecute(); }),
-    nodeRow(32843, [](SelectedNodeActions& n) { n.OnNewObject(); }),
-    nodeRow(32844, [](SelectedNodeActions& n) { n.OnAlterObject(); }),
-    nodeRow(32846, [](SelectedNodeActions& n) { n.OnExtractObject(); }),
-    nodeRow(32862, [](SelectedNodeActions& n) { n.OptimizeTable(); }),
-    nodeRow(32870, [](SelectedNodeActions& n) { n.CheckTable(1); }),
-    nodeRow(32871, [](SelectedNodeActions& n) { n.CheckTable(2); }),
-    nodeRow(32872, [](SelectedNodeActions& n) { n.CheckTable(3); }),
-    nodeRow(32873, [](SelectedNodeActions& n) { n.CheckTable(4); }),
-    nodeRow(32874, [](SelectedNodeActions& n) { n.AnalyzeTable(); }),
-    nodeRow(32875, [](SelectedNodeActions& n) { n.RepairTable(1); }),
-    nodeRow(32876, [](SelectedNodeActions& n) { n.RepairTable(4); }),
-    nodeRow(1132, [](SelectedNodeActions& n) { n.ShowContextHelp(); }),
-    toolRow(8718, TemplateKind::OracleInstance),
-    toolRow(32834, TemplateKind::Lock),
-    toolRow(32847, TemplateKind::ObjectFinder),
-    toolRow(32924, TemplateKind::Image),
-    toolRow(32920, TemplateKind::TableSpaceChecker),
-    {kSessionManager, Action::ByDbType},
-    {kUserManager, Action::ByDbType},
-    {kExplainPlan, Action::ByDbType},
+    nodeRow(CommandId::Refresh, [](SelectedNodeActions& n) { n.RefreshNode(); }),
+    nodeRow(CommandId::Execute, [](SelectedNodeActions& n) { n.OnExecute(); }),
+    nodeRow(CommandId::NewObject, [](SelectedNodeActions& n) { n.OnNewObject(); }),
+    nodeRow(CommandId::AlterObject, [](SelectedNodeActions& n) { n.OnAlterObject(); }),
+    nodeRow(CommandId::ExtractObject, [](SelectedNodeActions& n) { n.OnExtractObject(); }),
+    nodeRow(CommandId::MySqlOptimize, [](SelectedNodeActions& n) { n.OptimizeTable(); }),
+    nodeRow(CommandId::MySqlCheckQuick, [](SelectedNodeActions& n) { n.CheckTable(1); }),
+    nodeRow(CommandId::MySqlCheckFast, [](SelectedNodeActions& n) { n.CheckTable(2); }),
+    nodeRow(CommandId::MySqlCheckChanged, [](SelectedNodeActions& n) { n.CheckTable(3); }),
+    nodeRow(CommandId::MySqlCheckExtended, [](SelectedNodeActions& n) { n.CheckTable(4); }),
+    nodeRow(CommandId::MySqlAnalyze, [](SelectedNodeActions& n) { n.AnalyzeTable(); }),
+    nodeRow(CommandId::MySqlRepairQuick, [](SelectedNodeActions& n) { n.RepairTable(1); }),
+    nodeRow(CommandId::MySqlRepairExtended, [](SelectedNodeActions& n) { n.RepairTable(4); }),
+    nodeRow(CommandId::WhatsThis, [](SelectedNodeActions& n) { n.ShowContextHelp(); }),
+    toolRow(CommandId::InstanceManager, TemplateKind::OracleInstance),
+    toolRow(CommandId::LockManager, TemplateKind::Lock),
+    toolRow(CommandId::ObjectFinder, TemplateKind::ObjectFinder),
+    toolRow(CommandId::ImageViewer, TemplateKind::Image),
+    toolRow(CommandId::TablespaceChecker, TemplateKind::TableSpaceChecker),
+    {CommandId::SessionManager, Action::ByDbType},
+    {CommandId::UserManager, Action::ByDbType},
+    {CommandId::ExplainPlan, Action::ByDbType},
     // The connect button's arrow opens the connect menu; the button itself connects to the
     // preferred system, or to the menu's first.
-    {32899, Action::PreferredConnect},
+    {CommandId::NewConnection, Action::PreferredConnect},
     {CommandId::ConnectionFolder, Action::Folder},
-    {kCreateDatabase, Action::CreateDatabase},
+    {CommandId::CreateMySqlDatabase, Action::CreateDatabase},
     // An active document handles close first; the frame has nothing to close.
-    {57602, Action::Nothing},
+    {CommandId::FileClose, Action::Nothing},
 };
 
 const HandlerRow* FindHandler(int commandId) {
@@ -238,17 +233,17 @@ void MainFrameCommands::OpenByDbType(int commandId, SelectedNodeActions& node) c
         int dbType;
         TemplateKind kind;
     };
-    static constexpr Choice tools[] = {{kSessionManager, 1, TemplateKind::OracleSession},
-                                       {kSessionManager, 2, TemplateKind::MySqlSession},
-                                       {kUserManager, 2, TemplateKind::MySqlUsermanager},
-                                       {kExplainPlan, 1, TemplateKind::ExplainPlan}};
+    static constexpr Choice tools[] = {{CommandId::SessionManager, 1, TemplateKind::OracleSession},
+                                       {CommandId::SessionManager, 2, TemplateKind::MySqlSession},
+                                       {CommandId::UserManager, 2, TemplateKind::MySqlUsermanager},
+                                       {CommandId::ExplainPlan, 1, TemplateKind::ExplainPlan}};
     for (const Choice& choice : tools) {
         if (choice.commandId == commandId && choice.dbType == dbType) {
             OpenTool(choice.kind, &node);
             return;
         }
     }
-    if (commandId != kExplainPlan) {
+    if (commandId != CommandId::ExplainPlan) {
         return;
     }
     int message = StringId::ExplainPlanNoConnection;

@@ -3,6 +3,7 @@
 #include "AMenu/AMenu.h"
 #include "Shell/CommandRouter.h"
 #include "Shell/MainMenuTable.h"
+#include "platform/CommandIds.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ QMenu* FillMainMenu(QMenuBar* menuBar, CommandRouter* router) {
 }
 
 void InstallDropDownMenus(QToolBar* mainBar, CommandRouter* router) {
-    for (int buttonId : {32899, 32900}) {
+    for (int buttonId : {CommandId::NewConnection, CommandId::SqlWindow}) {
         QAction* action = router->GetAction(buttonId);
         auto* button =
             action != nullptr ? qobject_cast<QToolButton*>(mainBar->widgetForAction(action)) : nullptr;

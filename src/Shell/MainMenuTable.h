@@ -20,5 +20,5 @@ struct MainMenuPopup {
 std::span<const MainMenuPopup> MainMenuPopups();
 
 // The commands behind the arrows of the main tool bar's drop-down buttons (the connect button
-// 32899 and the SQL-window button 32900); empty for any other button.
+// NewConnection and the SQL-window button SqlWindow); empty for any other button.
 std::span<const int> DropDownCommands(int buttonId);

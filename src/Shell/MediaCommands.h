@@ -2,6 +2,7 @@
 
 #include "Shell/MultimediaPlayer.h"
 #include "platform/ACommandTarget.h"
+#include "platform/CommandIds.h"
 
 #include <functional>
 #include <memory>
@@ -14,8 +15,8 @@ class WorkBarActions;
 // text. Failures stay silent: a file that cannot be played plays nothing.
 class MediaCommands : public ACommandTarget {
 public:
-    static constexpr int PlayMp3 = 32947;
-    static constexpr int StopMp3 = 32948;
+    static constexpr int PlayMp3 = CommandId::PlayAudio;
+    static constexpr int StopMp3 = CommandId::StopAudio;
     using PlayerFactory = std::function<std::unique_ptr<MediaPlayer>()>;
 
     explicit MediaCommands(const ToolStateFlags& flags);

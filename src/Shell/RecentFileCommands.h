@@ -4,7 +4,8 @@
 
 class QMenu;
 
-// The main frame's handlers of the recent-file entries: command 8705 + n reopens entry n.
+// The main frame's handlers of the recent-file entries: the commands of RecentFileList reopen
+// their entries.
 class RecentFileCommands : public ACommandTarget {
 public:
     bool OnCommand(int commandId) override;

@@ -27,8 +27,12 @@ struct SqlWindowRow {
 };
 
 constexpr SqlWindowRow sqlWindows[] = {
-    {32913, DbType::Oracle, 2},    {32914, DbType::MySql, 4},      {32915, DbType::Velocis, 6},
-    {32916, DbType::Interbase, 5}, {32984, DbType::PostgreSQL, 7}, {32951, DbType::MSSQL, 8},
+    {CommandId::OracleSqlEditor, DbType::Oracle, 2},
+    {CommandId::MySqlSqlEditor, DbType::MySql, 4},
+    {CommandId::VelocisSqlEditor, DbType::Velocis, 6},
+    {CommandId::InterbaseSqlEditor, DbType::Interbase, 5},
+    {CommandId::PostgreSQLSqlEditor, DbType::PostgreSQL, 7},
+    {CommandId::MSSQLSqlEditor, DbType::MSSQL, 8},
 };
 
 const SqlWindowRow* rowOfCommand(int commandId) {

@@ -14,69 +14,63 @@ struct FlagCommand {
 
 // The commands whose update handler only reads one flag.
 constexpr FlagCommand kFlagCommands[] = {
-    {828, ToolFlag::TablespaceOffline},
-    {829, ToolFlag::TablespaceOnline},
-    {8718, ToolFlag::Instance},
-    {8719, ToolFlag::DatabaseMonitor},
-    {32773, ToolFlag::Sourcechecker},
+    {CommandId::TablespaceOffline, ToolFlag::TablespaceOffline},
+    {CommandId::TablespaceOnline, ToolFlag::TablespaceOnline},
+    {CommandId::InstanceManager, ToolFlag::Instance},
+    {CommandId::DatabaseMonitor, ToolFlag::DatabaseMonitor},
+    {CommandId::SourceCheck, ToolFlag::Sourcechecker},
     {CommandId::OracleConnect, ToolFlag::OracleConnect},
     {CommandId::MySqlConnect, ToolFlag::MySqlConnect},
-    {32827, ToolFlag::EditText},
-    {32828, ToolFlag::Workbench},
-    {32833, ToolFlag::ConnectionFolder},
-    {32834, ToolFlag::Lock},
-    {32837, ToolFlag::Browse},
-    {32839, ToolFlag::DbSize},
-    {32840, ToolFlag::Execute},
-    {32843, ToolFlag::NewObject},
-    {32844, ToolFlag::AlterObject},
-    {32845, ToolFlag::DropObject},
-    {32846, ToolFlag::ExtractObject},
-    {32847, ToolFlag::ObjectFinder},
-    {32848, ToolFlag::Refresh},
-    {32851, ToolFlag::SaveObject},
-    {32852, ToolFlag::DbDisconnect},
-    {32854, ToolFlag::ExplainPlan},
-    {32856, ToolFlag::CompileSource},
-    {32862, ToolFlag::MySqlOptimize},
-    {32870, ToolFlag::MySqlCheck},
-    {32871, ToolFlag::MySqlCheck},
-    {32872, ToolFlag::MySqlCheck},
-    {32873, ToolFlag::MySqlCheck},
-    {32874, ToolFlag::MySqlAnalyze},
-    {32875, ToolFlag::MySqlRepair},
-    {32876, ToolFlag::MySqlRepair},
+    {CommandId::EditElementText, ToolFlag::EditText},
+    {CommandId::CopyElementText, ToolFlag::Workbench},
+    {CommandId::ConnectionFolder, ToolFlag::ConnectionFolder},
+    {CommandId::LockManager, ToolFlag::Lock},
+    {CommandId::BrowseData, ToolFlag::Browse},
+    {CommandId::DatabaseSize, ToolFlag::DbSize},
+    {CommandId::Execute, ToolFlag::Execute},
+    {CommandId::NewObject, ToolFlag::NewObject},
+    {CommandId::AlterObject, ToolFlag::AlterObject},
+    {CommandId::DropObject, ToolFlag::DropObject},
+    {CommandId::ExtractObject, ToolFlag::ExtractObject},
+    {CommandId::ObjectFinder, ToolFlag::ObjectFinder},
+    {CommandId::Refresh, ToolFlag::Refresh},
+    {CommandId::SaveObject, ToolFlag::SaveObject},
+    {CommandId::Disconnect, ToolFlag::DbDisconnect},
+    {CommandId::ExplainPlan, ToolFlag::ExplainPlan},
+    {CommandId::CompileObject, ToolFlag::CompileSource},
+    {CommandId::MySqlOptimize, ToolFlag::MySqlOptimize},
+    {CommandId::MySqlCheckQuick, ToolFlag::MySqlCheck},
+    {CommandId::MySqlCheckFast, ToolFlag::MySqlCheck},
+    {CommandId::MySqlCheckChanged, ToolFlag::MySqlCheck},
+    {CommandId::MySqlCheckExtended, ToolFlag::MySqlCheck},
+    {CommandId::MySqlAnalyze, ToolFlag::MySqlAnalyze},
+    {CommandId::MySqlRepairQuick, ToolFlag::MySqlRepair},
+    {CommandId::MySqlRepairExtended, ToolFlag::MySqlRepair},
     {CommandId::VelocisConnect, ToolFlag::VelocisConnect},
     {CommandId::InterbaseConnect, ToolFlag::InterbaseConnect},
-    {32899, ToolFlag::OracleConnect},
-    {32900, ToolFlag::SqlWindow},
-    {32908, ToolFlag::Break},
-    {32920, ToolFlag::TablespaceChecker},
-    {32924, ToolFlag::ImageViewer},
-    {32925, ToolFlag::RemoveFile},
-    {32929, ToolFlag::CreateDB},
-    {32930, ToolFlag::DropDB},
-    {32934, ToolFlag::Session},
-    {32937, ToolFlag::MarkColumnDrop},
-    {32938, ToolFlag::EnableObject},
-    {32939, ToolFlag::DisableObject},
-    {32941, ToolFlag::DropUnusedColumns},
-    {32947, ToolFlag::MP3Play},
-    {32948, ToolFlag::MP3Play},
-    {32953, ToolFlag::Usermanager},
+    {CommandId::NewConnection, ToolFlag::OracleConnect},
+    {CommandId::SqlWindow, ToolFlag::SqlWindow},
+    {CommandId::Break, ToolFlag::Break},
+    {CommandId::TablespaceChecker, ToolFlag::TablespaceChecker},
+    {CommandId::ImageViewer, ToolFlag::ImageViewer},
+    {CommandId::RemoveFiles, ToolFlag::RemoveFile},
+    {CommandId::CreateMySqlDatabase, ToolFlag::CreateDB},
+    {CommandId::DropMySqlDatabase, ToolFlag::DropDB},
+    {CommandId::SessionManager, ToolFlag::Session},
+    {CommandId::MarkColumnsUnused, ToolFlag::MarkColumnDrop},
+    {CommandId::EnableObject, ToolFlag::EnableObject},
+    {CommandId::DisableObject, ToolFlag::DisableObject},
+    {CommandId::DropUnusedColumns, ToolFlag::DropUnusedColumns},
+    {CommandId::PlayAudio, ToolFlag::MP3Play},
+    {CommandId::StopAudio, ToolFlag::MP3Play},
+    {CommandId::UserManager, ToolFlag::Usermanager},
     {CommandId::PostgreSQLConnect, ToolFlag::PostgreSQLConnect},
     {CommandId::MSSQLServerConnect, ToolFlag::MSSQLServerConnect},
 };
 
-constexpr int kProfiler = 32909;
-constexpr int kDebugger = 32910;
-constexpr int kFirstDebugStep = 32881;
-constexpr int kLastDebugStep = 32889;
-constexpr int kFullScreen = 32842;
-constexpr int kGerman = 32943;
-constexpr int kEnglish = 32944;
-constexpr int kMacroManager = 8741;
-constexpr int kPlayMacro = 8743;
+// The debugger's step commands: one range of ids.
+constexpr int kFirstDebugStep = CommandId::DebugGo;
+constexpr int kLastDebugStep = CommandId::DebugBreakpoint;
 
 // The flags a focused node leaves as they are or switches on itself.
 constexpr ToolFlag kKeptByFocus[] = {ToolFlag::SqlWindow, ToolFlag::Workbench};
@@ -131,25 +125,25 @@ bool ToolStateFlags::UpdateCommand(int commandId, CommandState& state) const {
         return true;
     }
     switch (commandId) {
-    case kDebugger:
+    case CommandId::Debugger:
         state.enabled = Get(ToolFlag::Debugger) != 0 && !m_debuggerRunning;
         state.checked = m_debuggerMode;
         return true;
-    case kProfiler:
+    case CommandId::Profiler:
         state.enabled = Get(ToolFlag::Profiler) != 0;
         state.checked = m_profilerState;
         return true;
-    case kFullScreen:
+    case CommandId::FullScreen:
         state.enabled = true;
         state.checked = m_fullScreen;
         return true;
-    case kGerman:
-    case kEnglish:
+    case CommandId::German:
+    case CommandId::English:
         state.enabled = false;
-        state.checked = m_language == QLatin1String(commandId == kGerman ? "GERMAN" : "ENGLISH");
+        state.checked = m_language == QLatin1String(commandId == CommandId::German ? "GERMAN" : "ENGLISH");
         return true;
-    case kMacroManager:
-    case kPlayMacro:
+    case CommandId::MacroManager:
+    case CommandId::PlayMacro:
         state.enabled = true;
         return true;
     default:

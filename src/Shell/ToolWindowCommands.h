@@ -2,6 +2,7 @@
 
 #include "Makro/CHookManagerDlg.h"
 #include "platform/ACommandTarget.h"
+#include "platform/CommandIds.h"
 
 #include <QPointer>
 
@@ -11,9 +12,9 @@ class CMainFrame;
 // and kept until the frame goes) and its playback, and the tutorials.
 class ToolWindowCommands : public ACommandTarget {
 public:
-    static constexpr int MacroManager = 8741;
-    static constexpr int PlayMacroCommand = 8743;
-    static constexpr int Tutorials = 32982;
+    static constexpr int MacroManager = CommandId::MacroManager;
+    static constexpr int PlayMacroCommand = CommandId::PlayMacro;
+    static constexpr int Tutorials = CommandId::Tutorials;
 
     explicit ToolWindowCommands(CMainFrame& frame) : m_frame(frame) {}
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int ContextHelpCommand = 1132;
 constexpr int HelpTopicBase = 10000;
 
 } // namespace
@@ -67,7 +66,7 @@ void ATreeElement::OnRClick() {
 
 void ATreeElement::AppendConnectMenu() {
     AppendMenuGroup(ConnectionKinds::ConnectCommands);
-    AppendMenuGroup({ContextHelpCommand});
+    AppendMenuGroup({CommandId::WhatsThis});
 }
 
 void ATreeElement::ShowContextHelp() {

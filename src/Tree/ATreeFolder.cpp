@@ -1,6 +1,7 @@
 #include "Tree/ATreeFolder.h"
 
 #include "Tree/ProjectNodeKinds.h"
+#include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -46,5 +47,6 @@ void ATreeFolder::OnSetFocus() {
 
 void ATreeFolder::OnRClick() {
     ATreeElement::OnRClick();
-    AppendMenuGroup({32827, 32789, 32945, 32831});
+    AppendMenuGroup({CommandId::EditElementText, CommandId::NewFolder, CommandId::DeleteFolder,
+                     CommandId::AddFilesToProject});
 }

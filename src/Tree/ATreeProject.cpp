@@ -2,6 +2,7 @@
 
 #include "Tree/CWorkBar.h"
 #include "Tree/ProjectNodeKinds.h"
+#include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -25,7 +26,7 @@ void ATreeProject::OnSetFocus() {
 
 void ATreeProject::OnRClick() {
     ATreeElement::OnRClick();
-    AppendMenuGroup({32827, 32789, 32831});
+    AppendMenuGroup({CommandId::EditElementText, CommandId::NewFolder, CommandId::AddFilesToProject});
 }
 
 void ATreeProject::deInitDelete() {

@@ -4,6 +4,7 @@
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
+#include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 
 namespace {
@@ -17,18 +18,18 @@ struct SelectionCommand {
 
 // In menu order; a separator follows the drop command.
 constexpr SelectionCommand SelectionCommands[] = {
-    {StringId::CompileObjects, 32856, ATreeElement::BitCompile},
-    {StringId::EnableObjects, 32938, ATreeElement::BitEnable},
-    {StringId::DisableObjects, 32939, ATreeElement::BitDisable},
-    {StringId::DropObjects, 32845, ATreeElement::BitDrop},
-    {StringId::MarkColumnsUnused, 32937, ATreeElement::BitMarkColumnsUnused},
-    {StringId::DropUnusedColumns, 32941, ATreeElement::BitDropUnusedColumns},
-    {StringId::RemoveFilesFromProject, 32925, ATreeElement::BitRemoveFile},
-    {StringId::SetTablespacesOnline, 829, ATreeElement::BitTablespaceOnline},
-    {StringId::SetTablespacesOffline, 828, ATreeElement::BitTablespaceOffline},
-    {StringId::DisconnectDatabases, 32852, ATreeElement::BitDisconnect},
+    {StringId::CompileObjects, CommandId::CompileObject, ATreeElement::BitCompile},
+    {StringId::EnableObjects, CommandId::EnableObject, ATreeElement::BitEnable},
+    {StringId::DisableObjects, CommandId::DisableObject, ATreeElement::BitDisable},
+    {StringId::DropObjects, CommandId::DropObject, ATreeElement::BitDrop},
+    {StringId::MarkColumnsUnused, CommandId::MarkColumnsUnused, ATreeElement::BitMarkColumnsUnused},
+    {StringId::DropUnusedColumns, CommandId::DropUnusedColumns, ATreeElement::BitDropUnusedColumns},
+    {StringId::RemoveFilesFromProject, CommandId::RemoveFiles, ATreeElement::BitRemoveFile},
+    {StringId::SetTablespacesOnline, CommandId::TablespaceOnline, ATreeElement::BitTablespaceOnline},
+    {StringId::SetTablespacesOffline, CommandId::TablespaceOffline, ATreeElement::BitTablespaceOffline},
+    {StringId::DisconnectDatabases, CommandId::Disconnect, ATreeElement::BitDisconnect},
 };
-constexpr int SeparatorAfter = 32845;
+constexpr int SeparatorAfter = CommandId::DropObject;
 
 } // namespace
 

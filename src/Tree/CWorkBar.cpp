@@ -6,6 +6,7 @@
 #include "Shell/CMainFrame.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
+#include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/OutputWindow.h"
 #include "platform/ProgressDisplay.h"
@@ -27,7 +28,6 @@ namespace {
 
 CWorkBar* theWorkBar = nullptr;
 
-constexpr int ExecuteCommand = 32840;
 constexpr int TreeFontPointSize = 10;
 
 } // namespace
@@ -233,7 +233,7 @@ void CWorkBar::OnGo() {
 }
 
 bool CWorkBar::OnCommand(int commandId) {
-    if (commandId != ExecuteCommand) {
+    if (commandId != CommandId::Execute) {
         return false;
     }
     OnGo();

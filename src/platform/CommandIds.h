@@ -77,7 +77,8 @@ inline constexpr int ViewOutput = 32776;
 inline constexpr int ViewWatchlist = 32946;
 inline constexpr int ViewBreakpoints = 32949;
 inline constexpr int ViewCallstack = 32950;
-inline constexpr int ClearOutput = 32798;
+inline constexpr int Delete = 32798;
+inline constexpr int ClearOutput = Delete; // the output window clears on the delete command
 inline constexpr int MySqlOptimize = 32862;
 inline constexpr int MySqlCheckQuick = 32870;
 inline constexpr int MySqlCheckFast = 32871;
@@ -101,4 +102,104 @@ inline constexpr int ContextHelp = 57669;
 inline constexpr int Tutorials = 32982;
 inline constexpr int English = 32944;
 inline constexpr int German = 32943;
+
+// Twins of the framework's own commands that the document windows answer.
+inline constexpr int Close = 32952;
+inline constexpr int SaveAs = 32970;
+inline constexpr int PrintPreview = 32796;
+inline constexpr int FrameworkFileSaveAs = 57604;
+inline constexpr int FrameworkPrint = 57607;
+inline constexpr int FrameworkPrintPreview = 57609;
+inline constexpr int SelectAll = 57642;
+inline constexpr int NextPane = 57680;
+inline constexpr int PreviousPane = 57681;
+
+// The window manager's commands.
+inline constexpr int FileTabs = 295;
+inline constexpr int NextWindow = 297;
+inline constexpr int PreviousWindow = 298;
+inline constexpr int CloseAll = 299;
+inline constexpr int SaveAll = 300;
+inline constexpr int ManageWindows = 301;
+inline constexpr int DestroyAll = 313;
+inline constexpr int NewWindow = 57648;
+inline constexpr int ArrangeIcons = 57649;
+inline constexpr int Cascade = 57650;
+inline constexpr int TileHorizontally = 57651;
+inline constexpr int TileVertically = 57652;
+
+// Object commands of the selected nodes and the tools that open on them.
+inline constexpr int CompileObject = 32856;
+inline constexpr int EnableObject = 32938;
+inline constexpr int DisableObject = 32939;
+inline constexpr int MarkColumnsUnused = 32937;
+inline constexpr int DropUnusedColumns = 32941;
+inline constexpr int TablespaceOnline = 829;
+inline constexpr int TablespaceOffline = 828;
+inline constexpr int CreateMySqlDatabase = 32929;
+inline constexpr int DropMySqlDatabase = 32930;
+inline constexpr int UserManager = 32953;
+inline constexpr int TablespaceChecker = 32920;
+inline constexpr int InstanceManager = 8718;
+inline constexpr int DatabaseMonitor = 8719;
+inline constexpr int WhatsThis = 1132;
+
+// The SQL editor of each system (the SQL-window button's menu) and what its editors run.
+inline constexpr int OracleSqlEditor = 32913;
+inline constexpr int MySqlSqlEditor = 32914;
+inline constexpr int VelocisSqlEditor = 32915;
+inline constexpr int InterbaseSqlEditor = 32916;
+inline constexpr int PostgreSQLSqlEditor = 32984;
+inline constexpr int MSSQLSqlEditor = 32951;
+inline constexpr int ExecuteStatement = 32911;
+inline constexpr int Break = 32908;
+
+// The editor's change of case, line numbers and syntax highlighting.
+inline constexpr int LowerCase = 8726;
+inline constexpr int UpperCase = 8727;
+inline constexpr int Capitalize = 8728;
+inline constexpr int Sentencize = 8729;
+inline constexpr int SwapCase = 8730;
+inline constexpr int LineNumbers = 8731;
+inline constexpr int ViewAsNone = 32877;
+inline constexpr int ViewAsCpp = 32878;
+inline constexpr int ViewAsJava = 32880;
+inline constexpr int ViewAsOracle = 32893;
+inline constexpr int ViewAsMySql = 32894;
+inline constexpr int ViewAsInterbase = 32928;
+inline constexpr int ViewAsVelocis = 32935;
+inline constexpr int ViewAsPostgreSQL = 8732;
+inline constexpr int ViewAsMSSQL = 8733;
+inline constexpr int GotoEnd = 32836;
+
+// The result grid's record commands.
+inline constexpr int FirstRecord = 8734;
+inline constexpr int LastRecord = 8735;
+inline constexpr int GenerateSql = 8736;
+inline constexpr int EditRecord = 8739;
+inline constexpr int DeleteRecords = 1133;
+inline constexpr int InsertRecord = 1134;
+
+// Macros.
+inline constexpr int RecordMacro = 8742;
+inline constexpr int PlayMacro = 8743;
+
+// The commands of the lists in tool windows and dialogs.
+inline constexpr int DeleteItem = 1124;
+inline constexpr int DeleteAllItems = 1125;
+inline constexpr int EditDelete = 1126;
+inline constexpr int EditDeleteAll = 1127;
+inline constexpr int DeleteAllPrivileges = 1128;
+inline constexpr int SetAllPrivileges = 1129;
+inline constexpr int ToggleAllPrivileges = 1130;
+inline constexpr int DeleteEntry = 1131;
+inline constexpr int SelectAllTutorials = 1135;
+inline constexpr int SelectNewTutorials = 1136;
+inline constexpr int SelectUpdateableTutorials = 1137;
+inline constexpr int UnselectAllTutorials = 1138;
+inline constexpr int KillProcess = 32895;
+inline constexpr int ShowProcessInformation = 32896;
+inline constexpr int KillSelectedProcesses = 32897;
+inline constexpr int AddColumn = 32921;
+inline constexpr int DropColumn = 32922;
 } // namespace CommandId
