@@ -1,5 +1,7 @@
 #include "Makro/MacroFile.h"
 
+#include "platform/WholeFileCommit.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
@@ -50,13 +52,7 @@ Result Write(const QString& path, const MacroEventList& events) {
             return Result::WriteError;
         }
     }
-    // The records wait in the file's buffer: a disk that refuses them fails the flush, while a
-    // commit alone would put the cut file in the old one's place.
-    if (!file.flush()) {
-        file.cancelWriting();
-        return Result::WriteError;
-    }
-    return file.commit() ? Result::Ok : Result::WriteError;
+    return CommitWholeFile(file) ? Result::Ok : Result::WriteError;
 }
 
 } // namespace MacroFile

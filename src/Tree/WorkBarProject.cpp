@@ -17,6 +17,7 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -64,10 +65,8 @@ int WorkBarProject::SaveProject() {
     const ProjectFileOutput output = ProjectFileWriter(m_workBar).Write();
     // The old file stays whole until the new one is complete.
     QSaveFile file(path);
-    // A disk that refuses the buffered bytes fails the flush; commit alone would rename a short
-    // file over the old one.
     if (!file.open(QIODevice::WriteOnly) || file.write(output.Bytes()) != output.Bytes().size() ||
-        !file.flush() || !file.commit()) {
+        !CommitWholeFile(file)) {
         MessageBox::error(Strings::load(StringId::ProjectNotWritable));
         return 0;
     }

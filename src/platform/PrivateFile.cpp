@@ -1,5 +1,7 @@
 #include "platform/PrivateFile.h"
 
+#include "platform/WholeFileCommit.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -26,11 +28,7 @@ bool write(const QString& path, const QByteArray& content) {
         return false;
     if (file.write(content) != content.size())
         return false;
-    // The buffered bytes are written by flush: a disk that refuses them (full, or over a size
-    // limit) must fail the write here, since commit would rename a short file over the old one.
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return false;
-    return file.commit();
+    return CommitWholeFile(file);
 }
 
 } // namespace PrivateFile
