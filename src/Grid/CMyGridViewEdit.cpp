@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHeaderView>
 #include <QPointer>
 
 namespace S = OracleRowStatements;
@@ -100,6 +101,11 @@ OracleRowWriter::Result CMyGridView::RunRowStatement(const S::Statement& stateme
         frame->SetCloseDocument(StringId::BrowserCloseRefused);
     }
     m_grid->setCursor(Qt::BusyCursor);
+    // The answer lands on the row and cell it was asked for: no header click sorts the rows away
+    // under it while it waits.
+    QHeaderView* header = m_grid->horizontalHeader();
+    const bool sortable = header->sectionsClickable();
+    header->setSectionsClickable(false);
 
     {
         auto answer = std::make_shared<Answer>();
@@ -114,6 +120,7 @@ OracleRowWriter::Result CMyGridView::RunRowStatement(const S::Statement& stateme
     result = waiting->result;
 
     m_writing = false;
+    header->setSectionsClickable(sortable);
     m_grid->unsetCursor();
     if (GridHost* host = GridHost::Instance())
         host->SetBreak(false);

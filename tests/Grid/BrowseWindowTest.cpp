@@ -212,4 +212,39 @@ TEST_P(PostgreSQLBrowseWindowTest, ASelectShowsTheGridRowAndAnUpdateHidesItWithI
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, PostgreSQLBrowseWindowTest, ::testing::Values(GridSystems::systems[0]),
                          GridSystems::nameOf);
 
+// Oracle only, on the scripted client: a WHERE clause generated from the grid's cells.
+class OracleBrowseWindowTest : public BrowseWindowTest {};
+
+TEST_P(OracleBrowseWindowTest, GenerateSqlPastesTheClauseAtTheEditorsCaretAsOneUndoStep) {
+    ASSERT_EQ(GetParam().dbType, DbType::Oracle);
+    type(QStringLiteral("SELECT n, t, z FROM grid_rows WHERE n > 0\n"));
+    ASSERT_TRUE(pressF9AndWait()) << qPrintable(output());
+    ASSERT_EQ(grid->GetGrid()->GetRowCount(), 101) << qPrintable(output());
+    const QStringList before = lines();
+    ASSERT_EQ(before, (QStringList{"SELECT n, t, z FROM grid_rows WHERE n > 0", ""}));
+
+    // N and T of the second row, Z (NULL) of the fourth.
+    ABrowseGridCtrl* cells = grid->GetGrid();
+    cells->clearSelection();
+    for (const QPoint& cell : {QPoint(1, 2), QPoint(2, 2), QPoint(3, 4)})
+        cells->selectionModel()->select(cells->Model()->index(cell.y() - 1, cell.x()),
+                                        QItemSelectionModel::Select);
+    editor->SetCursorPos(QPoint(0, 1));
+    editor->setFocus();
+    QTest::keyClick(editor->GetArea(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(lines(),
+              (QStringList{"SELECT n, t, z FROM grid_rows WHERE n > 0", "SELECT N, T, Z FROM GRID_ROWS  ",
+                           "WHERE (z IS NULL )", "OR (t = 'row 2' AND n = 2)", ""}));
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    QTest::qWait(50);
+    grabToPng(window, QStringLiteral("browse-window-generated-where"));
+
+    QTest::keyClick(editor->GetArea(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(lines(), before) << "one undo takes the whole clause back";
+    EXPECT_EQ(editor->GetCursorPos(), QPoint(0, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Oracle, OracleBrowseWindowTest, ::testing::Values(GridSystems::systems[5]),
+                         GridSystems::nameOf);
+
 } // namespace

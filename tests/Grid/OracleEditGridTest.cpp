@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gmock/gmock.h>
@@ -315,6 +316,14 @@ TEST_F(OracleEditGridTest, GenerateSqlPastesTheSelectedCellsAsAWhereClause) {
 TEST_F(OracleEditGridTest, AWaitingUpdateLeavesTheWindowAnsweringAndBreakEndsIt) {
     FakeOracle::everySession().onPattern("^UPDATE").blockUntilBreak();
     ASSERT_NO_FATAL_FAILURE(open());
+    const QStringList names = window->column(2);
+    // A click on the header of ENAME, which sorts the names as texts: N1, N10, N2, ...
+    const auto clickNameHeader = [this] {
+        QHeaderView* header = grid()->horizontalHeader();
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2));
+    };
     TickWatch::allowedGapMs();
     // Once the update waits: the window is watched for a while, then Break is pressed.
     QTimer watcher;
@@ -330,13 +339,20 @@ TEST_F(OracleEditGridTest, AWaitingUpdateLeavesTheWindowAnsweringAndBreakEndsIt)
         window->view->OnUpdateCommand(GridCommand::Browse, browse);
         EXPECT_FALSE(browse.enabled);
         EXPECT_LT(watch.longestGapMs(), TickWatch::allowedGapMs());
+        // The rows stay where they are while the answer for one of them is awaited.
+        const QStringList waiting = window->column(2);
+        clickNameHeader();
+        EXPECT_EQ(window->column(2), waiting);
         window->view->OnCommand(GridCommand::Break);
     });
     watcher.start();
     type(3, 2, QStringLiteral("waits"));
     EXPECT_FALSE(window->view->IsWritingRows());
     EXPECT_TRUE(output().contains(u"ORA-01013")) << qPrintable(output());
-    EXPECT_EQ(grid()->GetItemText(3, 2), u"N3");
+    EXPECT_EQ(window->column(2), names);
+
+    clickNameHeader();
+    EXPECT_EQ(window->column(2).mid(0, 3), (QStringList{"N1", "N10", "N2"})) << "the header sorts again";
 }
 
 TEST_F(OracleEditGridTest, InsertAndDeleteAreOfferedOnlyForOneTable) {
