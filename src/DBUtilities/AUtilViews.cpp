@@ -4,10 +4,10 @@
 #include "Frames/AView.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/CMDIClient.h"
+#include "Frames/DocumentArea.h"
 #include "Kernel/AConnection.h"
-#include "Shell/CKorvaneApp.h"
-#include "Shell/CMainFrame.h"
 #include "Tree/HandOverState.h"
+#include "platform/MainFrameAccess.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/gui/NodeImages.h"
@@ -22,9 +22,8 @@ std::vector<AViewContainer*> containers() {
 }
 
 CMDIClient* mdiClient() {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    CMainFrame* frame = app != nullptr ? app->GetMainFrame() : nullptr;
-    return frame != nullptr ? frame->GetMDIClient() : nullptr;
+    const DocumentArea* area = MainFrameAccess::Find<DocumentArea>();
+    return area != nullptr ? area->GetMDIClient() : nullptr;
 }
 
 CViewManager* windowTabs() {

@@ -119,6 +119,10 @@ QStringList CKorvaneApp::GetProfilerArray() const {
     return m_profiler.GetProfilerArray();
 }
 
+QObject* CKorvaneApp::GetMainFrameObject() const {
+    return m_mainFrame.get();
+}
+
 CKorvaneApp* CKorvaneApp::Instance() {
     return qobject_cast<CKorvaneApp*>(QCoreApplication::instance());
 }
