@@ -13,6 +13,7 @@
 #include "platform/gui/NodeImages.h"
 
 #include <QMdiSubWindow>
+#include <QStyle>
 
 namespace {
 
@@ -95,6 +96,30 @@ int AUtil::GetTheSchemaObject(const QWidget* view, QString* schema, QString* obj
         }
     }
     return 0;
+}
+
+const QString* AUtil::GetContainerTitleOfWindow(const QMdiSubWindow* window) const {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    for (AViewContainer* container : containers()) {
+        QWidget* view = container->GetView();
+        if (view != nullptr && window->isAncestorOf(view)) {
+            return &container->GetShortTitle();
+        }
+    }
+    return nullptr;
+}
+
+QIcon AUtil::GetTabIconOfWindow(QMdiSubWindow* window) const {
+    if (const AViewContainer* container = GetViewContainer(window);
+        container != nullptr && container->GetBrowser() != 0 && !container->GetNewIcon().isNull() &&
+        CountDistinctConnectionTypes() > 1) {
+        return container->GetNewIcon();
+    }
+    const QIcon icon = window->windowIcon();
+    return !icon.isNull() ? icon
+                          : window->style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, window);
 }
 
 AViewContainer* AUtil::GetViewContainer(const QWidget* window) const {
