@@ -57,8 +57,9 @@ constexpr HandlerRow toolRow(int id, TemplateKind kind) {
 // A system's connect command: a new connection node whose login dialog asks for everything.
 void Connect(const ConnectionKind& system, WorkBarActions& workBar) {
     const bool tracing = system.tracedAs != nullptr && AppContext::GetTraceMode() != 0;
-    const QString trace =
-        QStringLiteral("CMainFrame::On%1Connect -> Start On%1Connect").arg(QLatin1String(system.tracedAs));
+    const QString trace = tracing ? QStringLiteral("CMainFrame::On%1Connect -> Start On%1Connect")
+                                        .arg(QLatin1String(system.tracedAs))
+                                  : QString();
     if (tracing) {
         WriteLog(trace);
     }

@@ -23,7 +23,8 @@ ATreeElement* CWorkBar::FindUpperElementForConnection(ATreeElement* node) const 
 
 void CWorkBar::InsertNewConnection(const ConnectionKind& system, const QList<const QString*>& arguments) {
     const bool tracing = system.tracedAs != nullptr && AppContext::GetTraceMode() != 0;
-    const QString name = QStringLiteral("InsertNew%1Root").arg(QLatin1String(system.tracedAs));
+    const QString name =
+        tracing ? QStringLiteral("InsertNew%1Root").arg(QLatin1String(system.tracedAs)) : QString();
     if (tracing) {
         WriteLog(QStringLiteral("CWorkBar::%1 -> Start %1").arg(name));
     }
