@@ -1,17 +1,20 @@
 #include "AMenu/MenuCommandTable.h"
 
+#include "Kernel/ConnectionIds.h"
 #include "platform/CommandIds.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace {
 
 namespace C = CommandId;
 
-// Sorted by command id. Twins such as the main frame's close (Close) and the standard close
+// How the commands look, but for each system's connect and SQL window commands, which come from
+// the system's descriptor row. Twins such as the main frame's close (Close) and the standard close
 // (FileClose) share caption and picture, so a command looks the same whichever id a window uses.
-constexpr MenuCommandRow kRows[] = {
+constexpr MenuCommandRow kSharedRows[] = {
     {C::FileTabs, 466, 0},                         // Open File Tabs
     {C::NextWindow, 476, 29},                      // Next Window
     {C::PreviousWindow, 477, 30},                  // Previous Window
@@ -56,11 +59,9 @@ constexpr MenuCommandRow kRows[] = {
     {C::PlayMacro, 1093, kNoImage},                // Play a makro [F4]
     {C::SourceCheck, 598, 13},                     // Sourcecheck
     {C::ViewOutput, 741, 15},                      // Hide Output Window [Alt+2]
-    {C::OracleConnect, 366, 39},                   // New Oracle connection
     {C::NewFolder, 364, 0},                        // New folder
     {C::PrintPreview, 483, 0},                     // Print Preview
     {C::Delete, 434, 0},                           // Delete [Del]
-    {C::MySqlConnect, 379, 40},                    // New MySQL connection
     {C::EditElementText, 363, 7},                  // Edit text of TreeElement [F2]
     {C::CopyElementText, 358, 6},                  // Copy text of TreeElement
     {C::AddFilesToProject, 365, 0},                // Add files to project
@@ -81,18 +82,12 @@ constexpr MenuCommandRow kRows[] = {
     {C::ViewAsNone, 746, 0},                       // none
     {C::ViewAsCpp, 747, 0},                        // C++
     {C::ViewAsJava, 748, 0},                       // Java
-    {C::VelocisConnect, 743, 42},                  // New Birdstep RDM(Velocis) connection
     {C::ViewAsOracle, 750, 0},                     // Oracle SQL/PLSQL
     {C::ViewAsMySql, 751, 0},                      // MySQL SQL
     {C::KillProcess, 536, 0},                      // Kill process
     {C::ShowProcessInformation, 537, 0},           // Show information
     {C::KillSelectedProcesses, 425, 0},            // Kill all selected processes
-    {C::InterbaseConnect, 380, 41},                // New Interbase connection
     {C::ExecuteStatement, 886, 12},                // Execute statement
-    {C::OracleSqlEditor, 562, 0},                  // Oracle SQLEditor
-    {C::MySqlSqlEditor, 563, 0},                   // MySQL SQLEditor
-    {C::VelocisSqlEditor, 565, 0},                 // Birdstep RDM(Velocis) SQLEditor
-    {C::InterbaseSqlEditor, 564, 0},               // Interbase SQLEditor
     {C::TablespaceChecker, 710, 0},                // Tablespace checker
     {C::ImageViewer, 361, 0},                      // Image view
     {C::RemoveFiles, 360, 0},                      // Remove file from project
@@ -108,14 +103,10 @@ constexpr MenuCommandRow kRows[] = {
     {C::DeleteFolder, 730, 0},                     // Delete folder
     {C::PlayAudio, 778, 35},                       // Play MP3 files
     {C::StopAudio, 779, 36},                       // Stop MP3 files
-    {C::MSSQLSqlEditor, 1065, 0},                  // MSSQL Server SQLEditor
     {C::Close, 479, 18},                           // Close
     {C::UserManager, 795, 33},                     // Usermanagement
     {C::SaveAs, 481, 0},                           // Save As...
     {C::Print, 482, 19},                           // Print [Ctrl+P]
-    {C::PostgreSQLConnect, 947, 43},               // New PostgreSQL connection
-    {C::PostgreSQLSqlEditor, 948, 0},              // PostgreSQL SQLEditor
-    {C::MSSQLServerConnect, 998, 44},              // New MSSQL Server connection
     {C::FileClose, 479, 18},                       // Close
     {C::FrameworkFileSave, 480, 20},               // Save [Ctrl+S]
     {C::FrameworkFileSaveAs, 481, 0},              // Save As...
@@ -136,8 +127,18 @@ constexpr MenuCommandRow kRows[] = {
 constexpr bool byCommand(const MenuCommandRow& a, const MenuCommandRow& b) {
     return a.commandId < b.commandId;
 }
-static_assert(std::is_sorted(std::begin(kRows), std::end(kRows), byCommand),
-              "the menu commands are searched by id and must stay sorted");
+
+// Sorted by command id, for the search.
+constexpr auto kRows = [] {
+    std::array<MenuCommandRow, std::size(kSharedRows) + 2 * ConnectionKinds::All.size()> rows{};
+    auto* out = std::copy(std::begin(kSharedRows), std::end(kSharedRows), rows.begin());
+    for (const ConnectionKind* kind : ConnectionKinds::All) {
+        *out++ = {kind->connectCommand, kind->connectCaption, kind->connectImage};
+        *out++ = {kind->sqlEditorCommand, kind->sqlEditorCaption, 0};
+    }
+    std::sort(rows.begin(), rows.end(), byCommand);
+    return rows;
+}();
 static_assert(std::adjacent_find(std::begin(kRows), std::end(kRows),
                                  [](const MenuCommandRow& a, const MenuCommandRow& b) {
                                      return a.commandId == b.commandId;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tree/TreeFamilyRow.h"
+#include "platform/CommandIds.h"
 #include "platform/ToolFlags.h"
 
 #include <span>
@@ -28,9 +29,9 @@ struct MySqlNodeRow {
 
 // The commands of the main frame that only the MySQL nodes offer.
 namespace MySqlCommands {
-inline constexpr int CreateDatabase = 32929;
-inline constexpr int DropDatabase = 32930;
-inline constexpr int Usermanager = 32953;
+inline constexpr int CreateDatabase = CommandId::CreateMySqlDatabase;
+inline constexpr int DropDatabase = CommandId::DropMySqlDatabase;
+inline constexpr int Usermanager = CommandId::UserManager;
 } // namespace MySqlCommands
 
 // The descriptor row of every node class of the MySQL tree.

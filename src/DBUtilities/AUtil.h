@@ -14,6 +14,8 @@ class AConnection;
 class AConnectionSwitcher;
 class AViewContainer;
 class ATreeElement;
+class QIcon;
+class QMdiSubWindow;
 class QMenu;
 class QObject;
 class QWidget;
@@ -75,6 +77,13 @@ public:
     int GetTheSchemaObject(const QWidget* view, QString* schema, QString* object) const;
     // The container whose view or window is the given window, or null.
     AViewContainer* GetViewContainer(const QWidget* window) const;
+    // The short title of the first container whose view sits in the document window, for the
+    // window's tab; null when none.
+    const QString* GetContainerTitleOfWindow(const QMdiSubWindow* window) const;
+    // The picture of the document window's tab: the window's icon, or what its title bar shows
+    // without one; a browse window shows its system's picture while connections of more than one
+    // system are open.
+    QIcon GetTabIconOfWindow(QMdiSubWindow* window) const;
     // The title of the window of that container, for the window tab's tool tip; empty for none.
     QString GetToolTipForActiveView(const QWidget* window) const;
     // Names a browse window (an SQL editor above a result grid) after its statement.

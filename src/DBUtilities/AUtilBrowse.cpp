@@ -2,10 +2,10 @@
 #include "DBUtilities/BrowseStatement.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/CKorvaneApp.h"
-#include "Shell/CMainFrame.h"
 #include "Tree/HandOverState.h"
 #include "platform/AppContext.h"
+#include "platform/MainFrameAccess.h"
+#include "platform/OutputWindow.h"
 
 QString AUtil::GenerateSQLStatement(AConnection* connection, const QString* owner,
                                     const QString* table) const {
@@ -20,11 +20,9 @@ QString AUtil::GenerateSQLStatement(AConnection* connection, const QString* owne
         state->SetTypeOfDatabase(result.settings->dbType);
         state->SetEditType(result.settings->fileType);
     }
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    if (!result.outputLine.isEmpty() && app != nullptr && app->GetMainFrame() != nullptr) {
-        OutputLine line;
-        line.text = result.outputLine;
-        app->GetMainFrame()->ShowOutputLine(line);
+    if (OutputWindow* output = MainFrameAccess::Find<OutputWindow>();
+        output != nullptr && !result.outputLine.isEmpty()) {
+        output->ShowOutputLineText(result.outputLine);
     }
     if (result.errorMessageId != 0) {
         PrintErrorMessageById(result.errorMessageId);

@@ -1,9 +1,9 @@
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/RecentFileList.h"
-#include "Shell/CKorvaneApp.h"
-#include "Shell/CMainFrame.h"
-#include "Shell/CommandRouter.h"
+#include "platform/MainFrameAccess.h"
+#include "platform/MenuCommandRunner.h"
 #include "platform/PictureFiles.h"
+#include "platform/TemplateOpeners.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,10 +11,8 @@
 namespace {
 
 void RunCommand(int commandId) {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    CMainFrame* frame = app != nullptr ? app->GetMainFrame() : nullptr;
-    if (frame != nullptr && frame->GetCommandRouter() != nullptr) {
-        frame->GetCommandRouter()->Execute(commandId);
+    if (MenuCommandRunner* runner = MainFrameAccess::Find<MenuCommandRunner>(); runner != nullptr) {
+        runner->ExecuteMenuCommand(commandId);
     }
 }
 
@@ -39,7 +37,7 @@ void AUtil::FillRecentFilesMenu(QMenu* submenu) const {
 }
 
 void AUtil::OpenRecentFile(const QString* path) const {
-    CKorvaneApp* app = CKorvaneApp::Instance();
+    TemplateOpeners* app = TemplateOpeners::Application();
     if (app == nullptr || path == nullptr) {
         return;
     }

@@ -4,15 +4,16 @@
 #include "Frames/AView.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/CMDIClient.h"
+#include "Frames/DocumentArea.h"
 #include "Kernel/AConnection.h"
-#include "Shell/CKorvaneApp.h"
-#include "Shell/CMainFrame.h"
 #include "Tree/HandOverState.h"
+#include "platform/MainFrameAccess.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/gui/NodeImages.h"
 
 #include <QMdiSubWindow>
+#include <QStyle>
 
 namespace {
 
@@ -22,9 +23,8 @@ std::vector<AViewContainer*> containers() {
 }
 
 CMDIClient* mdiClient() {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    CMainFrame* frame = app != nullptr ? app->GetMainFrame() : nullptr;
-    return frame != nullptr ? frame->GetMDIClient() : nullptr;
+    const DocumentArea* area = MainFrameAccess::Find<DocumentArea>();
+    return area != nullptr ? area->GetMDIClient() : nullptr;
 }
 
 CViewManager* windowTabs() {
@@ -96,6 +96,30 @@ int AUtil::GetTheSchemaObject(const QWidget* view, QString* schema, QString* obj
         }
     }
     return 0;
+}
+
+const QString* AUtil::GetContainerTitleOfWindow(const QMdiSubWindow* window) const {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    for (AViewContainer* container : containers()) {
+        QWidget* view = container->GetView();
+        if (view != nullptr && window->isAncestorOf(view)) {
+            return &container->GetShortTitle();
+        }
+    }
+    return nullptr;
+}
+
+QIcon AUtil::GetTabIconOfWindow(QMdiSubWindow* window) const {
+    if (const AViewContainer* container = GetViewContainer(window);
+        container != nullptr && container->GetBrowser() != 0 && !container->GetNewIcon().isNull() &&
+        CountDistinctConnectionTypes() > 1) {
+        return container->GetNewIcon();
+    }
+    const QIcon icon = window->windowIcon();
+    return !icon.isNull() ? icon
+                          : window->style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, window);
 }
 
 AViewContainer* AUtil::GetViewContainer(const QWidget* window) const {

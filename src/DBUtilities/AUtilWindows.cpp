@@ -6,10 +6,12 @@
 #include "Kernel/ConnectionIds.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/CKorvaneApp.h"
-#include "Shell/CMainFrame.h"
 #include "Tree/HandOverState.h"
+#include "platform/ACommandTarget.h"
+#include "platform/AppContext.h"
 #include "platform/CommandIds.h"
+#include "platform/MacroRecording.h"
+#include "platform/MainFrameAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
 #include "platform/TemplateOpeners.h"
@@ -86,27 +88,26 @@ int AUtil::CanExitKorvaneSQL() const {
 }
 
 void AUtil::OpenPreferredConnectionDialog(int atStartup) const {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    APreferences* preferences = app != nullptr ? app->GetPreferences() : nullptr;
+    APreferences* preferences = AppContext::GetPreferences();
     const QString* options = preferences != nullptr ? preferences->GetDialogOptions() : nullptr;
-    if (options == nullptr || app->GetMainFrame() == nullptr) {
+    ACommandTarget* frame = MainFrameAccess::Find<ACommandTarget>();
+    if (options == nullptr || frame == nullptr) {
         return;
     }
     if (atStartup != 0 && options[Option::ConnectAtStartup] != QStringLiteral("1")) {
         return;
     }
     if (const ConnectionKind* system = ConnectionKinds::ofStartupName(options[Option::StartupDatabase])) {
-        app->GetMainFrame()->OnCommand(system->connectCommand);
+        frame->OnCommand(system->connectCommand);
     }
 }
 
 void AUtil::SetStandardCursor(bool wait) const {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    CMainFrame* frame = app != nullptr ? app->GetMainFrame() : nullptr;
+    const MacroRecording* recorder = MainFrameAccess::Find<MacroRecording>();
     while (QApplication::overrideCursor() != nullptr) {
         QApplication::restoreOverrideCursor();
     }
-    if (frame != nullptr && frame->GetMacroRecording() != 0) {
+    if (recorder != nullptr && recorder->GetMacroRecording() != 0) {
         // The recorder's cursor tells the user that clicks are being recorded.
         QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
     } else if (wait) {

@@ -21,8 +21,7 @@ void AUtil::RemoveFolderFromProject(ATreeElement* folder) const {
 
 int AUtil::IsElementConnected() const {
     const CWorkBar* workBar = CWorkBar::Instance();
-    const ATreeElement* current = workBar != nullptr ? workBar->GetCurrentElement() : nullptr;
-    return current != nullptr && current->GetConnection() != nullptr ? 1 : 0;
+    return workBar != nullptr && workBar->IsCurrentElementConnected() ? 1 : 0;
 }
 
 std::vector<ATreeElement*> AUtil::ConnectionNodes() const {

@@ -9,7 +9,6 @@
 #include "Frames/AViewContainer.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/AppRules.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
@@ -17,6 +16,7 @@
 #include "Tree/HandOverState.h"
 #include "Tree/NodeTextBuffer.h"
 #include "platform/AppContext.h"
+#include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -239,7 +239,7 @@ bool CSampleDoc::Save(bool askForName) {
     m_path = name;
     SetTitle(name);
     if (m_editView != nullptr && m_editView->GetContainer() != nullptr) {
-        m_editView->GetContainer()->SetNewTitle(AppRules::MakeShortName(name));
+        m_editView->GetContainer()->SetNewTitle(FileNames::MakeShortName(name));
     }
     return true;
 }

@@ -54,7 +54,7 @@ inline constexpr int Repeat = CommandId::FindNext;
 inline constexpr int FindPrevious = CommandId::FindPrevious;
 inline constexpr int PageSetup = 57605;
 inline constexpr int Print = CommandId::FrameworkPrint;
-inline constexpr int PrintDirect = 57608;
+inline constexpr int PrintDirect = CommandId::FrameworkPrintDirect;
 inline constexpr int PrintPreview = CommandId::FrameworkPrintPreview;
 
 inline constexpr int IndicatorColumn = 37900;

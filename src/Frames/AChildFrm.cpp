@@ -10,12 +10,13 @@
 #include "Frames/FrameDocument.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Shell/CKorvaneApp.h"
-#include "Shell/CMainFrame.h"
 #include "platform/AppContext.h"
+#include "platform/CommandIds.h"
+#include "platform/MainFrameAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "platform/gui/CommandActions.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,10 +30,17 @@ namespace {
 
 // The buttons of the frames' tool bar resources; 0 is a separator. The bars whose buttons come
 // with their subsystems start empty.
-constexpr int editButtons[] = {32843, 32844, 32845, 32851, 0, 32846, 0, 32852};
+constexpr int editButtons[] = {CommandId::NewObject,
+                               CommandId::AlterObject,
+                               CommandId::DropObject,
+                               CommandId::SaveObject,
+                               0,
+                               CommandId::ExtractObject,
+                               0,
+                               CommandId::Disconnect};
 // The two buttons that hold the connection switcher and the updatable label.
-constexpr int SwitcherButton = 32974;
-constexpr int UpdatableButton = 8738;
+constexpr int SwitcherButton = CommandId::ConnectionSwitcher;
+constexpr int UpdatableButton = CommandId::UpdatableLabel;
 constexpr int browseEditButtons[] = {SwitcherButton, UpdatableButton};
 
 std::span<const int> buttonsOf(int resourceId) {
@@ -49,9 +57,8 @@ std::span<const int> buttonsOf(int resourceId) {
 // The main frame's action, so that the button runs the command the menu runs; without a main
 // frame (a frame on its own) a plain action with the command's looks.
 QAction* commandAction(int id, QObject* owner) {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    if (app != nullptr && app->GetMainFrame() != nullptr) {
-        if (QAction* action = app->GetMainFrame()->GetAction(id); action != nullptr) {
+    if (const CommandActions* actions = MainFrameAccess::Find<CommandActions>(); actions != nullptr) {
+        if (QAction* action = actions->GetAction(id); action != nullptr) {
             return action;
         }
     }

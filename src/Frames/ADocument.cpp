@@ -1,9 +1,9 @@
 #include "Frames/ADocument.h"
 
 #include "Frames/CMDIClient.h"
-#include "Shell/CKorvaneApp.h"
-#include "Shell/CMainFrame.h"
+#include "Frames/DocumentArea.h"
 #include "TabView/CViewManager.h"
+#include "platform/MainFrameAccess.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -26,9 +26,8 @@ bool ADocument::OnOpenDocument(const QString& path) {
 }
 
 void ADocument::UnblockTab() {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    CMainFrame* frame = app != nullptr ? app->GetMainFrame() : nullptr;
-    CMDIClient* client = frame != nullptr ? frame->GetMDIClient() : nullptr;
+    const DocumentArea* area = MainFrameAccess::Find<DocumentArea>();
+    CMDIClient* client = area != nullptr ? area->GetMDIClient() : nullptr;
     if (client != nullptr && client->GetViewManager() != nullptr) {
         client->GetViewManager()->UnblockTab();
     }

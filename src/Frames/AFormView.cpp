@@ -5,12 +5,12 @@
 #include "Frames/Forms/ADialogController.h"
 #include "Frames/Forms/FormTitle.h"
 #include "Frames/WindowCommandIds.h"
-#include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
+#include "platform/HelpContext.h"
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
@@ -364,7 +364,7 @@ bool AFormView::event(QEvent* event) {
 
 void AFormView::StoreHelpId(int id) const {
     const CWorkBar* workBar = CWorkBar::Instance();
-    if (CMainFrame* frame = workBar != nullptr ? workBar->GetMainFrame() : nullptr; frame != nullptr) {
-        frame->SetHelpId(id);
+    if (HelpContext* help = workBar != nullptr ? workBar->GetHelpContext() : nullptr; help != nullptr) {
+        help->SetHelpId(id);
     }
 }

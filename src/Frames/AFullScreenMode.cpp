@@ -3,6 +3,7 @@
 #include "AMenu/CommandIcon.h"
 #include "AMenu/CommandTable.h"
 #include "Frames/AChildFrm.h"
+#include "platform/CommandIds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +57,7 @@ bool AFullScreenMode::FullScreenModeOn() {
     m_toolBar->setIconSize(QSize(18, 18));
     m_toolBar->setMovable(false);
     m_toolBar->setAllowedAreas(Qt::NoToolBarArea);
-    if (const CommandRow* row = FindCommand(CommandId); row != nullptr) {
+    if (const CommandRow* row = FindCommand(CommandId::FullScreen); row != nullptr) {
         QAction* off = m_toolBar->addAction(CommandIcon(*row), CommandCaption(*row));
         connect(off, &QAction::triggered, this, &AFullScreenMode::FullScreenModeOff);
     } else {

@@ -16,8 +16,6 @@ class QToolBar;
 class AFullScreenMode : public QObject {
     Q_OBJECT
 public:
-    static constexpr int CommandId = 32842;
-
     // The bars hidden while the mode is on (work bar, output bar, tool bars, status bar), each
     // shown again afterwards only when it was visible before.
     AFullScreenMode(QMainWindow* frame, QMdiArea* area, QList<QWidget*> bars);
@@ -26,7 +24,7 @@ public:
     // False, and the mode stays off, without an active document window.
     bool FullScreenModeOn();
     void FullScreenModeOff();
-    // Command 32842: on when off, off when on.
+    // The full-screen command: on when off, off when on.
     void SetFullScreenMode();
     bool IsOn() const { return m_on; }
     QToolBar* GetFullScreenToolBar() const { return m_toolBar; }

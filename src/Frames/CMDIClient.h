@@ -2,6 +2,7 @@
 
 #include "TabView/CViewManager.h"
 #include "platform/ACommandTarget.h"
+#include "platform/CommandIds.h"
 
 #include <QColor>
 #include <QImage>
@@ -21,7 +22,7 @@ class CMDIClient : public QMdiArea, public ACommandTarget {
     Q_OBJECT
 public:
     static constexpr int DefaultAlpha = 60;
-    static constexpr int TabBarId = 295;
+    static constexpr int TabBarId = CommandId::FileTabs; // the bar answers the command of its id
 
     explicit CMDIClient(QWidget* parent = nullptr);
     ~CMDIClient() override;

@@ -1,28 +1,30 @@
 #pragma once
 
+#include "platform/CommandIds.h"
+
 // The commands of the result grid view and of the editor view that hands them over.
 namespace GridCommand {
-inline constexpr int FirstRecord = 8734;
-inline constexpr int LastRecord = 8735;
-inline constexpr int GenerateSql = 8736;
-inline constexpr int DeleteAll = 8737;
-inline constexpr int EditRecord = 8739;
-inline constexpr int DeleteRecords = 1133;
-inline constexpr int InsertRecord = 1134;
-inline constexpr int EditElementText = 32827;
-inline constexpr int Break = 32908;
-inline constexpr int Browse = 32911;
-inline constexpr int Commit = 32917;
-inline constexpr int Rollback = 32918;
-inline constexpr int FullScreen = 32842;
-inline constexpr int Close = 32952;
-inline constexpr int Save = 32857;
-inline constexpr int SaveAs = 32970;
-inline constexpr int Print = 57607;
-inline constexpr int PrintDirect = 57608;
-inline constexpr int PrintPreview = 57609;
-inline constexpr int Cut = 57635;
-inline constexpr int Copy = 57634;
-inline constexpr int Paste = 57637;
-inline constexpr int Delete = 32798;
+inline constexpr int FirstRecord = CommandId::FirstRecord;
+inline constexpr int LastRecord = CommandId::LastRecord;
+inline constexpr int GenerateSql = CommandId::GenerateSql;
+inline constexpr int DeleteAll = CommandId::EditorDelete;
+inline constexpr int EditRecord = CommandId::EditRecord;
+inline constexpr int DeleteRecords = CommandId::DeleteRecords;
+inline constexpr int InsertRecord = CommandId::InsertRecord;
+inline constexpr int EditElementText = CommandId::EditElementText;
+inline constexpr int Break = CommandId::Break;
+inline constexpr int Browse = CommandId::ExecuteStatement;
+inline constexpr int Commit = CommandId::Commit;
+inline constexpr int Rollback = CommandId::Rollback;
+inline constexpr int FullScreen = CommandId::FullScreen;
+inline constexpr int Close = CommandId::Close;
+inline constexpr int Save = CommandId::FileSave;
+inline constexpr int SaveAs = CommandId::SaveAs;
+inline constexpr int Print = CommandId::FrameworkPrint;
+inline constexpr int PrintDirect = CommandId::FrameworkPrintDirect;
+inline constexpr int PrintPreview = CommandId::FrameworkPrintPreview;
+inline constexpr int Cut = CommandId::Cut;
+inline constexpr int Copy = CommandId::Copy;
+inline constexpr int Paste = CommandId::Paste;
+inline constexpr int Delete = CommandId::Delete;
 } // namespace GridCommand

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Frames/ADocument.h"
+#include "platform/CommandIds.h"
 
 #include <QImage>
 #include <QSize>
@@ -15,7 +16,7 @@ class CImgViewerDoc : public ADocument {
 public:
     // Hands a file to the desktop's mail program; false when it could not be started.
     using MailStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
-    static constexpr int SendMail = 57612;
+    static constexpr int SendMail = CommandId::FrameworkSendMail;
 
     using ADocument::ADocument;
     ~CImgViewerDoc() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Frames/AScrollView.h"
+#include "platform/CommandIds.h"
 
 class CImgViewerDoc;
 class QPainter;
@@ -12,7 +13,11 @@ class QPrinter;
 class CImgViewerView : public AScrollView {
     Q_OBJECT
 public:
-    enum Command { FilePrint = 57607, FilePrintDirect = 57608, FilePrintPreview = 57609 };
+    enum Command {
+        FilePrint = CommandId::FrameworkPrint,
+        FilePrintDirect = CommandId::FrameworkPrintDirect,
+        FilePrintPreview = CommandId::FrameworkPrintPreview
+    };
 
     explicit CImgViewerView(CImgViewerDoc* document, QWidget* parent = nullptr);
 

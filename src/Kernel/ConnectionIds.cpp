@@ -34,6 +34,14 @@ const ConnectionKind* ofStartupName(const QString& name) {
     return find([&name](const ConnectionKind& kind) { return name == QLatin1String(kind.startupName); });
 }
 
+const ConnectionKind* ofConnectCommand(int commandId) {
+    return find([commandId](const ConnectionKind& kind) { return kind.connectCommand == commandId; });
+}
+
+const ConnectionKind* ofSqlEditorCommand(int commandId) {
+    return find([commandId](const ConnectionKind& kind) { return kind.sqlEditorCommand == commandId; });
+}
+
 bool isConnectionNode(int elementType) {
     const ConnectionKind* kind = ofElementType(elementType);
     return kind != nullptr && kind->rootElement == elementType;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CommandIds.h"
+#include "platform/ToolFlags.h"
 
 #include <QString>
 #include <array>
@@ -42,12 +43,20 @@ struct ConnectionKind {
     int firstElement;             // the element type codes of the system's nodes
     int lastElement;
     int connectCommand;        // the command that adds a connection node
+    int connectCaption;        // string id of the connect command's caption
+    int connectImage;          // the connect command's picture among the menu pictures
+    ToolFlag connectFlag;      // the tool-state flag that enables the connect command
+    int sqlEditorCommand;      // the command that opens an SQL window on the system
+    int sqlEditorCaption;      // string id of its caption
     const char* rootClassName; // the connection node's class, by which project files name it
     const char* systemName;    // as messages name the system
     const char* startupName;   // the system's text in the option "StartupDatabase"
     int folderPage;            // the system's page of the connection folder and its login dialog
     LoginLayout login;
     IdentifierQuote quote;
+    // Set for a system whose connect command is traced in the log file: the part of the
+    // handlers' names that names the system.
+    const char* tracedAs = nullptr;
 };
 
 namespace ConnectionKinds {
@@ -61,6 +70,11 @@ inline constexpr ConnectionKind Oracle{
     .firstElement = 100,
     .lastElement = 299,
     .connectCommand = CommandId::OracleConnect,
+    .connectCaption = 366,
+    .connectImage = 39,
+    .connectFlag = ToolFlag::OracleConnect,
+    .sqlEditorCommand = CommandId::OracleSqlEditor,
+    .sqlEditorCaption = 562,
     .rootClassName = "ATreeOracleRoot",
     .systemName = "Oracle",
     .startupName = "Oracle8i",
@@ -78,6 +92,11 @@ inline constexpr ConnectionKind MySql{
     .firstElement = 300,
     .lastElement = 399,
     .connectCommand = CommandId::MySqlConnect,
+    .connectCaption = 379,
+    .connectImage = 40,
+    .connectFlag = ToolFlag::MySqlConnect,
+    .sqlEditorCommand = CommandId::MySqlSqlEditor,
+    .sqlEditorCaption = 563,
     .rootClassName = "ATreeMySqlRoot",
     .systemName = "MySQL",
     .startupName = "MySql",
@@ -95,12 +114,18 @@ inline constexpr ConnectionKind Velocis{
     .firstElement = 400,
     .lastElement = 499,
     .connectCommand = CommandId::VelocisConnect,
+    .connectCaption = 743,
+    .connectImage = 42,
+    .connectFlag = ToolFlag::VelocisConnect,
+    .sqlEditorCommand = CommandId::VelocisSqlEditor,
+    .sqlEditorCaption = 565,
     .rootClassName = "ATreeVelocisRoot",
     .systemName = "Velocis",
     .startupName = "Birdstep(Velocis)",
     .folderPage = 3,
     .login = {.parameterOfArgument = {0, 1, 2}, .required = 3, .passwordParameter = 1},
     .quote = IdentifierQuote::DoubleQuote,
+    .tracedAs = "Velocis",
 };
 inline constexpr ConnectionKind Interbase{
     .dbType = DbType::Interbase,
@@ -112,6 +137,11 @@ inline constexpr ConnectionKind Interbase{
     .firstElement = 500,
     .lastElement = 599,
     .connectCommand = CommandId::InterbaseConnect,
+    .connectCaption = 380,
+    .connectImage = 41,
+    .connectFlag = ToolFlag::InterbaseConnect,
+    .sqlEditorCommand = CommandId::InterbaseSqlEditor,
+    .sqlEditorCaption = 564,
     .rootClassName = "ATreeInterbaseRoot",
     .systemName = "Interbase",
     .startupName = "Interbase",
@@ -129,6 +159,11 @@ inline constexpr ConnectionKind PostgreSQL{
     .firstElement = 600,
     .lastElement = 699,
     .connectCommand = CommandId::PostgreSQLConnect,
+    .connectCaption = 947,
+    .connectImage = 43,
+    .connectFlag = ToolFlag::PostgreSQLConnect,
+    .sqlEditorCommand = CommandId::PostgreSQLSqlEditor,
+    .sqlEditorCaption = 948,
     .rootClassName = "ATreePostgreSQLRoot",
     .systemName = "PostgreSQL",
     .startupName = "PostgreSQL",
@@ -146,6 +181,11 @@ inline constexpr ConnectionKind MSSQL{
     .firstElement = 700,
     .lastElement = 799,
     .connectCommand = CommandId::MSSQLServerConnect,
+    .connectCaption = 998,
+    .connectImage = 44,
+    .connectFlag = ToolFlag::MSSQLServerConnect,
+    .sqlEditorCommand = CommandId::MSSQLSqlEditor,
+    .sqlEditorCaption = 1065,
     .rootClassName = "ATreeMSSQLRoot",
     .systemName = "MSSQL Server",
     .startupName = "MSSQLServer",
@@ -158,14 +198,17 @@ inline constexpr ConnectionKind MSSQL{
 inline constexpr std::array<const ConnectionKind*, 6> All{&Oracle,  &MySql,      &Interbase,
                                                           &Velocis, &PostgreSQL, &MSSQL};
 
-// The connect commands of the systems, in the same order.
-inline constexpr std::array<int, All.size()> ConnectCommands = [] {
+// One command of each system, in the same order.
+constexpr std::array<int, All.size()> commandsOf(int ConnectionKind::*command) {
     std::array<int, All.size()> commands{};
     for (std::size_t i = 0; i < All.size(); ++i) {
-        commands[i] = All[i]->connectCommand;
+        commands[i] = All[i]->*command;
     }
     return commands;
-}();
+}
+inline constexpr std::array<int, All.size()> ConnectCommands = commandsOf(&ConnectionKind::connectCommand);
+inline constexpr std::array<int, All.size()> SqlEditorCommands =
+    commandsOf(&ConnectionKind::sqlEditorCommand);
 
 // The row of a DB type code, of an element type code (by its range), of a connection node class
 // or of a text of the option "StartupDatabase"; null when no system has it.
@@ -173,6 +216,9 @@ const ConnectionKind* ofDbType(int dbType);
 const ConnectionKind* ofElementType(int elementType);
 const ConnectionKind* ofRootClass(const QString& className);
 const ConnectionKind* ofStartupName(const QString& name);
+// The row whose connect command, or whose SQL window command, the id is; null for any other.
+const ConnectionKind* ofConnectCommand(int commandId);
+const ConnectionKind* ofSqlEditorCommand(int commandId);
 // True for the element type code of a system's connection node.
 bool isConnectionNode(int elementType);
 } // namespace ConnectionKinds

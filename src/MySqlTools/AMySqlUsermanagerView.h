@@ -2,6 +2,7 @@
 
 #include "DBUtilities/MySqlPrivilegeMatrix.h"
 #include "MySqlTools/AMySqlReportView.h"
+#include "platform/CommandIds.h"
 
 // The user manager of a MySQL server: the global privileges of every account as a matrix. The
 // user flags cells granted or not granted (a double click, or a row command for every cell of
@@ -11,10 +12,10 @@ class AMySqlUsermanagerView : public AMySqlReportView {
     Q_OBJECT
 public:
     // The row commands of the context menu.
-    static constexpr int RevokeAllCommand = 1128;
-    static constexpr int GrantAllCommand = 1129;
-    static constexpr int ToggleCommand = 1130;
-    static constexpr int DeleteEntryCommand = 1131;
+    static constexpr int RevokeAllCommand = CommandId::DeleteAllPrivileges;
+    static constexpr int GrantAllCommand = CommandId::SetAllPrivileges;
+    static constexpr int ToggleCommand = CommandId::ToggleAllPrivileges;
+    static constexpr int DeleteEntryCommand = CommandId::DeleteEntry;
 
     explicit AMySqlUsermanagerView(QWidget* parent = nullptr);
 
@@ -24,9 +25,9 @@ public:
 
     // Toggles the cell of the first selected row in the focused column.
     void ToggleFocusedCell();
-    // Save object (32851): the flagged cells, each by its own statement.
+    // Save object: the flagged cells, each by its own statement.
     void OnSaveobjects();
-    // 1131: drops the selected accounts, stopping at the first that fails.
+    // Delete entry: drops the selected accounts, stopping at the first that fails.
     void OnDeleteEntry();
     bool IsChanged() const { return m_changed; }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int KillProcess = 32895;
-constexpr int KillProcesses = 32897;
 constexpr int ListedColumns = 8;
 constexpr int IdColumn = 1;
 
@@ -48,10 +46,10 @@ AMySqlSessionView::AMySqlSessionView(QWidget* parent)
 
 bool AMySqlSessionView::OnCommand(int commandId) {
     switch (commandId) {
-    case KillProcess:
+    case CommandId::KillProcess:
         OnKillProcess();
         return true;
-    case KillProcesses:
+    case CommandId::KillSelectedProcesses:
         OnKillProcesses();
         return true;
     default:
@@ -95,12 +93,12 @@ void AMySqlSessionView::UpdateList() {
 
 void AMySqlSessionView::FillContextMenu(AMenu& menu, int selectedRows) {
     if (selectedRows > 1) {
-        menu.AppendMenuItem(KillProcesses, StringId::KillAllSelectedProcesses);
+        menu.AppendMenuItem(CommandId::KillSelectedProcesses, StringId::KillAllSelectedProcesses);
         return;
     }
     menu.AppendMenuItem(CommandId::Refresh, StringId::RefreshProcessmanagement);
     menu.addSeparator();
-    menu.AppendMenuItem(KillProcess);
+    menu.AppendMenuItem(CommandId::KillProcess);
 }
 
 void AMySqlSessionView::OnKillProcess() {

@@ -18,7 +18,7 @@ public:
     bool OnCommand(int commandId) override;
     void FillContextMenu(AMenu& menu, int selectedRows) override;
 
-    // Kill process (32895) and Kill all selected processes (32897).
+    // Kill process and Kill all selected processes.
     void OnKillProcess();
     void OnKillProcesses();
 

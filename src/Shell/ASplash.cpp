@@ -45,10 +45,22 @@ ASplash::ASplash(QWidget* parent)
 }
 
 void ASplash::SetProgressParameter(int count) {
-    m_progress->setRange(0, count);
+    SetProgressRange(0, count);
+}
+
+void ASplash::SetProgressRange(int lower, int upper) {
+    m_progress->setRange(lower, upper);
     m_progress->setTextVisible(false);
     m_progress->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, "
                                              "x2:1, y2:0, stop:0 white, stop:1 blue); }"));
+}
+
+void ASplash::SetProgressPosition(int position) {
+    m_progress->setValue(position);
+}
+
+void ASplash::ResetProgress() {
+    m_progress->reset();
 }
 
 QString ASplash::GetVersionLabel() const {

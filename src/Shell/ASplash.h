@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProgressDisplay.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -7,12 +9,15 @@ class QProgressBar;
 
 // The borderless picture shown while the program starts: product name, version label and a
 // progress bar that the work bar fills as it loads.
-class ASplash : public QWidget {
+class ASplash : public QWidget, public ProgressDisplay {
     Q_OBJECT
 public:
     explicit ASplash(QWidget* parent = nullptr);
 
     void SetProgressParameter(int count);
+    void SetProgressRange(int lower, int upper) override;
+    void SetProgressPosition(int position) override;
+    void ResetProgress() override;
     QProgressBar* GetProgressBar() const { return m_progress; }
     QString GetVersionLabel() const;
 

@@ -9,10 +9,6 @@ namespace AppRules {
 // 400s Velocis (3), 500s InterBase (4), 600s PostgreSQL (5), 700s MS SQL Server (6); else -1.
 int ElementTypeToDBType(int type);
 
-// The text after the last "/" or backslash: a "/" anywhere, a backslash unless it is the first
-// character; without such a separator the text after the last colon; else the whole text.
-QString MakeShortName(const QString& path);
-
 // The splash window's version label: "Internal" before " Release " when the version does not
 // end in a digit (also when it is empty).
 QString ReleaseLabel(const QString& fileVersion, const QString& internalPrefix);

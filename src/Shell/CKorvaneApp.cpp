@@ -26,6 +26,7 @@
 #include "platform/CExecImageVersion.h"
 #include "platform/CLogFile.h"
 #include "platform/EscapeKey.h"
+#include "platform/FileNames.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFile.h"
@@ -117,6 +118,10 @@ void CKorvaneApp::RegisterProfiler(const QString& schema, const QString& object,
 
 QStringList CKorvaneApp::GetProfilerArray() const {
     return m_profiler.GetProfilerArray();
+}
+
+QObject* CKorvaneApp::GetMainFrameObject() const {
+    return m_mainFrame.get();
 }
 
 CKorvaneApp* CKorvaneApp::Instance() {
@@ -227,7 +232,7 @@ int CKorvaneApp::ElementTypeToDBType(int type) {
 }
 
 QString CKorvaneApp::MakeShortName(const QString& path) {
-    return AppRules::MakeShortName(path);
+    return FileNames::MakeShortName(path);
 }
 
 QString CKorvaneApp::GetProgramVersion() {

@@ -7,6 +7,7 @@
 #include "Shell/CSingleInstance.h"
 #include "Shell/ProfilerEntries.h"
 #include "Tree/HandOverState.h"
+#include "platform/MainFrameAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/TemplateOpeners.h"
 
@@ -27,7 +28,7 @@ class QWidget;
 // InitInstance runs the start-up in order; the destructor shuts down in order and writes the
 // last log line. It holds the document kinds with their openers and the state that windows hand
 // to each other.
-class CKorvaneApp : public QApplication, public TemplateOpeners {
+class CKorvaneApp : public QApplication, public TemplateOpeners, public MainFrameAccess {
     Q_OBJECT
 public:
     CKorvaneApp(int& argc, char** argv);
@@ -45,6 +46,7 @@ public:
 
     // Null before start-up made it and from the start of its destruction.
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+    QObject* GetMainFrameObject() const override;
     // The main frame's work bar; null without a main frame.
     CWorkBar* GetWorkBar() const;
     APreferences* GetPreferences() const;

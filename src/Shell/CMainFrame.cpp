@@ -415,6 +415,12 @@ void CMainFrame::ShareBottomRow() {
     }
 }
 
+void CMainFrame::ExecuteMenuCommand(int commandId) {
+    if (m_router != nullptr) {
+        m_router->Execute(commandId);
+    }
+}
+
 bool CMainFrame::RunCommand(int commandId) {
     for (const DockBarRow& row : dockBars) {
         if (row.commandId == commandId) {

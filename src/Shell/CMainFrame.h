@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs/Login/ConnectionFolderChoice.h"
+#include "Frames/DocumentArea.h"
 #include "Kernel/ConnectionIds.h"
 #include "Shell/ConfirmedObjectCommands.h"
 #include "Shell/LanguageCommands.h"
@@ -14,9 +15,14 @@
 #include "Shell/ToolStateFlags.h"
 #include "Shell/ToolWindowCommands.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/WorkBarHost.h"
 #include "platform/ACommandTarget.h"
+#include "platform/HelpContext.h"
+#include "platform/MacroRecording.h"
+#include "platform/MenuCommandRunner.h"
 #include "platform/OutputWindow.h"
 #include "platform/ToolStates.h"
+#include "platform/gui/CommandActions.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -42,7 +48,16 @@ class QToolBar;
 // The program's main window: tool bars, status bar, five docking bars (work bar, output, watch
 // list, breakpoints, call stack), the MDI area and the menu. It owns the preference store and
 // the worker-thread output queue.
-class CMainFrame : public QMainWindow, public ACommandTarget, public ToolStates, public OutputWindow {
+class CMainFrame : public QMainWindow,
+                   public ACommandTarget,
+                   public ToolStates,
+                   public OutputWindow,
+                   public WorkBarHost,
+                   public HelpContext,
+                   public DocumentArea,
+                   public CommandActions,
+                   public MenuCommandRunner,
+                   public MacroRecording {
     Q_OBJECT
 public:
     // The docking bars with their show commands and state names.
@@ -64,8 +79,8 @@ public:
     QDockWidget* GetBreakpointList() const { return GetDockBar(Bar::Breakpoints); }
     QDockWidget* GetCallstackTree() const { return GetDockBar(Bar::Callstack); }
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
-    CMDIClient* GetMDIClient() const { return m_mdiClient; }
-    QAction* GetAction(int commandId) const { return m_actions.value(commandId); }
+    CMDIClient* GetMDIClient() const override { return m_mdiClient; }
+    QAction* GetAction(int commandId) const override { return m_actions.value(commandId); }
     QToolBar* GetToolBar(int id) const { return m_toolBars.value(id); }
     // The submenu of the project menu where the recent-file entries go.
     QMenu* GetRecentFilesMenu() const { return m_recentFilesMenu; }
@@ -74,10 +89,10 @@ public:
     void ToggleBar(Bar bar);
 
     // The help context of the active form; 0 when none.
-    void SetHelpId(int id) { m_helpId = id; }
+    void SetHelpId(int id) override { m_helpId = id; }
     int GetHelpId() const { return m_helpId; }
     void SetMacroRecording(int on);
-    int GetMacroRecording() const { return m_macroRecording; }
+    int GetMacroRecording() const override { return m_macroRecording; }
     // The editors' F4: plays the macro manager's events (opens the manager the first time).
     void PlayMacro() { m_toolWindows.PlayMacro(); }
     ToolWindowCommands& GetToolWindowCommands() { return m_toolWindows; }
@@ -99,9 +114,9 @@ public:
     // The work bar's project, installed by Create; without one the project commands are disabled.
     void SetProjectActions(ProjectActions* project) { m_projectCommands.SetProject(project); }
     // The project commands' flags (merge in progress, open in progress, save as requested).
-    int GetMergeProject() const { return m_projectCommands.GetMergeProject(); }
+    int GetMergeProject() const override { return m_projectCommands.GetMergeProject(); }
     int GetProjectOpenMode() const { return m_projectCommands.GetProjectOpenMode(); }
-    int GetSaveAsProject() const { return m_projectCommands.GetSaveAsProject(); }
+    int GetSaveAsProject() const override { return m_projectCommands.GetSaveAsProject(); }
     void SetMergeProject(int on) { m_projectCommands.SetMergeProject(on); }
     void SetProjectOpenMode(int on) { m_projectCommands.SetProjectOpenMode(on); }
     void SetSaveAsProject(int on) { m_projectCommands.SetSaveAsProject(on); }
@@ -113,8 +128,10 @@ public:
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
     CommandRouter* GetCommandRouter() const { return m_router; }
+    // Through the command router, as the menus run it.
+    void ExecuteMenuCommand(int commandId) override;
     // The work bar installs itself; until then its commands and the node commands are disabled.
-    void SetWorkBarActions(WorkBarActions* workBar) {
+    void SetWorkBarActions(WorkBarActions* workBar) override {
         m_commands.SetWorkBar(workBar);
         m_media.SetWorkBar(workBar);
     }
@@ -124,7 +141,11 @@ public:
     bool DisconnectElement(ATreeElement* node, int ask);
     // Closes every document window that works on the node's connection; nothing for a node
     // without one. A window that refuses to close stays open. True when none stays open.
-    bool CloseWindowsOfConnection(ATreeElement* node);
+    bool CloseWindowsOfConnection(ATreeElement* node) override;
+    // The save-project prompt over the frame.
+    bool PromptProjectFileName(QString& path) override;
+    // The splash's progress bar while the application starts.
+    ProgressDisplay* GetStartProgress() override;
     // The login chosen in the connection folder: its system's page and its index there, -1 when
     // none. The folder writes them, the next login or the folder command takes them.
     void SetConnectionFolderPage(int page) { ConnectionFolderChoice::SetPage(page); }

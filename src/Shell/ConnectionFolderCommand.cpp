@@ -19,26 +19,31 @@ using Insertion = void (*)(WorkBarActions& workBar, const APreferences& store, i
 // them.
 constexpr std::array<Insertion, 6> kInsertions{
     [](WorkBarActions& w, const APreferences& s, int i) {
-        w.InsertNewOracleRoot(s.GetOracleUser(i), s.GetOraclePassword(i), s.GetOracleConnectString(i));
+        w.InsertNewConnection(ConnectionKinds::Oracle,
+                              {s.GetOracleUser(i), s.GetOraclePassword(i), s.GetOracleConnectString(i)});
     },
     [](WorkBarActions& w, const APreferences& s, int i) {
-        w.InsertNewMySqlRoot(s.GetMySqlHost(i), s.GetMySqlPort(i), s.GetMySqlUser(i), s.GetMySqlPassword(i),
-                             s.GetMySqlConnectString(i));
+        w.InsertNewConnection(ConnectionKinds::MySql,
+                              {s.GetMySqlHost(i), s.GetMySqlPort(i), s.GetMySqlUser(i), s.GetMySqlPassword(i),
+                               s.GetMySqlConnectString(i)});
     },
     [](WorkBarActions& w, const APreferences& s, int i) {
-        w.InsertNewInterbaseRoot(s.GetInterbaseUser(i), s.GetInterbasePassword(i), s.GetInterbaseDatabase(i),
-                                 s.GetInterbaseServername(i));
+        w.InsertNewConnection(ConnectionKinds::Interbase,
+                              {s.GetInterbaseUser(i), s.GetInterbasePassword(i), s.GetInterbaseDatabase(i),
+                               s.GetInterbaseServername(i)});
     },
     [](WorkBarActions& w, const APreferences& s, int i) {
-        w.InsertNewVelocisRoot(s.GetVelocisUser(i), s.GetVelocisPassword(i), s.GetVelocisServer(i));
+        w.InsertNewConnection(ConnectionKinds::Velocis,
+                              {s.GetVelocisUser(i), s.GetVelocisPassword(i), s.GetVelocisServer(i)});
     },
     [](WorkBarActions& w, const APreferences& s, int i) {
-        w.InsertNewPostgreSQLRoot(s.GetPostgreSQLHost(i), s.GetPostgreSQLPort(i), s.GetPostgreSQLUser(i),
-                                  s.GetPostgreSQLPassword(i), s.GetPostgreSQLDatabase(i));
+        w.InsertNewConnection(ConnectionKinds::PostgreSQL,
+                              {s.GetPostgreSQLHost(i), s.GetPostgreSQLPort(i), s.GetPostgreSQLUser(i),
+                               s.GetPostgreSQLPassword(i), s.GetPostgreSQLDatabase(i)});
     },
     [](WorkBarActions& w, const APreferences& s, int i) {
-        w.InsertNewMSSQLRoot(s.GetMSSQLUser(i), s.GetMSSQLPassword(i), s.GetMSSQLServer(i),
-                             s.GetMSSQLAuthentification(i));
+        w.InsertNewConnection(ConnectionKinds::MSSQL, {s.GetMSSQLUser(i), s.GetMSSQLPassword(i),
+                                                       s.GetMSSQLServer(i), s.GetMSSQLAuthentification(i)});
     },
 };
 

@@ -24,6 +24,7 @@ enum class Needs { Nothing, WorkBar, Node };
 enum class Action {
     NodeOperation,
     WorkBarOperation,
+    Connect,
     OpenTool,
     ByDbType,
     PreferredConnect,
@@ -53,15 +54,18 @@ constexpr HandlerRow toolRow(int id, TemplateKind kind) {
     return {id, Action::OpenTool, nullptr, nullptr, kind};
 }
 
-// The Velocis connect command is traced before and after its insertion.
-void ConnectVelocis(WorkBarActions& workBar) {
-    const bool tracing = AppContext::GetTraceMode() != 0;
+// A system's connect command: a new connection node whose login dialog asks for everything.
+void Connect(const ConnectionKind& system, WorkBarActions& workBar) {
+    const bool tracing = system.tracedAs != nullptr && AppContext::GetTraceMode() != 0;
+    const QString trace = tracing ? QStringLiteral("CMainFrame::On%1Connect -> Start On%1Connect")
+                                        .arg(QLatin1String(system.tracedAs))
+                                  : QString();
     if (tracing) {
-        WriteLog("CMainFrame::OnVelocisConnect -> Start OnVelocisConnect");
+        WriteLog(trace);
     }
-    workBar.InsertNewVelocisRoot(nullptr, nullptr, nullptr);
+    workBar.InsertNewConnection(system, {});
     if (tracing) {
-        WriteLog("CMainFrame::OnVelocisConnect -> Start OnVelocisConnect");
+        WriteLog(trace);
     }
 }
 
@@ -69,19 +73,6 @@ const HandlerRow kHandlers[] = {
     workBarRow(CommandId::NewFolder, [](WorkBarActions& w) { w.InsertNewFolder(); }),
     workBarRow(CommandId::EditElementText, [](WorkBarActions& w) { w.RenameSelectedElement(); }),
     workBarRow(CommandId::CopyElementText, [](WorkBarActions& w) { w.CopySelectedToClipboard(); }),
-    // The connect commands: a new connection node whose login dialog asks for everything.
-    workBarRow(CommandId::OracleConnect,
-               [](WorkBarActions& w) { w.InsertNewOracleRoot(nullptr, nullptr, nullptr); }),
-    workBarRow(CommandId::MySqlConnect,
-               [](WorkBarActions& w) { w.InsertNewMySqlRoot(nullptr, nullptr, nullptr, nullptr, nullptr); }),
-    workBarRow(CommandId::InterbaseConnect,
-               [](WorkBarActions& w) { w.InsertNewInterbaseRoot(nullptr, nullptr, nullptr, nullptr); }),
-    workBarRow(CommandId::VelocisConnect, ConnectVelocis),
-    workBarRow(
-        CommandId::PostgreSQLConnect,
-        [](WorkBarActions& w) { w.InsertNewPostgreSQLRoot(nullptr, nullptr, nullptr, nullptr, nullptr); }),
-    workBarRow(CommandId::MSSQLServerConnect,
-               [](WorkBarActions& w) { w.InsertNewMSSQLRoot(nullptr, nullptr, nullptr, nullptr); }),
     nodeRow(CommandId::Refresh, [](SelectedNodeActions& n) { n.RefreshNode(); }),
     nodeRow(CommandId::Execute, [](SelectedNodeActions& n) { n.OnExecute(); }),
     nodeRow(CommandId::NewObject, [](SelectedNodeActions& n) { n.OnNewObject(); }),
@@ -113,7 +104,13 @@ const HandlerRow kHandlers[] = {
     {CommandId::FileClose, Action::Nothing},
 };
 
+// Each system's connect command, from its descriptor row.
+constexpr HandlerRow kConnectRow{0, Action::Connect};
+
 const HandlerRow* FindHandler(int commandId) {
+    if (ConnectionKinds::ofConnectCommand(commandId) != nullptr) {
+        return &kConnectRow;
+    }
     const auto* row = std::find_if(std::begin(kHandlers), std::end(kHandlers),
                                    [commandId](const HandlerRow& r) { return r.commandId == commandId; });
     return row == std::end(kHandlers) ? nullptr : row;
@@ -126,6 +123,7 @@ Needs NeedsOf(const HandlerRow& row) {
     case Action::CreateDatabase:
         return Needs::Node;
     case Action::WorkBarOperation:
+    case Action::Connect:
     case Action::PreferredConnect:
     case Action::Folder:
         return Needs::WorkBar;
@@ -182,6 +180,11 @@ bool MainFrameCommands::OnCommand(int commandId) {
             row->workBar(*m_workBar);
         }
         break;
+    case Action::Connect:
+        if (m_workBar != nullptr) {
+            Connect(*ConnectionKinds::ofConnectCommand(commandId), *m_workBar);
+        }
+        break;
     case Action::OpenTool:
         OpenTool(row->kind, node);
         break;
@@ -233,10 +236,11 @@ void MainFrameCommands::OpenByDbType(int commandId, SelectedNodeActions& node) c
         int dbType;
         TemplateKind kind;
     };
-    static constexpr Choice tools[] = {{CommandId::SessionManager, 1, TemplateKind::OracleSession},
-                                       {CommandId::SessionManager, 2, TemplateKind::MySqlSession},
-                                       {CommandId::UserManager, 2, TemplateKind::MySqlUsermanager},
-                                       {CommandId::ExplainPlan, 1, TemplateKind::ExplainPlan}};
+    static constexpr Choice tools[] = {
+        {CommandId::SessionManager, DbType::Oracle, TemplateKind::OracleSession},
+        {CommandId::SessionManager, DbType::MySql, TemplateKind::MySqlSession},
+        {CommandId::UserManager, DbType::MySql, TemplateKind::MySqlUsermanager},
+        {CommandId::ExplainPlan, DbType::Oracle, TemplateKind::ExplainPlan}};
     for (const Choice& choice : tools) {
         if (choice.commandId == commandId && choice.dbType == dbType) {
             OpenTool(choice.kind, &node);
@@ -248,13 +252,13 @@ void MainFrameCommands::OpenByDbType(int commandId, SelectedNodeActions& node) c
     }
     int message = StringId::ExplainPlanNoConnection;
     switch (dbType) {
-    case 2:
+    case DbType::MySql:
         message = StringId::ExplainPlanMySql;
         break;
-    case 3:
+    case DbType::Velocis:
         message = StringId::ExplainPlanVelocis;
         break;
-    case 4:
+    case DbType::Interbase:
         message = StringId::ExplainPlanInterbase;
         break;
     default:

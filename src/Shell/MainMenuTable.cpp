@@ -21,8 +21,7 @@ constexpr MainMenuEntry submenu(const char* title, std::span<const int> commands
 }
 
 constexpr auto& connectCommands = ConnectionKinds::ConnectCommands;
-constexpr int sqlWindowCommands[] = {C::OracleSqlEditor,  C::MySqlSqlEditor,      C::InterbaseSqlEditor,
-                                     C::VelocisSqlEditor, C::PostgreSQLSqlEditor, C::MSSQLSqlEditor};
+constexpr auto& sqlWindowCommands = ConnectionKinds::SqlEditorCommands;
 constexpr int caseCommands[] = {C::LowerCase, C::UpperCase, C::Capitalize, C::Sentencize, C::SwapCase};
 constexpr int highlightingCommands[] = {
     C::ViewAsNone,       C::ViewAsCpp,   C::ViewAsJava,      0,

@@ -14,38 +14,7 @@
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
-
-// The SQL window command of each system with the highlighting its window starts with.
-struct SqlWindowRow {
-    int commandId;
-    int dbType;
-    int fileType;
-};
-
-constexpr SqlWindowRow sqlWindows[] = {
-    {CommandId::OracleSqlEditor, DbType::Oracle, 2},
-    {CommandId::MySqlSqlEditor, DbType::MySql, 4},
-    {CommandId::VelocisSqlEditor, DbType::Velocis, 6},
-    {CommandId::InterbaseSqlEditor, DbType::Interbase, 5},
-    {CommandId::PostgreSQLSqlEditor, DbType::PostgreSQL, 7},
-    {CommandId::MSSQLSqlEditor, DbType::MSSQL, 8},
-};
-
-const SqlWindowRow* rowOfCommand(int commandId) {
-    const auto* row = std::find_if(std::begin(sqlWindows), std::end(sqlWindows),
-                                   [commandId](const SqlWindowRow& r) { return r.commandId == commandId; });
-    return row != std::end(sqlWindows) ? row : nullptr;
-}
-
-const SqlWindowRow* rowOfDbType(int dbType) {
-    const auto* row = std::find_if(std::begin(sqlWindows), std::end(sqlWindows),
-                                   [dbType](const SqlWindowRow& r) { return r.dbType == dbType; });
-    return row != std::end(sqlWindows) ? row : nullptr;
-}
 
 ATreeElement* selectedNode() {
     CWorkBar* workBar = CWorkBar::Instance();
@@ -77,37 +46,37 @@ void SqlWindowCommands::OnSqlEditor() {
     }
     state->SetElementOfView(nullptr, 0);
     const int dbType = AUtil().SelectConnectionOfType(selectedType(), -1);
-    const SqlWindowRow* row = rowOfDbType(dbType);
-    if (row == nullptr) {
+    const ConnectionKind* system = ConnectionKinds::ofDbType(dbType);
+    if (system == nullptr) {
         MessageBox::showMessage(Strings::load(StringId::SqlWindowNeedsConnection));
         return;
     }
-    state->SetTypeOfDatabase(row->dbType);
-    state->SetEditType(row->fileType);
-    OpenSqlEditorOf(row->dbType);
+    state->SetTypeOfDatabase(system->dbType);
+    state->SetEditType(system->editType);
+    OpenSqlEditorOf(system->dbType);
 }
 
 void SqlWindowCommands::OpenSqlEditorOf(int dbType) {
-    const SqlWindowRow* row = rowOfDbType(dbType);
+    const ConnectionKind* system = ConnectionKinds::ofDbType(dbType);
     HandOverState* state = handOver();
-    if (row == nullptr || state == nullptr) {
+    if (system == nullptr || state == nullptr) {
         return;
     }
     const AUtil util;
-    const int found = util.SelectConnectionOfType(selectedType(), row->dbType);
+    const int found = util.SelectConnectionOfType(selectedType(), system->dbType);
     if (util.IsElementConnected() == 0) {
         MessageBox::showMessage(Strings::load(StringId::NotConnected));
         return;
     }
-    if (found != row->dbType) {
+    if (found != system->dbType) {
         MessageBox::showMessage(Strings::load(StringId::SqlWindowNeedsConnection));
         return;
     }
-    state->SetTypeOfDatabase(row->dbType);
+    state->SetTypeOfDatabase(system->dbType);
     // The new window starts with the last statement.
     const QString statement = state->GetSqlStatementForBrowsing(0);
     state->SetSqlStatementForBrowsing(statement);
-    state->SetEditType(row->fileType);
+    state->SetEditType(system->editType);
     state->SetModifyObject(true);
     openBrowseWindow();
 }
@@ -154,8 +123,8 @@ void SqlWindowCommands::OnProfiler() {
 }
 
 bool SqlWindowCommands::OnCommand(int commandId) {
-    if (const SqlWindowRow* row = rowOfCommand(commandId); row != nullptr) {
-        OpenSqlEditorOf(row->dbType);
+    if (const ConnectionKind* system = ConnectionKinds::ofSqlEditorCommand(commandId); system != nullptr) {
+        OpenSqlEditorOf(system->dbType);
         return true;
     }
     switch (commandId) {
@@ -177,7 +146,7 @@ bool SqlWindowCommands::OnCommand(int commandId) {
 }
 
 bool SqlWindowCommands::OnUpdateCommand(int commandId, CommandState& state) {
-    if (rowOfCommand(commandId) != nullptr) {
+    if (ConnectionKinds::ofSqlEditorCommand(commandId) != nullptr) {
         state.enabled = true;
         return true;
     }

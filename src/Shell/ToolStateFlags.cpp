@@ -1,9 +1,11 @@
 #include "Shell/ToolStateFlags.h"
 
+#include "Kernel/ConnectionIds.h"
 #include "platform/CommandIds.h"
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 namespace {
 
@@ -12,15 +14,14 @@ struct FlagCommand {
     ToolFlag flag;
 };
 
-// The commands whose update handler only reads one flag.
+// The commands whose update handler only reads one flag, besides each system's connect command,
+// which reads the flag of its descriptor row.
 constexpr FlagCommand kFlagCommands[] = {
     {CommandId::TablespaceOffline, ToolFlag::TablespaceOffline},
     {CommandId::TablespaceOnline, ToolFlag::TablespaceOnline},
     {CommandId::InstanceManager, ToolFlag::Instance},
     {CommandId::DatabaseMonitor, ToolFlag::DatabaseMonitor},
     {CommandId::SourceCheck, ToolFlag::Sourcechecker},
-    {CommandId::OracleConnect, ToolFlag::OracleConnect},
-    {CommandId::MySqlConnect, ToolFlag::MySqlConnect},
     {CommandId::EditElementText, ToolFlag::EditText},
     {CommandId::CopyElementText, ToolFlag::Workbench},
     {CommandId::ConnectionFolder, ToolFlag::ConnectionFolder},
@@ -46,8 +47,6 @@ constexpr FlagCommand kFlagCommands[] = {
     {CommandId::MySqlAnalyze, ToolFlag::MySqlAnalyze},
     {CommandId::MySqlRepairQuick, ToolFlag::MySqlRepair},
     {CommandId::MySqlRepairExtended, ToolFlag::MySqlRepair},
-    {CommandId::VelocisConnect, ToolFlag::VelocisConnect},
-    {CommandId::InterbaseConnect, ToolFlag::InterbaseConnect},
     {CommandId::NewConnection, ToolFlag::OracleConnect},
     {CommandId::SqlWindow, ToolFlag::SqlWindow},
     {CommandId::Break, ToolFlag::Break},
@@ -64,23 +63,24 @@ constexpr FlagCommand kFlagCommands[] = {
     {CommandId::PlayAudio, ToolFlag::MP3Play},
     {CommandId::StopAudio, ToolFlag::MP3Play},
     {CommandId::UserManager, ToolFlag::Usermanager},
-    {CommandId::PostgreSQLConnect, ToolFlag::PostgreSQLConnect},
-    {CommandId::MSSQLServerConnect, ToolFlag::MSSQLServerConnect},
 };
 
 // The debugger's step commands: one range of ids.
 constexpr int kFirstDebugStep = CommandId::DebugGo;
 constexpr int kLastDebugStep = CommandId::DebugBreakpoint;
 
-// The flags a focused node leaves as they are or switches on itself.
+// The flags a focused node leaves as they are or switches on itself: the connection folder's and
+// every system's connect flag.
 constexpr ToolFlag kKeptByFocus[] = {ToolFlag::SqlWindow, ToolFlag::Workbench};
-constexpr ToolFlag kOnAtFocus[] = {ToolFlag::ConnectionFolder,  ToolFlag::OracleConnect,
-                                   ToolFlag::MySqlConnect,      ToolFlag::InterbaseConnect,
-                                   ToolFlag::VelocisConnect,    ToolFlag::PostgreSQLConnect,
-                                   ToolFlag::MSSQLServerConnect};
 
-template <typename Range> bool contains(const Range& range, ToolFlag flag) {
-    return std::find(std::begin(range), std::end(range), flag) != std::end(range);
+bool contains(std::span<const ToolFlag> flags, ToolFlag flag) {
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+bool isOnAtFocus(ToolFlag flag) {
+    return flag == ToolFlag::ConnectionFolder ||
+           std::any_of(ConnectionKinds::All.begin(), ConnectionKinds::All.end(),
+                       [flag](const ConnectionKind* kind) { return kind->connectFlag == flag; });
 }
 
 } // namespace
@@ -111,6 +111,9 @@ void ToolStateFlags::Changed() const {
 }
 
 std::optional<ToolFlag> ToolStateFlags::FlagOfCommand(int commandId) {
+    if (const ConnectionKind* kind = ConnectionKinds::ofConnectCommand(commandId); kind != nullptr) {
+        return kind->connectFlag;
+    }
     const auto* row = std::find_if(std::begin(kFlagCommands), std::end(kFlagCommands),
                                    [commandId](const FlagCommand& r) { return r.commandId == commandId; });
     if (row == std::end(kFlagCommands)) {
@@ -163,7 +166,7 @@ void ToolStateFlags::OnNodeFocus() {
         if (contains(kKeptByFocus, flag)) {
             continue;
         }
-        const int value = contains(kOnAtFocus, flag) ? 1 : 0;
+        const int value = isOnAtFocus(flag) ? 1 : 0;
         changed = changed || m_flags[static_cast<std::size_t>(i)] != value;
         m_flags[static_cast<std::size_t>(i)] = value;
     }

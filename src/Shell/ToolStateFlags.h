@@ -37,7 +37,7 @@ public:
     bool UpdateCommand(int commandId, CommandState& state) const;
 
     // What every tree node does first when it gets the focus: every object flag off, the
-    // connection-folder and the six connect flags on; SQL-window and copy-text flags untouched.
+    // connection-folder flag and every system's connect flag on; SQL-window and copy-text flags untouched.
     void OnNodeFocus();
 
 private:

@@ -2,11 +2,8 @@
 
 #include "AMenu/AMenu.h"
 #include "DBUtilities/AUtil.h"
-#include "Frames/AChildFrm.h"
-#include "Frames/AViewContainer.h"
-#include "Frames/WindowCommandIds.h"
 #include "TabView/CWindowTabCtrl.h"
-#include "Tree/HandOverState.h"
+#include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -14,41 +11,11 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QStyle>
 
 namespace {
 
 // A tip holds at most this many characters of the document title.
 constexpr int TipLength = 79;
-
-// The title of the first view container whose view sits in the window.
-const QString* containerTitle(QMdiSubWindow* window) {
-    HandOverState* state = HandOverState::Application();
-    if (state == nullptr || window == nullptr) {
-        return nullptr;
-    }
-    for (AViewContainer* container : state->GetViewContainerList().Snapshot()) {
-        QWidget* view = container->GetView();
-        if (view != nullptr && window->isAncestorOf(view)) {
-            return &container->GetShortTitle();
-        }
-    }
-    return nullptr;
-}
-
-// The frame's icon; a frame without one shows what its title bar shows. While connections of
-// more than one database system are open, a browse window shows its system's picture instead.
-QIcon iconOf(QMdiSubWindow* window) {
-    const AUtil util;
-    if (const AViewContainer* container = util.GetViewContainer(window);
-        container != nullptr && container->GetBrowser() != 0 && !container->GetNewIcon().isNull() &&
-        util.CountDistinctConnectionTypes() > 1) {
-        return container->GetNewIcon();
-    }
-    const QIcon icon = window->windowIcon();
-    return !icon.isNull() ? icon
-                          : window->style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, window);
-}
 
 QMdiArea* areaOf(QMainWindow* frame) {
     return frame != nullptr ? qobject_cast<QMdiArea*>(frame->centralWidget()) : nullptr;
@@ -63,7 +30,7 @@ CViewManager::CViewManager(QWidget* parent) : QToolBar(parent), m_tabs(new CWind
     setFloatable(true);
     setMovable(true);
     addWidget(m_tabs);
-    m_titleSource = containerTitle;
+    m_titleSource = [](QMdiSubWindow* window) { return AUtil().GetContainerTitleOfWindow(window); };
     connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) { ActivateTab(index); });
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (!m_updating) {
@@ -116,7 +83,7 @@ void CViewManager::AddView(const QString& title, QMdiSubWindow* window) {
     m_windows.append(window);
     m_titles.append(title);
     m_updating = true;
-    m_tabs->addTab(iconOf(window), title);
+    m_tabs->addTab(AUtil().GetTabIconOfWindow(window), title);
     m_updating = false;
 }
 
@@ -186,7 +153,7 @@ void CViewManager::OnUpdateCmdUI() {
         if (title != m_titles[i]) {
             SetViewName(title, m_windows[i]);
         }
-        m_tabs->setTabIcon(i, iconOf(m_windows[i]));
+        m_tabs->setTabIcon(i, AUtil().GetTabIconOfWindow(m_windows[i]));
         m_tabs->setTabToolTip(i, m_windows[i]->windowTitle().left(TipLength));
     }
     m_updating = true;
@@ -203,7 +170,7 @@ void CViewManager::ActivateTab(int index) {
 }
 
 QMenu* CViewManager::CreateBarMenu(QWidget* parent) const {
-    namespace W = WindowCommand;
+    namespace W = CommandId;
     auto* menu = new AMenu(parent);
     for (int id : {W::FileTabs, W::FullScreen, 0, W::CloseAll, W::DestroyAll, W::SaveAll, 0, W::NewWindow,
                    W::ArrangeIcons, W::Cascade, W::TileHorizontally, W::TileVertically, 0, W::NextWindow,
@@ -218,9 +185,9 @@ QMenu* CViewManager::CreateBarMenu(QWidget* parent) const {
 }
 
 QMenu* CViewManager::CreateTabMenu(QWidget* parent) const {
-    namespace W = WindowCommand;
+    namespace W = CommandId;
     auto* menu = new AMenu(parent);
-    for (int id : {W::Close, W::Save, W::SaveAs, 0, W::Print, W::PrintPreview}) {
+    for (int id : {W::Close, W::FileSave, W::SaveAs, 0, W::Print, W::PrintPreview}) {
         if (id == 0) {
             menu->addSeparator();
         } else {

@@ -44,7 +44,7 @@ void ATreeElement::AppendMenuGroup(std::span<const int> commands) {
 }
 
 void ATreeElement::OnSetFocus() {
-    // Every object command off; the connection folder and the six connect commands on.
+    // Every object command off; the connection folder and every connect command on.
     if (ToolStates* tools = Tools(); tools != nullptr) {
         tools->ResetForNodeFocus();
     }

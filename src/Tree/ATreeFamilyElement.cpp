@@ -1,7 +1,6 @@
 #include "Tree/ATreeFamilyElement.h"
 
 #include "AMenu/AMenu.h"
-#include "DBUtilities/AUtil.h"
 #include "Kernel/AConnection.h"
 #include "Tree/ATreeItemBatch.h"
 #include "Tree/CObjRegistry.h"
@@ -18,6 +17,12 @@
 namespace {
 
 using TreeFamilyStatements::Fill;
+
+// The work bar's current node has a connection (the one the node commands act on).
+bool CurrentElementConnected() {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    return workBar != nullptr && workBar->IsCurrentElementConnected();
+}
 
 TreeFamilyStatements::Escape EscapeOn(CatalogSession& session) {
     return [&session](const QString& value) { return session.literal(value); };
@@ -204,7 +209,7 @@ void ATreeFamilyElement::OnExpanding() {
         return;
     }
     AConnection* connection = GetConnection();
-    if (AUtil().IsElementConnected() == 0 || connection == nullptr || connection->CheckRunning() != 0) {
+    if (!CurrentElementConnected() || connection == nullptr || connection->CheckRunning() != 0) {
         return;
     }
     ATreeElement::OnExpanding();
@@ -362,7 +367,7 @@ void ATreeFamilyElement::AppendDisconnect() {
 
 void ATreeFamilyElement::SwitchDisconnect() {
     if (ToolStates* tools = Tools(); tools != nullptr) {
-        tools->SetToolState(ToolFlag::DbDisconnect, AUtil().IsElementConnected() != 0);
+        tools->SetToolState(ToolFlag::DbDisconnect, CurrentElementConnected());
     }
 }
 

@@ -1,12 +1,11 @@
 #include "Tree/CWorkBar.h"
 
 #include "AMenu/AMenu.h"
-#include "Shell/ASplash.h"
-#include "Shell/CKorvaneApp.h"
-#include "Shell/CMainFrame.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
+#include "Tree/WorkBarHost.h"
 #include "platform/CommandIds.h"
+#include "platform/HelpContext.h"
 #include "platform/MessageBox.h"
 #include "platform/OutputWindow.h"
 #include "platform/ProgressDisplay.h"
@@ -20,7 +19,6 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPainter>
-#include <QProgressBar>
 #include <QStatusBar>
 #include <QTreeWidgetItem>
 
@@ -77,12 +75,16 @@ CWorkBar* CWorkBar::Instance() {
     return theWorkBar;
 }
 
-CMainFrame* CWorkBar::GetMainFrame() const {
-    return qobject_cast<CMainFrame*>(parent());
+WorkBarHost* CWorkBar::GetHost() const {
+    return dynamic_cast<WorkBarHost*>(parent());
 }
 
 ToolStates* CWorkBar::GetToolStates() const {
     return dynamic_cast<ToolStates*>(parent());
+}
+
+HelpContext* CWorkBar::GetHelpContext() const {
+    return dynamic_cast<HelpContext*>(parent());
 }
 
 OutputWindow* CWorkBar::GetOutputWindow() const {
@@ -99,19 +101,19 @@ ACommandTarget* CWorkBar::GetFrameCommands() const {
 }
 
 void CWorkBar::InstallOnMainFrame() {
-    CMainFrame* frame = GetMainFrame();
-    if (frame == nullptr) {
+    WorkBarHost* host = GetHost();
+    if (host == nullptr) {
         return;
     }
-    frame->SetWorkBarActions(this);
+    host->SetWorkBarActions(this);
 }
 
 void CWorkBar::InitWorkBar() {
     const int count = NodeImages::table.count();
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    ASplash* splash = app != nullptr ? app->GetSplash() : nullptr;
+    WorkBarHost* host = GetHost();
+    ProgressDisplay* splash = host != nullptr ? host->GetStartProgress() : nullptr;
     if (splash != nullptr) {
-        splash->SetProgressParameter(count);
+        splash->SetProgressRange(0, count);
     }
     for (int index = 0; index < count; ++index) {
         const QIcon icon = NodeImages::table.icon(index);
@@ -123,7 +125,7 @@ void CWorkBar::InitWorkBar() {
         painter.end();
         m_miniImages.append(mini);
         if (splash != nullptr) {
-            splash->GetProgressBar()->setValue(index + 1);
+            splash->SetProgressPosition(index + 1);
         }
     }
 }

@@ -13,10 +13,11 @@
 #include <memory>
 
 class AConnection;
-class CMainFrame;
 class OutputWindow;
 class ProgressDisplay;
+class HelpContext;
 class ToolStates;
+class WorkBarHost;
 class AMenu;
 class ATreeFolder;
 class ATreeProject;
@@ -37,11 +38,12 @@ public:
     // The work bar of the running program: the main frame's, or null.
     static CWorkBar* Instance();
 
-    // The main frame the bar docks in, or null for a bar of its own.
-    CMainFrame* GetMainFrame() const;
-    // What the nodes and the project reach of that frame: its tool states, its output window and
-    // its commands; null for a bar of its own.
+    // The frame the bar docks in, or null for a bar of its own.
+    WorkBarHost* GetHost() const;
+    // What the nodes, the forms and the project reach of that frame: its tool states, its output
+    // window, its help context and its commands; null for a bar of its own.
     ToolStates* GetToolStates() const;
+    HelpContext* GetHelpContext() const;
     OutputWindow* GetOutputWindow() const;
     ProgressDisplay* GetProgressDisplay() const;
     ACommandTarget* GetFrameCommands() const;
@@ -77,6 +79,8 @@ public:
 
     // Current and selected element.
     ATreeElement* GetCurrentElement() const { return m_elements.GetCurrent(); }
+    // True when the current element exists and has a connection.
+    bool IsCurrentElementConnected() const;
     // The node of the selected item becomes current (its OnClick runs); the current element.
     ATreeElement* GetSelectedElement() override;
     // The node of the item becomes current, without callbacks; nothing for an unknown item.
@@ -84,23 +88,24 @@ public:
     // The item becomes the tree's selected item and its node the current element.
     void SelectAndMakeCurrent(QTreeWidgetItem* item);
 
-    // Connection nodes of the six systems; all arguments are texts or all are null.
+    // A connection node of the system under the selected element's project or folder; the
+    // arguments come in the order of the system's login layout, all texts or all null.
+    void InsertNewConnection(const ConnectionKind& system, const QList<const QString*>& arguments) override;
+    // The same for each system, by name.
     void InsertNewOracleRoot(const QString* user = nullptr, const QString* password = nullptr,
-                             const QString* connectString = nullptr) override;
+                             const QString* connectString = nullptr);
     void InsertNewMySqlRoot(const QString* host = nullptr, const QString* port = nullptr,
                             const QString* user = nullptr, const QString* password = nullptr,
-                            const QString* database = nullptr) override;
+                            const QString* database = nullptr);
     void InsertNewVelocisRoot(const QString* user = nullptr, const QString* password = nullptr,
-                              const QString* server = nullptr) override;
+                              const QString* server = nullptr);
     void InsertNewInterbaseRoot(const QString* user = nullptr, const QString* password = nullptr,
-                                const QString* database = nullptr,
-                                const QString* serverName = nullptr) override;
+                                const QString* database = nullptr, const QString* serverName = nullptr);
     void InsertNewPostgreSQLRoot(const QString* host = nullptr, const QString* port = nullptr,
                                  const QString* user = nullptr, const QString* password = nullptr,
-                                 const QString* database = nullptr) override;
+                                 const QString* database = nullptr);
     void InsertNewMSSQLRoot(const QString* user = nullptr, const QString* password = nullptr,
-                            const QString* server = nullptr,
-                            const QString* authentication = nullptr) override;
+                            const QString* server = nullptr, const QString* authentication = nullptr);
     // The node itself or its nearest ancestor that is the project root or a folder.
     ATreeElement* FindUpperElementForConnection(ATreeElement* node) const;
 
@@ -157,7 +162,7 @@ private:
     // True when removing a child of the item can remove nodes elsewhere in the tree: a
     // connection node, or a project folder or file that may hold one.
     bool RemovesOtherNodes(const QTreeWidgetItem* item) const;
-    void InsertNewRoot(const ConnectionKind& system, const QList<const QString*>& arguments);
+    void InsertConnectionNode(const ConnectionKind& system, const QList<const QString*>& arguments);
     void InitWorkBar();
     void ConnectTreeSignals();
     void InstallOnMainFrame();

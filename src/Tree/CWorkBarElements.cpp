@@ -1,9 +1,9 @@
 // The work bar's registered element list: the live nodes behind the tree's items.
 #include "Kernel/ConnectionIds.h"
-#include "Shell/CMainFrame.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/WorkBarHost.h"
 
 #include <QTreeWidgetItem>
 
@@ -103,9 +103,14 @@ bool CWorkBar::RemovesOtherNodes(const QTreeWidgetItem* item) const {
 }
 
 void CWorkBar::CloseWindowsOf(ATreeElement* node) const {
-    if (CMainFrame* frame = GetMainFrame(); frame != nullptr) {
-        frame->CloseWindowsOfConnection(node);
+    if (WorkBarHost* host = GetHost(); host != nullptr) {
+        host->CloseWindowsOfConnection(node);
     }
+}
+
+bool CWorkBar::IsCurrentElementConnected() const {
+    const ATreeElement* current = GetCurrentElement();
+    return current != nullptr && current->GetConnection() != nullptr;
 }
 
 void CWorkBar::DestroyRegisteredElements() {

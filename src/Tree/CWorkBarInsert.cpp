@@ -21,7 +21,20 @@ ATreeElement* CWorkBar::FindUpperElementForConnection(ATreeElement* node) const 
     return node != nullptr ? node : m_elements.GetRoot();
 }
 
-void CWorkBar::InsertNewRoot(const ConnectionKind& system, const QList<const QString*>& arguments) {
+void CWorkBar::InsertNewConnection(const ConnectionKind& system, const QList<const QString*>& arguments) {
+    const bool tracing = system.tracedAs != nullptr && AppContext::GetTraceMode() != 0;
+    const QString name =
+        tracing ? QStringLiteral("InsertNew%1Root").arg(QLatin1String(system.tracedAs)) : QString();
+    if (tracing) {
+        WriteLog(QStringLiteral("CWorkBar::%1 -> Start %1").arg(name));
+    }
+    InsertConnectionNode(system, arguments);
+    if (tracing) {
+        WriteLog(QStringLiteral("CWorkBar::%1 -> End %1").arg(name));
+    }
+}
+
+void CWorkBar::InsertConnectionNode(const ConnectionKind& system, const QList<const QString*>& arguments) {
     ATreeElement* current = GetSelectedElement();
     if (current == nullptr) {
         return;
@@ -56,38 +69,31 @@ void CWorkBar::InsertNewRoot(const ConnectionKind& system, const QList<const QSt
 
 void CWorkBar::InsertNewOracleRoot(const QString* user, const QString* password,
                                    const QString* connectString) {
-    InsertNewRoot(ConnectionKinds::Oracle, {user, password, connectString});
+    InsertNewConnection(ConnectionKinds::Oracle, {user, password, connectString});
 }
 
 void CWorkBar::InsertNewMySqlRoot(const QString* host, const QString* port, const QString* user,
                                   const QString* password, const QString* database) {
-    InsertNewRoot(ConnectionKinds::MySql, {host, port, user, password, database});
+    InsertNewConnection(ConnectionKinds::MySql, {host, port, user, password, database});
 }
 
 void CWorkBar::InsertNewVelocisRoot(const QString* user, const QString* password, const QString* server) {
-    const bool tracing = AppContext::GetTraceMode() != 0;
-    if (tracing) {
-        WriteLog("CWorkBar::InsertNewVelocisRoot -> Start InsertNewVelocisRoot");
-    }
-    InsertNewRoot(ConnectionKinds::Velocis, {user, password, server});
-    if (tracing) {
-        WriteLog("CWorkBar::InsertNewVelocisRoot -> End InsertNewVelocisRoot");
-    }
+    InsertNewConnection(ConnectionKinds::Velocis, {user, password, server});
 }
 
 void CWorkBar::InsertNewInterbaseRoot(const QString* user, const QString* password, const QString* database,
                                       const QString* serverName) {
-    InsertNewRoot(ConnectionKinds::Interbase, {user, password, database, serverName});
+    InsertNewConnection(ConnectionKinds::Interbase, {user, password, database, serverName});
 }
 
 void CWorkBar::InsertNewPostgreSQLRoot(const QString* host, const QString* port, const QString* user,
                                        const QString* password, const QString* database) {
-    InsertNewRoot(ConnectionKinds::PostgreSQL, {host, port, user, password, database});
+    InsertNewConnection(ConnectionKinds::PostgreSQL, {host, port, user, password, database});
 }
 
 void CWorkBar::InsertNewMSSQLRoot(const QString* user, const QString* password, const QString* server,
                                   const QString* authentication) {
-    InsertNewRoot(ConnectionKinds::MSSQL, {user, password, server, authentication});
+    InsertNewConnection(ConnectionKinds::MSSQL, {user, password, server, authentication});
 }
 
 void CWorkBar::InsertNewFolder() {

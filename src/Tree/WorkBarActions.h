@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+
 class QString;
+struct ConnectionKind;
 class SelectedNodeActions;
 
 // What the main frame's commands ask of the work bar. The work bar installs itself on the main
@@ -15,18 +18,8 @@ public:
     virtual void RenameSelectedElement() = 0;
     virtual void CopySelectedToClipboard() = 0;
 
-    // A new connection node of the system; all login texts given, or all null for the node's
-    // login dialog.
-    virtual void InsertNewOracleRoot(const QString* user, const QString* password,
-                                     const QString* connectString) = 0;
-    virtual void InsertNewMySqlRoot(const QString* host, const QString* port, const QString* user,
-                                    const QString* password, const QString* database) = 0;
-    virtual void InsertNewVelocisRoot(const QString* user, const QString* password,
-                                      const QString* server) = 0;
-    virtual void InsertNewInterbaseRoot(const QString* user, const QString* password, const QString* database,
-                                        const QString* serverName) = 0;
-    virtual void InsertNewPostgreSQLRoot(const QString* host, const QString* port, const QString* user,
-                                         const QString* password, const QString* database) = 0;
-    virtual void InsertNewMSSQLRoot(const QString* user, const QString* password, const QString* server,
-                                    const QString* authentication) = 0;
+    // A new connection node of the system: the login texts in the order of the system's login
+    // layout, or all null for the node's login dialog.
+    virtual void InsertNewConnection(const ConnectionKind& system,
+                                     const QList<const QString*>& arguments) = 0;
 };

@@ -1,7 +1,5 @@
 #include "Tree/WorkBarProject.h"
 
-#include "Shell/CMainFrame.h"
-#include "Shell/DocManager.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
@@ -9,6 +7,7 @@
 #include "Tree/ProjectFileInput.h"
 #include "Tree/ProjectFileReader.h"
 #include "Tree/ProjectFileWriter.h"
+#include "Tree/WorkBarHost.h"
 #include "platform/AppContext.h"
 #include "platform/CLogFile.h"
 #include "platform/MessageBox.h"
@@ -43,12 +42,13 @@ void WorkBarProject::ClearProject() {
 }
 
 QString WorkBarProject::TargetFileName() const {
-    CMainFrame* frame = m_workBar.GetMainFrame();
-    if (m_workBar.IsProjectNamed() != 0 && (frame == nullptr || frame->GetSaveAsProject() == 0)) {
+    WorkBarHost* host = m_workBar.GetHost();
+    if (m_workBar.IsProjectNamed() != 0 && (host == nullptr || host->GetSaveAsProject() == 0)) {
         return m_workBar.GetProjectName();
     }
+    // A bar of its own has nobody to ask.
     QString path;
-    if (!DocManager::PromptFileName(frame, path, DocManager::Prompt::SaveProject)) {
+    if (host == nullptr || !host->PromptProjectFileName(path)) {
         return {};
     }
     if (path.right(4).toUpper() != QStringLiteral(".KVN")) {
@@ -100,8 +100,8 @@ int WorkBarProject::OpenProject(const QString& path) {
     if (!MayReplaceProject()) {
         return 0;
     }
-    CMainFrame* frame = m_workBar.GetMainFrame();
-    return ReadProjectFile(path, frame != nullptr && frame->GetMergeProject() != 0);
+    WorkBarHost* host = m_workBar.GetHost();
+    return ReadProjectFile(path, host != nullptr && host->GetMergeProject() != 0);
 }
 
 int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {

@@ -109,7 +109,9 @@ inline constexpr int SaveAs = 32970;
 inline constexpr int PrintPreview = 32796;
 inline constexpr int FrameworkFileSaveAs = 57604;
 inline constexpr int FrameworkPrint = 57607;
+inline constexpr int FrameworkPrintDirect = 57608;
 inline constexpr int FrameworkPrintPreview = 57609;
+inline constexpr int FrameworkSendMail = 57612;
 inline constexpr int SelectAll = 57642;
 inline constexpr int NextPane = 57680;
 inline constexpr int PreviousPane = 57681;
@@ -153,6 +155,14 @@ inline constexpr int PostgreSQLSqlEditor = 32984;
 inline constexpr int MSSQLSqlEditor = 32951;
 inline constexpr int ExecuteStatement = 32911;
 inline constexpr int Break = 32908;
+inline constexpr int Commit = 32917;
+inline constexpr int Rollback = 32918;
+inline constexpr int EditorDelete = 8737; // "Delete all" of the editor and its result grid
+
+// Places of the browse edit tool bar that hold a control, not a button: the connection switcher
+// and the label that tells whether the result is updatable.
+inline constexpr int ConnectionSwitcher = 32974;
+inline constexpr int UpdatableLabel = 8738;
 
 // The editor's change of case, line numbers and syntax highlighting.
 inline constexpr int LowerCase = 8726;

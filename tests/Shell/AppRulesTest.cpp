@@ -15,22 +15,6 @@ TEST(AppRules, ElementTypeToDBTypeByHundreds) {
     }
 }
 
-TEST(AppRules, MakeShortName) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"C:\\work\\sql\\emp.sql", "emp.sql"},
-        {"C:emp.sql", "emp.sql"},
-        {"\\emp.sql", "\\emp.sql"},
-        {"emp.sql", "emp.sql"},
-        {"/home/scott/sql/emp.sql", "emp.sql"},
-        {"/emp.sql", "emp.sql"},
-        {"C:\\work/sql\\emp.sql", "emp.sql"},
-        {"/mnt/c:\\sql/emp.sql", "emp.sql"},
-    };
-    for (const auto& [path, name] : cases) {
-        EXPECT_EQ(AppRules::MakeShortName(QString::fromLatin1(path)), QString::fromLatin1(name)) << path;
-    }
-}
-
 TEST(AppRules, ReleaseLabelMarksVersionsThatDoNotEndInADigit) {
     const QString internal = QStringLiteral("Internal");
     EXPECT_EQ(AppRules::ReleaseLabel(QStringLiteral("2.1.0.5"), internal),

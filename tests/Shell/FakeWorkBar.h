@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Kernel/ConnectionIds.h"
 #include "Tree/SelectedNodeActions.h"
 #include "Tree/WorkBarActions.h"
 
 #include <QStringList>
-#include <initializer_list>
+#include <cstring>
 
 // A selected node that records the operations the commands call on it.
 class FakeNode : public SelectedNodeActions {
@@ -37,42 +38,28 @@ public:
     void InsertNewFolder() override { calls << QStringLiteral("InsertNewFolder"); }
     void RenameSelectedElement() override { calls << QStringLiteral("RenameSelectedElement"); }
     void CopySelectedToClipboard() override { calls << QStringLiteral("CopySelectedToClipboard"); }
-    void InsertNewOracleRoot(const QString* a, const QString* b, const QString* c) override {
-        RecordInsert("InsertNewOracleRoot", {a, b, c});
-    }
-    void InsertNewMySqlRoot(const QString* a, const QString* b, const QString* c, const QString* d,
-                            const QString* e) override {
-        RecordInsert("InsertNewMySqlRoot", {a, b, c, d, e});
-    }
-    void InsertNewVelocisRoot(const QString* a, const QString* b, const QString* c) override {
-        RecordInsert("InsertNewVelocisRoot", {a, b, c});
-    }
-    void InsertNewInterbaseRoot(const QString* a, const QString* b, const QString* c,
-                                const QString* d) override {
-        RecordInsert("InsertNewInterbaseRoot", {a, b, c, d});
-    }
-    void InsertNewPostgreSQLRoot(const QString* a, const QString* b, const QString* c, const QString* d,
-                                 const QString* e) override {
-        RecordInsert("InsertNewPostgreSQLRoot", {a, b, c, d, e});
-    }
-    void InsertNewMSSQLRoot(const QString* a, const QString* b, const QString* c, const QString* d) override {
-        RecordInsert("InsertNewMSSQLRoot", {a, b, c, d});
+    // Recorded as the work bar's insertion of the system by name: "InsertNewOracleRoot" and so on.
+    void InsertNewConnection(const ConnectionKind& system, const QList<const QString*>& arguments) override {
+        const QString root = QString::fromLatin1(system.rootClassName).mid(int(std::strlen("ATree")));
+        insertedSystem = &system;
+        RecordInsert("InsertNew" + root, arguments);
     }
 
     SelectedNodeActions* selected = nullptr;
     QStringList calls;
+    const ConnectionKind* insertedSystem = nullptr;
     // The texts of the last insertion's arguments, "<null>" for a missing one.
     QStringList insertedTexts;
 
 private:
     // "operation" when every argument is null, else "operation with login".
-    void RecordInsert(const char* operation, std::initializer_list<const QString*> arguments) {
+    void RecordInsert(const QString& operation, const QList<const QString*>& arguments) {
         bool anyGiven = false;
         insertedTexts.clear();
         for (const QString* argument : arguments) {
             anyGiven = anyGiven || argument != nullptr;
             insertedTexts << (argument != nullptr ? *argument : QStringLiteral("<null>"));
         }
-        calls << QString::fromLatin1(operation) + (anyGiven ? QStringLiteral(" with login") : QString());
+        calls << operation + (anyGiven ? QStringLiteral(" with login") : QString());
     }
 };

@@ -6,13 +6,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
-namespace {
-
-constexpr int DeleteAll = 32798;
-constexpr int SelectAll = 57642;
-
-} // namespace
-
 AEdit::AEdit(QWidget* parent) : QLineEdit(parent) {}
 
 bool AEdit::OnCommand(int commandId) {
@@ -29,10 +22,11 @@ bool AEdit::OnCommand(int commandId) {
     case CommandId::Paste:
         paste();
         return true;
-    case DeleteAll:
+    // The delete command empties the whole field.
+    case CommandId::Delete:
         clear();
         return true;
-    case SelectAll:
+    case CommandId::SelectAll:
         selectAll();
         return true;
     default:
@@ -46,8 +40,8 @@ bool AEdit::OnUpdateCommand(int commandId, CommandState& state) {
     case CommandId::Cut:
     case CommandId::Copy:
     case CommandId::Paste:
-    case DeleteAll:
-    case SelectAll:
+    case CommandId::Delete:
+    case CommandId::SelectAll:
         state.enabled = true;
         return true;
     default:
@@ -59,10 +53,10 @@ void AEdit::contextMenuEvent(QContextMenuEvent* event) {
     AMenu menu(this);
     menu.AppendMenuItem(CommandId::Undo);
     menu.addSeparator();
-    for (int command : {CommandId::Cut, CommandId::Copy, CommandId::Paste, DeleteAll})
+    for (int command : {CommandId::Cut, CommandId::Copy, CommandId::Paste, CommandId::Delete})
         menu.AppendMenuItem(command);
     menu.addSeparator();
-    menu.AppendMenuItem(SelectAll);
+    menu.AppendMenuItem(CommandId::SelectAll);
     // The chosen command comes back to the field through the program's command router.
     menu.TrackPopupMenu(event->globalPos(), this);
 }
@@ -71,7 +65,7 @@ void AEdit::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::ControlModifier) {
         switch (event->key()) {
         case Qt::Key_A:
-            OnCommand(SelectAll);
+            OnCommand(CommandId::SelectAll);
             break;
         case Qt::Key_C:
             OnCommand(CommandId::Copy);

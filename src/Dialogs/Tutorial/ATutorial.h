@@ -3,6 +3,7 @@
 #include "Dialogs/Controls/ADialog.h"
 #include "Dialogs/Tutorial/TutorialRows.h"
 #include "platform/ACommandTarget.h"
+#include "platform/CommandIds.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,7 +28,12 @@ public:
         List = 1372,
         StatusLine = 1508,
     };
-    enum Command { SelectAll = 1135, SelectAllNew = 1136, SelectAllUpdate = 1137, UnselectAll = 1138 };
+    enum Command {
+        SelectAll = CommandId::SelectAllTutorials,
+        SelectAllNew = CommandId::SelectNewTutorials,
+        SelectAllUpdate = CommandId::SelectUpdateableTutorials,
+        UnselectAll = CommandId::UnselectAllTutorials
+    };
 
     explicit ATutorial(QWidget* parent = nullptr);
     ~ATutorial() override;

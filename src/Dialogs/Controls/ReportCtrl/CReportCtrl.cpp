@@ -2,7 +2,7 @@
 
 #include "Dialogs/Controls/GridLineDelegate.h"
 #include "Dialogs/Controls/ReportCtrl/ReportLayout.h"
-#include "Settings/ARegKey.h"
+#include "platform/RegistryText.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -181,7 +181,7 @@ int CReportCtrl::GetActiveSubItemCount() const {
 
 bool CReportCtrl::GetProfile() {
     QString text;
-    if (!RegReadString(HKEY_CURRENT_USER, SettingsKey, LayoutValue, text))
+    if (!RegistryText::read(HKEY_CURRENT_USER, SettingsKey, LayoutValue, text))
         return false;
     return RestoreLayout(text);
 }
