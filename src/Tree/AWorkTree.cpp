@@ -17,6 +17,20 @@ QPixmap NodePixmap(int imageIndex) {
     return NodeImages::table.icon(imageIndex).pixmap(ImageSize, ImageSize);
 }
 
+// The item is in the list the user sees: neither it nor an ancestor is hidden, every ancestor
+// expanded.
+bool IsShown(const QTreeWidgetItem* item) {
+    if (item->isHidden()) {
+        return false;
+    }
+    for (const QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent()) {
+        if (parent->isHidden() || !parent->isExpanded()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 AWorkTree::AWorkTree(CWorkBar* workBar) : QTreeWidget(workBar), m_workBar(workBar) {
@@ -182,18 +196,6 @@ void AWorkTree::ClearSelection() {
             item->setSelected(false);
         }
     }
-}
-
-bool AWorkTree::IsShown(const QTreeWidgetItem* item) {
-    if (item->isHidden()) {
-        return false;
-    }
-    for (const QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent()) {
-        if (parent->isHidden() || !parent->isExpanded()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 void AWorkTree::OnRightClick() {

@@ -126,9 +126,6 @@ private:
     void OnCurrentItemChanged(QTreeWidgetItem* current);
     void OnItemExpandedOrCollapsed(QTreeWidgetItem* item, bool expanded);
     void ForgetAttributes(QTreeWidgetItem* item);
-    // The item is in the list the user sees: neither it nor an ancestor is hidden, every
-    // ancestor expanded.
-    static bool IsShown(const QTreeWidgetItem* item);
     // Sets the item's font; one of another height than the tree's gives each row its own height.
     void ApplyItemFont(QTreeWidgetItem* item, const QFont& font);
     void ShowWorkbench(bool focused);
