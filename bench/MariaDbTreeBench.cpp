@@ -1,9 +1,9 @@
 // The MariaDB case of the tree benchmark: a connection node logs in silently to the database
 // korvane_tmp_tree10k of the test server, which holds 10,000 tables (made on the first run, which
 // takes minutes; later runs keep them). With counting off and on, the database node is expanded
-// and refreshed five times each, and its last table node is clicked. The baseline is SHOW TABLES
-// of that database through the mariadb client over TCP, with the client's start, its output to
-// /dev/null (the median of five).
+// and refreshed five times each; then its last table node is clicked and selected from afar, five
+// times each. The baseline is SHOW TABLES of that database through the mariadb client over TCP,
+// with the client's start, its output to /dev/null (the median of five).
 
 #include "MariaDbTreeBench.h"
 
@@ -12,11 +12,13 @@
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "TreeBenchTiming.h"
 #include "platform/AppContext.h"
 
 #include <QProcess>
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <cstdio>
 
@@ -84,6 +86,69 @@ double ClientBaseline(const BenchServer& server) {
     return Median(times);
 }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintCounter() override { m_widget->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+};
+
+void PrintClicks(const char* what, const std::vector<Sample>& samples) {
+    std::vector<double> totals;
+    for (const Sample& sample : samples) {
+        totals.push_back(sample.totalMs);
+    }
+    std::printf("%s: median %.2f ms, longest %.2f ms (target < 16)\n", what, Median(totals),
+                *std::max_element(totals.begin(), totals.end()));
+}
+
+// The last table node clicked with the mouse once the list shows it, as after the user scrolled
+// there, and the same node selected from the database node, which scrolls the list to its end (as
+// a program or a search does), each until the view has painted.
+void MeasureClicks(CWorkBar& bar, ATreeElement* database) {
+    AWorkTree* tree = bar.GetTreeCtrl();
+    QTreeWidgetItem* folder = database->GetEntry();
+    QTreeWidgetItem* last = folder->child(folder->childCount() - 1);
+    QTreeWidgetItem* beforeLast = folder->child(folder->childCount() - 2);
+    PaintCounter paints(tree->viewport());
+    // The view has painted since the call.
+    const auto painted = [&paints] {
+        return [&paints, before = paints.count] { return paints.count > before; };
+    };
+    const auto settle = [] {
+        for (int turn = 0; turn < 5; ++turn) {
+            QCoreApplication::processEvents();
+        }
+    };
+    std::vector<Sample> jumps;
+    std::vector<Sample> clicks;
+    for (int run = 0; run < Runs; ++run) {
+        bar.SelectAndMakeCurrent(folder);
+        settle();
+        jumps.push_back(Measure([&] { bar.SelectAndMakeCurrent(last); }, painted()));
+        bar.SelectAndMakeCurrent(beforeLast);
+        settle();
+        const QPoint point = tree->visualItemRect(last).center();
+        clicks.push_back(
+            Measure([&] { QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point); }, painted()));
+        if (tree->currentItem() != last) {
+            std::printf("mariadb: the click missed the last table\n");
+        }
+    }
+    PrintClicks("click on the last table", clicks);
+    PrintClicks("last table selected from the database node", jumps);
+}
+
 void MeasureWithCounting(CWorkBar& bar, const BenchServer& server, const QString& checkChild,
                          double baseline) {
     AppContext::GetPreferences()->GetDialogOptions()[Option::CheckChild] = checkChild;
@@ -112,14 +177,7 @@ void MeasureWithCounting(CWorkBar& bar, const BenchServer& server, const QString
                 qPrintable(Database));
     Print("expansion", expansions, baseline, 3, 3);
     Print("refresh", refreshes, baseline, 3, 3);
-    QTreeWidgetItem* last = node->GetEntry()->child(node->GetEntry()->childCount() - 1);
-    const Sample click = Measure(
-        [&] {
-            bar.SelectAndMakeCurrent(last);
-            bar.GetSelectedElement()->OnSetFocus();
-        },
-        [] { return true; });
-    std::printf("click on the last table: %.2f ms (target < 16)\n", click.totalMs);
+    MeasureClicks(bar, node);
     bar.DeleteChildElements(root, true, false);
 }
 

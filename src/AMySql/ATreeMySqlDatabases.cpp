@@ -40,10 +40,17 @@ ATreeMySqlDatabase::ATreeMySqlDatabase(const QString& database)
     : ATreeMySqlElement(MySqlNodeRows::Database, {database, {}, {}}) {}
 
 void ATreeMySqlDatabase::OnExpanding() {
-    if (GetConnection() != nullptr && !SelectDatabase()) {
-        return;
-    }
+    const CWorkBar* workBar = WorkBar();
+    const bool noListing =
+        GetAlreadyLoaded() != 0 || (workBar != nullptr && workBar->GetProjectLoading() != 0);
     ATreeMySqlElement::OnExpanding();
+    if (noListing) {
+        SwitchDatabase(false);
+    }
+}
+
+TreeListingLane::Work ATreeMySqlDatabase::ListingWork(CatalogSession& session) {
+    return SwitchingWork(ATreeMySqlElement::ListingWork(session));
 }
 
 int ATreeMySqlDatabase::OnDropObject() {

@@ -16,7 +16,8 @@ public:
     ATreeMySqlDatabase();
     explicit ATreeMySqlDatabase(const QString& database);
 
-    // Makes the database the connection's current one on every expansion, then lists its tables.
+    // Makes the database the connection's current one on every expansion; when the tables are
+    // still to be listed, the listing does it first.
     void OnExpanding() override;
     // Drops the database by its name (not the label, which may carry a count); 1 when it went.
     int OnDropObject() override;
@@ -24,6 +25,8 @@ public:
 protected:
     // Labelled with its name, the database shows the number of its tables like a folder.
     bool ShowsCount() const override { return true; }
+    // The tables listed, and counted, in the database made current first.
+    TreeListingLane::Work ListingWork(CatalogSession& session) override;
 };
 
 class ATreeMySqlTable : public ATreeMySqlElement {

@@ -16,6 +16,19 @@
 
 #include <mysql.h>
 
+// The listener of a database switch on the tree's lane: it has no rows, only an end.
+class ATreeMySqlElement::DatabaseSwitch : public TreeListingLane::Listener {
+public:
+    explicit DatabaseSwitch(ATreeMySqlElement& node) : m_node(node) {}
+    void ListingBlock(std::deque<TreeFamilyChild>&) override {}
+    void ListingEnded(bool ok, bool cancelled, const QString& error) override {
+        m_node.DatabaseSwitched(ok, cancelled, error);
+    }
+
+private:
+    ATreeMySqlElement& m_node;
+};
+
 ATreeMySqlElement::ATreeMySqlElement(const MySqlNodeRow& row)
     : ATreeFamilyElement(row.family), m_mySqlRow(row) {
     InitializeClass(nullptr);
@@ -25,6 +38,12 @@ ATreeMySqlElement::ATreeMySqlElement(const MySqlNodeRow& row)
 ATreeMySqlElement::ATreeMySqlElement(const MySqlNodeRow& row, const TreeFamilyIdentity& identity)
     : ATreeFamilyElement(row.family), m_mySqlRow(row) {
     SetIdentity(identity);
+}
+
+ATreeMySqlElement::~ATreeMySqlElement() {
+    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr && m_switch) {
+        lane->Forget(m_switch.get());
+    }
 }
 
 AMySqlConnection* ATreeMySqlElement::QuietConnection() const {
@@ -139,18 +158,6 @@ void ATreeMySqlElement::OnRClick() {
     }
 }
 
-bool ATreeMySqlElement::SelectDatabase() {
-    AMySqlConnection* connection = QuietConnection();
-    if (connection == nullptr || connection->GetMySqlConnection() == nullptr) {
-        return false;
-    }
-    if (mysql_select_db(connection->GetMySqlConnection(), GetSchema()->toUtf8().constData()) != 0) {
-        connection->display_error();
-        return false;
-    }
-    return true;
-}
-
 void ATreeMySqlElement::ShowOutputLine(const QString& text) {
     const CWorkBar* workBar = WorkBar();
     if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
@@ -172,8 +179,59 @@ void ATreeMySqlElement::OnSetFocus() {
         tools->SetToolState(ToolFlag::ObjectFinder, false);
         tools->SetToolState(ToolFlag::Usermanager, connected);
     }
-    if (m_mySqlRow.selectsDatabase && !SelectDatabase()) {
+    if (!m_mySqlRow.selectsDatabase) {
+        SwitchOnRowTools();
         return;
     }
-    SwitchOnRowTools();
+    SwitchDatabase(true);
+}
+
+TreeListingLane::Work ATreeMySqlElement::SwitchingWork(TreeListingLane::Work then) {
+    AConnection* connection = GetConnection();
+    MYSQL* handle = connection != nullptr && connection->GetDBType() == DbType::MySql
+                        ? static_cast<AMySqlConnection*>(connection)->GetMySqlConnection()
+                        : nullptr;
+    if (handle == nullptr) {
+        return then;
+    }
+    return [handle, database = GetSchema()->toUtf8(), then = std::move(then)](
+               CatalogSession& session, const TreeListingLane::Emit& handOver, QString& error) {
+        if (mysql_select_db(handle, database.constData()) != 0) {
+            error = QString::fromUtf8(mysql_error(handle));
+            return false;
+        }
+        return !then || then(session, handOver, error);
+    };
+}
+
+void ATreeMySqlElement::SwitchDatabase(bool thenTools) {
+    std::unique_ptr<CatalogSession> session = OpenSession();
+    TreeListingLane::Work work = SwitchingWork({});
+    if (!session || !work) {
+        return;
+    }
+    if (!m_switch) {
+        m_switch = std::make_unique<DatabaseSwitch>(*this);
+    }
+    m_toolsAfterSwitch = thenTools;
+    TreeListingLane& lane = TreeListingLane::Of(GetConnection());
+    if (lane.Busy()) {
+        lane.Hold(m_switch.get(), [this, thenTools] { SwitchDatabase(thenTools); });
+        return;
+    }
+    lane.Start(m_switch.get(), std::move(session), std::move(work));
+}
+
+void ATreeMySqlElement::DatabaseSwitched(bool ok, bool cancelled, const QString& error) {
+    if (!ok) {
+        if (!cancelled) {
+            ShowMySqlError(error);
+        }
+        return;
+    }
+    // The focus may have gone on meanwhile; its node has set the tools.
+    if (const CWorkBar* workBar = WorkBar();
+        m_toolsAfterSwitch && workBar != nullptr && workBar->GetCurrentElement() == this) {
+        SwitchOnRowTools();
+    }
 }

@@ -12,12 +12,16 @@ class AMySqlConnection;
 // commands and tool states from its row.
 class ATreeMySqlElement : public ATreeFamilyElement {
 public:
+    ~ATreeMySqlElement() override;
+
     // -1 while counts are off; else the number of children the listing makes (0 after the error
     // box when it fails), one for a table and none for the other objects.
     int checkChild() override;
     // A node without children loses its placeholder; the others list or make their folders.
     void OnExpanding() override;
     void OnRClick() override;
+    // The family's tool states; a node inside a database then makes that database the
+    // connection's current one (SwitchDatabase) and switches its own tools on once that has worked.
     void OnSetFocus() override;
 
     const MySqlNodeRow& MySqlRow() const { return m_mySqlRow; }
@@ -36,9 +40,13 @@ protected:
     // The node's connection once the tree's worker has sent its last statement on it; null
     // without a MySQL connection.
     AMySqlConnection* QuietConnection() const;
-    // Makes the node's database the connection's current one; false after the connection's error
-    // box.
-    bool SelectDatabase();
+    // Makes the node's database the connection's current one on the tree's worker, in order with
+    // the connection's other tree statements: the error box when that fails; after it, when asked
+    // and the node still has the focus, the kind's tools.
+    void SwitchDatabase(bool thenTools);
+    // The work that makes the node's database the connection's current one and then runs the
+    // next work; the next work alone without a client handle.
+    TreeListingLane::Work SwitchingWork(TreeListingLane::Work then);
     // The node's object as the listings name it: `database`.`table`, or `database` alone.
     QString ObjectIdentifier();
     // One line in the output window, the window shown.
@@ -47,7 +55,15 @@ protected:
     void SwitchOnRowTools() const;
 
 private:
+    class DatabaseSwitch;
+
+    // The switch has ended: the error box, or the node's tools when asked and it still has the
+    // focus.
+    void DatabaseSwitched(bool ok, bool cancelled, const QString& error);
+
     const MySqlNodeRow& m_mySqlRow;
+    std::unique_ptr<DatabaseSwitch> m_switch;
+    bool m_toolsAfterSwitch = false;
 };
 
 // The constructor without values and the by-name registration of a MySQL node class, for its

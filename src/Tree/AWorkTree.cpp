@@ -6,6 +6,7 @@
 #include "platform/ToolStates.h"
 #include "platform/gui/NodeImages.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -16,6 +17,20 @@ QPixmap NodePixmap(int imageIndex) {
     return NodeImages::table.icon(imageIndex).pixmap(ImageSize, ImageSize);
 }
 
+// The item is in the list the user sees: neither it nor an ancestor is hidden, every ancestor
+// expanded.
+bool IsShown(const QTreeWidgetItem* item) {
+    if (item->isHidden()) {
+        return false;
+    }
+    for (const QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent()) {
+        if (parent->isHidden() || !parent->isExpanded()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 AWorkTree::AWorkTree(CWorkBar* workBar) : QTreeWidget(workBar), m_workBar(workBar) {
@@ -23,6 +38,10 @@ AWorkTree::AWorkTree(CWorkBar* workBar) : QTreeWidget(workBar), m_workBar(workBa
     setColumnCount(1);
     setHeaderHidden(true);
     setIconSize(QSize(ImageSize, ImageSize));
+    // Every row is as high as the first while no item has a font of another height: finding an
+    // item's place then takes no measuring of the rows above it, which in a folder of thousands
+    // of nodes is what a jump to its end would wait for.
+    setUniformRowHeights(true);
     setRootIsDecorated(true);
     setMouseTracking(true);
     setFrameShadow(QFrame::Sunken);
@@ -104,7 +123,7 @@ void AWorkTree::SetItemFont(QTreeWidgetItem* item, const QFont& font) {
     ItemAttributes& attributes = m_attributes[item];
     attributes.font = font;
     attributes.hasFont = true;
-    item->setFont(0, font);
+    ApplyItemFont(item, font);
 }
 
 void AWorkTree::SetItemColor(QTreeWidgetItem* item, const QColor& color) {
@@ -129,10 +148,17 @@ QColor AWorkTree::GetItemColor(QTreeWidgetItem* item) const {
 void AWorkTree::SetItemBold(QTreeWidgetItem* item, bool bold) {
     QFont font = item->font(0);
     font.setBold(bold);
-    item->setFont(0, font);
+    ApplyItemFont(item, font);
     if (auto found = m_attributes.find(item); found != m_attributes.end() && found->hasFont) {
         found->font.setBold(bold);
     }
+}
+
+void AWorkTree::ApplyItemFont(QTreeWidgetItem* item, const QFont& font) {
+    if (uniformRowHeights() && QFontMetrics(font).height() != fontMetrics().height()) {
+        setUniformRowHeights(false);
+    }
+    item->setFont(0, font);
 }
 
 bool AWorkTree::GetItemBold(QTreeWidgetItem* item) const {
@@ -163,8 +189,12 @@ bool AWorkTree::HasMultipleSelection() const {
 }
 
 void AWorkTree::ClearSelection() {
-    for (QTreeWidgetItem* item = topLevelItem(0); item != nullptr; item = itemBelow(item)) {
-        item->setSelected(false);
+    // Only the selected items are visited: a click in a folder of thousands of nodes would else
+    // touch each of them.
+    for (QTreeWidgetItem* item : selectedItems()) {
+        if (IsShown(item)) {
+            item->setSelected(false);
+        }
     }
 }
 

@@ -126,6 +126,8 @@ private:
     void OnCurrentItemChanged(QTreeWidgetItem* current);
     void OnItemExpandedOrCollapsed(QTreeWidgetItem* item, bool expanded);
     void ForgetAttributes(QTreeWidgetItem* item);
+    // Sets the item's font; one of another height than the tree's gives each row its own height.
+    void ApplyItemFont(QTreeWidgetItem* item, const QFont& font);
     void ShowWorkbench(bool focused);
 
     // Multiple selection.

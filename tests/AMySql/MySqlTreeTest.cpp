@@ -1,4 +1,5 @@
 #include "../Dialogs/Controls/ModalDriver.h"
+#include "AMySql/ATreeMySqlDatabases.h"
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AMySql/MySqlNodeRows.h"
 #include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
@@ -17,6 +18,7 @@
 #include "Tree/CWorkBar.h"
 #include "Tree/DatabaseTreeFixture.h"
 #include "Tree/TreeListingLane.h"
+#include "platform/ToolStates.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
@@ -291,6 +293,60 @@ TEST_F(MySqlTreeTest, ALostConnectionSaysSoOnEveryTry) {
         EXPECT_EQ(databases->GetEntry()->childCount(), 0);
         EXPECT_EQ(boxes.count(), 1) << attempt;
     }
+}
+
+// A focus inside a database makes it the connection's current one on the tree's worker, behind a
+// listing that runs: the window goes on at once, the table's tools come once the switch has
+// worked, and a database the login may not use gives the error box and no tools.
+TEST_F(MySqlTreeTest, FocusSwitchesTheDatabaseBehindTheTreesStatements) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    SetOptions(QStringLiteral("0"), QStringLiteral("1"));
+    ATreeMySqlRoot* root = Connect(server, Test(server), {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* otherOrders = At(root, {"Databases", Shop2, "orders"});
+    ATreeElement* shop = At(root, {"Databases", Shop});
+    ASSERT_TRUE(otherOrders != nullptr && shop != nullptr);
+    auto* connection = static_cast<AMySqlConnection*>(root->GetConnection());
+    const auto current = [connection] {
+        const CursorRun run = Run(connection, QStringLiteral("SELECT DATABASE()"), 1);
+        return run.rows.value(0).value(0).trimmed();
+    };
+    ToolStates* tools = bar->GetToolStates();
+    ASSERT_NE(tools, nullptr);
+
+    // The shop's tables are listed again while the other database's table gets the focus.
+    ASSERT_TRUE(WaitFor([shop] { return !Busy(shop); }));
+    bar->DeleteChildElements(shop, false, false);
+    shop->SetAlreadyLoaded(0);
+    shop->OnExpanding();
+    ASSERT_TRUE(Busy(shop));
+    bar->SelectAndMakeCurrent(otherOrders->GetEntry());
+    otherOrders->OnSetFocus();
+    EXPECT_EQ(tools->GetToolState(ToolFlag::MySqlOptimize), 0);
+    ASSERT_TRUE(WaitFor([&] { return !Busy(shop); }));
+    EXPECT_EQ(Labels(shop), QStringList({"a b#", "archive", "order", "orders"}));
+    EXPECT_EQ(current(), Shop2);
+    for (ToolFlag flag : {ToolFlag::Browse, ToolFlag::MySqlOptimize, ToolFlag::MySqlCheck,
+                          ToolFlag::MySqlAnalyze, ToolFlag::MySqlRepair, ToolFlag::Refresh}) {
+        EXPECT_EQ(tools->GetToolState(flag), 1) << int(flag);
+    }
+    // Expanding a database that is loaded makes it current again.
+    ExpandOnce(shop);
+    EXPECT_EQ(current(), Shop);
+
+    // A table of a database the test login may not use.
+    auto* forbidden = new ATreeMySqlTable(QStringLiteral("korvane_tmp_missing"), QStringLiteral("user"));
+    forbidden->SetTitle(QStringLiteral("user"));
+    ASSERT_TRUE(bar->CreateAndRegister(forbidden, shop));
+    bar->SelectAndMakeCurrent(forbidden->GetEntry());
+    forbidden->OnSetFocus();
+    ASSERT_TRUE(WaitFor([&] { return !Busy(forbidden); }));
+    EXPECT_GE(boxes.count(), 1);
+    EXPECT_TRUE(boxes.texts().join(u'\n').contains(QStringLiteral("korvane_tmp_missing")))
+        << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(tools->GetToolState(ToolFlag::MySqlOptimize), 0);
+    EXPECT_EQ(tools->GetToolState(ToolFlag::Browse), 0);
+    EXPECT_EQ(current(), Shop);
 }
 
 TEST_F(MySqlTreeTest, CreateAndDropDatabasesByTheirExactNames) {

@@ -1,4 +1,5 @@
 #include "../Kernel/MSSQL/MSSQLPeer.h"
+#include "AVelocis/ATreeVelocisRoot.h"
 #include "Amssql/ATreeMSSQLRoot.h"
 #include "Kernel/MSSQL/AMSSQLConnection.h"
 #include "Tree/ATreeFolder.h"
@@ -247,6 +248,41 @@ TEST_F(MSSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseLoginFails) {
     EXPECT_THAT(OutputLines(), ElementsAre(Strings::load(StringId::MSSQLCannotConnect)));
     // The refused login itself is reported by the connection, once.
     EXPECT_THAT(boxes.texts(), ElementsAre(Strings::load(StringId::MSSQLLoginFailed)));
+}
+
+// A project holding an MS SQL Server and a Velocis connection node brings both back logged in,
+// in their order, with their titles; neither password is in the file. Counting is off, so the
+// Velocis data source, which other tests change, is only logged in to.
+TEST_F(MSSQLTreeTest, AProjectWithAVelocisRootBesideReloadsBoth) {
+    KORVANE_REQUIRE_PEER(server);
+    KORVANE_REQUIRE_SERVER(odbc, "odbc");
+    SetOptions(QStringLiteral("0"), QStringLiteral("1"));
+    QTemporaryDir folder;
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    TestServers::useOdbcFiles(odbc);
+    auto* velocis = new ATreeVelocisRoot(&odbc.user, &odbc.password, &odbc.dsn);
+    ASSERT_TRUE(bar->CreateAndRegister(velocis, bar->GetProjectRoot()));
+    Expand(velocis);
+    const QStringList labels = Labels(root->GetParentElement());
+    ASSERT_EQ(labels.size(), 2);
+    const QByteArray saved = SaveProjectAs(folder.filePath(QStringLiteral("both.kvn")));
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_FALSE(saved.contains(server.password.toUtf8()));
+    EXPECT_FALSE(saved.contains(odbc.password.toUtf8()));
+
+    ATreeElement* first = Reopen(folder.filePath(QStringLiteral("both.kvn")));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Labels(bar->GetProjectRoot()), labels);
+    ATreeElement* second = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetClassName(), QStringLiteral("ATreeVelocisRoot"));
+    EXPECT_NE(first->GetConnection(), nullptr);
+    EXPECT_NE(second->GetConnection(), nullptr);
+    EXPECT_EQ(Listed(first, {"Databases", "shop", "Roles"}), QStringList({"db_owner", "shop_role"}));
+    EXPECT_EQ(Labels(second), QStringList({"Databases", "Procedures", "Functions", "Filters", "Users"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(OutputLines(), QStringList()) << qPrintable(Output());
 }
 
 } // namespace

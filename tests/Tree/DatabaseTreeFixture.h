@@ -121,7 +121,7 @@ protected:
     // Empties the work bar and its output and opens the project; its first node, or null.
     ATreeElement* Reopen(const QString& path) {
         bar->DestroyRegisteredElements();
-        delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
+        qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
         frame->GetOutputBar()->GetOutputEdit()->clear();
         if (bar->OpenProject(path) != 1 || bar->GetProjectRoot()->GetEntry()->childCount() == 0) {
             return nullptr;

@@ -13,14 +13,18 @@
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
+#include "platform/gui/ContextHelp.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QMdiArea>
 #include <QSettings>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidgetItem>
+#include <QWhatsThis>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,7 +131,15 @@ TEST_F(VelocisUserFormTest, NewUserOpensTheCreateFormListingEveryUser) {
     for (ATreeElement* node : {users, Child(users, QStringLiteral("bob"))}) {
         ASSERT_NE(node, nullptr);
         m_logStart = QFile(m_logPath).size();
+        QList<int> images;
+        const AIconListBox::IconProvider pictures = AIconListBox::SetIconProvider({});
+        AIconListBox::SetIconProvider([&images, pictures](int image) {
+            images << image;
+            return pictures ? pictures(image) : QIcon();
+        });
         RunOn(node, CommandId::NewObject);
+        AIconListBox::SetIconProvider(pictures);
+        EXPECT_EQ(images, QList<int>(EveryUser.size(), AVelocisUserDlg::UserImage));
         AVelocisUserChildFrame* window = Window();
         ASSERT_NE(window, nullptr) << qPrintable(boxes->texts().join(u'\n'));
         AVelocisUserDlg* form = FormOf(window);
@@ -210,6 +222,40 @@ TEST_F(VelocisUserFormTest, AlterOrDoubleClickOpensTheUserSelectedAndFixed) {
         EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
         delete window;
     }
+}
+
+// F1 opens the form's topic; in context help each bound control answers with its own.
+TEST_F(VelocisUserFormTest, HelpKeysOpenTheFormsAndTheControlsTopics) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    ATreeElement* users = UsersFolder(server);
+    ASSERT_NE(users, nullptr);
+    RunOn(users, CommandId::NewObject);
+    AVelocisUserChildFrame* window = Window();
+    ASSERT_NE(window, nullptr);
+    AVelocisUserDlg* form = FormOf(window);
+    ASSERT_NE(form, nullptr);
+    QList<int> topics;
+    ContextHelp::SetHandler([&topics](int topic) { topics << topic; });
+    QWidget* user = form->GetDlgItem(AVelocisUserDlg::User);
+    user->setFocus();
+    QTest::keyClick(user, Qt::Key_F1);
+    EXPECT_EQ(topics, QList<int>({300}));
+    const std::pair<int, int> controls[] = {{AVelocisUserDlg::User, 301},
+                                            {AVelocisUserDlg::AdminPrivilege, 302},
+                                            {AVelocisUserDlg::HomeDevice, 303}};
+    for (const auto& [control, topic] : controls) {
+        topics.clear();
+        QWidget* widget = form->GetDlgItem(control);
+        ASSERT_NE(widget, nullptr) << control;
+        QTest::keyClick(user, Qt::Key_F1, Qt::ShiftModifier);
+        EXPECT_TRUE(QWhatsThis::inWhatsThisMode()) << control;
+        QHelpEvent request(QEvent::WhatsThis, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(widget, &request);
+        QWhatsThis::leaveWhatsThisMode();
+        EXPECT_EQ(topics, QList<int>({topic})) << control;
+    }
+    ContextHelp::SetHandler(nullptr);
+    delete window;
 }
 
 } // namespace

@@ -63,6 +63,26 @@ TEST_F(WorkTreeSelectionTest, ShiftClickSelectsTheVisibleRangeFromTheAnchor) {
     EXPECT_EQ(selectedTexts(), QStringList({"C", "D"}));
 }
 
+// Clearing the selection takes the state from the visible items only: an item inside a folder that
+// a project load collapsed (no item is selected then) keeps it.
+TEST_F(WorkTreeSelectionTest, ClearingTheSelectionLeavesHiddenItems) {
+    ATreeFolder* folder = addFolder(root(), QStringLiteral("F"));
+    QTreeWidgetItem* inside = add(folder, new SampleObjectNode(QStringLiteral("E"), 0))->GetEntry();
+    folder->GetEntry()->setExpanded(true);
+    click(item(0));
+    click(inside, Qt::ControlModifier);
+    click(item(2), Qt::ControlModifier);
+    bar->SetProjectLoading(1);
+    folder->GetEntry()->setExpanded(false);
+    bar->SetProjectLoading(0);
+    tree()->ClearSelection();
+    EXPECT_EQ(selectedTexts(), QStringList());
+    bar->SetProjectLoading(1);
+    folder->GetEntry()->setExpanded(true);
+    bar->SetProjectLoading(0);
+    EXPECT_EQ(selectedTexts(), QStringList({"E"}));
+}
+
 TEST_F(WorkTreeSelectionTest, ShiftArrowsGrowAndShrinkTheRangeAndOtherKeysEndIt) {
     click(item(1));
     QTest::keyClick(tree(), Qt::Key_Down, Qt::ShiftModifier);
