@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,14 @@ struct TextGrid {
     }
     CGridCtrl grid;
 };
+
+// Appends that many rows of one column, "row n", numbered on from next.
+void appendRows(CGridCtrl& grid, int& next, int rows) {
+    RowBlock block(1);
+    for (int i = 0; i < rows; ++i, ++next)
+        block.appendRow(next, QStringList{QStringLiteral("row %1").arg(next)});
+    grid.Model()->AppendBlock(std::move(block));
+}
 
 } // namespace
 
@@ -124,10 +133,7 @@ TEST(GridCtrlTest, BlocksAppendedInQuickSuccessionAreReachedByScrollingAtOnceAnd
     int next = 1;
     auto appendBlocks = [&](int blocks) {
         for (int b = 0; b < blocks; ++b) {
-            RowBlock block(1);
-            for (int i = 0; i < 100; ++i, ++next)
-                block.appendRow(next, QStringList{QStringLiteral("row %1").arg(next)});
-            grid.Model()->AppendBlock(std::move(block));
+            appendRows(grid, next, 100);
             QApplication::processEvents();
         }
     };
@@ -143,4 +149,41 @@ TEST(GridCtrlTest, BlocksAppendedInQuickSuccessionAreReachedByScrollingAtOnceAnd
     grid.scrollToBottom();
     EXPECT_TRUE(shown(999));
     EXPECT_EQ(grid.GetItemText(1000, 1), u"row 1000");
+}
+
+TEST(GridCtrlTest, RowsAppendedBelowTheShownOnesWidenTheScrollRangeWithoutRepaintingTheShownRows) {
+    CGridCtrl grid;
+    grid.Model()->Reset(2);
+    grid.resize(400, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    int next = 1;
+    auto append = [&](int rows) { appendRows(grid, next, rows); };
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } count;
+    grid.viewport()->installEventFilter(&count);
+
+    // A few rows leave room below them: rows appended there are painted.
+    append(3);
+    QTest::qWait(50);
+    EXPECT_GT(count.paints, 0);
+
+    append(97);
+    QTest::qWait(50);
+    count.paints = 0;
+    const int range = grid.verticalScrollBar()->maximum();
+    append(100);
+    QTest::qWait(50);
+    EXPECT_EQ(count.paints, 0);
+    EXPECT_GT(grid.verticalScrollBar()->maximum(), range);
+
+    grid.scrollToBottom();
+    QTest::qWait(50);
+    EXPECT_EQ(grid.GetItemText(200, 1), u"row 200");
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.Model()->index(199, 1))));
 }
