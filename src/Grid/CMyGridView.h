@@ -166,6 +166,7 @@ private:
     ABrowseGridCtrl* m_grid = nullptr;
     GridEditor* m_editor = nullptr;
     std::unique_ptr<CUIThreadBrowse> m_browse;
+    unsigned m_request = 0;  // the worker request whose results the view takes
     bool m_working = false;  // a run or a fetch is under way
     bool m_fetching = false; // a fetch of further rows
     void* m_debugger = nullptr;

@@ -72,14 +72,16 @@ template <class... Args>
 std::function<void(Args...)> CMyGridView::QueuedTo(void (CMyGridView::*handler)(const CUIThreadBrowse*,
                                                                                 Args...)) {
     // The worker calls back on its own thread; the view, which may be gone by then, takes the
-    // result on the user-interface thread.
+    // result on the user-interface thread, unless a later request has replaced this one (a new
+    // worker may even sit where the old one was).
     const CUIThreadBrowse* worker = m_browse.get();
+    const unsigned request = ++m_request;
     QPointer<CMyGridView> self(this);
-    return [self, worker, handler](Args... args) {
+    return [self, worker, request, handler](Args... args) {
         QMetaObject::invokeMethod(
             qApp,
-            [self, worker, handler, ... args = std::move(args)]() mutable {
-                if (self)
+            [self, worker, request, handler, ... args = std::move(args)]() mutable {
+                if (self && self->m_request == request)
                     (self.data()->*handler)(worker, std::move(args)...);
             },
             Qt::QueuedConnection);
@@ -388,9 +390,15 @@ void CMyGridView::OnBlocksReady(const CUIThreadBrowse* worker) {
     for (const RowBlock& block : fetched.blocks)
         rows += block.rows();
     AppendRows(std::move(fetched.blocks));
-    if (fetched.waiting)
+    if (fetched.waiting) {
         QMetaObject::invokeMethod(
-            this, [this, worker] { OnBlocksReady(worker); }, Qt::QueuedConnection);
+            this,
+            [this, worker, request = m_request] {
+                if (m_request == request)
+                    OnBlocksReady(worker);
+            },
+            Qt::QueuedConnection);
+    }
     if (!m_fetching) {
         // Stopped by the user: what is still on its way is shown, nothing more is asked for.
         fetched.more = false;
