@@ -388,6 +388,8 @@ void CGridCtrl::reset() {
 }
 
 void CGridCtrl::doItemsLayout() {
+    if (m_takingQueuedLayout)
+        return;
     // The header's row positions are summed up again after every insertion, at the cost of one
     // step per row; laying out each block of a million rows would make appending quadratic.
     const qint64 interval = std::max(AppendLayoutMs, AppendLayoutCostShare * m_layoutCostMs);
@@ -414,6 +416,10 @@ void CGridCtrl::LayOutNow() {
     if (appendedOnly && m_firstAppended > LastRowThatCanShow()) {
         // Rows appended below the shown ones change the scroll range, not what is shown:
         // repainting the rows for every block of a long result would cost more than the rows.
+        // The layout the view queued for them is done by this one.
+        m_takingQueuedLayout = true;
+        executeDelayedItemsLayout();
+        m_takingQueuedLayout = false;
         updateGeometries();
     } else {
         QTableView::doItemsLayout();

@@ -156,5 +156,6 @@ private:
     int m_firstAppended = 0; // the first model row appended since the last layout
     QElapsedTimer m_sinceLayout;
     qint64 m_layoutCostMs = 0;
+    bool m_takingQueuedLayout = false;
     QTimer m_appendLayout;
 };

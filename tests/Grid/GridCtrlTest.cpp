@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
@@ -177,13 +178,20 @@ TEST(GridCtrlTest, RowsAppendedBelowTheShownOnesWidenTheScrollRangeWithoutRepain
     QTest::qWait(50);
     count.paints = 0;
     const int range = grid.verticalScrollBar()->maximum();
-    append(100);
+    // Blocks in quick succession, as a fetch to the end delivers them, over several layouts.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100) {
+        append(100);
+        QTest::qWait(2);
+    }
     QTest::qWait(50);
     EXPECT_EQ(count.paints, 0);
     EXPECT_GT(grid.verticalScrollBar()->maximum(), range);
 
+    const int last = grid.GetRowCount() - 1;
     grid.scrollToBottom();
     QTest::qWait(50);
-    EXPECT_EQ(grid.GetItemText(200, 1), u"row 200");
-    EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.Model()->index(199, 1))));
+    EXPECT_EQ(grid.GetItemText(last, 1), QStringLiteral("row %1").arg(last));
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.Model()->index(last - 1, 1))));
 }
