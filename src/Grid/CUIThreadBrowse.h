@@ -50,7 +50,8 @@ public:
         bool last = false;
     };
     using RunFinished = std::function<void(Outcome)>;
-    // Called on the worker when blocks come in while none wait to be taken.
+    // Called on the worker when blocks come in, or the request ends, while nothing waits to be
+    // taken.
     using BlocksReady = std::function<void()>;
 
     CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shared_ptr<void> keepAlive);
@@ -65,7 +66,8 @@ public:
     // window between blocks: they collect until the window takes them, and `ready` tells it once
     // per collection that there are some.
     void FetchMore(int blocks, BlocksReady ready);
-    // The blocks collected so far, at most that many; call again while more wait (last unset).
+    // The blocks collected so far, at most that many; the window comes back while some are left
+    // (waiting set).
     Fetched TakeFetched(int maxBlocks);
     // Runs the job on the worker after the steps queued before it (the result's edits, which use
     // its session). The job is destroyed on the worker, run or not, when the worker ends.
