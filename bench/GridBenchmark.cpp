@@ -1,9 +1,10 @@
-// The 1,000,000-row, five-column query of the fetch benchmark run in a result grid view, block by
-// block to the end (the next block is asked for as soon as the previous one is in), on PostgreSQL
-// and on MariaDB, against the plain cursor loop over the client library and the command-line
-// client writing the same rows to /dev/null. Prints the times, the grid's memory growth, the
-// longest gaps of a 1 ms timer on the user-interface thread and the time to the first painted
-// rows.
+// The 1,000,000-row, five-column query of the fetch benchmark run in a result grid view and taken
+// to its last row by End (the grid asks for every remaining row, as the End key and a scroll to
+// the bottom do), on PostgreSQL and on MariaDB, against the plain cursor loop over the client
+// library and the command-line client writing the same rows to /dev/null. Prints the times, the
+// grid's memory growth, the longest gaps of a 1 ms timer on the user-interface thread and the time
+// to the first painted rows; then the time of the same query taken to its end by scrolling, where
+// the next block is asked for as soon as the previous one is in (a tenth of the rows).
 //
 //   scripts/test-servers start && QT_QPA_PLATFORM=offscreen build/bench/bench/grid_benchmark [rows]
 
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,7 +35,23 @@
 
 namespace {
 
-// The longest gap between ticks of a 1 ms timer on this thread, since the last reset.
+// How long this thread has waited on a run queue so far (0 where the system does not say).
+qint64 runQueueWaitNs() {
+    QFile stats(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stats.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stats.readAll().simplified().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() : 0;
+}
+
+// The longest gap between ticks of a 1 ms timer on this thread, since the last take: as the clock
+// shows it, and without the time the thread stood ready but waited for a processor, which is the
+// machine's load, not the window's.
+struct Gap {
+    double wallMs = 0;
+    double ownMs = 0;
+};
+
 class TickGaps {
 public:
     TickGaps() {
@@ -40,16 +59,20 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            if (m_last >= 0)
-                m_longest = std::max(m_longest, now - m_last);
+            const qint64 own = now - runQueueWaitNs();
+            if (m_last >= 0) {
+                m_longest.wallMs = std::max(m_longest.wallMs, double(now - m_last) / 1e6);
+                m_longest.ownMs = std::max(m_longest.ownMs, double(own - m_lastOwn) / 1e6);
+            }
             m_last = now;
+            m_lastOwn = own;
         });
         m_clock.start();
         m_timer.start();
     }
-    double takeLongestMs() {
-        const double longest = double(m_longest) / 1e6;
-        m_longest = 0;
+    Gap takeLongest() {
+        const Gap longest = m_longest;
+        m_longest = {};
         return longest;
     }
 
@@ -57,7 +80,14 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = -1;
-    qint64 m_longest = 0;
+    qint64 m_lastOwn = 0;
+    Gap m_longest;
+};
+
+// How the grid is taken to its last row.
+enum class ToLastRow {
+    End,      // every remaining row asked for at once
+    Scrolling // the next block asked for as soon as the previous one is in
 };
 
 struct GridMeasure {
@@ -65,8 +95,8 @@ struct GridMeasure {
     long rows = 0;
     double firstPaintMs = 0;    // from the worker's first fetched row to the first painted rows
     double paintAfterEndMs = 0; // from the run's end reaching the view to the first painted rows
-    double executionGapMs = 0;  // longest tick gap while the statement ran
-    double appendGapMs = 0;     // longest tick gap while the blocks were appended
+    Gap executionGap;           // longest tick gap while the statement ran
+    Gap appendGap;              // longest tick gap while the blocks were appended
     long growthKb = 0;          // resident memory after the last row minus before the run
     long early = 0, late = 0;   // growth over rows 100,001-200,000 and 900,001-1,000,000
 };
@@ -128,7 +158,8 @@ void waitForFirstPaint(QWidget& window) {
 }
 
 // Runs the query in a grid view on its own session with the login, to the last row.
-GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, const QString& query, long rows) {
+GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, const QString& query, long rows,
+                    ToLastRow how) {
     HandOverState state;
     HandOverState::SetApplication(&state);
     GridMeasure measure;
@@ -156,6 +187,9 @@ GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, cons
             run(prelude);
 
         TickGaps ticks;
+        // Memory freed by an earlier run stays with the process and would be used again before
+        // the resident size grows: the growth is measured from what is in use.
+        malloc_trim(0);
         long before = ResidentKilobytes();
         long at100k = 0, at200k = 0, at900k = 0;
         QElapsedTimer clock;
@@ -174,7 +208,7 @@ GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, cons
         view.GetGrid()->viewport()->installEventFilter(&filter);
         QObject::connect(&view, &CMyGridView::runFinished, [&] {
             sinceEnd.start();
-            measure.executionGapMs = ticks.takeLongestMs();
+            measure.executionGap = ticks.takeLongest();
         });
         auto rowsNow = [&] { return long(view.GetGrid()->GetRowCount() - 1); };
         QObject::connect(&view, &CMyGridView::rowsAppended, [&](int, bool more) {
@@ -185,18 +219,22 @@ GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, cons
                 at200k = ResidentKilobytes();
             if (!at900k && fetched >= rows - rows / 10)
                 at900k = ResidentKilobytes();
-            if (more)
-                QTimer::singleShot(0, &view, [&] { view.GetNextData(int(fetched), int(fetched + 1), 0); });
-            else
+            if (!more)
                 loop.quit();
+            else if (how == ToLastRow::Scrolling)
+                QTimer::singleShot(0, &view, [&] { view.GetNextData(int(fetched), int(fetched + 1), 0); });
         });
         run(query);
-        if (view.GetMoreData())
-            view.GetNextData(int(rowsNow()), int(rowsNow() + 1), 0);
+        if (view.GetMoreData()) {
+            if (how == ToLastRow::End)
+                view.GetNextData(0, 0, 1);
+            else
+                view.GetNextData(int(rowsNow()), int(rowsNow() + 1), 0);
+        }
         if (view.GetMoreData() || view.GetThread())
             loop.exec();
         measure.seconds = double(clock.nsecsElapsed()) / 1e9;
-        measure.appendGapMs = ticks.takeLongestMs();
+        measure.appendGap = ticks.takeLongest();
         measure.rows = rowsNow();
         const long after = ResidentKilobytes();
         measure.growthKb = after - before;
@@ -209,7 +247,7 @@ GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, cons
 }
 
 void print(const char* system, const GridMeasure& grid, const Measure& plain, const ClientMeasure& client,
-           const char* clientName) {
+           const char* clientName, const GridMeasure& scrolled) {
     std::printf("%s\n", system);
     std::printf("  grid         %8.3f s  %ld rows  growth %ld kB (rows 100k-200k %ld kB, 900k-1M %ld kB, "
                 "ratio %.2f)\n",
@@ -227,9 +265,14 @@ void print(const char* system, const GridMeasure& grid, const Measure& plain, co
     std::printf("  first rows painted %.1f ms after the worker's first row (%.1f ms after the run's end "
                 "reached the view)\n",
                 grid.firstPaintMs, grid.paintAfterEndMs);
-    std::printf(
-        "  longest 1 ms timer gap: %.1f ms while the statement ran, %.1f ms while rows were appended\n",
-        grid.executionGapMs, grid.appendGapMs);
+    std::printf("  longest 1 ms timer gap: %.1f ms while the statement ran, %.1f ms while rows were appended "
+                "(less the waits for a processor: %.1f ms, %.1f ms)\n",
+                grid.executionGap.wallMs, grid.appendGap.wallMs, grid.executionGap.ownMs,
+                grid.appendGap.ownMs);
+    const long blocks = (scrolled.rows + 99) / 100;
+    std::printf("  by scrolling %8.3f s  %ld rows, %.3f ms per block; longest timer gap %.1f ms (%.1f ms)\n",
+                scrolled.seconds, scrolled.rows, blocks > 0 ? scrolled.seconds * 1e3 / double(blocks) : 0.0,
+                scrolled.appendGap.wallMs, scrolled.appendGap.ownMs);
 }
 
 void benchPostgreSQL(long rows) {
@@ -246,13 +289,15 @@ void benchPostgreSQL(long rows) {
         return;
     }
     const QString query = pgQuery(rows);
-    const GridMeasure grid = runGrid(&login, DbType::PostgreSQL, QString(), query, rows);
+    const GridMeasure grid = runGrid(&login, DbType::PostgreSQL, QString(), query, rows, ToLastRow::End);
     const Measure plain = pgPlain(login.GetPGConnection(), query);
     const ClientMeasure client =
         runClient({"psql", "-X", "-A", "-t", "-q", "-h", host.toStdString(), "-p", port.toStdString(), "-U",
                    user.toStdString(), "-d", database.toStdString(), "-c", query.toStdString()},
                   {"PGPASSWORD=" + password.toStdString()});
-    print("PostgreSQL", grid, plain, client, "psql");
+    const GridMeasure scrolled =
+        runGrid(&login, DbType::PostgreSQL, QString(), pgQuery(rows / 10), rows / 10, ToLastRow::Scrolling);
+    print("PostgreSQL", grid, plain, client, "psql", scrolled);
 }
 
 void benchMariaDB(long rows) {
@@ -269,8 +314,8 @@ void benchMariaDB(long rows) {
     }
     const QString query = mariaQuery(rows);
     // The grid's session keeps the database of a USE for the next statement.
-    const GridMeasure grid =
-        runGrid(&login, DbType::MySql, QStringLiteral("USE `%1`").arg(server->database), query, rows);
+    const QString use = QStringLiteral("USE `%1`").arg(server->database);
+    const GridMeasure grid = runGrid(&login, DbType::MySql, use, query, rows, ToLastRow::End);
     mysql_select_db(login.GetMySqlConnection(), server->database.toUtf8().constData());
     const Measure plain = mariaPlain(login.GetMySqlConnection(), query);
     // The password goes through an option file only this user can read, never the command line.
@@ -288,7 +333,9 @@ void benchMariaDB(long rows) {
                    "--skip-column-names", "-h", host.toStdString(), "-P", port.toStdString(), "-u",
                    user.toStdString(), server->database.toStdString(), "-e", query.toStdString()},
                   {});
-    print("MariaDB", grid, plain, client, "mariadb");
+    const GridMeasure scrolled =
+        runGrid(&login, DbType::MySql, use, mariaQuery(rows / 10), rows / 10, ToLastRow::Scrolling);
+    print("MariaDB", grid, plain, client, "mariadb", scrolled);
 }
 
 } // namespace

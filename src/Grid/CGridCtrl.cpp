@@ -15,8 +15,10 @@ namespace {
 
 // Grid rows start with the header row 0; the model's rows with the first data row.
 constexpr int HeaderRow = 0;
-// The least time between two layouts of appended rows: one frame.
-constexpr int AppendLayoutMs = 16;
+// The least time between two layouts of appended rows: one frame, and at least this many times
+// what the last layout took, which grows with the rows.
+constexpr qint64 AppendLayoutMs = 16;
+constexpr qint64 AppendLayoutCostShare = 4;
 
 } // namespace
 
@@ -372,10 +374,12 @@ bool CGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
 void CGridCtrl::rowsInserted(const QModelIndex& parent, int start, int end) {
     QTableView::rowsInserted(parent, start, end);
     const bool atEnd = !parent.isValid() && end == m_model->rowCount() - 1;
-    if (!atEnd)
+    if (!atEnd) {
         m_pending = Pending::Other;
-    else if (m_pending == Pending::Nothing)
+    } else if (m_pending == Pending::Nothing) {
         m_pending = Pending::Appended;
+        m_firstAppended = start;
+    }
 }
 
 void CGridCtrl::reset() {
@@ -384,22 +388,43 @@ void CGridCtrl::reset() {
 }
 
 void CGridCtrl::doItemsLayout() {
+    if (m_takingQueuedLayout)
+        return;
     // The header's row positions are summed up again after every insertion, at the cost of one
     // step per row; laying out each block of a million rows would make appending quadratic.
-    if (m_pending == Pending::Appended && m_sinceLayout.isValid() &&
-        m_sinceLayout.elapsed() < AppendLayoutMs) {
+    const qint64 interval = std::max(AppendLayoutMs, AppendLayoutCostShare * m_layoutCostMs);
+    if (m_pending == Pending::Appended && m_sinceLayout.isValid() && m_sinceLayout.elapsed() < interval) {
         if (!m_appendLayout.isActive())
-            m_appendLayout.start(int(AppendLayoutMs - m_sinceLayout.elapsed()));
+            m_appendLayout.start(int(interval - m_sinceLayout.elapsed()));
         return;
     }
     LayOutNow();
 }
 
+int CGridCtrl::LastRowThatCanShow() const {
+    // Found without the rows' positions, which the header sums up again after an insertion: the
+    // top row by the scroll bar and as many rows below it as the lowest rows would make.
+    const int top = verticalScrollMode() == ScrollPerItem ? verticalScrollBar()->value() : rowAt(0);
+    return std::max(0, top) + viewport()->height() / std::max(1, verticalHeader()->minimumSectionSize()) + 1;
+}
+
 void CGridCtrl::LayOutNow() {
     m_appendLayout.stop();
+    const bool appendedOnly = m_pending == Pending::Appended;
     m_pending = Pending::Nothing;
     m_sinceLayout.start();
-    QTableView::doItemsLayout();
+    if (appendedOnly && m_firstAppended > LastRowThatCanShow()) {
+        // Rows appended below the shown ones change the scroll range, not what is shown:
+        // repainting the rows for every block of a long result would cost more than the rows.
+        // The layout the view queued for them is done by this one.
+        m_takingQueuedLayout = true;
+        executeDelayedItemsLayout();
+        m_takingQueuedLayout = false;
+        updateGeometries();
+    } else {
+        QTableView::doItemsLayout();
+    }
+    m_layoutCostMs = m_sinceLayout.elapsed();
 }
 
 void CGridCtrl::LayOutPutOff() {

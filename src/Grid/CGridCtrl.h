@@ -132,6 +132,8 @@ private:
     enum class Pending { Nothing, Appended, Other };
     void NoteChange() { m_pending = Pending::Other; }
     void LayOutNow();
+    // The last model row that the viewport can show at its scroll position, or one below it.
+    int LastRowThatCanShow() const;
     // A layout put off to the next frame is done now.
     void LayOutPutOff();
 
@@ -151,6 +153,9 @@ private:
     // A layout walks every row; while blocks of rows stream in, they are laid out at most once a
     // frame rather than once a block.
     Pending m_pending = Pending::Nothing;
+    int m_firstAppended = 0; // the first model row appended since the last layout
     QElapsedTimer m_sinceLayout;
+    qint64 m_layoutCostMs = 0;
+    bool m_takingQueuedLayout = false;
     QTimer m_appendLayout;
 };

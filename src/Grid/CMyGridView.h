@@ -143,14 +143,15 @@ private:
     void StartBrowse(int create, QWidget* focusView);
     void StartPlsql(int mode);
     void OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::Outcome outcome);
-    void OnBlockFetched(const CUIThreadBrowse* worker, CUIThreadBrowse::Fetched fetched);
+    // Takes what the worker has fetched; one insertion into the grid per turn of the event loop.
+    void OnBlocksReady(const CUIThreadBrowse* worker);
     void StartFetch(int blocks);
-    template <class Result>
-    std::function<void(Result)> QueuedTo(void (CMyGridView::*handler)(const CUIThreadBrowse*, Result));
+    template <class... Args>
+    std::function<void(Args...)> QueuedTo(void (CMyGridView::*handler)(const CUIThreadBrowse*, Args...));
     void EndWork();
     void EndFetch();
     void SetColumnHeader(const std::vector<BrowseColumn>& columns);
-    void AppendRows(RowBlock block);
+    void AppendRows(std::vector<RowBlock> blocks);
     void AskToStopFetch();
     void StopWorker();
     AChildFrm* Frame() const;
@@ -165,6 +166,7 @@ private:
     ABrowseGridCtrl* m_grid = nullptr;
     GridEditor* m_editor = nullptr;
     std::unique_ptr<CUIThreadBrowse> m_browse;
+    unsigned m_request = 0;  // the worker request whose results the view takes
     bool m_working = false;  // a run or a fetch is under way
     bool m_fetching = false; // a fetch of further rows
     void* m_debugger = nullptr;

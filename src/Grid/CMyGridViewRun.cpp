@@ -68,19 +68,21 @@ int cellFormat(int alignment) {
 
 } // namespace
 
-template <class Result>
-std::function<void(Result)> CMyGridView::QueuedTo(void (CMyGridView::*handler)(const CUIThreadBrowse*,
-                                                                               Result)) {
+template <class... Args>
+std::function<void(Args...)> CMyGridView::QueuedTo(void (CMyGridView::*handler)(const CUIThreadBrowse*,
+                                                                                Args...)) {
     // The worker calls back on its own thread; the view, which may be gone by then, takes the
-    // result on the user-interface thread.
+    // result on the user-interface thread, unless a later request has replaced this one (a new
+    // worker may even sit where the old one was).
     const CUIThreadBrowse* worker = m_browse.get();
+    const unsigned request = ++m_request;
     QPointer<CMyGridView> self(this);
-    return [self, worker, handler](Result result) {
+    return [self, worker, request, handler](Args... args) {
         QMetaObject::invokeMethod(
             qApp,
-            [self, worker, handler, result = std::move(result)]() mutable {
-                if (self)
-                    (self.data()->*handler)(worker, std::move(result));
+            [self, worker, request, handler, ... args = std::move(args)]() mutable {
+                if (self && self->m_request == request)
+                    (self.data()->*handler)(worker, std::move(args)...);
             },
             Qt::QueuedConnection);
     };
@@ -236,9 +238,9 @@ void CMyGridView::SetColumnHeader(const std::vector<BrowseColumn>& columns) {
     }
 }
 
-void CMyGridView::AppendRows(RowBlock block) {
+void CMyGridView::AppendRows(std::vector<RowBlock> blocks) {
     const int firstNew = m_grid->GetRowCount();
-    m_grid->Model()->AppendBlock(std::move(block));
+    m_grid->Model()->AppendBlocks(std::move(blocks));
     if (m_headerHeight > 0)
         m_grid->SetRowHeight(0, m_headerHeight);
     m_grid->AutoSizeRows(firstNew);
@@ -374,14 +376,29 @@ void CMyGridView::StartFetch(int blocks) {
         frame->SetCloseDocument(StringId::BrowserCloseRefused);
         m_closingFrame = frame;
     }
-    m_browse->FetchMore(blocks, QueuedTo<CUIThreadBrowse::Fetched>(&CMyGridView::OnBlockFetched));
+    m_browse->FetchMore(blocks, QueuedTo<>(&CMyGridView::OnBlocksReady));
 }
 
-void CMyGridView::OnBlockFetched(const CUIThreadBrowse* worker, CUIThreadBrowse::Fetched fetched) {
-    if (worker != m_browse.get())
+void CMyGridView::OnBlocksReady(const CUIThreadBrowse* worker) {
+    if (!m_browse || worker != m_browse.get())
         return;
-    const int rows = fetched.block.rows();
-    AppendRows(std::move(fetched.block));
+    // A turn of the event loop appends at most this many blocks, so that the window keeps
+    // answering when the worker delivers faster than the grid takes rows in.
+    constexpr int BlocksPerTurn = 20;
+    CUIThreadBrowse::Fetched fetched = m_browse->TakeFetched(BlocksPerTurn);
+    int rows = 0;
+    for (const RowBlock& block : fetched.blocks)
+        rows += block.rows();
+    AppendRows(std::move(fetched.blocks));
+    if (fetched.waiting) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, worker, request = m_request] {
+                if (m_request == request)
+                    OnBlocksReady(worker);
+            },
+            Qt::QueuedConnection);
+    }
     if (!m_fetching) {
         // Stopped by the user: what is still on its way is shown, nothing more is asked for.
         fetched.more = false;

@@ -1,5 +1,6 @@
 #include "Grid/CUIThreadBrowse.h"
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 
@@ -17,6 +18,11 @@ struct CUIThreadBrowse::State {
     // more, so its text buffer is not grown step by step while the rows come in.
     qsizetype lastBlockCharacters = 0;
     std::chrono::steady_clock::time_point firstRowAt;
+    // Blocks of the fetch request that the window has not taken yet (under the lock).
+    std::deque<RowBlock> fetched;
+    bool fetchedMore = false;
+    bool fetchEnded = false;
+    bool readyCalled = false;
 
     void loop();
     // Fetches up to one block of rows; true when more rows may follow it.
@@ -144,18 +150,55 @@ void CUIThreadBrowse::Run(const QString& statement, RunFinished finished) {
     });
 }
 
-void CUIThreadBrowse::FetchMore(int blocks, BlockFetched fetched) {
-    Post([blocks, fetched = std::move(fetched)](State& state) {
+void CUIThreadBrowse::FetchMore(int blocks, BlocksReady ready) {
+    {
+        std::lock_guard guard(m_state->lock);
+        m_state->fetched.clear();
+        m_state->fetchedMore = true;
+        m_state->fetchEnded = false;
+        m_state->readyCalled = false;
+    }
+    Post([blocks, ready = std::move(ready)](State& state) {
         for (int done = 0; blocks < 0 || done < blocks; ++done) {
-            Fetched result;
-            result.more = state.fetchBlock(result.block);
-            const bool last = !result.more || (blocks >= 0 && done + 1 >= blocks);
-            result.last = last;
-            fetched(std::move(result));
+            RowBlock block;
+            const bool more = state.fetchBlock(block);
+            const bool last = !more || (blocks >= 0 && done + 1 >= blocks);
+            bool call = false;
+            {
+                std::lock_guard guard(state.lock);
+                if (!block.empty())
+                    state.fetched.push_back(std::move(block));
+                state.fetchedMore = more;
+                state.fetchEnded = last;
+                call = !state.readyCalled;
+                state.readyCalled = true;
+            }
+            if (call)
+                ready();
             if (last)
                 break;
         }
     });
+}
+
+CUIThreadBrowse::Fetched CUIThreadBrowse::TakeFetched(int maxBlocks) {
+    Fetched taken;
+    std::lock_guard guard(m_state->lock);
+    State& state = *m_state;
+    const std::size_t count = std::min(state.fetched.size(), std::size_t(std::max(1, maxBlocks)));
+    taken.blocks.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        taken.blocks.push_back(std::move(state.fetched.front()));
+        state.fetched.pop_front();
+    }
+    taken.waiting = !state.fetched.empty();
+    taken.more = state.fetchedMore || taken.waiting;
+    taken.last = state.fetchEnded && !taken.waiting;
+    // Blocks that come in from now on call for the window again; while some are left, the
+    // window comes back for them on its own.
+    if (!taken.waiting)
+        state.readyCalled = false;
+    return taken;
 }
 
 void CUIThreadBrowse::Perform(std::function<void()> job) {

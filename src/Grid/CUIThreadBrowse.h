@@ -40,14 +40,19 @@ public:
         // When the first row of the result was in, on the steady clock; unset without rows.
         std::chrono::steady_clock::time_point firstRowAt;
     };
-    // One later block; last is set on the final block of a request.
+    // Later blocks taken over by the window: more is false once the result has no further rows;
+    // waiting says that blocks were left for the next take, last that the request has ended and
+    // nothing of it is left.
     struct Fetched {
-        RowBlock block;
+        std::vector<RowBlock> blocks;
         bool more = false;
-        bool last = true;
+        bool waiting = false;
+        bool last = false;
     };
     using RunFinished = std::function<void(Outcome)>;
-    using BlockFetched = std::function<void(Fetched)>;
+    // Called on the worker when blocks come in, or the request ends, while nothing waits to be
+    // taken.
+    using BlocksReady = std::function<void()>;
 
     CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shared_ptr<void> keepAlive);
     // Ends the worker: a step that runs is cancelled; the result is closed on the worker.
@@ -57,8 +62,13 @@ public:
 
     // Starts the run of the statement (CR LF already made LF).
     void Run(const QString& statement, RunFinished finished);
-    // Fetches that many blocks, or every remaining row for -1.
-    void FetchMore(int blocks, BlockFetched fetched);
+    // Fetches that many blocks, or every remaining row for -1. The worker does not wait for the
+    // window between blocks: they collect until the window takes them, and `ready` tells it once
+    // per collection that there are some.
+    void FetchMore(int blocks, BlocksReady ready);
+    // The blocks collected so far, at most that many; the window comes back while some are left
+    // (waiting set).
+    Fetched TakeFetched(int maxBlocks);
     // Runs the job on the worker after the steps queued before it (the result's edits, which use
     // its session). The job is destroyed on the worker, run or not, when the worker ends.
     void Perform(std::function<void()> job);

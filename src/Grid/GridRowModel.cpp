@@ -157,11 +157,21 @@ void GridRowModel::SetRowCount(int rows) {
 }
 
 void GridRowModel::AppendBlock(RowBlock block) {
-    if (block.empty())
+    std::vector<RowBlock> one;
+    one.push_back(std::move(block));
+    AppendBlocks(std::move(one));
+}
+
+void GridRowModel::AppendBlocks(std::vector<RowBlock> blocks) {
+    int rows = 0;
+    for (const RowBlock& block : blocks)
+        rows += block.rows();
+    if (rows == 0)
         return;
     const int first = rowCount();
-    beginInsertRows(QModelIndex(), first, first + block.rows() - 1);
-    m_store.appendBlock(std::move(block));
+    beginInsertRows(QModelIndex(), first, first + rows - 1);
+    for (RowBlock& block : blocks)
+        m_store.appendBlock(std::move(block));
     endInsertRows();
 }
 

@@ -31,6 +31,8 @@ public:
     void SetRowCount(int rows);
     // A fetched block goes after the last row.
     void AppendBlock(RowBlock block);
+    // Fetched blocks go after the last row, in one insertion.
+    void AppendBlocks(std::vector<RowBlock> blocks);
     void InsertRow(int at);
     void RemoveRow(int row);
 

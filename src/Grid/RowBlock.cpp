@@ -1,6 +1,7 @@
 #include "Grid/RowBlock.h"
 
 #include <QStringList>
+#include <algorithm>
 
 void RowBlock::appendCell(QStringView value) {
     m_text.append(value);
@@ -8,8 +9,19 @@ void RowBlock::appendCell(QStringView value) {
 }
 
 void RowBlock::appendRow(int number, const QString* values) {
+    // The row's texts are copied into room made once, not appended one by one.
+    qsizetype added = 0;
     for (int column = 0; column < m_columns; ++column)
-        appendCell(values[column]);
+        added += values[column].size();
+    qsizetype end = m_text.size();
+    m_text.resize(end + added);
+    QChar* text = m_text.data();
+    for (int column = 0; column < m_columns; ++column) {
+        const QString& value = values[column];
+        std::copy(value.cbegin(), value.cend(), text + end);
+        end += value.size();
+        m_ends.push_back(std::uint32_t(end));
+    }
     m_numbers.push_back(number);
 }
 

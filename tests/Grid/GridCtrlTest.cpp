@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,14 @@ struct TextGrid {
     }
     CGridCtrl grid;
 };
+
+// Appends that many rows of one column, "row n", numbered on from next.
+void appendRows(CGridCtrl& grid, int& next, int rows) {
+    RowBlock block(1);
+    for (int i = 0; i < rows; ++i, ++next)
+        block.appendRow(next, QStringList{QStringLiteral("row %1").arg(next)});
+    grid.Model()->AppendBlock(std::move(block));
+}
 
 } // namespace
 
@@ -124,10 +134,7 @@ TEST(GridCtrlTest, BlocksAppendedInQuickSuccessionAreReachedByScrollingAtOnceAnd
     int next = 1;
     auto appendBlocks = [&](int blocks) {
         for (int b = 0; b < blocks; ++b) {
-            RowBlock block(1);
-            for (int i = 0; i < 100; ++i, ++next)
-                block.appendRow(next, QStringList{QStringLiteral("row %1").arg(next)});
-            grid.Model()->AppendBlock(std::move(block));
+            appendRows(grid, next, 100);
             QApplication::processEvents();
         }
     };
@@ -143,4 +150,48 @@ TEST(GridCtrlTest, BlocksAppendedInQuickSuccessionAreReachedByScrollingAtOnceAnd
     grid.scrollToBottom();
     EXPECT_TRUE(shown(999));
     EXPECT_EQ(grid.GetItemText(1000, 1), u"row 1000");
+}
+
+TEST(GridCtrlTest, RowsAppendedBelowTheShownOnesWidenTheScrollRangeWithoutRepaintingTheShownRows) {
+    CGridCtrl grid;
+    grid.Model()->Reset(2);
+    grid.resize(400, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    int next = 1;
+    auto append = [&](int rows) { appendRows(grid, next, rows); };
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } count;
+    grid.viewport()->installEventFilter(&count);
+
+    // A few rows leave room below them: rows appended there are painted.
+    append(3);
+    QTest::qWait(50);
+    EXPECT_GT(count.paints, 0);
+
+    append(97);
+    QTest::qWait(50);
+    count.paints = 0;
+    const int range = grid.verticalScrollBar()->maximum();
+    // Blocks in quick succession, as a fetch to the end delivers them, over several layouts.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100) {
+        append(100);
+        QTest::qWait(2);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(count.paints, 0);
+    EXPECT_GT(grid.verticalScrollBar()->maximum(), range);
+
+    const int last = grid.GetRowCount() - 1;
+    grid.scrollToBottom();
+    QTest::qWait(50);
+    EXPECT_EQ(grid.GetItemText(last, 1), QStringLiteral("row %1").arg(last));
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.Model()->index(last - 1, 1))));
 }
