@@ -226,6 +226,7 @@ QFont CCrystalTextView::GetFont(bool italic, bool bold) {
         font.setItalic(italic);
         m_fonts[slot] = font;
         m_fontMade[slot] = true;
+        m_fontAscents[slot] = QFontMetrics(font).ascent();
     }
     return m_fonts[slot];
 }
@@ -524,8 +525,8 @@ void CCrystalTextView::FollowCookies(int line, int removedLines, int insertedLin
 
 // ---- Drawing -------------------------------------------------------------------------------
 
-void CCrystalTextView::DrawText(QPainter& painter, QPoint& origin, const QRect& rect, const LineText& chars,
-                                int offset, int count) {
+void CCrystalTextView::DrawText(QPainter& painter, int ascent, QPoint& origin, const QRect& rect,
+                                const LineText& chars, int offset, int count) {
     if (count <= 0) {
         return;
     }
@@ -541,8 +542,7 @@ void CCrystalTextView::DrawText(QPainter& painter, QPoint& origin, const QRect& 
                                std::min(fit, static_cast<int>(text.size()) - skip) * GetCharWidth(),
                                rect.height()),
                          painter.background());
-        painter.drawText(origin.x() + skip * GetCharWidth(),
-                         rect.top() + QFontMetrics(painter.font()).ascent(), text.mid(skip, fit));
+        painter.drawText(origin.x() + skip * GetCharWidth(), rect.top() + ascent, text.mid(skip, fit));
     }
     origin.rx() += width;
 }
@@ -553,7 +553,13 @@ void CCrystalTextView::DrawLinePiece(QPainter& painter, QPoint& origin, const QR
     if (count <= 0) {
         return;
     }
-    painter.setFont(GetFont(GetItalic(colourIndex), GetBold(colourIndex)));
+    const bool italic = GetItalic(colourIndex);
+    const bool bold = GetBold(colourIndex);
+    const QFont& font = GetFont(italic, bold);
+    if (painter.font() != font) {
+        painter.setFont(font);
+    }
+    const int ascent = m_fontAscents[(italic ? 2 : 0) + (bold ? 1 : 0)];
     const QColor textColour = lineText.isValid() ? lineText : GetColor(colourIndex);
     const QBrush background = painter.background();
     int selBegin = offset + count;
@@ -568,13 +574,15 @@ void CCrystalTextView::DrawLinePiece(QPainter& painter, QPoint& origin, const QR
         }
     }
     painter.setPen(textColour);
-    DrawText(painter, origin, rect, chars, offset, selBegin - offset);
-    painter.setBackground(GetColor(ColourIndex::SelectionBackground));
-    painter.setPen(GetColor(ColourIndex::SelectionText));
-    DrawText(painter, origin, rect, chars, selBegin, selEnd - selBegin);
-    painter.setBackground(background);
-    painter.setPen(textColour);
-    DrawText(painter, origin, rect, chars, selEnd, offset + count - selEnd);
+    DrawText(painter, ascent, origin, rect, chars, offset, selBegin - offset);
+    if (selEnd > selBegin) {
+        painter.setBackground(GetColor(ColourIndex::SelectionBackground));
+        painter.setPen(GetColor(ColourIndex::SelectionText));
+        DrawText(painter, ascent, origin, rect, chars, selBegin, selEnd - selBegin);
+        painter.setBackground(background);
+        painter.setPen(textColour);
+    }
+    DrawText(painter, ascent, origin, rect, chars, selEnd, offset + count - selEnd);
 }
 
 // A short line is coloured up to the stop at every paint. A long line keeps its blocks, as far

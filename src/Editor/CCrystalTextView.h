@@ -287,8 +287,8 @@ private:
     void UpdateCaretRect();
     void DrawLinePiece(QPainter& painter, QPoint& origin, const QRect& rect, const LineText& chars,
                        int offset, int count, int colourIndex, const QColor& lineText, int line);
-    void DrawText(QPainter& painter, QPoint& origin, const QRect& rect, const LineText& chars, int offset,
-                  int count);
+    void DrawText(QPainter& painter, int ascent, QPoint& origin, const QRect& rect, const LineText& chars,
+                  int offset, int count);
 
     TextViewArea* m_area = nullptr;
     CCrystalTextBuffer* m_buffer = nullptr;
@@ -296,6 +296,7 @@ private:
     QFont m_baseFont;
     QFont m_fonts[4];
     bool m_fontMade[4] = {};
+    int m_fontAscents[4] = {}; // made with the fonts
     QFont m_marginFont;
     int m_lineHeight = -1;
     int m_charWidth = -1;
