@@ -290,28 +290,23 @@ constexpr bool IsTrigger(char16_t c) {
     return c == u'"' || c == u'\'' || c == u'/' || c == u'-' || c == u'#';
 }
 
-constexpr std::uint64_t EachByte(unsigned char c) {
-    return 0x0101010101010101ULL * c;
-}
-
-// The bytes of the word that equal c have their high bit set; a byte above the first match may
-// be set too, so only the lowest set bit tells a position.
-constexpr std::uint64_t Matches(std::uint64_t word, unsigned char c) {
-    const std::uint64_t x = word ^ EachByte(c);
-    return (x - EachByte(0x01)) & ~x & EachByte(0x80);
-}
+// Sixteen bytes compared at once: a byte of the result is all ones where the byte equals.
+using ByteBlock = unsigned char __attribute__((vector_size(16)));
 
 // The first of the wanted characters at or after from; length when there is none. Bytes go
-// eight at a time, which for the short stretches between quotes is quicker than a call out.
+// sixteen at a time, which for the stretches between quotes is quicker than a call out.
 template <char16_t... Wanted, typename Char> int FindAny(const Char* chars, int from, int length) {
     int i = from;
     if constexpr (sizeof(Char) == 1 && std::endian::native == std::endian::little) {
-        for (; i + 8 <= length; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, chars + i, sizeof word);
-            const std::uint64_t hits = (Matches(word, static_cast<unsigned char>(Wanted)) | ...);
-            if (hits != 0) {
-                return i + std::countr_zero(hits) / 8;
+        for (; i + 16 <= length; i += 16) {
+            ByteBlock block;
+            std::memcpy(&block, chars + i, sizeof block);
+            const auto hits = ((block == static_cast<unsigned char>(Wanted)) | ...);
+            std::uint64_t halves[2];
+            std::memcpy(halves, &hits, sizeof halves);
+            if ((halves[0] | halves[1]) != 0) {
+                return i +
+                       (halves[0] != 0 ? std::countr_zero(halves[0]) : 64 + std::countr_zero(halves[1])) / 8;
             }
         }
     }
