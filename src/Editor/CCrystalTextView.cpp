@@ -8,7 +8,6 @@
 #include "Editor/EditorCommandIds.h"
 #include "Editor/EditorHost.h"
 #include "Editor/EditorProfile.h"
-#include "Editor/LineArrayGrowth.h"
 #include "Editor/MarginImages.h"
 #include "Editor/TextSearch.h"
 #include "Editor/TextViewArea.h"
@@ -329,7 +328,6 @@ void CCrystalTextView::GetText(QPoint start, QPoint end, QString& text) const {
 int CCrystalTextView::GetLineActualLength(int line) {
     const int count = GetLineCount();
     if (static_cast<int>(m_actualLengths.size()) != count) {
-        LineArrayGrowth::Reserve(m_actualLengths, static_cast<std::size_t>(count));
         m_actualLengths.assign(static_cast<std::size_t>(count), -1);
     }
     int& cached = m_actualLengths[static_cast<std::size_t>(line)];
@@ -463,7 +461,6 @@ std::uint32_t CCrystalTextView::GetParseCookie(int line) {
     }
     const auto count = static_cast<std::size_t>(GetLineCount());
     if (m_parseCookies.size() != count) {
-        LineArrayGrowth::Reserve(m_parseCookies, count);
         m_parseCookies.resize(count, 0);
         m_cookiesComputed = std::min(m_cookiesComputed, static_cast<int>(count));
     }
@@ -491,9 +488,10 @@ void CCrystalTextView::FollowCookies(int line, int removedLines, int insertedLin
     if (line >= m_cookiesComputed) {
         return;
     }
-    const auto at = m_parseCookies.begin() + line;
+    const auto at = static_cast<std::size_t>(line);
     if (removedLines > 0) {
-        m_parseCookies.erase(at, at + std::min<std::ptrdiff_t>(removedLines, m_parseCookies.end() - at));
+        m_parseCookies.erase(at,
+                             std::min(at + static_cast<std::size_t>(removedLines), m_parseCookies.size()));
         if (line + removedLines >= m_cookiesComputed) {
             m_cookiesComputed = line; // the state the removed text ended in was not known
             return;
@@ -501,9 +499,7 @@ void CCrystalTextView::FollowCookies(int line, int removedLines, int insertedLin
         m_cookiesComputed -= removedLines;
     }
     if (insertedLines > 0) {
-        LineArrayGrowth::Reserve(m_parseCookies,
-                                 m_parseCookies.size() + static_cast<std::size_t>(insertedLines));
-        m_parseCookies.insert(m_parseCookies.begin() + line, static_cast<std::size_t>(insertedLines), 0);
+        m_parseCookies.insert(at, static_cast<std::size_t>(insertedLines), 0);
         m_cookiesComputed += insertedLines;
     }
     const int known = m_cookiesComputed;

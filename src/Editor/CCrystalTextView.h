@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Editor/ColouringParser.h"
+#include "Editor/GapArray.h"
 #include "Editor/TextBufferView.h"
 #include "Frames/AView.h"
 
@@ -307,9 +308,9 @@ private:
     int m_screenChars = -1;
     int m_maxLineLength = -1;
     // The cookies of the lines before m_cookiesComputed are known.
-    std::vector<std::uint32_t> m_parseCookies;
+    GapArray<std::uint32_t> m_parseCookies;
     int m_cookiesComputed = 0;
-    std::vector<int> m_actualLengths;
+    GapArray<int> m_actualLengths;
     struct LongLineBlocks {
         std::uint32_t cookie = 0; // the state the line starts in
         int colouredFrom = 0;     // the start the blocks were made for

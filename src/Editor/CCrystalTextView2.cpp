@@ -3,7 +3,6 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 #include "Editor/EditorCommandIds.h"
-#include "Editor/LineArrayGrowth.h"
 #include "Editor/MarginImages.h"
 #include "Editor/SqlEditorCommandIds.h"
 #include "Editor/TextViewArea.h"
@@ -231,11 +230,9 @@ void CCrystalTextView::UpdateView(TextBufferView*, const CUpdateContext* context
         longestKept = length >= 0 && length < m_maxLineLength;
     }
     if (lengthsKnown) {
-        auto at = m_actualLengths.begin() + line + 1;
-        m_actualLengths.erase(at, at + removed);
-        LineArrayGrowth::Reserve(m_actualLengths,
-                                 m_actualLengths.size() + static_cast<std::size_t>(inserted));
-        m_actualLengths.insert(m_actualLengths.begin() + line + 1, static_cast<std::size_t>(inserted), -1);
+        const auto at = static_cast<std::size_t>(line + 1);
+        m_actualLengths.erase(at, at + static_cast<std::size_t>(removed));
+        m_actualLengths.insert(at, static_cast<std::size_t>(inserted), -1);
         m_actualLengths[static_cast<std::size_t>(line)] = -1;
     } else {
         m_actualLengths.clear();

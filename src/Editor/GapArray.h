@@ -35,10 +35,15 @@ public:
         m_gapStart = 0;
         m_gapLength = 0;
     }
-    // Room for that many entries in all without growing again.
-    void reserve(std::size_t count) {
-        if (count > size()) {
-            MakeRoom(count - size());
+    void assign(std::size_t count, const T& value) {
+        clear();
+        insert(0, count, value);
+    }
+    void resize(std::size_t count, const T& value) {
+        if (count < size()) {
+            erase(count, size());
+        } else {
+            insert(size(), count - size(), value);
         }
     }
     void push_back(T&& entry) { insert(size(), std::move(entry)); }
@@ -46,7 +51,7 @@ public:
         insert(index, std::make_move_iterator(&entry), std::make_move_iterator(&entry + 1));
     }
     // The entries from first to last go in front of the entry at index.
-    template <class Iterator> void insert(std::size_t index, Iterator first, Iterator last) {
+    template <std::input_iterator Iterator> void insert(std::size_t index, Iterator first, Iterator last) {
         const auto count = static_cast<std::size_t>(std::distance(first, last));
         MakeRoom(count);
         MoveGap(index);

@@ -61,4 +61,23 @@ TEST(GapArray, HoldsWhatAVectorHoldsThroughRandomEdits) {
     EXPECT_TRUE(gapped.empty());
 }
 
+// Resizing keeps the entries in front and fills new ones with the value, wherever the gap stands.
+TEST(GapArray, ResizeAndAssignFillWithTheValue) {
+    GapArray<int> lengths;
+    lengths.assign(5, -1);
+    lengths.insert(2, 3, 7); // the gap now stands behind the new entries
+    lengths.resize(10, 0);
+    const std::vector<int> grown = {-1, -1, 7, 7, 7, -1, -1, -1, 0, 0};
+    ASSERT_EQ(lengths.size(), grown.size());
+    for (std::size_t i = 0; i < grown.size(); ++i) {
+        EXPECT_EQ(lengths[i], grown[i]) << i;
+    }
+    lengths.erase(1, 2);
+    lengths.resize(3, 0);
+    EXPECT_EQ(lengths.size(), 3U);
+    EXPECT_EQ(lengths[0], -1);
+    EXPECT_EQ(lengths[1], 7);
+    EXPECT_EQ(lengths[2], 7);
+}
+
 } // namespace
