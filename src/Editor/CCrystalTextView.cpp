@@ -223,6 +223,10 @@ QFont CCrystalTextView::GetFont(bool italic, bool bold) {
         QFont font = m_baseFont;
         font.setWeight(bold ? QFont::Bold : QFont::Normal);
         font.setItalic(italic);
+        // Text in cells of one width needs no ligatures or kerning; without shaping it draws
+        // faster.
+        font.setStyleStrategy(
+            static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::PreferNoShaping));
         m_fonts[slot] = font;
         m_fontMade[slot] = true;
         m_fontAscents[slot] = QFontMetrics(font).ascent();
