@@ -538,10 +538,12 @@ void CCrystalTextView::DrawText(QPainter& painter, int ascent, QPoint& origin, c
         // Only the cells inside the rectangle are written.
         const int skip = std::max(0, (rect.left() - origin.x()) / GetCharWidth());
         const int fit = (rect.right() - origin.x()) / GetCharWidth() + 1 - skip;
-        painter.fillRect(QRect(origin.x() + skip * GetCharWidth(), rect.top(),
-                               std::min(fit, static_cast<int>(text.size()) - skip) * GetCharWidth(),
-                               rect.height()),
-                         painter.background());
+        if (painter.background().color() != m_lineFill) {
+            painter.fillRect(QRect(origin.x() + skip * GetCharWidth(), rect.top(),
+                                   std::min(fit, static_cast<int>(text.size()) - skip) * GetCharWidth(),
+                                   rect.height()),
+                             painter.background());
+        }
         painter.drawText(origin.x() + skip * GetCharWidth(), rect.top() + ascent, text.mid(skip, fit));
     }
     origin.rx() += width;
@@ -692,6 +694,7 @@ void CCrystalTextView::DrawSingleLine(QPainter& painter, const QRect& rect, int 
     const ColourBlocks& blocks = LineBlocks(line, length, firstIndex, stopIndex, shortBlocks);
 
     painter.fillRect(rect, rest);
+    m_lineFill = rest;
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(background);
     QPoint origin(rect.left() + (CalculateActualOffset(line, firstIndex) - m_offsetChar) * GetCharWidth(),

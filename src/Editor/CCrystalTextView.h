@@ -5,6 +5,7 @@
 #include "Editor/TextBufferView.h"
 #include "Frames/AView.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -298,6 +299,7 @@ private:
     QFont m_fonts[4];
     bool m_fontMade[4] = {};
     int m_fontAscents[4] = {}; // made with the fonts
+    QColor m_lineFill;         // what the line being drawn was filled with
     QFont m_marginFont;
     int m_lineHeight = -1;
     int m_charWidth = -1;
