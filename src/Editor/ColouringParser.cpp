@@ -284,10 +284,9 @@ std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::
 
 // ---- Following the state alone ------------------------------------------------------------
 
-// The characters that may start something in normal text: a quote, or the first character of
-// "/*", "//", "--" and "#". What follows such a character is looked at one by one.
-constexpr bool IsTrigger(char16_t c) {
-    return c == u'"' || c == u'\'' || c == u'/' || c == u'-' || c == u'#';
+// The first characters of "/*", "//", "--" and "#x": the character after one is looked at.
+constexpr bool StartsPair(char16_t c) {
+    return c == u'/' || c == u'-' || c == u'#';
 }
 
 // Sixteen bytes compared at once: a byte of the result is all ones where the byte equals.
@@ -333,14 +332,15 @@ template <char16_t Last, typename Char> int Closing(const Char* chars, int from,
     return i;
 }
 
+// A quote or the first character of a pair.
 template <typename Char> int FindTrigger(const Char* chars, int from, int length) {
     return FindAny<u'"', u'\'', u'/', u'-', u'#'>(chars, from, length);
 }
 
 // The state a line ends in, the same as colouring it gives. In a string only its quotes can end
-// it, in a block comment only a slash, and in normal text only a trigger or the character after
-// one can change anything; everything between is passed over. The character found is handled as
-// the colouring handles it.
+// it, in a block comment only a slash, and in normal text only a trigger (a quote or the first
+// character of a pair) or the character after a pair's first can change anything; everything
+// between is passed over. The character found is handled as the colouring handles it.
 template <typename Char>
 std::uint32_t FollowState(const Dialect& dialect, const Char* chars, int length, std::uint32_t cookie) {
     if (length == 0) {
@@ -410,7 +410,7 @@ std::uint32_t FollowState(const Dialect& dialect, const Char* chars, int length,
         } else {
             const bool watchFirstChar =
                 dialect.preprocessorLines && firstChar && (cookie & Cookie::Preprocessor) == 0;
-            if (!watchFirstChar && (i == 0 || !IsTrigger(chars[i - 1]))) {
+            if (!watchFirstChar && (i == 0 || !StartsPair(chars[i - 1]))) {
                 i = FindTrigger(chars, i, length);
                 if (i == length) {
                     break;
