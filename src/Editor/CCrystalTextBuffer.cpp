@@ -1,6 +1,5 @@
 #include "Editor/CCrystalTextBuffer.h"
 
-#include "Editor/LineArrayGrowth.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -57,7 +56,7 @@ void CCrystalTextBuffer::Initialised(bool readOnly) {
 bool CCrystalTextBuffer::InitNew(int mode, bool addEmptyLine) {
     Q_ASSERT(!m_init && m_lines.empty() && mode >= 0 && mode <= 2);
     if (addEmptyLine) {
-        m_lines.emplace_back();
+        m_lines.push_back({});
     }
     Initialised(false);
     m_lineNumbers = false;
@@ -139,9 +138,12 @@ void CCrystalTextBuffer::GetText(int startLine, int startChar, int endLine, int 
 }
 
 int CCrystalTextBuffer::FindLineWithFlag(std::uint32_t flag) const {
-    const auto it = std::find_if(m_lines.begin(), m_lines.end(),
-                                 [flag](const SLineInfo& line) { return (line.flags & flag) != 0; });
-    return it == m_lines.end() ? -1 : static_cast<int>(it - m_lines.begin());
+    for (int line = 0; line < GetLineCount(); ++line) {
+        if ((m_lines[line].flags & flag) != 0) {
+            return line;
+        }
+    }
+    return -1;
 }
 
 int CCrystalTextBuffer::GetLineWithFlag(std::uint32_t flag) const {
@@ -291,8 +293,7 @@ bool CCrystalTextBuffer::InsertPieces(TextBufferView* source, int line, int pos,
         added.push_back({std::move(rest), 0});
         endLine = line + static_cast<int>(added.size());
         endChar = static_cast<int>(pieces.back().size());
-        LineArrayGrowth::Reserve(m_lines, m_lines.size() + added.size());
-        m_lines.insert(m_lines.begin() + line + 1, std::make_move_iterator(added.begin()),
+        m_lines.insert(line + 1, std::make_move_iterator(added.begin()),
                        std::make_move_iterator(added.end()));
     }
     const CInsertContext context(QPoint(pos, line), QPoint(endChar, endLine));
@@ -316,7 +317,7 @@ bool CCrystalTextBuffer::InternalDeleteText(TextBufferView* source, int startLin
     } else {
         const LineText& last = m_lines[endLine].text;
         const QString rest = last.Mid(endChar, last.Length() - endChar);
-        m_lines.erase(m_lines.begin() + startLine + 1, m_lines.begin() + endLine + 1);
+        m_lines.erase(startLine + 1, endLine + 1);
         LineText& start = m_lines[startLine].text;
         start.Truncate(startChar);
         start.Append(rest);
@@ -379,7 +380,7 @@ void CCrystalTextBuffer::InsertLine(const QString& text, int position) {
     if (position == -1) {
         m_lines.push_back(std::move(line));
     } else {
-        m_lines.insert(m_lines.begin() + position, std::move(line));
+        m_lines.insert(position, std::move(line));
     }
 }
 

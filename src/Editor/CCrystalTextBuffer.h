@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Editor/GapArray.h"
 #include "Editor/LineText.h"
 #include "Editor/TextBufferView.h"
 
@@ -195,7 +196,7 @@ private:
     bool m_createBackupFile = false;
     QString m_saveError;
     Encoding m_encoding = Encoding::Utf8;
-    std::vector<SLineInfo> m_lines;
+    GapArray<SLineInfo> m_lines;
     QByteArray m_loadedBytes; // the file's bytes, which loaded lines borrow until they change
     std::vector<SUndoRecord> m_undoBuffer;
     int m_undoPosition = 0;

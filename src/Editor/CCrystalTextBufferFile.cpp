@@ -184,10 +184,10 @@ bool CCrystalTextBuffer::SaveToFile(const QString& path, int mode, bool clearMod
     }
     // A Latin-1 text that took characters Latin-1 cannot hold is written as UTF-8, so none is lost.
     Encoding encoding = m_encoding;
-    if (encoding == Encoding::Latin1 &&
-        std::any_of(m_lines.begin(), m_lines.end(),
-                    [](const SLineInfo& line) { return line.text.IsWide(); })) {
-        encoding = Encoding::Utf8;
+    for (int line = 0; encoding == Encoding::Latin1 && line < GetLineCount(); ++line) {
+        if (m_lines[line].text.IsWide()) {
+            encoding = Encoding::Utf8;
+        }
     }
     const QFileInfo target(path);
     QSaveFile file(path);

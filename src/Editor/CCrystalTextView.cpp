@@ -8,7 +8,6 @@
 #include "Editor/EditorCommandIds.h"
 #include "Editor/EditorHost.h"
 #include "Editor/EditorProfile.h"
-#include "Editor/LineArrayGrowth.h"
 #include "Editor/MarginImages.h"
 #include "Editor/TextSearch.h"
 #include "Editor/TextViewArea.h"
@@ -224,8 +223,13 @@ QFont CCrystalTextView::GetFont(bool italic, bool bold) {
         QFont font = m_baseFont;
         font.setWeight(bold ? QFont::Bold : QFont::Normal);
         font.setItalic(italic);
+        // Text in cells of one width needs no ligatures or kerning; without shaping it draws
+        // faster.
+        font.setStyleStrategy(
+            static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::PreferNoShaping));
         m_fonts[slot] = font;
         m_fontMade[slot] = true;
+        m_fontAscents[slot] = QFontMetrics(font).ascent();
     }
     return m_fonts[slot];
 }
@@ -328,7 +332,6 @@ void CCrystalTextView::GetText(QPoint start, QPoint end, QString& text) const {
 int CCrystalTextView::GetLineActualLength(int line) {
     const int count = GetLineCount();
     if (static_cast<int>(m_actualLengths.size()) != count) {
-        LineArrayGrowth::Reserve(m_actualLengths, static_cast<std::size_t>(count));
         m_actualLengths.assign(static_cast<std::size_t>(count), -1);
     }
     int& cached = m_actualLengths[static_cast<std::size_t>(line)];
@@ -462,7 +465,6 @@ std::uint32_t CCrystalTextView::GetParseCookie(int line) {
     }
     const auto count = static_cast<std::size_t>(GetLineCount());
     if (m_parseCookies.size() != count) {
-        LineArrayGrowth::Reserve(m_parseCookies, count);
         m_parseCookies.resize(count, 0);
         m_cookiesComputed = std::min(m_cookiesComputed, static_cast<int>(count));
     }
@@ -490,9 +492,10 @@ void CCrystalTextView::FollowCookies(int line, int removedLines, int insertedLin
     if (line >= m_cookiesComputed) {
         return;
     }
-    const auto at = m_parseCookies.begin() + line;
+    const auto at = static_cast<std::size_t>(line);
     if (removedLines > 0) {
-        m_parseCookies.erase(at, at + std::min<std::ptrdiff_t>(removedLines, m_parseCookies.end() - at));
+        m_parseCookies.erase(at,
+                             std::min(at + static_cast<std::size_t>(removedLines), m_parseCookies.size()));
         if (line + removedLines >= m_cookiesComputed) {
             m_cookiesComputed = line; // the state the removed text ended in was not known
             return;
@@ -500,9 +503,7 @@ void CCrystalTextView::FollowCookies(int line, int removedLines, int insertedLin
         m_cookiesComputed -= removedLines;
     }
     if (insertedLines > 0) {
-        LineArrayGrowth::Reserve(m_parseCookies,
-                                 m_parseCookies.size() + static_cast<std::size_t>(insertedLines));
-        m_parseCookies.insert(m_parseCookies.begin() + line, static_cast<std::size_t>(insertedLines), 0);
+        m_parseCookies.insert(at, static_cast<std::size_t>(insertedLines), 0);
         m_cookiesComputed += insertedLines;
     }
     const int known = m_cookiesComputed;
@@ -524,8 +525,8 @@ void CCrystalTextView::FollowCookies(int line, int removedLines, int insertedLin
 
 // ---- Drawing -------------------------------------------------------------------------------
 
-void CCrystalTextView::DrawText(QPainter& painter, QPoint& origin, const QRect& rect, const LineText& chars,
-                                int offset, int count) {
+void CCrystalTextView::DrawText(QPainter& painter, int ascent, QPoint& origin, const QRect& rect,
+                                const LineText& chars, int offset, int count) {
     if (count <= 0) {
         return;
     }
@@ -537,12 +538,13 @@ void CCrystalTextView::DrawText(QPainter& painter, QPoint& origin, const QRect& 
         // Only the cells inside the rectangle are written.
         const int skip = std::max(0, (rect.left() - origin.x()) / GetCharWidth());
         const int fit = (rect.right() - origin.x()) / GetCharWidth() + 1 - skip;
-        painter.fillRect(QRect(origin.x() + skip * GetCharWidth(), rect.top(),
-                               std::min(fit, static_cast<int>(text.size()) - skip) * GetCharWidth(),
-                               rect.height()),
-                         painter.background());
-        painter.drawText(origin.x() + skip * GetCharWidth(),
-                         rect.top() + QFontMetrics(painter.font()).ascent(), text.mid(skip, fit));
+        if (painter.background().color() != m_lineFill) {
+            painter.fillRect(QRect(origin.x() + skip * GetCharWidth(), rect.top(),
+                                   std::min(fit, static_cast<int>(text.size()) - skip) * GetCharWidth(),
+                                   rect.height()),
+                             painter.background());
+        }
+        painter.drawText(origin.x() + skip * GetCharWidth(), rect.top() + ascent, text.mid(skip, fit));
     }
     origin.rx() += width;
 }
@@ -553,7 +555,13 @@ void CCrystalTextView::DrawLinePiece(QPainter& painter, QPoint& origin, const QR
     if (count <= 0) {
         return;
     }
-    painter.setFont(GetFont(GetItalic(colourIndex), GetBold(colourIndex)));
+    const bool italic = GetItalic(colourIndex);
+    const bool bold = GetBold(colourIndex);
+    const QFont& font = GetFont(italic, bold);
+    if (painter.font() != font) {
+        painter.setFont(font);
+    }
+    const int ascent = m_fontAscents[(italic ? 2 : 0) + (bold ? 1 : 0)];
     const QColor textColour = lineText.isValid() ? lineText : GetColor(colourIndex);
     const QBrush background = painter.background();
     int selBegin = offset + count;
@@ -568,13 +576,15 @@ void CCrystalTextView::DrawLinePiece(QPainter& painter, QPoint& origin, const QR
         }
     }
     painter.setPen(textColour);
-    DrawText(painter, origin, rect, chars, offset, selBegin - offset);
-    painter.setBackground(GetColor(ColourIndex::SelectionBackground));
-    painter.setPen(GetColor(ColourIndex::SelectionText));
-    DrawText(painter, origin, rect, chars, selBegin, selEnd - selBegin);
-    painter.setBackground(background);
-    painter.setPen(textColour);
-    DrawText(painter, origin, rect, chars, selEnd, offset + count - selEnd);
+    DrawText(painter, ascent, origin, rect, chars, offset, selBegin - offset);
+    if (selEnd > selBegin) {
+        painter.setBackground(GetColor(ColourIndex::SelectionBackground));
+        painter.setPen(GetColor(ColourIndex::SelectionText));
+        DrawText(painter, ascent, origin, rect, chars, selBegin, selEnd - selBegin);
+        painter.setBackground(background);
+        painter.setPen(textColour);
+    }
+    DrawText(painter, ascent, origin, rect, chars, selEnd, offset + count - selEnd);
 }
 
 // A short line is coloured up to the stop at every paint. A long line keeps its blocks, as far
@@ -684,6 +694,7 @@ void CCrystalTextView::DrawSingleLine(QPainter& painter, const QRect& rect, int 
     const ColourBlocks& blocks = LineBlocks(line, length, firstIndex, stopIndex, shortBlocks);
 
     painter.fillRect(rect, rest);
+    m_lineFill = rest;
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(background);
     QPoint origin(rect.left() + (CalculateActualOffset(line, firstIndex) - m_offsetChar) * GetCharWidth(),

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Editor/ColouringParser.h"
+#include "Editor/GapArray.h"
 #include "Editor/TextBufferView.h"
 #include "Frames/AView.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -287,8 +289,8 @@ private:
     void UpdateCaretRect();
     void DrawLinePiece(QPainter& painter, QPoint& origin, const QRect& rect, const LineText& chars,
                        int offset, int count, int colourIndex, const QColor& lineText, int line);
-    void DrawText(QPainter& painter, QPoint& origin, const QRect& rect, const LineText& chars, int offset,
-                  int count);
+    void DrawText(QPainter& painter, int ascent, QPoint& origin, const QRect& rect, const LineText& chars,
+                  int offset, int count);
 
     TextViewArea* m_area = nullptr;
     CCrystalTextBuffer* m_buffer = nullptr;
@@ -296,6 +298,8 @@ private:
     QFont m_baseFont;
     QFont m_fonts[4];
     bool m_fontMade[4] = {};
+    int m_fontAscents[4] = {}; // made with the fonts
+    QColor m_lineFill;         // what the line being drawn was filled with
     QFont m_marginFont;
     int m_lineHeight = -1;
     int m_charWidth = -1;
@@ -306,9 +310,9 @@ private:
     int m_screenChars = -1;
     int m_maxLineLength = -1;
     // The cookies of the lines before m_cookiesComputed are known.
-    std::vector<std::uint32_t> m_parseCookies;
+    GapArray<std::uint32_t> m_parseCookies;
     int m_cookiesComputed = 0;
-    std::vector<int> m_actualLengths;
+    GapArray<int> m_actualLengths;
     struct LongLineBlocks {
         std::uint32_t cookie = 0; // the state the line starts in
         int colouredFrom = 0;     // the start the blocks were made for

@@ -3,7 +3,6 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 #include "Editor/EditorCommandIds.h"
-#include "Editor/LineArrayGrowth.h"
 #include "Editor/MarginImages.h"
 #include "Editor/SqlEditorCommandIds.h"
 #include "Editor/TextViewArea.h"
@@ -222,15 +221,18 @@ void CCrystalTextView::UpdateView(TextBufferView*, const CUpdateContext* context
     }
 
     const bool lengthsKnown = static_cast<int>(m_actualLengths.size()) == GetLineCount() - inserted + removed;
-    const int oldLength = lengthsKnown && line < static_cast<int>(m_actualLengths.size())
-                              ? m_actualLengths[static_cast<std::size_t>(line)]
-                              : -1;
+    // The longest line stays where it was when the changed line and the removed ones were all
+    // known to be shorter; the changed and inserted lines are then measured alone.
+    bool longestKept =
+        lengthsKnown && m_maxLineLength >= 0 && line + removed < static_cast<int>(m_actualLengths.size());
+    for (int old = line; longestKept && old <= line + removed; ++old) {
+        const int length = m_actualLengths[static_cast<std::size_t>(old)];
+        longestKept = length >= 0 && length < m_maxLineLength;
+    }
     if (lengthsKnown) {
-        auto at = m_actualLengths.begin() + line + 1;
-        m_actualLengths.erase(at, at + removed);
-        LineArrayGrowth::Reserve(m_actualLengths,
-                                 m_actualLengths.size() + static_cast<std::size_t>(inserted));
-        m_actualLengths.insert(m_actualLengths.begin() + line + 1, static_cast<std::size_t>(inserted), -1);
+        const auto at = static_cast<std::size_t>(line + 1);
+        m_actualLengths.erase(at, at + static_cast<std::size_t>(removed));
+        m_actualLengths.insert(at, static_cast<std::size_t>(inserted), -1);
         m_actualLengths[static_cast<std::size_t>(line)] = -1;
     } else {
         m_actualLengths.clear();
@@ -257,10 +259,13 @@ void CCrystalTextView::UpdateView(TextBufferView*, const CUpdateContext* context
         RecalcVertScrollBar();
     }
     if ((hints & TextUpdate::LongestLine) != 0) {
-        // One line that grew, or did not hold the longest length, keeps the known longest line.
-        const bool oneLine = removed == 0 && inserted == 0 && m_maxLineLength >= 0 && oldLength >= 0 &&
-                             oldLength < m_maxLineLength;
-        m_maxLineLength = oneLine ? std::max(m_maxLineLength, GetLineActualLength(line)) : -1;
+        if (longestKept) {
+            for (int changed = line; changed <= line + inserted; ++changed) {
+                m_maxLineLength = std::max(m_maxLineLength, GetLineActualLength(changed));
+            }
+        } else {
+            m_maxLineLength = -1;
+        }
         if (m_horzScrollLock == 0) {
             RecalcHorzScrollBar();
         }

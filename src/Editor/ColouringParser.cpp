@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -281,6 +282,149 @@ std::uint32_t Parse(const Dialect& dialect, const Char* chars, int length, std::
     return chars[length - 1] == u'\\' ? cookie : cookie & Cookie::BlockComment;
 }
 
+// ---- Following the state alone ------------------------------------------------------------
+
+// The first characters of "/*", "//", "--" and "#x": the character after one is looked at.
+constexpr bool StartsPair(char16_t c) {
+    return c == u'/' || c == u'-' || c == u'#';
+}
+
+// Sixteen bytes compared at once: a byte of the result is all ones where the byte equals.
+using ByteBlock = unsigned char __attribute__((vector_size(16)));
+
+// The first of the wanted characters at or after from; length when there is none. Bytes go
+// sixteen at a time, which for the stretches between quotes is quicker than a call out.
+template <char16_t... Wanted, typename Char> int FindAny(const Char* chars, int from, int length) {
+    int i = from;
+    if constexpr (sizeof(Char) == 1 && std::endian::native == std::endian::little) {
+        for (; i + 16 <= length; i += 16) {
+            ByteBlock block;
+            std::memcpy(&block, chars + i, sizeof block);
+            const auto hits = ((block == static_cast<unsigned char>(Wanted)) | ...);
+            std::uint64_t halves[2];
+            std::memcpy(halves, &hits, sizeof halves);
+            if ((halves[0] | halves[1]) != 0) {
+                return i +
+                       (halves[0] != 0 ? std::countr_zero(halves[0]) : 64 + std::countr_zero(halves[1])) / 8;
+            }
+        }
+    }
+    while (i < length && ((chars[i] != Wanted) && ...)) {
+        ++i;
+    }
+    return i;
+}
+
+// Where a string or a block comment ends: at a quote with no backslash before it, at a slash
+// with a star before it; length when not in this line.
+template <char16_t Last, typename Char> int Closing(const Char* chars, int from, int length) {
+    const auto ends = [chars](int at) {
+        if constexpr (Last == u'/') {
+            return at > 0 && chars[at - 1] == u'*';
+        } else {
+            return at == 0 || chars[at - 1] != u'\\';
+        }
+    };
+    int i = from;
+    while ((i = FindAny<Last>(chars, i, length)) < length && !ends(i)) {
+        ++i;
+    }
+    return i;
+}
+
+// A quote or the first character of a pair.
+template <typename Char> int FindTrigger(const Char* chars, int from, int length) {
+    return FindAny<u'"', u'\'', u'/', u'-', u'#'>(chars, from, length);
+}
+
+// The state a line ends in, the same as colouring it gives. In a string only its quotes can end
+// it, in a block comment only a slash, and in normal text only a trigger (a quote or the first
+// character of a pair) or the character after a pair's first can change anything; everything
+// between is passed over. The character found is handled as the colouring handles it.
+template <typename Char>
+std::uint32_t FollowState(const Dialect& dialect, const Char* chars, int length, std::uint32_t cookie) {
+    if (length == 0) {
+        return cookie & Cookie::BlockComment;
+    }
+    bool firstChar = (cookie & ~Cookie::BlockComment) == 0;
+    int commentEnd = -1; // the slash that ended a block comment starts nothing with the next character
+    // One character of normal text or of a preprocessor line; false when a line comment starts.
+    const auto step = [&](int i) {
+        const char16_t c = chars[i];
+        const char16_t previous = i > 0 && i - 1 != commentEnd ? chars[i - 1] : 0;
+        bool lineComment = false;
+        switch (dialect.lineComment) {
+        case Dialect::LineComment::DoubleSlash:
+            lineComment = previous == u'/' && c == u'/';
+            break;
+        case Dialect::LineComment::DoubleDash:
+            lineComment = previous == u'-' && c == u'-';
+            break;
+        case Dialect::LineComment::DashDashBlankOrHash:
+            lineComment =
+                (i > 1 && chars[i - 2] == u'-' && previous == u'-' && c == u' ') || previous == u'#';
+            break;
+        case Dialect::LineComment::None:
+            break;
+        }
+        if (lineComment) {
+            cookie |= Cookie::LineComment;
+            return false;
+        }
+        if (dialect.preprocessorLines && (cookie & Cookie::Preprocessor) != 0) {
+            if (previous == u'/' && c == u'*') {
+                cookie |= Cookie::BlockComment;
+            }
+        } else if (c == u'"' || c == u'\'') {
+            cookie |= c == u'"' ? Cookie::DoubleString : Cookie::SingleString;
+        } else if (previous == u'/' && c == u'*') {
+            cookie |= Cookie::BlockComment;
+        } else if (dialect.preprocessorLines && firstChar) {
+            if (c == u'#') {
+                cookie |= Cookie::Preprocessor;
+            } else if (!IsSpace(c)) {
+                firstChar = false;
+            }
+        }
+        return true;
+    };
+    // The string or comment that the state holds ends at the character found, if there is one.
+    const auto endAt = [&](int found, std::uint32_t bit) {
+        if (found < length) {
+            cookie &= ~bit;
+        }
+        return found + 1;
+    };
+
+    for (int i = 0; i < length;) {
+        if ((cookie & Cookie::LineComment) != 0) {
+            break;
+        }
+        if ((cookie & Cookie::DoubleString) != 0) {
+            i = endAt(Closing<u'"'>(chars, i, length), Cookie::DoubleString);
+        } else if ((cookie & Cookie::SingleString) != 0) {
+            i = endAt(Closing<u'\''>(chars, i, length), Cookie::SingleString);
+        } else if ((cookie & Cookie::BlockComment) != 0) {
+            i = endAt(Closing<u'/'>(chars, i, length), Cookie::BlockComment);
+            commentEnd = i - 1;
+        } else {
+            const bool watchFirstChar =
+                dialect.preprocessorLines && firstChar && (cookie & Cookie::Preprocessor) == 0;
+            if (!watchFirstChar && (i == 0 || !StartsPair(chars[i - 1]))) {
+                i = FindTrigger(chars, i, length);
+                if (i == length) {
+                    break;
+                }
+            }
+            if (!step(i)) {
+                break;
+            }
+            ++i;
+        }
+    }
+    return chars[length - 1] == u'\\' ? cookie : cookie & Cookie::BlockComment;
+}
+
 } // namespace
 
 KeywordTable::KeywordTable(std::span<const std::string_view> words, bool ignoreCase)
@@ -315,7 +459,8 @@ bool IsColouredNumber(std::u16string_view identifier) {
 std::uint32_t ParseColouredLine(const ColouringDialect& dialect, const LineText& line, std::uint32_t cookie,
                                 ColourBlocks* blocks, int stopAt, int colourFrom) {
     if (blocks == nullptr) {
-        stopAt = -1;
+        return line.IsWide() ? FollowState(dialect, line.Units(), line.Length(), cookie)
+                             : FollowState(dialect, line.Bytes(), line.Length(), cookie);
     }
     if (line.IsWide()) {
         return Parse(dialect, line.Units(), line.Length(), cookie, blocks, stopAt, colourFrom);

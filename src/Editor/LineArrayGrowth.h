@@ -3,9 +3,8 @@
 #include <cstddef>
 
 // Arrays with an entry per line of the text grow in steps of 4096 lines. A file of millions of
-// lines then has room for the next lines typed: the line that Enter adds moves the entries
-// behind it but does not reallocate them, which at that size would take the editor away for
-// longer than a frame.
+// lines then has room for the next lines typed: the line that Enter adds does not reallocate
+// the entries, which at that size would take the editor away for longer than a frame.
 namespace LineArrayGrowth {
 
 inline constexpr std::size_t Step = 4096;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <utility>
 
 namespace {
 
@@ -37,31 +36,8 @@ LineText::LineText(QStringView text) {
     Insert(0, text);
 }
 
-LineText::~LineText() {
-    Release();
-}
-
-LineText::LineText(LineText&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)), m_length(std::exchange(other.m_length, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0)), m_wide(std::exchange(other.m_wide, false)) {}
-
-LineText& LineText::operator=(LineText&& other) noexcept {
-    if (this != &other) {
-        Release();
-        m_data = std::exchange(other.m_data, nullptr);
-        m_length = std::exchange(other.m_length, 0);
-        m_capacity = std::exchange(other.m_capacity, 0);
-        m_wide = std::exchange(other.m_wide, false);
-    }
-    return *this;
-}
-
-void LineText::Release() {
-    if (m_capacity != 0) {
-        std::free(m_data);
-    }
-    m_data = nullptr;
-    m_capacity = 0;
+void LineText::Free() noexcept {
+    std::free(m_data);
 }
 
 QString LineText::Mid(int position, int count) const {

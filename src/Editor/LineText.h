@@ -15,9 +15,23 @@ public:
     // Borrows bytes that outlive the line; each byte is one character.
     static LineText Borrow(const char* bytes, int length);
     explicit LineText(QStringView text);
-    ~LineText();
-    LineText(LineText&& other) noexcept;
-    LineText& operator=(LineText&& other) noexcept;
+    // Inline: the line array moves millions of lines when one is inserted near its start.
+    ~LineText() { Release(); }
+    LineText(LineText&& other) noexcept
+        : m_data(other.m_data), m_length(other.m_length), m_capacity(other.m_capacity), m_wide(other.m_wide) {
+        other.Forget();
+    }
+    LineText& operator=(LineText&& other) noexcept {
+        if (this != &other) {
+            Release();
+            m_data = other.m_data;
+            m_length = other.m_length;
+            m_capacity = other.m_capacity;
+            m_wide = other.m_wide;
+            other.Forget();
+        }
+        return *this;
+    }
     LineText(const LineText&) = delete;
     LineText& operator=(const LineText&) = delete;
 
@@ -43,7 +57,20 @@ public:
 
 private:
     void Reserve(int length, bool wide);
-    void Release();
+    void Release() noexcept {
+        if (m_capacity != 0) {
+            Free();
+        }
+        m_data = nullptr;
+        m_capacity = 0;
+    }
+    void Free() noexcept;
+    void Forget() noexcept {
+        m_data = nullptr;
+        m_length = 0;
+        m_capacity = 0;
+        m_wide = false;
+    }
 
     void* m_data = nullptr;
     int m_length = 0;

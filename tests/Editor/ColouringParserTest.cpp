@@ -231,3 +231,26 @@ TEST(ColouringParser, RandomLinesGiveOrderedBlocksAndAKnownState) {
         }
     }
 }
+
+// Long lines whose quotes, slashes, dashes and hashes stand far apart, as in scripts and dumps:
+// following the state alone passes over the quiet stretches and ends where colouring ends.
+TEST(ColouringParser, LongLinesEndInTheSameStateWithOrWithoutBlocks) {
+    const QString specials = QStringLiteral("'\"\\/*-# \u00E4");
+    QRandomGenerator random(7);
+    for (const Named& named : Dialects) {
+        for (int round = 0; round < 500; ++round) {
+            QString text;
+            const int length = static_cast<int>(random.bounded(300));
+            for (int i = 0; i < length; ++i) {
+                text += random.bounded(6) == 0 ? specials[static_cast<int>(random.bounded(specials.size()))]
+                                               : QChar(u'a' + static_cast<char16_t>(random.bounded(26)));
+            }
+            const auto in = static_cast<std::uint32_t>(random.bounded(0x20));
+            const LineText line(text);
+            ColourBlocks blocks;
+            EXPECT_EQ(ParseColouredLine(named.dialect, line, in, nullptr),
+                      ParseColouredLine(named.dialect, line, in, &blocks))
+                << named.name << " from " << in << ": " << text.toStdString();
+        }
+    }
+}

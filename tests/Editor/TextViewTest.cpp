@@ -428,6 +428,40 @@ TEST(TextViewColours, ParseCookiesStayExactThroughRandomEdits) {
     }
 }
 
+// The longest line, which sets the horizontal scroll range, stays exact through edits that
+// split, join, grow and shorten lines, tabs included.
+TEST(TextViewScrolling, TheLongestLineStaysExactThroughRandomEdits) {
+    const QString pieces[] = {"\n", "xxxxxxx", "\t", "y", "\n\tz"};
+    ViewFixture f(QStringLiteral("ab\nabcdefgh\n\tabc\n\nxyz"));
+    const auto longest = [&f] {
+        int most = 0;
+        for (int line = 0; line < f.buffer.GetLineCount(); ++line) {
+            int column = 0;
+            for (const QChar c : f.buffer.GetLineString(line)) {
+                column += c == u'\t' ? f.view->GetTabSize() - column % f.view->GetTabSize() : 1;
+            }
+            most = std::max(most, column);
+        }
+        return most;
+    };
+    QRandomGenerator random(11);
+    for (int round = 0; round < 300; ++round) {
+        ASSERT_EQ(f.view->GetMaxLineLength(), longest()) << "after edit " << round;
+        const int line = static_cast<int>(random.bounded(f.buffer.GetLineCount()));
+        const int column = static_cast<int>(random.bounded(f.buffer.GetLineLength(line) + 1));
+        int endLine = line;
+        int endChar = column;
+        if (random.bounded(2) == 0) {
+            endLine = std::min(line + static_cast<int>(random.bounded(3)), f.buffer.GetLineCount() - 1);
+            endChar = endLine == line ? std::min(f.buffer.GetLineLength(line), column + 3)
+                                      : static_cast<int>(random.bounded(f.buffer.GetLineLength(endLine) + 1));
+            f.buffer.DeleteText(nullptr, line, column, endLine, endChar);
+        } else {
+            f.buffer.InsertText(nullptr, line, column, pieces[random.bounded(5)], endLine, endChar);
+        }
+    }
+}
+
 // A long line keeps its colours while it is scrolled sideways, and loses them when the state it
 // starts in changes.
 TEST(TextViewColours, ALongLineScrolledToItsEndFollowsTheLineBefore) {
