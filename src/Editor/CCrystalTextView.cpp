@@ -24,6 +24,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -227,6 +228,10 @@ QFont CCrystalTextView::GetFont(bool italic, bool bold) {
         // faster.
         font.setStyleStrategy(
             static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::PreferNoShaping));
+        // Every face writes into cells of whole pixels: a glyph advance of 7.2 pixels in cells of
+        // 7 would push each piece's end under the next piece's background.
+        font.setLetterSpacing(QFont::AbsoluteSpacing,
+                              GetCharWidth() - QFontMetricsF(font).horizontalAdvance(QLatin1Char('X')));
         m_fonts[slot] = font;
         m_fontMade[slot] = true;
         m_fontAscents[slot] = QFontMetrics(font).ascent();
@@ -236,7 +241,10 @@ QFont CCrystalTextView::GetFont(bool italic, bool bold) {
 
 int CCrystalTextView::GetLineHeight() {
     if (m_lineHeight < 0) {
-        const QFontMetrics metrics(GetFont(false, false));
+        QFont regular = m_baseFont;
+        regular.setWeight(QFont::Normal);
+        regular.setItalic(false);
+        const QFontMetrics metrics(regular);
         m_lineHeight = std::max(metrics.height(), 1);
         m_charWidth = std::max(metrics.horizontalAdvance(QLatin1Char('X')), 1);
     }
@@ -1183,6 +1191,8 @@ bool CCrystalTextView::PrintDocument(QPrinter& printer) {
     }
     // Printed text is half the physical size of the screen text.
     QFont font = GetFont(false, false);
+    // The screen's cells do not apply on paper.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
     if (font.pointSizeF() > 0) {
         font.setPointSizeF(font.pointSizeF() / 2);
     } else {

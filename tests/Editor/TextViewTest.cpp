@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
 #include <QRandomGenerator>
@@ -19,6 +21,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -114,6 +117,24 @@ TEST(TextViewDrawing, ViewTabsMarkTabsAndBlanks) {
     f.view->SetViewTabs(false);
     EXPECT_EQ(f.view->ExpandChars(chars, 0, chars.Length()), QStringLiteral("    x y"));
     EXPECT_EQ(f.view->ExpandChars(chars, 1, 0), QString());
+}
+
+TEST(TextViewDrawing, EveryFaceWritesItsCharactersIntoWholePixelCells) {
+    // A face whose glyphs are 7.2 pixels wide in cells of 7 would draw a piece's end under the
+    // next piece; the sizes cover advances that round up and down.
+    ViewFixture f(QStringLiteral("x"));
+    const QString forty(40, QLatin1Char('W'));
+    for (const qreal points : {8.0, 9.0, 10.0, 11.0, 12.5}) {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSizeF(points);
+        f.view->SetFont(font);
+        for (const auto& [italic, bold] :
+             {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+            EXPECT_NEAR(QFontMetricsF(f.view->GetFont(italic, bold)).horizontalAdvance(forty),
+                        40.0 * f.view->GetCharWidth(), 1.0)
+                << points << " pt, italic " << italic << ", bold " << bold;
+        }
+    }
 }
 
 TEST(TextViewDrawing, LineNumberColumnGrowsWithTheLineCount) {
