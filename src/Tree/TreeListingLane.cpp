@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
 #include <algorithm>
 #include <iterator>
 #include <unordered_map>
@@ -16,7 +17,7 @@ namespace {
 
 // The children put in per block, and the time the UI thread spends on them per event-loop turn.
 constexpr std::size_t BlockSize = 200;
-constexpr qint64 TurnMs = 6;
+constexpr qint64 TurnMs = 4;
 
 std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes() {
     static std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>> map;
@@ -171,8 +172,11 @@ void TreeListingLane::Drain() {
             return;
         }
         if (turn.elapsed() >= TurnMs) {
-            // The rest in the next turn, after the window has painted.
-            PostDrain(job);
+            // The rest in the next turn, after the window has painted. A timer brings it, not a
+            // posted event, so that it queues with the window's own timers (the view's layout
+            // among them) instead of running ahead of them.
+            job.drainPosted.store(true);
+            QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { Drain(); });
             return;
         }
     }
