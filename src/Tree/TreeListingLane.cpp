@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
@@ -109,8 +110,27 @@ void TreeListingLane::RunWorker(Job& job, const Work& work) {
 void TreeListingLane::PostDrain(Job& job) {
     if (!job.drainPosted.exchange(true)) {
         QMetaObject::invokeMethod(
-            this, [this] { Drain(); }, Qt::QueuedConnection);
+            this,
+            [this, posted = std::chrono::steady_clock::now()] {
+                // The window was kept busy since the rows came (a refresh removing the old
+                // children, say): it paints and runs its timers before the first turn.
+                if (std::chrono::steady_clock::now() - posted > std::chrono::milliseconds(TurnMs)) {
+                    DrainOnTimer();
+                } else {
+                    Drain();
+                }
+            },
+            Qt::QueuedConnection);
     }
+}
+
+void TreeListingLane::DrainOnTimer() {
+    // A timer, not a posted event, so that the turn queues with the window's own timers (the
+    // view's layout among them) instead of running ahead of them.
+    if (m_job) {
+        m_job->drainPosted.store(true);
+    }
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { Drain(); });
 }
 
 void TreeListingLane::Drain() {
@@ -172,11 +192,8 @@ void TreeListingLane::Drain() {
             return;
         }
         if (turn.elapsed() >= TurnMs) {
-            // The rest in the next turn, after the window has painted. A timer brings it, not a
-            // posted event, so that it queues with the window's own timers (the view's layout
-            // among them) instead of running ahead of them.
-            job.drainPosted.store(true);
-            QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { Drain(); });
+            // The rest in the next turn, after the window has painted.
+            DrainOnTimer();
             return;
         }
     }
