@@ -11,7 +11,9 @@
 // whose first run makes 10,000 tables in the database korvane_tmp_tree10k, which takes minutes;
 // later runs keep them.
 //
-//   scripts/test-servers start && build/ci/bench/tree_benchmark
+// Naming cases on the command line (postgresql, interbase, mariadb) runs only those.
+//
+//   scripts/test-servers start && build/ci/bench/tree_benchmark [postgresql] [interbase] [mariadb]
 
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
@@ -126,15 +128,7 @@ void ListSynchronously(CWorkBar& bar, ATreeFamilyElement& folder) {
     folder.SetAlreadyLoaded(1);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A login stored as a profile goes to a preference file of this run, not the user's.
-    const QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QApplication application(argc, argv);
+int RunPostgreSqlCase() {
     const std::optional<BenchServer> server = ReadBenchServer(QStringLiteral("postgresql"));
     if (!server) {
         std::printf("postgresql: no settings; run scripts/test-servers start\n");
@@ -192,7 +186,30 @@ int main(int argc, char** argv) {
         "(longest stall %.1f ms)\n",
         synchronous.totalMs, synchronous.totalMs / baseline, synchronous.stallMs);
     bar.DestroyRegisteredElements();
-    const int interbase = RunInterbaseCase();
-    const int mariaDb = RunMariaDbCase();
-    return interbase != 0 ? interbase : mariaDb;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A login stored as a profile goes to a preference file of this run, not the user's.
+    const QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QApplication application(argc, argv);
+    const struct {
+        const char* name;
+        int (*run)();
+    } cases[] = {
+        {"postgresql", RunPostgreSqlCase}, {"interbase", RunInterbaseCase}, {"mariadb", RunMariaDbCase}};
+    const QStringList chosen = QCoreApplication::arguments().mid(1);
+    int result = 0;
+    for (const auto& benchCase : cases) {
+        if (chosen.isEmpty() || chosen.contains(QLatin1String(benchCase.name))) {
+            const int failed = benchCase.run();
+            result = result != 0 ? result : failed;
+        }
+    }
+    return result;
 }

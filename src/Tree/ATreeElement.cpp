@@ -38,6 +38,23 @@ QString TrimmedRight(const QString& text) {
     return text.left(end);
 }
 
+// The label of a placeholder item. Without a text of its own it is the same for every node: it is
+// made once for each language, not for each node of a folder of thousands.
+QString PlaceholderLabel(const QString* text) {
+    const QString pattern = QStringLiteral("%s %s");
+    const QString loaded = Strings::load(StringId::ErrorLoadingElement);
+    if (text != nullptr) {
+        return Strings::fill(pattern, {loaded, *text});
+    }
+    static QString madeFrom;
+    static QString label;
+    if (label.isNull() || loaded != madeFrom) {
+        madeFrom = loaded;
+        label = Strings::fill(pattern, {loaded, QString()});
+    }
+    return label;
+}
+
 } // namespace
 
 ATreeElement::ATreeElement() = default;
@@ -330,9 +347,7 @@ void ATreeElement::InsertDummyElement(const QString* text) {
         return;
     }
     m_dummyItem = new QTreeWidgetItem(m_item);
-    m_dummyItem->setText(0,
-                         Strings::fill(QStringLiteral("%s %s"), {Strings::load(StringId::ErrorLoadingElement),
-                                                                 text != nullptr ? *text : QString()}));
+    m_dummyItem->setText(0, PlaceholderLabel(text));
     m_dummyItem->setIcon(0, NodeImages::table.icon(NodeImages::kPlaceholder));
 }
 

@@ -220,10 +220,10 @@ protected:
     // Appends a separator and the commands to the work bar's popup menu.
     static void AppendMenuGroup(std::initializer_list<int> commands);
     static void AppendMenuGroup(std::span<const int> commands);
-
-private:
+    // Makes the node's item the tree's selected item.
     void SelectOwnItem();
 
+private:
     QTreeWidgetItem* m_item = nullptr;
     QTreeWidgetItem* m_parentItem = nullptr;
     int m_countShown = 0;

@@ -322,7 +322,24 @@ void ATreeFamilyElement::RefreshNode() {
     if (HeldBehindListing(&ATreeFamilyElement::RefreshNode)) {
         return;
     }
-    ATreeElement::RefreshNode();
+    CWorkBar* workBar = WorkBar();
+    if (workBar == nullptr || !m_row.folders.empty() ||
+        (m_row.listing == nullptr && m_row.followUp == nullptr)) {
+        ATreeElement::RefreshNode();
+        OnExpanding();
+        return;
+    }
+    // The listing is sent first and the old children go while the server works on it: its rows
+    // are put in only after this turn of the event loop, behind them.
+    const int loaded = GetAlreadyLoaded();
+    SetAlreadyLoaded(0);
+    OnExpanding();
+    const int loadedAfter = GetAlreadyLoaded();
+    SetAlreadyLoaded(loaded);
+    workBar->DeleteChildElements(this, false, false);
+    SetAlreadyLoaded(loadedAfter);
+    SelectOwnItem();
+    workBar->SetCurrentElement(GetEntry());
     OnExpanding();
 }
 

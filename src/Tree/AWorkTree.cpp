@@ -80,6 +80,9 @@ void AWorkTree::SelectElementItem(QTreeWidgetItem* item) {
 }
 
 void AWorkTree::ForgetAttributes(QTreeWidgetItem* item) {
+    if (m_attributes.isEmpty()) {
+        return;
+    }
     m_attributes.remove(item);
     for (int child = 0; child < item->childCount(); ++child) {
         ForgetAttributes(item->child(child));

@@ -7,7 +7,9 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
@@ -108,8 +110,27 @@ void TreeListingLane::RunWorker(Job& job, const Work& work) {
 void TreeListingLane::PostDrain(Job& job) {
     if (!job.drainPosted.exchange(true)) {
         QMetaObject::invokeMethod(
-            this, [this] { Drain(); }, Qt::QueuedConnection);
+            this,
+            [this, posted = std::chrono::steady_clock::now()] {
+                // The window was kept busy since the rows came (a refresh removing the old
+                // children, say): it paints and runs its timers before the first turn.
+                if (std::chrono::steady_clock::now() - posted > std::chrono::milliseconds(TurnMs)) {
+                    DrainOnTimer();
+                } else {
+                    Drain();
+                }
+            },
+            Qt::QueuedConnection);
     }
+}
+
+void TreeListingLane::DrainOnTimer() {
+    // A timer, not a posted event, so that the turn queues with the window's own timers (the
+    // view's layout among them) instead of running ahead of them.
+    if (m_job) {
+        m_job->drainPosted.store(true);
+    }
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { Drain(); });
 }
 
 void TreeListingLane::Drain() {
@@ -172,7 +193,7 @@ void TreeListingLane::Drain() {
         }
         if (turn.elapsed() >= TurnMs) {
             // The rest in the next turn, after the window has painted.
-            PostDrain(job);
+            DrainOnTimer();
             return;
         }
     }

@@ -64,6 +64,8 @@ private:
     TreeListingLane();
     void RunWorker(Job& job, const Work& work);
     void PostDrain(Job& job);
+    // The next turn of the drain, after the window's timers and paint.
+    void DrainOnTimer();
     void Drain();
     void Finish();
     void Abandon();

@@ -171,6 +171,29 @@ TEST_F(PostgreSQLTreeTest, CountingFollowsTheOptions) {
     }
 }
 
+TEST_F(PostgreSQLTreeTest, RefreshPutsTheNewListingInPlaceOfTheLoadedChildren) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    const QStringList tables = Listed(root, {"Tables"});
+    ASSERT_FALSE(Listed(root, {"Tables", "t1", "Columns"}).isEmpty());
+    ATreeElement* folder = Child(root, QStringLiteral("Tables"));
+    folder->RefreshNode();
+    // The old children are gone before the first new one is in.
+    EXPECT_EQ(folder->GetEntry()->childCount(), 0);
+    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(folder); }));
+    EXPECT_EQ(Labels(folder), tables);
+    for (int i = 0; i < folder->GetEntry()->childCount(); ++i) {
+        const ATreeElement* table = bar->FindElementByItem(folder->GetEntry()->child(i));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->GetParentElement(), folder);
+        EXPECT_EQ(table->GetAlreadyLoaded(), 0);
+    }
+    EXPECT_NE(folder->GetAlreadyLoaded(), 0);
+    EXPECT_EQ(bar->GetCurrentElement(), folder);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
 TEST_F(PostgreSQLTreeTest, RefreshDuringAListingWaitsForIt) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);

@@ -2,6 +2,9 @@
 
 #include "platform/gui/PictureIcon.h"
 
+#include <QHash>
+#include <utility>
+
 QString ImageTable::path(int imageIndex) const {
     if (!contains(imageIndex))
         return {};
@@ -12,7 +15,16 @@ QString ImageTable::path(int imageIndex) const {
 }
 
 QIcon ImageTable::icon(int imageIndex) const {
-    return contains(imageIndex) ? PictureIcon::FromFile(path(imageIndex)) : QIcon();
+    if (!contains(imageIndex))
+        return {};
+    // Each picture's icon is looked up by its index once: making the path again for every node
+    // of a folder of thousands would cost more than the rest of the node's item.
+    static QHash<std::pair<const ImageTable*, int>, QIcon> icons;
+    const std::pair key{this, imageIndex};
+    auto found = icons.find(key);
+    if (found == icons.end())
+        found = icons.insert(key, PictureIcon::FromFile(path(imageIndex)));
+    return *found;
 }
 
 int ImageTable::iconResourceId(int imageIndex) const {
