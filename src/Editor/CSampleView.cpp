@@ -308,10 +308,18 @@ void CSampleView::OnCommitOrRollback(bool commit) {
     if (GetBusy() != 0 || connection == nullptr || grid == nullptr) {
         return;
     }
-    TransactionEnd::End(grid->GetConnection(), connection->GetDBType(), commit, [](const QString& line) {
-        if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
-            host->ShowOutputLine(line);
-        }
+    // A statement of the grid that runs or writes keeps the session until it ends.
+    if (grid->GetThread() != nullptr || grid->IsWritingRows()) {
+        MessageBox::information(Strings::load(StringId::ConnectionBusy));
+        return;
+    }
+    const int dbType = connection->GetDBType();
+    grid->UseSession([dbType, commit](AConnection* session) {
+        TransactionEnd::End(session, dbType, commit, [](const QString& line) {
+            if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+                host->ShowOutputLine(line);
+            }
+        });
     });
 }
 

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 class AConnection;
@@ -16,7 +17,10 @@ class AConnection;
 // The worker of one browse result. It runs the statement once, describes its columns and
 // fetches the first block; later blocks are fetched on request, so the user-interface thread
 // never waits for the server. Results are handed over through the callbacks, which run on the
-// worker; the window turns them into queued calls.
+// worker; the window turns them into queued calls. After each hand-over the worker reads the
+// next block ahead, which the window takes at once when it asks for it once it is in; what is
+// read ahead is shown only when the window asks. Every use of the session while a result is
+// open therefore goes through the worker's queue (Perform), or waits for it first.
 //
 // The worker keeps what it works on alive (the system's steps, and the owner's keep-alive token
 // for the connection), so an owner that cannot wait for a statement to end may let it go.
@@ -24,6 +28,8 @@ class CUIThreadBrowse {
 public:
     // Rows per block.
     static constexpr int BlockRows = 100;
+    // Blocks the worker reads ahead of the window's requests at most.
+    static constexpr int ReadAheadBlocks = 2;
 
     // The end of the run: whether the statement ran, its columns, its first block and whether
     // more rows may follow.
@@ -69,12 +75,17 @@ public:
     // The blocks collected so far, at most that many; the window comes back while some are left
     // (waiting set).
     Fetched TakeFetched(int maxBlocks);
-    // Runs the job on the worker after the steps queued before it (the result's edits, which use
-    // its session). The job is destroyed on the worker, run or not, when the worker ends.
+    // The block read ahead, when it is in: the request of one block answered at once (last is
+    // set), and the worker reads the one after it. Empty while none is in (the window asks by
+    // FetchMore, which hands it over as soon as it is). Only while no fetch request runs.
+    std::optional<Fetched> TakeReadAhead();
+    // Runs the job on the worker after the steps queued before it, a read-ahead included (the
+    // result's edits, which use its session). The job is destroyed on the worker, run or not, when the worker
+    // ends.
     void Perform(std::function<void()> job);
     // Breaks the step that runs; returns at once.
     void Break();
-    // True while a run or a fetch is under way.
+    // True while a run, a fetch or a read-ahead is under way.
     bool IsRunning() const;
     // Waits at most that long until no step runs; true when none does.
     bool WaitIdle(int milliseconds) const;

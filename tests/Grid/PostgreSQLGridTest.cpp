@@ -212,3 +212,52 @@ TEST(PostgreSQLGridTest, ASlowFetchKeepsTheWindowAnsweringAndEscapeStopsIt) {
     EXPECT_EQ(window.grid()->GetRowCount(), 1001);
     EXPECT_EQ(window.view->GetMoreData(), 0);
 }
+
+TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForAReadAheadOnTheServer) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    GridWindow window(login.get(), DbType::PostgreSQL);
+    // Rows 1,001 to 2,000 come with the server's second round trip, which takes a second.
+    ASSERT_TRUE(
+        window.run(QStringLiteral("SELECT g AS n, CASE WHEN g = 1001 THEN pg_sleep(1)::text ELSE 'x' END "
+                                  "AS t FROM generate_series(1, 2000) g")));
+    // The next block is in memory before the user asks, but shown only when asked, then at once.
+    ASSERT_TRUE(window.view->GetResult()->WaitIdle(5000));
+    EXPECT_EQ(window.grid()->GetRowCount(), 101);
+    window.scrollTopTo(61);
+    EXPECT_EQ(window.view->GetThread(), nullptr);
+    ASSERT_EQ(window.grid()->GetRowCount(), 201);
+    EXPECT_EQ(window.grid()->GetItemText(200, 1), u"200");
+    while (window.grid()->GetRowCount() < 1001) {
+        window.scrollTopTo(window.grid()->GetRowCount() - 40);
+        ASSERT_TRUE(window.waitForFetch());
+    }
+    EXPECT_EQ(window.column(1), [] {
+        QStringList numbers;
+        for (int n = 1; n <= 1000; ++n)
+            numbers.append(QString::number(n));
+        return numbers;
+    }());
+
+    // The worker now reads rows 1,001 on: the session is used once it has ended, and the window
+    // answers meanwhile.
+    ASSERT_TRUE(window.view->GetResult()->IsRunning());
+    TickWatch ticks;
+    bool workerIdle = false;
+    ExecStatusType status = PGRES_FATAL_ERROR;
+    EXPECT_TRUE(window.view->UseSession([&](AConnection* session) {
+        workerIdle = !window.view->GetResult()->IsRunning();
+        PGresult* result =
+            PQexec(static_cast<APostgreSQLConnection*>(session)->GetPGConnection(), "SELECT 1");
+        status = PQresultStatus(result);
+        PQclear(result);
+    }));
+    EXPECT_TRUE(workerIdle);
+    EXPECT_EQ(status, PGRES_TUPLES_OK);
+    EXPECT_LE(ticks.longestGapMs(), TickWatch::allowedGapMs());
+    window.scrollTopTo(961);
+    ASSERT_TRUE(window.waitForFetch());
+    ASSERT_EQ(window.grid()->GetRowCount(), 1101);
+    EXPECT_EQ(window.grid()->GetItemText(1001, 1), u"1001");
+    EXPECT_EQ(window.grid()->GetItemText(1100, 1), u"1100");
+}
