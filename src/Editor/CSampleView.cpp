@@ -308,11 +308,7 @@ void CSampleView::OnCommitOrRollback(bool commit) {
     if (GetBusy() != 0 || connection == nullptr || grid == nullptr) {
         return;
     }
-    // A statement of the grid that runs or writes keeps the session until it ends.
-    if (grid->GetThread() != nullptr || grid->IsWritingRows()) {
-        MessageBox::information(Strings::load(StringId::ConnectionBusy));
-        return;
-    }
+    // Nothing happens either while a statement of the grid runs or writes a row on its session.
     const int dbType = connection->GetDBType();
     grid->UseSession([dbType, commit](AConnection* session) {
         TransactionEnd::End(session, dbType, commit, [](const QString& line) {
