@@ -146,8 +146,12 @@ bool CUIThreadBrowse::Stop() {
         running = m_state->pending > 0;
     }
     m_state->changed.notify_all();
-    if (running)
+    if (running) {
+        // The step is thrown away with the result (mostly the next block read ahead): the
+        // server's answer to the cancel is not the user's business.
+        m_state->system->Silence();
         m_state->system->Cancel();
+    }
     std::unique_lock guard(m_state->lock);
     const bool ended = m_state->changed.wait_for(guard, std::chrono::milliseconds(m_stopTimeout),
                                                  [this] { return m_state->finished; });

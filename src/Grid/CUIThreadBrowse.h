@@ -89,9 +89,9 @@ public:
     bool IsRunning() const;
     // Waits at most that long until no step runs; true when none does.
     bool WaitIdle(int milliseconds) const;
-    // Ends the worker: a step that runs is cancelled and waited for at most the stop timeout,
-    // then the result is closed on the worker. False when the worker did not end in time and was
-    // let go (it frees what it holds when its step returns).
+    // Ends the worker: a step that runs is cancelled, without a line of its own, and waited for
+    // at most the stop timeout, then the result is closed on the worker. False when the worker did not end in
+    // time and was let go (it frees what it holds when its step returns).
     bool Stop();
     // How long Stop waits for a cancelled step before it lets the worker go.
     void SetStopTimeout(int milliseconds) { m_stopTimeout = milliseconds; }

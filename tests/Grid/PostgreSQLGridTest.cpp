@@ -27,6 +27,20 @@ QString series(int rows) {
         .arg(rows);
 }
 
+// A result whose rows 1,001 to 2,000 come with the server's second round trip, which takes a
+// second.
+const QString SlowAfterRow1000 =
+    QStringLiteral("SELECT g AS n, CASE WHEN g = 1001 THEN pg_sleep(1)::text ELSE 'x' END "
+                   "AS t FROM generate_series(1, 2000) g");
+
+// Scrolls block by block until the grid shows that many rows.
+void scrollToRows(GridWindow& window, int rows) {
+    while (window.grid()->GetRowCount() < rows + 1) {
+        window.scrollTopTo(window.grid()->GetRowCount() - 40);
+        ASSERT_TRUE(window.waitForFetch());
+    }
+}
+
 int alignmentOf(ABrowseGridCtrl* grid, int row, int column) {
     const QModelIndex index = grid->Model()->index(row - 1, column);
     return grid->Model()->data(index, Qt::TextAlignmentRole).value<Qt::Alignment>() &
@@ -217,10 +231,7 @@ TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForA
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     auto login = loginTo(server);
     GridWindow window(login.get(), DbType::PostgreSQL);
-    // Rows 1,001 to 2,000 come with the server's second round trip, which takes a second.
-    ASSERT_TRUE(
-        window.run(QStringLiteral("SELECT g AS n, CASE WHEN g = 1001 THEN pg_sleep(1)::text ELSE 'x' END "
-                                  "AS t FROM generate_series(1, 2000) g")));
+    ASSERT_TRUE(window.run(SlowAfterRow1000));
     // The next block is in memory before the user asks, but shown only when asked, then at once.
     ASSERT_TRUE(window.view->GetResult()->WaitIdle(5000));
     EXPECT_EQ(window.grid()->GetRowCount(), 101);
@@ -228,10 +239,7 @@ TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForA
     EXPECT_EQ(window.view->GetThread(), nullptr);
     ASSERT_EQ(window.grid()->GetRowCount(), 201);
     EXPECT_EQ(window.grid()->GetItemText(200, 1), u"200");
-    while (window.grid()->GetRowCount() < 1001) {
-        window.scrollTopTo(window.grid()->GetRowCount() - 40);
-        ASSERT_TRUE(window.waitForFetch());
-    }
+    scrollToRows(window, 1000);
     EXPECT_EQ(window.column(1), [] {
         QStringList numbers;
         for (int n = 1; n <= 1000; ++n)
@@ -260,4 +268,20 @@ TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForA
     ASSERT_EQ(window.grid()->GetRowCount(), 1101);
     EXPECT_EQ(window.grid()->GetItemText(1001, 1), u"1001");
     EXPECT_EQ(window.grid()->GetItemText(1100, 1), u"1100");
+}
+
+TEST(PostgreSQLGridTest, TheNextStatementCancelsAReadAheadOnTheServerWithoutALine) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    GridWindow window(login.get(), DbType::PostgreSQL);
+    ASSERT_TRUE(window.run(SlowAfterRow1000));
+    scrollToRows(window, 1000);
+    ASSERT_TRUE(window.view->GetResult()->IsRunning());
+    const qsizetype linesBefore = window.host.lines().size();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(window.run(series(10)));
+    EXPECT_LT(clock.elapsed(), 800);
+    EXPECT_EQ(window.grid()->GetRowCount(), 11);
+    EXPECT_EQ(window.host.lines().mid(linesBefore), QStringList{"PostgreSQL statement processed ..."});
 }
