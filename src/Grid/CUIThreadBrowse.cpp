@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <mutex>
 #include <optional>
 
@@ -202,13 +203,25 @@ void CUIThreadBrowse::Run(const QString& statement, RunFinished finished) {
 }
 
 void CUIThreadBrowse::FetchMore(int blocks, BlocksReady ready) {
+    bool readAhead = false;
     {
         std::lock_guard guard(m_state->lock);
-        m_state->fetched.clear();
-        m_state->fetchedMore = true;
-        m_state->fetchEnded = false;
-        m_state->readyCalled = false;
+        State& state = *m_state;
+        state.fetched.clear();
+        state.fetchedMore = true;
+        state.fetchEnded = false;
+        state.readyCalled = false;
+        // For every remaining row, the blocks read ahead go to the window at once, not after the
+        // one the worker may be waiting for.
+        if (blocks < 0 && !state.ahead.empty()) {
+            std::move(state.ahead.begin(), state.ahead.end(), std::back_inserter(state.fetched));
+            state.ahead.clear();
+            state.readyCalled = true;
+            readAhead = true;
+        }
     }
+    if (readAhead)
+        ready();
     Post([blocks, ready = std::move(ready)](State& state) {
         for (int done = 0; blocks < 0 || done < blocks; ++done) {
             RowBlock block;

@@ -28,8 +28,10 @@ class CUIThreadBrowse {
 public:
     // Rows per block.
     static constexpr int BlockRows = 100;
-    // Blocks the worker reads ahead of the window's requests at most.
-    static constexpr int ReadAheadBlocks = 2;
+    // Blocks the worker reads ahead of the window's requests at most: a thousand rows, about
+    // what a client library brings in one round trip, so the worker waits for the server's next
+    // one while the window takes in those it has.
+    static constexpr int ReadAheadBlocks = 10;
 
     // The end of the run: whether the statement ran, its columns, its first block and whether
     // more rows may follow.
@@ -68,9 +70,10 @@ public:
 
     // Starts the run of the statement (CR LF already made LF).
     void Run(const QString& statement, RunFinished finished);
-    // Fetches that many blocks, or every remaining row for -1. The worker does not wait for the
-    // window between blocks: they collect until the window takes them, and `ready` tells it once
-    // per collection that there are some.
+    // Fetches that many blocks, or every remaining row for -1 (the blocks read ahead are ready
+    // at once then). The worker does not wait for the window between blocks: they collect until
+    // the window takes them, and `ready` tells it once per collection that there are some (on
+    // this thread when blocks read ahead are ready at once).
     void FetchMore(int blocks, BlocksReady ready);
     // The blocks collected so far, at most that many; the window comes back while some are left
     // (waiting set).
