@@ -270,9 +270,17 @@ void print(const char* system, const GridMeasure& grid, const Measure& plain, co
                 grid.executionGap.wallMs, grid.appendGap.wallMs, grid.executionGap.ownMs,
                 grid.appendGap.ownMs);
     const long blocks = (scrolled.rows + 99) / 100;
-    std::printf("  by scrolling %8.3f s  %ld rows, %.3f ms per block; longest timer gap %.1f ms (%.1f ms)\n",
-                scrolled.seconds, scrolled.rows, blocks > 0 ? scrolled.seconds * 1e3 / double(blocks) : 0.0,
-                scrolled.appendGap.wallMs, scrolled.appendGap.ownMs);
+    std::printf(
+        "  by scrolling %8.3f s  %ld rows  %.3f ms per block   scrolling/plain %.2f   scrolling/client "
+        "%.2f\n",
+        scrolled.seconds, scrolled.rows, blocks > 0 ? scrolled.seconds * 1e3 / double(blocks) : 0.0,
+        plain.seconds > 0 ? scrolled.seconds / plain.seconds : 0.0,
+        client.seconds > 0 ? scrolled.seconds / client.seconds : 0.0);
+    std::printf(
+        "  longest 1 ms timer gap while scrolling: %.1f ms while the statement ran, %.1f ms while rows "
+        "were appended (less the waits for a processor: %.1f ms, %.1f ms)\n",
+        scrolled.executionGap.wallMs, scrolled.appendGap.wallMs, scrolled.executionGap.ownMs,
+        scrolled.appendGap.ownMs);
 }
 
 void benchPostgreSQL(long rows) {
@@ -296,7 +304,7 @@ void benchPostgreSQL(long rows) {
                    user.toStdString(), "-d", database.toStdString(), "-c", query.toStdString()},
                   {"PGPASSWORD=" + password.toStdString()});
     const GridMeasure scrolled =
-        runGrid(&login, DbType::PostgreSQL, QString(), pgQuery(rows / 10), rows / 10, ToLastRow::Scrolling);
+        runGrid(&login, DbType::PostgreSQL, QString(), query, rows, ToLastRow::Scrolling);
     print("PostgreSQL", grid, plain, client, "psql", scrolled);
 }
 
@@ -333,8 +341,7 @@ void benchMariaDB(long rows) {
                    "--skip-column-names", "-h", host.toStdString(), "-P", port.toStdString(), "-u",
                    user.toStdString(), server->database.toStdString(), "-e", query.toStdString()},
                   {});
-    const GridMeasure scrolled =
-        runGrid(&login, DbType::MySql, use, mariaQuery(rows / 10), rows / 10, ToLastRow::Scrolling);
+    const GridMeasure scrolled = runGrid(&login, DbType::MySql, use, query, rows, ToLastRow::Scrolling);
     print("MariaDB", grid, plain, client, "mariadb", scrolled);
 }
 

@@ -308,10 +308,14 @@ void CSampleView::OnCommitOrRollback(bool commit) {
     if (GetBusy() != 0 || connection == nullptr || grid == nullptr) {
         return;
     }
-    TransactionEnd::End(grid->GetConnection(), connection->GetDBType(), commit, [](const QString& line) {
-        if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
-            host->ShowOutputLine(line);
-        }
+    // Nothing happens either while a statement of the grid runs or writes a row on its session.
+    const int dbType = connection->GetDBType();
+    grid->UseSession([dbType, commit](AConnection* session) {
+        TransactionEnd::End(session, dbType, commit, [](const QString& line) {
+            if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+                host->ShowOutputLine(line);
+            }
+        });
     });
 }
 

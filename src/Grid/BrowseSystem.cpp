@@ -31,7 +31,7 @@ void BrowseSystem::Describe(int stored, int hidden,
 }
 
 void BrowseSystem::Report(const QString& line) const {
-    if (m_context.output)
+    if (m_context.output && !m_silenced.load())
         m_context.output(line);
 }
 

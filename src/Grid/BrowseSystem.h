@@ -53,6 +53,8 @@ public:
     void MarkCancelled() { m_cancelled.store(true); }
     void ClearCancel() { m_cancelled.store(false); }
     bool IsCancelled() const { return m_cancelled.load(); }
+    // From now on the lines of the result go nowhere: it is being thrown away. Any thread.
+    void Silence() { m_silenced.store(true); }
     // The question asked before a break of this system (0 none) and the line written after it.
     virtual int BreakQuestion() const { return 0; }
     virtual int BreakLine() const { return 0; }
@@ -91,6 +93,7 @@ protected:
 private:
     BrowseContext m_context;
     std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_silenced{false};
     std::mutex m_cancelLock;
     std::vector<QString> m_row;
     std::vector<BrowseColumn> m_columns;

@@ -117,6 +117,10 @@ public:
     void OnOracleRollback();
     // A statement that writes an edited row runs.
     bool IsWritingRows() const { return m_writing; }
+    // Runs the use of the view's own session on this thread once the worker has ended what it
+    // does on it (reading the next block ahead); the window answers while it waits. False, with
+    // nothing run, without a session or while a statement of the view runs or writes.
+    bool UseSession(const std::function<void(AConnection*)>& use);
 
 signals:
     // A run ended (after its result is in the grid); ok when the statement ran.
@@ -134,6 +138,9 @@ private:
     bool OnUpdateEditCommand(int commandId, CommandState& state) const;
     // Runs the statement on the worker; the window answers while it waits.
     OracleRowWriter::Result RunRowStatement(const OracleRowStatements::Statement& statement);
+    // Runs the job on the worker after what it has queued; the window answers while it waits.
+    // False when the view has gone meanwhile.
+    bool WaitForWorker(std::function<void()> job);
     // Rows are written only while no statement of the view runs and no cell is edited.
     bool CanWriteRows() const;
     bool IsNumericColumn(int col) const;
@@ -151,7 +158,8 @@ private:
     void EndWork();
     void EndFetch();
     void SetColumnHeader(const std::vector<BrowseColumn>& columns);
-    void AppendRows(std::vector<RowBlock> blocks);
+    // Appends the blocks to the grid; the number of rows they held.
+    int AppendRows(std::vector<RowBlock> blocks);
     void AskToStopFetch();
     void StopWorker();
     AChildFrm* Frame() const;
@@ -178,6 +186,7 @@ private:
     std::vector<int> m_columnOwners; // per result column of a join: its table's hidden column
     std::shared_ptr<OracleRowWriter> m_writer = std::make_shared<OracleRowWriter>();
     bool m_writing = false;
+    bool m_sessionWaits = false; // a use of the session waits for the worker
     int m_visibleColumns = 0;
     int m_hiddenColumns = 0;
     int m_moreData = 0;

@@ -56,22 +56,11 @@ bool CMyGridView::IsNumericColumn(int col) const {
            m_alignment[std::size_t(col - 1)] == BrowseAlignment::Right;
 }
 
-OracleRowWriter::Result CMyGridView::RunRowStatement(const S::Statement& statement) {
-    OracleRowWriter::Result result;
-    if (!m_browse || m_connectionDbType != DbType::Oracle || !m_connection) {
-        result.errorText = Strings::load(StringId::NotConnected);
-        return result;
-    }
-    // One statement at a time on the session.
-    if (m_writing) {
-        result.errorText = Strings::load(StringId::OracleBusy);
-        return result;
-    }
-    // What the worker hands back; the loop that waits for it may be left before the answer
-    // comes only when the worker ends, which destroys the job and so answers too.
+bool CMyGridView::WaitForWorker(std::function<void()> job) {
+    // The loop that waits is left when the job has run, or when the worker ends without running
+    // it: either way the job is destroyed, which answers.
     struct Waiting {
         QPointer<QEventLoop> loop;
-        OracleRowWriter::Result result;
         bool done = false;
     };
     struct Answer {
@@ -90,7 +79,50 @@ OracleRowWriter::Result CMyGridView::RunRowStatement(const S::Statement& stateme
     auto waiting = std::make_shared<Waiting>();
     QEventLoop loop;
     waiting->loop = &loop;
+    QPointer<CMyGridView> self(this);
+    m_sessionWaits = true;
+    {
+        auto answer = std::make_shared<Answer>();
+        answer->waiting = waiting;
+        m_browse->Perform([answer, job = std::move(job)] {
+            if (job)
+                job();
+        });
+    }
+    if (!waiting->done)
+        loop.exec();
+    if (!self)
+        return false;
+    m_sessionWaits = false;
+    return true;
+}
 
+bool CMyGridView::UseSession(const std::function<void(AConnection*)>& use) {
+    if (!m_connection || m_working || m_writing || m_sessionWaits)
+        return false;
+    // The worker may be reading the next block ahead on the session: the use waits for it (and
+    // for what the window may have started meanwhile).
+    while (m_browse && m_browse->IsRunning() && !m_working) {
+        if (!WaitForWorker({}))
+            return false;
+    }
+    if (!m_connection || m_working || m_writing)
+        return false;
+    use(m_connection);
+    return true;
+}
+
+OracleRowWriter::Result CMyGridView::RunRowStatement(const S::Statement& statement) {
+    OracleRowWriter::Result result;
+    if (!m_browse || m_connectionDbType != DbType::Oracle || !m_connection) {
+        result.errorText = Strings::load(StringId::NotConnected);
+        return result;
+    }
+    // One statement at a time on the session.
+    if (m_writing || m_sessionWaits) {
+        result.errorText = Strings::load(StringId::OracleBusy);
+        return result;
+    }
     m_writing = true;
     if (GridHost* host = GridHost::Instance())
         host->SetBreak(true);
@@ -107,17 +139,13 @@ OracleRowWriter::Result CMyGridView::RunRowStatement(const S::Statement& stateme
     const bool sortable = header->sectionsClickable();
     header->setSectionsClickable(false);
 
-    {
-        auto answer = std::make_shared<Answer>();
-        answer->waiting = waiting;
-        auto* connection = static_cast<AOracleConnection*>(m_connection);
-        m_browse->Perform([answer, writer = m_writer, connection, statement] {
-            answer->waiting->result = writer->Run(connection, statement);
-        });
-    }
-    if (!waiting->done)
-        loop.exec();
-    result = waiting->result;
+    auto answer = std::make_shared<OracleRowWriter::Result>();
+    auto* connection = static_cast<AOracleConnection*>(m_connection);
+    if (!WaitForWorker([answer, writer = m_writer, connection, statement] {
+            *answer = writer->Run(connection, statement);
+        }))
+        return *answer;
+    result = *answer;
 
     m_writing = false;
     header->setSectionsClickable(sortable);

@@ -172,6 +172,9 @@ void CMyGridView::InitTheGrid(int create, QWidget* focusView) {
 }
 
 void CMyGridView::StartPlsql(int mode) {
+    // The debugger and the profiler use the session themselves: the worker of a shown result
+    // must not read on it meanwhile.
+    StopWorker();
     QString statement = m_statement;
     StatementText::FilterStringForDebug(&statement);
     if (plsqlRunner() && plsqlRunner()(*this, mode, m_connection, statement)) {
@@ -238,12 +241,16 @@ void CMyGridView::SetColumnHeader(const std::vector<BrowseColumn>& columns) {
     }
 }
 
-void CMyGridView::AppendRows(std::vector<RowBlock> blocks) {
+int CMyGridView::AppendRows(std::vector<RowBlock> blocks) {
+    int rows = 0;
+    for (const RowBlock& block : blocks)
+        rows += block.rows();
     const int firstNew = m_grid->GetRowCount();
     m_grid->Model()->AppendBlocks(std::move(blocks));
     if (m_headerHeight > 0)
         m_grid->SetRowHeight(0, m_headerHeight);
     m_grid->AutoSizeRows(firstNew);
+    return rows;
 }
 
 void CMyGridView::OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::Outcome outcome) {
@@ -360,12 +367,25 @@ void CMyGridView::StopWorker() {
 }
 
 void CMyGridView::GetNextData(int topRow, int rowCount, int toEnd) {
-    if (!m_moreData || m_working || !m_browse)
+    // While a use of the session waits for the worker, nothing new is queued on it.
+    if (!m_moreData || m_working || !m_browse || m_sessionWaits)
         return;
-    if (toEnd)
+    if (toEnd) {
         StartFetch(-1);
-    else if (topRow > rowCount - 50)
-        StartFetch(1);
+        return;
+    }
+    if (topRow <= rowCount - 50)
+        return;
+    // The worker has mostly read the block already: it is shown at once, and the worker reads
+    // the next one.
+    if (std::optional<CUIThreadBrowse::Fetched> ready = m_browse->TakeReadAhead()) {
+        const int rows = AppendRows(std::move(ready->blocks));
+        m_moreData = ready->more ? 1 : 0;
+        m_grid->SetMoreData(m_moreData);
+        emit rowsAppended(rows, ready->more);
+        return;
+    }
+    StartFetch(1);
 }
 
 void CMyGridView::StartFetch(int blocks) {
@@ -386,10 +406,7 @@ void CMyGridView::OnBlocksReady(const CUIThreadBrowse* worker) {
     // answering when the worker delivers faster than the grid takes rows in.
     constexpr int BlocksPerTurn = 20;
     CUIThreadBrowse::Fetched fetched = m_browse->TakeFetched(BlocksPerTurn);
-    int rows = 0;
-    for (const RowBlock& block : fetched.blocks)
-        rows += block.rows();
-    AppendRows(std::move(fetched.blocks));
+    const int rows = AppendRows(std::move(fetched.blocks));
     if (fetched.waiting) {
         QMetaObject::invokeMethod(
             this,

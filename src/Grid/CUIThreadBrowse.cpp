@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <mutex>
+#include <optional>
 
 struct CUIThreadBrowse::State {
     std::unique_ptr<BrowseSystem> system;
@@ -23,10 +25,19 @@ struct CUIThreadBrowse::State {
     bool fetchedMore = false;
     bool fetchEnded = false;
     bool readyCalled = false;
+    // The blocks read after the last one handed over, before the window asks for them, and
+    // whether the rows have ended (under the lock).
+    std::deque<RowBlock> ahead;
+    bool atEnd = false;
 
     void loop();
     // Fetches up to one block of rows; true when more rows may follow it.
     bool fetchBlock(RowBlock& block);
+    // The next block: the one read ahead when there is one, else one fetched now.
+    bool nextBlock(RowBlock& block);
+    // Reads blocks after the one handed over, while fewer than ReadAheadBlocks wait, no request
+    // is queued, the rows have not ended and the step was not broken.
+    void readAhead();
 };
 
 void CUIThreadBrowse::State::loop() {
@@ -77,7 +88,41 @@ bool CUIThreadBrowse::State::fetchBlock(RowBlock& block) {
     }
     block.finish();
     lastBlockCharacters = block.characters();
+    if (!more) {
+        std::lock_guard guard(lock);
+        atEnd = true;
+    }
     return more;
+}
+
+bool CUIThreadBrowse::State::nextBlock(RowBlock& block) {
+    {
+        std::lock_guard guard(lock);
+        if (!ahead.empty()) {
+            block = std::move(ahead.front());
+            ahead.pop_front();
+            return !ahead.empty() || !atEnd;
+        }
+        if (atEnd)
+            return false;
+    }
+    return fetchBlock(block);
+}
+
+void CUIThreadBrowse::State::readAhead() {
+    for (;;) {
+        {
+            std::lock_guard guard(lock);
+            if (atEnd || int(ahead.size()) >= ReadAheadBlocks || !jobs.empty() || quit ||
+                system->IsCancelled())
+                return;
+        }
+        RowBlock block;
+        fetchBlock(block);
+        std::lock_guard guard(lock);
+        if (!block.empty())
+            ahead.push_back(std::move(block));
+    }
 }
 
 CUIThreadBrowse::CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shared_ptr<void> keepAlive)
@@ -102,8 +147,12 @@ bool CUIThreadBrowse::Stop() {
         running = m_state->pending > 0;
     }
     m_state->changed.notify_all();
-    if (running)
+    if (running) {
+        // The step is thrown away with the result (mostly the next block read ahead): the
+        // server's answer to the cancel is not the user's business.
+        m_state->system->Silence();
         m_state->system->Cancel();
+    }
     std::unique_lock guard(m_state->lock);
     const bool ended = m_state->changed.wait_for(guard, std::chrono::milliseconds(m_stopTimeout),
                                                  [this] { return m_state->finished; });
@@ -146,22 +195,37 @@ void CUIThreadBrowse::Run(const QString& statement, RunFinished finished) {
             }
         }
         system.Finish(outcome.ok);
+        const bool more = outcome.more;
         finished(std::move(outcome));
+        if (more)
+            state.readAhead();
     });
 }
 
 void CUIThreadBrowse::FetchMore(int blocks, BlocksReady ready) {
+    bool readAhead = false;
     {
         std::lock_guard guard(m_state->lock);
-        m_state->fetched.clear();
-        m_state->fetchedMore = true;
-        m_state->fetchEnded = false;
-        m_state->readyCalled = false;
+        State& state = *m_state;
+        state.fetched.clear();
+        state.fetchedMore = true;
+        state.fetchEnded = false;
+        state.readyCalled = false;
+        // For every remaining row, the blocks read ahead go to the window at once, not after the
+        // one the worker may be waiting for.
+        if (blocks < 0 && !state.ahead.empty()) {
+            std::move(state.ahead.begin(), state.ahead.end(), std::back_inserter(state.fetched));
+            state.ahead.clear();
+            state.readyCalled = true;
+            readAhead = true;
+        }
     }
+    if (readAhead)
+        ready();
     Post([blocks, ready = std::move(ready)](State& state) {
         for (int done = 0; blocks < 0 || done < blocks; ++done) {
             RowBlock block;
-            const bool more = state.fetchBlock(block);
+            const bool more = state.nextBlock(block);
             const bool last = !more || (blocks >= 0 && done + 1 >= blocks);
             bool call = false;
             {
@@ -175,10 +239,31 @@ void CUIThreadBrowse::FetchMore(int blocks, BlocksReady ready) {
             }
             if (call)
                 ready();
-            if (last)
+            if (last) {
+                state.readAhead();
                 break;
+            }
         }
     });
+}
+
+std::optional<CUIThreadBrowse::Fetched> CUIThreadBrowse::TakeReadAhead() {
+    Fetched taken;
+    {
+        std::lock_guard guard(m_state->lock);
+        State& state = *m_state;
+        if (state.ahead.empty() && !state.atEnd)
+            return std::nullopt;
+        if (!state.ahead.empty()) {
+            taken.blocks.push_back(std::move(state.ahead.front()));
+            state.ahead.pop_front();
+        }
+        taken.more = !state.ahead.empty() || !state.atEnd;
+        taken.last = true;
+    }
+    if (taken.more)
+        Post([](State& state) { state.readAhead(); });
+    return taken;
 }
 
 CUIThreadBrowse::Fetched CUIThreadBrowse::TakeFetched(int maxBlocks) {

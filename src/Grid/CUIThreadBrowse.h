@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 class AConnection;
@@ -16,7 +17,10 @@ class AConnection;
 // The worker of one browse result. It runs the statement once, describes its columns and
 // fetches the first block; later blocks are fetched on request, so the user-interface thread
 // never waits for the server. Results are handed over through the callbacks, which run on the
-// worker; the window turns them into queued calls.
+// worker; the window turns them into queued calls. After each hand-over the worker reads the
+// next block ahead, which the window takes at once when it asks for it once it is in; what is
+// read ahead is shown only when the window asks. Every use of the session while a result is
+// open therefore goes through the worker's queue (Perform), or waits for it first.
 //
 // The worker keeps what it works on alive (the system's steps, and the owner's keep-alive token
 // for the connection), so an owner that cannot wait for a statement to end may let it go.
@@ -24,6 +28,10 @@ class CUIThreadBrowse {
 public:
     // Rows per block.
     static constexpr int BlockRows = 100;
+    // Blocks the worker reads ahead of the window's requests at most: a thousand rows, about
+    // what a client library brings in one round trip, so the worker waits for the server's next
+    // one while the window takes in those it has.
+    static constexpr int ReadAheadBlocks = 10;
 
     // The end of the run: whether the statement ran, its columns, its first block and whether
     // more rows may follow.
@@ -62,25 +70,31 @@ public:
 
     // Starts the run of the statement (CR LF already made LF).
     void Run(const QString& statement, RunFinished finished);
-    // Fetches that many blocks, or every remaining row for -1. The worker does not wait for the
-    // window between blocks: they collect until the window takes them, and `ready` tells it once
-    // per collection that there are some.
+    // Fetches that many blocks, or every remaining row for -1 (the blocks read ahead are ready
+    // at once then). The worker does not wait for the window between blocks: they collect until
+    // the window takes them, and `ready` tells it once per collection that there are some (on
+    // this thread when blocks read ahead are ready at once).
     void FetchMore(int blocks, BlocksReady ready);
     // The blocks collected so far, at most that many; the window comes back while some are left
     // (waiting set).
     Fetched TakeFetched(int maxBlocks);
-    // Runs the job on the worker after the steps queued before it (the result's edits, which use
-    // its session). The job is destroyed on the worker, run or not, when the worker ends.
+    // The block read ahead, when it is in: the request of one block answered at once (last is
+    // set), and the worker reads the one after it. Empty while none is in (the window asks by
+    // FetchMore, which hands it over as soon as it is). Only while no fetch request runs.
+    std::optional<Fetched> TakeReadAhead();
+    // Runs the job on the worker after the steps queued before it, a read-ahead included (the
+    // result's edits, which use its session). The job is destroyed on the worker, run or not, when the worker
+    // ends.
     void Perform(std::function<void()> job);
     // Breaks the step that runs; returns at once.
     void Break();
-    // True while a run or a fetch is under way.
+    // True while a run, a fetch or a read-ahead is under way.
     bool IsRunning() const;
     // Waits at most that long until no step runs; true when none does.
     bool WaitIdle(int milliseconds) const;
-    // Ends the worker: a step that runs is cancelled and waited for at most the stop timeout,
-    // then the result is closed on the worker. False when the worker did not end in time and was
-    // let go (it frees what it holds when its step returns).
+    // Ends the worker: a step that runs is cancelled, without a line of its own, and waited for
+    // at most the stop timeout, then the result is closed on the worker. False when the worker did not end in
+    // time and was let go (it frees what it holds when its step returns).
     bool Stop();
     // How long Stop waits for a cancelled step before it lets the worker go.
     void SetStopTimeout(int milliseconds) { m_stopTimeout = milliseconds; }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -19,6 +20,7 @@ public:
         return true;
     }
     Step Fetch() override {
+        std::this_thread::sleep_for(rowDelay.load());
         if (m_next >= m_rows)
             return Step::End;
         *m_buffer = QString::number(++m_next);
@@ -26,6 +28,9 @@ public:
     }
     void Close() override {}
     ACursor* Cursor() const override { return nullptr; }
+
+    // How long a fetch waits for its row.
+    std::atomic<std::chrono::microseconds> rowDelay{std::chrono::microseconds(0)};
 
 protected:
     void CancelRunning() override {}
@@ -92,4 +97,73 @@ TEST(BrowseWorkerTest, BlocksFetchedToTheEndWaitForTheWindowWhichIsCalledOncePer
     EXPECT_TRUE(none.blocks.empty());
     EXPECT_TRUE(none.last);
     EXPECT_FALSE(none.more);
+}
+
+TEST(BrowseWorkerTest, TheNextBlockIsReadAheadAndTakenAtOnceInOrderToTheEnd) {
+    CUIThreadBrowse worker(std::make_unique<NumbersSystem>(450), nullptr);
+    worker.Run(QStringLiteral("numbers"), [](CUIThreadBrowse::Outcome) {});
+    ASSERT_TRUE(worker.WaitIdle(5000));
+
+    // Read ahead blocks and fetched ones follow each other without a gap, whichever way the
+    // window asks; the end comes without a further request to the worker.
+    int expected = 101;
+    auto check = [&](const CUIThreadBrowse::Fetched& fetched) {
+        for (const RowBlock& block : fetched.blocks)
+            for (int row = 0; row < block.rows(); ++row)
+                EXPECT_EQ(block.text(row, 0), QString::number(expected++));
+    };
+    std::optional<CUIThreadBrowse::Fetched> ahead = worker.TakeReadAhead();
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(rowsOf(*ahead), 100);
+    EXPECT_TRUE(ahead->more);
+    check(*ahead);
+
+    worker.FetchMore(1, [] {});
+    ASSERT_TRUE(worker.WaitIdle(5000));
+    const CUIThreadBrowse::Fetched fetched = worker.TakeFetched(20);
+    EXPECT_EQ(rowsOf(fetched), 100);
+    EXPECT_TRUE(fetched.last);
+    check(fetched);
+
+    for (bool more = true; more;) {
+        ASSERT_TRUE(worker.WaitIdle(5000));
+        ahead = worker.TakeReadAhead();
+        ASSERT_TRUE(ahead);
+        check(*ahead);
+        more = ahead->more;
+    }
+    EXPECT_EQ(expected, 451);
+    ASSERT_TRUE(worker.WaitIdle(5000));
+    ahead = worker.TakeReadAhead();
+    ASSERT_TRUE(ahead);
+    EXPECT_TRUE(ahead->blocks.empty());
+    EXPECT_FALSE(ahead->more);
+}
+
+TEST(BrowseWorkerTest, AReadAheadKeepsTheWorkerBusyUntilItEndsAndABreakEndsTheRows) {
+    auto numbers = std::make_unique<NumbersSystem>(100000);
+    NumbersSystem& system = *numbers;
+    CUIThreadBrowse worker(std::move(numbers), nullptr);
+    worker.Run(QStringLiteral("numbers"), [](CUIThreadBrowse::Outcome) {});
+    ASSERT_TRUE(worker.WaitIdle(5000));
+
+    // While the worker reads ahead on the session, the window sees it running, so a use of the
+    // session from the window waits for it.
+    system.rowDelay = std::chrono::milliseconds(2);
+    ASSERT_TRUE(worker.TakeReadAhead());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(worker.IsRunning());
+
+    // A break during a read-ahead ends the rows: what was read is handed over, nothing more.
+    worker.Break();
+    ASSERT_TRUE(worker.WaitIdle(5000));
+    int rows = 0;
+    for (bool more = true; more;) {
+        std::optional<CUIThreadBrowse::Fetched> ahead = worker.TakeReadAhead();
+        ASSERT_TRUE(ahead);
+        rows += rowsOf(*ahead);
+        more = ahead->more;
+        ASSERT_TRUE(worker.WaitIdle(5000));
+    }
+    EXPECT_LT(rows, (CUIThreadBrowse::ReadAheadBlocks + 1) * CUIThreadBrowse::BlockRows);
 }

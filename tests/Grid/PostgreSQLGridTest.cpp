@@ -27,6 +27,20 @@ QString series(int rows) {
         .arg(rows);
 }
 
+// A result whose rows 2,001 to 3,000 come with the server's third round trip, which takes a
+// second: the worker waits for it once the window has taken a block of rows 1,001 to 2,000.
+const QString SlowAfterRow2000 =
+    QStringLiteral("SELECT g AS n, CASE WHEN g = 2001 THEN pg_sleep(1)::text ELSE 'x' END "
+                   "AS t FROM generate_series(1, 3000) g");
+
+// Scrolls block by block until the grid shows that many rows.
+void scrollToRows(GridWindow& window, int rows) {
+    while (window.grid()->GetRowCount() < rows + 1) {
+        window.scrollTopTo(window.grid()->GetRowCount() - 40);
+        ASSERT_TRUE(window.waitForFetch());
+    }
+}
+
 int alignmentOf(ABrowseGridCtrl* grid, int row, int column) {
     const QModelIndex index = grid->Model()->index(row - 1, column);
     return grid->Model()->data(index, Qt::TextAlignmentRole).value<Qt::Alignment>() &
@@ -211,4 +225,63 @@ TEST(PostgreSQLGridTest, ASlowFetchKeepsTheWindowAnsweringAndEscapeStopsIt) {
     EXPECT_TRUE(window.host.text().contains(QStringLiteral("Fetch operation has been canceled ...")));
     EXPECT_EQ(window.grid()->GetRowCount(), 1001);
     EXPECT_EQ(window.view->GetMoreData(), 0);
+}
+
+TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForAReadAheadOnTheServer) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    GridWindow window(login.get(), DbType::PostgreSQL);
+    ASSERT_TRUE(window.run(SlowAfterRow2000));
+    // The next block is in memory before the user asks, but shown only when asked, then at once.
+    ASSERT_TRUE(window.view->GetResult()->WaitIdle(5000));
+    EXPECT_EQ(window.grid()->GetRowCount(), 101);
+    window.scrollTopTo(61);
+    EXPECT_EQ(window.view->GetThread(), nullptr);
+    ASSERT_EQ(window.grid()->GetRowCount(), 201);
+    EXPECT_EQ(window.grid()->GetItemText(200, 1), u"200");
+    scrollToRows(window, 2000);
+    EXPECT_EQ(window.column(1), [] {
+        QStringList numbers;
+        for (int n = 1; n <= 2000; ++n)
+            numbers.append(QString::number(n));
+        return numbers;
+    }());
+
+    // The worker now waits for rows 2,001 on: the session is used once it has them, and the
+    // window answers meanwhile.
+    ASSERT_TRUE(window.view->GetResult()->IsRunning());
+    TickWatch ticks;
+    bool workerIdle = false;
+    ExecStatusType status = PGRES_FATAL_ERROR;
+    EXPECT_TRUE(window.view->UseSession([&](AConnection* session) {
+        workerIdle = !window.view->GetResult()->IsRunning();
+        PGresult* result =
+            PQexec(static_cast<APostgreSQLConnection*>(session)->GetPGConnection(), "SELECT 1");
+        status = PQresultStatus(result);
+        PQclear(result);
+    }));
+    EXPECT_TRUE(workerIdle);
+    EXPECT_EQ(status, PGRES_TUPLES_OK);
+    EXPECT_LE(ticks.longestGapMs(), TickWatch::allowedGapMs());
+    window.scrollTopTo(1961);
+    ASSERT_TRUE(window.waitForFetch());
+    ASSERT_EQ(window.grid()->GetRowCount(), 2101);
+    EXPECT_EQ(window.grid()->GetItemText(2001, 1), u"2001");
+    EXPECT_EQ(window.grid()->GetItemText(2100, 1), u"2100");
+}
+
+TEST(PostgreSQLGridTest, TheNextStatementCancelsAReadAheadOnTheServerWithoutALine) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    GridWindow window(login.get(), DbType::PostgreSQL);
+    ASSERT_TRUE(window.run(SlowAfterRow2000));
+    scrollToRows(window, 2000);
+    ASSERT_TRUE(window.view->GetResult()->IsRunning());
+    const qsizetype linesBefore = window.host.lines().size();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(window.run(series(10)));
+    EXPECT_LT(clock.elapsed(), 800);
+    EXPECT_EQ(window.grid()->GetRowCount(), 11);
+    EXPECT_EQ(window.host.lines().mid(linesBefore), QStringList{"PostgreSQL statement processed ..."});
 }
