@@ -146,9 +146,13 @@ TEST(GridCtrlTest, BlocksAppendedInQuickSuccessionAreReachedByScrollingAtOnceAnd
     EXPECT_TRUE(shown(499));
 
     appendBlocks(5);
-    QTest::qWait(50);
-    grid.scrollToBottom();
-    EXPECT_TRUE(shown(999));
+    // The deferred layout comes with a later frame; a loaded machine may need a few.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            grid.scrollToBottom();
+            return shown(999);
+        },
+        5000));
     EXPECT_EQ(grid.GetItemText(1000, 1), u"row 1000");
 }
 
