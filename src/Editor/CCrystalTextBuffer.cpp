@@ -1,6 +1,5 @@
 #include "Editor/CCrystalTextBuffer.h"
 
-
 #include <QtGlobal>
 #include <algorithm>
 #include <iterator>

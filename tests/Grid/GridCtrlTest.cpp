@@ -38,13 +38,23 @@ struct TextGrid {
     CGridCtrl grid;
 };
 
-// Appends that many rows of one column, "row n", numbered on from next.
-void appendRows(CGridCtrl& grid, int& next, int rows) {
-    RowBlock block(1);
-    for (int i = 0; i < rows; ++i, ++next)
-        block.appendRow(next, QStringList{QStringLiteral("row %1").arg(next)});
-    grid.Model()->AppendBlock(std::move(block));
-}
+// An empty shown grid of the row-number column and one more, to which rows of one column,
+// "row n", are appended numbered on.
+struct AppendedGrid {
+    AppendedGrid() {
+        grid.Model()->Reset(2);
+        grid.resize(400, 300);
+        grid.show();
+    }
+    void append(int rows) {
+        RowBlock block(1);
+        for (int i = 0; i < rows; ++i, ++next)
+            block.appendRow(next, QStringList{QStringLiteral("row %1").arg(next)});
+        grid.Model()->AppendBlock(std::move(block));
+    }
+    CGridCtrl grid;
+    int next = 1;
+};
 
 } // namespace
 
@@ -126,15 +136,12 @@ TEST(GridCtrlTest, ACellWithChoicesIsEditedFromItsList) {
 }
 
 TEST(GridCtrlTest, BlocksAppendedInQuickSuccessionAreReachedByScrollingAtOnceAndByTheScrollBarAfterAFrame) {
-    CGridCtrl grid;
-    grid.Model()->Reset(2);
-    grid.resize(400, 300);
-    grid.show();
+    AppendedGrid f;
+    CGridCtrl& grid = f.grid;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    int next = 1;
     auto appendBlocks = [&](int blocks) {
         for (int b = 0; b < blocks; ++b) {
-            appendRows(grid, next, 100);
+            f.append(100);
             QApplication::processEvents();
         }
     };
@@ -157,13 +164,10 @@ TEST(GridCtrlTest, BlocksAppendedInQuickSuccessionAreReachedByScrollingAtOnceAnd
 }
 
 TEST(GridCtrlTest, RowsAppendedBelowTheShownOnesWidenTheScrollRangeWithoutRepaintingTheShownRows) {
-    CGridCtrl grid;
-    grid.Model()->Reset(2);
-    grid.resize(400, 300);
-    grid.show();
+    AppendedGrid f;
+    CGridCtrl& grid = f.grid;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    int next = 1;
-    auto append = [&](int rows) { appendRows(grid, next, rows); };
+    auto append = [&](int rows) { f.append(rows); };
     struct PaintCount : QObject {
         int paints = 0;
         bool eventFilter(QObject*, QEvent* event) override {
