@@ -4,6 +4,7 @@
 #include "support/Screens.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 #include <algorithm>
 
@@ -72,6 +73,16 @@ TEST_F(SampleViewTest, TheColouringFollowsTheNodeAndViewAsChangesItAtOnce) {
     activeWindow()->resize(520, 260);
     QTest::qWait(20);
     grabToPng(activeWindow(), QStringLiteral("sql-window-mysql-colouring"));
+    // The editor inside its frame really writes the text: its keywords are there in their colour.
+    const QImage shown = activeWindow()->grab().toImage();
+    const QColor keyword = activeEditor()->GetColor(ColourIndex::Keyword);
+    int keywordPixels = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            keywordPixels += shown.pixelColor(x, y) == keyword ? 1 : 0;
+        }
+    }
+    EXPECT_GT(keywordPixels, 20);
 }
 
 TEST_F(SampleViewTest, DeleteAllEmptiesTheTextAndWatchdogToggles) {
