@@ -12,8 +12,11 @@ BrowsePostgreSQL::~BrowsePostgreSQL() {
 }
 
 bool BrowsePostgreSQL::Prepare(const QString& statement) {
-    return RunOnce(statement, GridStringId::PostgreSQLStatementProcessed,
-                   [](APostgreSQLCursor& cursor) { return cursor.countFields(1); });
+    if (!RunOnce(statement, GridStringId::PostgreSQLStatementProcessed,
+                 [](APostgreSQLCursor& cursor) { return cursor.countFields(1); }))
+        return false;
+    m_cursor->setReadAhead(true);
+    return true;
 }
 
 BrowseSystem::Step BrowsePostgreSQL::Fetch() {
@@ -30,6 +33,11 @@ BrowseSystem::Step BrowsePostgreSQL::Fetch() {
 void BrowsePostgreSQL::Close() {
     if (std::unique_ptr<APostgreSQLCursor> cursor = TakeCursor())
         cursor->close(1);
+}
+
+void BrowsePostgreSQL::Settle() {
+    if (m_cursor)
+        m_cursor->settle();
 }
 
 void BrowsePostgreSQL::CancelRunning() {

@@ -5,7 +5,8 @@
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 
 // A PostgreSQL statement on the window's session; a query's rows come from a server cursor. A
-// break cancels the statement on the server (the connection's cancel request).
+// break cancels the statement on the server (the connection's cancel request). The rows are read
+// ahead: the server produces the next block while the worker hands out the one before.
 class BrowsePostgreSQL : public BrowseCursorSystem<APostgreSQLConnection, APostgreSQLCursor> {
 public:
     BrowsePostgreSQL(APostgreSQLConnection* connection, BrowseContext context);
@@ -14,6 +15,7 @@ public:
     bool Prepare(const QString& statement) override;
     Step Fetch() override;
     void Close() override;
+    void Settle() override;
 
 private:
     void CancelRunning() override;

@@ -46,6 +46,9 @@ public:
     virtual void Close() = 0;
     // After the run's first block, on the worker: what the system does when a run ends.
     virtual void Finish(bool) {}
+    // On the worker, before it waits for its next request: receives what the system asked of
+    // the server ahead, so that the window may use the session.
+    virtual void Settle() {}
 
     // Breaks what the worker waits for and stops the worker at its next step. Any thread.
     void Cancel();

@@ -52,6 +52,15 @@ void CUIThreadBrowse::State::loop() {
             jobs.pop_front();
         }
         job(*this);
+        // Before the worker goes idle (and the window may use the session), what was asked of
+        // the server ahead is received; a queued request goes on reading instead.
+        bool idle = false;
+        {
+            std::lock_guard guard(lock);
+            idle = jobs.empty();
+        }
+        if (idle)
+            system->Settle();
         {
             std::lock_guard guard(lock);
             --pending;
@@ -287,7 +296,10 @@ CUIThreadBrowse::Fetched CUIThreadBrowse::TakeFetched(int maxBlocks) {
 }
 
 void CUIThreadBrowse::Perform(std::function<void()> job) {
-    Post([job = std::move(job)](State&) { job(); });
+    Post([job = std::move(job)](State& state) {
+        state.system->Settle();
+        job();
+    });
 }
 
 void CUIThreadBrowse::Break() {

@@ -232,22 +232,8 @@ TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForA
     auto login = loginTo(server);
     GridWindow window(login.get(), DbType::PostgreSQL);
     ASSERT_TRUE(window.run(SlowAfterRow2000));
-    // The next block is in memory before the user asks, but shown only when asked, then at once.
-    ASSERT_TRUE(window.view->GetResult()->WaitIdle(5000));
-    EXPECT_EQ(window.grid()->GetRowCount(), 101);
-    window.scrollTopTo(61);
-    EXPECT_EQ(window.view->GetThread(), nullptr);
-    ASSERT_EQ(window.grid()->GetRowCount(), 201);
-    EXPECT_EQ(window.grid()->GetItemText(200, 1), u"200");
-    scrollToRows(window, 2000);
-    EXPECT_EQ(window.column(1), [] {
-        QStringList numbers;
-        for (int n = 1; n <= 2000; ++n)
-            numbers.append(QString::number(n));
-        return numbers;
-    }());
-
-    // The worker now waits for rows 2,001 on: the session is used once it has them, and the
+    // The worker reads blocks ahead, and asks the server for rows 2,001 on as soon as rows 1,001
+    // to 2,000 have come: it waits for them before it lets the window use the session, and the
     // window answers meanwhile.
     ASSERT_TRUE(window.view->GetResult()->IsRunning());
     TickWatch ticks;
@@ -263,11 +249,20 @@ TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForA
     EXPECT_TRUE(workerIdle);
     EXPECT_EQ(status, PGRES_TUPLES_OK);
     EXPECT_LE(ticks.longestGapMs(), TickWatch::allowedGapMs());
-    window.scrollTopTo(1961);
-    ASSERT_TRUE(window.waitForFetch());
-    ASSERT_EQ(window.grid()->GetRowCount(), 2101);
-    EXPECT_EQ(window.grid()->GetItemText(2001, 1), u"2001");
-    EXPECT_EQ(window.grid()->GetItemText(2100, 1), u"2100");
+
+    // The next block is in memory before the user asks, but shown only when asked, then at once.
+    EXPECT_EQ(window.grid()->GetRowCount(), 101);
+    window.scrollTopTo(61);
+    EXPECT_EQ(window.view->GetThread(), nullptr);
+    ASSERT_EQ(window.grid()->GetRowCount(), 201);
+    EXPECT_EQ(window.grid()->GetItemText(200, 1), u"200");
+    scrollToRows(window, 2100);
+    EXPECT_EQ(window.column(1), [] {
+        QStringList numbers;
+        for (int n = 1; n <= 2100; ++n)
+            numbers.append(QString::number(n));
+        return numbers;
+    }());
 }
 
 TEST(PostgreSQLGridTest, TheNextStatementCancelsAReadAheadOnTheServerWithoutALine) {

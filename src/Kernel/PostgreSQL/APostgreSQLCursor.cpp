@@ -118,7 +118,7 @@ int APostgreSQLCursor::fetch() {
     }
     if (m_rowsFromStatement || !m_declared)
         return 1;
-    PgResultPtr result = send(QStringLiteral("FETCH %1 in %2").arg(FetchBlockRows).arg(m_cursorName));
+    PgResultPtr result = nextBlock();
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         m_rows.reset();
@@ -126,10 +126,46 @@ int APostgreSQLCursor::fetch() {
     }
     m_rows = std::move(result);
     m_nextRow = 0;
-    if (PQntuples(m_rows.get()) == 0)
+    const int rows = PQntuples(m_rows.get());
+    if (rows == 0)
         return 1;
+    // A shorter block was the last one.
+    if (m_readAhead && rows == FetchBlockRows)
+        askNextBlock();
     deliverRow();
     return 0;
+}
+
+QString APostgreSQLCursor::fetchStatement() const {
+    return QStringLiteral("FETCH %1 in %2").arg(FetchBlockRows).arg(m_cursorName);
+}
+
+PgResultPtr APostgreSQLCursor::nextBlock() {
+    settle();
+    if (m_nextBlock) {
+        PgResultPtr block = std::move(*m_nextBlock);
+        m_nextBlock.reset();
+        return block;
+    }
+    return send(fetchStatement());
+}
+
+void APostgreSQLCursor::askNextBlock() {
+    PGconn* connection = session();
+    // When the question cannot be sent, the next fetch asks again and reports why it failed.
+    m_blockAsked = connection && PQsendQuery(connection, fetchStatement().toUtf8().constData()) == 1;
+}
+
+void APostgreSQLCursor::settle() {
+    if (!m_blockAsked)
+        return;
+    m_blockAsked = false;
+    PGconn* connection = session();
+    PgResultPtr block(PQgetResult(connection));
+    // The command is complete only once libpq has no further result for it.
+    while (PGresult* more = PQgetResult(connection))
+        PQclear(more);
+    m_nextBlock = std::move(block);
 }
 
 void APostgreSQLCursor::deliverRow() {
@@ -176,6 +212,10 @@ void APostgreSQLCursor::getFieldInfo(int column, QString* name, int* type) {
 }
 
 int APostgreSQLCursor::close(int commit) {
+    settle();
+    const bool blockFailed =
+        m_nextBlock && (!*m_nextBlock || PQresultStatus(m_nextBlock->get()) != PGRES_TUPLES_OK);
+    m_nextBlock.reset();
     m_described.reset();
     m_rows.reset();
     m_nextRow = 0;
@@ -183,6 +223,9 @@ int APostgreSQLCursor::close(int commit) {
     if (!m_connection)
         return 1;
     PgTransactionState& transactions = m_connection->transactions();
+    // A block asked ahead that failed (a Break, a fault in a later row) aborted the transaction.
+    if (blockFailed)
+        transactions.recover(session());
     // A server cursor whose transaction has ended is gone; closing it again would fail and
     // abort the transaction that is open now.
     if (m_declared && transactions.alive(session(), m_ticket))

@@ -7,6 +7,7 @@
 #include "Kernel/PostgreSQL/PgTransactionState.h"
 
 #include <QString>
+#include <optional>
 
 class APostgreSQLConnection;
 
@@ -55,6 +56,15 @@ public:
 
     const QString& cursorName() const { return m_cursorName; }
 
+    // With read-ahead on, the next block of a query is asked of the server as soon as a full
+    // block has come, so that the server produces it while this one is handed out. The session
+    // then has a command under way until the rows reach that block or settle() is called: the
+    // cursor's owner settles it before anybody else may use the session.
+    void setReadAhead(bool on) { m_readAhead = on; }
+    // Waits for the block asked ahead, if any, and keeps it for the next fetch; the session is
+    // then free for other statements.
+    void settle();
+
 private:
     PgResultPtr send(const QString& statement);
     void fail(const PGresult* result);
@@ -62,6 +72,10 @@ private:
     PGconn* session() const;
     bool busyRefused() const;
     void deliverRow();
+    QString fetchStatement() const;
+    // The next block of the server cursor: the one asked ahead, else one asked now.
+    PgResultPtr nextBlock();
+    void askNextBlock();
 
     APostgreSQLConnection* m_connection = nullptr;
     int m_open = 0;
@@ -72,7 +86,10 @@ private:
     PgResultPtr m_described; // the result that describes the columns
     PgResultPtr m_rows;      // the block of rows being handed out
     int m_nextRow = 0;
-    bool m_rowsFromStatement = false; // rows came with the statement's own result
+    bool m_readAhead = false;
+    bool m_blockAsked = false;              // a FETCH sent whose result is not received yet
+    std::optional<PgResultPtr> m_nextBlock; // its result once settled (null: the session broke)
+    bool m_rowsFromStatement = false;       // rows came with the statement's own result
     QString m_statement;
     QString m_cursorName;
     int m_declared = 0;

@@ -224,6 +224,63 @@ TEST(PostgreSQLCursorTest, CursorsSharingASessionEachDeliverAllTheirRows) {
     EXPECT_EQ(PQtransactionStatus(connection->GetPGConnection()), PQTRANS_IDLE);
 }
 
+TEST(PostgreSQLCursorTest, ReadingAheadDeliversEveryRowAndTheSessionIsFreeOnceSettledOrClosed) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto connection = connectTo(server);
+    AConnection* session = connection.get();
+    PGconn* pg = connection->GetPGConnection();
+    QString rows = QStringLiteral("SELECT g FROM generate_series(1, 2500) g");
+    // Row 1500 divides by zero: the fault is in the block asked ahead.
+    QString failing = QStringLiteral("SELECT 1 / (g - 1500) FROM generate_series(1, 3000) g");
+    QString value;
+    auto start = [&](APostgreSQLCursor& cursor, int firstRows) {
+        cursor.describeSelect(session, &value);
+        cursor.setReadAhead(true);
+        ASSERT_EQ(cursor.execute(), 0);
+        for (int i = 0; i < firstRows; ++i)
+            ASSERT_EQ(cursor.fetch(), 0) << i;
+        // The next block is under way on the session.
+        EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_ACTIVE);
+    };
+    {
+        APostgreSQLCursor cursor(session, &rows, 0);
+        start(cursor, 10);
+        cursor.settle();
+        EXPECT_EQ(run(*connection, QStringLiteral("SELECT 2"), 1).rows, Rows({{"2"}}));
+        int fetched = 10;
+        while (cursor.fetch() == 0)
+            ++fetched;
+        EXPECT_EQ(fetched, 2500);
+        EXPECT_EQ(value, QStringLiteral("2500"));
+        EXPECT_EQ(cursor.get_error_code(), 0);
+        cursor.close(1);
+    }
+    {
+        APostgreSQLCursor cursor(session, &failing, 0);
+        start(cursor, 1);
+        int fetched = 1;
+        while (cursor.fetch() == 0)
+            ++fetched;
+        EXPECT_EQ(fetched, 1000);
+        EXPECT_EQ(*cursor.GetErrorCode(), QStringLiteral("22012"));
+        cursor.close(1);
+    }
+    EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_IDLE);
+    // Closed while the block asked ahead is under way, whether that block comes or fails.
+    for (QString* query : {&rows, &failing}) {
+        QString name;
+        {
+            APostgreSQLCursor cursor(session, query, 0);
+            name = cursor.cursorName();
+            start(cursor, 10);
+        }
+        EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_IDLE) << qPrintable(*query);
+        const QString open =
+            QStringLiteral("SELECT count(*) FROM pg_cursors WHERE upper(name) = '%1'").arg(name);
+        EXPECT_EQ(run(*connection, open, 1).rows, Rows({{"0"}}));
+    }
+}
+
 TEST(PostgreSQLCursorTest, ColumnsOfJoinsAndViewsAreCountedWithoutMovingTheCursor) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     auto connection = connectTo(server);
