@@ -469,6 +469,11 @@ std::uint32_t FollowState(const Dialect& dialect, const Char* chars, int length,
             dialect.preprocessorLines && firstChar && (cookie & Cookie::Preprocessor) == 0;
         const bool doubleString = (cookie & Cookie::DoubleString) != 0;
         const std::uint32_t string = doubleString ? Cookie::DoubleString : Cookie::SingleString;
+        if (inText && watchFirstChar && IsSpace(chars[i])) {
+            // Before the first character a blank can neither end a pair nor be one's first.
+            ++i;
+            continue;
+        }
         if (inText && (watchFirstChar || (i > 0 && StartsPair(chars[i - 1])))) {
             // one by one
         } else if (inText && !plainText(cookie)) {
