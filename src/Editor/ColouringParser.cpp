@@ -7,6 +7,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using Dialect = ColouringDialect;
@@ -289,63 +293,118 @@ constexpr bool StartsPair(char16_t c) {
     return c == u'/' || c == u'-' || c == u'#';
 }
 
-// Sixteen bytes compared at once: a byte of the result is all ones where the byte equals.
-using ByteBlock = unsigned char __attribute__((vector_size(16)));
+// Up to sixty-four characters looked at together, one bit each, the first in the lowest bit.
+using Bits = std::uint64_t;
+constexpr int WindowLength = 64;
 
-// The first of the wanted characters at or after from; length when there is none. Bytes go
-// sixteen at a time, which for the stretches between quotes is quicker than a call out.
-template <char16_t... Wanted, typename Char> int FindAny(const Char* chars, int from, int length) {
-    int i = from;
-    if constexpr (sizeof(Char) == 1 && std::endian::native == std::endian::little) {
-        for (; i + 16 <= length; i += 16) {
-            ByteBlock block;
-            std::memcpy(&block, chars + i, sizeof block);
-            const auto hits = ((block == static_cast<unsigned char>(Wanted)) | ...);
-            std::uint64_t halves[2];
-            std::memcpy(halves, &hits, sizeof halves);
-            if ((halves[0] | halves[1]) != 0) {
-                return i +
-                       (halves[0] != 0 ? std::countr_zero(halves[0]) : 64 + std::countr_zero(halves[1])) / 8;
-            }
+// Up to sixty-four characters of a line, as sixty-four readable bytes: a character above U+00FF
+// stands as 0xFF and the bytes after the line's end are zero, so neither is one that is looked for.
+struct Window {
+    const unsigned char* bytes;
+    int count;
+    Bits inLine; // the bits of the characters that are there
+};
+
+template <typename Char>
+Window Look(const Char* chars, int from, int length, std::array<unsigned char, WindowLength>& room) {
+    const int count = std::min(WindowLength, length - from);
+    const Bits inLine = count == WindowLength ? ~Bits{0} : (Bits{1} << count) - 1;
+    if constexpr (sizeof(Char) == 1) {
+        if (count == WindowLength) {
+            return {chars + from, count, inLine};
         }
     }
-    while (i < length && ((chars[i] != Wanted) && ...)) {
-        ++i;
-    }
-    return i;
+    room.fill(0);
+    std::transform(chars + from, chars + from + count, room.begin(),
+                   [](Char c) { return static_cast<unsigned char>(std::min<unsigned>(c, 0xFF)); });
+    return {room.data(), count, inLine};
 }
 
-// Where a string or a block comment ends: at a quote with no backslash before it, at a slash
-// with a star before it; length when not in this line.
-template <char16_t Last, typename Char> int Closing(const Char* chars, int from, int length) {
-    const auto ends = [chars](int at) {
-        if constexpr (Last == u'/') {
-            return at > 0 && chars[at - 1] == u'*';
-        } else {
-            return at == 0 || chars[at - 1] != u'\\';
+// A bit for each of the sixty-four bytes that is one of the wanted characters.
+template <unsigned char... Wanted> Bits Where(const unsigned char* bytes) {
+    Bits bits = 0;
+#if defined(__SSE2__)
+    for (int part = 0; part < WindowLength / 16; ++part) {
+        __m128i block;
+        std::memcpy(&block, bytes + 16 * part, sizeof block);
+        __m128i hits = _mm_setzero_si128();
+        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(Wanted))))), ...);
+        bits |= static_cast<Bits>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << (16 * part);
+    }
+#else
+    for (int k = 0; k < WindowLength; ++k) {
+        if (((bytes[k] == Wanted) || ...)) {
+            bits |= Bits{1} << k;
         }
-    };
-    int i = from;
-    while ((i = FindAny<Last>(chars, i, length)) < length && !ends(i)) {
-        ++i;
     }
-    return i;
+#endif
+    return bits;
 }
 
-// A quote or the first character of a pair.
-template <typename Char> int FindTrigger(const Char* chars, int from, int length) {
-    return FindAny<u'"', u'\'', u'/', u'-', u'#'>(chars, from, length);
+// Each bit the parity of the set bits up to it, itself included.
+constexpr Bits PrefixParity(Bits bits) {
+    bits ^= bits << 1;
+    bits ^= bits << 2;
+    bits ^= bits << 4;
+    bits ^= bits << 8;
+    bits ^= bits << 16;
+    return bits ^ (bits << 32);
 }
 
-// The state a line ends in, the same as colouring it gives. In a string only its quotes can end
-// it, in a block comment only a slash, and in normal text only a trigger (a quote or the first
-// character of a pair) or the character after a pair's first can change anything; everything
-// between is passed over. The character found is handled as the colouring handles it.
+// A bit where the character before is the given one, from the bits of the window that are.
+template <typename Char> Bits After(const Char* chars, int from, Bits bits, char16_t c) {
+    return (bits << 1) | static_cast<Bits>(from > 0 && chars[from - 1] == c);
+}
+
+// Passes over strings of one kind of quote and the normal text between them, from i in such a
+// string (inString) or in normal text. A quote of the kind toggles the state, unless a backslash
+// stands before it in a string, so which characters lie inside a string follows from the parity
+// of the quotes up to them. Answers the first character of normal text that may change the state
+// in another way (a quote of the other kind, a quote after a backslash, the first character of a
+// pair), the state before it being normal text; or the length, with the state the line ends in.
+// Where a window starts in normal text, its first quote sets the kind followed.
+template <typename Char>
+int PassStrings(const Char* chars, int i, int length, bool& doubleQuotes, bool& inString) {
+    std::array<unsigned char, WindowLength> room;
+    Bits inside = inString ? ~Bits{0} : 0; // every bit when the window starts in a string
+    for (;;) {
+        const Window window = Look(chars, i, length, room);
+        const Bits singles = Where<'\''>(window.bytes);
+        const Bits doubles = Where<'"'>(window.bytes);
+        if (inside == 0) {
+            doubleQuotes = std::countr_zero(doubles) < std::countr_zero(singles);
+        }
+        const Bits quotes = doubleQuotes ? doubles : singles;
+        const Bits escaped = After(chars, i, Where<'\\'>(window.bytes), u'\\');
+        const Bits insideAfter = PrefixParity(quotes & ~escaped) ^ inside;
+        const Bits insideBefore = (insideAfter << 1) | (inside & 1);
+        const Bits special =
+            (doubleQuotes ? singles : doubles) | (quotes & escaped) | Where<'/', '-', '#'>(window.bytes);
+        const Bits stops = ~insideBefore & special & window.inLine;
+        if (stops != 0) {
+            inString = false;
+            return i + std::countr_zero(stops);
+        }
+        inside = Bits{0} - ((insideAfter >> (window.count - 1)) & 1);
+        i += window.count;
+        if (i == length) {
+            inString = inside != 0;
+            return length;
+        }
+    }
+}
+
+// The state a line ends in, the same as colouring it gives, found sixty-four characters at a
+// time: in a block comment up to a slash after a star, in strings and the normal text between
+// them as PassStrings finds it. The characters of normal text that may change the state in
+// another way, the character after the first of a pair, and those of a line that may still
+// become a preprocessor line are handled one by one, as colouring handles them.
 template <typename Char>
 std::uint32_t FollowState(const Dialect& dialect, const Char* chars, int length, std::uint32_t cookie) {
     if (length == 0) {
         return cookie & Cookie::BlockComment;
     }
+    constexpr std::uint32_t strings = Cookie::DoubleString | Cookie::SingleString;
     bool firstChar = (cookie & ~Cookie::BlockComment) == 0;
     int commentEnd = -1; // the slash that ended a block comment starts nothing with the next character
     // One character of normal text or of a preprocessor line; false when a line comment starts.
@@ -388,39 +447,72 @@ std::uint32_t FollowState(const Dialect& dialect, const Char* chars, int length,
         }
         return true;
     };
-    // The string or comment that the state holds ends at the character found, if there is one.
-    const auto endAt = [&](int found, std::uint32_t bit) {
-        if (found < length) {
-            cookie &= ~bit;
-        }
-        return found + 1;
+    // Normal text in which only quotes and pairs change the state.
+    const auto plainText = [&](std::uint32_t state) {
+        return (state & (Cookie::LineComment | Cookie::BlockComment | strings)) == 0 &&
+               !(dialect.preprocessorLines && ((state & Cookie::Preprocessor) != 0 || firstChar));
     };
 
-    for (int i = 0; i < length;) {
-        if ((cookie & Cookie::LineComment) != 0) {
-            break;
+    std::array<unsigned char, WindowLength> room;
+    int i = 0;
+    // Moves on to the first character of the window from i that the marks pick out and answers
+    // true, or past the window and answers false.
+    const auto seek = [&](const auto& marks) {
+        const Window window = Look(chars, i, length, room);
+        const Bits found = marks(window.bytes) & window.inLine;
+        i += found != 0 ? std::countr_zero(found) : window.count;
+        return found != 0;
+    };
+    while (i < length && (cookie & Cookie::LineComment) == 0) {
+        const bool inText = (cookie & (Cookie::BlockComment | strings)) == 0;
+        const bool watchFirstChar =
+            dialect.preprocessorLines && firstChar && (cookie & Cookie::Preprocessor) == 0;
+        const bool doubleString = (cookie & Cookie::DoubleString) != 0;
+        const std::uint32_t string = doubleString ? Cookie::DoubleString : Cookie::SingleString;
+        if (inText && watchFirstChar && IsSpace(chars[i])) {
+            // Before the first character a blank can neither end a pair nor be one's first.
+            ++i;
+            continue;
         }
-        if ((cookie & Cookie::DoubleString) != 0) {
-            i = endAt(Closing<u'"'>(chars, i, length), Cookie::DoubleString);
-        } else if ((cookie & Cookie::SingleString) != 0) {
-            i = endAt(Closing<u'\''>(chars, i, length), Cookie::SingleString);
-        } else if ((cookie & Cookie::BlockComment) != 0) {
-            i = endAt(Closing<u'/'>(chars, i, length), Cookie::BlockComment);
-            commentEnd = i - 1;
-        } else {
-            const bool watchFirstChar =
-                dialect.preprocessorLines && firstChar && (cookie & Cookie::Preprocessor) == 0;
-            if (!watchFirstChar && (i == 0 || !StartsPair(chars[i - 1]))) {
-                i = FindTrigger(chars, i, length);
-                if (i == length) {
-                    break;
-                }
+        if (inText && (watchFirstChar || (i > 0 && StartsPair(chars[i - 1])))) {
+            // one by one
+        } else if (inText && !plainText(cookie)) {
+            // A preprocessor line: only comments change it.
+            if (!seek([](const unsigned char* bytes) { return Where<'/', '-', '#'>(bytes); })) {
+                continue;
             }
-            if (!step(i)) {
+        } else if (!inText && (cookie & strings) == 0) {
+            if (seek([&](const unsigned char* bytes) {
+                    return Where<'/'>(bytes) & After(chars, i, Where<'*'>(bytes), u'*');
+                })) {
+                cookie &= ~Cookie::BlockComment;
+                commentEnd = i++;
+            }
+            continue;
+        } else if (!plainText(cookie & ~string)) {
+            // More state waits behind the string: only as far as its end.
+            if (seek([&](const unsigned char* bytes) {
+                    const Bits quotes = doubleString ? Where<'"'>(bytes) : Where<'\''>(bytes);
+                    return quotes & ~After(chars, i, Where<'\\'>(bytes), u'\\');
+                })) {
+                cookie &= ~string;
+                ++i;
+            }
+            continue;
+        } else {
+            bool doubleQuotes = doubleString;
+            bool inString = (cookie & string) != 0;
+            cookie &= ~string;
+            i = PassStrings(chars, i, length, doubleQuotes, inString);
+            if (i == length) {
+                cookie |= inString ? (doubleQuotes ? Cookie::DoubleString : Cookie::SingleString) : 0;
                 break;
             }
-            ++i;
         }
+        if (!step(i)) {
+            break;
+        }
+        ++i;
     }
     return chars[length - 1] == u'\\' ? cookie : cookie & Cookie::BlockComment;
 }

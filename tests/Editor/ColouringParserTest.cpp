@@ -67,6 +67,15 @@ std::string Colours(const QString& text, const ColourBlocks& blocks) {
     return colours;
 }
 
+// Following the state alone ends the line in the state that colouring it gives.
+void ExpectTheStateOfColouring(const Named& named, const QString& text, std::uint32_t in) {
+    const LineText line(text);
+    ColourBlocks blocks;
+    EXPECT_EQ(ParseColouredLine(named.dialect, line, in, nullptr),
+              ParseColouredLine(named.dialect, line, in, &blocks))
+        << named.name << " from " << in << ": " << text.toStdString();
+}
+
 } // namespace
 
 TEST(ColouringParser, ColoursLinesAndCarriesTheState) {
@@ -245,12 +254,61 @@ TEST(ColouringParser, LongLinesEndInTheSameStateWithOrWithoutBlocks) {
                 text += random.bounded(6) == 0 ? specials[static_cast<int>(random.bounded(specials.size()))]
                                                : QChar(u'a' + static_cast<char16_t>(random.bounded(26)));
             }
-            const auto in = static_cast<std::uint32_t>(random.bounded(0x20));
-            const LineText line(text);
-            ColourBlocks blocks;
-            EXPECT_EQ(ParseColouredLine(named.dialect, line, in, nullptr),
-                      ParseColouredLine(named.dialect, line, in, &blocks))
-                << named.name << " from " << in << ": " << text.toStdString();
+            ExpectTheStateOfColouring(named, text, static_cast<std::uint32_t>(random.bounded(0x20)));
+        }
+    }
+}
+
+// Following the state alone goes sixty-four characters at a time. What stands across the edge
+// of such a stretch (backslashes before a quote, the two characters of a pair, a quote right at
+// the edge) ends the line in the state that colouring gives, in normal text, in a string of
+// either kind and in a block comment, in lines of one byte a character and in wide ones (U+0127
+// is no quote), as do lines shorter than a stretch.
+TEST(ColouringParser, PiecesAcrossTheEdgesOfSixtyFourCharactersEndInTheSameState) {
+    const QString pieces[] = {"'",   "\"", "''", "\\'", "\\\\'", "\\\\\\'", "\\\"", "\\\\\"", "--",
+                              "-- ", "//", "/*", "*/",  "/*/",   "#x",      "#",    "\\"};
+    const QString openings[] = {"", "'", "\"", "/*", "  #"};
+    const QString endings[] = {"", " z' \" */", "\u0127"};
+    const std::uint32_t cookies[] = {0, ParseCookie::SingleString, ParseCookie::DoubleString,
+                                     ParseCookie::BlockComment, ParseCookie::Preprocessor};
+    for (const QString& piece : pieces) {
+        for (const QString& opening : openings) {
+            for (const int edge : {0, 64, 128}) {
+                for (int start = std::max(0, edge - 3); start <= edge + 1; ++start) {
+                    const int filler = start - static_cast<int>(opening.size());
+                    if (filler < 0) {
+                        continue;
+                    }
+                    for (const QString& ending : endings) {
+                        for (const Named& named : Dialects) {
+                            for (const std::uint32_t in : cookies) {
+                                ExpectTheStateOfColouring(
+                                    named, opening + QString(filler, u'x') + piece + ending, in);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Long runs of quotes and backslashes, in lines of up to three stretches of sixty-four.
+TEST(ColouringParser, RunsOfQuotesAndBackslashesEndInTheSameState) {
+    const QString kinds[] = {QStringLiteral("''\\\\\\a"), QStringLiteral("\"'\\\\-/*# a")};
+    QRandomGenerator random(64);
+    for (const Named& named : Dialects) {
+        for (int round = 0; round < 600; ++round) {
+            const QString& alphabet = kinds[round % 2];
+            QString text;
+            const int length = static_cast<int>(random.bounded(200));
+            for (int i = 0; i < length; ++i) {
+                text += alphabet[static_cast<int>(random.bounded(alphabet.size()))];
+            }
+            if (round % 3 == 0) {
+                text.insert(static_cast<int>(random.bounded(text.size() + 1)), u'\u0127');
+            }
+            ExpectTheStateOfColouring(named, text, static_cast<std::uint32_t>(random.bounded(0x20)));
         }
     }
 }
