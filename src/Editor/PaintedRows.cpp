@@ -62,16 +62,18 @@ void PaintedRows::Draw(QPainter& painter, int row, RowPicture& picture) {
         return;
     }
     Row& shown = m_rows[static_cast<std::size_t>(row)];
-    if (shown.picture == picture) {
-        if (!shown.inImage) {
-            DrawIntoImage(shown);
-        }
+    const bool same = shown.picture == picture;
+    if (same && shown.inImage) {
+        return;
+    }
+    if (same && picture.Writes()) {
+        DrawIntoImage(shown);
         return;
     }
     picture.Paint(painter, m_faces);
     std::swap(shown.picture, picture);
     shown.inImage = false;
-    if (!m_idle.isActive()) {
+    if (shown.picture.Writes() && !m_idle.isActive()) {
         m_idle.start(0);
     }
 }
@@ -107,7 +109,7 @@ void PaintedRows::DrawIntoImage(Row& row) {
 
 void PaintedRows::DrawChangedIntoImage() {
     for (Row& row : m_rows) {
-        if (!row.inImage) {
+        if (!row.inImage && row.picture.Writes()) {
             DrawIntoImage(row);
         }
     }

@@ -17,7 +17,7 @@ class QWidget;
 //
 // A changed row is drawn straight onto the area, so that a page of new rows costs no copy, and
 // goes into the image once the event loop is idle; a row that is shown again before then is drawn
-// into the image at that paint.
+// into the image at that paint. A row without text, only filled, is always drawn.
 class PaintedRows {
 public:
     PaintedRows();

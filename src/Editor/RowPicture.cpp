@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 
 void RowPicture::Begin(const QRect& row) {
     m_row = row;
@@ -17,13 +18,18 @@ void RowPicture::Write(QPoint baseline, int face, const QColor& colour, const QS
 }
 
 void RowPicture::Paint(QPainter& painter, const QFont (&faces)[Faces]) const {
-    painter.save();
-    painter.setClipRect(m_row);
+    // The fills stay inside the row; only a glyph may reach out of it.
+    bool clipped = false;
     int face = -1;
     for (const Step& step : m_steps) {
         if (step.face < 0) {
             painter.fillRect(step.rect, step.colour);
             continue;
+        }
+        if (!clipped) {
+            clipped = true;
+            painter.save();
+            painter.setClipRect(m_row);
         }
         if (step.face != face) {
             face = step.face;
@@ -32,5 +38,11 @@ void RowPicture::Paint(QPainter& painter, const QFont (&faces)[Faces]) const {
         painter.setPen(step.colour);
         painter.drawText(step.rect.topLeft(), step.text);
     }
-    painter.restore();
+    if (clipped) {
+        painter.restore();
+    }
+}
+
+bool RowPicture::Writes() const {
+    return std::any_of(m_steps.begin(), m_steps.end(), [](const Step& step) { return step.face >= 0; });
 }

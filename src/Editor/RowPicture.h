@@ -21,6 +21,8 @@ public:
     // The text in the face with its baseline starting at the point.
     void Write(QPoint baseline, int face, const QColor& colour, const QString& text);
     void Paint(QPainter& painter, const QFont (&faces)[Faces]) const;
+    // False for a row of fills alone, which is drawn faster than copied.
+    bool Writes() const;
     bool operator==(const RowPicture& other) const = default;
 
 private:
