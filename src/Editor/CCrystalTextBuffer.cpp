@@ -226,9 +226,11 @@ void CCrystalTextBuffer::UpdateViews(TextBufferView* source, const CUpdateContex
                                      int line) {
     // A view may detach itself while it is told; walk a copy.
     const std::vector<TextBufferView*> views = m_views;
+    m_lineStates.Open();
     for (TextBufferView* view : views) {
         view->UpdateView(source, context, hints, line);
     }
+    m_lineStates.Close();
 }
 
 void CCrystalTextBuffer::CInsertContext::RecalcPoint(QPoint& point) const {

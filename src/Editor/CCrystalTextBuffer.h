@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Editor/GapArray.h"
+#include "Editor/LineStateNotes.h"
 #include "Editor/LineText.h"
 #include "Editor/TextBufferView.h"
 
@@ -135,6 +136,8 @@ public:
     void AddView(TextBufferView* view);
     void RemoveView(TextBufferView* view);
     void UpdateViews(TextBufferView* source, const CUpdateContext* context, unsigned hints, int line = -1);
+    // What the views found the changed lines to end in while they are told of a change.
+    LineStateNotes& GetLineStateNotes() { return m_lineStates; }
 
     // Editing.
     bool InsertText(TextBufferView* source, int line, int pos, const QString& text, int& endLine,
@@ -204,4 +207,5 @@ private:
     bool m_undoGroup = false;
     bool m_undoBeginGroup = false;
     std::vector<TextBufferView*> m_views;
+    LineStateNotes m_lineStates;
 };

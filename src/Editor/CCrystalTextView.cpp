@@ -518,7 +518,7 @@ void CCrystalTextView::FollowCookies(int line, int removedLines, int insertedLin
     const int lastChanged = line + insertedLines;
     for (int current = line, parsed = 0; current < known; ++current, ++parsed) {
         const std::uint32_t before = current > 0 ? m_parseCookies[static_cast<std::size_t>(current - 1)] : 0;
-        const std::uint32_t cookie = ParseLine(before, current, nullptr);
+        const std::uint32_t cookie = FollowedState(before, current);
         std::uint32_t& cached = m_parseCookies[static_cast<std::size_t>(current)];
         if (current >= lastChanged && cookie == cached) {
             return;
@@ -531,10 +531,25 @@ void CCrystalTextView::FollowCookies(int line, int removedLines, int insertedLin
     }
 }
 
+std::uint32_t CCrystalTextView::FollowedState(std::uint32_t before, int line) {
+    const void* parser = ColouringKey();
+    std::uint32_t after = 0;
+    if (m_buffer == nullptr || parser == nullptr) {
+        return ParseLine(before, line, nullptr);
+    }
+    LineStateNotes& notes = m_buffer->GetLineStateNotes();
+    if (!notes.Find(parser, line, before, after)) {
+        after = ParseLine(before, line, nullptr);
+        notes.Note(parser, line, before, after);
+    }
+    return after;
+}
+
 // ---- Drawing -------------------------------------------------------------------------------
 
-void CCrystalTextView::DrawText(QPainter& painter, int ascent, QPoint& origin, const QRect& rect,
-                                const LineText& chars, int offset, int count) {
+void CCrystalTextView::DrawText(RowPicture& picture, int face, const QColor& colour, const QColor& background,
+                                QPoint& origin, const QRect& rect, const LineText& chars, int offset,
+                                int count) {
     if (count <= 0) {
         return;
     }
@@ -546,32 +561,26 @@ void CCrystalTextView::DrawText(QPainter& painter, int ascent, QPoint& origin, c
         // Only the cells inside the rectangle are written.
         const int skip = std::max(0, (rect.left() - origin.x()) / GetCharWidth());
         const int fit = (rect.right() - origin.x()) / GetCharWidth() + 1 - skip;
-        if (painter.background().color() != m_lineFill) {
-            painter.fillRect(QRect(origin.x() + skip * GetCharWidth(), rect.top(),
-                                   std::min(fit, static_cast<int>(text.size()) - skip) * GetCharWidth(),
-                                   rect.height()),
-                             painter.background());
+        if (background != m_lineFill) {
+            picture.Fill(QRect(origin.x() + skip * GetCharWidth(), rect.top(),
+                               std::min(fit, static_cast<int>(text.size()) - skip) * GetCharWidth(),
+                               rect.height()),
+                         background);
         }
-        painter.drawText(origin.x() + skip * GetCharWidth(), rect.top() + ascent, text.mid(skip, fit));
+        picture.Write(QPoint(origin.x() + skip * GetCharWidth(), rect.top() + m_fontAscents[face]), face,
+                      colour, text.mid(skip, fit));
     }
     origin.rx() += width;
 }
 
-void CCrystalTextView::DrawLinePiece(QPainter& painter, QPoint& origin, const QRect& rect,
-                                     const LineText& chars, int offset, int count, int colourIndex,
-                                     const QColor& lineText, int line) {
+void CCrystalTextView::DrawLinePiece(RowPicture& picture, const QColor& background, QPoint& origin,
+                                     const QRect& rect, const LineText& chars, int offset, int count,
+                                     int colourIndex, const QColor& lineText, int line) {
     if (count <= 0) {
         return;
     }
-    const bool italic = GetItalic(colourIndex);
-    const bool bold = GetBold(colourIndex);
-    const QFont& font = GetFont(italic, bold);
-    if (painter.font() != font) {
-        painter.setFont(font);
-    }
-    const int ascent = m_fontAscents[(italic ? 2 : 0) + (bold ? 1 : 0)];
+    const int face = (GetItalic(colourIndex) ? 2 : 0) + (GetBold(colourIndex) ? 1 : 0);
     const QColor textColour = lineText.isValid() ? lineText : GetColor(colourIndex);
-    const QBrush background = painter.background();
     int selBegin = offset + count;
     int selEnd = offset + count;
     if (m_focused || m_showInactiveSelection) {
@@ -583,16 +592,13 @@ void CCrystalTextView::DrawLinePiece(QPainter& painter, QPoint& origin, const QR
             selEnd = std::clamp(selEnd, selBegin, offset + count);
         }
     }
-    painter.setPen(textColour);
-    DrawText(painter, ascent, origin, rect, chars, offset, selBegin - offset);
+    DrawText(picture, face, textColour, background, origin, rect, chars, offset, selBegin - offset);
     if (selEnd > selBegin) {
-        painter.setBackground(GetColor(ColourIndex::SelectionBackground));
-        painter.setPen(GetColor(ColourIndex::SelectionText));
-        DrawText(painter, ascent, origin, rect, chars, selBegin, selEnd - selBegin);
-        painter.setBackground(background);
-        painter.setPen(textColour);
+        DrawText(picture, face, GetColor(ColourIndex::SelectionText),
+                 GetColor(ColourIndex::SelectionBackground), origin, rect, chars, selBegin,
+                 selEnd - selBegin);
     }
-    DrawText(painter, ascent, origin, rect, chars, selEnd, offset + count - selEnd);
+    DrawText(picture, face, textColour, background, origin, rect, chars, selEnd, offset + count - selEnd);
 }
 
 // A short line is coloured up to the stop at every paint. A long line keeps its blocks, as far
@@ -662,9 +668,10 @@ void CCrystalTextView::FollowLongLineBlocks(int line, int removedLines, int inse
     m_longLineBlocks = std::move(moved);
 }
 
-void CCrystalTextView::DrawSingleLine(QPainter& painter, const QRect& rect, int line) {
+void CCrystalTextView::DrawSingleLine(RowPicture& picture, const QRect& rect, int line) {
+    picture.Begin(rect);
     if (line < 0) {
-        painter.fillRect(rect, GetColor(ColourIndex::WhiteSpace));
+        picture.Fill(rect, GetColor(ColourIndex::WhiteSpace));
         return;
     }
     QColor background;
@@ -681,11 +688,11 @@ void CCrystalTextView::DrawSingleLine(QPainter& painter, const QRect& rect, int 
     QRect free = rect;
     if (length == 0 || chars == nullptr) {
         if (showSelection && IsInsideSelection(QPoint(0, line))) {
-            painter.fillRect(QRect(free.left(), free.top(), GetCharWidth(), free.height()),
-                             GetColor(ColourIndex::SelectionBackground));
+            picture.Fill(QRect(free.left(), free.top(), GetCharWidth(), free.height()),
+                         GetColor(ColourIndex::SelectionBackground));
             free.setLeft(free.left() + GetCharWidth());
         }
-        painter.fillRect(free, rest);
+        picture.Fill(free, rest);
         return;
     }
 
@@ -701,14 +708,10 @@ void CCrystalTextView::DrawSingleLine(QPainter& painter, const QRect& rect, int 
     ColourBlocks shortBlocks;
     const ColourBlocks& blocks = LineBlocks(line, length, firstIndex, stopIndex, shortBlocks);
 
-    painter.fillRect(rect, rest);
+    picture.Fill(rect, rest);
     m_lineFill = rest;
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(background);
     QPoint origin(rect.left() + (CalculateActualOffset(line, firstIndex) - m_offsetChar) * GetCharWidth(),
                   rect.top());
-    painter.save();
-    painter.setClipRect(rect);
     int position = firstIndex;
     int colour = ColourIndex::NormalText;
     // The blocks that end before the first shown character are passed over at once.
@@ -722,19 +725,18 @@ void CCrystalTextView::DrawSingleLine(QPainter& painter, const QRect& rect, int 
     for (std::size_t i = first; i <= blocks.size() && position < stopIndex; ++i) {
         const int end = i < blocks.size() ? std::min(blocks[i].m_nCharPos, stopIndex) : stopIndex;
         if (end > position) {
-            DrawLinePiece(painter, origin, rect, *chars, position, end - position, colour, textColour, line);
+            DrawLinePiece(picture, background, origin, rect, *chars, position, end - position, colour,
+                          textColour, line);
             position = end;
         }
         if (i < blocks.size()) {
             colour = blocks[i].m_nColorIndex;
         }
     }
-    painter.restore();
-    painter.setBackgroundMode(Qt::TransparentMode);
     if (stopIndex >= length && showSelection && IsInsideSelection(QPoint(length, line))) {
         const int left = std::max(rect.left(), origin.x());
-        painter.fillRect(QRect(left, rect.top(), GetCharWidth(), rect.height()),
-                         GetColor(ColourIndex::SelectionBackground));
+        picture.Fill(QRect(left, rect.top(), GetCharWidth(), rect.height()),
+                     GetColor(ColourIndex::SelectionBackground));
     }
 }
 
@@ -872,12 +874,25 @@ void CCrystalTextView::PaintArea(QPainter& painter, const QRect& rect) {
     const int margin = GetMarginWidth();
     const int lineCount = GetLineCount();
     const int firstRow = std::max(0, rect.top() / lineHeight);
-    for (int row = firstRow, y = firstRow * lineHeight; y < rect.bottom() + 1 && y < Viewport()->height();
-         ++row, y += lineHeight) {
-        const int line = m_topLine + row < lineCount ? m_topLine + row : -1;
-        DrawMargin(painter, QRect(0, y, margin, lineHeight), line);
-        DrawSingleLine(painter, QRect(margin, y, width - margin, lineHeight), line);
+    const int endY = std::min(rect.bottom() + 1, Viewport()->height());
+    for (int slot = 0; slot < RowPicture::Faces; ++slot) {
+        GetFont((slot & 2) != 0, (slot & 1) != 0);
     }
+    m_paintedRows.Fit(painter, *Viewport(), lineHeight, m_fonts);
+    for (int row = firstRow, y = firstRow * lineHeight; y < endY; ++row, y += lineHeight) {
+        const int line = m_topLine + row < lineCount ? m_topLine + row : -1;
+        DrawSingleLine(m_rowPicture, QRect(margin, y, width - margin, lineHeight), line);
+        m_paintedRows.Draw(painter, row, m_rowPicture);
+    }
+    m_paintedRows.Show(painter, firstRow, (endY + lineHeight - 1) / lineHeight);
+    // The margin is drawn over what the image holds there, and never into the text.
+    painter.save();
+    painter.setClipRect(QRect(0, 0, margin, Viewport()->height()), Qt::IntersectClip);
+    for (int row = firstRow, y = firstRow * lineHeight; y < endY; ++row, y += lineHeight) {
+        DrawMargin(painter, QRect(0, y, margin, lineHeight),
+                   m_topLine + row < lineCount ? m_topLine + row : -1);
+    }
+    painter.restore();
     // The margin may have changed its width since the caret was placed.
     m_caretRect = CaretRect();
     if (!m_caretRect.isNull() && rect.intersects(m_caretRect)) {

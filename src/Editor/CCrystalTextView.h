@@ -2,6 +2,7 @@
 
 #include "Editor/ColouringParser.h"
 #include "Editor/GapArray.h"
+#include "Editor/PaintedRows.h"
 #include "Editor/TextBufferView.h"
 #include "Frames/AView.h"
 
@@ -100,9 +101,14 @@ public:
     // with a start index the blocks may begin no later than there (see ParseColouredLine).
     virtual std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt = -1,
                                     int colourFrom = 0);
+    // What ParseLine colours by: views of one text whose keys are equal parse every line alike and
+    // share the states they find while following a change. Null, the base view's answer, shares
+    // nothing.
+    virtual const void* ColouringKey() const { return nullptr; }
 
     // Drawing (line -1 stands for the space below the last line).
-    virtual void DrawSingleLine(QPainter& painter, const QRect& rect, int line);
+    // The line's part of the text area as the picture of that row.
+    virtual void DrawSingleLine(RowPicture& picture, const QRect& rect, int line);
     virtual void DrawMargin(QPainter& painter, const QRect& rect, int line);
 
     // Caret and selection.
@@ -280,6 +286,8 @@ private:
                                    ColourBlocks& shortBlocks);
     void FollowLongLineBlocks(int line, int removedLines, int insertedLines);
     void FollowCookies(int line, int removedLines, int insertedLines);
+    // The state the line ends in, from another view's note of the change being followed or parsed.
+    std::uint32_t FollowedState(std::uint32_t before, int line);
     void ForgetMetrics();
     void RecalcPageLayouts(QPainter& painter, const QRect& pageRect);
     int PrintLineHeight(QPainter& painter, int line) const;
@@ -287,10 +295,11 @@ private:
     int CalculateLineMarginWidth();
     QRect CaretRect();
     void UpdateCaretRect();
-    void DrawLinePiece(QPainter& painter, QPoint& origin, const QRect& rect, const LineText& chars,
-                       int offset, int count, int colourIndex, const QColor& lineText, int line);
-    void DrawText(QPainter& painter, int ascent, QPoint& origin, const QRect& rect, const LineText& chars,
-                  int offset, int count);
+    void DrawLinePiece(RowPicture& picture, const QColor& background, QPoint& origin, const QRect& rect,
+                       const LineText& chars, int offset, int count, int colourIndex, const QColor& lineText,
+                       int line);
+    void DrawText(RowPicture& picture, int face, const QColor& colour, const QColor& background,
+                  QPoint& origin, const QRect& rect, const LineText& chars, int offset, int count);
 
     TextViewArea* m_area = nullptr;
     CCrystalTextBuffer* m_buffer = nullptr;
@@ -300,6 +309,8 @@ private:
     bool m_fontMade[4] = {};
     int m_fontAscents[4] = {}; // made with the fonts
     QColor m_lineFill;         // what the line being drawn was filled with
+    PaintedRows m_paintedRows;
+    RowPicture m_rowPicture; // the row being drawn
     QFont m_marginFont;
     int m_lineHeight = -1;
     int m_charWidth = -1;

@@ -352,6 +352,10 @@ std::uint32_t CSampleView::ParseWith(int fileType, std::uint32_t cookie, int lin
     return ParseColouredLine(*dialect, *chars, cookie, blocks, stopAt, colourFrom);
 }
 
+const void* CSampleView::ColouringKey() const {
+    return DialectOfFileType(m_fileType);
+}
+
 std::uint32_t CSampleView::ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
                                      int colourFrom) {
     switch (m_fileType) {

@@ -81,6 +81,8 @@ public:
 
     std::uint32_t ParseLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt = -1,
                             int colourFrom = 0) override;
+    // The dialect of the file type; a derived editor that replaces a colouring answers null.
+    const void* ColouringKey() const override;
     // The colouring of each file type; a derived editor may replace one.
     virtual std::uint32_t ParseCPPLine(std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
                                        int colourFrom);

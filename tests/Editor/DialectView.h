@@ -36,6 +36,8 @@ public:
         return ParseColouredLine(*m_dialect, *chars, cookie, blocks, stopAt, colourFrom);
     }
 
+    const void* ColouringKey() const override { return m_dialect; }
+
     int parsedLines = 0;
 
 private:

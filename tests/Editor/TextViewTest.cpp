@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -135,6 +136,64 @@ TEST(TextViewDrawing, EveryFaceWritesItsCharactersIntoWholePixelCells) {
                 << points << " pt, italic " << italic << ", bold " << bold;
         }
     }
+}
+
+// A pane keeps the rows it drew and copies those that show the same again. Whatever happened to
+// it, a pane then looks exactly like a new pane of the same text, shown at the same place.
+TEST(TextViewDrawing, APaneThatKeptItsRowsLooksLikeANewOne) {
+    QStringList lines;
+    for (int i = 0; i < 80; ++i) {
+        lines << QStringLiteral("select %1, 'text' from t%1; -- note").arg(i);
+    }
+    ViewFixture f(lines.join(u'\n'), &PostgreSqlDialect(), {420, 200});
+    f.view->SetShowInactiveSelection(true);
+    f.view->HideCursor();
+    int endLine = 0;
+    int endChar = 0;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"typing", [&] { f.keys(Qt::Key_X, Qt::NoModifier, 3); }},
+        {"a new line", [&] { f.keys(Qt::Key_Return); }},
+        {"a comment opened above",
+         [&] { f.buffer.InsertText(nullptr, 0, 0, QStringLiteral("/*"), endLine, endChar); }},
+        {"a page down", [&] { f.keys(Qt::Key_PageDown); }},
+        {"a selection", [&] { f.keys(Qt::Key_Down, Qt::ShiftModifier, 2); }},
+        {"scrolled sideways", [&] { f.view->ScrollToChar(4); }},
+        {"an execution line",
+         [&] { f.buffer.SetLineFlag(f.view->GetTopLine() + 1, LineFlag::ExecutionPoint, true); }},
+        {"line numbers",
+         [&] {
+             f.buffer.SetLinenumbers(true);
+             f.view->RefreshMargin();
+         }},
+        {"a larger face",
+         [&] {
+             QFont font = f.view->GetFont();
+             font.setPointSizeF(font.pointSizeF() + 3);
+             f.view->SetFont(font);
+         }},
+        {"a narrower pane", [&] { f.view->resize(300, 240); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        f.view->Viewport()->repaint();
+        QApplication::processEvents();
+        f.view->Viewport()->repaint();
+        DialectView fresh(&f.buffer, &PostgreSqlDialect());
+        fresh.SetFont(f.view->GetFont());
+        fresh.SetShowInactiveSelection(true);
+        fresh.HideCursor();
+        fresh.resize(f.view->size());
+        fresh.show();
+        fresh.ScrollToLine(f.view->GetTopLine());
+        fresh.ScrollToChar(f.view->GetOffsetChar());
+        QPoint start;
+        QPoint end;
+        f.view->GetSelection(start, end);
+        fresh.SetSelection(start, end);
+        QApplication::processEvents();
+        EXPECT_EQ(f.image(), fresh.Viewport()->grab().toImage()) << what;
+    }
+    grabToPng(f.view.get(), QStringLiteral("editor-kept-rows"));
 }
 
 TEST(TextViewDrawing, LineNumberColumnGrowsWithTheLineCount) {
@@ -540,7 +599,33 @@ TEST(TextViewColours, TypingOnALongLineParsesOnlyWhatChanged) {
     f.view->Viewport()->repaint();
     last.Viewport()->repaint();
     EXPECT_LE(f.view->parsedLines, 4);
-    EXPECT_LE(last.parsedLines, 2);
+    EXPECT_EQ(last.parsedLines, 0)
+        << "the pane on the last page takes the changed line's state from the other";
+}
+
+// Panes of one text that colour in other languages each follow a change with their own parser:
+// the state one pane found for the changed line is never taken for the other's.
+TEST(TextViewColours, PanesOfOtherLanguagesFollowAChangeEachWithTheirOwnParser) {
+    CCrystalTextBuffer buffer;
+    buffer.LoadFromStringA(QStringLiteral("x\ny\nz"));
+    DialectView cpp(&buffer, &CppDialect());
+    DialectView sql(&buffer, &PostgreSqlDialect());
+    DialectView moreSql(&buffer, &PostgreSqlDialect());
+    for (DialectView* view : {&cpp, &sql, &moreSql}) {
+        view->GetParseCookie(2);
+    }
+    int endLine = 0;
+    int endChar = 0;
+    // A comment that goes on in the next line in C++, and only operators in SQL.
+    buffer.InsertText(nullptr, 0, 1, QStringLiteral(" // note \\"), endLine, endChar);
+    const LineText& changed = buffer.GetLineChars(0);
+    const std::uint32_t cppState = ParseColouredLine(CppDialect(), changed, 0, nullptr);
+    const std::uint32_t sqlState = ParseColouredLine(PostgreSqlDialect(), changed, 0, nullptr);
+    ASSERT_NE(cppState, sqlState);
+    EXPECT_EQ(cpp.GetParseCookie(0), cppState);
+    EXPECT_EQ(sql.GetParseCookie(0), sqlState);
+    EXPECT_EQ(moreSql.GetParseCookie(0), sqlState);
+    EXPECT_EQ(moreSql.parsedLines + sql.parsedLines, 3 + 3 + 1) << "one SQL pane parsed the change for both";
 }
 
 // A printer page that holds exactly the given number of print lines between the margins.
