@@ -222,6 +222,13 @@ public:
     }
     const QString& Id() const { return m_id; }
     bool Done() const { return m_done; }
+    // The server still lists a killed thread for a moment after its client has seen the kill.
+    bool GoneFromServer() const {
+        const std::unique_ptr<AMySqlConnection> admin = Session(m_server, Admin(m_server));
+        const QString count =
+            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ");
+        return Run(admin.get(), count + m_id, 1).rows == QList<QStringList>{{QStringLiteral("0")}};
+    }
     int Result() const { return m_result; }
 
 private:
@@ -305,7 +312,7 @@ TEST_F(MySqlWindowsTest, TheProcessManagerListsAndKillsTheServersThreads) {
     // A thread that went meanwhile: the kill's error box.
     SelectRows(*view, {sleepingRow(second)});
     second.Kill();
-    ASSERT_TRUE(WaitFor([&] { return second.Done(); }));
+    ASSERT_TRUE(WaitFor([&] { return second.Done() && second.GoneFromServer(); }));
     boxes->clear();
     boxes->answer(MessageBox::IdYes);
     view->OnCommand(32895);
