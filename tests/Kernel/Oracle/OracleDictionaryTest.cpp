@@ -59,6 +59,19 @@ protected:
     }
 };
 
+// A cursor over the first column of a query, executed, for tests that fetch row by row.
+struct FirstColumn {
+    FirstColumn(AOracleConnection* connection, const char* sql)
+        : statement(QString::fromLatin1(sql)), cursor(connection, &statement, 0) {
+        cursor.describeSelect(connection, &value);
+        code = cursor.execute();
+    }
+    QString statement;
+    AOracleCursor cursor;
+    QString value = QString(4096, QLatin1Char(' '));
+    int code = 0;
+};
+
 const std::string SchemaList = "SELECT username FROM (    SELECT DISTINCT u.username as username    FROM   "
                                "sys.all_users u    WHERE EXISTS    "
                                "(    SELECT 1 FROM sys.all_objects o WHERE o.owner = u.username AND rownum < "
@@ -172,6 +185,34 @@ TEST_F(OracleDictionaryTest, ThePartsStatementsGiveTheDictionarysRows) {
           {"db_files", "200"},
           {"db_name", "ORCL"}}},
         {"HR", "hr", "SELECT USER, dummy FROM dual", {{"HR", "X"}}},
+        {"OE",
+         "oe",
+         "SELECT method_name,        method_type,        results  FROM   sys.all_type_methods "
+         "WHERE  owner     = 'OE' AND    type_name = 'CATALOG_TYP' ORDER BY method_no",
+         {{"GETCATALOGNAME", "PUBLIC", "1"}, {"CATEGORY_DESCRIBE", "PUBLIC", "1"}}},
+        {"OE",
+         "oe",
+         "SELECT param_name,        param_mode,        param_type_name FROM   sys.all_method_params "
+         "WHERE  owner       = 'OE' AND    type_name   = 'CATALOG_TYP' AND    method_name = 'GETCATALOGNAME' "
+         "AND    param_name <> 'SELF' UNION SELECT 'ReturnValue',        NULL,        result_type_name "
+         "FROM   sys.all_method_results WHERE  owner = 'OE' AND    type_name = 'CATALOG_TYP' "
+         "AND    method_name = 'GETCATALOGNAME' ORDER BY param_mode DESC",
+         {{"ReturnValue", "", "VARCHAR2"}}},
+        {"SYSTEM",
+         "manager",
+         "SELECT tablespace_name, status FROM   sys.dba_tablespaces ORDER BY tablespace_name",
+         {{"KORVANE_ARCHIVE", "OFFLINE"},
+          {"SYSAUX", "ONLINE"},
+          {"SYSTEM", "ONLINE"},
+          {"TEMP", "ONLINE"},
+          {"UNDOTBS1", "ONLINE"},
+          {"USERS", "ONLINE"}}},
+        {"HR", "hr", "SELECT tablespace_name, max_bytes FROM sys.user_ts_quotas", {{"USERS", "-1"}}},
+        // Binary order: the one upper-case parameter name comes first.
+        {"SYSTEM",
+         "manager",
+         "SELECT name FROM sys.v_$parameter WHERE name LIKE 'o%' OR name LIKE 'O%' ORDER BY name",
+         {{"O7_DICTIONARY_ACCESSIBILITY"}, {"open_cursors"}, {"optimizer_mode"}}},
     };
     for (const Case& c : cases) {
         auto connection = logOnAs(c.user, c.password);
@@ -311,7 +352,7 @@ TEST_F(OracleDictionaryTest, LogonIsCheckedAgainstTheDictionarysUsers) {
         AOracleConnection connection;
         const int result = connection.connect(QString::fromLatin1(c.user), QString::fromLatin1(c.password),
                                               QString::fromLatin1(c.connectString));
-        EXPECT_EQ(result == 0, c.code == 0) << c.user << "@" << c.connectString;
+        EXPECT_EQ(result, c.code) << c.user << "@" << c.connectString;
         EXPECT_EQ(connection.IsOpen(), c.code == 0 ? 1 : 0) << c.user;
     }
     // The refusals come back with the server's codes; the stand-in keeps no password in its log.
@@ -441,14 +482,11 @@ TEST_F(OracleDictionaryTest, ALongValueBeyondTheBufferIsCut) {
         "INSERT INTO sys.dba_triggers (owner, trigger_name, table_owner, trigger_body) "
         "VALUES ('HR', 'HUGE', 'HR', printf('%.*c', 1100000, 'x'))"));
     auto connection = logOnAs("HR", "hr");
-    QString statement = QStringLiteral("SELECT trigger_body FROM all_triggers WHERE trigger_name = 'HUGE'");
-    AOracleCursor cursor(connection.get(), &statement, 0);
-    QString body(4096, QLatin1Char(' '));
-    cursor.describeSelect(connection.get(), &body);
-    ASSERT_EQ(cursor.execute(), 0);
-    EXPECT_EQ(cursor.fetch(), 24345);
-    EXPECT_GE(body.size(), 1000000);
-    EXPECT_LT(body.size(), 1100000);
+    FirstColumn body(connection.get(), "SELECT trigger_body FROM all_triggers WHERE trigger_name = 'HUGE'");
+    ASSERT_EQ(body.code, 0);
+    EXPECT_EQ(body.cursor.fetch(), 24345);
+    EXPECT_GE(body.value.size(), 1000000);
+    EXPECT_LT(body.value.size(), 1100000);
 }
 
 class DictionaryOutputTest : public OracleDictionaryTest {
@@ -482,17 +520,37 @@ TEST_F(DictionaryOutputTest, QueuedLinesComeBackInOrderThenTheBufferIsEmpty) {
 TEST_F(OracleDictionaryTest, ABreakDuringASlowFetchCancelsBetweenRows) {
     FakeOracle::rowDelay(20000);
     auto connection = logOnAs("HR", "hr");
-    QString statement = QStringLiteral("SELECT object_name FROM all_objects");
-    AOracleCursor cursor(connection.get(), &statement, 0);
-    QString name(4096, QLatin1Char(' '));
-    cursor.describeSelect(connection.get(), &name);
-    ASSERT_EQ(cursor.execute(), 0);
-    ASSERT_EQ(cursor.fetch(), 0);
+    FirstColumn names(connection.get(), "SELECT object_name FROM all_objects");
+    ASSERT_EQ(names.code, 0);
+    ASSERT_EQ(names.cursor.fetch(), 0);
     int code = 0;
-    std::thread worker([&] { code = cursor.fetch(); });
-    cursor.cancelQuery();
+    std::thread worker([&] { code = names.cursor.fetch(); });
+    names.cursor.cancelQuery();
     worker.join();
     EXPECT_EQ(code, 1013);
+}
+
+TEST_F(OracleDictionaryTest, ALostConnectionFailsEveryLaterCallAndWakesAWaitingOne) {
+    FakeOracle::everySession().on("BEGIN kt_wait; END;").blockUntilBreak();
+    auto connection = logOnAs("HR", "hr");
+    auto waiting = logOnAs("HR", "hr");
+    FirstColumn names(connection.get(), "SELECT object_name FROM all_objects");
+    ASSERT_EQ(names.code, 0);
+    ASSERT_EQ(names.cursor.fetch(), 0);
+
+    QString block = QStringLiteral("BEGIN kt_wait; END;");
+    AOracleCursor blocked(waiting.get(), &block, 0);
+    int blockedCode = 0;
+    std::thread worker([&] { blockedCode = blocked.execute(); });
+    while (FakeOracle::executed(1).empty())
+        std::this_thread::yield();
+    FakeOracle::loseConnection(1);
+    worker.join();
+    EXPECT_EQ(blockedCode, 3113);
+
+    FakeOracle::loseConnection(0);
+    EXPECT_EQ(names.cursor.fetch(), 3114);
+    EXPECT_EQ(run(connection.get(), "SELECT 1 FROM dual").code, 3114);
 }
 
 } // namespace
