@@ -102,9 +102,12 @@ TEST_F(OracleDictionaryTest, ThePartsStatementsGiveTheDictionarysRows) {
         {"OE",
          "oe",
          "SELECT index_name,        uniqueness,        table_owner,        table_name,         index_type "
-         "FROM   "
-         "sys.all_indexes WHERE  owner = 'OE' AND    table_name = 'CUSTOMERS' AND index_type != 'NORMAL'",
-         {{"CUST_UPPER_NAME_IX", "NONUNIQUE", "OE", "CUSTOMERS", "FUNCTION-BASED NORMAL"}}},
+         "FROM   sys.all_indexes WHERE  owner = 'OE' AND    table_name = 'CUSTOMERS' AND index_type != "
+         "'NORMAL' "
+         "ORDER BY index_name",
+         {{"CUST_UPPER_NAME_IX", "NONUNIQUE", "OE", "CUSTOMERS", "FUNCTION-BASED NORMAL"},
+          {"SYS_IL0000073260C00020$$", "UNIQUE", "OE", "CUSTOMERS", "LOB"},
+          {"SYS_IL0000073260C00021$$", "UNIQUE", "OE", "CUSTOMERS", "LOB"}}},
         {"HR",
          "hr",
          "SELECT COUNT(DISTINCT username) FROM (    SELECT DISTINCT u.username as username    FROM   "
@@ -208,6 +211,22 @@ TEST_F(OracleDictionaryTest, ThePartsStatementsGiveTheDictionarysRows) {
           {"UNDOTBS1", "ONLINE"},
           {"USERS", "ONLINE"}}},
         {"HR", "hr", "SELECT tablespace_name, max_bytes FROM sys.user_ts_quotas", {{"USERS", "-1"}}},
+        {"HR",
+         "hr",
+         "SELECT tablespace_name, SUM(bytes)/1024 FROM   user_free_space GROUP BY tablespace_name",
+         {{"SYSAUX", "3072"}, {"SYSTEM", "1.5"}, {"USERS", "2048"}}},
+        {"HR",
+         "hr",
+         "SELECT resource_name,        limit FROM   user_resource_limits ORDER BY resource_name",
+         {{"COMPOSITE_LIMIT", "UNLIMITED"},
+          {"CONNECT_TIME", "UNLIMITED"},
+          {"CPU_PER_CALL", "UNLIMITED"},
+          {"CPU_PER_SESSION", "UNLIMITED"},
+          {"IDLE_TIME", "UNLIMITED"},
+          {"LOGICAL_READS_PER_CALL", "UNLIMITED"},
+          {"LOGICAL_READS_PER_SESSION", "UNLIMITED"},
+          {"PRIVATE_SGA", "UNLIMITED"},
+          {"SESSIONS_PER_USER", "UNLIMITED"}}},
         // Binary order: the one upper-case parameter name comes first.
         {"SYSTEM",
          "manager",
@@ -528,6 +547,23 @@ TEST_F(OracleDictionaryTest, ABreakDuringASlowFetchCancelsBetweenRows) {
     names.cursor.cancelQuery();
     worker.join();
     EXPECT_EQ(code, 1013);
+}
+
+class EnvironmentDictionaryTest : public OracleTest {
+protected:
+    ~EnvironmentDictionaryTest() override { qunsetenv("KORVANE_FAKE_ORACLE_DICTIONARY"); }
+};
+
+TEST_F(EnvironmentDictionaryTest, AProgramStartedByHandLoadsTheNamedDictionaryAtItsFirstLogon) {
+    qputenv("KORVANE_FAKE_ORACLE_DICTIONARY", KORVANE_ORACLE_DICTIONARY);
+    AOracleConnection refused;
+    EXPECT_EQ(refused.connect(QStringLiteral("HR"), QStringLiteral("wrong"), QStringLiteral("ORCL")), 1017);
+    AOracleConnection connection;
+    ASSERT_EQ(connection.connect(QStringLiteral("HR"), QStringLiteral("hr"), QStringLiteral("ORCL")), 0);
+    FirstColumn count(&connection, "SELECT COUNT(1) FROM all_tables WHERE owner = 'HR'");
+    ASSERT_EQ(count.code, 0);
+    ASSERT_EQ(count.cursor.fetch(), 0);
+    EXPECT_EQ(count.value, QStringLiteral("7"));
 }
 
 TEST_F(OracleDictionaryTest, ALostConnectionFailsEveryLaterCallAndWakesAWaitingOne) {
