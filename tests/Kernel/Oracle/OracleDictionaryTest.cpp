@@ -428,6 +428,48 @@ TEST_F(OracleDictionaryTest, ADropOfAQuotedNameIsSeenByTheNextQueryOfAnotherSess
               "ORA-04080: trigger '\"KORVANE_T\".\"Mixed Case\"' does not exist");
 }
 
+TEST_F(OracleDictionaryTest, EachDropTakesWhatHangsOnTheObjectOrGivesTheServersCode) {
+    auto connection = logOnAs("SYSTEM", "manager");
+    struct Case {
+        std::string drop;
+        std::string error; // empty: dropped
+        std::string check; // a count that the drop leaves at 0
+    };
+    const Case cases[] = {
+        {"DROP TABLE \"HR\".\"EMPLOYEES\" CASCADE CONSTRAINTS", "",
+         "SELECT COUNT(1) FROM all_objects WHERE owner = 'HR' AND object_name IN ('EMPLOYEES', "
+         "'EMP_NAME_IX', "
+         "'EMP_EMAIL_UK', 'UPDATE_JOB_HISTORY') UNION ALL SELECT COUNT(1) FROM all_tab_cols WHERE table_name "
+         "= "
+         "'EMPLOYEES' UNION ALL SELECT COUNT(1) FROM all_constraints WHERE table_name = 'EMPLOYEES'"},
+        {"DROP PACKAGE \"KORVANE_T\".\"KT_PKG\"", "",
+         "SELECT COUNT(1) FROM all_objects WHERE owner = 'KORVANE_T' AND object_name = 'KT_PKG' UNION ALL "
+         "SELECT "
+         "COUNT(1) FROM all_source WHERE name = 'KT_PKG' UNION ALL SELECT COUNT(1) FROM all_arguments WHERE "
+         "package_name = 'KT_PKG'"},
+        {"DROP TYPE BODY \"OE\".\"CATALOG_TYP\"", "",
+         "SELECT COUNT(1) FROM all_objects WHERE object_name = 'CATALOG_TYP' AND object_type = 'TYPE BODY'"},
+        {"DROP PUBLIC SYNONYM \"KT_PKG\"", "",
+         "SELECT COUNT(1) FROM all_synonyms WHERE owner = 'PUBLIC' AND "
+         "synonym_name = 'KT_PKG'"},
+        {"DROP SYNONYM \"OE\".\"COUNTRIES\"", "",
+         "SELECT COUNT(1) FROM all_synonyms WHERE owner = 'OE' AND "
+         "synonym_name = 'COUNTRIES'"},
+        {"DROP VIEW hr.emp_details_view", "", "SELECT COUNT(1) FROM all_views WHERE owner = 'HR'"},
+        {"DROP SEQUENCE \"HR\".\"NONE\"", "ORA-02289: sequence does not exist", ""},
+        {"DROP INDEX \"HR\".\"NONE\"", "ORA-01418: specified index does not exist", ""},
+        {"DROP FUNCTION \"HR\".\"NONE\"", "ORA-04043: object \"HR\".\"NONE\" does not exist", ""},
+        {"DROP TABLE korvane_t.o", "ORA-00942: table or view does not exist", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(connection.get(), c.drop).error, c.error) << c.drop;
+        if (c.check.empty())
+            continue;
+        for (const auto& row : run(connection.get(), c.check).rows)
+            EXPECT_EQ(row.front(), "0") << c.drop;
+    }
+}
+
 TEST_F(OracleDictionaryTest, CompileLeavesAListedUnitInvalidWithItsErrors) {
     auto connection = logOnAs("KORVANE_T", "korvane");
     const std::string status = "SELECT object_type, status FROM all_objects WHERE owner = 'KORVANE_T' AND "
