@@ -149,7 +149,8 @@ int AMSSQLCursor::fetch() {
     m_lastMessage.clear();
     const STATUS row = dbnextrow(m_connection->GetConnectStructure());
     if (row == NO_MORE_ROWS || row == FAIL) {
-        finishBatch(row == FAIL);
+        // After a break the rows end by it; whoever broke the batch says so.
+        finishBatch(row == FAIL && !DbLibrary::attentionRequested(m_connection->GetConnectStructure()));
         return 1;
     }
     m_computeRow = 0;

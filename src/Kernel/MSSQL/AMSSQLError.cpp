@@ -8,7 +8,8 @@ namespace {
 
 struct Records {
     std::mutex lock;
-    // Records are handed out by reference: each lives on its own until its process closes.
+    // Records are handed out by reference: each lives on its own until its process closes or its
+    // thread ends.
     std::map<const DBPROCESS*, std::map<std::thread::id, std::unique_ptr<AMSSQLError>>> byProcess;
 };
 
@@ -17,10 +18,21 @@ Records& records() {
     return all;
 }
 
+// A thread's records go when it ends: a later thread may be given the same id.
+struct ThreadRecords {
+    ~ThreadRecords() {
+        Records& all = records();
+        std::lock_guard guard(all.lock);
+        for (auto& [process, threads] : all.byProcess)
+            threads.erase(std::this_thread::get_id());
+    }
+};
+
 } // namespace
 
 AMSSQLError& AMSSQLError::of(const DBPROCESS* process) {
     Records& all = records();
+    static thread_local ThreadRecords leaving;
     std::lock_guard guard(all.lock);
     std::unique_ptr<AMSSQLError>& record = all.byProcess[process][std::this_thread::get_id()];
     if (!record)

@@ -99,6 +99,12 @@ void requestAttention(DBPROCESS* process) {
     all.states.emplace(process, Attention::Requested);
 }
 
+bool attentionRequested(DBPROCESS* process) {
+    Attentions& all = attentions();
+    std::lock_guard guard(all.lock);
+    return all.states.count(process) != 0;
+}
+
 void forgetAttention(DBPROCESS* process) {
     Attentions& all = attentions();
     std::lock_guard guard(all.lock);

@@ -41,6 +41,8 @@ public:
 void watchInterrupts(DBPROCESS* process);
 // Any thread: the batch that runs on the process is to be broken.
 void requestAttention(DBPROCESS* process);
+// True when a break of the process's batch was asked for: the batch then ends by the break.
+bool attentionRequested(DBPROCESS* process);
 // The process's break request is done with (a new batch, or the process closes).
 void forgetAttention(DBPROCESS* process);
 
