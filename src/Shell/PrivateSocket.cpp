@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,11 +20,13 @@ bool ownedByUs(const struct stat& status) {
 
 // The settings folder's own socket folder, made or closed to others; empty when it cannot be.
 QString settingsFolder() {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/korvane/instance");
-    if (!QDir().mkpath(path))
-        return {};
+    const QString parent =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/korvane");
+    const QString path = parent + QStringLiteral("/instance");
     const QByteArray native = QFile::encodeName(path);
+    // Made closed, so that it is never open to others for a moment.
+    if (!QDir().mkpath(parent) || (mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST))
+        return {};
     struct stat status {};
     if (lstat(native.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || !ownedByUs(status))
         return {};
