@@ -189,6 +189,44 @@ TEST_F(MSSQLTreeTest, ADatabaseThatCannotBeMadeCurrentListsNothingOfAnother) {
     EXPECT_TRUE(Batches().filter(QStringLiteral("table_catalog = 'gone'")).isEmpty());
 }
 
+TEST_F(MSSQLTreeTest, AListingThatFailsShowsTheErrorEvenAfterRows) {
+    KORVANE_REQUIRE_PEER(server);
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    ATreeElement* roles = At(root, {"Databases", "shop", "Roles"});
+    ASSERT_NE(roles, nullptr);
+    const QJsonObject denied{{"number", 229},
+                             {"severity", 14},
+                             {"message", "The SELECT permission was denied on the object 'sysusers'."}};
+    const QJsonArray nameColumn{QJsonObject{{"name", "name"}, {"type", "nvarchar"}, {"size", 128}}};
+    const struct {
+        const char* name;
+        QJsonObject result;
+    } cases[] = {
+        {"the error alone", QJsonObject{{"error", denied}}},
+        {"the error after one row", QJsonObject{{"columns", nameColumn},
+                                                {"rows", QJsonArray{QJsonArray{"db_owner"}}},
+                                                {"error", denied}}},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        ASSERT_TRUE(peer->overlay(QJsonObject{{"SELECT name FROM sysusers WHERE issqlrole = 1 ORDER BY name",
+                                               QJsonObject{{"shop", QJsonArray{c.result}}}}}));
+        ExpandOnce(roles);
+        ASSERT_EQ(boxes.count(), 1) << c.name;
+        EXPECT_TRUE(boxes.texts().first().contains(u"The SELECT permission was denied"))
+            << qPrintable(boxes.texts().first());
+        EXPECT_EQ(roles->GetEntry()->childCount(), 0) << c.name;
+        EXPECT_EQ(roles->GetAlreadyLoaded(), 0) << c.name;
+    }
+    // Left unloaded, the folder lists its roles once the server lets it.
+    ASSERT_TRUE(peer->overlay(QJsonObject{}));
+    boxes.clear();
+    Expand(roles);
+    EXPECT_EQ(Labels(roles), QStringList({"db_owner", "shop_role"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
 TEST_F(MSSQLTreeTest, RefreshCountsAgain) {
     KORVANE_REQUIRE_PEER(server);
     ATreeMSSQLRoot* root = Connect(server, server.password);
