@@ -501,6 +501,13 @@ TEST_F(InterbaseTreeTest, AnyTriggerFlagButZeroGivesTheSystemPicture) {
         EXPECT_EQ(trigger->GetTheIconNo(), imageIndex) << flag;
     }
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    bar->GetTreeCtrl()->collapseAll();
+    bar->GetProjectRoot()->GetEntry()->setExpanded(true);
+    root->GetEntry()->setExpanded(true);
+    triggers->GetEntry()->setExpanded(true);
+    bar->GetTreeCtrl()->scrollToItem(Child(triggers, QStringLiteral("CHECK_1"))->GetEntry(),
+                                     QAbstractItemView::PositionAtTop);
+    grabToPng(frame.get(), QStringLiteral("interbase-triggers"));
 }
 
 TEST_F(InterbaseTreeTest, TheDomainsFolderOffersNoNewForNothingHappens) {
