@@ -3182,6 +3182,10 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
 <context>
     <name>CMyGridView</name>
     <message>
+        <source>%1 rows fetched ...</source>
+        <translation>%1 Zeilen geholt ...</translation>
+    </message>
+    <message>
         <source>Could not start thread ... internal KorvaneSQL error</source>
         <translation>Der Thread konnte nicht gestartet werden ... interner KorvaneSQL-Fehler</translation>
     </message>
@@ -3195,6 +3199,13 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>The window &quot;%1&quot; cannot be opened in this version.</source>
         <translation>Das Fenster &quot;%1&quot; kann in dieser Version nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FileFilters</name>
+    <message>
+        <source>SQL file (*.sql)</source>
+        <translation>Dateityp SQL (*.sql)</translation>
     </message>
 </context>
 <context>
@@ -3690,6 +3701,10 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
 <context>
     <name>ALoginDlg</name>
     <message>
+        <source>Connecting ...</source>
+        <translation>Verbindung wird hergestellt ...</translation>
+    </message>
+    <message>
         <source>Connection Profile</source>
         <translation>Verbindungsprofil</translation>
     </message>
@@ -3979,6 +3994,16 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
 <context>
     <name>AWelcome</name>
     <message>
+        <source>The tutorial page %1 could not be opened.</source>
+        <translation>Die Tutorial-Seite %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The tutorial on connecting to a database is not installed: %1 is missing.
+Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;connect&quot; and click &quot;Download&quot;.</source>
+        <translation>Das Tutorial zum Verbinden mit einer Datenbank ist nicht installiert: %1 fehlt.
+Öffnen Sie Hilfe, Tutorials, klicken Sie auf &quot;Nach neuen suchen&quot;, haken Sie das Tutorial &quot;connect&quot; an und klicken Sie auf &quot;Herunterladen&quot;.</translation>
+    </message>
+    <message>
         <source>Welcome to KorvaneSQL</source>
         <translation>Willkommen bei KorvaneSQL</translation>
     </message>
@@ -4040,6 +4065,13 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Database access</source>
         <translation>Datenbankzugriff</translation>
+    </message>
+</context>
+<context>
+    <name>StoredLoginReconnect</name>
+    <message>
+        <source>Connecting to %1 ...</source>
+        <translation>Verbindung mit %1 wird hergestellt ...</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "Dialogs/InterbaseDialogs/AInterLoginDlg.h"
 #include "Kernel/Interbase/AInterbaseConnection.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/StoredLoginReconnect.h"
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
@@ -107,14 +108,15 @@ bool ATreeInterbaseRoot::Attach(AWorkTree* tree, ATreeElement* parent) {
         return true;
     }
     auto connection = std::make_unique<AInterbaseConnection>();
-    {
-        const WaitCursor waitCursor;
-        QString connect = ConnectText(m_serverName, m_database);
-        if (connection->connect(&m_user, &m_password, &connect, 0) != 0) {
-            connection->SetServerName(m_serverName);
-            m_connection = std::move(connection);
-            return true;
-        }
+    const std::function<bool(AInterbaseConnection&)> login =
+        [user = m_user, password = m_password,
+         connect = ConnectText(m_serverName, m_database)](AInterbaseConnection& opened) mutable {
+            return opened.connect(&user, &password, &connect, 0) != 0;
+        };
+    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, login)) {
+        connection->SetServerName(m_serverName);
+        m_connection = std::move(connection);
+        return true;
     }
     CWorkBar* workBar = WorkBar();
     if (workBar != nullptr && workBar->GetProjectLoading() != 0) {

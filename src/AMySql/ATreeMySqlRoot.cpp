@@ -9,6 +9,7 @@
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/StoredLoginReconnect.h"
 #include "platform/AppContext.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -70,16 +71,16 @@ std::unique_ptr<AMySqlConnection> ATreeMySqlRoot::LogIn(AWorkTree* tree, ATreeEl
         return dialog.TakeConnection();
     }
     auto connection = std::make_unique<AMySqlConnection>();
-    {
-        const WaitCursor waitCursor;
-        // connect reports a failure as true.
-        if (!connection->connect(&m_login.host, &m_login.user, &m_login.password, &m_login.port)) {
-            if (APreferences* preferences = AppContext::GetPreferences(); preferences != nullptr) {
-                preferences->SetNewMySqlConnection(&m_login.host, &m_login.port, &m_login.user,
-                                                   &m_login.password, &m_login.database);
-            }
-            return connection;
+    // connect reports a failure as true.
+    const std::function<bool(AMySqlConnection&)> login = [login = m_login](AMySqlConnection& opened) mutable {
+        return !opened.connect(&login.host, &login.user, &login.password, &login.port);
+    };
+    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, login)) {
+        if (APreferences* preferences = AppContext::GetPreferences(); preferences != nullptr) {
+            preferences->SetNewMySqlConnection(&m_login.host, &m_login.port, &m_login.user, &m_login.password,
+                                               &m_login.database);
         }
+        return connection;
     }
     // While a project is read the node stays, without a connection, so that saving keeps it.
     if (!KeepFailedNode(tree, parent, MySqlNodeRows::FailedIconId, MySqlNodeRows::FailedImageIndex,
@@ -96,8 +97,7 @@ bool ATreeMySqlRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
     }
     m_login.StoreIn(*this);
     const WaitCursor waitCursor;
-    if (!m_login.database.isEmpty() &&
-        mysql_select_db(connection->GetMySqlConnection(), m_login.database.toUtf8().constData()) != 0) {
+    if (!m_login.database.isEmpty() && !connection->SelectDatabase(m_login.database)) {
         connection->display_error();
         connection->disconnect();
         // Outside a project nothing of the failed login stays in the tree.

@@ -5,9 +5,9 @@
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Kernel/SqlLiteral.h"
+#include "Tree/StoredLoginReconnect.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
 
 ATreePostgreSQLRoot::ATreePostgreSQLRoot() : ATreeFamilyRoot(PostgreSQLNodeRows::Root) {}
 KORVANE_REGISTER_TREE_ELEMENT(ATreePostgreSQLRoot)
@@ -80,13 +80,13 @@ bool ATreePostgreSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         return true;
     }
     auto connection = std::make_unique<APostgreSQLConnection>();
-    {
-        const WaitCursor waitCursor;
-        if (connection->connect(&m_login.user, &m_login.password, &m_login.host, &m_login.port,
-                                &m_login.database) == 0) {
-            TakeConnection(std::move(connection));
-            return true;
-        }
+    const std::function<bool(APostgreSQLConnection&)> login = [login = m_login](
+                                                                  APostgreSQLConnection& opened) mutable {
+        return opened.connect(&login.user, &login.password, &login.host, &login.port, &login.database) == 0;
+    };
+    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, login)) {
+        TakeConnection(std::move(connection));
+        return true;
     }
     if (!KeepFailedNode(tree, parent, PostgreSQLNodeRows::FailedIconId, PostgreSQLNodeRows::FailedImageIndex,
                         connection->GetError().trimmed())) {

@@ -3,6 +3,7 @@
 #include "AVelocis/VelocisNodeRows.h"
 #include "Dialogs/VelocisDialogs/AVelocisLoginDlg.h"
 #include "Kernel/Velocis/AVelocisConnection.h"
+#include "Tree/StoredLoginReconnect.h"
 #include "platform/AppContext.h"
 #include "platform/CLogFile.h"
 #include "platform/StringIds.h"
@@ -96,12 +97,13 @@ bool ATreeVelocisRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         return true;
     }
     auto connection = std::make_unique<AVelocisConnection>();
-    {
-        const WaitCursor waitCursor;
-        if (connection->connect(&m_user, &m_password, &m_server) == 0) {
-            TakeConnection(std::move(connection));
-            return true;
-        }
+    const std::function<bool(AVelocisConnection&)> login =
+        [user = m_user, password = m_password, server = m_server](AVelocisConnection& opened) mutable {
+            return opened.connect(&user, &password, &server) == 0;
+        };
+    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, login)) {
+        TakeConnection(std::move(connection));
+        return true;
     }
     if (!KeepFailedNode(tree, parent, VelocisNodeRows::FailedIconId, VelocisNodeRows::FailedImageIndex,
                         Strings::load(StringId::VelocisCannotConnect))) {

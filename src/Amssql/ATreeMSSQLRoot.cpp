@@ -3,6 +3,7 @@
 #include "Amssql/MSSQLNodeRows.h"
 #include "Dialogs/MSSQLDialogs/AMSSQLLoginDlg.h"
 #include "Kernel/MSSQL/AMSSQLConnection.h"
+#include "Tree/StoredLoginReconnect.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -88,14 +89,15 @@ bool ATreeMSSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         return true;
     }
     auto connection = std::make_unique<AMSSQLConnection>();
-    {
-        const WaitCursor waitCursor;
-        const int secure = SecureFlag(m_authentication);
-        connection->SetSecurityNTConnection(secure);
-        if (connection->connect(&m_server, &m_user, &m_password, secure, 0) == 0) {
-            TakeConnection(std::move(connection));
-            return true;
-        }
+    const int secure = SecureFlag(m_authentication);
+    connection->SetSecurityNTConnection(secure);
+    const std::function<bool(AMSSQLConnection&)> login =
+        [server = m_server, user = m_user, password = m_password, secure](AMSSQLConnection& opened) mutable {
+            return opened.connect(&server, &user, &password, secure, 0) == 0;
+        };
+    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, login)) {
+        TakeConnection(std::move(connection));
+        return true;
     }
     KeepFailedNode(tree, parent, MSSQLNodeRows::FailedIconId, MSSQLNodeRows::FailedImageIndex,
                    Strings::load(StringId::MSSQLCannotConnect));

@@ -81,6 +81,8 @@ class CCrystalTextBuffer {
 public:
     enum class Encoding { Utf8, Latin1 };
     static constexpr int UndoLimit = 1024;
+    // The line ends of a text the program starts: those of the platform's own files (LF).
+    static constexpr int NewTextMode = 2;
 
     CCrystalTextBuffer();
     virtual ~CCrystalTextBuffer();
@@ -88,7 +90,7 @@ public:
     CCrystalTextBuffer& operator=(const CCrystalTextBuffer&) = delete;
 
     // Filling and writing.
-    bool InitNew(int mode = 0, bool addEmptyLine = true);
+    bool InitNew(int mode = NewTextMode, bool addEmptyLine = true);
     // Regular files only; a directory, pipe or device answers false at once.
     bool LoadFromFile(const QString& path, int mode = -1);
     // A generated text whose lines each end with LF 0x0E; without that pair, LoadFromStringA.

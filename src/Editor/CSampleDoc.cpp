@@ -102,7 +102,7 @@ void CSampleDoc::DeleteContents() {
 }
 
 bool CSampleDoc::LoadText(const QString& text) {
-    m_buffer.InitNew(0, false);
+    m_buffer.InitNew(CCrystalTextBuffer::NewTextMode, false);
     return m_buffer.LoadFromString(text);
 }
 
@@ -146,7 +146,7 @@ bool CSampleDoc::NewDocumentFromNode(ATreeElement& node) {
         const QString path = file != nullptr ? file->GetPath() : QString();
         state->SetElementOfView(nullptr, 0);
         state->SetShortForContainer(path);
-        m_buffer.InitNew(0, false);
+        m_buffer.InitNew(CCrystalTextBuffer::NewTextMode, false);
         return m_buffer.LoadFromFile(path, -1);
     }
     case SampleDocKinds::Source::BrowseStatement:
@@ -156,7 +156,7 @@ bool CSampleDoc::NewDocumentFromNode(ATreeElement& node) {
         }
         break;
     case SampleDocKinds::Source::Empty:
-        m_buffer.InitNew(0, true);
+        m_buffer.InitNew(CCrystalTextBuffer::NewTextMode, true);
         state->SetElementOfView(nullptr, 0);
         return true;
     }
@@ -167,7 +167,7 @@ bool CSampleDoc::NewDocumentFromNode(ATreeElement& node) {
 bool CSampleDoc::NewDocumentWithoutNode() {
     HandOverState* state = HandOverState::Application();
     if (state == nullptr) {
-        m_buffer.InitNew(0, true);
+        m_buffer.InitNew(CCrystalTextBuffer::NewTextMode, true);
         return true;
     }
     // The debugger's request to show a stored unit is read here and emptied by the view. Units
@@ -183,7 +183,7 @@ bool CSampleDoc::NewDocumentWithoutNode() {
         return LoadText(statement);
     }
     state->SetShortForContainer(Strings::load(StringId::UndefinedObject));
-    m_buffer.InitNew(0, true);
+    m_buffer.InitNew(CCrystalTextBuffer::NewTextMode, true);
     state->SetElementOfView(nullptr, 0);
     return true;
 }

@@ -17,7 +17,8 @@ inline const QString ReplaceWithStrings = QStringLiteral("Software\\Korvane\\Rep
 QStringList Read(const QString& key);
 // Fills the combo box with the list.
 void Fill(const QString& key, QComboBox* combo);
-// Puts the text at the head of the list (without duplicates, case-sensitive), stores the list
+// Puts the text at the head of the list (without duplicates, case-sensitive), keeps the newest 20
+// (removing the values of older ones from the key), stores the list
 // when the key can be written, refills the combo box and selects the text in it.
 void Insert(const QString& key, QComboBox* combo, const QString& text);
 

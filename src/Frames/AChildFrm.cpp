@@ -23,7 +23,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -213,9 +216,31 @@ void AChildFrm::ActivateFrame() {
     if (first && options != nullptr && options[Option::AlwaysMaximizedViews] == QStringLiteral("1")) {
         showMaximized();
     } else {
+        if (first) {
+            PlaceNewWindow();
+        }
         show();
     }
     setFocus();
+}
+
+void AChildFrm::PlaceNewWindow() {
+    QMdiArea* area = mdiArea();
+    if (area == nullptr) {
+        return;
+    }
+    const QSize space = area->viewport()->size();
+    const QSize size(space.width() * 2 / 3, space.height() * 2 / 3);
+    // Each window one title bar further in, starting again at the corner when the next would not fit.
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    const int places =
+        1 + std::max(0, std::min(space.width() - size.width(), space.height() - size.height()) / step);
+    qsizetype before = 0;
+    for (QMdiSubWindow* other : area->subWindowList()) {
+        before += other != this && !other->isMinimized() ? 1 : 0;
+    }
+    const int offset = static_cast<int>(before % places) * step;
+    setGeometry(QRect(QPoint(offset, offset), size));
 }
 
 bool AChildFrm::IsDocumentModified() const {

@@ -75,7 +75,8 @@ public:
     // True while CloseWithoutSaving runs: the document's save question is not asked.
     bool IsDiscarding() const { return m_discarding; }
 
-    // Shows the frame; the first time maximised when the option asks for it.
+    // Shows the frame; the first time maximised when the option asks for it, otherwise at two thirds
+    // of the document area, a title bar below and right of the window opened before it.
     void ActivateFrame();
     // True while the frame closes; its views close only then.
     bool IsClosing() const { return m_closing; }
@@ -94,6 +95,7 @@ protected:
 
 private:
     QToolBar* AddOptionalBar(Bar bar, const QString& title, QToolBar* leftBar);
+    void PlaceNewWindow();
 
     QMainWindow* m_body;
     AConnectionSwitcher* m_connectionSwitcher = nullptr;

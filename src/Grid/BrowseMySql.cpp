@@ -16,7 +16,9 @@ bool BrowseMySql::EnsureSession() {
         return true;
     QString host = *m_connection->GetHost(), user = *m_connection->GetUser();
     QString password = *m_connection->GetPassword(), port = *m_connection->GetPort();
-    if (!m_connection->connect(&host, &user, &password, &port))
+    const QString database = *m_connection->GetDatabase();
+    if (!m_connection->connect(&host, &user, &password, &port) &&
+        (database.isEmpty() || m_connection->SelectDatabase(database)))
         return true;
     Report(m_connection->GetError());
     return false;

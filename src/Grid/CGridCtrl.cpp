@@ -286,6 +286,11 @@ void CGridCtrl::GoHome() {
     keyPressEvent(&home);
 }
 
+void CGridCtrl::GoEnd() {
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    keyPressEvent(&end);
+}
+
 void CGridCtrl::SortIntItems(int column, int ascending) {
     SortIntItems(column, ascending, 1, -1);
 }

@@ -90,6 +90,8 @@ public:
     // Writes each row's number into the column.
     void RenumRowCount(int column);
     void GoHome();
+    // As the End key: every remaining row is asked for, and the caret goes to the last row there is.
+    void GoEnd();
     void SortIntItems(int column, int ascending);
     void SortIntItems(int column, int ascending, int low, int high);
     // The cell's text right-justified to 40 characters; empty outside the grid.

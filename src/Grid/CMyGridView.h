@@ -153,6 +153,10 @@ private:
     // Takes what the worker has fetched; one insertion into the grid per turn of the event loop.
     void OnBlocksReady(const CUIThreadBrowse* worker);
     void StartFetch(int blocks);
+    // End (Ctrl+End): every remaining row, the count so far in the status bar, then the last row.
+    void StartFetchToEnd();
+    void ShowRowsFetched();
+    void EndFetchToEnd(bool reached);
     template <class... Args>
     std::function<void(Args...)> QueuedTo(void (CMyGridView::*handler)(const CUIThreadBrowse*, Args...));
     void EndWork();
@@ -177,6 +181,7 @@ private:
     unsigned m_request = 0;  // the worker request whose results the view takes
     bool m_working = false;  // a run or a fetch is under way
     bool m_fetching = false; // a fetch of further rows
+    bool m_toEnd = false;    // that fetch takes every remaining row, for End
     void* m_debugger = nullptr;
     QString m_statement;
     QString m_lastStatement;

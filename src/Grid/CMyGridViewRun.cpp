@@ -16,13 +16,16 @@
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgressDisplay.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -93,6 +96,7 @@ void CMyGridView::SetPlsqlRunner(PlsqlRunner runner) {
 }
 
 void CMyGridView::ResetGrid() {
+    EndFetchToEnd(false);
     m_firstRowAt = {};
     m_grid->SetBrowser(1);
     m_grid->SetEditFlag(0);
@@ -371,7 +375,7 @@ void CMyGridView::GetNextData(int topRow, int rowCount, int toEnd) {
     if (!m_moreData || m_working || !m_browse || m_sessionWaits)
         return;
     if (toEnd) {
-        StartFetch(-1);
+        StartFetchToEnd();
         return;
     }
     if (topRow <= rowCount - 50)
@@ -407,6 +411,7 @@ void CMyGridView::OnBlocksReady(const CUIThreadBrowse* worker) {
     constexpr int BlocksPerTurn = 20;
     CUIThreadBrowse::Fetched fetched = m_browse->TakeFetched(BlocksPerTurn);
     const int rows = AppendRows(std::move(fetched.blocks));
+    ShowRowsFetched();
     if (fetched.waiting) {
         QMetaObject::invokeMethod(
             this,
@@ -426,8 +431,41 @@ void CMyGridView::OnBlocksReady(const CUIThreadBrowse* worker) {
         flushOutput();
         EndFetch();
         KillThread();
+        EndFetchToEnd(true);
     }
     emit rowsAppended(rows, fetched.more);
+}
+
+void CMyGridView::StartFetchToEnd() {
+    m_toEnd = true;
+    if (GridHost* host = GridHost::Instance()) {
+        if (ProgressDisplay* progress = host->GetProgressDisplay()) {
+            // The number of rows is not known before the last one: the bar only shows that work goes on.
+            progress->SetProgressRange(0, 0);
+        }
+    }
+    ShowRowsFetched();
+    StartFetch(-1);
+}
+
+void CMyGridView::ShowRowsFetched() {
+    GridHost* host = GridHost::Instance();
+    ProgressDisplay* progress = m_toEnd && host ? host->GetProgressDisplay() : nullptr;
+    if (progress)
+        progress->SetProgressText(QCoreApplication::translate("CMyGridView", "%1 rows fetched ...")
+                                      .arg(QLocale().toString(m_grid->GetRowCount() - 1)));
+}
+
+void CMyGridView::EndFetchToEnd(bool reached) {
+    if (!std::exchange(m_toEnd, false))
+        return;
+    if (GridHost* host = GridHost::Instance()) {
+        if (ProgressDisplay* progress = host->GetProgressDisplay())
+            progress->ResetProgress();
+    }
+    // The caret goes where the user asked to go, now that the rows are there.
+    if (reached)
+        m_grid->GoEnd();
 }
 
 void CMyGridView::OnBreak() {

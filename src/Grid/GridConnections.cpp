@@ -38,8 +38,12 @@ GridConnections::Opened GridConnections::Open(AConnection* given, int dbType) {
             return fail({});
         QString host = copy(login->GetHost()), user = copy(login->GetUser());
         QString password = copy(login->GetPassword()), port = copy(login->GetPort());
+        const QString database = copy(login->GetDatabase());
         m_mySql.disconnect();
         if (m_mySql.connect(&host, &user, &password, &port))
+            return fail(m_mySql.GetError());
+        // The window works in the node's database, as the node does.
+        if (!database.isEmpty() && !m_mySql.SelectDatabase(database))
             return fail(m_mySql.GetError());
         opened.connection = &m_mySql;
         return opened;

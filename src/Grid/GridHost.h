@@ -2,9 +2,11 @@
 
 #include <QString>
 
-// What the result grid needs of the main frame: the output window, the Break tool state and the
-// debugger and profiler switches. The application installs its own; without one (tests,
-// benchmarks) lines go nowhere and both switches are off.
+class ProgressDisplay;
+
+// What the result grid needs of the main frame: the output window, the Break tool state, the
+// debugger and profiler switches and the status bar's progress display. The application installs its own;
+// without one (tests, benchmarks) lines go nowhere and both switches are off.
 class GridHost {
 public:
     virtual ~GridHost() = default;
@@ -18,6 +20,8 @@ public:
     virtual void SetBreak(bool on) = 0;
     virtual bool GetDebuggerMode() const = 0;
     virtual bool GetProfilerState() const = 0;
+    // The status bar's progress display; null where there is none.
+    virtual ProgressDisplay* GetProgressDisplay() { return nullptr; }
 
     static GridHost* Instance();
     static void Install(GridHost* host);

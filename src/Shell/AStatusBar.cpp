@@ -117,6 +117,19 @@ void AStatusBar::SetProgressRange(int lower, int upper) {
     m_progress->show();
 }
 
+void AStatusBar::SetProgressText(const QString& text) {
+    // The message pane, hidden while the progress shows, names the step beside the bar.
+    if (m_progress->isHidden()) {
+        return;
+    }
+    m_message->setText(text);
+    m_message->setVisible(!text.isEmpty());
+}
+
+QString AStatusBar::GetProgressText() const {
+    return !m_progress->isHidden() && !m_message->isHidden() ? m_message->text() : QString();
+}
+
 void AStatusBar::SetProgressPosition(int position) {
     m_progress->setValue(std::clamp(position, m_progress->minimum(), m_progress->maximum()));
 }

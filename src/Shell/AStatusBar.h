@@ -23,6 +23,8 @@ public:
     void SetProgressPosition(int position) override;
     // Ends the display: the error text comes back when one is set, else "Ready".
     void ResetProgress() override;
+    void SetProgressText(const QString& text) override;
+    QString GetProgressText() const;
 
     void SetErrorText(const QString& text, int set);
     void ClearErrorHasBeenSet();

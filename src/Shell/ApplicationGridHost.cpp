@@ -1,5 +1,6 @@
 #include "Shell/ApplicationGridHost.h"
 
+#include "Shell/AStatusBar.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
 
@@ -46,4 +47,9 @@ bool ApplicationGridHost::GetDebuggerMode() const {
 bool ApplicationGridHost::GetProfilerState() const {
     CMainFrame* frame = mainFrame();
     return frame != nullptr && frame->GetProfilerState();
+}
+
+ProgressDisplay* ApplicationGridHost::GetProgressDisplay() {
+    CMainFrame* frame = mainFrame();
+    return frame != nullptr ? frame->GetStatusBar() : nullptr;
 }

@@ -11,4 +11,5 @@ public:
     void SetBreak(bool on) override;
     bool GetDebuggerMode() const override;
     bool GetProfilerState() const override;
+    ProgressDisplay* GetProgressDisplay() override;
 };

@@ -50,7 +50,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     GuiServices::install();
     // The icon boxes show the work bar's small node pictures.
     AIconListBox::SetIconProvider([](int imageIndex) { return NodeImages::table.icon(imageIndex); });
-    EscapeKey::setProbe([this] { return IsEscapePressed(); });
+    EscapeKey::setProbe([this] { return IsEscapePressed(); }, [this] { m_escapePressed = false; });
     m_programPath = QApplication::applicationFilePath();
     HandOverState::SetApplication(&m_state);
     EditorHost::Install(&m_editorHost);

@@ -4,6 +4,8 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct SourceTypeRow {
@@ -51,8 +53,9 @@ bool switchedOn(const QString* options, int option) {
 } // namespace
 
 std::vector<FileFilter> SourceFileFilters(const QString* options) {
-    // The SQL editor's own file type comes first.
-    std::vector<FileFilter> filters{{QStringLiteral("Dateityp SQL (*.sql)"), QStringLiteral("*.sql")}};
+    // The SQL editor's own file type comes first, named in the program's language.
+    std::vector<FileFilter> filters{
+        {QCoreApplication::translate("FileFilters", "SQL file (*.sql)"), QStringLiteral("*.sql")}};
     QStringList supported;
     for (const SourceTypeRow& row : sourceTypes) {
         if (switchedOn(options, row.option) && row.inSupported) {

@@ -379,12 +379,18 @@ void ATreeElement::refreshCount(ATreeElement* node) {
         return;
     }
     const int count = node->checkChild();
-    if (count < 0) {
+    if (count >= 0) {
+        node->ShowCount(count);
+    }
+}
+
+void ATreeElement::ShowCount(int count) {
+    if (m_item == nullptr || m_countShown == 0 || CountsHidden()) {
         return;
     }
-    const QString label = NodeCount::LabelOf(node->m_item->text(0), node->m_shownCount);
-    node->m_item->setText(0, NodeCount::WithCount(label, count));
-    node->m_shownCount = count;
+    const QString label = NodeCount::LabelOf(m_item->text(0), m_shownCount);
+    m_item->setText(0, NodeCount::WithCount(label, count));
+    m_shownCount = count;
 }
 
 void ATreeElement::ApplyKind(const ATreeNodeKind& kind) {

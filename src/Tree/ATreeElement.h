@@ -200,6 +200,12 @@ public:
     void addCount(int count);
     // Counts the node again and rewrites the count behind its label.
     void refreshCount(ATreeElement* node);
+    // Once a project has been read, where nothing was counted: the count behind the label, and
+    // no expand button when there is nothing below, as a node that counts its children shows
+    // them when it is made. Nothing for a node that does not count.
+    virtual void SettleCountAfterLoad() {}
+    // Rewrites the count behind the label, when the node shows one.
+    void ShowCount(int count);
 
     // The common tail of every single node's context menu: the connect commands and help.
     void AppendConnectMenu();

@@ -191,6 +191,19 @@ int ATreeFamilyElement::checkChild() {
     return count.trimmed().toInt();
 }
 
+void ATreeFamilyElement::SettleCountAfterLoad() {
+    // Without a connection (below a root whose reconnect failed) the file's picture stays.
+    if (GetEntry() == nullptr || GetConnection() == nullptr) {
+        return;
+    }
+    const int count = checkChild();
+    if (count == 0) {
+        DeleteDummyElement();
+    } else if (count > 0) {
+        ShowCount(count);
+    }
+}
+
 bool ATreeFamilyElement::HasChildrenToMake() const {
     return m_row.listing != nullptr || m_row.followUp != nullptr || !m_row.folders.empty();
 }

@@ -24,6 +24,7 @@ public:
     bool Create(AWorkTree* tree, ATreeElement* parent) override;
     // -1 while counts are off or a project is read, or when the count fails.
     int checkChild() override;
+    void SettleCountAfterLoad() override;
     void OnExpanding() override;
     void RefreshNode() override;
     ATreeElement* Clone(ATreeElement* parent, AConnection* connection) override;

@@ -192,6 +192,12 @@ void ProjectFileReader::ApplyExpandedStates() const {
     m_workBar.GetTreeCtrl()->SetItemsExpanded(states);
 }
 
+void ProjectFileReader::SettleCounts() const {
+    for (qsizetype i = 1; i < m_made.size(); ++i) {
+        m_made.at(i).node->SettleCountAfterLoad();
+    }
+}
+
 void ProjectFileReader::ShowProgress(int total) {
     m_progress = m_workBar.GetProgressDisplay();
     if (m_progress != nullptr) {

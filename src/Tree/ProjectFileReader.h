@@ -30,6 +30,9 @@ public:
     // Creates the prepared nodes, showing the progress in the main frame's status bar and
     // letting the window paint while it takes long.
     void Build();
+    // After the project has been read: counts and expand buttons of the nodes made, as when the
+    // user makes them (reading asks no server).
+    void SettleCounts() const;
 
 private:
     struct Prepared {

@@ -75,6 +75,8 @@ bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> 
     if (m_job || !session->reserve()) {
         return false;
     }
+    // Only an Escape pressed while the listing runs stops it, not one that closed a menu before.
+    EscapeKey::Forget();
     m_job = std::make_unique<Job>();
     m_job->listener = listener;
     m_job->session = std::move(session);

@@ -150,6 +150,8 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
         root->GetEntry()->setText(0, content.label);
     }
     reader.Build();
+    m_workBar.SetProjectLoading(0);
+    reader.SettleCounts();
     if (merge) {
         m_workBar.SetProjectSaved(0);
     } else {

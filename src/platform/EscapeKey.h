@@ -9,8 +9,12 @@ namespace EscapeKey {
 // Answers whether Escape was pressed since the previous call.
 using Probe = std::function<bool()>;
 
-// Installs the probe and returns the previous one.
-Probe setProbe(Probe probe);
+// Installs the probe and returns the previous one. The forgetter, when given, drops an Escape
+// pressed before now.
+Probe setProbe(Probe probe, std::function<void()> forget = {});
+
+// Drops an Escape pressed before now, so that it does not stop work that begins now.
+void Forget();
 
 // True when Escape was pressed since the last call; false while no probe is installed.
 bool WasPressed();

@@ -14,6 +14,8 @@ namespace {
 
 QMutex responderLock;
 
+thread_local MessageBox::HeldBoxes* heldOnThisThread = nullptr;
+
 MessageBox::Responder& currentResponder() {
     static MessageBox::Responder responder;
     return responder;
@@ -22,6 +24,15 @@ MessageBox::Responder& currentResponder() {
 } // namespace
 
 namespace MessageBox {
+
+HeldBoxes::HeldBoxes() {
+    Q_ASSERT(heldOnThisThread == nullptr);
+    heldOnThisThread = this;
+}
+
+HeldBoxes::~HeldBoxes() {
+    heldOnThisThread = nullptr;
+}
 
 Responder setResponder(Responder responder) {
     QMutexLocker lock(&responderLock);
@@ -45,6 +56,10 @@ int safestAnswer(Buttons buttons) {
 }
 
 int show(const QString& text, const QString& caption, Icon icon, Buttons buttons) {
+    if (heldOnThisThread != nullptr) {
+        heldOnThisThread->m_requests.push_back({text, caption, icon, buttons});
+        return safestAnswer(buttons);
+    }
     Responder responder;
     {
         QMutexLocker lock(&responderLock);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 // The program's message boxes. The headless core only describes a box; whoever runs the program
 // installs the responder that shows it (the GUI at start, tests with a recorder). Without one,
@@ -31,6 +32,23 @@ struct Request {
 };
 
 using Responder = std::function<int(const Request&)>;
+
+// While one lives, the boxes its thread asks for are not shown but kept, each answered with its
+// safest button; the thread that waits for the work hands them on (or drops them when the work
+// was given up). One at a time per thread.
+class HeldBoxes {
+public:
+    HeldBoxes();
+    ~HeldBoxes();
+    HeldBoxes(const HeldBoxes&) = delete;
+    HeldBoxes& operator=(const HeldBoxes&) = delete;
+
+    std::vector<Request> Take() { return std::move(m_requests); }
+
+private:
+    friend int show(const QString&, const QString&, Icon, Buttons);
+    std::vector<Request> m_requests;
+};
 
 // Installs the responder and returns the previous one.
 Responder setResponder(Responder responder);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The progress display of the main window's status bar as the project file reports to it; the
 // status bar implements it.
 class ProgressDisplay {
@@ -10,4 +12,6 @@ public:
     virtual void SetProgressPosition(int position) = 0;
     // Ends the display.
     virtual void ResetProgress() = 0;
+    // Names the step under way beside the progress (empty: none); a display without room ignores it.
+    virtual void SetProgressText(const QString& text) { (void)text; }
 };

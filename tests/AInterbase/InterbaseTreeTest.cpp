@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
+#include <algorithm>
 
 namespace {
 
@@ -656,7 +657,7 @@ int CountOfClass(const CWorkBar& bar, const QTreeWidgetItem* item, const QString
     return count;
 }
 
-TEST_F(InterbaseTreeTest, AReloadRunsOnlyTheIndexLookupsAndTheKeyNames) {
+TEST_F(InterbaseTreeTest, AReloadRunsOnlyTheIndexLookupsTheKeyNamesAndTheCounts) {
     KORVANE_REQUIRE_SERVER(server, "firebird");
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("tree.kvn"));
@@ -683,7 +684,12 @@ TEST_F(InterbaseTreeTest, AReloadRunsOnlyTheIndexLookupsAndTheKeyNames) {
     EXPECT_EQ(keyFolders, 2);
     EXPECT_EQ(sent.filter(lookup).size(), indexes);
     EXPECT_EQ(sent.filter(keyNames).size(), keyFolders);
-    EXPECT_EQ(sent.size(), indexes + keyFolders) << qPrintable(sent.join(u'\n'));
+    // Once read, the folders are counted as when they were made, so that their counts show again.
+    const qsizetype counts = std::count_if(sent.cbegin(), sent.cend(), [](const QString& statement) {
+        return statement.startsWith(QStringLiteral("SELECT COUNT("), Qt::CaseInsensitive);
+    });
+    EXPECT_GT(counts, 0);
+    EXPECT_EQ(sent.size(), indexes + keyFolders + counts) << qPrintable(sent.join(u'\n'));
 }
 
 TEST_F(InterbaseTreeTest, ACopyIsLabelledWithItsConnectionAndSharesIt) {

@@ -480,6 +480,51 @@ TEST_F(MySqlTreeTest, ACopyOfTheConnectionNodeClosesOnlyItsOwnConnection) {
     EXPECT_TRUE(WaitFor([&] { return !running(source); }));
 }
 
+// Every line of the tree below the item as it shows: its depth, its label (a placeholder included,
+// blanks at the end unseen) and whether it is open.
+QStringList TreeLines(const QTreeWidgetItem* item, int depth = 0) {
+    QStringList lines;
+    for (int i = 0; i < item->childCount(); ++i) {
+        const QTreeWidgetItem* child = item->child(i);
+        QString label = child->text(0);
+        while (label.endsWith(u' ')) {
+            label.chop(1);
+        }
+        lines << QStringLiteral("%1%2%3").arg(QString(depth * 2, u' '), label,
+                                              child->isExpanded() ? QStringLiteral(" (open)") : QString());
+        lines << TreeLines(child, depth + 1);
+    }
+    return lines;
+}
+
+TEST_F(MySqlTreeTest, AReloadedTreeShowsItsCountsAndExpandButtonsAsItDidWhenSaved) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    ATreeMySqlRoot* root = Connect(server, Test(server), Shop);
+    ASSERT_NE(root, nullptr);
+    ATreeElement* columns = At(root, {Shop, "orders", "Columns"});
+    ASSERT_NE(columns, nullptr);
+    Expand(columns);
+    // The database's own part of the tree: the users' count may change meanwhile.
+    const auto shopLines = [this] {
+        return TreeLines(bar->GetProjectRoot()->GetEntry()->child(0)->child(0));
+    };
+    const QStringList saved = shopLines();
+    ASSERT_TRUE(saved.contains(QStringLiteral("  Columns [4] (open)"))) << qPrintable(saved.join(u'\n'));
+    ASSERT_TRUE(saved.contains(QStringLiteral("    SHOP_ID int(11) not null")))
+        << "a column has no expand button";
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("counted.kvn"));
+    bar->SetProjectFile(path);
+    ASSERT_EQ(bar->SaveProject(), 1);
+    bar->DestroyRegisteredElements();
+    delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
+    ASSERT_EQ(bar->OpenProject(path), 1);
+    EXPECT_EQ(shopLines(), saved);
+    GrabTree(QStringLiteral("mysql-tree-reloaded"), {});
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
 TEST_F(MySqlTreeTest, TheLoginDialogKeepsTheUserAsTypedAndAProjectReconnectsSilently) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     whenModalOpens<ALoginMySqlDlg>([&server](ALoginMySqlDlg* dialog) {

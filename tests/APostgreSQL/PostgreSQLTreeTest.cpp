@@ -1,12 +1,18 @@
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "Shell/AStatusBar.h"
 #include "Tree/DatabaseTreeFixture.h"
 #include "platform/EscapeKey.h"
+#include "support/ConnectTimeoutSetting.h"
 #include "support/Screens.h"
+#include "support/SilentListener.h"
 #include "support/TestServers.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <libpq-fe.h>
 
 namespace {
@@ -255,6 +261,70 @@ TEST_F(PostgreSQLTreeTest, RefreshDuringAListingWaitsForIt) {
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
+// Folders of one connection opened in quick succession, by a click on the expand button and by the
+// Right key, each while the one before still lists: every one ends with its rows, none keeps the
+// placeholder.
+TEST_F(PostgreSQLTreeTest, FoldersOpenedInQuickSuccessionAllEndLoaded) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    // What each folder lists when it is opened on its own, on a second connection; a folder with
+    // nothing in it has no expand button to click.
+    ATreePostgreSQLRoot* reference = Connect(server, TreeDatabase);
+    ASSERT_NE(reference, nullptr);
+    QMap<QString, QStringList> expected;
+    QStringList byClick;
+    QStringList byKey;
+    for (const char* name : {"Users", "Tables", "Groups", "Types", "Databases", "Views", "Sequences",
+                             "Functions", "Languages", "Operators", "Indexes", "Triggers", "Aggregates"}) {
+        const QString folder = QString::fromLatin1(name);
+        expected[folder] = Listed(reference, {folder});
+        if (!expected[folder].isEmpty()) {
+            (byClick.size() <= byKey.size() ? byClick : byKey) << folder;
+        }
+    }
+    ASSERT_GE(byKey.size(), 3);
+
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    Expand(root);
+    AWorkTree* tree = bar->GetTreeCtrl();
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    tree->setFocus();
+    QMap<QString, ATreeElement*> folders;
+    for (const QString& name : byClick + byKey) {
+        folders[name] = Child(root, name);
+        ASSERT_NE(folders[name], nullptr);
+    }
+    for (qsizetype i = 0; i < byClick.size(); ++i) {
+        QTreeWidgetItem* clicked = folders[byClick[i]]->GetEntry();
+        tree->scrollToItem(clicked);
+        const QRect row = tree->visualItemRect(clicked);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          QPoint(row.left() - tree->indentation() / 2, row.center().y()));
+        if (i < byKey.size()) {
+            tree->setCurrentItem(folders[byKey[i]]->GetEntry());
+            QTest::keyClick(tree, Qt::Key_Right);
+        }
+        QCoreApplication::processEvents();
+    }
+    const auto allLoaded = [&] {
+        for (ATreeElement* folder : folders) {
+            if (ListingRuns(folder) || folder->GetAlreadyLoaded() == 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(WaitFor(allLoaded));
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_TRUE(it.value()->GetEntry()->isExpanded());
+        EXPECT_EQ(it.value()->GetDummyElement(), nullptr) << "no placeholder is left";
+        EXPECT_EQ(Labels(it.value()), expected[it.key()]);
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
 TEST_F(PostgreSQLTreeTest, DisconnectDuringAListingFreesTheConnection) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
@@ -329,6 +399,48 @@ TEST_F(PostgreSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseServerIsDown)
     EXPECT_EQ(Output().split(u'\n', Qt::SkipEmptyParts).size(), 1) << qPrintable(Output());
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(SaveProjectAs(downPath).count("ATreePostgreSQL"), down.count("ATreePostgreSQL"));
+}
+
+// Roots whose host takes the connection and never answers: while each waits, the window goes on
+// with its events and the status bar names the root that is connecting, one after the other.
+TEST_F(PostgreSQLTreeTest, AProjectsSilentReconnectsReportEachRootAsItComes) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    SilentListener silent;
+    ASSERT_TRUE(silent.isListening());
+    const ConnectTimeoutSetting shortWait(1);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("silent.kvn"));
+    for (int root = 0; root < 2; ++root) {
+        ATreePostgreSQLRoot* made = Connect(server, TreeDatabase);
+        ASSERT_NE(made, nullptr);
+        made->SetStoredStringParameter(silent.port(), 1);
+    }
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+
+    QStringList reported;
+    int turns = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ++turns;
+        const QString text = frame->GetStatusBar()->GetProgressText();
+        if (!text.isEmpty() && (reported.isEmpty() || reported.constLast() != text)) {
+            reported << text;
+        }
+    });
+    watch.start(20);
+    ASSERT_NE(Reopen(path), nullptr);
+    watch.stop();
+    ASSERT_EQ(reported.size(), 2) << qPrintable(reported.join(u'\n'));
+    EXPECT_TRUE(reported[0].startsWith(QStringLiteral("Connecting to PostgreSQL Server : ")))
+        << qPrintable(reported[0]);
+    EXPECT_TRUE(reported[1].startsWith(reported[0].chopped(4))) << "the second root, numbered";
+    EXPECT_TRUE(reported[1].endsWith(QStringLiteral(" - 2 ..."))) << qPrintable(reported[1]);
+    EXPECT_GT(turns, 10) << "the window handled its events while the hosts were silent";
+    EXPECT_TRUE(frame->GetStatusBar()->GetProgressText().isEmpty());
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 2)
+        << "both roots stay, with the failure picture";
+    EXPECT_EQ(OutputLines().size(), 2) << qPrintable(Output());
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
 } // namespace

@@ -216,6 +216,39 @@ TEST_F(SampleDocTest, SaveAsksOnceThenWritesAndSaveAsFollows) {
     EXPECT_EQ(boxes->count(), 0);
 }
 
+TEST_F(SampleDocTest, ANewFileIsSavedWithLineFeedsAndAReadFileKeepsItsLineEnds) {
+    ASSERT_TRUE(app->OpenTemplate(TemplateKind::Sql));
+    CSampleDoc* fresh = activeDocument();
+    int endLine = 0;
+    int endChar = 0;
+    fresh->GetTextBuffer().InsertText(nullptr, 0, 0, QStringLiteral("select 1\r\nfrom dual"), endLine,
+                                      endChar);
+    const QString made = folder.filePath(QStringLiteral("made.sql"));
+    {
+        FileDialogAnswer answer({made});
+        ASSERT_TRUE(fresh->Save(false));
+    }
+    EXPECT_EQ(readFile(made), QByteArray("select 1\nfrom dual"));
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QByteArray saved;
+    } readFiles[] = {
+        {"windows.sql", "select 1\r\nfrom dual", "select 1\r\nfrom dual;"},
+        {"unix.sql", "select 1\nfrom dual", "select 1\nfrom dual;"},
+    };
+    for (const auto& c : readFiles) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(folder.filePath(QString::fromLatin1(c.name)), c.bytes);
+        ASSERT_TRUE(app->OpenTemplate(TemplateKind::Sql, &path));
+        CSampleDoc* document = activeDocument();
+        document->GetTextBuffer().InsertText(nullptr, 1, 9, QStringLiteral(";"), endLine, endChar);
+        ASSERT_TRUE(document->Save(false));
+        EXPECT_EQ(readFile(path), c.saved);
+    }
+}
+
 TEST_F(SampleDocTest, AFailedSaveKeepsTheOldFileShowsWhyAndLeavesTheDocumentModified) {
     const QString path = writeFile(folder.filePath(QStringLiteral("kept.sql")), "select 1");
     ASSERT_TRUE(app->OpenTemplate(TemplateKind::Sql, &path));

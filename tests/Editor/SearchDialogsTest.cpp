@@ -86,6 +86,45 @@ TEST(SearchHistory, NewestFirstWithoutDuplicatesAndSortedInTheList) {
     EXPECT_EQ(combo.currentText(), QStringLiteral("ABC"));
 }
 
+TEST(SearchHistory, KeepsTheNewestTwentyAndLeavesNoOlderValuesInTheKey) {
+    // A history left longer than the limit (an older program kept everything) shrinks on the next
+    // search, whether the text is new, one of the kept ones, or one that falls off the end.
+    struct Case {
+        const char* text;
+        const char* expectedFirst;
+        const char* expectedLast;
+    };
+    const Case cases[] = {
+        {"new", "new", "t19"},
+        {"t05", "t05", "t20"},
+        {"t24", "t24", "t19"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DialogFixture f(QStringLiteral("abc"));
+        ARegKey key;
+        ASSERT_NE(key.Create(HKEY_LOCAL_MACHINE, SearchHistory::FindStrings, KEY_WRITE), nullptr);
+        for (int i = 1; i <= 25; ++i) {
+            key.WriteString(QStringLiteral("String%1").arg(i),
+                            QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0')));
+        }
+        key.Close();
+        QComboBox combo;
+        combo.setEditable(true);
+        SearchHistory::Insert(SearchHistory::FindStrings, &combo, QString::fromLatin1(c.text));
+        const QStringList history = SearchHistory::Read(SearchHistory::FindStrings);
+        ASSERT_EQ(history.size(), 20);
+        EXPECT_EQ(history.front(), QString::fromLatin1(c.expectedFirst));
+        EXPECT_EQ(history.back(), QString::fromLatin1(c.expectedLast));
+        EXPECT_EQ(history.count(QString::fromLatin1(c.text)), 1);
+        EXPECT_EQ(combo.count(), 20);
+        std::uint32_t subKeys = 0;
+        std::uint32_t values = 0;
+        ASSERT_TRUE(RegCount(HKEY_LOCAL_MACHINE, SearchHistory::FindStrings, subKeys, values));
+        EXPECT_EQ(values, 20u);
+    }
+}
+
 TEST(FindDialog, AMissStaysOpenAndAHitClosesWithTheMatchSelected) {
     DialogFixture f(QStringLiteral("one two\nthree two"));
     f.view->GoToLine(1);

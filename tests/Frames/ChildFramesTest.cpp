@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -40,6 +41,37 @@ TEST(ChildFrame, AlwaysMaximizedViewsMaximisesOnlyTheFirstActivation) {
         EXPECT_FALSE(frame->isMaximized()) << value;
         workspace.client->closeAllSubWindows();
     }
+    AppContext::SetPreferences(nullptr);
+}
+
+TEST(ChildFrame, NewWindowsOpenAtTwoThirdsOfTheAreaCascaded) {
+    InstallTestPreferences();
+    APreferences preferences;
+    ASSERT_TRUE(preferences.IsLoaded());
+    AppContext::SetPreferences(&preferences);
+    preferences.GetDialogOptions()[Option::AlwaysMaximizedViews] = QStringLiteral("0");
+    WorkspaceFixture workspace;
+    const QSize before = workspace.client->viewport()->size();
+    std::vector<TestDocumentFrame*> frames;
+    for (const char* title : {"first", "second", "third"}) {
+        frames.push_back(workspace.open(QString::fromLatin1(title)));
+    }
+    // The window tabs, which show once a window is open, may take their row from the area after
+    // the first window was placed.
+    const QSize after = workspace.client->viewport()->size();
+    for (TestDocumentFrame* frame : frames) {
+        EXPECT_FALSE(frame->isMaximized());
+        EXPECT_EQ(frame->width(), after.width() * 2 / 3);
+        EXPECT_GE(frame->height(), after.height() * 2 / 3);
+        EXPECT_LE(frame->height(), before.height() * 2 / 3);
+    }
+    const QPoint step = frames[1]->pos() - frames[0]->pos();
+    EXPECT_EQ(frames[0]->pos(), QPoint(0, 0));
+    EXPECT_GT(step.x(), 0);
+    EXPECT_EQ(step.x(), step.y());
+    EXPECT_EQ(frames[2]->pos() - frames[1]->pos(), step);
+    grabToPng(workspace.window.get(), QStringLiteral("child-windows-cascaded"));
+    workspace.client->closeAllSubWindows();
     AppContext::SetPreferences(nullptr);
 }
 

@@ -1,4 +1,8 @@
+#include "AMySql/ATreeMySqlRoot.h"
+#include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "Dialogs/Controls/CLabel.h"
+#include "Dialogs/Controls/ModalDriver.h"
+#include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
 #include "Editor/CSampleView.h"
 #include "Editor/SqlEditorCommandIds.h"
 #include "Editor/SqlWindowFixture.h"
@@ -12,13 +16,19 @@
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
+#include "Shell/ShellFixture.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "support/Screens.h"
+#include "support/TestServers.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -295,5 +305,105 @@ TEST_P(OracleBrowseWindowTest, GenerateSqlPastesTheClauseAtTheEditorsCaretAsOneU
 
 INSTANTIATE_TEST_SUITE_P(Oracle, OracleBrowseWindowTest, ::testing::Values(GridSystems::systems[5]),
                          GridSystems::nameOf);
+
+// A MySQL connection node with a database: its SQL window works in that database, whether the
+// node was logged in through the dialog or reconnected from a project.
+class MySqlDatabaseWindowTest : public SqlWindowFixture {
+protected:
+    // The SQL window on the node runs a query that names no database; the grid's rows.
+    QStringList Query(ATreeElement* root, const QString& statement) {
+        frame->GetWorkBar()->SelectAndMakeCurrent(root->GetEntry());
+        EXPECT_TRUE(frame->GetCommandRouter()->Execute(CommandId::SqlWindow));
+        CSampleView* editor = activeEditor();
+        if (editor == nullptr || editor->GetGridView() == nullptr) {
+            ADD_FAILURE() << "no SQL window";
+            return {};
+        }
+        int endLine = 0;
+        int endChar = 0;
+        editor->GetTextBuffer()->InsertText(editor, 0, 0, statement, endLine, endChar);
+        editor->SetCursorPos(QPoint(0, 0));
+        QSignalSpy finished(editor->GetGridView(), &CMyGridView::runFinished);
+        QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+        EXPECT_TRUE(!finished.isEmpty() || finished.wait(20000));
+        QStringList rows;
+        ABrowseGridCtrl* grid = editor->GetGridView()->GetGrid();
+        for (int row = 1; row < grid->GetRowCount(); ++row) {
+            rows << grid->GetItemText(row, 1);
+        }
+        return rows;
+    }
+    QString output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
+};
+
+TEST_F(MySqlDatabaseWindowTest, TheWindowOfANodeWithADatabaseWorksInIt) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const QString database = QStringLiteral("korvane_tmp_shop");
+    const QString statement = QStringLiteral("SELECT DATABASE()");
+    CWorkBar* bar = frame->GetWorkBar();
+    whenModalOpens<ALoginMySqlDlg>([&](ALoginMySqlDlg* dialog) {
+        dialog->SetFieldText(ALoginMySqlDlg::User, server.user);
+        dialog->SetFieldText(ALoginMySqlDlg::Password, server.password);
+        dialog->SetFieldText(ALoginMySqlDlg::Host, server.host);
+        dialog->SetFieldText(ALoginMySqlDlg::Port, server.port);
+        dialog->SetFieldText(ALoginMySqlDlg::Database, database);
+        dialog->accept();
+    });
+    auto* fresh = new ATreeMySqlRoot();
+    ASSERT_TRUE(bar->CreateAndRegister(fresh, bar->GetProjectRoot())) << qPrintable(output());
+    EXPECT_EQ(Query(fresh, statement), QStringList{database}) << qPrintable(output());
+    EXPECT_EQ(Query(fresh, QStringLiteral("SELECT COUNT(*) FROM `order`")).size(), 1) << qPrintable(output());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mysql.kvn"));
+    bar->SetProjectFile(path);
+    ASSERT_EQ(bar->SaveProject(), 1);
+    for (QMdiSubWindow* open : frame->GetMdiArea()->subWindowList()) {
+        delete open;
+    }
+    bar->DestroyRegisteredElements();
+    qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    ASSERT_EQ(bar->OpenProject(path), 1);
+    ATreeElement* reopened = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened->GetConnection(), nullptr) << qPrintable(output());
+    EXPECT_EQ(Query(reopened, statement), QStringList{database}) << qPrintable(output());
+    EXPECT_FALSE(output().contains(QStringLiteral("1046"))) << qPrintable(output());
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The object tree in the started program, whose probe notices an Escape pressed anywhere.
+using TreeInTheProgramTest = SqlWindowFixture;
+
+// An Escape pressed before a folder is opened (closing a menu, say) does not stop its listing.
+TEST_F(TreeInTheProgramTest, AnEscapePressedBeforeAListingDoesNotStopIt) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    CWorkBar* bar = frame->GetWorkBar();
+    const QString database = QStringLiteral("KorvaneTree");
+    auto* root =
+        new ATreePostgreSQLRoot(&server.host, &server.port, &server.user, &server.password, &database);
+    ASSERT_TRUE(bar->CreateAndRegister(root, bar->GetProjectRoot()));
+    bar->SelectAndMakeCurrent(root->GetEntry());
+    root->GetEntry()->setExpanded(true);
+    ATreeElement* tables = nullptr;
+    for (int i = 0; i < root->GetEntry()->childCount(); ++i) {
+        if (root->GetEntry()->child(i)->text(0).startsWith(QStringLiteral("Tables"))) {
+            tables = bar->FindElementByItem(root->GetEntry()->child(i));
+        }
+    }
+    ASSERT_NE(tables, nullptr);
+    QTest::keyClick(bar->GetTreeCtrl(), Qt::Key_Escape);
+    tables->GetEntry()->setExpanded(true);
+    const auto listing = [&] {
+        TreeListingLane* lane = TreeListingLane::Find(tables->GetConnection());
+        return lane != nullptr && lane->Busy();
+    };
+    ASSERT_TRUE(WaitFor([&] { return !listing(); }));
+    EXPECT_NE(tables->GetAlreadyLoaded(), 0);
+    EXPECT_EQ(tables->GetDummyElement(), nullptr) << "the listing was not cancelled";
+    EXPECT_EQ(tables->GetEntry()->childCount(), 5);
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
 
 } // namespace

@@ -5,10 +5,12 @@
 #include "Grid/GridEditor.h"
 #include "Grid/GridHost.h"
 #include "Tree/HandOverState.h"
+#include "platform/ProgressDisplay.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QList>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -25,6 +27,26 @@ inline void pump(int milliseconds) {
     loop.exec();
 }
 
+// What a grid shows in the status bar's progress display.
+class RecordingProgress : public ProgressDisplay {
+public:
+    void SetProgressRange(int lower, int upper) override {
+        ranges.append({lower, upper});
+        shown = true;
+    }
+    void SetProgressPosition(int) override {}
+    void ResetProgress() override {
+        ++resets;
+        shown = false;
+    }
+    void SetProgressText(const QString& text) override { texts.append(text); }
+
+    QList<std::pair<int, int>> ranges;
+    QStringList texts;
+    int resets = 0;
+    bool shown = false;
+};
+
 // Keeps the lines a grid writes to the output window, from any thread.
 class RecordingGridHost : public GridHost {
 public:
@@ -40,6 +62,7 @@ public:
     void SetBreak(bool on) override { breakOn = on; }
     bool GetDebuggerMode() const override { return debuggerMode; }
     bool GetProfilerState() const override { return profilerState; }
+    ProgressDisplay* GetProgressDisplay() override { return &progress; }
 
     QStringList lines() const {
         std::lock_guard guard(m_lock);
@@ -51,6 +74,7 @@ public:
         m_lines.clear();
     }
 
+    RecordingProgress progress;
     bool breakOn = false;
     bool debuggerMode = false;
     bool profilerState = false;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +110,33 @@ TEST(PostgreSQLGridTest, EndFetchesEveryRemainingRowAndExactlyOneBlockLeavesMore
     EXPECT_EQ(window.grid()->GetRowCount(), 1);
     EXPECT_EQ(window.grid()->GetColumnCount(), 3);
     EXPECT_EQ(window.grid()->GetItemText(0, 2), u"b");
+}
+
+TEST(PostgreSQLGridTest, EndShowsTheRowsFetchedSoFarAndPutsTheCaretOnTheLastRowWhenTheyAreIn) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    auto login = loginTo(server);
+    GridWindow window(login.get(), DbType::PostgreSQL);
+    constexpr int rows = 30000;
+    ASSERT_TRUE(window.run(series(rows)));
+    const RecordingProgress& progress = window.host.progress;
+    ASSERT_TRUE(progress.texts.isEmpty());
+    QTest::keyClick(window.grid(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(progress.shown);
+    ASSERT_EQ(progress.ranges.size(), 1);
+    EXPECT_EQ(progress.ranges.front(), std::make_pair(0, 0)) << "no total is known while the rows come";
+    ASSERT_TRUE(window.waitForFetch());
+    pump(20);
+    EXPECT_FALSE(progress.shown);
+    EXPECT_EQ(progress.resets, 1);
+    ASSERT_GE(progress.texts.size(), 3) << "the count grows while the rows come";
+    EXPECT_EQ(progress.texts.front(), QStringLiteral("%1 rows fetched ...").arg(QLocale().toString(100)));
+    EXPECT_EQ(progress.texts.back(), QStringLiteral("%1 rows fetched ...").arg(QLocale().toString(rows)));
+    ASSERT_EQ(window.grid()->GetRowCount(), rows + 1);
+    EXPECT_EQ(window.grid()->currentIndex().row(), rows - 1) << "the caret is on the last row";
+    EXPECT_EQ(window.grid()->GetItemText(window.grid()->currentIndex().row() + 1, 1), QString::number(rows));
+    const QRect last = window.grid()->visualRect(window.grid()->currentIndex());
+    EXPECT_TRUE(window.grid()->viewport()->rect().intersects(last)) << "and the last row is in view";
+    grabToPng(window.view.get(), QStringLiteral("grid-postgresql-end"));
 }
 
 TEST(PostgreSQLGridTest, TheStatementRunsOnceAndQueriesOtherThanSelectShowTheirRows) {

@@ -21,14 +21,14 @@ struct PromptCase {
 TEST(DocManager, PromptsTakeOneFileExceptAddingFilesAndSaveSaysSave) {
     using P = DocManager::Prompt;
     const PromptCase cases[] = {
-        {P::Open, "Open", "&Open", QFileDialog::ExistingFile, "Dateityp SQL (*.sql) (*.sql)"},
-        {P::SaveAs, "Save as", "&Save", QFileDialog::AnyFile, "Dateityp SQL (*.sql) (*.sql)"},
+        {P::Open, "Open", "&Open", QFileDialog::ExistingFile, "SQL file (*.sql) (*.sql)"},
+        {P::SaveAs, "Save as", "&Save", QFileDialog::AnyFile, "SQL file (*.sql) (*.sql)"},
         {P::OpenProject, "Open project", "&Open", QFileDialog::ExistingFile,
          "KorvaneSQL Project (*.kvn) (*.kvn)"},
         {P::SaveProject, "Save project", "&Save", QFileDialog::AnyFile, "KorvaneSQL Project (*.kvn) (*.kvn)"},
         {P::MergeProjects, "Merge projects", "&Open", QFileDialog::ExistingFile,
          "KorvaneSQL Project (*.kvn) (*.kvn)"},
-        {P::AddFiles, "Open", "&Open", QFileDialog::ExistingFiles, "Dateityp SQL (*.sql) (*.sql)"},
+        {P::AddFiles, "Open", "&Open", QFileDialog::ExistingFiles, "SQL file (*.sql) (*.sql)"},
     };
     for (const PromptCase& c : cases) {
         std::unique_ptr<QFileDialog> dialog(DocManager::CreateDialog(nullptr, c.prompt, {}));

@@ -1,6 +1,7 @@
 #include "Shell/FileFilters.h"
 
 #include "Settings/OptionIds.h"
+#include "platform/Language.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ TEST(FileFilters, AllTypesOnJoinTheirPatternsAndListEveryRow) {
     }
     const std::vector<FileFilter> filters = SourceFileFilters(options);
     ASSERT_EQ(filters.size(), 1u + 1u + 23u + 1u);
-    EXPECT_EQ(filters.front().label, QStringLiteral("Dateityp SQL (*.sql)"));
+    EXPECT_EQ(filters.front().label, QStringLiteral("SQL file (*.sql)"));
     EXPECT_EQ(filters[1].label, QStringLiteral("Supported Documents (...)"));
     EXPECT_EQ(filters[1].patterns,
               QStringLiteral("*.asp;*.wbx;*.cmd;*.bat;*.cpp;*.h;*.dcl;*.html;*.htm;*.rul;*.java;*.jsp;*.lsp;"
@@ -32,6 +33,16 @@ TEST(FileFilters, AllTypesOffLeaveTheFixedEntries) {
     EXPECT_TRUE(filters[1].patterns.isEmpty());
     EXPECT_EQ(FilterLines(ProjectFileFilters()),
               QStringList{QStringLiteral("KorvaneSQL Project (*.kvn) (*.kvn)")});
+}
+
+TEST(FileFilters, TheSqlEntryIsNamedInTheProgramsLanguage) {
+    struct EnglishAgain {
+        ~EnglishAgain() { Language::uninstall(); }
+    } english;
+    QString options[Option::Count];
+    EXPECT_EQ(SourceFileFilters(options).front().label, QStringLiteral("SQL file (*.sql)"));
+    ASSERT_TRUE(Language::install(QStringLiteral("GERMAN")));
+    EXPECT_EQ(SourceFileFilters(options).front().label, QStringLiteral("Dateityp SQL (*.sql)"));
 }
 
 } // namespace

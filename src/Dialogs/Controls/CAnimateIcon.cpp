@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 CAnimateIcon::CAnimateIcon(QWidget* frame) : m_frame(frame) {}
@@ -38,7 +39,12 @@ int CAnimateIcon::SetImageList(int bitmapId, int pictures, quint32 maskColour) {
 }
 
 void CAnimateIcon::ShowPicture(int index) {
-    if (m_frame != nullptr && index >= 0 && index < m_pictures.size()) {
+    if (m_frame == nullptr || index < 0 || index >= m_pictures.size()) {
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(m_frame.data())) {
+        label->setPixmap(m_pictures[index]);
+    } else {
         m_frame->setWindowIcon(QIcon(m_pictures[index]));
     }
 }

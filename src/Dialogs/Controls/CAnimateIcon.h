@@ -7,8 +7,8 @@
 class QWidget;
 
 // Turns a window's icon into a busy indicator: the owner calls ShowNextImage on a timer while it
-// is busy, and ShowRealImage otherwise. The pictures come from one bitmap strip: the animation
-// pictures, then the resting icon.
+// is busy, and ShowRealImage otherwise. Given a label, it shows the pictures in the label instead. The
+// pictures come from one bitmap strip: the animation pictures, then the resting icon.
 class CAnimateIcon {
 public:
     explicit CAnimateIcon(QWidget* frame);

@@ -2,11 +2,15 @@
 
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
+#include "platform/gui/CaptionWidth.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CLBTabDemoPropSheet::CLBTabDemoPropSheet(const QString& caption, QWidget* parent, int firstPage)
     : QDialog(parent), m_tabs(new QTabWidget(this)),
@@ -15,6 +19,7 @@ CLBTabDemoPropSheet::CLBTabDemoPropSheet(const QString& caption, QWidget* parent
     setWindowTitle(caption);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setUsesScrollButtons(true); // one row of tabs, never stacked
+    m_tabs->tabBar()->setElideMode(Qt::ElideNone);
     m_buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &CLBTabDemoPropSheet::OnOK);
@@ -23,6 +28,7 @@ CLBTabDemoPropSheet::CLBTabDemoPropSheet(const QString& caption, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addWidget(m_buttons);
+    CaptionWidth::Fit(*this);
 }
 
 CLBTabDemoPropSheet::CLBTabDemoPropSheet(int captionId, QWidget* parent, int firstPage)
@@ -35,6 +41,11 @@ void CLBTabDemoPropSheet::setVisible(bool visible) {
     }
     m_initialised = true;
     const WaitCursor wait;
+    // The sheet opens as wide as its row of tabs, so that none is hidden.
+    const QMargins margins = layout()->contentsMargins();
+    const int tabsWidth = m_tabs->tabBar()->sizeHint().width() + margins.left() + margins.right() +
+                          2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    setMinimumWidth(std::max(minimumWidth(), tabsWidth));
     QDialog::setVisible(true);
 }
 

@@ -6,25 +6,29 @@
 #include "Dialogs/Login/AConnectionFolderDlg.h"
 #include "Dialogs/Login/ConnectionFolderChoice.h"
 #include "Kernel/AConnection.h"
+#include "Kernel/ConnectAttempt.h"
 #include "Kernel/KernelTrace.h"
 #include "Settings/Preferences/APreferences.h"
 #include "platform/AppContext.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
+#include "platform/gui/CaptionWidth.h"
+#include "platform/gui/ProgramBitmaps.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace {
 
@@ -33,6 +37,8 @@ constexpr int CancelId = 2;
 // Item data of the profile list: the index of a stored profile, or of an item that names none.
 constexpr int ProfileRole = Qt::UserRole;
 constexpr int ExtraRole = Qt::UserRole + 1;
+// The pace of the browse frame's busy icon.
+constexpr int BusyAnimationMs = 50;
 
 QString text(const char* source) {
     return QCoreApplication::translate("ALoginDlg", source);
@@ -96,6 +102,7 @@ ALoginDlg::ALoginDlg(const LoginSystem& system, QWidget* parent)
     Trace(system.traceClass, QStringLiteral("Constructor has been called"));
     TraceStep(QStringLiteral("OnInitDialog"), "OnInitDialog", true);
     BuildControls();
+    CaptionWidth::Fit(*this);
     InitializeListbox();
     TraceStep(QStringLiteral("OnInitDialog"), "OnInitDialog", false);
     TraceStep(self, "Constructor", false);
@@ -109,7 +116,12 @@ ALoginDlg::~ALoginDlg() {
 }
 
 void ALoginDlg::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    // Everything but the buttons, so that a login on its way locks the fields as one.
+    m_form = new QWidget(this);
+    outer->addWidget(m_form);
+    auto* layout = new QVBoxLayout(m_form);
+    layout->setContentsMargins(0, 0, 0, 0);
     auto* profileGroup = new QGroupBox(text("Connection Profile"), this);
     auto* profileRow = new QHBoxLayout(profileGroup);
     m_profiles = new AOracleIconListBox(profileGroup);
@@ -153,6 +165,24 @@ void ALoginDlg::BuildControls() {
     }
 
     auto* buttons = new QHBoxLayout;
+    m_busyIcon = new QLabel(this);
+    m_busyIcon->setObjectName(QStringLiteral("ConnectingIcon"));
+    m_busyText = new QLabel(text("Connecting ..."), this);
+    m_busyText->setObjectName(QStringLiteral("ConnectingText"));
+    m_busy = CAnimateIcon(m_busyIcon);
+    m_busy.SetImageList(ProgramBitmaps::BusyIcon, ProgramBitmaps::BusyIconPictures, 0);
+    m_busyIcon->setFixedSize(ProgramBitmaps::PictureSize, ProgramBitmaps::PictureSize);
+    m_busyTimer.setInterval(BusyAnimationMs);
+    connect(&m_busyTimer, &QTimer::timeout, this, [this] { m_busy.ShowNextImage(); });
+    // The dialog keeps room for them while they are hidden, so that showing them cuts nothing.
+    for (QWidget* busy : std::initializer_list<QWidget*>{m_busyIcon, m_busyText}) {
+        QSizePolicy policy = busy->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        busy->setSizePolicy(policy);
+        busy->hide();
+    }
+    buttons->addWidget(m_busyIcon);
+    buttons->addWidget(m_busyText);
     m_ok = new QPushButton(text(m_system.okText), this);
     name(m_ok, OkId);
     m_ok->setDefault(true);
@@ -164,7 +194,7 @@ void ALoginDlg::BuildControls() {
     buttons->addWidget(m_ok);
     buttons->addWidget(cancel);
     buttons->addWidget(m_delete);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
 
     connect(m_ok, &QPushButton::clicked, this, &ALoginDlg::OnOK);
     connect(cancel, &QPushButton::clicked, this, &ALoginDlg::OnCancel);
@@ -310,11 +340,17 @@ void ALoginDlg::OnDelete() {
 }
 
 void ALoginDlg::OnMappe() {
+    if (m_attempt != nullptr) {
+        return;
+    }
     if (AConnectionFolderDlg::ShowFolder(m_system.folderPage))
         OnOK();
 }
 
 void ALoginDlg::OnOK() {
+    if (m_attempt != nullptr) {
+        return;
+    }
     Trace(m_system.traceClass, QStringLiteral("OK Button pressed"));
     if (SetConnection())
         QDialog::accept();
@@ -324,6 +360,10 @@ void ALoginDlg::OnOK() {
 }
 
 void ALoginDlg::OnCancel() {
+    // A login still on its way is given up; its worker closes the session when it returns.
+    if (m_attempt != nullptr) {
+        m_attempt->Abandon();
+    }
     m_connected = 0;
     m_connection.reset();
     QDialog::reject();
@@ -349,9 +389,43 @@ bool ALoginDlg::PortIsValid(const QString& port) const {
     return isNumber && number >= 1 && number <= 65535;
 }
 
+ConnectAttempt::Outcome ALoginDlg::ConnectOnWorker() {
+    // The worker logs in with a copy of the texts, which come back once it has returned: an
+    // abandoned login may still use them after the dialog has gone.
+    auto texts = std::make_shared<std::vector<QString>>(m_texts);
+    ConnectAttempt attempt(
+        m_system.createConnection(),
+        [connect = m_system.connect, texts](AConnection& connection) { return connect(connection, *texts); });
+    m_attempt = &attempt;
+    ShowConnecting(true);
+    const ConnectAttempt::Outcome outcome = attempt.Run();
+    m_attempt = nullptr;
+    ShowConnecting(false);
+    if (outcome != ConnectAttempt::Outcome::Abandoned) {
+        m_texts = *texts;
+    }
+    m_connection = attempt.TakeConnection();
+    return outcome;
+}
+
+void ALoginDlg::ShowConnecting(bool connecting) {
+    m_form->setEnabled(!connecting);
+    m_ok->setEnabled(!connecting);
+    if (connecting) {
+        m_deleteWasEnabled = m_delete->isEnabled();
+        m_delete->setEnabled(false);
+        m_busy.ShowNextImage();
+        m_busyTimer.start();
+    } else {
+        m_delete->setEnabled(m_deleteWasEnabled);
+        m_busyTimer.stop();
+    }
+    m_busyIcon->setVisible(connecting);
+    m_busyText->setVisible(connecting);
+}
+
 bool ALoginDlg::SetConnection() {
     Trace("SetConnection", QStringLiteral("Try to set the connection into internal structures"));
-    WaitCursor wait;
     const int page = ConnectionFolderChoice::GetPage();
     const int entry = ConnectionFolderChoice::GetEntry();
     APreferences* store = AppContext::GetPreferences();
@@ -381,10 +455,16 @@ bool ALoginDlg::SetConnection() {
         return false;
     }
     Trace("SetConnection", QStringLiteral("Allocate space for connection"));
-    m_connection = m_system.createConnection();
-    if (!m_system.connect(*m_connection, m_texts)) {
+    const ConnectAttempt::Outcome outcome = ConnectOnWorker();
+    if (outcome == ConnectAttempt::Outcome::Abandoned) {
+        m_connected = 0;
+        return false;
+    }
+    if (outcome == ConnectAttempt::Outcome::Failed) {
         Trace("SetConnection", QStringLiteral("ERROR while connecting"));
-        m_connection->display_error();
+        if (m_connection) {
+            m_connection->display_error();
+        }
         m_connection.reset();
         m_connected = 0;
         return false;

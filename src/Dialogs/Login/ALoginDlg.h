@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Dialogs/Controls/CAnimateIcon.h"
+#include "Kernel/ConnectAttempt.h"
+
 #include <QDialog>
 #include <QString>
+#include <QTimer>
 #include <memory>
 #include <span>
 #include <vector>
@@ -11,6 +15,7 @@ class AOracleIconListBox;
 class BitmapButton;
 class APreferences;
 class QFormLayout;
+class QLabel;
 class QPushButton;
 
 // One of the fixed values of a choice field: the control's id (radio buttons), the text shown
@@ -87,7 +92,8 @@ struct LoginSystem {
 // The modal login dialog every database system shares: the list of the system's stored
 // profiles at the top, the login fields, OK, Cancel, Delete and the connection-folder button.
 // OK logs in either with the profile chosen in the connection folder or with the fields, and a
-// successful login is stored as a profile. The dialog owns the connection it opened until the
+// successful login is stored as a profile. The login runs on a worker while the dialog shows that
+// it is connecting; Cancel gives it up at once. The dialog owns the connection it opened until the
 // caller takes it; one that is not taken closes with the dialog.
 class ALoginDlg : public QDialog {
     Q_OBJECT
@@ -144,6 +150,9 @@ private:
     void Trace(const char* operation, const QString& text) const;
     void TraceStep(const QString& operation, const char* step, bool start) const;
     bool PortIsValid(const QString& port) const;
+    // Logs in with the texts on a worker into m_connection (also a failed one, for its error).
+    ConnectAttempt::Outcome ConnectOnWorker();
+    void ShowConnecting(bool connecting);
 
     const LoginSystem& m_system;
     std::vector<QString> m_texts;
@@ -156,4 +165,12 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_delete = nullptr;
     BitmapButton* m_folder = nullptr;
+    QWidget* m_form = nullptr;
+    QLabel* m_busyIcon = nullptr;
+    QLabel* m_busyText = nullptr;
+    CAnimateIcon m_busy{nullptr};
+    QTimer m_busyTimer;
+    bool m_deleteWasEnabled = false;
+    // The login on its way, while OK waits for it.
+    ConnectAttempt* m_attempt = nullptr;
 };

@@ -1,10 +1,13 @@
 #include "Dialogs/Tutorial/AWelcome.h"
 
 #include "Dialogs/Tutorial/TutorialFolder.h"
+#include "platform/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
@@ -142,5 +145,19 @@ AWelcome::AWelcome(QWidget* parent) : QDialog(parent), m_showMe(new ShowMeButton
 }
 
 void AWelcome::OnShowmemore() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_tutorialPage));
+    // The desktop opens a missing file without a word: the window says what is wrong and how to
+    // get the tutorial.
+    if (!QFileInfo::exists(m_tutorialPage)) {
+        MessageBox::error(
+            Translated(
+                "The tutorial on connecting to a database is not installed: %1 is missing.\n"
+                "Open Help, Tutorials, click \"Look for new\", tick the tutorial \"connect\" and click "
+                "\"Download\".")
+                .arg(QDir::toNativeSeparators(m_tutorialPage)));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_tutorialPage))) {
+        MessageBox::error(Translated("The tutorial page %1 could not be opened.")
+                              .arg(QDir::toNativeSeparators(m_tutorialPage)));
+    }
 }

@@ -19,6 +19,7 @@ bool AMySqlConnection::connect(QString* host, QString* user, QString* password, 
     m_user = user ? *user : QString();
     m_password = password ? *password : QString();
     m_port = port ? *port : QString();
+    m_database.clear();
     if (!m_handle)
         m_handle = NewMySqlHandle();
     if (!m_handle)
@@ -67,6 +68,13 @@ bool AMySqlConnection::CreateDatabase(const QString& name) {
 
 bool AMySqlConnection::DropDatabase(const QString& name) {
     return runDatabaseStatement("DROP DATABASE ", name);
+}
+
+bool AMySqlConnection::SelectDatabase(const QString& name) {
+    if (!m_connected || !m_handle || mysql_select_db(m_handle.get(), name.toUtf8().constData()) != 0)
+        return false;
+    m_database = name;
+    return true;
 }
 
 bool AMySqlConnection::Commit() {

@@ -22,6 +22,11 @@ public:
     // CREATE or DROP DATABASE of the name as a quoted identifier; true when it ran without error.
     bool CreateDatabase(const QString& name);
     bool DropDatabase(const QString& name);
+    // Makes the database the session's default; true when the server took it. A session opened
+    // with the same credentials takes it over (GetDatabase).
+    bool SelectDatabase(const QString& name);
+    // The database last selected since the session was opened; empty for none.
+    QString* GetDatabase() { return &m_database; }
     bool Commit();
     bool Rollback();
 
@@ -45,5 +50,6 @@ private:
     QString m_user;
     QString m_password;
     QString m_port;
+    QString m_database;
     std::atomic<unsigned long> m_threadId{0};
 };

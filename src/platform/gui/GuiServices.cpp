@@ -2,9 +2,11 @@
 
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
+#include "platform/gui/CaptionWidth.h"
 #include "platform/gui/ContextHelp.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace {
@@ -55,6 +57,12 @@ int showBox(const MessageBox::Request& request) {
     for (const Choice& c : options)
         box.addButton(c.button);
     box.setEscapeButton(options.back().button);
+    // A box sizes itself to its text; a short text would leave the caption cut.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid != nullptr) {
+        grid->addItem(new QSpacerItem(CaptionWidth::Of(box, request.caption), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Choice& c : options)
         if (c.button == pressed)

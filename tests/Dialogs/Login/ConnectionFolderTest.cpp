@@ -1,15 +1,32 @@
 #include "Dialogs/Controls/ModalDriver.h"
+#include "Dialogs/InterbaseDialogs/AInterLoginDlg.h"
 #include "Dialogs/Login/AConnectionFolderDlg.h"
 #include "Dialogs/Login/AFolderPropertyPage.h"
 #include "Dialogs/Login/CFolderPropSheet.h"
+#include "Dialogs/MSSQLDialogs/AMSSQLLoginDlg.h"
+#include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
+#include "Dialogs/OracleDialogs/CLoginDlg.h"
+#include "Dialogs/PostgreSQLDialogs/APostgreSQLLoginDlg.h"
+#include "Dialogs/VelocisDialogs/AVelocisLoginDlg.h"
 #include "LoginFixture.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/gui/CaptionWidth.h"
+#include "platform/gui/GuiServices.h"
 #include "support/Screens.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -58,6 +75,52 @@ TEST_F(ConnectionFolder, EveryStoredLoginStandsOnItsSystemsPage) {
     sheet.resize(480, 320);
     sheet.show();
     grabToPng(&sheet, QStringLiteral("connection-folder"));
+}
+
+// At the size it opens with, every tab and the whole caption are in view: of the folder, of each
+// system's login dialog and of a message box.
+TEST_F(ConnectionFolder, TheSheetLoginDialogsAndBoxesOpenWideEnoughForTheirTabsAndCaptions) {
+    CFolderPropSheet sheet(Strings::load(StringId::ConnectionFolderCaption));
+    sheet.show();
+    QTabBar* tabs = sheet.GetTabControl()->tabBar();
+    for (int page = 0; page < sheet.GetPageCount(); ++page) {
+        EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(page))) << qPrintable(tabs->tabText(page));
+    }
+    EXPECT_GE(sheet.width(), CaptionWidth::Of(sheet, sheet.windowTitle()));
+    grabToPng(&sheet, QStringLiteral("connection-folder-own-size"));
+
+    const std::function<std::unique_ptr<QDialog>()> logins[] = {
+        [] { return std::make_unique<CLoginDlg>(); },
+        [] { return std::make_unique<ALoginMySqlDlg>(); },
+        [] { return std::make_unique<AInterLoginDlg>(); },
+        [] { return std::make_unique<AVelocisLoginDlg>(); },
+        [] { return std::make_unique<APostgreSQLLoginDlg>(); },
+        [] { return std::make_unique<AMSSQLLoginDlg>(); },
+    };
+    for (const auto& make : logins) {
+        std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        EXPECT_GE(dialog->width(), CaptionWidth::Of(*dialog, dialog->windowTitle()))
+            << qPrintable(dialog->windowTitle());
+    }
+
+    // The program's own boxes, as the running program shows them.
+    const MessageBox::Responder recorder = MessageBox::setResponder({});
+    GuiServices::install();
+    int boxWidth = 0;
+    int captionWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        boxWidth = box->width();
+        captionWidth = CaptionWidth::Of(*box, box->windowTitle());
+        grabToPng(box, QStringLiteral("message-box-caption"));
+        box->accept();
+    });
+    MessageBox::error(QStringLiteral("No."));
+    MessageBox::setResponder(recorder);
+    EXPECT_GT(captionWidth, 0);
+    EXPECT_GE(boxWidth, captionWidth);
 }
 
 TEST_F(ConnectionFolder, ASystemWithoutLoginsShowsAnEmptyPage) {

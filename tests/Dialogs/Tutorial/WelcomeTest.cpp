@@ -3,13 +3,18 @@
 #include "Settings/ARegKey.h"
 #include "platform/AppContext.h"
 #include "platform/Language.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "support/MessageRecorder.h"
 #include "support/Screens.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -18,15 +23,21 @@ namespace {
 const QString Key = QStringLiteral("Software\\Korvane");
 
 TEST(WelcomeTest, TheButtonPlaysTheConnectTutorialAndTheWindowStaysUntilClosed) {
-    RegWriteString(HKEY_LOCAL_MACHINE, Key, QStringLiteral("Viewlet"), QStringLiteral("/srv/tutorials"));
+    QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("connect_viewlet.html"));
+    QFile installed(page);
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+    installed.close();
+    RegWriteString(HKEY_LOCAL_MACHINE, Key, QStringLiteral("Viewlet"), folder.path());
+    MessageRecorder boxes;
     OpenedPages opened;
     QWidget frame;
     QPointer<AWelcome> welcome = new AWelcome(&frame);
     welcome->show();
     welcome->GetShowMeButton()->click();
     welcome->GetShowMeButton()->click();
-    EXPECT_EQ(opened.pages,
-              QStringList({"/srv/tutorials/connect_viewlet.html", "/srv/tutorials/connect_viewlet.html"}));
+    EXPECT_EQ(opened.pages, QStringList({page, page}));
+    EXPECT_EQ(boxes.count(), 0);
     EXPECT_TRUE(welcome->isVisible());
     grabToPng(welcome, QStringLiteral("welcome"));
     ASSERT_TRUE(Language::install(QStringLiteral("GERMAN")));
@@ -40,6 +51,25 @@ TEST(WelcomeTest, TheButtonPlaysTheConnectTutorialAndTheWindowStaysUntilClosed) 
     welcome->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(welcome.isNull()) << "closing the window frees it";
+}
+
+TEST(WelcomeTest, AMissingTutorialIsNamedWithTheWayToDownloadIt) {
+    QTemporaryDir folder;
+    RegWriteString(HKEY_LOCAL_MACHINE, Key, QStringLiteral("Viewlet"), folder.path());
+    MessageRecorder boxes;
+    OpenedPages opened;
+    AWelcome welcome(nullptr);
+    welcome.show();
+    welcome.GetShowMeButton()->click();
+    EXPECT_TRUE(opened.pages.isEmpty()) << "nothing is handed to the desktop";
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.boxes().front().text;
+    EXPECT_TRUE(text.contains(folder.filePath(QStringLiteral("connect_viewlet.html")))) << qPrintable(text);
+    for (const char* step : {"Tutorials", "Look for new", "Download"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(step))) << step;
+    }
+    EXPECT_EQ(boxes.boxes().front().caption, Strings::load(StringId::ErrorCaption));
+    EXPECT_TRUE(welcome.isVisible());
 }
 
 TEST(WelcomeTest, WithoutTheViewletValueThePageIsInTheDataFolder) {

@@ -1,0 +1,103 @@
+#include "Kernel/ConnectAttempt.h"
+
+#include "Kernel/AConnection.h"
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+struct ConnectAttempt::State {
+    std::unique_ptr<AConnection> connection;
+    Login login;
+    // Set on the calling thread, read by the worker.
+    std::atomic<bool> abandoned{false};
+    // The rest is written by the worker before it hands over and read on the calling thread after.
+    bool connected = false;
+    bool finished = false;
+    std::vector<MessageBox::Request> boxes;
+    QEventLoop* loop = nullptr;
+};
+
+ConnectAttempt::ConnectAttempt(std::unique_ptr<AConnection> connection, Login login)
+    : m_state(std::make_shared<State>()) {
+    m_state->connection = std::move(connection);
+    m_state->login = std::move(login);
+}
+
+ConnectAttempt::~ConnectAttempt() {
+    Abandon();
+}
+
+ConnectAttempt::Outcome ConnectAttempt::Run(QEventLoop::ProcessEventsFlags events) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (m_running || m_state->finished || !m_state->connection || app == nullptr) {
+        return Outcome::Failed;
+    }
+    m_running = true;
+    std::thread([state = m_state, target = QPointer<QCoreApplication>(app)] {
+        bool connected = false;
+        std::vector<MessageBox::Request> boxes;
+        {
+            MessageBox::HeldBoxes held;
+            connected = state->login(*state->connection);
+            boxes = held.Take();
+        }
+        if (state->abandoned) {
+            // Nobody waits for this login any more: its session ends here, off the window's thread.
+            state->connection.reset();
+        }
+        state->connected = connected;
+        state->boxes = std::move(boxes);
+        if (target == nullptr) {
+            return;
+        }
+        QMetaObject::invokeMethod(
+            target.data(),
+            [state] {
+                state->finished = true;
+                if (state->abandoned) {
+                    state->connection.reset();
+                }
+                if (state->loop != nullptr) {
+                    state->loop->quit();
+                }
+            },
+            Qt::QueuedConnection);
+    }).detach();
+
+    QEventLoop loop;
+    m_state->loop = &loop;
+    while (!m_state->finished && !m_state->abandoned) {
+        loop.exec(events);
+    }
+    m_state->loop = nullptr;
+    m_running = false;
+    if (m_state->abandoned) {
+        return Outcome::Abandoned;
+    }
+    for (const MessageBox::Request& box : m_state->boxes) {
+        MessageBox::show(box.text, box.caption, box.icon, box.buttons);
+    }
+    return m_state->connected ? Outcome::Connected : Outcome::Failed;
+}
+
+void ConnectAttempt::Abandon() {
+    if (!m_running) {
+        return;
+    }
+    m_state->abandoned = true;
+    if (m_state->loop != nullptr) {
+        m_state->loop->quit();
+    }
+}
+
+std::unique_ptr<AConnection> ConnectAttempt::TakeConnection() {
+    if (m_running || !m_state->finished || m_state->abandoned) {
+        return nullptr;
+    }
+    return std::move(m_state->connection);
+}

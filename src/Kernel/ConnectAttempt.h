@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QEventLoop>
+#include <functional>
+#include <memory>
+
+class AConnection;
+
+// Opens a connection on a worker thread while the calling thread goes on handling its events, so
+// that the window keeps painting while a host is slow or silent. The boxes the login asks for are
+// held back and shown on the calling thread when it returns. An attempt given up before the
+// login returns leaves the connection to the worker, which closes it as soon as the login ends.
+class ConnectAttempt {
+public:
+    // True when the login connected.
+    using Login = std::function<bool(AConnection&)>;
+    enum class Outcome { Connected, Failed, Abandoned };
+
+    ConnectAttempt(std::unique_ptr<AConnection> connection, Login login);
+    // Gives up an attempt that still runs.
+    ~ConnectAttempt();
+    ConnectAttempt(const ConnectAttempt&) = delete;
+    ConnectAttempt& operator=(const ConnectAttempt&) = delete;
+
+    // Runs the login and handles events of the given kinds until it ends or is given up. Once.
+    Outcome Run(QEventLoop::ProcessEventsFlags events = QEventLoop::AllEvents);
+    // Ends a running Run at once with Abandoned; callable from an event handled inside Run.
+    void Abandon();
+    bool IsRunning() const { return m_running; }
+    // The connection after Connected or Failed (a failed one holds the error); null otherwise.
+    std::unique_ptr<AConnection> TakeConnection();
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+    bool m_running = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Kernel/AConnection.h"
+
+#include <functional>
+#include <memory>
+
+class CWorkBar;
+
+// A connection node's login with its stored values. It runs on a worker: the window keeps
+// painting while the host answers (the user's input waits, as while a project is read), and the
+// status bar's progress names the node, so that a project's roots are reported as they come.
+// True when connected; the connection comes back either way, a failed one with its error.
+bool ReconnectWithStoredLogin(CWorkBar* workBar, const QString& label,
+                              std::unique_ptr<AConnection>& connection,
+                              const std::function<bool(AConnection&)>& login);
+
+template <class Connection>
+bool ReconnectWithStoredLogin(CWorkBar* workBar, const QString& label,
+                              std::unique_ptr<Connection>& connection,
+                              const std::function<bool(Connection&)>& login) {
+    std::unique_ptr<AConnection> any = std::move(connection);
+    const bool connected = ReconnectWithStoredLogin(workBar, label, any, [&login](AConnection& opened) {
+        return login(static_cast<Connection&>(opened));
+    });
+    connection.reset(static_cast<Connection*>(any.release()));
+    return connected;
+}
