@@ -231,8 +231,9 @@ TEST_F(OracleTreeTest, TheFetchCodesThatEndAListing) {
 TEST_F(OracleTreeTest, AProjectReopensSilentlyWithoutStatementsAndKeepsThePasswordProtected) {
     ATreeOracleRoot* root = Connect("SYSTEM", "manager");
     ASSERT_NE(root, nullptr);
+    // SYSTEM owns no object and drops out of the list a DBA sees.
     const QStringList schemas = Listed(root, {"Schemas"});
-    ASSERT_FALSE(schemas.isEmpty());
+    ASSERT_EQ(schemas, QStringList({"HR", "KORVANE_T", "OE", "PUBLIC", "SYS"}));
     QTemporaryDir directory;
     const QString path = directory.filePath(QStringLiteral("oracle.kvn"));
     const QByteArray file = SaveProjectAs(path);
