@@ -111,6 +111,10 @@ TreeFamilyIdentity ATreeFamilyElement::FolderIdentity() {
     return identity;
 }
 
+bool ATreeFamilyElement::WantsFolder(const char*) {
+    return true;
+}
+
 ATreeNodeKind ATreeFamilyElement::Picture() const {
     return {m_row.elementType, m_row.bitMask, m_row.iconId, m_row.imageIndex};
 }
@@ -249,6 +253,9 @@ void ATreeFamilyElement::MakeFolders() {
     const TreeFamilyIdentity identity = FolderIdentity();
     CWorkBar* workBar = WorkBar();
     for (const char* className : m_row.folders) {
+        if (!WantsFolder(className)) {
+            continue;
+        }
         ATreeElement* folder = CObjRegistry::CreateObject(QString::fromLatin1(className));
         if (folder == nullptr) {
             continue;

@@ -49,6 +49,8 @@ protected:
     virtual std::unique_ptr<CatalogSession> OpenSession() = 0;
     // The identity handed to the node's fixed folders.
     virtual TreeFamilyIdentity FolderIdentity();
+    // Whether the node makes the fixed folder of the class: all of its row's by default.
+    virtual bool WantsFolder(const char* className);
     // The node's picture: the row's.
     virtual ATreeNodeKind Picture() const;
     // Tells the user why a listing failed: the server's message in an error box.

@@ -192,6 +192,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(660, "Users"),
     KORVANE_STRING(663, "&Lockmanager"),
     KORVANE_STRING(664, "&Sessionmanager"),
+    KORVANE_STRING(665, "Schemas"),
     KORVANE_STRING(681, "Constraints"),
     KORVANE_STRING(708, "An error occurred during creation of output transcoder"),
     KORVANE_STRING(709, "Preferencefile could not be save. Perhaps it is marked as read-only."),

@@ -86,21 +86,16 @@ TEST_F(WorkBar, ARefusedLoginOrAMissingSystemChangesNothing) {
     EXPECT_EQ(root()->GetEntry()->childCount(), 0);
     EXPECT_EQ(boxes.count(), 0);
 
-    bar()->InsertNewOracleRoot();
-    EXPECT_EQ(registeredCount(), registered);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.boxes().at(0).text.contains(QStringLiteral("Oracle")));
-    EXPECT_EQ(boxes.boxes().at(0).icon, MessageBox::Icon::Error);
-
     // A cancelled login dialog leaves no node either.
     const std::function<void()> inserts[] = {
         [this] { bar()->InsertNewPostgreSQLRoot(); }, [this] { bar()->InsertNewInterbaseRoot(); },
-        [this] { bar()->InsertNewMSSQLRoot(); }, [this] { bar()->InsertNewVelocisRoot(); }};
+        [this] { bar()->InsertNewMSSQLRoot(); }, [this] { bar()->InsertNewVelocisRoot(); },
+        [this] { bar()->InsertNewOracleRoot(); }};
     for (const std::function<void()>& insert : inserts) {
         CancelNextDialog();
         insert();
         EXPECT_EQ(registeredCount(), registered);
-        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.count(), 0);
     }
 }
 
@@ -117,24 +112,11 @@ TEST_F(WorkBar, TheConnectCommandsReachTheirSystemsInsertion) {
     EXPECT_EQ(inserted->GetParentElement(), folder);
     EXPECT_TRUE(inserted->GetStoredParameters().isEmpty()) << "the login dialog asks for everything";
 
-    struct Case {
-        int id;
-        const char* system;
-    };
-    const Case missing[] = {{32787, "Oracle"}};
     const int registered = registeredCount();
     const TraceCapture trace;
-    for (const Case& c : missing) {
-        boxes.clear();
-        ASSERT_TRUE(frame->OnCommand(c.id));
-        ASSERT_EQ(boxes.count(), 1) << c.id;
-        EXPECT_EQ(boxes.texts().first(),
-                  QStringLiteral("Connections to %1 are not available in this version of KorvaneSQL.")
-                      .arg(QString::fromLatin1(c.system)));
-    }
-    // Velocis and MS SQL Server have their nodes: the login dialog comes, and is cancelled.
+    // Oracle, Velocis and MS SQL Server have their nodes: the login dialog comes, and is cancelled.
     boxes.clear();
-    for (const int command : {32892, 33007}) {
+    for (const int command : {32787, 32892, 33007}) {
         CancelNextDialog();
         ASSERT_TRUE(frame->OnCommand(command));
     }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AOracle/ATreeOracleElement.h"
+#include "Tree/ATreeFamilyRoot.h"
+
+// The work bar's node for one Oracle login: user, password and connect string, stored as
+// connect string, user and password for a silent reconnect. It carries the login's folders.
+class ATreeOracleRoot : public ATreeFamilyRoot<ATreeOracleElement> {
+    KORVANE_TREE_ELEMENT(ATreeOracleRoot)
+public:
+    ATreeOracleRoot();
+    // With all three given they are stored for a silent reconnect; otherwise none is.
+    ATreeOracleRoot(const QString* user, const QString* password, const QString* connectString);
+
+    void InitializeClass(const QStringList* parameters) override;
+    int GetPasswordParameterIndex() const override;
+    // The family's tools, then database size, debugger and profiler while connected.
+    void OnSetFocus() override;
+
+    // "Oracle Database : ORCL - USER", "(default)" for an empty connect string, numbered when the
+    // label is shown already.
+    QString MakeTitle() override;
+
+protected:
+    bool Connect(AWorkTree* tree, ATreeElement* parent) override;
+    void AttachConnection(AConnection* connection) override;
+    ATreeElement* NewClone() override;
+
+private:
+    void StoreLogin();
+    // A logon that worked with a warning (a password about to expire) says so once.
+    static void ShowLogonWarning(const QString& warning);
+
+    QString m_connectString;
+    QString m_user;
+    QString m_password;
+    bool m_storedLogin = false;
+};

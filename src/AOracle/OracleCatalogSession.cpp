@@ -1,0 +1,75 @@
+#include "AOracle/OracleCatalogSession.h"
+
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int Row = 0;
+constexpr int RowWithNull = 1405;
+constexpr int EndOfData = 1403;
+constexpr int ValueCut = 24345;
+// The buffer of a column: the cursor reads at most 4000 characters into it.
+constexpr int BufferSize = 4096;
+
+} // namespace
+
+OracleCatalogSession::OracleCatalogSession(AOracleConnection& connection)
+    : ReservingCatalogSession(connection.busyState()), m_connection(connection) {}
+
+QString OracleCatalogSession::FetchError(int code, const QString& serverText) {
+    return code == ValueCut ? QStringLiteral("value cut") : serverText;
+}
+
+void OracleCatalogSession::cancel() {
+    m_cancelled.store(true);
+    const std::lock_guard<std::mutex> lock(m_running);
+    if (m_cursor != nullptr) {
+        m_cursor->cancelQuery();
+    }
+}
+
+bool OracleCatalogSession::run(const QString& statement, int columns, const RowSink& sink, QString& error) {
+    NextStatement();
+    if (m_cancelled.load()) {
+        return false;
+    }
+    QString text = statement;
+    std::vector<QString> buffers(static_cast<std::size_t>(columns), QString(BufferSize, u' '));
+    AOracleCursor cursor(&m_connection, &text, 0);
+    for (QString& buffer : buffers) {
+        cursor.describeSelect(&m_connection, &buffer);
+    }
+    if (cursor.execute() != 0) {
+        error = *cursor.GetErrorText();
+        cursor.close();
+        return false;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_running);
+        m_cursor = &cursor;
+    }
+    bool ok = true;
+    while (!m_cancelled.load()) {
+        const int code = cursor.fetch();
+        if (code == EndOfData) {
+            break;
+        }
+        if (code != Row && code != RowWithNull) {
+            error = FetchError(code, *cursor.GetErrorText());
+            ok = false;
+            break;
+        }
+        if (!sink(QStringList(buffers.begin(), buffers.end()))) {
+            break;
+        }
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_running);
+        m_cursor = nullptr;
+    }
+    cursor.close();
+    return ok && !m_cancelled.load();
+}

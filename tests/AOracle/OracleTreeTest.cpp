@@ -1,0 +1,266 @@
+#include "AOracle/ATreeOracleRoot.h"
+#include "AOracle/ATreeOracleSchemas.h"
+#include "AOracle/OracleCatalogSession.h"
+#include "Dialogs/OracleDialogs/CLoginDlg.h"
+#include "FakeOracleClient.h"
+#include "Settings/ARegKey.h"
+#include "Tree/ATreeFolder.h"
+#include "Tree/DatabaseTreeFixture.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+const std::string SchemaList =
+    "SELECT username FROM (    SELECT DISTINCT u.username as username    FROM   sys.all_users u    WHERE "
+    "EXISTS    (    SELECT 1 FROM sys.all_objects o WHERE o.owner = u.username AND rownum < 2    ) UNION    "
+    "SELECT 'PUBLIC' as username FROM DUAL ) ORDER BY username";
+
+// The work bar with an Oracle client that answers from the dictionary of the sample schemas.
+class OracleTreeTest : public DatabaseTreeTest {
+protected:
+    void SetUp() override {
+        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                       QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+        ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+        DatabaseTreeTest::SetUp();
+    }
+
+    void TearDown() override {
+        DatabaseTreeTest::TearDown();
+        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                       QStringLiteral("OracleClientLibrary"), QString());
+    }
+
+    // The connection node the work bar's connect command makes with the login given; null when
+    // none was made.
+    ATreeOracleRoot* Connect(const char* user, const char* password, const char* connect = "ORCL") {
+        const QString u = QString::fromLatin1(user), p = QString::fromLatin1(password),
+                      c = QString::fromLatin1(connect);
+        bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+        const int before = bar->GetProjectRoot()->GetEntry()->childCount();
+        bar->InsertNewOracleRoot(&u, &p, &c);
+        QTreeWidgetItem* project = bar->GetProjectRoot()->GetEntry();
+        if (project->childCount() == before) {
+            return nullptr;
+        }
+        return dynamic_cast<ATreeOracleRoot*>(
+            bar->FindElementByItem(project->child(project->childCount() - 1)));
+    }
+
+    FakeOracle::Scope fake;
+};
+
+TEST_F(OracleTreeTest, TheWorkBarsConnectCommandLogsOnWithTheLabelsOfTheLogin) {
+    ATreeOracleRoot* root = Connect("hr", "hr");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Label(root), QStringLiteral("Oracle Database : ORCL - HR"));
+    EXPECT_EQ(root->GetType(), 120);
+    EXPECT_EQ(root->GetTheIconNo(), 23);
+    EXPECT_EQ(FakeOracle::logonOf(0).user, "hr");
+    ATreeOracleRoot* second = Connect("HR", "hr");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Label(second), QStringLiteral("Oracle Database : ORCL - HR - 2"));
+    ATreeOracleRoot* byDefault = Connect("OE", "oe", "");
+    ASSERT_NE(byDefault, nullptr);
+    EXPECT_EQ(Label(byDefault), QStringLiteral("Oracle Database : (default) - OE"));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleTreeTest, WithoutAStoredLoginTheLoginDialogAsksAndItsLoginIsStored) {
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CLoginDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetFieldText(CLoginDlg::User, QStringLiteral("oe"));
+        dialog->SetFieldText(CLoginDlg::Password, QStringLiteral("oe"));
+        dialog->SetFieldText(CLoginDlg::Connect, QStringLiteral("ORCL"));
+        dialog->accept();
+    });
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    bar->InsertNewOracleRoot();
+    ATreeElement* root = bar->GetCurrentElement();
+    ASSERT_NE(dynamic_cast<ATreeOracleRoot*>(root), nullptr);
+    EXPECT_EQ(Label(root), QStringLiteral("Oracle Database : ORCL - OE"));
+    EXPECT_EQ(root->GetStoredParameters().mid(0, 2), QStringList({"ORCL", "oe"}));
+    EXPECT_EQ(Listed(root, {"Schemas"}), QStringList({"HR", "OE", "PUBLIC", "SYS"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleTreeTest, DisconnectingDuringASlowListingEndsItAndTakesTheCopiesAlong) {
+    ATreeOracleRoot* root = Connect("OE", "oe");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* schemas = At(root, {"Schemas"});
+    ASSERT_NE(schemas, nullptr);
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    ATreeFolder* folder = bar->InsertNewFolder(nullptr);
+    ATreeElement* clone = root->Clone(folder, root->GetConnection());
+    bar->RegisterTreeElement(clone, clone->GetEntry());
+    ASSERT_EQ(folder->GetEntry()->childCount(), 1);
+
+    FakeOracle::rowDelay(200000);
+    bar->SelectAndMakeCurrent(schemas->GetEntry());
+    schemas->OnExpanding();
+    ASSERT_TRUE(ListingRuns(schemas));
+    EXPECT_TRUE(frame->DisconnectElement(root, 0));
+    EXPECT_FALSE(FakeOracle::isLoggedOn(0));
+    EXPECT_EQ(folder->GetEntry()->childCount(), 0) << "the copy went with its connection";
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 1) << "only the folder stays";
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleTreeTest, RefusedLoginsShowTheServersTextAndMakeNoNode) {
+    const struct {
+        const char* user;
+        const char* password;
+        const char* connect;
+        QString text;
+    } cases[] = {
+        {"HR", "wrong", "ORCL", Strings::load(StringId::OraclePasswordWrong)},
+        {"SCOTT", "tiger", "ORCL", Strings::load(StringId::OracleAccountLocked)},
+        {"KORVANE_OLD", "old", "ORCL", Strings::load(StringId::OraclePasswordWrong)},
+        {"HR", "hr", "NOWHERE", QStringLiteral("12154")},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        EXPECT_EQ(Connect(c.user, c.password, c.connect), nullptr) << c.user;
+        ASSERT_EQ(boxes.count(), 1) << c.user;
+        EXPECT_TRUE(boxes.texts().first().contains(c.text)) << qPrintable(boxes.texts().first());
+        EXPECT_FALSE(boxes.texts().first().contains(QString::fromLatin1(c.password))) << c.user;
+    }
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
+}
+
+TEST_F(OracleTreeTest, APasswordAboutToExpireIsSaidOnceInTheOutput) {
+    FakeOracle::warnNextLogon(28002, "ORA-28002: the password will expire within 7 days");
+    ATreeOracleRoot* root = Connect("HR", "hr");
+    ASSERT_NE(root, nullptr);
+    EXPECT_THAT(OutputLines(), ElementsAre("ORA-28002: the password will expire within 7 days"));
+    Expand(root);
+    EXPECT_EQ(OutputLines().size(), 1);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(OracleTreeTest, SchemasListTheOwnersOfVisibleObjectsAndPublicWithTheirCount) {
+    const struct {
+        const char* user;
+        const char* password;
+        QStringList schemas;
+    } cases[] = {
+        {"HR", "hr", {"HR", "PUBLIC", "SYS"}},
+        {"OE", "oe", {"HR", "OE", "PUBLIC", "SYS"}},
+    };
+    for (const auto& c : cases) {
+        ATreeOracleRoot* root = Connect(c.user, c.password);
+        ASSERT_NE(root, nullptr);
+        Expand(root);
+        // Only the folders whose classes exist show; the others come with their kinds.
+        EXPECT_EQ(Labels(root), QStringList{QStringLiteral("Schemas [%1]").arg(c.schemas.size())}) << c.user;
+        EXPECT_EQ(Listed(root, {"Schemas"}), c.schemas) << c.user;
+        // Expanding again never doubles the folders.
+        Expand(root);
+        EXPECT_EQ(Labels(root).size(), 1);
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(Output(), QString());
+}
+
+TEST_F(OracleTreeTest, OnlySysHasTheDirectoriesFolder) {
+    const struct {
+        const char* schema;
+        const char* folder;
+        bool made;
+    } cases[] = {
+        {"SYS", "ATreeOracleDirectoryRoot", true},
+        {"HR", "ATreeOracleDirectoryRoot", false},
+        {"sys", "ATreeOracleDirectoryRoot", false},
+        {"HR", "ATreeOracleTableRoot", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OracleNodeRows::SchemaHasFolder(QString::fromLatin1(c.schema), c.folder), c.made)
+            << c.schema << ' ' << c.folder;
+    }
+}
+
+TEST_F(OracleTreeTest, AFetchThatFailsEndsTheListingInOneOutputLineAndExpandingAgainRetries) {
+    ATreeOracleRoot* root = Connect("HR", "hr");
+    ASSERT_NE(root, nullptr);
+    // A name longer than its column was described: the listing says so instead of showing it cut.
+    FakeOracle::everySession()
+        .on(SchemaList)
+        .columns({{"USERNAME", FakeOracle::Type::Varchar2, 10}})
+        .rows({{"HR"}, {std::string(100, 'X')}, {"SYS"}});
+    ATreeElement* schemas = At(root, {"Schemas"});
+    ASSERT_NE(schemas, nullptr);
+    ExpandOnce(schemas);
+    EXPECT_THAT(OutputLines(), ElementsAre("value cut"));
+    EXPECT_EQ(schemas->GetAlreadyLoaded(), 0);
+    EXPECT_EQ(schemas->GetEntry()->childCount(), 1) << "the placeholder is back";
+    EXPECT_EQ(boxes.count(), 0);
+
+    FakeOracle::everySession().on(SchemaList).columns({{"USERNAME"}}).rows({{"HR"}, {"PUBLIC"}});
+    ExpandOnce(schemas);
+    EXPECT_EQ(Labels(schemas), QStringList({"HR", "PUBLIC"}));
+}
+
+TEST_F(OracleTreeTest, ALostConnectionFailsTheListingWithOneLineAndNoBox) {
+    ATreeOracleRoot* root = Connect("HR", "hr");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* schemas = At(root, {"Schemas"});
+    ASSERT_NE(schemas, nullptr);
+    FakeOracle::loseConnection(0);
+    ExpandOnce(schemas);
+    EXPECT_EQ(OutputLines().size(), 1) << qPrintable(Output());
+    EXPECT_EQ(schemas->GetAlreadyLoaded(), 0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(OracleTreeTest, TheFetchCodesThatEndAListing) {
+    EXPECT_EQ(OracleCatalogSession::FetchError(24345, QStringLiteral("ORA-24345: A Truncation")),
+              QStringLiteral("value cut"));
+    EXPECT_EQ(OracleCatalogSession::FetchError(3113, QStringLiteral("ORA-03113: end-of-file")),
+              QStringLiteral("ORA-03113: end-of-file"));
+}
+
+TEST_F(OracleTreeTest, AProjectReopensSilentlyWithoutStatementsAndKeepsThePasswordProtected) {
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    // SYSTEM owns no object and drops out of the list a DBA sees.
+    const QStringList schemas = Listed(root, {"Schemas"});
+    ASSERT_EQ(schemas, QStringList({"HR", "KORVANE_T", "OE", "PUBLIC", "SYS"}));
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("oracle.kvn"));
+    const QByteArray file = SaveProjectAs(path);
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(file.contains("manager"));
+
+    const int sessions = FakeOracle::sessionCount();
+    ATreeElement* reopened = Reopen(path);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(FakeOracle::sessionCount(), sessions + 1) << "a silent logon";
+    EXPECT_EQ(FakeOracle::logonOf(sessions).password, "manager");
+    EXPECT_TRUE(FakeOracle::executed(sessions).empty()) << "the children come from the file";
+    EXPECT_EQ(Label(reopened), QStringLiteral("Oracle Database : ORCL - SYSTEM"));
+    ATreeElement* folder = Child(reopened, QStringLiteral("Schemas"));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(Labels(folder), schemas);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    GrabTree(QStringLiteral("oracle-tree"), {reopened, folder});
+
+    // A stored login the server refuses keeps the node with its failure picture and one line.
+    FakeOracle::refuseNextLogon(1017, "ORA-01017: invalid username/password; logon denied");
+    ATreeElement* failed = Reopen(path);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->GetTheIconNo(), 24);
+    EXPECT_EQ(failed->GetConnection(), nullptr);
+    EXPECT_THAT(OutputLines(), ElementsAre(Strings::load(StringId::OraclePasswordWrong)));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+} // namespace
