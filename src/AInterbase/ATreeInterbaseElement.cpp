@@ -7,6 +7,7 @@
 #include "DBUtilities/AInterbaseUtil.h"
 #include "Kernel/Interbase/AInterbaseConnection.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/ConnectionTurn.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
@@ -61,9 +62,7 @@ AInterbaseConnection* ATreeInterbaseElement::Attachment() const {
 }
 
 void ATreeInterbaseElement::WaitForListings() const {
-    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
-        lane->WaitForWorker();
-    }
+    ConnectionTurn::Quiet(GetConnection());
 }
 
 std::unique_ptr<CatalogSession> ATreeInterbaseElement::OpenSession() {
