@@ -980,6 +980,7 @@ TEST_F(MySqlWindowsTest, AUserFormOpenedDuringAListingTakesNoInputUntilItHasLoad
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->GetFormPage()->isEnabled());
     EXPECT_EQ(form->GetControlText(AMySqlUserDlg::User), QString());
+    grabToPng(activeWindow(), QStringLiteral("mysql-user-form-waiting"));
     listing.LetGo();
     ASSERT_TRUE(WaitFor([&] { return form->GetFormPage()->isEnabled(); }));
     EXPECT_EQ(form->GetControlText(AMySqlUserDlg::User), u"korvane_tmp_wait");
