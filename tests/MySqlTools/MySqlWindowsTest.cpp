@@ -981,10 +981,20 @@ TEST_F(MySqlWindowsTest, AUserFormOpenedDuringAListingTakesNoInputUntilItHasLoad
     EXPECT_FALSE(form->GetFormPage()->isEnabled());
     EXPECT_EQ(form->GetControlText(AMySqlUserDlg::User), QString());
     grabToPng(activeWindow(), QStringLiteral("mysql-user-form-waiting"));
+    // The DDL tab waits as well: its statements quote with the session.
+    auto* window = qobject_cast<AMySqlUserChildFrame*>(activeWindow());
+    window->GetTabCtrl()->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* ddl = dynamic_cast<AShowDDLView*>(window->GetViewAt(1));
+    ASSERT_NE(ddl, nullptr);
+    ASSERT_EQ(ddl->GetTextBuffer()->GetLineCount(), 1);
+    EXPECT_EQ(ddl->GetTextBuffer()->GetLineString(0), QString());
     listing.LetGo();
     ASSERT_TRUE(WaitFor([&] { return form->GetFormPage()->isEnabled(); }));
     EXPECT_EQ(form->GetControlText(AMySqlUserDlg::User), u"korvane_tmp_wait");
     EXPECT_TRUE(form->GetEntries(AMySqlUserDlg::Host).contains(QStringLiteral("127.0.0.1")));
+    EXPECT_TRUE(ddl->GetTextBuffer()->GetLineString(0).contains(u"'korvane_tmp_wait'"))
+        << qPrintable(ddl->GetTextBuffer()->GetLineString(0));
 }
 
 } // namespace
