@@ -2619,6 +2619,16 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <translation>Die Datei %s konnte nicht gespeichert werden: %s</translation>
     </message>
     <message>
+        <source>The account %s@%s could not be read: the form is unchanged.</source>
+        <comment>9196</comment>
+        <translation>Das Konto %s@%s konnte nicht gelesen werden: das Formular bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved: the form shows values that could not be read from the server.</source>
+        <comment>9197</comment>
+        <translation>Nichts wurde gespeichert: das Formular zeigt Werte, die nicht vom Server gelesen werden konnten.</translation>
+    </message>
+    <message>
         <source>Are you sure you want to kill all the selected processes ?</source>
         <comment>310</comment>
         <translation>Wollen Sie wirklich alle ausgewählten Prozesse beenden?</translation>

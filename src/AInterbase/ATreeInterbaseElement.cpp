@@ -5,6 +5,7 @@
 #include "AInterbase/InterbaseNodeRows.h"
 #include "DBUtilities/AInterbaseUtil.h"
 #include "Kernel/Interbase/AInterbaseConnection.h"
+#include "Tree/ConnectionTurn.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "platform/MessageBox.h"
 
@@ -55,9 +56,7 @@ AInterbaseConnection* ATreeInterbaseElement::Attachment() const {
 }
 
 void ATreeInterbaseElement::WaitForListings() const {
-    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
-        lane->WaitForWorker();
-    }
+    ConnectionTurn::Quiet(GetConnection());
 }
 
 std::unique_ptr<CatalogSession> ATreeInterbaseElement::OpenSession() {

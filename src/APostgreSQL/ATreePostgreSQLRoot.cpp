@@ -5,6 +5,7 @@
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Kernel/SqlLiteral.h"
+#include "Tree/ConnectionTurn.h"
 #include "Tree/StoredLoginReconnect.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -44,9 +45,7 @@ QString ATreePostgreSQLRoot::GetDbIdentifier(AConnection* connection) {
         return {};
     }
     auto* session = static_cast<APostgreSQLConnection*>(connection);
-    if (TreeListingLane* lane = TreeListingLane::Find(connection); lane != nullptr) {
-        lane->WaitForWorker();
-    }
+    ConnectionTurn::Quiet(connection);
     // The session's own database, as the server knows it: no case folding, and a login without a
     // database name finds the one libpq chose.
     const char* database = session->GetPGConnection() != nullptr ? PQdb(session->GetPGConnection()) : nullptr;

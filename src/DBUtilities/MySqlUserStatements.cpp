@@ -14,6 +14,11 @@ QString Account(const Form& form, const Quote& quote) {
     return quote(form.user) + u'@' + quote(form.host);
 }
 
+// A password typed, not the one read from the server.
+bool NewPassword(const Form& form) {
+    return !form.password.isEmpty() && form.password != form.storedPassword;
+}
+
 } // namespace
 
 QString Keyword(Privilege privilege) {
@@ -34,12 +39,22 @@ QString Grant(const Form& form, const Quote& quote) {
     const QString list = form.allPrivileges  ? QStringLiteral("ALL PRIVILEGES")
                          : checked.isEmpty() ? QStringLiteral(" USAGE ")
                                              : checked.join(QStringLiteral(", "));
-    const QString password = !form.password.isEmpty() && form.password != form.storedPassword
-                                 ? QStringLiteral("IDENTIFIED BY ") + quote(form.password)
-                                 : QString();
+    const QString password =
+        NewPassword(form) ? QStringLiteral("IDENTIFIED BY ") + quote(form.password) : QString();
     const QString grantOption = form.grantOption ? QStringLiteral("WITH GRANT OPTION") : QString();
     return QStringLiteral("GRANT ") + list + QStringLiteral(" ON *.* TO ") + Account(form, quote) + u' ' +
            password + u' ' + grantOption;
+}
+
+QStringList CreateAccount(const Form& form, const Quote& quote) {
+    QString create = QStringLiteral("CREATE USER ") + Account(form, quote);
+    if (NewPassword(form)) {
+        create += QStringLiteral(" IDENTIFIED BY ") + quote(form.password);
+    }
+    // The account has its password now: the GRANT carries none.
+    Form granted = form;
+    granted.password.clear();
+    return {create, Grant(granted, quote)};
 }
 
 QStringList AlterExisting(const Form& form, const Quote& quote) {
@@ -62,12 +77,12 @@ QStringList AlterExisting(const Form& form, const Quote& quote) {
     return statements;
 }
 
-QString AlterNew(const Form& form, const Quote& quote) {
+QStringList AlterNew(const Form& form, const Quote& quote) {
     if (form.host.isEmpty() && !form.password.isEmpty()) {
-        return QStringLiteral("SET PASSWORD FOR ") + quote(form.user) + QStringLiteral(" = PASSWORD(") +
-               quote(form.password) + u')';
+        return {QStringLiteral("SET PASSWORD FOR ") + quote(form.user) + QStringLiteral(" = PASSWORD(") +
+                quote(form.password) + u')'};
     }
-    return Grant(form, quote);
+    return CreateAccount(form, quote);
 }
 
 QString MaskPasswords(const QString& statement) {

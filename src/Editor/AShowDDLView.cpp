@@ -7,6 +7,7 @@
 #include "Frames/ATabChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/Forms/FormDdl.h"
+#include "Tree/ConnectionTurn.h"
 #include "platform/CommandIds.h"
 
 #include <QContextMenuEvent>
@@ -39,12 +40,26 @@ void AShowDDLView::showEvent(QShowEvent* event) {
     ShowTheDDL();
 }
 
+AFormView* AShowDDLView::Form() {
+    ATabChildFrm* frame = FrameOf(this);
+    return frame != nullptr ? dynamic_cast<AFormView*>(frame->GetViewAt(0)) : nullptr;
+}
+
 void AShowDDLView::ShowTheDDL() {
+    const AFormView* form = Form();
+    // The form builds its statements with literals of its session: in turn with the tree's
+    // listings on that connection.
+    if (!ConnectionTurn::Take(form != nullptr ? form->GetConnection() : nullptr, this,
+                              [this] { Fill(Form()); })) {
+        // Empty until then.
+        Fill(nullptr);
+    }
+}
+
+void AShowDDLView::Fill(AFormView* form) {
     CCrystalTextBuffer& buffer = GetDocument()->GetTextBuffer();
     buffer.SetReadOnly(false);
     buffer.FreeAll();
-    ATabChildFrm* frame = FrameOf(this);
-    auto* form = frame != nullptr ? dynamic_cast<AFormView*>(frame->GetViewAt(0)) : nullptr;
     if (form == nullptr) {
         buffer.InitNew();
     } else {

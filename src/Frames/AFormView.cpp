@@ -7,8 +7,8 @@
 #include "Frames/WindowCommandIds.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/ConnectionTurn.h"
 #include "Tree/HandOverState.h"
-#include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/HelpContext.h"
 #include "platform/OutputWindow.h"
@@ -28,13 +28,6 @@ constexpr int FormHelpId = 5100;
 
 QString TextOf(const QString* text) {
     return text != nullptr ? *text : QString();
-}
-
-// The form's statements never run beside a listing of the tree on the same connection.
-void WaitForTreeListing(const AConnection* connection) {
-    if (TreeListingLane* lane = TreeListingLane::Find(connection); lane != nullptr) {
-        lane->WaitForWorker();
-    }
 }
 
 } // namespace
@@ -158,8 +151,23 @@ void AFormView::SetTitle() {
 }
 
 void AFormView::OnUpdate() {
+    LoadInTurn([this] { Load(); });
+}
+
+void AFormView::LoadInTurn(const std::function<void()>& load) {
+    // The form's statements never run beside a listing of the tree on the same connection.
+    const bool now = ConnectionTurn::Take(GetConnection(), this, [this, load] {
+        m_page->setEnabled(true);
+        load();
+    });
+    if (!now) {
+        // Nothing is typed into the form before it shows what it loads.
+        m_page->setEnabled(false);
+    }
+}
+
+void AFormView::Load() {
     WaitCursor wait;
-    WaitForTreeListing(GetConnection());
     int loaded = 1;
     if (m_controller->GetMainDialog() != nullptr) {
         ++m_loading;
@@ -257,33 +265,37 @@ void AFormView::DoAlterObject() {
 }
 
 void AFormView::OnSaveobjects() {
-    WaitCursor wait;
-    WaitForTreeListing(GetConnection());
-    if (m_modifyState != 0) {
-        DoAlterObject();
-    } else {
-        DoCreateObject();
-    }
+    ConnectionTurn::Take(GetConnection(), this, [this] {
+        WaitCursor wait;
+        if (m_modifyState != 0) {
+            DoAlterObject();
+        } else {
+            DoCreateObject();
+        }
+    });
 }
 
 void AFormView::SwitchIntoAlterMode(const QString* schema, const QString* object) {
     if (AChildFrm::FrameOf(this) == nullptr) {
         return;
     }
-    WaitForTreeListing(GetConnection());
+    const std::optional<QString> schemaGiven = schema != nullptr ? std::optional(*schema) : std::nullopt;
+    const std::optional<QString> objectGiven = object != nullptr ? std::optional(*object) : std::nullopt;
+    LoadInTurn([this, schemaGiven, objectGiven] { LoadForAlter(schemaGiven, objectGiven); });
+}
+
+void AFormView::LoadForAlter(std::optional<QString> schema, std::optional<QString> object) {
     m_modifyState = 1;
-    if (schema != nullptr) {
+    if (schema) {
         m_schema = *schema;
     }
-    if (object != nullptr) {
+    if (object) {
         m_object = *object;
     }
     m_controller->DestroyAllElements();
     m_controller->InitDatas();
-    QString schemaText = TextOf(schema);
-    QString objectText = TextOf(object);
-    QString* schemaArgument = schema != nullptr ? &schemaText : nullptr;
-    QString* objectArgument = object != nullptr ? &objectText : nullptr;
+    QString* schemaArgument = schema ? &*schema : nullptr;
+    QString* objectArgument = object ? &*object : nullptr;
     ++m_loading;
     PrepareDatas(schemaArgument, objectArgument);
     LoadOldData(schemaArgument, objectArgument);

@@ -7,7 +7,9 @@
 #include "Kernel/ConnectionHandle.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -88,8 +90,9 @@ public:
     // The save command: a create run in create mode, an alter run in alter mode.
     virtual void OnSaveobjects();
 
-    // The load of the view, which also runs at the first initial update. Direct-save forms load
-    // themselves here.
+    // The load of the view, which also runs at the first initial update: in turn with the tree's
+    // listings on the connection, so the form may fill after a listing has ended. Direct-save
+    // forms load themselves here.
     virtual void OnUpdate();
     // Moves the form's value fields into the controls (toScreen) or back; the base keeps none.
     virtual void DoDataExchange(bool toScreen);
@@ -122,6 +125,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Runs the load in the connection's turn; the form takes no input until it has run.
+    void LoadInTurn(const std::function<void()>& load);
+    void Load();
+    void LoadForAlter(std::optional<QString> schema, std::optional<QString> object);
     void NameControl(QWidget* control, int id);
     // A control reported a change: Save object becomes available, unless the form is loading.
     void OnControlChanged();

@@ -6,7 +6,7 @@
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
-#include "Tree/TreeListingLane.h"
+#include "Tree/ConnectionTurn.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
 #include "platform/OutputWindow.h"
@@ -62,7 +62,7 @@ void AMySqlReportView::OnInitialUpdate() {
     report.ModifyProperty(CReportCtrl::HeaderTips, 0);
     connect(&report, &CReportCtrl::ItemContextMenu, this, &AMySqlReportView::ShowContextMenu,
             Qt::UniqueConnection);
-    UpdateList();
+    Reload();
 }
 
 bool AMySqlReportView::OnCommand(int commandId) {
@@ -87,23 +87,23 @@ void AMySqlReportView::OnFullrefresh() {
 }
 
 void AMySqlReportView::Reload() {
-    GetReportCtrl().DeleteAllItems();
-    UpdateList();
-    GetReportCtrl().viewport()->update();
+    UseConnection([this](AMySqlConnection&) {
+        GetReportCtrl().DeleteAllItems();
+        UpdateList();
+        GetReportCtrl().viewport()->update();
+    });
 }
 
 AMySqlConnection* AMySqlReportView::GetMySqlConnection() const {
     return static_cast<AMySqlConnection*>(m_connection.get());
 }
 
-AMySqlConnection* AMySqlReportView::QuietConnection() const {
-    AMySqlConnection* connection = GetMySqlConnection();
-    if (connection != nullptr) {
-        if (TreeListingLane* lane = TreeListingLane::Find(connection); lane != nullptr) {
-            lane->WaitForWorker();
+void AMySqlReportView::UseConnection(std::function<void(AMySqlConnection&)> use) {
+    ConnectionTurn::Take(GetMySqlConnection(), this, [this, use = std::move(use)] {
+        if (AMySqlConnection* connection = GetMySqlConnection(); connection != nullptr) {
+            use(*connection);
         }
-    }
-    return connection;
+    });
 }
 
 QList<int> AMySqlReportView::SelectedRows() {

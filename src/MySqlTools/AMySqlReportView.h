@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <functional>
 #include <span>
 
 class AMenu;
@@ -15,7 +16,8 @@ class AMySqlConnection;
 // Its first update titles the window tab ("<caption> <database>", "(default)" without one), sets
 // the report's look, images and columns (a stored layout wins over the default widths) and fills
 // the list. Refresh (32848) empties and refills it; the focus and every command turn the main
-// frame's Refresh state on.
+// frame's Refresh state on. What the window sends goes in turn with the tree's listings on the
+// connection: while one runs, the window keeps answering and its statements follow the listing.
 class AMySqlReportView : public CReportView {
     Q_OBJECT
 public:
@@ -42,14 +44,15 @@ protected:
     AMySqlReportView(int tabCaptionString, std::span<const Column> columns, QList<QIcon> images,
                      QWidget* parent);
 
-    // Fills the emptied list from the server.
+    // Fills the emptied list from the server, in the connection's turn.
     virtual void UpdateList() = 0;
     // The Refresh command; the base empties and refills the list.
     virtual void OnFullrefresh();
-    // Empties the list, fills it again and repaints.
+    // Empties the list, fills it again and repaints, in the connection's turn.
     void Reload();
-    // The kept connection once the tree's listings on it are done: statements run in order.
-    AMySqlConnection* QuietConnection() const;
+    // Runs the use on the kept connection in turn with the tree's listings on it (at once when
+    // none runs); nothing without a connection or once the window has gone.
+    void UseConnection(std::function<void(AMySqlConnection&)> use);
     // A line in the output window.
     static void ShowOutputLine(const QString& text);
 

@@ -51,6 +51,11 @@ const QString ListStatement = QStringLiteral(
     "\t\tCreate_priv, \t\tDrop_priv, \t\tReload_priv, \t\tShutdown_priv, \t\tProcess_priv, "
     "\t\tFile_priv, \t\tGrant_priv, \t\tReferences_priv, \t\tIndex_priv, \t\tAlter_priv FROM   mysql.user");
 
+// The account as user@host literals of the session.
+QString AccountLiteral(AMySqlConnection& connection, const QString& user, const QString& host) {
+    return SqlLiteral::mySqlQuoted(connection, user) + u'@' + SqlLiteral::mySqlQuoted(connection, host);
+}
+
 bool Confirmed(int questionString) {
     return MessageBox::question(Strings::load(questionString)) == MessageBox::IdYes;
 }
@@ -94,7 +99,7 @@ bool AMySqlUsermanagerView::OnUpdateCommand(int commandId, CommandState& state) 
 }
 
 void AMySqlUsermanagerView::UpdateList() {
-    AMySqlConnection* connection = QuietConnection();
+    AMySqlConnection* connection = GetMySqlConnection();
     if (connection == nullptr) {
         return;
     }
@@ -190,17 +195,20 @@ int AMySqlUsermanagerView::CountChangedPrivileges() {
 }
 
 QString AMySqlUsermanagerView::Account(AMySqlConnection& connection, int row) {
-    return SqlLiteral::mySqlQuoted(connection, CellText(row, UserColumn)) + u'@' +
-           SqlLiteral::mySqlQuoted(connection, CellText(row, HostColumn));
+    return AccountLiteral(connection, CellText(row, UserColumn), CellText(row, HostColumn));
 }
 
 void AMySqlUsermanagerView::OnSaveobjects() {
-    const int count = CountChangedPrivileges();
-    AMySqlConnection* connection = QuietConnection();
-    if (!m_changed || count == 0 || connection == nullptr) {
+    if (!m_changed || CountChangedPrivileges() == 0 || GetMySqlConnection() == nullptr) {
         ShowOutputLine(Strings::load(StringId::PrivilegesNotChanged));
         return;
     }
+    // The flags are saved as they stand when the connection's turn comes.
+    UseConnection([this](AMySqlConnection& connection) { SaveFlaggedCells(connection); });
+}
+
+void AMySqlUsermanagerView::SaveFlaggedCells(AMySqlConnection& connection) {
+    const int count = CountChangedPrivileges();
     const CWorkBar* workBar = CWorkBar::Instance();
     ProgressDisplay* progress = workBar != nullptr ? workBar->GetProgressDisplay() : nullptr;
     if (progress != nullptr) {
@@ -221,7 +229,7 @@ void AMySqlUsermanagerView::OnSaveobjects() {
                 }
                 // A failing statement shows its error box; the next cell is saved all the same.
                 const QueryRows saved = RunQuery<AMySqlCursor>(
-                    connection, SaveStatement(column, image, Account(*connection, row)), 0, ShowErrors);
+                    &connection, SaveStatement(column, image, Account(connection, row)), 0, ShowErrors);
                 allSaved = allSaved && saved.executed;
             }
         }
@@ -240,20 +248,25 @@ void AMySqlUsermanagerView::OnDeleteEntry() {
     if (!Confirmed(StringId::DeleteEntriesQuestion)) {
         return;
     }
-    if (AMySqlConnection* connection = QuietConnection(); connection != nullptr) {
+    // The accounts the user chose, whatever the list shows by the time the connection is free.
+    QList<std::pair<QString, QString>> accounts;
+    for (int row : SelectedRows()) {
+        accounts.append({CellText(row, UserColumn), CellText(row, HostColumn)});
+    }
+    UseConnection([this, accounts](AMySqlConnection& connection) {
         const WaitCursor waitCursor;
-        for (int row : SelectedRows()) {
-            QString statement = QStringLiteral("DROP USER ") + Account(*connection, row);
-            AMySqlCursor cursor(connection, &statement, KeepErrors);
-            if (!RunCursorQuery(cursor, connection, 0).executed) {
+        for (const auto& [user, host] : accounts) {
+            QString statement = QStringLiteral("DROP USER ") + AccountLiteral(connection, user, host);
+            AMySqlCursor cursor(&connection, &statement, KeepErrors);
+            if (!RunCursorQuery(cursor, &connection, 0).executed) {
                 ShowOutputLine(*cursor.GetErrorText());
                 return;
             }
         }
-    }
-    ShowOutputLine(Strings::load(StringId::EntriesDeleted));
-    m_changed = false;
-    Reload();
+        ShowOutputLine(Strings::load(StringId::EntriesDeleted));
+        m_changed = false;
+        Reload();
+    });
 }
 
 void AMySqlUsermanagerView::OnFullrefresh() {

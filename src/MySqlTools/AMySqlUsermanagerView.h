@@ -42,6 +42,8 @@ private:
     int CountChangedPrivileges();
     // 'user'@'host' of the row, as literals of the session.
     QString Account(AMySqlConnection& connection, int row);
+    // Saves every flagged cell, one statement each, and lists the accounts again.
+    void SaveFlaggedCells(AMySqlConnection& connection);
 
     bool m_changed = false;
 };

@@ -58,7 +58,7 @@ bool AMySqlSessionView::OnCommand(int commandId) {
 }
 
 void AMySqlSessionView::UpdateList() {
-    AMySqlConnection* connection = QuietConnection();
+    AMySqlConnection* connection = GetMySqlConnection();
     if (connection == nullptr) {
         return;
     }
@@ -114,14 +114,17 @@ void AMySqlSessionView::KillRows(const QList<int>& rows, int questionString) {
     if (MessageBox::question(Strings::load(questionString)) != MessageBox::IdYes) {
         return;
     }
-    {
-        const WaitCursor waitCursor;
-        if (AMySqlConnection* connection = QuietConnection(); connection != nullptr) {
-            for (int row : rows) {
-                // The id goes to the server only as a decimal number; a failure shows its box.
-                AMySqlUtil().KillThread(connection, CellText(row, IdColumn));
-            }
-        }
+    // The threads chosen, whatever the list shows by the time the connection is free.
+    QStringList ids;
+    for (int row : rows) {
+        ids << CellText(row, IdColumn);
     }
+    UseConnection([ids](AMySqlConnection& connection) {
+        const WaitCursor waitCursor;
+        for (const QString& id : ids) {
+            // The id goes to the server only as a decimal number; a failure shows its box.
+            AMySqlUtil().KillThread(&connection, id);
+        }
+    });
     Reload();
 }

@@ -5,7 +5,8 @@
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Shell/AppRules.h"
 #include "Tree/ATreeElement.h"
-#include "Tree/TreeListingLane.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/ConnectionTurn.h"
 #include "platform/OutputWindow.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -22,15 +23,23 @@ void OnCreateDatabase(ATreeElement& node, OutputWindow& output) {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    // The tree's worker is done with the connection before the statement goes.
-    if (TreeListingLane* lane = TreeListingLane::Find(connection); lane != nullptr) {
-        lane->WaitForWorker();
-    }
     const QString name = *dialog.GetDatabaseName();
-    const bool created = static_cast<AMySqlConnection*>(connection)->CreateDatabase(name);
-    output.ShowOutputLineText(Strings::fill(
-        Strings::load(created ? StringId::MySqlDatabaseCreated : StringId::MySqlDatabaseNotCreated), {name}));
-    node.RefreshNode();
+    CWorkBar* workBar = CWorkBar::Instance();
+    ConnectionTurn::Take(connection, workBar, [workBar, &output, target = &node, connection, name] {
+        // The node may have been refreshed away while a listing held the statement back.
+        if (workBar->FindRegisteredEntry(target) == nullptr) {
+            return;
+        }
+        QString error;
+        const bool created = static_cast<AMySqlConnection*>(connection)->CreateDatabase(name, &error);
+        output.ShowOutputLineText(Strings::fill(
+            Strings::load(created ? StringId::MySqlDatabaseCreated : StringId::MySqlDatabaseNotCreated),
+            {name}));
+        if (!error.isEmpty()) {
+            output.ShowOutputLineText(error);
+        }
+        target->RefreshNode();
+    });
 }
 
 } // namespace CreateDatabaseCommand

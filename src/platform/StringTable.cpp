@@ -631,6 +631,9 @@ constexpr Entry table[] = {
     KORVANE_STRING(9181, "The PL/SQL profiler is not available: the statement has not been run."),
     KORVANE_STRING(9182, "%i row(s) changed"),
     KORVANE_STRING(9185, "The file %s could not be saved: %s"),
+    KORVANE_STRING(9196, "The account %s@%s could not be read: the form is unchanged."),
+    KORVANE_STRING(9197,
+                   "Nothing has been saved: the form shows values that could not be read from the server."),
     KORVANE_STRING(57345, "Ready"),
 };
 

@@ -414,9 +414,11 @@ TEST_F(MySqlTreeTest, CreateAndDropDatabasesByTheirExactNames) {
     frame->OnCommand(MySqlCommands::CreateDatabase);
     EXPECT_EQ(Output(), QString());
 
-    for (const char* expected :
-         {"MySQL database %1 has been created.",
-          "MySQL database %1 has not been created. Perhaps the database already exists."}) {
+    // A database that is there already: the message and then the server's own text.
+    for (const auto& [expected, serverText] : std::vector<std::pair<const char*, const char*>>{
+             {"MySQL database %1 has been created.", ""},
+             {"MySQL database %1 has not been created. Perhaps the database already exists.",
+              "database exists"}}) {
         whenModalOpens<AMySqlCreateDlg>([name](AMySqlCreateDlg* dialog) {
             dialog->findChild<QLineEdit*>(QStringLiteral("381"))->setText(name);
             grabToPng(dialog, QStringLiteral("mysql-create-database"));
@@ -425,7 +427,10 @@ TEST_F(MySqlTreeTest, CreateAndDropDatabasesByTheirExactNames) {
         frame->GetOutputBar()->GetOutputEdit()->clear();
         frame->OnCommand(MySqlCommands::CreateDatabase);
         ASSERT_TRUE(WaitFor([&] { return !Busy(databases) && databases->GetAlreadyLoaded() != 0; }));
-        EXPECT_EQ(Output().trimmed(), QString::fromLatin1(expected).arg(name));
+        const QStringList lines = Output().trimmed().split(u'\n');
+        EXPECT_EQ(lines.value(0), QString::fromLatin1(expected).arg(name));
+        EXPECT_EQ(lines.size(), *serverText != 0 ? 2 : 1) << qPrintable(Output());
+        EXPECT_TRUE(lines.value(1).contains(QString::fromLatin1(serverText))) << qPrintable(Output());
         EXPECT_EQ(Labels(databases).count(name), 1);
     }
     // A copy with a table is labelled with its count; it drops the database by its name.

@@ -76,12 +76,46 @@ TEST(MySqlUserStatementsTest, AlteringGrantsFirstAndRevokesOnlyWhatTheFormShowsU
               QStringList({"GRANT ALL PRIVILEGES ON *.* TO 'ann'@'localhost'  ",
                            "REVOKE GRANT OPTION ON *.* FROM 'ann'@'localhost'"}));
 
-    // A host without an account: the GRANT makes it; without a host a password is set by name.
+    // A host without an account: it is made; without a host a password is set by name.
     Form newHost = Account("ann", "127.0.0.1");
-    EXPECT_EQ(AlterNew(newHost, offline), Grant(newHost, offline));
+    EXPECT_EQ(AlterNew(newHost, offline), CreateAccount(newHost, offline));
     Form noHost = Account("ann", "");
     noHost.password = noHost.confirmation = QStringLiteral("secret");
-    EXPECT_EQ(AlterNew(noHost, offline), QStringLiteral("SET PASSWORD FOR 'ann' = PASSWORD('secret')"));
+    EXPECT_EQ(AlterNew(noHost, offline), QStringList{"SET PASSWORD FOR 'ann' = PASSWORD('secret')"});
+}
+
+TEST(MySqlUserStatementsTest, AnAccountIsCreatedBeforeItIsGrantedAndThePasswordGoesOnlyToTheCreate) {
+    struct Case {
+        const char* what;
+        const char* password;
+        const char* storedPassword;
+        QStringList statements;
+    };
+    const Case cases[] = {
+        {"no password",
+         "",
+         "",
+         {"CREATE USER 'ann'@'%'", "GRANT SELECT ON *.* TO 'ann'@'%'  WITH GRANT OPTION"}},
+        {"a password",
+         "p'w\\1",
+         "",
+         {"CREATE USER 'ann'@'%' IDENTIFIED BY 'p\\'w\\\\1'",
+          "GRANT SELECT ON *.* TO 'ann'@'%'  WITH GRANT OPTION"}},
+        // What the server showed for another account of the name is no password to set.
+        {"the stored password",
+         "*HASH",
+         "*HASH",
+         {"CREATE USER 'ann'@'%'", "GRANT SELECT ON *.* TO 'ann'@'%'  WITH GRANT OPTION"}},
+    };
+    for (const Case& c : cases) {
+        Form form = Account("ann", "%");
+        form.privileges[Select] = form.grantOption = true;
+        form.password = form.confirmation = QString::fromUtf8(c.password);
+        form.storedPassword = QString::fromUtf8(c.storedPassword);
+        EXPECT_EQ(CreateAccount(form, offline), c.statements) << c.what;
+    }
+    EXPECT_EQ(MaskPasswords(QStringLiteral("CREATE USER 'ann'@'%' IDENTIFIED BY 'p\\'w'")),
+              QStringLiteral("CREATE USER 'ann'@'%' IDENTIFIED BY '********'"));
 }
 
 TEST(MySqlUserStatementsTest, PasswordsAreConfirmedAndNeverShown) {
@@ -195,6 +229,20 @@ TEST_F(MySqlUserStatementsServerTest, CreateAlterAndAPasswordThatLogsIn) {
         << qPrintable(Grants());
     EXPECT_FALSE(Grants().contains(QStringLiteral("WITH GRANT OPTION"))) << qPrintable(Grants());
     EXPECT_TRUE(Login(form.user, form.password)) << "the password did not change";
+}
+
+TEST_F(MySqlUserStatementsServerTest, AnAccountWithoutAPasswordIsMadeAndLogsInWithoutOne) {
+    // The server makes no account from a GRANT without a password.
+    const CursorRun mode = Run(admin.get(), QStringLiteral("SELECT @@SESSION.sql_mode"), 1);
+    EXPECT_TRUE(mode.rows.value(0).value(0).contains(QStringLiteral("NO_AUTO_CREATE_USER")))
+        << qPrintable(mode.rows.value(0).value(0));
+    Form form = Account("korvane_tmp_form", "127.0.0.1");
+    form.privileges[Select] = true;
+    EXPECT_NE(Run(admin.get(), Grant(form, QuoteOn(admin.get()))).executeResult, 0);
+    ASSERT_TRUE(RunAll(admin.get(), CreateAccount(form, QuoteOn(admin.get()))));
+    EXPECT_TRUE(Grants().contains(QStringLiteral("GRANT SELECT ON *.*"))) << qPrintable(Grants());
+    EXPECT_FALSE(Grants().contains(QStringLiteral("PASSWORD"))) << qPrintable(Grants());
+    EXPECT_TRUE(Login(form.user, QString())) << "the account has no password";
 }
 
 TEST_F(MySqlUserStatementsServerTest, AGrantBeyondTheAdministratorsRightsChangesNothing) {

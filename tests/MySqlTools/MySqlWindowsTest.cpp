@@ -4,6 +4,7 @@
 #include "AMenu/AMenu.h"
 #include "AMySql/ATreeMySqlDatabases.h"
 #include "AMySql/ATreeMySqlUsers.h"
+#include "AMySql/MySqlCatalogSession.h"
 #include "DBUtilities/MySqlPrivilegeMatrix.h"
 #include "Dialogs/MySqlDialogs/AMySqlUserChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlUserDlg.h"
@@ -24,6 +25,7 @@
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/AppContext.h"
 #include "platform/CommandIds.h"
 #include "platform/TemplateIds.h"
@@ -38,6 +40,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <atomic>
+#include <chrono>
 #include <mysql.h>
 #include <thread>
 
@@ -91,6 +94,12 @@ protected:
 
     QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
     void ClearOutput() { frame->GetOutputBar()->GetOutputEdit()->clear(); }
+    // Saves the form as its Save object command does; the output window then holds the outcome.
+    void SaveAndExpect(AMySqlUserDlg* form, const QString& outcome) {
+        ClearOutput();
+        form->OnSaveobjects();
+        EXPECT_TRUE(Output().contains(outcome)) << qPrintable(Output());
+    }
 
     CWorkBar* bar = nullptr;
 };
@@ -135,6 +144,12 @@ QString Grants(AMySqlConnection* admin, const QString& account) {
         lines << row.value(0).trimmed();
     }
     return lines.join(u'\n');
+}
+
+// The account's grants hold the text, as the server shows them.
+void ExpectGranted(AMySqlConnection* admin, const QString& account, const QString& grant) {
+    const QString grants = Grants(admin, account);
+    EXPECT_TRUE(grants.contains(grant)) << qPrintable(account) << '\n' << qPrintable(grants);
 }
 
 TEST_F(MySqlWindowsTest, MaintenanceWindowsShowTheServersRowsUnderTheirTitles) {
@@ -541,12 +556,104 @@ TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralN
     Run(admin.get(), QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_um'@'localhost'"));
 }
 
-// The user form of the folder (create) or of a user node (alter), opened as the node opens it.
+bool LaneIdle(const AConnection* connection) {
+    const TreeListingLane* lane = TreeListingLane::Find(connection);
+    return lane == nullptr || !lane->Busy();
+}
+
+// The user form of the folder (create) or of a user node (alter), opened as the node opens it,
+// and loaded once the tree's statements on the connection (the node's database switch) are done.
 void OpenUserForm(CWorkBar* bar, ATreeElement* node, bool alter) {
     bar->SelectAndMakeCurrent(node->GetEntry());
     alter ? node->OnAlterObject() : node->OnNewObject();
     QApplication::processEvents();
+    EXPECT_TRUE(WaitFor([node] { return LaneIdle(node->GetConnection()); }));
 }
+
+AMySqlUserDlg* UserFormOf(AChildFrm* window) {
+    auto* frame = qobject_cast<AMySqlUserChildFrame*>(window);
+    return frame != nullptr ? dynamic_cast<AMySqlUserDlg*>(frame->GetViewAt(0)) : nullptr;
+}
+
+// The host box's text changed to the host, as one keystroke changes it.
+void EditHost(AMySqlUserDlg* form, const QString& host) {
+    qobject_cast<QComboBox*>(form->GetDlgItem(AMySqlUserDlg::Host))->setEditText(host);
+}
+
+// The host edited, and the form's read of it in: a read waits for a listing of the tree on the
+// connection (the users folder a create refreshes, say).
+void SetHost(AMySqlUserDlg* form, const QString& host) {
+    EditHost(form, host);
+    EXPECT_TRUE(WaitFor([form] { return LaneIdle(form->GetConnection()); }));
+}
+
+void TypePassword(AMySqlUserDlg* form, const QString& password, const QString& confirmation) {
+    qobject_cast<QLineEdit*>(form->GetDlgItem(AMySqlUserDlg::Password))->setText(password);
+    form->EnableControl(AMySqlUserDlg::Confirm, true);
+    qobject_cast<QLineEdit*>(form->GetDlgItem(AMySqlUserDlg::Confirm))->setText(confirmation);
+}
+
+int BoxOf(AMySqlUserDlg* form, MySqlUserStatements::Privilege privilege) {
+    return form->GetCheck(AMySqlUserDlg::PrivilegeBoxes[std::size_t(privilege)]);
+}
+
+// The accounts of a name at 127.0.0.1 (where the tests' logins come from) and at localhost,
+// dropped before the test and after it.
+class TempAccounts {
+public:
+    TempAccounts(AMySqlConnection* admin, const char* user)
+        : remote(QStringLiteral("'%1'@'127.0.0.1'").arg(QLatin1String(user))),
+          local(QStringLiteral("'%1'@'localhost'").arg(QLatin1String(user))), m_admin(admin) {
+        Drop();
+    }
+    ~TempAccounts() { Drop(); }
+    void Drop() { Run(m_admin, QStringLiteral("DROP USER IF EXISTS ") + remote + u',' + local); }
+
+    const QString remote;
+    const QString local;
+
+private:
+    AMySqlConnection* m_admin;
+};
+
+// A listing of the tree's lane on the connection that stops in the middle of its rows, the
+// connection's result half read, until it is let go.
+class HeldListing : public TreeListingLane::Listener {
+public:
+    explicit HeldListing(AMySqlConnection& connection) : m_connection(connection) {
+        const bool started =
+            TreeListingLane::Of(&connection)
+                .Start(this, std::make_unique<MySqlCatalogSession>(connection),
+                       [this](CatalogSession& session, const TreeListingLane::Emit&, QString& error) {
+                           return session.run(
+                               QStringLiteral("SELECT user FROM mysql.user"), 1,
+                               [this](const QStringList&) {
+                                   m_reading = true;
+                                   while (!m_letGo) {
+                                       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                   }
+                                   return true;
+                               },
+                               error);
+                       });
+        EXPECT_TRUE(started);
+        EXPECT_TRUE(WaitFor([this] { return m_reading.load(); }));
+    }
+    ~HeldListing() override {
+        LetGo();
+        TreeListingLane::Of(&m_connection).Forget(this);
+    }
+    void LetGo() { m_letGo = true; }
+    bool Ended() const { return m_ended; }
+    void ListingBlock(std::deque<TreeFamilyChild>&) override {}
+    void ListingEnded(bool, bool, const QString&) override { m_ended = true; }
+
+private:
+    AMySqlConnection& m_connection;
+    std::atomic<bool> m_reading{false};
+    std::atomic<bool> m_letGo{false};
+    bool m_ended = false;
+};
 
 TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassword) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
@@ -560,18 +667,9 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
     ASSERT_NE(root, nullptr);
     ATreeElement* users = Make(root, new ATreeMySqlUserRoot);
     const auto formWindow = [&] { return qobject_cast<AMySqlUserChildFrame*>(activeWindow()); };
-    const auto formOf = [&](AMySqlUserChildFrame* window) {
-        return window != nullptr ? dynamic_cast<AMySqlUserDlg*>(window->GetViewAt(0)) : nullptr;
-    };
-    const auto setHost = [](AMySqlUserDlg* form, const QString& host) {
-        auto* box = qobject_cast<QComboBox*>(form->GetDlgItem(AMySqlUserDlg::Host));
-        box->setEditText(host);
-    };
-    const auto typePassword = [](AMySqlUserDlg* form, const QString& password, const QString& confirmation) {
-        qobject_cast<QLineEdit*>(form->GetDlgItem(AMySqlUserDlg::Password))->setText(password);
-        form->EnableControl(AMySqlUserDlg::Confirm, true);
-        qobject_cast<QLineEdit*>(form->GetDlgItem(AMySqlUserDlg::Confirm))->setText(confirmation);
-    };
+    const auto formOf = [](AMySqlUserChildFrame* window) { return UserFormOf(window); };
+    const auto setHost = SetHost;
+    const auto typePassword = TypePassword;
 
     // Create: an unconfirmed password sends nothing; a confirmed one makes the account.
     OpenUserForm(bar, users, false);
@@ -598,9 +696,9 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
             .rows.isEmpty());
     typePassword(form, secret, secret);
     // The DDL tab shows the statement with the password masked.
-    EXPECT_EQ(
-        FormDdl::Text(*form, false),
-        QStringLiteral("GRANT SELECT ON *.* TO 'korvane_tmp_form'@'127.0.0.1' IDENTIFIED BY '********'"));
+    EXPECT_EQ(FormDdl::Text(*form, false),
+              QStringLiteral("CREATE USER 'korvane_tmp_form'@'127.0.0.1' IDENTIFIED BY '********'\n/\n"
+                             "GRANT SELECT ON *.* TO 'korvane_tmp_form'@'127.0.0.1'\n/"));
     window->GetTabCtrl()->setCurrentIndex(1);
     QApplication::processEvents();
     auto* ddl = dynamic_cast<AShowDDLView*>(window->GetViewAt(1));
@@ -678,6 +776,225 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
     EXPECT_EQ(Grants(admin.get(), account), before);
     grabToPng(frame, QStringLiteral("mysql-user-form-error"));
     Run(admin.get(), QStringLiteral("DROP USER IF EXISTS ") + account);
+}
+
+TEST_F(MySqlWindowsTest, TheUserFormMakesAccountsWithAndWithoutAPasswordOnANewHost) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_nopw");
+    const QString& remote = accounts.remote;
+    const QString& local = accounts.local;
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    OpenUserForm(bar, Make(root, new ATreeMySqlUserRoot), false);
+    AMySqlUserDlg* form = UserFormOf(activeWindow());
+    ASSERT_NE(form, nullptr);
+
+    // Create without a password: the account is made, then granted, and logs in without one.
+    qobject_cast<QComboBox*>(form->GetDlgItem(AMySqlUserDlg::User))
+        ->setEditText(QStringLiteral("korvane_tmp_nopw"));
+    SetHost(form, QStringLiteral("127.0.0.1"));
+    form->SetCheck(AMySqlUserDlg::PrivilegeBoxes[0], 1); // Select
+    SaveAndExpect(form, QStringLiteral("User korvane_tmp_nopw has been created."));
+    ExpectGranted(admin.get(), remote, QStringLiteral("GRANT SELECT ON *.*"));
+    {
+        AMySqlConnection login;
+        QString host = server.host, user = QStringLiteral("korvane_tmp_nopw"), password, port = server.port;
+        EXPECT_FALSE(login.connect(&host, &user, &password, &port)) << qPrintable(login.GetError());
+    }
+
+    // Altering towards a host the user has no account for makes that account, with its password.
+    ASSERT_EQ(form->GetModifyState(), 1);
+    SetHost(form, QStringLiteral("localhost"));
+    EXPECT_EQ(BoxOf(form, MySqlUserStatements::Select), 0);
+    form->SetCheck(AMySqlUserDlg::PrivilegeBoxes[1], 1); // Insert
+    TypePassword(form, QStringLiteral("l0cal'pw"), QStringLiteral("l0cal'pw"));
+    SaveAndExpect(form, QStringLiteral("User korvane_tmp_nopw has been altered."));
+    EXPECT_FALSE(Output().contains(QStringLiteral("l0cal"))) << qPrintable(Output());
+    ExpectGranted(admin.get(), local, QStringLiteral("GRANT INSERT ON *.*"));
+    const CursorRun password =
+        Run(admin.get(),
+            QStringLiteral("SELECT authentication_string = PASSWORD('l0cal''pw') FROM "
+                           "mysql.user WHERE User = 'korvane_tmp_nopw' AND Host = 'localhost'"),
+            1);
+    EXPECT_EQ(password.rows.value(0).value(0), u"1");
+    ExpectGranted(admin.get(), remote, QStringLiteral("GRANT SELECT ON *.*"));
+}
+
+TEST_F(MySqlWindowsTest, TheUserFormReadsAndSavesInTurnWithAListingOnItsConnection) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    TempAccounts accounts(admin.get(), "korvane_tmp_race");
+    const QString& account = accounts.remote;
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    auto* connection = static_cast<AMySqlConnection*>(root->GetConnection());
+    ATreeElement* user = Make(Make(root, new ATreeMySqlUserRoot),
+                              new ATreeMySqlUser(QString(), QStringLiteral("korvane_tmp_race")),
+                              QStringLiteral("korvane_tmp_race"));
+    // The user saves while the listing still runs, or once it has ended.
+    for (const bool saveWhileListing : {true, false}) {
+        SCOPED_TRACE(saveWhileListing ? "saved while the listing runs" : "saved after the listing");
+        accounts.Drop();
+        ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + account).executeResult, 0);
+        ASSERT_EQ(Run(admin.get(), QStringLiteral("GRANT SELECT ON *.* TO ") + account).executeResult, 0);
+        OpenUserForm(bar, user, true);
+        AMySqlUserDlg* form = UserFormOf(activeWindow());
+        ASSERT_NE(form, nullptr);
+        // The host typed up to its last key names no account yet.
+        SetHost(form, QStringLiteral("127.0.0."));
+        EXPECT_EQ(BoxOf(form, MySqlUserStatements::Select), 0);
+
+        ClearOutput();
+        auto listing = std::make_unique<HeldListing>(*connection);
+        EditHost(form, QStringLiteral("127.0.0.1"));
+        if (saveWhileListing) {
+            form->OnSaveobjects();
+        }
+        // The window answers meanwhile; nothing of the form has gone to the connection.
+        QApplication::processEvents();
+        EXPECT_EQ(Output(), QString());
+        listing->LetGo();
+        ASSERT_TRUE(WaitFor([&] { return listing->Ended() && LaneIdle(connection); }));
+        if (!saveWhileListing) {
+            // The host's read came when the listing had ended.
+            EXPECT_EQ(BoxOf(form, MySqlUserStatements::Select), 1);
+            form->OnSaveobjects();
+        }
+        EXPECT_TRUE(
+            WaitFor([&] { return Output().contains(QStringLiteral("User korvane_tmp_race has been")); }));
+        EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_race has been altered.")))
+            << qPrintable(Output());
+        EXPECT_FALSE(Output().contains(QStringLiteral("out of sync"))) << qPrintable(Output());
+        ExpectGranted(admin.get(), account, QStringLiteral("GRANT SELECT ON *.*"));
+        activeWindow()->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MySqlWindowsTest, AnAccountTheUserFormCouldNotReadLeavesTheFormAsItWasAndIsNotSaved) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_read");
+    const QString& remote = accounts.remote;
+    const QString& local = accounts.local;
+    for (const QString& statement :
+         {QStringLiteral("CREATE USER ") + remote, QStringLiteral("CREATE USER ") + local,
+          QStringLiteral("GRANT SELECT ON *.* TO ") + remote,
+          QStringLiteral("GRANT INSERT ON *.* TO ") + local}) {
+        ASSERT_EQ(Run(admin.get(), statement).executeResult, 0) << qPrintable(statement);
+    }
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    auto* connection = static_cast<AMySqlConnection*>(root->GetConnection());
+    OpenUserForm(bar,
+                 Make(Make(root, new ATreeMySqlUserRoot),
+                      new ATreeMySqlUser(QString(), QStringLiteral("korvane_tmp_read")),
+                      QStringLiteral("korvane_tmp_read")),
+                 true);
+    AMySqlUserDlg* form = UserFormOf(activeWindow());
+    ASSERT_NE(form, nullptr);
+    SetHost(form, QStringLiteral("127.0.0.1"));
+    ASSERT_EQ(BoxOf(form, MySqlUserStatements::Select), 1);
+    const QString passwordShown = form->GetControlText(AMySqlUserDlg::Password);
+
+    // The account table is locked by another session: the read of the next host gives up.
+    ASSERT_EQ(Run(connection, QStringLiteral("SET SESSION lock_wait_timeout = 1")).executeResult, 0);
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("LOCK TABLES mysql.global_priv WRITE")).executeResult, 0);
+    ClearOutput();
+    SetHost(form, QStringLiteral("localhost"));
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("UNLOCK TABLES")).executeResult, 0);
+    EXPECT_TRUE(Output().contains(
+        QStringLiteral("The account korvane_tmp_read@localhost could not be read: the form is unchanged.")))
+        << qPrintable(Output());
+    EXPECT_EQ(BoxOf(form, MySqlUserStatements::Select), 1);
+    EXPECT_EQ(BoxOf(form, MySqlUserStatements::Insert), 0);
+    EXPECT_EQ(form->GetControlText(AMySqlUserDlg::Password), passwordShown);
+
+    // Saving would give localhost what 127.0.0.1 has: nothing is sent.
+    SaveAndExpect(form, QStringLiteral("Nothing has been saved: the form shows values that could not be read "
+                                       "from the server."));
+    EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_read has not been altered.")));
+    ExpectGranted(admin.get(), local, QStringLiteral("GRANT INSERT ON *.*"));
+    EXPECT_FALSE(Grants(admin.get(), local).contains(QStringLiteral("SELECT")));
+
+    // Choosing the host again reads it, and the form saves once more.
+    SetHost(form, QStringLiteral("localhos"));
+    SetHost(form, QStringLiteral("localhost"));
+    EXPECT_EQ(BoxOf(form, MySqlUserStatements::Insert), 1);
+    form->SetCheck(AMySqlUserDlg::PrivilegeBoxes[2], 1); // Update
+    SaveAndExpect(form, QStringLiteral("User korvane_tmp_read has been altered."));
+    ExpectGranted(admin.get(), local, QStringLiteral("GRANT INSERT, UPDATE ON *.*"));
+}
+
+TEST_F(MySqlWindowsTest, TheUserManagerDropsTheChosenAccountsOnceAListingOnItsConnectionHasEnded) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_lane");
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.local).executeResult, 0);
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    auto* view = Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, root);
+    ASSERT_NE(view, nullptr);
+    const auto row = [&] {
+        return FindRow(*view, {{MySqlPrivilegeMatrix::UserColumn, QStringLiteral("korvane_tmp_lane")}});
+    };
+    ASSERT_GE(row(), 0);
+    auto listing = std::make_unique<HeldListing>(*static_cast<AMySqlConnection*>(root->GetConnection()));
+    SelectRows(*view, {row()});
+    ClearOutput();
+    boxes->answer(MessageBox::IdYes);
+    view->OnDeleteEntry();
+    // The rows the user chose stay chosen whatever the list shows meanwhile.
+    SelectRows(*view, {});
+    QApplication::processEvents();
+    EXPECT_EQ(Output(), QString());
+    listing->LetGo();
+    ASSERT_TRUE(WaitFor([&] { return Output().contains(QStringLiteral("Entries has been deleted.")); }))
+        << qPrintable(Output());
+    EXPECT_EQ(
+        Run(admin.get(), QStringLiteral("SELECT COUNT(*) FROM mysql.user WHERE User = 'korvane_tmp_lane'"), 1)
+            .rows.value(0)
+            .value(0),
+        u"0");
+    EXPECT_EQ(row(), -1);
+    EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+TEST_F(MySqlWindowsTest, AUserFormOpenedDuringAListingTakesNoInputUntilItHasLoaded) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_wait");
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.remote).executeResult, 0);
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* user = Make(Make(root, new ATreeMySqlUserRoot),
+                              new ATreeMySqlUser(QString(), QStringLiteral("korvane_tmp_wait")),
+                              QStringLiteral("korvane_tmp_wait"));
+    bar->SelectAndMakeCurrent(user->GetEntry());
+    ASSERT_TRUE(WaitFor([&] { return LaneIdle(root->GetConnection()); }));
+    HeldListing listing(*static_cast<AMySqlConnection*>(root->GetConnection()));
+    user->OnAlterObject();
+    QApplication::processEvents();
+    AMySqlUserDlg* form = UserFormOf(activeWindow());
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->GetFormPage()->isEnabled());
+    EXPECT_EQ(form->GetControlText(AMySqlUserDlg::User), QString());
+    grabToPng(activeWindow(), QStringLiteral("mysql-user-form-waiting"));
+    // The DDL tab waits as well: its statements quote with the session.
+    auto* window = qobject_cast<AMySqlUserChildFrame*>(activeWindow());
+    window->GetTabCtrl()->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* ddl = dynamic_cast<AShowDDLView*>(window->GetViewAt(1));
+    ASSERT_NE(ddl, nullptr);
+    ASSERT_EQ(ddl->GetTextBuffer()->GetLineCount(), 1);
+    EXPECT_EQ(ddl->GetTextBuffer()->GetLineString(0), QString());
+    listing.LetGo();
+    ASSERT_TRUE(WaitFor([&] { return form->GetFormPage()->isEnabled(); }));
+    EXPECT_EQ(form->GetControlText(AMySqlUserDlg::User), u"korvane_tmp_wait");
+    EXPECT_TRUE(form->GetEntries(AMySqlUserDlg::Host).contains(QStringLiteral("127.0.0.1")));
+    EXPECT_TRUE(ddl->GetTextBuffer()->GetLineString(0).contains(u"'korvane_tmp_wait'"))
+        << qPrintable(ddl->GetTextBuffer()->GetLineString(0));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Kernel/SqlLiteral.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/ConnectionTurn.h"
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
 
@@ -39,6 +40,11 @@ constexpr std::array<const char*, PrivilegeCount> BoxCaptions{
 // option is column 10 of that query.
 constexpr std::array<int, PrivilegeCount> PrivilegeColumns{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
 constexpr int GrantColumn = 10;
+constexpr const char* PrivilegesQuery =
+    "SELECT select_priv,        insert_priv,        update_priv,        delete_priv,        "
+    "create_priv,        drop_priv,        reload_priv,        shutdown_priv,        "
+    "process_priv,        file_priv,        grant_priv,        references_priv,        "
+    "index_priv,        alter_priv FROM   mysql.user WHERE  host = %1 AND    user = %2";
 
 void ShowLine(const QString& text) {
     const CWorkBar* workBar = CWorkBar::Instance();
@@ -163,21 +169,34 @@ void AMySqlUserDlg::PrepareDatas(QString*, QString* object) {
     controller.AddItem(item);
 }
 
-QString AMySqlUserDlg::ReadPassword() {
+std::optional<QString> AMySqlUserDlg::ReadPassword() {
     const auto rows =
         Query(QStringLiteral("SELECT password FROM   mysql.user WHERE  user = %1 AND    host = %2")
                   .arg(Literal(GetControlText(User)), Literal(HostText())),
               1);
-    QString password = rows && !rows->isEmpty() ? rows->first().value(0) : QString();
+    if (!rows) {
+        return std::nullopt;
+    }
+    QString password = !rows->isEmpty() ? rows->first().value(0) : QString();
     while (password.endsWith(u' ')) {
         password.chop(1);
     }
     return password;
 }
 
+void AMySqlUserDlg::AccountNotRead() {
+    m_accountRead = false;
+    ShowLine(Strings::fill(Strings::load(StringId::MySqlAccountNotRead), {GetControlText(User), HostText()}));
+}
+
 int AMySqlUserDlg::LoadNewData(QString* schema, QString* object) {
     const int loaded = AFormView::LoadNewData(schema, object);
-    SetControlText(Password, ReadPassword());
+    m_accountRead = true;
+    if (const std::optional<QString> password = ReadPassword()) {
+        SetControlText(Password, *password);
+    } else {
+        AccountNotRead();
+    }
     EnableControl(Confirm, false);
     AddHostEntry();
     m_storedPassword = GetControlText(Password);
@@ -189,7 +208,7 @@ int AMySqlUserDlg::LoadOldData(QString* schema, QString* object) {
     AddHostEntry();
     SetControlText(Confirm, QString());
     EnableControl(Confirm, false);
-    ReadNewPrivileges();
+    ReadAccount();
     m_storedPassword = GetControlText(Password);
     return loaded;
 }
@@ -232,27 +251,40 @@ void AMySqlUserDlg::EnableOnlyPrivileges(bool enabled) {
 }
 
 void AMySqlUserDlg::ReadNewPrivileges() {
-    SetControlText(Password, ReadPassword());
-    EnableControl(Confirm, false);
-    m_storedPassword = GetControlText(Password);
-    const auto rows =
-        Query(QStringLiteral(
-                  "SELECT select_priv,        insert_priv,        update_priv,        delete_priv,        "
-                  "create_priv,        drop_priv,        reload_priv,        shutdown_priv,        "
-                  "process_priv,        file_priv,        grant_priv,        references_priv,        "
-                  "index_priv,        alter_priv FROM   mysql.user WHERE  host = %1 AND    user = %2")
-                  .arg(Literal(HostText()), Literal(GetControlText(User))),
-              14);
+    const int ticket = ++m_readTicket;
+    ConnectionTurn::Take(GetConnection(), this, [this, ticket] {
+        // Edits made while a listing ran wait for it: the last one reads what the boxes then name.
+        if (ticket == m_readTicket) {
+            ReadAccount();
+        }
+    });
+}
+
+void AMySqlUserDlg::ReadAccount() {
+    const std::optional<QString> password = ReadPassword();
+    std::optional<QList<QStringList>> rows;
+    if (password) {
+        rows = Query(
+            QString::fromLatin1(PrivilegesQuery).arg(Literal(HostText()), Literal(GetControlText(User))),
+            int(PrivilegeColumns.size()) + 1);
+    }
     if (!rows) {
+        // The form keeps what it showed, which is not this account's.
+        AccountNotRead();
         return;
     }
+    m_accountRead = true;
+    m_accountExists = !rows->isEmpty();
+    SetControlText(Password, *password);
+    EnableControl(Confirm, false);
+    m_storedPassword = *password;
     const QStringList row = rows->isEmpty() ? QStringList() : rows->first();
     for (int privilege = 0; privilege < PrivilegeCount; ++privilege) {
         SetCheck(PrivilegeBoxes[std::size_t(privilege)],
                  row.value(PrivilegeColumns[std::size_t(privilege)]) == u"Y" ? 1 : 0);
     }
     SetCheck(GrantOption, row.value(GrantColumn) == u"Y" ? 1 : 0);
-    if (!rows->isEmpty()) {
+    if (m_accountExists) {
         EnablePrivileges();
     }
 }
@@ -284,43 +316,59 @@ bool AMySqlUserDlg::PasswordConfirmed(const Form& form) {
     return false;
 }
 
-QString AMySqlUserDlg::GetCreateString(int display) {
-    const Form form = Values();
-    if (!PasswordConfirmed(form)) {
-        return {};
+bool AMySqlUserDlg::SavedFromValuesRead(int display) {
+    if (display != 0 || m_accountRead) {
+        return true;
     }
-    return Shown(Grant(form, [this](const QString& value) { return Literal(value); }), display);
+    ShowLine(Strings::load(StringId::MySqlFormNotSavedUnread));
+    return false;
 }
 
-QString AMySqlUserDlg::GetMoreCreateStrings(int, int) {
-    return NoMoreStatements;
+QString AMySqlUserDlg::Statement(int index, int display) const {
+    return index >= 0 && index < m_statements.size() ? Shown(m_statements.at(index), display)
+                                                     : NoMoreStatements;
+}
+
+QString AMySqlUserDlg::GetCreateString(int display) {
+    const Form form = Values();
+    m_statements.clear();
+    if (!SavedFromValuesRead(display) || !PasswordConfirmed(form)) {
+        return {};
+    }
+    m_statements = CreateAccount(form, [this](const QString& value) { return Literal(value); });
+    return Statement(0, display);
+}
+
+QString AMySqlUserDlg::GetMoreCreateStrings(int index, int display) {
+    return index >= 1 ? Statement(index, display) : NoMoreStatements;
 }
 
 QString AMySqlUserDlg::GetAlterString(int display) {
     const Form form = Values();
-    const auto account = Query(QStringLiteral("SELECT 1 FROM   mysql.user WHERE  host = %1 AND    user = %2")
-                                   .arg(Literal(form.host), Literal(form.user)),
-                               1);
-    m_alterStatements.clear();
-    m_revoke = 0;
-    if (!account || !PasswordConfirmed(form)) {
+    m_statements.clear();
+    if (!SavedFromValuesRead(display)) {
+        return {};
+    }
+    // What the form shows is what the last read found; the run asks the server again.
+    std::optional<bool> exists = m_accountExists;
+    if (display == 0) {
+        const auto account =
+            Query(QStringLiteral("SELECT 1 FROM   mysql.user WHERE  host = %1 AND    user = %2")
+                      .arg(Literal(form.host), Literal(form.user)),
+                  1);
+        exists = account ? std::optional(!account->isEmpty()) : std::nullopt;
+    }
+    if (!exists || !PasswordConfirmed(form)) {
         return {};
     }
     const Quote quote = [this](const QString& value) { return Literal(value); };
-    if (account->isEmpty()) {
-        // No account of this user at this host yet: the GRANT makes it.
-        return Shown(AlterNew(form, quote), display);
-    }
-    m_alterStatements = AlterExisting(form, quote);
-    m_revoke = 1;
-    return Shown(m_alterStatements.value(0), display);
+    // No account of this user at this host yet: it is made.
+    m_statements = *exists ? AlterExisting(form, quote) : AlterNew(form, quote);
+    return Statement(0, display);
 }
 
 QString AMySqlUserDlg::GetMoreAlterStrings(int index, int display) {
-    if (m_revoke == 0 || index < 1 || index >= m_alterStatements.size()) {
-        return NoMoreStatements;
-    }
-    return Shown(m_alterStatements.at(index), display);
+    return index >= 1 ? Statement(index, display) : NoMoreStatements;
 }
 
 void AMySqlUserDlg::SwitchIntoAlterMode(const QString*, const QString*) {

@@ -48,7 +48,8 @@ public:
     MySqlUserStatements::Form Values() const;
     const QString& GetStoredPassword() const { return m_storedPassword; }
 
-    // Re-reads password and privileges of the account the user and host boxes name.
+    // Re-reads password and privileges of the account the user and host boxes name, in turn with
+    // the tree's listings on the connection.
     void ReadNewPrivileges();
 
 protected:
@@ -60,8 +61,16 @@ private:
     QString HostText() const;
     // Runs a query of the form; nothing but the server's text in the output window when it fails.
     std::optional<QList<QStringList>> Query(const QString& statement, int columns);
-    // The password column of the account; empty without one.
-    QString ReadPassword();
+    // The password column of the account; empty without one, nothing when the query failed.
+    std::optional<QString> ReadPassword();
+    // Password and privileges of the account into the form; a failed read changes nothing.
+    void ReadAccount();
+    // Says that the account named could not be read; no save goes ahead until a read succeeds.
+    void AccountNotRead();
+    // A run goes ahead only from values read from the server; false after saying so.
+    bool SavedFromValuesRead(int display);
+    // The statement of the run at the index, or NoMoreStatements.
+    QString Statement(int index, int display) const;
     void AddHostEntry();
     void EnablePrivileges();
     void EnableOnlyPrivileges(bool enabled);
@@ -74,7 +83,12 @@ private:
     FormRun::Context MaskedContext();
 
     QString m_storedPassword;
-    int m_revoke = 0;
-    QStringList m_alterStatements;
+    // The statements of the run the last create or alter string began.
+    QStringList m_statements;
+    // The last read of the account succeeded, and found it.
+    bool m_accountRead = true;
+    bool m_accountExists = false;
+    // The read asked for last; earlier ones still held behind a listing are dropped.
+    int m_readTicket = 0;
     QComboBox* m_host = nullptr;
 };

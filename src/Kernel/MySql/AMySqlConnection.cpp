@@ -51,19 +51,21 @@ QString AMySqlConnection::GetError() const {
     return m_handle ? QString::fromUtf8(mysql_error(m_handle.get())) : QString();
 }
 
-bool AMySqlConnection::runDatabaseStatement(const char* verb, const QString& name) {
+bool AMySqlConnection::runDatabaseStatement(const char* verb, const QString& name, QString* error) {
     if (name.isEmpty())
         return false;
     QString statement = QString::fromLatin1(verb) + SqlIdentifier::backtickQuoted(name);
     AMySqlCursor cursor(this, &statement, 0);
     const bool sent = *cursor.GetErrorCode() == QLatin1String("0");
     const bool ran = sent && cursor.execute() == 0;
+    if (!ran && error)
+        *error = *cursor.GetErrorText();
     cursor.close();
     return ran;
 }
 
-bool AMySqlConnection::CreateDatabase(const QString& name) {
-    return runDatabaseStatement("CREATE DATABASE ", name);
+bool AMySqlConnection::CreateDatabase(const QString& name, QString* error) {
+    return runDatabaseStatement("CREATE DATABASE ", name, error);
 }
 
 bool AMySqlConnection::DropDatabase(const QString& name) {

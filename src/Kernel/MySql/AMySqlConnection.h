@@ -19,8 +19,9 @@ public:
     void display_error() override;
 
     QString GetError() const;
-    // CREATE or DROP DATABASE of the name as a quoted identifier; true when it ran without error.
-    bool CreateDatabase(const QString& name);
+    // CREATE or DROP DATABASE of the name as a quoted identifier; true when it ran without error,
+    // else the server's text in the error, when one is asked for.
+    bool CreateDatabase(const QString& name, QString* error = nullptr);
     bool DropDatabase(const QString& name);
     // Makes the database the session's default; true when the server took it. A session opened
     // with the same credentials takes it over (GetDatabase).
@@ -42,7 +43,7 @@ public:
     int GetStatus() const { return m_connected ? 1 : 0; }
 
 private:
-    bool runDatabaseStatement(const char* verb, const QString& name);
+    bool runDatabaseStatement(const char* verb, const QString& name, QString* error = nullptr);
 
     MySqlPtr m_handle;
     bool m_connected = false;
