@@ -628,6 +628,11 @@ constexpr Entry table[] = {
     KORVANE_STRING(9181, "The PL/SQL profiler is not available: the statement has not been run."),
     KORVANE_STRING(9182, "%i row(s) changed"),
     KORVANE_STRING(9185, "The file %s could not be saved: %s"),
+    KORVANE_STRING(9230, "No transaction is open: nothing has been committed."),
+    KORVANE_STRING(9231, "No transaction is open: nothing has been rolled back."),
+    KORVANE_STRING(9232, "The session of %s holds changes that have not been committed.\n\nCommit them? (No "
+                         "rolls them back.)"),
+    KORVANE_STRING(9233, "The server had closed the session of this window: it has been logged in again."),
     KORVANE_STRING(57345, "Ready"),
 };
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class AMSSQLConnection;
 
@@ -61,6 +62,9 @@ public:
     // server's reply.
     void cancelQuery();
     int GetStatus() const { return m_open; }
+    // The rows the batch's last statement without result columns before its first result set
+    // changed, as the server counted them; nothing without a count.
+    std::optional<long long> AffectedRows() const { return m_affected; }
 
 private:
     bool hasProcess() const;
@@ -86,4 +90,5 @@ private:
     int m_open = 0;
     bool m_executed = false; // the batch left the command buffer
     bool m_pending = false;  // results of the batch wait to be read
+    std::optional<long long> m_affected;
 };
