@@ -326,6 +326,7 @@ const LostSessionCase lostSessionCases[] = {
     {DbType::MySql, "SELECT CONNECTION_ID() AS p", "KILL %1"},
     {DbType::Interbase, "SELECT CURRENT_CONNECTION AS p FROM rdb$database",
      "DELETE FROM mon$attachments WHERE mon$attachment_id = %1"},
+    {DbType::MSSQL, "SELECT @@SPID", "KILL %1"},
 };
 
 class LostSessionTest : public BrowseTransactionTest {};
@@ -354,7 +355,7 @@ TEST_P(LostSessionTest, TheNextF9LogsInAgainSaysSoAndRunsTheStatement) {
 
 INSTANTIATE_TEST_SUITE_P(Systems, LostSessionTest,
                          ::testing::Values(GridSystems::systems[0], GridSystems::systems[1],
-                                           GridSystems::systems[2]),
+                                           GridSystems::systems[2], GridSystems::systems[4]),
                          GridSystems::nameOf);
 
 // PostgreSQL: an error keeps the server's lines, so the caret points under the fault, and the
