@@ -388,4 +388,38 @@ TEST_P(PostgreSQLLinesTest, ErrorLinesStayAsTheServerWroteThemAndProcessedComesA
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, PostgreSQLLinesTest, ::testing::Values(GridSystems::systems[0]),
                          GridSystems::nameOf);
 
+// Oracle, on the scripted client, which counts what an UPDATE changed and records how each
+// session ends its transaction: the window's UPDATE says how many rows it changed, and closing
+// the window asks; Yes commits on the window's own session.
+class OracleCloseQuestionTest : public BrowseTransactionTest {};
+
+TEST_P(OracleCloseQuestionTest, AnUpdateCountsItsRowsAndClosingCommitsThemOnYes) {
+    FakeOracle::everySession().on("UPDATE emp SET sal = sal + 1").rowsProcessed(3);
+    const int gridSession = FakeOracle::sessionCount() - 1;
+    const QString written = run(QStringLiteral("UPDATE emp SET sal = sal + 1"));
+    EXPECT_TRUE(written.contains(Strings::load(GridStringId::OracleStatementProcessed)))
+        << qPrintable(written);
+    EXPECT_TRUE(
+        written.contains(Strings::fill(Strings::load(GridStringId::RowsChanged), {QStringLiteral("3")})))
+        << qPrintable(written);
+    if (editor->GetDocument()->IsDocumentModified())
+        boxes->answer(MessageBox::IdNo);
+    boxes->answer(MessageBox::IdYes);
+    QPointer<CBrowseChildFrame> closing = window;
+    closing->close();
+    QTest::qWait(20);
+    EXPECT_TRUE(closing.isNull() || !closing->isVisible());
+    ASSERT_FALSE(boxes->boxes().isEmpty());
+    EXPECT_EQ(boxes->boxes().last().buttons, MessageBox::Buttons::YesNoCancel);
+    window = nullptr;
+    std::vector<FakeOracle::EventKind> ends;
+    for (const FakeOracle::Event& event : FakeOracle::log(gridSession))
+        if (event.kind == FakeOracle::EventKind::Commit || event.kind == FakeOracle::EventKind::Rollback)
+            ends.push_back(event.kind);
+    EXPECT_EQ(ends, std::vector{FakeOracle::EventKind::Commit});
+}
+
+INSTANTIATE_TEST_SUITE_P(Oracle, OracleCloseQuestionTest, ::testing::Values(GridSystems::systems[5]),
+                         GridSystems::nameOf);
+
 } // namespace
