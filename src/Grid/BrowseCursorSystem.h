@@ -15,7 +15,12 @@ public:
     ~BrowseCursorSystem() override { DropCursor(); }
 
     ACursor* Cursor() const override { return m_cursor.get(); }
-    bool SessionGone() override { return m_connection != nullptr && m_connection->IsSessionLost(); }
+    bool SessionGone() override {
+        if constexpr (requires(Connection & connection) { connection.IsSessionLost(); })
+            return m_connection != nullptr && m_connection->IsSessionLost();
+        else
+            return false;
+    }
 
 protected:
     int ProcessedLine() const override { return m_processedLine; }
@@ -33,9 +38,12 @@ protected:
             return std::nullopt;
     }
 
-    CursorClass& MakeCursor() {
+    // A new cursor, set up (given its connection and statement) before Cancel can reach it:
+    // Cancel reads what the set-up writes.
+    template <class SetUp> CursorClass& MakeCursor(SetUp setUp) {
         auto cursor = std::make_unique<CursorClass>();
         CursorClass& made = *cursor;
+        setUp(made);
         Publish([&] { m_cursor = std::move(cursor); });
         return made;
     }
@@ -62,8 +70,8 @@ protected:
     template <class Count> bool RunOnce(QString text, Count countColumns) {
         if (IsCancelled())
             return false;
-        CursorClass& cursor = MakeCursor();
-        cursor.Instantiate(m_connection, &text, 0);
+        CursorClass& cursor =
+            MakeCursor([&](CursorClass& made) { made.Instantiate(m_connection, &text, 0); });
         if (IsCancelled() || cursor.execute() != 0) {
             ReportError(*cursor.GetErrorText());
             Close();
