@@ -2629,6 +2629,30 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <translation>Nichts wurde gespeichert: das Formular zeigt Werte, die nicht vom Server gelesen werden konnten.</translation>
     </message>
     <message>
+        <source>No transaction is open: nothing has been committed.</source>
+        <comment>9230</comment>
+        <translation>Keine Transaktion ist offen: es wurde nichts festgeschrieben.</translation>
+    </message>
+    <message>
+        <source>No transaction is open: nothing has been rolled back.</source>
+        <comment>9231</comment>
+        <translation>Keine Transaktion ist offen: es wurde nichts zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>The session of %s holds changes that have not been committed.
+
+Commit them? (No rolls them back.)</source>
+        <comment>9232</comment>
+        <translation>Die Sitzung von %s enthält Änderungen, die nicht festgeschrieben sind.
+
+Festschreiben? (Nein nimmt sie zurück.)</translation>
+    </message>
+    <message>
+        <source>The server had closed the session of this window: it has been logged in again.</source>
+        <comment>9233</comment>
+        <translation>Der Server hatte die Sitzung dieses Fensters geschlossen: sie wurde neu angemeldet.</translation>
+    </message>
+    <message>
         <source>Are you sure you want to kill all the selected processes ?</source>
         <comment>310</comment>
         <translation>Wollen Sie wirklich alle ausgewählten Prozesse beenden?</translation>

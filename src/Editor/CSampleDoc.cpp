@@ -262,6 +262,10 @@ void CSampleDoc::ToggleLineNumbers() {
     m_editView->RedrawWithMargin();
 }
 
+bool CSampleDoc::EndUncommittedWork() {
+    return m_editView == nullptr || m_editView->EndUncommittedWork();
+}
+
 bool CSampleDoc::OnCommand(int commandId) {
     switch (commandId) {
     case SqlEditorCommand::ReadOnly:

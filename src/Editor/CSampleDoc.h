@@ -65,6 +65,8 @@ public:
     // FrameDocument: what the window asks before it closes.
     bool IsDocumentModified() const override { return m_modified; }
     bool SaveDocument() override { return Save(false); }
+    // The result grid's session: asked through the editor view.
+    bool EndUncommittedWork() override;
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;

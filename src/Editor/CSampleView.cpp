@@ -9,6 +9,7 @@
 #include "Editor/LineText.h"
 #include "Editor/SqlEditorCommandIds.h"
 #include "Editor/TransactionEnd.h"
+#include "Editor/TransactionStringIds.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Grid/ABrowseGridCtrl.h"
@@ -302,21 +303,67 @@ void CSampleView::OnBreak() {
     }
 }
 
-void CSampleView::OnCommitOrRollback(bool commit) {
+bool CSampleView::OnCommitOrRollback(bool commit) {
     CMyGridView* grid = GetGridView();
     const AConnection* connection = m_connection.get();
     if (GetBusy() != 0 || connection == nullptr || grid == nullptr) {
-        return;
+        return false;
     }
     // Nothing happens either while a statement of the grid runs or writes a row on its session.
     const int dbType = connection->GetDBType();
-    grid->UseSession([dbType, commit](AConnection* session) {
-        TransactionEnd::End(session, dbType, commit, [](const QString& line) {
+    bool ended = false;
+    grid->UseSession([dbType, commit, &ended](AConnection* session) {
+        ended = TransactionEnd::End(session, dbType, commit, [](const QString& line) {
             if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
                 host->ShowOutputLine(line);
             }
         });
     });
+    if (ended) {
+        grid->SetChangesEnded();
+    }
+    return ended;
+}
+
+bool CSampleView::GridHoldsChanges(CMyGridView& grid, int dbType) {
+    switch (dbType) {
+    case DbType::PostgreSQL:
+    case DbType::MSSQL: {
+        bool holds = false;
+        grid.UseSession([dbType, &holds](AConnection* session) {
+            holds = TransactionEnd::HoldsOpenTransaction(session, dbType);
+        });
+        return holds;
+    }
+    case DbType::MySql:
+        return false;
+    default:
+        return grid.GetConnection() != nullptr && grid.MayHoldChanges();
+    }
+}
+
+bool CSampleView::EndUncommittedWork() {
+    CMyGridView* grid = GetGridView();
+    const AConnection* connection = m_connection.get();
+    if (connection == nullptr || grid == nullptr || grid->GetThread() != nullptr ||
+        !GridHoldsChanges(*grid, connection->GetDBType())) {
+        return true;
+    }
+    QString title;
+    if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
+        title = frame->windowTitle().remove(QStringLiteral("[*]")).trimmed();
+    }
+    const int answer =
+        MessageBox::show(Strings::fill(Strings::load(TransactionStringId::CommitOnCloseQuestion), {title}),
+                         Strings::load(StringId::QuestionCaption), MessageBox::Icon::Question,
+                         MessageBox::Buttons::YesNoCancel);
+    if (answer == MessageBox::IdCancel) {
+        return false;
+    }
+    const bool ended = OnCommitOrRollback(answer == MessageBox::IdYes);
+    // After a failed rollback the window goes all the same: the user let the changes go. A
+    // failed commit keeps the window, so that the work is not lost with it.
+    return ended || answer == MessageBox::IdNo;
 }
 
 void CSampleView::SetBreakBack() {

@@ -69,6 +69,10 @@ public:
     void OnCommit() override { OnCommitOrRollback(true); }
     void OnRollback() override { OnCommitOrRollback(false); }
     void PasteGenerated(const QString& text) override { Paste(&text); }
+    // Before the window goes: when the grid's session holds changes that are not committed, asks
+    // whether to commit them. Yes commits, No rolls back, Cancel keeps the window. False when the
+    // window is to stay (Cancel, or a commit that failed).
+    bool EndUncommittedWork();
     bool IsTextPositionValid() const;
     // Redraws the text and its margin at once (after the line numbers were switched).
     void RedrawWithMargin();
@@ -118,7 +122,10 @@ private:
                             int colourFrom);
     void OnBrowsestartSingleline();
     void OnBreak();
-    void OnCommitOrRollback(bool commit);
+    // True when the session holds nothing uncommitted afterwards.
+    bool OnCommitOrRollback(bool commit);
+    // Whether the grid's session holds changes a commit would keep, as far as can be told.
+    bool GridHoldsChanges(CMyGridView& grid, int dbType);
     void OnDeleteAll();
     void OnClose();
     // Clears the stub flag while no debugger runs (the update handlers' first step).

@@ -1,5 +1,6 @@
 #include "Editor/TransactionEnd.h"
 
+#include "Editor/TransactionStringIds.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Interbase/AInterbaseConnection.h"
 #include "Kernel/Interbase/AInterbaseCursor.h"
@@ -14,6 +15,11 @@
 namespace TransactionEnd {
 
 namespace {
+
+struct Lines {
+    int committed;
+    int rolledBack;
+};
 
 // The connection's own commit or rollback: 1 when it worked; it reports its errors itself.
 template <class Connection> int ByConnection(AConnection* connection, bool commit) {
@@ -47,45 +53,81 @@ bool ByStatement(AConnection* connection, bool commit, bool failureToOutput, con
     return executed;
 }
 
+// The end as the server reports it; every outcome writes one line.
+template <class Connection>
+bool ByServerState(AConnection* connection, bool commit, const Lines& lines, const OutputLine& show) {
+    auto* typed = dynamic_cast<Connection*>(connection);
+    if (typed == nullptr) {
+        return false;
+    }
+    const TransactionResult result = typed->EndTransaction(commit);
+    using Outcome = TransactionResult::Outcome;
+    switch (result.outcome) {
+    case Outcome::Ended:
+        show(Strings::load(commit ? lines.committed : lines.rolledBack));
+        return true;
+    case Outcome::RolledBack:
+        show(Strings::load(lines.rolledBack));
+        return true;
+    case Outcome::NothingOpen:
+        show(!result.serverText.isEmpty() ? result.serverText
+                                          : Strings::load(commit ? TransactionStringId::NothingToCommit
+                                                                 : TransactionStringId::NothingToRollBack));
+        return true;
+    case Outcome::Failed:
+        // One output line per line of the server's text.
+        for (const QString& line : result.serverText.split(u'\n', Qt::SkipEmptyParts)) {
+            show(line);
+        }
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
-void End(AConnection* connection, int dbType, bool commit, const OutputLine& show) {
+bool End(AConnection* connection, int dbType, bool commit, const OutputLine& show) {
     bool done = false;
-    int committed = 0;
-    int rolledBack = 0;
+    Lines lines{};
     switch (dbType) {
     case DbType::Oracle:
         done = ByConnection<AOracleConnection>(connection, commit) == 1;
-        committed = StringId::OracleCommitted;
-        rolledBack = StringId::OracleRolledBack;
+        lines = {StringId::OracleCommitted, StringId::OracleRolledBack};
         break;
     case DbType::Velocis:
         done = ByStatement<AVelocisCursor, AVelocisConnection>(connection, commit, !commit, show);
-        committed = StringId::VelocisCommitted;
-        rolledBack = StringId::VelocisRolledBack;
+        lines = {StringId::VelocisCommitted, StringId::VelocisRolledBack};
         break;
     case DbType::Interbase:
         done = ByStatement<AInterbaseCursor, AInterbaseConnection>(connection, commit, false, show);
-        committed = StringId::InterbaseCommitted;
-        rolledBack = StringId::InterbaseRolledBack;
+        lines = {StringId::InterbaseCommitted, StringId::InterbaseRolledBack};
         break;
     case DbType::PostgreSQL:
-        done = ByConnection<APostgreSQLConnection>(connection, commit) == 1;
-        committed = StringId::PostgreSQLCommitted;
-        rolledBack = StringId::PostgreSQLRolledBack;
-        break;
+        return ByServerState<APostgreSQLConnection>(
+            connection, commit, {StringId::PostgreSQLCommitted, StringId::PostgreSQLRolledBack}, show);
     case DbType::MSSQL:
-        done = ByConnection<AMSSQLConnection>(connection, commit) == 1;
-        committed = StringId::MSSQLCommitted;
-        rolledBack = StringId::MSSQLRolledBack;
-        break;
+        return ByServerState<AMSSQLConnection>(connection, commit,
+                                               {StringId::MSSQLCommitted, StringId::MSSQLRolledBack}, show);
     default:
         // MySQL commits every statement itself.
-        return;
+        return true;
     }
     if (done) {
-        show(Strings::load(commit ? committed : rolledBack));
+        show(Strings::load(commit ? lines.committed : lines.rolledBack));
     }
+    return done;
+}
+
+bool HoldsOpenTransaction(AConnection* connection, int dbType) {
+    if (dbType == DbType::PostgreSQL) {
+        auto* session = dynamic_cast<APostgreSQLConnection*>(connection);
+        return session != nullptr && session->transactions().usersPending(session->GetPGConnection());
+    }
+    if (dbType == DbType::MSSQL) {
+        auto* session = dynamic_cast<AMSSQLConnection*>(connection);
+        return session != nullptr && session->TransactionCount() > 0;
+    }
+    return false;
 }
 
 } // namespace TransactionEnd

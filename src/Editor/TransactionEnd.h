@@ -6,16 +6,23 @@ class AConnection;
 class QString;
 
 // Commit and rollback of the SQL editor, as each system ends a transaction: the connection's own
-// commit and rollback (Oracle, PostgreSQL, MS SQL Server, which report their errors), a COMMIT or
-// ROLLBACK statement through a cursor (InterBase, Velocis); nothing for MySQL. The success line
-// goes to the output window; so does a failed Velocis rollback, which the other failures show
-// in a box.
+// commit and rollback (Oracle), a COMMIT or ROLLBACK statement through a cursor (InterBase,
+// Velocis); nothing for MySQL. PostgreSQL and MS SQL Server first look whether a transaction is
+// open and say so when none is, in the server's own words where it has them. The line that says
+// what happened goes to the output window; so do the failures of PostgreSQL and MS SQL Server and
+// a failed Velocis rollback, which the other failures show in a box.
 namespace TransactionEnd {
 
 using OutputLine = std::function<void(const QString& text)>;
 
 // The system is the DB type code; the statement runs on the connection, which must be of that
-// system (else nothing happens).
-void End(AConnection* connection, int dbType, bool commit, const OutputLine& show);
+// system (else nothing happens). True when the session holds no uncommitted work afterwards
+// (ended, or nothing was open).
+bool End(AConnection* connection, int dbType, bool commit, const OutputLine& show);
+
+// Whether the session holds work that a commit would keep, as far as the system tells: PostgreSQL
+// and MS SQL Server by the server's transaction state; the others are asked by the caller's own
+// bookkeeping, so false here.
+bool HoldsOpenTransaction(AConnection* connection, int dbType);
 
 } // namespace TransactionEnd

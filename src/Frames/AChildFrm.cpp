@@ -267,6 +267,10 @@ bool AChildFrm::SaveModified() {
     return answer == MessageBox::IdNo;
 }
 
+bool AChildFrm::EndUncommittedWork() {
+    return m_document == nullptr || m_document->EndUncommittedWork();
+}
+
 bool AChildFrm::CloseWithoutSaving() {
     m_discarding = true;
     const bool closed = close();
@@ -280,7 +284,7 @@ void AChildFrm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!m_discarding && !SaveModified()) {
+    if ((!m_discarding && !SaveModified()) || !EndUncommittedWork()) {
         event->ignore();
         return;
     }

@@ -69,6 +69,9 @@ public:
     // Asks whether to save the modified document: Yes saves it, No lets it go, Cancel keeps it.
     // True when the window may close: nothing to save, saved, or let go.
     bool SaveModified();
+    // Asks what becomes of the changes the document's session has not committed (Yes commits,
+    // No rolls back, Cancel keeps the window). True when the window may close.
+    bool EndUncommittedWork();
     // Closes the window without asking to save; the close refusal still holds. False when the
     // window stayed open.
     bool CloseWithoutSaving();

@@ -210,7 +210,7 @@ bool CMDIClient::SaveAll() {
 bool CMDIClient::SaveAllModified() {
     CDocumentList documents(this);
     while (AChildFrm* frame = documents.GetNextDocument()) {
-        if (!frame->SaveModified()) {
+        if (!frame->SaveModified() || !frame->EndUncommittedWork()) {
             return false;
         }
     }

@@ -56,8 +56,9 @@ public:
 
     // Save all: saves every modified document; no window closes. False when a save failed.
     bool SaveAll();
-    // The exit's question: each modified document is asked about in turn (Yes saves, No lets it
-    // go). False at the first Cancel or failed save, so the program keeps running.
+    // The exit's questions: each modified document is asked about in turn (Yes saves, No lets it
+    // go), and each window whose session holds uncommitted changes (Yes commits, No rolls back).
+    // False at the first Cancel, failed save or failed commit, so the program keeps running.
     bool SaveAllModified();
     // Close all: saves every modified document, then closes every window. A window whose save
     // failed or was cancelled, or that refuses to close (a statement or a debugger session still

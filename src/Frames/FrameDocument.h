@@ -7,4 +7,7 @@ public:
     virtual bool IsDocumentModified() const = 0;
     // False when the save failed or the user cancelled it.
     virtual bool SaveDocument() = 0;
+    // Asks what becomes of the changes the window's database session has not committed; false
+    // when the window is to stay open. A document without a session has nothing to ask.
+    virtual bool EndUncommittedWork() { return true; }
 };

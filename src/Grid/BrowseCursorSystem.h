@@ -9,13 +9,35 @@
 // the cursor is made and freed where Cancel can see it, and its columns are described alike.
 template <class Connection, class CursorClass> class BrowseCursorSystem : public BrowseSystem {
 public:
-    BrowseCursorSystem(Connection* connection, int dbType, BrowseContext context)
-        : BrowseSystem(std::move(context)), m_connection(connection), m_dbType(dbType) {}
+    BrowseCursorSystem(Connection* connection, int dbType, int processedLine, BrowseContext context)
+        : BrowseSystem(std::move(context)), m_connection(connection), m_dbType(dbType),
+          m_processedLine(processedLine) {}
     ~BrowseCursorSystem() override { DropCursor(); }
 
     ACursor* Cursor() const override { return m_cursor.get(); }
+    bool SessionGone() override {
+        if constexpr (requires(Connection & connection) { connection.IsSessionLost(); })
+            return m_connection != nullptr && m_connection->IsSessionLost();
+        else
+            return false;
+    }
 
 protected:
+    int ProcessedLine() const override { return m_processedLine; }
+    // As the cursor counts them, or the connection where the client keeps the count there.
+    std::optional<long long> ChangedRows() override {
+        if (!m_cursor)
+            return std::nullopt;
+        if constexpr (requires(CursorClass & cursor) { cursor.AffectedRows(); })
+            return m_cursor->AffectedRows();
+        else if constexpr (requires(CursorClass & cursor) { cursor.GetRowsProcessed(); })
+            return static_cast<long long>(m_cursor->GetRowsProcessed());
+        else if constexpr (requires(Connection & connection) { connection.AffectedRows(); })
+            return m_connection->AffectedRows();
+        else
+            return std::nullopt;
+    }
+
     // A new cursor, set up (given its connection and statement) before Cancel can reach it:
     // Cancel reads what the set-up writes.
     template <class SetUp> CursorClass& MakeCursor(SetUp setUp) {
@@ -45,19 +67,18 @@ protected:
 
     // The run most systems share: the cursor made on the text, executed once, the columns it
     // counts described; errors go to the output. Answers whether it ran.
-    template <class Count> bool RunOnce(QString text, int processedId, Count countColumns) {
+    template <class Count> bool RunOnce(QString text, Count countColumns) {
         if (IsCancelled())
             return false;
         CursorClass& cursor =
             MakeCursor([&](CursorClass& made) { made.Instantiate(m_connection, &text, 0); });
         if (IsCancelled() || cursor.execute() != 0) {
-            Report(*cursor.GetErrorText());
+            ReportError(*cursor.GetErrorText());
             Close();
             return false;
         }
         DescribeColumns(countColumns(cursor), 0, 0,
                         [&](QString* buffer) { cursor.describeSelect(m_connection, buffer); });
-        ReportId(processedId);
         return true;
     }
 
@@ -66,4 +87,5 @@ protected:
 
 private:
     int m_dbType;
+    int m_processedLine;
 };

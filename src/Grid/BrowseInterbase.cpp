@@ -16,7 +16,8 @@ bool isError(const QString* code) {
 } // namespace
 
 BrowseInterbase::BrowseInterbase(AInterbaseConnection* connection, BrowseContext context)
-    : BrowseCursorSystem(connection, DbType::Interbase, std::move(context)) {}
+    : BrowseCursorSystem(connection, DbType::Interbase, GridStringId::InterbaseStatementProcessed,
+                         std::move(context)) {}
 
 BrowseInterbase::~BrowseInterbase() {
     Close();
@@ -25,8 +26,7 @@ BrowseInterbase::~BrowseInterbase() {
 bool BrowseInterbase::Prepare(const QString& statement) {
     QString text = statement;
     StatementText::FilterAllString(&text);
-    return RunOnce(text, GridStringId::InterbaseStatementProcessed,
-                   [this](AInterbaseCursor& cursor) { return cursor.countFields(m_connection); });
+    return RunOnce(text, [this](AInterbaseCursor& cursor) { return cursor.countFields(m_connection); });
 }
 
 BrowseSystem::Step BrowseInterbase::Fetch() {

@@ -7,7 +7,8 @@
 #include "platform/StringIds.h"
 
 BrowseMSSQL::BrowseMSSQL(AMSSQLConnection* connection, BrowseContext context)
-    : BrowseCursorSystem(connection, DbType::MSSQL, std::move(context)) {}
+    : BrowseCursorSystem(connection, DbType::MSSQL, GridStringId::MSSQLStatementProcessed,
+                         std::move(context)) {}
 
 BrowseMSSQL::~BrowseMSSQL() {
     Close();
@@ -36,7 +37,6 @@ bool BrowseMSSQL::Prepare(const QString& statement) {
     }
     DescribeColumns(cursor.countFields(), 0, 0,
                     [&](QString* buffer) { cursor.describeSelect(m_connection, buffer); });
-    ReportId(GridStringId::MSSQLStatementProcessed);
     return true;
 }
 

@@ -5,7 +5,8 @@
 #include "platform/StringIds.h"
 
 BrowseMySql::BrowseMySql(AMySqlConnection* connection, BrowseContext context)
-    : BrowseCursorSystem(connection, DbType::MySql, std::move(context)) {}
+    : BrowseCursorSystem(connection, DbType::MySql, GridStringId::MySqlStatementProcessed,
+                         std::move(context)) {}
 
 BrowseMySql::~BrowseMySql() {
     Close();
@@ -44,7 +45,6 @@ bool BrowseMySql::Prepare(const QString& statement) {
     m_streaming = columns > 0;
     // A statement without result columns (an UPDATE, a USE) ran: it succeeds without rows.
     DescribeColumns(columns, 0, 0, [&](QString* buffer) { cursor.describeSelect(m_connection, buffer); });
-    ReportId(GridStringId::MySqlStatementProcessed);
     return true;
 }
 

@@ -18,7 +18,8 @@ constexpr int ErrorTextLength = 512;
 } // namespace
 
 BrowseOracle::BrowseOracle(AOracleConnection* connection, BrowseContext context)
-    : BrowseCursorSystem(connection, DbType::Oracle, std::move(context)) {}
+    : BrowseCursorSystem(connection, DbType::Oracle, GridStringId::OracleStatementProcessed,
+                         std::move(context)) {}
 
 BrowseOracle::~BrowseOracle() {
     Close();
@@ -55,7 +56,6 @@ bool BrowseOracle::Prepare(const QString& statement) {
     }
     if (HiddenColumns() > 1)
         FindColumnOwners(updateable);
-    ReportId(GridStringId::OracleStatementProcessed);
     return true;
 }
 

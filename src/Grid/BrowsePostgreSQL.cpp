@@ -5,15 +5,15 @@
 #include "platform/StringIds.h"
 
 BrowsePostgreSQL::BrowsePostgreSQL(APostgreSQLConnection* connection, BrowseContext context)
-    : BrowseCursorSystem(connection, DbType::PostgreSQL, std::move(context)) {}
+    : BrowseCursorSystem(connection, DbType::PostgreSQL, GridStringId::PostgreSQLStatementProcessed,
+                         std::move(context)) {}
 
 BrowsePostgreSQL::~BrowsePostgreSQL() {
     Close();
 }
 
 bool BrowsePostgreSQL::Prepare(const QString& statement) {
-    if (!RunOnce(statement, GridStringId::PostgreSQLStatementProcessed,
-                 [](APostgreSQLCursor& cursor) { return cursor.countFields(1); }))
+    if (!RunOnce(statement, [](APostgreSQLCursor& cursor) { return cursor.countFields(1); }))
         return false;
     m_cursor->setReadAhead(true);
     return true;
@@ -26,7 +26,7 @@ BrowseSystem::Step BrowsePostgreSQL::Fetch() {
         return Step::Row;
     if (m_cursor->get_error_code() == 0)
         return Step::End;
-    Report(*m_cursor->GetErrorText());
+    ReportError(*m_cursor->GetErrorText());
     return Step::Failed;
 }
 

@@ -19,4 +19,6 @@ public:
 
 private:
     void CancelRunning() override;
+    // The server's lines as they are, so that the line under the statement points at the fault.
+    void ReportError(const QString& text) const override { ReportLines(text); }
 };

@@ -1,5 +1,6 @@
 #include "Grid/BrowseSystem.h"
 
+#include "Grid/GridStringIds.h"
 #include "platform/Strings.h"
 
 void BrowseSystem::Cancel() {
@@ -33,6 +34,23 @@ void BrowseSystem::Describe(int stored, int hidden,
 void BrowseSystem::Report(const QString& line) const {
     if (m_context.output && !m_silenced.load())
         m_context.output(line);
+}
+
+void BrowseSystem::ReportProcessed() {
+    if (const int line = ProcessedLine(); line != 0)
+        ReportId(line);
+    if (ShownColumns() > 0)
+        return;
+    if (const std::optional<long long> rows = ChangedRows())
+        Report(Strings::fill(Strings::load(GridStringId::RowsChanged), {QString::number(*rows)}));
+}
+
+void BrowseSystem::ReportLines(const QString& text) const {
+    QStringList lines = text.split(u'\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    for (const QString& line : lines)
+        Report(line);
 }
 
 void BrowseSystem::ReportId(int stringId) const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class AConnection;
@@ -58,6 +59,12 @@ public:
     bool IsCancelled() const { return m_cancelled.load(); }
     // From now on the lines of the result go nowhere: it is being thrown away. Any thread.
     void Silence() { m_silenced.store(true); }
+    // Says that the statement ran and, for one without result columns, how many rows it changed
+    // where the client counts them. On the worker, once the statement has ended (its first block
+    // of rows fetched).
+    void ReportProcessed();
+    // After a failure, on the worker: the server had closed the session.
+    virtual bool SessionGone() { return false; }
     // The question asked before a break of this system (0 none) and the line written after it.
     virtual int BreakQuestion() const { return 0; }
     virtual int BreakLine() const { return 0; }
@@ -78,6 +85,10 @@ public:
     virtual ACursor* Cursor() const = 0;
 
 protected:
+    // The line that says that a statement ran; 0 for none.
+    virtual int ProcessedLine() const { return 0; }
+    // The rows the statement inserted, changed or deleted, as the client counts them.
+    virtual std::optional<long long> ChangedRows() { return std::nullopt; }
     // Asks the server to stop; called under the cancel lock, so the cursor it uses cannot go.
     virtual void CancelRunning() = 0;
     // Makes the cursor reachable for Cancel, or unreachable before it is freed.
@@ -90,6 +101,10 @@ protected:
     void SetUpdateable(int updateable) { m_updateable = updateable; }
     void SetColumnOwners(std::vector<int> owners) { m_columnOwners = std::move(owners); }
     void Report(const QString& line) const;
+    // A server's error as the system words it: one output line by default.
+    virtual void ReportError(const QString& text) const { Report(text); }
+    // Each line of the text as a line of its own, without the empty end.
+    void ReportLines(const QString& text) const;
     void ReportId(int stringId) const;
     const BrowseContext& Context() const { return m_context; }
 

@@ -8,7 +8,8 @@
 #include <sql.h>
 
 BrowseVelocis::BrowseVelocis(AVelocisConnection* connection, BrowseContext context)
-    : BrowseCursorSystem(connection, DbType::Velocis, std::move(context)) {}
+    : BrowseCursorSystem(connection, DbType::Velocis, GridStringId::VelocisStatementProcessed,
+                         std::move(context)) {}
 
 BrowseVelocis::~BrowseVelocis() {
     Close();
@@ -17,8 +18,7 @@ BrowseVelocis::~BrowseVelocis() {
 bool BrowseVelocis::Prepare(const QString& statement) {
     QString text = statement;
     StatementText::FilterAllString(&text);
-    return RunOnce(text, GridStringId::VelocisStatementProcessed,
-                   [this](AVelocisCursor& cursor) { return cursor.countFields(m_connection); });
+    return RunOnce(text, [this](AVelocisCursor& cursor) { return cursor.countFields(m_connection); });
 }
 
 BrowseSystem::Step BrowseVelocis::Fetch() {

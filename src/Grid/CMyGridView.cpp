@@ -88,6 +88,7 @@ void CMyGridView::DropSession() {
     DeInitTheGrid(0);
     m_connections->Drop(m_connectionDbType);
     m_connection = nullptr;
+    m_mayHoldChanges = false;
 }
 
 void CMyGridView::OpenSession(AConnection* login, int dbType) {

@@ -121,6 +121,11 @@ public:
     // does on it (reading the next block ahead); the window answers while it waits. False, with
     // nothing run, without a session or while a statement of the view runs or writes.
     bool UseSession(const std::function<void(AConnection*)>& use);
+    // Whether a statement of the window or a row edit may have changed data that no commit or
+    // rollback has ended since: a statement that returned no rows and did not itself end the
+    // transaction, or an edited row. For the systems whose server does not say so itself.
+    bool MayHoldChanges() const { return m_mayHoldChanges; }
+    void SetChangesEnded() { m_mayHoldChanges = false; }
 
 signals:
     // A run ended (after its result is in the grid); ok when the statement ran.
@@ -191,6 +196,8 @@ private:
     std::vector<int> m_columnOwners; // per result column of a join: its table's hidden column
     std::shared_ptr<OracleRowWriter> m_writer = std::make_shared<OracleRowWriter>();
     bool m_writing = false;
+    bool m_mayHoldChanges = false;
+    bool m_sessionLost = false;  // the server closed the session: the next run logs in again
     bool m_sessionWaits = false; // a use of the session waits for the worker
     int m_visibleColumns = 0;
     int m_hiddenColumns = 0;

@@ -147,6 +147,8 @@ OracleRowWriter::Result CMyGridView::RunRowStatement(const S::Statement& stateme
         }))
         return *answer;
     result = *answer;
+    if (result.executed && result.rows > 0)
+        m_mayHoldChanges = true;
 
     m_writing = false;
     header->setSectionsClickable(sortable);

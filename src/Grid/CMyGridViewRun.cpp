@@ -223,7 +223,19 @@ void CMyGridView::StartBrowse(int, QWidget* focusView) {
     QString statement = StatementText::FilterTheStatement(m_statement);
     StatementText::FilterString(&statement);
     m_lastStatement = statement;
-    m_browse->Run(statement, QueuedTo<CUIThreadBrowse::Outcome>(&CMyGridView::OnRunFinished));
+    std::function<bool()> reopen;
+    if (m_sessionLost) {
+        // Logged in again on the worker, with the login the session was made with; the
+        // connection object stays the same, so everything that points at it stays valid.
+        m_mayHoldChanges = false;
+        reopen = [connections = m_connections, dbType = m_connectionDbType] {
+            const GridConnections::Opened opened = connections->Reopen(dbType);
+            output(opened.connection ? Strings::load(GridStringId::SessionReopened) : opened.error);
+            return opened.connection != nullptr;
+        };
+    }
+    m_browse->Run(statement, QueuedTo<CUIThreadBrowse::Outcome>(&CMyGridView::OnRunFinished),
+                  std::move(reopen));
 }
 
 void CMyGridView::SetColumnHeader(const std::vector<BrowseColumn>& columns) {
@@ -262,6 +274,7 @@ void CMyGridView::OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::
         return;
     // Every line of the run is shown before its end is handled.
     flushOutput();
+    m_sessionLost = outcome.sessionLost;
     if (outcome.ok) {
         m_grid->SetEditable(outcome.updateable != 0 && m_connectionDbType == DbType::Oracle);
         m_visibleColumns = outcome.shownColumns;
@@ -284,6 +297,8 @@ void CMyGridView::OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::
         } else {
             HidePane();
         }
+        if (outcome.shownColumns == 0)
+            m_mayHoldChanges = !StatementText::EndsTransaction(m_lastStatement);
         m_moreData = outcome.more ? 1 : 0;
         m_grid->SetMoreData(m_moreData);
         if (m_editor) {

@@ -186,10 +186,15 @@ void CUIThreadBrowse::Post(std::function<void(State&)> job) {
     m_state->changed.notify_all();
 }
 
-void CUIThreadBrowse::Run(const QString& statement, RunFinished finished) {
-    Post([statement, finished = std::move(finished)](State& state) {
+void CUIThreadBrowse::Run(const QString& statement, RunFinished finished, std::function<bool()> reopen) {
+    Post([statement, finished = std::move(finished), reopen = std::move(reopen)](State& state) {
         Outcome outcome;
         BrowseSystem& system = *state.system;
+        if (reopen && !reopen()) {
+            outcome.sessionLost = true;
+            finished(std::move(outcome));
+            return;
+        }
         outcome.ok = system.Prepare(statement);
         if (outcome.ok) {
             outcome.shownColumns = system.ShownColumns();
@@ -202,6 +207,9 @@ void CUIThreadBrowse::Run(const QString& statement, RunFinished finished) {
                 outcome.more = state.fetchBlock(outcome.block);
                 outcome.firstRowAt = state.firstRowAt;
             }
+            system.ReportProcessed();
+        } else {
+            outcome.sessionLost = system.SessionGone();
         }
         system.Finish(outcome.ok);
         const bool more = outcome.more;

@@ -47,6 +47,8 @@ public:
         bool more = false;
         // When the first row of the result was in, on the steady clock; unset without rows.
         std::chrono::steady_clock::time_point firstRowAt;
+        // The statement failed because the server had closed the session.
+        bool sessionLost = false;
     };
     // Later blocks taken over by the window: more is false once the result has no further rows;
     // waiting says that blocks were left for the next take, last that the request has ended and
@@ -68,8 +70,9 @@ public:
     CUIThreadBrowse(const CUIThreadBrowse&) = delete;
     CUIThreadBrowse& operator=(const CUIThreadBrowse&) = delete;
 
-    // Starts the run of the statement (CR LF already made LF).
-    void Run(const QString& statement, RunFinished finished);
+    // Starts the run of the statement (CR LF already made LF). A reopen step, when given, runs on
+    // the worker first; when it fails, the statement does not run.
+    void Run(const QString& statement, RunFinished finished, std::function<bool()> reopen = {});
     // Fetches that many blocks, or every remaining row for -1 (the blocks read ahead are ready
     // at once then). The worker does not wait for the window between blocks: they collect until
     // the window takes them, and `ready` tells it once per collection that there are some (on

@@ -26,8 +26,11 @@ GridConnections::Opened GridConnections::Open(AConnection* given, int dbType) {
         auto* login = as<AOracleConnection>(given, dbType);
         if (!login)
             return fail({});
+        // Copies: the login may be this session itself (a reopen).
+        const QString user = *login->GetUser(), password = *login->GetPassword();
+        const QString database = *login->GetDatabase();
         m_oracle.disconnect();
-        if (m_oracle.connect(*login->GetUser(), *login->GetPassword(), *login->GetDatabase()) != 0)
+        if (m_oracle.connect(user, password, database) != 0)
             return fail(m_oracle.GetError());
         opened.connection = &m_oracle;
         return opened;
@@ -105,32 +108,40 @@ GridConnections::Opened GridConnections::Open(AConnection* given, int dbType) {
     }
 }
 
-void GridConnections::Drop(int dbType) {
+AConnection* GridConnections::Session(int dbType) {
     switch (dbType) {
     case DbType::Oracle:
-        // A debugger target session on it belongs to the debugger.
+        return &m_oracle;
+    case DbType::Interbase:
+        return &m_interbase;
+    case DbType::PostgreSQL:
+        return &m_postgreSQL;
+    case DbType::MSSQL:
+        return &m_msSql;
+    case DbType::MySql:
+        return &m_mySql;
+    case DbType::Velocis:
+        return &m_velocis;
+    default:
+        return nullptr;
+    }
+}
+
+GridConnections::Opened GridConnections::Reopen(int dbType) {
+    AConnection* session = Session(dbType);
+    return session ? Open(session, dbType) : Opened{};
+}
+
+void GridConnections::Drop(int dbType) {
+    // A debugger target session on the Oracle one belongs to the debugger.
+    if (dbType == DbType::Oracle) {
         if (m_oracle.GetDebuggerString().isEmpty()) {
             if (m_oracle.IsOpen())
                 m_oracle.disconnect();
             m_oracle.SetBusy(0);
         }
-        break;
-    case DbType::Interbase:
-        m_interbase.disconnect();
-        break;
-    case DbType::PostgreSQL:
-        m_postgreSQL.disconnect();
-        break;
-    case DbType::MSSQL:
-        m_msSql.disconnect();
-        break;
-    case DbType::MySql:
-        m_mySql.disconnect();
-        break;
-    case DbType::Velocis:
-        m_velocis.disconnect();
-        break;
-    default:
-        break;
+        return;
     }
+    if (AConnection* session = Session(dbType))
+        session->disconnect();
 }

@@ -23,10 +23,15 @@ public:
     // Opens the session of that system with the login read from the given connection; for a DB
     // type outside 1-6 the given connection itself is the answer.
     Opened Open(AConnection* given, int dbType);
+    // Logs the session of that system in again with the login it was opened with, after the
+    // server closed it.
+    Opened Reopen(int dbType);
     // Ends the session of that system, as the window does when it goes.
     void Drop(int dbType);
 
 private:
+    AConnection* Session(int dbType);
+
     AOracleConnection m_oracle;
     AInterbaseConnection m_interbase;
     AMySqlConnection m_mySql;

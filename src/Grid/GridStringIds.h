@@ -27,4 +27,5 @@ inline constexpr int RecordNotInserted = 1088;
 inline constexpr int DebuggerNotAvailable = 9180;
 inline constexpr int ProfilerNotAvailable = 9181;
 inline constexpr int RowsChanged = 9182;
+inline constexpr int SessionReopened = 9233;
 } // namespace GridStringId

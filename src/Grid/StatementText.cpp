@@ -2,6 +2,8 @@
 
 #include "Kernel/ConnectionIds.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString GeneratedBreak = QStringLiteral("\n\x0E");
@@ -67,6 +69,13 @@ bool ExpectsRows(int dbType, const QString& statement) {
     default:
         return false;
     }
+}
+
+bool EndsTransaction(const QString& statement) {
+    static const QRegularExpression ending(
+        QStringLiteral("^\\s*(COMMIT|ROLLBACK|END)(\\s+(WORK|TRAN|TRANSACTION))?\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return ending.match(statement).hasMatch();
 }
 
 std::optional<QString> UsedDatabase(const QString& statement) {

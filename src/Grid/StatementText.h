@@ -22,6 +22,10 @@ QString FilterTheStatement(const QString& statement);
 // while the statement runs, and for Oracle whether a block goes to the debugger.
 bool ExpectsRows(int dbType, const QString& statement);
 
+// Whether the statement itself ends the session's transaction: COMMIT, ROLLBACK or END (with or
+// without WORK or TRANSACTION), which the user may type instead of using the commands.
+bool EndsTransaction(const QString& statement);
+
 // For an MS SQL Server "USE name" statement: the database it names, without a final ";" and
 // without the brackets or double quotes of a quoted name. Nothing for any other statement.
 std::optional<QString> UsedDatabase(const QString& statement);

@@ -21,6 +21,9 @@ public:
     virtual void display_error();
     // 1 after telling the user that the connection is busy, 0 when a statement may run.
     virtual int CheckRunning();
+    // True when a failure came from a session that the server has closed (restarted, killed
+    // it): it can only be logged in again. Asked after a failure; the base knows of none.
+    virtual bool IsSessionLost() { return false; }
 
     int GetDBType() const { return m_dbType; }
     const QString* GetShortDescription() const { return &m_shortDescription; }

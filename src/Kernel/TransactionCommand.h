@@ -15,3 +15,16 @@ int RunTransactionCommand(Connection* connection, const QString& statement, Extr
     cursor.close();
     return executed ? 1 : 0;
 }
+
+// What a commit or a rollback came to on a server that says whether a transaction is open.
+struct TransactionResult {
+    enum class Outcome {
+        Ended,       // the open transaction was committed or rolled back as asked
+        NothingOpen, // no transaction was open: nothing was committed or rolled back
+        RolledBack,  // a commit of a failed transaction, which the server rolled back instead
+        Failed,      // the command failed; the text says why
+    };
+    Outcome outcome = Outcome::Failed;
+    // The server's own words: its notice when nothing was open, its error when the command failed.
+    QString serverText;
+};

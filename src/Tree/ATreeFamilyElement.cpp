@@ -327,8 +327,13 @@ void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& er
         workBar->DeleteChildElements(this, false, false);
     }
     SetAlreadyLoaded(0);
-    if (cancelled) {
+    // A folder the server could not list because it had closed the session keeps its expand
+    // button: expanding again tries again once the session is back.
+    AConnection* connection = GetConnection();
+    if (cancelled || (connection != nullptr && connection->IsSessionLost())) {
         InsertDummyElement(nullptr);
+    }
+    if (cancelled) {
         return;
     }
     ShowListingError(error);

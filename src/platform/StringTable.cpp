@@ -634,6 +634,11 @@ constexpr Entry table[] = {
     KORVANE_STRING(9196, "The account %s@%s could not be read: the form is unchanged."),
     KORVANE_STRING(9197,
                    "Nothing has been saved: the form shows values that could not be read from the server."),
+    KORVANE_STRING(9230, "No transaction is open: nothing has been committed."),
+    KORVANE_STRING(9231, "No transaction is open: nothing has been rolled back."),
+    KORVANE_STRING(9232, "The session of %s holds changes that have not been committed.\n\nCommit them? (No "
+                         "rolls them back.)"),
+    KORVANE_STRING(9233, "The server had closed the session of this window: it has been logged in again."),
     KORVANE_STRING(57345, "Ready"),
 };
 

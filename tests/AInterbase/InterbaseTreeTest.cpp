@@ -574,13 +574,20 @@ TEST_F(InterbaseTreeTest, ALostAttachmentShowsTheClientsTextEachTime) {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_FALSE(boxes.texts().first().isEmpty());
     EXPECT_EQ(views->GetAlreadyLoaded(), 0);
-    EXPECT_EQ(views->GetEntry()->childCount(), 0);
+    // The folder keeps its expand button (the placeholder), so that expanding tries again.
+    ASSERT_EQ(views->GetEntry()->childCount(), 1);
+    EXPECT_EQ(views->GetEntry()->child(0), views->GetDummyElement());
     ATreeElement* roles = Child(root, QStringLiteral("Roles"));
     bar->SelectAndMakeCurrent(roles->GetEntry());
     roles->OnExpanding();
     ASSERT_TRUE(WaitFor([&] { return !ListingRuns(roles); }));
     EXPECT_EQ(boxes.count(), 2) << "the next folder says so again";
-    EXPECT_EQ(roles->GetEntry()->childCount(), 0);
+    ASSERT_EQ(roles->GetEntry()->childCount(), 1);
+    EXPECT_EQ(roles->GetEntry()->child(0), roles->GetDummyElement());
+    bar->SelectAndMakeCurrent(views->GetEntry());
+    views->OnExpanding();
+    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(views); }));
+    EXPECT_EQ(boxes.count(), 3) << "expanding again tried again";
 }
 
 TEST_F(InterbaseTreeTest, RefreshSeesWhatAnotherAttachmentMade) {

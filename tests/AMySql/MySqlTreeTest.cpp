@@ -337,7 +337,9 @@ TEST_F(MySqlTreeTest, ALostConnectionSaysSoOnEveryTry) {
         boxes.clear();
         ExpandOnce(databases);
         EXPECT_EQ(databases->GetAlreadyLoaded(), 0);
-        EXPECT_EQ(databases->GetEntry()->childCount(), 0);
+        // The expand button stays (the placeholder), so that the next try can be made.
+        ASSERT_EQ(databases->GetEntry()->childCount(), 1) << attempt;
+        EXPECT_EQ(databases->GetEntry()->child(0), databases->GetDummyElement()) << attempt;
         EXPECT_EQ(boxes.count(), 1) << attempt;
     }
 }

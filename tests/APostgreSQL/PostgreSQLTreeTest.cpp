@@ -362,7 +362,9 @@ TEST_F(PostgreSQLTreeTest, ConnectionLostShowsOneBoxAndRefreshRetries) {
     ASSERT_TRUE(WaitFor([&] { return !ListingRuns(views); }));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(views->GetAlreadyLoaded(), 0);
-    EXPECT_EQ(views->GetEntry()->childCount(), 0);
+    // The folder keeps its expand button (the placeholder), so that expanding tries again.
+    ASSERT_EQ(views->GetEntry()->childCount(), 1);
+    EXPECT_EQ(views->GetEntry()->child(0), views->GetDummyElement());
     // Refresh expands twice, as it always does: two more statements, two more boxes, then quiet.
     views->RefreshNode();
     ASSERT_TRUE(WaitFor([&] { return boxes.count() >= 3 && !ListingRuns(views); }));

@@ -26,7 +26,7 @@ public:
 
 class FakeSystem : public BrowseCursorSystem<FakeConnection, FakeCursor> {
 public:
-    explicit FakeSystem(FakeConnection* connection) : BrowseCursorSystem(connection, DbType::MSSQL, {}) {}
+    explicit FakeSystem(FakeConnection* connection) : BrowseCursorSystem(connection, DbType::MSSQL, 0, {}) {}
 
     bool Prepare(const QString& statement) override {
         QString text = statement;

@@ -5,11 +5,11 @@
 #include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
 #include "Editor/CSampleView.h"
 #include "Editor/SqlEditorCommandIds.h"
-#include "Editor/SqlWindowFixture.h"
 #include "Editor/TextViewArea.h"
 #include "Frames/ASplitterWnd.h"
 #include "Frames/CBrowseChildFrame.h"
 #include "Grid/ABrowseGridCtrl.h"
+#include "Grid/BrowseWindowFixture.h"
 #include "Grid/CMyGridView.h"
 #include "Grid/GridStringIds.h"
 #include "Grid/GridSystemCases.h"
@@ -34,85 +34,6 @@ namespace {
 
 namespace C = SqlEditorCommand;
 using GridSystems::SystemCase;
-
-// The output lines of a commit and a rollback on each system (MySQL writes none), and what opens
-// a transaction first where the session commits each statement by itself (the ODBC source).
-struct TransactionLines {
-    int dbType;
-    int committed;
-    int rolledBack;
-    const char* begin;
-};
-
-constexpr TransactionLines transactionLines[] = {
-    {DbType::Oracle, StringId::OracleCommitted, StringId::OracleRolledBack, ""},
-    {DbType::MySql, 0, 0, ""},
-    {DbType::Velocis, StringId::VelocisCommitted, StringId::VelocisRolledBack, "BEGIN"},
-    {DbType::Interbase, StringId::InterbaseCommitted, StringId::InterbaseRolledBack, ""},
-    {DbType::PostgreSQL, StringId::PostgreSQLCommitted, StringId::PostgreSQLRolledBack, ""},
-    {DbType::MSSQL, StringId::MSSQLCommitted, StringId::MSSQLRolledBack, ""},
-};
-
-// The started program with a connection node of the system in its work bar, on a real session
-// (the scripted client for Oracle), and a browse window opened on it by Ctrl+M.
-class BrowseWindowTest : public SqlWindowFixture, public ::testing::WithParamInterface<SystemCase> {
-protected:
-    void SetUp() override {
-        SqlWindowFixture::SetUp();
-        const SystemCase& system = GetParam();
-        login = GridSystems::logIn(system, scope);
-        if (!login)
-            return;
-        ScriptedNode* root = tree->add(QStringLiteral("connection"));
-        root->SetType(ConnectionKinds::ofDbType(system.dbType)->rootElement);
-        QString user = QStringLiteral("tester");
-        root->SetConnection(login.get(), &user, nullptr, nullptr, nullptr, nullptr);
-        tree->select({root});
-        ASSERT_TRUE(frame->GetCommandRouter()->Execute(CommandId::SqlWindow));
-        window = qobject_cast<CBrowseChildFrame*>(activeWindow());
-        ASSERT_NE(window, nullptr);
-        editor = activeEditor();
-        ASSERT_NE(editor, nullptr);
-        grid = editor->GetGridView();
-        ASSERT_NE(grid, nullptr);
-        ASSERT_NE(grid->GetConnection(), nullptr) << qPrintable(output());
-        window->resize(800, 600);
-        editor->setFocus();
-    }
-    void TearDown() override {
-        for (QMdiSubWindow* open : frame->GetMdiArea()->subWindowList())
-            delete open;
-        login.reset();
-        scope.reset();
-        SqlWindowFixture::TearDown();
-    }
-
-    // The editor's whole text becomes this, with nothing selected.
-    void type(const QString& text) {
-        editor->SelectAll();
-        editor->DeleteCurrentSelection();
-        int endLine = 0;
-        int endChar = 0;
-        editor->GetTextBuffer()->InsertText(editor, 0, 0, text, endLine, endChar);
-        editor->SetSelection(QPoint(0, 0), QPoint(0, 0));
-        editor->SetCursorPos(QPoint(0, 0));
-    }
-    // F9 in the editor; true when the run ended in time.
-    bool pressF9AndWait(int timeoutMs = 20000) {
-        QSignalSpy finished(grid, &CMyGridView::runFinished);
-        QTest::keyClick(editor->GetArea(), Qt::Key_F9);
-        return !finished.isEmpty() || finished.wait(timeoutMs);
-    }
-    bool gridRowShown() const { return window->GetSplitter()->IsPaneShown(CBrowseChildFrame::GridRow); }
-    QString output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
-    bool execute(int command) { return frame->GetCommandRouter()->Execute(command); }
-
-    std::unique_ptr<GridSystems::SystemScope> scope;
-    std::unique_ptr<AConnection> login;
-    CBrowseChildFrame* window = nullptr;
-    CSampleView* editor = nullptr;
-    CMyGridView* grid = nullptr;
-};
 
 TEST_P(BrowseWindowTest, F9FillsTheGridFromTheEditorAndBreakStopsALongStatement) {
     const SystemCase& system = GetParam();
@@ -160,29 +81,6 @@ TEST_P(BrowseWindowTest, F9FillsTheGridFromTheEditorAndBreakStopsALongStatement)
     type(system.rows250);
     ASSERT_TRUE(pressF9AndWait()) << qPrintable(output());
     EXPECT_EQ(grid->GetGrid()->GetRowCount(), 101) << qPrintable(output());
-}
-
-TEST_P(BrowseWindowTest, CommitAndRollbackEndTheGridsTransactionAndSaySo) {
-    const auto* lines =
-        std::find_if(std::begin(transactionLines), std::end(transactionLines),
-                     [](const TransactionLines& row) { return row.dbType == GetParam().dbType; });
-    ASSERT_NE(lines, std::end(transactionLines));
-    const QString before = output();
-    for (int command : {C::Commit, C::Rollback}) {
-        if (*lines->begin != 0) {
-            type(QString::fromLatin1(lines->begin));
-            ASSERT_TRUE(pressF9AndWait()) << qPrintable(output());
-        }
-        ASSERT_TRUE(execute(command));
-    }
-    const QString written = output().mid(before.size());
-    if (lines->committed == 0) {
-        EXPECT_EQ(written.trimmed(), QString()) << "MySQL ends no transaction here";
-    } else {
-        EXPECT_TRUE(written.contains(Strings::load(lines->committed))) << qPrintable(written);
-        EXPECT_TRUE(written.contains(Strings::load(lines->rolledBack))) << qPrintable(written);
-    }
-    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, BrowseWindowTest, ::testing::ValuesIn(GridSystems::systems),

@@ -167,6 +167,23 @@ TEST(StatementTextTest, UseNamesItsDatabaseWithoutQuotesOrFinalSemicolon) {
     EXPECT_FALSE(StatementText::UsedDatabase(QStringLiteral("select 1")).has_value());
 }
 
+TEST(StatementTextTest, OnlyATransactionEndOfItsOwnEndsTheTransaction) {
+    const struct {
+        const char* statement;
+        bool ends;
+    } cases[] = {{"COMMIT", true},
+                 {" rollback work ; ", true},
+                 {"Commit Transaction", true},
+                 {"END", true},
+                 {"ROLLBACK TRAN", true},
+                 {"COMMIT; INSERT INTO t VALUES (1)", false},
+                 {"rollback to s1", false},
+                 {"ENDLESS", false},
+                 {"UPDATE t SET commit = 1", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StatementText::EndsTransaction(QString::fromLatin1(c.statement)), c.ends) << c.statement;
+}
+
 TEST(GridRowStoreTest, TheLabelLengthFoundWithoutFormattingIsThatOfTheLabelShown) {
     GridRowStore store;
     store.reset(1, 0);

@@ -203,3 +203,25 @@ std::unique_ptr<AInterbaseConnection> AInterbaseConnection::clone() {
     }
     return copy;
 }
+
+bool AInterbaseConnection::IsSessionLost() {
+    if (!m_attached || !m_database)
+        return false;
+    const char items[] = {isc_info_page_size, isc_info_end};
+    char answer[32] = {};
+    IbStatusVector status{};
+    if (isc_database_info(status.data(), &m_database, short(sizeof items), items, short(sizeof answer),
+                          answer) == 0)
+        return false;
+    switch (status[1]) {
+    case isc_network_error:
+    case isc_net_read_err:
+    case isc_net_write_err:
+    case isc_att_shutdown:
+    case isc_shutdown:
+    case isc_lost_db_connection:
+        return true;
+    default:
+        return false;
+    }
+}

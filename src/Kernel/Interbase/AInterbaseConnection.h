@@ -21,6 +21,9 @@ public:
     int connect(QString* user, QString* password, QString* database, int show);
     // Commits and detaches: 1 detached, 0 not attached or the detach failed.
     int disconnect() override;
+    // Asks the server for the attachment's page size: a network error or a shut-down
+    // attachment means the session is gone.
+    bool IsSessionLost() override;
 
     using AConnection::display_error;
     // Reports the error of the connection's status vector: a box while error boxes are on,

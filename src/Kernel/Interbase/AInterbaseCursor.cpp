@@ -92,16 +92,42 @@ bool AInterbaseCursor::fitAreas() {
     return true;
 }
 
-int AInterbaseCursor::statementType() {
-    const char items[] = {isc_info_sql_stmt_type};
-    char buffer[20] = {};
+bool AInterbaseCursor::statementInfo(char item, char* buffer, short size) {
+    const char items[] = {item};
     IbStatusVector status{};
-    if (isc_dsql_sql_info(status.data(), &m_statementHandle, sizeof items, items, sizeof buffer, buffer) !=
-            0 ||
-        buffer[0] != isc_info_sql_stmt_type)
+    return isc_dsql_sql_info(status.data(), &m_statementHandle, sizeof items, items, size, buffer) == 0 &&
+           buffer[0] == item;
+}
+
+int AInterbaseCursor::statementType() {
+    char buffer[20] = {};
+    if (!statementInfo(isc_info_sql_stmt_type, buffer, short(sizeof buffer)))
         return 0;
     const short length = short(isc_vax_integer(buffer + 1, 2));
     return int(isc_vax_integer(buffer + 3, length));
+}
+
+std::optional<long long> AInterbaseCursor::AffectedRows() {
+    if (m_open == 0 || (m_type != isc_info_sql_stmt_insert && m_type != isc_info_sql_stmt_update &&
+                        m_type != isc_info_sql_stmt_delete))
+        return std::nullopt;
+    char buffer[64] = {};
+    if (!statementInfo(isc_info_sql_records, buffer, short(sizeof buffer)))
+        return std::nullopt;
+    // One count per kind of row operation; the statement's own kind is the one that counts.
+    const char wanted = m_type == isc_info_sql_stmt_insert   ? char(isc_info_req_insert_count)
+                        : m_type == isc_info_sql_stmt_update ? char(isc_info_req_update_count)
+                                                             : char(isc_info_req_delete_count);
+    const int end = 3 + int(isc_vax_integer(buffer + 1, 2));
+    for (int at = 3; at + 3 <= end && at + 3 <= int(sizeof buffer) && buffer[at] != isc_info_end;) {
+        const short length = short(isc_vax_integer(buffer + at + 1, 2));
+        if (at + 3 + length > int(sizeof buffer))
+            break;
+        if (buffer[at] == wanted)
+            return isc_vax_integer(buffer + at + 3, length);
+        at += 3 + length;
+    }
+    return std::nullopt;
 }
 
 int AInterbaseCursor::open(AConnection*, QString*) {
@@ -171,8 +197,12 @@ int AInterbaseCursor::execute() {
             m_connection->CommitTransaction();
         return 0;
     }
+    // An insert, update or delete runs as prepared, so that the server's count of its rows
+    // stays with the statement.
+    const bool counted = m_type == isc_info_sql_stmt_insert || m_type == isc_info_sql_stmt_update ||
+                         m_type == isc_info_sql_stmt_delete;
     if (m_type == isc_info_sql_stmt_commit || m_type == isc_info_sql_stmt_rollback ||
-        (parameters == 0 && columns == 0))
+        (parameters == 0 && columns == 0 && !counted))
         return executeImmediately();
 
     if (!ensureTransaction() || !fitAreas())
@@ -181,6 +211,8 @@ int AInterbaseCursor::execute() {
     if (!check(isc_dsql_execute(m_status.data(), m_connection->GetTransaction(), &m_statementHandle, Dialect,
                                 parameters > 0 ? m_input.get() : nullptr)))
         return failExecute();
+    if (parameters == 0 && columns == 0)
+        return 0;
     if (columns > 0)
         m_output.prepareBuffers();
     m_connection->busyState().startStatement();

@@ -7,6 +7,7 @@
 #include "Kernel/Interbase/XsqlDa.h"
 
 #include <QStringList>
+#include <optional>
 
 class AInterbaseConnection;
 
@@ -40,12 +41,17 @@ public:
     QString* GetErrorText() override;
 
     int GetStatus() const { return m_open; }
+    // The rows an executed insert, update or delete touched, as the server counted them; nothing
+    // for any other statement.
+    std::optional<long long> AffectedRows();
     void SetAutoDDL(bool on) { m_autoDDL = on; }
     bool GetAutoDDL() const { return m_autoDDL; }
     // Breaks the call that runs on the cursor's attachment.
     void cancelQuery();
 
 private:
+    // The answer to one item of the prepared statement's information, into the buffer.
+    bool statementInfo(char item, char* buffer, short size);
     int statementType();
     bool fitAreas();
     bool ensureTransaction();

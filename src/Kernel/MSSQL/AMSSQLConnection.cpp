@@ -146,6 +146,36 @@ int AMSSQLConnection::Rollback() {
     return RunTransactionCommand<AMSSQLCursor>(this, QStringLiteral("rollback"), 0);
 }
 
+int AMSSQLConnection::TransactionCount() {
+    QString statement = QStringLiteral("SELECT @@TRANCOUNT");
+    AMSSQLCursor cursor(this, &statement, 0, 0);
+    QString count(16, u' ');
+    cursor.describeSelect(this, &count);
+    bool number = false;
+    const int open = cursor.execute() == 0 && cursor.fetch() == 0 ? count.trimmed().toInt(&number) : -1;
+    cursor.close();
+    return number ? open : -1;
+}
+
+TransactionResult AMSSQLConnection::EndTransaction(bool commit) {
+    using Outcome = TransactionResult::Outcome;
+    const int open = TransactionCount();
+    if (open < 0)
+        return {Outcome::Failed, GetError().trimmed()};
+    if (open == 0)
+        return {Outcome::NothingOpen, {}};
+    for (int level = commit ? open : 1; level > 0; --level) {
+        QString statement = commit ? QStringLiteral("commit") : QStringLiteral("rollback");
+        AMSSQLCursor cursor(this, &statement, 0, 0);
+        const bool ended = cursor.execute() == 0;
+        const QString message = *cursor.getLastMessage();
+        cursor.close();
+        if (!ended)
+            return {Outcome::Failed, message.isEmpty() ? GetError().trimmed() : message};
+    }
+    return {Outcome::Ended, {}};
+}
+
 std::unique_ptr<AMSSQLConnection> AMSSQLConnection::clone(AMSSQLConnection* model) {
     auto copy = std::make_unique<AMSSQLConnection>();
     QString server = m_server, user = m_user, password = m_password;
@@ -153,4 +183,8 @@ std::unique_ptr<AMSSQLConnection> AMSSQLConnection::clone(AMSSQLConnection* mode
     if (copy->connect(&server, &user, &password, secure, 1) != 0)
         display_error("");
     return copy;
+}
+
+bool AMSSQLConnection::IsSessionLost() {
+    return m_process && dbdead(m_process.get());
 }

@@ -3,6 +3,7 @@
 #include "Kernel/AConnection.h"
 #include "Kernel/BusyState.h"
 #include "Kernel/MSSQL/DbLibrary.h"
+#include "Kernel/TransactionCommand.h"
 
 #include <QString>
 #include <memory>
@@ -30,6 +31,8 @@ public:
 
     // 1 after telling the user that a statement of another window runs on the connection.
     int CheckRunning() override;
+    // The library marks a process whose server went away as dead.
+    bool IsSessionLost() override;
 
     // Makes the database current: "USE [name]" with the name quoted as an identifier. True when
     // it is current afterwards; otherwise the server's message goes into the message text.
@@ -37,6 +40,11 @@ public:
     bool setDb(const char* name);
     int Commit();
     int Rollback();
+    // The session's open transactions (@@TRANCOUNT); -1 when the server could not be asked.
+    int TransactionCount();
+    // Commit or rollback only when a transaction is open, since the server refuses either
+    // without one; a commit ends every nested level, as a rollback does.
+    TransactionResult EndTransaction(bool commit);
     // The recorded error as text, then the record is cleaned.
     QString GetError();
     // This thread's record of the process; before a login and after a refused one, the login's.

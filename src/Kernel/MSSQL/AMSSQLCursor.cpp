@@ -123,6 +123,7 @@ int AMSSQLCursor::execute() {
         return 1;
     }
     m_pending = true;
+    m_affected.reset();
     // The first result set with columns; statements without rows before it only report.
     RETCODE result;
     while ((result = dbresults(process)) != NO_MORE_RESULTS) {
@@ -134,6 +135,8 @@ int AMSSQLCursor::execute() {
         }
         if (dbnumcols(process) > 0)
             break;
+        if (const DBINT counted = dbcount(process); counted >= 0)
+            m_affected = counted;
     }
     if (result == NO_MORE_RESULTS)
         m_pending = false;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class AMSSQLConnection;
 class AMSSQLError;
@@ -64,6 +65,9 @@ public:
     // server's reply.
     void cancelQuery();
     int GetStatus() const { return m_open; }
+    // The rows the batch's last statement without result columns before its first result set
+    // changed, as the server counted them; nothing without a count.
+    std::optional<long long> AffectedRows() const { return m_affected; }
 
 private:
     AMSSQLError& errorRecord() const;
@@ -91,4 +95,5 @@ private:
     int m_open = 0;
     bool m_executed = false; // the batch left the command buffer
     bool m_pending = false;  // results of the batch wait to be read
+    std::optional<long long> m_affected;
 };

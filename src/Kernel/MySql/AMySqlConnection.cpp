@@ -100,3 +100,21 @@ bool AMySqlConnection::CancelQuery() {
     const QByteArray kill = "KILL QUERY " + QByteArray::number(qulonglong(threadId));
     return mysql_real_query(killer.get(), kill.constData(), static_cast<unsigned long>(kill.size())) == 0;
 }
+
+std::optional<long long> AMySqlConnection::AffectedRows() const {
+    if (!m_handle)
+        return std::nullopt;
+    const my_ulonglong rows = mysql_affected_rows(m_handle.get());
+    if (rows == static_cast<my_ulonglong>(-1))
+        return std::nullopt;
+    return static_cast<long long>(rows);
+}
+
+bool AMySqlConnection::IsSessionLost() {
+    if (!m_handle)
+        return false;
+    // Server gone away, lost during a query, the session killed by another one.
+    constexpr unsigned ServerGone = 2006, ServerLost = 2013, ConnectionKilled = 1927;
+    const unsigned code = mysql_errno(m_handle.get());
+    return code == ServerGone || code == ServerLost || code == ConnectionKilled;
+}

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <atomic>
+#include <optional>
 
 // A MySQL or MariaDB session over the client library, connected without a default database.
 class AMySqlConnection : public AConnection {
@@ -17,6 +18,8 @@ public:
     // 0 when closed or not connected.
     int disconnect() override;
     void display_error() override;
+    // The last call found the server gone or the session killed.
+    bool IsSessionLost() override;
 
     QString GetError() const;
     // CREATE or DROP DATABASE of the name as a quoted identifier; true when it ran without error,
@@ -36,6 +39,9 @@ public:
     bool CancelQuery();
 
     MYSQL* GetMySqlConnection() const { return m_handle.get(); }
+    // The rows the last statement inserted, changed or deleted, as the server counted them;
+    // nothing when it gave no count (a query, no session).
+    std::optional<long long> AffectedRows() const;
     QString* GetHost() { return &m_host; }
     QString* GetUser() { return &m_user; }
     QString* GetPassword() { return &m_password; }

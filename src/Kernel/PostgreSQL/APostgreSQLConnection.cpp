@@ -55,7 +55,17 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
     m_port = port ? *port : QString();
     m_database = database ? *database : QString();
     setCancelHandle(PgCancelPtr(PQgetCancel(m_connection.get())));
+    PQsetNoticeReceiver(m_connection.get(), &APostgreSQLConnection::onNotice, this);
     return status();
+}
+
+void APostgreSQLConnection::onNotice(void* connection, const PGresult* notice) {
+    auto* self = static_cast<APostgreSQLConnection*>(connection);
+    const QString text = QString::fromUtf8(PQresultErrorMessage(notice)).trimmed();
+    if (self->m_notices != nullptr)
+        self->m_notices->append(text);
+    else
+        KernelTrace::write("APostgreSQLConnection notice", text);
 }
 
 int APostgreSQLConnection::status() const {
@@ -91,6 +101,31 @@ int APostgreSQLConnection::Commit() {
 
 int APostgreSQLConnection::Rollback() {
     return RunTransactionCommand<APostgreSQLCursor>(this, QStringLiteral("rollback"));
+}
+
+TransactionResult APostgreSQLConnection::EndTransaction(bool commit) {
+    using Outcome = TransactionResult::Outcome;
+    PGconn* session = m_connection.get();
+    if (session == nullptr || status() != StatusOk)
+        return {Outcome::Failed, GetError().trimmed()};
+    if (m_transactions.cursorsOwn(session))
+        return {Outcome::NothingOpen, {}};
+    const bool idle = PQtransactionStatus(session) == PQTRANS_IDLE;
+    QStringList notices;
+    m_notices = &notices;
+    PgResultPtr result(PQexec(session, commit ? "COMMIT" : "ROLLBACK"));
+    m_notices = nullptr;
+    m_transactions.observe(session);
+    if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
+        const char* message = result ? PQresultErrorMessage(result.get()) : "";
+        return {Outcome::Failed, (*message ? QString::fromUtf8(message) : GetError()).trimmed()};
+    }
+    if (idle)
+        return {Outcome::NothingOpen, notices.join(u'\n')};
+    // The server ends a failed transaction with a rollback, whatever it was asked.
+    if (commit && qstrcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)
+        return {Outcome::RolledBack, {}};
+    return {Outcome::Ended, {}};
 }
 
 std::unique_ptr<APostgreSQLConnection> APostgreSQLConnection::clone() {

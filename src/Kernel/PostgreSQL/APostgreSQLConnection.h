@@ -4,6 +4,7 @@
 #include "Kernel/BusyState.h"
 #include "Kernel/PostgreSQL/PgHandles.h"
 #include "Kernel/PostgreSQL/PgTransactionState.h"
+#include "Kernel/TransactionCommand.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,10 +28,16 @@ public:
     int disconnect() override;
     void display_error() override;
     int CheckRunning() override;
+    bool IsSessionLost() override { return status() == StatusBad; }
 
     QString GetError() const;
     int Commit();
     int Rollback();
+    // Commit or rollback as the session stands: sent when the session is idle (the server then
+    // answers with its notice that nothing was open) or inside a transaction the user began;
+    // nothing is sent while the only transaction is the cursors' own, which holds no work of the
+    // user's and the server cursor of a shown result.
+    TransactionResult EndTransaction(bool commit);
     // A second session with the same five values; shows this connection's error when that fails.
     std::unique_ptr<APostgreSQLConnection> clone();
     static QStringList* GetDataTypes();
@@ -58,6 +65,10 @@ public:
 
 private:
     void setCancelHandle(PgCancelPtr handle);
+    // The server's notices go to the trace log, or to the collector while one is set.
+    static void onNotice(void* connection, const PGresult* notice);
+
+    QStringList* m_notices = nullptr;
 
     QString m_user;
     QString m_password;

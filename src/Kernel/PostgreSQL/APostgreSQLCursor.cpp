@@ -37,6 +37,7 @@ void APostgreSQLCursor::Instantiate(AConnection* connection, QString* statement,
     m_ticket = 0;
     m_failed = false;
     m_error = {};
+    m_affected.reset();
     m_cursorName = QStringLiteral("KORVANE%1").arg(APostgreSQLConnection::GetUnique());
     open(connection, statement);
 }
@@ -94,6 +95,12 @@ int APostgreSQLCursor::execute() {
         result = send(m_statement);
     }
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (m_ticket == 0 && (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)) {
+        bool counted = false;
+        const long long rows = QByteArray(PQcmdTuples(result.get())).toLongLong(&counted);
+        if (counted)
+            m_affected = rows;
+    }
     if (status == PGRES_COMMAND_OK) {
         m_declared = m_ticket != 0 ? 1 : 0;
         m_connection->transactions().observe(session());

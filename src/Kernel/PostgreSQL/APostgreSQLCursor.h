@@ -55,6 +55,9 @@ public:
     int killSession() { return 1; }
 
     const QString& cursorName() const { return m_cursorName; }
+    // The rows the last statement that was no query inserted, changed or deleted, as the server
+    // counted them; nothing when it gave no count.
+    std::optional<long long> AffectedRows() const { return m_affected; }
 
     // With read-ahead on, the next block of a query is asked of the server as soon as a full
     // block has come, so that the server produces it while this one is handed out. The session
@@ -95,4 +98,5 @@ private:
     int m_declared = 0;
     bool m_failed = false;
     CursorError m_error;
+    std::optional<long long> m_affected;
 };

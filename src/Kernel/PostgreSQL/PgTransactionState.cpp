@@ -63,3 +63,13 @@ void PgTransactionState::recover(PGconn* session) {
         observe(session);
     }
 }
+
+bool PgTransactionState::cursorsOwn(PGconn* session) {
+    observe(session);
+    return m_current != 0 && m_ours;
+}
+
+bool PgTransactionState::usersPending(PGconn* session) {
+    observe(session);
+    return m_current != 0 && !m_ours && PQtransactionStatus(session) == PQTRANS_INTRANS;
+}

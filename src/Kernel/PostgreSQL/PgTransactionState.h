@@ -27,6 +27,10 @@ public:
     void recover(PGconn* session);
     // After a command of any kind: follows the session into or out of a transaction.
     void observe(PGconn* session);
+    // True while the open transaction is the cursors' own, not one the user began.
+    bool cursorsOwn(PGconn* session);
+    // True while a transaction the user began is open and usable: a commit would keep its work.
+    bool usersPending(PGconn* session);
     // A new session knows no transaction.
     void reset() { *this = PgTransactionState(); }
 

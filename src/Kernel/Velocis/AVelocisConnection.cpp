@@ -97,3 +97,12 @@ QStringList* AVelocisConnection::GetDataTypes() {
     types.clear();
     return &types;
 }
+
+bool AVelocisConnection::IsSessionLost() {
+    if (!m_connection)
+        return false;
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    return SQL_SUCCEEDED(
+               SQLGetConnectAttr(m_connection.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) &&
+           dead == SQL_CD_TRUE;
+}

@@ -19,6 +19,8 @@ public:
     int connect(QString* user, QString* password, QString* server);
     // 0 after logging out, 1 when not connected.
     int disconnect() override;
+    // The driver's own word on the connection, where it keeps one.
+    bool IsSessionLost() override;
 
     using AConnection::display_error;
     // The driver's error of the statement (or of the session when none is given) in an error

@@ -72,6 +72,9 @@ int AVelocisCursor::execute() {
         return 1;
     }
     m_executed = 1;
+    SQLLEN counted = -1;
+    if (OdbcSucceeded(SQLRowCount(m_statementHandle.get(), &counted)) && counted >= 0)
+        m_affected = counted;
     return describeColumns();
 }
 

@@ -6,6 +6,7 @@
 #include "Kernel/Velocis/OdbcHandle.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class AVelocisConnection;
@@ -41,6 +42,9 @@ public:
     // The native code of the statement's last error (0 when none); keeps its message.
     long get_error_code();
     int GetStatus() const { return m_status; }
+    // The rows the executed statement inserted, changed or deleted, as the driver counted them;
+    // nothing when it gave no count.
+    std::optional<long long> AffectedRows() const { return m_affected; }
     // Breaks the running statement, from any thread.
     void cancelQuery();
 
@@ -50,6 +54,7 @@ private:
     OdbcDiagnostic readError();
 
     OdbcHandle m_statementHandle{nullptr, OdbcHandleDeleter{SQL_HANDLE_STMT}};
+    std::optional<long long> m_affected;
     int m_showErrors = 0;
     AVelocisConnection* m_connection = nullptr;
     int m_status = 1;

@@ -200,9 +200,45 @@ TEST_F(AMSSQLConnectionTest, SetDbTellsWhetherTheDatabaseIsCurrent) {
 }
 
 TEST_F(AMSSQLConnectionTest, CommitAndRollbackRunTheirStatements) {
-    EXPECT_EQ(connection->Commit(), 1);
-    EXPECT_EQ(connection->Rollback(), 1);
-    EXPECT_THAT(peer->logged("batch"), ElementsAre("commit", " rollback"));
+    for (const bool commit : {true, false}) {
+        rowsOf(connection.get(), QStringLiteral("begin tran"), 0);
+        EXPECT_EQ(connection->TransactionCount(), 1);
+        EXPECT_EQ(commit ? connection->Commit() : connection->Rollback(), 1);
+        EXPECT_EQ(connection->TransactionCount(), 0);
+    }
+    QStringList ends = peer->logged("batch");
+    for (QString& batch : ends)
+        batch = batch.trimmed();
+    ends.removeAll(QStringLiteral("begin tran"));
+    ends.removeAll(QStringLiteral("SELECT @@TRANCOUNT"));
+    EXPECT_THAT(ends, ElementsAre("commit", "rollback"));
+}
+
+TEST_F(AMSSQLConnectionTest, EndingATransactionSendsNothingTheServerWouldRefuse) {
+    using Outcome = TransactionResult::Outcome;
+    // Nothing open: neither end is sent (the server answers both with an error then).
+    for (const bool commit : {true, false})
+        EXPECT_EQ(connection->EndTransaction(commit).outcome, Outcome::NothingOpen);
+    // A commit ends every nested level; the other session sees both rows only then.
+    std::unique_ptr<AMSSQLConnection> other = peer->connect();
+    const auto rows = [](AMSSQLConnection* session) {
+        return rowsOf(session, QStringLiteral("select count(*) from tx_nested"), 1);
+    };
+    rowsOf(connection.get(), QStringLiteral("create table tx_nested (n int)"), 0);
+    for (int level = 0; level < 2; ++level) {
+        rowsOf(connection.get(), QStringLiteral("begin tran"), 0);
+        rowsOf(connection.get(), QStringLiteral("insert into tx_nested values (1)"), 0);
+    }
+    EXPECT_EQ(rows(other.get()), std::vector<QStringList>{row({"0"})});
+    EXPECT_EQ(connection->EndTransaction(true).outcome, Outcome::Ended);
+    EXPECT_EQ(connection->TransactionCount(), 0);
+    EXPECT_EQ(rows(other.get()), std::vector<QStringList>{row({"2"})});
+    QStringList sent = peer->logged("batch");
+    for (QString& batch : sent)
+        batch = batch.trimmed().toLower();
+    EXPECT_EQ(sent.count(QStringLiteral("commit")), 2) << qPrintable(sent.join(u'|'));
+    EXPECT_EQ(sent.count(QStringLiteral("rollback")), 0);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(AMSSQLCursorTest, ACursorDestroyedUnreadLeavesNothingPending) {

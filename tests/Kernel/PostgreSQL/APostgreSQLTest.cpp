@@ -475,6 +475,59 @@ TEST(PostgreSQLConnectionTest, RollbackUndoesAndCommitKeepsWork) {
     EXPECT_EQ(run(*connection, QStringLiteral("SELECT count(*) FROM work"), 1).rows, Rows({{"1"}}));
 }
 
+TEST(PostgreSQLConnectionTest, EndingATransactionSaysWhatTheServerDid) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    using Outcome = TransactionResult::Outcome;
+    auto connection = connectTo(server);
+    auto other = connectTo(server);
+    run(*connection, QStringLiteral("DROP TABLE IF EXISTS pg_transaction_end"), 0);
+    run(*connection, QStringLiteral("CREATE TABLE pg_transaction_end (n integer)"), 0);
+    const auto countSeenByOther = [&] {
+        return run(*other, QStringLiteral("SELECT count(*) FROM pg_transaction_end"), 1).rows;
+    };
+
+    // An idle session: the server's own warning, and the row sent without BEGIN stays.
+    run(*connection, QStringLiteral("INSERT INTO pg_transaction_end VALUES (1)"), 0);
+    for (const bool commit : {true, false}) {
+        const TransactionResult idle = connection->EndTransaction(commit);
+        EXPECT_EQ(idle.outcome, Outcome::NothingOpen);
+        EXPECT_TRUE(idle.serverText.contains(QLatin1String("no transaction in progress")))
+            << qPrintable(idle.serverText);
+    }
+    EXPECT_EQ(countSeenByOther(), Rows({{"1"}}));
+
+    // The user's BEGIN: rollback undoes, commit keeps.
+    struct {
+        bool commit;
+        const char* seen;
+    } const ends[] = {{false, "1"}, {true, "2"}};
+    for (const auto& end : ends) {
+        run(*connection, QStringLiteral("BEGIN"), 0);
+        run(*connection, QStringLiteral("INSERT INTO pg_transaction_end VALUES (2)"), 0);
+        EXPECT_EQ(connection->EndTransaction(end.commit).outcome, Outcome::Ended);
+        EXPECT_EQ(countSeenByOther(), Rows({{end.seen}})) << (end.commit ? "commit" : "rollback");
+    }
+
+    // A commit of a failed transaction is a rollback on the server.
+    run(*connection, QStringLiteral("BEGIN"), 0);
+    run(*connection, QStringLiteral("INSERT INTO pg_transaction_end VALUES (3)"), 0);
+    run(*connection, QStringLiteral("INSERT INTO no_such_table VALUES (3)"), 0);
+    EXPECT_EQ(connection->EndTransaction(true).outcome, Outcome::RolledBack);
+    EXPECT_EQ(countSeenByOther(), Rows({{"2"}}));
+
+    // While only a query's own transaction is open, nothing is sent: its rows stay readable.
+    QString query = QStringLiteral("SELECT n FROM pg_transaction_end ORDER BY n");
+    APostgreSQLCursor cursor(connection.get(), &query, 0);
+    ASSERT_EQ(cursor.execute(), 0);
+    EXPECT_EQ(connection->EndTransaction(false).outcome, Outcome::NothingOpen);
+    QString value(16, u' ');
+    cursor.describeSelect(connection.get(), &value);
+    EXPECT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(value, u"1");
+    cursor.close(1);
+    run(*connection, QStringLiteral("DROP TABLE pg_transaction_end"), 0);
+}
+
 TEST(PostgreSQLConnectionTest, ABusyConnectionRefusesWithItsMessage) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     auto connection = connectTo(server);

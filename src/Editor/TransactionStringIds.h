@@ -1,0 +1,8 @@
+#pragma once
+
+// The SQL editor's texts about ending the grid session's transaction.
+namespace TransactionStringId {
+inline constexpr int NothingToCommit = 9230;
+inline constexpr int NothingToRollBack = 9231;
+inline constexpr int CommitOnCloseQuestion = 9232;
+} // namespace TransactionStringId

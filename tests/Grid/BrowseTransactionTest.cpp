@@ -1,0 +1,425 @@
+#include "Editor/SqlEditorCommandIds.h"
+#include "Editor/TransactionStringIds.h"
+#include "Grid/ABrowseGridCtrl.h"
+#include "Grid/BrowseWindowFixture.h"
+#include "Grid/GridStringIds.h"
+#include "Kernel/CursorRun.h"
+#include "Kernel/Interbase/AInterbaseCursor.h"
+#include "Kernel/MSSQL/AMSSQLCursor.h"
+#include "Kernel/MySql/AMySqlCursor.h"
+#include "Kernel/PostgreSQL/APostgreSQLCursor.h"
+#include "Kernel/Velocis/AVelocisCursor.h"
+#include "Shell/CKorvaneApp.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "support/Screens.h"
+
+#include <QMessageBox>
+
+namespace {
+
+namespace C = SqlEditorCommand;
+using GridSystems::SystemCase;
+
+// How a table of the test is made empty on each system, from a session of the test's own; what
+// opens a transaction in the window where the session commits each statement by itself; a row
+// added in the window, the rows another session counts; and the lines of a commit and a
+// rollback (none for MySQL, which commits every statement). Oracle has no table here: the
+// scripted client records the commit and the rollback of each session.
+struct TransactionCase {
+    int dbType;
+    int committed;
+    int rolledBack;
+    std::vector<const char*> reset;
+    const char* begin;
+    const char* insert;
+    const char* count;
+};
+
+const TransactionCase transactionCases[] = {
+    {DbType::PostgreSQL,
+     StringId::PostgreSQLCommitted,
+     StringId::PostgreSQLRolledBack,
+     {"CREATE TABLE IF NOT EXISTS browse_tx (n integer)", "DELETE FROM browse_tx"},
+     "BEGIN",
+     "INSERT INTO browse_tx VALUES (1)",
+     "SELECT count(*) FROM browse_tx"},
+    {DbType::MySql,
+     0,
+     0,
+     {"CREATE TABLE IF NOT EXISTS korvane_test.browse_tx (n integer)", "DELETE FROM korvane_test.browse_tx"},
+     "",
+     "INSERT INTO korvane_test.browse_tx VALUES (1)",
+     "SELECT count(*) FROM korvane_test.browse_tx"},
+    {DbType::Interbase,
+     StringId::InterbaseCommitted,
+     StringId::InterbaseRolledBack,
+     {"EXECUTE BLOCK AS BEGIN IF (NOT EXISTS (SELECT 1 FROM rdb$relations WHERE rdb$relation_name = "
+      "'BROWSE_TX')) THEN EXECUTE STATEMENT 'CREATE TABLE browse_tx (n integer)'; END",
+      "DELETE FROM browse_tx"},
+     "",
+     "INSERT INTO browse_tx VALUES (1)",
+     "SELECT count(*) FROM browse_tx"},
+    {DbType::Velocis,
+     StringId::VelocisCommitted,
+     StringId::VelocisRolledBack,
+     {"CREATE TABLE IF NOT EXISTS browse_tx (n integer)", "DELETE FROM browse_tx"},
+     "BEGIN",
+     "INSERT INTO browse_tx VALUES (1)",
+     "SELECT count(*) FROM browse_tx"},
+    {DbType::MSSQL,
+     StringId::MSSQLCommitted,
+     StringId::MSSQLRolledBack,
+     {"CREATE TABLE browse_tx (n int)"},
+     "BEGIN TRAN",
+     "INSERT INTO browse_tx VALUES (1)",
+     "SELECT COUNT(*) FROM browse_tx"},
+    {DbType::Oracle, StringId::OracleCommitted, StringId::OracleRolledBack, {}, "", "", ""},
+};
+
+const TransactionCase& caseOf(int dbType) {
+    return *std::find_if(std::begin(transactionCases), std::end(transactionCases),
+                         [dbType](const TransactionCase& row) { return row.dbType == dbType; });
+}
+
+// The browse window of each system with a table of the test's own, made empty first.
+class BrowseTransactionTest : public BrowseWindowTest {
+protected:
+    void SetUp() override {
+        BrowseWindowTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        for (const char* statement : cases().reset)
+            askAnotherSession(QString::fromLatin1(statement), 0);
+        // A Firebird transaction does not find a table made after it began: the window's first
+        // one began with the window.
+        if (GetParam().dbType == DbType::Interbase)
+            ASSERT_TRUE(execute(SqlEditorCommand::Commit));
+    }
+
+    const TransactionCase& cases() const { return caseOf(GetParam().dbType); }
+
+    // The first value the statement gives on a session made for the question and ended after it,
+    // so that it sees exactly what the server has committed.
+    QString askAnotherSession(const QString& statement, int columns = 1) {
+        std::unique_ptr<AConnection> other = scope->login(GetParam());
+        AConnection* session = other.get();
+        QList<QStringList> rows;
+        switch (GetParam().dbType) {
+        case DbType::PostgreSQL:
+            rows = runStatement<APostgreSQLCursor>(session, statement, columns).rows;
+            break;
+        case DbType::MySql:
+            rows = runStatement<AMySqlCursor>(session, statement, columns).rows;
+            break;
+        case DbType::Interbase:
+            rows = runStatement<AInterbaseCursor>(session, statement, columns).rows;
+            break;
+        case DbType::Velocis:
+            rows = runStatement<AVelocisCursor>(session, statement, columns).rows;
+            break;
+        case DbType::MSSQL: {
+            auto* server = static_cast<AMSSQLConnection*>(session);
+            QString text = statement;
+            AMSSQLCursor cursor(server, &text, 0, 0);
+            QString value(64, u' ');
+            if (columns > 0)
+                cursor.describeSelect(server, &value);
+            if (cursor.execute() == 0 && columns > 0 && cursor.fetch() == 0)
+                rows.append({value});
+            cursor.close();
+            break;
+        }
+        default:
+            break;
+        }
+        return rows.isEmpty() ? QString() : rows.first().value(0).trimmed();
+    }
+    QString rowsSeenElsewhere() { return askAnotherSession(QString::fromLatin1(cases().count)); }
+
+    // Types the statement and runs it with F9; the output it wrote.
+    QString run(const QString& statement) {
+        const qsizetype before = output().size();
+        type(statement);
+        EXPECT_TRUE(pressF9AndWait()) << qPrintable(statement);
+        return output().mid(before);
+    }
+    QString runCommand(int command) {
+        const qsizetype before = output().size();
+        EXPECT_TRUE(execute(command));
+        return output().mid(before);
+    }
+    // The window's own changes, uncommitted: its BEGIN where it needs one, and one row.
+    void changeInWindow() {
+        if (*cases().begin != 0)
+            run(QString::fromLatin1(cases().begin));
+        const QString written = run(QString::fromLatin1(cases().insert));
+        EXPECT_TRUE(
+            written.contains(Strings::fill(Strings::load(GridStringId::RowsChanged), {QStringLiteral("1")})))
+            << "the processed line counts the row: " << qPrintable(written);
+    }
+};
+
+TEST_P(BrowseTransactionTest, CommitAndRollbackChangeWhatAnotherSessionSees) {
+    const TransactionCase& system = cases();
+    if (system.dbType == DbType::Oracle) {
+        // The scripted client: the window's own session, not the tree's, ends its transaction.
+        const int gridSession = FakeOracle::sessionCount() - 1;
+        ASSERT_GT(gridSession, 0);
+        EXPECT_TRUE(runCommand(C::Rollback).contains(Strings::load(system.rolledBack)));
+        EXPECT_TRUE(runCommand(C::Commit).contains(Strings::load(system.committed)));
+        std::vector<FakeOracle::EventKind> ends;
+        for (const FakeOracle::Event& event : FakeOracle::log(gridSession))
+            if (event.kind == FakeOracle::EventKind::Commit || event.kind == FakeOracle::EventKind::Rollback)
+                ends.push_back(event.kind);
+        EXPECT_EQ(ends, (std::vector{FakeOracle::EventKind::Rollback, FakeOracle::EventKind::Commit}));
+        for (const FakeOracle::Event& event : FakeOracle::log(0))
+            EXPECT_NE(event.kind, FakeOracle::EventKind::Commit) << "the tree's session ends nothing";
+        return;
+    }
+    const bool commitsItself = system.committed == 0;
+    struct Round {
+        int command;
+        int line;
+        const char* seenAfter;
+        const char* seenAfterByItself;
+    } const rounds[] = {{C::Rollback, system.rolledBack, "0", "1"}, {C::Commit, system.committed, "1", "2"}};
+    for (const Round& round : rounds) {
+        changeInWindow();
+        if (!commitsItself)
+            EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("0"))
+                << "uncommitted rows stay in the window's session";
+        const QString written = runCommand(round.command);
+        EXPECT_EQ(rowsSeenElsewhere(),
+                  QString::fromLatin1(commitsItself ? round.seenAfterByItself : round.seenAfter))
+            << qPrintable(written);
+        if (commitsItself)
+            EXPECT_EQ(written.trimmed(), QString()) << "MySQL ends no transaction here";
+        else
+            EXPECT_TRUE(written.contains(Strings::load(round.line))) << qPrintable(written);
+    }
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, BrowseTransactionTest, ::testing::ValuesIn(GridSystems::systems),
+                         GridSystems::nameOf);
+
+// The systems whose session holds changes until they are ended (after the BEGIN where needed):
+// closing the window or leaving the program asks what becomes of them.
+class CloseQuestionTest : public BrowseTransactionTest {};
+
+TEST_P(CloseQuestionTest, ClosingTheWindowAsksWhatBecomesOfItsUncommittedChanges) {
+    const QString question = Strings::load(TransactionStringId::CommitOnCloseQuestion).section(u'%', 0, 0);
+    struct Answer {
+        int button;
+        bool windowStays;
+        const char* seenAfter;
+    } const answers[] = {
+        {MessageBox::IdCancel, true, "0"}, {MessageBox::IdNo, false, "0"}, {MessageBox::IdYes, false, "1"}};
+    for (const Answer& answer : answers) {
+        // A window that stayed keeps its changes; a new one makes its own.
+        if (window == nullptr) {
+            ASSERT_TRUE(execute(CommandId::SqlWindow));
+            window = qobject_cast<CBrowseChildFrame*>(activeWindow());
+            ASSERT_NE(window, nullptr);
+            editor = activeEditor();
+            grid = editor->GetGridView();
+            changeInWindow();
+        } else if (answer.button == MessageBox::IdCancel) {
+            changeInWindow();
+        }
+        // The text typed is not saved; the question about the session follows.
+        const int before = boxes->count();
+        if (editor->GetDocument()->IsDocumentModified())
+            boxes->answer(MessageBox::IdNo);
+        boxes->answer(answer.button);
+        QPointer<CBrowseChildFrame> closing = window;
+        closing->close();
+        QTest::qWait(20);
+        ASSERT_GT(boxes->count(), before);
+        const MessageBox::Request& asked = boxes->boxes().last();
+        EXPECT_TRUE(asked.text.startsWith(question)) << qPrintable(asked.text);
+        EXPECT_EQ(asked.buttons, MessageBox::Buttons::YesNoCancel);
+        EXPECT_EQ(!closing.isNull() && closing->isVisible(), answer.windowStays);
+        EXPECT_EQ(rowsSeenElsewhere(), QString::fromLatin1(answer.seenAfter));
+        if (answer.button == MessageBox::IdCancel) {
+            QMessageBox shown(QMessageBox::Question, asked.caption, asked.text,
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, frame);
+            shown.show();
+            QTest::qWait(50);
+            grabToPng(&shown, QStringLiteral("commit-on-close-question"));
+            shown.hide();
+        } else {
+            window = nullptr;
+        }
+    }
+    // Nothing uncommitted left: the window closes without a question.
+    ASSERT_TRUE(execute(CommandId::SqlWindow));
+    auto* quiet = qobject_cast<CBrowseChildFrame*>(activeWindow());
+    ASSERT_NE(quiet, nullptr);
+    const int before = boxes->count();
+    quiet->close();
+    QTest::qWait(20);
+    EXPECT_EQ(boxes->count(), before);
+}
+
+TEST_P(CloseQuestionTest, LeavingTheProgramAsksTooAndCancelKeepsItRunning) {
+    changeInWindow();
+    if (editor->GetDocument()->IsDocumentModified())
+        boxes->answer(MessageBox::IdNo);
+    boxes->answer(MessageBox::IdCancel);
+    EXPECT_FALSE(CKorvaneApp::Instance()->SaveAllModified());
+    EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("0"));
+    if (editor->GetDocument()->IsDocumentModified())
+        boxes->answer(MessageBox::IdNo);
+    boxes->answer(MessageBox::IdYes);
+    EXPECT_TRUE(CKorvaneApp::Instance()->SaveAllModified());
+    EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, CloseQuestionTest,
+                         ::testing::Values(GridSystems::systems[0], GridSystems::systems[2],
+                                           GridSystems::systems[3], GridSystems::systems[4]),
+                         GridSystems::nameOf);
+
+// PostgreSQL and MS SQL Server say whether a transaction is open: without one nothing is sent
+// that the server would refuse, and the window says so; a BEGIN typed in the window lasts across
+// the window's later statements until Commit or Rollback ends it.
+class ServerStateTransactionTest : public BrowseTransactionTest {};
+
+TEST_P(ServerStateTransactionTest, WithoutBeginNothingIsOpenAndAUsersBeginLastsAcrossStatements) {
+    const bool postgreSQL = GetParam().dbType == DbType::PostgreSQL;
+    run(QString::fromLatin1(cases().insert));
+    const QString idle = runCommand(C::Rollback);
+    EXPECT_TRUE(postgreSQL ? idle.contains(QLatin1String("no transaction in progress"))
+                           : idle.contains(Strings::load(TransactionStringId::NothingToRollBack)))
+        << qPrintable(idle);
+    EXPECT_FALSE(idle.contains(Strings::load(cases().rolledBack))) << "nothing was rolled back";
+    EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("1")) << "the row was committed when it was sent";
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+
+    run(QString::fromLatin1(cases().begin));
+    run(QString::fromLatin1(cases().insert));
+    // A query of the window's own runs inside the user's transaction and leaves it open.
+    run(QString::fromLatin1(cases().count));
+    EXPECT_EQ(grid->GetGrid()->GetItemText(1, 1).trimmed(), u"2");
+    run(QString::fromLatin1(cases().insert));
+    EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("1"));
+    EXPECT_TRUE(runCommand(C::Rollback).contains(Strings::load(cases().rolledBack)));
+    EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("1")) << "both rows of the transaction went";
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, ServerStateTransactionTest,
+                         ::testing::Values(GridSystems::systems[0], GridSystems::systems[4]),
+                         GridSystems::nameOf);
+
+// A window whose session the server closed (a restart, a kill) logs in again on the next F9.
+struct LostSessionCase {
+    int dbType;
+    const char* ownId;
+    const char* kill;
+};
+
+const LostSessionCase lostSessionCases[] = {
+    {DbType::PostgreSQL, "SELECT pg_backend_pid() AS p", "SELECT pg_terminate_backend(%1)"},
+    {DbType::MySql, "SELECT CONNECTION_ID() AS p", "KILL %1"},
+    {DbType::Interbase, "SELECT CURRENT_CONNECTION AS p FROM rdb$database",
+     "DELETE FROM mon$attachments WHERE mon$attachment_id = %1"},
+    {DbType::MSSQL, "SELECT @@SPID", "KILL %1"},
+};
+
+class LostSessionTest : public BrowseTransactionTest {};
+
+TEST_P(LostSessionTest, TheNextF9LogsInAgainSaysSoAndRunsTheStatement) {
+    const auto* lost =
+        std::find_if(std::begin(lostSessionCases), std::end(lostSessionCases),
+                     [](const LostSessionCase& row) { return row.dbType == GetParam().dbType; });
+    ASSERT_NE(lost, std::end(lostSessionCases));
+    const QString ownId = QString::fromLatin1(lost->ownId);
+    run(ownId);
+    const QString first = grid->GetGrid()->GetItemText(1, 1).trimmed();
+    ASSERT_FALSE(first.isEmpty()) << qPrintable(output());
+    askAnotherSession(QString::fromLatin1(lost->kill).arg(first), lost->dbType == DbType::PostgreSQL ? 1 : 0);
+    QTest::qWait(200);
+    const QString reopened = Strings::load(GridStringId::SessionReopened);
+    // The statement that finds the session gone fails; the next one logs in again and runs.
+    EXPECT_FALSE(run(ownId).contains(reopened));
+    const QString written = run(ownId);
+    EXPECT_TRUE(written.contains(reopened)) << qPrintable(written);
+    const QString second = grid->GetGrid()->GetItemText(1, 1).trimmed();
+    EXPECT_FALSE(second.isEmpty()) << qPrintable(written);
+    EXPECT_NE(second, first) << "a new session";
+    EXPECT_FALSE(run(ownId).contains(reopened)) << "once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, LostSessionTest,
+                         ::testing::Values(GridSystems::systems[0], GridSystems::systems[1],
+                                           GridSystems::systems[2], GridSystems::systems[4]),
+                         GridSystems::nameOf);
+
+// PostgreSQL: an error keeps the server's lines, so the caret points under the fault, and the
+// processed line waits for the end of the statement.
+class PostgreSQLLinesTest : public BrowseTransactionTest {};
+
+TEST_P(PostgreSQLLinesTest, ErrorLinesStayAsTheServerWroteThemAndProcessedComesAtTheEnd) {
+    const QString written = run(QStringLiteral("SELECT nope FROM browse_tx"));
+    const QStringList lines = written.split(u'\n');
+    const auto statementLine = std::find_if(lines.begin(), lines.end(),
+                                            [](const QString& line) { return line.startsWith(u"LINE 1: "); });
+    ASSERT_NE(statementLine, lines.end()) << qPrintable(written);
+    ASSERT_NE(statementLine + 1, lines.end());
+    EXPECT_EQ((statementLine + 1)->indexOf(u'^'), statementLine->indexOf(QLatin1String("nope")))
+        << qPrintable(written);
+
+    const QString processed = Strings::load(GridStringId::PostgreSQLStatementProcessed);
+    const qsizetype before = output().size();
+    type(QStringLiteral("SELECT pg_sleep(0.6) AS s"));
+    QSignalSpy finished(grid, &CMyGridView::runFinished);
+    QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+    QTest::qWait(300);
+    EXPECT_FALSE(output().mid(before).contains(processed)) << "the statement still runs";
+    ASSERT_TRUE(!finished.isEmpty() || finished.wait(10000));
+    EXPECT_TRUE(output().mid(before).contains(processed));
+    QTest::qWait(50);
+    grabToPng(frame, QStringLiteral("postgresql-error-lines"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, PostgreSQLLinesTest, ::testing::Values(GridSystems::systems[0]),
+                         GridSystems::nameOf);
+
+// Oracle, on the scripted client, which counts what an UPDATE changed and records how each
+// session ends its transaction: the window's UPDATE says how many rows it changed, and closing
+// the window asks; Yes commits on the window's own session.
+class OracleCloseQuestionTest : public BrowseTransactionTest {};
+
+TEST_P(OracleCloseQuestionTest, AnUpdateCountsItsRowsAndClosingCommitsThemOnYes) {
+    FakeOracle::everySession().on("UPDATE emp SET sal = sal + 1").rowsProcessed(3);
+    const int gridSession = FakeOracle::sessionCount() - 1;
+    const QString written = run(QStringLiteral("UPDATE emp SET sal = sal + 1"));
+    EXPECT_TRUE(written.contains(Strings::load(GridStringId::OracleStatementProcessed)))
+        << qPrintable(written);
+    EXPECT_TRUE(
+        written.contains(Strings::fill(Strings::load(GridStringId::RowsChanged), {QStringLiteral("3")})))
+        << qPrintable(written);
+    if (editor->GetDocument()->IsDocumentModified())
+        boxes->answer(MessageBox::IdNo);
+    boxes->answer(MessageBox::IdYes);
+    QPointer<CBrowseChildFrame> closing = window;
+    closing->close();
+    QTest::qWait(20);
+    EXPECT_TRUE(closing.isNull() || !closing->isVisible());
+    ASSERT_FALSE(boxes->boxes().isEmpty());
+    EXPECT_EQ(boxes->boxes().last().buttons, MessageBox::Buttons::YesNoCancel);
+    window = nullptr;
+    std::vector<FakeOracle::EventKind> ends;
+    for (const FakeOracle::Event& event : FakeOracle::log(gridSession))
+        if (event.kind == FakeOracle::EventKind::Commit || event.kind == FakeOracle::EventKind::Rollback)
+            ends.push_back(event.kind);
+    EXPECT_EQ(ends, std::vector{FakeOracle::EventKind::Commit});
+}
+
+INSTANTIATE_TEST_SUITE_P(Oracle, OracleCloseQuestionTest, ::testing::Values(GridSystems::systems[5]),
+                         GridSystems::nameOf);
+
+} // namespace
