@@ -527,6 +527,28 @@ TEST_P(PostgreSQLBrowseWindowTest, TheSqlMenuIsThereWhileTheWindowIsActiveAndRun
     EXPECT_FALSE(menu->menuAction()->isVisible());
 }
 
+TEST_P(PostgreSQLBrowseWindowTest, EscapeWhileTheRestIsFetchedAsksBeforeItStopsTheFetch) {
+    // Rows that come slowly: every block of the rest takes a while.
+    run(QStringLiteral("SELECT g AS n, pg_sleep(0.002) AS s FROM generate_series(1, 100000) g"));
+    ASSERT_EQ(grid->GetGrid()->GetRowCount(), 101) << qPrintable(output());
+    ASSERT_TRUE(editor->OnCommand(C::GridEnd));
+    ASSERT_TRUE(eventually([this] { return grid->GetGrid()->GetRowCount() > 101; }));
+    ASSERT_NE(grid->GetThread(), nullptr) << "the rest is still being fetched";
+    EXPECT_EQ(editor->GetBusy(), 0) << "a fetch leaves the editor free";
+
+    boxes->answer(MessageBox::IdYes);
+    grid->GetGrid()->setFocus();
+    QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->texts().first(), Strings::load(GridStringId::CancelFetchQuestion));
+    EXPECT_TRUE(output().contains(Strings::load(GridStringId::FetchCanceled))) << qPrintable(output());
+    ASSERT_TRUE(eventually([this] { return grid->GetThread() == nullptr; }));
+    EXPECT_LT(grid->GetGrid()->GetRowCount(), 100001);
+
+    run(GetParam().rows250);
+    EXPECT_EQ(grid->GetGrid()->GetRowCount(), 101) << qPrintable(output());
+}
+
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, PostgreSQLBrowseWindowTest, ::testing::Values(GridSystems::systems[0]),
                          GridSystems::nameOf);
 

@@ -284,9 +284,14 @@ TEST_F(MainFrameTest, TheMenuShowsEveryCommandAndTheMenuPicturesOfTheMainCommand
     const QList<QAction*> popups = frame->menuBar()->actions();
     QStringList titles;
     for (QAction* popup : popups) {
-        titles << popup->text();
+        if (popup->isVisible()) {
+            titles << popup->text();
+        }
     }
+    // The SQL window's popup waits, hidden, for an SQL window.
     EXPECT_EQ(titles, (QStringList{"&Project", "&Edit", "Editor", "&Tools", "&View", "E&xtras", "&?"}));
+    ASSERT_NE(frame->GetSqlWindowMenu(), nullptr);
+    EXPECT_EQ(popups.at(3)->menu(), frame->GetSqlWindowMenu());
     ASSERT_NE(frame->GetRecentFilesMenu(), nullptr);
     EXPECT_EQ(popups[0]->menu()->actions().at(13)->menu(), frame->GetRecentFilesMenu());
 
