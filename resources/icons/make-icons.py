@@ -700,6 +700,38 @@ def c_mail(g):
     return envelope + g.line(1.5, 3.5, 8, 9, 14.5, 3.5) + g.line(1.5, 12.5, 6, 7.5) + g.line(14.5, 12.5, 10, 7.5)
 
 
+def statement_page(g):
+    """The SQL window's statement: a page of code lines."""
+    return page16(g, 1.5, 9) + code_lines(g, 3.5, 7.5, (5.5, 8.5, 11.5))
+
+
+def c_execute_line(g):
+    return (page16(g, 1.5, 9) + code_lines(g, 3.5, 7.5, (5.5, 11.5)) + g.line(3.5, 8.5, 7.5, 8.5, colour=BLUE, w=1.0) +
+            g.shape(10, 5, 16, 8.5, 10, 12, fill=GREEN))
+
+
+def c_cancel_statement(g):
+    stop = g.shape(11, 8, 14, 8, 16, 10, 16, 13, 14, 15, 11, 15, 9, 13, 9, 10, fill=RED)
+    return statement_page(g) + stop + g.block(11, 11, 3, 1, PAPER)
+
+
+def c_commit(g):
+    tick = g.curve('M9.5 11.5L11.5 13.5L15 9', colour=GREEN, w=2.0)
+    return drum_outline(g) + g.dot(12.5, 11.5, 3.8, PAPER) + tick
+
+
+def c_rollback(g):
+    back = g.curve('M15 14.5V12A3 3 0 0 0 12 9H10', colour=ORANGE, w=1.5)
+    head = g.shape(8, 9, 11, 6.5, 11, 11.5, fill=ORANGE)
+    return drum_outline(g) + g.dot(12.5, 11.5, 3.8, PAPER) + back + head
+
+
+def c_watchdog(g):
+    shield = g.curve('M8 1.5L14 3.5V8A7 7 0 0 1 8 14.5A7 7 0 0 1 2 8V3.5Z', fill=PAPER)
+    eye = g.curve('M4.5 8Q8 4.5 11.5 8Q8 11.5 4.5 8Z', fill=PAPER) + g.dot(8, 8, 1.5, BLUE)
+    return shield + eye
+
+
 # Command pictures by the name the command table gives them (and the About dialog's mail link).
 COMMANDS = {
     'options': c_options, 'connect': c_connect, 'sql-window': c_sql_window, 'database-size': c_database_size,
@@ -712,6 +744,8 @@ COMMANDS = {
     'plsql-to-c': c_plsql_to_c, 'profiler': c_profiler, 'debugger': c_debugger,
     'workspace-window': c_workspace_window, 'watchlist-window': c_watchlist_window,
     'breakpoints-window': c_breakpoints_window, 'callstack-window': c_callstack_window, 'macro': c_macro, 'mail': c_mail,
+    'execute-line': c_execute_line, 'cancel-statement': c_cancel_statement, 'commit': c_commit,
+    'rollback': c_rollback, 'watchdog': c_watchdog,
 }
 COMMAND_SIZES = (16, 18)
 

@@ -3507,6 +3507,34 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>SQL-Editor öffnen</translation>
     </message>
     <message>
+        <source>&amp;SQL</source>
+        <translation>&amp;SQL</translation>
+    </message>
+    <message>
+        <source>Execute current &amp;line</source>
+        <translation>Aktuelle &amp;Zeile ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel statement</source>
+        <translation>Anweisung a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>C&amp;ommit</source>
+        <translation>&amp;Festschreiben (Commit)</translation>
+    </message>
+    <message>
+        <source>&amp;Rollback</source>
+        <translation>&amp;Zurücknehmen (Rollback)</translation>
+    </message>
+    <message>
+        <source>&amp;Watchdog</source>
+        <translation>Ü&amp;berwachung (Watchdog)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete all</source>
+        <translation>&amp;Alles löschen</translation>
+    </message>
+    <message>
         <source>&amp;Check table</source>
         <translation>Tabelle &amp;prüfen</translation>
     </message>

@@ -60,6 +60,16 @@ constexpr CommandRow commands[] = {
      "auto-step-into"},
     {C::DebugStepOut, QT_TRANSLATE_NOOP("Commands", "Debugger step out"), "", "step-out"},
     {C::DebugBreakpoint, QT_TRANSLATE_NOOP("Commands", "Debugger set breakpoint"), "", "breakpoint"},
+    // The SQL window's: its tool bar, its menu and its keys. Ctrl+Break stops the statement from
+    // anywhere in the window (Qt names the Break key Pause).
+    {C::ExecuteStatement, nullptr, "", ""},
+    {C::ExecuteCurrentLine, QT_TRANSLATE_NOOP("Commands", "Execute current &line"), "", "execute-line"},
+    {C::CancelStatement, QT_TRANSLATE_NOOP("Commands", "&Cancel statement"), "Ctrl+Pause",
+     "cancel-statement"},
+    {C::Commit, QT_TRANSLATE_NOOP("Commands", "C&ommit"), "", "commit"},
+    {C::Rollback, QT_TRANSLATE_NOOP("Commands", "&Rollback"), "", "rollback"},
+    {C::Watchdog, QT_TRANSLATE_NOOP("Commands", "&Watchdog"), "", "watchdog"},
+    {C::EditorDelete, QT_TRANSLATE_NOOP("Commands", "&Delete all"), "", ""},
     {C::NewObject, nullptr, "Alt+I", ""},
     {C::AlterObject, nullptr, "Alt+A", ""},
     {C::DropObject, nullptr, "Alt+D", ""},
@@ -172,6 +182,12 @@ const ToolBarRow toolBars[] = {
     {317, QT_TRANSLATE_NOOP("Commands", "Debug"), debugButtons},
 };
 
+// F9 and Alt+F9 are the SQL editor's own keys; the main window's F9 is Execute.
+constexpr WindowKeyRow windowKeys[] = {
+    {C::ExecuteStatement, "F9"},
+    {C::ExecuteCurrentLine, "Alt+F9"},
+};
+
 } // namespace
 
 std::span<const CommandRow> CommandRows() {
@@ -198,6 +214,10 @@ QString CommandCaption(int id) {
     }
     const CommandRow* row = FindCommand(id);
     return row != nullptr && row->caption != nullptr ? CommandCaption(*row) : QString();
+}
+
+std::span<const WindowKeyRow> WindowKeyRows() {
+    return windowKeys;
 }
 
 std::span<const ToolBarRow> ToolBarRows() {

@@ -24,6 +24,15 @@ QString CommandCaption(const CommandRow& row);
 // The same by id; empty for a command neither table knows.
 QString CommandCaption(int id);
 
+// A key that a window's own key table gives the command: menus show it beside the command, but
+// the main window does not bind it, so the window that has the focus decides what it does.
+struct WindowKeyRow {
+    int id;
+    const char* key;
+};
+
+std::span<const WindowKeyRow> WindowKeyRows();
+
 // The buttons of the main frame's tool bars; 0 is a separator.
 struct ToolBarRow {
     int id;

@@ -79,9 +79,11 @@ const std::vector<KeyRow>& KeyTable() {
             {Qt::Key_F3, Alt, C::Find},
             {Qt::Key_F3, None, C::Repeat},
             {Qt::Key_F3, Shift, C::FindPrevious},
-            // The SQL editor's: browse, browse the line, line numbers, generate SQL.
+            // The SQL editor's: browse, browse the line, stop the running statement, line
+            // numbers, generate SQL.
             {Qt::Key_F9, None, SqlEditorCommand::Browse},
             {Qt::Key_F9, Alt, SqlEditorCommand::BrowseLine},
+            {Qt::Key_Escape, None, SqlEditorCommand::BrowseBreak},
             {Qt::Key_N, Ctrl | Alt, SqlEditorCommand::LineNumbers},
             {Qt::Key_G, Ctrl | Alt, SqlEditorCommand::GenerateSql},
         };
@@ -1088,7 +1090,9 @@ void CCrystalTextView::AreaKeyPress(QKeyEvent* event) {
     const int command = CommandOfKey(event->key(), event->modifiers());
     if (command != 0) {
         CommandState state;
-        if (OnUpdateCommand(command, state)) {
+        // Escape stops a running statement; otherwise it goes on to the window around the view
+        // (a dialog closes on it).
+        if (OnUpdateCommand(command, state) && (state.enabled || event->key() != Qt::Key_Escape)) {
             if (state.enabled) {
                 OnCommand(command);
             }

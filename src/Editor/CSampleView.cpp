@@ -538,6 +538,9 @@ bool CSampleView::OnCommand(int commandId) {
     if (EditorHost* host = EditorHost::Instance(); host != nullptr && host->GetDebuggerRunning()) {
         host->InvalidateMainFrame();
     }
+    if (const CMyGridView* grid = GetGridView(); grid != nullptr) {
+        grid->ShowBreakState();
+    }
     switch (commandId) {
     case C::Browse:
         OnBrowsestart();

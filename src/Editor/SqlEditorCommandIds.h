@@ -10,12 +10,12 @@ inline constexpr int SaveAs = CommandId::SaveAs;
 inline constexpr int LineNumbers = CommandId::LineNumbers;
 
 inline constexpr int Browse = CommandId::ExecuteStatement;
-inline constexpr int BrowseLine = 32927;
+inline constexpr int BrowseLine = CommandId::ExecuteCurrentLine;
 inline constexpr int Break = CommandId::Break;
-inline constexpr int BrowseBreak = 32912;
+inline constexpr int BrowseBreak = CommandId::CancelStatement;
 inline constexpr int Commit = CommandId::Commit;
 inline constexpr int Rollback = CommandId::Rollback;
-inline constexpr int Watchdog = 32919;
+inline constexpr int Watchdog = CommandId::Watchdog;
 inline constexpr int DeleteAll = CommandId::EditorDelete;
 inline constexpr int Close = CommandId::Close;
 inline constexpr int SaveObject = CommandId::SaveObject;

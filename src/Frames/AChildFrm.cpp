@@ -44,7 +44,16 @@ constexpr int editButtons[] = {CommandId::NewObject,
 // The two buttons that hold the connection switcher and the updatable label.
 constexpr int SwitcherButton = CommandId::ConnectionSwitcher;
 constexpr int UpdatableButton = CommandId::UpdatableLabel;
-constexpr int browseEditButtons[] = {SwitcherButton, UpdatableButton};
+// Run and stop the statement, end the session's transaction, watch the run; then the controls.
+constexpr int browseEditButtons[] = {CommandId::ExecuteStatement,
+                                     CommandId::CancelStatement,
+                                     0,
+                                     CommandId::Commit,
+                                     CommandId::Rollback,
+                                     0,
+                                     CommandId::Watchdog,
+                                     SwitcherButton,
+                                     UpdatableButton};
 
 std::span<const int> buttonsOf(int resourceId) {
     switch (resourceId) {

@@ -2,7 +2,11 @@
 
 #include "Frames/ASplitterWnd.h"
 #include "Frames/AView.h"
+#include "platform/CommandIds.h"
 #include "platform/gui/ProgramBitmaps.h"
+
+#include <algorithm>
+#include <iterator>
 
 CBrowseChildFrame::CBrowseChildFrame(QWidget* parent) : AChildFrm(parent) {
     setObjectName(QStringLiteral("CBrowseChildFrame"));
@@ -87,12 +91,31 @@ ACommandTarget* CBrowseChildFrame::EditorDocument() const {
     return editor != nullptr ? editor->GetDocumentTarget() : nullptr;
 }
 
+ACommandTarget* CBrowseChildFrame::EditorFor(int commandId) const {
+    // The statement's commands that the grid leaves to the editor: the tool bar's buttons and
+    // the SQL menu work the same wherever the focus is in the window.
+    static constexpr int editorCommands[] = {CommandId::ExecuteCurrentLine, CommandId::CancelStatement,
+                                             CommandId::Commit, CommandId::Rollback, CommandId::Watchdog};
+    if (std::find(std::begin(editorCommands), std::end(editorCommands), commandId) ==
+        std::end(editorCommands)) {
+        return nullptr;
+    }
+    return dynamic_cast<ACommandTarget*>(GetEditView());
+}
+
 bool CBrowseChildFrame::OnCommand(int commandId) {
+    if (ACommandTarget* editor = EditorFor(commandId); editor != nullptr && editor->OnCommand(commandId)) {
+        return true;
+    }
     ACommandTarget* document = EditorDocument();
     return document != nullptr && document->OnCommand(commandId);
 }
 
 bool CBrowseChildFrame::OnUpdateCommand(int commandId, CommandState& state) {
+    if (ACommandTarget* editor = EditorFor(commandId);
+        editor != nullptr && editor->OnUpdateCommand(commandId, state)) {
+        return true;
+    }
     ACommandTarget* document = EditorDocument();
     return document != nullptr && document->OnUpdateCommand(commandId, state);
 }

@@ -12,7 +12,8 @@ class ASplitterWnd;
 // The browse window: the SQL editor above the result grid of the same document, with the browse
 // tool bar (connection switcher, updatable label). The grid row is hidden until a statement
 // returns rows; while the editor is busy the window's icon turns. The editor's document answers
-// its commands (Save ...) also while the grid has the focus.
+// its commands (Save ...), and the editor those of its statement (Cancel, Commit ...), also
+// while the grid has the focus.
 class CBrowseChildFrame : public AChildFrm, public ACommandTarget, public GridPanes {
     Q_OBJECT
 public:
@@ -41,6 +42,8 @@ public:
 
 private:
     ACommandTarget* EditorDocument() const;
+    // The editor view, for the commands of the statement it runs; null for any other command.
+    ACommandTarget* EditorFor(int commandId) const;
     // The next picture while the editor is busy, the resting icon once it is not.
     void OnTimer();
 

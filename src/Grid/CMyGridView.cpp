@@ -150,9 +150,13 @@ void CMyGridView::KeepEditorRowHeight() {
         m_savedEditorRow = height;
 }
 
-bool CMyGridView::OnCommand(int commandId) {
+void CMyGridView::ShowBreakState() const {
     if (GridHost* host = GridHost::Instance())
         host->SetBreak(GetBusy() != 0 || m_writing);
+}
+
+bool CMyGridView::OnCommand(int commandId) {
+    ShowBreakState();
     if (OnEditCommand(commandId))
         return true;
     switch (commandId) {

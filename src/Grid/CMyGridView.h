@@ -33,6 +33,7 @@ public:
     using PlsqlRunner =
         std::function<bool(CMyGridView& view, int mode, AConnection* connection, const QString& statement)>;
     static void SetPlsqlRunner(PlsqlRunner runner);
+    static bool HasPlsqlRunner();
 
     explicit CMyGridView(QWidget* parent = nullptr);
     ~CMyGridView() override;
@@ -87,6 +88,9 @@ public:
     // Break (32908): the statement or fetch that runs is cancelled on the server.
     void OnBreak();
     void cancelQuery() { OnBreak(); }
+    // The main frame's Break state says whether this view runs or writes: set before each
+    // command the window routes.
+    void ShowBreakState() const;
     void SetNextSignal(int) {}
     void ClearOracleCursor() {}
     // The grid's scroll hooks: the next block when the top row comes within 50 rows of the end,
@@ -170,6 +174,8 @@ private:
     // Appends the blocks to the grid; the number of rows they held.
     int AppendRows(std::vector<RowBlock> blocks);
     void AskToStopFetch();
+    // Runs the editor's command as the editor's own key would, when the editor enables it.
+    void SendToEditor(int commandId);
     void StopWorker();
     AChildFrm* Frame() const;
     GridPanes* Panes() const;

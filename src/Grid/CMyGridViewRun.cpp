@@ -4,6 +4,7 @@
 #include "Grid/ABrowseGridCtrl.h"
 #include "Grid/BrowseAlignment.h"
 #include "Grid/CMyGridView.h"
+#include "Grid/GridCommandIds.h"
 #include "Grid/GridConnections.h"
 #include "Grid/GridEditor.h"
 #include "Grid/GridHost.h"
@@ -93,6 +94,10 @@ std::function<void(Args...)> CMyGridView::QueuedTo(void (CMyGridView::*handler)(
 
 void CMyGridView::SetPlsqlRunner(PlsqlRunner runner) {
     plsqlRunner() = std::move(runner);
+}
+
+bool CMyGridView::HasPlsqlRunner() {
+    return static_cast<bool>(plsqlRunner());
 }
 
 void CMyGridView::ResetGrid() {
@@ -512,11 +517,26 @@ void CMyGridView::AskToStopFetch() {
     showOutput(Strings::load(GridStringId::FetchCanceled));
 }
 
+void CMyGridView::SendToEditor(int commandId) {
+    auto* editor = m_editor ? dynamic_cast<ACommandTarget*>(m_editor->EditorWidget()) : nullptr;
+    CommandState state;
+    if (editor && editor->OnUpdateCommand(commandId, state) && state.enabled)
+        editor->OnCommand(commandId);
+}
+
 bool CMyGridView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_grid && event->type() == QEvent::KeyPress && m_fetching &&
+    if (watched == m_grid && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        AskToStopFetch();
-        return true;
+        // While rows come in for a scroll, Escape asks whether to stop fetching; while the
+        // statement itself runs it is the editor's Cancel, as in the editor.
+        if (m_fetching) {
+            AskToStopFetch();
+            return true;
+        }
+        if (m_working && GetBusy() != 0) {
+            SendToEditor(GridCommand::CancelStatement);
+            return true;
+        }
     }
     return AView::eventFilter(watched, event);
 }

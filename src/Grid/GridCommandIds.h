@@ -13,6 +13,7 @@ inline constexpr int DeleteRecords = CommandId::DeleteRecords;
 inline constexpr int InsertRecord = CommandId::InsertRecord;
 inline constexpr int EditElementText = CommandId::EditElementText;
 inline constexpr int Break = CommandId::Break;
+inline constexpr int CancelStatement = CommandId::CancelStatement;
 inline constexpr int Browse = CommandId::ExecuteStatement;
 inline constexpr int Commit = CommandId::Commit;
 inline constexpr int Rollback = CommandId::Rollback;

@@ -6,7 +6,9 @@
 #include "Frames/AAlphaBlendingDlg.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AFullScreenMode.h"
+#include "Frames/CBrowseChildFrame.h"
 #include "Frames/CMDIClient.h"
+#include "Grid/CMyGridView.h"
 #include "Settings/ARegKey.h"
 #include "Settings/OptionIds.h"
 #include "Settings/OptionsDialog/OpenPreferencesDialog.h"
@@ -174,7 +176,7 @@ void CMainFrame::CreateActions() {
     m_router = new CommandRouter(this);
     m_router->SetRoute([this] { return CommandRoute(); });
     m_actions = m_router->Actions();
-    for (int checkable : {CommandId::Profiler, CommandId::Debugger}) {
+    for (int checkable : {CommandId::Profiler, CommandId::Debugger, CommandId::Watchdog}) {
         m_actions.value(checkable)->setCheckable(true);
     }
     // The bars' commands are ticked while their bar is shown.
@@ -264,13 +266,28 @@ void CMainFrame::UpdateBarCommand(int commandId, CommandState& state) const {
     }
 }
 
+void CMainFrame::SetToolState(ToolFlag flag, bool on) {
+    // Switched on without a runner, every Oracle statement but a query would be refused.
+    if ((flag == ToolFlag::Debugger || flag == ToolFlag::Profiler) && !CMyGridView::HasPlsqlRunner()) {
+        on = false;
+    }
+    m_flags.Set(flag, on ? 1 : 0);
+}
+
 void CMainFrame::SetBreak(bool on) {
     // The browse and debugger threads switch this flag too; the frame stores it on its own thread.
-    if (OnUiThread()) {
+    // A run's start and end come here, so the states are asked again even when the flag keeps its
+    // value (another window's run left it so): the SQL window's Cancel follows its own run.
+    const auto store = [this, on] {
         m_flags.Set(ToolFlag::Break, on);
+        if (m_router != nullptr) {
+            m_router->ScheduleRefresh();
+        }
+    };
+    if (OnUiThread()) {
+        store();
     } else {
-        QMetaObject::invokeMethod(
-            this, [this, on] { m_flags.Set(ToolFlag::Break, on); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, store, Qt::QueuedConnection);
     }
 }
 
@@ -381,8 +398,17 @@ void CMainFrame::SaveBarSizes() const {
 }
 
 void CMainFrame::BuildMainMenu() {
-    m_recentFilesMenu = FillMainMenu(menuBar(), m_router);
+    const MainMenuParts parts = FillMainMenu(menuBar(), m_router);
+    m_recentFilesMenu = parts.recentFiles;
+    m_sqlWindowMenu = parts.sqlWindow;
     RecentFileCommands::AttachMenu(m_recentFilesMenu);
+    if (m_sqlWindowMenu != nullptr && m_mdiArea != nullptr) {
+        // The SQL popup is there while an SQL window (the editor above its grid) is active.
+        connect(m_mdiArea, &QMdiArea::subWindowActivated, m_sqlWindowMenu,
+                [menu = m_sqlWindowMenu](QMdiSubWindow* window) {
+                    menu->menuAction()->setVisible(qobject_cast<CBrowseChildFrame*>(window) != nullptr);
+                });
+    }
     InstallDropDownMenus(GetToolBar(99), m_router);
 }
 

@@ -84,6 +84,8 @@ public:
     QToolBar* GetToolBar(int id) const { return m_toolBars.value(id); }
     // The submenu of the project menu where the recent-file entries go.
     QMenu* GetRecentFilesMenu() const { return m_recentFilesMenu; }
+    // The SQL window's popup of the menu bar; shown while an SQL window is active.
+    QMenu* GetSqlWindowMenu() const { return m_sqlWindowMenu; }
     AFullScreenMode* GetFullScreenMode() const { return m_fullScreen; }
     // Shows a hidden bar and hides a shown one.
     void ToggleBar(Bar bar);
@@ -155,7 +157,9 @@ public:
 
     // Tool-state flags: the commands of each group are enabled while its flag is set.
     ToolStateFlags& GetToolStateFlags() { return m_flags; }
-    void SetToolState(ToolFlag flag, bool on) override { m_flags.Set(flag, on ? 1 : 0); }
+    // The nodes' and windows' switches. The debugger's and the profiler's stay off until the
+    // debugger has installed what runs a statement under them.
+    void SetToolState(ToolFlag flag, bool on) override;
     int GetToolState(ToolFlag flag) const override { return m_flags.Get(flag); }
     void ResetForNodeFocus() override { m_flags.OnNodeFocus(); }
     void SetOracleConnect(bool on) { m_flags.Set(ToolFlag::OracleConnect, on); }
@@ -252,6 +256,7 @@ private:
     QHash<int, QAction*> m_actions;
     QHash<int, QToolBar*> m_toolBars;
     QMenu* m_recentFilesMenu = nullptr;
+    QMenu* m_sqlWindowMenu = nullptr;
     AFullScreenMode* m_fullScreen = nullptr;
     QDockWidget* m_docks[5] = {};
     ThreadOutputQueue m_queue;

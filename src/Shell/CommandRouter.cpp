@@ -48,6 +48,13 @@ void CommandRouter::CreateActions(QWidget* owner) {
         QAction* action = AddAction(owner, row.id, CommandCaption(row), CommandIcon(row));
         action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
     }
+    for (const WindowKeyRow& row : WindowKeyRows()) {
+        // Shown beside the command; bound only to the main window itself, which never has the
+        // focus, so the focused window's own key table answers the key.
+        QAction* action = m_actions.value(row.id);
+        action->setShortcut(QKeySequence(QString::fromLatin1(row.key)));
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
     // The commands only popup menus show get an action as well, so every command has one.
     for (const MenuCommandRow& row : MenuCommandRows()) {
         if (!m_actions.contains(row.commandId)) {

@@ -27,11 +27,16 @@ void addCommand(QMenu* menu, CommandRouter* router, int commandId) {
 
 } // namespace
 
-QMenu* FillMainMenu(QMenuBar* menuBar, CommandRouter* router) {
-    QMenu* recentFiles = nullptr;
+MainMenuParts FillMainMenu(QMenuBar* menuBar, CommandRouter* router) {
+    MainMenuParts parts;
     for (const MainMenuPopup& popup : MainMenuPopups()) {
         QMenu* menu = menuBar->addMenu(titleOf(popup.title));
         QObject::connect(menu, &QMenu::aboutToShow, router, &CommandRouter::Refresh);
+        if (popup.shown == MainMenuPopup::Shown::InSqlWindow) {
+            menu->setObjectName(QStringLiteral("SqlWindowMenu"));
+            menu->menuAction()->setVisible(false);
+            parts.sqlWindow = menu;
+        }
         for (const MainMenuEntry& entry : popup.entries) {
             switch (entry.kind) {
             case MainMenuEntry::Kind::Command:
@@ -48,13 +53,13 @@ QMenu* FillMainMenu(QMenuBar* menuBar, CommandRouter* router) {
                 break;
             }
             case MainMenuEntry::Kind::RecentFiles:
-                recentFiles = menu->addMenu(titleOf(entry.title));
-                recentFiles->setObjectName(QStringLiteral("RecentFilesMenu"));
+                parts.recentFiles = menu->addMenu(titleOf(entry.title));
+                parts.recentFiles->setObjectName(QStringLiteral("RecentFilesMenu"));
                 break;
             }
         }
     }
-    return recentFiles;
+    return parts;
 }
 
 void InstallDropDownMenus(QToolBar* mainBar, CommandRouter* router) {

@@ -99,6 +99,21 @@ constexpr MainMenuEntry editorMenu[] = {
     submenu(QT_TRANSLATE_NOOP("Commands", "Syntax &highlighting"), highlightingCommands),
 };
 
+// The statement of the active SQL window: its editor's commands, which its tool bar shares.
+constexpr MainMenuEntry sqlMenu[] = {
+    command(C::ExecuteStatement),
+    command(C::ExecuteCurrentLine),
+    command(C::CancelStatement),
+    separator(),
+    command(C::Commit),
+    command(C::Rollback),
+    separator(),
+    command(C::Watchdog),
+    separator(),
+    command(C::EditorDelete),
+    command(C::Close),
+};
+
 constexpr MainMenuEntry toolsMenu[] = {
     submenu(QT_TRANSLATE_NOOP("Commands", "Connect to RDBMS"), connectCommands),
     command(C::ConnectionFolder),
@@ -174,14 +189,17 @@ constexpr MainMenuEntry helpMenu[] = {
     command(C::HelpFinder), command(C::HelpTopics), command(C::Tutorials), separator(), command(C::AppAbout),
 };
 
+using Shown = MainMenuPopup::Shown;
+
 constexpr MainMenuPopup popups[] = {
-    {QT_TRANSLATE_NOOP("Commands", "&Project"), projectMenu},
-    {QT_TRANSLATE_NOOP("Commands", "&Edit"), editMenu},
-    {QT_TRANSLATE_NOOP("Commands", "Editor"), editorMenu},
-    {QT_TRANSLATE_NOOP("Commands", "&Tools"), toolsMenu},
-    {QT_TRANSLATE_NOOP("Commands", "&View"), viewMenu},
-    {QT_TRANSLATE_NOOP("Commands", "E&xtras"), extrasMenu},
-    {QT_TRANSLATE_NOOP("Commands", "&?"), helpMenu},
+    {QT_TRANSLATE_NOOP("Commands", "&Project"), projectMenu, Shown::Always},
+    {QT_TRANSLATE_NOOP("Commands", "&Edit"), editMenu, Shown::Always},
+    {QT_TRANSLATE_NOOP("Commands", "Editor"), editorMenu, Shown::Always},
+    {QT_TRANSLATE_NOOP("Commands", "&SQL"), sqlMenu, Shown::InSqlWindow},
+    {QT_TRANSLATE_NOOP("Commands", "&Tools"), toolsMenu, Shown::Always},
+    {QT_TRANSLATE_NOOP("Commands", "&View"), viewMenu, Shown::Always},
+    {QT_TRANSLATE_NOOP("Commands", "E&xtras"), extrasMenu, Shown::Always},
+    {QT_TRANSLATE_NOOP("Commands", "&?"), helpMenu, Shown::Always},
 };
 
 } // namespace

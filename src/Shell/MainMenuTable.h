@@ -13,8 +13,11 @@ struct MainMenuEntry {
 };
 
 struct MainMenuPopup {
+    // A popup of one kind of window is in the menu bar only while such a window is active.
+    enum class Shown { Always, InSqlWindow };
     const char* title; // translated in the context "Commands"
     std::span<const MainMenuEntry> entries;
+    Shown shown;
 };
 
 std::span<const MainMenuPopup> MainMenuPopups();

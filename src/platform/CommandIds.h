@@ -154,9 +154,12 @@ inline constexpr int InterbaseSqlEditor = 32916;
 inline constexpr int PostgreSQLSqlEditor = 32984;
 inline constexpr int MSSQLSqlEditor = 32951;
 inline constexpr int ExecuteStatement = 32911;
+inline constexpr int ExecuteCurrentLine = 32927;
 inline constexpr int Break = 32908;
+inline constexpr int CancelStatement = 32912; // the SQL window's Break, enabled while it runs
 inline constexpr int Commit = 32917;
 inline constexpr int Rollback = 32918;
+inline constexpr int Watchdog = 32919;
 inline constexpr int EditorDelete = 8737; // "Delete all" of the editor and its result grid
 
 // Places of the browse edit tool bar that hold a control, not a button: the connection switcher

@@ -1,6 +1,7 @@
 #include "Shell/SqlWindowCommands.h"
 
 #include "FakeOracleClient.h"
+#include "Grid/CMyGridView.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Settings/ARegKey.h"
 #include "Shell/CommandRouter.h"
@@ -8,6 +9,7 @@
 #include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "platform/ToolStates.h"
 
 #include <QAction>
 
@@ -121,6 +123,32 @@ TEST_F(SqlWindowCommandsTest, TheProfilerSwitchFlipsItsState) {
     EXPECT_TRUE(frame->GetCommandRouter()->GetAction(CommandId::Profiler)->isChecked());
     ASSERT_TRUE(run(CommandId::Profiler));
     EXPECT_FALSE(frame->GetProfilerState());
+}
+
+TEST_F(SqlWindowCommandsTest, NodesCannotSwitchTheDebuggerOrProfilerOnBeforeTheDebuggerCanRunAStatement) {
+    ToolStates& nodes = *frame;
+    const std::pair<ToolFlag, int> switches[] = {{ToolFlag::Debugger, CommandId::Debugger},
+                                                 {ToolFlag::Profiler, CommandId::Profiler}};
+    const auto enabled = [this](int command) {
+        frame->GetCommandRouter()->Refresh();
+        return frame->GetCommandRouter()->GetAction(command)->isEnabled();
+    };
+    for (const auto& [flag, command] : switches) {
+        nodes.SetToolState(flag, true);
+        EXPECT_FALSE(enabled(command)) << command;
+        EXPECT_FALSE(run(command)) << "the switch cannot be given: " << command;
+    }
+    EXPECT_FALSE(frame->GetDebuggerMode());
+    EXPECT_FALSE(frame->GetProfilerState());
+
+    CMyGridView::SetPlsqlRunner([](CMyGridView&, int, AConnection*, const QString&) { return true; });
+    for (const auto& [flag, command] : switches) {
+        nodes.SetToolState(flag, true);
+        EXPECT_TRUE(enabled(command)) << command;
+        nodes.SetToolState(flag, false);
+        EXPECT_FALSE(enabled(command)) << command;
+    }
+    CMyGridView::SetPlsqlRunner(nullptr);
 }
 
 class DebuggerSwitchTest : public SqlWindowCommandsTest {

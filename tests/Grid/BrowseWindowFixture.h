@@ -12,7 +12,11 @@
 #include "Shell/CommandRouter.h"
 #include "platform/CommandIds.h"
 
+#include <QAction>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QToolBar>
+#include <functional>
 
 // The started program with a connection node of the system in its work bar, on a real session
 // (the scripted client for Oracle), and a browse window opened on it by Ctrl+M.
@@ -50,14 +54,16 @@ protected:
     }
 
     // The editor's whole text becomes this, with nothing selected.
-    void type(const QString& text) {
-        editor->SelectAll();
-        editor->DeleteCurrentSelection();
+    // (Of another window's editor when one is given.)
+    void type(const QString& text, CSampleView* into = nullptr) {
+        CSampleView* view = into != nullptr ? into : editor;
+        view->SelectAll();
+        view->DeleteCurrentSelection();
         int endLine = 0;
         int endChar = 0;
-        editor->GetTextBuffer()->InsertText(editor, 0, 0, text, endLine, endChar);
-        editor->SetSelection(QPoint(0, 0), QPoint(0, 0));
-        editor->SetCursorPos(QPoint(0, 0));
+        view->GetTextBuffer()->InsertText(view, 0, 0, text, endLine, endChar);
+        view->SetSelection(QPoint(0, 0), QPoint(0, 0));
+        view->SetCursorPos(QPoint(0, 0));
     }
     // F9 in the editor; true when the run ended in time.
     bool pressF9AndWait(int timeoutMs = 20000) {
@@ -68,6 +74,35 @@ protected:
     bool gridRowShown() const { return window->GetSplitter()->IsPaneShown(CBrowseChildFrame::GridRow); }
     QString output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
     bool execute(int command) { return frame->GetCommandRouter()->Execute(command); }
+    QAction* action(int command) const { return frame->GetCommandRouter()->GetAction(command); }
+    QToolBar* browseBar() const { return window->GetBar(AChildFrm::Bar::BrowseEdit); }
+    // The button of the command on the window's own tool bar.
+    QWidget* button(int command) const {
+        QToolBar* bar = browseBar();
+        return bar != nullptr ? bar->widgetForAction(action(command)) : nullptr;
+    }
+    // Clicks the button as a user would, once the window's states have been asked; false when
+    // the button is not there or stays greyed.
+    bool click(int command) {
+        QWidget* pressed = button(command);
+        if (pressed == nullptr || !eventually([pressed] { return pressed->isEnabled(); }))
+            return false;
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        return true;
+    }
+    // Waits (at most a few seconds, for the command states' refresh) until the condition holds.
+    static bool eventually(const std::function<bool()>& condition) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition() && clock.elapsed() < 5000)
+            QTest::qWait(5);
+        return condition();
+    }
+    // Runs the text in the editor by F9 and asserts the run ended well.
+    void run(const QString& text) {
+        type(text);
+        ASSERT_TRUE(pressF9AndWait()) << qPrintable(output());
+    }
 
     std::unique_ptr<GridSystems::SystemScope> scope;
     std::unique_ptr<AConnection> login;

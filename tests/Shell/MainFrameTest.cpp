@@ -284,9 +284,14 @@ TEST_F(MainFrameTest, TheMenuShowsEveryCommandAndTheMenuPicturesOfTheMainCommand
     const QList<QAction*> popups = frame->menuBar()->actions();
     QStringList titles;
     for (QAction* popup : popups) {
-        titles << popup->text();
+        if (popup->isVisible()) {
+            titles << popup->text();
+        }
     }
+    // The SQL window's popup waits, hidden, for an SQL window.
     EXPECT_EQ(titles, (QStringList{"&Project", "&Edit", "Editor", "&Tools", "&View", "E&xtras", "&?"}));
+    ASSERT_NE(frame->GetSqlWindowMenu(), nullptr);
+    EXPECT_EQ(popups.at(3)->menu(), frame->GetSqlWindowMenu());
     ASSERT_NE(frame->GetRecentFilesMenu(), nullptr);
     EXPECT_EQ(popups[0]->menu()->actions().at(13)->menu(), frame->GetRecentFilesMenu());
 
@@ -512,22 +517,60 @@ TEST_F(MainFrameTest, WorkerLinesArriveInOneDrainOnTheUiThread) {
     EXPECT_EQ(output()->GetLines().GetCount(), Workers * Lines);
 }
 
-TEST(MainFrameGerman, TextsComeFromTheTranslation) {
-    InstallTestPreferences();
-    ASSERT_TRUE(Language::install(QStringLiteral("GERMAN")));
-    {
-        MessageRecorder boxes;
-        CMainFrame frame;
-        ASSERT_TRUE(frame.Create());
-        frame.resize(1280, 800);
-        frame.RunCommand(CommandId::ViewOutput);
-        EXPECT_EQ(frame.GetWorkBar()->windowTitle(), QStringLiteral("Arbeitsbereich"));
-        EXPECT_EQ(frame.GetOutputBar()->GetSheets()->tabText(0), QStringLiteral("Ausgabe"));
-        frame.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-        grabToPng(&frame, QStringLiteral("main-frame-de"));
+// The main frame made while the German translation is installed.
+class MainFrameGerman : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallTestPreferences();
+        ASSERT_TRUE(Language::install(QStringLiteral("GERMAN")));
+        boxes = std::make_unique<MessageRecorder>();
+        frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(frame->Create());
     }
-    Language::uninstall();
+    void TearDown() override {
+        frame.reset();
+        boxes.reset();
+        Language::uninstall();
+    }
+
+    std::unique_ptr<MessageRecorder> boxes;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(MainFrameGerman, TextsComeFromTheTranslation) {
+    frame->resize(1280, 800);
+    frame->RunCommand(CommandId::ViewOutput);
+    EXPECT_EQ(frame->GetWorkBar()->windowTitle(), QStringLiteral("Arbeitsbereich"));
+    EXPECT_EQ(frame->GetOutputBar()->GetSheets()->tabText(0), QStringLiteral("Ausgabe"));
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    grabToPng(frame.get(), QStringLiteral("main-frame-de"));
+}
+
+TEST_F(MainFrameGerman, TheSqlWindowsMenuSpeaksGerman) {
+    QMenu* sql = frame->GetSqlWindowMenu();
+    ASSERT_NE(sql, nullptr);
+    EXPECT_EQ(sql->title(), QStringLiteral("&SQL"));
+    EXPECT_FALSE(sql->menuAction()->isVisible()) << "no SQL window is open";
+    QStringList texts;
+    for (const QAction* item : sql->actions()) {
+        if (!item->isSeparator()) {
+            texts << item->text();
+        }
+    }
+    EXPECT_EQ(
+        texts,
+        (QStringList{QStringLiteral("Anweisung &ausführen"), QStringLiteral("Aktuelle &Zeile ausführen"),
+                     QStringLiteral("Anweisung a&bbrechen"), QStringLiteral("&Festschreiben (Commit)"),
+                     QStringLiteral("&Zurücknehmen (Rollback)"), QStringLiteral("Ü&berwachung (Watchdog)"),
+                     QStringLiteral("&Alles löschen"), QStringLiteral("S&chließen")}));
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    frame->GetCommandRouter()->Refresh();
+    sql->popup(frame->mapToGlobal(QPoint(200, 30)));
+    QTest::qWait(50);
+    grabToPng(sql, QStringLiteral("sql-window-menu-de"));
+    sql->hide();
 }
 
 TEST_F(MainFrameTest, TheFieldChooserFloatsHiddenAndNeverDocks) {

@@ -129,7 +129,11 @@ TEST(StartUp, TheMainWindowOpensWithItsBarsAndTracesOnRequest) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->isMaximized());
-    EXPECT_EQ(frame->menuBar()->actions().size(), 7);
+    const QList<QAction*> popups = frame->menuBar()->actions();
+    EXPECT_EQ(
+        std::count_if(popups.begin(), popups.end(), [](const QAction* popup) { return popup->isVisible(); }),
+        7)
+        << "the SQL window's popup waits for an SQL window";
     EXPECT_FALSE(app->GetSplash()->isVisible());
     EXPECT_EQ(CKorvaneApp::GetStatusBar(), frame->GetStatusBar());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
