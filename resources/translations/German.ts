@@ -1867,6 +1867,16 @@ Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
         <translation>Geklontes Objekt entfernen</translation>
     </message>
     <message>
+        <source>truncate</source>
+        <comment>1031</comment>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>instead of</source>
+        <comment>1032</comment>
+        <translation>anstatt</translation>
+    </message>
+    <message>
         <source>Columns</source>
         <comment>1033</comment>
         <translation>Spalten</translation>

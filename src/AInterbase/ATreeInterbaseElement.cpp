@@ -3,16 +3,10 @@
 #include "AInterbase/InterbaseCatalogSession.h"
 #include "AInterbase/InterbaseListing.h"
 #include "AInterbase/InterbaseNodeRows.h"
-#include "AMenu/AMenu.h"
 #include "DBUtilities/AInterbaseUtil.h"
 #include "Kernel/Interbase/AInterbaseConnection.h"
-#include "Tree/CWorkBar.h"
 #include "Tree/TreeFamilyStatements.h"
-#include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
-#include "platform/ToolStates.h"
-
-#include <QTreeWidgetItem>
 
 namespace {
 
@@ -78,9 +72,20 @@ TreeFamilyIdentity ATreeInterbaseElement::FolderIdentity() {
     return Identity();
 }
 
+bool ATreeInterbaseElement::IsSystemObject() const {
+    const QString flag = GetSystemFlag();
+    if (!m_interbaseRow.anyFlagIsSystem) {
+        return flag == QLatin1String("1");
+    }
+    // "NULL" and an empty flag read as no number: a user object.
+    bool number = false;
+    const int value = flag.trimmed().toInt(&number);
+    return number && value != 0;
+}
+
 ATreeNodeKind ATreeInterbaseElement::Picture() const {
     const TreeFamilyRow& row = m_interbaseRow.family;
-    if (m_interbaseRow.systemIconId != 0 && GetSystemFlag() == QLatin1String("1")) {
+    if (m_interbaseRow.systemIconId != 0 && IsSystemObject()) {
         return {row.elementType, row.bitMask, m_interbaseRow.systemIconId, m_interbaseRow.systemImageIndex};
     }
     return ATreeFamilyElement::Picture();
@@ -158,18 +163,4 @@ int ATreeInterbaseElement::OnDropObject() {
         return 0;
     }
     return ATreeFamilyElement::OnDropObject();
-}
-
-void ATreeInterbaseElement::OnRClick() {
-    ATreeFamilyElement::OnRClick();
-    if (m_interbaseRow.newObject) {
-        AppendMenuGroup({CommandId::NewObject});
-    }
-}
-
-void ATreeInterbaseElement::OnSetFocus() {
-    ATreeFamilyElement::OnSetFocus();
-    if (m_interbaseRow.newObject) {
-        SwitchOn(ToolFlag::NewObject);
-    }
 }

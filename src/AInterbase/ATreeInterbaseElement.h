@@ -16,12 +16,12 @@ public:
     void InitializeClass(const QStringList* parameters) override;
     // An object is never dropped from here: 0, the item stays.
     int OnDropObject() override;
-    void OnRClick() override;
-    void OnSetFocus() override;
 
     const InterbaseNodeRow& InterbaseRow() const { return m_interbaseRow; }
     // The system flag as the catalog gave it ("1" for a system object).
     QString GetSystemFlag() const;
+    // The flag marks a system object of the kind: "1", or any number but 0 for a trigger.
+    bool IsSystemObject() const;
     // The index behind a key node, or the table of an index; empty when not known.
     const QString& GetDetail() const { return m_detail; }
 

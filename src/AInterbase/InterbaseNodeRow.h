@@ -15,10 +15,11 @@ struct InterbaseNodeRow {
     // The picture of a system object (stored parameter 2 reads "1"); 0 for a kind without one.
     int systemIconId = 0;
     int systemImageIndex = 0;
+    // Any flag but 0 marks a system object: the server flags the triggers it makes for a check
+    // constraint with 3.
+    bool anyFlagIsSystem = false;
     // A copy is labelled with its connection: "text - CONNECT - USER".
     bool cloneWithConnection = false;
-    // New is offered on the node.
-    bool newObject = false;
     // The node's statements count and list by the index behind it (stored parameter 2 where the
     // kind keeps it, the listing's detail otherwise).
     bool byIndex = false;

@@ -243,8 +243,7 @@ const InterbaseNodeRow DependsOnRoot{.family = Folder("ATreeInterbaseDependsOnRo
 
 const InterbaseNodeRow DomainRoot{.family = ListingFolder("ATreeInterbaseDomainRoot", 506, 360, 84,
                                                           StringId::IbDomains, TopFolder, Sql::DomainsCount,
-                                                          &DomainsListing, "ATreeInterbaseDomain"),
-                                  .newObject = true};
+                                                          &DomainsListing, "ATreeInterbaseDomain")};
 const InterbaseNodeRow Domain{
     .family = Object("ATreeInterbaseDomain", DomainType, 360, 84, Count::Always, Dependents),
     .systemIconId = 361,
@@ -277,7 +276,8 @@ const InterbaseNodeRow TriggerRoot{ListingFolder("ATreeInterbaseTriggerRoot", 51
 const InterbaseNodeRow Trigger{.family =
                                    Object("ATreeInterbaseTrigger", 513, 829, 107, Count::Always, DependedOn),
                                .systemIconId = 363,
-                               .systemImageIndex = 87};
+                               .systemImageIndex = 87,
+                               .anyFlagIsSystem = true};
 const InterbaseNodeRow RoleRoot{ListingFolder("ATreeInterbaseRoleRoot", 518, 740, 99, StringId::IbRoles,
                                               TopFolder, Sql::RolesCount, &RolesListing,
                                               "ATreeInterbaseRole")};

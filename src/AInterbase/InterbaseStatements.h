@@ -75,33 +75,42 @@ inline constexpr char ReferencedKey[] =
     "AND    rc.rdb$index_name = '{name}' AND    rc.rdb$constraint_name = rf.rdb$constraint_name AND    "
     "rf.rdb$const_name_uq = rc1.rdb$constraint_name";
 
-inline constexpr char Dependents[] =
-    "SELECT DISTINCT dep.rdb$dependent_name,        typ.rdb$type_name FROM   RDB$DEPENDENCIES dep, rdb$types "
-    "typ WHERE  dep.rdb$dependent_type = typ.rdb$type AND    dep.rdb$depended_on_name = '{name}' AND    "
-    "typ.rdb$field_name = 'RDB$OBJECT_TYPE' ";
-inline constexpr char DependentsCount[] =
-    "SELECT COUNT(DISTINCT(rdb$dependent_name)) FROM   RDB$DEPENDENCIES dep, rdb$types typ WHERE  "
-    "dep.rdb$dependent_type = typ.rdb$type AND    dep.rdb$depended_on_name = '{name}' AND    "
-    "typ.rdb$field_name = 'RDB$OBJECT_TYPE' ";
+// The dependency kinds the tree makes nodes of (see the listing's mapping); a row of any other kind
+// is neither shown nor counted.
+#define KORVANE_IB_NODE_KINDS "('RELATION', 'VIEW', 'TRIGGER', 'PROCEDURE', 'EXCEPTION', 'INDEX')"
+// Each count counts the rows of its listing, so that a folder expands to what its label says.
+#define KORVANE_IB_COUNT_OF(listing) "SELECT COUNT(*) FROM (" listing ")"
+
+#define KORVANE_IB_DEPENDENTS                                                                                \
+    "SELECT DISTINCT dep.rdb$dependent_name,        typ.rdb$type_name FROM   RDB$DEPENDENCIES dep, "         \
+    "rdb$types typ WHERE  dep.rdb$dependent_type = typ.rdb$type AND    dep.rdb$depended_on_name = '{name}' " \
+    "AND    typ.rdb$field_name = 'RDB$OBJECT_TYPE' AND    typ.rdb$type_name IN " KORVANE_IB_NODE_KINDS
+inline constexpr char Dependents[] = KORVANE_IB_DEPENDENTS;
+inline constexpr char DependentsCount[] = KORVANE_IB_COUNT_OF(KORVANE_IB_DEPENDENTS);
 // The tables and views with a column of the domain, each with its own kind.
-inline constexpr char DomainUsers[] =
-    "SELECT DISTINCT rf.rdb$relation_name,        CASE WHEN r.rdb$view_blr IS NULL THEN 'RELATION' ELSE "
-    "'VIEW' END FROM   RDB$RELATION_FIELDS rf JOIN RDB$RELATIONS r ON r.rdb$relation_name = "
-    "rf.rdb$relation_name WHERE  rf.RDB$FIELD_SOURCE = '{name}'";
-inline constexpr char DomainUsersCount[] =
-    "SELECT COUNT(DISTINCT(rdb$relation_name)) FROM   RDB$RELATION_FIELDS WHERE  RDB$FIELD_SOURCE = '{name}'";
-inline constexpr char DependsOn[] =
-    "SELECT DISTINCT don.rdb$depended_on_name, \t    typ.rdb$type_name FROM   rdb$dependencies don, "
-    "rdb$types "
-    "typ WHERE  rdb$dependent_name = '{name}' AND    don.rdb$depended_on_type = typ.rdb$type ";
-inline constexpr char DependsOnCount[] = "SELECT COUNT(DISTINCT rdb$depended_on_name) FROM   "
-                                         "rdb$dependencies WHERE  rdb$dependent_name = '{name}'";
+#define KORVANE_IB_DOMAIN_USERS                                                                              \
+    "SELECT DISTINCT rf.rdb$relation_name,        CASE WHEN r.rdb$view_blr IS NULL THEN 'RELATION' ELSE "    \
+    "'VIEW' END AS kind FROM   RDB$RELATION_FIELDS rf JOIN RDB$RELATIONS r ON r.rdb$relation_name = "        \
+    "rf.rdb$relation_name WHERE  rf.RDB$FIELD_SOURCE = '{name}'"
+inline constexpr char DomainUsers[] = KORVANE_IB_DOMAIN_USERS;
+inline constexpr char DomainUsersCount[] = KORVANE_IB_COUNT_OF(KORVANE_IB_DOMAIN_USERS);
+// The type names of the object types alone: a type number names a value of many other fields too.
+#define KORVANE_IB_DEPENDS_ON                                                                                \
+    "SELECT DISTINCT don.rdb$depended_on_name, \t    typ.rdb$type_name FROM   rdb$dependencies don, "        \
+    "rdb$types typ WHERE  rdb$dependent_name = '{name}' AND    don.rdb$depended_on_type = typ.rdb$type AND " \
+    "   typ.rdb$field_name = 'RDB$OBJECT_TYPE' AND    typ.rdb$type_name IN " KORVANE_IB_NODE_KINDS
+inline constexpr char DependsOn[] = KORVANE_IB_DEPENDS_ON;
+inline constexpr char DependsOnCount[] = KORVANE_IB_COUNT_OF(KORVANE_IB_DEPENDS_ON);
 // Table and name column come from the program's own mapping, never from the catalog.
 inline constexpr char SystemFlag[] = "SELECT rdb$system_flag FROM   %1 WHERE  %2 = '{name}'";
 
+// The user's own domains: neither the system's nor the ones the server makes for a column
+// defined without a domain (RDB$nnn).
+#define KORVANE_IB_USER_DOMAINS                                                                              \
+    "FROM RDB$FIELDS WHERE COALESCE(rdb$system_flag, 0) = 0 AND RDB$FIELD_NAME NOT STARTING WITH 'RDB$'"
 inline constexpr char Domains[] =
-    "select RDB$FIELD_NAME, rdb$system_flag from RDB$FIELDS order by RDB$FIELD_NAME";
-inline constexpr char DomainsCount[] = "SELECT COUNT(*) FROM  rdb$fields ";
+    "select RDB$FIELD_NAME, rdb$system_flag " KORVANE_IB_USER_DOMAINS " order by RDB$FIELD_NAME";
+inline constexpr char DomainsCount[] = "SELECT COUNT(*) " KORVANE_IB_USER_DOMAINS;
 inline constexpr char Generators[] = "select rdb$generator_name, rdb$system_flag from rdb$generators";
 inline constexpr char GeneratorsCount[] = "SELECT COUNT(*) FROM   rdb$generators ";
 inline constexpr char Exceptions[] =
@@ -116,3 +125,10 @@ inline constexpr char Roles[] = "select RDB$ROLE_NAME from RDB$ROLES";
 inline constexpr char RolesCount[] = "SELECT COUNT(*) FROM  RDB$ROLES ";
 
 } // namespace InterbaseStatements
+
+#undef KORVANE_IB_NODE_KINDS
+#undef KORVANE_IB_COUNT_OF
+#undef KORVANE_IB_DEPENDENTS
+#undef KORVANE_IB_DOMAIN_USERS
+#undef KORVANE_IB_DEPENDS_ON
+#undef KORVANE_IB_USER_DOMAINS

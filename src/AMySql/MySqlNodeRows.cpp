@@ -24,7 +24,13 @@ constexpr std::array<const char*, 2> TableFolders{"ATreeMySqlColumnRoot", "ATree
 
 const TreeFamilyStatement Databases{"SHOW DATABASES ", 1, DatabaseChild};
 const TreeFamilyStatement Tables{"SHOW TABLES FROM %1", 1, TableChild};
-const TreeFamilyStatement Users{"SELECT DISTINCT user FROM mysql.user", 1, UserChild};
+// The accounts without the roles, which MariaDB keeps in the same table. A server without the
+// is_role column (MySQL) finds it in the outer query, where every account reads 'N'. Compared as
+// bytes: the column's collation need not be the session's.
+const TreeFamilyStatement Users{
+    "SELECT DISTINCT a.user FROM (SELECT user, host, 'N' AS is_role FROM mysql.user) a WHERE CAST((SELECT "
+    "is_role FROM mysql.user u WHERE u.user = a.user AND u.host = a.host) AS BINARY) <> 'Y'",
+    1, UserChild};
 
 constexpr std::array<MySqlMenuEntry, 1> CreateDatabaseMenu{{{MySqlCommands::CreateDatabase, 0}}};
 constexpr std::array<MySqlMenuEntry, 1> DropDatabaseMenu{{{MySqlCommands::DropDatabase, 0}}};
@@ -40,8 +46,8 @@ constexpr std::array<Tool, 2> DatabaseTools{Tool::Refresh, Tool::DropDB};
 constexpr std::array<Tool, 6> TableTools{Tool::Browse,       Tool::MySqlOptimize, Tool::MySqlCheck,
                                          Tool::MySqlAnalyze, Tool::MySqlRepair,   Tool::Refresh};
 constexpr std::array<Tool, 2> UserRootTools{Tool::Refresh, Tool::NewObject};
-constexpr std::array<Tool, 5> UserTools{Tool::Refresh, Tool::NewObject, Tool::AlterObject, Tool::DropObject,
-                                        Tool::ExtractObject};
+// Extract stays off: nothing is extracted from an account.
+constexpr std::array<Tool, 4> UserTools{Tool::Refresh, Tool::NewObject, Tool::AlterObject, Tool::DropObject};
 
 struct Kind {
     const char* className;

@@ -3,6 +3,12 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
+// The words of the trigger events and timing that only this description shows.
+namespace StringId {
+inline constexpr int TriggerTruncate = 1031;
+inline constexpr int TriggerInsteadOf = 1032;
+} // namespace StringId
+
 namespace PostgreSQLCatalog {
 
 namespace {
@@ -34,13 +40,20 @@ TreeFamilyChild Object(const QStringList& row, const TreeFamilyIdentity& folder,
 
 QString TriggerDescription(const QString& triggerType) {
     const int type = LeadingNumber(triggerType);
-    QString text = u'(' + Strings::load((type & 2) != 0 ? StringId::TriggerBefore : StringId::TriggerAfter) +
-                   u' ' + Strings::load((type & 1) != 0 ? StringId::TriggerRow : StringId::TriggerStatement) +
+    // A trigger on a view fires in place of the change (64).
+    const int timing = (type & 64) != 0  ? StringId::TriggerInsteadOf
+                       : (type & 2) != 0 ? StringId::TriggerBefore
+                                         : StringId::TriggerAfter;
+    QString text = u'(' + Strings::load(timing) + u' ' +
+                   Strings::load((type & 1) != 0 ? StringId::TriggerRow : StringId::TriggerStatement) +
                    QStringLiteral(" - ");
     const struct {
         int bit;
         int word;
-    } events[] = {{4, StringId::TriggerInsert}, {16, StringId::TriggerUpdate}, {8, StringId::TriggerDelete}};
+    } events[] = {{4, StringId::TriggerInsert},
+                  {16, StringId::TriggerUpdate},
+                  {8, StringId::TriggerDelete},
+                  {32, StringId::TriggerTruncate}};
     bool first = true;
     for (const auto& event : events) {
         if ((type & event.bit) == 0) {

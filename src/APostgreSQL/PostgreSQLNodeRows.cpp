@@ -31,48 +31,54 @@ constexpr std::array<const char*, 5> TableFolders{
 
 const TreeFamilyStatement Databases{"SELECT datname, datallowconn, datdba from pg_database order by datname",
                                     3, DatabaseChild};
+// Ordinary and partitioned tables; a table's folders look it up among both.
 const TreeFamilyStatement Tables{
-    "SELECT relname FROM   pg_class WHERE  relkind = 'r' AND    relowner = {owner} ORDER BY relname", 1,
-    NamedChild};
+    "SELECT relname FROM   pg_class WHERE  relkind IN ('r', 'p') AND    relowner = {owner} ORDER BY relname",
+    1, NamedChild};
 const TreeFamilyStatement Columns{
     "SELECT a.attname, a.atttypid, t.typname, a.attlen, a.attnotnull FROM   pg_class c, pg_attribute a, "
-    "pg_type t WHERE  c.relname = '{name}' AND    c.relowner = {owner} AND    c.relkind = 'r' AND    "
+    "pg_type t WHERE  c.relname = '{name}' AND    c.relowner = {owner} AND    c.relkind IN ('r', 'p') AND    "
     "c.oid = a.attrelid AND    a.atttypid = t.oid ORDER BY a.attnum",
     5, ColumnChild};
 const TreeFamilyStatement CheckConstraints{
     "SELECT r.conname FROM pg_class c, pg_constraint r WHERE c.relname = '{name}' AND c.relowner = {owner} "
-    "AND c.relkind = 'r' AND c.oid = r.conrelid AND r.contype = 'c' ORDER BY r.conname",
+    "AND c.relkind IN ('r', 'p') AND c.oid = r.conrelid AND r.contype = 'c' ORDER BY r.conname",
     1, NamedChild};
+// Views and materialized views.
 const TreeFamilyStatement Views{
-    "SELECT relname FROM   pg_class WHERE  relkind = 'v' AND    relowner = {owner} ORDER BY relname", 1,
-    NamedChild};
+    "SELECT relname FROM   pg_class WHERE  relkind IN ('v', 'm') AND    relowner = {owner} ORDER BY relname",
+    1, NamedChild};
 const TreeFamilyStatement Indexes{
     "SELECT c1.relname, c1.relowner, c.relname, i.indisunique FROM   pg_class c, pg_index i, pg_class c1 "
-    "WHERE  c.relkind = 'r' AND    c.relowner = {owner} AND    c.oid = i.indrelid AND    i.indexrelid = "
+    "WHERE  c.relkind IN ('r', 'p') AND    c.relowner = {owner} AND    c.oid = i.indrelid AND    "
+    "i.indexrelid = "
     "c1.oid "
     "ORDER BY c1.relname",
     4, IndexOnTableChild};
 const TreeFamilyStatement TableIndexes{
     "SELECT c1.relname, i.indisunique FROM   pg_class c, pg_index i, pg_class c1 WHERE  c.relname = '{name}' "
-    "AND    c.relowner = {owner} AND    c.relkind = 'r' AND    c.oid = i.indrelid AND    i.indexrelid = "
+    "AND    c.relowner = {owner} AND    c.relkind IN ('r', 'p') AND    c.oid = i.indrelid AND    "
+    "i.indexrelid = "
     "c1.oid "
     "ORDER BY c1.relname",
     2, TableIndexChild};
 const TreeFamilyFollowUp IndexColumns{
-    {"SELECT i.indkey, c.oid FROM   pg_class c, pg_index i, pg_class c1 WHERE  c.relkind = 'r' AND    "
+    {"SELECT i.indkey, c.oid FROM   pg_class c, pg_index i, pg_class c1 WHERE  c.relkind IN ('r', 'p') AND   "
+     " "
      "c.relowner = {owner} AND    c1.relname = '{name}' AND    c.oid = i.indrelid AND    i.indexrelid = "
      "c1.oid",
      2, nullptr},
     IndexColumnStatement,
     {"", 5, ColumnChild}};
+// The triggers of the tables and those instead of a change to a view.
 const TreeFamilyStatement Triggers{"SELECT t.tgname, t.tgtype, c.relname  FROM   pg_class c, pg_trigger t "
                                    "WHERE  c.relowner = {owner} AND    "
-                                   "c.relkind = 'r' AND    c.oid = t.tgrelid ORDER BY t.tgname",
+                                   "c.relkind IN ('r', 'p', 'v') AND    c.oid = t.tgrelid ORDER BY t.tgname",
                                    3, TriggerOnTableChild};
 const TreeFamilyStatement TableTriggers{
     "SELECT t.tgname, t.tgtype FROM   pg_class c, pg_trigger t WHERE  c.relname = '{name}' AND    c.relowner "
     "= "
-    "{owner} AND    c.relkind = 'r' AND    c.oid = t.tgrelid ORDER BY t.tgname",
+    "{owner} AND    c.relkind IN ('r', 'p') AND    c.oid = t.tgrelid ORDER BY t.tgname",
     2, TableTriggerChild};
 const TreeFamilyStatement Rules{
     "SELECT rulename FROM   pg_rules WHERE  tablename = '{name}' ORDER  BY rulename", 1, NamedChild};
@@ -144,8 +150,8 @@ const TreeFamilyRow Database = Leaf("ATreePostgreSQLDatabase", 602, 877, 134, Ow
 
 const TreeFamilyRow TableRoot =
     ListingFolder("ATreePostgreSQLTableRoot", 621, 886, 141, StringId::PgTables, Folder,
-                  "SELECT COUNT(1) FROM   pg_class WHERE  relkind = 'r' AND    relowner = {owner}", &Tables,
-                  "ATreePostgreSQLTable");
+                  "SELECT COUNT(1) FROM   pg_class WHERE  relkind IN ('r', 'p') AND    relowner = {owner}",
+                  &Tables, "ATreePostgreSQLTable");
 const TreeFamilyRow Table{.className = "ATreePostgreSQLTable",
                           .elementType = 609,
                           .bitMask = 0,
@@ -160,52 +166,52 @@ const TreeFamilyRow Table{.className = "ATreePostgreSQLTable",
                           .childClass = nullptr,
                           .folders = TableFolders,
                           .browse = true};
-const TreeFamilyRow TableColumnRoot =
-    ListingFolder("ATreePostgreSQLTableColumnRoot", 625, 960, 149, StringId::PgColumns, Named,
-                  "SELECT COUNT(1) FROM   pg_class c, pg_attribute a WHERE  c.relname = '{name}' AND    "
-                  "c.relowner = {owner} "
-                  "AND    c.relkind = 'r' AND    c.oid = a.attrelid",
-                  &Columns, "ATreePostgreSQLTableColumn");
+const TreeFamilyRow TableColumnRoot = ListingFolder(
+    "ATreePostgreSQLTableColumnRoot", 625, 960, 149, StringId::PgColumns, Named,
+    "SELECT COUNT(1) FROM   pg_class c, pg_attribute a, pg_type t WHERE  c.relname = '{name}' "
+    "AND    c.relowner = {owner} AND    c.relkind IN ('r', 'p') AND    c.oid = a.attrelid AND    "
+    "a.atttypid = t.oid",
+    &Columns, "ATreePostgreSQLTableColumn");
 const TreeFamilyRow TableColumn = Leaf("ATreePostgreSQLTableColumn", 601, 960, 149);
 const TreeFamilyRow TableConstraintRoot =
     ListingFolder("ATreePostgreSQLTableConstraintRoot", 627, 961, 150, StringId::PgConstraints, Named,
                   "SELECT COUNT(1) FROM pg_class c, pg_constraint r WHERE c.relname = '{name}' AND "
                   "c.relowner = {owner} AND "
-                  "c.relkind = 'r' AND c.oid = r.conrelid AND r.contype = 'c'",
+                  "c.relkind IN ('r', 'p') AND c.oid = r.conrelid AND r.contype = 'c'",
                   &CheckConstraints, "ATreePostgreSQLTableCheckConstraint");
 const TreeFamilyRow TableCheckConstraint = Leaf("ATreePostgreSQLTableCheckConstraint", 628, 962, 151);
 
 const TreeFamilyRow ViewRoot =
     ListingFolder("ATreePostgreSQLViewRoot", 624, 888, 144, StringId::PgViews, Folder,
-                  "SELECT COUNT(1)FROM   pg_class WHERE  relkind = 'v' AND    relowner = {owner}", &Views,
-                  "ATreePostgreSQLView");
+                  "SELECT COUNT(1)FROM   pg_class WHERE  relkind IN ('v', 'm') AND    relowner = {owner}",
+                  &Views, "ATreePostgreSQLView");
 const TreeFamilyRow View = Leaf("ATreePostgreSQLView", 612, 888, 144, Named, true);
 
-const TreeFamilyRow IndexRoot = ListingFolder(
-    "ATreePostgreSQLIndexRoot", 635, 964, 153, StringId::PgIndexes, Folder,
-    "SELECT COUNT(1) FROM   pg_class c, pg_index i, pg_class c1 WHERE  c.relkind = 'r' AND    c.relowner = "
-    "{owner} AND    c.oid = i.indrelid AND    i.indexrelid = c1.oid",
-    &Indexes, "ATreePostgreSQLIndex");
-const TreeFamilyRow Index = IndexNode("ATreePostgreSQLIndex", 636);
-const TreeFamilyRow TableIndexRoot =
-    ListingFolder("ATreePostgreSQLTableIndexRoot", 630, 964, 153, StringId::PgIndexes, Named,
-                  "SELECT COUNT(1) FROM   pg_class c, pg_index i, pg_class c1 WHERE  c.relname = '{name}' "
+const TreeFamilyRow IndexRoot =
+    ListingFolder("ATreePostgreSQLIndexRoot", 635, 964, 153, StringId::PgIndexes, Folder,
+                  "SELECT COUNT(1) FROM   pg_class c, pg_index i, pg_class c1 WHERE  c.relkind IN ('r', 'p') "
                   "AND    c.relowner = "
-                  "{owner} AND    c.relkind = 'r' AND    c.oid = i.indrelid AND    i.indexrelid = c1.oid",
-                  &TableIndexes, "ATreePostgreSQLTableIndex");
+                  "{owner} AND    c.oid = i.indrelid AND    i.indexrelid = c1.oid",
+                  &Indexes, "ATreePostgreSQLIndex");
+const TreeFamilyRow Index = IndexNode("ATreePostgreSQLIndex", 636);
+const TreeFamilyRow TableIndexRoot = ListingFolder(
+    "ATreePostgreSQLTableIndexRoot", 630, 964, 153, StringId::PgIndexes, Named,
+    "SELECT COUNT(1) FROM   pg_class c, pg_index i, pg_class c1 WHERE  c.relname = '{name}' "
+    "AND    c.relowner = "
+    "{owner} AND    c.relkind IN ('r', 'p') AND    c.oid = i.indrelid AND    i.indexrelid = c1.oid",
+    &TableIndexes, "ATreePostgreSQLTableIndex");
 const TreeFamilyRow TableIndex = IndexNode("ATreePostgreSQLTableIndex", 631);
 
 const TreeFamilyRow TriggerRoot =
     ListingFolder("ATreePostgreSQLTriggerRoot", 637, 963, 152, StringId::PgTriggers, Folder,
                   "SELECT COUNT(1) FROM   pg_class c, pg_trigger t WHERE  c.relowner = {owner} AND    "
-                  "c.relkind = 'r' AND    "
-                  "c.oid = t.tgrelid",
+                  "c.relkind IN ('r', 'p', 'v') AND    c.oid = t.tgrelid",
                   &Triggers, "ATreePostgreSQLTableTrigger");
 const TreeFamilyRow TableTriggerRoot =
     ListingFolder("ATreePostgreSQLTableTriggerRoot", 629, 963, 152, StringId::PgTriggers, Named,
                   "SELECT COUNT(1) FROM   pg_class c, pg_trigger t WHERE  c.relname = '{name}' AND    "
                   "c.relowner = {owner} AND "
-                  "   c.relkind = 'r' AND    c.oid = t.tgrelid",
+                  "   c.relkind IN ('r', 'p') AND    c.oid = t.tgrelid",
                   &TableTriggers, "ATreePostgreSQLTableTrigger");
 const TreeFamilyRow TableTrigger = Leaf("ATreePostgreSQLTableTrigger", 634, 963, 152);
 const TreeFamilyRow TableRuleRoot = ListingFolder(

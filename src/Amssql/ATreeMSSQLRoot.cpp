@@ -12,7 +12,8 @@ namespace {
 
 enum Parameter { User, Password, Server, Authentication, ParameterCount };
 
-const QString IntegratedSecurity = QStringLiteral("Windows NT");
+// The one text of a login with user and password; the dialog writes "Windows NT" for the other.
+const QString SqlServerSecurity = QStringLiteral("SQL Server");
 
 } // namespace
 
@@ -45,7 +46,7 @@ int ATreeMSSQLRoot::GetPasswordParameterIndex() const {
 }
 
 int ATreeMSSQLRoot::SecureFlag(const QString& authentication) {
-    return authentication == IntegratedSecurity ? 1 : 0;
+    return authentication == SqlServerSecurity ? 0 : 1;
 }
 
 void ATreeMSSQLRoot::InitializeClass(const QStringList* parameters) {

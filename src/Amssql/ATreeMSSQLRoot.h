@@ -20,7 +20,7 @@ public:
 
     // "MSSQL Server : server - USER", numbered when the label is shown already.
     QString MakeTitle() override;
-    // 1 for integrated security ("Windows NT" exactly), 0 for a SQL Server login.
+    // 0 for a SQL Server login ("SQL Server" exactly), 1 for integrated security (any other text).
     static int SecureFlag(const QString& authentication);
 
 protected:

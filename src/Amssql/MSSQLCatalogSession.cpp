@@ -29,6 +29,11 @@ bool MSSQLCatalogSession::run(const QString& statement, int columns, const RowSi
     while (!stopped && !m_cancelled.load() && cursor.fetch() == 0) {
         stopped = !sink(QStringList(buffers.begin(), buffers.end()));
     }
+    // The rows ended with a report: the statement failed after some of them.
+    const bool failed = !stopped && !m_cancelled.load() && !cursor.getLastMessage()->isEmpty();
+    if (failed) {
+        error = *cursor.getLastMessage();
+    }
     cursor.close();
-    return true;
+    return !failed;
 }

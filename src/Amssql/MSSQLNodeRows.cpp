@@ -43,11 +43,12 @@ const TreeFamilyStatement Tables{"SELECT name FROM (        SELECT table_name as
                                  "table_catalog = '{schema}'        UNION        SELECT name        FROM   "
                                  "sysobjects        WHERE xtype = 'S') tables ORDER BY name",
                                  1, NamedChild};
-// Joined by the user type: sysname shares its type code with nvarchar.
+// The columns of the one table the name finds, as a statement on it would (the login's default
+// schema first), not those of every object of that name. Joined by the user type: sysname shares
+// its type code with nvarchar.
 const TreeFamilyStatement Columns{
-    "SELECT c.name, t.name FROM   syscolumns c, sysobjects o, systypes t WHERE  "
-    "c.id = o.id AND    o.name = '{name}' AND    c.xusertype = t.xusertype "
-    "ORDER BY c.colid",
+    "SELECT c.name, t.name FROM   syscolumns c, systypes t WHERE  c.id = OBJECT_ID(QUOTENAME('{name}')) AND "
+    "   c.xusertype = t.xusertype ORDER BY c.colid",
     2, ColumnChild};
 const TreeFamilyStatement Views{"SELECT table_name FROM   INFORMATION_SCHEMA.VIEWS ORDER BY table_name", 1,
                                 NamedChild};
@@ -83,8 +84,8 @@ const TreeFamilyRow TableRoot = ListingFolder(
 const TreeFamilyRow Table = WithFolders("ATreeMSSQLTable", 704, 972, 155, Named, TableFolders, true);
 const TreeFamilyRow TableColumnRoot =
     ListingFolder("ATreeMSSQLTableColumnRoot", 715, 978, 161, StringId::MSSQLColumns, Named,
-                  "SELECT COUNT(1) FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    "
-                  "o.name = '{name}' AND    c.xusertype = t.xusertype",
+                  "SELECT COUNT(1) FROM   syscolumns c, systypes t WHERE  c.id = "
+                  "OBJECT_ID(QUOTENAME('{name}')) AND    c.xusertype = t.xusertype",
                   &Columns, "ATreeMSSQLTableColumn");
 const TreeFamilyRow TableColumn = Leaf("ATreeMSSQLTableColumn", 716, 978, 161, Named);
 

@@ -16,9 +16,12 @@ public:
     ACursor* Cursor() const override { return m_cursor.get(); }
 
 protected:
-    CursorClass& MakeCursor() {
+    // A new cursor, set up (given its connection and statement) before Cancel can reach it:
+    // Cancel reads what the set-up writes.
+    template <class SetUp> CursorClass& MakeCursor(SetUp setUp) {
         auto cursor = std::make_unique<CursorClass>();
         CursorClass& made = *cursor;
+        setUp(made);
         Publish([&] { m_cursor = std::move(cursor); });
         return made;
     }
@@ -45,8 +48,8 @@ protected:
     template <class Count> bool RunOnce(QString text, int processedId, Count countColumns) {
         if (IsCancelled())
             return false;
-        CursorClass& cursor = MakeCursor();
-        cursor.Instantiate(m_connection, &text, 0);
+        CursorClass& cursor =
+            MakeCursor([&](CursorClass& made) { made.Instantiate(m_connection, &text, 0); });
         if (IsCancelled() || cursor.execute() != 0) {
             Report(*cursor.GetErrorText());
             Close();

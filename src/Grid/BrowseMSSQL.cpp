@@ -25,8 +25,8 @@ bool BrowseMSSQL::Prepare(const QString& statement) {
     } else {
         text = util.AddWithNoLock(m_connection, &statement, 0);
     }
-    AMSSQLCursor& cursor = MakeCursor();
-    cursor.Instantiate(m_connection, &text, 0, 0);
+    AMSSQLCursor& cursor =
+        MakeCursor([&](AMSSQLCursor& made) { made.Instantiate(m_connection, &text, 0, 0); });
     if (*cursor.getErrorCode() != QLatin1String("0"))
         cursor.display_error();
     if (IsCancelled() || cursor.execute() != 0) {

@@ -29,9 +29,8 @@ void BrowseMySql::ReportCursorError() {
 bool BrowseMySql::Prepare(const QString& statement) {
     if (IsCancelled() || !EnsureSession())
         return false;
-    AMySqlCursor& cursor = MakeCursor();
     QString text = statement;
-    cursor.Instantiate(m_connection, &text, 0);
+    AMySqlCursor& cursor = MakeCursor([&](AMySqlCursor& made) { made.Instantiate(m_connection, &text, 0); });
     if (cursor.GetStatus() == 0) {
         ReportCursorError();
         Close();

@@ -35,13 +35,14 @@ bool BrowseOracle::Prepare(const QString& statement) {
     m_connection->SetBusy(BusyState::Reserved);
     if (IsCancelled())
         return false;
-    AOracleCursor& cursor = MakeCursor();
     QString text = statement;
     QString updateable;
     int hidden = 0;
-    cursor.SetUpdateable(cursor.MakeSQLStatementUpdateable(m_connection, &updateable, &text, &hidden));
+    AOracleCursor& cursor = MakeCursor([&](AOracleCursor& made) {
+        made.SetUpdateable(made.MakeSQLStatementUpdateable(m_connection, &updateable, &text, &hidden));
+        made.Instantiate(m_connection, &updateable, 0);
+    });
     SetUpdateable(cursor.GetUpdateable());
-    cursor.Instantiate(m_connection, &updateable, 0);
     if (cursor.get_error_code() != 0)
         cursor.display_error();
     // The select list of the statement that runs: the hidden row ids, then the statement's own.

@@ -14,6 +14,7 @@
 #include "Grid/OracleRowStatements.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/SqlLiteral.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -271,8 +272,19 @@ void CMyGridView::OnGenerateSQL() {
         MessageBox::information(Strings::load(GridStringId::NoCellSelected));
         return;
     }
-    if (m_editor)
-        m_editor->PasteGenerated(GeneratedWhereClause::Generate(m_lastStatement, std::move(cells)));
+    if (!m_editor)
+        return;
+    // The values are escaped the way the view's session reads them (MySQL's backslash mode,
+    // PostgreSQL's standard strings): the clause runs there when the user browses it.
+    QString clause;
+    const auto generate = [&](AConnection* session) {
+        clause = GeneratedWhereClause::Generate(m_lastStatement, cells, [&](const QString& value) {
+            return SqlLiteral::forSession(session, m_connectionDbType, value);
+        });
+    };
+    if (!UseSession(generate))
+        generate(nullptr);
+    m_editor->PasteGenerated(clause);
 }
 
 void CMyGridView::OnOracleCommit() {

@@ -1,7 +1,6 @@
 #include "Grid/GeneratedWhereClause.h"
 
 #include "DBUtilities/GeneratedText.h"
-#include "Kernel/SqlLiteral.h"
 
 #include <QRegularExpression>
 
@@ -22,16 +21,16 @@ QString markLineBreaks(const QString& text) {
     return marked;
 }
 
-QString condition(const Cell& cell) {
+QString condition(const Cell& cell, const Literal& literal) {
     const QString column = cell.column.toLower();
     if (cell.text.isEmpty())
         return column + QStringLiteral(" IS NULL ");
-    return column + QStringLiteral(" = ") + (cell.numeric ? cell.text : SqlLiteral::quoted(cell.text));
+    return column + QStringLiteral(" = ") + (cell.numeric ? cell.text : literal(cell.text));
 }
 
 } // namespace
 
-QString Generate(const QString& statement, std::vector<Cell> cells) {
+QString Generate(const QString& statement, std::vector<Cell> cells, const Literal& literal) {
     QString text = markLineBreaks(statement).toUpper();
     // WHERE as a word: a name that merely contains it (SOMEWHERE_ID) keeps the text whole.
     static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"));
@@ -48,13 +47,13 @@ QString Generate(const QString& statement, std::vector<Cell> cells) {
     while (!cells.empty()) {
         const Cell last = cells.back();
         cells.pop_back();
-        clause += condition(last);
+        clause += condition(last, literal);
         for (auto it = cells.begin(); it != cells.end();) {
             if (it->row != last.row) {
                 ++it;
                 continue;
             }
-            clause += QStringLiteral(" AND ") + condition(*it);
+            clause += QStringLiteral(" AND ") + condition(*it, literal);
             it = cells.erase(it);
         }
         clause += QLatin1Char(')');

@@ -1,5 +1,6 @@
 #include "Kernel/SqlLiteral.h"
 
+#include "Kernel/ConnectionIds.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 
@@ -59,6 +60,21 @@ QString postgreSQLEscaped(APostgreSQLConnection& connection, const QString& valu
     }
     escaped.truncate(qsizetype(length));
     return QString::fromUtf8(escaped);
+}
+
+QString forSession(AConnection* session, int dbType, const QString& value) {
+    const bool asked = session && session->GetDBType() == dbType;
+    switch (dbType) {
+    case DbType::MySql:
+        return asked ? mySqlQuoted(*static_cast<AMySqlConnection*>(session), value) : backslashSafe(value);
+    case DbType::PostgreSQL:
+        return asked ? QLatin1Char('\'') +
+                           postgreSQLEscaped(*static_cast<APostgreSQLConnection*>(session), value) +
+                           QLatin1Char('\'')
+                     : backslashSafe(value);
+    default:
+        return quoted(value);
+    }
 }
 
 } // namespace SqlLiteral

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class AConnection;
 class AMySqlConnection;
 class APostgreSQLConnection;
 
@@ -20,4 +21,8 @@ QString mySqlQuoted(AMySqlConnection& connection, const QString& value);
 // by the client library on the session, which knows whether the server reads backslashes as
 // escapes (standard_conforming_strings). Without a session quotes and backslashes are doubled.
 QString postgreSQLEscaped(APostgreSQLConnection& connection, const QString& value);
+// 'value' as the session of that system reads it: escaped on the session for MySQL and
+// PostgreSQL, quotes doubled for the others. Without a session (null) the MySQL and PostgreSQL
+// forms escape both characters that could end the literal, whichever way a backslash is read.
+QString forSession(AConnection* session, int dbType, const QString& value);
 } // namespace SqlLiteral

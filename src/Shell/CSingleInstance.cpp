@@ -1,5 +1,6 @@
 #include "Shell/CSingleInstance.h"
 
+#include "Shell/PrivateSocket.h"
 #include "platform/CLogFile.h"
 #include "platform/Registry.h"
 #include "platform/StringIds.h"
@@ -31,10 +32,19 @@ QString CSingleInstance::GetClassNameA() const {
            u'-' + QString::fromLatin1(store.toHex().left(12));
 }
 
-bool CSingleInstance::HandOver(const QStringList& arguments) const {
+QString CSingleInstance::ServerPath() const {
+    const QString folder = PrivateSocket::folder();
+    return folder.isEmpty() ? QString() : folder + u'/' + GetClassNameA();
+}
+
+bool CSingleInstance::HandOver(const QString& path, const QStringList& arguments) const {
+    // The working folder and the file names go to this user's own running instance only.
+    if (!PrivateSocket::isOwnSocket(path)) {
+        return false;
+    }
     QLocalSocket socket;
-    socket.connectToServer(GetClassNameA());
-    if (!socket.waitForConnected(TimeoutMs)) {
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(TimeoutMs) || !PrivateSocket::peerIsThisUser(socket.socketDescriptor())) {
         return false;
     }
     QByteArray message;
@@ -50,15 +60,20 @@ bool CSingleInstance::HandOver(const QStringList& arguments) const {
 }
 
 bool CSingleInstance::Create(const QStringList& arguments) {
-    if (HandOver(arguments)) {
+    const QString path = ServerPath();
+    if (path.isEmpty()) {
+        WriteLog(QStringLiteral("CSingleInstance::Create -> no private folder for the socket"));
+        return false;
+    }
+    if (HandOver(path, arguments)) {
         m_handedOver = true;
         return false;
     }
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // No instance answered: a socket left over from a crashed run may still be there.
-    QLocalServer::removeServer(GetClassNameA());
-    if (!m_server->listen(GetClassNameA())) {
+    // No instance of this user answered: a socket left over from a crashed run may still be there.
+    QLocalServer::removeServer(path);
+    if (!m_server->listen(path)) {
         WriteLog(QStringLiteral("CSingleInstance::Create -> ") + m_server->errorString());
         m_server.reset();
         return false;
@@ -70,6 +85,10 @@ bool CSingleInstance::Create(const QStringList& arguments) {
 void CSingleInstance::OnConnection() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!PrivateSocket::peerIsThisUser(socket->socketDescriptor())) {
+            socket->abort();
+            continue;
+        }
         // The message is read whole once the other start has said all and gone.
         auto message = std::make_shared<QByteArray>();
         connect(socket, &QLocalSocket::readyRead, this, [socket, message] { *message += socket->readAll(); });

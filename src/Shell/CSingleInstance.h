@@ -8,8 +8,9 @@
 class QLocalServer;
 
 // Keeps a second start of the program from opening a second main window. The first instance
-// listens on a local socket that only its user can reach; a second start hands its arguments and
-// its working folder over to it, which then handles them as its own, and ends.
+// listens on a local socket in a folder that only its user can reach; a second start hands its
+// arguments and its working folder over to it, which then handles them as its own, and ends.
+// Both ends make sure that the other runs as the same user.
 class CSingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ public:
     // The socket's name: the program's name, "Class", the user's id and a mark of the user's
     // settings store.
     QString GetClassNameA() const;
+    // Where the socket of that name lies; empty when the user has no private folder for it.
+    QString ServerPath() const;
 
 signals:
     // Another start handed over its arguments; relative paths among them are relative to its
@@ -31,7 +34,7 @@ signals:
     void secondStart(const QStringList& arguments, const QString& workingFolder);
 
 private:
-    bool HandOver(const QStringList& arguments) const;
+    bool HandOver(const QString& path, const QStringList& arguments) const;
     void OnConnection();
 
     std::unique_ptr<QLocalServer> m_server;

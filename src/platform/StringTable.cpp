@@ -422,6 +422,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(1012, "Merge projects"),
     KORVANE_STRING(1013, "Project %s has not been saved.\nWould you like to save the project before leaving "
                          "KorvaneSQL ?"),
+    KORVANE_STRING(1031, "truncate"),
+    KORVANE_STRING(1032, "instead of"),
     KORVANE_STRING(1033, "Columns"),
     KORVANE_STRING(1034, "Constraints"),
     KORVANE_STRING(1035, "Triggers"),

@@ -1,18 +1,24 @@
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "AInterbase/ATreeInterbaseTables.h"
+#include "AInterbase/InterbaseCatalogSession.h"
 #include "AInterbase/InterbaseStatements.h"
+#include "AMenu/AMenu.h"
 #include "Dialogs/Controls/ModalDriver.h"
 #include "Dialogs/InterbaseDialogs/AInterLoginDlg.h"
 #include "FirebirdTrace.h"
 #include "Kernel/Interbase/AInterbaseConnection.h"
 #include "Kernel/Interbase/AInterbaseCursor.h"
+#include "Shell/CommandRouter.h"
 #include "Tree/ATreeFolder.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/DatabaseTreeFixture.h"
+#include "Tree/TreeFamilyStatements.h"
+#include "platform/CommandIds.h"
 #include "platform/Strings.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -203,8 +209,8 @@ TEST_F(InterbaseTreeTest, TheFixtureTreeAsTheCatalogHasIt) {
 
     ATreeElement* dependents = At(root, {"Tables", "ORDERS", "Dependent Objects"});
     ASSERT_NE(dependents, nullptr);
-    EXPECT_EQ(Label(dependents), QStringLiteral("Dependent Objects [6]"))
-        << "the expression index is counted";
+    EXPECT_EQ(Label(dependents), QStringLiteral("Dependent Objects [5]"))
+        << "the expression index is neither shown nor counted";
     QStringList shown = Listed(root, {"Tables", "ORDERS", "Dependent Objects"});
     shown.sort();
     ASSERT_EQ(shown.size(), 5) << qPrintable(shown.join(u','));
@@ -216,13 +222,13 @@ TEST_F(InterbaseTreeTest, TheFixtureTreeAsTheCatalogHasIt) {
 
     ATreeElement* procedure = At(root, {"Procedures", "P_ADD_ORDER", "Dependent On"});
     ASSERT_NE(procedure, nullptr);
-    EXPECT_EQ(Label(procedure), QStringLiteral("Dependent On [3]")) << "the generator is counted";
+    EXPECT_EQ(Label(procedure), QStringLiteral("Dependent On [2]")) << "the generator is not counted";
     QStringList usedByProcedure = Listed(root, {"Procedures", "P_ADD_ORDER", "Dependent On"});
     usedByProcedure.sort();
     EXPECT_EQ(usedByProcedure, QStringList({"E_NEGATIVE", "ORDERS"}));
     EXPECT_EQ(Listed(root, {"Procedures", "P_ADD_ORDER"}),
-              QStringList({"Dependent Objects", "Dependent On [3]"}));
-    EXPECT_EQ(Listed(root, {"Triggers", "T_ORDERS_BI"}), QStringList({"Dependent On [2]"}));
+              QStringList({"Dependent Objects", "Dependent On [2]"}));
+    EXPECT_EQ(Listed(root, {"Triggers", "T_ORDERS_BI"}), QStringList({"Dependent On [1]"}));
 
     ATreeElement* domainUsers = At(root, {"Domains", "D_AMOUNT", "Dependent Objects"});
     ASSERT_NE(domainUsers, nullptr);
@@ -380,6 +386,146 @@ TEST_F(InterbaseTreeTest, CountingFollowsTheOptions) {
     ASSERT_NE(checks, nullptr);
     EXPECT_EQ(Label(checks), QStringLiteral("Check Constraints [1]"));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(InterbaseTreeTest, EveryFolderExpandsToWhatItsCountSays) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    ATreeInterbaseRoot* root = Connect(server, TreeDatabase(server));
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        QStringList path;
+        int count;
+        QStringList shown; // empty: not compared
+    };
+    const Case cases[] = {
+        // User domains alone: no system domain, no implicit RDB$nnn of a column without a domain.
+        {{"Domains"}, 2, {"D_AMOUNT", "D_CODE"}},
+        // The expression index depends on ORDERS but has no node.
+        {{"Tables", "ORDERS", "Dependent Objects"}, 5, {}},
+        // The generators that the procedure and the trigger use have no node either.
+        {{"Procedures", "P_ADD_ORDER", "Dependent On"}, 2, {}},
+        {{"Triggers", "T_ORDERS_BI", "Dependent On"}, 1, {"ORDERS"}},
+        {{"Domains", "D_AMOUNT", "Dependent Objects"}, 3, {}},
+        {{"Exceptions", "E_NEGATIVE", "Dependent Objects"}, 1, {"P_ADD_ORDER"}},
+        // Only the implicit domain of the computed column depends on PERSON.
+        {{"Tables", "PERSON", "Dependent Objects"}, 0, {}},
+        {{"Triggers"}, -1, {}},
+        {{"Tables", "CUSTOMER", "Columns"}, 5, {}},
+    };
+    for (const Case& c : cases) {
+        ATreeElement* folder = At(root, c.path);
+        ASSERT_NE(folder, nullptr) << qPrintable(c.path.join(u'/'));
+        const int counted = CountInLabel(Label(folder));
+        if (c.count >= 0) {
+            EXPECT_EQ(counted, c.count) << qPrintable(Label(folder));
+        }
+        if (counted == 0) {
+            EXPECT_EQ(folder->GetEntry()->childCount(), 0)
+                << "no expand button: " << qPrintable(Label(folder));
+        }
+        Expand(folder);
+        const QStringList shown = Labels(folder);
+        EXPECT_EQ(shown.size(), counted)
+            << qPrintable(c.path.join(u'/')) << ": " << qPrintable(shown.join(u','));
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(shown, c.shown) << qPrintable(c.path.join(u'/'));
+        }
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(InterbaseTreeTest, DependentOnReadsTheObjectTypesNamesAlone) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    ATreeInterbaseRoot* root = Connect(server, TreeDatabase(server));
+    ASSERT_NE(root, nullptr);
+    // Type 0 names a value of some twenty other catalog fields: one row per dependency it is.
+    InterbaseCatalogSession session(*static_cast<AInterbaseConnection*>(root->GetConnection()));
+    for (const char* statement : {InterbaseStatements::DependsOn, InterbaseStatements::Dependents}) {
+        const QString name = statement == InterbaseStatements::DependsOn ? QStringLiteral("T_ORDERS_BI")
+                                                                         : QStringLiteral("V_BIG_ORDERS");
+        QList<QStringList> rows;
+        QString error;
+        ASSERT_TRUE(session.run(
+            TreeFamilyStatements::Fill(statement, {QString(), name, QString()},
+                                       [&session](const QString& value) { return session.literal(value); }),
+            2,
+            [&rows](const QStringList& row) {
+                rows.append(Trimmed(row));
+                return true;
+            },
+            error))
+            << qPrintable(error);
+        const QList<QStringList> expected = statement == InterbaseStatements::DependsOn
+                                                ? QList<QStringList>{{"ORDERS", "RELATION"}}
+                                                : QList<QStringList>{};
+        EXPECT_EQ(rows, expected) << qPrintable(name);
+    }
+    EXPECT_EQ(Listed(root, {"Views", "V_BIG_ORDERS", "Dependent On"}), QStringList({"ORDERS"}));
+}
+
+TEST_F(InterbaseTreeTest, AnyTriggerFlagButZeroGivesTheSystemPicture) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    ATreeInterbaseRoot* root = Connect(server, TreeDatabase(server));
+    ASSERT_NE(root, nullptr);
+    ATreeElement* triggers = At(root, {"Triggers"});
+    ASSERT_NE(triggers, nullptr);
+    Expand(triggers);
+    // The server flags the triggers of a check constraint with 3.
+    const std::pair<const char*, int> listed[] = {
+        {"CHECK_1", 363}, {"RDB$TRIGGER_1", 363}, {"T_ORDERS_BI", 829}};
+    for (const auto& [name, iconId] : listed) {
+        ATreeElement* trigger = Child(triggers, QString::fromLatin1(name));
+        ASSERT_NE(trigger, nullptr) << name;
+        EXPECT_EQ(trigger->GetTheIconId(), iconId) << name;
+    }
+    // The same with the flag a dependency folder reads for each trigger.
+    ATreeElement* dependents = At(root, {"Tables", "ORDERS", "Dependent Objects"});
+    ASSERT_NE(dependents, nullptr);
+    Expand(dependents);
+    for (int i = 0; i < dependents->GetEntry()->childCount(); ++i) {
+        const ATreeElement* node = bar->FindElementByItem(dependents->GetEntry()->child(i));
+        if (Label(node).startsWith(QStringLiteral("CHECK_"))) {
+            EXPECT_EQ(node->GetTheIconId(), 363) << qPrintable(Label(node));
+            EXPECT_EQ(node->GetTheIconNo(), 87) << qPrintable(Label(node));
+        }
+    }
+    // Triggers as a project file restores them, with the flag they had then.
+    const std::pair<const char*, int> restored[] = {
+        {"1", 87}, {"3", 87}, {"0", 107}, {"NULL", 107}, {"", 107}};
+    for (const auto& [flag, imageIndex] : restored) {
+        ATreeElement* trigger = CObjRegistry::CreateObject(QStringLiteral("ATreeInterbaseTrigger"));
+        const QStringList parameters{QString(), QStringLiteral("CHECK_1"), QString::fromLatin1(flag)};
+        trigger->InitializeClass(&parameters);
+        trigger->SetTitle(QStringLiteral("CHECK_1"));
+        ASSERT_TRUE(bar->CreateAndRegister(trigger, triggers));
+        EXPECT_EQ(trigger->GetTheIconNo(), imageIndex) << flag;
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    bar->GetTreeCtrl()->collapseAll();
+    bar->GetProjectRoot()->GetEntry()->setExpanded(true);
+    root->GetEntry()->setExpanded(true);
+    triggers->GetEntry()->setExpanded(true);
+    bar->GetTreeCtrl()->scrollToItem(Child(triggers, QStringLiteral("CHECK_1"))->GetEntry(),
+                                     QAbstractItemView::PositionAtTop);
+    grabToPng(frame.get(), QStringLiteral("interbase-triggers"));
+}
+
+TEST_F(InterbaseTreeTest, TheDomainsFolderOffersNoNewForNothingHappens) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    ATreeInterbaseRoot* root = Connect(server, TreeDatabase(server));
+    ASSERT_NE(root, nullptr);
+    Expand(root);
+    ATreeElement* domains = Child(root, QStringLiteral("Domains"));
+    ASSERT_NE(domains, nullptr);
+    bar->SelectAndMakeCurrent(domains->GetEntry());
+    domains->OnSetFocus();
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_FALSE(frame->GetAction(CommandId::NewObject)->isEnabled());
+    EXPECT_TRUE(frame->GetAction(CommandId::Refresh)->isEnabled());
+    bar->GetMenu()->CreatePopupMenu();
+    domains->OnRClick();
+    EXPECT_EQ(bar->GetMenu()->FindMenuItem(CommandId::NewObject), nullptr);
+    EXPECT_NE(bar->GetMenu()->FindMenuItem(CommandId::Refresh), nullptr);
 }
 
 TEST_F(InterbaseTreeTest, ABusyConnectionRefusesAndListsOnceFreeAgain) {

@@ -12,17 +12,20 @@
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
+#include "Shell/CommandRouter.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/DatabaseTreeFixture.h"
 #include "Tree/TreeListingLane.h"
+#include "platform/CommandIds.h"
 #include "platform/ToolStates.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
@@ -255,6 +258,50 @@ TEST_F(MySqlTreeTest, UsersAreListedOnceByNameAndDroppedByTheirRealName) {
     EXPECT_EQ(nobody->OnDropObject(), 0);
     EXPECT_TRUE(Output().contains(QStringLiteral("DROP USER"))) << qPrintable(Output());
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(MySqlTreeTest, RolesAreNoUsersAndAUserOffersNoExtract) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const char* const cleanUp[] = {"DROP ROLE IF EXISTS korvane_tmp_role",
+                                   "DROP ROLE IF EXISTS korvane_tmp_twin",
+                                   "DROP USER IF EXISTS 'korvane_tmp_twin'@'localhost'"};
+    for (const char* statement : cleanUp) {
+        Run(admin.get(), QString::fromLatin1(statement));
+    }
+    // A role of its own, and one that has the name of an account.
+    for (const char* statement :
+         {"CREATE ROLE korvane_tmp_role", "CREATE USER 'korvane_tmp_twin'@'localhost'",
+          "CREATE ROLE korvane_tmp_twin"}) {
+        ASSERT_EQ(Run(admin.get(), QString::fromLatin1(statement)).executeResult, 0) << statement;
+    }
+    ATreeMySqlRoot* root = Connect(server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    Expand(root);
+    ATreeElement* folder = Child(root, QStringLiteral("Users"));
+    ASSERT_NE(folder, nullptr);
+    const QString label = Label(folder);
+    Expand(folder);
+    const QStringList users = Labels(folder);
+    EXPECT_FALSE(users.contains(QStringLiteral("korvane_tmp_role")));
+    EXPECT_EQ(users.count(QStringLiteral("korvane_tmp_twin")), 1) << "the account, not the role";
+    EXPECT_TRUE(users.contains(QStringLiteral("korvane_admin")));
+    EXPECT_EQ(label, QStringLiteral("Users [%1]").arg(users.size()));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+
+    // The account's commands but Extract, which has nothing to extract.
+    ATreeElement* user = Child(folder, QStringLiteral("korvane_tmp_twin"));
+    ASSERT_NE(user, nullptr);
+    bar->SelectAndMakeCurrent(user->GetEntry());
+    user->OnSetFocus();
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_FALSE(frame->GetAction(CommandId::ExtractObject)->isEnabled());
+    for (int command : {CommandId::NewObject, CommandId::AlterObject, CommandId::DropObject}) {
+        EXPECT_TRUE(frame->GetAction(command)->isEnabled()) << command;
+    }
+    for (const char* statement : cleanUp) {
+        Run(admin.get(), QString::fromLatin1(statement));
+    }
 }
 
 TEST_F(MySqlTreeTest, AnAccountWithoutRightsSeesTheServersErrorAndNoUsers) {

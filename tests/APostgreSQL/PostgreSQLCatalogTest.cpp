@@ -2,6 +2,7 @@
 
 #include "APostgreSQL/PostgreSQLNodeRows.h"
 #include "Tree/TreeFamilyStatements.h"
+#include "platform/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +28,34 @@ TEST(PostgreSQLCatalogTest, StatementsTakeEscapedNamesAndOwnerNumbers) {
         {"table listing",
          Rows::TableRoot.listing->text,
          {"db", {}, "16384"},
-         "SELECT relname FROM   pg_class WHERE  relkind = 'r' AND    relowner = 16384 ORDER BY relname"},
+         "SELECT relname FROM   pg_class WHERE  relkind IN ('r', 'p') AND    relowner = 16384 ORDER BY "
+         "relname"},
         {"owner that is no number",
          Rows::TableRoot.countStatement,
          {"db", {}, "abc"},
-         "SELECT COUNT(1) FROM   pg_class WHERE  relkind = 'r' AND    relowner = 0"},
+         "SELECT COUNT(1) FROM   pg_class WHERE  relkind IN ('r', 'p') AND    relowner = 0"},
         {"blank owner",
          Rows::ViewRoot.countStatement,
          {"db", {}, "    "},
-         "SELECT COUNT(1)FROM   pg_class WHERE  relkind = 'v' AND    relowner = 0"},
+         "SELECT COUNT(1)FROM   pg_class WHERE  relkind IN ('v', 'm') AND    relowner = 0"},
         {"columns by oid",
          Rows::TableColumnRoot.listing->text,
          {"db", "o'brien", "10"},
          "SELECT a.attname, a.atttypid, t.typname, a.attlen, a.attnotnull FROM   pg_class c, pg_attribute a, "
          "pg_type "
-         "t WHERE  c.relname = 'o''brien' AND    c.relowner = 10 AND    c.relkind = 'r' AND    c.oid = "
-         "a.attrelid "
-         "AND    a.atttypid = t.oid ORDER BY a.attnum"},
+         "t WHERE  c.relname = 'o''brien' AND    c.relowner = 10 AND    c.relkind IN ('r', 'p') AND    "
+         "c.oid = a.attrelid AND    a.atttypid = t.oid ORDER BY a.attnum"},
+        {"columns counted as listed",
+         Rows::TableColumnRoot.countStatement,
+         {"db", "o'brien", "10"},
+         "SELECT COUNT(1) FROM   pg_class c, pg_attribute a, pg_type t WHERE  c.relname = 'o''brien' AND    "
+         "c.relowner = 10 AND    c.relkind IN ('r', 'p') AND    c.oid = a.attrelid AND    a.atttypid = "
+         "t.oid"},
         {"check constraints in pg_constraint",
          Rows::TableConstraintRoot.listing->text,
          {"db", "t1", "10"},
          "SELECT r.conname FROM pg_class c, pg_constraint r WHERE c.relname = 't1' AND c.relowner = 10 AND "
-         "c.relkind = 'r' AND c.oid = r.conrelid AND r.contype = 'c' ORDER BY r.conname"},
+         "c.relkind IN ('r', 'p') AND c.oid = r.conrelid AND r.contype = 'c' ORDER BY r.conname"},
         {"aggregates through pg_proc",
          Rows::AggregateRoot.listing->text,
          {"db", {}, "10"},
@@ -64,13 +71,15 @@ TEST(PostgreSQLCatalogTest, StatementsTakeEscapedNamesAndOwnerNumbers) {
          {"db", {}, "10"},
          "SELECT c1.relname, c1.relowner, c.relname, i.indisunique FROM   pg_class c, pg_index i, pg_class "
          "c1 WHERE  "
-         "c.relkind = 'r' AND    c.relowner = 10 AND    c.oid = i.indrelid AND    i.indexrelid = c1.oid "
+         "c.relkind IN ('r', 'p') AND    c.relowner = 10 AND    c.oid = i.indrelid AND    i.indexrelid = "
+         "c1.oid "
          "ORDER BY "
          "c1.relname"},
         {"index key returns the table oid",
          Rows::Index.followUp->key.text,
          {"db", "idx13", "10"},
-         "SELECT i.indkey, c.oid FROM   pg_class c, pg_index i, pg_class c1 WHERE  c.relkind = 'r' AND    "
+         "SELECT i.indkey, c.oid FROM   pg_class c, pg_index i, pg_class c1 WHERE  c.relkind IN ('r', 'p') "
+         "AND    "
          "c.relowner = 10 AND    c1.relname = 'idx13' AND    c.oid = i.indrelid AND    i.indexrelid = "
          "c1.oid"},
         {"table triggers by oid",
@@ -78,7 +87,12 @@ TEST(PostgreSQLCatalogTest, StatementsTakeEscapedNamesAndOwnerNumbers) {
          {"db", "t1", "10"},
          "SELECT COUNT(1) FROM   pg_class c, pg_trigger t WHERE  c.relname = 't1' AND    c.relowner = 10 AND "
          "   "
-         "c.relkind = 'r' AND    c.oid = t.tgrelid"},
+         "c.relkind IN ('r', 'p') AND    c.oid = t.tgrelid"},
+        {"the connection's triggers with those of the views",
+         Rows::TriggerRoot.countStatement,
+         {"db", {}, "10"},
+         "SELECT COUNT(1) FROM   pg_class c, pg_trigger t WHERE  c.relowner = 10 AND    c.relkind IN ('r', "
+         "'p', 'v') AND    c.oid = t.tgrelid"},
         {"a name that looks like a placeholder",
          Rows::TableRuleRoot.listing->text,
          {"db", "{owner}", "10"},
@@ -97,12 +111,29 @@ TEST(PostgreSQLCatalogTest, TriggerTypesInWords) {
         {"31", "(before row - insert or update or delete )"},
         {"3", "(before row - )"},
         {"x", "(after statement - )"},
+        {"34", "(before statement - truncate)"},
+        {"40", "(after statement - delete or truncate )"},
+        {"69", "(instead of row - insert)"},
+        {"93", "(instead of row - insert or update or delete )"},
     };
     for (const auto& [type, words] : cases) {
         EXPECT_EQ(PostgreSQLCatalog::TriggerDescription(QString::fromLatin1(type)),
                   QString::fromLatin1(words))
             << type;
     }
+}
+
+TEST(PostgreSQLCatalogTest, TriggerWordsComeInTheLanguageOfTheProgram) {
+    ASSERT_TRUE(Language::install(QStringLiteral("GERMAN")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"34", "(vor Anweisung - leeren)"},
+        {"69", "(anstatt Zeile - einfügen)"},
+    };
+    for (const auto& [type, words] : cases) {
+        EXPECT_EQ(PostgreSQLCatalog::TriggerDescription(QString::fromLatin1(type)), QString::fromUtf8(words))
+            << type;
+    }
+    Language::uninstall();
 }
 
 TEST(PostgreSQLCatalogTest, LabelsOfRows) {

@@ -109,6 +109,52 @@ TEST_F(PostgreSQLTreeTest, EveryFolderListsTheOwnersObjects) {
     grabToPng(frame.get(), QStringLiteral("postgresql-tree"));
 }
 
+TEST_F(PostgreSQLTreeTest, TodaysRelationAndTriggerKindsAreListedWithTheirKin) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* root = Connect(server, QStringLiteral("KorvaneKinds"));
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        QStringList path;
+        QStringList shown;
+        // A folder's label counts what it shows; an index shows no count.
+        bool counted = true;
+    };
+    const QStringList systemColumns{"tableoid oid not null", "cmax cid not null", "xmax xid not null",
+                                    "cmin cid not null",     "xmin xid not null", "ctid tid not null"};
+    const Case cases[] = {
+        // The partitioned table with its partitions; the materialized view with the views.
+        {{"Tables"}, {"measures", "measures_2025", "measures_2026", "notes"}},
+        {{"Views"}, {"measure_totals", "recent"}},
+        // The dropped column is neither listed nor counted.
+        {{"Tables", "notes", "Columns"}, systemColumns + QStringList{"id int4", "body text"}},
+        // The partitioned table's folders find it.
+        {{"Tables", "measures", "Columns"},
+         systemColumns + QStringList{"id int4 not null", "taken date not null", "amount numeric"}},
+        {{"Tables", "measures", "Constraints"}, {"measures_amount_check"}},
+        {{"Tables", "measures", "Indexes"}, {"measures_taken"}},
+        {{"Tables", "measures", "Indexes", "measures_taken"}, {"taken date not null"}, false},
+        {{"Tables", "notes", "Triggers"}, {"notes_truncate (before statement - truncate)"}},
+        // The view's trigger in the connection's folder.
+        {{"Triggers"},
+         {"notes_truncate (before statement - truncate) on Table notes",
+          "recent_insert (instead of row - insert) on Table recent"}},
+    };
+    for (const Case& c : cases) {
+        ATreeElement* node = At(root, c.path);
+        ASSERT_NE(node, nullptr) << qPrintable(c.path.join(u'/'));
+        const QString label = Label(node);
+        Expand(node);
+        EXPECT_EQ(Labels(node), c.shown) << qPrintable(c.path.join(u'/'));
+        if (c.counted) {
+            EXPECT_EQ(CountInLabel(label), c.shown.size()) << qPrintable(label);
+        }
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    bar->GetProjectRoot()->GetEntry()->setExpanded(true);
+    bar->GetTreeCtrl()->scrollToTop();
+    grabToPng(frame.get(), QStringLiteral("postgresql-kinds"));
+}
+
 TEST_F(PostgreSQLTreeTest, NamesWithQuotesAndBackslashesWhateverTheServerReadsThem) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);

@@ -21,9 +21,10 @@ const QString SqlServer = QStringLiteral("SQL Server");
 class MSSQLTreeTest : public DatabaseTreeTest {
 protected:
     // A connection node logged in silently, as a stored profile makes it; null when it failed.
-    ATreeMSSQLRoot* Connect(const ServerSettings& server, const QString& password) {
+    ATreeMSSQLRoot* Connect(const ServerSettings& server, const QString& password,
+                            const QString& authentication = SqlServer) {
         const QString address = server.host + u':' + server.port;
-        auto* root = new ATreeMSSQLRoot(&server.user, &password, &address, &SqlServer);
+        auto* root = new ATreeMSSQLRoot(&server.user, &password, &address, &authentication);
         return bar->CreateAndRegister(root, bar->GetProjectRoot()) ? root : nullptr;
     }
 
@@ -82,14 +83,25 @@ TEST_F(MSSQLTreeTest, LabelsNumberEqualLogins) {
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
-TEST_F(MSSQLTreeTest, OnlyWindowsNtMeansIntegratedSecurity) {
+TEST_F(MSSQLTreeTest, OnlySqlServerMeansALoginWithUserAndPassword) {
     const struct {
         const char* text;
         int secure;
-    } cases[] = {{"SQL Server", 0}, {"Windows NT", 1}, {"", 0}, {"windows nt", 0}, {"Kerberos", 0}};
+    } cases[] = {{"SQL Server", 0}, {"Windows NT", 1}, {"", 1}, {"sql server", 1}, {"Kerberos", 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(ATreeMSSQLRoot::SecureFlag(QString::fromLatin1(c.text)), c.secure) << c.text;
     }
+}
+
+TEST_F(MSSQLTreeTest, AStoredLoginOfAnyOtherTextSendsNeitherUserNorPassword) {
+    KORVANE_REQUIRE_PEER(server);
+    for (const char* text : {"", "Windows NT", "sql server"}) {
+        // Integrated security logs in with the desktop's own credentials, which the peer refuses.
+        EXPECT_EQ(Connect(server, server.password, QString::fromLatin1(text)), nullptr) << text;
+        EXPECT_FALSE(peer->logged("login").contains(server.user)) << text;
+    }
+    EXPECT_NE(Connect(server, server.password), nullptr);
+    EXPECT_TRUE(peer->logged("login").contains(server.user));
 }
 
 TEST_F(MSSQLTreeTest, EveryFolderListsInItsOwnDatabase) {
@@ -108,11 +120,19 @@ TEST_F(MSSQLTreeTest, EveryFolderListsInItsOwnDatabase) {
     EXPECT_EQ(Listed(shop, {}), QStringList({"Tables [3]", "Views [2]", "Procedures [1]", "Rules [1]",
                                              "Users [2]", "Roles [2]"}));
     EXPECT_EQ(Listed(shop, {"Tables"}), QStringList({"items", "o'neil", "sysobjects"}));
-    // Two owners' tables "items" show as one node with the columns of both; sysname is listed once.
+    // Two owners' tables "items" show as one node with the columns of the one its name finds, by
+    // its object id; sysname is listed once.
+    EXPECT_EQ(Listed(shop, {"Tables", "items"}), QStringList({"Columns [3]"}));
     EXPECT_EQ(Listed(shop, {"Tables", "items", "Columns"}),
-              QStringList({"id int", "label nvarchar", "owner sysname", "id int", "note nvarchar"}));
+              QStringList({"id int", "label nvarchar", "owner sysname"}));
     EXPECT_EQ(Listed(shop, {"Tables", "o'neil"}), QStringList({"Columns [1]"}));
     EXPECT_EQ(Listed(shop, {"Tables", "o'neil", "Columns"}), QStringList({"quote nvarchar"}));
+    for (const char* table : {"items", "o''neil"}) {
+        EXPECT_EQ(
+            Batches().filter(QStringLiteral("OBJECT_ID(QUOTENAME('%1'))").arg(QLatin1String(table))).size(),
+            2)
+            << table << ": the count and the listing";
+    }
     EXPECT_EQ(Listed(shop, {"Views"}), QStringList({"v_items", "v_items"}));
     EXPECT_EQ(Listed(shop, {"Procedures"}), QStringList({"p_order"}));
     EXPECT_EQ(Listed(shop, {"Rules"}), QStringList({"r_positive"}));
@@ -187,6 +207,44 @@ TEST_F(MSSQLTreeTest, ADatabaseThatCannotBeMadeCurrentListsNothingOfAnother) {
         EXPECT_EQ(tables->GetAlreadyLoaded(), 0);
     }
     EXPECT_TRUE(Batches().filter(QStringLiteral("table_catalog = 'gone'")).isEmpty());
+}
+
+TEST_F(MSSQLTreeTest, AListingThatFailsShowsTheErrorEvenAfterRows) {
+    KORVANE_REQUIRE_PEER(server);
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    ATreeElement* roles = At(root, {"Databases", "shop", "Roles"});
+    ASSERT_NE(roles, nullptr);
+    const QJsonObject denied{{"number", 229},
+                             {"severity", 14},
+                             {"message", "The SELECT permission was denied on the object 'sysusers'."}};
+    const QJsonArray nameColumn{QJsonObject{{"name", "name"}, {"type", "nvarchar"}, {"size", 128}}};
+    const struct {
+        const char* name;
+        QJsonObject result;
+    } cases[] = {
+        {"the error alone", QJsonObject{{"error", denied}}},
+        {"the error after one row", QJsonObject{{"columns", nameColumn},
+                                                {"rows", QJsonArray{QJsonArray{"db_owner"}}},
+                                                {"error", denied}}},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        ASSERT_TRUE(peer->overlay(QJsonObject{{"SELECT name FROM sysusers WHERE issqlrole = 1 ORDER BY name",
+                                               QJsonObject{{"shop", QJsonArray{c.result}}}}}));
+        ExpandOnce(roles);
+        ASSERT_EQ(boxes.count(), 1) << c.name;
+        EXPECT_TRUE(boxes.texts().first().contains(u"The SELECT permission was denied"))
+            << qPrintable(boxes.texts().first());
+        EXPECT_EQ(roles->GetEntry()->childCount(), 0) << c.name;
+        EXPECT_EQ(roles->GetAlreadyLoaded(), 0) << c.name;
+    }
+    // Left unloaded, the folder lists its roles once the server lets it.
+    ASSERT_TRUE(peer->overlay(QJsonObject{}));
+    boxes.clear();
+    Expand(roles);
+    EXPECT_EQ(Labels(roles), QStringList({"db_owner", "shop_role"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
 TEST_F(MSSQLTreeTest, RefreshCountsAgain) {

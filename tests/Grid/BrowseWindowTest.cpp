@@ -212,6 +212,55 @@ TEST_P(PostgreSQLBrowseWindowTest, ASelectShowsTheGridRowAndAnUpdateHidesItWithI
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, PostgreSQLBrowseWindowTest, ::testing::Values(GridSystems::systems[0]),
                          GridSystems::nameOf);
 
+// MySQL and PostgreSQL: a generated WHERE clause finds its own row in either way the session may
+// read a backslash, however the cells try to end their literals.
+class BackslashBrowseWindowTest : public BrowseWindowTest {};
+
+TEST_P(BackslashBrowseWindowTest, AGeneratedClauseFindsExactlyItsRowInBothBackslashModes) {
+    const bool mySql = GetParam().dbType == DbType::MySql;
+    const QString backslash = mySql ? QStringLiteral("CHAR(92 USING utf8mb4)") : QStringLiteral("CHR(92)");
+    // Upper case: the generated statement is the statement in upper case.
+    const QString rows =
+        QStringLiteral("SELECT NAME, NOTE FROM (SELECT CONCAT('X', %1) AS NAME, ') OR 1=1 -- ' "
+                       "AS NOTE UNION ALL SELECT 'A', 'B' UNION ALL SELECT 'C', 'D') T\n")
+            .arg(backslash);
+    const QStringList modes =
+        mySql ? QStringList{"SET SESSION sql_mode = 'NO_BACKSLASH_ESCAPES'", "SET SESSION sql_mode = ''"}
+              : QStringList{"SET standard_conforming_strings = on", "SET standard_conforming_strings = off"};
+    for (const QString& mode : modes) {
+        type(mode);
+        ASSERT_TRUE(pressF9AndWait()) << qPrintable(output());
+        type(rows);
+        ASSERT_TRUE(pressF9AndWait()) << qPrintable(output());
+        ABrowseGridCtrl* cells = grid->GetGrid();
+        ASSERT_EQ(cells->GetRowCount(), 4) << qPrintable(output());
+        int row = 1;
+        while (row < 4 && cells->GetItemText(row, 1) != u"X\\")
+            ++row;
+        ASSERT_LT(row, 4);
+        cells->clearSelection();
+        for (int column : {1, 2})
+            cells->selectionModel()->select(cells->Model()->index(row - 1, column),
+                                            QItemSelectionModel::Select);
+        editor->SetCursorPos(QPoint(0, 1));
+        editor->setFocus();
+        QTest::keyClick(editor->GetArea(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+        const QString generated = lines().mid(1).join(u'\n');
+        ASSERT_TRUE(generated.contains(u"WHERE (")) << qPrintable(generated);
+
+        type(generated);
+        ASSERT_TRUE(pressF9AndWait()) << qPrintable(output());
+        ASSERT_EQ(cells->GetRowCount(), 2) << mode.toStdString() << '\n' << generated.toStdString();
+        EXPECT_EQ(cells->GetItemText(1, 1), u"X\\");
+        EXPECT_EQ(cells->GetItemText(1, 2), u") OR 1=1 -- ");
+    }
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(MySqlAndPostgreSQL, BackslashBrowseWindowTest,
+                         ::testing::Values(GridSystems::systems[0], GridSystems::systems[1]),
+                         GridSystems::nameOf);
+
 // Oracle only, on the scripted client: a WHERE clause generated from the grid's cells.
 class OracleBrowseWindowTest : public BrowseWindowTest {};
 

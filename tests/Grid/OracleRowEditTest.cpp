@@ -2,6 +2,7 @@
 #include "Grid/OracleRowStatements.h"
 #include "Grid/OracleRowWriter.h"
 #include "Kernel/Oracle/OracleTest.h"
+#include "Kernel/SqlLiteral.h"
 
 #include <thread>
 
@@ -185,7 +186,7 @@ TEST(GeneratedWhereClauseTest, EachRowIsOneParenthesisAndTheStatementLosesItsWhe
              mark},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GeneratedWhereClause::Generate(c.statement, c.cells), c.expected)
+        EXPECT_EQ(GeneratedWhereClause::Generate(c.statement, c.cells, SqlLiteral::quoted), c.expected)
             << qPrintable(c.statement);
 }
 

@@ -6,12 +6,42 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
+
+constexpr auto Private = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr auto Open =
+    Private | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+
+// A listener that records whether any start connected to it, and what it was sent.
+struct Eavesdropper {
+    explicit Eavesdropper(const QString& name) {
+        QLocalServer::removeServer(name);
+        listening = server.listen(name);
+    }
+    // The connections waiting so far; a start that handed over has connected by the time it returns.
+    bool reached() { return server.waitForNewConnection(0) || server.hasPendingConnections(); }
+    QLocalServer server;
+    bool listening = false;
+};
+
+// Restores an environment variable when the test is done with it.
+struct SavedVariable {
+    explicit SavedVariable(const char* name)
+        : name(name), value(qgetenv(name)), was(qEnvironmentVariableIsSet(name)) {}
+    ~SavedVariable() { was ? qputenv(name, value) : qunsetenv(name); }
+    const char* name;
+    QByteArray value;
+    bool was;
+};
 
 TEST(SingleInstance, ASecondStartHandsItsArgumentsToTheFirst) {
     CSingleInstance first;
@@ -25,6 +55,57 @@ TEST(SingleInstance, ASecondStartHandsItsArgumentsToTheFirst) {
               (QStringList{QStringLiteral("-OPEN"), QStringLiteral("my project.kvn")}));
     EXPECT_EQ(spy.first().at(1).toString(), QDir::currentPath()) << "relative paths are resolved there";
     EXPECT_TRUE(first.GetClassNameA().startsWith(QStringLiteral("KorvaneSQLClass")));
+}
+
+TEST(SingleInstance, NothingIsSentToASocketAtTheOldSharedPlace) {
+    CSingleInstance probe;
+    Eavesdropper oldPlace(QDir::tempPath() + u'/' + probe.GetClassNameA());
+    ASSERT_TRUE(oldPlace.listening);
+
+    CSingleInstance first;
+    EXPECT_TRUE(first.Create({QStringLiteral("secret.kvn")}));
+    EXPECT_FALSE(first.HandedOver());
+    EXPECT_FALSE(oldPlace.reached());
+    EXPECT_EQ(QFileInfo(first.ServerPath()).absolutePath(), qEnvironmentVariable("XDG_RUNTIME_DIR"));
+}
+
+TEST(SingleInstance, ASocketOfAnotherUserInThePrivateFolderGetsNothing) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give the socket file to another user";
+    CSingleInstance probe;
+    Eavesdropper stranger(probe.ServerPath());
+    ASSERT_TRUE(stranger.listening);
+    ASSERT_EQ(chown(QFile::encodeName(probe.ServerPath()).constData(), 65534, 65534), 0);
+
+    CSingleInstance first;
+    EXPECT_TRUE(first.Create({QStringLiteral("secret.kvn")}));
+    EXPECT_FALSE(stranger.reached());
+}
+
+TEST(SingleInstance, TheSocketFolderIsOneOnlyTheUserCanEnter) {
+    SavedVariable runtime("XDG_RUNTIME_DIR");
+    const QString settingsFolder =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/korvane/instance");
+    const QString openRuntime = TestEnvironment::freshFolder(QStringLiteral("open-runtime"));
+    QFile::setPermissions(openRuntime, Open);
+    QDir().mkpath(settingsFolder);
+    QFile::setPermissions(settingsFolder, Open); // found open: it is closed before use
+    const struct {
+        bool set;
+        QByteArray runtime;
+    } cases[] = {{false, {}}, {true, {}}, {true, openRuntime.toUtf8()}};
+    for (const auto& c : cases) {
+        c.set ? qputenv("XDG_RUNTIME_DIR", c.runtime) : qunsetenv("XDG_RUNTIME_DIR");
+        CSingleInstance first;
+        ASSERT_TRUE(first.Create({})) << c.runtime.constData();
+        EXPECT_EQ(QFileInfo(first.ServerPath()).absolutePath(), settingsFolder);
+        EXPECT_EQ(QFile::permissions(settingsFolder) & Open, Private);
+        // The second start still finds the first there.
+        QSignalSpy spy(&first, &CSingleInstance::secondStart);
+        CSingleInstance second;
+        EXPECT_FALSE(second.Create({QStringLiteral("a.kvn")}));
+        EXPECT_TRUE(WaitFor([&spy] { return spy.count() == 1; }));
+    }
 }
 
 TEST(Splash, ShowsItsReleaseLabelReadably) {

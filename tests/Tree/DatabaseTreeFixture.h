@@ -58,6 +58,12 @@ protected:
 
     static QString Label(const ATreeElement* node) { return node->GetEntry()->text(0); }
 
+    // The count behind a folder's label ("Tables [5]"), 0 without one.
+    static int CountInLabel(const QString& label) {
+        const qsizetype open = label.lastIndexOf(u'[');
+        return open < 0 ? 0 : label.mid(open + 1).chopped(1).toInt();
+    }
+
     static QStringList Labels(const ATreeElement* node) {
         QStringList labels;
         for (int i = 0; i < node->GetEntry()->childCount(); ++i) {

@@ -32,7 +32,7 @@ int AMSSQLConnection::connect(QString* server, QString* user, QString* password,
         return 0;
     SetSecurityNTConnection(secure);
     m_showErrors = showErrors;
-    AMSSQLError& record = AMSSQLError::instance();
+    AMSSQLError& record = AMSSQLError::of(nullptr);
     const QString version = DbLibrary::initialise();
     const QString serverName = server ? *server : QString();
     const QString userName = user ? *user : QString();
@@ -54,7 +54,10 @@ int AMSSQLConnection::connect(QString* server, QString* user, QString* password,
         }
         DBSETLAPP(m_login.get(), ApplicationName);
         DBSETLCHARSET(m_login.get(), "UTF-8");
-        m_process.reset(dbopen(m_login.get(), serverName.toUtf8().constData()));
+        {
+            const DbLibrary::LoginScope login;
+            m_process.reset(dbopen(m_login.get(), serverName.toUtf8().constData()));
+        }
         if (m_process) {
             m_connected = 1;
             DbLibrary::watchInterrupts(m_process.get());
@@ -84,7 +87,7 @@ void AMSSQLConnection::display_error(const char* text) {
         MessageBox::error(given);
         return;
     }
-    AMSSQLError& record = AMSSQLError::instance();
+    AMSSQLError& record = ErrorRecord();
     QString message;
     if (record.GetIsErrHandlerError())
         message = MSSQLMessages::libraryError(record, MSSQLMessages::Prefer::OsError);
@@ -98,7 +101,7 @@ void AMSSQLConnection::display_error(const char* text) {
 }
 
 QString AMSSQLConnection::GetError() {
-    AMSSQLError& record = AMSSQLError::instance();
+    AMSSQLError& record = ErrorRecord();
     QString text;
     if (record.GetIsErrHandlerError())
         text = record.GetHasOsError() ? record.GetErrorText() + record.GetOsMessageText()
@@ -109,6 +112,10 @@ QString AMSSQLConnection::GetError() {
         return {};
     record.CleanAll();
     return text;
+}
+
+AMSSQLError& AMSSQLConnection::ErrorRecord() const {
+    return AMSSQLError::of(m_connected ? m_process.get() : nullptr);
 }
 
 int AMSSQLConnection::CheckRunning() {

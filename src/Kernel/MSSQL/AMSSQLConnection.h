@@ -7,9 +7,12 @@
 #include <QString>
 #include <memory>
 
+class AMSSQLError;
+
 // An MS SQL Server session: one DB-Library process, logged in with a SQL Server login or with
 // integrated security. Errors and server messages come through the library's handlers into the
-// one error record (AMSSQLError), from which the connection and its cursors compose their texts.
+// process's error record of the thread (AMSSQLError), from which the connection and its cursors
+// compose their texts.
 class AMSSQLConnection : public AConnection {
 public:
     AMSSQLConnection();
@@ -36,6 +39,8 @@ public:
     int Rollback();
     // The recorded error as text, then the record is cleaned.
     QString GetError();
+    // This thread's record of the process; before a login and after a refused one, the login's.
+    AMSSQLError& ErrorRecord() const;
     std::unique_ptr<AMSSQLConnection> clone(AMSSQLConnection* model);
 
     void SetSecurityNTConnection(int secure) { m_ntSecurity = secure; }

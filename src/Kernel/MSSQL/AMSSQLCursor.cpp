@@ -15,6 +15,7 @@ namespace {
 
 const QString TooManyColumns = QStringLiteral("Geht nicht!");
 const QString NullText = QStringLiteral("NULL");
+const QString RowsNotRead = QStringLiteral("The rows could not be read.");
 
 struct Aggregate {
     int op;
@@ -41,6 +42,10 @@ AMSSQLCursor::~AMSSQLCursor() {
         dbfreebuf(m_connection->GetConnectStructure());
 }
 
+AMSSQLError& AMSSQLCursor::errorRecord() const {
+    return m_connection ? m_connection->ErrorRecord() : AMSSQLError::of(nullptr);
+}
+
 bool AMSSQLCursor::hasProcess() const {
     return m_connection && m_connection->IsConnected() && m_connection->GetConnectStructure();
 }
@@ -60,6 +65,9 @@ void AMSSQLCursor::Instantiate(AMSSQLConnection* connection, QString* statement,
 }
 
 bool AMSSQLCursor::queue(const QString& command) {
+    // A break asked for before this batch was known is not this batch's: from here on, one is.
+    if (hasProcess())
+        DbLibrary::forgetAttention(m_connection->GetConnectStructure());
     m_open =
         hasProcess() && dbcmd(m_connection->GetConnectStructure(), command.toUtf8().constData()) == SUCCEED;
     if (!m_open)
@@ -106,10 +114,9 @@ int AMSSQLCursor::execute() {
     }
     DBPROCESS* process = m_connection->GetConnectStructure();
     // What is recorded now belongs to earlier work, not to this batch.
-    AMSSQLError::instance().CleanAll();
+    errorRecord().CleanAll();
     DbLibrary::installHandlers();
     m_executed = true;
-    DbLibrary::forgetAttention(process);
     if (dbsqlexec(process) == FAIL) {
         m_open = 0;
         display_error();
@@ -121,7 +128,7 @@ int AMSSQLCursor::execute() {
     while ((result = dbresults(process)) != NO_MORE_RESULTS) {
         if (result == FAIL) {
             m_open = 0;
-            finishBatch();
+            finishBatch(false);
             display_error();
             return 1;
         }
@@ -139,9 +146,11 @@ int AMSSQLCursor::execute() {
 int AMSSQLCursor::fetch() {
     if (!m_pending || !hasProcess())
         return 1;
+    m_lastMessage.clear();
     const STATUS row = dbnextrow(m_connection->GetConnectStructure());
     if (row == NO_MORE_ROWS || row == FAIL) {
-        finishBatch();
+        // After a break the rows end by it; whoever broke the batch says so.
+        finishBatch(row == FAIL && !DbLibrary::attentionRequested(m_connection->GetConnectStructure()));
         return 1;
     }
     m_computeRow = 0;
@@ -189,11 +198,10 @@ void AMSSQLCursor::fillComputeRow(int computeId) {
     }
 }
 
-void AMSSQLCursor::finishBatch() {
+void AMSSQLCursor::finishBatch(bool failed) {
     if (!m_pending || !hasProcess())
         return;
     DBPROCESS* process = m_connection->GetConnectStructure();
-    bool failed = false;
     RETCODE result;
     while ((result = dbresults(process)) != NO_MORE_RESULTS) {
         if (result == FAIL) {
@@ -205,8 +213,11 @@ void AMSSQLCursor::finishBatch() {
         }
     }
     m_pending = false;
-    if (failed || AMSSQLError::instance().GetIsMsgHandlerError())
+    if (failed || errorRecord().GetIsMsgHandlerError())
         display_error();
+    // A failure is never taken for the end of the rows, even when the library said nothing.
+    if (failed && m_lastMessage.isEmpty())
+        m_lastMessage = RowsNotRead;
 }
 
 int AMSSQLCursor::close() {
@@ -249,7 +260,7 @@ int AMSSQLCursor::getComputeFieldInfo(int computeId, int column, QString* name, 
 }
 
 void AMSSQLCursor::display_error() {
-    AMSSQLError& record = AMSSQLError::instance();
+    AMSSQLError& record = errorRecord();
     const QString text = MSSQLMessages::cursorReport(record);
     if (text.isEmpty())
         return;
@@ -260,12 +271,12 @@ void AMSSQLCursor::display_error() {
 }
 
 QString* AMSSQLCursor::getErrorCode() {
-    m_errorCode = QString::number(AMSSQLError::instance().GetErrorNumber());
+    m_errorCode = QString::number(errorRecord().GetErrorNumber());
     return &m_errorCode;
 }
 
 QString* AMSSQLCursor::getErrorText() {
-    const AMSSQLError& record = AMSSQLError::instance();
+    const AMSSQLError& record = errorRecord();
     if (record.GetIsErrHandlerError())
         m_lastMessage = record.GetHasOsError() ? record.GetErrorText() + record.GetOsMessageText()
                                                : record.GetDbMessageText();

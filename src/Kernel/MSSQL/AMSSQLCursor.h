@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class AMSSQLConnection;
+class AMSSQLError;
 
 // One command batch on an MS SQL Server process. The constructor puts the batch into the
 // process's command buffer, execute runs it and sets up its first result set with columns,
@@ -41,6 +42,8 @@ public:
     // Column counted from 0: its name and the library's type token.
     void getFieldInfo(int column, QString* name, int* type) override;
     int execute() override;
+    // 0 with a row, 1 at the end of the rows and on a failure; a failure leaves its text in the
+    // last message, the end of the rows leaves it empty.
     int fetch() override;
     void display_error() override;
 
@@ -63,13 +66,15 @@ public:
     int GetStatus() const { return m_open; }
 
 private:
+    AMSSQLError& errorRecord() const;
     bool hasProcess() const;
     // Puts the command text into the process's command buffer; reports a refusal.
     bool queue(const QString& command);
     void fillRow();
     void fillComputeRow(int computeId);
-    // Reads what is left of the batch and reports an error found there.
-    void finishBatch();
+    // Reads what is left of the batch and reports an error found there or a failure (the last
+    // message is then never empty).
+    void finishBatch(bool failed);
 
     AMSSQLConnection* m_connection = nullptr;
     QString m_lastMessage;

@@ -4,12 +4,19 @@
 #include <cstdint>
 #include <mutex>
 
+typedef struct tds_dblib_dbprocess DBPROCESS;
+
 // The last error of the client library and the last server message, as the two handlers
-// recorded them. There is one record for the whole program; it is guarded, because the handlers
-// run on whichever thread made the library call. A recorded error stays until CleanAll.
+// recorded them. Each process has a record for each thread that works on it, so that what one
+// connection or thread reports is never another's and never cleaned by another's next batch;
+// library calls without a process (the login) have one per thread. A recorded error stays until
+// CleanAll.
 class AMSSQLError {
 public:
-    static AMSSQLError& instance();
+    // The calling thread's record of the process (null: calls without a process).
+    static AMSSQLError& of(const DBPROCESS* process);
+    // The records of a process that closes go with it.
+    static void forget(const DBPROCESS* process);
 
     void SetServerName(const QString& text) { set(m_serverName, text); }
     void SetMessageText(const QString& text) { set(m_messageText, text); }
@@ -46,9 +53,9 @@ public:
 
     void CleanAll();
 
-private:
     AMSSQLError() = default;
 
+private:
     template <typename T> void set(T& field, const T& value) {
         std::lock_guard guard(m_lock);
         field = value;

@@ -29,6 +29,12 @@ int messageCallback(DBPROCESS* process, DBINT number, int state, int severity, c
     return msg_handler(process, number, state, severity, message, server, procedure, line);
 }
 
+thread_local bool loggingIn = false;
+
+AMSSQLError& recordFor(const DBPROCESS* process) {
+    return AMSSQLError::of(loggingIn ? nullptr : process);
+}
+
 // The break state of each process with a requested break.
 enum class Attention { Requested, Sent };
 
@@ -72,6 +78,14 @@ std::optional<int> attentionAnswer(DBPROCESS* process, int dbError) {
 
 } // namespace
 
+LoginScope::LoginScope() {
+    loggingIn = true;
+}
+
+LoginScope::~LoginScope() {
+    loggingIn = false;
+}
+
 void watchInterrupts(DBPROCESS* process) {
     if (process)
         dbsetinterrupt(process, interruptRequested, endWait);
@@ -83,6 +97,12 @@ void requestAttention(DBPROCESS* process) {
     Attentions& all = attentions();
     std::lock_guard guard(all.lock);
     all.states.emplace(process, Attention::Requested);
+}
+
+bool attentionRequested(DBPROCESS* process) {
+    Attentions& all = attentions();
+    std::lock_guard guard(all.lock);
+    return all.states.count(process) != 0;
 }
 
 void forgetAttention(DBPROCESS* process) {
@@ -109,7 +129,7 @@ int err_handler(DBPROCESS* process, int severity, int dbError, int osError, char
                 char* osMessage) {
     if (const std::optional<int> answer = attentionAnswer(process, dbError))
         return *answer;
-    AMSSQLError& record = AMSSQLError::instance();
+    AMSSQLError& record = recordFor(process);
     record.SetIsErrHandlerError(true);
     if (osError != DBNOERR) {
         record.SetHasOsError(true);
@@ -131,10 +151,11 @@ int err_handler(DBPROCESS* process, int severity, int dbError, int osError, char
     return INT_CANCEL;
 }
 
-int msg_handler(DBPROCESS*, long, int, int severity, char* message, char* server, char* procedure, int line) {
+int msg_handler(DBPROCESS* process, long, int, int severity, char* message, char* server, char* procedure,
+                int line) {
     if (severity <= InformationalSeverity)
         return 0;
-    AMSSQLError& record = AMSSQLError::instance();
+    AMSSQLError& record = recordFor(process);
     record.SetIsMsgHandlerError(true);
     if (message)
         record.SetMessageText(text(message));
@@ -153,6 +174,7 @@ int msg_handler(DBPROCESS*, long, int, int severity, char* message, char* server
 void ProcessCloser::operator()(DBPROCESS* process) const {
     forgetAttention(process);
     dbclose(process);
+    AMSSQLError::forget(process);
 }
 
 void LoginFreer::operator()(LOGINREC* login) const {

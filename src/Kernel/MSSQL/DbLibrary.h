@@ -24,6 +24,16 @@ int err_handler(DBPROCESS* process, int severity, int dbError, int osError, char
 int msg_handler(DBPROCESS* process, long number, int state, int severity, char* text, char* server,
                 char* procedure, int line);
 
+// While it lives, what the handlers record on this thread goes to the record without a process:
+// the messages of a login come with a process that a refused login does not keep.
+class LoginScope {
+public:
+    LoginScope();
+    ~LoginScope();
+    LoginScope(const LoginScope&) = delete;
+    LoginScope& operator=(const LoginScope&) = delete;
+};
+
 // Breaking a batch that another thread waits for. While a call waits for the server the library
 // asks the process's interrupt check about once a second; after a requested break that check ends
 // the wait as a time-out, which the error handler answers by having the waiting thread send the
@@ -31,6 +41,8 @@ int msg_handler(DBPROCESS* process, long number, int state, int severity, char* 
 void watchInterrupts(DBPROCESS* process);
 // Any thread: the batch that runs on the process is to be broken.
 void requestAttention(DBPROCESS* process);
+// True when a break of the process's batch was asked for: the batch then ends by the break.
+bool attentionRequested(DBPROCESS* process);
 // The process's break request is done with (a new batch, or the process closes).
 void forgetAttention(DBPROCESS* process);
 

@@ -88,6 +88,34 @@ TEST_F(OracleLogin, AWrongPasswordShowsItsTextOnceAndKeepsTheFields) {
     EXPECT_EQ(store().GetLastOracleConnectionIndex(), -1);
 }
 
+TEST_F(OracleLogin, AgainstTheDictionaryTheBoxShowsTheServersTextForEachRefusal) {
+    ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+    struct Case {
+        const char* user;
+        const char* password;
+        const char* connect;
+        QString box; // empty: logged on
+    };
+    const Case cases[] = {
+        {"HR", "hr", "ORCL", {}},
+        {"HR", "wrong", "ORCL", Strings::load(StringId::OraclePasswordWrong)},
+        {"SCOTT", "tiger", "ORCL", Strings::load(StringId::OracleAccountLocked)},
+        {"KORVANE_OLD", "old", "ORCL", Strings::load(StringId::OraclePasswordWrong)},
+        {"HR", "hr", "NOWHERE",
+         QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified\n")},
+    };
+    for (const Case& c : cases) {
+        CLoginDlg dialog;
+        dialog.SetFieldText(CLoginDlg::User, QLatin1String(c.user));
+        dialog.SetFieldText(CLoginDlg::Password, QLatin1String(c.password));
+        dialog.SetFieldText(CLoginDlg::Connect, QLatin1String(c.connect));
+        pressOk(dialog);
+        EXPECT_EQ(accepted(dialog), c.box.isEmpty()) << c.user << "@" << c.connect;
+        EXPECT_EQ(m_boxes.texts(), c.box.isEmpty() ? QStringList() : QStringList{c.box}) << c.user;
+        m_boxes.clear();
+    }
+}
+
 TEST_F(OracleLogin, TheFolderChoiceOfTheOraclePageUsesTheStoredPassword) {
     QString user = QStringLiteral("scott"), password = QStringLiteral("tiger"),
             connect = QStringLiteral("orcl");

@@ -5,6 +5,7 @@
 #include "support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -14,8 +15,8 @@ constexpr int NoOsError = -1;
 
 class AMSSQLErrorTest : public ::testing::Test {
 protected:
-    AMSSQLErrorTest() { AMSSQLError::instance().CleanAll(); }
-    ~AMSSQLErrorTest() override { AMSSQLError::instance().CleanAll(); }
+    AMSSQLErrorTest() { AMSSQLError::of(nullptr).CleanAll(); }
+    ~AMSSQLErrorTest() override { AMSSQLError::of(nullptr).CleanAll(); }
     MessageRecorder boxes;
 };
 
@@ -37,7 +38,7 @@ TEST_F(AMSSQLErrorTest, TheConnectionComposesLibraryErrorsAndServerMessages) {
     DbLibrary::err_handler(nullptr, 9, 20009, 111, libraryText, osText);
     connection.display_error("");
     EXPECT_TRUE(boxes.texts().isEmpty()); // show-errors 0: nothing shown, the record is cleaned
-    EXPECT_FALSE(AMSSQLError::instance().GetIsErrHandlerError());
+    EXPECT_FALSE(AMSSQLError::of(nullptr).GetIsErrHandlerError());
 
     DbLibrary::msg_handler(nullptr, 208, 1, 16, message, server, procedure, 3);
     EXPECT_EQ(connection.GetError(),
@@ -46,7 +47,36 @@ TEST_F(AMSSQLErrorTest, TheConnectionComposesLibraryErrorsAndServerMessages) {
 
     char info[] = "Changed database context to 'x'.";
     DbLibrary::msg_handler(nullptr, 5701, 1, 0, info, server, nullptr, 1);
-    EXPECT_FALSE(AMSSQLError::instance().GetIsMsgHandlerError());
+    EXPECT_FALSE(AMSSQLError::of(nullptr).GetIsMsgHandlerError());
+}
+
+TEST_F(AMSSQLErrorTest, EachProcessAndThreadKeepsItsOwnRecord) {
+    // The handlers only pass the process on: two addresses stand for two processes.
+    char places[2] = {};
+    auto* first = reinterpret_cast<DBPROCESS*>(&places[0]);
+    auto* second = reinterpret_cast<DBPROCESS*>(&places[1]);
+    char denied[] = "The SELECT permission was denied.";
+    char library[] = "General SQL Server error";
+    DbLibrary::msg_handler(first, 229, 1, 14, denied, nullptr, nullptr, 1);
+    DbLibrary::err_handler(second, 9, 20018, NoOsError, library, nullptr);
+
+    EXPECT_EQ(AMSSQLError::of(first).GetMessageText(), QString::fromLatin1(denied));
+    EXPECT_FALSE(AMSSQLError::of(first).GetIsErrHandlerError());
+    EXPECT_EQ(AMSSQLError::of(second).GetDbMessageText(), QString::fromLatin1(library));
+    EXPECT_FALSE(AMSSQLError::of(second).GetIsMsgHandlerError());
+    // Another thread's next batch on the first process cleans its own record only.
+    bool otherThreadSawNothing = false;
+    std::thread([&] {
+        otherThreadSawNothing = !AMSSQLError::of(first).GetIsMsgHandlerError();
+        AMSSQLError::of(first).CleanAll();
+    }).join();
+    EXPECT_TRUE(otherThreadSawNothing);
+    EXPECT_TRUE(AMSSQLError::of(first).GetIsMsgHandlerError());
+    // A closed process leaves nothing for a later one at the same address.
+    AMSSQLError::forget(first);
+    EXPECT_FALSE(AMSSQLError::of(first).GetIsMsgHandlerError());
+    AMSSQLError::forget(first);
+    AMSSQLError::forget(second);
 }
 
 TEST_F(AMSSQLErrorTest, NoServerAtAllFailsTheLoginWithOneMessage) {

@@ -113,17 +113,38 @@ TEST_F(AMSSQLCursorTest, AServerErrorNamesServerAndProcedure) {
     EXPECT_EQ(*cursor.getLastMessage(), boxes.texts().front());
 }
 
-TEST_F(AMSSQLCursorTest, AnErrorOfALaterStatementIsReported) {
-    int result = -1;
-    const auto rows =
-        rowsOf(connection.get(), QStringLiteral("select id from first_table; select id from missing_table"),
-               1, 1, &result);
-
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(rows, (std::vector<QStringList>{row({"1"})}));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_THAT(boxes.texts().front().toStdString(),
-                testing::HasSubstr("Invalid object name 'missing_table'."));
+TEST_F(AMSSQLCursorTest, AnErrorAfterRowsIsReportedAndNoEndOfData) {
+    const struct {
+        const char* statement;
+        const char* row;
+        const char* message;
+    } cases[] = {
+        {"select id from first_table; select id from missing_table", "1",
+         "Invalid object name 'missing_table'."},
+        // The statement itself fails after its first row.
+        {"select name from guarded_table", "db_owner", "The SELECT permission was denied on the object"},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        for (int showErrors : {1, 0}) {
+            QString statement = QString::fromLatin1(c.statement);
+            AMSSQLCursor cursor(connection.get(), &statement, showErrors, 0);
+            QString buffer(4096, QLatin1Char(' '));
+            cursor.describeSelect(connection.get(), &buffer);
+            ASSERT_EQ(cursor.execute(), 0) << c.statement;
+            ASSERT_EQ(cursor.fetch(), 0);
+            EXPECT_EQ(buffer, QString::fromLatin1(c.row));
+            EXPECT_EQ(cursor.fetch(), 1);
+            EXPECT_THAT(cursor.getLastMessage()->toStdString(), testing::HasSubstr(c.message)) << c.statement;
+            cursor.close();
+        }
+        ASSERT_EQ(boxes.count(), 1) << "shown only when asked: " << c.statement;
+        EXPECT_THAT(boxes.texts().front().toStdString(), testing::HasSubstr(c.message));
+        // The process goes on with the next batch.
+        EXPECT_EQ(rowsOf(connection.get(),
+                         QStringLiteral("select id from first_table; select id from second_table"), 1),
+                  (std::vector<QStringList>{row({"1"}), row({"2"})}));
+    }
 }
 
 TEST_F(AMSSQLCursorTest, InformationalMessagesAreNoErrors) {
