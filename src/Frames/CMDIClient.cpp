@@ -45,6 +45,13 @@ CMDIClient::CMDIClient(QWidget* parent)
 }
 
 CMDIClient::~CMDIClient() {
+    // The windows go with the area's base, after this object: the tracker goes first and takes
+    // their connections with it, and the tab bar stops following the area, so what they send
+    // then reaches nothing.
+    delete m_tracker;
+    if (m_tabBar) {
+        disconnect(this, nullptr, m_tabBar, nullptr);
+    }
     viewport()->removeEventFilter(this);
 }
 

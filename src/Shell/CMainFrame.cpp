@@ -124,6 +124,9 @@ CMainFrame::~CMainFrame() {
     if (m_fullScreen != nullptr) {
         m_fullScreen->FullScreenModeOff();
     }
+    // The window hides while it is whole: its bars and windows report their hiding and their
+    // lost focus to a frame that can still take it, not to the bare window its base leaves.
+    hide();
     if (CWorkBar* workBar = GetWorkBar(); workBar != nullptr) {
         workBar->DestroyRegisteredElements();
     }

@@ -48,12 +48,15 @@ int CViewManager::CreateViewManager(QMainWindow* frame, int id) {
         return 0;
     }
     m_frame = frame;
+    // The area is kept apart from the frame: a frame destroyed while shown hides its area, whose
+    // signals then reach the bar while only the frame's base is left.
+    m_area = areaOf(frame);
     setProperty("controlId", id);
     // A row of its own, below the tool bars.
     frame->addToolBarBreak(Qt::TopToolBarArea);
     frame->addToolBar(Qt::TopToolBarArea, this);
-    if (QMdiArea* area = areaOf(frame); area != nullptr) {
-        connect(area, &QMdiArea::subWindowActivated, this, [this] { OnUpdateCmdUI(); });
+    if (m_area) {
+        connect(m_area, &QMdiArea::subWindowActivated, this, [this] { OnUpdateCmdUI(); });
     }
     m_idle.setInterval(300);
     connect(&m_idle, &QTimer::timeout, this, [this] { OnUpdateCmdUI(); });
@@ -141,8 +144,7 @@ QString CViewManager::TitleOf(QMdiSubWindow* window) const {
 }
 
 void CViewManager::OnUpdateCmdUI() {
-    QMdiArea* area = areaOf(m_frame);
-    QMdiSubWindow* active = area != nullptr ? area->activeSubWindow() : nullptr;
+    QMdiSubWindow* active = m_area ? m_area->activeSubWindow() : nullptr;
     if (active == nullptr) {
         m_tabs->hide();
         return;
@@ -163,9 +165,8 @@ void CViewManager::OnUpdateCmdUI() {
 
 void CViewManager::ActivateTab(int index) {
     QMdiSubWindow* window = GetWindow(index);
-    QMdiArea* area = areaOf(m_frame);
-    if (window != nullptr && area != nullptr) {
-        area->setActiveSubWindow(window);
+    if (window != nullptr && m_area) {
+        m_area->setActiveSubWindow(window);
     }
 }
 

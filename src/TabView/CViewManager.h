@@ -9,6 +9,7 @@
 
 class CWindowTabCtrl;
 class QMainWindow;
+class QMdiArea;
 class QMdiSubWindow;
 
 // The window tab bar of the main frame: one tab per document window, docked above or below the
@@ -69,6 +70,7 @@ private:
     QString TitleOf(QMdiSubWindow* window) const;
 
     QPointer<QMainWindow> m_frame;
+    QPointer<QMdiArea> m_area;
     QList<QMdiSubWindow*> m_windows;
     QStringList m_titles;
     CWindowTabCtrl* m_tabs;

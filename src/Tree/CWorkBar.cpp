@@ -62,6 +62,9 @@ CWorkBar::CWorkBar(QWidget* parent)
 }
 
 CWorkBar::~CWorkBar() {
+    // The bar hides while it is whole: a shown bar would hide in its base's destructor, and the
+    // focus leaving the tree then would reach a bar that is no longer one.
+    hide();
     // The tree outlives this object by a moment: its last signals must not reach it.
     m_tree->blockSignals(true);
     AMenu::SetSelectedNodeProbe(nullptr);

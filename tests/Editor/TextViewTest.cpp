@@ -535,6 +535,10 @@ TEST(TextViewScrolling, TheLongestLineStaysExactThroughRandomEdits) {
             endLine = std::min(line + static_cast<int>(random.bounded(3)), f.buffer.GetLineCount() - 1);
             endChar = endLine == line ? std::min(f.buffer.GetLineLength(line), column + 3)
                                       : static_cast<int>(random.bounded(f.buffer.GetLineLength(endLine) + 1));
+        }
+        // An empty range (drawn at the end of a line) is no deletion: the buffer takes one as
+        // the caller's mistake and a development build stops on it, so the text grows instead.
+        if (endLine != line || endChar != column) {
             f.buffer.DeleteText(nullptr, line, column, endLine, endChar);
         } else {
             f.buffer.InsertText(nullptr, line, column, pieces[random.bounded(5)], endLine, endChar);

@@ -55,13 +55,17 @@ TEST(ConnectTimeoutTest, ReadsNumberOrTextAndFallsBackToFifteenSeconds) {
 
 struct SilentCase {
     const char* system;
+    // The shortest wait the client library promises for the two seconds stored below.
+    int leastMilliseconds;
     // Connects to the loopback port; true when the connect failed, with the client's message.
     std::function<bool(const QString& port, QString& message)> connect;
 };
 
 TEST(ConnectTimeoutTest, ConnectsToAServerThatNeverAnswersGiveUpWithinTheTimeout) {
     const SilentCase cases[] = {
-        {"PostgreSQL",
+        // libpq counts whole seconds of the wall clock from the second the connect starts in, so
+        // its deadline can come up to a second early.
+        {"PostgreSQL", 1000,
          [](const QString& port, QString& message) {
              APostgreSQLConnection connection;
              QString user = QStringLiteral("u"), password = QStringLiteral("p"),
@@ -70,7 +74,7 @@ TEST(ConnectTimeoutTest, ConnectsToAServerThatNeverAnswersGiveUpWithinTheTimeout
              message = connection.GetError();
              return failed;
          }},
-        {"MariaDB",
+        {"MariaDB", 1500,
          [](const QString& port, QString& message) {
              AMySqlConnection connection;
              QString host = QStringLiteral("127.0.0.1"), user = QStringLiteral("u"),
@@ -79,7 +83,7 @@ TEST(ConnectTimeoutTest, ConnectsToAServerThatNeverAnswersGiveUpWithinTheTimeout
              message = connection.GetError();
              return failed;
          }},
-        {"Firebird",
+        {"Firebird", 1500,
          [](const QString& port, QString& message) {
              AInterbaseConnection connection;
              QString user = QStringLiteral("u"), password = QStringLiteral("p"),
@@ -100,7 +104,7 @@ TEST(ConnectTimeoutTest, ConnectsToAServerThatNeverAnswersGiveUpWithinTheTimeout
         QString message;
         EXPECT_TRUE(c.connect(listener.port(), message));
         EXPECT_LT(clock.elapsed(), 10000);
-        EXPECT_GE(clock.elapsed(), 1500);
+        EXPECT_GE(clock.elapsed(), c.leastMilliseconds);
         EXPECT_FALSE(message.isEmpty());
     }
     dropTimeout();

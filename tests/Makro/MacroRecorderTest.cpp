@@ -1,3 +1,4 @@
+#include "Dialogs/Controls/TrayBalloon/CTBalloon.h"
 #include "Makro/CHookManagerDlg.h"
 #include "Makro/JournalHooks.h"
 #include "support/FileDialogAnswer.h"
@@ -6,6 +7,7 @@
 #include "support/Screens.h"
 #include "support/UnansweredDialogGuard.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -73,6 +75,12 @@ protected:
     void TearDown() override {
         manager.Cleanup();
         fnFreeAllEvents();
+        // The recorder's hint sinks and goes on its own after a few seconds; a test ends sooner.
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (auto* balloon = qobject_cast<CTBalloon*>(shown)) {
+                delete balloon;
+            }
+        }
     }
 
     QLineEdit* edit(CHookManagerDlg::Control id) { return manager.GetEdit(id); }

@@ -71,6 +71,8 @@ TEST_F(RegistryTest, AKeyOpenedForReadingRefusesWrites) {
     ARegKey reader;
     ASSERT_TRUE(reader.Open(HKEY_LOCAL_MACHINE, Korvane, KEY_READ));
     EXPECT_FALSE(reader.SetString(QStringLiteral("Language"), QStringLiteral("GERMAN")));
+    // Open replaces the held key without closing it: the caller closes it first.
+    reader.Close();
     EXPECT_FALSE(reader.Open(HKEY_LOCAL_MACHINE, Korvane + QStringLiteral("\\Nowhere"), KEY_READ));
     EXPECT_EQ(reader.Handle(), nullptr);
 }

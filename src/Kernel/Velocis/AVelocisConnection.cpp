@@ -42,8 +42,9 @@ int AVelocisConnection::connect(QString* user, QString* password, QString* serve
     // A driver without a login timeout refuses the attribute and connects as before.
     SQLSetConnectAttrW(m_connection.get(), SQL_ATTR_LOGIN_TIMEOUT,
                        reinterpret_cast<SQLPOINTER>(SQLULEN(ConnectTimeout::seconds())), 0);
-    const SQLRETURN result = SQLConnectW(m_connection.get(), OdbcText(serverText), SQL_NTS,
-                                         OdbcText(userText), SQL_NTS, OdbcText(passwordText), SQL_NTS);
+    const SQLRETURN result = SQLConnectW(
+        m_connection.get(), OdbcText(serverText), OdbcLength<SQLSMALLINT>(serverText), OdbcText(userText),
+        OdbcLength<SQLSMALLINT>(userText), OdbcText(passwordText), OdbcLength<SQLSMALLINT>(passwordText));
     if (!OdbcSucceeded(result))
         return 1;
     *GetMainUser() = userText;

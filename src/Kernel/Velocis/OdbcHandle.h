@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <sql.h>
 #include <sqlext.h>
@@ -35,6 +37,12 @@ OdbcDiagnostic ReadOdbcDiagnostic(SQLSMALLINT type, SQLHANDLE handle);
 // Text as the driver manager's wide calls take it, and back.
 inline SQLWCHAR* OdbcText(const QString& text) {
     return const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16()));
+}
+// The number of units of a text given to a wide call, in the call's length type. Always passed in
+// place of SQL_NTS: the driver manager's conversion of a text it has to measure itself reads past
+// the text's end.
+template <typename Length> Length OdbcLength(const QString& text) {
+    return Length(std::min<qsizetype>(text.size(), std::numeric_limits<Length>::max()));
 }
 // Copied unit by unit: a U+FEFF or U+FFFE in the text is a character, never a byte-order mark.
 inline QString FromOdbcText(const SQLWCHAR* text, qsizetype length) {

@@ -116,16 +116,25 @@ TEST(Balloon, ShowHintMakesATallOrShortBalloonThatRisesOnItsOwnTimer) {
         if (auto* balloon = qobject_cast<CTBalloon*>(window))
             balloons << balloon;
     ASSERT_EQ(balloons.size(), 2);
-    QTest::qWait(700);
-    QList<int> heights;
+    const auto heights = [&balloons] {
+        QList<int> sorted;
+        for (CTBalloon* balloon : balloons)
+            sorted << balloon->WindowRect().height();
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    };
+    // They rise step by step on their timer, for as long as the machine takes.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&heights] {
+            return heights() == QList<int>({50, 100});
+        },
+        10000))
+        << "heights " << heights()[0] << " and " << heights()[1];
     for (CTBalloon* balloon : balloons) {
         EXPECT_EQ(balloon->WindowRect().width(), 150);
         EXPECT_EQ(balloon->WindowRect().bottom() + 1, workBottom());
-        heights << balloon->WindowRect().height();
         balloon->close();
     }
-    std::sort(heights.begin(), heights.end());
-    EXPECT_EQ(heights, QList<int>({50, 100}));
     deleteLater();
 }
 
