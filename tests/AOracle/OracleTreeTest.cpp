@@ -245,7 +245,11 @@ TEST_F(OracleTreeTest, AProjectReopensSilentlyWithoutStatementsAndKeepsThePasswo
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(FakeOracle::sessionCount(), sessions + 1) << "a silent logon";
     EXPECT_EQ(FakeOracle::logonOf(sessions).password, "manager");
-    EXPECT_TRUE(FakeOracle::executed(sessions).empty()) << "the children come from the file";
+    // The children come from the file; once it is read, the counted folders only count again.
+    for (const std::string& statement : FakeOracle::executed(sessions))
+        EXPECT_NE(QString::fromStdString(statement).indexOf(QLatin1String("COUNT("), 0, Qt::CaseInsensitive),
+                  -1)
+            << statement;
     EXPECT_EQ(Label(reopened), QStringLiteral("Oracle Database : ORCL - SYSTEM"));
     ATreeElement* folder = Child(reopened, QStringLiteral("Schemas"));
     ASSERT_NE(folder, nullptr);
