@@ -2748,6 +2748,16 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>Der Server hatte die Sitzung dieses Fensters geschlossen: sie wurde neu angemeldet.</translation>
     </message>
     <message>
+        <source>%s Used=%sK, Max=%sK</source>
+        <comment>690</comment>
+        <translation>%s Belegt=%sK, Max=%sK</translation>
+    </message>
+    <message>
+        <source>%s Used=%sK, Max=UNLIMITED</source>
+        <comment>9420</comment>
+        <translation>%s Belegt=%sK, Max=UNBEGRENZT</translation>
+    </message>
+    <message>
         <source>Are you sure you want to kill all the selected processes ?</source>
         <comment>310</comment>
         <translation>Wollen Sie wirklich alle ausgewählten Prozesse beenden?</translation>
