@@ -12,10 +12,13 @@
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/OutputWindow.h"
+#include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/TemplateOpeners.h"
 #include "platform/ToolStates.h"
+#include "platform/gui/NodeImages.h"
 
+#include <QTreeWidgetItem>
 #include <array>
 #include <cstring>
 
@@ -43,6 +46,13 @@ ATreeOracleElement::ATreeOracleElement(const OracleNodeRow& row)
 ATreeOracleElement::ATreeOracleElement(const OracleNodeRow& row, const TreeFamilyIdentity& identity)
     : ATreeFamilyElement(row.family), m_oracleRow(row) {
     SetIdentity(identity);
+}
+
+void ATreeOracleElement::StoreParameter(int index, const QString& value) {
+    if (!value.isEmpty()) {
+        SetStoredStringParameter(value, index);
+        InitializeClass(nullptr);
+    }
 }
 
 std::unique_ptr<CatalogSession> ATreeOracleElement::OpenSession() {
@@ -108,6 +118,33 @@ void ATreeOracleElement::SetIconValid(int valid) {
     if (m_oracleRow.valid.iconId != 0) {
         ShowPicture(kind.iconId, kind.imageIndex);
     }
+}
+
+void ATreeOracleElement::TakeDetail(const QString& detail) {
+    if (detail == QLatin1StringView("VALID") || detail == QLatin1StringView("INVALID")) {
+        m_valid = detail == QLatin1StringView("VALID");
+        SetStatus(m_valid ? 1 : 0);
+    }
+}
+
+void ATreeOracleElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
+    // The nodes go in block by block; an error item goes in after the nodes before it.
+    std::deque<TreeFamilyChild> nodes;
+    for (TreeFamilyChild& child : children) {
+        if (child.childClass != OracleNodeRows::ErrorItemClass) {
+            nodes.push_back(std::move(child));
+            continue;
+        }
+        ATreeFamilyElement::ListingBlock(nodes);
+        nodes.clear();
+        if (GetEntry() != nullptr) {
+            auto* item = new QTreeWidgetItem(GetEntry());
+            item->setText(0, Strings::fill(QStringLiteral("%s %s"),
+                                           {Strings::load(StringId::ErrorLoadingElement), child.title}));
+            item->setIcon(0, NodeImages::table.icon(NodeImages::kPlaceholder));
+        }
+    }
+    ATreeFamilyElement::ListingBlock(nodes);
 }
 
 void ATreeOracleElement::WaitForLane() const {

@@ -49,6 +49,9 @@ protected:
     explicit ATreeOracleElement(const OracleNodeRow& row);
     // A node with its identity, as its folder makes it.
     ATreeOracleElement(const OracleNodeRow& row, const TreeFamilyIdentity& identity);
+    // Stores a parameter beyond the identity (the row's further ones) and reads the node's state
+    // back; an empty value is not stored.
+    void StoreParameter(int index, const QString& value);
 
     std::unique_ptr<CatalogSession> OpenSession() override;
     // A folder belongs to its node's own schema and object.
@@ -71,6 +74,13 @@ protected:
     QString ObjectOwner();
     // Opens the row's editor on the node: alter (modify) or new.
     void OpenEditor(bool modify);
+
+    // A child of the listing that made the node: its status ("VALID", "INVALID") where the list
+    // read one, for its picture.
+    void TakeDetail(const QString& detail) override;
+    // Puts the listing's children in; a row of a kind the list cannot show (ErrorItemClass)
+    // becomes an item that says so, not a node.
+    void ListingBlock(std::deque<TreeFamilyChild>& children) override;
 
     // One line in the node's output window; the window itself (null without a program).
     static void ShowOutputLine(const QString& text);

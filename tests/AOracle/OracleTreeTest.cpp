@@ -73,6 +73,29 @@ TEST_F(OracleTreeTest, DisconnectingDuringASlowListingEndsItAndTakesTheCopiesAlo
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
+TEST_F(OracleTreeTest, ALoginLeavesTheWorkBarAfterItsCopiesAndChildren) {
+    ATreeOracleRoot* root = Connect("OE", "oe");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* schemas = At(root, {"Schemas"});
+    ASSERT_NE(schemas, nullptr);
+    Expand(schemas);
+    ASSERT_FALSE(Labels(schemas).isEmpty());
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    ATreeFolder* folder = bar->InsertNewFolder(nullptr);
+    ATreeElement* clone = schemas->Clone(folder, root->GetConnection());
+    bar->RegisterTreeElement(clone, clone->GetEntry());
+    const AConnection* connection = root->GetConnection();
+
+    bar->UnregisterTreeElement(root);
+    EXPECT_EQ(folder->GetEntry()->childCount(), 0) << "the copy went first";
+    for (int type : {120, 121, 122}) {
+        EXPECT_EQ(bar->FindTreeElement(connection, type), nullptr)
+            << "no node of type " << type << " is left";
+    }
+    EXPECT_FALSE(FakeOracle::isLoggedOn(0));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
 TEST_F(OracleTreeTest, RefusedLoginsShowTheServersTextAndMakeNoNode) {
     const struct {
         const char* user;
