@@ -9,11 +9,11 @@
 //
 // The InterBase case follows (InterbaseTreeBench.cpp), then the MariaDB case (MariaDbTreeBench.cpp),
 // whose first run makes 10,000 tables in the database korvane_tmp_tree10k, which takes minutes;
-// later runs keep them.
+// later runs keep them; then the Oracle case against the scripted client (OracleTreeBench.cpp).
 //
-// Naming cases on the command line (postgresql, interbase, mariadb) runs only those.
+// Naming cases on the command line (postgresql, interbase, mariadb, oracle) runs only those.
 //
-//   scripts/test-servers start && build/ci/bench/tree_benchmark [postgresql] [interbase] [mariadb]
+//   scripts/test-servers start && build/ci/bench/tree_benchmark [postgresql] [interbase] [mariadb] [oracle]
 
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
@@ -22,6 +22,7 @@
 #include "InterbaseTreeBench.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "MariaDbTreeBench.h"
+#include "OracleTreeBench.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
@@ -201,8 +202,10 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         int (*run)();
-    } cases[] = {
-        {"postgresql", RunPostgreSqlCase}, {"interbase", RunInterbaseCase}, {"mariadb", RunMariaDbCase}};
+    } cases[] = {{"postgresql", RunPostgreSqlCase},
+                 {"interbase", RunInterbaseCase},
+                 {"mariadb", RunMariaDbCase},
+                 {"oracle", RunOracleCase}};
     const QStringList chosen = QCoreApplication::arguments().mid(1);
     int result = 0;
     for (const auto& benchCase : cases) {

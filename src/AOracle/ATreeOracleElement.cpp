@@ -162,6 +162,12 @@ void ATreeOracleElement::ListingEnded(bool ok, bool cancelled, const QString& er
     if (!ok && !cancelled) {
         InsertDummyElement(nullptr);
     }
+    if (m_countWhenListed) {
+        m_countWhenListed = false;
+        if (ok && GetEntry() != nullptr) {
+            ShowCount(GetEntry()->childCount());
+        }
+    }
 }
 
 void ATreeOracleElement::OnRClick() {
@@ -200,6 +206,13 @@ void ATreeOracleElement::OnSetFocus() {
 
 void ATreeOracleElement::RefreshNode() {
     ATreeFamilyElement::RefreshNode();
+    // A listing on its way counts its children once its last block is in: a count now would
+    // wait on the window's thread until the worker is done.
+    const TreeListingLane* lane = TreeListingLane::Find(GetConnection());
+    if (lane != nullptr && lane->Busy()) {
+        m_countWhenListed = true;
+        return;
+    }
     refreshCount(this);
 }
 

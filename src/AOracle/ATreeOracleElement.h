@@ -19,6 +19,8 @@ class ATreeOracleElement : public ATreeFamilyElement {
 public:
     void OnRClick() override;
     void OnSetFocus() override;
+    // Lists the children again and renews the count behind the label: the number listed once the
+    // listing is in, so that no count waits for the listing on the window's thread.
     void RefreshNode() override;
     // The row's drop statement on owner.name (or the name); its message on success. The parent
     // counts again either way. 1 when the object was dropped.
@@ -91,6 +93,8 @@ private:
 
     const OracleNodeRow& m_oracleRow;
     bool m_valid = true;
+    // A refresh whose listing runs shows the number of children it made as the count.
+    bool m_countWhenListed = false;
 };
 
 // The constructor without values and the by-name registration of an Oracle node class, for its

@@ -152,6 +152,30 @@ TEST_F(OracleTreeTest, SchemasListTheOwnersOfVisibleObjectsAndPublicWithTheirCou
     EXPECT_EQ(Output(), QString());
 }
 
+TEST_F(OracleTreeTest, ARefreshCountsWhatItListedWithoutACountOfItsOwn) {
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* schemas = At(root, {"Schemas"});
+    ASSERT_NE(schemas, nullptr);
+    Expand(schemas);
+    ASSERT_EQ(Label(schemas), QStringLiteral("Schemas [5]"));
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_users (username, user_id) VALUES ('KT_NEW', 9999)"));
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_objects (owner, object_name, object_type, "
+        "object_id, status) VALUES ('KT_NEW', 'T', 'TABLE', 99999, 'VALID')"));
+    const std::size_t sent = FakeOracle::executed(0).size();
+    bar->SelectAndMakeCurrent(schemas->GetEntry());
+    schemas->RefreshNode();
+    ASSERT_TRUE(WaitFor([schemas] { return !ListingRuns(schemas); }));
+    EXPECT_EQ(Label(schemas), QStringLiteral("Schemas [6]"));
+    EXPECT_TRUE(Labels(schemas).contains(QStringLiteral("KT_NEW")));
+    const std::vector<std::string> statements = FakeOracle::executed(0);
+    EXPECT_THAT(std::vector<std::string>(statements.begin() + std::ptrdiff_t(sent), statements.end()),
+                ElementsAre(SchemaList))
+        << "the listing only";
+}
+
 TEST_F(OracleTreeTest, OnlySysHasTheDirectoriesFolder) {
     const struct {
         const char* schema;
