@@ -15,13 +15,6 @@ using testing::ElementsAre;
 
 namespace {
 
-const std::string SchemaList =
-    "SELECT username FROM (    SELECT DISTINCT u.username as username    FROM   sys.all_users u    WHERE "
-    "EXISTS    (    SELECT 1 FROM sys.all_objects o WHERE o.owner = u.username AND rownum < 2    ) UNION    "
-    "SELECT 'PUBLIC' as username FROM DUAL ) ORDER BY username";
-
-class OracleTreeTest : public OracleTreeFixture {};
-
 TEST_F(OracleTreeTest, TheWorkBarsConnectCommandLogsOnWithTheLabelsOfTheLogin) {
     ATreeOracleRoot* root = Connect("hr", "hr");
     ASSERT_NE(root, nullptr);
@@ -211,7 +204,12 @@ TEST_F(OracleTreeTest, AProjectReopensSilentlyWithoutStatementsAndKeepsThePasswo
     EXPECT_EQ(FakeOracle::sessionCount(), sessions + 1) << "a silent logon";
     EXPECT_EQ(FakeOracle::logonOf(sessions).password, "manager");
     // The children come from the file; once it is read, the counted folders only count again.
-    for (const std::string& statement : FakeOracle::executed(sessions))
+    // The logon reads the session's user.
+    std::vector<std::string> statements = FakeOracle::executed(sessions);
+    ASSERT_FALSE(statements.empty());
+    EXPECT_EQ(statements.front(), "SELECT USER FROM DUAL");
+    statements.erase(statements.begin());
+    for (const std::string& statement : statements)
         EXPECT_NE(QString::fromStdString(statement).indexOf(QLatin1String("COUNT("), 0, Qt::CaseInsensitive),
                   -1)
             << statement;
