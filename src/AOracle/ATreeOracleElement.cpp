@@ -300,6 +300,11 @@ void ATreeOracleElement::OpenEditor(bool modify) {
     if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr) {
         openers->OpenTemplate(*m_oracleRow.opener);
     }
+    // The window has read the node while it was made; one that could not open leaves it behind,
+    // and no later window may take it.
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetElementOfView(nullptr, 0);
+    }
 }
 
 void ATreeOracleElement::OnNewObject() {

@@ -96,17 +96,17 @@ private:
     CMainFrame& m_frame;
 };
 
-class OracleObjectCommandsTest : public OracleTreeFixture {
+class OracleObjectCommandsTest : public OracleTreeTest {
 protected:
     void SetUp() override {
-        OracleTreeFixture::SetUp();
+        OracleTreeTest::SetUp();
         root = Connect("SYSTEM", "manager");
         ASSERT_NE(root, nullptr);
         errors = std::make_unique<FrameCompileErrors>(*frame);
     }
     void TearDown() override {
         errors.reset();
-        OracleTreeFixture::TearDown();
+        OracleTreeTest::TearDown();
     }
 
     KtObjectNode* Node(const OracleNodeRow& row, const char* schema, const char* name,
