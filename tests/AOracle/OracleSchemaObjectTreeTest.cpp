@@ -1,0 +1,213 @@
+#include "AOracle/ATreeOracleIndexes.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
+#include "AOracle/OracleCatalogSession.h"
+#include "AOracle/OracleSchemaObjectRows.h"
+#include "FakeOracleClient.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Settings/ARegKey.h"
+#include "Tree/DatabaseTreeFixture.h"
+#include "Tree/TreeFamilyStatements.h"
+#include "platform/gui/NodeImages.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+// The schema objects of the work bar's Oracle tree against the stand-in's dictionary of the HR
+// and OE sample schemas and the test schema KORVANE_T.
+class OracleSchemaObjectTest : public DatabaseTreeTest {
+protected:
+    void SetUp() override {
+        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                       QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+        ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+        DatabaseTreeTest::SetUp();
+    }
+
+    void TearDown() override {
+        DatabaseTreeTest::TearDown();
+        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                       QStringLiteral("OracleClientLibrary"), QString());
+    }
+
+    // The schema's node below a new login, expanded to its folders.
+    ATreeElement* Schema(const char* user, const char* password, const char* schema) {
+        const QString u = QString::fromLatin1(user), p = QString::fromLatin1(password),
+                      c = QStringLiteral("ORCL");
+        bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+        bar->InsertNewOracleRoot(&u, &p, &c);
+        ATreeElement* node =
+            At(bar->GetCurrentElement(), {QStringLiteral("Schemas"), QString::fromLatin1(schema)});
+        if (node != nullptr) {
+            Expand(node);
+        }
+        return node;
+    }
+
+    // The statements the session of the last login sent that hold the text.
+    static QStringList Sent(const char* text) {
+        QStringList sent;
+        for (const std::string& statement : FakeOracle::executed(FakeOracle::sessionCount() - 1)) {
+            if (statement.find(text) != std::string::npos) {
+                sent << QString::fromStdString(statement);
+            }
+        }
+        return sent;
+    }
+
+    FakeOracle::Scope fake;
+};
+
+TEST_F(OracleSchemaObjectTest, ASchemaShowsItsObjectFoldersWithTheirCounts) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    const QStringList labels = Labels(hr);
+    for (const char* label : {"Tables [7]", "Triggers [2]", "Views [1]", "Sequences [3]"}) {
+        EXPECT_THAT(labels, Contains(QString::fromLatin1(label)));
+    }
+    // Empty folders show no count and no expand button; the snapshots are never listed.
+    for (const char* label : {"Clusters", "Synonyms", "Object Tables", "Snapshots"}) {
+        ASSERT_THAT(labels, Contains(QString::fromLatin1(label)));
+        EXPECT_EQ(Child(hr, QString::fromLatin1(label))->GetEntry()->childCount(), 0) << label;
+    }
+    EXPECT_EQ(Listed(hr, {"Sequences"}), QStringList({"DEPARTMENTS_SEQ", "EMPLOYEES_SEQ", "LOCATIONS_SEQ"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(Output(), QString());
+    GrabTree(QStringLiteral("oracle-schema-folders"), {hr});
+}
+
+TEST_F(OracleSchemaObjectTest, TheIndexFolderListsEveryKindButLargeObjectIndexesWithThePictureOfItsKind) {
+    // HR may not read the database's view of indexes and lists its own.
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    auto* indexes = dynamic_cast<ATreeOracleIndexRoot*>(Child(hr, QStringLiteral("Indexes")));
+    ASSERT_NE(indexes, nullptr);
+    EXPECT_FALSE(indexes->ReadsDbaView());
+    Expand(indexes);
+    const QStringList listed = Labels(indexes);
+    EXPECT_EQ(CountInLabel(Label(indexes)), listed.size());
+    EXPECT_THAT(listed, Contains(QStringLiteral("EMP_NAME_IX  on HR.EMPLOYEES")));
+    // The primary key of the index-organized table is an index of its own kind.
+    auto* iot = dynamic_cast<ATreeOracleIndex*>(Child(indexes, QStringLiteral("COUNTRY_C_ID_PK (Unique)")));
+    ASSERT_NE(iot, nullptr);
+    EXPECT_EQ(iot->GetIndexType(), QStringLiteral("IOT - TOP"));
+    EXPECT_EQ(iot->GetTheIconNo(), 81);
+    EXPECT_EQ(Child(indexes, QStringLiteral("EMP_NAME_IX"))->GetTheIconNo(), 11);
+    EXPECT_TRUE(Sent("sys.dba_indexes WHERE  owner = 'HR' AND    index_type <> 'LOB' ORDER BY").isEmpty());
+
+    // A DBA reads the database's view: OE's function-based index is there, its LOB indexes are not.
+    ATreeElement* oe = Schema("SYSTEM", "manager", "OE");
+    ASSERT_NE(oe, nullptr);
+    auto* all = dynamic_cast<ATreeOracleIndexRoot*>(Child(oe, QStringLiteral("Indexes")));
+    ASSERT_NE(all, nullptr);
+    EXPECT_TRUE(all->ReadsDbaView());
+    Expand(all);
+    EXPECT_THAT(Labels(all), Contains(QStringLiteral("CUST_UPPER_NAME_IX  on OE.CUSTOMERS")));
+    for (const QString& label : Labels(all)) {
+        EXPECT_FALSE(label.startsWith(QLatin1String("SYS_IL"))) << qPrintable(label);
+    }
+    EXPECT_EQ(Sent("sys.dba_indexes WHERE  owner = 'OE' AND    index_type <> 'LOB' ORDER BY").size(), 1);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleSchemaObjectTest, AnIndexShowsItsColumnsInOrderTheHiddenOneOfAFunctionBasedIndexToo) {
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    ATreeElement* index = At(oe, {"Indexes", "CUST_UPPER_NAME_IX"});
+    ASSERT_NE(index, nullptr);
+    Expand(index);
+    const QStringList columns = Labels(index);
+    ASSERT_EQ(columns.size(), 2) << qPrintable(columns.join(u'|'));
+    EXPECT_TRUE(columns[0].startsWith(QLatin1String("SYS_NC00016$ varchar2("))) << qPrintable(columns[0]);
+    EXPECT_TRUE(columns[1].startsWith(QLatin1String("SYS_NC00017$ varchar2("))) << qPrintable(columns[1]);
+
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    EXPECT_EQ(Listed(hr, {"Indexes", "EMP_NAME_IX"}),
+              QStringList({"LAST_NAME varchar2(25) not null", "FIRST_NAME varchar2(20) "}));
+}
+
+TEST_F(OracleSchemaObjectTest, AnIndexMadeWithoutItsTypeReadsItAtItsFirstExpansion) {
+    const struct {
+        const char* user;
+        const char* password;
+        const char* index;
+        const char* type;
+        int image;
+    } cases[] = {
+        // HR may not read the database's view and falls back to its own.
+        {"HR", "hr", "EMP_NAME_IX", "NORMAL", 11},
+        {"SYSTEM", "manager", "COUNTRY_C_ID_PK", "IOT - TOP", 81},
+    };
+    for (const auto& c : cases) {
+        ATreeElement* hr = Schema(c.user, c.password, "HR");
+        ASSERT_NE(hr, nullptr);
+        auto* index = new ATreeOracleIndex(QStringLiteral("HR"), QString::fromLatin1(c.index));
+        index->SetTitle(QStringLiteral("HR.%1").arg(QString::fromLatin1(c.index)));
+        bar->CreateAndRegister(index, hr);
+        EXPECT_EQ(index->GetTheIconNo(), 81) << c.index;
+        Expand(index);
+        EXPECT_EQ(index->GetIndexType(), QString::fromLatin1(c.type));
+        EXPECT_EQ(index->GetStoredParameters().value(OracleNodeRows::IndexTypeParameter),
+                  QString::fromLatin1(c.type));
+        EXPECT_EQ(index->GetTheIconNo(), c.image) << c.index;
+        EXPECT_FALSE(Labels(index).isEmpty()) << c.index;
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleSchemaObjectTest, ClustersAndSequencesOfASchemaAreListed) {
+    ATreeElement* kt = Schema("KORVANE_T", "korvane", "KORVANE_T");
+    ASSERT_NE(kt, nullptr);
+    EXPECT_EQ(Listed(kt, {"Clusters"}), QStringList({"KT_CLUSTER"}));
+    ATreeElement* cluster = At(kt, {"Clusters", "KT_CLUSTER"});
+    ASSERT_NE(cluster, nullptr);
+    EXPECT_EQ(cluster->GetEntry()->childCount(), 0) << "a cluster is a leaf";
+    EXPECT_EQ(cluster->GetBitMask(), 1);
+    EXPECT_EQ(Listed(kt, {"Sequences"}), QStringList({"KT_SEQ"}));
+}
+
+TEST_F(OracleSchemaObjectTest, ASynonymForAPackageResolvesToTheSpecificationNotItsBody) {
+    AOracleConnection connection;
+    ASSERT_EQ(connection.connect(QStringLiteral("SYSTEM"), QStringLiteral("manager"), QStringLiteral("ORCL")),
+              0);
+    OracleCatalogSession session(connection);
+    const QString statement = TreeFamilyStatements::Fill(
+        OracleSchemaObjectStatements::SynonymTarget, {QStringLiteral("PUBLIC"), QStringLiteral("KT_PKG"), {}},
+        [&session](const QString& value) { return session.literal(value); });
+    QList<QStringList> rows;
+    QString error;
+    ASSERT_TRUE(session.run(
+        statement, 5, [&rows](const QStringList& row) { return rows << row, true; }, error))
+        << qPrintable(error);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].mid(0, 2), QStringList({"KORVANE_T", "KT_PKG"}));
+    EXPECT_EQ(rows[0].value(3), QStringLiteral("PACKAGE"));
+}
+
+TEST_F(OracleSchemaObjectTest, ASynonymWhoseTargetIsGoneNamesItInOnePlainItem) {
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "DELETE FROM sys.dba_objects WHERE owner = 'HR' AND object_name = 'JOBS'"));
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    ATreeElement* synonym = At(oe, {"Synonyms", "JOBS"});
+    ASSERT_NE(synonym, nullptr);
+    EXPECT_EQ(synonym->GetEntry()->childCount(), 1) << "the expand button before the first expansion";
+    Expand(synonym);
+    ASSERT_GE(synonym->GetEntry()->childCount(), 1);
+    EXPECT_EQ(synonym->GetEntry()->child(0)->text(0),
+              QStringLiteral("Error loading tree element  = HR.JOBS"));
+    EXPECT_EQ(bar->FindElementByItem(synonym->GetEntry()->child(0)), nullptr);
+    // A refresh takes the item away with the children and resolves again.
+    bar->SelectAndMakeCurrent(synonym->GetEntry());
+    synonym->RefreshNode();
+    ASSERT_TRUE(WaitFor([synonym] { return !ListingRuns(synonym); }));
+    EXPECT_EQ(synonym->GetEntry()->child(0)->text(0),
+              QStringLiteral("Error loading tree element  = HR.JOBS"));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+} // namespace
