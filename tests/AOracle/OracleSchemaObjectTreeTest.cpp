@@ -210,4 +210,144 @@ TEST_F(OracleSchemaObjectTest, ASynonymWhoseTargetIsGoneNamesItInOnePlainItem) {
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
+TEST_F(OracleSchemaObjectTest, ATableShowsItsColumnsInOrderAndItsConstraintsByKindWithTheirKeys) {
+    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
+    ASSERT_NE(hr, nullptr);
+    EXPECT_EQ(Listed(hr, {"Tables"}), QStringList({"COUNTRIES", "DEPARTMENTS", "EMPLOYEES", "JOBS",
+                                                   "JOB_HISTORY", "LOCATIONS", "REGIONS"}));
+    ATreeElement* employees = At(hr, {"Tables", "EMPLOYEES"});
+    ASSERT_NE(employees, nullptr);
+    Expand(employees);
+    EXPECT_EQ(Labels(employees).mid(0, 4),
+              QStringList({"Columns [11]", "Constraints [10]", "Triggers [3]", "Indexes [6]"}));
+    const QStringList columns = Listed(employees, {"Columns"});
+    ASSERT_EQ(columns.size(), 11);
+    EXPECT_EQ(columns.mid(0, 3), QStringList({"EMPLOYEE_ID number(6) ", "FIRST_NAME varchar2(20) ",
+                                              "LAST_NAME varchar2(25) not null"}));
+    EXPECT_EQ(columns.mid(5, 4), QStringList({"HIRE_DATE date not null", "JOB_ID varchar2(10) not null",
+                                              "SALARY number(8,2) ", "COMMISSION_PCT number(2,2) "}));
+
+    // Primary key, unique key, foreign keys, checks, each with the picture of its kind.
+    ATreeElement* constraints = Child(employees, QStringLiteral("Constraints"));
+    ASSERT_NE(constraints, nullptr);
+    Expand(constraints);
+    QStringList kinds;
+    QList<int> images;
+    for (int i = 0; i < constraints->GetEntry()->childCount(); ++i) {
+        ATreeElement* constraint = bar->FindElementByItem(constraints->GetEntry()->child(i));
+        kinds << constraint->GetStoredParameters().value(OracleNodeRows::ConstraintTypeParameter);
+        images << constraint->GetTheIconNo();
+    }
+    EXPECT_EQ(kinds.join(QString()), QStringLiteral("PURRRCCCCC"));
+    EXPECT_EQ(images.mid(0, 3), QList<int>({27, 29, 28}));
+    EXPECT_EQ(images.last(), 26);
+    EXPECT_EQ(Labels(constraints).mid(0, 2), QStringList({"EMP_EMP_ID_PK", "EMP_EMAIL_UK"}));
+
+    EXPECT_EQ(Listed(constraints, {"EMP_MANAGER_FK"}),
+              QStringList({"MANAGER_ID", "Ref: HR.EMPLOYEES (EMP_EMP_ID_PK)"}));
+    ATreeElement* reference = At(constraints, {"EMP_MANAGER_FK", "Ref: HR.EMPLOYEES"});
+    ASSERT_NE(reference, nullptr);
+    Expand(reference);
+    EXPECT_EQ(Labels(reference), QStringList({"EMPLOYEE_ID"}));
+    EXPECT_THAT(Listed(constraints, {"EMP_EMP_ID_PK"}),
+                testing::UnorderedElementsAre("EMPLOYEE_ID", "Ref by: HR.DEPARTMENTS (DEPT_MGR_FK)",
+                                              "Ref by: HR.EMPLOYEES (EMP_MANAGER_FK)",
+                                              "Ref by: HR.JOB_HISTORY (JHIST_EMP_FK)",
+                                              "Ref by: OE.CUSTOMERS (CUSTOMERS_ACCOUNT_MANAGER_FK)",
+                                              "Ref by: OE.ORDERS (ORDERS_SALES_REP_FK)"));
+    EXPECT_EQ(Child(constraints, QStringLiteral("EMP_EMP_ID_PK"))->GetEntry()->child(0)->text(0),
+              QStringLiteral("EMPLOYEE_ID"));
+    // A check constraint has nothing below it.
+    EXPECT_EQ(Child(constraints, QStringLiteral("EMP_SALARY_MIN"))->GetEntry()->childCount(), 0);
+    // A composite key's columns in their order.
+    EXPECT_EQ(Listed(hr, {"Tables", "JOB_HISTORY", "Constraints", "JHIST_EMP_ID_ST_DATE_PK"}).mid(0, 2),
+              QStringList({"EMPLOYEE_ID", "START_DATE"}));
+
+    // The indexes of this owner's table only, whoever owns them.
+    const QStringList indexes = Listed(employees, {"Indexes"});
+    EXPECT_THAT(indexes, Contains(QStringLiteral("HR.EMP_EMAIL_UK (Unique)")));
+    for (const QString& label : indexes) {
+        EXPECT_FALSE(label.startsWith(QLatin1String("KORVANE_T."))) << qPrintable(label);
+    }
+    EXPECT_EQ(Listed(employees, {"Indexes", "HR.EMP_NAME_IX"}),
+              QStringList({"LAST_NAME varchar2(25) not null", "FIRST_NAME varchar2(20) "}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(Output(), QString());
+    GrabTree(QStringLiteral("oracle-table"), {hr, employees, constraints});
+}
+
+TEST_F(OracleSchemaObjectTest, AColumnOfAnObjectTypeNamesItsTypeWithItsOwner) {
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    const QStringList columns = Listed(oe, {"Tables", "CUSTOMERS", "Columns"});
+    EXPECT_THAT(columns, Contains(QStringLiteral("CUST_ADDRESS OE.CUST_ADDRESS_TYP")));
+    EXPECT_THAT(columns, Contains(QStringLiteral("PHONE_NUMBERS OE.PHONE_LIST_TYP")));
+    ATreeElement* address = At(oe, {"Tables", "CUSTOMERS", "Columns", "CUST_ADDRESS"});
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->GetTheIconNo(), 62);
+    EXPECT_EQ(address->GetStoredParameters(), QStringList({"OE", "CUSTOMERS", "OE", "CUST_ADDRESS_TYP"}));
+    ATreeElement* plain = Child(address->GetParentElement(), QStringLiteral("CUSTOMER_ID"));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetStoredParameters(), QStringList({"OE", "CUSTOMER_ID", "CUSTOMERS"}));
+    EXPECT_EQ(plain->GetBitMask(), 2);
+}
+
+TEST_F(OracleSchemaObjectTest, ColumnsMarkedUnusedLabelTheFolderWithoutACountThatARefreshKeeps) {
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_unused_col_tabs (owner, table_name, count) VALUES ('HR', 'JOBS', 1)"));
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    ATreeElement* jobs = At(hr, {"Tables", "JOBS"});
+    ASSERT_NE(jobs, nullptr);
+    Expand(jobs);
+    ATreeElement* columns = Child(jobs, QStringLiteral("Columns"));
+    ASSERT_NE(columns, nullptr);
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns - marked as unused[1]"));
+    Expand(columns);
+    bar->SelectAndMakeCurrent(columns->GetEntry());
+    columns->RefreshNode();
+    ASSERT_TRUE(WaitFor([columns] { return !ListingRuns(columns); }));
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns - marked as unused[1]"));
+    EXPECT_EQ(Labels(columns).size(), 4);
+
+    // Once none is unused the folder reads as any other.
+    ASSERT_TRUE(FakeOracle::dictionaryStatement("DELETE FROM sys.dba_unused_col_tabs"));
+    columns->RefreshNode();
+    ASSERT_TRUE(WaitFor([columns] { return !ListingRuns(columns); }));
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns [4]"));
+}
+
+TEST_F(OracleSchemaObjectTest, AnObjectTableShowsItsFoldersAndItsColumnsAndSnapshotLogsStayEmpty) {
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    EXPECT_EQ(Listed(oe, {"Object Tables"}), QStringList({"CATEGORIES_TAB"}));
+    ATreeElement* table = At(oe, {"Object Tables", "CATEGORIES_TAB"});
+    ASSERT_NE(table, nullptr);
+    Expand(table);
+    QStringList folders;
+    for (const QString& label : Labels(table)) {
+        folders << label.section(u' ', 0, 0);
+    }
+    EXPECT_THAT(folders,
+                testing::IsSupersetOf({"Columns", "Constraints", "Triggers", "Indexes", "Snapshot"}));
+    EXPECT_LT(folders.indexOf("Columns"), folders.indexOf("Constraints"));
+    EXPECT_LT(folders.indexOf("Indexes"), folders.indexOf("Snapshot"));
+    EXPECT_EQ(Child(table, QStringLiteral("Columns"))->GetEntry()->childCount(), 0);
+    EXPECT_EQ(Child(table, QStringLiteral("Snapshot Logs"))->GetEntry()->childCount(), 0);
+}
+
+TEST_F(OracleSchemaObjectTest, ASynonymForATableShowsTheWholeTableOfItsOwner) {
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    ATreeElement* synonym = At(oe, {"Synonyms", "EMPLOYEES"});
+    ASSERT_NE(synonym, nullptr);
+    Expand(synonym);
+    ATreeElement* table = Child(synonym, QStringLiteral("HR.EMPLOYEES"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetClassName(), QStringLiteral("ATreeOracleTable"));
+    EXPECT_EQ(*table->GetSchema(), QStringLiteral("HR"));
+    Expand(table);
+    EXPECT_EQ(Label(Child(table, QStringLiteral("Columns"))), QStringLiteral("Columns [11]"));
+}
+
 } // namespace
