@@ -1,5 +1,6 @@
 #include "AOracle/ATreeOracleIndexes.h"
 #include "AOracle/ATreeOracleSchemaFolders.h"
+#include "AOracle/ATreeOracleTriggers.h"
 #include "AOracle/OracleCatalogSession.h"
 #include "AOracle/OracleSchemaObjectRows.h"
 #include "FakeOracleClient.h"
@@ -348,6 +349,69 @@ TEST_F(OracleSchemaObjectTest, ASynonymForATableShowsTheWholeTableOfItsOwner) {
     EXPECT_EQ(*table->GetSchema(), QStringLiteral("HR"));
     Expand(table);
     EXPECT_EQ(Label(Child(table, QStringLiteral("Columns"))), QStringLiteral("Columns [11]"));
+}
+
+TEST_F(OracleSchemaObjectTest, TriggersShowTheirStateAndBaseObjectAndKeepTheFetchedState) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    EXPECT_EQ(
+        Listed(hr, {"Triggers"}),
+        QStringList({"SECURE_EMPLOYEES (before statement - insert or update or delete) on Table HR.EMPLOYEES",
+                     "UPDATE_JOB_HISTORY (after each row - update) on Table HR.EMPLOYEES"}));
+    ATreeElement* secure = At(hr, {"Triggers", "SECURE_EMPLOYEES"});
+    ASSERT_NE(secure, nullptr);
+    EXPECT_EQ(secure->GetTheIconNo(), 90) << "disabled";
+    EXPECT_EQ(secure->GetStoredParameters(),
+              QStringList({"HR", "SECURE_EMPLOYEES", "HR", "VALID", "DISABLED"}));
+    EXPECT_EQ(At(hr, {"Triggers", "UPDATE_JOB_HISTORY"})->GetTheIconNo(), 10);
+
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    EXPECT_THAT(Listed(oe, {"Triggers"}),
+                Contains(QStringLiteral("ORDERS_TRG (instead of - insert) on View OE.OC_ORDERS")));
+    EXPECT_THAT(Listed(oe, {"Views", "OC_ORDERS", "Triggers"}),
+                Contains(QStringLiteral("ORDERS_TRG (INSTEAD OF - INSERT)")));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleSchemaObjectTest,
+       ATablesTriggersOfAnotherOwnerShowTheOwnerAndATriggerNamedLikeItsTableIsListedOnce) {
+    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
+    ASSERT_NE(hr, nullptr);
+    const QStringList triggers = Listed(hr, {"Tables", "EMPLOYEES", "Triggers"});
+    EXPECT_EQ(triggers, QStringList({"SECURE_EMPLOYEES (before statement - insert or update or delete)",
+                                     "UPDATE_JOB_HISTORY (after each row - update)",
+                                     "KORVANE_T.KT_AUDIT_EMP (after each row - update)"}));
+    ATreeElement* other = At(hr, {"Tables", "EMPLOYEES", "Triggers", "KORVANE_T.KT_AUDIT_EMP"});
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(*other->GetSchema(), QStringLiteral("HR"));
+    EXPECT_EQ(*other->GetObjectSchema(), QStringLiteral("KORVANE_T"));
+
+    ATreeElement* kt = Schema("KORVANE_T", "korvane", "KORVANE_T");
+    ASSERT_NE(kt, nullptr);
+    ATreeElement* mixed = At(kt, {"Tables", "Mixed Case"});
+    ASSERT_NE(mixed, nullptr);
+    Expand(mixed);
+    ATreeElement* folder = Child(mixed, QStringLiteral("Triggers"));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(Label(folder), QStringLiteral("Triggers [1]"));
+    Expand(folder);
+    EXPECT_EQ(Labels(folder), QStringList({"Mixed Case (before each row - insert)"}));
+}
+
+TEST_F(OracleSchemaObjectTest, AViewShowsItsColumnsInOrderAndItsFolders) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    EXPECT_EQ(Listed(hr, {"Views"}), QStringList({"EMP_DETAILS_VIEW"}));
+    ATreeElement* view = At(hr, {"Views", "EMP_DETAILS_VIEW"});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetTheIconNo(), 13);
+    Expand(view);
+    EXPECT_EQ(Labels(view).mid(0, 2), QStringList({"Columns [16]", "Triggers"}));
+    const QStringList columns = Listed(view, {"Columns"});
+    ASSERT_EQ(columns.size(), 16);
+    EXPECT_EQ(columns.mid(0, 2), QStringList({"EMPLOYEE_ID number ", "JOB_ID varchar2(10) not null"}));
+    EXPECT_EQ(columns.last(), QStringLiteral("REGION_NAME varchar2(25) "));
 }
 
 } // namespace
