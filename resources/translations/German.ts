@@ -150,6 +150,101 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <translation>Abhängig von</translation>
     </message>
     <message>
+        <source>Object %s.%s has been successfully compiled.</source>
+        <comment>286</comment>
+        <translation>Objekt %s.%s wurde erfolgreich kompiliert.</translation>
+    </message>
+    <message>
+        <source>Object %s.%s has been successfully compiled. Debug infos has been prepared.</source>
+        <comment>287</comment>
+        <translation>Objekt %s.%s wurde erfolgreich kompiliert. Debug-Informationen wurden vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Can not load object %s.%s.</source>
+        <comment>333</comment>
+        <translation>Objekt %s.%s kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Column %s in table %s.%s has been marked as unused.</source>
+        <comment>339</comment>
+        <translation>Spalte %s in Tabelle %s.%s wurde als unbenutzt markiert.</translation>
+    </message>
+    <message>
+        <source>Compile procedure %s.%s ...</source>
+        <comment>340</comment>
+        <translation>Kompiliere Prozedur %s.%s ...</translation>
+    </message>
+    <message>
+        <source>Compile function %s.%s ...</source>
+        <comment>341</comment>
+        <translation>Kompiliere Funktion %s.%s ...</translation>
+    </message>
+    <message>
+        <source>Compile package specification %s.%s ...</source>
+        <comment>342</comment>
+        <translation>Kompiliere Paketspezifikation %s.%s ...</translation>
+    </message>
+    <message>
+        <source>Compile package body %s.%s ...</source>
+        <comment>343</comment>
+        <translation>Kompiliere Paketrumpf %s.%s ...</translation>
+    </message>
+    <message>
+        <source>Compile type %s.%s ...</source>
+        <comment>344</comment>
+        <translation>Kompiliere Typ %s.%s ...</translation>
+    </message>
+    <message>
+        <source>Compile type body %s.%s ...</source>
+        <comment>345</comment>
+        <translation>Kompiliere Typrumpf %s.%s ...</translation>
+    </message>
+    <message>
+        <source>Compile trigger %s.%s ...</source>
+        <comment>346</comment>
+        <translation>Kompiliere Trigger %s.%s ...</translation>
+    </message>
+    <message>
+        <source>Compile view %s.%s ...</source>
+        <comment>347</comment>
+        <translation>Kompiliere Sicht %s.%s ...</translation>
+    </message>
+    <message>
+        <source>Trigger %s.%s has been enabled.</source>
+        <comment>348</comment>
+        <translation>Trigger %s.%s wurde aktiviert.</translation>
+    </message>
+    <message>
+        <source>Trigger %s.%s has been disabled.</source>
+        <comment>349</comment>
+        <translation>Trigger %s.%s wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Unused columns in table %s.%s has been dropped ...</source>
+        <comment>353</comment>
+        <translation>Unbenutzte Spalten in Tabelle %s.%s wurden gelöscht ...</translation>
+    </message>
+    <message>
+        <source>Grants Made</source>
+        <comment>603</comment>
+        <translation>Vergebene Rechte</translation>
+    </message>
+    <message>
+        <source>Grants Received</source>
+        <comment>604</comment>
+        <translation>Erhaltene Rechte</translation>
+    </message>
+    <message>
+        <source>Trigger : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>766</comment>
+        <translation>Trigger : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>%s is not a valid Oracle name.</source>
+        <comment>9390</comment>
+        <translation>%s ist kein gültiger Oracle-Name.</translation>
+    </message>
+    <message>
         <source>Constraints</source>
         <comment>681</comment>
         <translation>Einschränkungen</translation>

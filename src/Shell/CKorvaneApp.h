@@ -7,6 +7,7 @@
 #include "Shell/CSingleInstance.h"
 #include "Shell/ProfilerEntries.h"
 #include "Tree/HandOverState.h"
+#include "platform/CompileErrorOutput.h"
 #include "platform/MainFrameAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/TemplateOpeners.h"
@@ -28,7 +29,10 @@ class QWidget;
 // InitInstance runs the start-up in order; the destructor shuts down in order and writes the
 // last log line. It holds the document kinds with their openers and the state that windows hand
 // to each other.
-class CKorvaneApp : public QApplication, public TemplateOpeners, public MainFrameAccess {
+class CKorvaneApp : public QApplication,
+                    public TemplateOpeners,
+                    public MainFrameAccess,
+                    public CompileErrorOutput {
     Q_OBJECT
 public:
     CKorvaneApp(int& argc, char** argv);
@@ -75,6 +79,10 @@ public:
     using IconValidSetter = std::function<void(int valid)>;
     int ShowErrorsInOuputWindow(int elementType, const QString& owner, const QString& name, int setValid,
                                 AConnection* connection, QObject* view, const IconValidSetter& setIconValid);
+    // The helpers' way to the same lister (no view, the node told by the helper).
+    int ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
+                          int elementType) override;
+    bool GetDebuggerMode() const override;
     // Long loops poll it to let the user cancel: true when Escape was pressed since the last
     // call. Pending events are processed first.
     bool IsEscapePressed();

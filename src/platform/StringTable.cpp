@@ -24,6 +24,8 @@ struct Entry {
 
 constexpr Entry table[] = {
     KORVANE_STRING(99, "KorvaneSQL"),
+    KORVANE_STRING(286, "Object %s.%s has been successfully compiled."),
+    KORVANE_STRING(287, "Object %s.%s has been successfully compiled. Debug infos has been prepared."),
     KORVANE_STRING(288, "Open"),
     KORVANE_STRING(289, "Save as"),
     KORVANE_STRING(290, "Are you sure you want to destroy all documents without saving the datas ?"),
@@ -49,15 +51,28 @@ constexpr Entry table[] = {
     KORVANE_STRING(330, "MySQL database %s has not been created. Perhaps the database already exists."),
     KORVANE_STRING(331, "MySQL database %s has been droped."),
     KORVANE_STRING(332, "MySQL database %s hasn not been droped. An error has been occured."),
+    KORVANE_STRING(333, "Can not load object %s.%s."),
     KORVANE_STRING(336,
                    "Are you sure you want to remove the requested operations from the confirmation dialog ?"),
     KORVANE_STRING(337,
                    "Are you sure you want to remove the requested operation from the confirmation dialog ?"),
     KORVANE_STRING(338, "Are you sure you want to mark the active column as unused ?"),
+    KORVANE_STRING(339, "Column %s in table %s.%s has been marked as unused."),
+    KORVANE_STRING(340, "Compile procedure %s.%s ..."),
+    KORVANE_STRING(341, "Compile function %s.%s ..."),
+    KORVANE_STRING(342, "Compile package specification %s.%s ..."),
+    KORVANE_STRING(343, "Compile package body %s.%s ..."),
+    KORVANE_STRING(344, "Compile type %s.%s ..."),
+    KORVANE_STRING(345, "Compile type body %s.%s ..."),
+    KORVANE_STRING(346, "Compile trigger %s.%s ..."),
+    KORVANE_STRING(347, "Compile view %s.%s ..."),
+    KORVANE_STRING(348, "Trigger %s.%s has been enabled."),
+    KORVANE_STRING(349, "Trigger %s.%s has been disabled."),
     KORVANE_STRING(350, "Are you sure you want to disable the active object ?"),
     KORVANE_STRING(351, "Are you sure you want to enable the active object ?"),
     KORVANE_STRING(352, "You can not deactivate the debugger while its is running. Please stop the debugger. "
                         "After that you can deactivate the debugger."),
+    KORVANE_STRING(353, "Unused columns in table %s.%s has been dropped ..."),
     KORVANE_STRING(355, "You can not close this document during debug operation. Please stop the debugger "
                         "and close the document."),
     KORVANE_STRING(356, "You can not close the stub during the hole debug operation. Please stop the "
@@ -193,6 +208,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(588, "Dependent Objects"),
     KORVANE_STRING(589, "Dependent On"),
     KORVANE_STRING(598, "&Sourcecheck"),
+    KORVANE_STRING(603, "Grants Made"),
+    KORVANE_STRING(604, "Grants Received"),
     KORVANE_STRING(605, "&Insert a new index\tAlt+i"),
     KORVANE_STRING(606, "&Alter index\tAlt+a"),
     KORVANE_STRING(607, "&Drop index\tAlt+d"),
@@ -279,6 +296,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(762, "Delete all"),
     KORVANE_STRING(763, "Users"),
     KORVANE_STRING(764, "Birdstep RDM(Velocis) statement processed ..."),
+    KORVANE_STRING(766, "Trigger : [%s.%s] / Oracle Database %s - %s"),
     KORVANE_STRING(778, "&Play MP3 files"),
     KORVANE_STRING(779, "&Stop MP3 files"),
     KORVANE_STRING(783, "Are you sure, that you want to remove the folder from the project ?"),
@@ -682,6 +700,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(9232, "The session of %s holds changes that have not been committed.\n\nCommit them? (No "
                          "rolls them back.)"),
     KORVANE_STRING(9233, "The server had closed the session of this window: it has been logged in again."),
+    KORVANE_STRING(9390, "%s is not a valid Oracle name."),
     KORVANE_STRING(57345, "Ready"),
 };
 
