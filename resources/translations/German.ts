@@ -4446,4 +4446,25 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
         <translation>Verbindung mit %1 wird hergestellt ...</translation>
     </message>
 </context>
+<context>
+    <name>ATreeOracleTableColumnRoot</name>
+    <message>
+        <source>Columns - marked as unused[%1]</source>
+        <translation>Spalten - als unbenutzt markiert[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ATreeOracleTextObject</name>
+    <message>
+        <source>The text of %1.%2 is too long to be opened.</source>
+        <translation>Der Text von %1.%2 ist zu lang, um geöffnet zu werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ATreeOracleView</name>
+    <message>
+        <source>The view %1.%2 has no text to open.</source>
+        <translation>Die Sicht %1.%2 hat keinen Text zum Öffnen.</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "AOracle/ATreeOracleSchemaObjects.h"
 
 #include "AOracle/OracleSchemaObjectRows.h"
+#include "DBUtilities/OracleStatements.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CatalogSession.h"
 #include "Tree/TreeFamilyStatements.h"
@@ -56,6 +57,13 @@ TreeListingLane::Work ATreeOracleSynonym::ListingWork(CatalogSession& session) {
         }
         return handOver({{identity.schema, identity.name}, identity.name, DependentObjects});
     };
+}
+
+std::optional<QString> ATreeOracleSynonym::DropStatement(const QString& owner, const QString& name) {
+    if (owner == QLatin1String("PUBLIC")) {
+        return OracleStatements::Drop("DROP PUBLIC SYNONYM ", owner, name, false);
+    }
+    return ATreeOracleElement::DropStatement(owner, name);
 }
 
 void ATreeOracleSynonym::ShowPlainItem(const QString& text) {

@@ -20,6 +20,8 @@ public:
 
 protected:
     TreeListingLane::Work ListingWork(CatalogSession& session) override;
+    // A synonym of PUBLIC is dropped as a public synonym, by its name.
+    std::optional<QString> DropStatement(const QString& owner, const QString& name) override;
 
 private:
     void ShowPlainItem(const QString& text);

@@ -2,6 +2,8 @@
 
 #include "AOracle/ATreeOracleTables.h"
 #include "AOracle/OracleSchemaObjectRows.h"
+#include "AOracle/OracleSchemaObjectStringIds.h"
+#include "platform/Strings.h"
 
 namespace {
 
@@ -14,16 +16,17 @@ QString OrDefault(const QString& value, const char* otherwise) {
 KORVANE_ORACLE_OBJECT(ATreeOracleTableTriggerRoot, TableTriggerRoot)
 KORVANE_ORACLE_OBJECT(ATreeOracleViewTriggerRoot, ViewTriggerRoot)
 
-KORVANE_ORACLE_NODE(ATreeOracleTrigger, Trigger)
+ATreeOracleTrigger::ATreeOracleTrigger() : ATreeOracleTextObject(OracleNodeRows::Trigger) {}
+KORVANE_REGISTER_TREE_ELEMENT(ATreeOracleTrigger)
 ATreeOracleTrigger::ATreeOracleTrigger(const QString& schema, const QString& owner, const QString& name,
                                        const QString& status, const QString& state)
-    : ATreeOracleElement(OracleNodeRows::Trigger) {
+    : ATreeOracleTextObject(OracleNodeRows::Trigger) {
     StoreOracleParameters(*this,
                           {schema, name, owner, OrDefault(status, "VALID"), OrDefault(state, "ENABLED")});
 }
 
 void ATreeOracleTrigger::InitializeClass(const QStringList* parameters) {
-    ATreeOracleElement::InitializeClass(parameters);
+    ATreeOracleTextObject::InitializeClass(parameters);
     SetObjectSchema(GetStoredStringParameter(OracleNodeRows::TriggerOwnerParameter));
 }
 
@@ -49,4 +52,47 @@ ATreeNodeKind ATreeOracleTrigger::Picture() const {
 
 TreeFamilyIdentity ATreeOracleTrigger::FolderIdentity() {
     return {*GetObjectSchema(), *GetObjectA(), {}};
+}
+
+void ATreeOracleTrigger::EnabledChanged(bool enabled) {
+    SetTriggerEnable(QString::fromLatin1(enabled ? "ENABLED" : "DISABLED"));
+}
+
+void ATreeOracleTrigger::SetIconValid(int valid) {
+    ATreeOracleTextObject::SetIconValid(valid);
+    // Stored too, so that a project read again shows the trigger as the server last said.
+    SetStatus(QString::fromLatin1(valid != 0 ? "VALID" : "INVALID"));
+    const ATreeNodeKind kind = Picture();
+    ShowPicture(kind.iconId, kind.imageIndex);
+}
+
+bool ATreeOracleTrigger::LoadTriggerBody() {
+    const std::optional<QString> body =
+        ReadText(OracleSchemaObjectStatements::TriggerBody, *GetObjectSchema(), *GetObjectA(),
+                 Strings::load(StringId::OracleTriggerBodyMissing));
+    if (!body) {
+        return false;
+    }
+    m_body = *body;
+    return true;
+}
+
+void ATreeOracleTrigger::OnDblclk() {
+    if (LoadTriggerBody()) {
+        OpenEditor(true);
+    }
+    ATreeFamilyElement::OnDblclk();
+}
+
+void ATreeOracleTrigger::OnAlterObject() {
+    if (LoadTriggerBody()) {
+        OpenEditor(true);
+    }
+    ATreeFamilyElement::OnAlterObject();
+}
+
+void ATreeOracleTrigger::OnNewObject() {
+    // A new trigger starts from the template, not from the body last read.
+    m_body.clear();
+    ATreeOracleTextObject::OnNewObject();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AOracle/ATreeOracleObjectClass.h"
+#include "AOracle/ATreeOracleTextObject.h"
 
 // A view with its columns.
 
@@ -8,20 +9,21 @@ KORVANE_ORACLE_OBJECT_CLASS(ATreeOracleViewColumnRoot)
 KORVANE_ORACLE_OBJECT_CLASS(ATreeOracleViewColumn)
 
 // A view shows whether it is valid by its picture; its folder hands over the status it listed.
-class ATreeOracleView : public ATreeOracleElement {
+// Its editor opens on the view's query as the server keeps it.
+class ATreeOracleView : public ATreeOracleTextObject {
     KORVANE_TREE_ELEMENT(ATreeOracleView)
 public:
     ATreeOracleView();
     ATreeOracleView(const QString& schema, const QString& name);
 
-    // 1 valid, 0 invalid; the picture follows it when the node is made.
-    void SetStatus(int status) override;
+    // Alter and double click hand the view's text to the view's editor.
+    void OnDblclk() override;
+    void OnAlterObject() override;
 
 protected:
-    ATreeNodeKind Picture() const override;
     // The status the listing gave ("VALID" or another text); none keeps the view valid.
     void TakeDetail(const QString& detail) override;
 
 private:
-    bool m_valid = true;
+    void OpenOnText();
 };

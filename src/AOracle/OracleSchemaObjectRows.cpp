@@ -184,6 +184,7 @@ constexpr std::array<ToolFlag, 8> TableTools{
     ToolFlag::Browse,      ToolFlag::Debugger,   ToolFlag::Profiler,      ToolFlag::NewObject,
     ToolFlag::AlterObject, ToolFlag::DropObject, ToolFlag::ExtractObject, ToolFlag::DropUnusedColumns};
 constexpr std::array<OracleMenuEntry, 1> ColumnItems{{{CommandId::MarkColumnsUnused, 0}}};
+constexpr std::array<OracleParameter, 1> ColumnParameters{{{ColumnTableParameter, "table"}}};
 constexpr std::array<ToolFlag, 3> ColumnTools{ToolFlag::Debugger, ToolFlag::Profiler,
                                               ToolFlag::MarkColumnDrop};
 
@@ -250,6 +251,9 @@ constexpr std::array<ToolFlag, 8> ViewTools{
     ToolFlag::AlterObject, ToolFlag::DropObject, ToolFlag::ExtractObject, ToolFlag::CompileSource};
 
 constexpr long TriggerMask = 57;
+// The statements on a trigger name its owner, which may not be the schema it is listed under.
+constexpr std::array<OracleParameter, 1> TriggerParameters{
+    {{OracleNodeRows::TriggerOwnerParameter, "owner"}}};
 constexpr long ViewMask = 9;
 
 } // namespace
@@ -304,37 +308,59 @@ const char* SynonymTargetClass(const QString& objectType) {
 const OracleNodeRow TableRoot{TreeFamilyRows::ListingFolder("ATreeOracleTableRoot", 129, 153, 9,
                                                             StringId::OracleTables, InSchema, S::CountTables,
                                                             &TableListing, "ATreeOracleTable"),
-                              NewItem<StringId::OracleNewTable>, NewTools};
+                              NewItem<StringId::OracleNewTable>,
+                              NewTools,
+                              {},
+                              TemplateKind::OracleTable};
 
 const OracleNodeRow TriggerRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleTriggerRoot", 131, 154, 10, StringId::OracleTriggers, InSchema,
                                   S::CountTriggers, &TriggerListing, "ATreeOracleTrigger"),
-    NewItem<StringId::OracleNewTrigger>, DebugNewTools};
+    NewItem<StringId::OracleNewTrigger>,
+    DebugNewTools,
+    {},
+    TemplateKind::OracleOnlyTrigger};
 
 const OracleNodeRow IndexRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleIndexRoot", 108, 155, 11, StringId::OracleIndexes, InSchema,
                                   S::CountAllIndexes, &IndexListing, "ATreeOracleIndex"),
-    NewItem<StringId::OracleNewIndex>, NewTools};
+    NewItem<StringId::OracleNewIndex>,
+    NewTools,
+    {},
+    TemplateKind::OracleIndex};
 
 const OracleNodeRow ClusterRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleClusterRoot", 101, 156, 12, StringId::OracleClusters, InSchema,
                                   S::CountClusters, &ClusterListing, "ATreeOracleCluster"),
-    NewItem<StringId::OracleNewCluster>, ClusterFolderTools};
+    NewItem<StringId::OracleNewCluster>,
+    ClusterFolderTools,
+    {},
+    TemplateKind::OracleCluster};
 
 const OracleNodeRow ViewRoot{TreeFamilyRows::ListingFolder("ATreeOracleViewRoot", 136, 157, 13,
                                                            StringId::OracleViews, InSchema, S::CountViews,
                                                            &ViewListing, "ATreeOracleView"),
-                             NewItem<StringId::OracleNewView>, ViewFolderTools};
+                             NewItem<StringId::OracleNewView>,
+                             ViewFolderTools,
+                             {},
+                             TemplateKind::OracleView,
+                             2};
 
 const OracleNodeRow SequenceRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleSequenceRoot", 124, 158, 14, StringId::OracleSequences,
                                   InSchema, S::CountSequences, &SequenceListing, "ATreeOracleSequence"),
-    NewItem<StringId::OracleNewSequence>, NewTools};
+    NewItem<StringId::OracleNewSequence>,
+    NewTools,
+    {},
+    TemplateKind::Sequence};
 
 const OracleNodeRow SynonymRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleSynonymRoot", 127, 159, 15, StringId::OracleSynonyms, InSchema,
                                   S::CountSynonyms, &SynonymListing, "ATreeOracleSynonym"),
-    NewItem<StringId::OracleNewSynonym>, NewTools};
+    NewItem<StringId::OracleNewSynonym>,
+    NewTools,
+    {},
+    TemplateKind::Synonym};
 
 const OracleNodeRow ObjectTableRoot{TreeFamilyRows::ListingFolder("ATreeOracleObjectTableRoot", 113, 190, 36,
                                                                   StringId::OracleObjectTables, InSchema,
@@ -350,24 +376,32 @@ const OracleNodeRow SnapshotRoot{
 const OracleNodeRow Cluster{
     TreeFamilyRows::Leaf("ATreeOracleCluster", 100, 156, 12, Object, false, DropOnly),
     ObjectItems<StringId::OracleNewCluster, StringId::OracleAlterCluster, StringId::OracleDropCluster>,
-    ClusterTools};
+    ClusterTools,
+    {"DROP CLUSTER ", StringId::OracleClusterDropped},
+    TemplateKind::OracleCluster};
 
 const OracleNodeRow Sequence{
     ObjectWithFolders("ATreeOracleSequence", 123, DropOnly, 158, 14, SequenceFolders),
     ObjectItems<StringId::OracleNewSequence, StringId::OracleAlterSequence, StringId::OracleDropSequence>,
-    ObjectTools};
+    ObjectTools,
+    {"DROP SEQUENCE ", StringId::OracleSequenceDropped},
+    TemplateKind::Sequence};
 
 // The synonym's listing is its own: the target first, then its dependants.
 const OracleNodeRow Synonym{
     ListingObject("ATreeOracleSynonym", 126, DropOnly, 159, 15, Object, &SynonymTargetListing, nullptr),
     ObjectItems<StringId::OracleNewSynonym, StringId::OracleAlterSynonym, StringId::OracleDropSynonym>,
-    ObjectTools};
+    ObjectTools,
+    {"DROP SYNONYM ", StringId::OracleSynonymDropped},
+    TemplateKind::Synonym};
 
 const OracleNodeRow Index{
     ListingObject("ATreeOracleIndex", 107, DropOnly, 155, 11, Object, &IndexColumnListing,
                   "ATreeOracleIndexColumn"),
     ObjectItems<StringId::OracleNewIndex, StringId::OracleAlterIndex, StringId::OracleDropIndex>,
-    ObjectTools};
+    ObjectTools,
+    {"DROP INDEX ", StringId::OracleIndexDropped},
+    TemplateKind::OracleIndex};
 
 const OracleNodeRow IndexColumn{
     TreeFamilyRows::Leaf("ATreeOracleIndexColumn", 147, 162, 18, InSchema), {}, DebugTools};
@@ -375,10 +409,16 @@ const OracleNodeRow IndexColumn{
 const OracleNodeRow TableIndexRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleTableIndexRoot", 146, 155, 11, StringId::OracleIndexes, Object,
                                   S::CountTableIndexes, &TableIndexListing, "ATreeOracleIndex"),
-    NewItem<StringId::OracleNewIndex>, NewTools};
+    NewItem<StringId::OracleNewIndex>,
+    NewTools,
+    {},
+    TemplateKind::OracleIndex};
 
 const OracleNodeRow Table{ObjectWithFolders("ATreeOracleTable", 128, 65, 153, 9, TableFolders, true),
-                          TableItems, TableTools};
+                          TableItems,
+                          TableTools,
+                          {"DROP TABLE ", StringId::OracleTableDropped},
+                          TemplateKind::OracleTable};
 
 const OracleNodeRow TableColumnRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleTableColumnRoot", 139, 162, 18, StringId::OracleColumns, Object,
@@ -387,7 +427,15 @@ const OracleNodeRow TableColumnRoot{
     DebugTools};
 
 const OracleNodeRow TableColumn{
-    TreeFamilyRows::Leaf("ATreeOracleTableColumn", 140, 162, 18, Object, false, 2), ColumnItems, ColumnTools};
+    TreeFamilyRows::Leaf("ATreeOracleTableColumn", 140, 162, 18, Object, false, 2),
+    ColumnItems,
+    ColumnTools,
+    {},
+    std::nullopt,
+    0,
+    {},
+    {},
+    ColumnParameters};
 
 // The one child of a column of an object type is that type.
 const OracleNodeRow TableColumnType{ListingObject("ATreeOracleTableColumnType", 171, 0, 257, 62, Object,
@@ -443,19 +491,38 @@ const OracleNodeRow ObjectTableSnapshotLogs{
 const OracleNodeRow TableTriggerRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleTableTriggerRoot", 145, 154, 10, StringId::OracleTriggers,
                                   Object, S::CountTableTriggers, &TableTriggerListing, "ATreeOracleTrigger"),
-    NewItem<StringId::OracleNewTrigger>, DebugNewTools};
+    NewItem<StringId::OracleNewTrigger>,
+    DebugNewTools,
+    {},
+    TemplateKind::OracleOnlyTrigger};
 
 const OracleNodeRow ViewTriggerRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleViewTriggerRoot", 154, 154, 10, StringId::OracleTriggers,
                                   Object, S::CountTableTriggers, &ViewTriggerListing, "ATreeOracleTrigger"),
-    NewItem<StringId::OracleNewTrigger>, DebugNewTools};
+    NewItem<StringId::OracleNewTrigger>,
+    DebugNewTools,
+    {},
+    TemplateKind::OracleOnlyTrigger};
 
 const OracleNodeRow Trigger{
-    ObjectWithFolders("ATreeOracleTrigger", 130, TriggerMask, 154, 10, TriggerFolders), TriggerItems,
-    TriggerTools};
+    ObjectWithFolders("ATreeOracleTrigger", 130, TriggerMask, 154, 10, TriggerFolders),
+    TriggerItems,
+    TriggerTools,
+    {"DROP TRIGGER ", StringId::OracleTriggerDropped},
+    TemplateKind::OracleOnlyTrigger,
+    0,
+    {},
+    {},
+    TriggerParameters};
 
 const OracleNodeRow View{ObjectWithFolders("ATreeOracleView", 135, ViewMask, 157, 13, ViewFolders, true),
-                         ViewItems, ViewTools};
+                         ViewItems,
+                         ViewTools,
+                         {"DROP VIEW ", StringId::OracleViewDropped},
+                         TemplateKind::OracleView,
+                         2,
+                         {157, 13},
+                         {226, 45}};
 
 const OracleNodeRow ViewColumnRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleViewColumnRoot", 153, 162, 18, StringId::OracleColumns, Object,

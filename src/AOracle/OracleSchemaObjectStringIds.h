@@ -46,4 +46,13 @@ inline constexpr int OracleReferencedBy = 679;
 inline constexpr int OracleReferences = 680;
 inline constexpr int OracleOnTable = 902;
 inline constexpr int OracleOnView = 903;
+// Output lines of a drop.
+inline constexpr int OracleSequenceDropped = 5023;
+inline constexpr int OracleSynonymDropped = 5032;
+inline constexpr int OracleClusterDropped = 5036;
+inline constexpr int OracleIndexDropped = 5037;
+inline constexpr int OracleTriggerDropped = 5068;
+inline constexpr int OracleTableDropped = 5075;
+inline constexpr int OracleViewDropped = 5083;
+inline constexpr int OracleTriggerBodyMissing = 5069;
 } // namespace StringId

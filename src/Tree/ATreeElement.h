@@ -230,9 +230,6 @@ protected:
     static void AppendMenuGroup(std::span<const int> commands);
     // Makes the node's item the tree's selected item.
     void SelectOwnItem();
-    // The node's picture changes with its state (an index's kind read later, a trigger enabled):
-    // the kind's icon and image, and the item's picture.
-    void ShowPicture(int iconId, int imageIndex);
 
 private:
     QTreeWidgetItem* m_item = nullptr;

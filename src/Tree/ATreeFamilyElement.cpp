@@ -294,7 +294,7 @@ void ATreeFamilyElement::StartListing() {
 TreeListingLane::Work ATreeFamilyElement::StatementListing(const TreeFamilyStatement& statement,
                                                            const TreeFamilyIdentity& identity,
                                                            CatalogSession& session) {
-    return StatementWork(statement, identity, session);
+    return StatementWork(statement, identity, {}, session);
 }
 
 TreeListingLane::Work ATreeFamilyElement::ListingWork(CatalogSession& session) {

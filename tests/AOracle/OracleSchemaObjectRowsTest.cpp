@@ -56,6 +56,23 @@ TEST(OracleSchemaObjectRowsTest, EveryStatementTakesTheSchemaAndNameAsLiteralsAn
         {"synonym target", Rows::Synonym.family.listing->text, true,
          "b.object_type NOT IN ('PACKAGE BODY', 'TYPE BODY')"},
         {"synonym row", OracleSchemaObjectStatements::SynonymRow, true, "synonym_name = 'A\"B'"},
+        {"table columns", Rows::TableColumnRoot.family.listing->text, true, "ORDER BY column_id"},
+        {"table column count", Rows::TableColumnRoot.family.countStatement, true, "all_tab_columns"},
+        {"unused columns", OracleSchemaObjectStatements::UnusedColumns, true, "sys.all_unused_col_tabs"},
+        {"constraints", Rows::TableConstraintRoot.family.listing->text, true, "ORDER BY 4"},
+        {"constraint count", Rows::TableConstraintRoot.family.countStatement, true, "sys.all_constraints"},
+        {"constraint columns", Rows::TableConstraint.family.listing->text, true, "ORDER BY position"},
+        {"referenced by", OracleSchemaObjectStatements::ReferencedBy, true, "r_constraint_name = 'A\"B'"},
+        {"constraint row", OracleSchemaObjectStatements::ConstraintRow, true, "constraint_name = 'A\"B'"},
+        {"object table type", Rows::ObjectTable.family.listing->text, true, "sys.all_object_tables"},
+        {"table triggers", Rows::TableTriggerRoot.family.listing->text, true,
+         "ao.object_type = 'TRIGGER' AND    at.table_owner = 'O''X'"},
+        {"view triggers", Rows::ViewTriggerRoot.family.listing->text, true, "ao.object_type = 'TRIGGER'"},
+        {"trigger count", Rows::TableTriggerRoot.family.countStatement, true, "table_owner = 'O''X'"},
+        {"trigger body", OracleSchemaObjectStatements::TriggerBody, true, "trigger_name = 'A\"B'"},
+        {"view columns", Rows::ViewColumnRoot.family.listing->text, true, "ORDER BY column_id"},
+        {"view column count", Rows::ViewColumnRoot.family.countStatement, true, "all_tab_columns"},
+        {"view text", OracleSchemaObjectStatements::ViewText, true, "view_name = 'A\"B'"},
     };
     for (const auto& c : cases) {
         const QString sent = Sent(c.statement);
@@ -103,6 +120,14 @@ TEST(OracleSchemaObjectRowsTest, ListingRowsMakeTheTitlesAndParametersOfTheirChi
         QString title;
         QStringList parameters;
     } cases[] = {
+        {Rows::TableTriggerRoot.family.listing,
+         {"KORVANE_T", "KT_AUDIT_EMP", "AFTER EACH ROW", "UPDATE", "DISABLED", "INVALID"},
+         "KORVANE_T.KT_AUDIT_EMP (after each row - update)",
+         {"HR", "KT_AUDIT_EMP", "KORVANE_T", "INVALID", "DISABLED"}},
+        {Rows::ViewTriggerRoot.family.listing,
+         {"HR", "V_TRG", "INSTEAD OF", "INSERT", "ENABLED", "VALID"},
+         "V_TRG (INSTEAD OF - INSERT)",
+         {"HR", "V_TRG", "HR", "VALID", "ENABLED"}},
         {Rows::TriggerRoot.family.listing,
          {"SECURE_EMPLOYEES", "BEFORE STATEMENT", "INSERT OR UPDATE OR DELETE", "HR", "EMPLOYEES", "DISABLED",
           "VALID", "TRIGGER", "TABLE"},
@@ -155,6 +180,52 @@ TEST(OracleSchemaObjectRowsTest, ASynonymShowsTheKindsTheTreeHasAndNamesTheOther
                                      QStringLiteral("X"), QStringLiteral("VALID"));
         EXPECT_EQ(child.title, c.title);
         EXPECT_STREQ(child.childClass, c.className) << c.objectType;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(OracleSchemaObjectRowsTest, PicturesTellAConstraintsKindAndATriggersStateAndValidity) {
+    const struct {
+        const char* type;
+        const char* status;
+        int image;
+    } constraints[] = {
+        {"P", "ENABLED", 27},
+        {"P", "DISABLED", 31},
+        {"U", "ENABLED", 29},
+        {"U", "DISABLED", 33},
+        {"R", "ENABLED", 28},
+        {"R", "DISABLED", 32},
+        {"C", "ENABLED", 26},
+        {"C", "DISABLED", 30},
+        // A read-only view's constraint and other kinds take the check's picture.
+        {"O", "ENABLED", 26},
+        {"V", "DISABLED", 30},
+    };
+    for (const auto& c : constraints) {
+        EXPECT_EQ(
+            Rows::ConstraintPicture(QString::fromLatin1(c.type), QString::fromLatin1(c.status)).imageIndex,
+            c.image)
+            << c.type << ' ' << c.status;
+    }
+    const struct {
+        const char* state;
+        bool valid;
+        int icon;
+        int image;
+    } triggers[] = {
+        {"ENABLED", true, 154, 10},
+        {"ENABLED", false, 229, 48},
+        {"DISABLED", true, 366, 90},
+        {"DISABLED", false, 752, 100},
+    };
+    for (const auto& t : triggers) {
+        const ATreeNodeKind kind = Rows::TriggerPicture(QString::fromLatin1(t.state), t.valid);
+        EXPECT_EQ(kind.iconId, t.icon) << t.state;
+        EXPECT_EQ(kind.imageIndex, t.image) << t.state;
     }
 }
 

@@ -3,13 +3,15 @@
 #include "AOracle/ATreeOracleTriggers.h"
 #include "AOracle/OracleCatalogSession.h"
 #include "AOracle/OracleSchemaObjectRows.h"
-#include "FakeOracleClient.h"
-#include "Kernel/Oracle/AOracleConnection.h"
-#include "Settings/ARegKey.h"
-#include "Tree/DatabaseTreeFixture.h"
+#include "OracleTreeFixture.h"
+#include "Shell/CMainFrame.h"
+#include "Tree/HandOverState.h"
 #include "Tree/TreeFamilyStatements.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 #include "platform/gui/NodeImages.h"
 
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 using testing::Contains;
@@ -19,39 +21,33 @@ namespace {
 
 // The schema objects of the work bar's Oracle tree against the stand-in's dictionary of the HR
 // and OE sample schemas and the test schema KORVANE_T.
-class OracleSchemaObjectTest : public DatabaseTreeTest {
+class OracleSchemaObjectTest : public OracleTreeTest {
 protected:
     void SetUp() override {
-        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                       QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
-        ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
-        DatabaseTreeTest::SetUp();
+        OracleTreeTest::SetUp();
+        HandOverState::SetApplication(&handOver);
     }
-
     void TearDown() override {
-        DatabaseTreeTest::TearDown();
-        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                       QStringLiteral("OracleClientLibrary"), QString());
+        HandOverState::SetApplication(nullptr);
+        OracleTreeTest::TearDown();
     }
 
     // The schema's node below a new login, expanded to its folders.
     ATreeElement* Schema(const char* user, const char* password, const char* schema) {
-        const QString u = QString::fromLatin1(user), p = QString::fromLatin1(password),
-                      c = QStringLiteral("ORCL");
-        bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
-        bar->InsertNewOracleRoot(&u, &p, &c);
+        ATreeOracleRoot* root = Connect(user, password);
+        treeSession = FakeOracle::sessionCount() - 1;
         ATreeElement* node =
-            At(bar->GetCurrentElement(), {QStringLiteral("Schemas"), QString::fromLatin1(schema)});
+            root != nullptr ? At(root, {QStringLiteral("Schemas"), QString::fromLatin1(schema)}) : nullptr;
         if (node != nullptr) {
             Expand(node);
         }
         return node;
     }
 
-    // The statements the session of the last login sent that hold the text.
-    static QStringList Sent(const char* text) {
+    // The statements the tree's session of the last schema sent that hold the text.
+    QStringList Sent(const char* text) const {
         QStringList sent;
-        for (const std::string& statement : FakeOracle::executed(FakeOracle::sessionCount() - 1)) {
+        for (const std::string& statement : FakeOracle::executed(treeSession)) {
             if (statement.find(text) != std::string::npos) {
                 sent << QString::fromStdString(statement);
             }
@@ -59,7 +55,20 @@ protected:
         return sent;
     }
 
-    FakeOracle::Scope fake;
+    // Drops the node through the main frame's command, confirmed as the user does.
+    void DropThroughFrame(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->OnSetFocus();
+        frame->ClearOutput();
+        boxes.clear();
+        boxes.answer(MessageBox::IdYes);
+        EXPECT_TRUE(frame->OnCommand(CommandId::DropObject));
+    }
+
+    // The handed-over state the windows opened on a node read.
+    HandOverState handOver;
+    // The stand-in's session of the tree's login, not those that read as another user.
+    int treeSession = 0;
 };
 
 TEST_F(OracleSchemaObjectTest, ASchemaShowsItsObjectFoldersWithTheirCounts) {
@@ -412,6 +421,205 @@ TEST_F(OracleSchemaObjectTest, AViewShowsItsColumnsInOrderAndItsFolders) {
     ASSERT_EQ(columns.size(), 16);
     EXPECT_EQ(columns.mid(0, 2), QStringList({"EMPLOYEE_ID number ", "JOB_ID varchar2(10) not null"}));
     EXPECT_EQ(columns.last(), QStringLiteral("REGION_NAME varchar2(25) "));
+}
+
+TEST_F(OracleSchemaObjectTest, EachKindIsDroppedByItsStatementAndItsFolderCountsAgain) {
+    const struct {
+        const char* user;
+        const char* password;
+        const char* schema;
+        const char* folder;
+        const char* node;
+        const char* statement;
+        const char* line;
+        const char* left; // what the server still holds of it, read by another session
+    } cases[] = {
+        {"KORVANE_T", "korvane", "KORVANE_T", "Sequences", "KT_SEQ", "DROP SEQUENCE KORVANE_T.KT_SEQ",
+         "Sequence KORVANE_T.KT_SEQ has been droped",
+         "SELECT sequence_name FROM sys.dba_sequences WHERE sequence_name = 'KT_SEQ'"},
+        {"KORVANE_T", "korvane", "KORVANE_T", "Clusters", "KT_CLUSTER", "DROP CLUSTER KORVANE_T.KT_CLUSTER",
+         "Cluster KORVANE_T.KT_CLUSTER has been droped",
+         "SELECT cluster_name FROM sys.dba_clusters WHERE cluster_name = 'KT_CLUSTER'"},
+        {"KORVANE_T", "korvane", "KORVANE_T", "Indexes", "KT_EMP_NOTE_IX",
+         "DROP INDEX KORVANE_T.KT_EMP_NOTE_IX", "Index KORVANE_T.KT_EMP_NOTE_IX has been droped",
+         "SELECT index_name FROM sys.dba_indexes WHERE index_name = 'KT_EMP_NOTE_IX'"},
+        {"KORVANE_T", "korvane", "KORVANE_T", "Tables", "o'brien", "DROP TABLE KORVANE_T.\"o'brien\"",
+         "Table KORVANE_T.o'brien has been droped",
+         "SELECT table_name FROM sys.dba_tables WHERE table_name = 'o''brien'"},
+        {"KORVANE_T", "korvane", "KORVANE_T", "Triggers", "Mixed Case",
+         "DROP TRIGGER KORVANE_T.\"Mixed Case\"", "Trigger KORVANE_T.Mixed Case has been droped",
+         "SELECT trigger_name FROM sys.dba_triggers WHERE trigger_name = 'Mixed Case'"},
+        {"HR", "hr", "HR", "Views", "EMP_DETAILS_VIEW", "DROP VIEW HR.EMP_DETAILS_VIEW",
+         "View HR.EMP_DETAILS_VIEW has been droped",
+         "SELECT view_name FROM sys.dba_views WHERE view_name = 'EMP_DETAILS_VIEW'"},
+        {"SYSTEM", "manager", "PUBLIC", "Synonyms", "KT_PKG", "DROP PUBLIC SYNONYM KT_PKG",
+         "Synonym PUBLIC.KT_PKG has been droped",
+         "SELECT synonym_name FROM sys.dba_synonyms WHERE owner = 'PUBLIC' AND synonym_name = 'KT_PKG'"},
+        {"OE", "oe", "OE", "Synonyms", "JOBS", "DROP SYNONYM OE.JOBS", "Synonym OE.JOBS has been droped",
+         "SELECT synonym_name FROM sys.dba_synonyms WHERE owner = 'OE' AND synonym_name = 'JOBS'"},
+    };
+    for (const auto& c : cases) {
+        ATreeElement* schema = Schema(c.user, c.password, c.schema);
+        ASSERT_NE(schema, nullptr) << c.node;
+        ATreeElement* folder = Child(schema, QString::fromLatin1(c.folder));
+        ASSERT_NE(folder, nullptr) << c.node;
+        const int before = CountInLabel(Label(folder));
+        Expand(folder);
+        ATreeElement* node = Child(folder, QString::fromUtf8(c.node));
+        ASSERT_NE(node, nullptr) << c.node;
+        DropThroughFrame(node);
+        const QStringList drops = Sent("DROP ");
+        ASSERT_FALSE(drops.isEmpty()) << c.node;
+        EXPECT_EQ(drops.last(), QString::fromUtf8(c.statement));
+        EXPECT_THAT(OutputLines(), testing::ElementsAre(QString::fromUtf8(c.line)));
+        EXPECT_EQ(ReadAsOther(QString::fromUtf8(c.left)), QStringList()) << c.node;
+        EXPECT_THAT(Labels(folder), Not(Contains(QString::fromUtf8(c.node)))) << "the node is gone";
+        EXPECT_EQ(CountInLabel(Label(folder)), before - 1) << qPrintable(Label(folder));
+    }
+}
+
+TEST_F(OracleSchemaObjectTest, ARefusedDropLeavesTheNodeAndTheCountAndSaysWhy) {
+    FakeOracle::everySession()
+        .on("DROP TABLE HR.DEPARTMENTS")
+        .error(2449, "ORA-02449: unique/primary keys in table referenced by foreign keys");
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    ATreeElement* tables = Child(hr, QStringLiteral("Tables"));
+    Expand(tables);
+    ATreeElement* departments = Child(tables, QStringLiteral("DEPARTMENTS"));
+    ASSERT_NE(departments, nullptr);
+    DropThroughFrame(departments);
+    ASSERT_EQ(OutputLines().size(), 1);
+    EXPECT_TRUE(OutputLines().first().startsWith(QLatin1String("ORA-02449"))) << qPrintable(Output());
+    EXPECT_THAT(Labels(tables), Contains(QStringLiteral("DEPARTMENTS")));
+    EXPECT_EQ(Label(tables), QStringLiteral("Tables [7]"));
+}
+
+TEST_F(OracleSchemaObjectTest, EnablingATriggerChangesItsPictureAndTheStateSurvivesAReload) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    auto* secure = dynamic_cast<ATreeOracleTrigger*>(At(hr, {"Triggers", "SECURE_EMPLOYEES"}));
+    ASSERT_NE(secure, nullptr);
+    bar->SelectAndMakeCurrent(secure->GetEntry());
+    secure->OnEnableObject();
+    EXPECT_THAT(Sent("ALTER TRIGGER"), testing::ElementsAre("ALTER TRIGGER HR.SECURE_EMPLOYEES ENABLE"));
+    EXPECT_EQ(secure->GetTheIconNo(), 10);
+    EXPECT_EQ(secure->GetTriggerState(), QStringLiteral("ENABLED"));
+    EXPECT_EQ(ReadAsOther("SELECT status FROM sys.dba_triggers WHERE trigger_name = 'SECURE_EMPLOYEES'"),
+              QStringList({"ENABLED"}));
+
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("triggers.kvn"));
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+    ATreeElement* reopened = Reopen(path);
+    ASSERT_NE(reopened, nullptr);
+    ATreeElement* node = reopened;
+    for (const char* step : {"Schemas", "HR", "Triggers", "SECURE_EMPLOYEES"}) {
+        node = Child(node, QString::fromLatin1(step));
+        ASSERT_NE(node, nullptr) << step;
+    }
+    EXPECT_EQ(node->GetTheIconNo(), 10) << "enabled, as the server last said";
+}
+
+TEST_F(OracleSchemaObjectTest, ATriggerOfAnotherOwnerIsSwitchedAndReadAsThatOwnersTrigger) {
+    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
+    ASSERT_NE(hr, nullptr);
+    auto* other = dynamic_cast<ATreeOracleTrigger*>(
+        At(hr, {"Tables", "EMPLOYEES", "Triggers", "KORVANE_T.KT_AUDIT_EMP"}));
+    ASSERT_NE(other, nullptr);
+    bar->SelectAndMakeCurrent(other->GetEntry());
+    other->OnDisableObject();
+    EXPECT_THAT(Sent("ALTER TRIGGER"), testing::ElementsAre("ALTER TRIGGER KORVANE_T.KT_AUDIT_EMP DISABLE"));
+    EXPECT_EQ(other->GetTheIconNo(), 90);
+    EXPECT_EQ(ReadAsOther("SELECT status FROM sys.dba_triggers WHERE trigger_name = 'UPDATE_JOB_HISTORY'"),
+              QStringList({"ENABLED"}))
+        << "the table owner's triggers are left alone";
+    other->OnDblclk();
+    EXPECT_EQ(other->GetTextBuffer(), QStringLiteral("BEGIN\n  NULL;\nEND;"));
+    const QStringList bodies = Sent("SELECT trigger_body");
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_TRUE(bodies.first().contains(QLatin1String("owner = 'KORVANE_T'"))) << qPrintable(bodies.first());
+}
+
+TEST_F(OracleSchemaObjectTest, ATriggersBodyOpensWholeWithPlainLineFeedsAndATooLongOneOpensNothing) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    auto* trigger = dynamic_cast<ATreeOracleTrigger*>(At(hr, {"Triggers", "UPDATE_JOB_HISTORY"}));
+    ASSERT_NE(trigger, nullptr);
+    bar->SelectAndMakeCurrent(trigger->GetEntry());
+    trigger->OnDblclk();
+    const QStringList body = ReadAsOther("SELECT trigger_body FROM sys.dba_triggers WHERE owner = 'HR' AND "
+                                         "trigger_name = 'UPDATE_JOB_HISTORY'");
+    ASSERT_EQ(body.size(), 1);
+    EXPECT_EQ(trigger->GetTextBuffer(), body.first());
+    EXPECT_TRUE(trigger->GetTextBuffer().contains(u'\n'));
+    EXPECT_FALSE(trigger->GetTextBuffer().contains(QChar(0x0E)));
+    EXPECT_EQ(handOver.GetElementOfView(), trigger);
+    EXPECT_EQ(handOver.GetModifyObject(), 1);
+    // New starts from the template: the body read before is not handed on.
+    trigger->OnNewObject();
+    EXPECT_EQ(trigger->GetTextBuffer(), QString());
+    EXPECT_EQ(handOver.GetModifyObject(), 0);
+
+    auto* secure = dynamic_cast<ATreeOracleTrigger*>(At(hr, {"Triggers", "SECURE_EMPLOYEES"}));
+    ASSERT_NE(secure, nullptr);
+    FakeOracle::everySession()
+        .onPattern("SELECT trigger_body .*SECURE_EMPLOYEES")
+        .columns({{"TRIGGER_BODY", FakeOracle::Type::Long, 0}})
+        .rows({{std::string(1100 * 1024, 'x')}});
+    handOver.SetElementOfView(nullptr, 0);
+    frame->ClearOutput();
+    secure->OnDblclk();
+    EXPECT_EQ(secure->GetTextBuffer(), QString());
+    EXPECT_EQ(handOver.GetElementOfView(), nullptr) << "nothing opens";
+    EXPECT_THAT(OutputLines(),
+                testing::ElementsAre("The text of HR.SECURE_EMPLOYEES is too long to be opened."));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleSchemaObjectTest, AViewsTextReachesItsEditorWhole) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    ATreeElement* view = At(hr, {"Views", "EMP_DETAILS_VIEW"});
+    ASSERT_NE(view, nullptr);
+    bar->SelectAndMakeCurrent(view->GetEntry());
+    view->OnAlterObject();
+    const QStringList text =
+        ReadAsOther("SELECT text FROM sys.dba_views WHERE owner = 'HR' AND view_name = 'EMP_DETAILS_VIEW'");
+    ASSERT_EQ(text.size(), 1);
+    EXPECT_EQ(handOver.GetSqlStatementForBrowsing(0), text.first());
+    EXPECT_GT(text.first().size(), 100);
+    EXPECT_EQ(handOver.GetElementOfView(), view);
+    EXPECT_EQ(handOver.GetModifyObject(), 1);
+    EXPECT_EQ(handOver.GetEditType(), 2);
+}
+
+TEST_F(OracleSchemaObjectTest, MarkingAColumnUnusedLabelsItsFolderAndDroppingUnusedColumnsTakesTheLabelAway) {
+    ATreeElement* kt = Schema("KORVANE_T", "korvane", "KORVANE_T");
+    ASSERT_NE(kt, nullptr);
+    ATreeElement* table = At(kt, {"Tables", "EMPLOYEES"});
+    ASSERT_NE(table, nullptr);
+    ATreeElement* note = At(table, {"Columns", "NOTE"});
+    ASSERT_NE(note, nullptr);
+    bar->SelectAndMakeCurrent(note->GetEntry());
+    note->OnSetFocus();
+    boxes.answer(MessageBox::IdYes);
+    EXPECT_TRUE(frame->OnCommand(CommandId::MarkColumnsUnused));
+    EXPECT_THAT(Sent("SET UNUSED"),
+                testing::ElementsAre("ALTER TABLE KORVANE_T.EMPLOYEES SET UNUSED COLUMN NOTE INVALIDATE"));
+    ATreeElement* columns = Child(table, QStringLiteral("Columns"));
+    ASSERT_NE(columns, nullptr);
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns - marked as unused[1]"));
+
+    bar->SelectAndMakeCurrent(table->GetEntry());
+    table->OnSetFocus();
+    boxes.answer(MessageBox::IdYes);
+    EXPECT_TRUE(frame->OnCommand(CommandId::DropUnusedColumns));
+    EXPECT_THAT(Sent("DROP UNUSED"),
+                testing::ElementsAre("ALTER TABLE KORVANE_T.EMPLOYEES DROP UNUSED COLUMNS"));
+    columns = Child(table, QStringLiteral("Columns"));
+    ASSERT_NE(columns, nullptr);
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns [1]"));
 }
 
 } // namespace
