@@ -2978,6 +2978,221 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>Benutzer</translation>
     </message>
     <message>
+        <source>&amp;Insert a new cluster	Alt+i</source>
+        <comment>572</comment>
+        <translation>&amp;Neuen Cluster anlegen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter cluster	Alt+a</source>
+        <comment>573</comment>
+        <translation>Cluster &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop cluster	Alt+d</source>
+        <comment>574</comment>
+        <translation>Cluster &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Clusters</source>
+        <comment>575</comment>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new index	Alt+i</source>
+        <comment>605</comment>
+        <translation>&amp;Neuen Index anlegen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter index	Alt+a</source>
+        <comment>606</comment>
+        <translation>Index &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop index	Alt+d</source>
+        <comment>607</comment>
+        <translation>Index &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Object Tables</source>
+        <comment>615</comment>
+        <translation>Objekttabellen</translation>
+    </message>
+    <message>
+        <source>Snapshot Logs</source>
+        <comment>616</comment>
+        <translation>Snapshot-Protokolle</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new sequence	Alt+i</source>
+        <comment>666</comment>
+        <translation>&amp;Neue Sequenz anlegen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter sequence	Alt+a</source>
+        <comment>667</comment>
+        <translation>Sequenz &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop sequence	Alt+d</source>
+        <comment>668</comment>
+        <translation>Sequenz &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Sequences</source>
+        <comment>669</comment>
+        <translation>Sequenzen</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <comment>671</comment>
+        <translation>Snapshots</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new synonym	Alt+i</source>
+        <comment>672</comment>
+        <translation>&amp;Neues Synonym anlegen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter synonym	Alt+a</source>
+        <comment>673</comment>
+        <translation>Synonym &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop synonym	Alt+d</source>
+        <comment>674</comment>
+        <translation>Synonym &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Synonyms</source>
+        <comment>675</comment>
+        <translation>Synonyme</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new table	Alt+i</source>
+        <comment>676</comment>
+        <translation>&amp;Neue Tabelle anlegen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter table	Alt+a</source>
+        <comment>677</comment>
+        <translation>Tabelle &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop table	Alt+d</source>
+        <comment>678</comment>
+        <translation>Tabelle &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Ref by: %s.%s (%s)</source>
+        <comment>679</comment>
+        <translation>Referenziert von: %s.%s (%s)</translation>
+    </message>
+    <message>
+        <source>Ref: %s.%s (%s)</source>
+        <comment>680</comment>
+        <translation>Referenz: %s.%s (%s)</translation>
+    </message>
+    <message>
+        <source>&amp;Compile trigger</source>
+        <comment>683</comment>
+        <translation>Trigger &amp;kompilieren</translation>
+    </message>
+    <message>
+        <source>&amp;Enable trigger</source>
+        <comment>684</comment>
+        <translation>Trigger &amp;aktivieren</translation>
+    </message>
+    <message>
+        <source>Disa&amp;ble trigger</source>
+        <comment>685</comment>
+        <translation>Trigger &amp;deaktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new trigger	Alt+i</source>
+        <comment>686</comment>
+        <translation>&amp;Neuen Trigger anlegen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter trigger	Alt+a</source>
+        <comment>687</comment>
+        <translation>Trigger &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop trigger	Alt+d</source>
+        <comment>688</comment>
+        <translation>Trigger &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>&amp;Compile view</source>
+        <comment>704</comment>
+        <translation>View &amp;kompilieren</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new view	Alt+i</source>
+        <comment>705</comment>
+        <translation>&amp;Neue View anlegen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter view	Alt+a</source>
+        <comment>706</comment>
+        <translation>View &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop view	Alt+d</source>
+        <comment>707</comment>
+        <translation>View &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>902</comment>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <comment>903</comment>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Sequence %s.%s has been droped</source>
+        <comment>5023</comment>
+        <translation>Sequenz %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Synonym %s.%s has been droped</source>
+        <comment>5032</comment>
+        <translation>Synonym %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has been droped</source>
+        <comment>5036</comment>
+        <translation>Cluster %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Index %s.%s has been droped</source>
+        <comment>5037</comment>
+        <translation>Index %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Trigger %s.%s has been droped</source>
+        <comment>5068</comment>
+        <translation>Trigger %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Problems with loading the trigger body.</source>
+        <comment>5069</comment>
+        <translation>Probleme beim Laden des Trigger-Rumpfes.</translation>
+    </message>
+    <message>
+        <source>Table %s.%s has been droped</source>
+        <comment>5075</comment>
+        <translation>Tabelle %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>View %s.%s has been droped</source>
+        <comment>5083</comment>
+        <translation>View %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
         <source>Status</source>
         <comment>952</comment>
         <translation>Status</translation>
@@ -4478,6 +4693,27 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
     <message>
         <source>Connecting to %1 ...</source>
         <translation>Verbindung mit %1 wird hergestellt ...</translation>
+    </message>
+</context>
+<context>
+    <name>ATreeOracleTableColumnRoot</name>
+    <message>
+        <source>Columns - marked as unused[%1]</source>
+        <translation>Spalten - als unbenutzt markiert[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ATreeOracleTextObject</name>
+    <message>
+        <source>The text of %1.%2 is too long to be opened.</source>
+        <translation>Der Text von %1.%2 ist zu lang, um geöffnet zu werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ATreeOracleView</name>
+    <message>
+        <source>The view %1.%2 has no text to open.</source>
+        <translation>Die Sicht %1.%2 hat keinen Text zum Öffnen.</translation>
     </message>
 </context>
 <context>

@@ -227,15 +227,18 @@ int ATreeOracleElement::OnDropObject() {
     const QStringList values = drop.namesSchema ? QStringList{owner, name} : QStringList{name};
     const QString refused = drop.namesSchema ? OracleStatements::RefusedName({owner, name})
                                              : OracleStatements::RefusedName({name});
-    const int dropped = AOracleUtil().RunDdl(
-        GetConnection(), OracleStatements::Drop(drop.prefix, owner, name, drop.namesSchema), refused,
-        Output());
+    const int dropped = AOracleUtil().RunDdl(GetConnection(), DropStatement(owner, name), refused, Output());
     if (dropped != 0 && drop.message != 0) {
         ShowOutputLine(Strings::fill(Strings::load(drop.message), values));
     }
     ATreeFamilyElement::OnDropObject();
     refreshCount(GetParentElement());
     return dropped;
+}
+
+std::optional<QString> ATreeOracleElement::DropStatement(const QString& owner, const QString& name) {
+    const OracleDrop& drop = m_oracleRow.drop;
+    return OracleStatements::Drop(drop.prefix, owner, name, drop.namesSchema);
 }
 
 void ATreeOracleElement::OnCompile() {

@@ -47,6 +47,9 @@ public:
     const OracleNodeRow& OracleRow() const { return m_oracleRow; }
 
 protected:
+    // The drop statement of the row on owner.name; a kind whose statement names its object
+    // otherwise in some schema (a public synonym) says so here.
+    virtual std::optional<QString> DropStatement(const QString& owner, const QString& name);
     // A node without values, as the project file's reader makes it.
     explicit ATreeOracleElement(const OracleNodeRow& row);
     // A node with its identity, as its folder makes it.

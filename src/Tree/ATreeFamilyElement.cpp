@@ -291,6 +291,12 @@ void ATreeFamilyElement::StartListing() {
     TreeListingLane::Of(GetConnection()).Start(this, std::move(session), std::move(work));
 }
 
+TreeListingLane::Work ATreeFamilyElement::StatementListing(const TreeFamilyStatement& statement,
+                                                           const TreeFamilyIdentity& identity,
+                                                           CatalogSession& session) {
+    return StatementWork(statement, identity, {}, session);
+}
+
 TreeListingLane::Work ATreeFamilyElement::ListingWork(CatalogSession& session) {
     const TreeFamilyIdentity identity = Identity();
     const TreeFamilyStatements::NamedValues values = StatementValues();

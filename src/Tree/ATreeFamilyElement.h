@@ -84,6 +84,11 @@ protected:
 
     // The node's own values: schema, object name and owner id.
     TreeFamilyIdentity Identity();
+    // The work of a listing of one statement filled with that identity, for a kind that lists
+    // with another statement than its row's or by other values than its own.
+    static TreeListingLane::Work StatementListing(const TreeFamilyStatement& statement,
+                                                  const TreeFamilyIdentity& identity,
+                                                  CatalogSession& session);
 
     // What a connection node adds: Disconnect in the context menu (grey without a connection)
     // and its tool state on exactly when the current node has a connection.
