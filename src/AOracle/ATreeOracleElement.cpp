@@ -250,6 +250,11 @@ void ATreeOracleElement::OpenEditor(bool modify) {
     if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr) {
         openers->OpenTemplate(*m_oracleRow.opener);
     }
+    // The editor has taken the node while opening; a window that did not open leaves none
+    // behind for the next editor to take.
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetElementOfView(nullptr, 0);
+    }
 }
 
 void ATreeOracleElement::OnNewObject() {
