@@ -11,12 +11,15 @@
 // whose first run makes 10,000 tables in the database korvane_tmp_tree10k, which takes minutes;
 // later runs keep them.
 //
-// The Oracle case (OracleSourceBench.cpp) opens a package body of 20,000 lines against the client
-// stand-in.
+// The Oracle case (OracleTreeBench.cpp) needs no server: it runs against the client stand-in.
+// The Oracle source case (OracleSourceBench.cpp) opens a package body of 20,000 lines against
+// the same stand-in.
 //
-// Naming cases on the command line (postgresql, interbase, mariadb, oracle) runs only those.
+// Naming cases on the command line (postgresql, interbase, mariadb, oracle, oracle-source) runs
+// only those.
 //
 //   scripts/test-servers start && build/ci/bench/tree_benchmark [postgresql] [interbase] [mariadb] [oracle]
+//   [oracle-source]
 
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
@@ -26,6 +29,7 @@
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "MariaDbTreeBench.h"
 #include "OracleSourceBench.h"
+#include "OracleTreeBench.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
@@ -208,7 +212,8 @@ int main(int argc, char** argv) {
     } cases[] = {{"postgresql", RunPostgreSqlCase},
                  {"interbase", RunInterbaseCase},
                  {"mariadb", RunMariaDbCase},
-                 {"oracle", RunOracleSourceCase}};
+                 {"oracle", RunOracleCase},
+                 {"oracle-source", RunOracleSourceCase}};
     const QStringList chosen = QCoreApplication::arguments().mid(1);
     int result = 0;
     for (const auto& benchCase : cases) {
