@@ -2,6 +2,7 @@
 
 #include "Editor/CSampleDoc.h"
 #include "Editor/CSampleView.h"
+#include "Frames/AChildStoredUnitFrame.h"
 #include "Frames/CBrowseChildFrame.h"
 #include "Frames/CChildFrame.h"
 #include "Grid/CMyGridView.h"
@@ -10,6 +11,7 @@
 #include "Shell/CMainFrame.h"
 
 #include <QMdiArea>
+#include <array>
 #include <memory>
 
 namespace {
@@ -51,6 +53,21 @@ bool OpenBrowseWindow(const QString* path) {
     return true;
 }
 
+// The editors of stored units: the unit's tool bar above the editor.
+constexpr std::array<TemplateKind, 6> StoredUnitKinds{TemplateKind::Procedure, TemplateKind::Function,
+                                                      TemplateKind::Package,   TemplateKind::PackageBody,
+                                                      TemplateKind::Type,      TemplateKind::TypeBody};
+
+bool OpenStoredUnitWindow(TemplateKind kind, const QString* path) {
+    auto frame = std::make_unique<AChildStoredUnitFrame>();
+    auto* document = new CSampleDoc(frame.get());
+    auto* view = new CSampleView(document);
+    if (!frame->OnCreateClient(view)) {
+        return false;
+    }
+    return EditorWindows::ShowDocumentWindow(std::move(frame), document, kind, path);
+}
+
 } // namespace
 
 namespace EditorWindows {
@@ -86,6 +103,9 @@ bool ShowDocumentWindow(std::unique_ptr<AChildFrm> frame, CSampleDoc* document, 
 void RegisterOpeners(ADocTemplates& templates) {
     templates.SetOpener(TemplateKind::Sql, OpenSqlWindow);
     templates.SetOpener(TemplateKind::Browse, OpenBrowseWindow);
+    for (TemplateKind kind : StoredUnitKinds) {
+        templates.SetOpener(kind, [kind](const QString* path) { return OpenStoredUnitWindow(kind, path); });
+    }
 }
 
 } // namespace EditorWindows

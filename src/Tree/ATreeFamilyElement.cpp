@@ -256,18 +256,18 @@ void ATreeFamilyElement::OnExpanding() {
         return;
     }
     if (!m_row.folders.empty()) {
-        MakeFolders();
+        MakeFolders(m_row.folders);
         SetAlreadyLoaded(1);
         return;
     }
     StartListing();
 }
 
-void ATreeFamilyElement::MakeFolders() {
+void ATreeFamilyElement::MakeFolders(std::span<const char* const> folders) {
     const WaitCursor waitCursor;
     const TreeFamilyIdentity identity = FolderIdentity();
     CWorkBar* workBar = WorkBar();
-    for (const char* className : m_row.folders) {
+    for (const char* className : folders) {
         if (!WantsFolder(className)) {
             continue;
         }

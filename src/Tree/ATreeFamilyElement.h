@@ -89,6 +89,8 @@ protected:
     static TreeListingLane::Work StatementListing(const TreeFamilyStatement& statement,
                                                   const TreeFamilyIdentity& identity,
                                                   CatalogSession& session);
+    // Makes the fixed folders of the classes below the node, those it wants, in their order.
+    void MakeFolders(std::span<const char* const> folders);
 
     // What a connection node adds: Disconnect in the context menu (grey without a connection)
     // and its tool state on exactly when the current node has a connection.
@@ -102,7 +104,6 @@ private:
     bool HasChildrenToMake() const;
     // True when the expansion waits behind a running listing of the connection.
     bool HeldBehindListing(void (ATreeFamilyElement::*operation)());
-    void MakeFolders();
     void StartListing();
     // The lane of the node's connection after its worker is done; null without a connection.
     TreeListingLane* QuietLane() const;
