@@ -19,6 +19,7 @@
 #include "Shell/ImageWindows.h"
 #include "Shell/MySqlWindows.h"
 #include "Shell/NamedCommands.h"
+#include "Shell/OracleFormWindows.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
@@ -134,6 +135,7 @@ bool CKorvaneApp::InitInstance() {
     ImageWindows::RegisterOpeners(m_templates);
     MySqlWindows::RegisterOpeners(m_templates);
     FormWindows::RegisterOpeners(m_templates);
+    OracleFormWindows::RegisterOpeners(m_templates);
 
     InstallDefaultPreferences(AppContext::GetXMLPath());
     m_mainFrame = std::make_unique<CMainFrame>();
