@@ -119,6 +119,8 @@ AOracleTableDlg::AOracleTableDlg()
     auto* schema = SetControlId(new AOracleIconListBox, Schema);
     auto* table = SetControlId(new AOracleIconListBox, Table);
     table->setEditable(true);
+    // Enter in the box must not make a typed name one of the listed tables.
+    table->setInsertPolicy(QComboBox::NoInsert);
     table->SetUppercase();
     auto* clusterSchema = SetControlId(new AOracleIconListBox, ClusterSchema);
     auto* cluster = SetControlId(new AOracleIconListBox, Cluster);
@@ -325,9 +327,12 @@ void AOracleTableDlg::SetTables(const QString& schema, const QString* table) {
     if (!tables) {
         return;
     }
+    QStringList names;
+    names.reserve(tables->size());
     for (const QStringList& row : *tables) {
-        AddEntry(Table, row.first(), TableImage);
+        names << row.first();
     }
+    static_cast<AOracleIconListBox*>(GetDlgItem(Table))->InsertTheItems(TableImage, names);
     if (table != nullptr) {
         static_cast<AOracleIconListBox*>(GetDlgItem(Table))->SelectTheItem(*table);
     } else {

@@ -68,16 +68,19 @@ void AOracleTableGridView::PrepareData(int createMode) {
     if (!rows) {
         return;
     }
+    QList<LoadedRow> loaded;
+    loaded.reserve(rows->size());
     for (const QStringList& row : *rows) {
         const QString length = OracleColumnTypes::ShownLength(
             row[Fetched::DataType], row[Fetched::DataLength], row[Fetched::DataPrecision],
             row[Fetched::CharUsed], row[Fetched::CharLength]);
-        AppendLoadedRow(
-            {row[Fetched::ColumnName], row[Fetched::DataType], length, row[Fetched::DataScale],
-             row[Fetched::Nullable] == QLatin1String("N") ? QStringLiteral("1") : QStringLiteral("0"),
-             row[Fetched::DataDefault], row[Fetched::Comments]},
-            {row[Fetched::Comments], row[Fetched::CharUsed]});
+        loaded.append(
+            {{row[Fetched::ColumnName], row[Fetched::DataType], length, row[Fetched::DataScale],
+              row[Fetched::Nullable] == QLatin1String("N") ? QStringLiteral("1") : QStringLiteral("0"),
+              row[Fetched::DataDefault], row[Fetched::Comments]},
+             {row[Fetched::Comments], row[Fetched::CharUsed]}});
     }
+    AppendLoadedRows(loaded);
 }
 
 void AOracleTableGridView::RenewLoadedComments() {

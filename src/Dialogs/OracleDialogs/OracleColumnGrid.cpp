@@ -143,20 +143,27 @@ void OracleColumnGrid::PrepareRow(int row, bool loaded) {
     grid->SetItemReadOnly(row, NameColumn, loaded);
 }
 
-void OracleColumnGrid::AppendLoadedRow(const QStringList& cells, const QStringList& hidden) {
+void OracleColumnGrid::AppendLoadedRows(const QList<LoadedRow>& rows) {
     ABrowseGridCtrl* grid = GetGrid();
-    const int row = m_lineCount;
-    grid->SetRowCount(row + 1);
-    for (qsizetype index = 0; index < cells.size() && index < qsizetype(m_columns.size()); ++index) {
-        grid->SetItemText(row, FirstColumns + int(index), cells[index]);
-    }
     GridRowModel* model = grid->Model();
-    model->SetHiddenValue(row - 1, LoadedMark, QStringLiteral("1"));
-    for (qsizetype index = 0; index < hidden.size() && index + 1 < model->HiddenColumns(); ++index) {
-        model->SetHiddenValue(row - 1, int(index) + 1, hidden[index]);
+    const int first = m_lineCount;
+    grid->SetRedraw(false);
+    grid->SetRowCount(first + int(rows.size()));
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const int row = first + int(index);
+        const LoadedRow& loaded = rows[index];
+        for (qsizetype cell = 0; cell < loaded.cells.size() && cell < qsizetype(m_columns.size()); ++cell) {
+            grid->SetItemText(row, FirstColumns + int(cell), loaded.cells[cell]);
+        }
+        model->SetHiddenValue(row - 1, LoadedMark, QStringLiteral("1"));
+        for (qsizetype hidden = 0; hidden < loaded.hidden.size() && hidden + 1 < model->HiddenColumns();
+             ++hidden) {
+            model->SetHiddenValue(row - 1, int(hidden) + 1, loaded.hidden[hidden]);
+        }
+        PrepareRow(row, true);
     }
-    PrepareRow(row, true);
-    ++m_lineCount;
+    m_lineCount += int(rows.size());
+    grid->SetRedraw(true);
 }
 
 void OracleColumnGrid::InsertNewLine() {

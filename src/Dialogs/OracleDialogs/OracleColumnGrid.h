@@ -70,10 +70,15 @@ public:
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
 protected:
-    // The rows of the mode: new empty rows, or the loaded columns through AppendLoadedRow.
+    // The rows of the mode: new empty rows, or the loaded columns through AppendLoadedRows.
     virtual void PrepareData(int createMode) = 0;
-    // The row's cells from column 2 on, and its hidden values after the loaded mark.
-    void AppendLoadedRow(const QStringList& cells, const QStringList& hidden);
+    // A loaded row: its cells from column 2 on, and its hidden values after the loaded mark.
+    struct LoadedRow {
+        QStringList cells;
+        QStringList hidden;
+    };
+    // Appends the rows in one insertion.
+    void AppendLoadedRows(const QList<LoadedRow>& rows);
     // The data types of the connection.
     QStringList DataTypes() const;
     AOracleConnection* Oracle() const;

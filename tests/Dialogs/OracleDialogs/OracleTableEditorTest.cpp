@@ -136,6 +136,9 @@ TEST_F(OracleTableEditorTest, ANewTableIsCreatedWithItsCommentsAndTheFormThenAlt
     auto* table = qobject_cast<QComboBox*>(form->GetDlgItem(AOracleTableDlg::Table));
     QTest::keyClicks(table->lineEdit(), QStringLiteral("emp_copy"));
     EXPECT_EQ(form->GetControlText(AOracleTableDlg::Table), QStringLiteral("EMP_COPY"));
+    QTest::keyClick(table->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(form->IsAlterMode(), 0) << "a typed name is no table to alter";
+    EXPECT_FALSE(form->GetEntries(AOracleTableDlg::Table).contains(QStringLiteral("EMP_COPY")));
     FillRow(frame, 1, {"ID", "NUMBER", "10", "", "1"});
     FillRow(frame, 3, {"NOTE", "VARCHAR2", "200", "", "0", "", "it's free"});
     form->SetControlText(AOracleTableDlg::Comment, QStringLiteral("copy of it's rows"));
