@@ -3143,6 +3143,126 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>View &amp;löschen	Alt+d</translation>
     </message>
     <message>
+        <source>Row</source>
+        <comment>437</comment>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>438</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>439</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <comment>440</comment>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <comment>441</comment>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Not Null</source>
+        <comment>442</comment>
+        <translation>Nicht Null</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>443</comment>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>444</comment>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Collection type : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>445</comment>
+        <translation>Kollektionstyp : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Database Link : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>446</comment>
+        <translation>Datenbank-Link : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Directory : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>447</comment>
+        <translation>Verzeichnis : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Index : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>450</comment>
+        <translation>Index : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Library : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>451</comment>
+        <translation>Bibliothek : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Profile : [%s] / Oracle Database %s - %s</source>
+        <comment>455</comment>
+        <translation>Profil : [%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Table : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>458</comment>
+        <translation>Tabelle : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Trigger : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>460</comment>
+        <translation>Trigger : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>View : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>462</comment>
+        <translation>Sicht : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Cluster : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>895</comment>
+        <translation>Cluster : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has been created.</source>
+        <comment>896</comment>
+        <translation>Cluster %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has not been created.</source>
+        <comment>897</comment>
+        <translation>Cluster %s.%s wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has  been created - but some errors has been occured.</source>
+        <comment>898</comment>
+        <translation>Cluster %s.%s wurde angelegt - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has been altered.</source>
+        <comment>899</comment>
+        <translation>Cluster %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has not been altered.</source>
+        <comment>900</comment>
+        <translation>Cluster %s.%s wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has  been altered - but some errors has been occured.</source>
+        <comment>901</comment>
+        <translation>Cluster %s.%s wurde geändert - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
         <source>Table</source>
         <comment>902</comment>
         <translation>Tabelle</translation>
@@ -3186,11 +3306,118 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <source>Table %s.%s has been droped</source>
         <comment>5075</comment>
         <translation>Tabelle %s.%s wurde gelöscht</translation>
+        <translation>Sicht</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <comment>904</comment>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Clusterdatas</source>
+        <comment>906</comment>
+        <translation>Clusterdaten</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <comment>907</comment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Index %s.%s could not be created  : %s - %s</source>
+        <comment>5044</comment>
+        <translation>Index %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Index %s.%s has been created.</source>
+        <comment>5045</comment>
+        <translation>Index %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Index %s.%s could not be altered  : %s - %s</source>
+        <comment>5076</comment>
+        <translation>Index %s.%s konnte nicht geändert werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Index %s.%s has been altered.</source>
+        <comment>5077</comment>
+        <translation>Index %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Index %s.%s has not been modified. No save necessary.</source>
+        <comment>5078</comment>
+        <translation>Index %s.%s wurde nicht verändert. Speichern ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>Table %s.%s could not be created  : %s - %s</source>
+        <comment>5081</comment>
+        <translation>Tabelle %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Table %s.%s has been created.</source>
+        <comment>5082</comment>
+        <translation>Tabelle %s.%s wurde angelegt.</translation>
     </message>
     <message>
         <source>View %s.%s has been droped</source>
         <comment>5083</comment>
         <translation>View %s.%s wurde gelöscht</translation>
+        <translation>Sicht %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Table comment on  %s.%s could not be created  : %s - %s</source>
+        <comment>5084</comment>
+        <translation>Tabellenkommentar zu  %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Table %s.%s could not be altered  : %s - %s</source>
+        <comment>5096</comment>
+        <translation>Tabelle %s.%s konnte nicht geändert werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Table %s.%s has been altered.</source>
+        <comment>5097</comment>
+        <translation>Tabelle %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Table %s.%s has not been modified. No save necessary.</source>
+        <comment>5098</comment>
+        <translation>Tabelle %s.%s wurde nicht verändert. Speichern ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>The value of %s must be a whole number.</source>
+        <comment>9430</comment>
+        <translation>Der Wert von %s muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Index %s.%s was not found.</source>
+        <comment>9431</comment>
+        <translation>Index %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Enter at least one key column on the Columns tab.</source>
+        <comment>9432</comment>
+        <translation>Geben Sie auf der Registerkarte Spalten mindestens eine Schlüsselspalte an.</translation>
+    </message>
+    <message>
+        <source>The comment on %s may hold at most 4000 characters.</source>
+        <comment>9433</comment>
+        <translation>Der Kommentar zu %s darf höchstens 4000 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Table %s.%s was not found.</source>
+        <comment>9434</comment>
+        <translation>Tabelle %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Not available: a table is placed in a cluster by the cluster&apos;s key columns</source>
+        <comment>9435</comment>
+        <translation>Nicht verfügbar: eine Tabelle kommt über die Schlüsselspalten des Clusters in einen Cluster</translation>
+    </message>
+    <message>
+        <source>Sent as typed: the default is an SQL expression, such as SYSDATE or &apos;text&apos;.</source>
+        <comment>9436</comment>
+        <translation>Wird wie eingegeben gesendet: die Vorgabe ist ein SQL-Ausdruck, etwa SYSDATE oder &apos;Text&apos;.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3948,6 +4175,14 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Save object</source>
         <translation>Objekt speichern</translation>
+    </message>
+    <message>
+        <source>Add column (Alt +)</source>
+        <translation>Spalte hinzufügen (Alt +)</translation>
+    </message>
+    <message>
+        <source>Drop column (Alt -)</source>
+        <translation>Spalte löschen (Alt -)</translation>
     </message>
     <message>
         <source>Extract</source>

@@ -20,6 +20,7 @@
 #include "Shell/ImageWindows.h"
 #include "Shell/MySqlWindows.h"
 #include "Shell/NamedCommands.h"
+#include "Shell/OracleFormWindows.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
@@ -139,6 +140,7 @@ bool CKorvaneApp::InitInstance() {
     ImageWindows::RegisterOpeners(m_templates);
     MySqlWindows::RegisterOpeners(m_templates);
     FormWindows::RegisterOpeners(m_templates);
+    OracleFormWindows::RegisterOpeners(m_templates);
     ForumWindows::RegisterOpeners(m_templates);
 
     InstallDefaultPreferences(AppContext::GetXMLPath());
