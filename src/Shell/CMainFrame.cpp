@@ -3,6 +3,7 @@
 #include "AMenu/AMenu.h"
 #include "AMenu/CommandTable.h"
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/OracleDialogs/ASizeOracleDlg.h"
 #include "Frames/AAlphaBlendingDlg.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AFullScreenMode.h"
@@ -204,6 +205,10 @@ void CMainFrame::CreateActions() {
         if (auto* element = dynamic_cast<ATreeElement*>(&node); element != nullptr) {
             CreateDatabaseCommand::OnCreateDatabase(*element, *this);
         }
+    });
+    m_commands.SetTablespaceSizeRunner([] {
+        ASizeOracleDlg dialog;
+        dialog.exec();
     });
     m_commands.SetOpener([](TemplateKind kind) {
         CKorvaneApp* app = CKorvaneApp::Instance();

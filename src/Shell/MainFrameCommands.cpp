@@ -26,10 +26,12 @@ enum class Action {
     WorkBarOperation,
     Connect,
     OpenTool,
+    GatedTool,
     ByDbType,
     PreferredConnect,
     Folder,
     CreateDatabase,
+    TablespaceSize,
     Nothing
 };
 
@@ -92,6 +94,7 @@ const HandlerRow kHandlers[] = {
     toolRow(CommandId::ObjectFinder, TemplateKind::ObjectFinder),
     toolRow(CommandId::ImageViewer, TemplateKind::Image),
     toolRow(CommandId::TablespaceChecker, TemplateKind::TableSpaceChecker),
+    {CommandId::DatabaseMonitor, Action::GatedTool, nullptr, nullptr, TemplateKind::OracleDatabaseMonitor},
     {CommandId::SessionManager, Action::ByDbType},
     {CommandId::UserManager, Action::ByDbType},
     {CommandId::ExplainPlan, Action::ByDbType},
@@ -100,6 +103,7 @@ const HandlerRow kHandlers[] = {
     {CommandId::NewConnection, Action::PreferredConnect},
     {CommandId::ConnectionFolder, Action::Folder},
     {CommandId::CreateMySqlDatabase, Action::CreateDatabase},
+    {CommandId::DatabaseSize, Action::TablespaceSize},
     // An active document handles close first; the frame has nothing to close.
     {CommandId::FileClose, Action::Nothing},
 };
@@ -119,6 +123,7 @@ const HandlerRow* FindHandler(int commandId) {
 Needs NeedsOf(const HandlerRow& row) {
     switch (row.action) {
     case Action::NodeOperation:
+    case Action::GatedTool:
     case Action::ByDbType:
     case Action::CreateDatabase:
         return Needs::Node;
@@ -128,6 +133,7 @@ Needs NeedsOf(const HandlerRow& row) {
     case Action::Folder:
         return Needs::WorkBar;
     case Action::OpenTool:
+    case Action::TablespaceSize:
     case Action::Nothing:
         return Needs::Nothing;
     }
@@ -188,6 +194,11 @@ bool MainFrameCommands::OnCommand(int commandId) {
     case Action::OpenTool:
         OpenTool(row->kind, node);
         break;
+    case Action::GatedTool:
+        if (node != nullptr && m_monitorGate && m_monitorGate(*node)) {
+            OpenTool(row->kind, node);
+        }
+        break;
     case Action::ByDbType:
         if (node != nullptr) {
             OpenByDbType(commandId, *node);
@@ -203,6 +214,11 @@ bool MainFrameCommands::OnCommand(int commandId) {
     case Action::CreateDatabase:
         if (node != nullptr && m_databaseCreator) {
             m_databaseCreator(*node);
+        }
+        break;
+    case Action::TablespaceSize:
+        if (m_tablespaceSizeRunner) {
+            m_tablespaceSizeRunner();
         }
         break;
     case Action::Nothing:

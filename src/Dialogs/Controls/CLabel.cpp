@@ -11,3 +11,22 @@ void CLabel::SetTextColor(quint32 color) {
     colours.setColor(QPalette::WindowText, ColorValue::toQColor(color));
     setPalette(colours);
 }
+
+void CLabel::SetBkColor(quint32 color) {
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ColorValue::toQColor(color));
+    setPalette(colours);
+}
+
+void CLabel::SetBorder(bool on) {
+    setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
+}
+
+void CLabel::SetSunken(bool on) {
+    if (on && frameShape() == QFrame::Box) {
+        setFrameShape(QFrame::Panel);
+    }
+    setFrameShadow(on ? QFrame::Sunken : QFrame::Plain);
+}

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A static text in a colour of its own.
+// A static text in a colour of its own, on a background of its own, with a border and a sunken
+// look on request.
 class CLabel : public QLabel {
     Q_OBJECT
 
@@ -11,4 +12,7 @@ public:
 
     // The colour is a Windows colour value: red in the low byte, then green, then blue.
     void SetTextColor(quint32 color);
+    void SetBkColor(quint32 color);
+    void SetBorder(bool on);
+    void SetSunken(bool on);
 };
