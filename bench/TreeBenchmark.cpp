@@ -11,9 +11,11 @@
 // whose first run makes 10,000 tables in the database korvane_tmp_tree10k, which takes minutes;
 // later runs keep them.
 //
-// Naming cases on the command line (postgresql, interbase, mariadb) runs only those.
+// The Oracle case (OracleTreeBench.cpp) needs no server: it runs against the client stand-in.
 //
-//   scripts/test-servers start && build/ci/bench/tree_benchmark [postgresql] [interbase] [mariadb]
+// Naming cases on the command line (postgresql, interbase, mariadb, oracle) runs only those.
+//
+//   scripts/test-servers start && build/ci/bench/tree_benchmark [postgresql] [interbase] [mariadb] [oracle]
 
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
@@ -22,6 +24,7 @@
 #include "InterbaseTreeBench.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "MariaDbTreeBench.h"
+#include "OracleTreeBench.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
@@ -201,8 +204,10 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         int (*run)();
-    } cases[] = {
-        {"postgresql", RunPostgreSqlCase}, {"interbase", RunInterbaseCase}, {"mariadb", RunMariaDbCase}};
+    } cases[] = {{"postgresql", RunPostgreSqlCase},
+                 {"interbase", RunInterbaseCase},
+                 {"mariadb", RunMariaDbCase},
+                 {"oracle", RunOracleCase}};
     const QStringList chosen = QCoreApplication::arguments().mid(1);
     int result = 0;
     for (const auto& benchCase : cases) {

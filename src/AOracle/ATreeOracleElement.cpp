@@ -3,14 +3,21 @@
 #include "AMenu/AMenu.h"
 #include "AOracle/OracleCatalogSession.h"
 #include "AOracle/OracleStringIds.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/OracleStatements.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/HandOverState.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/OutputWindow.h"
+#include "platform/Strings.h"
+#include "platform/TemplateOpeners.h"
 #include "platform/ToolStates.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -50,10 +57,62 @@ TreeFamilyIdentity ATreeOracleElement::FolderIdentity() {
     return Identity();
 }
 
-void ATreeOracleElement::ShowOutputLine(const QString& text) {
+OutputWindow* ATreeOracleElement::Output() {
     const CWorkBar* workBar = CWorkBar::Instance();
-    if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
+    return workBar != nullptr ? workBar->GetOutputWindow() : nullptr;
+}
+
+void ATreeOracleElement::ShowOutputLine(const QString& text) {
+    if (OutputWindow* output = Output(); output != nullptr) {
         output->ShowOutputLineText(text);
+    }
+}
+
+TreeFamilyStatements::NamedValues ATreeOracleElement::StatementValues() {
+    TreeFamilyStatements::NamedValues values;
+    for (const OracleParameter& parameter : m_oracleRow.parameters) {
+        values.push_back({QLatin1StringView(parameter.name), GetStoredParameters().value(parameter.index),
+                          parameter.number});
+    }
+    return values;
+}
+
+QString ATreeOracleElement::ObjectOwner() {
+    const QString owner = NamedParameter("owner");
+    return owner.isEmpty() ? *GetSchema() : owner;
+}
+
+QString ATreeOracleElement::NamedParameter(const char* name) const {
+    for (const OracleParameter& parameter : m_oracleRow.parameters) {
+        if (std::strcmp(parameter.name, name) == 0) {
+            return GetStoredParameters().value(parameter.index);
+        }
+    }
+    return {};
+}
+
+ATreeNodeKind ATreeOracleElement::Picture() const {
+    ATreeNodeKind kind = ATreeFamilyElement::Picture();
+    const OraclePicture& picture = m_valid ? m_oracleRow.valid : m_oracleRow.invalid;
+    if (m_oracleRow.valid.iconId != 0) {
+        kind.iconId = picture.iconId;
+        kind.imageIndex = picture.imageIndex;
+    }
+    return kind;
+}
+
+void ATreeOracleElement::SetIconValid(int valid) {
+    m_valid = valid != 0;
+    SetStatus(valid);
+    const ATreeNodeKind kind = Picture();
+    if (m_oracleRow.valid.iconId != 0) {
+        ShowPicture(kind.iconId, kind.imageIndex);
+    }
+}
+
+void ATreeOracleElement::WaitForLane() const {
+    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
+        lane->WaitForWorker();
     }
 }
 
@@ -108,7 +167,106 @@ void ATreeOracleElement::RefreshNode() {
 }
 
 int ATreeOracleElement::OnDropObject() {
-    const int dropped = ATreeFamilyElement::OnDropObject();
+    const OracleDrop& drop = m_oracleRow.drop;
+    if (drop.prefix == nullptr) {
+        return 0;
+    }
+    WaitForLane();
+    const QString owner = ObjectOwner();
+    const QString name = *GetObjectA();
+    const QStringList values = drop.namesSchema ? QStringList{owner, name} : QStringList{name};
+    const QString refused = drop.namesSchema ? OracleStatements::RefusedName({owner, name})
+                                             : OracleStatements::RefusedName({name});
+    const int dropped = AOracleUtil().RunDdl(
+        GetConnection(), OracleStatements::Drop(drop.prefix, owner, name, drop.namesSchema), refused,
+        Output());
+    if (dropped != 0 && drop.message != 0) {
+        ShowOutputLine(Strings::fill(Strings::load(drop.message), values));
+    }
+    ATreeFamilyElement::OnDropObject();
     refreshCount(GetParentElement());
     return dropped;
+}
+
+void ATreeOracleElement::OnCompile() {
+    if (!TestBitMask(BitCompile)) {
+        return;
+    }
+    WaitForLane();
+    AOracleUtil().Compile(
+        GetType(), GetConnection(), [this](int valid) { SetIconValid(valid); }, ObjectOwner(), *GetObjectA(),
+        Output());
+}
+
+void ATreeOracleElement::EnabledChanged(bool) {}
+
+void ATreeOracleElement::OnEnableObject() {
+    SwitchTrigger(true);
+}
+
+void ATreeOracleElement::OnDisableObject() {
+    SwitchTrigger(false);
+}
+
+void ATreeOracleElement::SwitchTrigger(bool enable) {
+    if (!TestBitMask(enable ? BitEnable : BitDisable)) {
+        return;
+    }
+    WaitForLane();
+    AOracleUtil().EnableDisableTrigger(
+        GetConnection(), [this](bool enabled) { EnabledChanged(enabled); },
+        [this](int valid) { SetIconValid(valid); }, ObjectOwner(), *GetObjectA(), enable, Output());
+}
+
+int ATreeOracleElement::MarkColumnDrop() {
+    if (!TestBitMask(BitMarkColumnsUnused)) {
+        return 0;
+    }
+    WaitForLane();
+    return AOracleUtil().MarkColumnUnused(GetConnection(), *GetSchema(), NamedParameter("table"),
+                                          *GetObjectA(), Output());
+}
+
+void ATreeOracleElement::OnDropUnusedColumns() {
+    if (!TestBitMask(BitDropUnusedColumns)) {
+        return;
+    }
+    WaitForLane();
+    AOracleUtil().DropUnusedColumns(GetConnection(), *GetSchema(), *GetObjectA(), Output());
+    RefreshNode();
+}
+
+void ATreeOracleElement::OpenEditor(bool modify) {
+    if (!m_oracleRow.opener) {
+        return;
+    }
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetElementOfView(this, 0);
+        state->SetModifyObject(modify);
+        if (m_oracleRow.editType != 0) {
+            state->SetEditType(m_oracleRow.editType);
+        }
+    }
+    if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr) {
+        openers->OpenTemplate(*m_oracleRow.opener);
+    }
+}
+
+void ATreeOracleElement::OnNewObject() {
+    OpenEditor(false);
+    ATreeFamilyElement::OnNewObject();
+}
+
+void ATreeOracleElement::OnAlterObject() {
+    if (m_oracleRow.family.titleString == 0) {
+        OpenEditor(true);
+    }
+    ATreeFamilyElement::OnAlterObject();
+}
+
+void ATreeOracleElement::OnDblclk() {
+    if (m_oracleRow.family.titleString == 0) {
+        OpenEditor(true);
+    }
+    ATreeFamilyElement::OnDblclk();
 }

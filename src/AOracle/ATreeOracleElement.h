@@ -4,16 +4,40 @@
 #include "Tree/ATreeFamilyElement.h"
 #include "Tree/ATreeNodeClass.h"
 
+class OutputWindow;
+
 // The common base of every node class of the Oracle tree: the family behaviour with the Oracle
 // catalog session, the common context menu (refresh and the monitors) and focus tools, and the
 // kind's own commands and tools from its row. A listing that fails says so in one output line
 // and leaves the node unloaded, so that expanding it again or Refresh retries.
+//
+// The object commands are the row's: each first waits until no tree listing runs on the
+// connection, sends its statement on the user-interface thread and reports in the output window;
+// a name Oracle cannot take sends nothing and says so. A kind whose row leaves a command out (no
+// drop prefix, no bit) does nothing for it.
 class ATreeOracleElement : public ATreeFamilyElement {
 public:
     void OnRClick() override;
     void OnSetFocus() override;
     void RefreshNode() override;
+    // The row's drop statement on owner.name (or the name); its message on success. The parent
+    // counts again either way. 1 when the object was dropped.
     int OnDropObject() override;
+    // Compiles the unit of the node's element type (bit 8) and shows whether it is valid.
+    void OnCompile() override;
+    // A trigger's ENABLE and DISABLE (bits 16 and 32).
+    void OnEnableObject() override;
+    void OnDisableObject() override;
+    // Marks the column unused in the table its parameter "table" names (bit 2); 1 when done.
+    int MarkColumnDrop() override;
+    // Drops the table's unused columns (bit 64), then lists the table again.
+    void OnDropUnusedColumns() override;
+    // The row's editor: new on any node, alter and double click on an object node.
+    void OnNewObject() override;
+    void OnAlterObject() override;
+    void OnDblclk() override;
+    // The node's status and, where its row has them, its valid or invalid picture.
+    void SetIconValid(int valid) override;
     // A failed listing leaves the node unloaded with its expand button, so that expanding it
     // again tries once more.
     void ListingEnded(bool ok, bool cancelled, const QString& error) override;
@@ -30,12 +54,33 @@ protected:
     // A folder belongs to its node's own schema and object.
     TreeFamilyIdentity FolderIdentity() override;
     void ShowListingError(const QString& error) override;
+    // The stored parameters of the row's layout, by their names.
+    TreeFamilyStatements::NamedValues StatementValues() override;
+    // The valid or invalid picture by the node's status, where the row has them.
+    ATreeNodeKind Picture() const override;
 
-    // One line in the node's output window.
+    // A trigger learns its new state after ENABLE or DISABLE; nothing by default.
+    virtual void EnabledChanged(bool enabled);
+    // Returns once no tree listing runs on the node's connection: what a command sends then
+    // never meets the connection busy.
+    void WaitForLane() const;
+    // The stored parameter the row's layout names so; empty when there is none.
+    QString NamedParameter(const char* name) const;
+    // The owner the object commands name: the parameter "owner" where the row has one (a
+    // trigger below another schema's table), else the node's schema.
+    QString ObjectOwner();
+    // Opens the row's editor on the node: alter (modify) or new.
+    void OpenEditor(bool modify);
+
+    // One line in the node's output window; the window itself (null without a program).
     static void ShowOutputLine(const QString& text);
+    static OutputWindow* Output();
 
 private:
+    void SwitchTrigger(bool enable);
+
     const OracleNodeRow& m_oracleRow;
+    bool m_valid = true;
 };
 
 // The constructor without values and the by-name registration of an Oracle node class, for its

@@ -80,6 +80,7 @@ bool ATreeOracleRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
             return false;
         }
         ShowLogonWarning(dialog.GetConnection()->GetError());
+        dialog.GetConnection()->ReadSessionUser();
         TakeConnection(dialog.TakeConnection());
         m_user = *dialog.GetLoginUser();
         m_password = *dialog.GetLoginPassword();
@@ -92,6 +93,7 @@ bool ATreeOracleRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         const WaitCursor waitCursor;
         if (connection->connect(m_user, m_password, m_connectString) == 0) {
             ShowLogonWarning(connection->GetError());
+            connection->ReadSessionUser();
             TakeConnection(std::move(connection));
             return true;
         }

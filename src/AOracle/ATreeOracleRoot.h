@@ -4,7 +4,8 @@
 #include "Tree/ATreeFamilyRoot.h"
 
 // The work bar's node for one Oracle login: user, password and connect string, stored as
-// connect string, user and password for a silent reconnect. It carries the login's folders.
+// connect string, user and password for a silent reconnect. It carries the login's folders. Its
+// connection knows the session's user from the logon on (AOracleConnection::GetSessionUser).
 class ATreeOracleRoot : public ATreeFamilyRoot<ATreeOracleElement> {
     KORVANE_TREE_ELEMENT(ATreeOracleRoot)
 public:

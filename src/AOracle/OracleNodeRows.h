@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Tree/TreeFamilyRow.h"
+#include "platform/TemplateIds.h"
 #include "platform/ToolFlags.h"
 
 #include <QString>
+#include <optional>
 #include <span>
 
 // A command an Oracle node adds to its context menu after the common ones: the command and its
@@ -13,14 +15,50 @@ struct OracleMenuEntry {
     int caption;
 };
 
+// How an object node drops its object: the statement's keyword text ("DROP VIEW "), followed by
+// owner.name as Oracle names (SqlIdentifier::oracleName), or by the name alone where the kind
+// names no schema ("DROP USER "); and the output line of a drop that worked, a string filled with
+// owner and name (or the name alone). No prefix: the kind drops nothing.
+struct OracleDrop {
+    const char* prefix = nullptr;
+    int message = 0;
+    bool namesSchema = true;
+};
+
+// A picture of a node: the icon id stored with it and the index of its image.
+struct OraclePicture {
+    int iconId = 0;
+    int imageIndex = 0;
+};
+
+// A stored parameter beyond schema (0) and name (1): its index, the name statements take it by
+// ({type} for "type", TreeFamilyStatements::Fill) and whether it is a number, sent only when it
+// is all digits. A parameter named "table" is the table of a column (MarkColumnDrop), one named
+// "owner" the owner the object commands name (a trigger below another schema's table).
+struct OracleParameter {
+    int index;
+    const char* name;
+    bool number = false;
+};
+
 // Everything that tells one node class of the Oracle tree from the others: the family's row, and
-// what the Oracle family adds per kind.
+// what the Oracle family adds per kind. Fields a kind does not need stay at their defaults.
 struct OracleNodeRow {
     TreeFamilyRow family;
     // The kind's commands, behind a separator after the common ones.
-    std::span<const OracleMenuEntry> menu;
+    std::span<const OracleMenuEntry> menu = {};
     // The tool states the node switches on when it gets the focus, after the common ones.
-    std::span<const ToolFlag> tools;
+    std::span<const ToolFlag> tools = {};
+    OracleDrop drop = {};
+    // The editor new, alter and double click open on the node, and the edit type it is opened
+    // with (2: Oracle highlighting; 0: none is set); no editor: the base's commands.
+    std::optional<TemplateKind> opener = std::nullopt;
+    int editType = 0;
+    // The pictures of a valid and of an invalid object (SetIconValid); an icon id of 0: the
+    // family row's picture in both states.
+    OraclePicture valid = {};
+    OraclePicture invalid = {};
+    std::span<const OracleParameter> parameters = {};
 };
 
 // The descriptor row of every node class of the Oracle tree.

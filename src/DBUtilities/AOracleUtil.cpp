@@ -1,7 +1,20 @@
 #include "DBUtilities/AOracleUtil.h"
 
+#include "DBUtilities/GeneratedText.h"
+#include "DBUtilities/OracleStatements.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
+#include "Kernel/SqlIdentifier.h"
+#include "platform/CompileErrorOutput.h"
+#include "platform/MessageBox.h"
+#include "platform/OutputWindow.h"
+#include "platform/Strings.h"
+
+#include <QLatin1StringView>
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -9,6 +22,188 @@ namespace {
 const char* const SelfCheckBlock =
     "BEGIN    DBMS_DEBUG.SELF_CHECK;    :1 := 1; EXCEPTION    WHEN OTHERS THEN       "
     ":1 := 0; END;";
+
+constexpr int EndOfData = 1403;
+constexpr int RowWithNull = 1405;
+// The buffer of a column: the cursor reads at most 4000 characters into it.
+constexpr int BufferSize = 4096;
+
+constexpr int CompiledString = 286;
+constexpr int CompiledWithDebugString = 287;
+constexpr int CannotLoadString = 333;
+constexpr int MarkedUnusedString = 339;
+constexpr int TriggerEnabledString = 348;
+constexpr int TriggerDisabledString = 349;
+constexpr int UnusedDroppedString = 353;
+
+void Say(OutputWindow* output, const QString& text) {
+    if (output != nullptr) {
+        output->ShowOutputLineText(text);
+    }
+}
+
+void SayString(OutputWindow* output, int id, const QStringList& values) {
+    if (output != nullptr) {
+        output->ShowOutputLineText(Strings::fill(Strings::load(id), values));
+    }
+}
+
+// The server's text of a failed statement without the line feed it ends with.
+QString ServerText(AOracleCursor& cursor) {
+    QString text = *cursor.GetErrorText();
+    while (text.endsWith(u'\n')) {
+        text.chop(1);
+    }
+    return text;
+}
+
+// Reads the rows of a query: a row is a fetch that answers 0 or 1405 (NULL reads as empty);
+// 1403 ends it, any other code ends it as a failure. The sink answers false to stop.
+bool ReadRows(AConnection* connection, QString statement, int columns,
+              const std::function<bool(const std::vector<QString>&)>& sink) {
+    if (dynamic_cast<AOracleConnection*>(connection) == nullptr) {
+        return false;
+    }
+    std::vector<QString> buffers(static_cast<std::size_t>(columns), QString(BufferSize, u' '));
+    AOracleCursor cursor(connection, &statement, 0);
+    for (QString& buffer : buffers) {
+        cursor.describeSelect(connection, &buffer);
+    }
+    if (cursor.execute() != 0) {
+        cursor.display_error();
+        cursor.close();
+        return false;
+    }
+    bool ok = true;
+    for (;;) {
+        const int code = cursor.fetch();
+        if (code == EndOfData) {
+            break;
+        }
+        if (code != 0 && code != RowWithNull) {
+            cursor.display_error();
+            ok = false;
+            break;
+        }
+        if (!sink(buffers)) {
+            break;
+        }
+    }
+    cursor.close();
+    return ok;
+}
+
+// The first column of the first row; empty when there is none.
+QString FirstValue(AConnection* connection, const QString& statement) {
+    QString value;
+    ReadRows(connection, statement, 1, [&value](const std::vector<QString>& row) {
+        value = row.front();
+        return false;
+    });
+    return value;
+}
+
+// Runs a statement without rows: true when it ran, else the server's text.
+bool Execute(AConnection* connection, QString statement, QString& error) {
+    if (dynamic_cast<AOracleConnection*>(connection) == nullptr) {
+        return false;
+    }
+    AOracleCursor cursor(connection, &statement, 0);
+    const bool ok = cursor.execute() == 0;
+    if (!ok) {
+        error = ServerText(cursor);
+    }
+    cursor.close();
+    return ok;
+}
+
+// Names the unit with its owner in the first line of its source: "PROCEDURE   calc" becomes
+// "PROCEDURE SCOTT.calc" for SCOTT's CALC. An owner Oracle cannot take bare is quoted; one it
+// cannot take at all leaves the line as it is.
+void QualifyFirstLine(QString& line, const QString& owner, const QString& name) {
+    const std::optional<QString> ownerName = SqlIdentifier::oracleName(owner);
+    qsizetype at = line.toUpper().indexOf(u' ' + name);
+    if (!ownerName || at <= 0) {
+        return;
+    }
+    line.insert(at + 1, *ownerName + u'.');
+    while (at > 0 && line.at(at - 1) == u' ') {
+        line.remove(at, 1);
+        --at;
+    }
+}
+
+struct SourceKind {
+    const char* kind;
+    int titleString;
+};
+
+constexpr std::array<SourceKind, 7> SourceKinds{{{"PROCEDURE", 492},
+                                                 {"FUNCTION", 493},
+                                                 {"PACKAGE", 495},
+                                                 {"PACKAGE BODY", 494},
+                                                 {"TRIGGER", 766},
+                                                 {"TYPE", 496},
+                                                 {"TYPE BODY", 497}}};
+
+struct IconRow {
+    const char* type;
+    int image;
+};
+
+constexpr IconRow Icons[] = {
+    {"CLUSTER", 12},     {"FUNCTION", 2},   {"INDEX", 11},    {"JAVA CLASS", 38}, {"JAVA RESOURCE", 40},
+    {"JAVA SOURCE", 39}, {"LIBRARY", 25},   {"OPERATOR", 89}, {"PACKAGE", 3},     {"PACKAGE BODY", 4},
+    {"PROCEDURE", 1},    {"SEQUENCE", 14},  {"SYNONYM", 15},  {"TABLE", 9},       {"TRIGGER", 10},
+    {"TYPE", 34},        {"TYPE BODY", 35}, {"VIEW", 13},
+};
+constexpr int UnknownIcon = 44;
+
+// The instance parameters each page lists, by category; names compare exactly.
+constexpr std::array<const char*, 4> ParameterCategories{
+    " audit_trail db_block_buffers db_file_multiblock_read_count db_files dml_locks log_archive_start "
+    "log_buffer log_checkpoint_interval log_checkpoint_timeout open_cursors optimizer_mode processes "
+    "shared_pool_size sort_area_size sql_trace timed_statistics ",
+    " background_dump_dest compatible control_files core_dump_dest db_block_size db_domain db_name "
+    "global_names instance_number license_max_sessions license_max_users license_sessions_warning "
+    "log_archive_dest log_archive_format max_dump_file_size mts_dispatchers mts_listener_address "
+    "mts_max_dispatchers mts_max_servers mts_servers mts_service os_authent_prefix os_roles processes "
+    "remote_login_passwordfile remote_os_authent remote_os_roles rollback_segments user_dump_dest ",
+    " active_instance_count always_anti_join always_semi_join aq_tm_processes background_core_dump "
+    "backup_tape_io_slaves bitmap_merge_area_size blank_trimming buffer_pool_keep buffer_pool_recycle "
+    "commit_point_strength control_file_record_keep_time create_bitmap_area_size cursor_sharing "
+    "cursor_space_for_time db_block_checking db_block_checksum db_block_max_dirty_target "
+    "db_file_direct_io_count db_file_name_convert dblink_encrypt_login dbwr_io_slaves db_writer_processes "
+    "disk_asynch_io distributed_transactions event fast_start_io_target fast_start_parallel_rollback "
+    "fixed_date gc_defer_time gc_files_to_locks gc_rollback_locks hash_join_enabled hash_multiblock_io_count "
+    "hi_shared_memory_address hs_autoregister instance_groups instance_name java_max_sessionspace_size "
+    "java_pool_size java_soft_sessionspace_limit job_queue_interval job_queue_processes large_pool_size "
+    "lm_locks lm_ress local_listener lock_name_space lock_sga log_archive_dest_state_1 "
+    "log_archive_dest_state_2 log_archive_dest_state_3 log_archive_dest_state_4 log_archive_dest_state_5 "
+    "log_archive_dest_1 log_archive_dest_2 log_archive_dest_3 log_archive_dest_4 log_archive_dest_5 "
+    "log_archive_duplex_dest log_archive_max_processes log_archive_min_succeed_dest log_archive_trace "
+    "log_checkpoints_to_alert log_file_name_convert max_commit_propagation_delay max_enabled_roles "
+    "max_rollback_segments mts_circuits mts_multiple_listeners mts_sessions nls_calendar nls_comp "
+    "nls_currency nls_date_format nls_date_language nls_dual_currency nls_iso_currency nls_language "
+    "nls_numeric_characters nls_sort nls_territory nls_time_format nls_timestamp_format "
+    "nls_timestamp_tz_format nls_time_tz_format object_cache_max_size_percent object_cache_optimal_size "
+    "open_links open_links_per_instance ops_interconnects optimizer_features_enable optimizer_index_caching "
+    "optimizer_index_cost_adj optimizer_max_permutations optimizer_percent_parallel "
+    "oracle_trace_collection_name oracle_trace_collection_path oracle_trace_collection_size "
+    "oracle_trace_enable oracle_trace_facility_name oracle_trace_facility_path O7_DICTIONARY_ACCESSIBILITY "
+    "parallel_adaptive_multi_user parallel_automatic_tuning parallel_broadcast_enabled "
+    "parallel_execution_message_size parallel_instance_group parallel_max_servers parallel_min_percent "
+    "parallel_min_servers parallel_server parallel_server_instances parallel_threads_per_cpu "
+    "partition_view_enabled plsql_v2_compatibility pre_page_sga query_rewrite_enable "
+    "query_rewrite_integrity rdbms_server_dn read_only_open_delayed recovery_parallelism "
+    "remote_dependencies_mode replication_dependency_tracking resource_limit resource_manager_plan "
+    "row_locking serializable serial_reuse service_names session_cached_cursors session_max_open_files "
+    "shadow_core_dump shared_memory_address shared_pool_reserved_size sort_multiblock_read_count "
+    "sql_version sql92_security standby_archive_dest star_transformation_enabled tape_asynch_io "
+    "text_enable thread timed_os_statistics tracefile_identifier transaction_auditing "
+    "transactions_per_rollback_segment use_indirect_data_buffers utl_file_dir ",
+    " cpu_count db_block_lru_latches enqueue_resources gc_releasable_locks hash_area_size sessions "
+    "sort_area_retained_size transactions "};
 
 } // namespace
 
@@ -25,4 +220,203 @@ int AOracleUtil::CheckDebugPackage(AConnection* connection) const {
     }
     cursor.close();
     return result != QStringLiteral("0") ? 1 : 0;
+}
+
+int AOracleUtil::RunDdl(AConnection* connection, const std::optional<QString>& statement,
+                        const QString& refusedName, OutputWindow* output) const {
+    if (!statement) {
+        SayString(output, SqlIdentifier::InvalidOracleName, {refusedName});
+        return 0;
+    }
+    QString error;
+    if (!Execute(connection, *statement, error)) {
+        Say(output, error);
+        return 0;
+    }
+    return 1;
+}
+
+int AOracleUtil::Compile(int elementType, AConnection* connection, const ValidSetter& node,
+                         const QString& owner, const QString& name, OutputWindow* output) const {
+    const int startLine = OracleStatements::CompileStartLine(elementType);
+    if (startLine == 0) {
+        return 0;
+    }
+    const CompileErrorOutput* host = CompileErrorOutput::Application();
+    const bool debug =
+        host != nullptr && host->GetDebuggerMode() && OracleStatements::CompileTakesDebug(elementType);
+    SayString(output, startLine, {owner, name});
+    const std::optional<QString> statement = OracleStatements::Compile(elementType, owner, name, debug);
+    if (RunDdl(connection, statement, OracleStatements::RefusedName({owner, name}), output) == 0) {
+        return 0;
+    }
+    const int valid = ShowCompileErrors(connection, owner, name, elementType);
+    if (valid != 0) {
+        SayString(output, debug ? CompiledWithDebugString : CompiledString, {owner, name});
+    }
+    if (node) {
+        node(valid);
+    }
+    return valid;
+}
+
+int AOracleUtil::ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
+                                   int elementType) const {
+    CompileErrorOutput* host = CompileErrorOutput::Application();
+    return host != nullptr ? host->ShowCompileErrors(connection, owner, name, elementType) : 0;
+}
+
+int AOracleUtil::EnableDisableTrigger(AConnection* connection,
+                                      const std::function<void(bool enabled)>& enabledNode,
+                                      const ValidSetter& node, const QString& owner, const QString& name,
+                                      bool enable, OutputWindow* output) const {
+    const std::optional<QString> statement = OracleStatements::EnableDisableTrigger(owner, name, enable);
+    if (RunDdl(connection, statement, OracleStatements::RefusedName({owner, name}), output) == 0) {
+        return 0;
+    }
+    SayString(output, enable ? TriggerEnabledString : TriggerDisabledString, {owner, name});
+    if (enabledNode) {
+        enabledNode(enable);
+    }
+    if (node) {
+        node(GetObjectStatus(connection, owner, name, QString()));
+    }
+    return 1;
+}
+
+int AOracleUtil::MarkColumnUnused(AConnection* connection, const QString& owner, const QString& table,
+                                  const QString& column, OutputWindow* output) const {
+    const std::optional<QString> statement = OracleStatements::MarkColumnUnused(owner, table, column);
+    if (RunDdl(connection, statement, OracleStatements::RefusedName({owner, table, column}), output) == 0) {
+        return 0;
+    }
+    SayString(output, MarkedUnusedString, {column, owner, table});
+    return 1;
+}
+
+int AOracleUtil::DropUnusedColumns(AConnection* connection, const QString& owner, const QString& table,
+                                   OutputWindow* output) const {
+    const std::optional<QString> statement = OracleStatements::DropUnusedColumns(owner, table);
+    if (RunDdl(connection, statement, OracleStatements::RefusedName({owner, table}), output) == 0) {
+        return 0;
+    }
+    SayString(output, UnusedDroppedString, {owner, table});
+    return 1;
+}
+
+QString AOracleUtil::GetObjectType(AConnection* connection, const QString& owner, const QString& name,
+                                   const QString& selector) const {
+    QString type = FirstValue(connection, OracleStatements::ObjectType(owner, name));
+    if (selector == QLatin1StringView("2")) {
+        if (type == QLatin1StringView("PACKAGE") || type == QLatin1StringView("TYPE")) {
+            type += QLatin1StringView(" BODY");
+        }
+    } else if (selector == QLatin1StringView("1")) {
+        if (type.endsWith(QLatin1StringView(" BODY"))) {
+            type.chop(5);
+        }
+    }
+    return type;
+}
+
+QString AOracleUtil::GetObjectId(AConnection* connection, const QString& owner, const QString& name,
+                                 const QString& type) const {
+    return FirstValue(connection, OracleStatements::ObjectId(owner, name, type)).trimmed();
+}
+
+int AOracleUtil::GetObjectStatus(AConnection* connection, const QString& owner, const QString& name,
+                                 const QString& type) const {
+    return FirstValue(connection, OracleStatements::ObjectStatus(owner, name, type)) ==
+                   QLatin1StringView("VALID")
+               ? 1
+               : 0;
+}
+
+int AOracleUtil::GetOracleStoredUnitCount(const QString& kind, AConnection* connection, const QString& owner,
+                                          const QString& name) const {
+    return FirstValue(connection, OracleStatements::StoredUnitLineCount(kind, owner, name)).trimmed().toInt();
+}
+
+QString AOracleUtil::LoadOracleStoredUnit(AConnection* connection, const QString& kind, const QString& owner,
+                                          const QString& name) const {
+    const bool trigger = kind == QLatin1StringView("TRIGGER");
+    const QString statement = trigger ? OracleStatements::TriggerBody(owner, name)
+                                      : OracleStatements::StoredUnitSource(kind, owner, name);
+    QString text;
+    bool first = true;
+    ReadRows(connection, statement, 1, [&](const std::vector<QString>& row) {
+        QString line = row.front();
+        if (trigger) {
+            line.replace(u'\n', GeneratedText::LineBreak);
+        }
+        if (first) {
+            QualifyFirstLine(line, owner, name);
+            first = false;
+        }
+        text += line + GeneratedText::LineBreak;
+        return !trigger;
+    });
+    return text;
+}
+
+QString AOracleUtil::LoadStoredUnit(AConnection* connection, const QString& owner, const QString& name,
+                                    const QString& selector, QString& title) const {
+    const QString kind = GetObjectType(connection, owner, name, selector);
+    const auto* found = std::find_if(SourceKinds.begin(), SourceKinds.end(), [&kind](const SourceKind& row) {
+        return kind == QLatin1StringView(row.kind);
+    });
+    auto* oracle = dynamic_cast<AOracleConnection*>(connection);
+    if (found == SourceKinds.end() || oracle == nullptr) {
+        MessageBox::information(Strings::fill(Strings::load(CannotLoadString), {owner, name}));
+        return {};
+    }
+    title = Strings::fill(Strings::load(found->titleString),
+                          {owner, name, *oracle->GetDatabase(), *oracle->GetUser()});
+    return LoadOracleStoredUnit(connection, kind, owner, name);
+}
+
+const QStringList& AOracleUtil::GetTablespace(AConnection* connection, const QString& user) const {
+    static QStringList tablespaces;
+    tablespaces.clear();
+    ReadRows(connection, OracleStatements::Tablespaces(user), 1, [](const std::vector<QString>& row) {
+        tablespaces.append(row.front());
+        return true;
+    });
+    return tablespaces;
+}
+
+int AOracleUtil::GetDynamicParameter(AConnection* connection, int category, QStringList& names,
+                                     QStringList& values) const {
+    const QLatin1StringView wanted(category >= 0 && category < int(ParameterCategories.size())
+                                       ? ParameterCategories[std::size_t(category)]
+                                       : "");
+    return ReadRows(connection, OracleStatements::DynamicParameters(), 2,
+                    [&](const std::vector<QString>& row) {
+                        if (!row[0].isEmpty() && wanted.contains(u' ' + row[0] + u' ')) {
+                            names.append(row[0]);
+                            values.append(row[1]);
+                        }
+                        return true;
+                    })
+               ? 1
+               : 0;
+}
+
+int AOracleUtil::CheckSgaStatAccess(AConnection* connection) {
+    if (dynamic_cast<AOracleConnection*>(connection) == nullptr) {
+        return 0;
+    }
+    QString statement = OracleStatements::SgaStatAccess();
+    QString buffer(BufferSize, u' ');
+    AOracleCursor cursor(connection, &statement, 0);
+    const bool described = cursor.describeSelect(connection, &buffer) == 0;
+    cursor.close();
+    return described ? 1 : 0;
+}
+
+int AOracleUtil::CalculateIcon(const QString& objectType) {
+    const auto* row = std::find_if(std::begin(Icons), std::end(Icons), [&objectType](const IconRow& icon) {
+        return objectType == QLatin1StringView(icon.type);
+    });
+    return row != std::end(Icons) ? row->image : UnknownIcon;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 class AConnection;
+class OutputWindow;
 
 // The schema list of an Oracle login: every user that owns at least one object the session sees,
 // and PUBLIC, in name order; and the number of those names. Neither takes a value.
@@ -18,12 +22,86 @@ inline constexpr char Count[] = "SELECT COUNT(DISTINCT username) FROM (    SELEC
                                 "UNION    SELECT 'PUBLIC' as username FROM DUAL )";
 } // namespace OracleSchemaStatements
 
-// The program's Oracle helper, created on the stack where it is needed.
+// The program's Oracle helper, created on the stack where it is needed. Its statements are those
+// of OracleStatements; they run on the caller's thread on the given connection, which the caller
+// has made free of tree listings (TreeListingLane::WaitForWorker). Reports go to the output
+// window given (none: nothing is reported). A DDL whose names Oracle cannot take is not sent: the
+// output window says "%s is not a valid Oracle name." with the name.
 class AOracleUtil {
 public:
+    // Tells a node whether its object is valid (1) or not (0), for its picture.
+    using ValidSetter = std::function<void(int valid)>;
+
     // 1 when the server's debugging package passes its self-check on the connection, else 0
     // (also when the block could not run, which its error box says).
     int CheckDebugPackage(AConnection* connection) const;
+
+    // Compiles the stored unit of that element type (OracleStatements::Compile: 118 procedure,
+    // 105 function, 114 package, 115 package body, 132 type, 166 type body, 130 trigger, 135
+    // view), with DEBUG in the debugger mode: the start line, then the server's error, or the unit's compile
+    // errors (ShowCompileErrors), or the success line. 1 when it compiled without errors. The node is told
+    // its state unless the statement failed or was not sent.
+    int Compile(int elementType, AConnection* connection, const ValidSetter& node, const QString& owner,
+                const QString& name, OutputWindow* output) const;
+    // The compile errors of the unit of that element type in the output window, through the
+    // program's lister (CompileErrorOutput). 1 when it has none.
+    int ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
+                          int elementType) const;
+
+    // ALTER TRIGGER ... ENABLE or DISABLE; on success the node learns the trigger's state and
+    // validity. 1 when it ran.
+    int EnableDisableTrigger(AConnection* connection, const std::function<void(bool enabled)>& enabledNode,
+                             const ValidSetter& node, const QString& owner, const QString& name, bool enable,
+                             OutputWindow* output) const;
+    // 1 when the column was marked unused.
+    int MarkColumnUnused(AConnection* connection, const QString& owner, const QString& table,
+                         const QString& column, OutputWindow* output) const;
+    // 1 when the table's unused columns were dropped.
+    int DropUnusedColumns(AConnection* connection, const QString& owner, const QString& table,
+                          OutputWindow* output) const;
+    // Runs a DDL the caller built; the server's error as the output line. Not sent, with the
+    // refused name's line, when the builder gave none (refusedName). 1 when it ran.
+    int RunDdl(AConnection* connection, const std::optional<QString>& statement, const QString& refusedName,
+               OutputWindow* output) const;
+
+    // The kind of an object; selector "1" names a package's or type's specification, "2" its
+    // body, anything else keeps the catalog's kind. Empty when the object is not found.
+    QString GetObjectType(AConnection* connection, const QString& owner, const QString& name,
+                          const QString& selector) const;
+    // The object id, of that type when one is given; empty when not found or on failure.
+    QString GetObjectId(AConnection* connection, const QString& owner, const QString& name,
+                        const QString& type) const;
+    // 1 when the object is VALID.
+    int GetObjectStatus(AConnection* connection, const QString& owner, const QString& name,
+                        const QString& type) const;
+
+    // The source of a stored unit for the editor, its lines in order, each ended by the
+    // generated-text line break; the first line names the unit with its owner. Empty on failure.
+    // The source of a stored unit of that kind ("PROCEDURE", "FUNCTION", "PACKAGE", "PACKAGE
+    // BODY", "TYPE", "TYPE BODY", "TRIGGER") for the editor, its lines in order, each ended by
+    // the generated-text line break; the first line names the unit with its owner. Empty on
+    // failure.
+    QString LoadOracleStoredUnit(AConnection* connection, const QString& kind, const QString& owner,
+                                 const QString& name) const;
+    // The number of source lines of the unit of that kind; 0 on failure.
+    int GetOracleStoredUnitCount(const QString& kind, AConnection* connection, const QString& owner,
+                                 const QString& name) const;
+    // The source of the unit the selector names and its window title; a kind without source
+    // says "Can not load object %s.%s." in a box and gives an empty text, the title unchanged.
+    QString LoadStoredUnit(AConnection* connection, const QString& owner, const QString& name,
+                           const QString& selector, QString& title) const;
+
+    // The tablespaces the user sees (all for exactly SYS or SYSTEM), in name order. The one list
+    // is emptied at each call; empty on failure.
+    const QStringList& GetTablespace(AConnection* connection, const QString& user) const;
+    // Appends the names and values of the instance parameters of the category (0 basic, 1
+    // instance-specific, 2 complex, 3 derived), in name order. 0 when they could not be read.
+    int GetDynamicParameter(AConnection* connection, int category, QStringList& names,
+                            QStringList& values) const;
+    // 1 when the session may read the SGA statistics (the statement describes).
+    static int CheckSgaStatAccess(AConnection* connection);
+    // The image of an object of that type (exactly as the catalog writes it); 44 for another.
+    static int CalculateIcon(const QString& objectType);
 
     // The schema list and count statements (OracleSchemaStatements), for the tree and the forms.
     static QString GetSQLSchema() { return QString::fromLatin1(OracleSchemaStatements::List); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dialogs/InformationDialogNotice.h"
+#include "KnowledgeBase/ForumAccountDialogs.h"
 #include "Shell/ADocTemplates.h"
 #include "Shell/ApplicationEditorHost.h"
 #include "Shell/ApplicationGridHost.h"
@@ -7,6 +9,7 @@
 #include "Shell/CSingleInstance.h"
 #include "Shell/ProfilerEntries.h"
 #include "Tree/HandOverState.h"
+#include "platform/CompileErrorOutput.h"
 #include "platform/MainFrameAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/TemplateOpeners.h"
@@ -28,7 +31,10 @@ class QWidget;
 // InitInstance runs the start-up in order; the destructor shuts down in order and writes the
 // last log line. It holds the document kinds with their openers and the state that windows hand
 // to each other.
-class CKorvaneApp : public QApplication, public TemplateOpeners, public MainFrameAccess {
+class CKorvaneApp : public QApplication,
+                    public TemplateOpeners,
+                    public MainFrameAccess,
+                    public CompileErrorOutput {
     Q_OBJECT
 public:
     CKorvaneApp(int& argc, char** argv);
@@ -75,6 +81,10 @@ public:
     using IconValidSetter = std::function<void(int valid)>;
     int ShowErrorsInOuputWindow(int elementType, const QString& owner, const QString& name, int setValid,
                                 AConnection* connection, QObject* view, const IconValidSetter& setIconValid);
+    // The helpers' way to the same lister (no view, the node told by the helper).
+    int ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
+                          int elementType) override;
+    bool GetDebuggerMode() const override;
     // Long loops poll it to let the user cancel: true when Escape was pressed since the last
     // call. Pending events are processed first.
     bool IsEscapePressed();
@@ -140,5 +150,7 @@ private:
     ProfilerEntries m_profiler;
     ApplicationEditorHost m_editorHost;
     ApplicationGridHost m_gridHost;
+    InformationDialogNotice m_informationNotice;
+    ForumAccountDialogs m_forumAccounts;
     bool m_oracleHooksInstalled = false;
 };

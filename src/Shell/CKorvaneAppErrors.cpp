@@ -37,3 +37,13 @@ int CKorvaneApp::ShowOracleErrors(int elementType, const QString& owner, const Q
     AUtil().SetStandardCursor(false);
     return outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0;
 }
+
+int CKorvaneApp::ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
+                                   int elementType) {
+    return ShowErrorsInOuputWindow(elementType, owner, name, 0, connection, nullptr, {});
+}
+
+bool CKorvaneApp::GetDebuggerMode() const {
+    const CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && frame->GetDebuggerMode();
+}

@@ -1,5 +1,6 @@
 #include "Shell/MainFrameCommands.h"
 
+#include "DBUtilities/AUtilMessages.h"
 #include "Kernel/ConnectionIds.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
@@ -20,6 +21,9 @@
 
 namespace {
 
+// The notice asking forum users for considerate posts.
+constexpr int KnowledgeBaseNotice = 1118;
+
 enum class Needs { Nothing, WorkBar, Node };
 enum class Action {
     NodeOperation,
@@ -32,6 +36,7 @@ enum class Action {
     Folder,
     CreateDatabase,
     TablespaceSize,
+    KnowledgeBase,
     Nothing
 };
 
@@ -104,6 +109,7 @@ const HandlerRow kHandlers[] = {
     {CommandId::ConnectionFolder, Action::Folder},
     {CommandId::CreateMySqlDatabase, Action::CreateDatabase},
     {CommandId::DatabaseSize, Action::TablespaceSize},
+    {CommandId::KnowledgeBase, Action::KnowledgeBase},
     // An active document handles close first; the frame has nothing to close.
     {CommandId::FileClose, Action::Nothing},
 };
@@ -134,6 +140,7 @@ Needs NeedsOf(const HandlerRow& row) {
         return Needs::WorkBar;
     case Action::OpenTool:
     case Action::TablespaceSize:
+    case Action::KnowledgeBase:
     case Action::Nothing:
         return Needs::Nothing;
     }
@@ -220,6 +227,13 @@ bool MainFrameCommands::OnCommand(int commandId) {
         if (m_tablespaceSizeRunner) {
             m_tablespaceSizeRunner();
         }
+        break;
+    case Action::KnowledgeBase:
+        if (!m_knowledgeBaseNoticeShown) {
+            m_knowledgeBaseNoticeShown = true;
+            AUtilMessages().PrintInformationMessageById(KnowledgeBaseNotice, 1);
+        }
+        OpenTool(TemplateKind::Forum, nullptr);
         break;
     case Action::Nothing:
         break;

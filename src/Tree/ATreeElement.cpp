@@ -398,6 +398,14 @@ void ATreeElement::ApplyKind(const ATreeNodeKind& kind) {
     m_bitMask = kind.bitMask;
 }
 
+void ATreeElement::ShowPicture(int iconId, int imageIndex) {
+    m_iconId = iconId;
+    m_imageIndex = imageIndex;
+    if (m_tree != nullptr && m_item != nullptr) {
+        m_tree->SetItemImage(m_item, imageIndex, m_clone != 0);
+    }
+}
+
 bool ATreeElement::CreateItem(AWorkTree* tree, const QString& label, const ATreeNodeKind& kind,
                               ATreeElement* parent) {
     return ATreeElement::Create(tree, label, kind.iconId, kind.imageIndex, parent);

@@ -213,6 +213,8 @@ public:
 protected:
     // Element type and bit mask of the kind.
     void ApplyKind(const ATreeNodeKind& kind);
+    // Changes the node's picture; an item it has shows the new image at once.
+    void ShowPicture(int iconId, int imageIndex);
     // The common creation step with the kind's picture.
     bool CreateItem(AWorkTree* tree, const QString& label, const ATreeNodeKind& kind, ATreeElement* parent);
     // The work bar of the running program and the tool states of its main frame, or null.

@@ -28,11 +28,16 @@ TreeFamilyStatements::Escape EscapeOn(CatalogSession& session) {
     return [&session](const QString& value) { return session.literal(value); };
 }
 
-// The statements of a listing, for the worker.
+// The statements of a listing, for the worker. A statement whose values may not be sent lists
+// nothing.
 TreeListingLane::Work StatementWork(const TreeFamilyStatement& statement, const TreeFamilyIdentity& identity,
+                                    const TreeFamilyStatements::NamedValues& values,
                                     CatalogSession& session) {
-    return [text = Fill(statement.text, identity, EscapeOn(session)), &statement,
+    return [text = Fill(statement.text, identity, values, EscapeOn(session)), &statement,
             identity](CatalogSession& on, const TreeListingLane::Emit& handOver, QString& error) {
+        if (text.isEmpty()) {
+            return true;
+        }
         return on.run(
             text, statement.columns,
             [&](const QStringList& row) { return handOver(statement.child(row, identity)); }, error);
@@ -40,9 +45,12 @@ TreeListingLane::Work StatementWork(const TreeFamilyStatement& statement, const 
 }
 
 TreeListingLane::Work FollowUpWork(const TreeFamilyFollowUp& followUp, const TreeFamilyIdentity& identity,
-                                   CatalogSession& session) {
-    return [key = Fill(followUp.key.text, identity, EscapeOn(session)), &followUp,
+                                   const TreeFamilyStatements::NamedValues& values, CatalogSession& session) {
+    return [key = Fill(followUp.key.text, identity, values, EscapeOn(session)), &followUp,
             identity](CatalogSession& on, const TreeListingLane::Emit& handOver, QString& error) {
+        if (key.isEmpty()) {
+            return true;
+        }
         // The first row of the key statement says what to list; its other rows are not read.
         QStringList keyRow;
         const auto first = [&keyRow](const QStringList& row) {
@@ -128,7 +136,11 @@ QString ATreeFamilyElement::CloneTitle() {
 }
 
 QString ATreeFamilyElement::CountStatement(CatalogSession& session) {
-    return Fill(m_row.countStatement, Identity(), EscapeOn(session));
+    return Fill(m_row.countStatement, Identity(), StatementValues(), EscapeOn(session));
+}
+
+TreeFamilyStatements::NamedValues ATreeFamilyElement::StatementValues() {
+    return {};
 }
 
 int ATreeFamilyElement::CountFailed(const QString&) {
@@ -185,6 +197,9 @@ int ATreeFamilyElement::checkChild() {
     QString count;
     QString error;
     const QString statement = CountStatement(*session);
+    if (statement.isEmpty()) {
+        return CountFailed(QString());
+    }
     const auto first = [&count](const QStringList& row) {
         count = row.value(0);
         return false;
@@ -278,8 +293,9 @@ void ATreeFamilyElement::StartListing() {
 
 TreeListingLane::Work ATreeFamilyElement::ListingWork(CatalogSession& session) {
     const TreeFamilyIdentity identity = Identity();
-    return m_row.listing != nullptr ? StatementWork(*m_row.listing, identity, session)
-                                    : FollowUpWork(*m_row.followUp, identity, session);
+    const TreeFamilyStatements::NamedValues values = StatementValues();
+    return m_row.listing != nullptr ? StatementWork(*m_row.listing, identity, values, session)
+                                    : FollowUpWork(*m_row.followUp, identity, values, session);
 }
 
 void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {

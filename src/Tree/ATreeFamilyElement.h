@@ -2,6 +2,7 @@
 
 #include "Tree/ATreeElement.h"
 #include "Tree/TreeFamilyRow.h"
+#include "Tree/TreeFamilyStatements.h"
 #include "Tree/TreeListingLane.h"
 
 #include <memory>
@@ -59,8 +60,12 @@ protected:
     virtual QString FolderLabel() const;
     // The label of a copy: the node's item text.
     virtual QString CloneTitle();
-    // The count statement as sent: the row's, filled with the node's identity.
+    // The count statement as sent: the row's, filled with the node's identity and values; empty
+    // when it is not to be sent.
     virtual QString CountStatement(CatalogSession& session);
+    // The values the node's statements take beyond its identity (TreeFamilyStatements::Fill);
+    // none by default.
+    virtual TreeFamilyStatements::NamedValues StatementValues();
     // What checkChild answers when the count fails: -1, the expand button.
     virtual int CountFailed(const QString& error);
     // The statements of the node's listing for the worker: the row's. A system whose listings

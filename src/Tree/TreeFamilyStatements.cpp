@@ -1,6 +1,7 @@
 #include "Tree/TreeFamilyStatements.h"
 
 #include <QLatin1StringView>
+#include <algorithm>
 
 namespace TreeFamilyStatements {
 
@@ -28,7 +29,22 @@ QString OwnerNumber(const QString& ownerId) {
     return QString::number(ok ? value : 0);
 }
 
+bool IsDigits(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 QString Fill(const char* text, const TreeFamilyIdentity& identity, const Escape& escape) {
+    return Fill(text, identity, {}, escape);
+}
+
+QString Fill(const char* text, const TreeFamilyIdentity& identity, const NamedValues& values,
+             const Escape& escape) {
+    for (const NamedValue& value : values) {
+        if (value.number && !IsDigits(value.value)) {
+            return {};
+        }
+    }
     const QString pattern = QString::fromLatin1(text);
     QString result;
     result.reserve(pattern.size() + identity.name.size() + 16);
@@ -41,19 +57,24 @@ QString Fill(const char* text, const TreeFamilyIdentity& identity, const Escape&
         }
         result += QStringView(pattern).mid(at, brace - at);
         const QStringView rest = QStringView(pattern).mid(brace);
+        const qsizetype close = rest.indexOf(u'}');
+        const QStringView mark = close > 0 ? rest.mid(1, close - 1) : QStringView();
+        const auto named = std::find_if(values.begin(), values.end(),
+                                        [mark](const NamedValue& value) { return mark == value.name; });
         if (rest.startsWith(SchemaMark)) {
             result += escape(identity.schema);
-            at = brace + SchemaMark.size();
         } else if (rest.startsWith(NameMark)) {
             result += escape(identity.name);
-            at = brace + NameMark.size();
         } else if (rest.startsWith(OwnerMark)) {
             result += OwnerNumber(identity.owner);
-            at = brace + OwnerMark.size();
+        } else if (named != values.end()) {
+            result += named->number ? named->value : escape(named->value);
         } else {
             result += u'{';
             at = brace + 1;
+            continue;
         }
+        at = brace + close + 1;
     }
     return result;
 }

@@ -1,11 +1,8 @@
-#include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchemas.h"
 #include "AOracle/OracleCatalogSession.h"
 #include "Dialogs/OracleDialogs/CLoginDlg.h"
-#include "FakeOracleClient.h"
-#include "Settings/ARegKey.h"
+#include "OracleTreeFixture.h"
 #include "Tree/ATreeFolder.h"
-#include "Tree/DatabaseTreeFixture.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -18,45 +15,7 @@ using testing::ElementsAre;
 
 namespace {
 
-const std::string SchemaList =
-    "SELECT username FROM (    SELECT DISTINCT u.username as username    FROM   sys.all_users u    WHERE "
-    "EXISTS    (    SELECT 1 FROM sys.all_objects o WHERE o.owner = u.username AND rownum < 2    ) UNION    "
-    "SELECT 'PUBLIC' as username FROM DUAL ) ORDER BY username";
-
-// The work bar with an Oracle client that answers from the dictionary of the sample schemas.
-class OracleTreeTest : public DatabaseTreeTest {
-protected:
-    void SetUp() override {
-        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                       QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
-        ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
-        DatabaseTreeTest::SetUp();
-    }
-
-    void TearDown() override {
-        DatabaseTreeTest::TearDown();
-        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                       QStringLiteral("OracleClientLibrary"), QString());
-    }
-
-    // The connection node the work bar's connect command makes with the login given; null when
-    // none was made.
-    ATreeOracleRoot* Connect(const char* user, const char* password, const char* connect = "ORCL") {
-        const QString u = QString::fromLatin1(user), p = QString::fromLatin1(password),
-                      c = QString::fromLatin1(connect);
-        bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
-        const int before = bar->GetProjectRoot()->GetEntry()->childCount();
-        bar->InsertNewOracleRoot(&u, &p, &c);
-        QTreeWidgetItem* project = bar->GetProjectRoot()->GetEntry();
-        if (project->childCount() == before) {
-            return nullptr;
-        }
-        return dynamic_cast<ATreeOracleRoot*>(
-            bar->FindElementByItem(project->child(project->childCount() - 1)));
-    }
-
-    FakeOracle::Scope fake;
-};
+class OracleTreeTest : public OracleTreeFixture {};
 
 TEST_F(OracleTreeTest, TheWorkBarsConnectCommandLogsOnWithTheLabelsOfTheLogin) {
     ATreeOracleRoot* root = Connect("hr", "hr");
@@ -160,12 +119,13 @@ TEST_F(OracleTreeTest, SchemasListTheOwnersOfVisibleObjectsAndPublicWithTheirCou
         ATreeOracleRoot* root = Connect(c.user, c.password);
         ASSERT_NE(root, nullptr);
         Expand(root);
-        // Only the folders whose classes exist show; the others come with their kinds.
-        EXPECT_EQ(Labels(root), QStringList{QStringLiteral("Schemas [%1]").arg(c.schemas.size())}) << c.user;
+        // "Schemas" is the fifth of the login's nine folders.
+        ASSERT_EQ(Labels(root).size(), 9) << c.user;
+        EXPECT_EQ(Labels(root).at(4), QStringLiteral("Schemas [%1]").arg(c.schemas.size())) << c.user;
         EXPECT_EQ(Listed(root, {"Schemas"}), c.schemas) << c.user;
         // Expanding again never doubles the folders.
         Expand(root);
-        EXPECT_EQ(Labels(root).size(), 1);
+        EXPECT_EQ(Labels(root).size(), 9);
     }
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(Output(), QString());
@@ -246,7 +206,12 @@ TEST_F(OracleTreeTest, AProjectReopensSilentlyWithoutStatementsAndKeepsThePasswo
     EXPECT_EQ(FakeOracle::sessionCount(), sessions + 1) << "a silent logon";
     EXPECT_EQ(FakeOracle::logonOf(sessions).password, "manager");
     // The children come from the file; once it is read, the counted folders only count again.
-    for (const std::string& statement : FakeOracle::executed(sessions))
+    // The logon reads the session's user.
+    std::vector<std::string> statements = FakeOracle::executed(sessions);
+    ASSERT_FALSE(statements.empty());
+    EXPECT_EQ(statements.front(), "SELECT USER FROM DUAL");
+    statements.erase(statements.begin());
+    for (const std::string& statement : statements)
         EXPECT_NE(QString::fromStdString(statement).indexOf(QLatin1String("COUNT("), 0, Qt::CaseInsensitive),
                   -1)
             << statement;

@@ -15,4 +15,11 @@ public:
     void SetBkColor(quint32 color);
     void SetBorder(bool on);
     void SetSunken(bool on);
+    void SetFontBold(bool bold);
+    void SetFontUnderline(bool underline);
+    // Styled as a link: the link colour RGB(0,0,255) and the link cursor (923) over the text.
+    // Only the look: a click does nothing of its own.
+    void SetLink(bool link);
+
+    static constexpr quint32 LinkColor = 0xFF0000;
 };

@@ -144,6 +144,18 @@ std::unique_ptr<AOracleConnection> AOracleConnection::clone(AOracleConnection* s
     return copy;
 }
 
+const QString& AOracleConnection::ReadSessionUser() {
+    const int logonCode = m_lda->rc;
+    QString text = QStringLiteral("SELECT USER FROM DUAL");
+    QString user = blanks();
+    AOracleCursor cursor(this, &text, 0);
+    const bool read = cursor.describeSelect(this, &user) == 0 && cursor.execute() == 0 && cursor.fetch() == 0;
+    cursor.close();
+    m_sessionUser = read ? user : QString();
+    m_lda->rc = logonCode;
+    return m_sessionUser;
+}
+
 bool AOracleConnection::runQuietly(const QString& statement) {
     QString text = statement;
     AOracleCursor cursor(this, &text, 0);

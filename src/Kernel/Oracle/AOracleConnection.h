@@ -46,6 +46,13 @@ public:
     // The column data types of the table editors; the list never changes, so any thread may read it.
     static const QStringList* GetDataTypes();
 
+    // Reads the user the server knows the session by (SELECT USER FROM DUAL: upper case for a
+    // login typed in lower case) and keeps it; a logon's warning stays in GetError. Empty when it
+    // could not be read.
+    const QString& ReadSessionUser();
+    // The user last read; empty before.
+    const QString& GetSessionUser() const { return m_sessionUser; }
+
     QString* GetUser() { return &m_user; }
     QString* GetPassword() { return &m_password; }
     QString* GetDatabase() { return &m_database; }
@@ -67,6 +74,7 @@ private:
     QString m_debugSessionId;
     int m_plsqlDebug = 0;
     QString m_user;
+    QString m_sessionUser;
     QString m_password;
     QString m_database;
     BusyState m_busy;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "AOracle/ATreeOracleRoot.h"
+#include "FakeOracleClient.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "Settings/ARegKey.h"
+#include "Tree/DatabaseTreeFixture.h"
+
+#include <string>
+
+// The work bar against the stand-in's dictionary of the HR and OE sample schemas, for the tests
+// of the Oracle tree.
+
+inline const std::string SchemaList =
+    "SELECT username FROM (    SELECT DISTINCT u.username as username    FROM   sys.all_users u    WHERE "
+    "EXISTS    (    SELECT 1 FROM sys.all_objects o WHERE o.owner = u.username AND rownum < 2    ) UNION    "
+    "SELECT 'PUBLIC' as username FROM DUAL ) ORDER BY username";
+
+// The work bar with an Oracle client that answers from the dictionary of the sample schemas.
+class OracleTreeFixture : public DatabaseTreeTest {
+protected:
+    void SetUp() override {
+        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                       QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+        ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+        DatabaseTreeTest::SetUp();
+    }
+
+    void TearDown() override {
+        DatabaseTreeTest::TearDown();
+        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                       QStringLiteral("OracleClientLibrary"), QString());
+    }
+
+    // The connection node the work bar's connect command makes with the login given; null when
+    // none was made.
+    ATreeOracleRoot* Connect(const char* user, const char* password, const char* connect = "ORCL") {
+        const QString u = QString::fromLatin1(user), p = QString::fromLatin1(password),
+                      c = QString::fromLatin1(connect);
+        bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+        const int before = bar->GetProjectRoot()->GetEntry()->childCount();
+        bar->InsertNewOracleRoot(&u, &p, &c);
+        QTreeWidgetItem* project = bar->GetProjectRoot()->GetEntry();
+        if (project->childCount() == before) {
+            return nullptr;
+        }
+        return dynamic_cast<ATreeOracleRoot*>(
+            bar->FindElementByItem(project->child(project->childCount() - 1)));
+    }
+
+    // The first column of each row the query reads in a session of its own, logged in as
+    // SYSTEM: what another user of the server sees.
+    static QStringList ReadAsOther(const QString& query) {
+        AOracleConnection other;
+        if (other.connect(QStringLiteral("SYSTEM"), QStringLiteral("manager"), QStringLiteral("ORCL")) != 0) {
+            return {QStringLiteral("no logon")};
+        }
+        QString text = query;
+        QString value(4096, u' ');
+        QStringList values;
+        AOracleCursor cursor(&other, &text, 0);
+        cursor.describeSelect(&other, &value);
+        if (cursor.execute() == 0) {
+            for (int code = cursor.fetch(); (code == 0 || code == 1405) && values.size() < 1000;
+                 code = cursor.fetch()) {
+                values << value;
+            }
+        }
+        cursor.close();
+        other.disconnect();
+        return values;
+    }
+
+    FakeOracle::Scope fake;
+};
