@@ -31,6 +31,8 @@ enum class Action {
     Connect,
     OpenTool,
     GatedTool,
+    // Opened while the window-tab bar that waits for the first window is let show.
+    TabsPausedTool,
     ByDbType,
     PreferredConnect,
     Folder,
@@ -98,7 +100,7 @@ const HandlerRow kHandlers[] = {
     toolRow(CommandId::LockManager, TemplateKind::Lock),
     toolRow(CommandId::ObjectFinder, TemplateKind::ObjectFinder),
     toolRow(CommandId::ImageViewer, TemplateKind::Image),
-    toolRow(CommandId::TablespaceChecker, TemplateKind::TableSpaceChecker),
+    {CommandId::TablespaceChecker, Action::TabsPausedTool, nullptr, nullptr, TemplateKind::TableSpaceChecker},
     {CommandId::DatabaseMonitor, Action::GatedTool, nullptr, nullptr, TemplateKind::OracleDatabaseMonitor},
     {CommandId::SessionManager, Action::ByDbType},
     {CommandId::UserManager, Action::ByDbType},
@@ -139,6 +141,7 @@ Needs NeedsOf(const HandlerRow& row) {
     case Action::Folder:
         return Needs::WorkBar;
     case Action::OpenTool:
+    case Action::TabsPausedTool:
     case Action::TablespaceSize:
     case Action::KnowledgeBase:
     case Action::Nothing:
@@ -201,6 +204,14 @@ bool MainFrameCommands::OnCommand(int commandId) {
     case Action::OpenTool:
         OpenTool(row->kind, node);
         break;
+    case Action::TabsPausedTool: {
+        const int paused = m_suspendTabs ? m_suspendTabs() : 0;
+        OpenTool(row->kind, node);
+        if (m_resumeTabs) {
+            m_resumeTabs(paused);
+        }
+        break;
+    }
     case Action::GatedTool:
         if (node != nullptr && m_monitorGate && m_monitorGate(*node)) {
             OpenTool(row->kind, node);

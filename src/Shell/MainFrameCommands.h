@@ -33,6 +33,13 @@ public:
     // Runs the tablespace size dialog.
     void SetTablespaceSizeRunner(std::function<void()> runner) { m_tablespaceSizeRunner = std::move(runner); }
 
+    // Around the tablespace checker's opening: the first lets the window-tab bar show and says
+    // whether it did, the second gets that answer back.
+    void SetWindowTabsPause(std::function<int()> suspend, std::function<void(int)> resume) {
+        m_suspendTabs = std::move(suspend);
+        m_resumeTabs = std::move(resume);
+    }
+
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
@@ -53,4 +60,6 @@ private:
     NodeDialogRunner m_databaseCreator;
     ToolGate m_monitorGate;
     std::function<void()> m_tablespaceSizeRunner;
+    std::function<int()> m_suspendTabs;
+    std::function<void(int)> m_resumeTabs;
 };

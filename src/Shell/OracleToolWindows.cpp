@@ -2,6 +2,12 @@
 
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorDoc.h"
+#include "Dialogs/OracleDialogs/AOracleInstanceChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleInstanceDoc.h"
+#include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
+#include "Editor/CSampleDoc.h"
+#include "Editor/CSampleView.h"
+#include "Frames/ANormalChildFrm.h"
 #include "Shell/ADocTemplates.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
@@ -34,6 +40,22 @@ template <class Document, class Frame> bool OpenTabbedTool(TemplateKind kind) {
     return true;
 }
 
+// The tablespace checker: the form alone in a plain frame over an editor document, which keeps
+// only the window's title.
+bool OpenTablespaceChecker(const QString* path) {
+    auto frame = std::make_unique<ANormalChildFrm>();
+    auto* document = new CSampleDoc(frame.get());
+    auto* view = new AOracleTableSpaceChecker;
+    frame->SetClient(view);
+    document->AddView(view);
+    if (!EditorWindows::ShowDocumentWindow(std::move(frame), document, TemplateKind::TableSpaceChecker,
+                                           path)) {
+        return false;
+    }
+    view->OnInitialUpdate();
+    return true;
+}
+
 template <class Document, class Frame> void RegisterTabbed(ADocTemplates& templates, TemplateKind kind) {
     templates.SetOpener(kind, [kind](const QString*) { return OpenTabbedTool<Document, Frame>(kind); });
 }
@@ -45,6 +67,8 @@ namespace OracleToolWindows {
 void RegisterOpeners(ADocTemplates& templates) {
     RegisterTabbed<AOracleDatabaseMonitorDoc, AOracleDatabaseMonitorChildFrame>(
         templates, TemplateKind::OracleDatabaseMonitor);
+    RegisterTabbed<AOracleInstanceDoc, AOracleInstanceChildFrame>(templates, TemplateKind::OracleInstance);
+    templates.SetOpener(TemplateKind::TableSpaceChecker, OpenTablespaceChecker);
 }
 
 } // namespace OracleToolWindows

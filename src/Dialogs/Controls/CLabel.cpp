@@ -29,23 +29,25 @@ void CLabel::SetSunken(bool on) {
         setFrameShape(QFrame::Panel);
     }
     setFrameShadow(on ? QFrame::Sunken : QFrame::Plain);
-    void CLabel::SetFontBold(bool bold) {
-        QFont shown = font();
-        shown.setBold(bold);
-        setFont(shown);
-    }
+}
 
-    void CLabel::SetFontUnderline(bool underline) {
-        QFont shown = font();
-        shown.setUnderline(underline);
-        setFont(shown);
-    }
+void CLabel::SetFontBold(bool bold) {
+    QFont shown = font();
+    shown.setBold(bold);
+    setFont(shown);
+}
 
-    void CLabel::SetLink(bool link) {
-        if (link) {
-            SetTextColor(LinkColor);
-            setCursor(Qt::PointingHandCursor);
-        } else {
-            unsetCursor();
-        }
+void CLabel::SetFontUnderline(bool underline) {
+    QFont shown = font();
+    shown.setUnderline(underline);
+    setFont(shown);
+}
+
+void CLabel::SetLink(bool link) {
+    if (link) {
+        SetTextColor(LinkColor);
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
     }
+}

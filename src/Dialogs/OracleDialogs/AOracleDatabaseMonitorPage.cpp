@@ -43,6 +43,11 @@ AOracleDatabaseMonitorPage::~AOracleDatabaseMonitorPage() = default;
 
 void AOracleDatabaseMonitorPage::OnInitialUpdate() {
     AGraficView::OnInitialUpdate();
+    // Each showing of the page comes here: only the first sets the charts up.
+    if (m_opened) {
+        return;
+    }
+    m_opened = true;
     InitializeGraph();
     CWorkBar* workBar = CWorkBar::Instance();
     ATreeElement* node = workBar != nullptr ? workBar->GetSelectedElement() : nullptr;

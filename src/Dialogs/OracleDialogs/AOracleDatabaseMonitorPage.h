@@ -40,4 +40,5 @@ private:
     std::vector<int> m_pages;
     // Per chart its curves.
     std::vector<std::vector<Curve>> m_curves;
+    bool m_opened = false;
 };

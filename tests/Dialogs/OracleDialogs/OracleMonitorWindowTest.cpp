@@ -4,16 +4,20 @@
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorPage.h"
 #include "OracleToolFixture.h"
+#include "platform/CommandIds.h"
 #include "platform/Strings.h"
+#include "platform/ToolStates.h"
 #include "support/Screens.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -144,6 +148,10 @@ TEST_F(OracleMonitorWindowTest, AfterTwoCyclesTheCurvesCarryTheInstancesFigures)
     EXPECT_EQ(overview->GetChart(M::PageIndex::LogicalIo)->GetCurvePoints(0).back().y(), 0.0);
     const QPointF range = overview->GetChart(0)->GetXRangeShown();
     EXPECT_LE(range.x(), idle.front().x() + 1.0) << "the range starts at the oldest sample";
+    // Another tab and back: the page keeps its curves.
+    page(monitor, 1);
+    page(monitor, 0);
+    EXPECT_EQ(overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(0), idle);
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
     grabToPng(monitor, QStringLiteral("oracle-monitor-overview-sampled"));
 }
@@ -223,6 +231,68 @@ TEST_F(OracleMonitorWindowTest, TheChartMenuZoomsPansAndMarksTheChartItCameFrom)
     QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, middle);
     EXPECT_EQ(chart->GetLabels().size(), 1);
     grabToPng(monitor, QStringLiteral("oracle-monitor-chart-commands"));
+}
+
+// The Tools command, as a user reaches it with the connection node selected.
+class OracleMonitorCommandTest : public OracleMonitorWindowTest {
+protected:
+    bool runCommand() {
+        // As the Oracle connection node does when it gets the focus.
+        static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::DatabaseMonitor, true);
+        return execute(CommandId::DatabaseMonitor);
+    }
+    int openMonitors() const {
+        int count = 0;
+        for (QMdiSubWindow* open : frame->GetMdiArea()->subWindowList())
+            count += qobject_cast<AOracleDatabaseMonitorChildFrame*>(open) != nullptr ? 1 : 0;
+        return count;
+    }
+    static bool describedSgaCheck(int session) {
+        const std::vector<std::string> described = FakeOracle::described(session);
+        return std::find(described.begin(), described.end(), "SELECT 1 FROM V$SGASTAT WHERE ROWNUM < 2") !=
+               described.end();
+    }
+};
+
+TEST_F(OracleMonitorCommandTest, ADbaSessionOpensTheMonitorOnItsOwnSession) {
+    EXPECT_TRUE(runCommand());
+    EXPECT_TRUE(describedSgaCheck(0)) << "the rights check runs on the node's session";
+    EXPECT_EQ(openMonitors(), 1);
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_EQ(FakeOracle::sessionCount(), 2);
+}
+
+TEST_F(OracleMonitorCommandTest, ASessionWithoutTheRightsGetsTheBoxAndNoWindow) {
+    logOn(QStringLiteral("hr"), QStringLiteral("hr"));
+    const int sessions = FakeOracle::sessionCount();
+    runCommand();
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->boxes()[0].text, Strings::load(M::MonitorStringId::NotAccessible));
+    EXPECT_EQ(boxes->boxes()[0].caption, QStringLiteral("KorvaneSQL Error"));
+    EXPECT_EQ(openMonitors(), 0);
+    EXPECT_EQ(FakeOracle::sessionCount(), sessions) << "no monitor session logged on";
+}
+
+TEST_F(OracleMonitorCommandTest, ANodeWithoutConnectionOpensNothingQuietly) {
+    root->SetConnection(nullptr, &user, nullptr, &database, nullptr, nullptr);
+    runCommand();
+    EXPECT_EQ(boxes->count(), 0);
+    EXPECT_EQ(openMonitors(), 0);
+    EXPECT_FALSE(describedSgaCheck(0));
+}
+
+TEST_F(OracleMonitorCommandTest, ARefusedMonitorSessionSaysSoOnceAndTheWindowKeepsItsPlaceholders) {
+    FakeOracle::refuseNextLogon(1017, "invalid username/password; logon denied");
+    runCommand();
+    ASSERT_EQ(openMonitors(), 1);
+    EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
+    auto* monitor = qobject_cast<AOracleDatabaseMonitorChildFrame*>(activeWindow());
+    ASSERT_NE(monitor, nullptr);
+    AOracleDatabaseMonitorPage* overview = page(monitor, 0);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->GetChart(1)->GetCurvePoints(0).size(), 2) << "the placeholders of the first refresh";
+    QTest::qWait(50);
+    EXPECT_EQ(boxes->count(), 1) << "the collector's cycles say nothing more";
 }
 
 } // namespace

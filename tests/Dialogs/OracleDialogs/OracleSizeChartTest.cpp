@@ -31,11 +31,11 @@ protected:
                                                         std::to_string(segmentBytes / 16384) + ")",
                                                     &error))
             << error;
-        ASSERT_TRUE(FakeOracle::dictionaryStatement(
-            "INSERT INTO sys.\"dba_free_space\" (tablespace_name, file_id, block_id, bytes, blocks) VALUES ('" +
-                name + "', 99, 1, " + std::to_string(freeBytes) + ", " + std::to_string(freeBytes / 16384) +
-                ")",
-            &error))
+        ASSERT_TRUE(FakeOracle::dictionaryStatement("INSERT INTO sys.\"dba_free_space\" (tablespace_name, "
+                                                    "file_id, block_id, bytes, blocks) VALUES ('" +
+                                                        name + "', 99, 1, " + std::to_string(freeBytes) +
+                                                        ", " + std::to_string(freeBytes / 16384) + ")",
+                                                    &error))
             << error;
     }
     static const CChartItemInfo* barOf(const ASizeChartWnd& chart, const QString& name) {
