@@ -11,9 +11,13 @@
 // whose first run makes 10,000 tables in the database korvane_tmp_tree10k, which takes minutes;
 // later runs keep them; then the Oracle case against the scripted client (OracleTreeBench.cpp).
 //
-// Naming cases on the command line (postgresql, interbase, mariadb, oracle) runs only those.
+// The Oracle storage case (OracleStorageTreeBench.cpp) expands a tablespace's dependents.
+//
+// Naming cases on the command line (postgresql, interbase, mariadb, oracle, oracle-storage) runs
+// only those.
 //
 //   scripts/test-servers start && build/ci/bench/tree_benchmark [postgresql] [interbase] [mariadb] [oracle]
+//       [oracle-storage]
 
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
@@ -22,6 +26,7 @@
 #include "InterbaseTreeBench.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "MariaDbTreeBench.h"
+#include "OracleStorageTreeBench.h"
 #include "OracleTreeBench.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
@@ -205,7 +210,8 @@ int main(int argc, char** argv) {
     } cases[] = {{"postgresql", RunPostgreSqlCase},
                  {"interbase", RunInterbaseCase},
                  {"mariadb", RunMariaDbCase},
-                 {"oracle", RunOracleCase}};
+                 {"oracle", RunOracleCase},
+                 {"oracle-storage", RunOracleStorageCase}};
     const QStringList chosen = QCoreApplication::arguments().mid(1);
     int result = 0;
     for (const auto& benchCase : cases) {

@@ -1963,12 +1963,12 @@ Möchten Sie das Projekt speichern, bevor ein neues geladen wird ?</translation>
     </message>
     <message>
         <source>truncate</source>
-        <comment>1031</comment>
+        <comment>1125</comment>
         <translation>leeren</translation>
     </message>
     <message>
         <source>instead of</source>
-        <comment>1032</comment>
+        <comment>1126</comment>
         <translation>anstatt</translation>
     </message>
     <message>
@@ -2748,6 +2748,16 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>Der Server hatte die Sitzung dieses Fensters geschlossen: sie wurde neu angemeldet.</translation>
     </message>
     <message>
+        <source>%s Used=%sK, Max=%sK</source>
+        <comment>690</comment>
+        <translation>%s Belegt=%sK, Max=%sK</translation>
+    </message>
+    <message>
+        <source>%s Used=%sK, Max=UNLIMITED</source>
+        <comment>9420</comment>
+        <translation>%s Belegt=%sK, Max=UNBEGRENZT</translation>
+    </message>
+    <message>
         <source>Are you sure you want to kill all the selected processes ?</source>
         <comment>310</comment>
         <translation>Wollen Sie wirklich alle ausgewählten Prozesse beenden?</translation>
@@ -2966,6 +2976,229 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <source>User</source>
         <comment>909</comment>
         <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>952</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Thread</source>
+        <comment>953</comment>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Thread Starter</source>
+        <comment>954</comment>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>Replies</source>
+        <comment>955</comment>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <comment>956</comment>
+        <translation>Aufrufe</translation>
+    </message>
+    <message>
+        <source>Welcome to our newest member,</source>
+        <comment>957</comment>
+        <translation>Willkommen an unser neuestes Mitglied,</translation>
+    </message>
+    <message>
+        <source>Last Post</source>
+        <comment>958</comment>
+        <translation>Letzter Beitrag</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to stop to connect to the forums ?</source>
+        <comment>959</comment>
+        <translation>Wollen Sie das Verbinden mit den Foren wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>small Icons</source>
+        <comment>960</comment>
+        <translation>Kleine Symbole</translation>
+    </message>
+    <message>
+        <source>big Icons</source>
+        <comment>961</comment>
+        <translation>Große Symbole</translation>
+    </message>
+    <message>
+        <source>one day</source>
+        <comment>962</comment>
+        <translation>ein Tag</translation>
+    </message>
+    <message>
+        <source>one week</source>
+        <comment>963</comment>
+        <translation>eine Woche</translation>
+    </message>
+    <message>
+        <source>one months</source>
+        <comment>964</comment>
+        <translation>ein Monat</translation>
+    </message>
+    <message>
+        <source>one year</source>
+        <comment>965</comment>
+        <translation>ein Jahr</translation>
+    </message>
+    <message>
+        <source>Registered members : </source>
+        <comment>966</comment>
+        <translation>Registrierte Mitglieder : </translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>967</comment>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Refresh forum entries	F5</source>
+        <comment>971</comment>
+        <translation>Forumseinträge aktualisieren	F5</translation>
+    </message>
+    <message>
+        <source>Knowledgebase KorvaneSQL</source>
+        <comment>972</comment>
+        <translation>Wissensdatenbank KorvaneSQL</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <comment>1015</comment>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>1016</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <comment>1017</comment>
+        <translation>Registriert</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <comment>1018</comment>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <comment>1019</comment>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <source>not registered</source>
+        <comment>1020</comment>
+        <translation>nicht registriert</translation>
+    </message>
+    <message>
+        <source>registered</source>
+        <comment>1021</comment>
+        <translation>registriert</translation>
+    </message>
+    <message>
+        <source>User found and registered at %s</source>
+        <comment>1022</comment>
+        <translation>Benutzer gefunden und bei %s registriert</translation>
+    </message>
+    <message>
+        <source>User or password not found at %s</source>
+        <comment>1023</comment>
+        <translation>Benutzer oder Passwort bei %s nicht gefunden</translation>
+    </message>
+    <message>
+        <source>registered but wrong user or password</source>
+        <comment>1024</comment>
+        <translation>registriert, aber falscher Benutzer oder falsches Passwort</translation>
+    </message>
+    <message>
+        <source>Please select a forum in the forum listbox.</source>
+        <comment>1025</comment>
+        <translation>Bitte wählen Sie ein Forum in der Forenliste aus.</translation>
+    </message>
+    <message>
+        <source>Selected forum not found. Please select a valid forum.</source>
+        <comment>1026</comment>
+        <translation>Das gewählte Forum wurde nicht gefunden. Bitte wählen Sie ein gültiges Forum aus.</translation>
+    </message>
+    <message>
+        <source>registered - but not checked</source>
+        <comment>1027</comment>
+        <translation>registriert - aber nicht geprüft</translation>
+    </message>
+    <message>
+        <source>You are now registered at %s.</source>
+        <comment>1028</comment>
+        <translation>Sie sind jetzt bei %s registriert.</translation>
+    </message>
+    <message>
+        <source>Registered as</source>
+        <comment>1029</comment>
+        <translation>Registriert als</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>1030</comment>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Please enter a valid e-mail address</source>
+        <comment>1031</comment>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>The password has not been confirmed correctly</source>
+        <comment>1032</comment>
+        <translation>Das Passwort wurde nicht richtig bestätigt</translation>
+    </message>
+    <message>
+        <source>Dear knowledgebase user,
+
+when you only want to test KorvaneSQL, please do not post testmessage to the forum.
+Please be polite to the other forum users, choose the board that fits your topic and give your thread a headline that says what it is about.
+
+Thank you and have fun with the knowledge base.
+The KorvaneSQL team</source>
+        <comment>1118</comment>
+        <translation>Liebe Benutzerin, lieber Benutzer der Wissensdatenbank,
+
+wenn Sie KorvaneSQL nur ausprobieren wollen, schreiben Sie bitte keine Testbeiträge in das Forum.
+Bitte seien Sie höflich zu den anderen Forumsbenutzern, wählen Sie das Forum, das zu Ihrem Thema passt, und geben Sie Ihrem Thema eine Überschrift, die sagt, worum es geht.
+
+Vielen Dank und viel Freude mit der Wissensdatenbank.
+Ihr KorvaneSQL-Team</translation>
+    </message>
+    <message>
+        <source>Please enter a user name.</source>
+        <comment>1123</comment>
+        <translation>Bitte geben Sie einen Benutzernamen ein.</translation>
+    </message>
+    <message>
+        <source>The knowledge base forums are not set up. Enter each forum's server under the registry key &quot;Software\Korvane\KnowledgeBaseServers&quot;, subkeys &quot;Maker&quot; and &quot;Second&quot;: the values &quot;Host&quot;, &quot;Port&quot;, &quot;Database&quot;, &quot;User&quot; and &quot;Password&quot; (stored protected), for the second forum also &quot;Alias&quot;.</source>
+        <comment>1124</comment>
+        <translation>Die Foren der Wissensdatenbank sind nicht eingerichtet. Tragen Sie den Server jedes Forums unter dem Registrierungsschlüssel &quot;Software\Korvane\KnowledgeBaseServers&quot; ein, Unterschlüssel &quot;Maker&quot; und &quot;Second&quot;: die Werte &quot;Host&quot;, &quot;Port&quot;, &quot;Database&quot;, &quot;User&quot; und &quot;Password&quot; (geschützt gespeichert), für das zweite Forum auch &quot;Alias&quot;.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Please open a connection and start the knowledge base again !!!
+If you sure that you are connected to the internet, 
+unmark the option &quot;check internet connection&quot; in the option dialog 
+under the menuitem &quot;Extras&quot; and start the knowledge base again.</source>
+        <comment>5103</comment>
+        <translation>Sie sind nicht mit dem Internet verbunden. Bitte stellen Sie eine Verbindung her und starten Sie die Wissensdatenbank erneut!
+Wenn Sie sicher sind, dass Sie mit dem Internet verbunden sind, 
+entfernen Sie die Markierung der Option &quot;Internetverbindung prüfen&quot; im Optionsdialog 
+unter dem Menüpunkt &quot;Extras&quot; und starten Sie die Wissensdatenbank erneut.</translation>
+    </message>
+    <message>
+        <source>User %s already exists. Please try another one ...</source>
+        <comment>5106</comment>
+        <translation>Der Benutzer %s existiert bereits. Bitte versuchen Sie einen anderen ...</translation>
     </message>
 </context>
 <context>
@@ -3697,6 +3930,22 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <source>&amp;German</source>
         <translation>&amp;Deutsch</translation>
     </message>
+    <message>
+        <source>New thread</source>
+        <translation>Neues Thema</translation>
+    </message>
+    <message>
+        <source>Open Thread</source>
+        <translation>Thema öffnen</translation>
+    </message>
+    <message>
+        <source>Marked all as already viewed</source>
+        <translation>Alle als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>Register into forums</source>
+        <translation>In den Foren registrieren</translation>
+    </message>
 </context>
 <context>
     <name>CWindowDlg</name>
@@ -4229,6 +4478,63 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
     <message>
         <source>Connecting to %1 ...</source>
         <translation>Verbindung mit %1 wird hergestellt ...</translation>
+    </message>
+</context>
+<context>
+    <name>AInformationDlg</name>
+    <message>
+        <source>Never show this message again ...</source>
+        <translation>Diese Meldung nie mehr anzeigen ...</translation>
+    </message>
+</context>
+<context>
+    <name>AForumMessage</name>
+    <message>
+        <source>Knowledge Base Message</source>
+        <translation>Meldung der Wissensdatenbank</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AForumRegistrationDlg</name>
+    <message>
+        <source>Register into the knowledge base forums</source>
+        <translation>In den Foren der Wissensdatenbank registrieren</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>If you have already an account at the selected forum, just enter username and password and press OK.</source>
+        <translation>Wenn Sie bereits ein Konto im gewählten Forum haben, geben Sie nur Benutzername und Passwort ein und drücken Sie OK.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 </TS>

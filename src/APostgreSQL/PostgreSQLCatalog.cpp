@@ -5,8 +5,8 @@
 
 // The words of the trigger events and timing that only this description shows.
 namespace StringId {
-inline constexpr int TriggerTruncate = 1031;
-inline constexpr int TriggerInsteadOf = 1032;
+inline constexpr int TriggerTruncate = 1125;
+inline constexpr int TriggerInsteadOf = 1126;
 } // namespace StringId
 
 namespace PostgreSQLCatalog {

@@ -8,11 +8,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class AConnection;
 class AConnectionSwitcher;
 class AViewContainer;
+class ForumSet;
 class ATreeElement;
 class QIcon;
 class QMdiSubWindow;
@@ -66,6 +68,13 @@ public:
     // 1 without looking unless the option "CheckInternet" is "1"; then whether this machine has
     // a public address.
     int IsInternet() const;
+
+    // The knowledge base's forum accounts (AUtilForum.cpp, korvane_gui).
+    // True when a connected forum holds a valid stored account; without one the account dialog
+    // runs, and the answer is false. False after an error of the check (shown).
+    bool CheckIfUserIsRegistered(const std::shared_ptr<ForumSet>& forums) const;
+    // The user name stored for the forum of that alias; empty without one.
+    QString GetForumUser(const QString& alias) const;
 
     // Views and windows (AUtilViews.cpp, korvane_gui).
     // The view of the first container showing the owner's object; a package or type has the kind

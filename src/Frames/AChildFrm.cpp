@@ -5,6 +5,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/CLabel.h"
+#include "Dialogs/Controls/ForumDateSelector.h"
 #include "Dialogs/Controls/SwitcherViews.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/FrameDocument.h"
@@ -55,12 +56,22 @@ constexpr int browseEditButtons[] = {CommandId::ExecuteStatement,
                                      SwitcherButton,
                                      UpdatableButton};
 
+// The forum bar: the place of the period chooser, then the forum commands.
+constexpr int DateSelectorButton = 32988;
+constexpr int forumButtons[] = {DateSelectorButton, CommandId::ForumNewThread, CommandId::ForumOpenThread,
+                                CommandId::ForumMarkAllRead, CommandId::ForumRegister};
+// The width of the places the forum bars give their controls.
+constexpr int ForumControlWidth = 160;
+constexpr int ForumLabelCount = 5;
+
 std::span<const int> buttonsOf(int resourceId) {
     switch (resourceId) {
     case 277:
         return editButtons;
     case 266:
         return browseEditButtons;
+    case 351:
+        return forumButtons;
     default:
         return {};
     }
@@ -137,7 +148,7 @@ QToolBar* AChildFrm::MakeToolBar(int resourceId, const QString& title) {
     for (int id : buttonsOf(resourceId)) {
         if (id == 0) {
             bar->addSeparator();
-        } else if (id != SwitcherButton && id != UpdatableButton) {
+        } else if (id != SwitcherButton && id != UpdatableButton && id != DateSelectorButton) {
             if (QAction* action = commandAction(id, bar); action != nullptr) {
                 bar->addAction(action);
             }
@@ -214,6 +225,37 @@ int AChildFrm::AddBrowseEditToolBar(QToolBar* leftBar) {
     m_updatable->setAlignment(Qt::AlignCenter);
     m_updatable->setFixedWidth(100);
     bar->addWidget(m_updatable);
+    return 1;
+}
+
+int AChildFrm::AddForumToolBar(QToolBar* leftBar) {
+    if (GetBar(Bar::Forum) != nullptr) {
+        return 1;
+    }
+    QToolBar* bar = MakeToolBar(static_cast<int>(Bar::Forum), QString());
+    m_dateSelector = new AForumDateSelector(bar);
+    m_dateSelector->setObjectName(QStringLiteral("999"));
+    m_dateSelector->setFixedWidth(ForumControlWidth);
+    m_dateSelector->FillDateConnector();
+    QAction* first = bar->actions().value(0);
+    bar->insertWidget(first, m_dateSelector);
+    DockBeside(bar, leftBar);
+    return 1;
+}
+
+int AChildFrm::AddForumInformationToolBar(QToolBar* leftBar) {
+    if (GetBar(Bar::ForumInformation) != nullptr) {
+        return 1;
+    }
+    QToolBar* bar = MakeToolBar(static_cast<int>(Bar::ForumInformation), QString());
+    for (int i = 0; i < ForumLabelCount; ++i) {
+        m_forumLabels[i] = new CLabel(QString(), bar);
+        m_forumLabels[i]->setObjectName(QString::number(1000 + i));
+        m_forumLabels[i]->setTextFormat(Qt::PlainText);
+        m_forumLabels[i]->setMinimumWidth(ForumControlWidth);
+        bar->addWidget(m_forumLabels[i]);
+    }
+    DockBeside(bar, leftBar);
     return 1;
 }
 

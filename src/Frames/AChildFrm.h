@@ -6,6 +6,7 @@
 class CLabel;
 class FrameDocument;
 class AConnectionSwitcher;
+class AForumDateSelector;
 class QMainWindow;
 class QToolBar;
 
@@ -19,7 +20,14 @@ class AChildFrm : public QMdiSubWindow {
     Q_OBJECT
 public:
     // The optional bars, with the tool bar resource each is made from.
-    enum class Bar { Edit = 277, ContextHelp = 265, PlusMinus = 354, BrowseEdit = 266 };
+    enum class Bar {
+        Edit = 277,
+        ContextHelp = 265,
+        PlusMinus = 354,
+        BrowseEdit = 266,
+        Forum = 351,
+        ForumInformation = 370
+    };
 
     explicit AChildFrm(QWidget* parent = nullptr);
     ~AChildFrm() override;
@@ -47,6 +55,18 @@ public:
     // Null until the bar has been made.
     QToolBar* GetBar(Bar bar) const;
     QToolBar* GetContextToolBar() const { return GetBar(Bar::ContextHelp); }
+
+    // The forum window's bars: the period chooser and the forum commands; five labels (the
+    // fifth stays empty). Docked right of the given bar, or in the default place without one.
+    int AddForumToolBar(QToolBar* leftBar = nullptr);
+    int AddForumInformationToolBar(QToolBar* leftBar = nullptr);
+    QToolBar* GetForumToolBar() const { return GetBar(Bar::Forum); }
+    // Null until their bars have been made.
+    AForumDateSelector* GetDateSelector() const { return m_dateSelector; }
+    CLabel* GetWelcomeLabel() const { return m_forumLabels[0]; }
+    CLabel* GetWelcomeUser() const { return m_forumLabels[1]; }
+    CLabel* GetRegisteredLabel() const { return m_forumLabels[2]; }
+    CLabel* GetRegisteredMember() const { return m_forumLabels[3]; }
 
     // The controls of the browse edit bar; null until that bar has been made.
     AConnectionSwitcher* GetConnectionSwitcher() const { return m_connectionSwitcher; }
@@ -103,6 +123,8 @@ private:
     QMainWindow* m_body;
     AConnectionSwitcher* m_connectionSwitcher = nullptr;
     CLabel* m_updatable = nullptr;
+    AForumDateSelector* m_dateSelector = nullptr;
+    CLabel* m_forumLabels[5] = {};
     std::atomic<int> m_closeMessage{0};
     int m_split = 0;
     int m_tab = 0;

@@ -16,6 +16,7 @@
 #include "Shell/DocManager.h"
 #include "Shell/EditorWindows.h"
 #include "Shell/FormWindows.h"
+#include "Shell/ForumWindows.h"
 #include "Shell/ImageWindows.h"
 #include "Shell/MySqlWindows.h"
 #include "Shell/NamedCommands.h"
@@ -55,6 +56,8 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     HandOverState::SetApplication(&m_state);
     EditorHost::Install(&m_editorHost);
     GridHost::Install(&m_gridHost);
+    InformationNotice::Install(&m_informationNotice);
+    ForumRegistration::Install(&m_forumAccounts);
 
     AppContext::ReadRegistryValues();
     const QString dataFolder = AppContext::GetXMLPath();
@@ -78,6 +81,8 @@ CKorvaneApp::~CKorvaneApp() {
     HandOverState::SetApplication(nullptr);
     EditorHost::Install(nullptr);
     GridHost::Install(nullptr);
+    InformationNotice::Install(nullptr);
+    ForumRegistration::Install(nullptr);
     Language::uninstall();
     WriteLog("CKorvaneApp::~CKorvaneApp -> Korvane has ended");
     KorvaneLogFile = nullptr;
@@ -134,6 +139,7 @@ bool CKorvaneApp::InitInstance() {
     ImageWindows::RegisterOpeners(m_templates);
     MySqlWindows::RegisterOpeners(m_templates);
     FormWindows::RegisterOpeners(m_templates);
+    ForumWindows::RegisterOpeners(m_templates);
 
     InstallDefaultPreferences(AppContext::GetXMLPath());
     m_mainFrame = std::make_unique<CMainFrame>();

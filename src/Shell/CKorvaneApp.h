@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dialogs/InformationDialogNotice.h"
+#include "KnowledgeBase/ForumAccountDialogs.h"
 #include "Shell/ADocTemplates.h"
 #include "Shell/ApplicationEditorHost.h"
 #include "Shell/ApplicationGridHost.h"
@@ -148,5 +150,7 @@ private:
     ProfilerEntries m_profiler;
     ApplicationEditorHost m_editorHost;
     ApplicationGridHost m_gridHost;
+    InformationDialogNotice m_informationNotice;
+    ForumAccountDialogs m_forumAccounts;
     bool m_oracleHooksInstalled = false;
 };

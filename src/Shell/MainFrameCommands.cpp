@@ -1,5 +1,6 @@
 #include "Shell/MainFrameCommands.h"
 
+#include "DBUtilities/AUtilMessages.h"
 #include "Kernel/ConnectionIds.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
@@ -20,6 +21,9 @@
 
 namespace {
 
+// The notice asking forum users for considerate posts.
+constexpr int KnowledgeBaseNotice = 1118;
+
 enum class Needs { Nothing, WorkBar, Node };
 enum class Action {
     NodeOperation,
@@ -30,6 +34,7 @@ enum class Action {
     PreferredConnect,
     Folder,
     CreateDatabase,
+    KnowledgeBase,
     Nothing
 };
 
@@ -100,6 +105,7 @@ const HandlerRow kHandlers[] = {
     {CommandId::NewConnection, Action::PreferredConnect},
     {CommandId::ConnectionFolder, Action::Folder},
     {CommandId::CreateMySqlDatabase, Action::CreateDatabase},
+    {CommandId::KnowledgeBase, Action::KnowledgeBase},
     // An active document handles close first; the frame has nothing to close.
     {CommandId::FileClose, Action::Nothing},
 };
@@ -128,6 +134,7 @@ Needs NeedsOf(const HandlerRow& row) {
     case Action::Folder:
         return Needs::WorkBar;
     case Action::OpenTool:
+    case Action::KnowledgeBase:
     case Action::Nothing:
         return Needs::Nothing;
     }
@@ -204,6 +211,13 @@ bool MainFrameCommands::OnCommand(int commandId) {
         if (node != nullptr && m_databaseCreator) {
             m_databaseCreator(*node);
         }
+        break;
+    case Action::KnowledgeBase:
+        if (!m_knowledgeBaseNoticeShown) {
+            m_knowledgeBaseNoticeShown = true;
+            AUtilMessages().PrintInformationMessageById(KnowledgeBaseNotice, 1);
+        }
+        OpenTool(TemplateKind::Forum, nullptr);
         break;
     case Action::Nothing:
         break;

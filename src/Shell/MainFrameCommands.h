@@ -41,6 +41,8 @@ private:
     const ToolStateFlags& m_flags;
     WorkBarActions* m_workBar = nullptr;
     Opener m_opener;
+    // The knowledge base shows its notice only the first time in a program run.
+    bool m_knowledgeBaseNoticeShown = false;
     FolderRunner m_folderRunner;
     NodeDialogRunner m_databaseCreator;
 };

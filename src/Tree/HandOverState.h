@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <atomic>
+#include <memory>
 
 class AConnection;
 class ATreeElement;
@@ -12,6 +13,7 @@ class AViewContainer;
 class AOracleBreakpoints;
 class AOracleWatchList;
 class QObject;
+class ForumSet;
 
 // What a window hands to the next one it opens: the opener stores the values here, then calls a
 // template opener, and the new document, frame or view reads them while it is built. "Take"
@@ -95,6 +97,11 @@ public:
     void SetThreadConnection(AConnection* connection) { m_threadConnection = connection; }
     AConnection* GetThreadConnection() const { return m_threadConnection.get(); }
 
+    // The forums of the forum window opened last, kept only while that window (or a window
+    // opened from it) still holds them.
+    void SetForumClasses(const std::shared_ptr<ForumSet>& forums) { m_forums = forums; }
+    std::shared_ptr<ForumSet> GetForumClasses() const { return m_forums.lock(); }
+
     SharedList<AViewContainer>& GetViewContainerList() { return m_viewContainers; }
     SharedList<AOracleBreakpoints>& GetOracleBreakpoints() { return m_breakpoints; }
     SharedList<AOracleWatchList>& GetOracleWatchList() { return m_watchList; }
@@ -133,6 +140,7 @@ private:
     QString m_threadTitle;
     QString m_threadDatabase;
     ConnectionHandle m_threadConnection;
+    std::weak_ptr<ForumSet> m_forums;
     SharedList<AViewContainer> m_viewContainers;
     SharedList<AOracleBreakpoints> m_breakpoints;
     SharedList<AOracleWatchList> m_watchList;

@@ -96,6 +96,11 @@ inline constexpr int EditHotKeys = 32891;
 inline constexpr int MenuSetup = 32932;
 inline constexpr int LogoAlphaBlending = 32973;
 inline constexpr int KnowledgeBase = 32979;
+// The forum window's commands.
+inline constexpr int ForumNewThread = 32985;
+inline constexpr int ForumOpenThread = 32986;
+inline constexpr int ForumMarkAllRead = 32987;
+inline constexpr int ForumRegister = 8725;
 inline constexpr int HelpFinder = 57670;
 inline constexpr int HelpTopics = 57667;
 inline constexpr int ContextHelp = 57669;

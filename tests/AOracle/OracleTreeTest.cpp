@@ -1,4 +1,3 @@
-#include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchemas.h"
 #include "AOracle/OracleCatalogSession.h"
 #include "Dialogs/OracleDialogs/CLoginDlg.h"
@@ -15,6 +14,8 @@
 using testing::ElementsAre;
 
 namespace {
+
+class OracleTreeTest : public OracleTreeFixture {};
 
 TEST_F(OracleTreeTest, TheWorkBarsConnectCommandLogsOnWithTheLabelsOfTheLogin) {
     ATreeOracleRoot* root = Connect("hr", "hr");
@@ -141,12 +142,13 @@ TEST_F(OracleTreeTest, SchemasListTheOwnersOfVisibleObjectsAndPublicWithTheirCou
         ATreeOracleRoot* root = Connect(c.user, c.password);
         ASSERT_NE(root, nullptr);
         Expand(root);
-        // Only the folders whose classes exist show; the others come with their kinds.
-        EXPECT_EQ(Labels(root), QStringList{QStringLiteral("Schemas [%1]").arg(c.schemas.size())}) << c.user;
+        // "Schemas" is the fifth of the login's nine folders.
+        ASSERT_EQ(Labels(root).size(), 9) << c.user;
+        EXPECT_EQ(Labels(root).at(4), QStringLiteral("Schemas [%1]").arg(c.schemas.size())) << c.user;
         EXPECT_EQ(Listed(root, {"Schemas"}), c.schemas) << c.user;
         // Expanding again never doubles the folders.
         Expand(root);
-        EXPECT_EQ(Labels(root).size(), 1);
+        EXPECT_EQ(Labels(root).size(), 9);
     }
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(Output(), QString());

@@ -56,7 +56,9 @@ std::optional<ServerSettings> require(const QString& name) {
                             text("admin_password"),
                             text("dsn"),
                             text("odbcini"),
-                            text("odbcsysini")};
+                            text("odbcsysini"),
+                            text("maker_database"),
+                            text("second_database")};
     if (!settings.dsn.isEmpty())
         return QFileInfo::exists(settings.database) ? std::optional(settings) : std::nullopt;
     return answers(settings.host, settings.port) ? std::optional(settings) : std::nullopt;

@@ -13,12 +13,14 @@ struct ServerSettings {
     QString user;
     QString password;
     QString database;
-    QString connect;       // Firebird: host/port:path
-    QString adminUser;     // Firebird
-    QString adminPassword; // Firebird
-    QString dsn;           // ODBC
-    QString odbcIni;       // ODBC
-    QString odbcSysIni;    // ODBC
+    QString connect;        // Firebird: host/port:path
+    QString adminUser;      // Firebird
+    QString adminPassword;  // Firebird
+    QString dsn;            // ODBC
+    QString odbcIni;        // ODBC
+    QString odbcSysIni;     // ODBC
+    QString makerDatabase;  // forum
+    QString secondDatabase; // forum
 };
 
 namespace TestServers {

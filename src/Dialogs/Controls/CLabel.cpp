@@ -11,3 +11,24 @@ void CLabel::SetTextColor(quint32 color) {
     colours.setColor(QPalette::WindowText, ColorValue::toQColor(color));
     setPalette(colours);
 }
+
+void CLabel::SetFontBold(bool bold) {
+    QFont shown = font();
+    shown.setBold(bold);
+    setFont(shown);
+}
+
+void CLabel::SetFontUnderline(bool underline) {
+    QFont shown = font();
+    shown.setUnderline(underline);
+    setFont(shown);
+}
+
+void CLabel::SetLink(bool link) {
+    if (link) {
+        SetTextColor(LinkColor);
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
+}

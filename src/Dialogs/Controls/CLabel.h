@@ -11,4 +11,11 @@ public:
 
     // The colour is a Windows colour value: red in the low byte, then green, then blue.
     void SetTextColor(quint32 color);
+    void SetFontBold(bool bold);
+    void SetFontUnderline(bool underline);
+    // Styled as a link: the link colour RGB(0,0,255) and the link cursor (923) over the text.
+    // Only the look: a click does nothing of its own.
+    void SetLink(bool link);
+
+    static constexpr quint32 LinkColor = 0xFF0000;
 };

@@ -27,7 +27,7 @@ bool AMySqlConnection::connect(QString* host, QString* user, QString* password, 
     bool isNumber = false;
     const unsigned int portNumber = m_port.toUInt(&isNumber);
     m_connected = ConnectMySql(m_handle.get(), m_host.toUtf8(), m_user.toUtf8(), m_password.toUtf8(),
-                               isNumber ? portNumber : 0);
+                               isNumber ? portNumber : 0, m_readTimeout);
     SetMainTitles(m_user, m_host);
     m_threadId = m_connected ? mysql_thread_id(m_handle.get()) : 0;
     return !m_connected;

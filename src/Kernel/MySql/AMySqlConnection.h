@@ -47,6 +47,9 @@ public:
     QString* GetPassword() { return &m_password; }
     QString* GetPort() { return &m_port; }
     int GetStatus() const { return m_connected ? 1 : 0; }
+    // How long each statement of the next session may wait for the server (seconds; 0, the
+    // default, waits as long as the server takes).
+    void SetReadTimeout(unsigned int seconds) { m_readTimeout = seconds; }
 
 private:
     bool runDatabaseStatement(const char* verb, const QString& name, QString* error = nullptr);
@@ -59,4 +62,5 @@ private:
     QString m_port;
     QString m_database;
     std::atomic<unsigned long> m_threadId{0};
+    unsigned int m_readTimeout = 0;
 };

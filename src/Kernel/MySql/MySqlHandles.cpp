@@ -13,10 +13,12 @@ MySqlPtr NewMySqlHandle() {
 }
 
 bool ConnectMySql(MYSQL* handle, const QByteArray& host, const QByteArray& user, const QByteArray& password,
-                  unsigned int port) {
+                  unsigned int port, unsigned int readTimeout) {
     // Read at each connect, so a changed setting holds for the next login.
     const unsigned int timeout = unsigned(ConnectTimeout::seconds());
     mysql_options(handle, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+    if (readTimeout > 0)
+        mysql_options(handle, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
     return mysql_real_connect(handle, host.constData(), user.constData(), password.constData(), nullptr, port,
                               nullptr, 0) != nullptr;
 }

@@ -19,6 +19,7 @@ using MySqlResultPtr = std::unique_ptr<MYSQL_RES, MySqlResultDeleter>;
 // LOCAL (a server could otherwise read the user's files) and utf8mb4 text.
 MySqlPtr NewMySqlHandle();
 
-// Connects the handle; true on success.
+// Connects the handle; true on success. A read timeout (seconds, 0 for none) ends a statement
+// whose server stops answering with the client's error.
 bool ConnectMySql(MYSQL* handle, const QByteArray& host, const QByteArray& user, const QByteArray& password,
-                  unsigned int port);
+                  unsigned int port, unsigned int readTimeout = 0);

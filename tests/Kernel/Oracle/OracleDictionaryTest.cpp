@@ -205,6 +205,7 @@ TEST_F(OracleDictionaryTest, ThePartsStatementsGiveTheDictionarysRows) {
          "manager",
          "SELECT tablespace_name, status FROM   sys.dba_tablespaces ORDER BY tablespace_name",
          {{"KORVANE_ARCHIVE", "OFFLINE"},
+          {"Korvane Ts", "ONLINE"},
           {"SYSAUX", "ONLINE"},
           {"SYSTEM", "ONLINE"},
           {"TEMP", "ONLINE"},

@@ -1,0 +1,12 @@
+#include "AOracle/ATreeOracleAccount.h"
+
+#include "AOracle/OracleSecurityStorageRows.h"
+
+KORVANE_ORACLE_NODE(ATreeOracleSessionPrivsRoot, SessionPrivsRoot)
+KORVANE_ORACLE_NODE(ATreeOracleSessionPrivs, SessionPrivs)
+KORVANE_ORACLE_NODE(ATreeOracleResourceLimitRoot, ResourceLimitRoot)
+KORVANE_ORACLE_NODE(ATreeOracleResourceLimit, ResourceLimit)
+KORVANE_ORACLE_NODE(ATreeOracleTsQuotasRoot, TsQuotasRoot)
+KORVANE_ORACLE_NODE(ATreeOracleTsQuotas, TsQuotas)
+KORVANE_ORACLE_NODE(ATreeOracleFreeSpaceRoot, FreeSpaceRoot)
+KORVANE_ORACLE_NODE(ATreeOracleFreeSpace, FreeSpace)

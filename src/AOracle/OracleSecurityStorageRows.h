@@ -1,0 +1,33 @@
+#pragma once
+
+#include "AOracle/OracleNodeRows.h"
+
+// The descriptor rows of the folders of an Oracle login that describe the logged-in account, the
+// database's accounts and its storage: session privileges, resource limits, tablespace quotas,
+// free space, users, profiles, tablespaces with their data files and dependents, and rollback
+// segments. Their statements name no schema: only the lists below a profile or a tablespace take
+// a value, the name of that profile or tablespace, as a string literal.
+namespace OracleNodeRows {
+
+// The account's own folders and the rows they list.
+extern const OracleNodeRow SessionPrivsRoot, SessionPrivs, ResourceLimitRoot, ResourceLimit, TsQuotasRoot,
+    TsQuotas, FreeSpaceRoot, FreeSpace;
+
+// The database's accounts.
+extern const OracleNodeRow UserRoot, User, ProfileRoot, Profile, ProfileUserRoot;
+
+// The database's storage.
+extern const OracleNodeRow TablespaceRoot, Tablespace, TablespaceDependenciesRoot, DataFilesRoot, DataFiles,
+    RollbackRoot, Rollback;
+
+// Where a tablespace node keeps the status the listing read ("ONLINE", "OFFLINE", "READ ONLY").
+inline constexpr int TablespaceStatusParameter = 2;
+
+// The picture of a tablespace that is not online; an online one shows its row's.
+inline constexpr int TablespaceOfflineIconId = 826;
+inline constexpr int TablespaceOfflineImageIndex = 104;
+
+// Only the exact status "ONLINE" counts as online; a read-only tablespace shows as offline.
+bool IsOnline(const QString& status);
+
+} // namespace OracleNodeRows

@@ -1,0 +1,239 @@
+#include "KnowledgeBase/AForumRegistrationDlg.h"
+
+#include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
+#include "Kernel/MySql/AMySqlConnection.h"
+#include "KnowledgeBase/AForumClass.h"
+#include "KnowledgeBase/ForumSet.h"
+#include "KnowledgeBase/ForumStringIds.h"
+#include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ColumnWidth = 150;
+constexpr int ListStyle = CReportCtrl::SingleSelection | CReportCtrl::ShowSelectionAlways |
+                          CReportCtrl::HorizontalGrid | CReportCtrl::VerticalGrid | CReportCtrl::GridToBottom;
+constexpr int ColumnTitles[] = {StringId::ForumAccountForum, StringId::ForumAccountStatus,
+                                StringId::ForumAccountRegistered, StringId::ForumRegisteredAs};
+constexpr AForumRegistrationDlg::Control FieldIds[] = {
+    AForumRegistrationDlg::UserName, AForumRegistrationDlg::Password, AForumRegistrationDlg::Confirmation,
+    AForumRegistrationDlg::Email};
+
+} // namespace
+
+AForumRegistrationDlg::AForumRegistrationDlg(QWidget* parent)
+    : QDialog(parent), m_list(new CReportCtrl(this)), m_message(new QLineEdit(this)) {
+    setWindowTitle(tr("Register into the knowledge base forums"));
+    const char* labels[] = {QT_TR_NOOP("Username:"), QT_TR_NOOP("Password:"), QT_TR_NOOP("Confirm Password:"),
+                            QT_TR_NOOP("E-Mail")};
+    auto* form = new QFormLayout;
+    for (int i = 0; i < 4; ++i) {
+        m_fields[i] = new QLineEdit(this);
+        m_fields[i]->setObjectName(QString::number(FieldIds[i]));
+        if (FieldIds[i] == Password || FieldIds[i] == Confirmation)
+            m_fields[i]->setEchoMode(QLineEdit::Password);
+        form->addRow(tr(labels[i]), m_fields[i]);
+    }
+    auto* information = new QGroupBox(tr("Information"), this);
+    auto* hint =
+        new QLabel(tr("If you have already an account at the selected forum, just enter username and "
+                      "password and press OK."),
+                   information);
+    hint->setWordWrap(true);
+    (new QVBoxLayout(information))->addWidget(hint);
+    m_list->setObjectName(QString::number(ForumList));
+    m_list->Create(this, QRect(), ForumList);
+    m_list->ModifyStyle(0, ListStyle);
+    for (int column = 0; column < 4; ++column) {
+        m_list->DefineSubItem(column, Strings::load(ColumnTitles[column]), ColumnWidth,
+                              CReportCtrl::TextColumnFormat);
+        m_list->ActivateSubItem(column, column);
+    }
+    connect(m_list, &CReportCtrl::SelectionChanged, this, &AForumRegistrationDlg::OnSelectionChanged);
+    m_message->setObjectName(QString::number(MessageLine));
+    m_message->setReadOnly(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &AForumRegistrationDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &AForumRegistrationDlg::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(information);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_message);
+    layout->addWidget(buttons);
+    resize(4 * ColumnWidth + 40, 420);
+    EnableFields(false);
+    SetMessage(StringId::ForumSelectForum);
+}
+
+AForumRegistrationDlg::~AForumRegistrationDlg() = default;
+
+void AForumRegistrationDlg::SetForums(std::shared_ptr<ForumSet> forums) {
+    m_forums = std::move(forums);
+    RefreshForumList();
+}
+
+QLineEdit* AForumRegistrationDlg::GetField(Control id) const {
+    for (int i = 0; i < 4; ++i) {
+        if (FieldIds[i] == id)
+            return m_fields[i];
+    }
+    return id == MessageLine ? m_message : nullptr;
+}
+
+QString AForumRegistrationDlg::GetMessage() const {
+    return m_message->text();
+}
+
+void AForumRegistrationDlg::RefreshForumList() {
+    m_rows.clear();
+    if (m_forums) {
+        const WaitCursor wait;
+        m_rows = ForumAccounts::Rows(*m_forums);
+    }
+    const int selected = m_selected;
+    m_list->DeleteAllItems();
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        const QString texts[] = {m_rows[row].alias, m_rows[row].status, m_rows[row].registered,
+                                 m_rows[row].user};
+        ReportItem item;
+        item.mask = ReportItem::Text;
+        item.item = static_cast<int>(row);
+        item.text = texts[0];
+        const int position = m_list->InsertItem(item);
+        for (int column = 1; column < 4; ++column) {
+            item.item = position;
+            item.subItem = column;
+            item.text = texts[column];
+            m_list->SetItem(item);
+        }
+    }
+    // The remembered row stays selected over the new texts.
+    if (selected >= 0 && selected < static_cast<int>(m_rows.size()))
+        m_list->selectionModel()->select(m_list->model()->index(selected, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void AForumRegistrationDlg::OnSelectionChanged() {
+    const int row = m_list->GetFirstSelectedItem();
+    if (row >= 0)
+        m_selected = row;
+    EnableFields(m_selected >= 0 && m_selected < static_cast<int>(m_rows.size()) &&
+                 m_rows[m_selected].active);
+}
+
+void AForumRegistrationDlg::EnableFields(bool enable) {
+    for (QLineEdit* field : m_fields)
+        field->setEnabled(enable);
+}
+
+int AForumRegistrationDlg::SelectedForum() const {
+    if (!m_forums || m_selected < 0 || m_selected >= static_cast<int>(m_rows.size()))
+        return -1;
+    const QString& alias = m_rows[m_selected].alias;
+    for (int i = 0; i < m_forums->Count(); ++i) {
+        if (m_forums->ViewConnection(i) != nullptr && *m_forums->Forum(i).GetRegistryAlias() == alias)
+            return i;
+    }
+    return -1;
+}
+
+void AForumRegistrationDlg::accept() {
+    if (m_list->GetFirstSelectedItem() < 0) {
+        SetMessage(StringId::ForumSelectForum);
+        return;
+    }
+    const QString user = m_fields[0]->text(), password = m_fields[1]->text(),
+                  confirmation = m_fields[2]->text(), email = m_fields[3]->text();
+    if (!user.isEmpty() && !password.isEmpty() && confirmation.isEmpty() && email.isEmpty()) {
+        SetOldAccount(user, password);
+    } else if (email.isEmpty()) {
+        SetMessage(StringId::ForumNeedEmail);
+        m_fields[3]->setFocus();
+        return;
+    } else if (confirmation != password) {
+        SetMessage(StringId::ForumPasswordNotConfirmed);
+        m_fields[2]->setFocus();
+        return;
+    } else {
+        SetNewAccount(user, password, confirmation, email);
+    }
+    RefreshForumList();
+}
+
+int AForumRegistrationDlg::SetOldAccount(const QString& user, const QString& password) {
+    const int forum = SelectedForum();
+    if (forum < 0) {
+        SetMessage(StringId::ForumNotFound);
+        return 0;
+    }
+    const AForumClass& definition = m_forums->Forum(forum);
+    AMySqlConnection* connection = m_forums->ViewConnection(forum);
+    const QString& alias = *definition.GetRegistryAlias();
+    const WaitCursor wait;
+    switch (ForumAccounts::CheckAccount(*connection, *definition.GetDatabase(), user, password)) {
+    case ForumAccounts::Check::Valid:
+        SetMessage(Strings::fill(Strings::load(StringId::ForumUserFound), {alias}));
+        SaveRegisteredDatas(alias, user, password);
+        break;
+    case ForumAccounts::Check::Invalid:
+        SetMessage(Strings::fill(Strings::load(StringId::ForumUserNotFound), {alias}));
+        break;
+    case ForumAccounts::Check::Failed:
+        break;
+    }
+    return 0;
+}
+
+int AForumRegistrationDlg::SetNewAccount(const QString& user, const QString& password, const QString&,
+                                         const QString& email) {
+    const int forum = SelectedForum();
+    if (forum < 0)
+        return 0;
+    // A forum user without a name could never be told apart: refused before any statement.
+    if (user.trimmed().isEmpty()) {
+        SetMessage(StringId::ForumEmptyUserName);
+        m_fields[0]->setFocus();
+        return 0;
+    }
+    const AForumClass& definition = m_forums->Forum(forum);
+    const QString& alias = *definition.GetRegistryAlias();
+    const WaitCursor wait;
+    switch (ForumAccounts::CreateAccount(*m_forums->ViewConnection(forum), *definition.GetDatabase(), user,
+                                         password, email)) {
+    case ForumAccounts::Creation::Created:
+        SaveRegisteredDatas(alias, user, password);
+        SetMessage(Strings::fill(Strings::load(StringId::ForumNowRegistered), {alias}));
+        break;
+    case ForumAccounts::Creation::NameTaken:
+        SetMessage(Strings::fill(Strings::load(StringId::ForumUserExists), {user}));
+        break;
+    case ForumAccounts::Creation::Failed:
+        break;
+    }
+    return 0;
+}
+
+void AForumRegistrationDlg::SaveRegisteredDatas(const QString& alias, const QString& user,
+                                                const QString& password) {
+    ForumAccounts::SaveRegisteredDatas(alias, user, password);
+}
+
+void AForumRegistrationDlg::SetMessage(int stringId) {
+    SetMessage(Strings::load(stringId));
+}
+
+void AForumRegistrationDlg::SetMessage(const QString& text) {
+    m_message->setText(text);
+}

@@ -1,0 +1,338 @@
+#include "KnowledgeBase/AForumThreadList.h"
+
+#include "AMenu/AMenu.h"
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/Controls/CLabel.h"
+#include "Dialogs/Controls/ForumDateSelector.h"
+#include "Dialogs/Controls/ForumPeriods.h"
+#include "Frames/AViewContainer.h"
+#include "Kernel/MySql/AMySqlConnection.h"
+#include "KnowledgeBase/AForumChildFrame.h"
+#include "KnowledgeBase/AForumClass.h"
+#include "KnowledgeBase/AForumRegistrationDlg.h"
+#include "KnowledgeBase/ForumConnectRun.h"
+#include "KnowledgeBase/ForumSet.h"
+#include "KnowledgeBase/ForumStringIds.h"
+#include "Settings/ARegKey.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/HandOverState.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandState.h"
+#include "platform/Strings.h"
+#include "platform/TemplateOpeners.h"
+#include "platform/ToolStates.h"
+#include "platform/WaitCursor.h"
+#include "platform/gui/SmileyImages.h"
+
+namespace {
+
+// The report's extra style: one selected row, shown without the focus, both grid lines down to
+// the bottom.
+constexpr int ReportStyle = CReportCtrl::ShowSelectionAlways | CReportCtrl::HorizontalGrid |
+                            CReportCtrl::VerticalGrid | CReportCtrl::GridToBottom;
+constexpr int DragCursorResource = 106;
+constexpr int PostIconCount = 15;
+constexpr int TitleLength = 100;
+
+struct ColumnRow {
+    int title;
+    int width;
+    int format;
+};
+constexpr ColumnRow Columns[] = {
+    {StringId::ForumColumnStatus, 30, CReportCtrl::ImageColumnFormat},
+    {StringId::ForumColumnThread, 200, CReportCtrl::TextColumnFormat},
+    {StringId::ForumColumnStarter, 100, CReportCtrl::TextColumnFormat},
+    {StringId::ForumColumnReplies, 70, CReportCtrl::TextColumnFormat},
+    {StringId::ForumColumnViews, 70, CReportCtrl::TextColumnFormat},
+    {StringId::ForumColumnLastPost, 200, CReportCtrl::TextColumnFormat},
+};
+
+void switchRefreshOn() {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (ToolStates* tools = workBar != nullptr ? workBar->GetToolStates() : nullptr; tools != nullptr)
+        tools->SetToolState(ToolFlag::Refresh, true);
+}
+
+QString cellText(const CReportCtrl& report, int row, int column) {
+    ReportItem item;
+    item.mask = ReportItem::Text;
+    item.item = row;
+    item.subItem = column;
+    return report.GetItem(item) ? item.text : QString();
+}
+
+// At most `count` characters, never half of a character made of two UTF-16 units.
+QString firstCharacters(const QString& text, int count) {
+    qsizetype end = 0;
+    for (int n = 0; n < count && end < text.size(); ++n)
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+    return text.left(end);
+}
+
+} // namespace
+
+AForumThreadList::AForumThreadList(QWidget* parent)
+    : CReportView(parent), m_period(Strings::load(ForumPeriods::DefaultStringId)) {}
+
+AForumThreadList::~AForumThreadList() = default;
+
+AForumChildFrame* AForumThreadList::Frame() const {
+    return qobject_cast<AForumChildFrame*>(AChildFrm::FrameOf(const_cast<AForumThreadList*>(this)));
+}
+
+void AForumThreadList::OnInitialUpdate() {
+    const bool first = !GetReportCtrl().IsCreated();
+    CReportView::OnInitialUpdate();
+    if (!first)
+        return;
+    switchRefreshOn();
+    const QString title = Strings::load(StringId::ForumTitle);
+    if (AViewContainer* container = GetContainer(); container != nullptr)
+        container->SetNewTitle(title);
+    if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr)
+        frame->setWindowTitle(title);
+    DefineColumns();
+    bool anySetUp = false;
+    for (int i = 0; m_forums && i < m_forums->Count(); ++i)
+        anySetUp = anySetUp || m_forums->Forum(i).IsSetUp();
+    CReportCtrl& report = GetReportCtrl();
+    if (!anySetUp) {
+        report.SetItemHeight(MessageRowHeight);
+        report.SetEmptyText(Strings::load(StringId::ForumNotSetUp));
+    } else if (AUtil().IsInternet() != 0) {
+        report.SetItemHeight(RowHeight);
+    } else {
+        report.SetItemHeight(MessageRowHeight);
+        report.SetEmptyText(Strings::load(StringId::ForumNoInternet));
+    }
+    report.setFocus();
+    ConnectToForums();
+    if (AForumChildFrame* frame = Frame(); frame != nullptr)
+        frame->SetReportList(this);
+    ReadPeriod();
+    if (AChildFrm* frame = AChildFrm::FrameOf(this);
+        frame != nullptr && frame->GetDateSelector() != nullptr) {
+        frame->GetDateSelector()->SetView([this](const QString& period) {
+            SetForumDateSelector(period);
+            FullRefresh();
+        });
+        frame->GetDateSelector()->SelectPeriod(m_period);
+    }
+    UpdateHeadline();
+}
+
+void AForumThreadList::DefineColumns() {
+    CReportCtrl& report = GetReportCtrl();
+    report.ModifyStyle(0, ReportStyle);
+    QList<QIcon> icons;
+    for (int i = 0; i < PostIconCount; ++i)
+        icons << SmileyImages::table.icon(i);
+    report.SetImageList(icons);
+    for (int column = 0; column < ColumnCount; ++column)
+        report.DefineSubItem(column, Strings::load(Columns[column].title), Columns[column].width,
+                             Columns[column].format);
+    if (!report.GetProfile()) {
+        for (int column = 0; column < ColumnCount; ++column)
+            report.ActivateSubItem(column, column);
+    }
+    report.ModifyProperty(CReportCtrl::HeaderDragCursor, DragCursorResource);
+    report.ModifyProperty(CReportCtrl::HeaderTips, 0);
+    connect(&report, &CReportCtrl::ItemContextMenu, this, &AForumThreadList::ShowContextMenu);
+    connect(&report, &CReportCtrl::ItemDoubleClicked, this, [this](int) { OnForumOpenThread(); });
+}
+
+void AForumThreadList::ConnectToForums() {
+    AChildFrm* frame = AChildFrm::FrameOf(this);
+    if (frame == nullptr || !m_forums)
+        return;
+    ForumConnectRun::ConnectToForums(m_forums, frame, {[this] { return GetStop(); }, [this] { SetStop(0); }},
+                                     [this] { SetStop(1); });
+}
+
+void AForumThreadList::ReadPeriod() {
+    QString stored;
+    if (RegReadString(HKEY_LOCAL_MACHINE, AForumDateSelector::registryKey(), AForumDateSelector::valueName(),
+                      stored)) {
+        m_period = stored;
+        return;
+    }
+    ARegKey key;
+    if (key.Open(HKEY_LOCAL_MACHINE, AForumDateSelector::registryKey(), KEY_WRITE | KEY_READ) != nullptr)
+        key.WriteString(AForumDateSelector::valueName(), m_period);
+}
+
+int AForumThreadList::GetDaysOfDateSelector() const {
+    return ForumPeriods::DaysOf(m_period);
+}
+
+void AForumThreadList::OnFullrefresh() {
+    GetReportCtrl().DeleteAllItems();
+    m_rows.clear();
+    UpdateForum(m_topic);
+    GetReportCtrl().viewport()->update();
+}
+
+void AForumThreadList::UpdateForum(const QString& caption) {
+    if (HandOverState* state = HandOverState::Application(); state != nullptr)
+        state->SetActiveForum(caption);
+    m_topic = caption;
+    if (caption.isEmpty())
+        return;
+    GetReportCtrl().DeleteAllItems();
+    m_rows.clear();
+    if (!m_forums)
+        return;
+    const WaitCursor wait;
+    m_rows = ForumThreads::List(*m_forums, caption, GetDaysOfDateSelector());
+    ShowRows();
+}
+
+void AForumThreadList::ShowRows() {
+    CReportCtrl& report = GetReportCtrl();
+    report.SetRedraw(false);
+    report.SetItemHeight(RowHeight);
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const ForumThreads::Row& row = m_rows[i];
+        ReportItem item;
+        item.mask = ReportItem::Image | ReportItem::Data;
+        item.item = static_cast<int>(i);
+        item.image = row.icon;
+        item.data = i;
+        const int position = report.InsertItem(item);
+        const QString texts[] = {row.title, row.starter, row.replies, row.views,
+                                 row.lastPostText + QStringLiteral(" by ") + row.lastPoster};
+        for (int column = Thread; column < ColumnCount; ++column) {
+            ReportItem cell;
+            cell.mask = ReportItem::Text;
+            cell.item = position;
+            cell.subItem = column;
+            cell.text = texts[column - Thread];
+            report.SetItem(cell);
+        }
+    }
+    report.SetRedraw(true);
+}
+
+const ForumThreads::Row* AForumThreadList::RowAt(int row) const {
+    ReportItem item;
+    item.mask = ReportItem::Data;
+    item.item = row;
+    if (!const_cast<AForumThreadList*>(this)->GetReportCtrl().GetItem(item) || item.data >= m_rows.size())
+        return nullptr;
+    return &m_rows[item.data];
+}
+
+void AForumThreadList::OnForumOpenThread() {
+    CReportCtrl& report = GetReportCtrl();
+    const int selected = report.GetFirstSelectedItem();
+    const ForumThreads::Row* row = selected >= 0 ? RowAt(selected) : nullptr;
+    if (row == nullptr || !m_forums)
+        return;
+    AMySqlConnection* connection = m_forums->ViewConnection(row->forum);
+    const QString database = *m_forums->Forum(row->forum).GetDatabase();
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetThreadId(row->threadId);
+        state->SetThreadConnection(connection);
+        state->SetThreadDatabase(database);
+        state->SetThreadTitle(firstCharacters(cellText(report, selected, Thread), TitleLength));
+        state->SetForumClasses(m_forums);
+    }
+    ForumThreads::IncreaseViewCounter(m_forums->ConnectedConnection(row->forum), database, row->threadId);
+}
+
+void AForumThreadList::UpdateHeadline() {
+    AChildFrm* frame = AChildFrm::FrameOf(this);
+    if (frame == nullptr || frame->GetWelcomeLabel() == nullptr)
+        return;
+    frame->GetWelcomeLabel()->setText(Strings::load(StringId::ForumWelcome));
+    CLabel* newest = frame->GetWelcomeUser();
+    newest->setText(GetLatestUser());
+    newest->SetFontBold(true);
+    newest->SetFontUnderline(true);
+    newest->SetLink(true);
+    frame->GetRegisteredLabel()->setText(Strings::load(StringId::ForumRegisteredMembers));
+    frame->GetRegisteredMember()->setText(GetCountUser());
+    frame->GetRegisteredMember()->SetFontBold(true);
+}
+
+QString AForumThreadList::GetLatestUser() const {
+    if (!m_forums)
+        return Strings::load(StringId::ForumUnknown);
+    const WaitCursor wait;
+    return ForumThreads::GetLatestUser(*m_forums);
+}
+
+QString AForumThreadList::GetCountUser() const {
+    if (!m_forums)
+        return QStringLiteral("0");
+    const WaitCursor wait;
+    return ForumThreads::GetCountUser(*m_forums);
+}
+
+void AForumThreadList::OnRegister() {
+    AForumRegistrationDlg dialog(this);
+    dialog.SetForums(m_forums);
+    dialog.exec();
+}
+
+void AForumThreadList::OnNewThread() {
+    if (!m_forums || !AUtil().CheckIfUserIsRegistered(m_forums))
+        return;
+    if (HandOverState* state = HandOverState::Application(); state != nullptr)
+        state->SetForumClasses(m_forums);
+    if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr)
+        openers->OpenTemplate(TemplateKind::ForumEditThread);
+}
+
+bool AForumThreadList::OnCommand(int commandId) {
+    switchRefreshOn();
+    switch (commandId) {
+    case CommandId::ForumNewThread:
+        OnNewThread();
+        return true;
+    case CommandId::ForumOpenThread:
+        OnForumOpenThread();
+        return true;
+    case CommandId::ForumMarkAllRead:
+        return true;
+    case CommandId::ForumRegister:
+        OnRegister();
+        return true;
+    case CommandId::Refresh:
+        OnFullrefresh();
+        return true;
+    default:
+        return CReportView::OnCommand(commandId);
+    }
+}
+
+bool AForumThreadList::OnUpdateCommand(int commandId, CommandState& state) {
+    switch (commandId) {
+    case CommandId::ForumNewThread:
+    case CommandId::ForumOpenThread:
+        state.enabled = !m_topic.isEmpty();
+        return true;
+    case CommandId::ForumMarkAllRead:
+        state.enabled = false;
+        return true;
+    case CommandId::ForumRegister:
+    case CommandId::Refresh:
+        state.enabled = true;
+        return true;
+    default:
+        return CReportView::OnUpdateCommand(commandId, state);
+    }
+}
+
+void AForumThreadList::ShowContextMenu(const QPoint& globalPosition) {
+    AMenu menu(this);
+    menu.CreatePopupMenu();
+    menu.AppendMenuItem(CommandId::Refresh, StringId::ForumRefreshEntries);
+    menu.TrackPopupMenu(globalPosition, this);
+}
+
+void AForumThreadList::focusInEvent(QFocusEvent* event) {
+    switchRefreshOn();
+    CReportView::focusInEvent(event);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Frames/CReportView.h"
+#include "KnowledgeBase/ForumThreads.h"
+
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class AForumChildFrame;
+class ForumSet;
+
+// The forum window's list of threads: the chosen topic's threads of every connected forum
+// within the chosen period, newest last post first. Its first update connects the forums and
+// reads the headline; later topic and period changes list again over the same connections.
+class AForumThreadList : public CReportView {
+    Q_OBJECT
+public:
+    enum Column { Status, Thread, Starter, Replies, Views, LastPost, ColumnCount };
+    static constexpr int RowHeight = 20;
+    static constexpr int MessageRowHeight = 100;
+
+    explicit AForumThreadList(QWidget* parent = nullptr);
+    ~AForumThreadList() override;
+
+    // The forums this list reads; the frame hands them over before the first update.
+    void SetForumClasses(std::shared_ptr<ForumSet> forums) { m_forums = std::move(forums); }
+    const std::shared_ptr<ForumSet>& GetForumClasses() const { return m_forums; }
+
+    void OnInitialUpdate() override;
+    void ConnectToForums();
+    void SetActualForum(const QString& caption) { m_topic = caption; }
+    const QString& GetActualForum() const { return m_topic; }
+    void SetForumDateSelector(const QString& period) { m_period = period; }
+    const QString& GetForumDateSelector() const { return m_period; }
+    void SetStop(int stop) { m_stop = stop; }
+    int GetStop() const { return m_stop.load(); }
+    int GetDaysOfDateSelector() const;
+
+    void FullRefresh() { OnFullrefresh(); }
+    void OnFullrefresh();
+    // Lists the topic's threads; an empty caption lists nothing.
+    void UpdateForum(const QString& caption);
+    void UpdateHeadline();
+    QString GetLatestUser() const;
+    QString GetCountUser() const;
+    // Hands the selected thread over to the next window and counts one view of it.
+    void OnForumOpenThread();
+
+    // The listed thread of a row; null for none.
+    const ForumThreads::Row* RowAt(int row) const;
+
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void DefineColumns();
+    void ReadPeriod();
+    void ShowRows();
+    void ShowContextMenu(const QPoint& globalPosition);
+    void OnRegister();
+    void OnNewThread();
+    AForumChildFrame* Frame() const;
+
+    std::shared_ptr<ForumSet> m_forums;
+    QString m_topic;
+    QString m_period;
+    std::vector<ForumThreads::Row> m_rows;
+    std::atomic<int> m_stop{0};
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class AMySqlConnection;
+class ForumSet;
+
+// The user's forum accounts: one per forum, kept under "Software\Korvane\KnowledgeBase" in a
+// subkey named by the forum's alias ("Username" and the protected "Password"), the check of an
+// account against the forum's user table, and a new user row. The statements that carry a
+// password are never logged, and an error text that echoes one shows "****" in its place.
+namespace ForumAccounts {
+
+QString keyName();
+
+struct Account {
+    QString user;
+    QString password;
+};
+
+// The stored account of the forum; nothing when none is stored. A password still in the old
+// scrambled form is written back protected.
+std::optional<Account> Read(const QString& alias);
+// Stores the account, making the subkey when missing; false when nothing could be stored.
+bool SaveRegisteredDatas(const QString& alias, const QString& user, const QString& password);
+// The stored user name of the forum, empty without one.
+QString StoredUser(const QString& alias);
+
+// What the forum keeps of a new user's password: the lower-case hex MD5 digest of its UTF-8
+// bytes, the form the account check accepts besides a clear one.
+QString PasswordDigest(const QString& password);
+
+// The error text with the password, as typed and as escaped on the session, replaced by "****".
+QString Masked(AMySqlConnection& connection, const QString& error, const QString& password);
+
+enum class Check { Valid, Invalid, Failed };
+// Counts the users with that name and password (clear or digest); valid at exactly one. A
+// failure shows the server's text with the password masked.
+Check CheckAccount(AMySqlConnection& connection, const QString& database, const QString& user,
+                   const QString& password);
+
+enum class Creation { Created, NameTaken, Failed };
+// Adds the user when the name is free: the id one more than the highest, computed again once
+// when another program took it meanwhile. Failures show the server's text (password masked).
+Creation CreateAccount(AMySqlConnection& connection, const QString& database, const QString& user,
+                       const QString& password, const QString& email);
+
+// The rows of the account dialog: per forum its alias, its state ("active" or "inactive"),
+// its account state and the stored user name ("unknown" for none). An account check that
+// fails ends the list: that forum's row keeps only its alias and state.
+struct Row {
+    QString alias;
+    QString status;
+    QString registered;
+    QString user;
+    bool active = false;
+};
+std::vector<Row> Rows(const ForumSet& forums);
+
+enum class Registration { Registered, NotRegistered, Failed };
+// Whether a connected forum, in list order, holds a valid stored account.
+Registration FindRegisteredForum(const ForumSet& forums);
+
+} // namespace ForumAccounts

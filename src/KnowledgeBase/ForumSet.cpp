@@ -1,0 +1,51 @@
+#include "KnowledgeBase/ForumSet.h"
+
+#include "Kernel/MySql/AMySqlConnection.h"
+#include "KnowledgeBase/AForumClass.h"
+#include "KnowledgeBase/ForumSettings.h"
+
+ForumSet::ForumSet(std::vector<std::unique_ptr<AForumClass>> forums)
+    : m_forums(std::move(forums)), m_connections(m_forums.size()) {}
+
+ForumSet::~ForumSet() {
+    for (auto& connection : m_connections) {
+        if (connection)
+            connection->disconnect();
+    }
+}
+
+std::shared_ptr<ForumSet> ForumSet::FromSettings() {
+    std::vector<std::unique_ptr<AForumClass>> forums;
+    forums.insert(forums.begin(), ForumSettings::MakeMakerForum());
+    forums.insert(forums.begin(), ForumSettings::MakeSecondForum());
+    return std::make_shared<ForumSet>(std::move(forums));
+}
+
+AMySqlConnection* ForumSet::ViewConnection(int index) const {
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return m_connections[static_cast<std::size_t>(index)].get();
+}
+
+AMySqlConnection* ForumSet::ConnectedConnection(int index) const {
+    AMySqlConnection* connection = ViewConnection(index);
+    return connection != nullptr && connection->GetStatus() == 1 ? connection : nullptr;
+}
+
+bool ForumSet::ConnectForum(int index, const InternetCheck& isInternet) {
+    if (index < 0 || index >= Count())
+        return false;
+    auto& slot = m_connections[static_cast<std::size_t>(index)];
+    slot = std::make_unique<AMySqlConnection>();
+    AForumClass& forum = Forum(index);
+    if (!forum.IsSetUp())
+        return false;
+    if (forum.GetNeedInternet() != 0 && !(isInternet && isInternet() != 0))
+        return false;
+    slot->SetReadTimeout(static_cast<unsigned int>(ForumSettings::ReadTimeoutSeconds()));
+    QString host = *forum.GetHost(), user = *forum.GetUser(), password = *forum.GetPassword(),
+            port = *forum.GetPort();
+    slot->connect(&host, &user, &password, &port);
+    forum.SetConnection(slot.get());
+    return true;
+}

@@ -1,0 +1,338 @@
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/AInformationDlg.h"
+#include "Dialogs/Controls/CLabel.h"
+#include "Dialogs/Controls/ForumDateSelector.h"
+#include "Dialogs/Controls/MacButtons/ACheckBox.h"
+#include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
+#include "Dialogs/InformationDialogNotice.h"
+#include "KnowledgeBase/AForumChildFrame.h"
+#include "KnowledgeBase/AForumClass.h"
+#include "KnowledgeBase/AForumRegistrationDlg.h"
+#include "KnowledgeBase/AForumThreadList.h"
+#include "KnowledgeBase/ForumAccountDialogs.h"
+#include "KnowledgeBase/ForumFixture.h"
+#include "KnowledgeBase/ForumSet.h"
+#include "KnowledgeBase/ForumTopicBar.h"
+#include "Shell/ForumWindows.h"
+#include "Shell/MainFrameCommands.h"
+#include "Shell/ToolStateFlags.h"
+#include "Tree/HandOverState.h"
+#include "platform/CommandIds.h"
+#include "support/ConnectTimeoutSetting.h"
+#include "support/MessageRecorder.h"
+#include "support/Screens.h"
+#include "support/SilentListener.h"
+#include "support/UnansweredDialogGuard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString HiddenKey = QStringLiteral("Software\\Korvane\\HiddenDialogs");
+
+QString hiddenValue(int id) {
+    QString value;
+    RegReadString(HKEY_LOCAL_MACHINE, HiddenKey, QStringLiteral("Dialog_%1").arg(id), value);
+    return value;
+}
+
+// Answers the next modal dialog with the function once it shows.
+void whenModal(std::function<void(QWidget*)> answer) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr) {
+            timer->deleteLater();
+            timer->stop();
+            answer(modal);
+        }
+    });
+    timer->start(20);
+}
+
+struct RecordingNotice : InformationNotice {
+    void Show(const QString& text, int noticeId) override {
+        shown << QStringLiteral("%1:%2").arg(noticeId).arg(text.left(20));
+    }
+    QStringList shown;
+};
+
+TEST(InformationDialog, TheTickedBoxHidesTheNoticeOnlyWhenLeftWithOk) {
+    RegDelete(HKEY_LOCAL_MACHINE, HiddenKey, nullptr);
+    EXPECT_EQ(AInformationDlg::CheckResourceId(1118), 1) << "without the key every notice shows";
+    {
+        AInformationDlg dialog;
+        dialog.SetText(QStringLiteral("AT&T notice"), 1118);
+        EXPECT_EQ(dialog.GetMessageLabel()->text(), QStringLiteral("AT&T notice"));
+        dialog.GetCheckBox()->SetCheck(1);
+        grabToPng(&dialog, QStringLiteral("information-dialog"));
+        dialog.reject();
+        EXPECT_EQ(AInformationDlg::CheckResourceId(1118), 1) << "Escape stores nothing";
+    }
+    {
+        AInformationDlg dialog;
+        dialog.SetText(QStringLiteral("x"), 1118);
+        dialog.accept();
+        EXPECT_EQ(AInformationDlg::CheckResourceId(1118), 1) << "not ticked";
+        dialog.GetCheckBox()->SetCheck(1);
+        dialog.accept();
+    }
+    EXPECT_EQ(hiddenValue(1118), QStringLiteral("hidden"));
+    EXPECT_EQ(AInformationDlg::CheckResourceId(1118), 0);
+    EXPECT_EQ(AInformationDlg::CheckResourceId(1119), 1);
+    for (const char* other : {"Hidden", "hidden ", "yes"}) {
+        RegWriteString(HKEY_LOCAL_MACHINE, HiddenKey, QStringLiteral("Dialog_1118"), QLatin1String(other));
+        EXPECT_EQ(AInformationDlg::CheckResourceId(1118), 1) << other;
+    }
+}
+
+TEST(InformationDialog, OnlyAnIdWithTheFlagAsksForTheChoice) {
+    RegDelete(HKEY_LOCAL_MACHINE, HiddenKey, nullptr);
+    RecordingNotice notice;
+    InformationNotice* previous = InformationNotice::Install(&notice);
+    MessageRecorder boxes;
+    const AUtil util;
+    util.PrintInformationMessage(QStringLiteral("plain"), 0, 1);
+    util.PrintInformationMessage(QStringLiteral("plain too"), 1118, 0);
+    util.PrintInformationMessage(QStringLiteral("notice"), 1118, 1);
+    EXPECT_EQ(boxes.texts(), (QStringList{"plain", "plain too"}));
+    EXPECT_EQ(notice.shown, QStringList{"1118:notice"});
+
+    // The knowledge-base command shows its notice once per run and opens the window each time.
+    ToolStateFlags flags;
+    MainFrameCommands commands(flags);
+    QList<TemplateKind> opened;
+    commands.SetOpener([&opened](TemplateKind kind) {
+        opened << kind;
+        return true;
+    });
+    commands.OnCommand(CommandId::KnowledgeBase);
+    commands.OnCommand(CommandId::KnowledgeBase);
+    EXPECT_EQ(notice.shown.size(), 2);
+    EXPECT_TRUE(notice.shown.last().startsWith(QStringLiteral("1118:Dear knowledgebase")));
+    EXPECT_EQ(opened, (QList<TemplateKind>{TemplateKind::Forum, TemplateKind::Forum}));
+    InformationNotice::Install(previous);
+
+    // A hidden notice shows nothing at all.
+    RegWriteString(HKEY_LOCAL_MACHINE, HiddenKey, QStringLiteral("Dialog_1118"), QStringLiteral("hidden"));
+    InformationDialogNotice dialogs;
+    UnansweredDialogGuard guard(2000);
+    dialogs.Show(QStringLiteral("never"), 1118);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+class ForumWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HandOverState::SetApplication(&state);
+        ForumFixture::forgetSettings();
+        RegDelete(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                  new QString(AForumDateSelector::valueName()));
+        area.resize(1100, 600);
+        area.show();
+    }
+    void TearDown() override { HandOverState::SetApplication(nullptr); }
+
+    AForumChildFrame* open() {
+        EXPECT_TRUE(ForumWindows::OpenForumWindow(&area));
+        return qobject_cast<AForumChildFrame*>(area.subWindowList().last());
+    }
+
+    static QStringList listedIds(AForumThreadList& list) {
+        QStringList ids;
+        for (int row = 0; row < list.GetReportCtrl().GetItemCount(); ++row)
+            ids << list.RowAt(row)->threadId;
+        return ids;
+    }
+
+    static void clickTopic(AForumChildFrame& frame, int folder, const QString& caption) {
+        frame.GetTopicBar()->setCurrentIndex(folder);
+        QListWidget* list = frame.GetTopicBar()->GetFolder(folder);
+        const auto items = list->findItems(caption, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        emit list->itemClicked(items.first());
+    }
+
+    HandOverState state;
+    QMdiArea area;
+    MessageRecorder boxes;
+    UnansweredDialogGuard guard;
+};
+
+TEST_F(ForumWindow, WithoutSettingsItSaysWhatToSetUpAndTriesNothing) {
+    AForumChildFrame* frame = open();
+    ASSERT_NE(frame, nullptr);
+    const auto& forums = frame->GetForumClasses();
+    for (int i = 0; i < forums->Count(); ++i) {
+        EXPECT_EQ(forums->Forum(i).GetConnection(), nullptr);
+        EXPECT_EQ(forums->ViewConnection(i)->GetStatus(), 0);
+    }
+    EXPECT_EQ(frame->GetWelcomeUser()->text(), QStringLiteral("unknown"));
+    EXPECT_EQ(frame->GetRegisteredMember()->text(), QStringLiteral("0"));
+    clickTopic(*frame, 1, QStringLiteral("Oracle"));
+    EXPECT_EQ(frame->GetThreadList()->GetReportCtrl().GetItemCount(), 0);
+    grabToPng(frame, QStringLiteral("forum-window-not-set-up"));
+    EXPECT_EQ(state.GetForumClasses(), forums);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ForumWindow, ATopicListsBothForumsAndThePeriodChooserListsAgain) {
+    KORVANE_REQUIRE_SERVER(server, "forum");
+    ASSERT_TRUE(ForumFixture::reload(server));
+    ForumFixture::pointBothAt(server);
+    AForumChildFrame* frame = open();
+    ASSERT_NE(frame, nullptr);
+    AForumThreadList& list = *frame->GetThreadList();
+    EXPECT_EQ(frame->GetWelcomeUser()->text(), QStringLiteral("newest maker"));
+    EXPECT_TRUE(frame->GetWelcomeUser()->font().bold());
+    EXPECT_EQ(frame->GetRegisteredMember()->text(), QStringLiteral("8"));
+    EXPECT_EQ(list.GetForumDateSelector(), QStringLiteral("one months"));
+    EXPECT_EQ(frame->GetDateSelector()->currentText(), QStringLiteral("one months"));
+
+    clickTopic(*frame, 1, QStringLiteral("Oracle"));
+    EXPECT_EQ(listedIds(list), (QStringList{"203", "101", "109", "102", "204", "103"}));
+    EXPECT_EQ(state.GetActiveForum(), QStringLiteral("Oracle"));
+    frame->resize(1000, 500);
+    grabToPng(frame, QStringLiteral("forum-window-oracle"));
+
+    frame->GetDateSelector()->setCurrentIndex(0);
+    EXPECT_EQ(listedIds(list), (QStringList{"203", "101"}));
+    QString stored;
+    RegReadString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"), AForumDateSelector::valueName(),
+                  stored);
+    EXPECT_EQ(stored, QStringLiteral("one day"));
+
+    clickTopic(*frame, 2, QStringLiteral("Java"));
+    EXPECT_EQ(listedIds(list), QStringList{"201"});
+
+    // Opening the thread hands it over and counts a view.
+    list.GetReportCtrl().selectionModel()->select(list.GetReportCtrl().model()->index(0, 0),
+                                                  QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+    list.OnCommand(CommandId::ForumOpenThread);
+    EXPECT_EQ(state.GetThreadId(), QStringLiteral("201"));
+    EXPECT_EQ(state.GetThreadTitle(), QStringLiteral("Java day"));
+    EXPECT_EQ(state.GetThreadDatabase(), server.secondDatabase);
+    EXPECT_EQ(state.GetThreadConnection(), frame->GetForumClasses()->ViewConnection(0));
+    auto admin = ForumFixture::administrator();
+    ASSERT_TRUE(admin);
+    EXPECT_EQ(ForumFixture::rows(
+                  *admin, QStringLiteral("SELECT views FROM korvane_forum2.thread WHERE threadid = 201"), 1),
+              QList<QStringList>{{"5"}});
+    EXPECT_EQ(boxes.count(), 0);
+
+    // A second window is a forum window of its own; the first keeps its topic.
+    AForumChildFrame* second = open();
+    EXPECT_NE(second->GetForumClasses(), frame->GetForumClasses());
+    EXPECT_EQ(list.GetActualForum(), QStringLiteral("Java"));
+    EXPECT_TRUE(second->GetThreadList()->GetActualForum().isEmpty());
+}
+
+TEST_F(ForumWindow, StoppingAfterTheFirstForumLeavesTheMakersForumUnconnected) {
+    KORVANE_REQUIRE_SERVER(server, "forum");
+    ForumFixture::pointBothAt(server);
+    // The first forum in the list hangs until its timeout, so Cancel falls into its attempt.
+    SilentListener hanging;
+    ASSERT_TRUE(hanging.isListening());
+    RegWriteString(HKEY_LOCAL_MACHINE, ForumFixture::registryPath(ForumSettings::secondSubKey()),
+                   QStringLiteral("Port"), hanging.port());
+    RegWriteNumber(HKEY_LOCAL_MACHINE, ForumSettings::keyName(), QStringLiteral("ReadTimeout"), 1);
+    const ConnectTimeoutSetting timeout(1);
+    boxes.answer(MessageBox::IdYes);
+    whenModal([](QWidget* modal) {
+        if (auto* cancel = modal->findChild<QPushButton*>(QStringLiteral("2")); cancel != nullptr)
+            cancel->click();
+    });
+    AForumChildFrame* frame = open();
+    const auto& forums = frame->GetForumClasses();
+    EXPECT_EQ(boxes.texts().value(0),
+              QStringLiteral("Are you sure you want to stop to connect to the forums ?"));
+    ASSERT_NE(forums->Forum(0).GetConnection(), nullptr) << "the first forum was tried";
+    EXPECT_EQ(forums->ConnectedConnection(0), nullptr);
+    EXPECT_EQ(forums->ViewConnection(1), nullptr);
+    EXPECT_EQ(forums->Forum(1).GetConnection(), nullptr);
+}
+
+TEST_F(ForumWindow, TheAccountDialogConfirmsAndCreatesAccounts) {
+    KORVANE_REQUIRE_SERVER(server, "forum");
+    ASSERT_TRUE(ForumFixture::reload(server));
+    ForumFixture::pointBothAt(server);
+    auto forums = ForumSet::FromSettings();
+    for (int i = 0; i < forums->Count(); ++i)
+        forums->ConnectForum(i, [] { return 0; });
+    AForumRegistrationDlg dialog;
+    dialog.SetForums(forums);
+    dialog.show();
+    auto field = [&dialog](AForumRegistrationDlg::Control id) { return dialog.GetField(id); };
+    auto fill = [&](const QString& user, const QString& password, const QString& confirmation,
+                    const QString& email) {
+        field(AForumRegistrationDlg::UserName)->setText(user);
+        field(AForumRegistrationDlg::Password)->setText(password);
+        field(AForumRegistrationDlg::Confirmation)->setText(confirmation);
+        field(AForumRegistrationDlg::Email)->setText(email);
+        dialog.accept();
+        return dialog.GetMessage();
+    };
+    auto select = [&dialog](int row) {
+        dialog.GetForumList()->selectionModel()->select(dialog.GetForumList()->model()->index(row, 0),
+                                                        QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+    };
+    ASSERT_EQ(dialog.Rows().size(), 2u);
+    EXPECT_EQ(dialog.GetForumList()->GetItemCount(), 2);
+    EXPECT_FALSE(field(AForumRegistrationDlg::UserName)->isEnabled());
+    EXPECT_EQ(fill("clearuser", "clear-secret", "", ""),
+              QStringLiteral("Please select a forum in the forum listbox."));
+
+    select(1);
+    EXPECT_TRUE(field(AForumRegistrationDlg::UserName)->isEnabled());
+    EXPECT_EQ(fill("clearuser", "wrong", "", ""), QStringLiteral("User or password not found at KorvaneSQL"));
+    EXPECT_TRUE(AUtil().GetForumUser(QStringLiteral("KorvaneSQL")).isEmpty()) << "nothing stored";
+    EXPECT_EQ(fill("md5user", "md5-secret", "", ""),
+              QStringLiteral("User found and registered at KorvaneSQL"));
+    EXPECT_EQ(AUtil().GetForumUser(QStringLiteral("KorvaneSQL")), QStringLiteral("md5user"));
+    EXPECT_EQ(dialog.Rows()[1].registered, QStringLiteral("registered"));
+    EXPECT_EQ(dialog.Rows()[0].registered, QStringLiteral("not registered"));
+
+    select(0);
+    EXPECT_EQ(fill("newbie", "pw", "pw", ""), QStringLiteral("Please enter a valid e-mail address"));
+    EXPECT_EQ(fill("newbie", "pw", "px", "n@example.invalid"),
+              QStringLiteral("The password has not been confirmed correctly"));
+    EXPECT_EQ(fill("", "pw", "pw", "n@example.invalid"), QStringLiteral("Please enter a user name."));
+    EXPECT_EQ(fill("javafan", "pw", "pw", "n@example.invalid"),
+              QStringLiteral("User javafan already exists. Please try another one ..."));
+    EXPECT_EQ(fill("new'bie\\", "p'w\\", "p'w\\", "n'@example.invalid"),
+              QStringLiteral("You are now registered at SecondForum."));
+    EXPECT_EQ(dialog.Rows()[0].registered, QStringLiteral("registered"));
+    EXPECT_EQ(dialog.Rows()[0].user, QStringLiteral("new'bie\\"));
+    grabToPng(&dialog, QStringLiteral("forum-accounts"));
+    auto admin = ForumFixture::administrator();
+    ASSERT_TRUE(admin);
+    EXPECT_EQ(ForumFixture::rows(
+                  *admin, QStringLiteral("SELECT COUNT(*) FROM korvane_forum2.user WHERE username = ''"), 1),
+              QList<QStringList>{{"0"}});
+    EXPECT_EQ(boxes.count(), 0);
+
+    // With a valid stored account the new-thread check passes without the dialog; without one it
+    // opens the dialog and answers false.
+    ForumAccountDialogs accounts;
+    ForumRegistration* previous = ForumRegistration::Install(&accounts);
+    EXPECT_TRUE(AUtil().CheckIfUserIsRegistered(forums));
+    ForumFixture::forgetSettings();
+    bool dialogShown = false;
+    whenModal([&dialogShown](QWidget* modal) {
+        dialogShown = qobject_cast<AForumRegistrationDlg*>(modal) != nullptr;
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_FALSE(AUtil().CheckIfUserIsRegistered(forums));
+    EXPECT_TRUE(dialogShown);
+    ForumRegistration::Install(previous);
+}
+
+} // namespace
