@@ -59,10 +59,10 @@ void RegisterStandIns() {
     }
 }
 
-class OracleDependencyListsTest : public OracleTreeTest {
+class OracleDependencyListsTest : public OracleTreeFixture {
 protected:
     void SetUp() override {
-        OracleTreeTest::SetUp();
+        OracleTreeFixture::SetUp();
         RegisterStandIns();
     }
 
