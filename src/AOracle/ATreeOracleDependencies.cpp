@@ -46,7 +46,9 @@ ATreeOracleGrantMadeRoot::ATreeOracleGrantMadeRoot(const QString& owner, const Q
     : ATreeOracleElement(OracleNodeRows::GrantMadeRoot, TreeFamilyIdentity{owner, name, {}}) {}
 
 bool ATreeOracleGrantMadeRoot::Create(AWorkTree* tree, ATreeElement* parent) {
-    m_made = OracleNodeRows::GrantsAreMade(SessionUser(parent), *GetSchema());
+    // A copy below a project folder has the connection of its own.
+    ATreeElement* connected = parent != nullptr && parent->GetConnection() != nullptr ? parent : this;
+    m_made = OracleNodeRows::GrantsAreMade(SessionUser(connected), *GetSchema());
     return ATreeOracleElement::Create(tree, parent);
 }
 

@@ -31,6 +31,7 @@ constexpr int BufferSize = 4096;
 constexpr int CompiledString = 286;
 constexpr int CompiledWithDebugString = 287;
 constexpr int CannotLoadString = 333;
+constexpr int ErrorCaptionString = 5001;
 constexpr int MarkedUnusedString = 339;
 constexpr int TriggerEnabledString = 348;
 constexpr int TriggerDisabledString = 349;
@@ -368,7 +369,10 @@ QString AOracleUtil::LoadStoredUnit(AConnection* connection, const QString& owne
     });
     auto* oracle = dynamic_cast<AOracleConnection*>(connection);
     if (found == SourceKinds.end() || oracle == nullptr) {
-        MessageBox::information(Strings::fill(Strings::load(CannotLoadString), {owner, name}));
+        // An information box under the error caption, as the program has always shown it.
+        MessageBox::show(Strings::fill(Strings::load(CannotLoadString), {owner, name}),
+                         Strings::load(ErrorCaptionString), MessageBox::Icon::Information,
+                         MessageBox::Buttons::Ok);
         return {};
     }
     title = Strings::fill(Strings::load(found->titleString),

@@ -1,5 +1,6 @@
 #include "AOracle/ATreeOracleDependencies.h"
 #include "OracleTreeFixture.h"
+#include "Tree/ATreeFolder.h"
 #include "Tree/CObjRegistry.h"
 
 #include <gmock/gmock.h>
@@ -58,10 +59,10 @@ void RegisterStandIns() {
     }
 }
 
-class OracleDependencyListsTest : public OracleTreeTest {
+class OracleDependencyListsTest : public OracleTreeFixture {
 protected:
     void SetUp() override {
-        OracleTreeTest::SetUp();
+        OracleTreeFixture::SetUp();
         RegisterStandIns();
     }
 
@@ -198,6 +199,19 @@ TEST_F(OracleDependencyListsTest,
         EXPECT_EQ(grants->GetTheIconNo(), image) << c.user;
     }
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleDependencyListsTest, ACopyOfTheGrantsInAProjectFolderKeepsItsLabel) {
+    ATreeOracleRoot* root = Connect("HR", "hr");
+    ASSERT_NE(root, nullptr);
+    auto* grants = new ATreeOracleGrantMadeRoot("HR", "EMPLOYEES");
+    ASSERT_TRUE(bar->CreateAndRegister(grants, root));
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    ATreeFolder* folder = bar->InsertNewFolder(nullptr);
+    ATreeElement* clone = grants->Clone(folder, root->GetConnection());
+    bar->RegisterTreeElement(clone, clone->GetEntry());
+    EXPECT_EQ(clone->GetTheIconNo(), OracleNodeRows::MadeGrantPicture.imageIndex);
+    EXPECT_TRUE(dynamic_cast<ATreeOracleGrantMadeRoot*>(clone)->Made());
 }
 
 TEST(OracleGrants, SysAndInternalCountAsOneUser) {

@@ -65,7 +65,8 @@ TEST_F(AOracleUtilTest, AStoredUnitLoadsInLineOrderWithItsOwnerInTheFirstLine) {
     title = QStringLiteral("unchanged");
     EXPECT_EQ(util.LoadStoredUnit(connection.get(), "HR", "EMPLOYEES", "1", title), QString());
     EXPECT_EQ(title, QStringLiteral("unchanged"));
-    EXPECT_EQ(boxes.count(), 1) << "a table has no source";
+    ASSERT_EQ(boxes.count(), 1) << "a table has no source";
+    EXPECT_EQ(boxes.texts().front(), QStringLiteral("Can not load object HR.EMPLOYEES."));
 }
 
 TEST_F(AOracleUtilTest, TheTablespaceListHoldsOnlyTheLastCallsNames) {
