@@ -68,6 +68,9 @@ protected:
     virtual TreeFamilyStatements::NamedValues StatementValues();
     // What checkChild answers when the count fails: -1, the expand button.
     virtual int CountFailed(const QString& error);
+    // The one statement of the node's listing: the row's. A class whose listing depends on its
+    // own state (made or received) picks another of its statements.
+    virtual const TreeFamilyStatement* ListingStatement() const { return m_row.listing; }
     // The statements of the node's listing for the worker: the row's. A system whose listings
     // need more (names quoted as identifiers, several statements) builds its own.
     virtual TreeListingLane::Work ListingWork(CatalogSession& session);
@@ -81,6 +84,11 @@ protected:
 
     // The node's own values: schema, object name and owner id.
     TreeFamilyIdentity Identity();
+    // The work of a listing of one statement filled with that identity, for a kind that lists
+    // with another statement than its row's or by other values than its own.
+    static TreeListingLane::Work StatementListing(const TreeFamilyStatement& statement,
+                                                  const TreeFamilyIdentity& identity,
+                                                  CatalogSession& session);
     // Makes the fixed folders of the classes below the node, those it wants, in their order.
     void MakeFolders(std::span<const char* const> folders);
 
