@@ -25,11 +25,15 @@
 namespace {
 
 using namespace TreeBench;
+using namespace OracleBench;
 
 constexpr int EndOfData = 1403;
 constexpr int Dependents = 4;
 
-// Writes the dictionary with the big schema; false when the generator failed.
+} // namespace
+
+namespace OracleBench {
+
 bool WriteBigDictionary(const QString& path) {
     QProcess generator;
     generator.start(
@@ -44,10 +48,9 @@ bool WriteBigDictionary(const QString& path) {
     return true;
 }
 
-// The statement fetched row by row on this thread into its column buffers; the rows it gave.
-int PlainLoop(AOracleConnection& connection, const QString& statement) {
+int PlainLoop(AOracleConnection& connection, const QString& statement, int columns) {
     QString text = statement;
-    std::vector<QString> buffers(Dependents, QString(4096, u' '));
+    std::vector<QString> buffers(columns, QString(4096, u' '));
     AOracleCursor cursor(&connection, &text, 0);
     for (QString& buffer : buffers) {
         cursor.describeSelect(&connection, &buffer);
@@ -62,7 +65,6 @@ int PlainLoop(AOracleConnection& connection, const QString& statement) {
     return rows;
 }
 
-// The child of the node whose label begins with the text, or null.
 ATreeElement* ChildNamed(CWorkBar& bar, ATreeElement* node, const QString& label) {
     for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
         if (node->GetEntry()->child(i)->text(0).startsWith(label)) {
@@ -72,25 +74,20 @@ ATreeElement* ChildNamed(CWorkBar& bar, ATreeElement* node, const QString& label
     return nullptr;
 }
 
-// Expands the node as the user does and waits until it is loaded.
 void ExpandAndWait(CWorkBar& bar, ATreeElement* node) {
     bar.SelectAndMakeCurrent(node->GetEntry());
     node->GetEntry()->setExpanded(true);
     Measure([&] { node->OnExpanding(); }, [&] { return Idle(node); });
 }
 
-} // namespace
-
-int RunOracleCase() {
-    const QTemporaryDir folder;
+ATreeOracleRoot* LogOnBig(CWorkBar& bar, const QTemporaryDir& folder) {
     const QString dictionary = folder.filePath(QStringLiteral("oracle-big.sql"));
     if (!WriteBigDictionary(dictionary)) {
-        return 1;
+        return nullptr;
     }
     qputenv("KORVANE_FAKE_ORACLE_DICTIONARY", dictionary.toUtf8());
     RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
                    QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
-    CWorkBar bar;
     bar.resize(400, 800);
     bar.show();
     QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
@@ -98,9 +95,21 @@ int RunOracleCase() {
     auto* root = new ATreeOracleRoot(&user, &password, &connect);
     if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
         std::printf("oracle: the logon failed\n");
-        return 1;
+        return nullptr;
     }
     ExpandAndWait(bar, root);
+    return root;
+}
+
+} // namespace OracleBench
+
+int RunOracleCase() {
+    const QTemporaryDir folder;
+    CWorkBar bar;
+    ATreeOracleRoot* root = LogOnBig(bar, folder);
+    if (root == nullptr) {
+        return 1;
+    }
     ATreeElement* tablespaces = ChildNamed(bar, root, QStringLiteral("Tablespaces"));
     if (tablespaces == nullptr) {
         std::printf("oracle: no Tablespaces folder\n");
@@ -123,7 +132,8 @@ int RunOracleCase() {
     int rows = 0;
     for (int run = 0; run < Runs; ++run) {
         plain.push_back(
-            Measure([&] { rows = PlainLoop(connection, statement); }, [] { return true; }).totalMs);
+            Measure([&] { rows = PlainLoop(connection, statement, Dependents); }, [] { return true; })
+                .totalMs);
     }
     const double baseline = Median(plain);
     std::printf("baseline: plain cursor loop median %.1f ms for %d rows\n", baseline, rows);

@@ -11,11 +11,14 @@
 // whose first run makes 10,000 tables in the database korvane_tmp_tree10k, which takes minutes;
 // later runs keep them.
 //
-// The Oracle case (OracleTreeBench.cpp) needs no server: it runs against the client stand-in.
+// The Oracle cases (OracleTreeBench.cpp, OracleSchemaObjectBench.cpp) need no server: they run against
+// the client stand-in.
 //
-// Naming cases on the command line (postgresql, interbase, mariadb, oracle) runs only those.
+// Naming cases on the command line (postgresql, interbase, mariadb, oracle, oracle-objects) runs only
+// those.
 //
 //   scripts/test-servers start && build/ci/bench/tree_benchmark [postgresql] [interbase] [mariadb] [oracle]
+//   [oracle-objects]
 
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
@@ -207,7 +210,8 @@ int main(int argc, char** argv) {
     } cases[] = {{"postgresql", RunPostgreSqlCase},
                  {"interbase", RunInterbaseCase},
                  {"mariadb", RunMariaDbCase},
-                 {"oracle", RunOracleCase}};
+                 {"oracle", RunOracleCase},
+                 {"oracle-objects", RunOracleSchemaObjectCase}};
     const QStringList chosen = QCoreApplication::arguments().mid(1);
     int result = 0;
     for (const auto& benchCase : cases) {

@@ -1,0 +1,155 @@
+// The Oracle schema objects case of the tree benchmark, against the client stand-in with the big
+// dictionary (the schema KORVANE_BIG of 10,000 tables and the table T_WIDE of 1,000 columns), each
+// fetched row taking a loopback-like round trip. SYSTEM logs on silently; five tables are expanded
+// for the first time, their folders counting at creation, and the "Columns" of T_WIDE are listed
+// five times. The baselines, in the same run: the count statements the expansion sent, and the
+// column listing it sent, each through a plain cursor loop that only fetches (the median of five).
+
+#include "AOracle/ATreeOracleRoot.h"
+#include "FakeOracleClient.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "OracleTreeBench.h"
+#include "Tree/CWorkBar.h"
+#include "TreeBenchTiming.h"
+
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+#include <cstdio>
+
+namespace {
+
+using namespace TreeBench;
+using namespace OracleBench;
+
+// A fetched row takes about a round trip on the loopback device.
+constexpr unsigned RoundTripMicroseconds = 100;
+// The columns the column listing reads.
+constexpr int ListedColumns = 7;
+
+// The statements every session executed from the given counts on, that hold the text.
+QStringList SentSince(const std::vector<std::size_t>& before, const char* text) {
+    QStringList sent;
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+        const std::vector<std::string> executed = FakeOracle::executed(session);
+        const std::size_t from = session < int(before.size()) ? before[session] : 0;
+        for (std::size_t i = from; i < executed.size(); ++i) {
+            if (executed[i].find(text) != std::string::npos) {
+                sent << QString::fromStdString(executed[i]);
+            }
+        }
+    }
+    return sent;
+}
+
+// How many statements each session has executed so far.
+std::vector<std::size_t> ExecutedCounts() {
+    std::vector<std::size_t> counts;
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+        counts.push_back(FakeOracle::executed(session).size());
+    }
+    return counts;
+}
+
+// The median of five plain loops over the statements, one column each.
+double PlainMedian(AOracleConnection& connection, const QStringList& statements, int columns) {
+    std::vector<double> plain;
+    for (int run = 0; run < Runs; ++run) {
+        plain.push_back(Measure(
+                            [&] {
+                                for (const QString& statement : statements) {
+                                    PlainLoop(connection, statement, columns);
+                                }
+                            },
+                            [] { return true; })
+                            .totalMs);
+    }
+    return Median(plain);
+}
+
+// Takes the node's children away, so that it is expanded again as the first time.
+void Collapse(CWorkBar& bar, ATreeElement* node) {
+    bar.DeleteChildElements(node, false, false);
+    node->SetAlreadyLoaded(0);
+}
+
+} // namespace
+
+int RunOracleSchemaObjectCase() {
+    const QTemporaryDir folder;
+    CWorkBar bar;
+    ATreeOracleRoot* root = LogOnBig(bar, folder);
+    if (root == nullptr) {
+        return 1;
+    }
+    ATreeElement* node = root;
+    for (const char* step : {"Schemas", "KORVANE_BIG", "Tables"}) {
+        ATreeElement* child = ChildNamed(bar, node, QString::fromLatin1(step));
+        if (child == nullptr) {
+            std::printf("oracle schema objects: no %s among %d children of %s\n", step,
+                        node->GetEntry()->childCount(), qPrintable(node->GetEntry()->text(0)));
+            return 1;
+        }
+        node = child;
+        ExpandAndWait(bar, node);
+    }
+    FakeOracle::rowDelay(RoundTripMicroseconds);
+    auto& connection = *static_cast<AOracleConnection*>(root->GetConnection());
+
+    // Five tables expanded for the first time each, as the user does.
+    std::vector<Sample> expansions;
+    QStringList counts;
+    for (int run = 0; run < Runs; ++run) {
+        ATreeElement* table = ChildNamed(bar, node, QStringLiteral("T%1").arg(run + 1, 5, 10, QChar(u'0')));
+        if (table == nullptr) {
+            std::printf("oracle schema objects: no table T%05d\n", run + 1);
+            FakeOracle::rowDelay(0);
+            return 1;
+        }
+        bar.SelectAndMakeCurrent(table->GetEntry());
+        const std::vector<std::size_t> before = ExecutedCounts();
+        expansions.push_back(Measure(
+            [&] {
+                table->GetEntry()->setExpanded(true);
+                table->OnExpanding();
+            },
+            [&] { return Idle(table); }));
+        counts = SentSince(before, "COUNT(");
+    }
+    const double countsBaseline = PlainMedian(connection, counts, 1);
+    std::printf("baseline: the %lld count statements of a table's expansion through a plain cursor loop, "
+                "median %.1f ms\n",
+                static_cast<long long>(counts.size()), countsBaseline);
+    Print("table expansion", expansions, countsBaseline, 2, 2);
+
+    ATreeElement* table = ChildNamed(bar, node, QStringLiteral("T_WIDE"));
+    if (table == nullptr) {
+        std::printf("oracle schema objects: no table T_WIDE\n");
+        FakeOracle::rowDelay(0);
+        return 1;
+    }
+    ExpandAndWait(bar, table);
+    ATreeElement* columns = ChildNamed(bar, table, QStringLiteral("Columns"));
+    if (columns == nullptr) {
+        std::printf("oracle schema objects: no Columns folder\n");
+        FakeOracle::rowDelay(0);
+        return 1;
+    }
+    bar.SelectAndMakeCurrent(columns->GetEntry());
+    columns->GetEntry()->setExpanded(true);
+    std::vector<Sample> listings;
+    QStringList listing;
+    for (int run = 0; run < Runs; ++run) {
+        Collapse(bar, columns);
+        const std::vector<std::size_t> before = ExecutedCounts();
+        listings.push_back(Measure([&] { columns->OnExpanding(); }, [&] { return Idle(columns); }));
+        listing = SentSince(before, "ORDER BY column_id");
+    }
+    const double listingBaseline = PlainMedian(connection, listing, ListedColumns);
+    std::printf("baseline: the column listing through a plain cursor loop, median %.1f ms\n",
+                listingBaseline);
+    std::printf("columns of T_WIDE: %d nodes\n", columns->GetEntry()->childCount());
+    Print("column listing", listings, listingBaseline, 5, 1);
+    FakeOracle::rowDelay(0);
+    bar.DestroyRegisteredElements();
+    return 0;
+}
