@@ -5,26 +5,64 @@
 // five times. The baselines, in the same run: the count statements the expansion sent, and the
 // column listing it sent, each through a plain cursor loop that only fetches (the median of five).
 
+#include "OracleSchemaObjectBench.h"
+
 #include "AOracle/ATreeOracleRoot.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
-#include "OracleTreeBench.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "Settings/ARegKey.h"
 #include "Tree/CWorkBar.h"
 #include "TreeBenchTiming.h"
 
-#include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <cstdio>
 
 namespace {
 
 using namespace TreeBench;
-using namespace OracleBench;
+
+constexpr int EndOfData = 1403;
 
 // A fetched row takes about a round trip on the loopback device.
 constexpr unsigned RoundTripMicroseconds = 100;
 // The columns the column listing reads.
 constexpr int ListedColumns = 7;
+
+// The statement fetched row by row on this thread into as many column buffers; the rows it gave.
+int PlainLoop(AOracleConnection& connection, const QString& statement, int columns) {
+    QString text = statement;
+    std::vector<QString> buffers(columns, QString(4096, u' '));
+    AOracleCursor cursor(&connection, &text, 0);
+    for (QString& buffer : buffers) {
+        cursor.describeSelect(&connection, &buffer);
+    }
+    int rows = 0;
+    if (cursor.execute() == 0) {
+        while (cursor.fetch() != EndOfData) {
+            ++rows;
+        }
+    }
+    cursor.close();
+    return rows;
+}
+
+// The child of the node whose label begins with the text, or null.
+ATreeElement* ChildNamed(CWorkBar& bar, ATreeElement* node, const QString& label) {
+    for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+        if (node->GetEntry()->child(i)->text(0).startsWith(label)) {
+            return bar.FindElementByItem(node->GetEntry()->child(i));
+        }
+    }
+    return nullptr;
+}
+
+// Expands the node as the user does and waits until it is loaded.
+void ExpandAndWait(CWorkBar& bar, ATreeElement* node) {
+    bar.SelectAndMakeCurrent(node->GetEntry());
+    node->GetEntry()->setExpanded(true);
+    Measure([&] { node->OnExpanding(); }, [&] { return Idle(node); });
+}
 
 // The statements every session executed from the given counts on, that hold the text.
 QStringList SentSince(const std::vector<std::size_t>& before, const char* text) {
@@ -75,12 +113,24 @@ void Collapse(CWorkBar& bar, ATreeElement* node) {
 } // namespace
 
 int RunOracleSchemaObjectCase() {
-    const QTemporaryDir folder;
-    CWorkBar bar;
-    ATreeOracleRoot* root = LogOnBig(bar, folder);
-    if (root == nullptr) {
+    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                   QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+    if (!FakeOracle::loadDictionary(KORVANE_BIG_ORACLE_DICTIONARY)) {
+        std::printf("oracle schema objects: the dictionary %s could not be loaded\n",
+                    KORVANE_BIG_ORACLE_DICTIONARY);
         return 1;
     }
+    CWorkBar bar;
+    bar.resize(400, 800);
+    bar.show();
+    QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
+            connect = QStringLiteral("ORCL");
+    auto* root = new ATreeOracleRoot(&user, &password, &connect);
+    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+        std::printf("oracle schema objects: the logon failed\n");
+        return 1;
+    }
+    ExpandAndWait(bar, root);
     ATreeElement* node = root;
     for (const char* step : {"Schemas", "KORVANE_BIG", "Tables"}) {
         ATreeElement* child = ChildNamed(bar, node, QString::fromLatin1(step));

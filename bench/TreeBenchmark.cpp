@@ -9,16 +9,18 @@
 //
 // The InterBase case follows (InterbaseTreeBench.cpp), then the MariaDB case (MariaDbTreeBench.cpp),
 // whose first run makes 10,000 tables in the database korvane_tmp_tree10k, which takes minutes;
-// later runs keep them.
+// later runs keep them; then the Oracle case against the scripted client (OracleTreeBench.cpp).
 //
-// The Oracle cases (OracleTreeBench.cpp, OracleSchemaObjectBench.cpp) need no server: they run against
-// the client stand-in.
+// The Oracle cases need no server: beside the schema listing, the storage case
+// (OracleStorageTreeBench.cpp) expands a tablespace's dependents and the source case
+// (OracleSourceBench.cpp) opens a package body of 20,000 lines, and the schema objects case
+// (OracleSchemaObjectBench.cpp) expands tables and lists the 1,000 columns of one.
 //
-// Naming cases on the command line (postgresql, interbase, mariadb, oracle, oracle-objects) runs only
-// those.
+// Naming cases on the command line (postgresql, interbase, mariadb, oracle, oracle-storage,
+// oracle-source, oracle-objects) runs only those.
 //
 //   scripts/test-servers start && build/ci/bench/tree_benchmark [postgresql] [interbase] [mariadb] [oracle]
-//   [oracle-objects]
+//       [oracle-storage] [oracle-source] [oracle-objects]
 
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
@@ -27,6 +29,9 @@
 #include "InterbaseTreeBench.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "MariaDbTreeBench.h"
+#include "OracleSchemaObjectBench.h"
+#include "OracleSourceBench.h"
+#include "OracleStorageTreeBench.h"
 #include "OracleTreeBench.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
@@ -211,6 +216,8 @@ int main(int argc, char** argv) {
                  {"interbase", RunInterbaseCase},
                  {"mariadb", RunMariaDbCase},
                  {"oracle", RunOracleCase},
+                 {"oracle-storage", RunOracleStorageCase},
+                 {"oracle-source", RunOracleSourceCase},
                  {"oracle-objects", RunOracleSchemaObjectCase}};
     const QStringList chosen = QCoreApplication::arguments().mid(1);
     int result = 0;

@@ -142,12 +142,12 @@ int AMySqlUtil::IncreaseForumCounter(AMySqlConnection* connection, const QString
     if (!isDecimalNumber(forumId))
         return 0;
     const QString title = firstCharacters(threadTitle ? *threadTitle : QString(), ThreadTitleLength);
+    const QString counter = reply == 0 ? QStringLiteral("threadcount = threadcount + 1")
+                                       : QStringLiteral("replycount = replycount + 1");
     return update(connection,
-                  QStringLiteral("UPDATE %1 SET lastpost = UNIX_TIMESTAMP(), replycount = replycount + 1, "
-                                 "lastposter = %2, lastactivethread = %3%4 WHERE forumid = %5")
-                      .arg(forumTable(database, "forum"),
+                  QStringLiteral("UPDATE %1 SET lastpost = UNIX_TIMESTAMP(), %2, lastposter = %3, "
+                                 "lastactivethread = %4 WHERE forumid = %5")
+                      .arg(forumTable(database, "forum"), counter,
                            SqlLiteral::mySqlQuoted(*connection, lastPoster ? *lastPoster : QString()),
-                           SqlLiteral::mySqlQuoted(*connection, title),
-                           reply == 0 ? QStringLiteral(", threadcount = threadcount + 1") : QString(),
-                           *forumId));
+                           SqlLiteral::mySqlQuoted(*connection, title), *forumId));
 }

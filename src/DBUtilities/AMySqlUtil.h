@@ -35,7 +35,8 @@ public:
     int IncreasePostCounter(AMySqlConnection* connection, const QString* database, const QString* user) const;
     int IncreasePostReplyCounter(AMySqlConnection* connection, const QString* database,
                                  const QString* threadId, const QString* lastPoster) const;
-    // Every post raises the forum's reply count; a new thread (reply 0) also its thread count.
+    // A reply raises the forum's reply count, a new thread (reply 0) its thread count; both set
+    // the last post, the last poster and the last active thread.
     // The thread title is kept as its first 25 characters.
     int IncreaseForumCounter(AMySqlConnection* connection, const QString* database, const QString* forumId,
                              const QString* lastPoster, int reply, const QString* threadTitle) const;

@@ -237,6 +237,7 @@ void AForumThreadList::OnForumOpenThread() {
         state->SetThreadDatabase(database);
         state->SetThreadTitle(firstCharacters(cellText(report, selected, Thread), TitleLength));
         state->SetForumClasses(m_forums);
+        state->SetThreadForum(row->forum);
     }
     ForumThreads::IncreaseViewCounter(m_forums->ConnectedConnection(row->forum), database, row->threadId);
 }

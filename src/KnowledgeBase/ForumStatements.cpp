@@ -6,16 +6,22 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace {
+namespace ForumStatements {
 
-QString table(const QString& database, const char* name) {
+QString Table(const QString& database, const char* name) {
     return SqlIdentifier::backtickQuoted(database) + QLatin1Char('.') +
            SqlIdentifier::backtickQuoted(QLatin1String(name));
 }
 
-} // namespace
-
-namespace ForumStatements {
+QString Insert(const QString& table, const Row& row) {
+    QStringList columns, values;
+    for (const auto& [column, value] : row) {
+        columns << SqlIdentifier::backtickQuoted(QLatin1String(column));
+        values << value;
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+}
 
 bool IsDecimalId(const QString& text) {
     static const QRegularExpression number(QStringLiteral("\\A-?[0-9]{1,18}\\z"));
@@ -30,7 +36,7 @@ std::optional<QString> ThreadList(const QString& database, const QString& boardI
                           "AND `visible` = 1 AND `sticky` = 0 AND `lastpost` > "
                           "UNIX_TIMESTAMP((SUBDATE(FROM_UNIXTIME(UNIX_TIMESTAMP()), INTERVAL '+%3' DAY))) "
                           "ORDER BY `lastpost` DESC, `threadid` DESC")
-        .arg(table(database, "thread"), boardId)
+        .arg(Table(database, "thread"), boardId)
         .arg(days);
 }
 
@@ -38,22 +44,22 @@ std::optional<QString> ViewCounter(const QString& database, const QString& threa
     if (!IsDecimalId(threadId))
         return std::nullopt;
     return QStringLiteral("UPDATE %1 SET `views` = `views` + 1 WHERE `threadid` = %2")
-        .arg(table(database, "thread"), threadId);
+        .arg(Table(database, "thread"), threadId);
 }
 
 QString NewestUserId(const QString& database) {
-    return QStringLiteral("SELECT MAX(`userid`) FROM %1").arg(table(database, "user"));
+    return QStringLiteral("SELECT MAX(`userid`) FROM %1").arg(Table(database, "user"));
 }
 
 std::optional<QString> UserNameAndJoinDate(const QString& database, const QString& userId) {
     if (!IsDecimalId(userId))
         return std::nullopt;
     return QStringLiteral("SELECT `username`, `joindate` FROM %1 WHERE `userid` = %2")
-        .arg(table(database, "user"), userId);
+        .arg(Table(database, "user"), userId);
 }
 
 QString UserCount(const QString& database) {
-    return QStringLiteral("SELECT COUNT(1) FROM %1").arg(table(database, "user"));
+    return QStringLiteral("SELECT COUNT(1) FROM %1").arg(Table(database, "user"));
 }
 
 QString AccountCheck(AMySqlConnection& connection, const QString& database, const QString& user,
@@ -61,16 +67,16 @@ QString AccountCheck(AMySqlConnection& connection, const QString& database, cons
     const QString secret = SqlLiteral::mySqlQuoted(connection, password);
     return QStringLiteral("SELECT COUNT(1) FROM %1 WHERE `username` = %2 AND (`password` = %3 OR "
                           "`password` = MD5(%3))")
-        .arg(table(database, "user"), SqlLiteral::mySqlQuoted(connection, user), secret);
+        .arg(Table(database, "user"), SqlLiteral::mySqlQuoted(connection, user), secret);
 }
 
 QString UserNameCount(AMySqlConnection& connection, const QString& database, const QString& user) {
     return QStringLiteral("SELECT COUNT(1) FROM %1 WHERE `username` = %2")
-        .arg(table(database, "user"), SqlLiteral::mySqlQuoted(connection, user));
+        .arg(Table(database, "user"), SqlLiteral::mySqlQuoted(connection, user));
 }
 
 QString NewUserId(const QString& database) {
-    return QStringLiteral("SELECT COALESCE(MAX(`userid`), 0) + 1 FROM %1").arg(table(database, "user"));
+    return QStringLiteral("SELECT COALESCE(MAX(`userid`), 0) + 1 FROM %1").arg(Table(database, "user"));
 }
 
 std::optional<QString> NewUserRow(AMySqlConnection& connection, const QString& database,
@@ -82,7 +88,7 @@ std::optional<QString> NewUserRow(AMySqlConnection& connection, const QString& d
     const QString empty = QStringLiteral("''");
     const QString now = QStringLiteral("UNIX_TIMESTAMP()");
     // Column and value, in the order of the forum's user table.
-    const std::pair<const char*, QString> row[] = {
+    const Row row = {
         {"userid", userId},
         {"usergroupid", QStringLiteral("2")},
         {"username", text(user)},
@@ -124,13 +130,7 @@ std::optional<QString> NewUserRow(AMySqlConnection& connection, const QString& d
         {"referrerid", QStringLiteral("0")},
         {"nosessionhash", QStringLiteral("0")},
     };
-    QStringList columns, values;
-    for (const auto& [column, value] : row) {
-        columns << SqlIdentifier::backtickQuoted(QLatin1String(column));
-        values << value;
-    }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table(database, "user"), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    return Insert(Table(database, "user"), row);
 }
 
 } // namespace ForumStatements

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class AMySqlConnection;
 
@@ -10,6 +12,13 @@ class AMySqlConnection;
 // given an id that is no number builds nothing. Column names are quoted, since forum columns
 // such as `open` are keywords.
 namespace ForumStatements {
+
+// `database`.`table`, both quoted.
+QString Table(const QString& database, const char* name);
+
+// INSERT INTO the table of the columns (quoted) and their values (already SQL).
+using Row = std::vector<std::pair<const char*, QString>>;
+QString Insert(const QString& table, const Row& row);
 
 // Whether the text is a decimal number that may stand in a statement as it is.
 bool IsDecimalId(const QString& text);

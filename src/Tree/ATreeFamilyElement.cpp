@@ -256,18 +256,18 @@ void ATreeFamilyElement::OnExpanding() {
         return;
     }
     if (!m_row.folders.empty()) {
-        MakeFolders();
+        MakeFolders(m_row.folders);
         SetAlreadyLoaded(1);
         return;
     }
     StartListing();
 }
 
-void ATreeFamilyElement::MakeFolders() {
+void ATreeFamilyElement::MakeFolders(std::span<const char* const> folders) {
     const WaitCursor waitCursor;
     const TreeFamilyIdentity identity = FolderIdentity();
     CWorkBar* workBar = WorkBar();
-    for (const char* className : m_row.folders) {
+    for (const char* className : folders) {
         if (!WantsFolder(className)) {
             continue;
         }
@@ -300,8 +300,9 @@ TreeListingLane::Work ATreeFamilyElement::StatementListing(const TreeFamilyState
 TreeListingLane::Work ATreeFamilyElement::ListingWork(CatalogSession& session) {
     const TreeFamilyIdentity identity = Identity();
     const TreeFamilyStatements::NamedValues values = StatementValues();
-    return m_row.listing != nullptr ? StatementWork(*m_row.listing, identity, values, session)
-                                    : FollowUpWork(*m_row.followUp, identity, values, session);
+    const TreeFamilyStatement* listing = ListingStatement();
+    return listing != nullptr ? StatementWork(*listing, identity, values, session)
+                              : FollowUpWork(*m_row.followUp, identity, values, session);
 }
 
 void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {

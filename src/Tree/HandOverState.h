@@ -101,6 +101,9 @@ public:
     // opened from it) still holds them.
     void SetForumClasses(const std::shared_ptr<ForumSet>& forums) { m_forums = forums; }
     std::shared_ptr<ForumSet> GetForumClasses() const { return m_forums.lock(); }
+    // Which forum of that set the handed-over thread belongs to.
+    void SetThreadForum(int index) { m_threadForum = index; }
+    int GetThreadForum() const { return m_threadForum; }
 
     SharedList<AViewContainer>& GetViewContainerList() { return m_viewContainers; }
     SharedList<AOracleBreakpoints>& GetOracleBreakpoints() { return m_breakpoints; }
@@ -141,6 +144,7 @@ private:
     QString m_threadDatabase;
     ConnectionHandle m_threadConnection;
     std::weak_ptr<ForumSet> m_forums;
+    int m_threadForum = -1;
     SharedList<AViewContainer> m_viewContainers;
     SharedList<AOracleBreakpoints> m_breakpoints;
     SharedList<AOracleWatchList> m_watchList;

@@ -185,7 +185,7 @@ TEST_F(ForumCounters, PostsRepliesAndNewThreadsRaiseTheirCounters) {
     const QString wide = QStringLiteral("123456789012345678901234\U0001F600tail");
     EXPECT_EQ(util.IncreaseForumCounter(connection.get(), &db, &forum, &poster, 0, &wide), 1);
     EXPECT_EQ(rows("SELECT replycount, threadcount, lastactivethread FROM %1.forum WHERE forumid = 4"),
-              Rows({{"12", "4", QStringLiteral("123456789012345678901234\U0001F600")}}));
+              Rows({{"11", "4", QStringLiteral("123456789012345678901234\U0001F600")}}));
     EXPECT_EQ(boxes.count(), 0);
 }
 

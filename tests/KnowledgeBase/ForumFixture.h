@@ -2,9 +2,11 @@
 
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
+#include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumSettings.h"
 #include "Settings/ARegKey.h"
 #include "platform/PasswordProtection.h"
+#include "support/MessageRecorder.h"
 #include "support/TestServers.h"
 
 #include <QFile>
@@ -102,5 +104,26 @@ inline bool reload(const ServerSettings& forum) {
     }
     return true;
 }
+
+// A case on the maker's forum of a freshly loaded fixture, connected as the forum client.
+class MakersForum : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KORVANE_REQUIRE_SERVER(found, "forum");
+        server = found;
+        ASSERT_TRUE(reload(server));
+        forgetSettings();
+        pointBothAt(server);
+        forums = ForumSet::FromSettings();
+        ASSERT_TRUE(forums->ConnectForum(1, [] { return 0; }));
+        maker = forums->ConnectedConnection(1);
+        ASSERT_NE(maker, nullptr);
+    }
+
+    ServerSettings server;
+    MessageRecorder boxes;
+    std::shared_ptr<ForumSet> forums;
+    AMySqlConnection* maker = nullptr;
+};
 
 } // namespace ForumFixture

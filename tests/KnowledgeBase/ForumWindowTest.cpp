@@ -220,6 +220,8 @@ TEST_F(ForumWindow, ATopicListsBothForumsAndThePeriodChooserListsAgain) {
     EXPECT_EQ(state.GetThreadTitle(), QStringLiteral("Java day"));
     EXPECT_EQ(state.GetThreadDatabase(), server.secondDatabase);
     EXPECT_EQ(state.GetThreadConnection(), frame->GetForumClasses()->ViewConnection(0));
+    EXPECT_EQ(state.GetThreadForum(), 0);
+    EXPECT_EQ(state.GetForumClasses(), frame->GetForumClasses());
     auto admin = ForumFixture::administrator();
     ASSERT_TRUE(admin);
     EXPECT_EQ(ForumFixture::rows(

@@ -1,0 +1,108 @@
+#include "KnowledgeBase/ForumPosting.h"
+
+#include "Kernel/SqlLiteral.h"
+#include "KnowledgeBase/ForumFixture.h"
+#include "KnowledgeBase/ForumSet.h"
+#include "support/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+class ForumPostingServer : public ForumFixture::MakersForum {
+protected:
+    void SetUp() override {
+        MakersForum::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        admin = ForumFixture::administrator();
+        ASSERT_TRUE(admin);
+    }
+
+    Rows read(const QString& statement, int columns) {
+        return ForumFixture::rows(*admin, statement, columns);
+    }
+
+    std::unique_ptr<AMySqlConnection> admin;
+};
+
+TEST_F(ForumPostingServer, ANewThreadStoresThreadPostAndCountersExactlyAsTyped) {
+    const QString headline = QStringLiteral("'; DROP TABLE post; -- \\ \"q\" \U0001F600");
+    static const char typed[] = "line one\r\nit's a \\ test\0end";
+    const QString text = QString::fromUtf8(typed, sizeof typed - 1);
+    const ForumPosting::Post post{QStringLiteral("4"), headline, 7, text, QStringLiteral("clearuser")};
+    const auto outcome = ForumPosting::SendNewThread(*maker, server.makerDatabase, post);
+    ASSERT_TRUE(outcome.sent) << qPrintable(outcome.error);
+    EXPECT_EQ(outcome.threadId, QStringLiteral("110"));
+    EXPECT_EQ(read(QStringLiteral(
+                       "SELECT title, forumid, `open`, replycount, postusername, postuserid, lastposter, "
+                       "views, iconid, visible, sticky FROM korvane_forum.thread WHERE threadid = 110"),
+                   11),
+              Rows({{headline, "4", "1", "0", "clearuser", "2", "clearuser", "0", "7", "1", "0"}}));
+    EXPECT_EQ(read(QStringLiteral("SELECT postid, username, userid, title, pagetext = %1, iconid FROM "
+                                  "korvane_forum.post WHERE threadid = 110")
+                       .arg(SqlLiteral::mySqlQuoted(*admin, text)),
+                   6),
+              Rows({{"1005", "clearuser", "2", headline, "1", "7"}}));
+    EXPECT_EQ(
+        read(QStringLiteral("SELECT replycount, threadcount FROM korvane_forum.forum WHERE forumid = 4"), 2),
+        Rows({{"11", "4"}}));
+    EXPECT_EQ(read(QStringLiteral("SELECT posts FROM korvane_forum.user WHERE userid = 2"), 1),
+              Rows({{"20"}}));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ForumPostingServer, AReplyRaisesTheThreadsAndTheBoardsReplies) {
+    const ForumPosting::Post post{QStringLiteral("4"), QStringLiteral("Re"), 0, QStringLiteral("reply"),
+                                  QStringLiteral("md5user")};
+    const auto outcome = ForumPosting::SendReply(*maker, server.makerDatabase, QStringLiteral("101"), post);
+    ASSERT_TRUE(outcome.sent) << qPrintable(outcome.error);
+    EXPECT_EQ(
+        read(QStringLiteral("SELECT replycount, lastposter FROM korvane_forum.thread WHERE threadid = 101"),
+             2),
+        Rows({{"3", "md5user"}}));
+    EXPECT_EQ(
+        read(QStringLiteral("SELECT replycount, threadcount FROM korvane_forum.forum WHERE forumid = 4"), 2),
+        Rows({{"11", "3"}}));
+    EXPECT_EQ(read(QStringLiteral("SELECT COUNT(*) FROM korvane_forum.post WHERE threadid = 101"), 1),
+              Rows({{"6"}}));
+}
+
+TEST_F(ForumPostingServer, NothingIsWrittenForAnUnknownUserOrIdsThatAreNoNumbers) {
+    const ForumPosting::Post nobody{QStringLiteral("4"), QStringLiteral("x"), 0, QStringLiteral("x"),
+                                    QStringLiteral("nobody")};
+    EXPECT_FALSE(ForumPosting::SendNewThread(*maker, server.makerDatabase, nobody).sent);
+    EXPECT_FALSE(ForumPosting::SendReply(*maker, server.makerDatabase, QStringLiteral("101"), nobody).sent);
+    ForumPosting::Post post = nobody;
+    post.user = QStringLiteral("admin");
+    EXPECT_FALSE(
+        ForumPosting::SendReply(*maker, server.makerDatabase, QStringLiteral("101 OR 1"), post).sent);
+    post.boardId = QStringLiteral("4; DROP");
+    EXPECT_FALSE(ForumPosting::SendNewThread(*maker, server.makerDatabase, post).sent);
+    EXPECT_EQ(
+        read(QStringLiteral(
+                 "SELECT COUNT(*), (SELECT COUNT(*) FROM korvane_forum.post) FROM korvane_forum.thread"),
+             2),
+        Rows({{"9", "6"}}));
+}
+
+TEST_F(ForumPostingServer, AFailingFirstPostLeavesNoThreadBehind) {
+    for (const char* host : {"127.0.0.1", "localhost"})
+        ASSERT_TRUE(ForumFixture::run(
+            *admin, QStringLiteral("REVOKE INSERT ON korvane_forum.post FROM 'korvane_forum'@'%1'")
+                        .arg(QLatin1String(host))));
+    const ForumPosting::Post post{QStringLiteral("4"), QStringLiteral("half"), 0, QStringLiteral("text"),
+                                  QStringLiteral("admin")};
+    const auto outcome = ForumPosting::SendNewThread(*maker, server.makerDatabase, post);
+    EXPECT_FALSE(outcome.sent);
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("denied"))) << qPrintable(outcome.error);
+    EXPECT_EQ(read(QStringLiteral("SELECT COUNT(*) FROM korvane_forum.thread WHERE title = 'half'"), 1),
+              Rows({{"0"}}));
+    EXPECT_EQ(read(QStringLiteral("SELECT threadcount FROM korvane_forum.forum WHERE forumid = 4"), 1),
+              Rows({{"3"}}));
+    ASSERT_TRUE(ForumFixture::reload(server));
+}
+
+} // namespace
