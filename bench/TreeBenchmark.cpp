@@ -13,13 +13,14 @@
 //
 // The Oracle cases need no server: beside the schema listing, the storage case
 // (OracleStorageTreeBench.cpp) expands a tablespace's dependents and the source case
-// (OracleSourceBench.cpp) opens a package body of 20,000 lines.
+// (OracleSourceBench.cpp) opens a package body of 20,000 lines, and the schema objects case
+// (OracleSchemaObjectBench.cpp) expands tables and lists the 1,000 columns of one.
 //
 // Naming cases on the command line (postgresql, interbase, mariadb, oracle, oracle-storage,
-// oracle-source) runs only those.
+// oracle-source, oracle-objects) runs only those.
 //
 //   scripts/test-servers start && build/ci/bench/tree_benchmark [postgresql] [interbase] [mariadb] [oracle]
-//       [oracle-storage] [oracle-source]
+//       [oracle-storage] [oracle-source] [oracle-objects]
 
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
@@ -28,6 +29,7 @@
 #include "InterbaseTreeBench.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "MariaDbTreeBench.h"
+#include "OracleSchemaObjectBench.h"
 #include "OracleSourceBench.h"
 #include "OracleStorageTreeBench.h"
 #include "OracleTreeBench.h"
@@ -215,7 +217,8 @@ int main(int argc, char** argv) {
                  {"mariadb", RunMariaDbCase},
                  {"oracle", RunOracleCase},
                  {"oracle-storage", RunOracleStorageCase},
-                 {"oracle-source", RunOracleSourceCase}};
+                 {"oracle-source", RunOracleSourceCase},
+                 {"oracle-objects", RunOracleSchemaObjectCase}};
     const QStringList chosen = QCoreApplication::arguments().mid(1);
     int result = 0;
     for (const auto& benchCase : cases) {

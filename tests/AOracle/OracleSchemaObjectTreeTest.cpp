@@ -21,15 +21,15 @@ namespace {
 
 // The schema objects of the work bar's Oracle tree against the stand-in's dictionary of the HR
 // and OE sample schemas and the test schema KORVANE_T.
-class OracleSchemaObjectTest : public OracleTreeTest {
+class OracleSchemaObjectTest : public OracleTreeFixture {
 protected:
     void SetUp() override {
-        OracleTreeTest::SetUp();
+        OracleTreeFixture::SetUp();
         HandOverState::SetApplication(&handOver);
     }
     void TearDown() override {
         HandOverState::SetApplication(nullptr);
-        OracleTreeTest::TearDown();
+        OracleTreeFixture::TearDown();
     }
 
     // The schema's node below a new login, expanded to its folders.

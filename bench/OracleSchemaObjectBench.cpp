@@ -1,0 +1,205 @@
+// The Oracle schema objects case of the tree benchmark, against the client stand-in with the big
+// dictionary (the schema KORVANE_BIG of 10,000 tables and the table T_WIDE of 1,000 columns), each
+// fetched row taking a loopback-like round trip. SYSTEM logs on silently; five tables are expanded
+// for the first time, their folders counting at creation, and the "Columns" of T_WIDE are listed
+// five times. The baselines, in the same run: the count statements the expansion sent, and the
+// column listing it sent, each through a plain cursor loop that only fetches (the median of five).
+
+#include "OracleSchemaObjectBench.h"
+
+#include "AOracle/ATreeOracleRoot.h"
+#include "FakeOracleClient.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "Settings/ARegKey.h"
+#include "Tree/CWorkBar.h"
+#include "TreeBenchTiming.h"
+
+#include <QTreeWidgetItem>
+#include <cstdio>
+
+namespace {
+
+using namespace TreeBench;
+
+constexpr int EndOfData = 1403;
+
+// A fetched row takes about a round trip on the loopback device.
+constexpr unsigned RoundTripMicroseconds = 100;
+// The columns the column listing reads.
+constexpr int ListedColumns = 7;
+
+// The statement fetched row by row on this thread into as many column buffers; the rows it gave.
+int PlainLoop(AOracleConnection& connection, const QString& statement, int columns) {
+    QString text = statement;
+    std::vector<QString> buffers(columns, QString(4096, u' '));
+    AOracleCursor cursor(&connection, &text, 0);
+    for (QString& buffer : buffers) {
+        cursor.describeSelect(&connection, &buffer);
+    }
+    int rows = 0;
+    if (cursor.execute() == 0) {
+        while (cursor.fetch() != EndOfData) {
+            ++rows;
+        }
+    }
+    cursor.close();
+    return rows;
+}
+
+// The child of the node whose label begins with the text, or null.
+ATreeElement* ChildNamed(CWorkBar& bar, ATreeElement* node, const QString& label) {
+    for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+        if (node->GetEntry()->child(i)->text(0).startsWith(label)) {
+            return bar.FindElementByItem(node->GetEntry()->child(i));
+        }
+    }
+    return nullptr;
+}
+
+// Expands the node as the user does and waits until it is loaded.
+void ExpandAndWait(CWorkBar& bar, ATreeElement* node) {
+    bar.SelectAndMakeCurrent(node->GetEntry());
+    node->GetEntry()->setExpanded(true);
+    Measure([&] { node->OnExpanding(); }, [&] { return Idle(node); });
+}
+
+// The statements every session executed from the given counts on, that hold the text.
+QStringList SentSince(const std::vector<std::size_t>& before, const char* text) {
+    QStringList sent;
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+        const std::vector<std::string> executed = FakeOracle::executed(session);
+        const std::size_t from = session < int(before.size()) ? before[session] : 0;
+        for (std::size_t i = from; i < executed.size(); ++i) {
+            if (executed[i].find(text) != std::string::npos) {
+                sent << QString::fromStdString(executed[i]);
+            }
+        }
+    }
+    return sent;
+}
+
+// How many statements each session has executed so far.
+std::vector<std::size_t> ExecutedCounts() {
+    std::vector<std::size_t> counts;
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+        counts.push_back(FakeOracle::executed(session).size());
+    }
+    return counts;
+}
+
+// The median of five plain loops over the statements, one column each.
+double PlainMedian(AOracleConnection& connection, const QStringList& statements, int columns) {
+    std::vector<double> plain;
+    for (int run = 0; run < Runs; ++run) {
+        plain.push_back(Measure(
+                            [&] {
+                                for (const QString& statement : statements) {
+                                    PlainLoop(connection, statement, columns);
+                                }
+                            },
+                            [] { return true; })
+                            .totalMs);
+    }
+    return Median(plain);
+}
+
+// Takes the node's children away, so that it is expanded again as the first time.
+void Collapse(CWorkBar& bar, ATreeElement* node) {
+    bar.DeleteChildElements(node, false, false);
+    node->SetAlreadyLoaded(0);
+}
+
+} // namespace
+
+int RunOracleSchemaObjectCase() {
+    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                   QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+    if (!FakeOracle::loadDictionary(KORVANE_BIG_ORACLE_DICTIONARY)) {
+        std::printf("oracle schema objects: the dictionary %s could not be loaded\n",
+                    KORVANE_BIG_ORACLE_DICTIONARY);
+        return 1;
+    }
+    CWorkBar bar;
+    bar.resize(400, 800);
+    bar.show();
+    QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
+            connect = QStringLiteral("ORCL");
+    auto* root = new ATreeOracleRoot(&user, &password, &connect);
+    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+        std::printf("oracle schema objects: the logon failed\n");
+        return 1;
+    }
+    ExpandAndWait(bar, root);
+    ATreeElement* node = root;
+    for (const char* step : {"Schemas", "KORVANE_BIG", "Tables"}) {
+        ATreeElement* child = ChildNamed(bar, node, QString::fromLatin1(step));
+        if (child == nullptr) {
+            std::printf("oracle schema objects: no %s among %d children of %s\n", step,
+                        node->GetEntry()->childCount(), qPrintable(node->GetEntry()->text(0)));
+            return 1;
+        }
+        node = child;
+        ExpandAndWait(bar, node);
+    }
+    FakeOracle::rowDelay(RoundTripMicroseconds);
+    auto& connection = *static_cast<AOracleConnection*>(root->GetConnection());
+
+    // Five tables expanded for the first time each, as the user does.
+    std::vector<Sample> expansions;
+    QStringList counts;
+    for (int run = 0; run < Runs; ++run) {
+        ATreeElement* table = ChildNamed(bar, node, QStringLiteral("T%1").arg(run + 1, 5, 10, QChar(u'0')));
+        if (table == nullptr) {
+            std::printf("oracle schema objects: no table T%05d\n", run + 1);
+            FakeOracle::rowDelay(0);
+            return 1;
+        }
+        bar.SelectAndMakeCurrent(table->GetEntry());
+        const std::vector<std::size_t> before = ExecutedCounts();
+        expansions.push_back(Measure(
+            [&] {
+                table->GetEntry()->setExpanded(true);
+                table->OnExpanding();
+            },
+            [&] { return Idle(table); }));
+        counts = SentSince(before, "COUNT(");
+    }
+    const double countsBaseline = PlainMedian(connection, counts, 1);
+    std::printf("baseline: the %lld count statements of a table's expansion through a plain cursor loop, "
+                "median %.1f ms\n",
+                static_cast<long long>(counts.size()), countsBaseline);
+    Print("table expansion", expansions, countsBaseline, 2, 2);
+
+    ATreeElement* table = ChildNamed(bar, node, QStringLiteral("T_WIDE"));
+    if (table == nullptr) {
+        std::printf("oracle schema objects: no table T_WIDE\n");
+        FakeOracle::rowDelay(0);
+        return 1;
+    }
+    ExpandAndWait(bar, table);
+    ATreeElement* columns = ChildNamed(bar, table, QStringLiteral("Columns"));
+    if (columns == nullptr) {
+        std::printf("oracle schema objects: no Columns folder\n");
+        FakeOracle::rowDelay(0);
+        return 1;
+    }
+    bar.SelectAndMakeCurrent(columns->GetEntry());
+    columns->GetEntry()->setExpanded(true);
+    std::vector<Sample> listings;
+    QStringList listing;
+    for (int run = 0; run < Runs; ++run) {
+        Collapse(bar, columns);
+        const std::vector<std::size_t> before = ExecutedCounts();
+        listings.push_back(Measure([&] { columns->OnExpanding(); }, [&] { return Idle(columns); }));
+        listing = SentSince(before, "ORDER BY column_id");
+    }
+    const double listingBaseline = PlainMedian(connection, listing, ListedColumns);
+    std::printf("baseline: the column listing through a plain cursor loop, median %.1f ms\n",
+                listingBaseline);
+    std::printf("columns of T_WIDE: %d nodes\n", columns->GetEntry()->childCount());
+    Print("column listing", listings, listingBaseline, 5, 1);
+    FakeOracle::rowDelay(0);
+    bar.DestroyRegisteredElements();
+    return 0;
+}
