@@ -19,12 +19,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <malloc.h>
@@ -35,14 +36,47 @@
 
 namespace {
 
-// How long this thread has waited on a run queue so far (0 where the system does not say).
-qint64 runQueueWaitNs() {
-    QFile stats(QStringLiteral("/proc/thread-self/schedstat"));
-    if (!stats.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = stats.readAll().simplified().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() : 0;
-}
+// How long the thread that made it has waited on a run queue so far (0 where the system does not
+// say). The file stays open and is read again from its start: opening it on every tick of a 1 ms
+// timer would cost the window more than some of what is measured.
+class RunQueueWait {
+public:
+    RunQueueWait() : m_file(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC)) {}
+    ~RunQueueWait() {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+    RunQueueWait(const RunQueueWait&) = delete;
+    RunQueueWait& operator=(const RunQueueWait&) = delete;
+    qint64 nanoseconds() const {
+        char text[128];
+        const ssize_t size = m_file < 0 ? -1 : ::pread(m_file, text, sizeof text - 1, 0);
+        if (size <= 0)
+            return 0;
+        text[size] = 0;
+        // "<on the processor> <waiting> <slices>"
+        char* rest = nullptr;
+        std::strtoll(text, &rest, 10);
+        return std::strtoll(rest, nullptr, 10);
+    }
+
+private:
+    int m_file;
+};
+
+// The processor time this thread and the whole process have used so far.
+struct ProcessorTime {
+    double thread = 0;
+    double process = 0;
+    static double clockSeconds(clockid_t clock) {
+        timespec now{};
+        clock_gettime(clock, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    }
+    static ProcessorTime now() {
+        return {clockSeconds(CLOCK_THREAD_CPUTIME_ID), clockSeconds(CLOCK_PROCESS_CPUTIME_ID)};
+    }
+};
 
 // The longest gap between ticks of a 1 ms timer on this thread, since the last take: as the clock
 // shows it, and without the time the thread stood ready but waited for a processor, which is the
@@ -59,7 +93,7 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            const qint64 own = now - runQueueWaitNs();
+            const qint64 own = now - m_wait.nanoseconds();
             if (m_last >= 0) {
                 m_longest.wallMs = std::max(m_longest.wallMs, double(now - m_last) / 1e6);
                 m_longest.ownMs = std::max(m_longest.ownMs, double(own - m_lastOwn) / 1e6);
@@ -78,6 +112,7 @@ public:
 
 private:
     QTimer m_timer;
+    RunQueueWait m_wait;
     QElapsedTimer m_clock;
     qint64 m_last = -1;
     qint64 m_lastOwn = 0;
@@ -99,6 +134,8 @@ struct GridMeasure {
     Gap appendGap;              // longest tick gap while the blocks were appended
     long growthKb = 0;          // resident memory after the last row minus before the run
     long early = 0, late = 0;   // growth over rows 100,001-200,000 and 900,001-1,000,000
+    double windowCpu = 0;       // processor time of the user-interface thread during the run
+    double otherCpu = 0;        // of the other threads: the worker, and the painting helpers
 };
 
 struct ClientMeasure {
@@ -192,6 +229,7 @@ GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, cons
         malloc_trim(0);
         long before = ResidentKilobytes();
         long at100k = 0, at200k = 0, at900k = 0;
+        const ProcessorTime cpuBefore = ProcessorTime::now();
         QElapsedTimer clock;
         clock.start();
         QElapsedTimer sinceEnd;
@@ -234,6 +272,9 @@ GridMeasure runGrid(AConnection* login, int dbType, const QString& prelude, cons
         if (view.GetMoreData() || view.GetThread())
             loop.exec();
         measure.seconds = double(clock.nsecsElapsed()) / 1e9;
+        const ProcessorTime cpuAfter = ProcessorTime::now();
+        measure.windowCpu = cpuAfter.thread - cpuBefore.thread;
+        measure.otherCpu = (cpuAfter.process - cpuBefore.process) - measure.windowCpu;
         measure.appendGap = ticks.takeLongest();
         measure.rows = rowsNow();
         const long after = ResidentKilobytes();
@@ -253,6 +294,9 @@ void print(const char* system, const GridMeasure& grid, const Measure& plain, co
                 "ratio %.2f)\n",
                 grid.seconds, grid.rows, grid.growthKb, grid.early, grid.late,
                 grid.early > 0 ? double(grid.late) / double(grid.early) : 0.0);
+    std::printf("  processor time: window thread %.3f s, other threads %.3f s (by scrolling %.3f s, "
+                "%.3f s)\n",
+                grid.windowCpu, grid.otherCpu, scrolled.windowCpu, scrolled.otherCpu);
     std::printf(
         "  plain loop   %8.3f s  %ld rows   grid/plain %.2f (grid's own cost %.2f of the plain time)\n",
         plain.seconds, plain.rows, plain.seconds > 0 ? grid.seconds / plain.seconds : 0.0,

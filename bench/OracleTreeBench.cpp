@@ -1,148 +1,197 @@
-// The Oracle case of the tree benchmark, against the client stand-in: its dictionary is written for
-// the run with the schema KORVANE_BIG of 10,000 tables, each with the index of its primary key,
-// all stored in the tablespace USERS. SYSTEM logs on silently, and the "Dependent Objects" of USERS
-// (its tables, indexes and users) are expanded and refreshed five times each. The baseline is the
-// same statement through a plain cursor loop that only fetches (the median of five, in the same
-// run).
+// The Oracle case of the tree benchmark, against the scripted Oracle client library and its
+// dictionary with the generated schema KORVANE_BIG (make-dictionary.py --big, written at build
+// time for the benchmark only). The schema's kind folders come with their node kinds; until then
+// the benchmark adds 10,000 users that own one object each, so that "Schemas" lists 10,000
+// schemas. A connection node logs in as SYSTEM, then "Schemas" is expanded and refreshed five
+// times each. The baseline is the same listing statement through a plain cursor loop (describe,
+// execute, fetch to 1403) on the same stand-in, the median of five. The expansion of the schema
+// KORVANE_BIG (one count statement per kind folder that exists) is measured against as many
+// counts through a plain cursor.
 
 #include "OracleTreeBench.h"
 
 #include "AOracle/ATreeOracleRoot.h"
-#include "AOracle/OracleSecurityStorageRows.h"
+#include "AOracle/OracleNodeRows.h"
+#include "BenchServers.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "Settings/ARegKey.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
 #include "Tree/ATreeProject.h"
+#include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
-#include "Tree/TreeFamilyStatements.h"
 #include "TreeBenchTiming.h"
+#include "platform/AppContext.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 using namespace TreeBench;
 
-constexpr int EndOfData = 1403;
-constexpr int Dependents = 4;
+constexpr int Users = 10000;
 
-// Writes the dictionary with the big schema; false when the generator failed.
-bool WriteBigDictionary(const QString& path) {
-    QProcess generator;
-    generator.start(
-        QStringLiteral("python3"),
-        {QStringLiteral(KORVANE_SOURCE_DIR "/tests/fixtures/oracle/dictionary/make-dictionary.py"), path,
-         QStringLiteral("--big")});
-    if (!generator.waitForFinished(-1) || generator.exitCode() != 0) {
-        std::printf("oracle: the dictionary could not be written: %s\n",
-                    generator.readAllStandardError().constData());
-        return false;
+// Users KORVANE_U00001 ... that own one table each, written straight into the dictionary.
+bool AddUsers() {
+    const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                                std::to_string(Users) + ") ";
+    std::string error;
+    const bool made = FakeOracle::dictionaryStatement(
+                          numbers + "INSERT INTO sys.dba_users (username, user_id, created) SELECT "
+                                    "printf('KORVANE_U%05d', i), 100000 + i, '2026-01-10 09:00:00' FROM n",
+                          &error) &&
+                      FakeOracle::dictionaryStatement(
+                          numbers + "INSERT INTO sys.dba_objects (owner, object_name, object_type, "
+                                    "object_id, status) SELECT printf('KORVANE_U%05d', i), 'T', 'TABLE', "
+                                    "200000 + i, 'VALID' FROM n",
+                          &error);
+    if (!made) {
+        std::printf("oracle: the users could not be made: %s\n", error.c_str());
     }
-    return true;
+    return made;
 }
 
-// The statement fetched row by row on this thread into its column buffers; the rows it gave.
-int PlainLoop(AOracleConnection& connection, const QString& statement) {
+// The time of one statement through a plain cursor loop, in ms, and the rows it gave.
+double PlainLoop(AOracleConnection& connection, const QString& statement, int& rows) {
+    QElapsedTimer clock;
+    clock.start();
     QString text = statement;
-    std::vector<QString> buffers(Dependents, QString(4096, u' '));
+    QString value(4096, u' ');
     AOracleCursor cursor(&connection, &text, 0);
-    for (QString& buffer : buffers) {
-        cursor.describeSelect(&connection, &buffer);
-    }
-    int rows = 0;
+    cursor.describeSelect(&connection, &value);
+    rows = 0;
     if (cursor.execute() == 0) {
-        while (cursor.fetch() != EndOfData) {
+        while (cursor.fetch() != 1403) {
             ++rows;
         }
     }
     cursor.close();
-    return rows;
+    return double(clock.nsecsElapsed()) / 1e6;
 }
 
-// The child of the node whose label begins with the text, or null.
-ATreeElement* ChildNamed(CWorkBar& bar, ATreeElement* node, const QString& label) {
-    for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
-        if (node->GetEntry()->child(i)->text(0).startsWith(label)) {
-            return bar.FindElementByItem(node->GetEntry()->child(i));
+double Baseline(const QStringList& statements) {
+    AOracleConnection connection;
+    if (connection.connect(QStringLiteral("SYSTEM"), QStringLiteral("manager"), QStringLiteral("ORCL")) !=
+        0) {
+        return 0;
+    }
+    std::vector<double> times;
+    for (int run = 0; run < Runs; ++run) {
+        double total = 0;
+        for (const QString& statement : statements) {
+            int rows = 0;
+            total += PlainLoop(connection, statement, rows);
+        }
+        times.push_back(total);
+    }
+    connection.disconnect();
+    return Median(times);
+}
+
+// The count statements of the schema's kind folders that exist in this program.
+QStringList FolderCounts(const QString& schema) {
+    QStringList counts;
+    for (const char* className : OracleNodeRows::Schema.family.folders) {
+        ATreeElement* folder = CObjRegistry::CreateObject(QString::fromLatin1(className));
+        if (auto* oracle = dynamic_cast<ATreeOracleElement*>(folder);
+            oracle != nullptr && oracle->Row().countStatement != nullptr) {
+            QString text = QString::fromLatin1(oracle->Row().countStatement);
+            counts << text.replace(QStringLiteral("{schema}"), u'\'' + schema + u'\'');
+        }
+        if (folder != nullptr) {
+            folder->deInitDelete();
         }
     }
-    return nullptr;
+    return counts;
 }
 
-// Expands the node as the user does and waits until it is loaded.
-void ExpandAndWait(CWorkBar& bar, ATreeElement* node) {
-    bar.SelectAndMakeCurrent(node->GetEntry());
-    node->GetEntry()->setExpanded(true);
-    Measure([&] { node->OnExpanding(); }, [&] { return Idle(node); });
+void MeasureSchemaNode(CWorkBar& bar, ATreeElement* schemas) {
+    ATreeElement* big = nullptr;
+    for (int index = 0; index < schemas->GetEntry()->childCount() && big == nullptr; ++index) {
+        ATreeElement* child = bar.FindElementByItem(schemas->GetEntry()->child(index));
+        if (child != nullptr && *child->GetSchema() == QLatin1StringView("KORVANE_BIG")) {
+            big = child;
+        }
+    }
+    const QStringList counts = FolderCounts(QStringLiteral("KORVANE_BIG"));
+    if (big == nullptr || counts.isEmpty()) {
+        std::printf("schema node: no kind folder that counts is part of the program yet; not measured\n");
+        return;
+    }
+    const double baseline = Baseline(counts);
+    std::printf("baseline: %lld counts through a plain cursor, median %.2f ms\n",
+                static_cast<long long>(counts.size()), baseline);
+    bar.SelectAndMakeCurrent(big->GetEntry());
+    std::vector<Sample> samples;
+    for (int run = 0; run < Runs; ++run) {
+        bar.DeleteChildElements(big, false, false);
+        big->SetAlreadyLoaded(0);
+        samples.push_back(Measure([&] { big->OnExpanding(); }, [&] { return Idle(big); }));
+    }
+    Print("schema node expansion", samples, baseline, 5, 1);
 }
 
 } // namespace
 
 int RunOracleCase() {
-    const QTemporaryDir folder;
-    const QString dictionary = folder.filePath(QStringLiteral("oracle-big.sql"));
-    if (!WriteBigDictionary(dictionary)) {
-        return 1;
-    }
-    qputenv("KORVANE_FAKE_ORACLE_DICTIONARY", dictionary.toUtf8());
     RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
                    QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+    if (!FakeOracle::loadDictionary(KORVANE_BIG_ORACLE_DICTIONARY) || !AddUsers()) {
+        std::printf("oracle: the dictionary %s could not be loaded\n", KORVANE_BIG_ORACLE_DICTIONARY);
+        return 1;
+    }
+    const QString listing = AOracleUtil::GetSQLSchema();
+    const double baseline = Baseline({listing});
+    std::printf("baseline: the schema listing through a plain cursor loop, median %.1f ms for %d users\n",
+                baseline, Users);
+
+    APreferences preferences;
+    AppContext::SetPreferences(&preferences);
+    AppContext::GetPreferences()->GetDialogOptions()[Option::CheckChild] = QStringLiteral("1");
     CWorkBar bar;
     bar.resize(400, 800);
     bar.show();
-    QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
-            connect = QStringLiteral("ORCL");
+    const QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
+                  connect = QStringLiteral("ORCL");
     auto* root = new ATreeOracleRoot(&user, &password, &connect);
     if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
-        std::printf("oracle: the logon failed\n");
+        std::printf("oracle: the login failed\n");
         return 1;
     }
-    ExpandAndWait(bar, root);
-    ATreeElement* tablespaces = ChildNamed(bar, root, QStringLiteral("Tablespaces"));
-    if (tablespaces == nullptr) {
-        std::printf("oracle: no Tablespaces folder\n");
-        return 1;
-    }
-    ExpandAndWait(bar, tablespaces);
-    ATreeElement* users = ChildNamed(bar, tablespaces, QStringLiteral("USERS"));
-    if (users == nullptr) {
-        std::printf("oracle: no tablespace USERS\n");
-        return 1;
-    }
-    ExpandAndWait(bar, users);
-    ATreeElement* dependents = ChildNamed(bar, users, QStringLiteral("Dependent Objects"));
-
-    auto& connection = *static_cast<AOracleConnection*>(root->GetConnection());
-    const QString statement = TreeFamilyStatements::Fill(
-        OracleNodeRows::TablespaceDependenciesRoot.family.listing->text, {{}, QStringLiteral("USERS"), {}},
-        [](const QString& value) { return value; });
-    std::vector<double> plain;
-    int rows = 0;
-    for (int run = 0; run < Runs; ++run) {
-        plain.push_back(
-            Measure([&] { rows = PlainLoop(connection, statement); }, [] { return true; }).totalMs);
-    }
-    const double baseline = Median(plain);
-    std::printf("baseline: plain cursor loop median %.1f ms for %d rows\n", baseline, rows);
-
-    bar.SelectAndMakeCurrent(dependents->GetEntry());
-    dependents->GetEntry()->setExpanded(true);
+    bar.SelectAndMakeCurrent(root->GetEntry());
+    root->OnExpanding();
+    ATreeElement* schemas = bar.FindElementByItem(root->GetEntry()->child(0));
+    bar.SelectAndMakeCurrent(schemas->GetEntry());
+    schemas->GetEntry()->setExpanded(true);
+    const long before = ResidentKilobytes();
+    long nodesKb = 0;
     std::vector<Sample> expansions;
     std::vector<Sample> refreshes;
     for (int run = 0; run < Runs; ++run) {
-        bar.DeleteChildElements(dependents, false, false);
-        dependents->SetAlreadyLoaded(0);
-        expansions.push_back(Measure([&] { dependents->OnExpanding(); }, [&] { return Idle(dependents); }));
+        bar.DeleteChildElements(schemas, false, false);
+        schemas->SetAlreadyLoaded(0);
+        expansions.push_back(Measure([&] { schemas->OnExpanding(); }, [&] { return Idle(schemas); }));
+        if (run == 0) {
+            nodesKb = ResidentKilobytes() - before;
+        }
     }
     for (int run = 0; run < Runs; ++run) {
-        refreshes.push_back(Measure([&] { dependents->RefreshNode(); }, [&] { return Idle(dependents); }));
+        refreshes.push_back(Measure([&] { schemas->RefreshNode(); }, [&] { return Idle(schemas); }));
     }
-    std::printf("dependents of USERS: %d nodes\n", dependents->GetEntry()->childCount());
+    const int children = schemas->GetEntry()->childCount();
+    std::printf("children: %d\n", children);
     Print("expansion", expansions, baseline, 5, 1);
     Print("refresh", refreshes, baseline, 5, 1);
+    std::printf("memory of the %d nodes: %ld kB (%.0f bytes per node)\n", children, nodesKb,
+                nodesKb * 1024.0 / std::max(children, 1));
+    MeasureSchemaNode(bar, schemas);
     bar.DestroyRegisteredElements();
+    AppContext::SetPreferences(nullptr);
+    FakeOracle::reset();
     return 0;
 }

@@ -9,13 +9,17 @@
 //
 // The InterBase case follows (InterbaseTreeBench.cpp), then the MariaDB case (MariaDbTreeBench.cpp),
 // whose first run makes 10,000 tables in the database korvane_tmp_tree10k, which takes minutes;
-// later runs keep them.
+// later runs keep them; then the Oracle case against the scripted client (OracleTreeBench.cpp).
 //
-// The Oracle case (OracleTreeBench.cpp) needs no server: it runs against the client stand-in.
+// The Oracle cases need no server: beside the schema listing, the storage case
+// (OracleStorageTreeBench.cpp) expands a tablespace's dependents and the source case
+// (OracleSourceBench.cpp) opens a package body of 20,000 lines.
 //
-// Naming cases on the command line (postgresql, interbase, mariadb, oracle) runs only those.
+// Naming cases on the command line (postgresql, interbase, mariadb, oracle, oracle-storage,
+// oracle-source) runs only those.
 //
 //   scripts/test-servers start && build/ci/bench/tree_benchmark [postgresql] [interbase] [mariadb] [oracle]
+//       [oracle-storage] [oracle-source]
 
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
@@ -24,6 +28,8 @@
 #include "InterbaseTreeBench.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "MariaDbTreeBench.h"
+#include "OracleSourceBench.h"
+#include "OracleStorageTreeBench.h"
 #include "OracleTreeBench.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/AWorkTree.h"
@@ -207,7 +213,9 @@ int main(int argc, char** argv) {
     } cases[] = {{"postgresql", RunPostgreSqlCase},
                  {"interbase", RunInterbaseCase},
                  {"mariadb", RunMariaDbCase},
-                 {"oracle", RunOracleCase}};
+                 {"oracle", RunOracleCase},
+                 {"oracle-storage", RunOracleStorageCase},
+                 {"oracle-source", RunOracleSourceCase}};
     const QStringList chosen = QCoreApplication::arguments().mid(1);
     int result = 0;
     for (const auto& benchCase : cases) {

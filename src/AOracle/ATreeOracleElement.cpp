@@ -12,10 +12,13 @@
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/OutputWindow.h"
+#include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/TemplateOpeners.h"
 #include "platform/ToolStates.h"
+#include "platform/gui/NodeImages.h"
 
+#include <QTreeWidgetItem>
 #include <array>
 #include <cstring>
 
@@ -43,6 +46,13 @@ ATreeOracleElement::ATreeOracleElement(const OracleNodeRow& row)
 ATreeOracleElement::ATreeOracleElement(const OracleNodeRow& row, const TreeFamilyIdentity& identity)
     : ATreeFamilyElement(row.family), m_oracleRow(row) {
     SetIdentity(identity);
+}
+
+void ATreeOracleElement::StoreParameter(int index, const QString& value) {
+    if (!value.isEmpty()) {
+        SetStoredStringParameter(value, index);
+        InitializeClass(nullptr);
+    }
 }
 
 std::unique_ptr<CatalogSession> ATreeOracleElement::OpenSession() {
@@ -110,6 +120,33 @@ void ATreeOracleElement::SetIconValid(int valid) {
     }
 }
 
+void ATreeOracleElement::TakeDetail(const QString& detail) {
+    if (detail == QLatin1StringView("VALID") || detail == QLatin1StringView("INVALID")) {
+        m_valid = detail == QLatin1StringView("VALID");
+        SetStatus(m_valid ? 1 : 0);
+    }
+}
+
+void ATreeOracleElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
+    // The nodes go in block by block; an error item goes in after the nodes before it.
+    std::deque<TreeFamilyChild> nodes;
+    for (TreeFamilyChild& child : children) {
+        if (child.childClass != OracleNodeRows::ErrorItemClass) {
+            nodes.push_back(std::move(child));
+            continue;
+        }
+        ATreeFamilyElement::ListingBlock(nodes);
+        nodes.clear();
+        if (GetEntry() != nullptr) {
+            auto* item = new QTreeWidgetItem(GetEntry());
+            item->setText(0, Strings::fill(QStringLiteral("%s %s"),
+                                           {Strings::load(StringId::ErrorLoadingElement), child.title}));
+            item->setIcon(0, NodeImages::table.icon(NodeImages::kPlaceholder));
+        }
+    }
+    ATreeFamilyElement::ListingBlock(nodes);
+}
+
 void ATreeOracleElement::WaitForLane() const {
     if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
         lane->WaitForWorker();
@@ -124,6 +161,12 @@ void ATreeOracleElement::ListingEnded(bool ok, bool cancelled, const QString& er
     ATreeFamilyElement::ListingEnded(ok, cancelled, error);
     if (!ok && !cancelled) {
         InsertDummyElement(nullptr);
+    }
+    if (m_countWhenListed) {
+        m_countWhenListed = false;
+        if (ok && GetEntry() != nullptr) {
+            ShowCount(GetEntry()->childCount());
+        }
     }
 }
 
@@ -163,6 +206,13 @@ void ATreeOracleElement::OnSetFocus() {
 
 void ATreeOracleElement::RefreshNode() {
     ATreeFamilyElement::RefreshNode();
+    // A listing on its way counts its children once its last block is in: a count now would
+    // wait on the window's thread until the worker is done.
+    const TreeListingLane* lane = TreeListingLane::Find(GetConnection());
+    if (lane != nullptr && lane->Busy()) {
+        m_countWhenListed = true;
+        return;
+    }
     refreshCount(this);
 }
 
@@ -177,15 +227,18 @@ int ATreeOracleElement::OnDropObject() {
     const QStringList values = drop.namesSchema ? QStringList{owner, name} : QStringList{name};
     const QString refused = drop.namesSchema ? OracleStatements::RefusedName({owner, name})
                                              : OracleStatements::RefusedName({name});
-    const int dropped = AOracleUtil().RunDdl(
-        GetConnection(), OracleStatements::Drop(drop.prefix, owner, name, drop.namesSchema), refused,
-        Output());
+    const int dropped = AOracleUtil().RunDdl(GetConnection(), DropStatement(owner, name), refused, Output());
     if (dropped != 0 && drop.message != 0) {
         ShowOutputLine(Strings::fill(Strings::load(drop.message), values));
     }
     ATreeFamilyElement::OnDropObject();
     refreshCount(GetParentElement());
     return dropped;
+}
+
+std::optional<QString> ATreeOracleElement::DropStatement(const QString& owner, const QString& name) {
+    const OracleDrop& drop = m_oracleRow.drop;
+    return OracleStatements::Drop(drop.prefix, owner, name, drop.namesSchema);
 }
 
 void ATreeOracleElement::OnCompile() {
@@ -249,6 +302,11 @@ void ATreeOracleElement::OpenEditor(bool modify) {
     }
     if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr) {
         openers->OpenTemplate(*m_oracleRow.opener);
+    }
+    // The window has read the node while it was made; one that could not open leaves it behind,
+    // and no later window may take it.
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->SetElementOfView(nullptr, 0);
     }
 }
 

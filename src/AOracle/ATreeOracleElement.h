@@ -19,6 +19,8 @@ class ATreeOracleElement : public ATreeFamilyElement {
 public:
     void OnRClick() override;
     void OnSetFocus() override;
+    // Lists the children again and renews the count behind the label: the number listed once the
+    // listing is in, so that no count waits for the listing on the window's thread.
     void RefreshNode() override;
     // The row's drop statement on owner.name (or the name); its message on success. The parent
     // counts again either way. 1 when the object was dropped.
@@ -45,10 +47,16 @@ public:
     const OracleNodeRow& OracleRow() const { return m_oracleRow; }
 
 protected:
+    // The drop statement of the row on owner.name; a kind whose statement names its object
+    // otherwise in some schema (a public synonym) says so here.
+    virtual std::optional<QString> DropStatement(const QString& owner, const QString& name);
     // A node without values, as the project file's reader makes it.
     explicit ATreeOracleElement(const OracleNodeRow& row);
     // A node with its identity, as its folder makes it.
     ATreeOracleElement(const OracleNodeRow& row, const TreeFamilyIdentity& identity);
+    // Stores a parameter beyond the identity (the row's further ones) and reads the node's state
+    // back; an empty value is not stored.
+    void StoreParameter(int index, const QString& value);
 
     std::unique_ptr<CatalogSession> OpenSession() override;
     // A folder belongs to its node's own schema and object.
@@ -72,6 +80,13 @@ protected:
     // Opens the row's editor on the node: alter (modify) or new.
     void OpenEditor(bool modify);
 
+    // A child of the listing that made the node: its status ("VALID", "INVALID") where the list
+    // read one, for its picture.
+    void TakeDetail(const QString& detail) override;
+    // Puts the listing's children in; a row of a kind the list cannot show (ErrorItemClass)
+    // becomes an item that says so, not a node.
+    void ListingBlock(std::deque<TreeFamilyChild>& children) override;
+
     // One line in the node's output window; the window itself (null without a program).
     static void ShowOutputLine(const QString& text);
     static OutputWindow* Output();
@@ -81,6 +96,8 @@ private:
 
     const OracleNodeRow& m_oracleRow;
     bool m_valid = true;
+    // A refresh whose listing runs shows the number of children it made as the count.
+    bool m_countWhenListed = false;
 };
 
 // The constructor without values and the by-name registration of an Oracle node class, for its

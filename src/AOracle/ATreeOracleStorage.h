@@ -14,20 +14,23 @@ KORVANE_ORACLE_ROW_CLASS(ATreeOracleRollbackRoot)
 KORVANE_ORACLE_ROW_CLASS(ATreeOracleRollback)
 
 // One tablespace with the status the listing read, kept with the node so that a reopened
-// project shows the same picture.
+// project shows the same picture. It is set online and offline; the server's status after that
+// is kept in the same way.
 class ATreeOracleTablespace : public ATreeOracleElement {
     KORVANE_TREE_ELEMENT(ATreeOracleTablespace)
 public:
     ATreeOracleTablespace();
 
     void InitializeClass(const QStringList* parameters) override;
+    // ALTER TABLESPACE ... ONLINE and OFFLINE.
+    void OnEnableObject() override;
+    void OnDisableObject() override;
 
     const QString& Status() const { return m_status; }
 
-protected:
-    // Online or offline, by the status.
-    ATreeNodeKind Picture() const override;
-
 private:
+    void SetOnline(bool online);
+    void TakeStatus(const QString& status);
+
     QString m_status;
 };

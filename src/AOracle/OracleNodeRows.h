@@ -66,6 +66,22 @@ namespace OracleNodeRows {
 
 extern const OracleNodeRow Root, SchemaRoot, Schema;
 
+// The lists that relate an object to others (OracleDependencyRows.cpp): "Dependent On" and
+// "Dependent Objects" (stored parameters 0 owner, 1 name, 2 the object type where one is given),
+// the grants on an object (0 owner, 1 name) and one grant (0 owner, 1 "TRUE" when made).
+extern const OracleNodeRow DependentOnRoot, DependentObjectsRoot, GrantMadeRoot, GrantMade;
+// The listing of the grants folder: made by the session's user, or received.
+const TreeFamilyStatement& GrantListing(bool made);
+// The grants on the owner's object are made by the session's user: its own, or both SYS or
+// INTERNAL.
+bool GrantsAreMade(const QString& sessionUser, const QString& owner);
+inline constexpr OraclePicture MadeGrantPicture{230, 49};
+inline constexpr OraclePicture ReceivedGrantPicture{164, 20};
+
+// The class of a listed child that is an error item: a row of a kind the list does not show,
+// put in as "Error loading tree element" and its title, with the placeholder's picture.
+inline constexpr char ErrorItemClass[] = "";
+
 // The picture of a connection node whose stored login failed while a project was read.
 inline constexpr int FailedIconId = 149;
 inline constexpr int FailedImageIndex = 24;

@@ -29,6 +29,8 @@ inline constexpr int QuotaLabel = 690;
 inline constexpr int InsertUser = 813;
 inline constexpr int AlterUser = 816;
 inline constexpr int DropUser = 817;
+inline constexpr int ProfileDropped = 5086;
+inline constexpr int UserDropped = 5102;
 inline constexpr int UnlimitedQuotaLabel = 9420;
 } // namespace Text
 
@@ -232,20 +234,32 @@ const OracleNodeRow FreeSpaceRoot{ListingFolder("ATreeOracleFreeSpaceRoot", 193,
                                   FinderTools};
 const OracleNodeRow FreeSpace{Leaf("ATreeOracleFreeSpace", 192, 287, 70, SchemaAndName), {}, FinderTools};
 
-const OracleNodeRow UserRoot{ListingFolder("ATreeOracleUserRoot", 198, 290, 73, Text::Users, Unnamed,
-                                           "SELECT COUNT(1) FROM   sys.all_users", &UserList,
-                                           "ATreeOracleUser"),
-                             UserRootMenu, NewTools};
-const OracleNodeRow User{Leaf("ATreeOracleUser", 197, 290, 73, SchemaAndName, false, DropBit), UserMenu,
-                         AccountTools};
+const OracleNodeRow UserRoot{.family = ListingFolder("ATreeOracleUserRoot", 198, 290, 73, Text::Users,
+                                                     Unnamed, "SELECT COUNT(1) FROM   sys.all_users",
+                                                     &UserList, "ATreeOracleUser"),
+                             .menu = UserRootMenu,
+                             .tools = NewTools,
+                             .opener = TemplateKind::OracleUser};
+const OracleNodeRow User{.family = Leaf("ATreeOracleUser", 197, 290, 73, SchemaAndName, false, DropBit),
+                         .menu = UserMenu,
+                         .tools = AccountTools,
+                         .drop = {"DROP USER ", Text::UserDropped, false},
+                         .opener = TemplateKind::OracleUser};
 
-const OracleNodeRow ProfileRoot{ListingFolder("ATreeOracleProfileRoot", 195, 288, 71, Text::Profiles, Unnamed,
-                                              "SELECT COUNT(DISTINCT profile) FROM sys.dba_profiles",
-                                              &ProfileList, "ATreeOracleProfile"),
-                                ProfileRootMenu, NewTools};
+const OracleNodeRow ProfileRoot{
+    .family = ListingFolder("ATreeOracleProfileRoot", 195, 288, 71, Text::Profiles, Unnamed,
+                            "SELECT COUNT(DISTINCT profile) FROM sys.dba_profiles", &ProfileList,
+                            "ATreeOracleProfile"),
+    .menu = ProfileRootMenu,
+    .tools = NewTools,
+    .opener = TemplateKind::OracleProfile};
 const OracleNodeRow Profile{
-    WithBits(WithFolders("ATreeOracleProfile", 194, 288, 71, SchemaAndName, ProfileFolders, false), DropBit),
-    ProfileMenu, AccountTools};
+    .family = WithBits(WithFolders("ATreeOracleProfile", 194, 288, 71, SchemaAndName, ProfileFolders, false),
+                       DropBit),
+    .menu = ProfileMenu,
+    .tools = AccountTools,
+    .drop = {"DROP PROFILE ", Text::ProfileDropped, false},
+    .opener = TemplateKind::OracleProfile};
 const OracleNodeRow ProfileUserRoot{
     ListingFolder("ATreeOracleProfileUserRoot", 199, 290, 73, Text::Users, NameOnly,
                   "SELECT COUNT(1) FROM   sys.dba_users WHERE  profile = '{name}'", &ProfileUserList,
@@ -259,10 +273,14 @@ const OracleNodeRow TablespaceRoot{
                   "ATreeOracleTablespace"),
     {},
     CodeTools};
-const OracleNodeRow Tablespace{
-    WithBits(WithFolders("ATreeOracleTablespace", 181, 276, 64, SchemaAndName, TablespaceFolders, false),
-             TablespaceBits),
-    TablespaceMenu, TablespaceTools};
+// Online or not: only the exact status "ONLINE" shows the first picture.
+const OracleNodeRow Tablespace{.family = WithBits(WithFolders("ATreeOracleTablespace", 181, 276, 64,
+                                                              SchemaAndName, TablespaceFolders, false),
+                                                  TablespaceBits),
+                               .menu = TablespaceMenu,
+                               .tools = TablespaceTools,
+                               .valid = {276, 64},
+                               .invalid = {826, 104}};
 const OracleNodeRow TablespaceDependenciesRoot{ListingFolder("ATreeOracleTablespaceDependenciesRoot", 196,
                                                              166, 22, Text::DependentObjects, NameOnly,
                                                              DependentsCount, &DependentsListing, nullptr),

@@ -23,10 +23,6 @@ extern const OracleNodeRow TablespaceRoot, Tablespace, TablespaceDependenciesRoo
 // Where a tablespace node keeps the status the listing read ("ONLINE", "OFFLINE", "READ ONLY").
 inline constexpr int TablespaceStatusParameter = 2;
 
-// The picture of a tablespace that is not online; an online one shows its row's.
-inline constexpr int TablespaceOfflineIconId = 826;
-inline constexpr int TablespaceOfflineImageIndex = 104;
-
 // Only the exact status "ONLINE" counts as online; a read-only tablespace shows as offline.
 bool IsOnline(const QString& status);
 

@@ -279,7 +279,8 @@ int AOracleUtil::EnableDisableTrigger(AConnection* connection,
         enabledNode(enable);
     }
     if (node) {
-        node(GetObjectStatus(connection, owner, name, QString()));
+        // A table of the trigger's name has a status of its own.
+        node(GetObjectStatus(connection, owner, name, QStringLiteral("TRIGGER")));
     }
     return 1;
 }

@@ -15,9 +15,11 @@ namespace {
 
 // Grid rows start with the header row 0; the model's rows with the first data row.
 constexpr int HeaderRow = 0;
-// The least time between two layouts of appended rows: one frame, and at least this many times
-// what the last layout took, which grows with the rows.
-constexpr qint64 AppendLayoutMs = 16;
+// The least time between two layouts of appended rows: a twentieth of a second, and at least this
+// many times what the last layout took, which grows with the rows. Each layout repaints the scroll
+// bar, which costs the window more than the rows of many blocks; the bar still follows the rows
+// as the eye does.
+constexpr qint64 AppendLayoutMs = 50;
 constexpr qint64 AppendLayoutCostShare = 4;
 
 } // namespace
@@ -135,6 +137,11 @@ void CGridCtrl::SetItemModified(int row, int column, bool modified) {
 bool CGridCtrl::GetItemModified(int row, int column) const {
     const GridCellState* state = row == HeaderRow ? nullptr : m_model->CellStateIf(row - 1, column);
     return state && state->modified;
+}
+
+void CGridCtrl::SetItemReadOnly(int row, int column, bool readOnly) {
+    if (IsValid(row, column) && row != HeaderRow)
+        m_model->CellState(row - 1, column).readOnly = readOnly;
 }
 
 void CGridCtrl::SetItemEditor(int row, int column, int kind, const QStringList& choices) {

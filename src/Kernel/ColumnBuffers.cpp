@@ -1,6 +1,7 @@
 #include "Kernel/ColumnBuffers.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 bool ColumnBuffers::bind(QString* buffer) {
     if (!buffer || m_buffers.size() >= m_capacity)
@@ -17,6 +18,11 @@ void AssignUtf8(QString& target, const char* data, std::size_t size) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QChar* end = decoder.appendToBuffer(begin, QByteArrayView(data, length));
     target.truncate(qsizetype(end - begin));
+}
+
+void AssignText(QString& target, QStringView text) {
+    target.resize(text.size());
+    std::copy(text.begin(), text.end(), target.data());
 }
 
 void AssignHex(QString& target, const char* data, std::size_t size) {

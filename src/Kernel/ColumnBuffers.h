@@ -28,6 +28,11 @@ private:
 // is data: a U+FEFF at its start is kept like any other character.
 void AssignUtf8(QString& target, const char* data, std::size_t size);
 
+// Replaces the text with a copy in the string's own storage. Assigning a shared text (the fixed
+// text shown for NULL) would let the string go of its storage, and the next value would allocate
+// it again.
+void AssignText(QString& target, QStringView text);
+
 // Replaces the text with the bytes of a binary value in hexadecimal: "0x" and two upper-case
 // digits per byte, the form a statement takes back as the same bytes.
 void AssignHex(QString& target, const char* data, std::size_t size);

@@ -2,6 +2,7 @@
 
 #include "Editor/CSampleDoc.h"
 #include "Editor/CSampleView.h"
+#include "Frames/AChildStoredUnitFrame.h"
 #include "Frames/CBrowseChildFrame.h"
 #include "Frames/CChildFrame.h"
 #include "Grid/CMyGridView.h"
@@ -10,16 +11,10 @@
 #include "Shell/CMainFrame.h"
 
 #include <QMdiArea>
+#include <array>
 #include <memory>
 
 namespace {
-
-// A new document is named after its kind and a number counted per kind, as "untitled file 2".
-QString DefaultTitle(TemplateKind kind) {
-    static int counts[TemplateKindCount] = {};
-    const int number = ++counts[static_cast<int>(kind)];
-    return QString::fromLatin1(DocTemplateRowOf(kind).documentName) + QString::number(number);
-}
 
 bool OpenSqlWindow(const QString* path) {
     auto frame = std::make_unique<CChildFrame>();
@@ -51,9 +46,30 @@ bool OpenBrowseWindow(const QString* path) {
     return true;
 }
 
+// The editors of stored units: the unit's tool bar above the editor.
+constexpr std::array<TemplateKind, 6> StoredUnitKinds{TemplateKind::Procedure, TemplateKind::Function,
+                                                      TemplateKind::Package,   TemplateKind::PackageBody,
+                                                      TemplateKind::Type,      TemplateKind::TypeBody};
+
+bool OpenStoredUnitWindow(TemplateKind kind, const QString* path) {
+    auto frame = std::make_unique<AChildStoredUnitFrame>();
+    auto* document = new CSampleDoc(frame.get());
+    auto* view = new CSampleView(document);
+    if (!frame->OnCreateClient(view)) {
+        return false;
+    }
+    return EditorWindows::ShowDocumentWindow(std::move(frame), document, kind, path);
+}
+
 } // namespace
 
 namespace EditorWindows {
+
+QString DefaultTitle(TemplateKind kind) {
+    static int counts[TemplateKindCount] = {};
+    const int number = ++counts[static_cast<int>(kind)];
+    return QString::fromLatin1(DocTemplateRowOf(kind).documentName) + QString::number(number);
+}
 
 // The document's text and title, then the window in the workspace. The views were made first:
 // they read what the opener handed over before the document does. False, with the window gone,
@@ -71,7 +87,7 @@ bool ShowDocumentWindow(std::unique_ptr<AChildFrm> frame, CSampleDoc* document, 
         }
         document->SetPathName(*path);
     } else {
-        document->SetTitle(DefaultTitle(kind));
+        document->SetTitle(EditorWindows::DefaultTitle(kind));
         if (!document->OnNewDocument()) {
             return false;
         }
@@ -86,6 +102,9 @@ bool ShowDocumentWindow(std::unique_ptr<AChildFrm> frame, CSampleDoc* document, 
 void RegisterOpeners(ADocTemplates& templates) {
     templates.SetOpener(TemplateKind::Sql, OpenSqlWindow);
     templates.SetOpener(TemplateKind::Browse, OpenBrowseWindow);
+    for (TemplateKind kind : StoredUnitKinds) {
+        templates.SetOpener(kind, [kind](const QString* path) { return OpenStoredUnitWindow(kind, path); });
+    }
 }
 
 } // namespace EditorWindows

@@ -256,18 +256,18 @@ void ATreeFamilyElement::OnExpanding() {
         return;
     }
     if (!m_row.folders.empty()) {
-        MakeFolders();
+        MakeFolders(m_row.folders);
         SetAlreadyLoaded(1);
         return;
     }
     StartListing();
 }
 
-void ATreeFamilyElement::MakeFolders() {
+void ATreeFamilyElement::MakeFolders(std::span<const char* const> folders) {
     const WaitCursor waitCursor;
     const TreeFamilyIdentity identity = FolderIdentity();
     CWorkBar* workBar = WorkBar();
-    for (const char* className : m_row.folders) {
+    for (const char* className : folders) {
         if (!WantsFolder(className)) {
             continue;
         }
@@ -291,11 +291,18 @@ void ATreeFamilyElement::StartListing() {
     TreeListingLane::Of(GetConnection()).Start(this, std::move(session), std::move(work));
 }
 
+TreeListingLane::Work ATreeFamilyElement::StatementListing(const TreeFamilyStatement& statement,
+                                                           const TreeFamilyIdentity& identity,
+                                                           CatalogSession& session) {
+    return StatementWork(statement, identity, {}, session);
+}
+
 TreeListingLane::Work ATreeFamilyElement::ListingWork(CatalogSession& session) {
     const TreeFamilyIdentity identity = Identity();
     const TreeFamilyStatements::NamedValues values = StatementValues();
-    return m_row.listing != nullptr ? StatementWork(*m_row.listing, identity, values, session)
-                                    : FollowUpWork(*m_row.followUp, identity, values, session);
+    const TreeFamilyStatement* listing = ListingStatement();
+    return listing != nullptr ? StatementWork(*listing, identity, values, session)
+                              : FollowUpWork(*m_row.followUp, identity, values, session);
 }
 
 void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {

@@ -68,6 +68,9 @@ protected:
     virtual TreeFamilyStatements::NamedValues StatementValues();
     // What checkChild answers when the count fails: -1, the expand button.
     virtual int CountFailed(const QString& error);
+    // The one statement of the node's listing: the row's. A class whose listing depends on its
+    // own state (made or received) picks another of its statements.
+    virtual const TreeFamilyStatement* ListingStatement() const { return m_row.listing; }
     // The statements of the node's listing for the worker: the row's. A system whose listings
     // need more (names quoted as identifiers, several statements) builds its own.
     virtual TreeListingLane::Work ListingWork(CatalogSession& session);
@@ -81,6 +84,13 @@ protected:
 
     // The node's own values: schema, object name and owner id.
     TreeFamilyIdentity Identity();
+    // The work of a listing of one statement filled with that identity, for a kind that lists
+    // with another statement than its row's or by other values than its own.
+    static TreeListingLane::Work StatementListing(const TreeFamilyStatement& statement,
+                                                  const TreeFamilyIdentity& identity,
+                                                  CatalogSession& session);
+    // Makes the fixed folders of the classes below the node, those it wants, in their order.
+    void MakeFolders(std::span<const char* const> folders);
 
     // What a connection node adds: Disconnect in the context menu (grey without a connection)
     // and its tool state on exactly when the current node has a connection.
@@ -94,7 +104,6 @@ private:
     bool HasChildrenToMake() const;
     // True when the expansion waits behind a running listing of the connection.
     bool HeldBehindListing(void (ATreeFamilyElement::*operation)());
-    void MakeFolders();
     void StartListing();
     // The lane of the node's connection after its worker is done; null without a connection.
     TreeListingLane* QuietLane() const;

@@ -17,8 +17,8 @@ using Escape = std::function<QString(const QString&)>;
 QString OwnerNumber(const QString& ownerId);
 
 // A value beyond schema, name and owner, which a statement takes in place of {name} (an object
-// type, a package, an object id): escaped as a string literal, or, declared a number, put in
-// bare, which it may only be when it is all digits.
+// type, a package, an object id): escaped as the contents of a string literal, or, declared a
+// number, put in bare, which it may only be when it is all digits.
 struct NamedValue {
     QLatin1StringView name;
     QString value;

@@ -96,17 +96,17 @@ private:
     CMainFrame& m_frame;
 };
 
-class OracleObjectCommandsTest : public OracleTreeFixture {
+class OracleObjectCommandsTest : public OracleTreeTest {
 protected:
     void SetUp() override {
-        OracleTreeFixture::SetUp();
+        OracleTreeTest::SetUp();
         root = Connect("SYSTEM", "manager");
         ASSERT_NE(root, nullptr);
         errors = std::make_unique<FrameCompileErrors>(*frame);
     }
     void TearDown() override {
         errors.reset();
-        OracleTreeFixture::TearDown();
+        OracleTreeTest::TearDown();
     }
 
     KtObjectNode* Node(const OracleNodeRow& row, const char* schema, const char* name,
@@ -215,8 +215,12 @@ TEST_F(OracleObjectCommandsTest, TriggersAreDisabledAndEnabledAndTheNodeLearnsIt
     EXPECT_EQ(trigger->state, "DISABLED");
     EXPECT_EQ(ReadAsOther("SELECT status FROM sys.dba_triggers WHERE trigger_name = 'Mixed Case'"),
               QStringList({"DISABLED"}));
+    ASSERT_TRUE(FakeOracle::dictionaryStatement("UPDATE sys.dba_objects SET status = 'INVALID' WHERE "
+                                                "object_name = 'Mixed Case' AND object_type = 'TRIGGER'"));
     trigger->OnEnableObject();
     EXPECT_EQ(trigger->state, "ENABLED");
+    // The table of the same name is valid: the trigger's own status counts.
+    EXPECT_EQ(trigger->GetStatus(), 0) << "enabled, and told that it is invalid";
     EXPECT_EQ(ReadAsOther("SELECT status FROM sys.dba_triggers WHERE trigger_name = 'Mixed Case'"),
               QStringList({"ENABLED"}));
 

@@ -1,8 +1,17 @@
 #include "AOracle/ATreeOracleStorage.h"
+#include "Dialogs/AConfirmDlg.h"
+#include "Dialogs/Controls/ModalDriver.h"
 #include "OracleTreeFixture.h"
+#include "Shell/CommandRouter.h"
 #include "Tree/CObjRegistry.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
 
+#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gmock/gmock.h>
 
 using testing::Contains;
@@ -14,10 +23,30 @@ namespace {
 const QStringList AllUsers{"HR", "KORVANE_OLD", "KORVANE_T", "OE", "SCOTT", "SYS", "SYSTEM"};
 
 // The login's security and storage folders against the dictionary's instance rows.
-class OracleSecurityStorageTest : public OracleTreeFixture {
+class OracleSecurityStorageTest : public OracleTreeTest {
 protected:
     ATreeOracleTablespace* Tablespace(ATreeElement* root, const QString& name) {
         return dynamic_cast<ATreeOracleTablespace*>(At(root, {QStringLiteral("Tablespaces"), name}));
+    }
+
+    // The command on the node, its question answered Yes; the output window emptied before.
+    void Confirmed(ATreeElement* node, int command) {
+        frame->GetOutputBar()->GetOutputEdit()->clear();
+        boxes.clear();
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        boxes.answer(MessageBox::IdYes);
+        EXPECT_TRUE(frame->OnCommand(command)) << command;
+    }
+
+    // The statements the test's first session sent that begin so.
+    static QStringList Sent(const char* start) {
+        QStringList sent;
+        for (const std::string& statement : FakeOracle::executed(0)) {
+            if (statement.rfind(start, 0) == 0) {
+                sent << QString::fromStdString(statement);
+            }
+        }
+        return sent;
     }
 };
 
@@ -145,6 +174,130 @@ TEST_F(OracleSecurityStorageTest, AQuotaWithALimitShowsItInKilobytes) {
     ATreeOracleRoot* root = Connect("OE", "oe");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(Listed(root, {"Tablespace Quotas"}), QStringList({"USERS Used=2560K, Max=10240K"}));
+}
+
+TEST_F(OracleSecurityStorageTest, ATablespaceGoesOfflineAndOnlineWithItsPictureAndTheServersStatus) {
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    ATreeOracleTablespace* users = Tablespace(root, QStringLiteral("USERS"));
+    ASSERT_NE(users, nullptr);
+    Confirmed(users, CommandId::TablespaceOffline);
+    EXPECT_EQ(boxes.texts(), QStringList{Strings::load(StringId::TablespaceOfflineQuestion)});
+    EXPECT_EQ(Sent("ALTER TABLESPACE"), QStringList{"ALTER TABLESPACE USERS OFFLINE"});
+    EXPECT_EQ(users->GetTheIconNo(), 104);
+    EXPECT_THAT(OutputLines(), ElementsAre("Tablespace USERS has been set to offline"));
+    EXPECT_EQ(
+        ReadAsOther(QStringLiteral("SELECT status FROM sys.dba_tablespaces WHERE tablespace_name = 'USERS'")),
+        QStringList{"OFFLINE"});
+
+    // A saved project shows the new picture.
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("tablespaces.kvn"));
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+    ATreeElement* reopened = Reopen(path);
+    ASSERT_NE(reopened, nullptr);
+    ATreeElement* folder = Child(reopened, QStringLiteral("Tablespaces"));
+    ASSERT_NE(folder, nullptr);
+    auto* fromFile = dynamic_cast<ATreeOracleTablespace*>(Child(folder, QStringLiteral("USERS")));
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_EQ(fromFile->GetTheIconNo(), 104);
+    EXPECT_EQ(fromFile->Status(), QStringLiteral("OFFLINE"));
+
+    // Online again; listed anew, it has the status the server keeps.
+    Confirmed(fromFile, CommandId::TablespaceOnline);
+    EXPECT_EQ(boxes.texts(), QStringList{Strings::load(StringId::TablespaceOnlineQuestion)});
+    EXPECT_THAT(OutputLines(), ElementsAre("Tablespace USERS has been set to online"));
+    EXPECT_EQ(fromFile->GetTheIconNo(), 64);
+    folder->RefreshNode();
+    ASSERT_TRUE(WaitFor([folder] { return !ListingRuns(folder); }));
+    EXPECT_EQ(Child(folder, QStringLiteral("USERS"))->GetTheIconNo(), 64);
+    EXPECT_EQ(boxes.count(), 1) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleSecurityStorageTest, ARefusedOfflineSaysWhyAndAQuotedNameIsSentExactly) {
+    FakeOracle::everySession()
+        .on("ALTER TABLESPACE SYSTEM OFFLINE")
+        .error(1541, "system tablespace cannot be brought offline; shut down if necessary");
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    ATreeOracleTablespace* system = Tablespace(root, QStringLiteral("SYSTEM"));
+    ASSERT_NE(system, nullptr);
+    Confirmed(system, CommandId::TablespaceOffline);
+    EXPECT_THAT(
+        OutputLines(),
+        ElementsAre("Tablespace SYSTEM has could not be set to offline. An Error has happend.",
+                    "ORA-01541: system tablespace cannot be brought offline; shut down if necessary"));
+    EXPECT_EQ(system->GetTheIconNo(), 64);
+    EXPECT_EQ(system->Status(), QStringLiteral("ONLINE"));
+
+    ATreeOracleTablespace* lower = Tablespace(root, QStringLiteral("Korvane Ts"));
+    ASSERT_NE(lower, nullptr);
+    Confirmed(lower, CommandId::TablespaceOffline);
+    EXPECT_EQ(Sent("ALTER TABLESPACE \"").join(u'|'),
+              QStringLiteral("ALTER TABLESPACE \"Korvane Ts\" OFFLINE"));
+    EXPECT_THAT(OutputLines(), ElementsAre("Tablespace Korvane Ts has been set to offline"));
+    EXPECT_EQ(lower->GetTheIconNo(), 104);
+}
+
+TEST_F(OracleSecurityStorageTest, SeveralSelectedTablespacesGoOnlineEachWithItsOwnStatement) {
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    ATreeOracleTablespace* archive = Tablespace(root, QStringLiteral("KORVANE_ARCHIVE"));
+    ATreeOracleTablespace* lower = Tablespace(root, QStringLiteral("Korvane Ts"));
+    ASSERT_TRUE(archive != nullptr && lower != nullptr);
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    // Clicked, then Ctrl-clicked, as the user selects them.
+    AWorkTree* tree = bar->GetTreeCtrl();
+    for (ATreeElement* node : {static_cast<ATreeElement*>(archive), static_cast<ATreeElement*>(lower)}) {
+        tree->scrollToItem(node->GetEntry());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton,
+                          node == archive ? Qt::NoModifier : Qt::ControlModifier,
+                          tree->visualItemRect(node->GetEntry()).center());
+    }
+    ASSERT_TRUE(tree->HasMultipleSelection());
+    QStringList listed;
+    whenModalOpens<AConfirmDlg>([&listed](AConfirmDlg* dialog) {
+        for (int row = 0; row < dialog->GetList()->count(); ++row) {
+            listed << dialog->GetList()->item(row)->text();
+        }
+        dialog->accept();
+    });
+    EXPECT_TRUE(frame->GetCommandRouter()->Execute(CommandId::TablespaceOnline));
+    EXPECT_EQ(listed.size(), 2);
+    EXPECT_EQ(Sent("ALTER TABLESPACE"), QStringList({"ALTER TABLESPACE KORVANE_ARCHIVE ONLINE",
+                                                     "ALTER TABLESPACE \"Korvane Ts\" ONLINE"}));
+    EXPECT_THAT(OutputLines(), ElementsAre("Tablespace KORVANE_ARCHIVE has been set to online",
+                                           "Tablespace Korvane Ts has been set to online"));
+    EXPECT_EQ(archive->GetTheIconNo(), 64);
+}
+
+TEST_F(OracleSecurityStorageTest, AUserWithoutObjectsIsDroppedAndAnAssignedProfileOrAnOwnerStays) {
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* users = At(root, {QStringLiteral("Users")});
+    ASSERT_NE(users, nullptr);
+    Expand(users);
+    Confirmed(Child(users, QStringLiteral("SCOTT")), CommandId::DropObject);
+    EXPECT_EQ(boxes.texts(), QStringList{Strings::fill(Strings::load(5092), {QStringLiteral("SCOTT")})});
+    EXPECT_THAT(OutputLines(), ElementsAre("User SCOTT has been droped"));
+    EXPECT_FALSE(Labels(users).contains(QStringLiteral("SCOTT")));
+    EXPECT_EQ(Label(users), QStringLiteral("Users [6]"));
+    EXPECT_EQ(ReadAsOther(QStringLiteral("SELECT username FROM sys.dba_users WHERE username = 'SCOTT'")),
+              QStringList());
+
+    // No CASCADE: a user who owns objects and a profile still assigned stay, and say why.
+    Confirmed(Child(users, QStringLiteral("HR")), CommandId::DropObject);
+    EXPECT_THAT(OutputLines(), ElementsAre("ORA-01922: CASCADE must be specified to drop 'HR'"));
+    EXPECT_TRUE(Labels(users).contains(QStringLiteral("HR")));
+    EXPECT_EQ(Label(users), QStringLiteral("Users [6]"));
+    ATreeElement* profile = At(root, {QStringLiteral("Profiles"), QStringLiteral("KORVANE_APP")});
+    ASSERT_NE(profile, nullptr);
+    Confirmed(profile, CommandId::DropObject);
+    EXPECT_THAT(
+        OutputLines(),
+        ElementsAre("ORA-02382: profile KORVANE_APP has users assigned, cannot drop without CASCADE"));
+    EXPECT_NE(bar->FindRegisteredEntry(profile), nullptr);
+    EXPECT_EQ(Sent("DROP"), QStringList({"DROP USER SCOTT", "DROP USER HR", "DROP PROFILE KORVANE_APP"}));
 }
 
 } // namespace

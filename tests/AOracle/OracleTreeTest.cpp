@@ -15,8 +15,6 @@ using testing::ElementsAre;
 
 namespace {
 
-class OracleTreeTest : public OracleTreeFixture {};
-
 TEST_F(OracleTreeTest, TheWorkBarsConnectCommandLogsOnWithTheLabelsOfTheLogin) {
     ATreeOracleRoot* root = Connect("hr", "hr");
     ASSERT_NE(root, nullptr);
@@ -71,6 +69,29 @@ TEST_F(OracleTreeTest, DisconnectingDuringASlowListingEndsItAndTakesTheCopiesAlo
     EXPECT_FALSE(FakeOracle::isLoggedOn(0));
     EXPECT_EQ(folder->GetEntry()->childCount(), 0) << "the copy went with its connection";
     EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 1) << "only the folder stays";
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleTreeTest, ALoginLeavesTheWorkBarAfterItsCopiesAndChildren) {
+    ATreeOracleRoot* root = Connect("OE", "oe");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* schemas = At(root, {"Schemas"});
+    ASSERT_NE(schemas, nullptr);
+    Expand(schemas);
+    ASSERT_FALSE(Labels(schemas).isEmpty());
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    ATreeFolder* folder = bar->InsertNewFolder(nullptr);
+    ATreeElement* clone = schemas->Clone(folder, root->GetConnection());
+    bar->RegisterTreeElement(clone, clone->GetEntry());
+    const AConnection* connection = root->GetConnection();
+
+    bar->UnregisterTreeElement(root);
+    EXPECT_EQ(folder->GetEntry()->childCount(), 0) << "the copy went first";
+    for (int type : {120, 121, 122}) {
+        EXPECT_EQ(bar->FindTreeElement(connection, type), nullptr)
+            << "no node of type " << type << " is left";
+    }
+    EXPECT_FALSE(FakeOracle::isLoggedOn(0));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
@@ -129,6 +150,30 @@ TEST_F(OracleTreeTest, SchemasListTheOwnersOfVisibleObjectsAndPublicWithTheirCou
     }
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(Output(), QString());
+}
+
+TEST_F(OracleTreeTest, ARefreshCountsWhatItListedWithoutACountOfItsOwn) {
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* schemas = At(root, {"Schemas"});
+    ASSERT_NE(schemas, nullptr);
+    Expand(schemas);
+    ASSERT_EQ(Label(schemas), QStringLiteral("Schemas [5]"));
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_users (username, user_id) VALUES ('KT_NEW', 9999)"));
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_objects (owner, object_name, object_type, "
+        "object_id, status) VALUES ('KT_NEW', 'T', 'TABLE', 99999, 'VALID')"));
+    const std::size_t sent = FakeOracle::executed(0).size();
+    bar->SelectAndMakeCurrent(schemas->GetEntry());
+    schemas->RefreshNode();
+    ASSERT_TRUE(WaitFor([schemas] { return !ListingRuns(schemas); }));
+    EXPECT_EQ(Label(schemas), QStringLiteral("Schemas [6]"));
+    EXPECT_TRUE(Labels(schemas).contains(QStringLiteral("KT_NEW")));
+    const std::vector<std::string> statements = FakeOracle::executed(0);
+    EXPECT_THAT(std::vector<std::string>(statements.begin() + std::ptrdiff_t(sent), statements.end()),
+                ElementsAre(SchemaList))
+        << "the listing only";
 }
 
 TEST_F(OracleTreeTest, OnlySysHasTheDirectoriesFolder) {

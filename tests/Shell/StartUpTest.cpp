@@ -742,7 +742,8 @@ TEST_F(StartedProgram, DoubleClickingACompileErrorReusesTheUnitsOpenEditorAndTel
     EXPECT_EQ(frame->GetMdiArea()->activeSubWindow(), AChildFrm::FrameOf(editors[0]));
     EXPECT_EQ((*app)->State().GetOpenByErrorDoubleClick(), 1);
 
-    // No function editor is part of the program yet: nothing opens, and the flag stays off.
+    // A kind whose editor cannot be opened: nothing opens, and the flag stays off.
+    (*app)->Templates().SetOpener(TemplateKind::Function, {});
     doubleClick(2);
     EXPECT_EQ((*app)->State().GetOpenByErrorDoubleClick(), 0);
     EXPECT_EQ(boxes->texts(),

@@ -145,7 +145,7 @@ int AMySqlCursor::fetch() {
         if (!buffer)
             continue;
         if (!row[i])
-            *buffer = NullText;
+            AssignText(*buffer, NullText);
         else if (m_binary[i])
             AssignHex(*buffer, row[i], lengths[i]);
         else

@@ -311,6 +311,7 @@ TEST_F(OracleDictionaryTest, OracleSemanticsOfNullsNumbersAndRownum) {
         {"SELECT NVL('', 'empty'), NVL('x', 'empty') FROM dual", {{"empty", "x"}}},
         {"SELECT v FROM " + letters + " ORDER BY v", {{"a"}, {"b"}, {""}}},
         {"SELECT v FROM " + letters + " ORDER BY v DESC", {{""}, {"b"}, {"a"}}},
+        {"SELECT v FROM " + letters + " ORDER BY DECODE(v, 'a', 2, 1), v", {{"b"}, {""}, {"a"}}},
         {"SELECT COUNT(1) FROM dual WHERE '' IS NULL", {{"1"}}},
         {"SELECT TO_CHAR(data_scale), TO_NUMBER('2.50') FROM all_tab_columns WHERE table_name = 'EMPLOYEES' "
          "AND "
@@ -412,18 +413,21 @@ TEST_F(OracleDictionaryTest, ADropOfAQuotedNameIsSeenByTheNextQueryOfAnotherSess
     auto other = logOnAs("KORVANE_T", "korvane");
     const std::string listing =
         "SELECT table_name FROM all_tables WHERE owner = 'KORVANE_T' ORDER BY table_name";
-    EXPECT_EQ(run(other.get(), listing).rows, Rows({{"Mixed Case"}, {"o'brien"}}));
+    EXPECT_EQ(run(other.get(), listing).rows, Rows({{"EMPLOYEES"}, {"Mixed Case"}, {"o'brien"}}));
 
     EXPECT_EQ(run(owner.get(), "DROP TABLE KORVANE_T.Mixed").error,
               "ORA-00942: table or view does not exist");
     EXPECT_EQ(run(owner.get(), "DROP TABLE \"KORVANE_T\".\"o'brien\"").error, "");
     EXPECT_EQ(run(owner.get(), "DROP TABLE \"KORVANE_T\".\"Mixed Case\"").error, "");
 
-    EXPECT_TRUE(run(other.get(), listing).rows.empty());
-    // What hung on the table went with it: its columns and its trigger.
-    EXPECT_EQ(run(other.get(), "SELECT COUNT(1) FROM all_tab_cols WHERE owner = 'KORVANE_T'").rows,
+    EXPECT_EQ(run(other.get(), listing).rows, Rows({{"EMPLOYEES"}}));
+    // What hung on the tables went with them: their columns and their trigger.
+    EXPECT_EQ(run(other.get(),
+                  "SELECT COUNT(1) FROM all_tab_cols WHERE owner = 'KORVANE_T' AND table_name <> "
+                  "'EMPLOYEES'")
+                  .rows,
               Rows({{"0"}}));
-    EXPECT_EQ(run(other.get(), "SELECT COUNT(1) FROM all_triggers WHERE owner = 'KORVANE_T'").rows,
+    EXPECT_EQ(run(other.get(), "SELECT COUNT(1) FROM all_triggers WHERE table_owner = 'KORVANE_T'").rows,
               Rows({{"0"}}));
     EXPECT_EQ(run(other.get(), "DROP TRIGGER \"KORVANE_T\".\"Mixed Case\"").error,
               "ORA-04080: trigger '\"KORVANE_T\".\"Mixed Case\"' does not exist");
@@ -440,9 +444,10 @@ TEST_F(OracleDictionaryTest, EachDropTakesWhatHangsOnTheObjectOrGivesTheServersC
         {"DROP TABLE \"HR\".\"EMPLOYEES\" CASCADE CONSTRAINTS", "",
          "SELECT COUNT(1) FROM all_objects WHERE owner = 'HR' AND object_name IN ('EMPLOYEES', "
          "'EMP_NAME_IX', "
-         "'EMP_EMAIL_UK', 'UPDATE_JOB_HISTORY') UNION ALL SELECT COUNT(1) FROM all_tab_cols WHERE table_name "
-         "= "
-         "'EMPLOYEES' UNION ALL SELECT COUNT(1) FROM all_constraints WHERE table_name = 'EMPLOYEES'"},
+         "'EMP_EMAIL_UK', 'UPDATE_JOB_HISTORY') UNION ALL SELECT COUNT(1) FROM all_tab_cols WHERE owner = "
+         "'HR' AND table_name = 'EMPLOYEES' UNION ALL SELECT COUNT(1) FROM all_constraints WHERE owner = "
+         "'HR' "
+         "AND table_name = 'EMPLOYEES'"},
         {"DROP PACKAGE \"KORVANE_T\".\"KT_PKG\"", "",
          "SELECT COUNT(1) FROM all_objects WHERE owner = 'KORVANE_T' AND object_name = 'KT_PKG' UNION ALL "
          "SELECT "

@@ -1,0 +1,148 @@
+// The Oracle case of the tree benchmark, against the client stand-in: its dictionary is written for
+// the run with the schema KORVANE_BIG of 10,000 tables, each with the index of its primary key,
+// all stored in the tablespace USERS. SYSTEM logs on silently, and the "Dependent Objects" of USERS
+// (its tables, indexes and users) are expanded and refreshed five times each. The baseline is the
+// same statement through a plain cursor loop that only fetches (the median of five, in the same
+// run).
+
+#include "OracleStorageTreeBench.h"
+
+#include "AOracle/ATreeOracleRoot.h"
+#include "AOracle/OracleSecurityStorageRows.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "Settings/ARegKey.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/TreeFamilyStatements.h"
+#include "TreeBenchTiming.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+#include <cstdio>
+
+namespace {
+
+using namespace TreeBench;
+
+constexpr int EndOfData = 1403;
+constexpr int Dependents = 4;
+
+// Writes the dictionary with the big schema; false when the generator failed.
+bool WriteBigDictionary(const QString& path) {
+    QProcess generator;
+    generator.start(
+        QStringLiteral("python3"),
+        {QStringLiteral(KORVANE_SOURCE_DIR "/tests/fixtures/oracle/dictionary/make-dictionary.py"), path,
+         QStringLiteral("--big")});
+    if (!generator.waitForFinished(-1) || generator.exitCode() != 0) {
+        std::printf("oracle: the dictionary could not be written: %s\n",
+                    generator.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+// The statement fetched row by row on this thread into its column buffers; the rows it gave.
+int PlainLoop(AOracleConnection& connection, const QString& statement) {
+    QString text = statement;
+    std::vector<QString> buffers(Dependents, QString(4096, u' '));
+    AOracleCursor cursor(&connection, &text, 0);
+    for (QString& buffer : buffers) {
+        cursor.describeSelect(&connection, &buffer);
+    }
+    int rows = 0;
+    if (cursor.execute() == 0) {
+        while (cursor.fetch() != EndOfData) {
+            ++rows;
+        }
+    }
+    cursor.close();
+    return rows;
+}
+
+// The child of the node whose label begins with the text, or null.
+ATreeElement* ChildNamed(CWorkBar& bar, ATreeElement* node, const QString& label) {
+    for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+        if (node->GetEntry()->child(i)->text(0).startsWith(label)) {
+            return bar.FindElementByItem(node->GetEntry()->child(i));
+        }
+    }
+    return nullptr;
+}
+
+// Expands the node as the user does and waits until it is loaded.
+void ExpandAndWait(CWorkBar& bar, ATreeElement* node) {
+    bar.SelectAndMakeCurrent(node->GetEntry());
+    node->GetEntry()->setExpanded(true);
+    Measure([&] { node->OnExpanding(); }, [&] { return Idle(node); });
+}
+
+} // namespace
+
+int RunOracleStorageCase() {
+    const QTemporaryDir folder;
+    const QString dictionary = folder.filePath(QStringLiteral("oracle-big.sql"));
+    if (!WriteBigDictionary(dictionary)) {
+        return 1;
+    }
+    qputenv("KORVANE_FAKE_ORACLE_DICTIONARY", dictionary.toUtf8());
+    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                   QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+    CWorkBar bar;
+    bar.resize(400, 800);
+    bar.show();
+    QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
+            connect = QStringLiteral("ORCL");
+    auto* root = new ATreeOracleRoot(&user, &password, &connect);
+    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+        std::printf("oracle: the logon failed\n");
+        return 1;
+    }
+    ExpandAndWait(bar, root);
+    ATreeElement* tablespaces = ChildNamed(bar, root, QStringLiteral("Tablespaces"));
+    if (tablespaces == nullptr) {
+        std::printf("oracle: no Tablespaces folder\n");
+        return 1;
+    }
+    ExpandAndWait(bar, tablespaces);
+    ATreeElement* users = ChildNamed(bar, tablespaces, QStringLiteral("USERS"));
+    if (users == nullptr) {
+        std::printf("oracle: no tablespace USERS\n");
+        return 1;
+    }
+    ExpandAndWait(bar, users);
+    ATreeElement* dependents = ChildNamed(bar, users, QStringLiteral("Dependent Objects"));
+
+    auto& connection = *static_cast<AOracleConnection*>(root->GetConnection());
+    const QString statement = TreeFamilyStatements::Fill(
+        OracleNodeRows::TablespaceDependenciesRoot.family.listing->text, {{}, QStringLiteral("USERS"), {}},
+        [](const QString& value) { return value; });
+    std::vector<double> plain;
+    int rows = 0;
+    for (int run = 0; run < Runs; ++run) {
+        plain.push_back(
+            Measure([&] { rows = PlainLoop(connection, statement); }, [] { return true; }).totalMs);
+    }
+    const double baseline = Median(plain);
+    std::printf("baseline: plain cursor loop median %.1f ms for %d rows\n", baseline, rows);
+
+    bar.SelectAndMakeCurrent(dependents->GetEntry());
+    dependents->GetEntry()->setExpanded(true);
+    std::vector<Sample> expansions;
+    std::vector<Sample> refreshes;
+    for (int run = 0; run < Runs; ++run) {
+        bar.DeleteChildElements(dependents, false, false);
+        dependents->SetAlreadyLoaded(0);
+        expansions.push_back(Measure([&] { dependents->OnExpanding(); }, [&] { return Idle(dependents); }));
+    }
+    for (int run = 0; run < Runs; ++run) {
+        refreshes.push_back(Measure([&] { dependents->RefreshNode(); }, [&] { return Idle(dependents); }));
+    }
+    std::printf("dependents of USERS: %d nodes\n", dependents->GetEntry()->childCount());
+    Print("expansion", expansions, baseline, 5, 1);
+    Print("refresh", refreshes, baseline, 5, 1);
+    bar.DestroyRegisteredElements();
+    return 0;
+}

@@ -1,0 +1,625 @@
+#include "AOracle/ATreeOracleIndexes.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
+#include "AOracle/ATreeOracleTriggers.h"
+#include "AOracle/OracleCatalogSession.h"
+#include "AOracle/OracleSchemaObjectRows.h"
+#include "OracleTreeFixture.h"
+#include "Shell/CMainFrame.h"
+#include "Tree/HandOverState.h"
+#include "Tree/TreeFamilyStatements.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
+#include "platform/gui/NodeImages.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+// The schema objects of the work bar's Oracle tree against the stand-in's dictionary of the HR
+// and OE sample schemas and the test schema KORVANE_T.
+class OracleSchemaObjectTest : public OracleTreeTest {
+protected:
+    void SetUp() override {
+        OracleTreeTest::SetUp();
+        HandOverState::SetApplication(&handOver);
+    }
+    void TearDown() override {
+        HandOverState::SetApplication(nullptr);
+        OracleTreeTest::TearDown();
+    }
+
+    // The schema's node below a new login, expanded to its folders.
+    ATreeElement* Schema(const char* user, const char* password, const char* schema) {
+        ATreeOracleRoot* root = Connect(user, password);
+        treeSession = FakeOracle::sessionCount() - 1;
+        ATreeElement* node =
+            root != nullptr ? At(root, {QStringLiteral("Schemas"), QString::fromLatin1(schema)}) : nullptr;
+        if (node != nullptr) {
+            Expand(node);
+        }
+        return node;
+    }
+
+    // The statements the tree's session of the last schema sent that hold the text.
+    QStringList Sent(const char* text) const {
+        QStringList sent;
+        for (const std::string& statement : FakeOracle::executed(treeSession)) {
+            if (statement.find(text) != std::string::npos) {
+                sent << QString::fromStdString(statement);
+            }
+        }
+        return sent;
+    }
+
+    // Drops the node through the main frame's command, confirmed as the user does.
+    void DropThroughFrame(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->OnSetFocus();
+        frame->ClearOutput();
+        boxes.clear();
+        boxes.answer(MessageBox::IdYes);
+        EXPECT_TRUE(frame->OnCommand(CommandId::DropObject));
+    }
+
+    // The handed-over state the windows opened on a node read.
+    HandOverState handOver;
+    // The stand-in's session of the tree's login, not those that read as another user.
+    int treeSession = 0;
+};
+
+TEST_F(OracleSchemaObjectTest, ASchemaShowsItsObjectFoldersWithTheirCounts) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    const QStringList labels = Labels(hr);
+    for (const char* label : {"Tables [7]", "Triggers [2]", "Views [1]", "Sequences [3]"}) {
+        EXPECT_THAT(labels, Contains(QString::fromLatin1(label)));
+    }
+    // Empty folders show no count and no expand button; the snapshots are never listed.
+    for (const char* label : {"Clusters", "Synonyms", "Object Tables", "Snapshots"}) {
+        ASSERT_THAT(labels, Contains(QString::fromLatin1(label)));
+        EXPECT_EQ(Child(hr, QString::fromLatin1(label))->GetEntry()->childCount(), 0) << label;
+    }
+    EXPECT_EQ(Listed(hr, {"Sequences"}), QStringList({"DEPARTMENTS_SEQ", "EMPLOYEES_SEQ", "LOCATIONS_SEQ"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(Output(), QString());
+    GrabTree(QStringLiteral("oracle-schema-folders"), {hr});
+}
+
+TEST_F(OracleSchemaObjectTest, TheIndexFolderListsEveryKindButLargeObjectIndexesWithThePictureOfItsKind) {
+    // HR may not read the database's view of indexes and lists its own.
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    auto* indexes = dynamic_cast<ATreeOracleIndexRoot*>(Child(hr, QStringLiteral("Indexes")));
+    ASSERT_NE(indexes, nullptr);
+    EXPECT_FALSE(indexes->ReadsDbaView());
+    Expand(indexes);
+    const QStringList listed = Labels(indexes);
+    EXPECT_EQ(CountInLabel(Label(indexes)), listed.size());
+    EXPECT_THAT(listed, Contains(QStringLiteral("EMP_NAME_IX  on HR.EMPLOYEES")));
+    // The primary key of the index-organized table is an index of its own kind.
+    auto* iot = dynamic_cast<ATreeOracleIndex*>(Child(indexes, QStringLiteral("COUNTRY_C_ID_PK (Unique)")));
+    ASSERT_NE(iot, nullptr);
+    EXPECT_EQ(iot->GetIndexType(), QStringLiteral("IOT - TOP"));
+    EXPECT_EQ(iot->GetTheIconNo(), 81);
+    EXPECT_EQ(Child(indexes, QStringLiteral("EMP_NAME_IX"))->GetTheIconNo(), 11);
+    EXPECT_TRUE(Sent("sys.dba_indexes WHERE  owner = 'HR' AND    index_type <> 'LOB' ORDER BY").isEmpty());
+
+    // A DBA reads the database's view: OE's function-based index is there, its LOB indexes are not.
+    ATreeElement* oe = Schema("SYSTEM", "manager", "OE");
+    ASSERT_NE(oe, nullptr);
+    auto* all = dynamic_cast<ATreeOracleIndexRoot*>(Child(oe, QStringLiteral("Indexes")));
+    ASSERT_NE(all, nullptr);
+    EXPECT_TRUE(all->ReadsDbaView());
+    Expand(all);
+    EXPECT_THAT(Labels(all), Contains(QStringLiteral("CUST_UPPER_NAME_IX  on OE.CUSTOMERS")));
+    for (const QString& label : Labels(all)) {
+        EXPECT_FALSE(label.startsWith(QLatin1String("SYS_IL"))) << qPrintable(label);
+    }
+    EXPECT_EQ(Sent("sys.dba_indexes WHERE  owner = 'OE' AND    index_type <> 'LOB' ORDER BY").size(), 1);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleSchemaObjectTest, AnIndexShowsItsColumnsInOrderTheHiddenOneOfAFunctionBasedIndexToo) {
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    ATreeElement* index = At(oe, {"Indexes", "CUST_UPPER_NAME_IX"});
+    ASSERT_NE(index, nullptr);
+    Expand(index);
+    const QStringList columns = Labels(index);
+    ASSERT_EQ(columns.size(), 2) << qPrintable(columns.join(u'|'));
+    EXPECT_TRUE(columns[0].startsWith(QLatin1String("SYS_NC00016$ varchar2("))) << qPrintable(columns[0]);
+    EXPECT_TRUE(columns[1].startsWith(QLatin1String("SYS_NC00017$ varchar2("))) << qPrintable(columns[1]);
+
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    EXPECT_EQ(Listed(hr, {"Indexes", "EMP_NAME_IX"}),
+              QStringList({"LAST_NAME varchar2(25) not null", "FIRST_NAME varchar2(20) "}));
+}
+
+TEST_F(OracleSchemaObjectTest, AnIndexMadeWithoutItsTypeReadsItAtItsFirstExpansion) {
+    const struct {
+        const char* user;
+        const char* password;
+        const char* index;
+        const char* type;
+        int image;
+    } cases[] = {
+        // HR may not read the database's view and falls back to its own.
+        {"HR", "hr", "EMP_NAME_IX", "NORMAL", 11},
+        {"SYSTEM", "manager", "COUNTRY_C_ID_PK", "IOT - TOP", 81},
+    };
+    for (const auto& c : cases) {
+        ATreeElement* hr = Schema(c.user, c.password, "HR");
+        ASSERT_NE(hr, nullptr);
+        auto* index = new ATreeOracleIndex(QStringLiteral("HR"), QString::fromLatin1(c.index));
+        index->SetTitle(QStringLiteral("HR.%1").arg(QString::fromLatin1(c.index)));
+        bar->CreateAndRegister(index, hr);
+        EXPECT_EQ(index->GetTheIconNo(), 81) << c.index;
+        Expand(index);
+        EXPECT_EQ(index->GetIndexType(), QString::fromLatin1(c.type));
+        EXPECT_EQ(index->GetStoredParameters().value(OracleNodeRows::IndexTypeParameter),
+                  QString::fromLatin1(c.type));
+        EXPECT_EQ(index->GetTheIconNo(), c.image) << c.index;
+        EXPECT_FALSE(Labels(index).isEmpty()) << c.index;
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleSchemaObjectTest, ClustersAndSequencesOfASchemaAreListed) {
+    ATreeElement* kt = Schema("KORVANE_T", "korvane", "KORVANE_T");
+    ASSERT_NE(kt, nullptr);
+    EXPECT_EQ(Listed(kt, {"Clusters"}), QStringList({"KT_CLUSTER"}));
+    ATreeElement* cluster = At(kt, {"Clusters", "KT_CLUSTER"});
+    ASSERT_NE(cluster, nullptr);
+    EXPECT_EQ(cluster->GetEntry()->childCount(), 0) << "a cluster is a leaf";
+    EXPECT_EQ(cluster->GetBitMask(), 1);
+    EXPECT_EQ(Listed(kt, {"Sequences"}), QStringList({"KT_SEQ"}));
+}
+
+TEST_F(OracleSchemaObjectTest, ASynonymForAPackageResolvesToTheSpecificationNotItsBody) {
+    AOracleConnection connection;
+    ASSERT_EQ(connection.connect(QStringLiteral("SYSTEM"), QStringLiteral("manager"), QStringLiteral("ORCL")),
+              0);
+    OracleCatalogSession session(connection);
+    const QString statement = TreeFamilyStatements::Fill(
+        OracleSchemaObjectStatements::SynonymTarget, {QStringLiteral("PUBLIC"), QStringLiteral("KT_PKG"), {}},
+        [&session](const QString& value) { return session.literal(value); });
+    QList<QStringList> rows;
+    QString error;
+    ASSERT_TRUE(session.run(
+        statement, 5, [&rows](const QStringList& row) { return rows << row, true; }, error))
+        << qPrintable(error);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].mid(0, 2), QStringList({"KORVANE_T", "KT_PKG"}));
+    EXPECT_EQ(rows[0].value(3), QStringLiteral("PACKAGE"));
+}
+
+TEST_F(OracleSchemaObjectTest, ASynonymWhoseTargetIsGoneNamesItInOnePlainItem) {
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "DELETE FROM sys.dba_objects WHERE owner = 'HR' AND object_name = 'JOBS'"));
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    ATreeElement* synonym = At(oe, {"Synonyms", "JOBS"});
+    ASSERT_NE(synonym, nullptr);
+    EXPECT_EQ(synonym->GetEntry()->childCount(), 1) << "the expand button before the first expansion";
+    Expand(synonym);
+    ASSERT_GE(synonym->GetEntry()->childCount(), 1);
+    EXPECT_EQ(synonym->GetEntry()->child(0)->text(0),
+              QStringLiteral("Error loading tree element  = HR.JOBS"));
+    EXPECT_EQ(bar->FindElementByItem(synonym->GetEntry()->child(0)), nullptr);
+    // A refresh takes the item away with the children and resolves again.
+    bar->SelectAndMakeCurrent(synonym->GetEntry());
+    synonym->RefreshNode();
+    ASSERT_TRUE(WaitFor([synonym] { return !ListingRuns(synonym); }));
+    EXPECT_EQ(synonym->GetEntry()->child(0)->text(0),
+              QStringLiteral("Error loading tree element  = HR.JOBS"));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleSchemaObjectTest, ATableShowsItsColumnsInOrderAndItsConstraintsByKindWithTheirKeys) {
+    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
+    ASSERT_NE(hr, nullptr);
+    EXPECT_EQ(Listed(hr, {"Tables"}), QStringList({"COUNTRIES", "DEPARTMENTS", "EMPLOYEES", "JOBS",
+                                                   "JOB_HISTORY", "LOCATIONS", "REGIONS"}));
+    ATreeElement* employees = At(hr, {"Tables", "EMPLOYEES"});
+    ASSERT_NE(employees, nullptr);
+    Expand(employees);
+    EXPECT_EQ(Labels(employees).mid(0, 4),
+              QStringList({"Columns [11]", "Constraints [10]", "Triggers [3]", "Indexes [6]"}));
+    const QStringList columns = Listed(employees, {"Columns"});
+    ASSERT_EQ(columns.size(), 11);
+    EXPECT_EQ(columns.mid(0, 3), QStringList({"EMPLOYEE_ID number(6) ", "FIRST_NAME varchar2(20) ",
+                                              "LAST_NAME varchar2(25) not null"}));
+    EXPECT_EQ(columns.mid(5, 4), QStringList({"HIRE_DATE date not null", "JOB_ID varchar2(10) not null",
+                                              "SALARY number(8,2) ", "COMMISSION_PCT number(2,2) "}));
+
+    // Primary key, unique key, foreign keys, checks, each with the picture of its kind.
+    ATreeElement* constraints = Child(employees, QStringLiteral("Constraints"));
+    ASSERT_NE(constraints, nullptr);
+    Expand(constraints);
+    QStringList kinds;
+    QList<int> images;
+    for (int i = 0; i < constraints->GetEntry()->childCount(); ++i) {
+        ATreeElement* constraint = bar->FindElementByItem(constraints->GetEntry()->child(i));
+        kinds << constraint->GetStoredParameters().value(OracleNodeRows::ConstraintTypeParameter);
+        images << constraint->GetTheIconNo();
+    }
+    EXPECT_EQ(kinds.join(QString()), QStringLiteral("PURRRCCCCC"));
+    EXPECT_EQ(images.mid(0, 3), QList<int>({27, 29, 28}));
+    EXPECT_EQ(images.last(), 26);
+    EXPECT_EQ(Labels(constraints).mid(0, 2), QStringList({"EMP_EMP_ID_PK", "EMP_EMAIL_UK"}));
+
+    EXPECT_EQ(Listed(constraints, {"EMP_MANAGER_FK"}),
+              QStringList({"MANAGER_ID", "Ref: HR.EMPLOYEES (EMP_EMP_ID_PK)"}));
+    ATreeElement* reference = At(constraints, {"EMP_MANAGER_FK", "Ref: HR.EMPLOYEES"});
+    ASSERT_NE(reference, nullptr);
+    Expand(reference);
+    EXPECT_EQ(Labels(reference), QStringList({"EMPLOYEE_ID"}));
+    EXPECT_THAT(Listed(constraints, {"EMP_EMP_ID_PK"}),
+                testing::UnorderedElementsAre("EMPLOYEE_ID", "Ref by: HR.DEPARTMENTS (DEPT_MGR_FK)",
+                                              "Ref by: HR.EMPLOYEES (EMP_MANAGER_FK)",
+                                              "Ref by: HR.JOB_HISTORY (JHIST_EMP_FK)",
+                                              "Ref by: OE.CUSTOMERS (CUSTOMERS_ACCOUNT_MANAGER_FK)",
+                                              "Ref by: OE.ORDERS (ORDERS_SALES_REP_FK)"));
+    EXPECT_EQ(Child(constraints, QStringLiteral("EMP_EMP_ID_PK"))->GetEntry()->child(0)->text(0),
+              QStringLiteral("EMPLOYEE_ID"));
+    // A check constraint has nothing below it.
+    EXPECT_EQ(Child(constraints, QStringLiteral("EMP_SALARY_MIN"))->GetEntry()->childCount(), 0);
+    // A composite key's columns in their order.
+    EXPECT_EQ(Listed(hr, {"Tables", "JOB_HISTORY", "Constraints", "JHIST_EMP_ID_ST_DATE_PK"}).mid(0, 2),
+              QStringList({"EMPLOYEE_ID", "START_DATE"}));
+
+    // The indexes of this owner's table only, whoever owns them.
+    const QStringList indexes = Listed(employees, {"Indexes"});
+    EXPECT_THAT(indexes, Contains(QStringLiteral("HR.EMP_EMAIL_UK (Unique)")));
+    for (const QString& label : indexes) {
+        EXPECT_FALSE(label.startsWith(QLatin1String("KORVANE_T."))) << qPrintable(label);
+    }
+    EXPECT_EQ(Listed(employees, {"Indexes", "HR.EMP_NAME_IX"}),
+              QStringList({"LAST_NAME varchar2(25) not null", "FIRST_NAME varchar2(20) "}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(Output(), QString());
+    GrabTree(QStringLiteral("oracle-table"), {hr, employees, constraints});
+}
+
+TEST_F(OracleSchemaObjectTest, AColumnOfAnObjectTypeNamesItsTypeWithItsOwner) {
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    const QStringList columns = Listed(oe, {"Tables", "CUSTOMERS", "Columns"});
+    EXPECT_THAT(columns, Contains(QStringLiteral("CUST_ADDRESS OE.CUST_ADDRESS_TYP")));
+    EXPECT_THAT(columns, Contains(QStringLiteral("PHONE_NUMBERS OE.PHONE_LIST_TYP")));
+    ATreeElement* address = At(oe, {"Tables", "CUSTOMERS", "Columns", "CUST_ADDRESS"});
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->GetTheIconNo(), 62);
+    EXPECT_EQ(address->GetStoredParameters(), QStringList({"OE", "CUSTOMERS", "OE", "CUST_ADDRESS_TYP"}));
+    ATreeElement* plain = Child(address->GetParentElement(), QStringLiteral("CUSTOMER_ID"));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetStoredParameters(), QStringList({"OE", "CUSTOMER_ID", "CUSTOMERS"}));
+    EXPECT_EQ(plain->GetBitMask(), 2);
+}
+
+TEST_F(OracleSchemaObjectTest, ColumnsMarkedUnusedLabelTheFolderWithoutACountThatARefreshKeeps) {
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_unused_col_tabs (owner, table_name, count) VALUES ('HR', 'JOBS', 1)"));
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    ATreeElement* jobs = At(hr, {"Tables", "JOBS"});
+    ASSERT_NE(jobs, nullptr);
+    Expand(jobs);
+    ATreeElement* columns = Child(jobs, QStringLiteral("Columns"));
+    ASSERT_NE(columns, nullptr);
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns - marked as unused[1]"));
+    Expand(columns);
+    bar->SelectAndMakeCurrent(columns->GetEntry());
+    columns->RefreshNode();
+    ASSERT_TRUE(WaitFor([columns] { return !ListingRuns(columns); }));
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns - marked as unused[1]"));
+    EXPECT_EQ(Labels(columns).size(), 4);
+
+    // Once none is unused the folder reads as any other.
+    ASSERT_TRUE(FakeOracle::dictionaryStatement("DELETE FROM sys.dba_unused_col_tabs"));
+    columns->RefreshNode();
+    ASSERT_TRUE(WaitFor([columns] { return !ListingRuns(columns); }));
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns [4]"));
+}
+
+TEST_F(OracleSchemaObjectTest, AnObjectTableShowsItsFoldersAndItsColumnsAndSnapshotLogsStayEmpty) {
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    EXPECT_EQ(Listed(oe, {"Object Tables"}), QStringList({"CATEGORIES_TAB"}));
+    ATreeElement* table = At(oe, {"Object Tables", "CATEGORIES_TAB"});
+    ASSERT_NE(table, nullptr);
+    Expand(table);
+    QStringList folders;
+    for (const QString& label : Labels(table)) {
+        folders << label.section(u' ', 0, 0);
+    }
+    EXPECT_THAT(folders,
+                testing::IsSupersetOf({"Columns", "Constraints", "Triggers", "Indexes", "Snapshot"}));
+    EXPECT_LT(folders.indexOf("Columns"), folders.indexOf("Constraints"));
+    EXPECT_LT(folders.indexOf("Indexes"), folders.indexOf("Snapshot"));
+    EXPECT_EQ(Child(table, QStringLiteral("Columns"))->GetEntry()->childCount(), 0);
+    EXPECT_EQ(Child(table, QStringLiteral("Snapshot Logs"))->GetEntry()->childCount(), 0);
+}
+
+TEST_F(OracleSchemaObjectTest, ASynonymForATableShowsTheWholeTableOfItsOwner) {
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    ATreeElement* synonym = At(oe, {"Synonyms", "EMPLOYEES"});
+    ASSERT_NE(synonym, nullptr);
+    Expand(synonym);
+    ATreeElement* table = Child(synonym, QStringLiteral("HR.EMPLOYEES"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetClassName(), QStringLiteral("ATreeOracleTable"));
+    EXPECT_EQ(*table->GetSchema(), QStringLiteral("HR"));
+    Expand(table);
+    EXPECT_EQ(Label(Child(table, QStringLiteral("Columns"))), QStringLiteral("Columns [11]"));
+}
+
+TEST_F(OracleSchemaObjectTest, TriggersShowTheirStateAndBaseObjectAndKeepTheFetchedState) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    EXPECT_EQ(
+        Listed(hr, {"Triggers"}),
+        QStringList({"SECURE_EMPLOYEES (before statement - insert or update or delete) on Table HR.EMPLOYEES",
+                     "UPDATE_JOB_HISTORY (after each row - update) on Table HR.EMPLOYEES"}));
+    ATreeElement* secure = At(hr, {"Triggers", "SECURE_EMPLOYEES"});
+    ASSERT_NE(secure, nullptr);
+    EXPECT_EQ(secure->GetTheIconNo(), 90) << "disabled";
+    EXPECT_EQ(secure->GetStoredParameters(),
+              QStringList({"HR", "SECURE_EMPLOYEES", "HR", "VALID", "DISABLED"}));
+    EXPECT_EQ(At(hr, {"Triggers", "UPDATE_JOB_HISTORY"})->GetTheIconNo(), 10);
+
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    EXPECT_THAT(Listed(oe, {"Triggers"}),
+                Contains(QStringLiteral("ORDERS_TRG (instead of - insert) on View OE.OC_ORDERS")));
+    EXPECT_THAT(Listed(oe, {"Views", "OC_ORDERS", "Triggers"}),
+                Contains(QStringLiteral("ORDERS_TRG (INSTEAD OF - INSERT)")));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleSchemaObjectTest,
+       ATablesTriggersOfAnotherOwnerShowTheOwnerAndATriggerNamedLikeItsTableIsListedOnce) {
+    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
+    ASSERT_NE(hr, nullptr);
+    const QStringList triggers = Listed(hr, {"Tables", "EMPLOYEES", "Triggers"});
+    EXPECT_EQ(triggers, QStringList({"SECURE_EMPLOYEES (before statement - insert or update or delete)",
+                                     "UPDATE_JOB_HISTORY (after each row - update)",
+                                     "KORVANE_T.KT_AUDIT_EMP (after each row - update)"}));
+    ATreeElement* other = At(hr, {"Tables", "EMPLOYEES", "Triggers", "KORVANE_T.KT_AUDIT_EMP"});
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(*other->GetSchema(), QStringLiteral("HR"));
+    EXPECT_EQ(*other->GetObjectSchema(), QStringLiteral("KORVANE_T"));
+
+    ATreeElement* kt = Schema("KORVANE_T", "korvane", "KORVANE_T");
+    ASSERT_NE(kt, nullptr);
+    ATreeElement* mixed = At(kt, {"Tables", "Mixed Case"});
+    ASSERT_NE(mixed, nullptr);
+    Expand(mixed);
+    ATreeElement* folder = Child(mixed, QStringLiteral("Triggers"));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(Label(folder), QStringLiteral("Triggers [1]"));
+    Expand(folder);
+    EXPECT_EQ(Labels(folder), QStringList({"Mixed Case (before each row - insert)"}));
+}
+
+TEST_F(OracleSchemaObjectTest, AViewShowsItsColumnsInOrderAndItsFolders) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    EXPECT_EQ(Listed(hr, {"Views"}), QStringList({"EMP_DETAILS_VIEW"}));
+    ATreeElement* view = At(hr, {"Views", "EMP_DETAILS_VIEW"});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetTheIconNo(), 13);
+    Expand(view);
+    EXPECT_EQ(Labels(view).mid(0, 2), QStringList({"Columns [16]", "Triggers"}));
+    const QStringList columns = Listed(view, {"Columns"});
+    ASSERT_EQ(columns.size(), 16);
+    EXPECT_EQ(columns.mid(0, 2), QStringList({"EMPLOYEE_ID number ", "JOB_ID varchar2(10) not null"}));
+    EXPECT_EQ(columns.last(), QStringLiteral("REGION_NAME varchar2(25) "));
+}
+
+TEST_F(OracleSchemaObjectTest, EachKindIsDroppedByItsStatementAndItsFolderCountsAgain) {
+    const struct {
+        const char* user;
+        const char* password;
+        const char* schema;
+        const char* folder;
+        const char* node;
+        const char* statement;
+        const char* line;
+        const char* left; // what the server still holds of it, read by another session
+    } cases[] = {
+        {"KORVANE_T", "korvane", "KORVANE_T", "Sequences", "KT_SEQ", "DROP SEQUENCE KORVANE_T.KT_SEQ",
+         "Sequence KORVANE_T.KT_SEQ has been droped",
+         "SELECT sequence_name FROM sys.dba_sequences WHERE sequence_name = 'KT_SEQ'"},
+        {"KORVANE_T", "korvane", "KORVANE_T", "Clusters", "KT_CLUSTER", "DROP CLUSTER KORVANE_T.KT_CLUSTER",
+         "Cluster KORVANE_T.KT_CLUSTER has been droped",
+         "SELECT cluster_name FROM sys.dba_clusters WHERE cluster_name = 'KT_CLUSTER'"},
+        {"KORVANE_T", "korvane", "KORVANE_T", "Indexes", "KT_EMP_NOTE_IX",
+         "DROP INDEX KORVANE_T.KT_EMP_NOTE_IX", "Index KORVANE_T.KT_EMP_NOTE_IX has been droped",
+         "SELECT index_name FROM sys.dba_indexes WHERE index_name = 'KT_EMP_NOTE_IX'"},
+        {"KORVANE_T", "korvane", "KORVANE_T", "Tables", "o'brien", "DROP TABLE KORVANE_T.\"o'brien\"",
+         "Table KORVANE_T.o'brien has been droped",
+         "SELECT table_name FROM sys.dba_tables WHERE table_name = 'o''brien'"},
+        {"KORVANE_T", "korvane", "KORVANE_T", "Triggers", "Mixed Case",
+         "DROP TRIGGER KORVANE_T.\"Mixed Case\"", "Trigger KORVANE_T.Mixed Case has been droped",
+         "SELECT trigger_name FROM sys.dba_triggers WHERE trigger_name = 'Mixed Case'"},
+        {"HR", "hr", "HR", "Views", "EMP_DETAILS_VIEW", "DROP VIEW HR.EMP_DETAILS_VIEW",
+         "View HR.EMP_DETAILS_VIEW has been droped",
+         "SELECT view_name FROM sys.dba_views WHERE view_name = 'EMP_DETAILS_VIEW'"},
+        {"SYSTEM", "manager", "PUBLIC", "Synonyms", "KT_PKG", "DROP PUBLIC SYNONYM KT_PKG",
+         "Synonym PUBLIC.KT_PKG has been droped",
+         "SELECT synonym_name FROM sys.dba_synonyms WHERE owner = 'PUBLIC' AND synonym_name = 'KT_PKG'"},
+        {"OE", "oe", "OE", "Synonyms", "JOBS", "DROP SYNONYM OE.JOBS", "Synonym OE.JOBS has been droped",
+         "SELECT synonym_name FROM sys.dba_synonyms WHERE owner = 'OE' AND synonym_name = 'JOBS'"},
+    };
+    for (const auto& c : cases) {
+        ATreeElement* schema = Schema(c.user, c.password, c.schema);
+        ASSERT_NE(schema, nullptr) << c.node;
+        ATreeElement* folder = Child(schema, QString::fromLatin1(c.folder));
+        ASSERT_NE(folder, nullptr) << c.node;
+        const int before = CountInLabel(Label(folder));
+        Expand(folder);
+        ATreeElement* node = Child(folder, QString::fromUtf8(c.node));
+        ASSERT_NE(node, nullptr) << c.node;
+        DropThroughFrame(node);
+        const QStringList drops = Sent("DROP ");
+        ASSERT_FALSE(drops.isEmpty()) << c.node;
+        EXPECT_EQ(drops.last(), QString::fromUtf8(c.statement));
+        EXPECT_THAT(OutputLines(), testing::ElementsAre(QString::fromUtf8(c.line)));
+        EXPECT_EQ(ReadAsOther(QString::fromUtf8(c.left)), QStringList()) << c.node;
+        EXPECT_THAT(Labels(folder), Not(Contains(QString::fromUtf8(c.node)))) << "the node is gone";
+        EXPECT_EQ(CountInLabel(Label(folder)), before - 1) << qPrintable(Label(folder));
+    }
+}
+
+TEST_F(OracleSchemaObjectTest, ARefusedDropLeavesTheNodeAndTheCountAndSaysWhy) {
+    FakeOracle::everySession()
+        .on("DROP TABLE HR.DEPARTMENTS")
+        .error(2449, "ORA-02449: unique/primary keys in table referenced by foreign keys");
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    ATreeElement* tables = Child(hr, QStringLiteral("Tables"));
+    Expand(tables);
+    ATreeElement* departments = Child(tables, QStringLiteral("DEPARTMENTS"));
+    ASSERT_NE(departments, nullptr);
+    DropThroughFrame(departments);
+    ASSERT_EQ(OutputLines().size(), 1);
+    EXPECT_TRUE(OutputLines().first().startsWith(QLatin1String("ORA-02449"))) << qPrintable(Output());
+    EXPECT_THAT(Labels(tables), Contains(QStringLiteral("DEPARTMENTS")));
+    EXPECT_EQ(Label(tables), QStringLiteral("Tables [7]"));
+}
+
+TEST_F(OracleSchemaObjectTest, EnablingATriggerChangesItsPictureAndTheStateSurvivesAReload) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    auto* secure = dynamic_cast<ATreeOracleTrigger*>(At(hr, {"Triggers", "SECURE_EMPLOYEES"}));
+    ASSERT_NE(secure, nullptr);
+    bar->SelectAndMakeCurrent(secure->GetEntry());
+    secure->OnEnableObject();
+    EXPECT_THAT(Sent("ALTER TRIGGER"), testing::ElementsAre("ALTER TRIGGER HR.SECURE_EMPLOYEES ENABLE"));
+    EXPECT_EQ(secure->GetTheIconNo(), 10);
+    EXPECT_EQ(secure->GetTriggerState(), QStringLiteral("ENABLED"));
+    EXPECT_EQ(ReadAsOther("SELECT status FROM sys.dba_triggers WHERE trigger_name = 'SECURE_EMPLOYEES'"),
+              QStringList({"ENABLED"}));
+
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("triggers.kvn"));
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+    ATreeElement* reopened = Reopen(path);
+    ASSERT_NE(reopened, nullptr);
+    ATreeElement* node = reopened;
+    for (const char* step : {"Schemas", "HR", "Triggers", "SECURE_EMPLOYEES"}) {
+        node = Child(node, QString::fromLatin1(step));
+        ASSERT_NE(node, nullptr) << step;
+    }
+    EXPECT_EQ(node->GetTheIconNo(), 10) << "enabled, as the server last said";
+}
+
+TEST_F(OracleSchemaObjectTest, ATriggerOfAnotherOwnerIsSwitchedAndReadAsThatOwnersTrigger) {
+    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
+    ASSERT_NE(hr, nullptr);
+    auto* other = dynamic_cast<ATreeOracleTrigger*>(
+        At(hr, {"Tables", "EMPLOYEES", "Triggers", "KORVANE_T.KT_AUDIT_EMP"}));
+    ASSERT_NE(other, nullptr);
+    bar->SelectAndMakeCurrent(other->GetEntry());
+    other->OnDisableObject();
+    EXPECT_THAT(Sent("ALTER TRIGGER"), testing::ElementsAre("ALTER TRIGGER KORVANE_T.KT_AUDIT_EMP DISABLE"));
+    EXPECT_EQ(other->GetTheIconNo(), 90);
+    EXPECT_EQ(ReadAsOther("SELECT status FROM sys.dba_triggers WHERE trigger_name = 'UPDATE_JOB_HISTORY'"),
+              QStringList({"ENABLED"}))
+        << "the table owner's triggers are left alone";
+    other->OnDblclk();
+    EXPECT_EQ(other->GetTextBuffer(), QStringLiteral("BEGIN\n  NULL;\nEND;"));
+    const QStringList bodies = Sent("SELECT trigger_body");
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_TRUE(bodies.first().contains(QLatin1String("owner = 'KORVANE_T'"))) << qPrintable(bodies.first());
+}
+
+TEST_F(OracleSchemaObjectTest, ATriggersBodyOpensWholeWithPlainLineFeedsAndATooLongOneOpensNothing) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    auto* trigger = dynamic_cast<ATreeOracleTrigger*>(At(hr, {"Triggers", "UPDATE_JOB_HISTORY"}));
+    ASSERT_NE(trigger, nullptr);
+    bar->SelectAndMakeCurrent(trigger->GetEntry());
+    trigger->OnDblclk();
+    const QStringList body = ReadAsOther("SELECT trigger_body FROM sys.dba_triggers WHERE owner = 'HR' AND "
+                                         "trigger_name = 'UPDATE_JOB_HISTORY'");
+    ASSERT_EQ(body.size(), 1);
+    EXPECT_EQ(trigger->GetTextBuffer(), body.first());
+    EXPECT_TRUE(trigger->GetTextBuffer().contains(u'\n'));
+    EXPECT_FALSE(trigger->GetTextBuffer().contains(QChar(0x0E)));
+    EXPECT_EQ(handOver.GetElementOfView(), trigger);
+    EXPECT_EQ(handOver.GetModifyObject(), 1);
+    // New starts from the template: the body read before is not handed on.
+    trigger->OnNewObject();
+    EXPECT_EQ(trigger->GetTextBuffer(), QString());
+    EXPECT_EQ(handOver.GetModifyObject(), 0);
+
+    auto* secure = dynamic_cast<ATreeOracleTrigger*>(At(hr, {"Triggers", "SECURE_EMPLOYEES"}));
+    ASSERT_NE(secure, nullptr);
+    FakeOracle::everySession()
+        .onPattern("SELECT trigger_body .*SECURE_EMPLOYEES")
+        .columns({{"TRIGGER_BODY", FakeOracle::Type::Long, 0}})
+        .rows({{std::string(1100 * 1024, 'x')}});
+    handOver.SetElementOfView(nullptr, 0);
+    frame->ClearOutput();
+    secure->OnDblclk();
+    EXPECT_EQ(secure->GetTextBuffer(), QString());
+    EXPECT_EQ(handOver.GetElementOfView(), nullptr) << "nothing opens";
+    EXPECT_THAT(OutputLines(),
+                testing::ElementsAre("The text of HR.SECURE_EMPLOYEES is too long to be opened."));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(OracleSchemaObjectTest, AViewsTextReachesItsEditorWhole) {
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    ATreeElement* view = At(hr, {"Views", "EMP_DETAILS_VIEW"});
+    ASSERT_NE(view, nullptr);
+    bar->SelectAndMakeCurrent(view->GetEntry());
+    view->OnAlterObject();
+    const QStringList text =
+        ReadAsOther("SELECT text FROM sys.dba_views WHERE owner = 'HR' AND view_name = 'EMP_DETAILS_VIEW'");
+    ASSERT_EQ(text.size(), 1);
+    EXPECT_EQ(handOver.GetSqlStatementForBrowsing(0), text.first());
+    EXPECT_GT(text.first().size(), 100);
+    EXPECT_EQ(handOver.GetElementOfView(), view);
+    EXPECT_EQ(handOver.GetModifyObject(), 1);
+    EXPECT_EQ(handOver.GetEditType(), 2);
+}
+
+TEST_F(OracleSchemaObjectTest, MarkingAColumnUnusedLabelsItsFolderAndDroppingUnusedColumnsTakesTheLabelAway) {
+    ATreeElement* kt = Schema("KORVANE_T", "korvane", "KORVANE_T");
+    ASSERT_NE(kt, nullptr);
+    ATreeElement* table = At(kt, {"Tables", "EMPLOYEES"});
+    ASSERT_NE(table, nullptr);
+    ATreeElement* note = At(table, {"Columns", "NOTE"});
+    ASSERT_NE(note, nullptr);
+    bar->SelectAndMakeCurrent(note->GetEntry());
+    note->OnSetFocus();
+    boxes.answer(MessageBox::IdYes);
+    EXPECT_TRUE(frame->OnCommand(CommandId::MarkColumnsUnused));
+    EXPECT_THAT(Sent("SET UNUSED"),
+                testing::ElementsAre("ALTER TABLE KORVANE_T.EMPLOYEES SET UNUSED COLUMN NOTE INVALIDATE"));
+    ATreeElement* columns = Child(table, QStringLiteral("Columns"));
+    ASSERT_NE(columns, nullptr);
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns - marked as unused[1]"));
+
+    bar->SelectAndMakeCurrent(table->GetEntry());
+    table->OnSetFocus();
+    boxes.answer(MessageBox::IdYes);
+    EXPECT_TRUE(frame->OnCommand(CommandId::DropUnusedColumns));
+    EXPECT_THAT(Sent("DROP UNUSED"),
+                testing::ElementsAre("ALTER TABLE KORVANE_T.EMPLOYEES DROP UNUSED COLUMNS"));
+    columns = Child(table, QStringLiteral("Columns"));
+    ASSERT_NE(columns, nullptr);
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns [1]"));
+}
+
+} // namespace
