@@ -96,6 +96,10 @@ inline bool reload(const ServerSettings& forum) {
     script.remove(comment);
     static const QRegularExpression end(QStringLiteral(";\\s*\\n"));
     for (const QString& statement : script.split(end, Qt::SkipEmptyParts)) {
+        // The login stays as the servers' start made it: remaking it would disturb the cases of
+        // other programs that count the server's accounts. Its grants are given again.
+        if (statement.trimmed().startsWith(QStringLiteral("CREATE OR REPLACE USER")))
+            continue;
         if (!statement.trimmed().isEmpty() && !run(*session, statement)) {
             ADD_FAILURE() << "fixture statement failed: " << qPrintable(session->GetError()) << "\n"
                           << qPrintable(statement.left(200));
