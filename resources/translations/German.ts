@@ -4,6 +4,11 @@
 <context>
     <name>Strings</name>
     <message>
+        <source>Tablespaces (Highwater Mark)</source>
+        <comment>271</comment>
+        <translation>Tablespaces (Höchststand)</translation>
+    </message>
+    <message>
         <source>Are you sure you want to destroy all documents without saving the datas ?</source>
         <comment>290</comment>
         <translation>Wollen Sie wirklich alle Dokumente schließen, ohne die Daten zu speichern?</translation>
@@ -41,6 +46,18 @@ Dies ist keine gültige Bilddatei, oder ihr Format wird zurzeit nicht unterstüt
         <source>(Defaultuser)</source>
         <comment>389</comment>
         <translation>(Standardbenutzer)</translation>
+    </message>
+    <message>
+        <source>all Tablespaces</source>
+        <comment>428</comment>
+        <translation>alle Tablespaces</translation>
+    </message>
+    <message>
+        <source>They are the same ,  please input another name!
+</source>
+        <comment>429</comment>
+        <translation>Sie sind gleich, bitte geben Sie einen anderen Namen ein!
+</translation>
     </message>
     <message>
         <source>Open File Tabs Bar</source>
@@ -283,6 +300,16 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <source>&amp;Drop user	Alt+d</source>
         <comment>817</comment>
         <translation>Benutzer &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Oracle Tablespacechecker</source>
+        <comment>826</comment>
+        <translation>Oracle-Tablespaceprüfung</translation>
+    </message>
+    <message>
+        <source>Oracle Tablespacechecker Database : %s - %s</source>
+        <comment>827</comment>
+        <translation>Oracle-Tablespaceprüfung Datenbank : %s - %s</translation>
     </message>
     <message>
         <source>Databases</source>
@@ -713,6 +740,411 @@ Sie können höchstens 100 Zellen gleichzeitig auswählen, um eine SQL-Anweisung
         <source>Error during direct insert into  %s</source>
         <comment>1088</comment>
         <translation>Fehler beim direkten Einfügen in  %s</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>1335</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>1336</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>Clusters</source>
+        <comment>1337</comment>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <comment>1338</comment>
+        <translation>Temporär</translation>
+    </message>
+    <message>
+        <source>Rollback</source>
+        <comment>1339</comment>
+        <translation>Rollback</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <comment>1340</comment>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <comment>1341</comment>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>1342</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>LOB Segment</source>
+        <comment>1343</comment>
+        <translation>LOB-Segment</translation>
+    </message>
+    <message>
+        <source>LOB Index</source>
+        <comment>1344</comment>
+        <translation>LOB-Index</translation>
+    </message>
+    <message>
+        <source>Basic parameters</source>
+        <comment>5108</comment>
+        <translation>Basisparameter</translation>
+    </message>
+    <message>
+        <source>Specific parameters</source>
+        <comment>5109</comment>
+        <translation>Spezifische Parameter</translation>
+    </message>
+    <message>
+        <source>Complex optimization parameters</source>
+        <comment>5110</comment>
+        <translation>Komplexe Optimierungsparameter</translation>
+    </message>
+    <message>
+        <source>Inherited parameters</source>
+        <comment>5111</comment>
+        <translation>Abgeleitete Parameter</translation>
+    </message>
+    <message>
+        <source>Instance</source>
+        <comment>5112</comment>
+        <translation>Instanz</translation>
+    </message>
+    <message>
+        <source>Oracleinstance:</source>
+        <comment>5113</comment>
+        <translation>Oracle-Instanz:</translation>
+    </message>
+    <message>
+        <source>Logical I/O</source>
+        <comment>5115</comment>
+        <translation>Logische E/A</translation>
+    </message>
+    <message>
+        <source>Oracle Databasemonitor:</source>
+        <comment>5116</comment>
+        <translation>Oracle-Datenbankmonitor:</translation>
+    </message>
+    <message>
+        <source>Block changes</source>
+        <comment>5117</comment>
+        <translation>Blockänderungen</translation>
+    </message>
+    <message>
+        <source>Current reads</source>
+        <comment>5118</comment>
+        <translation>Aktuelle Lesezugriffe</translation>
+    </message>
+    <message>
+        <source>Consistent reads</source>
+        <comment>5119</comment>
+        <translation>Konsistente Lesezugriffe</translation>
+    </message>
+    <message>
+        <source>Blocks/sec</source>
+        <comment>5120</comment>
+        <translation>Blöcke/s</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>5121</comment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <comment>5122</comment>
+        <translation>Untätig</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>5123</comment>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>5124</comment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <comment>5125</comment>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <comment>5126</comment>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Fixed SGA</source>
+        <comment>5127</comment>
+        <translation>Feste SGA</translation>
+    </message>
+    <message>
+        <source>Log Buffer</source>
+        <comment>5128</comment>
+        <translation>Log-Puffer</translation>
+    </message>
+    <message>
+        <source>Buffer Cache</source>
+        <comment>5129</comment>
+        <translation>Puffer-Cache</translation>
+    </message>
+    <message>
+        <source>Shared Pool</source>
+        <comment>5130</comment>
+        <translation>Shared Pool</translation>
+    </message>
+    <message>
+        <source>Large Pool</source>
+        <comment>5131</comment>
+        <translation>Large Pool</translation>
+    </message>
+    <message>
+        <source>Java Pool</source>
+        <comment>5132</comment>
+        <translation>Java Pool</translation>
+    </message>
+    <message>
+        <source>SGA Memory Usage</source>
+        <comment>5133</comment>
+        <translation>SGA-Speichernutzung</translation>
+    </message>
+    <message>
+        <source>Non-indexed</source>
+        <comment>5134</comment>
+        <translation>Nicht indiziert</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <comment>5135</comment>
+        <translation>Indiziert</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <comment>5136</comment>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Indexed Queries</source>
+        <comment>5137</comment>
+        <translation>Indizierte Abfragen</translation>
+    </message>
+    <message>
+        <source>SQL Area</source>
+        <comment>5138</comment>
+        <translation>SQL-Bereich</translation>
+    </message>
+    <message>
+        <source>Free Mem</source>
+        <comment>5139</comment>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message>
+        <source>Library Cache</source>
+        <comment>5140</comment>
+        <translation>Library Cache</translation>
+    </message>
+    <message>
+        <source>Dict Cache</source>
+        <comment>5141</comment>
+        <translation>Dictionary Cache</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <comment>5142</comment>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Shared Pool</source>
+        <comment>5143</comment>
+        <translation>Shared Pool</translation>
+    </message>
+    <message>
+        <source>Databasemonitor is not accessable. It seems that you don´t have enough rights to see the database statistics.</source>
+        <comment>5144</comment>
+        <translation>Der Datenbankmonitor ist nicht zugänglich. Anscheinend fehlen Ihnen die Rechte, die Datenbankstatistiken zu lesen.</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <comment>5145</comment>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Datafile reads</source>
+        <comment>5146</comment>
+        <translation>Lesezugriffe Datendateien</translation>
+    </message>
+    <message>
+        <source>Datafile writes</source>
+        <comment>5147</comment>
+        <translation>Schreibzugriffe Datendateien</translation>
+    </message>
+    <message>
+        <source>Redo writes</source>
+        <comment>5148</comment>
+        <translation>Redo-Schreibzugriffe</translation>
+    </message>
+    <message>
+        <source>Physical I/O</source>
+        <comment>5149</comment>
+        <translation>Physische E/A</translation>
+    </message>
+    <message>
+        <source>Control File I/O</source>
+        <comment>5150</comment>
+        <translation>Kontrolldatei-E/A</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>5151</comment>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Single block read</source>
+        <comment>5152</comment>
+        <translation>Einzelblock-Lesen</translation>
+    </message>
+    <message>
+        <source>Multi block read</source>
+        <comment>5153</comment>
+        <translation>Mehrblock-Lesen</translation>
+    </message>
+    <message>
+        <source>Direct path read</source>
+        <comment>5154</comment>
+        <translation>Direktes Lesen</translation>
+    </message>
+    <message>
+        <source>SQL*NET</source>
+        <comment>5155</comment>
+        <translation>SQL*NET</translation>
+    </message>
+    <message>
+        <source>File I/O</source>
+        <comment>5156</comment>
+        <translation>Datei-E/A</translation>
+    </message>
+    <message>
+        <source>Log write</source>
+        <comment>5157</comment>
+        <translation>Log-Schreiben</translation>
+    </message>
+    <message>
+        <source>ms waited/sec</source>
+        <comment>5158</comment>
+        <translation>ms gewartet/s</translation>
+    </message>
+    <message>
+        <source>Event waits</source>
+        <comment>5159</comment>
+        <translation>Wartereignisse</translation>
+    </message>
+    <message>
+        <source>Hit Ratio</source>
+        <comment>5160</comment>
+        <translation>Trefferquote</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <comment>5161</comment>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>DB Block Buffer</source>
+        <comment>5162</comment>
+        <translation>DB-Blockpuffer</translation>
+    </message>
+    <message>
+        <source>Library pins</source>
+        <comment>5163</comment>
+        <translation>Library Pins</translation>
+    </message>
+    <message>
+        <source>Library execution</source>
+        <comment>5164</comment>
+        <translation>Library-Ausführung</translation>
+    </message>
+    <message>
+        <source>Parse</source>
+        <comment>5165</comment>
+        <translation>Parsen</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <comment>5166</comment>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <comment>5167</comment>
+        <translation>Commit</translation>
+    </message>
+    <message>
+        <source>Rollback</source>
+        <comment>5168</comment>
+        <translation>Rollback</translation>
+    </message>
+    <message>
+        <source>Calls/sec</source>
+        <comment>5169</comment>
+        <translation>Aufrufe/s</translation>
+    </message>
+    <message>
+        <source>Call Rates</source>
+        <comment>5170</comment>
+        <translation>Aufrufraten</translation>
+    </message>
+    <message>
+        <source>Buffer cache</source>
+        <comment>5171</comment>
+        <translation>Puffer-Cache</translation>
+    </message>
+    <message>
+        <source>SQL area</source>
+        <comment>5172</comment>
+        <translation>SQL-Bereich</translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <comment>5173</comment>
+        <translation>Latch</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <comment>5174</comment>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Miss Rates</source>
+        <comment>5175</comment>
+        <translation>Fehlraten</translation>
+    </message>
+    <message>
+        <source>Library Cache</source>
+        <comment>5177</comment>
+        <translation>Library Cache</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <comment>5178</comment>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <comment>5179</comment>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>IO/sec</source>
+        <comment>5213</comment>
+        <translation>E/A/s</translation>
     </message>
     <message>
         <source>%i row(s) changed</source>
@@ -1159,6 +1591,46 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <source>The PL/SQL profiler is not available: the statement has not been run.</source>
         <comment>9181</comment>
         <translation>Der PL/SQL-Profiler ist nicht verfügbar: die Anweisung wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>32995</comment>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Insert label</source>
+        <comment>32996</comment>
+        <translation>Beschriftung einfügen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>32997</comment>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>32998</comment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <comment>32999</comment>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <comment>33000</comment>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>33002</comment>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <comment>33006</comment>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -3143,6 +3615,126 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>View &amp;löschen	Alt+d</translation>
     </message>
     <message>
+        <source>Row</source>
+        <comment>437</comment>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>438</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>439</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <comment>440</comment>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <comment>441</comment>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Not Null</source>
+        <comment>442</comment>
+        <translation>Nicht Null</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>443</comment>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>444</comment>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Collection type : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>445</comment>
+        <translation>Kollektionstyp : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Database Link : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>446</comment>
+        <translation>Datenbank-Link : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Directory : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>447</comment>
+        <translation>Verzeichnis : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Index : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>450</comment>
+        <translation>Index : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Library : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>451</comment>
+        <translation>Bibliothek : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Profile : [%s] / Oracle Database %s - %s</source>
+        <comment>455</comment>
+        <translation>Profil : [%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Table : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>458</comment>
+        <translation>Tabelle : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Trigger : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>460</comment>
+        <translation>Trigger : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>View : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>462</comment>
+        <translation>Sicht : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Cluster : [%s.%s] / Oracle Database %s - %s</source>
+        <comment>895</comment>
+        <translation>Cluster : [%s.%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has been created.</source>
+        <comment>896</comment>
+        <translation>Cluster %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has not been created.</source>
+        <comment>897</comment>
+        <translation>Cluster %s.%s wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has  been created - but some errors has been occured.</source>
+        <comment>898</comment>
+        <translation>Cluster %s.%s wurde angelegt - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has been altered.</source>
+        <comment>899</comment>
+        <translation>Cluster %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has not been altered.</source>
+        <comment>900</comment>
+        <translation>Cluster %s.%s wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Cluster %s.%s has  been altered - but some errors has been occured.</source>
+        <comment>901</comment>
+        <translation>Cluster %s.%s wurde geändert - aber es sind Fehler aufgetreten.</translation>
+    </message>
+    <message>
         <source>Table</source>
         <comment>902</comment>
         <translation>Tabelle</translation>
@@ -3186,11 +3778,118 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <source>Table %s.%s has been droped</source>
         <comment>5075</comment>
         <translation>Tabelle %s.%s wurde gelöscht</translation>
+        <translation>Sicht</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <comment>904</comment>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Clusterdatas</source>
+        <comment>906</comment>
+        <translation>Clusterdaten</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <comment>907</comment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Index %s.%s could not be created  : %s - %s</source>
+        <comment>5044</comment>
+        <translation>Index %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Index %s.%s has been created.</source>
+        <comment>5045</comment>
+        <translation>Index %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Index %s.%s could not be altered  : %s - %s</source>
+        <comment>5076</comment>
+        <translation>Index %s.%s konnte nicht geändert werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Index %s.%s has been altered.</source>
+        <comment>5077</comment>
+        <translation>Index %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Index %s.%s has not been modified. No save necessary.</source>
+        <comment>5078</comment>
+        <translation>Index %s.%s wurde nicht verändert. Speichern ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>Table %s.%s could not be created  : %s - %s</source>
+        <comment>5081</comment>
+        <translation>Tabelle %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Table %s.%s has been created.</source>
+        <comment>5082</comment>
+        <translation>Tabelle %s.%s wurde angelegt.</translation>
     </message>
     <message>
         <source>View %s.%s has been droped</source>
         <comment>5083</comment>
         <translation>View %s.%s wurde gelöscht</translation>
+        <translation>Sicht %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Table comment on  %s.%s could not be created  : %s - %s</source>
+        <comment>5084</comment>
+        <translation>Tabellenkommentar zu  %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Table %s.%s could not be altered  : %s - %s</source>
+        <comment>5096</comment>
+        <translation>Tabelle %s.%s konnte nicht geändert werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Table %s.%s has been altered.</source>
+        <comment>5097</comment>
+        <translation>Tabelle %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Table %s.%s has not been modified. No save necessary.</source>
+        <comment>5098</comment>
+        <translation>Tabelle %s.%s wurde nicht verändert. Speichern ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>The value of %s must be a whole number.</source>
+        <comment>9430</comment>
+        <translation>Der Wert von %s muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Index %s.%s was not found.</source>
+        <comment>9431</comment>
+        <translation>Index %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Enter at least one key column on the Columns tab.</source>
+        <comment>9432</comment>
+        <translation>Geben Sie auf der Registerkarte Spalten mindestens eine Schlüsselspalte an.</translation>
+    </message>
+    <message>
+        <source>The comment on %s may hold at most 4000 characters.</source>
+        <comment>9433</comment>
+        <translation>Der Kommentar zu %s darf höchstens 4000 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Table %s.%s was not found.</source>
+        <comment>9434</comment>
+        <translation>Tabelle %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Not available: a table is placed in a cluster by the cluster&apos;s key columns</source>
+        <comment>9435</comment>
+        <translation>Nicht verfügbar: eine Tabelle kommt über die Schlüsselspalten des Clusters in einen Cluster</translation>
+    </message>
+    <message>
+        <source>Sent as typed: the default is an SQL expression, such as SYSDATE or &apos;text&apos;.</source>
+        <comment>9436</comment>
+        <translation>Wird wie eingegeben gesendet: die Vorgabe ist ein SQL-Ausdruck, etwa SYSDATE oder &apos;Text&apos;.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3948,6 +4647,14 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Save object</source>
         <translation>Objekt speichern</translation>
+    </message>
+    <message>
+        <source>Add column (Alt +)</source>
+        <translation>Spalte hinzufügen (Alt +)</translation>
+    </message>
+    <message>
+        <source>Drop column (Alt -)</source>
+        <translation>Spalte löschen (Alt -)</translation>
     </message>
     <message>
         <source>Extract</source>

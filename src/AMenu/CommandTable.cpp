@@ -75,6 +75,8 @@ constexpr CommandRow commands[] = {
     {C::DropObject, nullptr, "Alt+D", ""},
     {C::SaveObject, QT_TRANSLATE_NOOP("Commands", "Save object"), "", "save-object"},
     {C::ExtractObject, QT_TRANSLATE_NOOP("Commands", "Extract"), "", "extract"},
+    {C::AddColumn, QT_TRANSLATE_NOOP("Commands", "Add column (Alt +)"), "", ""},
+    {C::DropColumn, QT_TRANSLATE_NOOP("Commands", "Drop column (Alt -)"), "", ""},
     {C::Disconnect, nullptr, "", ""},
     {C::PlSqlToC, QT_TRANSLATE_NOOP("Commands", "PL/SQL -> C"), "", "plsql-to-c"},
     {C::Profiler, QT_TRANSLATE_NOOP("Commands", "Profiler"), "", "profiler"},

@@ -103,6 +103,11 @@ public:
     int HideEmptyWindowTabs() const;
     // With a non-zero flag the window tabs are switched on again and shown.
     void RestoreWindowTabs(int flag) const;
+    // 1 after letting the window-tab bar show, when it waited for the first window and none is
+    // open; else 0.
+    int SuspendWindowTabs() const;
+    // Given 1, the bar waits again and is shown.
+    void ResumeWindowTabs(int flag) const;
 
     // Work bar services (AUtilWorkBar.cpp, korvane_gui).
     // Rewrites the bracketed project part of the main window title: "[name *]" while unsaved.

@@ -183,6 +183,24 @@ int AUtil::HideEmptyWindowTabs() const {
     return 1;
 }
 
+int AUtil::SuspendWindowTabs() const {
+    CViewManager* tabs = windowTabs();
+    if (tabs == nullptr || !tabs->GetBlockTab() || tabs->GetWindowNum() != 0) {
+        return 0;
+    }
+    tabs->UnblockTab();
+    return 1;
+}
+
+void AUtil::ResumeWindowTabs(int flag) const {
+    CViewManager* tabs = windowTabs();
+    if (flag != 1 || tabs == nullptr) {
+        return;
+    }
+    tabs->BlockTab();
+    tabs->ShowIfEnabled();
+}
+
 void AUtil::RestoreWindowTabs(int flag) const {
     CViewManager* tabs = windowTabs();
     if (flag == 0 || tabs == nullptr) {

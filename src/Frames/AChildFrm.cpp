@@ -42,6 +42,8 @@ constexpr int editButtons[] = {CommandId::NewObject,
                                CommandId::ExtractObject,
                                0,
                                CommandId::Disconnect};
+// Add and drop a row of a column grid.
+constexpr int plusMinusButtons[] = {CommandId::AddColumn, CommandId::DropColumn};
 // The two buttons that hold the connection switcher and the updatable label.
 constexpr int SwitcherButton = CommandId::ConnectionSwitcher;
 constexpr int UpdatableButton = CommandId::UpdatableLabel;
@@ -70,6 +72,8 @@ std::span<const int> buttonsOf(int resourceId) {
         return editButtons;
     case 266:
         return browseEditButtons;
+    case 354:
+        return plusMinusButtons;
     case 351:
         return forumButtons;
     default:

@@ -18,14 +18,6 @@
 
 namespace {
 
-void RunInitialUpdate(QWidget* view) {
-    if (auto* plain = dynamic_cast<AView*>(view)) {
-        plain->OnInitialUpdate();
-    } else if (auto* scrolling = dynamic_cast<AScrollView*>(view)) {
-        scrolling->OnInitialUpdate();
-    }
-}
-
 AViewContainer* ContainerOf(QWidget* view) {
     if (auto* plain = dynamic_cast<AView*>(view)) {
         return plain->GetContainer();
@@ -123,6 +115,14 @@ int ATabFrm::OnSelectTab(int tab) {
         return 0;
     }
     return ReplaceView(group->makers[tab], tab);
+}
+
+void ATabFrm::RunInitialUpdate(QWidget* view) {
+    if (auto* plain = dynamic_cast<AView*>(view)) {
+        plain->OnInitialUpdate();
+    } else if (auto* scrolling = dynamic_cast<AScrollView*>(view)) {
+        scrolling->OnInitialUpdate();
+    }
 }
 
 int ATabFrm::ReplaceView(const ViewMaker& maker, int tab) {

@@ -46,6 +46,8 @@ public:
     // Makes the view of the tab the shown one, creating it the first time; 1, or 0 when it
     // cannot be made.
     int ReplaceView(const ViewMaker& maker, int tab);
+    // The first update of a view the frame made, of whichever view class it is.
+    static void RunInitialUpdate(QWidget* view);
     // Null while the tab's view has not been made.
     QWidget* GetViewAt(int tab) const;
     void AddViewIntoContainer(QWidget* view, int tab);

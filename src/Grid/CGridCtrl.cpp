@@ -139,6 +139,11 @@ bool CGridCtrl::GetItemModified(int row, int column) const {
     return state && state->modified;
 }
 
+void CGridCtrl::SetItemReadOnly(int row, int column, bool readOnly) {
+    if (IsValid(row, column) && row != HeaderRow)
+        m_model->CellState(row - 1, column).readOnly = readOnly;
+}
+
 void CGridCtrl::SetItemEditor(int row, int column, int kind, const QStringList& choices) {
     if (!IsValid(row, column) || row == HeaderRow)
         return;

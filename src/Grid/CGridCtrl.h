@@ -47,6 +47,10 @@ public:
     void SetItemModified(int row, int column, bool modified);
     bool GetItemModified(int row, int column) const;
     void SetItemEditor(int row, int column, int kind, const QStringList& choices = {});
+    // A read-only cell cannot be edited in an editable grid.
+    void SetItemReadOnly(int row, int column, bool readOnly);
+    // The pictures of the image indexes of SetItemImage.
+    void SetImageList(QList<QIcon> images) { m_model->SetImages(std::move(images)); }
     int GetItemEditorKind(int row, int column) const;
     QStringList GetItemChoices(int row, int column) const;
     void SetEditable(bool editable);

@@ -12,6 +12,8 @@ struct GridCellState {
     int image = -1;
     bool modified = false;
     bool numericSort = false;
+    // The cell keeps its text while the rest of the grid is edited.
+    bool readOnly = false;
     // 2 a list of choices, 3 a check box, anything else a text field.
     int editorKind = 0;
     QStringList choices;

@@ -70,6 +70,11 @@ QVariant GridRowModel::data(const QModelIndex& index, int role) const {
         return Text(row, column);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentOf(Alignment(row, column)));
+    case Qt::DecorationRole:
+        if (const GridCellState* state = CellStateIf(row, column);
+            state && state->image >= 0 && state->image < m_images.size())
+            return m_images[state->image];
+        return {};
     case Qt::ForegroundRole:
         if (const GridCellState* state = CellStateIf(row, column); state && state->foreground.isValid())
             return QBrush(state->foreground);
@@ -97,6 +102,8 @@ QVariant GridRowModel::headerData(int section, Qt::Orientation orientation, int 
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return HeaderText(section);
+    if (role == Qt::ToolTipRole)
+        return m_headerToolTips.value(section);
     if (role == Qt::TextAlignmentRole) {
         const GridCellState* state = HeaderStateIf(section);
         return QVariant::fromValue(
@@ -109,7 +116,8 @@ Qt::ItemFlags GridRowModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_editable && index.column() >= m_fixedColumns)
+    const GridCellState* state = CellStateIf(index.row(), index.column());
+    if (m_editable && index.column() >= m_fixedColumns && !(state && state->readOnly))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -123,6 +131,7 @@ void GridRowModel::Reset(int columns, int hidden) {
     m_columns = std::max(0, columns);
     m_store.reset(hidden + std::max(0, m_columns - 1), hidden);
     m_header.clear();
+    m_headerToolTips.clear();
     m_headerState.clear();
     m_columnFormat.clear();
     m_cells.clear();

@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QIcon>
+#include <QList>
 #include <QStringList>
 #include <vector>
 
@@ -46,6 +48,8 @@ public:
     GridRowStore::RowKey RowKey(int row) const { return m_store.key(row); }
 
     void SetHeaderText(int column, const QString& text);
+    // The tip the header cell shows under the mouse.
+    void SetHeaderToolTip(int column, const QString& text) { m_headerToolTips.insert(column, text); }
     QString HeaderText(int column) const;
     // The header cell's state: its format and its numeric-sort flag.
     GridCellState& HeaderState(int column);
@@ -63,6 +67,8 @@ public:
     int FixedColumnCount() const { return m_fixedColumns; }
     void SetTextColor(const QColor& color) { m_textColor = color; }
     void SetBackgroundColor(const QColor& color) { m_background = color; }
+    // The pictures of the cells' image indexes; a cell whose index has none shows no picture.
+    void SetImages(QList<QIcon> images) { m_images = std::move(images); }
 
     // Sorts the rows by the column's text, or by value where the header has the numeric-sort
     // flag; rows keep their hidden values and cell states.
@@ -88,6 +94,8 @@ private:
     bool m_editable = false;
     QColor m_textColor;
     QColor m_background;
+    QList<QIcon> m_images;
+    QHash<int, QString> m_headerToolTips;
     QStringList m_header;
     std::vector<GridCellState> m_headerState;
     std::vector<int> m_columnFormat;

@@ -20,6 +20,9 @@
 #include "Shell/ImageWindows.h"
 #include "Shell/MySqlWindows.h"
 #include "Shell/NamedCommands.h"
+#include "Shell/OracleFormWindows.h"
+#include "Shell/OracleToolWindows.h"
+#include "Thread/UIThreadOracleDataCollector.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
@@ -72,6 +75,8 @@ CKorvaneApp::~CKorvaneApp() {
     EscapeKey::setProbe(nullptr);
     m_splash.reset();
     m_mainFrame.reset();
+    // The monitors' sampling threads log their sessions off before the client library goes.
+    AUIThreadOracleDataCollector::KillAll();
     // The records of the breakpoint and watch lists belong to the debugger, which frees them
     // when it ends; the application drops only the lists' entries.
     m_state.GetViewContainerList().TakeAll();
@@ -138,7 +143,9 @@ bool CKorvaneApp::InitInstance() {
     EditorWindows::RegisterOpeners(m_templates);
     ImageWindows::RegisterOpeners(m_templates);
     MySqlWindows::RegisterOpeners(m_templates);
+    OracleToolWindows::RegisterOpeners(m_templates);
     FormWindows::RegisterOpeners(m_templates);
+    OracleFormWindows::RegisterOpeners(m_templates);
     ForumWindows::RegisterOpeners(m_templates);
 
     InstallDefaultPreferences(AppContext::GetXMLPath());

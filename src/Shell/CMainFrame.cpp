@@ -2,7 +2,11 @@
 
 #include "AMenu/AMenu.h"
 #include "AMenu/CommandTable.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilMessages.h"
+#include "DBUtilities/OracleMonitorTable.h"
+#include "Dialogs/OracleDialogs/ASizeOracleDlg.h"
 #include "Frames/AAlphaBlendingDlg.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AFullScreenMode.h"
@@ -204,6 +208,24 @@ void CMainFrame::CreateActions() {
         if (auto* element = dynamic_cast<ATreeElement*>(&node); element != nullptr) {
             CreateDatabaseCommand::OnCreateDatabase(*element, *this);
         }
+    });
+    // The monitor opens only for a session that may read the SGA statistics.
+    m_commands.SetMonitorGate([](SelectedNodeActions& node) {
+        auto* element = dynamic_cast<ATreeElement*>(&node);
+        if (element == nullptr || element->GetConnection() == nullptr) {
+            return false;
+        }
+        if (AOracleUtil::CheckSgaStatAccess(element->GetConnection()) == 0) {
+            AUtilMessages().PrintErrorMessageById(OracleMonitor::MonitorStringId::NotAccessible);
+            return false;
+        }
+        return true;
+    });
+    m_commands.SetWindowTabsPause([] { return AUtil().SuspendWindowTabs(); },
+                                  [](int paused) { AUtil().ResumeWindowTabs(paused); });
+    m_commands.SetTablespaceSizeRunner([] {
+        ASizeOracleDlg dialog;
+        dialog.exec();
     });
     m_commands.SetOpener([](TemplateKind kind) {
         CKorvaneApp* app = CKorvaneApp::Instance();

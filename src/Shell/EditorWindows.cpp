@@ -16,13 +16,6 @@
 
 namespace {
 
-// A new document is named after its kind and a number counted per kind, as "untitled file 2".
-QString DefaultTitle(TemplateKind kind) {
-    static int counts[TemplateKindCount] = {};
-    const int number = ++counts[static_cast<int>(kind)];
-    return QString::fromLatin1(DocTemplateRowOf(kind).documentName) + QString::number(number);
-}
-
 bool OpenSqlWindow(const QString* path) {
     auto frame = std::make_unique<CChildFrame>();
     auto* document = new CSampleDoc(frame.get());
@@ -72,6 +65,12 @@ bool OpenStoredUnitWindow(TemplateKind kind, const QString* path) {
 
 namespace EditorWindows {
 
+QString DefaultTitle(TemplateKind kind) {
+    static int counts[TemplateKindCount] = {};
+    const int number = ++counts[static_cast<int>(kind)];
+    return QString::fromLatin1(DocTemplateRowOf(kind).documentName) + QString::number(number);
+}
+
 // The document's text and title, then the window in the workspace. The views were made first:
 // they read what the opener handed over before the document does. False, with the window gone,
 // when the document refused.
@@ -88,7 +87,7 @@ bool ShowDocumentWindow(std::unique_ptr<AChildFrm> frame, CSampleDoc* document, 
         }
         document->SetPathName(*path);
     } else {
-        document->SetTitle(DefaultTitle(kind));
+        document->SetTitle(EditorWindows::DefaultTitle(kind));
         if (!document->OnNewDocument()) {
             return false;
         }

@@ -15,6 +15,9 @@ namespace EditorWindows {
 
 void RegisterOpeners(ADocTemplates& templates);
 
+// A new document is named after its kind and a number counted per kind, as "untitled file 2".
+QString DefaultTitle(TemplateKind kind);
+
 // The document's text and title, then the window in the workspace; the views were made first.
 // False, with the window gone, when the document refused.
 bool ShowDocumentWindow(std::unique_ptr<AChildFrm> frame, CSampleDoc* document, TemplateKind kind,

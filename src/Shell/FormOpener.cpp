@@ -61,6 +61,18 @@ bool OpenTabbed(QMdiArea* area, const TabFrameMaker& makeFrame) {
     return Show(area, frame, form);
 }
 
+bool OpenBuilt(QMdiArea* area, const BuiltFrameMaker& makeFrame) {
+    if (area == nullptr) {
+        return false;
+    }
+    const auto [frame, form] = makeFrame();
+    return Show(area, frame, form);
+}
+
+bool OpenBuilt(const BuiltFrameMaker& makeFrame) {
+    return OpenBuilt(Workspace(), makeFrame);
+}
+
 bool OpenForm(const FrameMaker& makeFrame, const FormMaker& makeForm) {
     return OpenForm(Workspace(), makeFrame, makeForm);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 class AChildFrm;
 class AFormView;
@@ -15,6 +16,8 @@ namespace FormOpener {
 using FrameMaker = std::function<AChildFrm*()>;
 using FormMaker = std::function<AFormView*()>;
 using TabFrameMaker = std::function<ATabFrm*()>;
+// A frame that has made its own client (a splitter of its views), with the form among them.
+using BuiltFrameMaker = std::function<std::pair<AChildFrm*, AFormView*>()>;
 
 // The "Show DDL" tab gets its view from the editor; done once, before any tabbed frame is made.
 void InstallShowDDLView();
@@ -27,5 +30,8 @@ bool OpenTabbed(QMdiArea* area, const TabFrameMaker& makeFrame);
 // The same in the main frame's workspace.
 bool OpenForm(const FrameMaker& makeFrame, const FormMaker& makeForm);
 bool OpenTabbed(const TabFrameMaker& makeFrame);
+// A frame with its views already in place.
+bool OpenBuilt(QMdiArea* area, const BuiltFrameMaker& makeFrame);
+bool OpenBuilt(const BuiltFrameMaker& makeFrame);
 
 } // namespace FormOpener

@@ -30,10 +30,14 @@ enum class Action {
     WorkBarOperation,
     Connect,
     OpenTool,
+    GatedTool,
+    // Opened while the window-tab bar that waits for the first window is let show.
+    TabsPausedTool,
     ByDbType,
     PreferredConnect,
     Folder,
     CreateDatabase,
+    TablespaceSize,
     KnowledgeBase,
     Nothing
 };
@@ -96,7 +100,8 @@ const HandlerRow kHandlers[] = {
     toolRow(CommandId::LockManager, TemplateKind::Lock),
     toolRow(CommandId::ObjectFinder, TemplateKind::ObjectFinder),
     toolRow(CommandId::ImageViewer, TemplateKind::Image),
-    toolRow(CommandId::TablespaceChecker, TemplateKind::TableSpaceChecker),
+    {CommandId::TablespaceChecker, Action::TabsPausedTool, nullptr, nullptr, TemplateKind::TableSpaceChecker},
+    {CommandId::DatabaseMonitor, Action::GatedTool, nullptr, nullptr, TemplateKind::OracleDatabaseMonitor},
     {CommandId::SessionManager, Action::ByDbType},
     {CommandId::UserManager, Action::ByDbType},
     {CommandId::ExplainPlan, Action::ByDbType},
@@ -105,6 +110,7 @@ const HandlerRow kHandlers[] = {
     {CommandId::NewConnection, Action::PreferredConnect},
     {CommandId::ConnectionFolder, Action::Folder},
     {CommandId::CreateMySqlDatabase, Action::CreateDatabase},
+    {CommandId::DatabaseSize, Action::TablespaceSize},
     {CommandId::KnowledgeBase, Action::KnowledgeBase},
     // An active document handles close first; the frame has nothing to close.
     {CommandId::FileClose, Action::Nothing},
@@ -125,6 +131,7 @@ const HandlerRow* FindHandler(int commandId) {
 Needs NeedsOf(const HandlerRow& row) {
     switch (row.action) {
     case Action::NodeOperation:
+    case Action::GatedTool:
     case Action::ByDbType:
     case Action::CreateDatabase:
         return Needs::Node;
@@ -134,6 +141,8 @@ Needs NeedsOf(const HandlerRow& row) {
     case Action::Folder:
         return Needs::WorkBar;
     case Action::OpenTool:
+    case Action::TabsPausedTool:
+    case Action::TablespaceSize:
     case Action::KnowledgeBase:
     case Action::Nothing:
         return Needs::Nothing;
@@ -195,6 +204,19 @@ bool MainFrameCommands::OnCommand(int commandId) {
     case Action::OpenTool:
         OpenTool(row->kind, node);
         break;
+    case Action::TabsPausedTool: {
+        const int paused = m_suspendTabs ? m_suspendTabs() : 0;
+        OpenTool(row->kind, node);
+        if (m_resumeTabs) {
+            m_resumeTabs(paused);
+        }
+        break;
+    }
+    case Action::GatedTool:
+        if (node != nullptr && m_monitorGate && m_monitorGate(*node)) {
+            OpenTool(row->kind, node);
+        }
+        break;
     case Action::ByDbType:
         if (node != nullptr) {
             OpenByDbType(commandId, *node);
@@ -210,6 +232,11 @@ bool MainFrameCommands::OnCommand(int commandId) {
     case Action::CreateDatabase:
         if (node != nullptr && m_databaseCreator) {
             m_databaseCreator(*node);
+        }
+        break;
+    case Action::TablespaceSize:
+        if (m_tablespaceSizeRunner) {
+            m_tablespaceSizeRunner();
         }
         break;
     case Action::KnowledgeBase:

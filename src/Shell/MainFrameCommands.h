@@ -19,6 +19,9 @@ public:
     using FolderRunner = std::function<void(WorkBarActions& workBar)>;
     // Runs a command that asks the user before it works on the node (create database).
     using NodeDialogRunner = std::function<void(SelectedNodeActions& node)>;
+    // Whether a tool may open on the node: false after saying why, or quietly when the node has
+    // no connection (the database monitor's rights check).
+    using ToolGate = std::function<bool(SelectedNodeActions& node)>;
 
     explicit MainFrameCommands(const ToolStateFlags& flags);
 
@@ -26,6 +29,16 @@ public:
     void SetOpener(Opener opener) { m_opener = std::move(opener); }
     void SetFolderRunner(FolderRunner runner) { m_folderRunner = std::move(runner); }
     void SetDatabaseCreator(NodeDialogRunner runner) { m_databaseCreator = std::move(runner); }
+    void SetMonitorGate(ToolGate gate) { m_monitorGate = std::move(gate); }
+    // Runs the tablespace size dialog.
+    void SetTablespaceSizeRunner(std::function<void()> runner) { m_tablespaceSizeRunner = std::move(runner); }
+
+    // Around the tablespace checker's opening: the first lets the window-tab bar show and says
+    // whether it did, the second gets that answer back.
+    void SetWindowTabsPause(std::function<int()> suspend, std::function<void(int)> resume) {
+        m_suspendTabs = std::move(suspend);
+        m_resumeTabs = std::move(resume);
+    }
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
@@ -45,4 +58,8 @@ private:
     bool m_knowledgeBaseNoticeShown = false;
     FolderRunner m_folderRunner;
     NodeDialogRunner m_databaseCreator;
+    ToolGate m_monitorGate;
+    std::function<void()> m_tablespaceSizeRunner;
+    std::function<int()> m_suspendTabs;
+    std::function<void(int)> m_resumeTabs;
 };

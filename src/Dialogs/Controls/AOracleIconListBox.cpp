@@ -7,12 +7,30 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 AOracleIconListBox::AOracleIconListBox(QWidget* parent) : AIconListBox(parent) {}
 
 int AOracleIconListBox::InsertTheItem(int imageIndex, const QString& text) {
     addItem(IconFor(imageIndex), text);
     return count() - 1;
+}
+
+void AOracleIconListBox::InsertTheItems(int imageIndex, const QStringList& texts) {
+    auto* items = qobject_cast<QStandardItemModel*>(model());
+    if (items == nullptr) {
+        for (const QString& text : texts) {
+            InsertTheItem(imageIndex, text);
+        }
+        return;
+    }
+    const QIcon icon = IconFor(imageIndex);
+    QList<QStandardItem*> rows;
+    rows.reserve(texts.size());
+    for (const QString& text : texts) {
+        rows << new QStandardItem(icon, text);
+    }
+    items->invisibleRootItem()->appendRows(rows);
 }
 
 QString AOracleIconListBox::GetTheActualString() const {

@@ -11,6 +11,8 @@ public:
 
     // Appends an item with the picture of the image index; returns its index.
     int InsertTheItem(int imageIndex, const QString& text);
+    // Appends the items, all with the picture of the image index, in one insertion.
+    void InsertTheItems(int imageIndex, const QStringList& texts);
 
     // The text of the selected item, empty when none is selected.
     QString GetTheActualString() const;

@@ -12,6 +12,25 @@ void CLabel::SetTextColor(quint32 color) {
     setPalette(colours);
 }
 
+void CLabel::SetBkColor(quint32 color) {
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ColorValue::toQColor(color));
+    setPalette(colours);
+}
+
+void CLabel::SetBorder(bool on) {
+    setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
+}
+
+void CLabel::SetSunken(bool on) {
+    if (on && frameShape() == QFrame::Box) {
+        setFrameShape(QFrame::Panel);
+    }
+    setFrameShadow(on ? QFrame::Sunken : QFrame::Plain);
+}
+
 void CLabel::SetFontBold(bool bold) {
     QFont shown = font();
     shown.setBold(bold);

@@ -54,6 +54,21 @@ QPixmap BusyStrip() {
     return strip;
 }
 
+// A tick and a cross, drawn with square ends as the old pictures were.
+QPixmap TablespaceStatusStrip() {
+    constexpr int size = TablespaceStatusSize;
+    QPixmap strip(size * 2, size);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap));
+    painter.drawPolyline(QPolygonF({QPointF(5, 11), QPointF(9, 16), QPointF(17, 5)}));
+    painter.setPen(QPen(QColor(220, 0, 0), 3, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(QPointF(size + 5, 5), QPointF(size + 17, 17));
+    painter.drawLine(QPointF(size + 17, 5), QPointF(size + 5, 17));
+    return strip;
+}
+
 } // namespace
 
 QPixmap Load(int bitmapId) {
@@ -64,6 +79,8 @@ QPixmap Load(int bitmapId) {
         return ListBitmaps::ProcessStrip();
     case UserImages:
         return ListBitmaps::UserStrip();
+    case TablespaceStatus:
+        return TablespaceStatusStrip();
     default:
         return {};
     }
@@ -72,8 +89,9 @@ QPixmap Load(int bitmapId) {
 QList<QIcon> LoadImages(int bitmapId) {
     const QPixmap strip = Load(bitmapId);
     QList<QIcon> images;
-    for (int left = 0; left + PictureSize <= strip.width(); left += PictureSize) {
-        images << QIcon(strip.copy(left, 0, PictureSize, PictureSize));
+    const int size = strip.height();
+    for (int left = 0; size > 0 && left + size <= strip.width(); left += size) {
+        images << QIcon(strip.copy(left, 0, size, size));
     }
     return images;
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,25 @@ TEST(SpinCtrl, StepsByTheDeltaAndStopsGreyedAtTheLimit) {
     field.spin->StepDown();
     EXPECT_EQ(field.spin->GetPos(), 90);
     EXPECT_FALSE(field.spin->IsUpGreyed());
+}
+
+TEST(SpinCtrl, WithoutBoundsEveryClickReachesTheOwnerAsOneStep) {
+    ASpinCtrl spin;
+    spin.SetUnbounded(true);
+    std::vector<int> offered;
+    spin.SetStepFilter([&offered](int, int delta) {
+        offered.push_back(delta);
+        return true;
+    });
+    // At position 0 of the default range a down click moves nothing, yet the owner hears of it.
+    ASSERT_EQ(spin.GetPos(), 0);
+    spin.StepDown();
+    spin.StepDown();
+    spin.StepUp();
+    EXPECT_EQ(offered, (std::vector<int>{1, 1, -1})) << "the default range reports the up arrow as -1";
+    EXPECT_EQ(spin.GetPos(), 0);
+    EXPECT_FALSE(spin.IsUpGreyed());
+    EXPECT_FALSE(spin.IsDownGreyed());
 }
 
 TEST(SpinCtrl, LargeValuesGoIntoTheBuddyAsPlainDigits) {

@@ -23,6 +23,17 @@ protected:
             .rows({{"KING", "500"}, {"SCOTT", std::nullopt}});
     }
 
+    // Executes on a worker and breaks the statement once the session has it.
+    static int executeAndBreak(AOracleCursor& cursor) {
+        int result = -1;
+        std::thread worker([&] { result = cursor.execute(); });
+        while (FakeOracle::executed(0).empty())
+            std::this_thread::yield();
+        cursor.cancelQuery();
+        worker.join();
+        return result;
+    }
+
     std::unique_ptr<AOracleConnection> connection;
 };
 
@@ -224,19 +235,46 @@ TEST_F(AOracleCursorTest, CancelBreaksAStatementRunningOnAnotherThread) {
     everySession().on("select slow from t").blockUntilBreak();
     QString statement = QStringLiteral("select slow from t");
     AOracleCursor cursor(connection.get(), &statement, 0);
-    int result = -1;
-    std::thread worker([&] { result = cursor.execute(); });
-    while (FakeOracle::executed(0).empty())
-        std::this_thread::yield();
-    cursor.cancelQuery();
-    worker.join();
 
-    EXPECT_EQ(result, 1013);
+    EXPECT_EQ(executeAndBreak(cursor), 1013);
     // A break alone: a reset is for sessions that do not block.
     std::vector<EventKind> kinds;
     for (const Event& event : FakeOracle::log(0))
         kinds.push_back(event.kind);
     EXPECT_THAT(kinds, ElementsAre(EventKind::Logon, EventKind::Execute, EventKind::Break));
+}
+
+// The stand-in's answers for a statement that only its execute refuses, and for a slow one.
+TEST_F(AOracleCursorTest, AnAnswerCanDescribeFineAndFailOnlyAtExecute) {
+    everySession()
+        .on("select 1/0 from dual")
+        .columns({{"Q", Type::Number, 22}})
+        .failAtExecute(1476, "divisor is equal to zero");
+    QString statement = QStringLiteral("select 1/0 from dual");
+    AOracleCursor cursor(connection.get(), &statement, 0);
+    QString value;
+
+    EXPECT_EQ(cursor.describeSelect(connection.get(), &value), 0);
+    EXPECT_EQ(cursor.execute(), 1476);
+    EXPECT_EQ(*cursor.GetErrorText(), QStringLiteral("ORA-01476: divisor is equal to zero"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(AOracleCursorTest, ADelayedExecuteAnswersAfterItsDelayOrAtABreak) {
+    everySession()
+        .on("select slow from t")
+        .columns({{"SLOW", Type::Number, 22}})
+        .rows({{"7"}})
+        .delayExecute(60000);
+    QString statement = QStringLiteral("select slow from t");
+    AOracleCursor cursor(connection.get(), &statement, 0);
+    QString value;
+    cursor.describeSelect(connection.get(), &value);
+
+    // The delay ends early at the break; the answer is still the scripted one.
+    EXPECT_EQ(executeAndBreak(cursor), 0);
+    EXPECT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(value.trimmed(), QStringLiteral("7"));
 }
 
 TEST_F(AOracleCursorTest, ThroughTheBaseClassTheCursorIsStillTheOracleCursor) {

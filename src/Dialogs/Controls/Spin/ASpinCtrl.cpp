@@ -136,7 +136,19 @@ bool ASpinCtrl::IsDownGreyed() const {
     return m_arrows == (m_rangeReversed ? Arrows::AtUpper : Arrows::AtLower);
 }
 
+void ASpinCtrl::SetUnbounded(bool on) {
+    m_unbounded = on;
+    m_autoDisable = m_autoDisable && !on;
+    update();
+}
+
 void ASpinCtrl::Step(int rawDelta) {
+    if (m_unbounded) {
+        if (m_filter) {
+            m_filter(m_position, rawDelta);
+        }
+        return;
+    }
     if (m_autoDisable) {
         OnDeltapos(m_position, rawDelta);
         return;

@@ -50,6 +50,11 @@ public:
     bool GetAutoDisable() const { return m_autoDisable; }
     Arrows GetArrowState() const { return m_arrows; }
     void SetStepFilter(StepFilter filter) { m_filter = std::move(filter); }
+    // Without bounds the control keeps no position of its own: every click goes to the step
+    // filter as a change of one (the up arrow's sign as with the default range), whatever the
+    // range says, and the owner works out the value.
+    void SetUnbounded(bool on);
+    bool IsUnbounded() const { return m_unbounded; }
 
     // One click on the up (or right) arrow, or on the down (or left) one.
     void StepUp() { Step(m_rangeReversed ? -1 : 1); }
@@ -94,4 +99,5 @@ private:
     int m_repeatDirection = 0;
     QTimer m_repeat;
     StepFilter m_filter;
+    bool m_unbounded = false;
 };

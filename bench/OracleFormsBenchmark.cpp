@@ -1,0 +1,212 @@
+// The Oracle table editor on the stand-in's dictionary: a schema of 20,000 tables and a table of
+// 1,000 columns with comments. Times the ALTER load until the queue is idle and the grid is
+// painted, and the longest gap of a 1 ms heartbeat meanwhile, against the same three queries
+// fetched through the cursor into string lists and a bare QStandardItemModel with the same texts;
+// then a header sort of the 1,000 rows against the bare model's sort.
+#include "DBUtilities/AOracleUtil.h"
+#include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleTableDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTableGridView.h"
+#include "FakeOracleClient.h"
+#include "Grid/ABrowseGridCtrl.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "Settings/ARegKey.h"
+#include "Shell/FormOpener.h"
+#include "Tree/HandOverState.h"
+#include "TreeBenchTiming.h"
+#include "support/ScriptedTree.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int Tables = 20000;
+constexpr int Columns = 1000;
+const QString Schema = QStringLiteral("HR");
+const QString Wide = QStringLiteral("WIDE");
+
+bool Fill() {
+    const std::string count = std::to_string(Tables), columns = std::to_string(Columns);
+    const std::string statements[] = {
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + count +
+            ") INSERT INTO sys.dba_tables (owner, table_name, tablespace_name, pct_free, pct_used) SELECT "
+            "'HR', "
+            "printf('BENCH_%05d', i), 'USERS', 10, 40 FROM n",
+        "INSERT INTO sys.dba_tables (owner, table_name, tablespace_name, pct_free, pct_used, ini_trans, "
+        "max_trans, "
+        "initial_extent, next_extent, min_extents, max_extents, pct_increase) VALUES ('HR', 'WIDE', 'USERS', "
+        "10, 40, "
+        "1, 255, 65536, 131072, 1, 2147483645, 0)",
+        "INSERT INTO sys.dba_tab_comments (owner, table_name, table_type, comments) VALUES ('HR', 'WIDE', "
+        "'TABLE', "
+        "'wide')",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + columns +
+            ") INSERT INTO sys.dba_tab_cols (owner, table_name, column_name, data_type, data_length, "
+            "nullable, "
+            "column_id, char_used, char_length, hidden_column) SELECT 'HR', 'WIDE', printf('C%04d', i), "
+            "'VARCHAR2', 30, 'Y', i, 'B', 30, 'NO' FROM n",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + columns +
+            ") INSERT INTO sys.dba_col_comments (owner, table_name, column_name, comments) SELECT 'HR', "
+            "'WIDE', "
+            "printf('C%04d', i), printf('comment of column %d', i) FROM n",
+    };
+    for (const std::string& statement : statements) {
+        std::string error;
+        if (!FakeOracle::dictionaryStatement(statement, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The rows of a query as text, as a plain client reads them.
+QList<QStringList> Fetch(AOracleConnection& connection, const QString& statement, int columns) {
+    QString text = statement;
+    AOracleCursor cursor(&connection, &text, 0);
+    std::vector<QString> buffers(static_cast<std::size_t>(columns));
+    for (QString& buffer : buffers) {
+        cursor.describeSelect(&connection, &buffer);
+    }
+    QList<QStringList> rows;
+    if (cursor.execute() == 0) {
+        int code = 0;
+        while ((code = cursor.fetch()) == 0 || code == 1405) {
+            rows << QStringList(buffers.begin(), buffers.end());
+        }
+    }
+    cursor.close();
+    return rows;
+}
+
+TreeBench::Sample Baseline(AOracleConnection& connection) {
+    std::unique_ptr<QTableView> view;
+    std::unique_ptr<QStandardItemModel> model;
+    return TreeBench::Measure(
+        [&] {
+            Fetch(connection, AOracleTableDlg::DetailsQuery(Schema, Wide), 18);
+            Fetch(connection, QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = 'HR'"),
+                  1);
+            const QList<QStringList> rows =
+                Fetch(connection, AOracleTableGridView::ColumnsQuery(Schema, Wide), 10);
+            model = std::make_unique<QStandardItemModel>(int(rows.size()), 9);
+            for (int row = 0; row < rows.size(); ++row) {
+                for (int column = 0; column < 9; ++column) {
+                    model->setItem(row, column, new QStandardItem(rows[row].value(column)));
+                }
+            }
+            view = std::make_unique<QTableView>();
+            view->setModel(model.get());
+            view->resize(900, 500);
+            view->show();
+        },
+        [&] {
+            view->grab();
+            return true;
+        });
+}
+
+TreeBench::Sample FormLoad(QMdiArea& area, AOracleTableChildFrame*& opened) {
+    return TreeBench::Measure(
+        [&] {
+            FormOpener::OpenBuilt(&area, [&] {
+                opened = new AOracleTableChildFrame;
+                return std::pair<AChildFrm*, AFormView*>(opened, opened->GetForm());
+            });
+        },
+        [&] {
+            if (opened->GetGrid()->GetLineCount() != Columns + 1) {
+                return false;
+            }
+            opened->grab();
+            return true;
+        });
+}
+
+double SortMs(const std::function<void()>& sort) {
+    std::vector<double> runs;
+    for (int run = 0; run < TreeBench::Runs; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        sort();
+        runs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    return TreeBench::Median(runs);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QApplication application(argc, argv);
+    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                   QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+    if (!FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY) || !Fill()) {
+        return 1;
+    }
+    AOracleConnection connection;
+    if (connection.connect(QStringLiteral("hr"), QStringLiteral("hr"), QStringLiteral("ORCL")) != 0) {
+        std::fprintf(stderr, "no logon\n");
+        return 1;
+    }
+    HandOverState state;
+    HandOverState::SetApplication(&state);
+    state.SetModifyObject(true);
+    ScriptedTree tree;
+    ScriptedNode* node = tree.add(Wide, Schema, Wide);
+    node->SetType(128);
+    node->SetConnection(&connection, nullptr, nullptr, nullptr, nullptr, nullptr);
+    tree.select({node});
+    QMdiArea area;
+    area.resize(1000, 900);
+    area.show();
+
+    std::vector<TreeBench::Sample> baseline, form;
+    std::vector<double> baselineMs;
+    AOracleTableChildFrame* opened = nullptr;
+    for (int run = 0; run < TreeBench::Runs; ++run) {
+        baseline.push_back(Baseline(connection));
+        baselineMs.push_back(baseline.back().totalMs);
+        form.push_back(FormLoad(area, opened));
+        if (run + 1 < TreeBench::Runs) {
+            delete opened;
+        }
+    }
+    const double base = TreeBench::Median(baselineMs);
+    TreeBench::Print("table editor ALTER load, 1,000 columns in a schema of 20,000 tables", form, base, 2.0,
+                     100.0);
+    double gap = 0;
+    for (const TreeBench::Sample& sample : form) {
+        gap = std::max(gap, sample.stallMs);
+    }
+    std::printf(
+        "baseline (three fetches and a bare model painted): %.1f ms; longest heartbeat gap of the load "
+        "%.1f ms (target <= 100 ms)\n",
+        base, gap);
+
+    ABrowseGridCtrl* grid = opened->GetGrid()->GetGrid();
+    const double gridSort = SortMs([grid] { grid->Model()->SortRows(AOracleTableGridView::Name, false); });
+    QStandardItemModel bare(Columns, 9);
+    for (int row = 0; row < Columns; ++row) {
+        for (int column = 0; column < 9; ++column) {
+            bare.setItem(row, column, new QStandardItem(grid->GetItemText(row + 1, column)));
+        }
+    }
+    const double bareSort = SortMs([&bare] { bare.sort(AOracleTableGridView::Name, Qt::DescendingOrder); });
+    std::printf("header sort of 1,000 rows: %.2f ms, bare model %.2f ms, ratio %.2f\n", gridSort, bareSort,
+                bareSort > 0 ? gridSort / bareSort : 0.0);
+    delete opened;
+    connection.disconnect();
+    return 0;
+}

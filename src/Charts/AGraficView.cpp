@@ -1,0 +1,238 @@
+#include "Charts/AGraficView.h"
+
+#include "Charts/CXGraph.h"
+#include "Charts/ChartCommandIds.h"
+#include "Frames/AChildFrm.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandState.h"
+#include "platform/OleDate.h"
+#include "platform/Strings.h"
+#include "platform/gui/ControlName.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+constexpr double SecondsPerDay = 24.0 * 60.0 * 60.0;
+constexpr double TimeStep = 100.0;
+const QColor InnerColour(127, 159, 191);
+
+// The chart menu: its entries and the command each sends to the chart; 0 a separator.
+constexpr int ChartMenu[] = {
+    ChartCommand::Select,    ChartCommand::Zoom,        ChartCommand::Reset, ChartCommand::Pan,
+    ChartCommand::Cursor,    ChartCommand::InsertLabel, ChartCommand::Print, 0,
+    ChartCommand::Properties};
+
+int RowsFor(int chartCount) {
+    return static_cast<int>(static_cast<double>(chartCount) / 2.0 + 0.5);
+}
+
+} // namespace
+
+AGraficView::AGraficView(QWidget* parent) : AView(parent) {
+    connect(&m_timer, &QTimer::timeout, this, [this] { OnTimer(RefreshTimerId); });
+    setMouseTracking(true);
+}
+
+AGraficView::~AGraficView() = default;
+
+void AGraficView::InitializeGraph(int refreshSeconds, int chartCount) {
+    m_chartCount = std::clamp(chartCount, 0, MaxCharts);
+    m_refreshSeconds = refreshSeconds;
+    if (m_charts[0] == nullptr) {
+        for (int i = 0; i < m_chartCount; ++i) {
+            auto* chart = new CXGraph(this);
+            chart->setObjectName(ControlName::Of(FirstChartId + i));
+            connect(chart, &CXGraph::rightButtonReleased, this,
+                    [this](CXGraph* from) { ShowChartMenu(from, QCursor::pos()); });
+            chart->show();
+            m_charts[static_cast<std::size_t>(i)] = chart;
+        }
+        LayoutCharts();
+    }
+    for (int i = 0; i < m_chartCount; ++i) {
+        m_charts[static_cast<std::size_t>(i)]->SetInnerColor(InnerColour);
+    }
+    m_timer.start(refreshSeconds * 1000);
+}
+
+void AGraficView::PostInitializeGraph(int g) {
+    CXGraph* chart = GetChart(g);
+    if (chart == nullptr) {
+        return;
+    }
+    const double start = OleDate::now();
+    const double end = start + 10.0 * m_refreshSeconds / SecondsPerDay;
+    chart->SetShowMarker(false);
+    chart->SetDateTimeMode(true, QStringLiteral("%H:%M:%S"));
+    chart->SetXRange(start, end, TimeStep);
+    DeliverDatas();
+}
+
+CXGraph* AGraficView::GetChart(int g) const {
+    return g >= 0 && g < m_chartCount ? m_charts[static_cast<std::size_t>(g)] : nullptr;
+}
+
+void AGraficView::SetCurveName(int c, const QString& name, int g) {
+    if (CXGraph* chart = GetChart(g)) {
+        chart->SetCurveName(c, name);
+    }
+}
+
+void AGraficView::SetCurveColor(int c, const QColor& colour, int g) {
+    if (CXGraph* chart = GetChart(g)) {
+        chart->SetCurveColor(c, colour);
+    }
+}
+
+void AGraficView::SetCurveFillStatus(int c, bool fillBeneath, bool fillTransparent, int g) {
+    if (CXGraph* chart = GetChart(g)) {
+        chart->SetCurveFill(c, fillBeneath, fillTransparent);
+    }
+}
+
+void AGraficView::SetLineSize(int c, int size, int g) {
+    if (CXGraph* chart = GetChart(g)) {
+        chart->SetLineSize(c, size);
+    }
+}
+
+void AGraficView::SetXLabel(const QString& text, int g) {
+    if (CXGraph* chart = GetChart(g)) {
+        chart->SetXLabel(text);
+    }
+}
+
+void AGraficView::SetYLabel(const QString& text, int g) {
+    if (CXGraph* chart = GetChart(g)) {
+        chart->SetYLabel(text);
+    }
+}
+
+void AGraficView::SetNewTimeRange(double start, int g) {
+    if (CXGraph* chart = GetChart(g)) {
+        chart->SetXRange(start, OleDate::now(), TimeStep);
+    }
+}
+
+void AGraficView::OnTimer(int id) {
+    if (id == RefreshTimerId) {
+        DeliverDatas();
+    }
+}
+
+// Two charts per row over the rows the count needs; a single chart fills the view.
+void AGraficView::LayoutCharts() {
+    if (m_chartCount == 1) {
+        if (CXGraph* chart = m_charts[0]; chart != nullptr && !chart->isHidden()) {
+            chart->setGeometry(rect());
+        }
+        return;
+    }
+    const int rows = RowsFor(m_chartCount);
+    if (rows == 0) {
+        return;
+    }
+    const int cellWidth = width() / 2;
+    const int cellHeight = height() / rows;
+    for (int i = 0; i < m_chartCount; ++i) {
+        m_charts[static_cast<std::size_t>(i)]->setGeometry((i % 2) * cellWidth, (i / 2) * cellHeight,
+                                                           cellWidth, cellHeight);
+    }
+}
+
+void AGraficView::resizeEvent(QResizeEvent* event) {
+    AView::resizeEvent(event);
+    LayoutCharts();
+}
+
+void AGraficView::mouseMoveEvent(QMouseEvent* event) {
+    setCursor(Qt::ArrowCursor);
+    AView::mouseMoveEvent(event);
+}
+
+void AGraficView::ShowChartMenu(CXGraph* chart, const QPoint& globalPosition) {
+    QMenu menu(chart);
+    for (int command : ChartMenu) {
+        if (command == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(Strings::load(command));
+        action->setData(command);
+    }
+    int chosen = 0;
+    connect(&menu, &QMenu::triggered, &menu, [&chosen](QAction* action) { chosen = action->data().toInt(); });
+    menu.exec(globalPosition);
+    if (chosen != 0) {
+        chart->OnCommand(chosen);
+    }
+}
+
+void AGraficView::PrintFirstChart(QPrinter& printer) {
+    CXGraph* chart = GetChart(0);
+    if (chart == nullptr) {
+        return;
+    }
+    QPainter painter(&printer);
+    chart->PrintGraph(painter, painter.viewport());
+}
+
+void AGraficView::OnFilePrint(bool direct) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!direct) {
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+    }
+    PrintFirstChart(printer);
+}
+
+void AGraficView::OnFilePrintPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { PrintFirstChart(*target); });
+    preview.exec();
+}
+
+bool AGraficView::OnCommand(int commandId) {
+    switch (commandId) {
+    case CommandId::FrameworkPrint:
+        OnFilePrint(false);
+        return true;
+    case CommandId::FrameworkPrintDirect:
+        OnFilePrint(true);
+        return true;
+    case CommandId::FrameworkPrintPreview:
+        OnFilePrintPreview();
+        return true;
+    case CommandId::Close:
+        // The frame asks its document whether it may close.
+        if (AChildFrm* frame = AChildFrm::FrameOf(this)) {
+            frame->close();
+        }
+        return true;
+    default:
+        return AView::OnCommand(commandId);
+    }
+}
+
+bool AGraficView::OnUpdateCommand(int commandId, CommandState& state) {
+    switch (commandId) {
+    case CommandId::FrameworkPrint:
+    case CommandId::FrameworkPrintDirect:
+    case CommandId::FrameworkPrintPreview:
+    case CommandId::Close:
+        state.enabled = GetChart(0) != nullptr || commandId == CommandId::Close;
+        return true;
+    default:
+        return AView::OnUpdateCommand(commandId, state);
+    }
+}

@@ -1,0 +1,551 @@
+#include "Charts/CXGraph.h"
+
+#include "Charts/CXGraphProperties.h"
+#include "Charts/ChartCommandIds.h"
+#include "platform/OleDate.h"
+
+#include <QAreaSeries>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QValueAxis>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int HalfAlpha = 128;
+
+// The kit's strftime formats as Qt's: only the fields the program uses.
+QString QtFormatOf(const QString& format) {
+    QString out = format;
+    out.replace(QLatin1String("%H"), QLatin1String("HH"));
+    out.replace(QLatin1String("%M"), QLatin1String("mm"));
+    out.replace(QLatin1String("%S"), QLatin1String("ss"));
+    out.replace(QLatin1String("%d"), QLatin1String("dd"));
+    out.replace(QLatin1String("%m"), QLatin1String("MM"));
+    out.replace(QLatin1String("%Y"), QLatin1String("yyyy"));
+    return out;
+}
+
+// A range with room in it: a single value gets a unit either side.
+std::pair<double, double> Widened(double low, double high) {
+    if (low < high) {
+        return {low, high};
+    }
+    return {low - 1.0, high + 1.0};
+}
+
+} // namespace
+
+CXGraph::CXGraph(QWidget* parent)
+    : QChartView(new QChart, parent), m_xValues(new QValueAxis), m_xTimes(new QDateTimeAxis),
+      m_y(new QValueAxis) {
+    QChart* plot = chart();
+    plot->setAnimationOptions(QChart::NoAnimation);
+    // Ten charts share a page: the plot takes the room, the frame and the texts little.
+    plot->setMargins(QMargins(2, 2, 2, 2));
+    plot->setBackgroundRoundness(0);
+    QFont small = plot->font();
+    small.setPointSizeF(7.5);
+    plot->legend()->setFont(small);
+    plot->legend()->setAlignment(Qt::AlignBottom);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_xValues), static_cast<QAbstractAxis*>(m_xTimes),
+                                static_cast<QAbstractAxis*>(m_y)}) {
+        axis->setLabelsFont(small);
+        axis->setTitleFont(small);
+    }
+    plot->addAxis(m_xValues, Qt::AlignBottom);
+    plot->addAxis(m_y, Qt::AlignLeft);
+    // The date axis waits outside the chart until date-time mode asks for it; the chart frees it.
+    m_xTimes->setParent(plot);
+    setRenderHint(QPainter::Antialiasing, false);
+    setRubberBand(QChartView::NoRubberBand);
+    setMouseTracking(true);
+}
+
+CXGraph::~CXGraph() = default;
+
+void CXGraph::SetHeader(const QString& text) {
+    chart()->setTitle(text);
+}
+
+QString CXGraph::GetHeader() const {
+    return chart()->title();
+}
+
+void CXGraph::SetInnerColor(const QColor& colour) {
+    chart()->setPlotAreaBackgroundBrush(colour);
+    chart()->setPlotAreaBackgroundVisible(true);
+}
+
+CXGraph::Curve& CXGraph::MakeCurve(int curve) {
+    while (static_cast<int>(m_curves.size()) <= curve) {
+        Curve made;
+        made.line = new QLineSeries(this);
+        made.line->setPointsVisible(m_markers);
+        m_curves.push_back(made);
+        Attach(m_curves.back());
+    }
+    return m_curves[static_cast<std::size_t>(curve)];
+}
+
+const CXGraph::Curve* CXGraph::CurveAt(int curve) const {
+    return curve >= 0 && curve < static_cast<int>(m_curves.size())
+               ? &m_curves[static_cast<std::size_t>(curve)]
+               : nullptr;
+}
+
+// A filled curve is drawn as the area beneath its line; a plain one as the line itself.
+void CXGraph::Attach(Curve& curve) {
+    QChart* plot = chart();
+    QAbstractAxis* x = m_dateTime ? static_cast<QAbstractAxis*>(m_xTimes) : m_xValues;
+    const QString name = curve.area != nullptr ? curve.area->name() : curve.line->name();
+    if (curve.area != nullptr) {
+        plot->removeSeries(curve.area);
+        curve.area->setUpperSeries(nullptr);
+        delete curve.area;
+        curve.area = nullptr;
+    } else if (plot->series().contains(curve.line)) {
+        plot->removeSeries(curve.line);
+    }
+    curve.line->setName(name);
+    QAbstractSeries* shown = curve.line;
+    if (curve.fill) {
+        curve.area = new QAreaSeries(curve.line);
+        curve.area->setName(name);
+        shown = curve.area;
+    }
+    plot->addSeries(shown);
+    shown->attachAxis(x);
+    shown->attachAxis(m_y);
+    Restyle(curve);
+}
+
+void CXGraph::Restyle(Curve& curve) {
+    QPen pen(curve.colour);
+    pen.setWidth(curve.lineSize);
+    curve.line->setPen(pen);
+    if (curve.area != nullptr) {
+        QColor brush = curve.colour;
+        if (curve.transparent) {
+            brush.setAlpha(HalfAlpha);
+        }
+        curve.area->setPen(pen);
+        curve.area->setBrush(brush);
+        curve.area->setVisible(curve.visible);
+    } else {
+        curve.line->setVisible(curve.visible);
+    }
+}
+
+void CXGraph::SetData(int curve, const double* pairs, int count) {
+    if (curve < 0) {
+        return;
+    }
+    Curve& target = MakeCurve(curve);
+    target.data.resize(static_cast<std::size_t>(std::max(count, 0)));
+    QList<QPointF> points;
+    points.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        target.data[static_cast<std::size_t>(i)] = QPointF(pairs[2 * i], pairs[2 * i + 1]);
+        points.append(QPointF(XOf(pairs[2 * i]), pairs[2 * i + 1]));
+    }
+    target.line->replace(points);
+    Rescale();
+}
+
+double CXGraph::XOf(double x) const {
+    return m_dateTime ? static_cast<double>(OleDate::toMSecsSinceEpoch(x)) : x;
+}
+
+QList<QPointF> CXGraph::GetCurvePoints(int curve) const {
+    const Curve* found = CurveAt(curve);
+    return found != nullptr ? found->line->points() : QList<QPointF>();
+}
+
+void CXGraph::Refresh() {
+    for (Curve& curve : m_curves) {
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(curve.data.size()));
+        for (const QPointF& point : curve.data) {
+            points.append(QPointF(XOf(point.x()), point.y()));
+        }
+        curve.line->replace(points);
+    }
+    Rescale();
+}
+
+void CXGraph::Rescale() {
+    double lowX = std::numeric_limits<double>::max();
+    double highX = std::numeric_limits<double>::lowest();
+    double lowY = lowX;
+    double highY = highX;
+    bool any = false;
+    for (const Curve& curve : m_curves) {
+        for (const QPointF& point : curve.data) {
+            const double x = XOf(point.x());
+            lowX = std::min(lowX, x);
+            highX = std::max(highX, x);
+            lowY = std::min(lowY, point.y());
+            highY = std::max(highY, point.y());
+            any = true;
+        }
+    }
+    if (!any) {
+        return;
+    }
+    const auto [y0, y1] = Widened(lowY, highY);
+    // Filled curves fill down to zero: the axis shows it.
+    m_y->setRange(std::min(y0, 0.0), y1);
+    if (m_dateTime) {
+        const auto [x0, x1] = Widened(lowX, highX + (lowX < highX ? 0.0 : 999.0));
+        m_xTimes->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x0)),
+                           QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x1)));
+    } else {
+        const auto [x0, x1] = Widened(lowX, highX);
+        m_xValues->setRange(x0, x1);
+    }
+}
+
+void CXGraph::SetCurveName(int curve, const QString& name) {
+    Curve& target = MakeCurve(curve);
+    target.line->setName(name);
+    if (target.area != nullptr) {
+        target.area->setName(name);
+    }
+}
+
+QString CXGraph::GetCurveName(int curve) const {
+    const Curve* found = CurveAt(curve);
+    return found != nullptr ? found->line->name() : QString();
+}
+
+void CXGraph::SetCurveColor(int curve, const QColor& colour) {
+    Curve& target = MakeCurve(curve);
+    target.colour = colour;
+    Restyle(target);
+}
+
+QColor CXGraph::GetCurveColor(int curve) const {
+    const Curve* found = CurveAt(curve);
+    return found != nullptr ? found->colour : QColor();
+}
+
+void CXGraph::SetLineSize(int curve, int size) {
+    Curve& target = MakeCurve(curve);
+    target.lineSize = size;
+    Restyle(target);
+}
+
+int CXGraph::GetLineSize(int curve) const {
+    const Curve* found = CurveAt(curve);
+    return found != nullptr ? found->lineSize : 0;
+}
+
+void CXGraph::SetCurveFill(int curve, bool beneath, bool transparent) {
+    Curve& target = MakeCurve(curve);
+    target.transparent = transparent;
+    if (target.fill != beneath) {
+        target.fill = beneath;
+        Attach(target);
+    } else {
+        Restyle(target);
+    }
+}
+
+bool CXGraph::IsFilled(int curve) const {
+    const Curve* found = CurveAt(curve);
+    return found != nullptr && found->fill;
+}
+
+bool CXGraph::IsFillTransparent(int curve) const {
+    const Curve* found = CurveAt(curve);
+    return found != nullptr && found->transparent;
+}
+
+void CXGraph::SetCurveVisible(int curve, bool visible) {
+    Curve& target = MakeCurve(curve);
+    target.visible = visible;
+    Restyle(target);
+}
+
+bool CXGraph::IsCurveVisible(int curve) const {
+    const Curve* found = CurveAt(curve);
+    return found != nullptr && found->visible;
+}
+
+void CXGraph::SetXLabel(const QString& text) {
+    m_xValues->setTitleText(text);
+    m_xTimes->setTitleText(text);
+}
+
+void CXGraph::SetYLabel(const QString& text) {
+    m_y->setTitleText(text);
+}
+
+QString CXGraph::GetXLabel() const {
+    return m_dateTime ? m_xTimes->titleText() : m_xValues->titleText();
+}
+
+QString CXGraph::GetYLabel() const {
+    return m_y->titleText();
+}
+
+void CXGraph::SetShowMarker(bool on) {
+    m_markers = on;
+    for (Curve& curve : m_curves) {
+        curve.line->setPointsVisible(on);
+    }
+}
+
+void CXGraph::SetDateTimeMode(bool on, const QString& format) {
+    m_xTimes->setFormat(QtFormatOf(format));
+    if (on == m_dateTime) {
+        return;
+    }
+    QChart* plot = chart();
+    QAbstractAxis* leaving = on ? static_cast<QAbstractAxis*>(m_xValues) : m_xTimes;
+    QAbstractAxis* coming = on ? static_cast<QAbstractAxis*>(m_xTimes) : m_xValues;
+    for (QAbstractSeries* series : plot->series()) {
+        series->detachAxis(leaving);
+    }
+    plot->removeAxis(leaving);
+    leaving->setParent(plot);
+    plot->addAxis(coming, Qt::AlignBottom);
+    for (QAbstractSeries* series : plot->series()) {
+        series->attachAxis(coming);
+    }
+    m_dateTime = on;
+    Refresh();
+}
+
+void CXGraph::SetXRange(double start, double end, double step) {
+    if (!(start < end)) {
+        return;
+    }
+    if (m_dateTime) {
+        m_xTimes->setRange(QDateTime::fromMSecsSinceEpoch(OleDate::toMSecsSinceEpoch(start)),
+                           QDateTime::fromMSecsSinceEpoch(OleDate::toMSecsSinceEpoch(end)));
+    } else {
+        m_xValues->setRange(start, end);
+        if (step > 0.0) {
+            m_xValues->setTickInterval(step);
+        }
+    }
+}
+
+QPointF CXGraph::GetXRangeShown() const {
+    if (m_dateTime) {
+        return QPointF(static_cast<double>(m_xTimes->min().toMSecsSinceEpoch()),
+                       static_cast<double>(m_xTimes->max().toMSecsSinceEpoch()));
+    }
+    return QPointF(m_xValues->min(), m_xValues->max());
+}
+
+QPointF CXGraph::GetYRangeShown() const {
+    return QPointF(m_y->min(), m_y->max());
+}
+
+void CXGraph::PrintGraph(QPainter& painter, const QRectF& target) {
+    render(&painter, target);
+}
+
+bool CXGraph::OnCommand(int commandId) {
+    switch (commandId) {
+    case ChartCommand::Select:
+        SetMode(Mode::Select);
+        return true;
+    case ChartCommand::Zoom:
+        SetMode(Mode::Zoom);
+        return true;
+    case ChartCommand::Reset:
+        chart()->zoomReset();
+        Rescale();
+        return true;
+    case ChartCommand::Pan:
+        SetMode(Mode::Pan);
+        return true;
+    case ChartCommand::Cursor:
+        SetMode(Mode::Cursor);
+        return true;
+    case ChartCommand::InsertLabel:
+        SetMode(Mode::InsertLabel);
+        return true;
+    case ChartCommand::Print:
+        PrintToPrinter();
+        return true;
+    case ChartCommand::Properties:
+        ShowProperties();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CXGraph::SetMode(Mode mode) {
+    m_mode = mode;
+    setRubberBand(mode == Mode::Zoom ? QChartView::RectangleRubberBand : QChartView::NoRubberBand);
+    setDragMode(QGraphicsView::NoDrag);
+    if (mode != Mode::Cursor && m_cursorLine != nullptr) {
+        m_cursorLine->hide();
+        m_cursorText->hide();
+    }
+}
+
+void CXGraph::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        switch (m_mode) {
+        case Mode::Pan:
+            m_panning = true;
+            m_panFrom = event->position().toPoint();
+            return;
+        case Mode::Cursor:
+            MoveCursorTo(event->position());
+            return;
+        case Mode::InsertLabel:
+            InsertLabelAt(event->position());
+            return;
+        case Mode::Select:
+        case Mode::Zoom:
+            break;
+        }
+    }
+    QChartView::mousePressEvent(event);
+}
+
+void CXGraph::mouseMoveEvent(QMouseEvent* event) {
+    if (m_panning) {
+        const QPoint now = event->position().toPoint();
+        const QPoint delta = now - m_panFrom;
+        chart()->scroll(-delta.x(), delta.y());
+        m_panFrom = now;
+        return;
+    }
+    if (m_mode == Mode::Cursor && (event->buttons() & Qt::LeftButton) != 0) {
+        MoveCursorTo(event->position());
+        return;
+    }
+    QChartView::mouseMoveEvent(event);
+}
+
+void CXGraph::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        emit rightButtonReleased(this);
+        event->accept();
+        return;
+    }
+    if (m_panning && event->button() == Qt::LeftButton) {
+        m_panning = false;
+        return;
+    }
+    QChartView::mouseReleaseEvent(event);
+}
+
+// A vertical line at the point with each visible curve's value at the nearest point left of it.
+void CXGraph::MoveCursorTo(const QPointF& position) {
+    QChart* plot = chart();
+    const QRectF area = plot->plotArea();
+    const QPointF scene = mapToScene(position.toPoint());
+    const QPointF inChart = plot->mapFromScene(scene);
+    if (m_cursorLine == nullptr) {
+        m_cursorLine = new QGraphicsLineItem(plot);
+        m_cursorLine->setZValue(10);
+        m_cursorText = new QGraphicsSimpleTextItem(plot);
+        m_cursorText->setZValue(11);
+    }
+    const double x = std::clamp(inChart.x(), area.left(), area.right());
+    m_cursorLine->setLine(x, area.top(), x, area.bottom());
+    QAbstractSeries* any = m_curves.empty() ? nullptr
+                                            : (m_curves.front().area != nullptr
+                                                   ? static_cast<QAbstractSeries*>(m_curves.front().area)
+                                                   : m_curves.front().line);
+    QStringList lines;
+    if (any != nullptr) {
+        const double value = plot->mapToValue(QPointF(x, area.center().y()), any).x();
+        lines
+            << (m_dateTime
+                    ? QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value)).toString(m_xTimes->format())
+                    : QString::number(value, 'g', 6));
+        for (const Curve& curve : m_curves) {
+            const QList<QPointF> points = curve.line->points();
+            auto at = std::upper_bound(points.begin(), points.end(), value,
+                                       [](double v, const QPointF& p) { return v < p.x(); });
+            if (curve.visible && at != points.begin()) {
+                lines << QStringLiteral("%1: %2").arg(curve.line->name(),
+                                                      QString::number((at - 1)->y(), 'g', 6));
+            }
+        }
+    }
+    m_cursorText->setText(lines.join(QLatin1Char('\n')));
+    m_cursorText->setPos(x + 4, area.top() + 4);
+    m_cursorLine->show();
+    m_cursorText->show();
+}
+
+QString CXGraph::GetCursorText() const {
+    return m_cursorText != nullptr && m_cursorText->isVisible() ? m_cursorText->text() : QString();
+}
+
+// The label names the point's values, where the user clicked.
+void CXGraph::InsertLabelAt(const QPointF& position) {
+    QChart* plot = chart();
+    if (m_curves.empty()) {
+        return;
+    }
+    const Curve& first = m_curves.front();
+    QAbstractSeries* series = first.area != nullptr ? static_cast<QAbstractSeries*>(first.area) : first.line;
+    const QPointF inChart = plot->mapFromScene(mapToScene(position.toPoint()));
+    const QPointF value = plot->mapToValue(inChart, series);
+    const QString x =
+        m_dateTime
+            ? QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value.x())).toString(m_xTimes->format())
+            : QString::number(value.x(), 'g', 6);
+    auto* label = new QGraphicsSimpleTextItem(
+        QStringLiteral("%1; %2").arg(x, QString::number(value.y(), 'g', 6)), plot);
+    label->setZValue(12);
+    label->setPos(inChart);
+    m_labels.append(label);
+}
+
+QStringList CXGraph::GetLabels() const {
+    QStringList texts;
+    for (const QGraphicsSimpleTextItem* label : m_labels) {
+        texts << label->text();
+    }
+    return texts;
+}
+
+void CXGraph::PrintToPrinter() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    QPainter painter(&printer);
+    PrintGraph(painter, painter.viewport());
+}
+
+void CXGraph::ShowProperties() {
+    std::vector<CXGraphProperties::CurveStyle> styles;
+    for (const Curve& curve : m_curves) {
+        styles.push_back({curve.line->name(), curve.colour, curve.lineSize, curve.visible});
+    }
+    CXGraphProperties dialog(styles, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const auto chosen = dialog.Styles();
+    for (std::size_t i = 0; i < chosen.size() && i < m_curves.size(); ++i) {
+        m_curves[i].colour = chosen[i].colour;
+        m_curves[i].lineSize = chosen[i].lineSize;
+        m_curves[i].visible = chosen[i].visible;
+        Restyle(m_curves[i]);
+    }
+}

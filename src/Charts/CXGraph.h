@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QChartView>
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+class QAbstractAxis;
+class QAreaSeries;
+class QDateTimeAxis;
+class QGraphicsLineItem;
+class QGraphicsSimpleTextItem;
+class QLineSeries;
+class QPainter;
+class QValueAxis;
+
+// A chart of line curves over one X and one Y axis. Curves are numbered from 0 and come into
+// being, in order, with their first data. A curve's data is (x, y) pairs, copied in; with the X
+// axis in date-time mode x is a date (days since 30 December 1899, local time). Every data hand-
+// over rescales both axes to the data's extent. The chart carries out the commands of its own
+// right-click menu (ChartCommand); the menu itself is its parent's, which the released right
+// button asks for.
+class CXGraph : public QChartView {
+    Q_OBJECT
+public:
+    // How the mouse acts on the plot.
+    enum class Mode { Select, Zoom, Pan, Cursor, InsertLabel };
+
+    explicit CXGraph(QWidget* parent = nullptr);
+    ~CXGraph() override;
+
+    void SetHeader(const QString& text);
+    QString GetHeader() const;
+    void SetInnerColor(const QColor& colour);
+
+    // Copies the pairs into curve c (made when it is the next one) and rescales.
+    void SetData(int curve, const double* pairs, int count);
+    int GetCurveCount() const { return static_cast<int>(m_curves.size()); }
+    // The curve's points as they are drawn (x in milliseconds in date-time mode).
+    QList<QPointF> GetCurvePoints(int curve) const;
+
+    void SetCurveName(int curve, const QString& name);
+    QString GetCurveName(int curve) const;
+    void SetCurveColor(int curve, const QColor& colour);
+    QColor GetCurveColor(int curve) const;
+    void SetLineSize(int curve, int size);
+    int GetLineSize(int curve) const;
+    // Fills the area beneath the curve; transparently: the colour at half alpha.
+    void SetCurveFill(int curve, bool beneath, bool transparent);
+    bool IsFilled(int curve) const;
+    bool IsFillTransparent(int curve) const;
+    void SetCurveVisible(int curve, bool visible);
+    bool IsCurveVisible(int curve) const;
+
+    void SetXLabel(const QString& text);
+    void SetYLabel(const QString& text);
+    QString GetXLabel() const;
+    QString GetYLabel() const;
+    void SetShowMarker(bool on);
+    // The X axis shows dates in the format (strftime's "%H:%M:%S" style).
+    void SetDateTimeMode(bool on, const QString& format);
+    bool IsDateTimeMode() const { return m_dateTime; }
+    // The visible X range; unchanged when start is not below end. Dates in date-time mode.
+    void SetXRange(double start, double end, double step);
+    // The X range shown, in the axis's own unit (milliseconds in date-time mode).
+    QPointF GetXRangeShown() const;
+    QPointF GetYRangeShown() const;
+
+    // Redraws the curves from their data: one replace per curve.
+    void Refresh();
+    void PrintGraph(QPainter& painter, const QRectF& target);
+
+    Mode GetMode() const { return m_mode; }
+    // The menu commands; false for another id.
+    bool OnCommand(int commandId);
+    QString GetCursorText() const;
+    QStringList GetLabels() const;
+
+signals:
+    void rightButtonReleased(CXGraph* chart);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Curve {
+        std::vector<QPointF> data;
+        QLineSeries* line = nullptr;
+        QAreaSeries* area = nullptr;
+        QColor colour = Qt::blue;
+        int lineSize = 1;
+        bool fill = false;
+        bool transparent = false;
+        bool visible = true;
+    };
+
+    Curve& MakeCurve(int curve);
+    const Curve* CurveAt(int curve) const;
+    void Restyle(Curve& curve);
+    void Attach(Curve& curve);
+    void Rescale();
+    double XOf(double x) const;
+    void SetMode(Mode mode);
+    void MoveCursorTo(const QPointF& position);
+    void InsertLabelAt(const QPointF& position);
+    void PrintToPrinter();
+    void ShowProperties();
+
+    std::vector<Curve> m_curves;
+    QValueAxis* m_xValues;
+    QDateTimeAxis* m_xTimes;
+    QValueAxis* m_y;
+    bool m_dateTime = false;
+    bool m_markers = false;
+    Mode m_mode = Mode::Select;
+    QPoint m_panFrom;
+    bool m_panning = false;
+    QGraphicsLineItem* m_cursorLine = nullptr;
+    QGraphicsSimpleTextItem* m_cursorText = nullptr;
+    QList<QGraphicsSimpleTextItem*> m_labels;
+};

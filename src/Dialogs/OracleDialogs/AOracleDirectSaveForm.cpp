@@ -1,0 +1,158 @@
+#include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
+
+#include "Dialogs/Controls/Spin/ASpinCtrl.h"
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/ConnectionTurn.h"
+#include "Tree/HandOverState.h"
+#include "platform/OutputWindow.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/ToolStates.h"
+#include "platform/WaitCursor.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+constexpr int ErrorDisplayOff = 0;
+constexpr int NoMoreRows = 1403;
+constexpr int RowWithNull = 1405;
+constexpr int NotConnectedCode = -1;
+
+} // namespace
+
+AOracleDirectSaveForm::AOracleDirectSaveForm(int dialogId, int titleId, int rootTypeId)
+    : AFormView(dialogId) {
+    SetControlParameter(titleId, rootTypeId);
+    m_alter = GetModifyState();
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        state->GetShortForContainer().clear();
+    }
+}
+
+AOracleDirectSaveForm::~AOracleDirectSaveForm() {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (ToolStates* tools = workBar != nullptr ? workBar->GetToolStates() : nullptr; tools != nullptr) {
+        tools->SetToolState(ToolFlag::SaveObject, false);
+    }
+}
+
+AOracleConnection* AOracleDirectSaveForm::Oracle() const {
+    AConnection* connection = GetConnection();
+    return connection != nullptr && connection->GetDBType() == DbType::Oracle
+               ? static_cast<AOracleConnection*>(connection)
+               : nullptr;
+}
+
+void AOracleDirectSaveForm::OnUpdate() {
+    ConnectionTurn::Take(GetConnection(), this, [this] {
+        WaitCursor wait;
+        LoadForm();
+    });
+}
+
+void AOracleDirectSaveForm::OnSaveobjects() {
+    ConnectionTurn::Take(GetConnection(), this, [this] {
+        WaitCursor wait;
+        SaveForm();
+    });
+}
+
+AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatement(const QString& statement) {
+    AOracleConnection* connection = Oracle();
+    if (connection == nullptr) {
+        return {NotConnectedCode, QString::number(NotConnectedCode), Strings::load(StringId::NotConnected)};
+    }
+    QString text = statement;
+    AOracleCursor cursor(connection, &text, ErrorDisplayOff);
+    RunResult result;
+    result.code = cursor.execute();
+    if (result.code != 0) {
+        result.codeText = *cursor.GetErrorCode();
+        result.errorText = *cursor.GetErrorText();
+    }
+    cursor.close();
+    return result;
+}
+
+std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& statement, int columns) {
+    AOracleConnection* connection = Oracle();
+    if (connection == nullptr) {
+        ShowLine(Strings::load(StringId::NotConnected));
+        return std::nullopt;
+    }
+    QString text = statement;
+    AOracleCursor cursor(connection, &text, ErrorDisplayOff);
+    std::vector<QString> buffers(static_cast<std::size_t>(columns));
+    for (QString& buffer : buffers) {
+        if (cursor.describeSelect(connection, &buffer) != 0) {
+            break;
+        }
+    }
+    QList<QStringList> rows;
+    int code = cursor.execute();
+    if (code == 0) {
+        while ((code = cursor.fetch()) == 0 || code == RowWithNull) {
+            QStringList row;
+            for (const QString& buffer : buffers) {
+                row << buffer.trimmed();
+            }
+            rows << row;
+        }
+        code = code == NoMoreRows ? 0 : code;
+    }
+    if (code != 0) {
+        ShowLine(*cursor.GetErrorText());
+        cursor.close();
+        return std::nullopt;
+    }
+    cursor.close();
+    return rows;
+}
+
+void AOracleDirectSaveForm::ShowLine(const QString& line) {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
+        output->ShowOutputLineText(line);
+    }
+}
+
+void AOracleDirectSaveForm::ShowMessage(int messageId, const QStringList& arguments) {
+    ShowLine(Strings::fill(Strings::load(messageId), arguments));
+}
+
+void AOracleDirectSaveForm::RefreshFolder() {
+    if (const FormRun::Context context = RunContext(); context.refreshFolder) {
+        context.refreshFolder();
+    }
+}
+
+QString AOracleDirectSaveForm::Stepped(const QString& text, int delta) {
+    bool number = false;
+    const qlonglong value = text.trimmed().toLongLong(&number);
+    return QString::number((number ? value : 0) - delta);
+}
+
+QLineEdit* AOracleDirectSaveForm::AddStepEdit(QGridLayout* layout, int row, int column, const QString& label,
+                                              int editId, int spinId) {
+    auto* edit = SetControlId(new QLineEdit, editId);
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{0,10}$"));
+    edit->setValidator(new QRegularExpressionValidator(digits, edit));
+    auto* spin = SetControlId(new ASpinCtrl, spinId);
+    spin->SetUnbounded(true);
+    spin->SetStepFilter([edit](int, int delta) {
+        // The step writes "-1" into an empty field on purpose; the save refuses it.
+        edit->setText(Stepped(edit->text(), delta));
+        return true;
+    });
+    layout->addWidget(new QLabel(label), row, column);
+    layout->addWidget(edit, row, column + 1);
+    layout->addWidget(spin, row, column + 2);
+    return edit;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Frames/AFormView.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class AOracleConnection;
+class QGridLayout;
+class QLineEdit;
+
+// The base of the Oracle object forms that load and save themselves rather than through the
+// create/alter framework. It keeps the form's mode, runs the form's load in turn with the tree's
+// listings, runs the dictionary queries and the DDL statements on the node's connection with the
+// cursor's error display off, writes the outcome lines to the output window and refreshes the
+// folder of the form's kind, looked up when it is needed. Save object goes off when the form
+// closes.
+//
+// The step edits of the storage fields are built here: digits only, and an up-down control
+// without bounds whose clicks add or subtract one to what the edit holds now.
+class AOracleDirectSaveForm : public AFormView {
+    Q_OBJECT
+public:
+    // What a statement gave: 0 and empty texts when it ran, else the cursor's code and text.
+    struct RunResult {
+        int code = 0;
+        QString codeText;
+        QString errorText;
+        bool ok() const { return code == 0; }
+    };
+
+    AOracleDirectSaveForm(int dialogId, int titleId, int rootTypeId);
+    ~AOracleDirectSaveForm() override;
+
+    int IsAlterMode() const { return m_alter; }
+
+    // The load, in turn with the listings of the tree on the connection.
+    void OnUpdate() override;
+    // The save, in turn as well.
+    void OnSaveobjects() override;
+
+    // Runs one statement and closes its cursor.
+    RunResult RunStatement(const QString& statement);
+    // The rows of a dictionary query as texts, NULL as empty; nothing when it failed, whose
+    // server text goes once into the output window.
+    std::optional<QList<QStringList>> Query(const QString& statement, int columns);
+    // One line into the output window.
+    static void ShowLine(const QString& line);
+    // The string of the id with its "%s" filled in order, as one output line.
+    static void ShowMessage(int messageId, const QStringList& arguments);
+    // Refreshes the first folder of the form's kind on the connection, when the form came from
+    // one.
+    void RefreshFolder();
+
+    // A digits-only edit with its step control in the row of the layout: the label, the edit and
+    // the control in three columns from the column given.
+    QLineEdit* AddStepEdit(QGridLayout* layout, int row, int column, const QString& label, int editId,
+                           int spinId);
+    // What a click of a step control writes: the edit's number (0 when empty or not a number) less
+    // the reported change, so that the up arrow adds one.
+    static QString Stepped(const QString& text, int delta);
+
+protected:
+    void SetAlterMode(int alter) { m_alter = alter; }
+    AOracleConnection* Oracle() const;
+    // The form's own load and save.
+    virtual void LoadForm() = 0;
+    virtual void SaveForm() = 0;
+
+private:
+    int m_alter = 0;
+};

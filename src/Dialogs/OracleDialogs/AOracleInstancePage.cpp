@@ -1,0 +1,62 @@
+#include "Dialogs/OracleDialogs/AOracleInstancePage.h"
+
+#include "DBUtilities/AOracleUtil.h"
+#include "Dialogs/Controls/CPropertyItem.h"
+#include "Dialogs/Controls/CPropertyList.h"
+#include "Frames/AViewContainer.h"
+#include "platform/Strings.h"
+#include "platform/gui/ControlName.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int InstanceTitle = 5113; // "Oracleinstance:"
+// The form's 370 by 260 units; the list fills it but for a margin of 7 units.
+constexpr QSize FormSize(555, 423);
+constexpr int Margin = 10;
+
+} // namespace
+
+AOracleInstancePage::AOracleInstancePage(const Layout& layout)
+    : AFormView(layout.formId), m_layout(layout), m_list(new CPropertyList) {
+    auto* box = new QVBoxLayout(GetFormPage());
+    box->setContentsMargins(Margin, Margin, Margin, Margin);
+    box->addWidget(SetControlId(m_list, layout.listId));
+    GetFormPage()->setMinimumSize(FormSize);
+}
+
+AOracleInstancePage::~AOracleInstancePage() = default;
+
+void AOracleInstancePage::OnInitialUpdate() {
+    AFormView::OnInitialUpdate();
+    // Each showing of the form comes here: only the first reads the server.
+    if (m_opened) {
+        return;
+    }
+    m_opened = true;
+    FillList();
+    if (GetContainer() != nullptr) {
+        GetContainer()->SetNewTitle(QStringLiteral("%1 %2").arg(Strings::load(InstanceTitle), GetDatabase()));
+    }
+    SetGeneralHelpID(m_layout.generalHelpId);
+}
+
+// A server that refuses the statement leaves the page empty, without a message.
+void AOracleInstancePage::FillList() {
+    QStringList names;
+    QStringList values;
+    if (GetConnection() == nullptr ||
+        AOracleUtil().GetDynamicParameter(GetConnection(), m_layout.category, names, values) == 0) {
+        return;
+    }
+    for (int i = 0; i < names.size() && i < MaxRows; ++i) {
+        m_rows.push_back(
+            std::make_unique<CPropertyItem>(names[i], values.value(i), CPropertyItem::ReadOnly, QString()));
+        m_list->AddPropertyItem(m_rows.back().get());
+    }
+}
+
+std::vector<std::pair<int, int>> AOracleInstancePage::GetHelpIDs() const {
+    return {{m_layout.listId, m_layout.listHelpId}};
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Frames/AFormView.h"
+
+#include <memory>
+#include <vector>
+
+class CPropertyItem;
+class CPropertyList;
+
+// A tab of the instance parameter viewer: the instance's parameters of one category as name and
+// value rows, read once when the tab opens. The rows are shown read-only: the viewer changes
+// nothing on the server.
+class AOracleInstancePage : public AFormView {
+    Q_OBJECT
+public:
+    static constexpr int MaxRows = 500;
+
+    // The form, its list control, the parameter category and the help ids of the page.
+    struct Layout {
+        int formId;
+        int listId;
+        int category;
+        int generalHelpId;
+        int listHelpId;
+    };
+
+    explicit AOracleInstancePage(const Layout& layout);
+    ~AOracleInstancePage() override;
+
+    void OnInitialUpdate() override;
+    std::vector<std::pair<int, int>> GetHelpIDs() const override;
+    CPropertyList* GetPropertyList() const { return m_list; }
+
+private:
+    void FillList();
+
+    Layout m_layout;
+    CPropertyList* m_list;
+    std::vector<std::unique_ptr<CPropertyItem>> m_rows;
+    bool m_opened = false;
+};

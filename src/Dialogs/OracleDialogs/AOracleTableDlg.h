@@ -1,0 +1,90 @@
+#pragma once
+
+#include "DBUtilities/OracleTableStatements.h"
+#include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
+
+class AOracleTableGridView;
+
+// The form of the Oracle table editor, above its column grid: the table's name, comment,
+// tablespace and storage attributes. Opened on the tables folder it creates a table, on a table
+// it alters it; choosing an existing table in the Table box of a new form alters that one. A save
+// sends only what changed since the last load, one statement per kind of change, and writes one
+// output line; a refused value sends nothing.
+class AOracleTableDlg : public AOracleDirectSaveForm {
+    Q_OBJECT
+public:
+    enum Control {
+        Schema = 1224,
+        Table = 1225,
+        ClusterSchema = 1165,
+        Cluster = 1226,
+        Comment = 1011,
+        Tablespace = 1227,
+        BufferPool = 1230,
+        PctFree = 1228,
+        PctUsed = 1229,
+        IniTrans = 1232,
+        MaxTrans = 1234,
+        InitialExtent = 1237,
+        NextExtent = 1243,
+        MinExtents = 1239,
+        MaxExtents = 1244,
+        Unlimited = 1249,
+        PctIncrease = 1241,
+        Freelists = 1247,
+        FreelistGroups = 1250,
+    };
+
+    // The details of a table, with the owner of its cluster as the seventeenth column.
+    static QString DetailsQuery(const QString& schema, const QString& table);
+    // One column as the dictionary holds it now.
+    static QString ColumnQuery(const QString& schema, const QString& table, const QString& column);
+
+    AOracleTableDlg();
+
+    void SetGridView(AOracleTableGridView* grid) { m_grid = grid; }
+    AOracleTableGridView* GetGridView() const { return m_grid; }
+    int GetModifyStatus() const { return IsAlterMode(); }
+
+    // The form's fields as the builder takes them.
+    OracleTableStatements::Attributes Values() const;
+    const OracleTableStatements::Attributes& LoadedValues() const { return m_loaded; }
+
+    bool OnCommand(int commandId) override;
+
+protected:
+    void LoadForm() override;
+    void SaveForm() override;
+
+private:
+    // 1 when the form shows the table (or the defaults of a new one), 0 when it could not.
+    int LoadData(const QString& schema, const QString& table);
+    void LoadAlter(const QString& schema, const QString& table, const QStringList& details);
+    void LoadCreate(const QString& schema);
+    void SetTables(const QString& schema, const QString* table);
+    void FillSchemas(int box, const QString& selected);
+    void FillBufferPool(const QString& selected);
+    static QStringList BufferPools();
+    // The fields as a load of the table details shows them.
+    static OracleTableStatements::Attributes FromDetails(const QStringList& details);
+    void EnableForMode();
+    void OnTableChosen();
+    // The table the form alters now, or the typed name of a new one.
+    QString TableName() const;
+    // The form and grid as the builder takes them; the rows' dictionary state read for ALTER.
+    std::optional<OracleTableStatements::Form> ReadForm();
+    void SaveCreate(const OracleTableStatements::Form& form);
+    void SaveAlter(const OracleTableStatements::Form& form);
+    // Runs the statements in order: false after the first refusal, whose line it wrote.
+    bool RunStatements(const std::vector<OracleTableStatements::Statement>& statements, int& ran);
+    // After a save: the form and the grid from the dictionary, the folder, the title.
+    void ReloadAfterSave(const QString& table);
+    // After a save that failed half way: the loaded copies only, so the next save sends only
+    // what still differs.
+    void RenewLoadedCopies();
+    void ReloadGrid();
+
+    AOracleTableGridView* m_grid = nullptr;
+    OracleTableStatements::Attributes m_loaded;
+    bool m_gridFilled = false;
+};

@@ -1,0 +1,50 @@
+#include "Dialogs/OracleDialogs/ASizeOracleDlg.h"
+
+#include "Charts/SizeChartWnd.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/CWorkBar.h"
+#include "platform/Strings.h"
+#include "platform/gui/ControlName.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int AllTablespaces = 428;
+// The dialog's 485 by 311 units at the program's dialog font.
+constexpr QSize DialogSize(728, 505);
+
+} // namespace
+
+ASizeOracleDlg::ASizeOracleDlg(QWidget* parent)
+    : QDialog(parent), m_chart(new ASizeChartWnd), m_scroll(new QScrollArea) {
+    setWindowTitle(Strings::load(DialogId));
+    resize(DialogSize);
+    auto* layout = new QVBoxLayout(this);
+    m_chart->setObjectName(ControlName::Of(ChartId));
+    m_scroll->setWidget(m_chart);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(m_scroll, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->setCenterButtons(true);
+    layout->addWidget(buttons);
+    OnInitDialog();
+}
+
+// A failed statement leaves the chart empty and without its header.
+void ASizeOracleDlg::OnInitDialog() {
+    CWorkBar* workBar = CWorkBar::Instance();
+    ATreeElement* node = workBar != nullptr ? workBar->GetSelectedElement() : nullptr;
+    if (m_chart->Initialize(node != nullptr ? node->GetConnection() : nullptr) == 0) {
+        return;
+    }
+    m_header = Strings::load(AllTablespaces);
+    m_chart->SetUserColTitle(m_header);
+    m_chart->SetTextBkColor(Qt::white);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Grid/CMyGridView.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class AOracleConnection;
+class AOracleDirectSaveForm;
+
+// The column grid below or beside an Oracle object form: one row per column, edited in place,
+// read by the form when it saves. Column 0 shows the row's flag (a red cross for a loaded column
+// flagged to drop, blank otherwise), column 1 the row's number; the other columns are the
+// derived grid's. Rows loaded from the dictionary carry a mark of their own (a hidden value, so a
+// sort keeps it) and a grey background; rows added afterwards are new, and dropping one removes
+// it. The grid never runs a statement of its own on a session of its own: it reads the
+// dictionary on the form's connection and has no browse worker.
+class OracleColumnGrid : public CMyGridView {
+    Q_OBJECT
+public:
+    // Grid columns from 2 on: header string, width, cell kind (1 edit, 2 list of the data types,
+    // 3 check box), centred.
+    struct ColumnLayout {
+        int headerId;
+        int width;
+        int kind;
+        bool centred;
+        // The header's tip, a string id; 0 for none.
+        int toolTipId = 0;
+    };
+    enum CellKind { EditCell = 1, TypeListCell = 2, CheckCell = 3 };
+    // Images of column 0.
+    enum FlagImage { DropFlag = 0, NoFlag = 1 };
+    // Hidden values: the loaded mark first, then the derived grid's.
+    static constexpr int LoadedMark = 0;
+
+    OracleColumnGrid(std::vector<ColumnLayout> columns, int hiddenValues, QWidget* parent = nullptr);
+
+    void SetForm(AOracleDirectSaveForm* form) { m_form = form; }
+    AOracleDirectSaveForm* GetForm() const { return m_form; }
+
+    // The first fill for the form's mode; the result grid's own start (its session, its worker)
+    // is not used.
+    void OnInitialUpdate() override;
+    // Lays the grid out and fills it: new rows in create mode, the table's columns otherwise.
+    void InitTheGrid(int createMode);
+    // 0 empties the grid; any other value leaves it.
+    void DeInitTheGrid(int flag);
+
+    // The grid's row count, the header row included.
+    int GetLineCount() const;
+    // The cell's text, empty outside the grid.
+    QString GetGridItem(int row, int column) const;
+    // The row's image in column 0.
+    int GetRowImage(int row) const;
+    bool IsLoadedRow(int row) const;
+    QString GetHiddenValue(int row, int index) const;
+
+    // Appends a new row.
+    void InsertNewLine();
+    // Loaded rows with a selected Name toggle their drop flag; new ones are removed; the rows are
+    // numbered again.
+    void OnDropColumn();
+    // No rows can be added or dropped and no cell edited (a cluster's key columns once it exists).
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const { return m_readOnly; }
+
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+
+protected:
+    // The rows of the mode: new empty rows, or the loaded columns through AppendLoadedRows.
+    virtual void PrepareData(int createMode) = 0;
+    // A loaded row: its cells from column 2 on, and its hidden values after the loaded mark.
+    struct LoadedRow {
+        QStringList cells;
+        QStringList hidden;
+    };
+    // Appends the rows in one insertion.
+    void AppendLoadedRows(const QList<LoadedRow>& rows);
+    // The data types of the connection.
+    QStringList DataTypes() const;
+    AOracleConnection* Oracle() const;
+
+private:
+    void PrepareRow(int row, bool loaded);
+    void SetColumnHeader();
+
+    std::vector<ColumnLayout> m_columns;
+    AOracleDirectSaveForm* m_form = nullptr;
+    int m_lineCount = 0;
+    bool m_firstTime = true;
+    bool m_readOnly = false;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "FakeOracleClient.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Settings/ARegKey.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "Shell/ShellFixture.h"
+#include "Tree/HandOverState.h"
+#include "support/MessageRecorder.h"
+#include "support/ScriptedTree.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A main frame with its work bar and output window, logged in as HR on the stand-in's dictionary
+// of the sample schemas, and a scripted node of the tree that the forms open on.
+class OracleFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                       QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+        ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+        InstallTestPreferences();
+        HandOverState::SetApplication(&state);
+        main = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(main->Create());
+        main->resize(1200, 900);
+        main->show();
+        tree = std::make_unique<ScriptedTree>(main->GetWorkBar());
+        ASSERT_EQ(connection.connect(QStringLiteral("hr"), QStringLiteral("hr"), QStringLiteral("ORCL")), 0);
+    }
+
+    void TearDown() override {
+        for (QMdiSubWindow* window : main->GetMdiArea()->subWindowList()) {
+            delete window;
+        }
+        tree.reset();
+        main.reset();
+        HandOverState::SetApplication(nullptr);
+        connection.disconnect();
+        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                       QStringLiteral("OracleClientLibrary"), QString());
+    }
+
+    // A node of HR with the element type code, selected in the tree; object names an object.
+    ScriptedNode* Select(const QString& label, int type, const QString& object = QString()) {
+        ScriptedNode* node = tree->add(label, QStringLiteral("HR"), object);
+        node->SetType(type);
+        node->SetConnection(&connection, nullptr, nullptr, nullptr, nullptr, nullptr);
+        tree->select({node});
+        return node;
+    }
+
+    // Rows of the test's own objects in the dictionary.
+    static void Dictionary(const std::vector<std::string>& statements) {
+        for (const std::string& statement : statements) {
+            std::string error;
+            ASSERT_TRUE(FakeOracle::dictionaryStatement(statement, &error)) << error << "\n" << statement;
+        }
+    }
+
+    // The statements the session sent that are not queries, in order.
+    static std::vector<std::string> Ddl() {
+        std::vector<std::string> ddl;
+        for (const std::string& statement : FakeOracle::executed(0)) {
+            if (statement.rfind("SELECT", 0) != 0) {
+                ddl.push_back(statement);
+            }
+        }
+        return ddl;
+    }
+
+    QStringList OutputLines() const {
+        return main->GetOutputBar()->GetOutputEdit()->toPlainText().split(QLatin1Char('\n'),
+                                                                          Qt::SkipEmptyParts);
+    }
+
+    FakeOracle::Scope fake;
+    HandOverState state;
+    std::unique_ptr<CMainFrame> main;
+    std::unique_ptr<ScriptedTree> tree;
+    AOracleConnection connection;
+    MessageRecorder boxes;
+};

@@ -1,0 +1,298 @@
+#include "Charts/CXGraph.h"
+#include "Charts/ChartCommandIds.h"
+#include "DBUtilities/OracleMonitorTable.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorPage.h"
+#include "OracleToolFixture.h"
+#include "platform/CommandIds.h"
+#include "platform/Strings.h"
+#include "platform/ToolStates.h"
+#include "support/Screens.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+namespace M = OracleMonitor;
+
+class OracleMonitorWindowTest : public OracleToolFixture {
+protected:
+    AOracleDatabaseMonitorChildFrame* openMonitor() {
+        if (!app->OpenTemplate(TemplateKind::OracleDatabaseMonitor))
+            return nullptr;
+        auto* monitor = qobject_cast<AOracleDatabaseMonitorChildFrame*>(activeWindow());
+        if (monitor != nullptr)
+            monitor->resize(1000, 900);
+        return monitor;
+    }
+    static AOracleDatabaseMonitorPage* page(AOracleDatabaseMonitorChildFrame* monitor, int tab) {
+        monitor->GetTabCtrl()->setCurrentIndex(tab);
+        return dynamic_cast<AOracleDatabaseMonitorPage*>(monitor->GetViewAt(tab));
+    }
+    // The collector samples without waiting until it has two cycles; then it waits again.
+    static bool twoCycles(AUIThreadOracleDataCollector* collector) {
+        collector->SetCollectionInterval(0);
+        const bool done = eventually([collector] {
+            auto lock = collector->LockStore();
+            return collector->GetCountOfDatas() >= 2;
+        });
+        collector->SetCollectionInterval(3600);
+        return done;
+    }
+};
+
+TEST_F(OracleMonitorWindowTest, OpensWithElevenTabsAndThePlaceholdersOfItsFirstRefresh) {
+    AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_EQ(monitor->windowTitle(), QStringLiteral("Oracle Database : ORCL - SYSTEM"));
+    QStringList tabs;
+    for (int i = 0; i < monitor->GetTabCtrl()->count(); ++i)
+        tabs << monitor->GetTabCtrl()->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"Overview", "Logical I/O", "Sessions", "SGA Memory Usage", "Indexed Queries",
+                                 "Shared Pool", "Physical I/O", "Event waits", "Hit Ratio", "Call Rates",
+                                 "Miss Rates"}));
+    auto* overview = dynamic_cast<AOracleDatabaseMonitorPage*>(monitor->GetViewAt(0));
+    ASSERT_NE(overview, nullptr);
+    ASSERT_EQ(overview->GetChartCount(), 10);
+
+    // Before the collector's second cycle the first chart shows each curve's first placeholder
+    // point, the others both, and the time axis spans the ten refresh periods from opening.
+    for (int c = 0; c < 3; ++c) {
+        const QList<QPointF> points = overview->GetChart(0)->GetCurvePoints(c);
+        ASSERT_EQ(points.size(), 1) << c;
+        EXPECT_EQ(points[0].y(), 10.0);
+    }
+    const QList<QPointF> second = overview->GetChart(1)->GetCurvePoints(0);
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_EQ(second[0].y(), 10.0);
+    EXPECT_EQ(second[1].y(), 20.0);
+    EXPECT_NEAR(second[1].x() - second[0].x(), 15000.0, 1.0) << "milliseconds on the time axis";
+    const QPointF range = overview->GetChart(1)->GetXRangeShown();
+    EXPECT_NEAR(range.y() - range.x(), 150000.0, 1000.0);
+    EXPECT_TRUE(overview->GetChart(1)->IsDateTimeMode());
+
+    // Two charts per row in five rows, whatever the size.
+    monitor->resize(1200, 1000);
+    QTest::qWait(20);
+    const int cellWidth = overview->width() / 2;
+    const int cellHeight = overview->height() / 5;
+    for (int g = 0; g < 10; ++g)
+        EXPECT_EQ(overview->GetChart(g)->geometry(),
+                  QRect((g % 2) * cellWidth, (g / 2) * cellHeight, cellWidth, cellHeight))
+            << g;
+    grabToPng(monitor, QStringLiteral("oracle-monitor-overview-placeholders"));
+}
+
+// Every page against the table its charts are built from; the Overview's charts alike, but
+// with the chart's own line size.
+TEST_F(OracleMonitorWindowTest, EveryPageShowsItsChartAsThePageTableSays) {
+    AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(twoCycles(monitor->GetCollectorThread()));
+    AOracleDatabaseMonitorPage* overview = page(monitor, 0);
+    for (int p = 0; p < M::PageCount; ++p) {
+        const M::Page& row = M::pages()[static_cast<std::size_t>(p)];
+        AOracleDatabaseMonitorPage* single = page(monitor, p + 1);
+        ASSERT_NE(single, nullptr) << p;
+        ASSERT_EQ(single->GetChartCount(), 1);
+        single->DeliverDatas();
+        QTest::qWait(20);
+        EXPECT_EQ(single->GetChart(0)->geometry(), single->rect()) << "one chart fills its page";
+        for (CXGraph* chart : {single->GetChart(0), overview->GetChart(p)}) {
+            const bool onOverview = chart == overview->GetChart(p);
+            SCOPED_TRACE(testing::Message() << "page " << p << (onOverview ? " on the Overview" : ""));
+            EXPECT_EQ(chart->GetHeader(), Strings::load(row.headerString));
+            EXPECT_EQ(chart->GetYLabel(),
+                      row.yLabelString != 0 ? Strings::load(row.yLabelString) : QString());
+            EXPECT_EQ(chart->GetXLabel(), QStringLiteral("Time"));
+            ASSERT_EQ(chart->GetCurveCount(), row.curveCount);
+            for (int c = 0; c < row.curveCount; ++c) {
+                const M::Statement& statement =
+                    M::statements()[static_cast<std::size_t>(row.firstStatement + c)];
+                EXPECT_EQ(chart->GetCurveName(c), Strings::load(statement.curveString));
+                EXPECT_EQ(chart->GetCurveColor(c),
+                          QColor(statement.colour.red, statement.colour.green, statement.colour.blue));
+                EXPECT_EQ(chart->IsFilled(c), row.fill == M::Fill::Beneath);
+                EXPECT_EQ(chart->IsFillTransparent(c), row.fill == M::Fill::Beneath);
+                EXPECT_EQ(chart->GetLineSize(c), !onOverview && p == M::PageIndex::PhysicalIo ? 2 : 1);
+            }
+        }
+        // After two cycles the curves hold the samples, on the time axis.
+        EXPECT_GE(single->GetChart(0)->GetCurvePoints(0).size(), 2);
+        grabToPng(monitor, QStringLiteral("oracle-monitor-page-%1").arg(p + 1));
+    }
+}
+
+TEST_F(OracleMonitorWindowTest, AfterTwoCyclesTheCurvesCarryTheInstancesFigures) {
+    AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(twoCycles(monitor->GetCollectorThread()));
+    AOracleDatabaseMonitorPage* overview = page(monitor, 0);
+    overview->DeliverDatas();
+    // The dictionary's instance: six sessions, three of them background; the shared pool's
+    // components stack up to its total, 182.19 MB.
+    const QList<QPointF> idle = overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(0);
+    ASSERT_GE(idle.size(), 2);
+    EXPECT_EQ(idle.back().y(), 6.0);
+    EXPECT_EQ(overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(2).back().y(), 3.0);
+    EXPECT_NEAR(overview->GetChart(M::PageIndex::SharedPool)->GetCurvePoints(0).back().y(), 182.19, 1e-9);
+    // Counters that did not move between the cycles: no block changes per second.
+    EXPECT_EQ(overview->GetChart(M::PageIndex::LogicalIo)->GetCurvePoints(0).back().y(), 0.0);
+    const QPointF range = overview->GetChart(0)->GetXRangeShown();
+    EXPECT_LE(range.x(), idle.front().x() + 1.0) << "the range starts at the oldest sample";
+    // Another tab and back: the page keeps its curves.
+    page(monitor, 1);
+    page(monitor, 0);
+    EXPECT_EQ(overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(0), idle);
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    grabToPng(monitor, QStringLiteral("oracle-monitor-overview-sampled"));
+}
+
+TEST_F(OracleMonitorWindowTest, ClosingWhileACycleRunsReturnsAndTheSessionLogsOffAfterIt) {
+    FakeOracle::everySession()
+        .on(M::statements()[0].text)
+        .columns({{"VALUE", FakeOracle::Type::Number, 22}})
+        .rows({{"1"}})
+        .delayExecute(1500);
+    AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_EQ(FakeOracle::sessionCount(), 2) << "the monitor's own session";
+    ASSERT_TRUE(eventually([] { return !FakeOracle::executed(1).empty(); }));
+    delete monitor;
+    EXPECT_TRUE(FakeOracle::isLoggedOn(1)) << "the cycle still runs";
+    EXPECT_TRUE(eventually([] { return !FakeOracle::isLoggedOn(1); }));
+    EXPECT_TRUE(FakeOracle::isLoggedOn(0)) << "the node's own session stays";
+}
+
+TEST_F(OracleMonitorWindowTest, PrintingTheOverviewPrintsItsFirstChartOnOnePage) {
+    AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+    AOracleDatabaseMonitorPage* overview = page(monitor, 0);
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("monitor.pdf")));
+    overview->PrintFirstChart(printer);
+
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray content = pdf.readAll();
+    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r") + content.count("/Type /Page "),
+              1);
+}
+
+// The right-click menu's command goes to the chart it was shown for, which carries it out.
+TEST_F(OracleMonitorWindowTest, TheChartMenuZoomsPansAndMarksTheChartItCameFrom) {
+    AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(twoCycles(monitor->GetCollectorThread()));
+    AOracleDatabaseMonitorPage* overview = page(monitor, 0);
+    overview->DeliverDatas();
+    CXGraph* chart = overview->GetChart(1);
+    auto choose = [&](const QString& entry) {
+        QTimer::singleShot(50, [entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text() == entry)
+                    action->trigger();
+            menu->close();
+        });
+        overview->ShowChartMenu(chart, chart->mapToGlobal(chart->rect().center()));
+    };
+    choose(QStringLiteral("Zoom"));
+    EXPECT_EQ(chart->GetMode(), CXGraph::Mode::Zoom);
+    EXPECT_EQ(chart->rubberBand(), QChartView::RectangleRubberBand);
+    EXPECT_EQ(overview->GetChart(0)->GetMode(), CXGraph::Mode::Select) << "the other charts keep theirs";
+
+    choose(QStringLiteral("Pan"));
+    const QPointF before = chart->GetXRangeShown();
+    const QPoint middle = chart->rect().center();
+    QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseMove(chart->viewport(), middle + QPoint(-60, 0));
+    QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, middle + QPoint(-60, 0));
+    EXPECT_GT(chart->GetXRangeShown().x(), before.x()) << "dragged left: later times come in";
+
+    choose(QStringLiteral("Reset"));
+    choose(QStringLiteral("Cursor"));
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(chart->GetCursorText().contains(QStringLiteral("Idle")))
+        << qPrintable(chart->GetCursorText());
+
+    choose(QStringLiteral("Insert label"));
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(chart->GetLabels().size(), 1);
+    grabToPng(monitor, QStringLiteral("oracle-monitor-chart-commands"));
+}
+
+// The Tools command, as a user reaches it with the connection node selected.
+class OracleMonitorCommandTest : public OracleMonitorWindowTest {
+protected:
+    bool runCommand() {
+        // As the Oracle connection node does when it gets the focus.
+        static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::DatabaseMonitor, true);
+        return execute(CommandId::DatabaseMonitor);
+    }
+    int openMonitors() const {
+        int count = 0;
+        for (QMdiSubWindow* open : frame->GetMdiArea()->subWindowList())
+            count += qobject_cast<AOracleDatabaseMonitorChildFrame*>(open) != nullptr ? 1 : 0;
+        return count;
+    }
+    static bool describedSgaCheck(int session) {
+        const std::vector<std::string> described = FakeOracle::described(session);
+        return std::find(described.begin(), described.end(), "SELECT 1 FROM V$SGASTAT WHERE ROWNUM < 2") !=
+               described.end();
+    }
+};
+
+TEST_F(OracleMonitorCommandTest, ADbaSessionOpensTheMonitorOnItsOwnSession) {
+    EXPECT_TRUE(runCommand());
+    EXPECT_TRUE(describedSgaCheck(0)) << "the rights check runs on the node's session";
+    EXPECT_EQ(openMonitors(), 1);
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_EQ(FakeOracle::sessionCount(), 2);
+}
+
+TEST_F(OracleMonitorCommandTest, ASessionWithoutTheRightsGetsTheBoxAndNoWindow) {
+    logOn(QStringLiteral("hr"), QStringLiteral("hr"));
+    const int sessions = FakeOracle::sessionCount();
+    runCommand();
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->boxes()[0].text, Strings::load(M::MonitorStringId::NotAccessible));
+    EXPECT_EQ(boxes->boxes()[0].caption, QStringLiteral("KorvaneSQL Error"));
+    EXPECT_EQ(openMonitors(), 0);
+    EXPECT_EQ(FakeOracle::sessionCount(), sessions) << "no monitor session logged on";
+}
+
+TEST_F(OracleMonitorCommandTest, ANodeWithoutConnectionOpensNothingQuietly) {
+    root->SetConnection(nullptr, &user, nullptr, &database, nullptr, nullptr);
+    runCommand();
+    EXPECT_EQ(boxes->count(), 0);
+    EXPECT_EQ(openMonitors(), 0);
+    EXPECT_FALSE(describedSgaCheck(0));
+}
+
+TEST_F(OracleMonitorCommandTest, ARefusedMonitorSessionSaysSoOnceAndTheWindowKeepsItsPlaceholders) {
+    FakeOracle::refuseNextLogon(1017, "invalid username/password; logon denied");
+    runCommand();
+    ASSERT_EQ(openMonitors(), 1);
+    EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
+    auto* monitor = qobject_cast<AOracleDatabaseMonitorChildFrame*>(activeWindow());
+    ASSERT_NE(monitor, nullptr);
+    AOracleDatabaseMonitorPage* overview = page(monitor, 0);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->GetChart(1)->GetCurvePoints(0).size(), 2) << "the placeholders of the first refresh";
+    QTest::qWait(50);
+    EXPECT_EQ(boxes->count(), 1) << "the collector's cycles say nothing more";
+}
+
+} // namespace
