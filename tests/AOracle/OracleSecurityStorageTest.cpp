@@ -1,9 +1,10 @@
+#include "AOracle/ATreeOracleIndexes.h"
 #include "AOracle/ATreeOracleStorage.h"
+#include "AOracle/ATreeOracleTables.h"
 #include "Dialogs/AConfirmDlg.h"
 #include "Dialogs/Controls/ModalDriver.h"
 #include "OracleTreeFixture.h"
 #include "Shell/CommandRouter.h"
-#include "Tree/CObjRegistry.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
@@ -128,11 +129,16 @@ TEST_F(OracleSecurityStorageTest, ATablespaceShowsItsStatusItsDataFilesAndItsDep
         EXPECT_EQ(dependents.count(QString::fromLatin1(user)), 1) << user;
     }
     EXPECT_THAT(dependents, Not(Contains(QStringLiteral("SYS"))));
-    const ATreeRuntimeClass* table = nullptr;
-    if (CObjRegistry::GetRuntimeClass(QStringLiteral("ATreeOracleTable"), table)) {
-        EXPECT_THAT(dependents, Contains(QStringLiteral("HR.EMPLOYEES")));
-        EXPECT_THAT(dependents, Contains(QStringLiteral("OE.PRODUCT_INFORMATION")));
-    }
+    // The tables and indexes are the ordinary nodes of their kinds; an index knows its type.
+    EXPECT_THAT(dependents, Contains(QStringLiteral("HR.EMPLOYEES")));
+    EXPECT_THAT(dependents, Contains(QStringLiteral("OE.PRODUCT_INFORMATION")));
+    ATreeElement* folder =
+        Child(Tablespace(root, QStringLiteral("USERS")), QStringLiteral("Dependent Objects"));
+    ASSERT_NE(folder, nullptr);
+    auto* index = dynamic_cast<ATreeOracleIndex*>(Child(folder, QStringLiteral("HR.EMP_EMAIL_UK")));
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->GetIndexType(), QStringLiteral("NORMAL"));
+    EXPECT_EQ(dynamic_cast<ATreeOracleTable*>(Child(folder, QStringLiteral("HR.EMPLOYEES")))->GetType(), 128);
     ATreeElement* users = Tablespace(root, QStringLiteral("USERS"));
     GrabTree(QStringLiteral("oracle-tablespaces"), {root, Child(root, QStringLiteral("Tablespaces")), users,
                                                     Child(users, QStringLiteral("Data Files"))});
