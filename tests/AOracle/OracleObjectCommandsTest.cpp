@@ -96,17 +96,17 @@ private:
     CMainFrame& m_frame;
 };
 
-class OracleObjectCommandsTest : public OracleTreeTest {
+class OracleObjectCommandsTest : public OracleTreeFixture {
 protected:
     void SetUp() override {
-        OracleTreeTest::SetUp();
+        OracleTreeFixture::SetUp();
         root = Connect("SYSTEM", "manager");
         ASSERT_NE(root, nullptr);
         errors = std::make_unique<FrameCompileErrors>(*frame);
     }
     void TearDown() override {
         errors.reset();
-        OracleTreeTest::TearDown();
+        OracleTreeFixture::TearDown();
     }
 
     KtObjectNode* Node(const OracleNodeRow& row, const char* schema, const char* name,

@@ -24,7 +24,7 @@ namespace {
 const QStringList AllUsers{"HR", "KORVANE_OLD", "KORVANE_T", "OE", "SCOTT", "SYS", "SYSTEM"};
 
 // The login's security and storage folders against the dictionary's instance rows.
-class OracleSecurityStorageTest : public OracleTreeTest {
+class OracleSecurityStorageTest : public OracleTreeFixture {
 protected:
     ATreeOracleTablespace* Tablespace(ATreeElement* root, const QString& name) {
         return dynamic_cast<ATreeOracleTablespace*>(At(root, {QStringLiteral("Tablespaces"), name}));

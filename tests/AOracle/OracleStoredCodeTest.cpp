@@ -31,7 +31,7 @@ public:
     QStringList lines;
 };
 
-class OracleStoredCodeTest : public OracleTreeTest {
+class OracleStoredCodeTest : public OracleTreeFixture {
 protected:
     // The schema's node below a new login as the user, expanded.
     ATreeElement* Schema(const char* user, const char* password, const char* schema) {

@@ -18,7 +18,7 @@ inline const std::string SchemaList =
     "SELECT 'PUBLIC' as username FROM DUAL ) ORDER BY username";
 
 // The work bar with an Oracle client that answers from the dictionary of the sample schemas.
-class OracleTreeTest : public DatabaseTreeTest {
+class OracleTreeFixture : public DatabaseTreeTest {
 protected:
     void SetUp() override {
         RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),

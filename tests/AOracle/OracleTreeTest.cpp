@@ -15,6 +15,8 @@ using testing::ElementsAre;
 
 namespace {
 
+class OracleTreeTest : public OracleTreeFixture {};
+
 TEST_F(OracleTreeTest, TheWorkBarsConnectCommandLogsOnWithTheLabelsOfTheLogin) {
     ATreeOracleRoot* root = Connect("hr", "hr");
     ASSERT_NE(root, nullptr);
