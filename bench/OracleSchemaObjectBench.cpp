@@ -12,6 +12,7 @@
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "Settings/ARegKey.h"
+#include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
 #include "TreeBenchTiming.h"
 

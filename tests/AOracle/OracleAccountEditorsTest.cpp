@@ -99,13 +99,11 @@ TEST_F(OracleAccountEditorsTest, TheEditorsAreHandedTheNodeInTheirModeAndNoNodeI
     EXPECT_EQ(lines(), QStringList{QString()});
 }
 
-TEST_F(OracleAccountEditorsTest, TheTablespaceCheckerOpensFromATablespaceOrSaysItIsNotThere) {
+TEST_F(OracleAccountEditorsTest, TheTablespaceCheckerOpensFromATablespaceWithoutABox) {
     Made("ATreeOracleTablespace", {"", "USERS", "ONLINE"});
     boxes->clear();
     EXPECT_TRUE(frame->GetCommandRouter()->Execute(CommandId::TablespaceChecker));
-    EXPECT_EQ(boxes->texts(),
-              QStringList{QStringLiteral("The window cannot be opened: the tablespace checker is "
-                                         "not part of this version of KorvaneSQL.")});
+    EXPECT_EQ(boxes->texts(), QStringList()) << "the checker is part of the program";
 }
 
 } // namespace

@@ -42,29 +42,38 @@ public:
     bool valid() const { return GetTheIconNo() == 13; }
 };
 
-// The kinds the lists make, standing in for their classes until those are part of the program.
-void RegisterStandIns() {
-    static const std::array<ATreeRuntimeClass, 6> standIns{
-        {{"ATreeOracleView", &KtStandIn::CreateObject},
-         {"ATreeOracleTable", &KtStandIn::CreateObject},
-         {"ATreeOracleTrigger", &KtStandIn::CreateObject},
-         {"ATreeOracleFunction", &KtStandIn::CreateObject},
-         {"ATreeOraclePackageBody", &KtStandIn::CreateObject},
-         {"ATreeOracleSynonym", &KtStandIn::CreateObject}}};
-    for (const ATreeRuntimeClass& standIn : standIns) {
-        const QString name = QLatin1StringView(standIn.m_lpszClassName);
-        if (!CObjRegistry::GetRegistry().contains(name)) {
-            CObjRegistry::GetRegistry().insert(name, &standIn);
-        }
-    }
-}
+// The kinds the lists make, replaced for the test by a leaf that shows what the list made it with,
+// so that the lists are seen apart from the kinds' own listings.
+const std::array<ATreeRuntimeClass, 6> StandIns{{{"ATreeOracleView", &KtStandIn::CreateObject},
+                                                 {"ATreeOracleTable", &KtStandIn::CreateObject},
+                                                 {"ATreeOracleTrigger", &KtStandIn::CreateObject},
+                                                 {"ATreeOracleFunction", &KtStandIn::CreateObject},
+                                                 {"ATreeOraclePackageBody", &KtStandIn::CreateObject},
+                                                 {"ATreeOracleSynonym", &KtStandIn::CreateObject}}};
 
 class OracleDependencyListsTest : public OracleTreeFixture {
 protected:
     void SetUp() override {
         OracleTreeFixture::SetUp();
-        RegisterStandIns();
+        for (const ATreeRuntimeClass& standIn : StandIns) {
+            const QString name = QLatin1StringView(standIn.m_lpszClassName);
+            replaced.insert(name, CObjRegistry::GetRegistry().value(name));
+            CObjRegistry::GetRegistry().insert(name, &standIn);
+        }
     }
+    void TearDown() override {
+        for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) {
+            if (it.value() != nullptr) {
+                CObjRegistry::GetRegistry().insert(it.key(), it.value());
+            } else {
+                CObjRegistry::GetRegistry().remove(it.key());
+            }
+        }
+        OracleTreeFixture::TearDown();
+    }
+
+    // The kinds' own classes, put back after the test.
+    QHash<QString, const ATreeRuntimeClass*> replaced;
 
     // The object's node below the login, expanded: its three lists.
     ATreeElement* Object(ATreeOracleRoot* root, const char* owner, const char* name) {

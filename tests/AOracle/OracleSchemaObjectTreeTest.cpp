@@ -554,7 +554,8 @@ TEST_F(OracleSchemaObjectTest, ATriggersBodyOpensWholeWithPlainLineFeedsAndATooL
     EXPECT_EQ(trigger->GetTextBuffer(), body.first());
     EXPECT_TRUE(trigger->GetTextBuffer().contains(u'\n'));
     EXPECT_FALSE(trigger->GetTextBuffer().contains(QChar(0x0E)));
-    EXPECT_EQ(handOver.GetElementOfView(), trigger);
+    EXPECT_EQ(handOver.GetElementOfView(), nullptr)
+        << "the window takes the node while it opens, no later one";
     EXPECT_EQ(handOver.GetModifyObject(), 1);
     // New starts from the template: the body read before is not handed on.
     trigger->OnNewObject();
@@ -589,7 +590,8 @@ TEST_F(OracleSchemaObjectTest, AViewsTextReachesItsEditorWhole) {
     ASSERT_EQ(text.size(), 1);
     EXPECT_EQ(handOver.GetSqlStatementForBrowsing(0), text.first());
     EXPECT_GT(text.first().size(), 100);
-    EXPECT_EQ(handOver.GetElementOfView(), view);
+    EXPECT_EQ(handOver.GetElementOfView(), nullptr)
+        << "the window takes the node while it opens, no later one";
     EXPECT_EQ(handOver.GetModifyObject(), 1);
     EXPECT_EQ(handOver.GetEditType(), 2);
 }
