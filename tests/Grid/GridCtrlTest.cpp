@@ -177,13 +177,27 @@ TEST(GridCtrlTest, RowsAppendedBelowTheShownOnesWidenTheScrollRangeWithoutRepain
     } count;
     grid.viewport()->installEventFilter(&count);
 
+    // Appended rows are laid out at most 20 times a second: wait a few of those frames.
+    auto waitFor = [](const auto& condition) {
+        for (int frame = 0; frame < 40 && !condition(); ++frame) {
+            QTest::qWait(50);
+        }
+        return condition();
+    };
     // A few rows leave room below them: rows appended there are painted.
     append(3);
-    QTest::qWait(50);
-    EXPECT_GT(count.paints, 0);
+    EXPECT_TRUE(waitFor([&] { return count.paints > 0; }));
 
     append(97);
-    QTest::qWait(50);
+    // Start counting once the grid is quiet: the layout of those rows may still be due, and a
+    // busy machine can delay its paint.
+    for (int settle = 0; settle < 20; ++settle) {
+        count.paints = 0;
+        QTest::qWait(150);
+        if (count.paints == 0) {
+            break;
+        }
+    }
     count.paints = 0;
     const int range = grid.verticalScrollBar()->maximum();
     // Blocks in quick succession, as a fetch to the end delivers them, over several layouts.
@@ -193,9 +207,9 @@ TEST(GridCtrlTest, RowsAppendedBelowTheShownOnesWidenTheScrollRangeWithoutRepain
         append(100);
         QTest::qWait(2);
     }
-    QTest::qWait(50);
+    EXPECT_TRUE(waitFor([&] { return grid.verticalScrollBar()->maximum() > range; }));
+    QTest::qWait(150);
     EXPECT_EQ(count.paints, 0);
-    EXPECT_GT(grid.verticalScrollBar()->maximum(), range);
 
     const int last = grid.GetRowCount() - 1;
     grid.scrollToBottom();
