@@ -16,8 +16,8 @@ constexpr TreeFamilyLayout OfObject{0, 1, -1};
 constexpr OracleParameter ObjectType[] = {{2, "type"}};
 constexpr OracleParameter MadeFlag[] = {{1, "made"}};
 
-// The object id the "Dependent On" list starts from: the specification of a package or type
-// before its body, unless the list names the type. '' is NULL to the server, so an empty type
+// The object id the "Dependent On" list starts from: the PACKAGE or TYPE row of a package
+// or object type before its body, unless the list names the type. '' is NULL to the server, so an empty type
 // asks for no type at all.
 #define KORVANE_ORACLE_OBJECT_OF_LIST                                                                        \
     "SELECT object_id FROM   all_objects WHERE  owner = '{schema}' AND    object_name = '{name}' AND    "    \

@@ -42,8 +42,8 @@ QString Literal(const QString& value) {
     return SqlLiteral::quoted(value);
 }
 
-// The specification of a package or type before its body.
-const char* const SpecificationFirst = " ORDER BY DECODE(object_type, 'PACKAGE BODY', 2, 'TYPE BODY', 2, 1)";
+// A package's or object type's PACKAGE or TYPE row before its BODY row.
+const char* const DeclarationFirst = " ORDER BY DECODE(object_type, 'PACKAGE BODY', 2, 'TYPE BODY', 2, 1)";
 
 QString ObjectColumn(const char* column, const QString& owner, const QString& name, const QString& type) {
     QString text = QStringLiteral("SELECT %1 FROM   all_objects WHERE  owner = %2 AND    object_name = %3")
@@ -51,7 +51,7 @@ QString ObjectColumn(const char* column, const QString& owner, const QString& na
     if (!type.isEmpty()) {
         return text + QStringLiteral(" AND    object_type = ") + Literal(type);
     }
-    return text + QLatin1StringView(SpecificationFirst);
+    return text + QLatin1StringView(DeclarationFirst);
 }
 
 } // namespace
@@ -124,7 +124,7 @@ QString ObjectType(const QString& owner, const QString& name) {
     return QStringLiteral(
                "SELECT object_type FROM   sys.all_objects WHERE  owner = %1 AND    object_name = %2")
                .arg(Literal(owner), Literal(name)) +
-           QLatin1StringView(SpecificationFirst);
+           QLatin1StringView(DeclarationFirst);
 }
 
 QString ObjectId(const QString& owner, const QString& name, const QString& type) {

@@ -282,7 +282,7 @@ TEST_F(OracleStoredCodeTest, EveryUnitShowsItsStatusAndACompileShowsTheStatusItL
     ASSERT_NE(procedure, nullptr);
     EXPECT_EQ(procedure->GetTheIconNo(), 1);
 
-    // The invalid body stays so, with its errors listed; the specification turns valid.
+    // The invalid body stays so, with its errors listed; the package itself (PACKAGE) turns valid.
     GatheredCompileErrors errors;
     ATreeElement* body = At(kt, {"Package Bodies", "KT_BROKEN"});
     body->OnCompile();
