@@ -3892,6 +3892,211 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>Wird wie eingegeben gesendet: die Vorgabe ist ein SQL-Ausdruck, etwa SYSDATE oder &apos;Text&apos;.</translation>
     </message>
     <message>
+        <source>Sequence %s.%s could not be created  : %s - %s</source>
+        <comment>5027</comment>
+        <translation>Sequenz %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Sequence %s.%s has been created.</source>
+        <comment>5028</comment>
+        <translation>Sequenz %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Sequence %s.%s could not be altered  : %s - %s</source>
+        <comment>5029</comment>
+        <translation>Sequenz %s.%s konnte nicht geändert werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Sequence %s.%s has been altered.</source>
+        <comment>5030</comment>
+        <translation>Sequenz %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Sequence %s.%s has not been modified. No save necessary.</source>
+        <comment>5031</comment>
+        <translation>Sequenz %s.%s wurde nicht verändert. Speichern ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>The cache size must be at least 2.</source>
+        <comment>9470</comment>
+        <translation>Die Cache-Größe muss mindestens 2 sein.</translation>
+    </message>
+    <message>
+        <source>Sequence %s.%s was not found.</source>
+        <comment>9471</comment>
+        <translation>Sequenz %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Synonym %s.%s could not be created  : %s - %s</source>
+        <comment>5033</comment>
+        <translation>Synonym %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Synonym %s.%s has been created.</source>
+        <comment>5034</comment>
+        <translation>Synonym %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Public synonym %s has been created.</source>
+        <comment>5035</comment>
+        <translation>Öffentliches Synonym %s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Synonym %s.%s was not found.</source>
+        <comment>9472</comment>
+        <translation>Synonym %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Type %s.%s could not be created  : %s - %s</source>
+        <comment>5093</comment>
+        <translation>Typ %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Type %s.%s has been created.</source>
+        <comment>5094</comment>
+        <translation>Typ %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Type %s.%s has been altered.</source>
+        <comment>5095</comment>
+        <translation>Typ %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Enter the size of the varray.</source>
+        <comment>9473</comment>
+        <translation>Geben Sie die Größe des Varrays ein.</translation>
+    </message>
+    <message>
+        <source>Type %s.%s was not found.</source>
+        <comment>9474</comment>
+        <translation>Typ %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>You don´t have enough rights to create a profile. Please contact your database adminstrator.</source>
+        <comment>327</comment>
+        <translation>Sie haben nicht genügend Rechte, um ein Profil anzulegen. Bitte wenden Sie sich an Ihren Datenbankadministrator.</translation>
+    </message>
+    <message>
+        <source>Profile %s could not be created  : %s - %s</source>
+        <comment>5087</comment>
+        <translation>Profil %s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Profile %s has been created.</source>
+        <comment>5088</comment>
+        <translation>Profil %s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Profile %s has been altered.</source>
+        <comment>5089</comment>
+        <translation>Profil %s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Profile %s has not been modified. No save necessary.</source>
+        <comment>5090</comment>
+        <translation>Profil %s wurde nicht verändert. Speichern ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>Profile %s could not be altered  : %s - %s</source>
+        <comment>5091</comment>
+        <translation>Profil %s konnte nicht geändert werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>The limit %s must be DEFAULT, UNLIMITED or a number.</source>
+        <comment>9475</comment>
+        <translation>Die Grenze %s muss DEFAULT, UNLIMITED oder eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Database Link %s.%s could not be created  : %s - %s</source>
+        <comment>5041</comment>
+        <translation>Datenbank-Link %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Database Link %s.%s has been created.</source>
+        <comment>5042</comment>
+        <translation>Datenbank-Link %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>A private link can only be made in your own schema</source>
+        <comment>9476</comment>
+        <translation>Ein privater Link kann nur im eigenen Schema angelegt werden</translation>
+    </message>
+    <message>
+        <source>Enter the password of the remote user.</source>
+        <comment>9477</comment>
+        <translation>Geben Sie das Passwort des entfernten Benutzers ein.</translation>
+    </message>
+    <message>
+        <source>Enter the remote user the password belongs to.</source>
+        <comment>9478</comment>
+        <translation>Geben Sie den entfernten Benutzer ein, zu dem das Passwort gehört.</translation>
+    </message>
+    <message>
+        <source>A password cannot contain a double quote.</source>
+        <comment>9479</comment>
+        <translation>Ein Passwort darf kein doppeltes Anführungszeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Database Link %s.%s was not found.</source>
+        <comment>9480</comment>
+        <translation>Datenbank-Link %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Library %s.%s could not be created  : %s - %s</source>
+        <comment>5048</comment>
+        <translation>Bibliothek %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Library %s.%s has been created.</source>
+        <comment>5049</comment>
+        <translation>Bibliothek %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Library %s.%s could not be altered  : %s - %s</source>
+        <comment>5050</comment>
+        <translation>Bibliothek %s.%s konnte nicht geändert werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Library %s.%s has been altered.</source>
+        <comment>5051</comment>
+        <translation>Bibliothek %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Library %s.%s has not been modified. No save necessary.</source>
+        <comment>5052</comment>
+        <translation>Bibliothek %s.%s wurde nicht verändert. Speichern ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>Directory %s has been created.</source>
+        <comment>5055</comment>
+        <translation>Verzeichnis %s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Directory %s could not be altered  : %s - %s</source>
+        <comment>5056</comment>
+        <translation>Verzeichnis %s konnte nicht geändert werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Directory %s has been altered.</source>
+        <comment>5057</comment>
+        <translation>Verzeichnis %s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Directory %s has not been modified. No save necessary.</source>
+        <comment>5058</comment>
+        <translation>Verzeichnis %s wurde nicht verändert. Speichern ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>Directory %s could not be created  : %s - %s</source>
+        <comment>5059</comment>
+        <translation>Verzeichnis %s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>%s may hold at most 4000 characters.</source>
+        <comment>9481</comment>
+        <translation>%s darf höchstens 4000 Zeichen enthalten.</translation>
+    </message>
+    <message>
         <source>Status</source>
         <comment>952</comment>
         <translation>Status</translation>

@@ -1,6 +1,8 @@
 #include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
 
+#include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/Spin/ASpinCtrl.h"
+#include "Frames/AViewContainer.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
@@ -13,10 +15,12 @@
 #include "platform/ToolStates.h"
 #include "platform/WaitCursor.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 namespace {
 
@@ -37,9 +41,13 @@ AOracleDirectSaveForm::AOracleDirectSaveForm(int dialogId, int titleId, int root
 }
 
 AOracleDirectSaveForm::~AOracleDirectSaveForm() {
+    SetSaveObject(false);
+}
+
+void AOracleDirectSaveForm::SetSaveObject(bool on) {
     const CWorkBar* workBar = CWorkBar::Instance();
     if (ToolStates* tools = workBar != nullptr ? workBar->GetToolStates() : nullptr; tools != nullptr) {
-        tools->SetToolState(ToolFlag::SaveObject, false);
+        tools->SetToolState(ToolFlag::SaveObject, on);
     }
 }
 
@@ -81,7 +89,8 @@ AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatement(const QStri
     return result;
 }
 
-std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& statement, int columns) {
+std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& statement, int columns,
+                                                               bool* describeFailed) {
     AOracleConnection* connection = Oracle();
     if (connection == nullptr) {
         ShowLine(Strings::load(StringId::NotConnected));
@@ -92,6 +101,11 @@ std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& st
     std::vector<QString> buffers(static_cast<std::size_t>(columns));
     for (QString& buffer : buffers) {
         if (cursor.describeSelect(connection, &buffer) != 0) {
+            if (describeFailed != nullptr) {
+                *describeFailed = true;
+                cursor.close();
+                return std::nullopt;
+            }
             break;
         }
     }
@@ -130,6 +144,44 @@ void AOracleDirectSaveForm::ShowMessage(int messageId, const QStringList& argume
 void AOracleDirectSaveForm::RefreshFolder() {
     if (const FormRun::Context context = RunContext(); context.refreshFolder) {
         context.refreshFolder();
+    }
+}
+
+AOracleIconListBox* AOracleDirectSaveForm::AddNameBox(int id) {
+    auto* box = SetControlId(new AOracleIconListBox, id);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->SetUppercase();
+    return box;
+}
+
+bool AOracleDirectSaveForm::FillNames(int box, const QString& query, int image, const QString* selected) {
+    ResetContent(box);
+    const std::optional<QList<QStringList>> rows = Query(query, 1);
+    if (!rows) {
+        return false;
+    }
+    QStringList names;
+    names.reserve(rows->size());
+    for (const QStringList& row : *rows) {
+        names << row.first();
+    }
+    std::sort(names.begin(), names.end());
+    AOracleIconListBox* list = IconBox(box);
+    list->InsertTheItems(image, names);
+    if (selected == nullptr || list->SelectTheItem(*selected) < 0) {
+        SetCurSel(box, -1);
+    }
+    return true;
+}
+
+AOracleIconListBox* AOracleDirectSaveForm::IconBox(int id) const {
+    return static_cast<AOracleIconListBox*>(GetDlgItem(id));
+}
+
+void AOracleDirectSaveForm::RetitleContainer(const QString& schema, const QString& name) {
+    if (AViewContainer* container = GetContainer(); container != nullptr) {
+        container->SetNewTitle(schema, name);
     }
 }
 

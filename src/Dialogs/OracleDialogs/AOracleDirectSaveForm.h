@@ -8,6 +8,7 @@
 #include <optional>
 
 class AOracleConnection;
+class AOracleIconListBox;
 class QGridLayout;
 class QLineEdit;
 
@@ -44,8 +45,10 @@ public:
     // Runs one statement and closes its cursor.
     RunResult RunStatement(const QString& statement);
     // The rows of a dictionary query as texts, NULL as empty; nothing when it failed, whose
-    // server text goes once into the output window.
-    std::optional<QList<QStringList>> Query(const QString& statement, int columns);
+    // server text goes once into the output window. With describeFailed given, a query whose
+    // columns cannot be described (the view may not be read) sets it and is not run.
+    std::optional<QList<QStringList>> Query(const QString& statement, int columns,
+                                            bool* describeFailed = nullptr);
     // One line into the output window.
     static void ShowLine(const QString& line);
     // The string of the id with its "%s" filled in order, as one output line.
@@ -53,6 +56,20 @@ public:
     // Refreshes the first folder of the form's kind on the connection, when the form came from
     // one.
     void RefreshFolder();
+    // Turns the main frame's Save object on or off; a form that only shows its object turns it
+    // off after the load.
+    static void SetSaveObject(bool on);
+    // The editable name box of a form: what is typed is upper-cased, and Enter does not make a
+    // typed name one of the listed objects.
+    AOracleIconListBox* AddNameBox(int id);
+    // Fills the box with the first column of the query, sorted, with the image, and selects the
+    // name when one is given and listed (nothing selected otherwise); false when the query failed,
+    // leaving the box empty.
+    bool FillNames(int box, const QString& query, int image, const QString* selected);
+    // The icon box with the id.
+    AOracleIconListBox* IconBox(int id) const;
+    // Retitles the form's view container with schema and name.
+    void RetitleContainer(const QString& schema, const QString& name);
 
     // A digits-only edit with its step control in the row of the layout: the label, the edit and
     // the control in three columns from the column given.

@@ -1,0 +1,6 @@
+#include "Dialogs/OracleDialogs/AOracleCollectionChildFrame.h"
+
+AOracleCollectionChildFrame::AOracleCollectionChildFrame(QWidget* parent) : AChildFrm(parent) {
+    setObjectName(QStringLiteral("AOracleCollectionChildFrame"));
+    AddEditToolBar();
+}

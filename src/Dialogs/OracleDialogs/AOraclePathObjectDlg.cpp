@@ -1,0 +1,137 @@
+#include "Dialogs/OracleDialogs/AOraclePathObjectDlg.h"
+
+#include "DBUtilities/AOracleUtil.h"
+#include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Kernel/SqlLiteral.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int SchemaImage = 0;
+constexpr int DetailColumns = 3;
+enum Detail { OwnerColumn, NameColumn, PathColumn };
+
+} // namespace
+
+AOraclePathObjectDlg::AOraclePathObjectDlg(Kind kind)
+    : AOracleDirectSaveForm(kind.dialogId, kind.titleId, kind.folderType), m_kind(std::move(kind)) {
+    auto* grid = new QGridLayout(GetFormPage());
+    int row = 0;
+    if (m_kind.schemaBox != 0) {
+        grid->addWidget(new QLabel(QStringLiteral("Schema")), row, 0);
+        grid->addWidget(SetControlId(new AOracleIconListBox, m_kind.schemaBox), row++, 1);
+    }
+    AOracleIconListBox* name = AddNameBox(m_kind.nameBox);
+    grid->addWidget(new QLabel(QString::fromLatin1(m_kind.nameLabel)), row, 0);
+    grid->addWidget(name, row++, 1);
+    grid->addWidget(new QLabel(QString::fromLatin1(m_kind.pathLabel)), row, 0);
+    grid->addWidget(SetControlId(new QLineEdit, m_kind.pathEdit), row++, 1);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+    connect(name, &QComboBox::activated, this, [this] { OnNameChosen(); });
+}
+
+QString AOraclePathObjectDlg::Owner() {
+    return *m_kind.fixedOwner != '\0' ? QString::fromLatin1(m_kind.fixedOwner) : GetSchema();
+}
+
+void AOraclePathObjectDlg::LoadForm() {
+    LoadData(Owner(), IsAlterMode() != 0 ? GetObjectA() : QString());
+}
+
+int AOraclePathObjectDlg::LoadData(const QString& owner, const QString& name) {
+    const bool alter = IsAlterMode() != 0;
+    const std::optional<QList<QStringList>> details = Query(
+        QString::fromLatin1(m_kind.detailsQuery).arg(SqlLiteral::quoted(owner), SqlLiteral::quoted(name)),
+        DetailColumns);
+    if (!details) {
+        return 0;
+    }
+    if (m_kind.schemaBox != 0) {
+        ResetContent(m_kind.schemaBox);
+        if (alter) {
+            if (const std::optional<QList<QStringList>> schemas = Query(AOracleUtil::GetSQLSchema(), 1);
+                schemas) {
+                for (const QStringList& schema : *schemas) {
+                    AddEntry(m_kind.schemaBox, schema.first(), SchemaImage);
+                }
+            }
+            IconBox(m_kind.schemaBox)->SelectTheItem(owner);
+        } else {
+            AddEntry(m_kind.schemaBox, owner, SchemaImage);
+            SetCurSel(m_kind.schemaBox, 0);
+        }
+        EnableControl(m_kind.schemaBox, false);
+    }
+    EnableControl(m_kind.nameBox, !alter);
+    if (alter) {
+        SetControlText(m_kind.pathEdit, details->isEmpty() ? QString() : details->first()[PathColumn]);
+        SetNames(owner, &name);
+        m_loadedPath = GetControlText(m_kind.pathEdit);
+    } else {
+        SetNames(owner, nullptr);
+    }
+    GetSchema() = owner;
+    GetObjectA() = name;
+    SetTitle();
+    return 1;
+}
+
+void AOraclePathObjectDlg::SetNames(const QString& owner, const QString* name) {
+    const bool listed =
+        FillNames(m_kind.nameBox, QString::fromLatin1(m_kind.namesQuery).arg(SqlLiteral::quoted(owner)),
+                  m_kind.image, name);
+    if (listed && name != nullptr && GetControlText(m_kind.nameBox) != *name) {
+        // A loaded object the list does not hold still shows its name.
+        SetCurSel(m_kind.nameBox, IconBox(m_kind.nameBox)->InsertTheItem(m_kind.image, *name));
+    }
+}
+
+void AOraclePathObjectDlg::OnNameChosen() {
+    const QString name = GetControlText(m_kind.nameBox);
+    if (IsAlterMode() != 0 || name.isEmpty() || GetEntries(m_kind.nameBox).indexOf(name) < 0) {
+        return;
+    }
+    SetAlterMode(1);
+    if (LoadData(Owner(), name) != 0) {
+        RetitleContainer(GetSchema(), name);
+    }
+}
+
+void AOraclePathObjectDlg::ShowOutcome(int messageId, const QString& name, const QStringList& more) {
+    QStringList arguments;
+    if (m_kind.schemaBox != 0) {
+        arguments << GetSchema();
+    }
+    ShowMessage(messageId, arguments << name << more);
+}
+
+void AOraclePathObjectDlg::SaveForm() {
+    const bool alter = IsAlterMode() != 0;
+    const QString owner = Owner();
+    const QString name = alter ? GetObjectA() : GetControlText(m_kind.nameBox).trimmed();
+    const OraclePathStatement::Built built =
+        m_kind.build(owner, name, GetControlText(m_kind.pathEdit), m_loadedPath, alter);
+    if (built.refusal) {
+        ShowMessage(built.refusal->messageId, {built.refusal->argument});
+        return;
+    }
+    if (built.statement.isEmpty()) {
+        ShowOutcome(m_kind.notModified, name);
+        RetitleContainer(GetSchema(), name);
+        return;
+    }
+    if (const RunResult result = RunStatement(built.statement); !result.ok()) {
+        ShowOutcome(alter ? m_kind.notAltered : m_kind.notCreated, name, {result.codeText, result.errorText});
+        return;
+    }
+    SetAlterMode(1);
+    LoadData(owner, name);
+    RefreshFolder();
+    ShowOutcome(alter ? m_kind.altered : m_kind.created, name);
+    RetitleContainer(GetSchema(), name);
+}

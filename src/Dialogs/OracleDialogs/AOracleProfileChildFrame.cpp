@@ -1,0 +1,6 @@
+#include "Dialogs/OracleDialogs/AOracleProfileChildFrame.h"
+
+AOracleProfileChildFrame::AOracleProfileChildFrame(QWidget* parent) : AChildFrm(parent) {
+    setObjectName(QStringLiteral("AOracleProfileChildFrame"));
+    AddEditToolBar();
+}
