@@ -131,11 +131,12 @@ TEST_F(ForumThreadWindow, AReplyGoesIntoTheThreadsForumAndShowsAtTheEndOfThePost
     editor->PasteGenerated(QStringLiteral("first line\nsecond '; DROP TABLE post; --"));
     editor->OnCommand(CommandId::ForumThreadSend);
     EXPECT_EQ(boxes.texts(), QStringList{"Post has been saved into KorvaneSQL forum."});
-    EXPECT_EQ(ForumFixture::rows(*admin,
-                                 QStringLiteral("SELECT username, title, pagetext, iconid FROM korvane_forum.post "
-                                                "WHERE threadid = 101 ORDER BY postid DESC LIMIT 1"),
-                                 4),
-              (QList<QStringList>{{"admin", headline, "first line\r\nsecond '; DROP TABLE post; --", "7"}}));
+    EXPECT_EQ(
+        ForumFixture::rows(*admin,
+                           QStringLiteral("SELECT username, title, pagetext, iconid FROM korvane_forum.post "
+                                          "WHERE threadid = 101 ORDER BY postid DESC LIMIT 1"),
+                           4),
+        (QList<QStringList>{{"admin", headline, "first line\r\nsecond '; DROP TABLE post; --", "7"}}));
     EXPECT_EQ(value(QStringLiteral("SELECT replycount FROM korvane_forum.thread WHERE threadid = 101")), "3");
     EXPECT_EQ(value(QStringLiteral("SELECT replycount FROM korvane_forum.forum WHERE forumid = 4")), "11");
     EXPECT_EQ(value(QStringLiteral("SELECT threadcount FROM korvane_forum.forum WHERE forumid = 4")), "3");
@@ -146,7 +147,8 @@ TEST_F(ForumThreadWindow, AReplyGoesIntoTheThreadsForumAndShowsAtTheEndOfThePost
     // "Posted messages" reads the thread again, once.
     frame->GetTabCtrl()->setCurrentIndex(0);
     ASSERT_EQ(thread->GetPosts().size(), 5u);
-    EXPECT_EQ(thread->GetPosts().back().pageText, QStringLiteral("first line\r\nsecond '; DROP TABLE post; --"));
+    EXPECT_EQ(thread->GetPosts().back().pageText,
+              QStringLiteral("first line\r\nsecond '; DROP TABLE post; --"));
     int height = AForumThreadDlg::InitialTotalHeight;
     for (const AForumPostDataClass& post : thread->GetPosts())
         height += post.BlockHeight();
@@ -214,7 +216,8 @@ TEST_F(ForumThreadWindow, ANewThreadGoesToItsTopicInEveryForumOnceEvenWhenSentAg
     for (const QString& database : {QStringLiteral("korvane_forum"), QStringLiteral("korvane_forum2")}) {
         const auto threads = ForumFixture::rows(
             *admin,
-            QStringLiteral("SELECT threadid, forumid, iconid, replycount FROM %1.thread WHERE title = 'Fresh'")
+            QStringLiteral(
+                "SELECT threadid, forumid, iconid, replycount FROM %1.thread WHERE title = 'Fresh'")
                 .arg(database),
             4);
         ASSERT_EQ(threads.size(), 1) << qPrintable(database);
@@ -230,6 +233,45 @@ TEST_F(ForumThreadWindow, ANewThreadGoesToItsTopicInEveryForumOnceEvenWhenSentAg
     }
     frame->resize(900, 400);
     grabToPng(frame, QStringLiteral("forum-new-thread-window"));
+}
+
+TEST_F(ForumThreadWindow, AForumThatRefusesThePostKeepsNothingAndGetsItOnTheNextSend) {
+    storeAccount(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"));
+    storeAccount(QStringLiteral("SecondForum"), QStringLiteral("moderator"));
+    ASSERT_TRUE(
+        ForumFixture::run(*admin, QStringLiteral("CREATE TRIGGER korvane_forum.refuse BEFORE INSERT ON "
+                                                 "korvane_forum.post FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                                                 "SET MESSAGE_TEXT = 'posting refused'")));
+    state.SetActiveForum(QStringLiteral("Oracle"));
+    ASSERT_TRUE(ForumWindows::OpenNewThreadWindow(&area));
+    auto* frame = qobject_cast<AForumEditThreadChildFrame*>(area.subWindowList().last());
+    auto* editor = qobject_cast<AForumEditThreadView*>(frame->GetClient());
+    frame->GetThreadHead()->setText(QStringLiteral("Refused"));
+    frame->GetThreadIcon()->setCurrentIndex(18);
+    editor->PasteGenerated(QStringLiteral("text"));
+    editor->OnCommand(CommandId::ForumThreadSend);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("KorvaneSQL forum: ")))
+        << qPrintable(boxes.texts()[0]);
+    EXPECT_TRUE(boxes.texts()[0].contains(QStringLiteral("posting refused")));
+    EXPECT_EQ(boxes.texts()[1], QStringLiteral("Thread has been posted into SecondForum forum."));
+    const QString refused = QStringLiteral("SELECT COUNT(*) FROM %1.thread WHERE title = 'Refused'");
+    EXPECT_EQ(value(refused.arg(QStringLiteral("korvane_forum"))), "0") << "the thread row is rolled back";
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(threadcount, '/', replycount) FROM korvane_forum.forum "
+                                   "WHERE forumid = 4")),
+              QStringLiteral("3/10"));
+    EXPECT_EQ(value(QStringLiteral("SELECT iconid FROM korvane_forum2.thread WHERE title = 'Refused'")),
+              "18");
+    EXPECT_TRUE(sendEnabled(*editor));
+    EXPECT_FALSE(editor->GetTextBuffer()->GetReadOnly());
+
+    ASSERT_TRUE(ForumFixture::run(*admin, QStringLiteral("DROP TRIGGER korvane_forum.refuse")));
+    boxes.clear();
+    editor->OnCommand(CommandId::ForumThreadSend);
+    EXPECT_EQ(boxes.texts(), QStringList{"Thread has been posted into KorvaneSQL forum."});
+    EXPECT_EQ(value(refused.arg(QStringLiteral("korvane_forum"))), "1");
+    EXPECT_EQ(value(refused.arg(QStringLiteral("korvane_forum2"))), "1") << "the second forum got it once";
+    EXPECT_FALSE(sendEnabled(*editor));
 }
 
 } // namespace
