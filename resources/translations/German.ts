@@ -4217,6 +4217,111 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>Wissensdatenbank KorvaneSQL</translation>
     </message>
     <message>
+        <source>Thread: %s ...</source>
+        <comment>973</comment>
+        <translation>Thema: %s ...</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <comment>974</comment>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Registered : </source>
+        <comment>975</comment>
+        <translation>Registriert : </translation>
+    </message>
+    <message>
+        <source>Thread</source>
+        <comment>976</comment>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Posts:</source>
+        <comment>977</comment>
+        <translation>Beiträge:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <comment>978</comment>
+        <translation>Aus:</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <comment>979</comment>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>980</comment>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>New thread in %s</source>
+        <comment>1059</comment>
+        <translation>Neues Thema in %s</translation>
+    </message>
+    <message>
+        <source>Please enter your threadtext before posting.</source>
+        <comment>1094</comment>
+        <translation>Bitte geben Sie den Text Ihres Beitrags ein, bevor Sie ihn senden.</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <comment>1095</comment>
+        <translation>Überschrift:</translation>
+    </message>
+    <message>
+        <source>Threadicon:</source>
+        <comment>1096</comment>
+        <translation>Themensymbol:</translation>
+    </message>
+    <message>
+        <source>Thread has been posted into %s forum.</source>
+        <comment>1097</comment>
+        <translation>Das Thema wurde in das Forum %s gestellt.</translation>
+    </message>
+    <message>
+        <source>Threads:</source>
+        <comment>1119</comment>
+        <translation>Themen:</translation>
+    </message>
+    <message>
+        <source>Posted messages</source>
+        <comment>1120</comment>
+        <translation>Geschriebene Beiträge</translation>
+    </message>
+    <message>
+        <source>Post reply</source>
+        <comment>1121</comment>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Post has been saved into %s forum.</source>
+        <comment>1122</comment>
+        <translation>Der Beitrag wurde im Forum %s gespeichert.</translation>
+    </message>
+    <message>
+        <source>%s forum: %s</source>
+        <comment>1127</comment>
+        <translation>Forum %s: %s</translation>
+    </message>
+    <message>
+        <source>No forum has a board for the topic %s.</source>
+        <comment>1128</comment>
+        <translation>Kein Forum hat ein Brett für das Thema %s.</translation>
+    </message>
+    <message>
+        <source>No forum with a board for the topic %s is connected.</source>
+        <comment>1129</comment>
+        <translation>Kein Forum mit einem Brett für das Thema %s ist verbunden.</translation>
+    </message>
+    <message>
+        <source>Send new thread</source>
+        <comment>8745</comment>
+        <translation>Neues Thema senden</translation>
+    </message>
+    <message>
         <source>Forum</source>
         <comment>1015</comment>
         <translation>Forum</translation>
@@ -5102,6 +5207,10 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Register into forums</source>
         <translation>In den Foren registrieren</translation>
+    </message>
+    <message>
+        <source>Send new thread</source>
+        <translation>Neues Thema senden</translation>
     </message>
 </context>
 <context>
