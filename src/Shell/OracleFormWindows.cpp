@@ -1,9 +1,11 @@
 #include "Shell/OracleFormWindows.h"
 
+#include "Dialogs/OracleDialogs/AOracleClusterChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleCollectionChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleCollectionDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseLinkDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
+#include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 #include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
 #include "Dialogs/OracleDialogs/AOracleProfileChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleProfileDlg.h"
@@ -25,6 +27,14 @@ bool OpenOracleTable(const QString*) {
     });
 }
 
+bool OpenOracleIndex(const QString*) {
+    return FormOpener::OpenForm([] { return new ANormalChildFrm; }, [] { return new AOracleIndexDlg; });
+}
+
+bool OpenOracleCluster(const QString*) {
+    return FormOpener::OpenTabbed([] { return new AOracleClusterChildFrame; });
+}
+
 // The editors of sequences, synonyms, profiles, collection types, links, directories and
 // libraries: the form as the one view of its frame.
 template <class Frame, class Form> bool OpenInFrame(const QString*) {
@@ -37,6 +47,8 @@ namespace OracleFormWindows {
 
 void RegisterOpeners(ADocTemplates& templates) {
     templates.SetOpener(TemplateKind::OracleTable, OpenOracleTable);
+    templates.SetOpener(TemplateKind::OracleIndex, OpenOracleIndex);
+    templates.SetOpener(TemplateKind::OracleCluster, OpenOracleCluster);
     // The other objects' editors.
     templates.SetOpener(TemplateKind::Sequence, OpenInFrame<AOracleSequenceChildFrame, AOracleSequenceDlg>);
     templates.SetOpener(TemplateKind::Synonym, OpenInFrame<ANormalChildFrm, AOracleSynonymDlg>);
