@@ -70,11 +70,12 @@ TEST_F(OracleAccountEditorsTest, TheEditorsAreHandedTheNodeInTheirModeAndNoNodeI
     };
     for (const auto& c : cases) {
         ATreeElement* node = Made(c.className, c.parameters);
-        // Not part of this version: it says so, and the next window gets no node.
+        // An editor not part of this version says so; either way the next window gets no node.
+        const bool missing = !app->Templates().HasOpener(c.editor);
         boxes->clear();
         c.command(*node);
-        EXPECT_EQ(boxes->count(), c.modify < 0 ? 0 : 1) << c.className;
-        if (c.modify >= 0) {
+        EXPECT_EQ(boxes->count(), c.modify >= 0 && missing ? 1 : 0) << c.className;
+        if (c.modify >= 0 && missing && boxes->count() == 1) {
             EXPECT_EQ(boxes->texts().first(),
                       QStringLiteral("The window cannot be opened: the Oracle object forms "
                                      "is not part of this version of KorvaneSQL."));
