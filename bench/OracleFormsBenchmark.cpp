@@ -2,12 +2,17 @@
 // 1,000 columns with comments. Times the ALTER load until the queue is idle and the grid is
 // painted, and the longest gap of a 1 ms heartbeat meanwhile, against the same three queries
 // fetched through the cursor into string lists and a bare QStandardItemModel with the same texts;
-// then a header sort of the 1,000 rows against the bare model's sort.
+// then a header sort of the 1,000 rows against the bare model's sort; then the index editor's
+// CREATE load, whose Table box lists the 20,000 tables, against its four list queries fetched into
+// string lists and a bare combo box filled with the table names.
 #include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/OracleStatements.h"
+#include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTableGridView.h"
 #include "FakeOracleClient.h"
+#include "Frames/ANormalChildFrm.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
@@ -18,8 +23,10 @@
 #include "support/ScriptedTree.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -131,6 +138,56 @@ TreeBench::Sample FormLoad(QMdiArea& area, AOracleTableChildFrame*& opened) {
         });
 }
 
+TreeBench::Sample IndexBaseline(AOracleConnection& connection) {
+    std::unique_ptr<QComboBox> box;
+    return TreeBench::Measure(
+        [&] {
+            const QString owner = QStringLiteral("'HR'");
+            Fetch(connection,
+                  QStringLiteral("SELECT index_name FROM   sys.all_indexes WHERE  owner = ") + owner, 1);
+            const QList<QStringList> tables =
+                Fetch(connection,
+                      QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = ") + owner, 1);
+            Fetch(connection,
+                  QStringLiteral("SELECT cluster_name FROM   sys.all_clusters WHERE  owner = ") + owner +
+                      QStringLiteral(" AND cluster_type = 'INDEX'"),
+                  1);
+            Fetch(connection, OracleStatements::Tablespaces(*connection.GetUser()), 1);
+            QStringList names;
+            names.reserve(tables.size());
+            for (const QStringList& row : tables) {
+                names << row.value(0);
+            }
+            box = std::make_unique<QComboBox>();
+            box->addItems(names);
+            box->show();
+        },
+        [&] {
+            box->grab();
+            return true;
+        });
+}
+
+TreeBench::Sample IndexLoad(QMdiArea& area, AOracleIndexDlg*& opened) {
+    return TreeBench::Measure(
+        [&] {
+            opened = nullptr;
+            FormOpener::OpenForm(
+                &area, [] { return new ANormalChildFrm; },
+                [&] {
+                    opened = new AOracleIndexDlg;
+                    return opened;
+                });
+        },
+        [&] {
+            if (opened == nullptr || opened->GetEntries(AOracleIndexDlg::Table).size() <= Tables) {
+                return false;
+            }
+            opened->window()->grab();
+            return true;
+        });
+}
+
 double SortMs(const std::function<void()>& sort) {
     std::vector<double> runs;
     for (int run = 0; run < TreeBench::Runs; ++run) {
@@ -207,6 +264,26 @@ int main(int argc, char** argv) {
     std::printf("header sort of 1,000 rows: %.2f ms, bare model %.2f ms, ratio %.2f\n", gridSort, bareSort,
                 bareSort > 0 ? gridSort / bareSort : 0.0);
     delete opened;
+
+    // The index editor on the schema's indexes folder, creating an index.
+    state.SetModifyObject(false);
+    ScriptedNode* folder = tree.add(QStringLiteral("Indexes"), Schema);
+    folder->SetType(108);
+    folder->SetConnection(&connection, nullptr, nullptr, nullptr, nullptr, nullptr);
+    tree.select({folder});
+    std::vector<TreeBench::Sample> indexBaseline, indexForm;
+    std::vector<double> indexBaselineMs;
+    for (int run = 0; run < TreeBench::Runs; ++run) {
+        indexBaseline.push_back(IndexBaseline(connection));
+        indexBaselineMs.push_back(indexBaseline.back().totalMs);
+        AOracleIndexDlg* index = nullptr;
+        indexForm.push_back(IndexLoad(area, index));
+        for (QMdiSubWindow* window : area.subWindowList()) {
+            delete window;
+        }
+    }
+    TreeBench::Print("index editor CREATE load, a Table box of 20,000 tables", indexForm,
+                     TreeBench::Median(indexBaselineMs), 2.0, 100.0);
     connection.disconnect();
     return 0;
 }
