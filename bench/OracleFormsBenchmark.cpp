@@ -4,7 +4,8 @@
 // fetched through the cursor into string lists and a bare QStandardItemModel with the same texts;
 // then a header sort of the 1,000 rows against the bare model's sort; then the index editor's
 // CREATE load, whose Table box lists the 20,000 tables, against its four list queries fetched into
-// string lists and a bare combo box filled with the table names.
+// string lists and a bare combo box filled with the table names. Then the trigger editor's case
+// (OracleTriggerFormBench.cpp).
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/OracleStatements.h"
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
@@ -15,7 +16,8 @@
 #include "Frames/ANormalChildFrm.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "Kernel/Oracle/AOracleConnection.h"
-#include "Kernel/Oracle/AOracleCursor.h"
+#include "OracleFormBench.h"
+#include "OracleTriggerFormBench.h"
 #include "Settings/ARegKey.h"
 #include "Shell/FormOpener.h"
 #include "Tree/HandOverState.h"
@@ -42,7 +44,7 @@ const QString Wide = QStringLiteral("WIDE");
 
 bool Fill() {
     const std::string count = std::to_string(Tables), columns = std::to_string(Columns);
-    const std::string statements[] = {
+    const std::vector<std::string> statements = {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + count +
             ") INSERT INTO sys.dba_tables (owner, table_name, tablespace_name, pct_free, pct_used) SELECT "
             "'HR', "
@@ -65,33 +67,7 @@ bool Fill() {
             "'WIDE', "
             "printf('C%04d', i), printf('comment of column %d', i) FROM n",
     };
-    for (const std::string& statement : statements) {
-        std::string error;
-        if (!FakeOracle::dictionaryStatement(statement, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return false;
-        }
-    }
-    return true;
-}
-
-// The rows of a query as text, as a plain client reads them.
-QList<QStringList> Fetch(AOracleConnection& connection, const QString& statement, int columns) {
-    QString text = statement;
-    AOracleCursor cursor(&connection, &text, 0);
-    std::vector<QString> buffers(static_cast<std::size_t>(columns));
-    for (QString& buffer : buffers) {
-        cursor.describeSelect(&connection, &buffer);
-    }
-    QList<QStringList> rows;
-    if (cursor.execute() == 0) {
-        int code = 0;
-        while ((code = cursor.fetch()) == 0 || code == 1405) {
-            rows << QStringList(buffers.begin(), buffers.end());
-        }
-    }
-    cursor.close();
-    return rows;
+    return AddToDictionary(statements);
 }
 
 TreeBench::Sample Baseline(AOracleConnection& connection) {
@@ -99,11 +75,11 @@ TreeBench::Sample Baseline(AOracleConnection& connection) {
     std::unique_ptr<QStandardItemModel> model;
     return TreeBench::Measure(
         [&] {
-            Fetch(connection, AOracleTableDlg::DetailsQuery(Schema, Wide), 18);
-            Fetch(connection, QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = 'HR'"),
-                  1);
+            FetchOracleRows(connection, AOracleTableDlg::DetailsQuery(Schema, Wide), 18);
+            FetchOracleRows(connection,
+                            QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = 'HR'"), 1);
             const QList<QStringList> rows =
-                Fetch(connection, AOracleTableGridView::ColumnsQuery(Schema, Wide), 10);
+                FetchOracleRows(connection, AOracleTableGridView::ColumnsQuery(Schema, Wide), 10);
             model = std::make_unique<QStandardItemModel>(int(rows.size()), 9);
             for (int row = 0; row < rows.size(); ++row) {
                 for (int column = 0; column < 9; ++column) {
@@ -143,16 +119,17 @@ TreeBench::Sample IndexBaseline(AOracleConnection& connection) {
     return TreeBench::Measure(
         [&] {
             const QString owner = QStringLiteral("'HR'");
-            Fetch(connection,
-                  QStringLiteral("SELECT index_name FROM   sys.all_indexes WHERE  owner = ") + owner, 1);
-            const QList<QStringList> tables =
-                Fetch(connection,
-                      QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = ") + owner, 1);
-            Fetch(connection,
-                  QStringLiteral("SELECT cluster_name FROM   sys.all_clusters WHERE  owner = ") + owner +
-                      QStringLiteral(" AND cluster_type = 'INDEX'"),
-                  1);
-            Fetch(connection, OracleStatements::Tablespaces(*connection.GetUser()), 1);
+            FetchOracleRows(
+                connection,
+                QStringLiteral("SELECT index_name FROM   sys.all_indexes WHERE  owner = ") + owner, 1);
+            const QList<QStringList> tables = FetchOracleRows(
+                connection, QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = ") + owner,
+                1);
+            FetchOracleRows(connection,
+                            QStringLiteral("SELECT cluster_name FROM   sys.all_clusters WHERE  owner = ") +
+                                owner + QStringLiteral(" AND cluster_type = 'INDEX'"),
+                            1);
+            FetchOracleRows(connection, OracleStatements::Tablespaces(*connection.GetUser()), 1);
             QStringList names;
             names.reserve(tables.size());
             for (const QStringList& row : tables) {
@@ -241,16 +218,8 @@ int main(int argc, char** argv) {
         }
     }
     const double base = TreeBench::Median(baselineMs);
-    TreeBench::Print("table editor ALTER load, 1,000 columns in a schema of 20,000 tables", form, base, 2.0,
-                     100.0);
-    double gap = 0;
-    for (const TreeBench::Sample& sample : form) {
-        gap = std::max(gap, sample.stallMs);
-    }
-    std::printf(
-        "baseline (three fetches and a bare model painted): %.1f ms; longest heartbeat gap of the load "
-        "%.1f ms (target <= 100 ms)\n",
-        base, gap);
+    ReportLoad("table editor ALTER load, 1,000 columns in a schema of 20,000 tables", form, base,
+               "three fetches and a bare model painted");
 
     ABrowseGridCtrl* grid = opened->GetGrid()->GetGrid();
     const double gridSort = SortMs([grid] { grid->Model()->SortRows(AOracleTableGridView::Name, false); });
@@ -284,6 +253,7 @@ int main(int argc, char** argv) {
     }
     TreeBench::Print("index editor CREATE load, a Table box of 20,000 tables", indexForm,
                      TreeBench::Median(indexBaselineMs), 2.0, 100.0);
+    const int triggerCase = RunOracleTriggerFormCase(connection, area, tree);
     connection.disconnect();
-    return 0;
+    return triggerCase;
 }
