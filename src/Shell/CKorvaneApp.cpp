@@ -24,6 +24,7 @@
 #include "Shell/OracleFormWindows.h"
 #include "Shell/OracleToolWindows.h"
 #include "Thread/UIThreadOracleDataCollector.h"
+#include "Thread/UIThreadOracleExecute.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
@@ -59,6 +60,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     m_programPath = QApplication::applicationFilePath();
     HandOverState::SetApplication(&m_state);
     EditorHost::Install(&m_editorHost);
+    StoredCodeHost::Install(&m_storedCodeHost);
     GridHost::Install(&m_gridHost);
     InformationNotice::Install(&m_informationNotice);
     ForumRegistration::Install(&m_forumAccounts);
@@ -79,12 +81,16 @@ CKorvaneApp::~CKorvaneApp() {
     // The monitors' sampling threads log their sessions off before the client library goes.
     AUIThreadOracleDataCollector::KillAll();
     m_state.GetViewContainerList().TakeAll();
-    m_state.GetExecuteThreadList().TakeAll();
+    // A compile thread the main frame's clean-up found still returning is waited for here.
+    for (CUIThreadOracleExecute* thread : m_state.GetExecuteThreadList().TakeAll()) {
+        delete thread;
+    }
     // Breakpoints and watched variables outlive every debug run; they end with the program.
     AOracleUtil::DeleteAllBreakpoints();
     AOracleUtil::DeleteAllWatchList();
     HandOverState::SetApplication(nullptr);
     EditorHost::Install(nullptr);
+    StoredCodeHost::Install(nullptr);
     GridHost::Install(nullptr);
     InformationNotice::Install(nullptr);
     ForumRegistration::Install(nullptr);
