@@ -1,4 +1,5 @@
 #include "DBUtilities/AOracleUtil.h"
+#include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/HandOverState.h"
