@@ -117,10 +117,9 @@ void AOracleDebuggerDebug::SetAttach(Attach state) {
     m_changed.notify_all();
 }
 
-bool AOracleDebuggerDebug::Sleep() {
+void AOracleDebuggerDebug::Sleep() {
     std::unique_lock lock(m_lock);
     m_changed.wait(lock, [this] { return m_woken; });
-    return true;
 }
 
 void AOracleDebuggerDebug::Run() {
@@ -221,6 +220,12 @@ int AOracleDebuggerDebug::analyzeReturnCode(int code, bool forceRun, bool switch
     // The program waits at an event: what the user asked for meanwhile runs now.
     ServeRequests();
     DebugBlockCall step(m_debug.get(), block, {}, {B, B, B, B, B, B, B, B});
+    if (!step.Executed()) {
+        // The debug session broke: the next synchronisation fails and the worker ends.
+        m_lastError = -1;
+        storeLastError(m_lastError);
+        return 0;
+    }
     const bool terminated = step.Output(2).trimmed() == QStringLiteral("1");
     const int reason = terminated ? 0 : step.Number(3);
     if (reason == ReasonInterpreterStarting) {
@@ -234,7 +239,7 @@ int AOracleDebuggerDebug::analyzeReturnCode(int code, bool forceRun, bool switch
         return 0;
     }
     m_events.StubBusy(true);
-    m_lastError = step.Executed() ? step.Number(0) : -1;
+    m_lastError = step.Number(0);
     storeLastError(m_lastError);
     const DebugPosition position{step.Output(5), step.Output(4), step.Output(7), step.Number(1)};
     // Every step-over answer is a stop: the package ran the calls through.

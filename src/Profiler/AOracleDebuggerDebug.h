@@ -85,7 +85,7 @@ private:
     };
 
     void Run();
-    bool Sleep();
+    void Sleep();
     bool LogOnAndAttach();
     void SetAttach(Attach state);
     int analyzeReturnCode(int code, bool forceRun, bool switchedOff);
