@@ -6243,6 +6243,96 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Debugger, profiler or the watchdog not working correctly. It could be, that the debugging package  DBMS_DEBUG is not available on the server.</source>
+        <comment>306</comment>
+        <translation>Debugger, Profiler oder Watchdog arbeiten nicht richtig. Möglicherweise ist das Debugpaket  DBMS_DEBUG auf dem Server nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Stored unit has been debugged ...</source>
+        <comment>354</comment>
+        <translation>Gespeicherte Einheit wurde debuggt ...</translation>
+    </message>
+    <message>
+        <source>Debugsession has been stopped ...</source>
+        <comment>759</comment>
+        <translation>Debugsitzung wurde beendet ...</translation>
+    </message>
+    <message>
+        <source>&lt;Variable not found&gt;</source>
+        <comment>760</comment>
+        <translation>&lt;Variable nicht gefunden&gt;</translation>
+    </message>
+    <message>
+        <source>(can not find frame)</source>
+        <comment>767</comment>
+        <translation>(Frame nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>(no debug info found)</source>
+        <comment>768</comment>
+        <translation>(keine Debuginformation gefunden)</translation>
+    </message>
+    <message>
+        <source>(no such object found)</source>
+        <comment>769</comment>
+        <translation>(kein solches Objekt gefunden)</translation>
+    </message>
+    <message>
+        <source>(unknown type)</source>
+        <comment>770</comment>
+        <translation>(unbekannter Typ)</translation>
+    </message>
+    <message>
+        <source>(can not get an entire collection at once)</source>
+        <comment>771</comment>
+        <translation>(eine ganze Collection kann nicht auf einmal gelesen werden)</translation>
+    </message>
+    <message>
+        <source>(illegal collection index)</source>
+        <comment>772</comment>
+        <translation>(ungültiger Collection-Index)</translation>
+    </message>
+    <message>
+        <source>(collection is atomically null)</source>
+        <comment>773</comment>
+        <translation>(Collection ist atomar NULL)</translation>
+    </message>
+    <message>
+        <source>(null)</source>
+        <comment>774</comment>
+        <translation>(null)</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <comment>775</comment>
+        <translation>(unbekannt)</translation>
+    </message>
+    <message>
+        <source>Can not debug and execute command. Please stop the debugger and run statement again !!!</source>
+        <comment>1060</comment>
+        <translation>Befehl kann nicht debuggt und ausgeführt werden. Bitte beenden Sie den Debugger und führen Sie die Anweisung erneut aus !!!</translation>
+    </message>
+    <message>
+        <source>Oracle stored unit has been started ...</source>
+        <comment>32901</comment>
+        <translation>Gespeicherte Oracle-Einheit wurde gestartet ...</translation>
+    </message>
+    <message>
+        <source>Oracle stored unit has ended ...</source>
+        <comment>32903</comment>
+        <translation>Gespeicherte Oracle-Einheit wurde beendet ...</translation>
+    </message>
+    <message>
+        <source>The debugging package DBMS_DEBUG answered error %i; the debug session has ended.</source>
+        <comment>2997</comment>
+        <translation>Das Debugpaket DBMS_DEBUG meldete Fehler %i; die Debugsitzung wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The debugging package DBMS_DEBUG timed out (error %i) waiting for the program.</source>
+        <comment>2998</comment>
+        <translation>Das Debugpaket DBMS_DEBUG hat beim Warten auf das Programm die Zeit überschritten (Fehler %i).</translation>
+    </message>
 </context>
 <context>
     <name>AOracleSessionInfo</name>
