@@ -1453,6 +1453,16 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <translation>Die größte Zahl gespeicherter Verbindungen ist erreicht.</translation>
     </message>
     <message>
+        <source>Sourcechecker started ...</source>
+        <comment>5007</comment>
+        <translation>Quelltextprüfung gestartet ...</translation>
+    </message>
+    <message>
+        <source>Sourcecheck ended ...</source>
+        <comment>5008</comment>
+        <translation>Quelltextprüfung beendet ...</translation>
+    </message>
+    <message>
         <source>Tag %s not found. The Preference might be corrupted.</source>
         <comment>5016</comment>
         <translation>Element %s nicht gefunden. Die Einstellungsdatei ist vielleicht beschädigt.</translation>
@@ -1551,6 +1561,21 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <source>KorvaneSQL %s</source>
         <comment>540</comment>
         <translation>KorvaneSQL %s</translation>
+    </message>
+    <message>
+        <source>Can not start new thread. Perhaps there is not enough memory available.</source>
+        <comment>756</comment>
+        <translation>Es kann kein neuer Thread gestartet werden. Vielleicht ist nicht genügend Speicher verfügbar.</translation>
+    </message>
+    <message>
+        <source>Request has been canceled. It could be, that the threaded connection is still active !</source>
+        <comment>758</comment>
+        <translation>Die Anfrage wurde abgebrochen. Es kann sein, dass die Verbindung des Threads noch aktiv ist !</translation>
+    </message>
+    <message>
+        <source>Stored Unit has been saved.</source>
+        <comment>765</comment>
+        <translation>Die gespeicherte Einheit wurde gesichert.</translation>
     </message>
     <message>
         <source>A saverequest is running. Please cancel the request first and then close this document.</source>
@@ -3408,6 +3433,21 @@ Commit them? (No rolls them back.)</source>
         <translation>Die Sitzung von %s enthält Änderungen, die nicht festgeschrieben sind.
 
 Festschreiben? (Nein nimmt sie zurück.)</translation>
+    </message>
+    <message>
+        <source>There is nothing to save: the editor is empty.</source>
+        <comment>9250</comment>
+        <translation>Es gibt nichts zu speichern: der Editor ist leer.</translation>
+    </message>
+    <message>
+        <source>The template %s could not be read: the new unit holds its first line only.</source>
+        <comment>9251</comment>
+        <translation>Die Vorlage %s konnte nicht gelesen werden: die neue Einheit enthält nur ihre erste Zeile.</translation>
+    </message>
+    <message>
+        <source>No source checks are implemented yet: nothing has been examined.</source>
+        <comment>9252</comment>
+        <translation>Es sind noch keine Quelltextprüfungen vorhanden: es wurde nichts untersucht.</translation>
     </message>
     <message>
         <source>The server had closed the session of this window: it has been logged in again.</source>
@@ -6206,6 +6246,140 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
     </message>
     <message>
         <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleSourceDlg</name>
+    <message>
+        <source>Stored Unit Type</source>
+        <translation>Typ der gespeicherten Einheit</translation>
+    </message>
+    <message>
+        <source>New stored unit name</source>
+        <translation>Name der neuen gespeicherten Einheit</translation>
+    </message>
+    <message>
+        <source>Stored program type</source>
+        <translation>Art des gespeicherten Programms</translation>
+    </message>
+    <message>
+        <source>&amp;Procedure</source>
+        <translation>&amp;Prozedur</translation>
+    </message>
+    <message>
+        <source>&amp;Function</source>
+        <translation>&amp;Funktion</translation>
+    </message>
+    <message>
+        <source>Package &amp;specification</source>
+        <translation>Paket&amp;spezifikation</translation>
+    </message>
+    <message>
+        <source>Package &amp;body</source>
+        <translation>Paket&amp;rumpf</translation>
+    </message>
+    <message>
+        <source>&amp;Type specification</source>
+        <translation>&amp;Typspezifikation</translation>
+    </message>
+    <message>
+        <source>T&amp;ype body</source>
+        <translation>T&amp;yprumpf</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fatal Error in OnInitDialog (AOracleSourceDlg)</source>
+        <translation>Schwerer Fehler in OnInitDialog (AOracleSourceDlg)</translation>
+    </message>
+    <message>
+        <source>Fatal Error in OnOK (AOracleSourceDlg)</source>
+        <translation>Schwerer Fehler in OnOK (AOracleSourceDlg)</translation>
+    </message>
+</context>
+<context>
+    <name>ASourcecheckDlg</name>
+    <message>
+        <source>Sourcecheck</source>
+        <translation>Quelltextprüfung</translation>
+    </message>
+    <message>
+        <source>Examine your PL/SQL Sourcecode for known errors and possible</source>
+        <translation>Untersuchen Sie Ihren PL/SQL-Quelltext auf bekannte Fehler und mögliche</translation>
+    </message>
+    <message>
+        <source>bugs. Select &quot;Perform any check&quot; for detailed information about your PL/SQL Code.</source>
+        <translation>Mängel. Wählen Sie &quot;Alle Prüfungen durchführen&quot; für genaue Auskunft über Ihren PL/SQL-Code.</translation>
+    </message>
+    <message>
+        <source>Perform any check</source>
+        <translation>Alle Prüfungen durchführen</translation>
+    </message>
+    <message>
+        <source>Variable Check</source>
+        <translation>Variablenprüfung</translation>
+    </message>
+    <message>
+        <source>Variable bounce check</source>
+        <translation>Variablengrenzen prüfen</translation>
+    </message>
+    <message>
+        <source>Variable not initialized</source>
+        <translation>Variable nicht initialisiert</translation>
+    </message>
+    <message>
+        <source>Unused variables</source>
+        <translation>Unbenutzte Variablen</translation>
+    </message>
+    <message>
+        <source>DML Checks</source>
+        <translation>DML-Prüfungen</translation>
+    </message>
+    <message>
+        <source>Cursor open/close check</source>
+        <translation>Cursor öffnen/schließen prüfen</translation>
+    </message>
+    <message>
+        <source>Insert with not nulls</source>
+        <translation>Insert mit NOT NULL</translation>
+    </message>
+    <message>
+        <source>Global Checks</source>
+        <translation>Globale Prüfungen</translation>
+    </message>
+    <message>
+        <source>Check optimizer hints</source>
+        <translation>Optimizer-Hinweise prüfen</translation>
+    </message>
+    <message>
+        <source>Endless loops</source>
+        <translation>Endlosschleifen</translation>
+    </message>
+    <message>
+        <source>Check = NULL</source>
+        <translation>Prüfung = NULL</translation>
+    </message>
+    <message>
+        <source>Never touched code</source>
+        <translation>Nie erreichter Code</translation>
+    </message>
+    <message>
+        <source>Global call by reference</source>
+        <translation>Globaler Aufruf per Referenz</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>

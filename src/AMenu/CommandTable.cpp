@@ -73,7 +73,7 @@ constexpr CommandRow commands[] = {
     {C::NewObject, nullptr, "Alt+I", ""},
     {C::AlterObject, nullptr, "Alt+A", ""},
     {C::DropObject, nullptr, "Alt+D", ""},
-    {C::SaveObject, QT_TRANSLATE_NOOP("Commands", "Save object"), "", "save-object"},
+    {C::SaveObject, QT_TRANSLATE_NOOP("Commands", "Save object"), "Alt+S", "save-object"},
     {C::ExtractObject, QT_TRANSLATE_NOOP("Commands", "Extract"), "", "extract"},
     {C::AddColumn, QT_TRANSLATE_NOOP("Commands", "Add column (Alt +)"), "", ""},
     {C::DropColumn, QT_TRANSLATE_NOOP("Commands", "Drop column (Alt -)"), "", ""},

@@ -13,6 +13,7 @@
 #include "Frames/FrameDocument.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
+#include "platform/ACommandTarget.h"
 #include "platform/AppContext.h"
 #include "platform/CommandIds.h"
 #include "platform/MainFrameAccess.h"
@@ -141,6 +142,11 @@ QWidget* AChildFrm::GetClient() const {
 
 QWidget* AChildFrm::GetActiveView() const {
     QWidget* client = GetClient();
+    // A client that is a view itself (an editor without a grid) is the active view wherever the
+    // focus sits inside it, its text area included.
+    if (dynamic_cast<ACommandTarget*>(client) != nullptr) {
+        return client;
+    }
     // The focus may sit in a control of the view: the view is the client's child that holds it.
     for (QWidget* widget = focusWidget(); client != nullptr && widget != nullptr && widget != client;
          widget = widget->parentWidget()) {

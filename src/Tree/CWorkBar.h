@@ -69,6 +69,10 @@ public:
     void DeleteChildElements(ATreeElement* node, bool withNode, bool notify);
     void DestroyRegisteredElements();
     ATreeElement* FindTreeElement(const AConnection* connection, int elementType) const;
+    // The first node of the connection and element type whose schema is the one given; without
+    // such a node, the first of the connection and type (FindTreeElement).
+    ATreeElement* FindTreeElementOfSchema(const AConnection* connection, int elementType,
+                                          const QString& schema) const;
     ATreeElement* FindElementByItem(const QTreeWidgetItem* item) const;
     ARegisterTree* FindRegisteredEntry(const ATreeElement* node) const;
     // A registered node now stands at another item; nothing for a node that is not registered.

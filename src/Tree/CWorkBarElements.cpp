@@ -1,5 +1,6 @@
 // The work bar's registered element list: the live nodes behind the tree's items.
 #include "Kernel/ConnectionIds.h"
+#include "Tree/ARegisterTree.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
@@ -125,6 +126,20 @@ void CWorkBar::DestroyRegisteredElements() {
 }
 
 ATreeElement* CWorkBar::FindTreeElement(const AConnection* connection, int elementType) const {
+    return m_elements.FindTreeElement(connection, elementType);
+}
+
+ATreeElement* CWorkBar::FindTreeElementOfSchema(const AConnection* connection, int elementType,
+                                                const QString& schema) const {
+    for (const ARegisterTree* entry = m_elements.GetFirst(); connection != nullptr && entry != nullptr;
+         entry = entry->GetNext()) {
+        ATreeElement* node = entry->GetElement();
+        const QString* nodeSchema = node->GetSchema();
+        if (node->GetConnection() == connection && node->GetType() == elementType && nodeSchema != nullptr &&
+            *nodeSchema == schema) {
+            return node;
+        }
+    }
     return m_elements.FindTreeElement(connection, elementType);
 }
 
