@@ -4010,6 +4010,36 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>Probleme beim Laden des Trigger-Rumpfes.</translation>
     </message>
     <message>
+        <source>Trigger %s.%s could not be created  : %s - %s</source>
+        <comment>5066</comment>
+        <translation>Trigger %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Trigger %s.%s has been created.</source>
+        <comment>5067</comment>
+        <translation>Trigger %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Trigger %s.%s has been altered.</source>
+        <comment>5070</comment>
+        <translation>Trigger %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>View %s.%s has been created.</source>
+        <comment>5079</comment>
+        <translation>View %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>View %s.%s has been altered.</source>
+        <comment>5080</comment>
+        <translation>View %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>View %s.%s has not been modified. No save necessary.</source>
+        <comment>5085</comment>
+        <translation>View %s.%s wurde nicht geändert. Speichern ist nicht nötig.</translation>
+    </message>
+    <message>
         <source>Table %s.%s has been droped</source>
         <comment>5075</comment>
         <translation>Tabelle %s.%s wurde gelöscht</translation>
@@ -4125,6 +4155,36 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <source>Sent as typed: the default is an SQL expression, such as SYSDATE or &apos;text&apos;.</source>
         <comment>9436</comment>
         <translation>Wird wie eingegeben gesendet: die Vorgabe ist ein SQL-Ausdruck, etwa SYSDATE oder &apos;Text&apos;.</translation>
+    </message>
+    <message>
+        <source>The text is longer than the editor reads; it is shown cut and cannot be saved.</source>
+        <comment>9450</comment>
+        <translation>Der Text ist länger, als der Editor liest; er wird gekürzt gezeigt und kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>This trigger cannot be saved here; open it from the tree.</source>
+        <comment>9451</comment>
+        <translation>Dieser Trigger kann hier nicht gespeichert werden; öffnen Sie ihn aus dem Baum.</translation>
+    </message>
+    <message>
+        <source>Trigger %s.%s was not found.</source>
+        <comment>9452</comment>
+        <translation>Trigger %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>View %s.%s was not found.</source>
+        <comment>9453</comment>
+        <translation>View %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Sent as written: this is SQL of your own, which the server checks.</source>
+        <comment>9454</comment>
+        <translation>Wird wie geschrieben gesendet: das ist Ihr eigenes SQL, das der Server prüft.</translation>
+    </message>
+    <message>
+        <source>The text in the editor has changed. Discard the changes and load the text of %s?</source>
+        <comment>9455</comment>
+        <translation>Der Text im Editor wurde geändert. Die Änderungen verwerfen und den Text von %s laden?</translation>
     </message>
     <message>
         <source>Status</source>
