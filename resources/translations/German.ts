@@ -1147,6 +1147,201 @@ Sie können höchstens 100 Zellen gleichzeitig auswählen, um eine SQL-Anweisung
         <translation>E/A/s</translation>
     </message>
     <message>
+        <source>Could not save explain plan. Please insert a statement identification.</source>
+        <comment>5046</comment>
+        <translation>Der Ausführungsplan konnte nicht gespeichert werden. Bitte geben Sie eine Anweisungskennung ein.</translation>
+    </message>
+    <message>
+        <source>The statement identification %s is longer than 30 bytes.</source>
+        <comment>5216</comment>
+        <translation>Die Anweisungskennung %s ist länger als 30 Bytes.</translation>
+    </message>
+    <message>
+        <source>Lockmanagement is not accessable. It seems that you don´t have enough rights to see the locks.</source>
+        <comment>308</comment>
+        <translation>Die Sperrverwaltung ist nicht zugänglich. Offenbar haben Sie nicht genügend Rechte, um die Sperren zu sehen.</translation>
+    </message>
+    <message>
+        <source>Sessionmanagement is not accessable. It seems that you don´t have enough rights to see the session information.</source>
+        <comment>335</comment>
+        <translation>Die Sitzungsverwaltung ist nicht zugänglich. Offenbar haben Sie nicht genügend Rechte, um die Sitzungsinformationen zu sehen.</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <comment>405</comment>
+        <translation>Aufklappen</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <comment>406</comment>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <comment>407</comment>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>OSUser</source>
+        <comment>408</comment>
+        <translation>BS-Benutzer</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <comment>409</comment>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>410</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>LockType</source>
+        <comment>411</comment>
+        <translation>Sperrtyp</translation>
+    </message>
+    <message>
+        <source>ModeHeld</source>
+        <comment>412</comment>
+        <translation>Gehaltener Modus</translation>
+    </message>
+    <message>
+        <source>ModeRequested</source>
+        <comment>413</comment>
+        <translation>Angeforderter Modus</translation>
+    </message>
+    <message>
+        <source>ObjectName</source>
+        <comment>414</comment>
+        <translation>Objektname</translation>
+    </message>
+    <message>
+        <source>ObjectOwner</source>
+        <comment>415</comment>
+        <translation>Objekteigentümer</translation>
+    </message>
+    <message>
+        <source>ObjectType</source>
+        <comment>416</comment>
+        <translation>Objekttyp</translation>
+    </message>
+    <message>
+        <source>ResourceId1</source>
+        <comment>417</comment>
+        <translation>Ressourcen-ID1</translation>
+    </message>
+    <message>
+        <source>ResourceId2</source>
+        <comment>418</comment>
+        <translation>Ressourcen-ID2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>419</comment>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <comment>420</comment>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Refresh lockmanagement	F5</source>
+        <comment>422</comment>
+        <translation>Sperrverwaltung aktualisieren	F5</translation>
+    </message>
+    <message>
+        <source>&amp;Kill process</source>
+        <comment>423</comment>
+        <translation>Prozess &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Show information</source>
+        <comment>424</comment>
+        <translation>Informationen &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>Session Info</source>
+        <comment>426</comment>
+        <translation>Sitzungsinformationen</translation>
+    </message>
+    <message>
+        <source>Oraclesessions :</source>
+        <comment>524</comment>
+        <translation>Oracle-Sitzungen :</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <comment>525</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <comment>526</comment>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <comment>527</comment>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>528</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <comment>529</comment>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <comment>530</comment>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <comment>531</comment>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <comment>532</comment>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>533</comment>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>534</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Refresh sessionmanagement	F5</source>
+        <comment>535</comment>
+        <translation>Sitzungsverwaltung aktualisieren	F5</translation>
+    </message>
+    <message>
+        <source>Oraclelocks :</source>
+        <comment>5214</comment>
+        <translation>Oracle-Sperren :</translation>
+    </message>
+    <message>
+        <source>Session %s has not been killed: %s</source>
+        <comment>5215</comment>
+        <translation>Sitzung %s wurde nicht beendet: %s</translation>
+    </message>
+    <message>
+        <source>Information of session not accessable. Perhaps the logged in user has not enough right to access the necessary tables.</source>
+        <comment>32902</comment>
+        <translation>Die Informationen der Sitzung sind nicht zugänglich. Vielleicht hat der angemeldete Benutzer nicht genügend Rechte für die nötigen Tabellen.</translation>
+    </message>
+    <message>
         <source>%i row(s) changed</source>
         <comment>9182</comment>
         <translation>%i Zeile(n) geändert</translation>
@@ -1258,6 +1453,16 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <translation>Die größte Zahl gespeicherter Verbindungen ist erreicht.</translation>
     </message>
     <message>
+        <source>Sourcechecker started ...</source>
+        <comment>5007</comment>
+        <translation>Quelltextprüfung gestartet ...</translation>
+    </message>
+    <message>
+        <source>Sourcecheck ended ...</source>
+        <comment>5008</comment>
+        <translation>Quelltextprüfung beendet ...</translation>
+    </message>
+    <message>
         <source>Tag %s not found. The Preference might be corrupted.</source>
         <comment>5016</comment>
         <translation>Element %s nicht gefunden. Die Einstellungsdatei ist vielleicht beschädigt.</translation>
@@ -1356,6 +1561,21 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <source>KorvaneSQL %s</source>
         <comment>540</comment>
         <translation>KorvaneSQL %s</translation>
+    </message>
+    <message>
+        <source>Can not start new thread. Perhaps there is not enough memory available.</source>
+        <comment>756</comment>
+        <translation>Es kann kein neuer Thread gestartet werden. Vielleicht ist nicht genügend Speicher verfügbar.</translation>
+    </message>
+    <message>
+        <source>Request has been canceled. It could be, that the threaded connection is still active !</source>
+        <comment>758</comment>
+        <translation>Die Anfrage wurde abgebrochen. Es kann sein, dass die Verbindung des Threads noch aktiv ist !</translation>
+    </message>
+    <message>
+        <source>Stored Unit has been saved.</source>
+        <comment>765</comment>
+        <translation>Die gespeicherte Einheit wurde gesichert.</translation>
     </message>
     <message>
         <source>A saverequest is running. Please cancel the request first and then close this document.</source>
@@ -3215,6 +3435,21 @@ Commit them? (No rolls them back.)</source>
 Festschreiben? (Nein nimmt sie zurück.)</translation>
     </message>
     <message>
+        <source>There is nothing to save: the editor is empty.</source>
+        <comment>9250</comment>
+        <translation>Es gibt nichts zu speichern: der Editor ist leer.</translation>
+    </message>
+    <message>
+        <source>The template %s could not be read: the new unit holds its first line only.</source>
+        <comment>9251</comment>
+        <translation>Die Vorlage %s konnte nicht gelesen werden: die neue Einheit enthält nur ihre erste Zeile.</translation>
+    </message>
+    <message>
+        <source>No source checks are implemented yet: nothing has been examined.</source>
+        <comment>9252</comment>
+        <translation>Es sind noch keine Quelltextprüfungen vorhanden: es wurde nichts untersucht.</translation>
+    </message>
+    <message>
         <source>The server had closed the session of this window: it has been logged in again.</source>
         <comment>9233</comment>
         <translation>Der Server hatte die Sitzung dieses Fensters geschlossen: sie wurde neu angemeldet.</translation>
@@ -3980,6 +4215,111 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <source>Knowledgebase KorvaneSQL</source>
         <comment>972</comment>
         <translation>Wissensdatenbank KorvaneSQL</translation>
+    </message>
+    <message>
+        <source>Thread: %s ...</source>
+        <comment>973</comment>
+        <translation>Thema: %s ...</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <comment>974</comment>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Registered : </source>
+        <comment>975</comment>
+        <translation>Registriert : </translation>
+    </message>
+    <message>
+        <source>Thread</source>
+        <comment>976</comment>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Posts:</source>
+        <comment>977</comment>
+        <translation>Beiträge:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <comment>978</comment>
+        <translation>Aus:</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <comment>979</comment>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>980</comment>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>New thread in %s</source>
+        <comment>1059</comment>
+        <translation>Neues Thema in %s</translation>
+    </message>
+    <message>
+        <source>Please enter your threadtext before posting.</source>
+        <comment>1094</comment>
+        <translation>Bitte geben Sie den Text Ihres Beitrags ein, bevor Sie ihn senden.</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <comment>1095</comment>
+        <translation>Überschrift:</translation>
+    </message>
+    <message>
+        <source>Threadicon:</source>
+        <comment>1096</comment>
+        <translation>Themensymbol:</translation>
+    </message>
+    <message>
+        <source>Thread has been posted into %s forum.</source>
+        <comment>1097</comment>
+        <translation>Das Thema wurde in das Forum %s gestellt.</translation>
+    </message>
+    <message>
+        <source>Threads:</source>
+        <comment>1119</comment>
+        <translation>Themen:</translation>
+    </message>
+    <message>
+        <source>Posted messages</source>
+        <comment>1120</comment>
+        <translation>Geschriebene Beiträge</translation>
+    </message>
+    <message>
+        <source>Post reply</source>
+        <comment>1121</comment>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Post has been saved into %s forum.</source>
+        <comment>1122</comment>
+        <translation>Der Beitrag wurde im Forum %s gespeichert.</translation>
+    </message>
+    <message>
+        <source>%s forum: %s</source>
+        <comment>1127</comment>
+        <translation>Forum %s: %s</translation>
+    </message>
+    <message>
+        <source>No forum has a board for the topic %s.</source>
+        <comment>1128</comment>
+        <translation>Kein Forum hat ein Brett für das Thema %s.</translation>
+    </message>
+    <message>
+        <source>No forum with a board for the topic %s is connected.</source>
+        <comment>1129</comment>
+        <translation>Kein Forum mit einem Brett für das Thema %s ist verbunden.</translation>
+    </message>
+    <message>
+        <source>Send new thread</source>
+        <comment>8745</comment>
+        <translation>Neues Thema senden</translation>
     </message>
     <message>
         <source>Forum</source>
@@ -5173,6 +5513,10 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <source>Register into forums</source>
         <translation>In den Foren registrieren</translation>
     </message>
+    <message>
+        <source>Send new thread</source>
+        <translation>Neues Thema senden</translation>
+    </message>
 </context>
 <context>
     <name>CWindowDlg</name>
@@ -6135,6 +6479,209 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
     <message>
         <source>If you have already an account at the selected forum, just enter username and password and press OK.</source>
         <translation>Wenn Sie bereits ein Konto im gewählten Forum haben, geben Sie nur Benutzername und Passwort ein und drücken Sie OK.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleSessionInfo</name>
+    <message>
+        <source>General info</source>
+        <translation>Allgemeine Informationen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiken</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Category :</source>
+        <translation>Kategorie :</translation>
+    </message>
+    <message>
+        <source>Show Cursor :</source>
+        <translation>Cursor anzeigen :</translation>
+    </message>
+    <message>
+        <source>Show explain plan</source>
+        <translation>Ausführungsplan anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Sql in editor</source>
+        <translation>SQL im Editor anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleStatisticFullSql</name>
+    <message>
+        <source>Display Sql statement</source>
+        <translation>SQL-Anweisung anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleBuildStatistics</name>
+    <message>
+        <source>Choose statistics for display</source>
+        <translation>Statistiken zur Anzeige wählen</translation>
+    </message>
+    <message>
+        <source>Display these statistics</source>
+        <translation>Diese Statistiken anzeigen</translation>
+    </message>
+    <message>
+        <source>Available statistics</source>
+        <translation>Verfügbare Statistiken</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleSourceDlg</name>
+    <message>
+        <source>Stored Unit Type</source>
+        <translation>Typ der gespeicherten Einheit</translation>
+    </message>
+    <message>
+        <source>New stored unit name</source>
+        <translation>Name der neuen gespeicherten Einheit</translation>
+    </message>
+    <message>
+        <source>Stored program type</source>
+        <translation>Art des gespeicherten Programms</translation>
+    </message>
+    <message>
+        <source>&amp;Procedure</source>
+        <translation>&amp;Prozedur</translation>
+    </message>
+    <message>
+        <source>&amp;Function</source>
+        <translation>&amp;Funktion</translation>
+    </message>
+    <message>
+        <source>Package &amp;specification</source>
+        <translation>Paket&amp;spezifikation</translation>
+    </message>
+    <message>
+        <source>Package &amp;body</source>
+        <translation>Paket&amp;rumpf</translation>
+    </message>
+    <message>
+        <source>&amp;Type specification</source>
+        <translation>&amp;Typspezifikation</translation>
+    </message>
+    <message>
+        <source>T&amp;ype body</source>
+        <translation>T&amp;yprumpf</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fatal Error in OnInitDialog (AOracleSourceDlg)</source>
+        <translation>Schwerer Fehler in OnInitDialog (AOracleSourceDlg)</translation>
+    </message>
+    <message>
+        <source>Fatal Error in OnOK (AOracleSourceDlg)</source>
+        <translation>Schwerer Fehler in OnOK (AOracleSourceDlg)</translation>
+    </message>
+</context>
+<context>
+    <name>ASourcecheckDlg</name>
+    <message>
+        <source>Sourcecheck</source>
+        <translation>Quelltextprüfung</translation>
+    </message>
+    <message>
+        <source>Examine your PL/SQL Sourcecode for known errors and possible</source>
+        <translation>Untersuchen Sie Ihren PL/SQL-Quelltext auf bekannte Fehler und mögliche</translation>
+    </message>
+    <message>
+        <source>bugs. Select &quot;Perform any check&quot; for detailed information about your PL/SQL Code.</source>
+        <translation>Mängel. Wählen Sie &quot;Alle Prüfungen durchführen&quot; für genaue Auskunft über Ihren PL/SQL-Code.</translation>
+    </message>
+    <message>
+        <source>Perform any check</source>
+        <translation>Alle Prüfungen durchführen</translation>
+    </message>
+    <message>
+        <source>Variable Check</source>
+        <translation>Variablenprüfung</translation>
+    </message>
+    <message>
+        <source>Variable bounce check</source>
+        <translation>Variablengrenzen prüfen</translation>
+    </message>
+    <message>
+        <source>Variable not initialized</source>
+        <translation>Variable nicht initialisiert</translation>
+    </message>
+    <message>
+        <source>Unused variables</source>
+        <translation>Unbenutzte Variablen</translation>
+    </message>
+    <message>
+        <source>DML Checks</source>
+        <translation>DML-Prüfungen</translation>
+    </message>
+    <message>
+        <source>Cursor open/close check</source>
+        <translation>Cursor öffnen/schließen prüfen</translation>
+    </message>
+    <message>
+        <source>Insert with not nulls</source>
+        <translation>Insert mit NOT NULL</translation>
+    </message>
+    <message>
+        <source>Global Checks</source>
+        <translation>Globale Prüfungen</translation>
+    </message>
+    <message>
+        <source>Check optimizer hints</source>
+        <translation>Optimizer-Hinweise prüfen</translation>
+    </message>
+    <message>
+        <source>Endless loops</source>
+        <translation>Endlosschleifen</translation>
+    </message>
+    <message>
+        <source>Check = NULL</source>
+        <translation>Prüfung = NULL</translation>
+    </message>
+    <message>
+        <source>Never touched code</source>
+        <translation>Nie erreichter Code</translation>
+    </message>
+    <message>
+        <source>Global call by reference</source>
+        <translation>Globaler Aufruf per Referenz</translation>
     </message>
     <message>
         <source>&amp;OK</source>

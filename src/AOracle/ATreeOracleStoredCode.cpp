@@ -1,6 +1,7 @@
 #include "AOracle/ATreeOracleStoredCode.h"
 
 #include "AMenu/AMenu.h"
+#include "AOracle/OracleNewUnit.h"
 #include "AOracle/OracleStoredCodeRows.h"
 #include "DBUtilities/OracleStatements.h"
 #include "DBUtilities/OracleStoredUnits.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-// The commands that wait for units to be run and made from a template.
-constexpr std::array<int, 2> WaitingCommands{CommandId::Execute, CommandId::NewObject};
+// The commands that wait for units to be run.
+constexpr std::array<int, 1> WaitingCommands{CommandId::Execute};
 
 void GreyWaitingCommands(std::span<const int> commands) {
     const CWorkBar* workBar = CWorkBar::Instance();
@@ -66,6 +67,10 @@ void ATreeOracleSourceUnit::SetIconValid(int valid) {
 void ATreeOracleSourceUnit::OnRClick() {
     ATreeOracleElement::OnRClick();
     GreyWaitingCommands(WaitingCommands);
+}
+
+void ATreeOracleSourceUnit::OnNewObject() {
+    OracleNewUnit::Open(*this, m_text);
 }
 
 void ATreeOracleSourceUnit::OnAlterObject() {
@@ -129,9 +134,8 @@ ATreeOracleUnitFolder::ATreeOracleUnitFolder(const OracleNodeRow& row) : ATreeOr
 ATreeOracleUnitFolder::ATreeOracleUnitFolder(const OracleNodeRow& row, const QString& schema)
     : ATreeOracleElement(row, {schema, {}, {}}) {}
 
-void ATreeOracleUnitFolder::OnRClick() {
-    ATreeOracleElement::OnRClick();
-    GreyWaitingCommands(std::span<const int>(WaitingCommands).subspan(1));
+void ATreeOracleUnitFolder::OnNewObject() {
+    OracleNewUnit::Open(*this, m_text);
 }
 
 #define KORVANE_ORACLE_UNIT_FOLDER_DEFINITION(Class, Row)                                                    \

@@ -8,8 +8,8 @@
 
 // A stored unit with its source: a double click or Alter reads the source from the catalog and
 // opens the kind's editor on it, the catalog status the folder read shows as the node's picture
-// and as red text while the unit does not compile. Execute and New stay grey until units can be
-// run and made from a template.
+// and as red text while the unit does not compile; New opens the kind's editor on a new unit
+// from its template. Execute stays grey until units can be run.
 class ATreeOracleSourceUnit : public ATreeOracleElement, public NodeTextBuffer {
 public:
     QString GetTextBuffer() const override { return m_text; }
@@ -17,8 +17,7 @@ public:
     void OnDblclk() override;
     void OnAlterObject() override;
     void OnRClick() override;
-    // Units are not made from a template until the run work lands.
-    void OnNewObject() override {}
+    void OnNewObject() override;
     // The picture and the red mark of the unit's status.
     void SetIconValid(int valid) override;
 
@@ -56,15 +55,19 @@ private:
 KORVANE_ORACLE_SOURCE_UNIT(ATreeOracleProcedure)
 KORVANE_ORACLE_SOURCE_UNIT(ATreeOracleFunction)
 
-// A folder of the schema's units of one kind; New stays grey until units can be made from a
-// template.
-class ATreeOracleUnitFolder : public ATreeOracleElement {
+// A folder of the schema's units of one kind; New opens the kind's editor on a new unit from its
+// template, whose text the folder keeps for that editor.
+class ATreeOracleUnitFolder : public ATreeOracleElement, public NodeTextBuffer {
 public:
-    void OnRClick() override;
+    QString GetTextBuffer() const override { return m_text; }
+    void OnNewObject() override;
 
 protected:
     explicit ATreeOracleUnitFolder(const OracleNodeRow& row);
     ATreeOracleUnitFolder(const OracleNodeRow& row, const QString& schema);
+
+private:
+    QString m_text;
 };
 
 #define KORVANE_ORACLE_UNIT_FOLDER(Class)                                                                    \

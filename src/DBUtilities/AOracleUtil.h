@@ -1,12 +1,17 @@
 #pragma once
 
+#include "Thread/UIThreadOracleExecute.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
 class AConnection;
+class AOracleConnection;
+class ATreeElement;
 class OutputWindow;
+class QObject;
 
 // The schema list of an Oracle login: every user that owns at least one object the session sees,
 // and PUBLIC, in name order; and the number of those names. Neither takes a value.
@@ -103,6 +108,16 @@ public:
     // The image of an object of that type (exactly as the catalog writes it); 44 for another.
     static int CalculateIcon(const QString& objectType);
 
+    // Saving stored code. Starts the compile thread on a session of its own with the
+    // connection's login, and puts it at the head of the application's execute-thread list; its
+    // end handler is called on that thread when the run is done. Null when no thread could be
+    // started.
+    CUIThreadOracleExecute* ExecuteThreadStatement(AOracleConnection* connection, QString statement,
+                                                   ATreeElement* node, QObject* view,
+                                                   CUIThreadOracleExecute::EndHandler onEnd) const;
+    // Deletes the compile threads of the list whose run has ended and whose end its starter has
+    // handled; a thread still returning stays for a later call. 1 when the list still holds threads.
+    static int RemoveFinishedExecuteThreads();
     // The schema list and count statements (OracleSchemaStatements), for the tree and the forms.
     static QString GetSQLSchema() { return QString::fromLatin1(OracleSchemaStatements::List); }
     static QString GetSQLCountSchema() { return QString::fromLatin1(OracleSchemaStatements::Count); }

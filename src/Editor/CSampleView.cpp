@@ -62,6 +62,9 @@ constexpr NodeFileTypeRow nodeFileTypes[] = {
     {{704, 706}, CSampleView::MSSQL},
 };
 
+// The element type of a file link, whose editor holds a file, not a stored unit.
+constexpr int FileLinkNodeType = 3;
+
 // Editors of stored code whose every event switches the Save-object command on.
 constexpr int storedCodeTypes[] = {118, 119, 105, 106, 114, 117, 116, 115};
 
@@ -133,6 +136,8 @@ void CSampleView::OnInitialUpdate() {
     CWorkBar* workBar = CWorkBar::Instance();
     ATreeElement* node = workBar != nullptr ? workBar->GetSelectedElement() : nullptr;
     m_nodeType = node != nullptr ? node->GetType() : 0;
+    ATreeElement* parent = node != nullptr ? node->GetParentElement() : nullptr;
+    m_parentType = parent != nullptr ? parent->GetType() : 0;
     m_fileType = fileTypeOfNode(m_nodeType, m_fileType);
     const ConnectionKind* kind = ConnectionKinds::ofElementType(m_nodeType);
     m_editorDBType = kind != nullptr ? kind->dbType : -1;
@@ -297,9 +302,10 @@ void CSampleView::OnBrowsestartSingleline() {
 }
 
 void CSampleView::OnBreak() {
-    // Saving stored code, whose run Break would stop otherwise, comes with the compile thread.
     if (CMyGridView* grid = GetGridView(); grid != nullptr) {
         grid->cancelQuery();
+    } else if (m_editorDBType == DbType::Oracle) {
+        CancelCompile();
     }
 }
 
@@ -559,6 +565,9 @@ bool CSampleView::OnCommand(int commandId) {
     case C::DeleteAll:
         OnDeleteAll();
         return true;
+    case C::SaveObject:
+        OnSaveobjects();
+        return true;
     case C::Close:
         OnClose();
         return true;
@@ -626,9 +635,9 @@ bool CSampleView::OnUpdateCommand(int commandId, CommandState& state) {
         state.checked = m_watchDog != 0;
         return true;
     case C::SaveObject:
-        // Saving stored code comes with the compile thread.
         ClearStubWithoutDebugger();
-        state.enabled = false;
+        // An editor on a file link has no unit to store.
+        state.enabled = m_stub == 0 && GetBusy() == 0 && m_constructionNodeType != FileLinkNodeType;
         return true;
     default:
         break;

@@ -4,7 +4,12 @@
 #include "Editor/CCrystalEditView.h"
 #include "Grid/GridEditor.h"
 #include "Kernel/ConnectionHandle.h"
+#include "Thread/UIThreadOracleExecute.h"
 
+#include <atomic>
+
+class AChildFrm;
+class ATreeElement;
 class CMyGridView;
 class CSampleDoc;
 
@@ -112,6 +117,16 @@ public:
     // The context menu at the screen point.
     void OnContextMenu(const QPoint& screenPoint);
 
+    // Save object (Alt+S) in an Oracle editor: stores the unit the editor holds on a compile
+    // thread of its own session. The editor is busy and its frame refuses to close until the
+    // end has been handled.
+    void OnSaveobjects();
+    // The editor is no longer busy and the frame (the view's own when null) may close again.
+    void UnlockDocument(AChildFrm* frame);
+    int GetExecuteStarted() const { return m_executeStarted; }
+    int GetExecuteEnded() const { return m_executeEnded; }
+    int GetExecuteCancel() const { return m_executeCancel; }
+
 protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -130,6 +145,18 @@ private:
     void OnClose();
     // Clears the stub flag while no debugger runs (the update handlers' first step).
     void ClearStubWithoutDebugger();
+    // Break while a save runs: cancels the compile at the server. False when none runs.
+    bool CancelCompile();
+    // The end of the save's run, on the user-interface thread.
+    void OnCompileEnded(int run, const CUIThreadOracleExecute::Outcome& outcome);
+    // After a save the server took or refused: the unit's compile errors, the window's title and
+    // the tree list of the unit, then the run's own lines.
+    void ShowSaveResult(const QStringList& lines);
+    // The whole text for a save, lines joined with CR LF; empty for an editor of one empty line.
+    QString TextToSave();
+    // The tree list the saved unit appears in: of the parent node's kind on the view's
+    // connection, the one of the unit's schema first; null for none.
+    ATreeElement* ListNodeOfUnit() const;
 
     CSampleDoc* m_document;
     int m_constructionNodeType = 0;
@@ -145,4 +172,12 @@ private:
     int m_stub = 0;
     int m_debugCode = 0;
     bool m_initialised = false;
+    int m_parentType = 0;
+    // The save's state: started and ended follow the run, cancel the user's Break.
+    std::atomic<int> m_executeStarted{0};
+    std::atomic<int> m_executeEnded{1};
+    std::atomic<int> m_executeCancel{0};
+    // The running save's thread (its end not yet handled), and the number of the save.
+    CUIThreadOracleExecute* m_compileThread = nullptr;
+    int m_compileRun = 0;
 };

@@ -24,6 +24,7 @@
 #include "Shell/OracleFormWindows.h"
 #include "Shell/OracleToolWindows.h"
 #include "Thread/UIThreadOracleDataCollector.h"
+#include "Thread/UIThreadOracleExecute.h"
 #include "Tree/ATreeFile.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
@@ -59,6 +60,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     m_programPath = QApplication::applicationFilePath();
     HandOverState::SetApplication(&m_state);
     EditorHost::Install(&m_editorHost);
+    StoredCodeHost::Install(&m_storedCodeHost);
     GridHost::Install(&m_gridHost);
     InformationNotice::Install(&m_informationNotice);
     ForumRegistration::Install(&m_forumAccounts);
@@ -81,11 +83,15 @@ CKorvaneApp::~CKorvaneApp() {
     // The records of the breakpoint and watch lists belong to the debugger, which frees them
     // when it ends; the application drops only the lists' entries.
     m_state.GetViewContainerList().TakeAll();
-    m_state.GetExecuteThreadList().TakeAll();
+    // A compile thread the main frame's clean-up found still returning is waited for here.
+    for (CUIThreadOracleExecute* thread : m_state.GetExecuteThreadList().TakeAll()) {
+        delete thread;
+    }
     m_state.GetOracleBreakpoints().TakeAll();
     m_state.GetOracleWatchList().TakeAll();
     HandOverState::SetApplication(nullptr);
     EditorHost::Install(nullptr);
+    StoredCodeHost::Install(nullptr);
     GridHost::Install(nullptr);
     InformationNotice::Install(nullptr);
     ForumRegistration::Install(nullptr);

@@ -5,6 +5,7 @@
 #include "Shell/ADocTemplates.h"
 #include "Shell/ApplicationEditorHost.h"
 #include "Shell/ApplicationGridHost.h"
+#include "Shell/ApplicationStoredCodeHost.h"
 #include "Shell/CAcceleratorManager.h"
 #include "Shell/CSingleInstance.h"
 #include "Shell/ProfilerEntries.h"
@@ -149,6 +150,7 @@ private:
     QString m_programPath;
     ProfilerEntries m_profiler;
     ApplicationEditorHost m_editorHost;
+    ApplicationStoredCodeHost m_storedCodeHost;
     ApplicationGridHost m_gridHost;
     InformationDialogNotice m_informationNotice;
     ForumAccountDialogs m_forumAccounts;

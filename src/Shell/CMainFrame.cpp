@@ -7,6 +7,8 @@
 #include "DBUtilities/AUtilMessages.h"
 #include "DBUtilities/OracleMonitorTable.h"
 #include "Dialogs/OracleDialogs/ASizeOracleDlg.h"
+#include "Dialogs/OracleDialogs/ASourcecheck.h"
+#include "Dialogs/OracleDialogs/ASourcecheckDlg.h"
 #include "Frames/AAlphaBlendingDlg.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AFullScreenMode.h"
@@ -86,10 +88,10 @@ const char* const OutputWindowCaption = QT_TRANSLATE_NOOP("Commands", "Output Wi
 
 // The commands the shell itself handles; the others arrive with their subsystems.
 constexpr int handledCommands[] = {
-    CommandId::Options,       CommandId::AppExit,          CommandId::ViewWorkspace, CommandId::ViewOutput,
-    CommandId::ViewWatchlist, CommandId::ViewBreakpoints,  CommandId::ViewCallstack, CommandId::FileNew,
-    CommandId::FileOpen,      CommandId::AppAbout,         CommandId::FullScreen,    CommandId::HelpFinder,
-    CommandId::HelpTopics,    CommandId::LogoAlphaBlending};
+    CommandId::Options,       CommandId::AppExit,           CommandId::ViewWorkspace, CommandId::ViewOutput,
+    CommandId::ViewWatchlist, CommandId::ViewBreakpoints,   CommandId::ViewCallstack, CommandId::FileNew,
+    CommandId::FileOpen,      CommandId::AppAbout,          CommandId::FullScreen,    CommandId::HelpFinder,
+    CommandId::HelpTopics,    CommandId::LogoAlphaBlending, CommandId::SourceCheck};
 
 // A line of text alone: its columns are empty.
 OutputLine textLine(const QString& text) {
@@ -137,6 +139,7 @@ CMainFrame::~CMainFrame() {
     if (m_router != nullptr) {
         AMenu::SetCommandRouter(nullptr);
     }
+    AOracleUtil::RemoveFinishedExecuteThreads();
     // The store closes its file without writing it.
     m_preferences.reset();
 }
@@ -508,6 +511,18 @@ bool CMainFrame::RunCommand(int commandId) {
     case CommandId::LogoAlphaBlending: {
         AAlphaBlendingDlg dialog(m_mdiClient, this);
         dialog.exec();
+        return true;
+    }
+    case CommandId::SourceCheck: {
+        // The run goes on after the command returns; the check lets itself go when it is through.
+        auto* check = new ASourcecheck(this);
+        ASourcecheckDlg dialog(check, this);
+        if (dialog.exec() != QDialog::Accepted) {
+            delete check;
+            return true;
+        }
+        connect(check, &ASourcecheck::finished, check, &QObject::deleteLater);
+        check->performCheck(this, m_statusBar);
         return true;
     }
     case CommandId::HelpFinder:

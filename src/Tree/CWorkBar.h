@@ -69,6 +69,10 @@ public:
     void DeleteChildElements(ATreeElement* node, bool withNode, bool notify);
     void DestroyRegisteredElements();
     ATreeElement* FindTreeElement(const AConnection* connection, int elementType) const;
+    // The first node of the connection and element type whose schema is the one given; without
+    // such a node, the first of the connection and type (FindTreeElement).
+    ATreeElement* FindTreeElementOfSchema(const AConnection* connection, int elementType,
+                                          const QString& schema) const;
     ATreeElement* FindElementByItem(const QTreeWidgetItem* item) const;
     ARegisterTree* FindRegisteredEntry(const ATreeElement* node) const;
     // A registered node now stands at another item; nothing for a node that is not registered.
@@ -159,9 +163,11 @@ public:
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
 private:
-    // True when removing a child of the item can remove nodes elsewhere in the tree: a
+    // The node of each child item, null where an item has none.
+    QList<ATreeElement*> ChildElements(const QTreeWidgetItem* item) const;
+    // True when removing one of the children can remove nodes elsewhere in the tree: a
     // connection node, or a project folder or file that may hold one.
-    bool RemovesOtherNodes(const QTreeWidgetItem* item) const;
+    static bool RemovesOtherNodes(const QList<ATreeElement*>& children);
     void InsertConnectionNode(const ConnectionKind& system, const QList<const QString*>& arguments);
     void InitWorkBar();
     void ConnectTreeSignals();

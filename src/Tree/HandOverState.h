@@ -12,6 +12,7 @@ class ATreeElement;
 class AViewContainer;
 class AOracleBreakpoints;
 class AOracleWatchList;
+class CUIThreadOracleExecute;
 class QObject;
 class ForumSet;
 
@@ -108,7 +109,7 @@ public:
     SharedList<AViewContainer>& GetViewContainerList() { return m_viewContainers; }
     SharedList<AOracleBreakpoints>& GetOracleBreakpoints() { return m_breakpoints; }
     SharedList<AOracleWatchList>& GetOracleWatchList() { return m_watchList; }
-    SharedList<void>& GetExecuteThreadList() { return m_executeThreads; }
+    SharedList<CUIThreadOracleExecute>& GetExecuteThreadList() { return m_executeThreads; }
 
 private:
     static std::atomic<HandOverState*>& application();
@@ -148,5 +149,5 @@ private:
     SharedList<AViewContainer> m_viewContainers;
     SharedList<AOracleBreakpoints> m_breakpoints;
     SharedList<AOracleWatchList> m_watchList;
-    SharedList<void> m_executeThreads;
+    SharedList<CUIThreadOracleExecute> m_executeThreads;
 };

@@ -1,6 +1,6 @@
 #include "AOracle/ATreeOracleStoredCode.h"
-#include "Editor/SqlWindowFixture.h"
 #include "FakeOracleClient.h"
+#include "OracleProgramFixture.h"
 #include "Settings/ARegKey.h"
 #include "Shell/ShellFixture.h"
 #include "Tree/ATreeProject.h"
@@ -14,66 +14,7 @@
 
 namespace {
 
-// The started program logged on to the dictionary of the sample schemas from its work bar.
-class OracleSourceEditorTest : public SqlWindowFixture {
-protected:
-    void SetUp() override {
-        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                       QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
-        ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
-        SqlWindowFixture::SetUp();
-        bar = frame->GetWorkBar();
-    }
-    void TearDown() override {
-        bar->DestroyRegisteredElements();
-        SqlWindowFixture::TearDown();
-        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                       QStringLiteral("OracleClientLibrary"), QString());
-    }
-
-    static bool Idle(const ATreeElement* node) {
-        const TreeListingLane* lane = TreeListingLane::Find(node->GetConnection());
-        return lane == nullptr || !lane->Busy();
-    }
-
-    // The unit at the path below a new login as the user, every step expanded on the way.
-    ATreeElement* Unit(const char* user, const char* password, const QStringList& path) {
-        const QString u = QString::fromLatin1(user), p = QString::fromLatin1(password),
-                      c = QStringLiteral("ORCL");
-        bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
-        bar->InsertNewOracleRoot(&u, &p, &c);
-        QTreeWidgetItem* project = bar->GetProjectRoot()->GetEntry();
-        ATreeElement* node = bar->FindElementByItem(project->child(project->childCount() - 1));
-        for (const QString& step : path) {
-            bar->SelectAndMakeCurrent(node->GetEntry());
-            node->OnExpanding();
-            if (!WaitFor([node] { return Idle(node); })) {
-                return nullptr;
-            }
-            ATreeElement* next = nullptr;
-            for (int i = 0; i < node->GetEntry()->childCount() && next == nullptr; ++i) {
-                if (node->GetEntry()->child(i)->text(0).startsWith(step)) {
-                    next = bar->FindElementByItem(node->GetEntry()->child(i));
-                }
-            }
-            if (next == nullptr) {
-                return nullptr;
-            }
-            node = next;
-        }
-        return node;
-    }
-
-    // Double-clicks the unit and waits until its source has been read.
-    void Open(ATreeElement* unit) {
-        bar->SelectAndMakeCurrent(unit->GetEntry());
-        unit->OnDblclk();
-        ASSERT_TRUE(WaitFor([unit] { return Idle(unit); }));
-    }
-
-    CWorkBar* bar = nullptr;
-    FakeOracle::Scope fake;
-};
+class OracleSourceEditorTest : public OracleProgramFixture {};
 
 TEST_F(OracleSourceEditorTest,
        ADoubleClickOpensTheProcedureEditorWithTheSchemaOnTheFirstLineAndTheLinesInOrder) {

@@ -1,0 +1,45 @@
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/DebugInformationStandIn.h"
+#include "Tree/HandOverState.h"
+
+#include <memory>
+#include <system_error>
+
+CUIThreadOracleExecute* AOracleUtil::ExecuteThreadStatement(AOracleConnection* connection, QString statement,
+                                                            ATreeElement* node, QObject* view,
+                                                            CUIThreadOracleExecute::EndHandler onEnd) const {
+    HandOverState* state = HandOverState::Application();
+    if (connection == nullptr || state == nullptr) {
+        return nullptr;
+    }
+    auto thread = std::make_unique<CUIThreadOracleExecute>();
+    thread->InitThread(
+        connection, std::move(statement),
+        [node, view](AOracleConnection* session) {
+            return DebugInformationStandIn::PrepareDebugInformation(session, node, view);
+        },
+        std::move(onEnd));
+    try {
+        thread->Create(0);
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+    state->GetExecuteThreadList().AddHead(thread.get());
+    return thread.release();
+}
+
+int AOracleUtil::RemoveFinishedExecuteThreads() {
+    HandOverState* state = HandOverState::Application();
+    if (state == nullptr) {
+        return 0;
+    }
+    SharedList<CUIThreadOracleExecute>& list = state->GetExecuteThreadList();
+    // A run always closes its cursor and logs its session off before it ends, so an ended
+    // thread holds nothing of the server's any more.
+    for (CUIThreadOracleExecute* thread : list.Snapshot()) {
+        if (thread != nullptr && thread->IsEndTaken() && !thread->IsRunning() && list.Remove(thread)) {
+            delete thread;
+        }
+    }
+    return list.GetCount() > 0 ? 1 : 0;
+}

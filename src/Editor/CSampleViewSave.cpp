@@ -1,0 +1,160 @@
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/StoredCodeStatement.h"
+#include "Editor/CSampleDoc.h"
+#include "Editor/CSampleView.h"
+#include "Editor/EditorHost.h"
+#include "Editor/StoredCodeHost.h"
+#include "Frames/AChildFrm.h"
+#include "Frames/AViewContainer.h"
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/ConnectionTurn.h"
+#include "Tree/HandOverState.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+// The editor's texts about saving stored code.
+namespace SaveStringId {
+constexpr int ThreadNotStarted = 756;
+constexpr int Cancelled = 758;
+constexpr int NothingToSave = 9250;
+} // namespace SaveStringId
+
+void showOutputLine(const QString& text) {
+    if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+        host->ShowOutputLine(text);
+    }
+}
+
+} // namespace
+
+ATreeElement* CSampleView::ListNodeOfUnit() const {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (workBar == nullptr || m_parentType == 0) {
+        return nullptr;
+    }
+    return workBar->FindTreeElementOfSchema(m_connection.get(), m_parentType, m_owner);
+}
+
+void CSampleView::UnlockDocument(AChildFrm* frame) {
+    SetBusy(0);
+    if (AChildFrm* own = frame != nullptr ? frame : AChildFrm::FrameOf(this); own != nullptr) {
+        own->SetCloseDocument(0);
+    }
+}
+
+void CSampleView::OnSaveobjects() {
+    auto* connection = dynamic_cast<AOracleConnection*>(m_connection.get());
+    if (connection == nullptr || m_editorDBType != DbType::Oracle || GetBusy() != 0) {
+        return;
+    }
+    if (StoredCodeHost* host = StoredCodeHost::Instance(); host != nullptr) {
+        host->ClearOutput();
+    }
+    const WaitCursor waiting;
+    const QString statement = StoredCodeStatement::Build(TextToSave());
+    if (statement.isEmpty()) {
+        showOutputLine(Strings::load(SaveStringId::NothingToSave));
+        return;
+    }
+    AChildFrm* frame = AChildFrm::FrameOf(this);
+    SetBusy(1);
+    if (frame != nullptr) {
+        frame->SetCloseDocument(StringId::SaveRequestCloseRefused);
+    }
+    const int run = ++m_compileRun;
+    m_executeStarted = 1;
+    m_executeEnded = 0;
+    m_executeCancel = 0;
+    // The end reaches this view only through a queued call on the user-interface thread, which
+    // finds the view gone safely.
+    auto onEnd = [view = QPointer<CSampleView>(this), run](const CUIThreadOracleExecute::Outcome& outcome) {
+        const auto handle = [view, run, outcome] {
+            if (view != nullptr) {
+                view->OnCompileEnded(run, outcome);
+            }
+        };
+        QMetaObject::invokeMethod(QCoreApplication::instance(), handle, Qt::QueuedConnection);
+    };
+    m_compileThread =
+        AOracleUtil().ExecuteThreadStatement(connection, statement, ListNodeOfUnit(), this, std::move(onEnd));
+    if (m_compileThread == nullptr) {
+        m_executeStarted = 0;
+        m_executeEnded = 1;
+        UnlockDocument(frame);
+        MessageBox::error(Strings::load(SaveStringId::ThreadNotStarted));
+    }
+}
+
+QString CSampleView::TextToSave() {
+    const int last = GetLineCount() - 1;
+    QString text;
+    if (last >= 0 && (last > 0 || GetLineLength(0) > 0)) {
+        GetText(QPoint(0, 0), QPoint(GetLineLength(last), last), text);
+    }
+    return text;
+}
+
+bool CSampleView::CancelCompile() {
+    if (m_compileThread == nullptr || m_executeEnded != 0) {
+        return false;
+    }
+    m_compileThread->Cancel();
+    m_executeCancel = 1;
+    return true;
+}
+
+void CSampleView::OnCompileEnded(int run, const CUIThreadOracleExecute::Outcome& outcome) {
+    if (run != m_compileRun || m_executeStarted == 0) {
+        return;
+    }
+    m_executeEnded = 1;
+    m_executeStarted = 0;
+    UnlockDocument(nullptr);
+    if (outcome.cancelled) {
+        showOutputLine(Strings::load(SaveStringId::Cancelled));
+    } else {
+        // The listing reads the dictionary on the tree's connection: after the tree's own work.
+        ConnectionTurn::Take(m_connection.get(), this,
+                             [this, lines = outcome.lines] { ShowSaveResult(lines); });
+    }
+    if (m_compileThread != nullptr) {
+        m_compileThread->SetEndTaken();
+        m_compileThread = nullptr;
+    }
+    AOracleUtil::RemoveFinishedExecuteThreads();
+}
+
+void CSampleView::ShowSaveResult(const QStringList& lines) {
+    if (ATreeElement* node = ListNodeOfUnit(); node != nullptr) {
+        // The listing empties the window when the unit has errors; the run's own lines follow
+        // it, so the user sees both.
+        if (StoredCodeHost* host = StoredCodeHost::Instance(); host != nullptr) {
+            host->ShowCompileErrors(m_constructionNodeType, m_owner, m_object, m_connection.get(), this);
+        }
+        if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+            state->SetElementOfView(node, 0);
+            state->SetModifyObject(true);
+            state->SetIntoBox(m_object);
+        }
+        if (GetContainer() != nullptr) {
+            GetContainer()->SetNewTitle(m_owner, m_object);
+        }
+        if (m_document != nullptr) {
+            m_document->SetTitle(QString());
+        }
+        node->RefreshNode();
+    }
+    for (const QString& line : lines) {
+        showOutputLine(line);
+    }
+}

@@ -1,0 +1,173 @@
+#include "Editor/SqlEditorCommandIds.h"
+#include "OracleProgramFixture.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "Shell/CommandRouter.h"
+#include "platform/CommandIds.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <QAction>
+#include <QTextEdit>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString Saved = QStringLiteral("Stored Unit has been saved.");
+
+// Save object in the editor of HR's procedure ADD_JOB_HISTORY, opened from the tree.
+class OracleSaveObjectTest : public OracleProgramFixture {
+protected:
+    void SetUp() override {
+        OracleProgramFixture::SetUp();
+        ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
+        ASSERT_NE(unit, nullptr);
+        Open(unit);
+        editor = activeEditor();
+        ASSERT_NE(editor, nullptr);
+    }
+
+    void SetText(const QString& text) {
+        // As a user pastes it over the whole text.
+        editor->setFocus();
+        editor->SelectAll();
+        editor->PasteGenerated(text);
+    }
+    QAction* saveAction() const { return frame->GetCommandRouter()->GetAction(CommandId::SaveObject); }
+    // Alt+S, and the wait until the editor has handled the end of the save.
+    void Save() {
+        frame->GetCommandRouter()->Refresh();
+        ASSERT_TRUE(saveAction()->isEnabled());
+        saveAction()->trigger();
+        ASSERT_TRUE(WaitFor([this] { return editor->GetBusy() == 0; }));
+    }
+    // Every statement storing a unit that a session executed, with the session.
+    static std::vector<std::pair<int, std::string>> Creates() {
+        std::vector<std::pair<int, std::string>> found;
+        for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+            for (const std::string& text : FakeOracle::executed(session)) {
+                if (QString::fromStdString(text).contains(QLatin1String("create or replace"),
+                                                          Qt::CaseInsensitive)) {
+                    found.emplace_back(session, text);
+                }
+            }
+        }
+        return found;
+    }
+    QStringList Output() const {
+        return frame->GetOutputBar()->GetOutputEdit()->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    CSampleView* editor = nullptr;
+};
+
+struct SaveCase {
+    const char* name;
+    QString text;
+    std::string sent;
+};
+
+const SaveCase saveCases[] = {
+    {"OneLine", QStringLiteral("PROCEDURE HR.p IS BEGIN NULL; END;"),
+     "CREATE OR REPLACE PROCEDURE HR.p IS BEGIN NULL; END;"},
+    // The editor joins its lines with CR LF; the server gets line feeds alone.
+    {"SeveralLines", QStringLiteral("PROCEDURE HR.p IS\r\nBEGIN\r\n   NULL;\r\nEND;"),
+     "CREATE OR REPLACE PROCEDURE HR.p IS\nBEGIN\n   NULL;\nEND;"},
+    {"AlreadyACreateStatement",
+     QStringLiteral("-- from the script\ncreate or replace procedure HR.p is begin null; end;"),
+     "-- from the script\ncreate or replace procedure HR.p is begin null; end;"},
+    {"ScriptTerminatorDropped", QStringLiteral("PROCEDURE HR.p IS BEGIN NULL; END;\n/\n"),
+     "CREATE OR REPLACE PROCEDURE HR.p IS BEGIN NULL; END;\n"},
+};
+
+class SaveTextTest : public OracleSaveObjectTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveTextTest, TheStatementRunsOnASessionOfItsOwnWhichLogsOffAfterwards) {
+    const SaveCase& save = GetParam();
+    SetText(save.text);
+    Save();
+    const auto creates = Creates();
+    ASSERT_EQ(creates.size(), 1U);
+    EXPECT_EQ(creates.front().second, save.sent);
+    // Not the work bar's session, and nothing left of the run's.
+    EXPECT_NE(creates.front().first, 0);
+    EXPECT_FALSE(FakeOracle::isLoggedOn(creates.front().first));
+    EXPECT_EQ(Output(), QStringList{Saved});
+    // The editor is usable and closable again.
+    EXPECT_EQ(activeWindow()->GetCloseDocument(), 0);
+    CommandState state;
+    ASSERT_TRUE(editor->OnUpdateCommand(CommandId::SaveObject, state));
+    EXPECT_TRUE(state.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SaveTextTest, ::testing::ValuesIn(saveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OracleSaveObjectTest, SaveObjectIsAltSAndAnEmptyEditorSendsNothing) {
+    EXPECT_EQ(saveAction()->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
+    SetText(QString());
+    Save();
+    EXPECT_TRUE(Creates().empty());
+    EXPECT_EQ(Output(), QStringList{Strings::load(9250)});
+}
+
+TEST_F(OracleSaveObjectTest, ARefusedSaveShowsTheServersTextAndDoesNotReadAsSaved) {
+    FakeOracle::everySession()
+        .onPattern("CREATE OR REPLACE")
+        .error(1031, "ORA-01031: insufficient privileges");
+    SetText(QStringLiteral("PROCEDURE HR.p IS BEGIN NULL; END;"));
+    Save();
+    EXPECT_EQ(Output(), QStringList{QStringLiteral("ORA-01031: insufficient privileges")});
+}
+
+TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsListsThemThenSaysSaved) {
+    FakeOracle::everySession()
+        .onPattern("CREATE OR REPLACE")
+        .warning(24344, "ORA-24344: success with compilation error");
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_errors (owner, name, type, sequence, line, position, text, attribute, "
+        "message_number) VALUES ('HR', 'ADD_JOB_HISTORY', 'PROCEDURE', 1, 3, 7, "
+        "'PLS-00103: Encountered the symbol \"X\"', 'ERROR', 103), ('HR', 'ADD_JOB_HISTORY', "
+        "'PROCEDURE', 2, 5, 1, 'PL/SQL: Statement ignored', 'ERROR', 0)",
+        &error))
+        << error;
+    SetText(QStringLiteral("PROCEDURE HR.add_job_history IS\nBEGIN\n  X;\nEND;"));
+    Save();
+    const OutputLines& lines = frame->GetOutputBar()->GetLines();
+    ASSERT_EQ(Output().size(), 3) << qPrintable(Output().join(u'\n'));
+    EXPECT_EQ(Output().last(), Saved);
+    EXPECT_TRUE(Output().first().contains(QStringLiteral("PLS-00103"))) << qPrintable(Output().first());
+    // Each error line carries its place, for the double click that opens the unit there.
+    const OutputLineFields first = lines.FieldsOf(OutputLines::FirstNumber);
+    EXPECT_TRUE(first.CanOpen());
+    EXPECT_EQ(first.line, QStringLiteral("3"));
+    EXPECT_EQ(first.position, QStringLiteral("7"));
+    EXPECT_EQ(first.owner, QStringLiteral("HR"));
+    EXPECT_EQ(first.name, QStringLiteral("ADD_JOB_HISTORY"));
+}
+
+TEST_F(OracleSaveObjectTest, BreakEndsALongSaveAndTheEditorClosesAfterwards) {
+    FakeOracle::everySession().onPattern("CREATE OR REPLACE").blockUntilBreak();
+    SetText(QStringLiteral("PROCEDURE HR.p IS BEGIN NULL; END;"));
+    frame->GetCommandRouter()->Refresh();
+    saveAction()->trigger();
+    ASSERT_TRUE(WaitFor([] { return !Creates().empty(); }));
+    // Closing meanwhile is refused with the reason.
+    activeWindow()->close();
+    EXPECT_EQ(boxes->texts(), QStringList{Strings::load(StringId::SaveRequestCloseRefused)});
+    ASSERT_EQ(windowCount(), 1);
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_FALSE(saveAction()->isEnabled());
+    // Ctrl+Break, the editor's cancel.
+    QAction* cancel = frame->GetCommandRouter()->GetAction(SqlEditorCommand::BrowseBreak);
+    ASSERT_TRUE(cancel->isEnabled());
+    cancel->trigger();
+    ASSERT_TRUE(WaitFor([this] { return editor->GetBusy() == 0; }));
+    EXPECT_EQ(Output(), QStringList{Strings::load(758)});
+    EXPECT_FALSE(FakeOracle::isLoggedOn(Creates().front().first));
+    EXPECT_EQ(activeWindow()->GetCloseDocument(), 0);
+}
+
+} // namespace
