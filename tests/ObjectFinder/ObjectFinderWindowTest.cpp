@@ -249,6 +249,39 @@ TEST_F(ObjectFinderWindowTest, WithoutANodeOfASearchableConnectionNothingOpensAn
     }
 }
 
+TEST_F(ObjectFinderWindowTest, MySqlAndVelocisPagesSearchNothingAndSayWhereToLook) {
+    const struct {
+        int dbType;
+        int tabs;
+        QString title;
+        int searchButton;
+        QStringList rows;
+    } systems[] = {{DbType::MySql,
+                    4,
+                    "MySQL Object Finder : SHOP - User SYSTEM",
+                    1010,
+                    {"The object finder does not search MySQL databases.",
+                     "The tree's Databases folder lists their tables and columns."}},
+                   {DbType::Velocis, 2, "Velocis Object Finder : ORCL - User SYSTEM", 1012, {}}};
+    for (const auto& system : systems) {
+        ScriptedNode* node = tree->add(QStringLiteral("other system"), QStringLiteral("SHOP"));
+        node->SetType(ConnectionKinds::ofDbType(system.dbType)->rootElement);
+        node->SetConnection(login.get(), &user, nullptr, &database, nullptr, nullptr);
+        tree->select({node});
+        AObjectFinderTabView* view = openFinder();
+        ASSERT_NE(view, nullptr) << system.dbType;
+        EXPECT_EQ(activeWindow()->windowTitle(), system.title);
+        EXPECT_EQ(view->GetTabCtrl()->TabBar()->count(), system.tabs);
+        AObjectFinderDialog* shown = page(view);
+        EXPECT_FALSE(control<QPushButton>(shown, system.searchButton)->isEnabled());
+        QStringList rows;
+        for (int row = 0; row < shown->GetList()->Rows()->rowCount(); ++row)
+            rows << shown->GetList()->Rows()->Row(row).Field(0);
+        EXPECT_EQ(rows, system.rows);
+        grabToPng(activeWindow(), QStringLiteral("object-finder-placeholder-%1").arg(system.dbType));
+    }
+}
+
 // The finder on a connection node of the Firebird test server's tree database.
 class InterbaseFinderWindowTest : public ObjectFinderWindowTest {
 protected:
