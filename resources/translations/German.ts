@@ -4514,6 +4514,311 @@ unter dem Menüpunkt &quot;Extras&quot; und starten Sie die Wissensdatenbank ern
         <comment>5106</comment>
         <translation>Der Benutzer %s existiert bereits. Bitte versuchen Sie einen anderen ...</translation>
     </message>
+    <message>
+        <source>Domains</source>
+        <comment>4464</comment>
+        <translation>Domänen</translation>
+    </message>
+    <message>
+        <source>Generators</source>
+        <comment>4465</comment>
+        <translation>Generatoren</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>4466</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>Procedures</source>
+        <comment>4467</comment>
+        <translation>Prozeduren</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>4468</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <comment>4469</comment>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <comment>4470</comment>
+        <translation>Sichten</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>4472</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <comment>4473</comment>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>4474</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>Clusters</source>
+        <comment>4475</comment>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <comment>4476</comment>
+        <translation>Sichten</translation>
+    </message>
+    <message>
+        <source>Sequences</source>
+        <comment>4477</comment>
+        <translation>Sequenzen</translation>
+    </message>
+    <message>
+        <source>Synonyms</source>
+        <comment>4478</comment>
+        <translation>Synonyme</translation>
+    </message>
+    <message>
+        <source>Procedures</source>
+        <comment>4479</comment>
+        <translation>Prozeduren</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <comment>4480</comment>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <comment>4481</comment>
+        <translation>Pakete</translation>
+    </message>
+    <message>
+        <source>Package bodies</source>
+        <comment>4482</comment>
+        <translation>Paketrümpfe</translation>
+    </message>
+    <message>
+        <source>Object types</source>
+        <comment>4483</comment>
+        <translation>Objekttypen</translation>
+    </message>
+    <message>
+        <source>Type bodies</source>
+        <comment>4484</comment>
+        <translation>Typrümpfe</translation>
+    </message>
+    <message>
+        <source>Object tables</source>
+        <comment>4485</comment>
+        <translation>Objekttabellen</translation>
+    </message>
+    <message>
+        <source>Collection types</source>
+        <comment>4486</comment>
+        <translation>Sammlungstypen</translation>
+    </message>
+    <message>
+        <source>Java classes</source>
+        <comment>4487</comment>
+        <translation>Java-Klassen</translation>
+    </message>
+    <message>
+        <source>Java resources</source>
+        <comment>4488</comment>
+        <translation>Java-Ressourcen</translation>
+    </message>
+    <message>
+        <source>Java sources</source>
+        <comment>4489</comment>
+        <translation>Java-Quellen</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <comment>4490</comment>
+        <translation>Snapshots</translation>
+    </message>
+    <message>
+        <source>Database links</source>
+        <comment>4491</comment>
+        <translation>Datenbank-Links</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <comment>4492</comment>
+        <translation>Bibliotheken</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>4493</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>4494</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <comment>4495</comment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source> %s - User %s</source>
+        <comment>5194</comment>
+        <translation> %s - Benutzer %s</translation>
+    </message>
+    <message>
+        <source> %s object(s) found </source>
+        <comment>5195</comment>
+        <translation> %s Objekt(e) gefunden </translation>
+    </message>
+    <message>
+        <source>The object finder does not search MySQL databases.</source>
+        <comment>5196</comment>
+        <translation>Der Objektfinder durchsucht keine MySQL-Datenbanken.</translation>
+    </message>
+    <message>
+        <source>The tree&apos;s Databases folder lists their tables and columns.</source>
+        <comment>5197</comment>
+        <translation>Der Ordner Datenbanken im Baum listet ihre Tabellen und Spalten auf.</translation>
+    </message>
+    <message>
+        <source>Select a tree element that has a connection to an Oracle, InterBase, MySQL or Velocis database. The object finder searches its catalog.</source>
+        <comment>5198</comment>
+        <translation>Wählen Sie ein Baumelement mit einer Verbindung zu einer Oracle-, InterBase-, MySQL- oder Velocis-Datenbank. Der Objektfinder durchsucht ihren Katalog.</translation>
+    </message>
+    <message>
+        <source> (names are case-sensitive)</source>
+        <comment>5199</comment>
+        <translation> (Groß- und Kleinschreibung der Namen wird unterschieden)</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>5200</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>5201</comment>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <comment>5202</comment>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <comment>5203</comment>
+        <translation>Jederzeit</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <comment>5204</comment>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Since yesterday</source>
+        <comment>5205</comment>
+        <translation>Seit gestern</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <comment>5206</comment>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <comment>5207</comment>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last 365 days</source>
+        <comment>5208</comment>
+        <translation>Letzte 365 Tage</translation>
+    </message>
+    <message>
+        <source>Older than one year</source>
+        <comment>5209</comment>
+        <translation>Älter als ein Jahr</translation>
+    </message>
+    <message>
+        <source>All objects</source>
+        <comment>5210</comment>
+        <translation>Alle Objekte</translation>
+    </message>
+    <message>
+        <source>User objects</source>
+        <comment>5211</comment>
+        <translation>Benutzerobjekte</translation>
+    </message>
+    <message>
+        <source>System objects</source>
+        <comment>5212</comment>
+        <translation>Systemobjekte</translation>
+    </message>
+    <message>
+        <source>All objects</source>
+        <comment>61484</comment>
+        <translation>Alle Objekte</translation>
+    </message>
+    <message>
+        <source>All objects</source>
+        <comment>61485</comment>
+        <translation>Alle Objekte</translation>
+    </message>
+    <message>
+        <source>All objects</source>
+        <comment>61486</comment>
+        <translation>Alle Objekte</translation>
+    </message>
+    <message>
+        <source>Oracle Object Finder :</source>
+        <comment>61487</comment>
+        <translation>Oracle Objektfinder :</translation>
+    </message>
+    <message>
+        <source>MySQL Object Finder :</source>
+        <comment>61488</comment>
+        <translation>MySQL Objektfinder :</translation>
+    </message>
+    <message>
+        <source>Interbase Object Finder :</source>
+        <comment>61489</comment>
+        <translation>Interbase Objektfinder :</translation>
+    </message>
+    <message>
+        <source>Velocis Object Finder :</source>
+        <comment>61490</comment>
+        <translation>Velocis Objektfinder :</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <comment>5290</comment>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Auto refresh</source>
+        <comment>5291</comment>
+        <translation>Automatisch aktualisieren</translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <comment>5292</comment>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <comment>5293</comment>
+        <translation>Eigentümer</translation>
+    </message>
 </context>
 <context>
     <name>APropertyPage</name>

@@ -21,6 +21,7 @@
 #include "Shell/ImageWindows.h"
 #include "Shell/MySqlWindows.h"
 #include "Shell/NamedCommands.h"
+#include "Shell/ObjectFinderWindow.h"
 #include "Shell/OracleFormWindows.h"
 #include "Shell/OracleToolWindows.h"
 #include "Thread/UIThreadOracleDataCollector.h"
@@ -150,6 +151,7 @@ bool CKorvaneApp::InitInstance() {
     ImageWindows::RegisterOpeners(m_templates);
     MySqlWindows::RegisterOpeners(m_templates);
     OracleToolWindows::RegisterOpeners(m_templates);
+    ObjectFinderWindow::RegisterOpener(m_templates);
     FormWindows::RegisterOpeners(m_templates);
     OracleFormWindows::RegisterOpeners(m_templates);
     ForumWindows::RegisterOpeners(m_templates);
