@@ -10,6 +10,7 @@
 
 #include <QPalette>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -102,19 +103,27 @@ void ALockView::UpdateLockView() {
     CReportCtrl& report = GetReportCtrl();
     report.SetColor(BlockerColour, QColor(255, 128, 128));
     report.SetColor(RequestColour, QColor(255, 255, 128));
-    report.SetRedraw(false);
-    for (std::size_t position = 0; position < locks.rows.size(); ++position) {
-        const QStringList& lock = locks.rows[position];
-        const bool request = lock.value(ModeHeldField) == NoMode;
+    // The locks in reading order up to a blocker question that failed, each a blocker or not.
+    std::vector<bool> blockers;
+    for (const QStringList& lock : locks.rows) {
         bool blocker = false;
-        if (!request) {
+        if (lock.value(ModeHeldField) != NoMode) {
             const std::optional<bool> waited = IsWaitedFor(lock.value(Id1Field), lock.value(Id2Field));
             if (!waited) {
                 break;
             }
             blocker = *waited;
         }
-        ReportItem item = Cell(0, 0, ReportItem::Image | ReportItem::Data);
+        blockers.push_back(blocker);
+    }
+    // Each lock read goes on top of the list: the rows are appended from the last one read, which
+    // gives that order without moving every row down.
+    report.SetRedraw(false);
+    for (auto position = blockers.size(); position-- > 0;) {
+        const QStringList& lock = locks.rows[position];
+        const bool blocker = blockers[position];
+        const bool request = lock.value(ModeHeldField) == NoMode;
+        ReportItem item = Cell(report.GetItemCount(), 0, ReportItem::Image | ReportItem::Data);
         item.image = blocker ? Closed : Blank;
         item.data = quintptr(position);
         const int inserted = report.InsertItem(item);

@@ -57,21 +57,24 @@ void ASessionView::UpdateSessionView() {
         return;
     }
     const WaitCursor waitCursor;
+    const OracleBoundQuery::Rows sessions =
+        OracleBoundQuery::Run(connection, {OracleSessionStatements::SessionList(), {}}, ListedColumns);
+    // Each session read goes on top of the list: the last one read is the first row. The rows are
+    // appended from the last one read, which gives that order without moving every row down.
     CReportCtrl& report = GetReportCtrl();
     report.SetRedraw(false);
-    int position = 0;
-    const OracleBoundQuery::Rows sessions = OracleBoundQuery::Run(
-        connection, {OracleSessionStatements::SessionList(), {}}, ListedColumns, [&](const QStringList& row) {
-            ReportItem item;
-            item.mask = ReportItem::Image | ReportItem::Data;
-            item.item = 0;
-            item.image = ImageOfStatus(row.value(StatusColumn));
-            item.data = quintptr(position++);
-            const int inserted = report.InsertItem(item);
-            for (int column = 0; column < ListedColumns; ++column) {
-                SetCellText(inserted, column + 1, row.value(column));
-            }
-        });
+    for (auto position = sessions.rows.size(); position-- > 0;) {
+        const QStringList& row = sessions.rows[position];
+        ReportItem item;
+        item.mask = ReportItem::Image | ReportItem::Data;
+        item.item = report.GetItemCount();
+        item.image = ImageOfStatus(row.value(StatusColumn));
+        item.data = quintptr(position);
+        const int inserted = report.InsertItem(item);
+        for (int column = 0; column < ListedColumns; ++column) {
+            SetCellText(inserted, column + 1, row.value(column));
+        }
+    }
     report.SetRedraw(true);
     if (!sessions.described) {
         MessageBox::information(Strings::load(StringId::SessionmanagementNotAccessible));

@@ -1,7 +1,8 @@
+#include "KnowledgeBase/ForumThreadLayout.h"
+
 #include "KnowledgeBase/AForumThreadDlg.h"
 #include "KnowledgeBase/ForumDrawingResources.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
-#include "KnowledgeBase/ForumThreadLayout.h"
 #include "support/Screens.h"
 
 #include <QApplication>
@@ -79,7 +80,9 @@ RecordingSurface drawnOf(ForumThreadLayout& layout, const std::vector<AForumPost
 
 class ForumThreadLayoutTest : public ::testing::Test {
 protected:
-    int width(ForumFont font, const QString& text) const { return resources.Metrics(font).horizontalAdvance(text); }
+    int width(ForumFont font, const QString& text) const {
+        return resources.Metrics(font).horizontalAdvance(text);
+    }
 
     ForumDrawingResources resources;
     ForumThreadLayout layout{resources};
@@ -93,8 +96,8 @@ TEST_F(ForumThreadLayoutTest, RunsEndAtEveryTagAndSmilieAndKeepTheirOwnFonts) {
     };
     struct Case {
         const char* page;
-        std::vector<Run> runs; // left to right, each starting where the one before ended
-        std::vector<int> smilies; // the smilie pictures in order, each taking 20 pixels
+        std::vector<Run> runs;           // left to right, each starting where the one before ended
+        std::vector<int> smilies;        // the smilie pictures in order, each taking 20 pixels
         std::vector<int> smilieAfterRun; // the run after which each smilie stands
     };
     const Case cases[] = {
@@ -153,10 +156,12 @@ TEST_F(ForumThreadLayoutTest, LinesStepDownAndTheWidthFollowsTheWidestLine) {
     ASSERT_GT(width(ForumFont::Regular, wide), 4000);
     drawn = drawnOf(layout, {post(QStringLiteral("short\r\n") + wide)});
     const auto texts = drawn.of(Item::Kind::Text);
-    const auto cut = std::find_if(texts.begin(), texts.end(), [](const auto& d) { return d.text.startsWith('W'); });
+    const auto cut =
+        std::find_if(texts.begin(), texts.end(), [](const auto& d) { return d.text.startsWith('W'); });
     ASSERT_NE(cut, texts.end());
     EXPECT_LT(cut->text.size(), wide.size());
-    EXPECT_GE(ForumThreadLayout::TextLeft + width(ForumFont::Regular, cut->text), ForumThreadLayout::ContentRight);
+    EXPECT_GE(ForumThreadLayout::TextLeft + width(ForumFont::Regular, cut->text),
+              ForumThreadLayout::ContentRight);
     EXPECT_EQ(layout.Width(), ForumThreadLayout::TextLeft + width(ForumFont::Regular, wide));
     EXPECT_EQ(cut->rect.top(), drawn.text(QStringLiteral("short"))->rect.top() + 16);
 
@@ -190,7 +195,7 @@ TEST_F(ForumThreadLayoutTest, HeaderBlocksStarsAndIcons) {
         int icon; // -1: none
         int titleLeft;
     };
-    const Case cases[] = {{"7", 3, 7, 230}, {"0", 0, -1, 210}, {"15", 5, -1, 210},
+    const Case cases[] = {{"7", 3, 7, 230},   {"0", 0, -1, 210},   {"15", 5, -1, 210},
                           {"18", 1, -1, 210}, {"abc", 0, -1, 210}, {"14", 0, 14, 230}};
     std::vector<AForumPostDataClass> posts;
     for (const Case& c : cases)
@@ -243,9 +248,10 @@ TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
     AForumThreadDlg view(nullptr);
     const QString page = QStringLiteral("[B]bold[/B] :) [I]italic[/I] AT&T\r\nsecond [U]line[/U] ;p\r\n");
     for (int i = 0; i < 6; ++i)
-        view.AddNewPost(QStringLiteral("user %1").arg(i), QStringLiteral("Member"), QStringLiteral("May 2024"),
-                        QStringLiteral("05-01-2026"), QString::number(i * 120), QStringLiteral("Hamburg"),
-                        QString::number(i * 3), QStringLiteral("Title %1").arg(i), i % 2, page.repeated(i + 1));
+        view.AddNewPost(QStringLiteral("user %1").arg(i), QStringLiteral("Member"),
+                        QStringLiteral("May 2024"), QStringLiteral("05-01-2026"), QString::number(i * 120),
+                        QStringLiteral("Hamburg"), QString::number(i * 3), QStringLiteral("Title %1").arg(i),
+                        i % 2, page.repeated(i + 1));
     view.DrawPicture(nullptr, 0);
     EXPECT_EQ(view.GetTotalHeight(), view.GetLayout().TotalHeight());
     EXPECT_EQ(view.GetScrollHeight(), view.GetTotalHeight() + 500);

@@ -1,6 +1,7 @@
 #include "Tree/HandOverState.h"
 
 #include "Kernel/AConnection.h"
+#include "Tree/SharedList.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +63,8 @@ TEST(HandOverState, DebuggerRequestKeepsTextsNotGivenAndItsConnection) {
 }
 
 TEST(HandOverState, SharedListsTakeConcurrentChanges) {
-    HandOverState state;
     std::vector<int> records(4000);
-    auto& list = state.GetExecuteThreadList();
+    SharedList<int> list;
     std::vector<std::thread> workers;
     for (int w = 0; w < 4; ++w) {
         workers.emplace_back([&, w] {
@@ -77,7 +77,7 @@ TEST(HandOverState, SharedListsTakeConcurrentChanges) {
         });
     }
     for (int read = 0; read < 200; ++read) {
-        for (void* record : list.Snapshot()) {
+        for (const int* record : list.Snapshot()) {
             ASSERT_NE(record, nullptr);
         }
     }

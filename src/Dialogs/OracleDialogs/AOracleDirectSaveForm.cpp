@@ -71,7 +71,13 @@ void AOracleDirectSaveForm::OnSaveobjects() {
 }
 
 AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatement(const QString& statement) {
-    AOracleConnection* connection = Oracle();
+    return RunStatementOn(GetConnection(), statement);
+}
+
+AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatementOn(AConnection* on,
+                                                                       const QString& statement) {
+    AOracleConnection* connection =
+        on != nullptr && on->GetDBType() == DbType::Oracle ? static_cast<AOracleConnection*>(on) : nullptr;
     if (connection == nullptr) {
         return {NotConnectedCode, QString::number(NotConnectedCode), Strings::load(StringId::NotConnected)};
     }
@@ -88,8 +94,8 @@ AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatement(const QStri
 }
 
 std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& statement, int columns,
-                                                               bool* describeFailed) {
-    return OracleFormQuery::Rows(GetConnection(), statement, columns, describeFailed);
+                                                               bool* cut, bool* describeFailed) {
+    return OracleFormQuery::Rows(GetConnection(), statement, columns, cut, describeFailed);
 }
 
 void AOracleDirectSaveForm::ShowLine(const QString& line) {

@@ -44,10 +44,12 @@ public:
 
     // Runs one statement and closes its cursor.
     RunResult RunStatement(const QString& statement);
+    // The same on a connection of the caller's, as the editor panes of the forms run it.
+    static RunResult RunStatementOn(AConnection* connection, const QString& statement);
     // The rows of a dictionary query as texts, NULL as empty; nothing when it failed, whose
     // server text goes once into the output window. With describeFailed given, a query whose
     // columns cannot be described (the view may not be read) sets it and is not run.
-    std::optional<QList<QStringList>> Query(const QString& statement, int columns,
+    std::optional<QList<QStringList>> Query(const QString& statement, int columns, bool* cut = nullptr,
                                             bool* describeFailed = nullptr);
     // One line into the output window.
     static void ShowLine(const QString& line);

@@ -163,8 +163,9 @@ int AOracleProfileDlg::LoadData(const QString& profile) {
 void AOracleProfileDlg::SetProfiles(const QString* profile) {
     ResetContent(Profile);
     bool describeFailed = false;
-    const std::optional<QList<QStringList>> rows = Query(
-        QStringLiteral("SELECT DISTINCT profile FROM sys.dba_profiles ORDER BY profile"), 1, &describeFailed);
+    const std::optional<QList<QStringList>> rows =
+        Query(QStringLiteral("SELECT DISTINCT profile FROM sys.dba_profiles ORDER BY profile"), 1, nullptr,
+              &describeFailed);
     if (describeFailed) {
         MessageBox::information(Strings::load(StringId::OracleProfileNoRights));
         return;
