@@ -10,7 +10,7 @@
 #include "AOracle/ATreeOracleRoot.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
-#include "Kernel/Oracle/AOracleCursor.h"
+#include "OracleTreeBenchSteps.h"
 #include "Settings/ARegKey.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
@@ -23,47 +23,10 @@ namespace {
 
 using namespace TreeBench;
 
-constexpr int EndOfData = 1403;
-
 // A fetched row takes about a round trip on the loopback device.
 constexpr unsigned RoundTripMicroseconds = 100;
 // The columns the column listing reads.
 constexpr int ListedColumns = 7;
-
-// The statement fetched row by row on this thread into as many column buffers; the rows it gave.
-int PlainLoop(AOracleConnection& connection, const QString& statement, int columns) {
-    QString text = statement;
-    std::vector<QString> buffers(columns, QString(4096, u' '));
-    AOracleCursor cursor(&connection, &text, 0);
-    for (QString& buffer : buffers) {
-        cursor.describeSelect(&connection, &buffer);
-    }
-    int rows = 0;
-    if (cursor.execute() == 0) {
-        while (cursor.fetch() != EndOfData) {
-            ++rows;
-        }
-    }
-    cursor.close();
-    return rows;
-}
-
-// The child of the node whose label begins with the text, or null.
-ATreeElement* ChildNamed(CWorkBar& bar, ATreeElement* node, const QString& label) {
-    for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
-        if (node->GetEntry()->child(i)->text(0).startsWith(label)) {
-            return bar.FindElementByItem(node->GetEntry()->child(i));
-        }
-    }
-    return nullptr;
-}
-
-// Expands the node as the user does and waits until it is loaded.
-void ExpandAndWait(CWorkBar& bar, ATreeElement* node) {
-    bar.SelectAndMakeCurrent(node->GetEntry());
-    node->GetEntry()->setExpanded(true);
-    Measure([&] { node->OnExpanding(); }, [&] { return Idle(node); });
-}
 
 // The statements every session executed from the given counts on, that hold the text.
 QStringList SentSince(const std::vector<std::size_t>& before, const char* text) {
@@ -96,7 +59,7 @@ double PlainMedian(AOracleConnection& connection, const QStringList& statements,
         plain.push_back(Measure(
                             [&] {
                                 for (const QString& statement : statements) {
-                                    PlainLoop(connection, statement, columns);
+                                    PlainOracleLoop(connection, statement, columns);
                                 }
                             },
                             [] { return true; })

@@ -10,7 +10,7 @@
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/OracleSecurityStorageRows.h"
 #include "Kernel/Oracle/AOracleConnection.h"
-#include "Kernel/Oracle/AOracleCursor.h"
+#include "OracleTreeBenchSteps.h"
 #include "Settings/ARegKey.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
@@ -26,7 +26,6 @@ namespace {
 
 using namespace TreeBench;
 
-constexpr int EndOfData = 1403;
 constexpr int Dependents = 4;
 
 // Writes the dictionary with the big schema; false when the generator failed.
@@ -42,41 +41,6 @@ bool WriteBigDictionary(const QString& path) {
         return false;
     }
     return true;
-}
-
-// The statement fetched row by row on this thread into its column buffers; the rows it gave.
-int PlainLoop(AOracleConnection& connection, const QString& statement) {
-    QString text = statement;
-    std::vector<QString> buffers(Dependents, QString(4096, u' '));
-    AOracleCursor cursor(&connection, &text, 0);
-    for (QString& buffer : buffers) {
-        cursor.describeSelect(&connection, &buffer);
-    }
-    int rows = 0;
-    if (cursor.execute() == 0) {
-        while (cursor.fetch() != EndOfData) {
-            ++rows;
-        }
-    }
-    cursor.close();
-    return rows;
-}
-
-// The child of the node whose label begins with the text, or null.
-ATreeElement* ChildNamed(CWorkBar& bar, ATreeElement* node, const QString& label) {
-    for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
-        if (node->GetEntry()->child(i)->text(0).startsWith(label)) {
-            return bar.FindElementByItem(node->GetEntry()->child(i));
-        }
-    }
-    return nullptr;
-}
-
-// Expands the node as the user does and waits until it is loaded.
-void ExpandAndWait(CWorkBar& bar, ATreeElement* node) {
-    bar.SelectAndMakeCurrent(node->GetEntry());
-    node->GetEntry()->setExpanded(true);
-    Measure([&] { node->OnExpanding(); }, [&] { return Idle(node); });
 }
 
 } // namespace
@@ -123,7 +87,8 @@ int RunOracleStorageCase() {
     int rows = 0;
     for (int run = 0; run < Runs; ++run) {
         plain.push_back(
-            Measure([&] { rows = PlainLoop(connection, statement); }, [] { return true; }).totalMs);
+            Measure([&] { rows = PlainOracleLoop(connection, statement, Dependents); }, [] { return true; })
+                .totalMs);
     }
     const double baseline = Median(plain);
     std::printf("baseline: plain cursor loop median %.1f ms for %d rows\n", baseline, rows);

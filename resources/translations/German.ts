@@ -252,6 +252,11 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <translation>Erhaltene Rechte</translation>
     </message>
     <message>
+        <source>Stored Unit has been saved.</source>
+        <comment>765</comment>
+        <translation>Die gespeicherte Einheit wurde gesichert.</translation>
+    </message>
+    <message>
         <source>Trigger : [%s.%s] / Oracle Database %s - %s</source>
         <comment>766</comment>
         <translation>Trigger : [%s.%s] / Oracle-Datenbank %s - %s</translation>
@@ -1147,6 +1152,201 @@ Sie können höchstens 100 Zellen gleichzeitig auswählen, um eine SQL-Anweisung
         <translation>E/A/s</translation>
     </message>
     <message>
+        <source>Could not save explain plan. Please insert a statement identification.</source>
+        <comment>5046</comment>
+        <translation>Der Ausführungsplan konnte nicht gespeichert werden. Bitte geben Sie eine Anweisungskennung ein.</translation>
+    </message>
+    <message>
+        <source>The statement identification %s is longer than 30 bytes.</source>
+        <comment>5216</comment>
+        <translation>Die Anweisungskennung %s ist länger als 30 Bytes.</translation>
+    </message>
+    <message>
+        <source>Lockmanagement is not accessable. It seems that you don´t have enough rights to see the locks.</source>
+        <comment>308</comment>
+        <translation>Die Sperrverwaltung ist nicht zugänglich. Offenbar haben Sie nicht genügend Rechte, um die Sperren zu sehen.</translation>
+    </message>
+    <message>
+        <source>Sessionmanagement is not accessable. It seems that you don´t have enough rights to see the session information.</source>
+        <comment>335</comment>
+        <translation>Die Sitzungsverwaltung ist nicht zugänglich. Offenbar haben Sie nicht genügend Rechte, um die Sitzungsinformationen zu sehen.</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <comment>405</comment>
+        <translation>Aufklappen</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <comment>406</comment>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <comment>407</comment>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>OSUser</source>
+        <comment>408</comment>
+        <translation>BS-Benutzer</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <comment>409</comment>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>410</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>LockType</source>
+        <comment>411</comment>
+        <translation>Sperrtyp</translation>
+    </message>
+    <message>
+        <source>ModeHeld</source>
+        <comment>412</comment>
+        <translation>Gehaltener Modus</translation>
+    </message>
+    <message>
+        <source>ModeRequested</source>
+        <comment>413</comment>
+        <translation>Angeforderter Modus</translation>
+    </message>
+    <message>
+        <source>ObjectName</source>
+        <comment>414</comment>
+        <translation>Objektname</translation>
+    </message>
+    <message>
+        <source>ObjectOwner</source>
+        <comment>415</comment>
+        <translation>Objekteigentümer</translation>
+    </message>
+    <message>
+        <source>ObjectType</source>
+        <comment>416</comment>
+        <translation>Objekttyp</translation>
+    </message>
+    <message>
+        <source>ResourceId1</source>
+        <comment>417</comment>
+        <translation>Ressourcen-ID1</translation>
+    </message>
+    <message>
+        <source>ResourceId2</source>
+        <comment>418</comment>
+        <translation>Ressourcen-ID2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>419</comment>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <comment>420</comment>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Refresh lockmanagement	F5</source>
+        <comment>422</comment>
+        <translation>Sperrverwaltung aktualisieren	F5</translation>
+    </message>
+    <message>
+        <source>&amp;Kill process</source>
+        <comment>423</comment>
+        <translation>Prozess &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Show information</source>
+        <comment>424</comment>
+        <translation>Informationen &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>Session Info</source>
+        <comment>426</comment>
+        <translation>Sitzungsinformationen</translation>
+    </message>
+    <message>
+        <source>Oraclesessions :</source>
+        <comment>524</comment>
+        <translation>Oracle-Sitzungen :</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <comment>525</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <comment>526</comment>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <comment>527</comment>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>528</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <comment>529</comment>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <comment>530</comment>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <comment>531</comment>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <comment>532</comment>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>533</comment>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>534</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Refresh sessionmanagement	F5</source>
+        <comment>535</comment>
+        <translation>Sitzungsverwaltung aktualisieren	F5</translation>
+    </message>
+    <message>
+        <source>Oraclelocks :</source>
+        <comment>5214</comment>
+        <translation>Oracle-Sperren :</translation>
+    </message>
+    <message>
+        <source>Session %s has not been killed: %s</source>
+        <comment>5215</comment>
+        <translation>Sitzung %s wurde nicht beendet: %s</translation>
+    </message>
+    <message>
+        <source>Information of session not accessable. Perhaps the logged in user has not enough right to access the necessary tables.</source>
+        <comment>32902</comment>
+        <translation>Die Informationen der Sitzung sind nicht zugänglich. Vielleicht hat der angemeldete Benutzer nicht genügend Rechte für die nötigen Tabellen.</translation>
+    </message>
+    <message>
         <source>%i row(s) changed</source>
         <comment>9182</comment>
         <translation>%i Zeile(n) geändert</translation>
@@ -1373,19 +1573,14 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <translation>Es kann kein neuer Thread gestartet werden. Vielleicht ist nicht genügend Speicher verfügbar.</translation>
     </message>
     <message>
-        <source>Request has been canceled. It could be, that the threaded connection is still active !</source>
-        <comment>758</comment>
-        <translation>Die Anfrage wurde abgebrochen. Es kann sein, dass die Verbindung des Threads noch aktiv ist !</translation>
-    </message>
-    <message>
-        <source>Stored Unit has been saved.</source>
-        <comment>765</comment>
-        <translation>Die gespeicherte Einheit wurde gesichert.</translation>
-    </message>
-    <message>
         <source>A saverequest is running. Please cancel the request first and then close this document.</source>
         <comment>757</comment>
         <translation>Eine Speicheranfrage läuft. Bitte brechen Sie die Anfrage zuerst ab und schließen Sie dann dieses Dokument.</translation>
+    </message>
+    <message>
+        <source>Request has been canceled. It could be, that the threaded connection is still active !</source>
+        <comment>758</comment>
+        <translation>Die Anfrage wurde abgebrochen. Es kann sein, dass die Verbindung des Threads noch aktiv ist !</translation>
     </message>
     <message>
         <source>Callstack</source>
@@ -3240,6 +3435,11 @@ Commit them? (No rolls them back.)</source>
 Festschreiben? (Nein nimmt sie zurück.)</translation>
     </message>
     <message>
+        <source>The server had closed the session of this window: it has been logged in again.</source>
+        <comment>9233</comment>
+        <translation>Der Server hatte die Sitzung dieses Fensters geschlossen: sie wurde neu angemeldet.</translation>
+    </message>
+    <message>
         <source>There is nothing to save: the editor is empty.</source>
         <comment>9250</comment>
         <translation>Es gibt nichts zu speichern: der Editor ist leer.</translation>
@@ -3253,11 +3453,6 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <source>No source checks are implemented yet: nothing has been examined.</source>
         <comment>9252</comment>
         <translation>Es sind noch keine Quelltextprüfungen vorhanden: es wurde nichts untersucht.</translation>
-    </message>
-    <message>
-        <source>The server had closed the session of this window: it has been logged in again.</source>
-        <comment>9233</comment>
-        <translation>Der Server hatte die Sitzung dieses Fensters geschlossen: sie wurde neu angemeldet.</translation>
     </message>
     <message>
         <source>%s Used=%sK, Max=%sK</source>
@@ -5873,6 +6068,75 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
     </message>
     <message>
         <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleSessionInfo</name>
+    <message>
+        <source>General info</source>
+        <translation>Allgemeine Informationen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiken</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Category :</source>
+        <translation>Kategorie :</translation>
+    </message>
+    <message>
+        <source>Show Cursor :</source>
+        <translation>Cursor anzeigen :</translation>
+    </message>
+    <message>
+        <source>Show explain plan</source>
+        <translation>Ausführungsplan anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Sql in editor</source>
+        <translation>SQL im Editor anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleStatisticFullSql</name>
+    <message>
+        <source>Display Sql statement</source>
+        <translation>SQL-Anweisung anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleBuildStatistics</name>
+    <message>
+        <source>Choose statistics for display</source>
+        <translation>Statistiken zur Anzeige wählen</translation>
+    </message>
+    <message>
+        <source>Display these statistics</source>
+        <translation>Diese Statistiken anzeigen</translation>
+    </message>
+    <message>
+        <source>Available statistics</source>
+        <translation>Verfügbare Statistiken</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>

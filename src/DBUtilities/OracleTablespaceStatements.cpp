@@ -1,7 +1,5 @@
 #include "DBUtilities/OracleTablespaceStatements.h"
 
-#include <QRegularExpression>
-
 namespace OracleTablespaceStatements {
 
 namespace {
@@ -28,13 +26,8 @@ constexpr char ExtentsText[] =
     "SELECT NULL owner , NULL      segment_name , 'FREE'    segment_type , block_id , blocks FROM "
     "dba_free_space WHERE file_id = :2 ORDER BY 4";
 
-bool IsFileNumber(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(text).hasMatch();
-}
-
 std::optional<Bound> ByFileNumber(const char* text, const QString& fileNumber) {
-    if (!IsFileNumber(fileNumber)) {
+    if (!IsDecimalNumber(fileNumber)) {
         return std::nullopt;
     }
     return Bound{QString::fromLatin1(text), {fileNumber, fileNumber}};

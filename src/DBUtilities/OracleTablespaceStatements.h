@@ -1,18 +1,15 @@
 #pragma once
 
+#include "DBUtilities/BoundStatement.h"
+
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 // The statements of the tablespace size chart and the block map. The block map's names and file
 // numbers are values bound to placeholders, never part of the text.
 namespace OracleTablespaceStatements {
 
-// A statement with the values of its placeholders :1, :2, ... in order.
-struct Bound {
-    QString text;
-    QStringList binds;
-};
+using Bound = BoundStatement;
 
 // Per tablespace: name, status, megabytes its segments use (3 decimals) and megabytes of its
 // segments and free extents together (whole megabytes), counted from bytes whatever the block

@@ -97,6 +97,13 @@ void AWorkTree::DeleteElementItem(QTreeWidgetItem* item) {
     delete item;
 }
 
+void AWorkTree::DeleteDetachedItems(QList<QTreeWidgetItem*> items) {
+    for (QTreeWidgetItem* item : items) {
+        ForgetAttributes(item);
+    }
+    m_detachedItems.Dispose(std::move(items));
+}
+
 QTreeWidgetItem* AWorkTree::GetItemFromPoint(int x, int y) const {
     if (!viewport()->rect().contains(x, y)) {
         return nullptr;

@@ -163,9 +163,11 @@ public:
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
 private:
-    // True when removing a child of the item can remove nodes elsewhere in the tree: a
+    // The node of each child item, null where an item has none.
+    QList<ATreeElement*> ChildElements(const QTreeWidgetItem* item) const;
+    // True when removing one of the children can remove nodes elsewhere in the tree: a
     // connection node, or a project folder or file that may hold one.
-    bool RemovesOtherNodes(const QTreeWidgetItem* item) const;
+    static bool RemovesOtherNodes(const QList<ATreeElement*>& children);
     void InsertConnectionNode(const ConnectionKind& system, const QList<const QString*>& arguments);
     void InitWorkBar();
     void ConnectTreeSignals();

@@ -7,6 +7,7 @@
 #include "Tree/WorkBarHost.h"
 
 #include <QTreeWidgetItem>
+#include <algorithm>
 
 ARegisterTree* CWorkBar::RegisterTreeElement(ATreeElement* node, QTreeWidgetItem* item) {
     return m_elements.Register(node, item);
@@ -46,25 +47,26 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
         return;
     }
     QTreeWidgetItem* item = node->GetEntry();
-    if (item != nullptr && node->GetAlreadyLoaded() != 0 && !RemovesOtherNodes(item)) {
-        // No child takes other nodes with it: every child leaves the list, then all their items
-        // leave the tree in one step.
-        for (int index = 0; index < item->childCount(); ++index) {
-            QTreeWidgetItem* childItem = item->child(index);
-            ATreeElement* child = FindElementByItem(childItem);
-            if (child == nullptr) {
-                continue;
+    if (item != nullptr && node->GetAlreadyLoaded() != 0) {
+        const QList<ATreeElement*> children = ChildElements(item);
+        if (!RemovesOtherNodes(children)) {
+            // No child takes other nodes with it: every child leaves the list, then all their
+            // items leave the tree in one step and are freed over the next turns.
+            for (qsizetype index = 0; index < children.size(); ++index) {
+                ATreeElement* child = children[index];
+                if (child == nullptr) {
+                    continue;
+                }
+                if (item->child(static_cast<int>(index))->childCount() > 0 &&
+                    child->GetAlreadyLoaded() != 0) {
+                    DeleteChildElements(child, false, notify);
+                }
+                if (notify) {
+                    CloseWindowsOf(child);
+                }
+                UnregisterTreeElement(child);
             }
-            if (childItem->childCount() > 0 && child->GetAlreadyLoaded() != 0) {
-                DeleteChildElements(child, false, notify);
-            }
-            if (notify) {
-                CloseWindowsOf(child);
-            }
-            UnregisterTreeElement(child);
-        }
-        for (QTreeWidgetItem* childItem : item->takeChildren()) {
-            m_tree->DeleteElementItem(childItem);
+            m_tree->DeleteDetachedItems(item->takeChildren());
         }
     }
     while (item != nullptr && item->childCount() > 0 && node->GetAlreadyLoaded() != 0) {
@@ -91,16 +93,21 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
     }
 }
 
-bool CWorkBar::RemovesOtherNodes(const QTreeWidgetItem* item) const {
+QList<ATreeElement*> CWorkBar::ChildElements(const QTreeWidgetItem* item) const {
+    QList<ATreeElement*> children;
+    children.reserve(item->childCount());
     for (int index = 0; index < item->childCount(); ++index) {
-        ATreeElement* child = FindElementByItem(item->child(index));
-        // A connection node takes its clones with it, wherever they are.
-        if (child != nullptr && (ConnectionKinds::isConnectionNode(child->GetType()) ||
-                                 child->GetType() <= ATreeElement::TypeLink)) {
-            return true;
-        }
+        children.append(FindElementByItem(item->child(index)));
     }
-    return false;
+    return children;
+}
+
+bool CWorkBar::RemovesOtherNodes(const QList<ATreeElement*>& children) {
+    // A connection node takes its clones with it, wherever they are.
+    return std::any_of(children.begin(), children.end(), [](ATreeElement* child) {
+        return child != nullptr && (ConnectionKinds::isConnectionNode(child->GetType()) ||
+                                    child->GetType() <= ATreeElement::TypeLink);
+    });
 }
 
 void CWorkBar::CloseWindowsOf(ATreeElement* node) const {

@@ -1,13 +1,13 @@
 #include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
 
 #include "Dialogs/Controls/Spin/ASpinCtrl.h"
+#include "Dialogs/OracleDialogs/OracleFormQuery.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
 #include "Tree/HandOverState.h"
-#include "platform/OutputWindow.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/ToolStates.h"
@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int ErrorDisplayOff = 0;
-constexpr int NoMoreRows = 1403;
-constexpr int RowWithNull = 1405;
 constexpr int NotConnectedCode = -1;
 
 } // namespace
@@ -82,45 +80,11 @@ AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatement(const QStri
 }
 
 std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& statement, int columns) {
-    AOracleConnection* connection = Oracle();
-    if (connection == nullptr) {
-        ShowLine(Strings::load(StringId::NotConnected));
-        return std::nullopt;
-    }
-    QString text = statement;
-    AOracleCursor cursor(connection, &text, ErrorDisplayOff);
-    std::vector<QString> buffers(static_cast<std::size_t>(columns));
-    for (QString& buffer : buffers) {
-        if (cursor.describeSelect(connection, &buffer) != 0) {
-            break;
-        }
-    }
-    QList<QStringList> rows;
-    int code = cursor.execute();
-    if (code == 0) {
-        while ((code = cursor.fetch()) == 0 || code == RowWithNull) {
-            QStringList row;
-            for (const QString& buffer : buffers) {
-                row << buffer.trimmed();
-            }
-            rows << row;
-        }
-        code = code == NoMoreRows ? 0 : code;
-    }
-    if (code != 0) {
-        ShowLine(*cursor.GetErrorText());
-        cursor.close();
-        return std::nullopt;
-    }
-    cursor.close();
-    return rows;
+    return OracleFormQuery::Rows(GetConnection(), statement, columns);
 }
 
 void AOracleDirectSaveForm::ShowLine(const QString& line) {
-    const CWorkBar* workBar = CWorkBar::Instance();
-    if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
-        output->ShowOutputLineText(line);
-    }
+    OracleFormQuery::ShowLine(line);
 }
 
 void AOracleDirectSaveForm::ShowMessage(int messageId, const QStringList& arguments) {

@@ -4,7 +4,6 @@
 #include "Dialogs/OracleDialogs/AOracleTableGridView.h"
 #include "Frames/ASplitterWnd.h"
 
-#include <QShortcut>
 #include <QShowEvent>
 
 AOracleTableChildFrame::AOracleTableChildFrame()
@@ -15,18 +14,10 @@ AOracleTableChildFrame::AOracleTableChildFrame()
     splitter->addWidget(m_form);
     splitter->addWidget(m_grid);
     m_form->SetGridView(m_grid);
-    m_grid->SetForm(m_form);
+    m_grid->SetForm(m_form, [form = m_form] { return form->IsAlterMode(); });
     SetClient(splitter);
     SetSplitterEnabled(1);
-    const std::pair<Qt::Key, void (AOracleTableGridView::*)()> keys[] = {
-        {Qt::Key_Plus, &AOracleTableGridView::InsertNewLine},
-        {Qt::Key_Minus, &AOracleTableGridView::OnDropColumn},
-    };
-    for (const auto& [key, command] : keys) {
-        auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier | Qt::KeypadModifier, key)), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, m_grid, command);
-    }
+    OracleColumnGrid::AddKeypadShortcuts(this, [grid = m_grid]() -> OracleColumnGrid* { return grid; });
 }
 
 QWidget* AOracleTableChildFrame::GetActiveView() const {

@@ -1,8 +1,9 @@
 #include "Dialogs/OracleDialogs/AOracleTableGridView.h"
 
 #include "DBUtilities/OracleColumnTypes.h"
-#include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
+#include "Dialogs/OracleDialogs/OracleFormQuery.h"
 #include "Dialogs/OracleDialogs/OracleTableFormStringIds.h"
+#include "Frames/AFormView.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "Kernel/SqlLiteral.h"
 
@@ -50,11 +51,12 @@ QString AOracleTableGridView::ColumnsQuery(const QString& schema, const QString&
 }
 
 std::optional<QList<QStringList>> AOracleTableGridView::ReadColumns() {
-    AOracleDirectSaveForm* form = GetForm();
+    AFormView* form = GetForm();
     if (form == nullptr) {
         return std::nullopt;
     }
-    return form->Query(ColumnsQuery(form->GetSchema(), form->GetObjectA()), QueryColumns);
+    return OracleFormQuery::Rows(form->GetConnection(), ColumnsQuery(form->GetSchema(), form->GetObjectA()),
+                                 QueryColumns);
 }
 
 void AOracleTableGridView::PrepareData(int createMode) {

@@ -1,6 +1,6 @@
 #include "Dialogs/OracleDialogs/OracleColumnGrid.h"
 
-#include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
+#include "Frames/AFormView.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 #include <algorithm>
 
 namespace {
@@ -54,7 +55,7 @@ void OracleColumnGrid::OnInitialUpdate() {
     }
     WaitCursor wait;
     SetSimpleMenu(1);
-    InitTheGrid(m_form == nullptr || m_form->IsAlterMode() == 0 ? 1 : 0);
+    InitTheGrid(!m_alterMode || m_alterMode() == 0 ? 1 : 0);
 }
 
 AOracleConnection* OracleColumnGrid::Oracle() const {
@@ -270,5 +271,22 @@ bool OracleColumnGrid::OnUpdateCommand(int commandId, CommandState& state) {
         return true;
     default:
         return CMyGridView::OnUpdateCommand(commandId, state);
+    }
+}
+
+void OracleColumnGrid::AddKeypadShortcuts(QWidget* window, std::function<OracleColumnGrid*()> grid) {
+    const std::pair<Qt::Key, void (OracleColumnGrid::*)()> keys[] = {
+        {Qt::Key_Plus, &OracleColumnGrid::InsertNewLine},
+        {Qt::Key_Minus, &OracleColumnGrid::OnDropColumn},
+    };
+    for (const auto& [key, command] : keys) {
+        auto* shortcut =
+            new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier | Qt::KeypadModifier, key)), window);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, window, [grid, method = command] {
+            if (OracleColumnGrid* target = grid(); target != nullptr && !target->IsReadOnly()) {
+                (target->*method)();
+            }
+        });
     }
 }

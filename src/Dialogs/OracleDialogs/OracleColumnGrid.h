@@ -4,10 +4,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
+class AFormView;
 class AOracleConnection;
-class AOracleDirectSaveForm;
 
 // The column grid below or beside an Oracle object form: one row per column, edited in place,
 // read by the form when it saves. Column 0 shows the row's flag (a red cross for a loaded column
@@ -37,8 +38,13 @@ public:
 
     OracleColumnGrid(std::vector<ColumnLayout> columns, int hiddenValues, QWidget* parent = nullptr);
 
-    void SetForm(AOracleDirectSaveForm* form) { m_form = form; }
-    AOracleDirectSaveForm* GetForm() const { return m_form; }
+    // The form the grid belongs to, and how to ask it whether it alters an object (nonzero) or
+    // creates one.
+    void SetForm(AFormView* form, std::function<int()> alterMode) {
+        m_form = form;
+        m_alterMode = std::move(alterMode);
+    }
+    AFormView* GetForm() const { return m_form; }
 
     // The first fill for the form's mode; the result grid's own start (its session, its worker)
     // is not used.
@@ -69,6 +75,10 @@ public:
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
+    // Alt with the keypad's plus and minus in the window add a row to the grid and drop the
+    // selected ones, unless it is read-only or not made yet (null).
+    static void AddKeypadShortcuts(QWidget* window, std::function<OracleColumnGrid*()> grid);
+
 protected:
     // The rows of the mode: new empty rows, or the loaded columns through AppendLoadedRows.
     virtual void PrepareData(int createMode) = 0;
@@ -88,7 +98,8 @@ private:
     void SetColumnHeader();
 
     std::vector<ColumnLayout> m_columns;
-    AOracleDirectSaveForm* m_form = nullptr;
+    AFormView* m_form = nullptr;
+    std::function<int()> m_alterMode;
     int m_lineCount = 0;
     bool m_firstTime = true;
     bool m_readOnly = false;

@@ -68,7 +68,8 @@ protected:
     static std::vector<std::string> Ddl() {
         std::vector<std::string> ddl;
         for (const std::string& statement : FakeOracle::executed(0)) {
-            if (statement.rfind("SELECT", 0) != 0) {
+            if (QString::fromStdString(statement.substr(0, 6))
+                    .compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0) {
                 ddl.push_back(statement);
             }
         }

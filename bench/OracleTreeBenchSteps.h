@@ -1,0 +1,23 @@
+#pragma once
+
+// The steps the Oracle cases of the tree benchmark share: a plain fetching loop as the baseline,
+// finding a child by its label, and expanding a node as the user does.
+
+#include <QString>
+
+class AOracleConnection;
+class ATreeElement;
+class CWorkBar;
+
+namespace TreeBench {
+
+// The statement fetched row by row on this thread into as many column buffers; the rows it gave.
+int PlainOracleLoop(AOracleConnection& connection, const QString& statement, int columns);
+
+// The child of the node whose label begins with the text, or null.
+ATreeElement* ChildNamed(CWorkBar& bar, ATreeElement* node, const QString& label);
+
+// Expands the node as the user does and waits until it is loaded.
+void ExpandAndWait(CWorkBar& bar, ATreeElement* node);
+
+} // namespace TreeBench

@@ -1,0 +1,64 @@
+#include "DBUtilities/OracleBoundQuery.h"
+
+#include "Kernel/Oracle/AOracleCursor.h"
+
+namespace OracleBoundQuery {
+
+namespace {
+
+constexpr int ValueLength = 4096;
+constexpr int EndOfData = 1403;
+constexpr int NullColumn = 1405;
+
+} // namespace
+
+Rows Run(AConnection* connection, const BoundStatement& statement, int columns,
+         const std::function<void(const QStringList&)>& eachRow, int rowLimit) {
+    Rows result;
+    QString text = statement.text;
+    AOracleCursor cursor(connection, &text, 0);
+    std::vector<QString> binds(statement.binds.begin(), statement.binds.end());
+    for (QString& value : binds) {
+        cursor.bindPlaceHolder(connection, &value);
+    }
+    std::vector<QString> values(static_cast<std::size_t>(columns), QString(ValueLength, QLatin1Char(' ')));
+    for (std::size_t column = 0; column < values.size(); ++column) {
+        if (cursor.describeSelect(connection, &values[column]) != 0 && column == 0) {
+            result.error = *cursor.GetErrorText();
+            cursor.close();
+            return result;
+        }
+    }
+    result.described = true;
+    if (cursor.execute() != 0) {
+        result.error = *cursor.GetErrorText();
+        // Built without its box, the cursor's error routine writes to the trace only.
+        cursor.display_error();
+        cursor.close();
+        return result;
+    }
+    result.executed = true;
+    int code = 0;
+    int read = 0;
+    while ((rowLimit < 0 || read < rowLimit) && ((code = cursor.fetch()) == 0 || code == NullColumn)) {
+        ++read;
+        QStringList row;
+        for (const QString& value : values) {
+            row << value.trimmed();
+        }
+        if (eachRow) {
+            eachRow(row);
+        } else {
+            result.rows.push_back(row);
+        }
+    }
+    if (code != 0 && code != NullColumn && code != EndOfData) {
+        result.executed = false;
+        result.error = *cursor.GetErrorText();
+        cursor.display_error();
+    }
+    cursor.close();
+    return result;
+}
+
+} // namespace OracleBoundQuery

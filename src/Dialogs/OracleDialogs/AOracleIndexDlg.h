@@ -1,0 +1,89 @@
+#pragma once
+
+#include "DBUtilities/OracleIndexStatements.h"
+#include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
+
+#include <span>
+
+class ColumnMover;
+
+// The form of the Oracle index editor. Opened on an indexes folder it creates an index (B-tree,
+// unique or bitmap, on columns of a table, or on an index cluster), on an index it alters the
+// transaction and storage values Oracle lets change; picking an existing index in the Index box
+// of a new form alters that one. A save sends one statement built from the controls, only what
+// changed since the last load in ALTER mode, and writes one output line; a refused value sends
+// nothing.
+class AOracleIndexDlg : public AOracleDirectSaveForm {
+    Q_OBJECT
+public:
+    enum Control {
+        Schema = 1151,
+        Table = 1150,
+        Index = 1165,
+        Cluster = 1153,
+        TableColumns = 1087,
+        IndexedColumns = 1152,
+        Unique = 1090,
+        NonUnique = 1091,
+        Bitmap = 1092,
+        Ascending = 1166,
+        Descending = 1167,
+        Compress = 279,
+        PrefixLength = 1213,
+        Tablespace = 278,
+        PctFree = 1498,
+        IniTrans = 1012,
+        MaxTrans = 280,
+        BufferPool = 1175,
+        InitialExtent = 282,
+        NextExtent = 283,
+        MinExtents = 1161,
+        MaxExtents = 1163,
+        Unlimited = 1222,
+        PctIncrease = 1159,
+        Freelists = 1168,
+        FreelistGroups = 1169,
+    };
+
+    // The details of an index, all the columns of the dictionary view the form has ever shown.
+    static QString DetailsQuery(const QString& schema, const QString& index);
+
+    AOracleIndexDlg();
+
+    ColumnMover* GetColumnMover() const { return m_columns; }
+    // The controls as the builder takes them.
+    OracleIndexStatements::Form ReadForm() const;
+
+protected:
+    void LoadForm() override;
+    void SaveForm() override;
+
+private:
+    // 1 when the form shows the index (or the defaults of a new one), 0 when it could not; an
+    // index that is not there leaves the form in CREATE mode.
+    int LoadData(const QString& schema, const QString& index);
+    void LoadCreate(const QString& schema);
+    bool LoadAlter(const QString& schema, const QString& index, const QStringList& details);
+    // The index, table, cluster and tablespace boxes of the schema, the index selected if given.
+    void SetIndexes(const QString& schema, const QString* index);
+    void FillBufferPool(const QString& selected);
+    QStringList Names(const QString& query);
+    // The columns of the chosen table into the left list; the right one emptied.
+    void FillLeftColumnBox();
+    OracleIndexStatements::Storage StorageValues() const;
+    void OnTableChosen();
+    void OnClusterChosen();
+    void OnIndexChosen();
+    // Compression and its prefix as the kind and target allow them.
+    void UpdateCompression();
+    void EnableForMode();
+    void SaveCreate(const OracleIndexStatements::Form& form);
+    void SaveAlter(const OracleIndexStatements::Form& form);
+    void Retitle();
+    // Checks the one option of the group and clears the others.
+    void CheckOption(std::span<const int> group, int chosen);
+
+    ColumnMover* m_columns;
+    OracleIndexStatements::Storage m_loaded;
+    bool m_loadedOnce = false;
+};

@@ -1,0 +1,65 @@
+#include "Dialogs/OracleDialogs/OracleFormQuery.h"
+
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "Tree/CWorkBar.h"
+#include "platform/OutputWindow.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int ErrorDisplayOff = 0;
+constexpr int NoMoreRows = 1403;
+constexpr int RowWithNull = 1405;
+
+} // namespace
+
+namespace OracleFormQuery {
+
+std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& statement, int columns) {
+    if (connection == nullptr || connection->GetDBType() != DbType::Oracle) {
+        ShowLine(Strings::load(StringId::NotConnected));
+        return std::nullopt;
+    }
+    auto* oracle = static_cast<AOracleConnection*>(connection);
+    QString text = statement;
+    AOracleCursor cursor(oracle, &text, ErrorDisplayOff);
+    std::vector<QString> buffers(static_cast<std::size_t>(columns));
+    for (QString& buffer : buffers) {
+        if (cursor.describeSelect(oracle, &buffer) != 0) {
+            break;
+        }
+    }
+    QList<QStringList> rows;
+    int code = cursor.execute();
+    if (code == 0) {
+        while ((code = cursor.fetch()) == 0 || code == RowWithNull) {
+            QStringList row;
+            for (const QString& buffer : buffers) {
+                row << buffer.trimmed();
+            }
+            rows << row;
+        }
+        code = code == NoMoreRows ? 0 : code;
+    }
+    if (code != 0) {
+        ShowLine(*cursor.GetErrorText());
+        cursor.close();
+        return std::nullopt;
+    }
+    cursor.close();
+    return rows;
+}
+
+void ShowLine(const QString& line) {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
+        output->ShowOutputLineText(line);
+    }
+}
+
+} // namespace OracleFormQuery

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class AConnection;
+
+// The dictionary reads of the Oracle object forms and their grids, on the form's connection with
+// the cursor's error display off: the rows as texts, NULL as empty. A query that fails gives
+// nothing, and its server text goes once into the output window, so the user learns why a box
+// stayed empty.
+namespace OracleFormQuery {
+
+std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& statement, int columns);
+
+// One line into the output window.
+void ShowLine(const QString& line);
+
+} // namespace OracleFormQuery
