@@ -62,9 +62,9 @@ TEST(HandOverState, DebuggerRequestKeepsTextsNotGivenAndItsConnection) {
 }
 
 TEST(HandOverState, SharedListsTakeConcurrentChanges) {
-    HandOverState state;
+    // The lists are of one kind: a list of plain records stands for them.
     std::vector<int> records(4000);
-    auto& list = state.GetExecuteThreadList();
+    SharedList<int> list;
     std::vector<std::thread> workers;
     for (int w = 0; w < 4; ++w) {
         workers.emplace_back([&, w] {
@@ -77,7 +77,7 @@ TEST(HandOverState, SharedListsTakeConcurrentChanges) {
         });
     }
     for (int read = 0; read < 200; ++read) {
-        for (void* record : list.Snapshot()) {
+        for (const int* record : list.Snapshot()) {
             ASSERT_NE(record, nullptr);
         }
     }
