@@ -2,15 +2,22 @@
 // 1,000 columns with comments. Times the ALTER load until the queue is idle and the grid is
 // painted, and the longest gap of a 1 ms heartbeat meanwhile, against the same three queries
 // fetched through the cursor into string lists and a bare QStandardItemModel with the same texts;
-// then a header sort of the 1,000 rows against the bare model's sort.
+// then a header sort of the 1,000 rows against the bare model's sort; then the index editor's
+// CREATE load, whose Table box lists the 20,000 tables, against its four list queries fetched into
+// string lists and a bare combo box filled with the table names. Then the trigger editor's case
+// (OracleTriggerFormBench.cpp).
 #include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/OracleStatements.h"
+#include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTableGridView.h"
 #include "FakeOracleClient.h"
+#include "Frames/ANormalChildFrm.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "Kernel/Oracle/AOracleConnection.h"
-#include "Kernel/Oracle/AOracleCursor.h"
+#include "OracleFormBench.h"
+#include "OracleTriggerFormBench.h"
 #include "Settings/ARegKey.h"
 #include "Shell/FormOpener.h"
 #include "Tree/HandOverState.h"
@@ -18,8 +25,10 @@
 #include "support/ScriptedTree.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -35,7 +44,7 @@ const QString Wide = QStringLiteral("WIDE");
 
 bool Fill() {
     const std::string count = std::to_string(Tables), columns = std::to_string(Columns);
-    const std::string statements[] = {
+    const std::vector<std::string> statements = {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + count +
             ") INSERT INTO sys.dba_tables (owner, table_name, tablespace_name, pct_free, pct_used) SELECT "
             "'HR', "
@@ -58,33 +67,7 @@ bool Fill() {
             "'WIDE', "
             "printf('C%04d', i), printf('comment of column %d', i) FROM n",
     };
-    for (const std::string& statement : statements) {
-        std::string error;
-        if (!FakeOracle::dictionaryStatement(statement, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return false;
-        }
-    }
-    return true;
-}
-
-// The rows of a query as text, as a plain client reads them.
-QList<QStringList> Fetch(AOracleConnection& connection, const QString& statement, int columns) {
-    QString text = statement;
-    AOracleCursor cursor(&connection, &text, 0);
-    std::vector<QString> buffers(static_cast<std::size_t>(columns));
-    for (QString& buffer : buffers) {
-        cursor.describeSelect(&connection, &buffer);
-    }
-    QList<QStringList> rows;
-    if (cursor.execute() == 0) {
-        int code = 0;
-        while ((code = cursor.fetch()) == 0 || code == 1405) {
-            rows << QStringList(buffers.begin(), buffers.end());
-        }
-    }
-    cursor.close();
-    return rows;
+    return AddToDictionary(statements);
 }
 
 TreeBench::Sample Baseline(AOracleConnection& connection) {
@@ -92,11 +75,11 @@ TreeBench::Sample Baseline(AOracleConnection& connection) {
     std::unique_ptr<QStandardItemModel> model;
     return TreeBench::Measure(
         [&] {
-            Fetch(connection, AOracleTableDlg::DetailsQuery(Schema, Wide), 18);
-            Fetch(connection, QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = 'HR'"),
-                  1);
+            FetchOracleRows(connection, AOracleTableDlg::DetailsQuery(Schema, Wide), 18);
+            FetchOracleRows(connection,
+                            QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = 'HR'"), 1);
             const QList<QStringList> rows =
-                Fetch(connection, AOracleTableGridView::ColumnsQuery(Schema, Wide), 10);
+                FetchOracleRows(connection, AOracleTableGridView::ColumnsQuery(Schema, Wide), 10);
             model = std::make_unique<QStandardItemModel>(int(rows.size()), 9);
             for (int row = 0; row < rows.size(); ++row) {
                 for (int column = 0; column < 9; ++column) {
@@ -127,6 +110,57 @@ TreeBench::Sample FormLoad(QMdiArea& area, AOracleTableChildFrame*& opened) {
                 return false;
             }
             opened->grab();
+            return true;
+        });
+}
+
+TreeBench::Sample IndexBaseline(AOracleConnection& connection) {
+    std::unique_ptr<QComboBox> box;
+    return TreeBench::Measure(
+        [&] {
+            const QString owner = QStringLiteral("'HR'");
+            FetchOracleRows(
+                connection,
+                QStringLiteral("SELECT index_name FROM   sys.all_indexes WHERE  owner = ") + owner, 1);
+            const QList<QStringList> tables = FetchOracleRows(
+                connection, QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = ") + owner,
+                1);
+            FetchOracleRows(connection,
+                            QStringLiteral("SELECT cluster_name FROM   sys.all_clusters WHERE  owner = ") +
+                                owner + QStringLiteral(" AND cluster_type = 'INDEX'"),
+                            1);
+            FetchOracleRows(connection, OracleStatements::Tablespaces(*connection.GetUser()), 1);
+            QStringList names;
+            names.reserve(tables.size());
+            for (const QStringList& row : tables) {
+                names << row.value(0);
+            }
+            box = std::make_unique<QComboBox>();
+            box->addItems(names);
+            box->show();
+        },
+        [&] {
+            box->grab();
+            return true;
+        });
+}
+
+TreeBench::Sample IndexLoad(QMdiArea& area, AOracleIndexDlg*& opened) {
+    return TreeBench::Measure(
+        [&] {
+            opened = nullptr;
+            FormOpener::OpenForm(
+                &area, [] { return new ANormalChildFrm; },
+                [&] {
+                    opened = new AOracleIndexDlg;
+                    return opened;
+                });
+        },
+        [&] {
+            if (opened == nullptr || opened->GetEntries(AOracleIndexDlg::Table).size() <= Tables) {
+                return false;
+            }
+            opened->window()->grab();
             return true;
         });
 }
@@ -184,16 +218,8 @@ int main(int argc, char** argv) {
         }
     }
     const double base = TreeBench::Median(baselineMs);
-    TreeBench::Print("table editor ALTER load, 1,000 columns in a schema of 20,000 tables", form, base, 2.0,
-                     100.0);
-    double gap = 0;
-    for (const TreeBench::Sample& sample : form) {
-        gap = std::max(gap, sample.stallMs);
-    }
-    std::printf(
-        "baseline (three fetches and a bare model painted): %.1f ms; longest heartbeat gap of the load "
-        "%.1f ms (target <= 100 ms)\n",
-        base, gap);
+    ReportLoad("table editor ALTER load, 1,000 columns in a schema of 20,000 tables", form, base,
+               "three fetches and a bare model painted");
 
     ABrowseGridCtrl* grid = opened->GetGrid()->GetGrid();
     const double gridSort = SortMs([grid] { grid->Model()->SortRows(AOracleTableGridView::Name, false); });
@@ -207,6 +233,27 @@ int main(int argc, char** argv) {
     std::printf("header sort of 1,000 rows: %.2f ms, bare model %.2f ms, ratio %.2f\n", gridSort, bareSort,
                 bareSort > 0 ? gridSort / bareSort : 0.0);
     delete opened;
+
+    // The index editor on the schema's indexes folder, creating an index.
+    state.SetModifyObject(false);
+    ScriptedNode* folder = tree.add(QStringLiteral("Indexes"), Schema);
+    folder->SetType(108);
+    folder->SetConnection(&connection, nullptr, nullptr, nullptr, nullptr, nullptr);
+    tree.select({folder});
+    std::vector<TreeBench::Sample> indexBaseline, indexForm;
+    std::vector<double> indexBaselineMs;
+    for (int run = 0; run < TreeBench::Runs; ++run) {
+        indexBaseline.push_back(IndexBaseline(connection));
+        indexBaselineMs.push_back(indexBaseline.back().totalMs);
+        AOracleIndexDlg* index = nullptr;
+        indexForm.push_back(IndexLoad(area, index));
+        for (QMdiSubWindow* window : area.subWindowList()) {
+            delete window;
+        }
+    }
+    TreeBench::Print("index editor CREATE load, a Table box of 20,000 tables", indexForm,
+                     TreeBench::Median(indexBaselineMs), 2.0, 100.0);
+    const int triggerCase = RunOracleTriggerFormCase(connection, area, tree);
     connection.disconnect();
-    return 0;
+    return triggerCase;
 }

@@ -67,8 +67,8 @@ ATreeElement* Below(CWorkBar& bar, ATreeElement* node, const QString& label) {
 QString BigBody() {
     QString text = QStringLiteral("PACKAGE BODY HR.big_body IS\n");
     for (int line = 1; line < Lines; ++line) {
-        text += QStringLiteral("   -- line %1 of the body, padded out to forty\n")
-                    .arg(line, 6, 10, QLatin1Char('0'));
+        text +=
+            QStringLiteral("   -- line %1 of the body, padded out to forty\n").arg(line, 6, 10, QChar(u'0'));
     }
     return text + QStringLiteral("END;");
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the program's pictures into nodes/, menu/, smileys/, commands/ and buttons/.
+"""Writes the program's pictures into nodes/, menu/, smileys/, stars/, commands/ and buttons/.
 
 Run by hand after changing a picture; the build only reads the written files.
 Most menu pictures and the folder are copied from Debian's breeze-icon-theme
@@ -967,6 +967,19 @@ BUTTONS = {'mappe': folder_glyph}
 BUTTON_STATES = ('u', 'd', 'f', 'x')
 
 
+# ---- stars: a poster's rank in the forum's thread view, 10 by 10 ----
+
+def star(fill):
+    """A five-pointed star filling the 10 by 10 grid."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">\n'
+            + path('M5 0.6L6.3 3.6L9.5 3.9L7.1 6L7.8 9.3L5 7.6L2.2 9.3L2.9 6L0.5 3.9L3.7 3.6Z',
+                   fill=fill, stroke=INK, sw=0.6)
+            + '</svg>\n')
+
+
+STARS = ['#f08a1c', '#a5a8ab']  # earned, still to earn
+
+
 def write(folder, name, text):
     if text is None:
         return
@@ -984,6 +997,9 @@ def main():
     os.makedirs(os.path.join(HERE, 'smileys'), exist_ok=True)
     for i, body in enumerate(SMILEYS):
         write('smileys', f'smiley-{i:03d}.svg', svg(body))
+    os.makedirs(os.path.join(HERE, 'stars'), exist_ok=True)
+    for i, fill in enumerate(STARS):
+        write('stars', f'star-{i:03d}.svg', star(fill))
     os.makedirs(os.path.join(HERE, 'commands'), exist_ok=True)
     for name in COMMANDS:
         for size in COMMAND_SIZES:

@@ -4010,6 +4010,36 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>Probleme beim Laden des Trigger-Rumpfes.</translation>
     </message>
     <message>
+        <source>Trigger %s.%s could not be created  : %s - %s</source>
+        <comment>5066</comment>
+        <translation>Trigger %s.%s konnte nicht angelegt werden  : %s - %s</translation>
+    </message>
+    <message>
+        <source>Trigger %s.%s has been created.</source>
+        <comment>5067</comment>
+        <translation>Trigger %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Trigger %s.%s has been altered.</source>
+        <comment>5070</comment>
+        <translation>Trigger %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>View %s.%s has been created.</source>
+        <comment>5079</comment>
+        <translation>View %s.%s wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>View %s.%s has been altered.</source>
+        <comment>5080</comment>
+        <translation>View %s.%s wurde geändert.</translation>
+    </message>
+    <message>
+        <source>View %s.%s has not been modified. No save necessary.</source>
+        <comment>5085</comment>
+        <translation>View %s.%s wurde nicht geändert. Speichern ist nicht nötig.</translation>
+    </message>
+    <message>
         <source>Table %s.%s has been droped</source>
         <comment>5075</comment>
         <translation>Tabelle %s.%s wurde gelöscht</translation>
@@ -4127,6 +4157,36 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>Wird wie eingegeben gesendet: die Vorgabe ist ein SQL-Ausdruck, etwa SYSDATE oder &apos;Text&apos;.</translation>
     </message>
     <message>
+        <source>The text is longer than the editor reads; it is shown cut and cannot be saved.</source>
+        <comment>9450</comment>
+        <translation>Der Text ist länger, als der Editor liest; er wird gekürzt gezeigt und kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>This trigger cannot be saved here; open it from the tree.</source>
+        <comment>9451</comment>
+        <translation>Dieser Trigger kann hier nicht gespeichert werden; öffnen Sie ihn aus dem Baum.</translation>
+    </message>
+    <message>
+        <source>Trigger %s.%s was not found.</source>
+        <comment>9452</comment>
+        <translation>Trigger %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>View %s.%s was not found.</source>
+        <comment>9453</comment>
+        <translation>View %s.%s wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Sent as written: this is SQL of your own, which the server checks.</source>
+        <comment>9454</comment>
+        <translation>Wird wie geschrieben gesendet: das ist Ihr eigenes SQL, das der Server prüft.</translation>
+    </message>
+    <message>
+        <source>The text in the editor has changed. Discard the changes and load the text of %s?</source>
+        <comment>9455</comment>
+        <translation>Der Text im Editor wurde geändert. Die Änderungen verwerfen und den Text von %s laden?</translation>
+    </message>
+    <message>
         <source>Status</source>
         <comment>952</comment>
         <translation>Status</translation>
@@ -4215,6 +4275,111 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <source>Knowledgebase KorvaneSQL</source>
         <comment>972</comment>
         <translation>Wissensdatenbank KorvaneSQL</translation>
+    </message>
+    <message>
+        <source>Thread: %s ...</source>
+        <comment>973</comment>
+        <translation>Thema: %s ...</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <comment>974</comment>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Registered : </source>
+        <comment>975</comment>
+        <translation>Registriert : </translation>
+    </message>
+    <message>
+        <source>Thread</source>
+        <comment>976</comment>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Posts:</source>
+        <comment>977</comment>
+        <translation>Beiträge:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <comment>978</comment>
+        <translation>Aus:</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <comment>979</comment>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>980</comment>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>New thread in %s</source>
+        <comment>1059</comment>
+        <translation>Neues Thema in %s</translation>
+    </message>
+    <message>
+        <source>Please enter your threadtext before posting.</source>
+        <comment>1094</comment>
+        <translation>Bitte geben Sie den Text Ihres Beitrags ein, bevor Sie ihn senden.</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <comment>1095</comment>
+        <translation>Überschrift:</translation>
+    </message>
+    <message>
+        <source>Threadicon:</source>
+        <comment>1096</comment>
+        <translation>Themensymbol:</translation>
+    </message>
+    <message>
+        <source>Thread has been posted into %s forum.</source>
+        <comment>1097</comment>
+        <translation>Das Thema wurde in das Forum %s gestellt.</translation>
+    </message>
+    <message>
+        <source>Threads:</source>
+        <comment>1119</comment>
+        <translation>Themen:</translation>
+    </message>
+    <message>
+        <source>Posted messages</source>
+        <comment>1120</comment>
+        <translation>Geschriebene Beiträge</translation>
+    </message>
+    <message>
+        <source>Post reply</source>
+        <comment>1121</comment>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Post has been saved into %s forum.</source>
+        <comment>1122</comment>
+        <translation>Der Beitrag wurde im Forum %s gespeichert.</translation>
+    </message>
+    <message>
+        <source>%s forum: %s</source>
+        <comment>1127</comment>
+        <translation>Forum %s: %s</translation>
+    </message>
+    <message>
+        <source>No forum has a board for the topic %s.</source>
+        <comment>1128</comment>
+        <translation>Kein Forum hat ein Brett für das Thema %s.</translation>
+    </message>
+    <message>
+        <source>No forum with a board for the topic %s is connected.</source>
+        <comment>1129</comment>
+        <translation>Kein Forum mit einem Brett für das Thema %s ist verbunden.</translation>
+    </message>
+    <message>
+        <source>Send new thread</source>
+        <comment>8745</comment>
+        <translation>Neues Thema senden</translation>
     </message>
     <message>
         <source>Forum</source>
@@ -4348,6 +4513,311 @@ unter dem Menüpunkt &quot;Extras&quot; und starten Sie die Wissensdatenbank ern
         <source>User %s already exists. Please try another one ...</source>
         <comment>5106</comment>
         <translation>Der Benutzer %s existiert bereits. Bitte versuchen Sie einen anderen ...</translation>
+    </message>
+    <message>
+        <source>Domains</source>
+        <comment>4464</comment>
+        <translation>Domänen</translation>
+    </message>
+    <message>
+        <source>Generators</source>
+        <comment>4465</comment>
+        <translation>Generatoren</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>4466</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>Procedures</source>
+        <comment>4467</comment>
+        <translation>Prozeduren</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>4468</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <comment>4469</comment>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <comment>4470</comment>
+        <translation>Sichten</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>4472</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <comment>4473</comment>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>4474</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>Clusters</source>
+        <comment>4475</comment>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <comment>4476</comment>
+        <translation>Sichten</translation>
+    </message>
+    <message>
+        <source>Sequences</source>
+        <comment>4477</comment>
+        <translation>Sequenzen</translation>
+    </message>
+    <message>
+        <source>Synonyms</source>
+        <comment>4478</comment>
+        <translation>Synonyme</translation>
+    </message>
+    <message>
+        <source>Procedures</source>
+        <comment>4479</comment>
+        <translation>Prozeduren</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <comment>4480</comment>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <comment>4481</comment>
+        <translation>Pakete</translation>
+    </message>
+    <message>
+        <source>Package bodies</source>
+        <comment>4482</comment>
+        <translation>Paketrümpfe</translation>
+    </message>
+    <message>
+        <source>Object types</source>
+        <comment>4483</comment>
+        <translation>Objekttypen</translation>
+    </message>
+    <message>
+        <source>Type bodies</source>
+        <comment>4484</comment>
+        <translation>Typrümpfe</translation>
+    </message>
+    <message>
+        <source>Object tables</source>
+        <comment>4485</comment>
+        <translation>Objekttabellen</translation>
+    </message>
+    <message>
+        <source>Collection types</source>
+        <comment>4486</comment>
+        <translation>Sammlungstypen</translation>
+    </message>
+    <message>
+        <source>Java classes</source>
+        <comment>4487</comment>
+        <translation>Java-Klassen</translation>
+    </message>
+    <message>
+        <source>Java resources</source>
+        <comment>4488</comment>
+        <translation>Java-Ressourcen</translation>
+    </message>
+    <message>
+        <source>Java sources</source>
+        <comment>4489</comment>
+        <translation>Java-Quellen</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <comment>4490</comment>
+        <translation>Snapshots</translation>
+    </message>
+    <message>
+        <source>Database links</source>
+        <comment>4491</comment>
+        <translation>Datenbank-Links</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <comment>4492</comment>
+        <translation>Bibliotheken</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <comment>4493</comment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <comment>4494</comment>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <comment>4495</comment>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source> %s - User %s</source>
+        <comment>5194</comment>
+        <translation> %s - Benutzer %s</translation>
+    </message>
+    <message>
+        <source> %s object(s) found </source>
+        <comment>5195</comment>
+        <translation> %s Objekt(e) gefunden </translation>
+    </message>
+    <message>
+        <source>The object finder does not search MySQL databases.</source>
+        <comment>5196</comment>
+        <translation>Der Objektfinder durchsucht keine MySQL-Datenbanken.</translation>
+    </message>
+    <message>
+        <source>The tree&apos;s Databases folder lists their tables and columns.</source>
+        <comment>5197</comment>
+        <translation>Der Ordner Datenbanken im Baum listet ihre Tabellen und Spalten auf.</translation>
+    </message>
+    <message>
+        <source>Select a tree element that has a connection to an Oracle, InterBase, MySQL or Velocis database. The object finder searches its catalog.</source>
+        <comment>5198</comment>
+        <translation>Wählen Sie ein Baumelement mit einer Verbindung zu einer Oracle-, InterBase-, MySQL- oder Velocis-Datenbank. Der Objektfinder durchsucht ihren Katalog.</translation>
+    </message>
+    <message>
+        <source> (names are case-sensitive)</source>
+        <comment>5199</comment>
+        <translation> (Groß- und Kleinschreibung der Namen wird unterschieden)</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>5200</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>5201</comment>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <comment>5202</comment>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <comment>5203</comment>
+        <translation>Jederzeit</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <comment>5204</comment>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Since yesterday</source>
+        <comment>5205</comment>
+        <translation>Seit gestern</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <comment>5206</comment>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <comment>5207</comment>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last 365 days</source>
+        <comment>5208</comment>
+        <translation>Letzte 365 Tage</translation>
+    </message>
+    <message>
+        <source>Older than one year</source>
+        <comment>5209</comment>
+        <translation>Älter als ein Jahr</translation>
+    </message>
+    <message>
+        <source>All objects</source>
+        <comment>5210</comment>
+        <translation>Alle Objekte</translation>
+    </message>
+    <message>
+        <source>User objects</source>
+        <comment>5211</comment>
+        <translation>Benutzerobjekte</translation>
+    </message>
+    <message>
+        <source>System objects</source>
+        <comment>5212</comment>
+        <translation>Systemobjekte</translation>
+    </message>
+    <message>
+        <source>All objects</source>
+        <comment>61484</comment>
+        <translation>Alle Objekte</translation>
+    </message>
+    <message>
+        <source>All objects</source>
+        <comment>61485</comment>
+        <translation>Alle Objekte</translation>
+    </message>
+    <message>
+        <source>All objects</source>
+        <comment>61486</comment>
+        <translation>Alle Objekte</translation>
+    </message>
+    <message>
+        <source>Oracle Object Finder :</source>
+        <comment>61487</comment>
+        <translation>Oracle Objektfinder :</translation>
+    </message>
+    <message>
+        <source>MySQL Object Finder :</source>
+        <comment>61488</comment>
+        <translation>MySQL Objektfinder :</translation>
+    </message>
+    <message>
+        <source>Interbase Object Finder :</source>
+        <comment>61489</comment>
+        <translation>Interbase Objektfinder :</translation>
+    </message>
+    <message>
+        <source>Velocis Object Finder :</source>
+        <comment>61490</comment>
+        <translation>Velocis Objektfinder :</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <comment>5290</comment>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Auto refresh</source>
+        <comment>5291</comment>
+        <translation>Automatisch aktualisieren</translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <comment>5292</comment>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <comment>5293</comment>
+        <translation>Eigentümer</translation>
     </message>
 </context>
 <context>
@@ -5102,6 +5572,10 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
     <message>
         <source>Register into forums</source>
         <translation>In den Foren registrieren</translation>
+    </message>
+    <message>
+        <source>Send new thread</source>
+        <translation>Neues Thema senden</translation>
     </message>
 </context>
 <context>
@@ -6073,6 +6547,96 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Debugger, profiler or the watchdog not working correctly. It could be, that the debugging package  DBMS_DEBUG is not available on the server.</source>
+        <comment>306</comment>
+        <translation>Debugger, Profiler oder Watchdog arbeiten nicht richtig. Möglicherweise ist das Debugpaket  DBMS_DEBUG auf dem Server nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Stored unit has been debugged ...</source>
+        <comment>354</comment>
+        <translation>Gespeicherte Einheit wurde debuggt ...</translation>
+    </message>
+    <message>
+        <source>Debugsession has been stopped ...</source>
+        <comment>759</comment>
+        <translation>Debugsitzung wurde beendet ...</translation>
+    </message>
+    <message>
+        <source>&lt;Variable not found&gt;</source>
+        <comment>760</comment>
+        <translation>&lt;Variable nicht gefunden&gt;</translation>
+    </message>
+    <message>
+        <source>(can not find frame)</source>
+        <comment>767</comment>
+        <translation>(Frame nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>(no debug info found)</source>
+        <comment>768</comment>
+        <translation>(keine Debuginformation gefunden)</translation>
+    </message>
+    <message>
+        <source>(no such object found)</source>
+        <comment>769</comment>
+        <translation>(kein solches Objekt gefunden)</translation>
+    </message>
+    <message>
+        <source>(unknown type)</source>
+        <comment>770</comment>
+        <translation>(unbekannter Typ)</translation>
+    </message>
+    <message>
+        <source>(can not get an entire collection at once)</source>
+        <comment>771</comment>
+        <translation>(eine ganze Collection kann nicht auf einmal gelesen werden)</translation>
+    </message>
+    <message>
+        <source>(illegal collection index)</source>
+        <comment>772</comment>
+        <translation>(ungültiger Collection-Index)</translation>
+    </message>
+    <message>
+        <source>(collection is atomically null)</source>
+        <comment>773</comment>
+        <translation>(Collection ist atomar NULL)</translation>
+    </message>
+    <message>
+        <source>(null)</source>
+        <comment>774</comment>
+        <translation>(null)</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <comment>775</comment>
+        <translation>(unbekannt)</translation>
+    </message>
+    <message>
+        <source>Can not debug and execute command. Please stop the debugger and run statement again !!!</source>
+        <comment>1060</comment>
+        <translation>Befehl kann nicht debuggt und ausgeführt werden. Bitte beenden Sie den Debugger und führen Sie die Anweisung erneut aus !!!</translation>
+    </message>
+    <message>
+        <source>Oracle stored unit has been started ...</source>
+        <comment>32901</comment>
+        <translation>Gespeicherte Oracle-Einheit wurde gestartet ...</translation>
+    </message>
+    <message>
+        <source>Oracle stored unit has ended ...</source>
+        <comment>32903</comment>
+        <translation>Gespeicherte Oracle-Einheit wurde beendet ...</translation>
+    </message>
+    <message>
+        <source>The debugging package DBMS_DEBUG answered error %i; the debug session has ended.</source>
+        <comment>2997</comment>
+        <translation>Das Debugpaket DBMS_DEBUG meldete Fehler %i; die Debugsitzung wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The debugging package DBMS_DEBUG timed out (error %i) waiting for the program.</source>
+        <comment>2998</comment>
+        <translation>Das Debugpaket DBMS_DEBUG hat beim Warten auf das Programm die Zeit überschritten (Fehler %i).</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "Tree/ConnectionTurn.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolStates.h"
 
 namespace {
 
@@ -154,6 +155,13 @@ void ATreeInterbaseElement::TakeDetail(const QString& detail) {
     }
     m_detail = detail;
     m_detailTaken = true;
+}
+
+void ATreeInterbaseElement::OnSetFocus() {
+    ATreeFamilyElement::OnSetFocus();
+    if (ToolStates* tools = Tools(); tools != nullptr) {
+        tools->SetToolState(ToolFlag::ObjectFinder, GetConnection() != nullptr);
+    }
 }
 
 int ATreeInterbaseElement::OnDropObject() {

@@ -16,6 +16,8 @@ public:
     void InitializeClass(const QStringList* parameters) override;
     // An object is never dropped from here: 0, the item stays.
     int OnDropObject() override;
+    // The object finder searches the database of any node with a connection.
+    void OnSetFocus() override;
 
     const InterbaseNodeRow& InterbaseRow() const { return m_interbaseRow; }
     // The system flag as the catalog gave it ("1" for a system object).

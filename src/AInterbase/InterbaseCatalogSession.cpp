@@ -15,6 +15,11 @@ constexpr int KeepErrors = 0;
 
 bool InterbaseCatalogSession::run(const QString& statement, int columns, const RowSink& sink,
                                   QString& error) {
+    return runBound(statement, {}, columns, sink, error);
+}
+
+bool InterbaseCatalogSession::runBound(const QString& statement, const QStringList& values, int columns,
+                                       const RowSink& sink, QString& error) {
     // An execute takes a reserved attachment to executing; the worker's statements follow each
     // other on its reservation.
     if (m_reserved) {
@@ -29,6 +34,10 @@ bool InterbaseCatalogSession::run(const QString& statement, int columns, const R
     }
     for (QString& buffer : buffers) {
         cursor.describeSelect(&m_connection, &buffer);
+    }
+    std::vector<QString> bound(values.begin(), values.end());
+    for (QString& value : bound) {
+        cursor.bindPlaceHolder(&m_connection, &value);
     }
     if (cursor.execute() != 0) {
         error = *cursor.GetErrorText();

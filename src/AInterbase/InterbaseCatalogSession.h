@@ -11,6 +11,9 @@ public:
     explicit InterbaseCatalogSession(AInterbaseConnection& connection) : m_connection(connection) {}
 
     bool run(const QString& statement, int columns, const RowSink& sink, QString& error) override;
+    // The values go to the statement's "?" placeholders in order.
+    bool runBound(const QString& statement, const QStringList& values, int columns, const RowSink& sink,
+                  QString& error) override;
     // The text with its single quotes doubled, for a statement that has the quotes around it.
     QString literal(const QString& value) override;
     // Refused while another window's statement runs: the busy message, and false.

@@ -111,6 +111,7 @@ constexpr CommandRow commands[] = {
     {C::ForumOpenThread, QT_TRANSLATE_NOOP("Commands", "Open Thread"), "", ""},
     {C::ForumMarkAllRead, QT_TRANSLATE_NOOP("Commands", "Marked all as already viewed"), "", ""},
     {C::ForumRegister, QT_TRANSLATE_NOOP("Commands", "Register into forums"), "", ""},
+    {C::ForumThreadSend, QT_TRANSLATE_NOOP("Commands", "Send new thread"), "", ""},
     {C::HelpFinder, QT_TRANSLATE_NOOP("Commands", "KorvaneSQL Help"), "F1", ""},
     {C::HelpTopics, QT_TRANSLATE_NOOP("Commands", "&Help topics"), "", ""},
     {C::Tutorials, QT_TRANSLATE_NOOP("Commands", "Tutorials"), "", ""},

@@ -32,27 +32,37 @@ void OracleCatalogSession::cancel() {
 }
 
 bool OracleCatalogSession::run(const QString& statement, int columns, const RowSink& sink, QString& error) {
+    return runBound(statement, {}, columns, sink, error);
+}
+
+bool OracleCatalogSession::runBound(const QString& statement, const QStringList& values, int columns,
+                                    const RowSink& sink, QString& error) {
     NextStatement();
     if (m_cancelled.load()) {
         return false;
     }
     QString text = statement;
     std::vector<QString> buffers(static_cast<std::size_t>(columns), QString(BufferSize, u' '));
+    // The cursor reads the bound values when it executes: they stay here until then.
+    std::vector<QString> bound(values.begin(), values.end());
     AOracleCursor cursor(&m_connection, &text, 0);
+    for (QString& value : bound) {
+        cursor.bindPlaceHolder(&m_connection, &value);
+    }
     for (QString& buffer : buffers) {
         cursor.describeSelect(&m_connection, &buffer);
     }
-    if (cursor.execute() != 0) {
-        error = *cursor.GetErrorText();
-        cursor.close();
-        return false;
-    }
+    // A cancel reaches the statement while it executes too: a slow statement is broken at the
+    // server instead of being waited for.
     {
         const std::lock_guard<std::mutex> lock(m_running);
         m_cursor = &cursor;
     }
-    bool ok = true;
-    while (!m_cancelled.load()) {
+    bool ok = !m_cancelled.load() && cursor.execute() == 0;
+    if (!ok) {
+        error = *cursor.GetErrorText();
+    }
+    while (ok && !m_cancelled.load()) {
         const int code = cursor.fetch();
         if (code == EndOfData) {
             break;

@@ -17,6 +17,8 @@ public:
     explicit OracleCatalogSession(AOracleConnection& connection);
 
     bool run(const QString& statement, int columns, const RowSink& sink, QString& error) override;
+    bool runBound(const QString& statement, const QStringList& values, int columns, const RowSink& sink,
+                  QString& error) override;
     QString literal(const QString& value) override { return DoubledQuotes(value); }
     // Breaks the running statement at the server; no row is handed on after it.
     void cancel() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Profiler/AOracleBreakpoints.h"
+#include "Profiler/AOracleWatchList.h"
 #include "Thread/UIThreadOracleExecute.h"
 
 #include <QString>
@@ -107,6 +109,51 @@ public:
     static int CheckSgaStatAccess(AConnection* connection);
     // The image of an object of that type (exactly as the catalog writes it); 44 for another.
     static int CalculateIcon(const QString& objectType);
+
+    // The debugger's lists: the application's breakpoint and watch records, newest first at
+    // position 0. A record leaves its list when it is deleted. Selecting copies the record's
+    // fields under the list's lock, since the debugger worker writes and reads them too.
+    static int AddBreakpoint(QObject* view, const QString& schema, const QString& object,
+                             const QString& nameSpace, const QString& line, const QString& breakpoint,
+                             int type, int status);
+    // 1 when the record of exactly that unit line (the namespace compared too) was deleted.
+    static int DeleteBreakpoint(const QString& schema, const QString& object, const QString& nameSpace,
+                                const QString& line);
+    static int DeleteBreakpoint(int position);
+    static void DeleteAllBreakpoints();
+    // The server's number of the breakpoint on that line of that unit (its namespace compared,
+    // so a body's breakpoint is not its specification's); -1 while not yet sent, 0 without one.
+    static int GetInternalBreakpoint(const QString& schema, const QString& object, const QString& nameSpace,
+                                     int line);
+    static std::optional<AOracleBreakpoints::Fields> SelectBreakpoint(int position);
+    static int DeleteWatchList(const QString& schema, const QString& object, const QString& nameSpace,
+                               const QString& variable);
+    static int DeleteWatchList(int position);
+    static void DeleteAllWatchList();
+    static std::optional<AOracleWatchList::Fields> SelectWatchList(int position);
+    // Puts the record in the list at the position in place of the one there, which is neither
+    // deleted nor unlinked from anything else; past the end nothing changes.
+    static void SetAtWatchList(int position, AOracleWatchList* record);
+
+    // The debugger namespace of a unit of that element type into text: "1" for 105, 114, 118,
+    // 132, "2" for the bodies 115 and 166, "3" for a trigger 130; 1 then. Any other kind
+    // returns 0 and leaves the text.
+    static int CalculateNamespace(int elementType, QString& text);
+    // Compiles a saved unit again with debug information while the debugger mode is on, so
+    // the debugger can step it; the output as Compile gives it. Element type 0 (no node) or
+    // the mode off compile nothing. Always 1.
+    int PrepareDebugInformation(AConnection* connection, int elementType, const QString& owner,
+                                const QString& name, const ValidSetter& node, OutputWindow* output) const;
+    // 1 when the running debugger steps on by itself.
+    static int CheckAutoskip();
+    // Ends the running debugger's automatic stepping and frees its call stub's editor.
+    static void SetAutoskipOff();
+    // Lets every editor the debugger locked (refusals 355 and 356) close again.
+    static void UnlockDocuments();
+    // The text the watch window and the value tip show for a value the debugging package
+    // refused, by the package's own code (1 to 4, 18, 19, 32, 40); "<Variable not found>" for
+    // any other.
+    static QString GetVariableErrorText(int code);
 
     // Saving stored code. Starts the compile thread on a session of its own with the
     // connection's login, and puts it at the head of the application's execute-thread list; its

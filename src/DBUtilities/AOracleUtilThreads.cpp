@@ -1,22 +1,42 @@
 #include "DBUtilities/AOracleUtil.h"
-#include "DBUtilities/DebugInformationStandIn.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/OracleShellHooks.h"
+#include "Tree/ATreeElement.h"
 #include "Tree/HandOverState.h"
+#include "platform/OutputWindow.h"
 
 #include <memory>
 #include <system_error>
 
+namespace {
+
+// The compile thread's lines go through the Oracle layer's output hook, which the application
+// hands to its own thread.
+class ThreadOutput : public OutputWindow {
+public:
+    void ShowOutputLineText(const QString& text) override { OracleShellHooks::writeOutputLine(text); }
+    void ClearOutput() override {}
+};
+
+} // namespace
+
 CUIThreadOracleExecute* AOracleUtil::ExecuteThreadStatement(AOracleConnection* connection, QString statement,
-                                                            ATreeElement* node, QObject* view,
+                                                            ATreeElement* node, QObject*,
                                                             CUIThreadOracleExecute::EndHandler onEnd) const {
     HandOverState* state = HandOverState::Application();
     if (connection == nullptr || state == nullptr) {
         return nullptr;
     }
+    // The node belongs to the user-interface thread: what the compile needs of it is read now.
+    const int type = node != nullptr ? node->GetType() : 0;
+    const QString owner = node != nullptr && node->GetSchema() != nullptr ? *node->GetSchema() : QString();
+    const QString name = node != nullptr && node->GetObjectA() != nullptr ? *node->GetObjectA() : QString();
     auto thread = std::make_unique<CUIThreadOracleExecute>();
     thread->InitThread(
         connection, std::move(statement),
-        [node, view](AOracleConnection* session) {
-            return DebugInformationStandIn::PrepareDebugInformation(session, node, view);
+        [type, owner, name](AOracleConnection* session) {
+            ThreadOutput output;
+            return AOracleUtil().PrepareDebugInformation(session, type, owner, name, {}, &output);
         },
         std::move(onEnd));
     try {

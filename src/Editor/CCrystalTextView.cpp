@@ -2,6 +2,7 @@
 // selection, scrolling and mouse are in CCrystalTextView2.cpp.
 #include "Editor/CCrystalTextView.h"
 
+#include "DBUtilities/AOracleUtil.h"
 #include "Editor/AGotoLineDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CFindTextDlg.h"
@@ -90,19 +91,6 @@ QString DialogOption(int option) {
     return preferences != nullptr ? preferences->GetDialogOptions()[option] : QString();
 }
 
-// The debugger's namespace of a unit: bodies "2", triggers "3", everything else "1".
-QString NamespaceOfType(int type) {
-    switch (type) {
-    case 115:
-    case 166:
-        return QStringLiteral("2");
-    case 130:
-        return QStringLiteral("3");
-    default:
-        return QStringLiteral("1");
-    }
-}
-
 QString MakeProfileKey() {
     CWorkBar* workBar = CWorkBar::Instance();
     ATreeElement* node = workBar != nullptr ? workBar->GetSelectedElement() : nullptr;
@@ -111,9 +99,11 @@ QString MakeProfileKey() {
     }
     const QString* schema = node->GetSchema();
     const QString* object = node->GetObjectA();
+    // A kind the debugger does not know keys as a top-level unit.
+    QString nameSpace = QStringLiteral("1");
+    AOracleUtil::CalculateNamespace(node->GetType(), nameSpace);
     return QStringLiteral("%1.%2,%3")
-        .arg(schema != nullptr ? *schema : QString(), object != nullptr ? *object : QString(),
-             NamespaceOfType(node->GetType()));
+        .arg(schema != nullptr ? *schema : QString(), object != nullptr ? *object : QString(), nameSpace);
 }
 
 // A profiler entry's fields: line 41-50, total 52-61, average 63-72, runs 74-83.

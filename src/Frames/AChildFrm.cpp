@@ -4,6 +4,8 @@
 #include "AMenu/CommandTable.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
+#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/ASmilyIconListBox.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Dialogs/Controls/ForumDateSelector.h"
 #include "Dialogs/Controls/SwitcherViews.h"
@@ -66,6 +68,14 @@ constexpr int forumButtons[] = {DateSelectorButton, CommandId::ForumNewThread, C
 // The width of the places the forum bars give their controls.
 constexpr int ForumControlWidth = 160;
 constexpr int ForumLabelCount = 5;
+// The forum thread editors' bar: Send, then the headline and the icon choice.
+constexpr int editThreadButtons[] = {CommandId::ForumThreadSend};
+constexpr int ThreadHeadLength = 100;
+constexpr int ThreadHeadWidth = 250;
+constexpr int ThreadIconWidth = 160;
+constexpr int HeadlineLabel = 1095;
+constexpr int ThreadIconLabel = 1096;
+constexpr int SendTooltip = 8745;
 
 std::span<const int> buttonsOf(int resourceId) {
     switch (resourceId) {
@@ -77,6 +87,8 @@ std::span<const int> buttonsOf(int resourceId) {
         return plusMinusButtons;
     case 351:
         return forumButtons;
+    case 371:
+        return editThreadButtons;
     default:
         return {};
     }
@@ -267,6 +279,40 @@ int AChildFrm::AddForumInformationToolBar(QToolBar* leftBar) {
     }
     DockBeside(bar, leftBar);
     return 1;
+}
+
+int AChildFrm::AddEditThreadToolBar(QToolBar* leftBar) {
+    if (GetBar(Bar::EditThread) != nullptr) {
+        return 1;
+    }
+    QToolBar* bar = MakeToolBar(static_cast<int>(Bar::EditThread), QString());
+    if (QAction* send = bar->actions().value(0); send != nullptr) {
+        send->setToolTip(Strings::load(SendTooltip));
+    }
+    bar->addWidget(new CLabel(Strings::load(HeadlineLabel), bar));
+    m_threadHead = new AEdit(bar);
+    m_threadHead->setObjectName(QStringLiteral("ThreadHead"));
+    m_threadHead->setMaxLength(ThreadHeadLength);
+    m_threadHead->setFixedWidth(ThreadHeadWidth);
+    bar->addWidget(m_threadHead);
+    bar->addWidget(new CLabel(Strings::load(ThreadIconLabel), bar));
+    m_threadIcon = new ASmilyIconListBox(bar);
+    m_threadIcon->setObjectName(QStringLiteral("ThreadIcon"));
+    m_threadIcon->setFixedWidth(ThreadIconWidth);
+    m_threadIcon->FillBox();
+    m_threadIcon->setCurrentIndex(-1);
+    bar->addWidget(m_threadIcon);
+    DockBeside(bar, leftBar);
+    return 1;
+}
+
+void AChildFrm::EnableThreadHeadAndIcon(bool on) {
+    if (m_threadHead != nullptr) {
+        m_threadHead->setEnabled(on);
+    }
+    if (m_threadIcon != nullptr) {
+        m_threadIcon->setEnabled(on);
+    }
 }
 
 void AChildFrm::ActivateFrame() {

@@ -3,6 +3,8 @@
 #include <QMdiSubWindow>
 #include <atomic>
 
+class AEdit;
+class ASmilyIconListBox;
 class CLabel;
 class FrameDocument;
 class AConnectionSwitcher;
@@ -26,7 +28,8 @@ public:
         PlusMinus = 354,
         BrowseEdit = 266,
         Forum = 351,
-        ForumInformation = 370
+        ForumInformation = 370,
+        EditThread = 371
     };
 
     explicit AChildFrm(QWidget* parent = nullptr);
@@ -67,6 +70,16 @@ public:
     CLabel* GetWelcomeUser() const { return m_forumLabels[1]; }
     CLabel* GetRegisteredLabel() const { return m_forumLabels[2]; }
     CLabel* GetRegisteredMember() const { return m_forumLabels[3]; }
+
+    // The bar of the forum's thread editors: Send, the headline and the thread icon choice
+    // (filled, nothing chosen). Docked right of the given bar, or in the default place without
+    // one; 0 when a control cannot be made.
+    int AddEditThreadToolBar(QToolBar* leftBar = nullptr);
+    // Null until the edit-thread bar has been made.
+    AEdit* GetThreadHead() const { return m_threadHead; }
+    ASmilyIconListBox* GetThreadIcon() const { return m_threadIcon; }
+    // The headline and the icon choice are the reply editor's: the thread's tab switches them off.
+    void EnableThreadHeadAndIcon(bool on);
 
     // The controls of the browse edit bar; null until that bar has been made.
     AConnectionSwitcher* GetConnectionSwitcher() const { return m_connectionSwitcher; }
@@ -125,6 +138,8 @@ private:
     CLabel* m_updatable = nullptr;
     AForumDateSelector* m_dateSelector = nullptr;
     CLabel* m_forumLabels[5] = {};
+    AEdit* m_threadHead = nullptr;
+    ASmilyIconListBox* m_threadIcon = nullptr;
     std::atomic<int> m_closeMessage{0};
     int m_split = 0;
     int m_tab = 0;

@@ -4,6 +4,7 @@
 #include "Frames/AView.h"
 #include "Grid/CUIThreadBrowse.h"
 #include "Grid/OracleRowWriter.h"
+#include "Thread/CUIThreadOracleDebugger.h"
 
 #include <QPointer>
 #include <QString>
@@ -57,8 +58,11 @@ public:
     CUIThreadBrowse* GetThread() const { return m_working ? m_browse.get() : nullptr; }
     // The worker of the shown result, also while it waits for the next scroll.
     CUIThreadBrowse* GetResult() const { return m_browse.get(); }
-    void* GetTheDebuggerThread() const { return m_debugger; }
-    void ClearTheDebuggerThread() { m_debugger = nullptr; }
+    // The debug run of this view's session, from its start until the user-interface side took
+    // its end event; null otherwise.
+    CUIThreadOracleDebugger* GetTheDebuggerThread() const { return m_debugger.get(); }
+    // After the run's end event: the thread has returned, so deleting it waits for nothing.
+    void ClearTheDebuggerThread() { m_debugger.reset(); }
     void SetSimpleMenu(int on) { m_simpleMenu = on; }
     void SetColumnNumber(int columns) { m_visibleColumns = columns; }
     int GetColumnNumber() const { return m_visibleColumns; }
@@ -91,7 +95,11 @@ public:
     // The main frame's Break state says whether this view runs or writes: set before each
     // command the window routes.
     void ShowBreakState() const;
-    void SetNextSignal(int) {}
+    void SetNextSignal(int signal) {
+        if (m_debugger) {
+            m_debugger->SetNextSignal(signal);
+        }
+    }
     void ClearOracleCursor() {}
     // The grid's scroll hooks: the next block when the top row comes within 50 rows of the end,
     // every remaining row with toEnd.
@@ -193,7 +201,7 @@ private:
     bool m_working = false;  // a run or a fetch is under way
     bool m_fetching = false; // a fetch of further rows
     bool m_toEnd = false;    // that fetch takes every remaining row, for End
-    void* m_debugger = nullptr;
+    std::unique_ptr<CUIThreadOracleDebugger> m_debugger;
     QString m_statement;
     QString m_lastStatement;
     QPointer<QWidget> m_focusView;

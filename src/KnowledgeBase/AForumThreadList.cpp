@@ -13,6 +13,7 @@
 #include "KnowledgeBase/ForumConnectRun.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumStringIds.h"
+#include "KnowledgeBase/ForumText.h"
 #include "Settings/ARegKey.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
@@ -60,14 +61,6 @@ QString cellText(const CReportCtrl& report, int row, int column) {
     item.item = row;
     item.subItem = column;
     return report.GetItem(item) ? item.text : QString();
-}
-
-// At most `count` characters, never half of a character made of two UTF-16 units.
-QString firstCharacters(const QString& text, int count) {
-    qsizetype end = 0;
-    for (int n = 0; n < count && end < text.size(); ++n)
-        end += text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-    return text.left(end);
 }
 
 } // namespace
@@ -235,11 +228,13 @@ void AForumThreadList::OnForumOpenThread() {
         state->SetThreadId(row->threadId);
         state->SetThreadConnection(connection);
         state->SetThreadDatabase(database);
-        state->SetThreadTitle(firstCharacters(cellText(report, selected, Thread), TitleLength));
+        state->SetThreadTitle(ForumText::FirstCharacters(cellText(report, selected, Thread), TitleLength));
         state->SetForumClasses(m_forums);
         state->SetThreadForum(row->forum);
     }
     ForumThreads::IncreaseViewCounter(m_forums->ConnectedConnection(row->forum), database, row->threadId);
+    if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr)
+        openers->OpenTemplate(TemplateKind::ForumThread);
 }
 
 void AForumThreadList::UpdateHeadline() {

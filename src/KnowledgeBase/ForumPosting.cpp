@@ -98,6 +98,11 @@ Ran insertPost(AMySqlConnection& connection, const QString& database, const QStr
         &postId);
 }
 
+// The counter updates show their errors themselves.
+Outcome counterFailed(AMySqlConnection& connection) {
+    return {false, connection.GetError(), QString(), true};
+}
+
 // Runs the forum's statements in one transaction: committed when all ran, rolled back at the
 // first failure.
 Outcome inTransaction(AMySqlConnection& connection, const std::function<Outcome()>& statements) {
@@ -171,14 +176,14 @@ Outcome SendNewThread(AMySqlConnection& connection, const QString& database, con
         const AMySqlUtil util;
         if (util.IncreaseForumCounter(&connection, &database, &post.boardId, &post.user, 0, &post.headline) !=
             1)
-            return {false, connection.GetError(), QString()};
+            return counterFailed(connection);
         const Ran first = insertPost(connection, database, threadId, *poster, post);
         if (!first.rows.executed)
             return {false, first.error, QString()};
         if (util.IncreasePostCounter(&connection, &database, &post.user) != 1 ||
             util.IncreaseForumCounter(&connection, &database, &post.boardId, &post.user, 1, &post.headline) !=
                 1)
-            return {false, connection.GetError(), QString()};
+            return counterFailed(connection);
         return {true, QString(), threadId};
     });
 }
@@ -200,7 +205,7 @@ Outcome SendReply(AMySqlConnection& connection, const QString& database, const Q
             util.IncreaseForumCounter(&connection, &database, &post.boardId, &post.user, 1, &post.headline) !=
                 1 ||
             util.IncreasePostReplyCounter(&connection, &database, &threadId, &post.user) != 1)
-            return {false, connection.GetError(), QString()};
+            return counterFailed(connection);
         return {true, QString(), threadId};
     });
 }

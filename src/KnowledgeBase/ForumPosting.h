@@ -21,6 +21,8 @@ struct Outcome {
     bool sent = false;
     QString error;    // the server's text when not sent
     QString threadId; // the thread the post went into
+    // A counter update failed and has shown its own error box already.
+    bool errorShown = false;
 };
 
 // The forum's user id of the name; empty when the forum has no such user or the lookup failed.

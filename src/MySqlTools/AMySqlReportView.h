@@ -1,69 +1,25 @@
 #pragma once
 
-#include "Frames/CReportView.h"
-#include "Kernel/ConnectionHandle.h"
+#include "Frames/AConnectionReportView.h"
 
-#include <QIcon>
-#include <QList>
 #include <functional>
-#include <span>
 
-class AMenu;
 class AMySqlConnection;
 
-// The base of the MySQL list windows (process manager, user manager): a report over the
-// connection of the tree node selected when the window opened, which it keeps for its lifetime.
-// Its first update titles the window tab ("<caption> <database>", "(default)" without one), sets
-// the report's look, images and columns (a stored layout wins over the default widths) and fills
-// the list. Refresh (32848) empties and refills it; the focus and every command turn the main
-// frame's Refresh state on. What the window sends goes in turn with the tree's listings on the
-// connection: while one runs, the window keeps answering and its statements follow the listing.
-class AMySqlReportView : public CReportView {
+// The base of the MySQL list windows (process manager, user manager): a report over the MySQL
+// connection of the node selected when the window opened, titled "(default)" where the node
+// names no database.
+class AMySqlReportView : public AConnectionReportView {
     Q_OBJECT
 public:
-    struct Column {
-        int titleString; // 0 for a column without a title
-        int width;
-        int format;
-    };
-
-    void OnInitialUpdate() override;
-    bool OnCommand(int commandId) override;
-    bool OnUpdateCommand(int commandId, CommandState& state) override;
-
     // The kept connection; null once it is gone or when the node had none.
     AMySqlConnection* GetMySqlConnection() const;
-    // The rows now selected, top to bottom.
-    QList<int> SelectedRows();
-    QString CellText(int row, int column);
-    int CellImage(int row, int column);
-    // The entries of the context menu for the number of selected rows.
-    virtual void FillContextMenu(AMenu& menu, int selectedRows) = 0;
 
 protected:
     AMySqlReportView(int tabCaptionString, std::span<const Column> columns, QList<QIcon> images,
                      QWidget* parent);
 
-    // Fills the emptied list from the server, in the connection's turn.
-    virtual void UpdateList() = 0;
-    // The Refresh command; the base empties and refills the list.
-    virtual void OnFullrefresh();
-    // Empties the list, fills it again and repaints, in the connection's turn.
-    void Reload();
-    // Runs the use on the kept connection in turn with the tree's listings on it (at once when
-    // none runs); nothing without a connection or once the window has gone.
+    QString TitledDatabase(const QString* database) const override;
+    // Runs the use on the kept connection in the connection's turn.
     void UseConnection(std::function<void(AMySqlConnection&)> use);
-    // A line in the output window.
-    static void ShowOutputLine(const QString& text);
-
-    void focusInEvent(QFocusEvent* event) override;
-
-private:
-    static void SwitchRefreshOn();
-    void ShowContextMenu(const QPoint& globalPosition);
-
-    int m_tabCaptionString;
-    std::span<const Column> m_columns;
-    QList<QIcon> m_images;
-    ConnectionHandle m_connection;
 };

@@ -7,8 +7,6 @@
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Sessionmanagement/SessionStringIds.h"
 #include "platform/CommandIds.h"
-#include "platform/MessageBox.h"
-#include "platform/Strings.h"
 #include "platform/WaitCursor.h"
 #include "platform/gui/ProgramBitmaps.h"
 
@@ -111,20 +109,12 @@ void AMySqlSessionView::OnKillProcesses() {
 }
 
 void AMySqlSessionView::KillRows(const QList<int>& rows, int questionString) {
-    if (MessageBox::question(Strings::load(questionString)) != MessageBox::IdYes) {
-        return;
-    }
-    // The threads chosen, whatever the list shows by the time the connection is free.
-    QStringList ids;
-    for (int row : rows) {
-        ids << CellText(row, IdColumn);
-    }
-    UseConnection([ids](AMySqlConnection& connection) {
-        const WaitCursor waitCursor;
-        for (const QString& id : ids) {
-            // The id goes to the server only as a decimal number; a failure shows its box.
-            AMySqlUtil().KillThread(&connection, id);
-        }
-    });
-    Reload();
+    KillRowsAfterQuestion(rows, questionString, IdColumn,
+                          [](AConnection& connection, const QStringList& ids) {
+                              for (const QString& id : ids) {
+                                  // The id goes to the server only as a decimal number; a failure shows its
+                                  // box.
+                                  AMySqlUtil().KillThread(&static_cast<AMySqlConnection&>(connection), id);
+                              }
+                          });
 }

@@ -1,5 +1,6 @@
 #include "Shell/CKorvaneApp.h"
 
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AIconListBox.h"
 #include "Dialogs/Tutorial/AWelcome.h"
@@ -20,6 +21,7 @@
 #include "Shell/ImageWindows.h"
 #include "Shell/MySqlWindows.h"
 #include "Shell/NamedCommands.h"
+#include "Shell/ObjectFinderWindow.h"
 #include "Shell/OracleFormWindows.h"
 #include "Shell/OracleToolWindows.h"
 #include "Thread/UIThreadOracleDataCollector.h"
@@ -79,15 +81,14 @@ CKorvaneApp::~CKorvaneApp() {
     m_mainFrame.reset();
     // The monitors' sampling threads log their sessions off before the client library goes.
     AUIThreadOracleDataCollector::KillAll();
-    // The records of the breakpoint and watch lists belong to the debugger, which frees them
-    // when it ends; the application drops only the lists' entries.
     m_state.GetViewContainerList().TakeAll();
     // A compile thread the main frame's clean-up found still returning is waited for here.
     for (CUIThreadOracleExecute* thread : m_state.GetExecuteThreadList().TakeAll()) {
         delete thread;
     }
-    m_state.GetOracleBreakpoints().TakeAll();
-    m_state.GetOracleWatchList().TakeAll();
+    // Breakpoints and watched variables outlive every debug run; they end with the program.
+    AOracleUtil::DeleteAllBreakpoints();
+    AOracleUtil::DeleteAllWatchList();
     HandOverState::SetApplication(nullptr);
     EditorHost::Install(nullptr);
     StoredCodeHost::Install(nullptr);
@@ -150,6 +151,7 @@ bool CKorvaneApp::InitInstance() {
     ImageWindows::RegisterOpeners(m_templates);
     MySqlWindows::RegisterOpeners(m_templates);
     OracleToolWindows::RegisterOpeners(m_templates);
+    ObjectFinderWindow::RegisterOpener(m_templates);
     FormWindows::RegisterOpeners(m_templates);
     OracleFormWindows::RegisterOpeners(m_templates);
     ForumWindows::RegisterOpeners(m_templates);

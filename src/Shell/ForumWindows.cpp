@@ -1,19 +1,34 @@
 #include "Shell/ForumWindows.h"
 
+#include "Editor/CSampleDoc.h"
 #include "KnowledgeBase/AForumChildFrame.h"
+#include "KnowledgeBase/AForumEditThreadChildFrame.h"
+#include "KnowledgeBase/AForumEditThreadView.h"
+#include "KnowledgeBase/AForumThreadChildFrame.h"
+#include "KnowledgeBase/AForumThreadDlg.h"
 #include "KnowledgeBase/AForumThreadList.h"
 #include "Shell/ADocTemplates.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
+#include "Shell/EditorWindows.h"
 
 #include <QMdiArea>
+#include <memory>
 
 namespace {
 
-bool OpenForum(const QString*) {
+QMdiArea* workspaceOfApplication() {
     const CKorvaneApp* app = CKorvaneApp::Instance();
     const CMainFrame* frame = app != nullptr ? app->GetMainFrame() : nullptr;
-    return ForumWindows::OpenForumWindow(frame != nullptr ? frame->GetMdiArea() : nullptr);
+    return frame != nullptr ? frame->GetMdiArea() : nullptr;
+}
+
+// A window's document, new and titled as its template names it.
+CSampleDoc* newDocument(AChildFrm& frame, TemplateKind kind) {
+    auto* document = new CSampleDoc(&frame);
+    document->SetTitle(EditorWindows::DefaultTitle(kind));
+    frame.SetDocument(document);
+    return document->OnNewDocument() ? document : nullptr;
 }
 
 } // namespace
@@ -21,7 +36,12 @@ bool OpenForum(const QString*) {
 namespace ForumWindows {
 
 void RegisterOpeners(ADocTemplates& templates) {
-    templates.SetOpener(TemplateKind::Forum, OpenForum);
+    templates.SetOpener(TemplateKind::Forum,
+                        [](const QString*) { return OpenForumWindow(workspaceOfApplication()); });
+    templates.SetOpener(TemplateKind::ForumThread,
+                        [](const QString*) { return OpenThreadWindow(workspaceOfApplication()); });
+    templates.SetOpener(TemplateKind::ForumEditThread,
+                        [](const QString*) { return OpenNewThreadWindow(workspaceOfApplication()); });
 }
 
 bool OpenForumWindow(QMdiArea* workspace) {
@@ -35,6 +55,46 @@ bool OpenForumWindow(QMdiArea* workspace) {
     frame->GetThreadList()->OnInitialUpdate();
     frame->ActivateFrame();
     workspace->setActiveSubWindow(frame);
+    return true;
+}
+
+bool OpenThreadWindow(QMdiArea* workspace) {
+    if (workspace == nullptr)
+        return false;
+    auto frame = std::make_unique<AForumThreadChildFrame>();
+    CSampleDoc* document = newDocument(*frame, TemplateKind::ForumThread);
+    if (document == nullptr)
+        return false;
+    frame->SetSampleDocument(document);
+    if (!frame->OnCreateClient())
+        return false;
+    frame->setWindowTitle(document->GetTitle());
+    AForumThreadChildFrame* window = frame.release();
+    workspace->addSubWindow(window);
+    ATabFrm::RunInitialUpdate(window->GetViewAt(0));
+    if (auto* thread = qobject_cast<AForumThreadDlg*>(window->GetViewAt(0)); thread != nullptr)
+        thread->OnActivateView(1);
+    window->ActivateFrame();
+    workspace->setActiveSubWindow(window);
+    return true;
+}
+
+bool OpenNewThreadWindow(QMdiArea* workspace) {
+    if (workspace == nullptr)
+        return false;
+    auto frame = std::make_unique<AForumEditThreadChildFrame>();
+    CSampleDoc* document = newDocument(*frame, TemplateKind::ForumEditThread);
+    if (document == nullptr)
+        return false;
+    auto* view = new AForumEditThreadView(document);
+    if (!frame->OnCreateClient(view))
+        return false;
+    AForumEditThreadChildFrame* window = frame.release();
+    workspace->addSubWindow(window);
+    view->OnInitialUpdate();
+    view->OnActivateView(1);
+    window->ActivateFrame();
+    workspace->setActiveSubWindow(window);
     return true;
 }
 

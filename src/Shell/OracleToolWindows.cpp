@@ -8,34 +8,73 @@
 #include "Editor/CSampleDoc.h"
 #include "Editor/CSampleView.h"
 #include "Frames/ANormalChildFrm.h"
+#include "Lockmanagement/ALockView.h"
+#include "Lockmanagement/AOracleLockDoc.h"
+#include "Lockmanagement/CLockChildFrame.h"
+#include "Sessionmanagement/AOracleSessionDoc.h"
+#include "Sessionmanagement/ASessionView.h"
+#include "Sessionmanagement/CSessionChildFrame.h"
 #include "Shell/ADocTemplates.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/EditorWindows.h"
 
 #include <QMdiArea>
+#include <QSize>
+#include <functional>
 #include <memory>
 
 namespace {
 
-// A tabbed tool window over its document: the document's title first (it names the selected
-// node), then the frame's client with its first tab, shown in the workspace.
-template <class Document, class Frame> bool OpenTabbedTool(TemplateKind kind) {
+constexpr QSize ReportOpeningSize(900, 480);
+
+// A tool window over its document: the document's title first (it names the selected node),
+// then the frame's client, shown in the workspace; the client's first update, then the window
+// comes to the front. Null when the document or the client could not be made.
+template <class Document, class Frame>
+Frame* ShowTool(TemplateKind kind, const std::function<bool(Frame&)>& makeClient) {
     CKorvaneApp* app = CKorvaneApp::Instance();
     CMainFrame* mainFrame = app != nullptr ? app->GetMainFrame() : nullptr;
     if (mainFrame == nullptr) {
-        return false;
+        return nullptr;
     }
     auto frame = std::make_unique<Frame>();
     auto* document = new Document(frame.get());
     document->SetTitle(EditorWindows::DefaultTitle(kind));
-    if (!document->OnNewDocument() || !frame->OnCreateClient()) {
-        return false;
+    if (!document->OnNewDocument() || !makeClient(*frame)) {
+        return nullptr;
     }
     frame->setWindowTitle(document->GetTitle());
     Frame* window = frame.release();
     mainFrame->GetMdiArea()->addSubWindow(window);
+    return window;
+}
+
+// A tabbed tool window, showing its first tab.
+template <class Document, class Frame> bool OpenTabbedTool(TemplateKind kind) {
+    Frame* window = ShowTool<Document, Frame>(kind, [](Frame& frame) { return frame.OnCreateClient(); });
+    if (window == nullptr) {
+        return false;
+    }
     ATabFrm::RunInitialUpdate(window->GetViewAt(0));
+    window->ActivateFrame();
+    return true;
+}
+
+// A list over the selected node's connection, opened at a size that shows a screenful of its
+// rows and columns.
+template <class Document, class Frame, class View> bool OpenReportTool(TemplateKind kind) {
+    View* view = nullptr;
+    Frame* window = ShowTool<Document, Frame>(kind, [&view](Frame& frame) {
+        frame.resize(ReportOpeningSize);
+        view = new View;
+        frame.SetClient(view);
+        return true;
+    });
+    if (window == nullptr) {
+        return false;
+    }
+    view->OnInitialUpdate();
     window->ActivateFrame();
     return true;
 }
@@ -56,6 +95,11 @@ bool OpenTablespaceChecker(const QString* path) {
     return true;
 }
 
+template <class Document, class Frame, class View>
+void RegisterReport(ADocTemplates& templates, TemplateKind kind) {
+    templates.SetOpener(kind, [kind](const QString*) { return OpenReportTool<Document, Frame, View>(kind); });
+}
+
 template <class Document, class Frame> void RegisterTabbed(ADocTemplates& templates, TemplateKind kind) {
     templates.SetOpener(kind, [kind](const QString*) { return OpenTabbedTool<Document, Frame>(kind); });
 }
@@ -69,6 +113,9 @@ void RegisterOpeners(ADocTemplates& templates) {
         templates, TemplateKind::OracleDatabaseMonitor);
     RegisterTabbed<AOracleInstanceDoc, AOracleInstanceChildFrame>(templates, TemplateKind::OracleInstance);
     templates.SetOpener(TemplateKind::TableSpaceChecker, OpenTablespaceChecker);
+    RegisterReport<AOracleSessionDoc, CSessionChildFrame, ASessionView>(templates,
+                                                                        TemplateKind::OracleSession);
+    RegisterReport<AOracleLockDoc, CLockChildFrame, ALockView>(templates, TemplateKind::Lock);
 }
 
 } // namespace OracleToolWindows

@@ -3,7 +3,8 @@
 class ADocTemplates;
 
 // The Oracle administration windows opened on the work bar's selected node: the database
-// monitor, the instance parameter viewer and the tablespace checker.
+// monitor, the instance parameter viewer, the tablespace checker, the session and the lock
+// manager.
 namespace OracleToolWindows {
 
 void RegisterOpeners(ADocTemplates& templates);

@@ -17,6 +17,16 @@ public:
 
     // False with the server's message when the statement failed.
     virtual bool run(const QString& statement, int columns, const RowSink& sink, QString& error) = 0;
+    // The statement with its placeholders bound to the values, in order. A session of a system
+    // whose searches bind nothing refuses values.
+    virtual bool runBound(const QString& statement, const QStringList& values, int columns,
+                          const RowSink& sink, QString& error) {
+        if (!values.isEmpty()) {
+            error = QStringLiteral("bound values are not supported");
+            return false;
+        }
+        return run(statement, columns, sink, error);
+    }
     // The text as the contents of a string literal of the session.
     virtual QString literal(const QString& value) = 0;
     // False when the connection is busy already.

@@ -28,7 +28,8 @@ enum class TreeChildCount {
 };
 
 // A child made from a row of a listing: its stored parameters and its label; the class where it
-// is not the folder's one, and a value the child keeps in memory only (TakeDetail).
+// is not the folder's one, and a value the child keeps in memory only (TakeDetail). A listing
+// that makes no children (a catalog search of a tool window) hands its rows over as texts.
 struct TreeFamilyChild {
     TreeFamilyChild() = default;
     TreeFamilyChild(QStringList parameters_, QString title_, const char* childClass_ = nullptr,
@@ -40,6 +41,13 @@ struct TreeFamilyChild {
     QString title;
     const char* childClass = nullptr;
     QString detail;
+    QStringList texts;
+
+    static TreeFamilyChild OfTexts(QStringList row) {
+        TreeFamilyChild child;
+        child.texts = std::move(row);
+        return child;
+    }
 };
 
 // One statement of a listing: its text (with {schema}, {name} and {owner} where the folder's

@@ -101,6 +101,7 @@ inline constexpr int ForumNewThread = 32985;
 inline constexpr int ForumOpenThread = 32986;
 inline constexpr int ForumMarkAllRead = 32987;
 inline constexpr int ForumRegister = 8725;
+inline constexpr int ForumThreadSend = 8745;
 inline constexpr int HelpFinder = 57670;
 inline constexpr int HelpTopics = 57667;
 inline constexpr int ContextHelp = 57669;

@@ -248,4 +248,12 @@ inline constexpr int InterbaseEnterServer = 8703;
 inline constexpr int ConnectionKindMissing = 9171;
 inline constexpr int PortNotANumber = 9172;
 inline constexpr int Ready = 57345;
+// The object finder's choices: status "All", "Valid", "Invalid"; the seven date choices from
+// "Any time"; the InterBase system choices from "All objects".
+inline constexpr int FinderStatusAll = 5200;
+inline constexpr int FinderDateAnyTime = 5203;
+inline constexpr int FinderSystemAll = 5210;
+inline constexpr int FinderStatusChoices = 3;
+inline constexpr int FinderDateChoices = 7;
+inline constexpr int FinderSystemChoices = 3;
 } // namespace StringId

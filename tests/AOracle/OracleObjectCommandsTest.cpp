@@ -1,10 +1,9 @@
 #include "AOracle/ATreeOracleElement.h"
 #include "OracleTreeFixture.h"
 #include "Shell/CMainFrame.h"
-#include "Shell/OracleErrorOutput.h"
 #include "Tree/TreeListingLane.h"
-#include "platform/CompileErrorOutput.h"
 #include "platform/Strings.h"
+#include "support/FrameCompileErrors.h"
 
 #include <gmock/gmock.h>
 
@@ -72,28 +71,6 @@ public:
     void EnabledChanged(bool enabled) override { state = enabled ? "ENABLED" : "DISABLED"; }
 
     QString state;
-};
-
-// The program's lister of compile errors as the application runs it, on the test's main frame.
-class FrameCompileErrors : public CompileErrorOutput {
-public:
-    explicit FrameCompileErrors(CMainFrame& frame) : m_frame(frame) { Install(this); }
-    ~FrameCompileErrors() override { Install(nullptr); }
-
-    int ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
-                          int elementType) override {
-        OracleErrorOutput::Sink sink{[] {}, [this](const OutputLine& line) { m_frame.ShowOutputLine(line); }};
-        return OracleErrorOutput::ListErrors(connection, owner, name, elementType, nullptr, sink) ==
-                       OracleErrorOutput::Outcome::NoErrors
-                   ? 1
-                   : 0;
-    }
-    bool GetDebuggerMode() const override { return debug; }
-
-    bool debug = false;
-
-private:
-    CMainFrame& m_frame;
 };
 
 class OracleObjectCommandsTest : public OracleTreeFixture {

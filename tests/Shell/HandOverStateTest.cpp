@@ -1,6 +1,7 @@
 #include "Tree/HandOverState.h"
 
 #include "Kernel/AConnection.h"
+#include "Tree/SharedList.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,6 @@ TEST(HandOverState, DebuggerRequestKeepsTextsNotGivenAndItsConnection) {
 }
 
 TEST(HandOverState, SharedListsTakeConcurrentChanges) {
-    // The lists are of one kind: a list of plain records stands for them.
     std::vector<int> records(4000);
     SharedList<int> list;
     std::vector<std::thread> workers;

@@ -78,8 +78,7 @@ constexpr CheckField CheckFields[] = {
     {AOracleClusterDlg::NoParallel, "No parallel", 13, "1", "", "1", true},
 };
 
-// The controls without a help topic of their own follow the form's; the rest in the order of
-// their topics.
+// Each control with its help topic; the form as a whole has topic 1000.
 constexpr std::pair<int, int> HelpIds[] = {
     {1008, 1001}, {1181, 1002}, {1179, 1003}, {283, 1004},  {1184, 1005}, {1185, 1006},
     {1186, 1007}, {1187, 1008}, {1183, 1009}, {1192, 1010}, {1180, 1011}, {282, 1012},

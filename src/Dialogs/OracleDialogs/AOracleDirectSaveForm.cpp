@@ -63,7 +63,13 @@ void AOracleDirectSaveForm::OnSaveobjects() {
 }
 
 AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatement(const QString& statement) {
-    AOracleConnection* connection = Oracle();
+    return RunStatementOn(GetConnection(), statement);
+}
+
+AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatementOn(AConnection* on,
+                                                                       const QString& statement) {
+    AOracleConnection* connection =
+        on != nullptr && on->GetDBType() == DbType::Oracle ? static_cast<AOracleConnection*>(on) : nullptr;
     if (connection == nullptr) {
         return {NotConnectedCode, QString::number(NotConnectedCode), Strings::load(StringId::NotConnected)};
     }
@@ -79,8 +85,9 @@ AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatement(const QStri
     return result;
 }
 
-std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& statement, int columns) {
-    return OracleFormQuery::Rows(GetConnection(), statement, columns);
+std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& statement, int columns,
+                                                               bool* cut) {
+    return OracleFormQuery::Rows(GetConnection(), statement, columns, cut);
 }
 
 void AOracleDirectSaveForm::ShowLine(const QString& line) {

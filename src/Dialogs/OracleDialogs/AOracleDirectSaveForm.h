@@ -43,9 +43,11 @@ public:
 
     // Runs one statement and closes its cursor.
     RunResult RunStatement(const QString& statement);
+    // The same on a connection of the caller's, as the editor panes of the forms run it.
+    static RunResult RunStatementOn(AConnection* connection, const QString& statement);
     // The rows of a dictionary query as texts, NULL as empty; nothing when it failed, whose
     // server text goes once into the output window.
-    std::optional<QList<QStringList>> Query(const QString& statement, int columns);
+    std::optional<QList<QStringList>> Query(const QString& statement, int columns, bool* cut = nullptr);
     // One line into the output window.
     static void ShowLine(const QString& line);
     // The string of the id with its "%s" filled in order, as one output line.

@@ -1,6 +1,7 @@
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
 
 #include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/OracleBoundQuery.h"
 #include "DBUtilities/OracleTablespaceStatements.h"
 #include "DBUtilities/TablespaceBlockKinds.h"
 #include "Dialogs/Controls/AOracleIconListBox.h"
@@ -9,7 +10,6 @@
 #include "Dialogs/Controls/ColorValue.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
-#include "Kernel/Oracle/AOracleCursor.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
 #include "platform/MainFrameAccess.h"
@@ -31,61 +31,11 @@ constexpr int TablespaceImage = 64;
 constexpr int DataFileImage = 65;
 constexpr int CheckerTitle = 826;
 constexpr int CheckerDocumentTitle = 827;
-constexpr int ValueLength = 4096;
-constexpr int EndOfData = 1403;
-constexpr int NullColumn = 1405;
 // The form's 593 by 279 units at the program's dialog font.
 constexpr QSize FormSize(890, 450);
 
-// The rows of a statement with its values bound; false when it did not execute, with the
-// server's reason.
-struct Rows {
-    bool executed = false;
-    QString error;
-    std::vector<QStringList> rows;
-};
-
-Rows Run(AConnection* connection, const OracleTablespaceStatements::Bound& statement, int columns,
-         const std::function<void(const QStringList&)>& eachRow = {}) {
-    Rows result;
-    QString text = statement.text;
-    AOracleCursor cursor(connection, &text, 0);
-    std::vector<QString> binds(statement.binds.begin(), statement.binds.end());
-    for (QString& value : binds) {
-        cursor.bindPlaceHolder(connection, &value);
-    }
-    std::vector<QString> values(static_cast<std::size_t>(columns), QString(ValueLength, QLatin1Char(' ')));
-    for (QString& value : values) {
-        cursor.describeSelect(connection, &value);
-    }
-    if (cursor.execute() != 0) {
-        result.error = *cursor.GetErrorText();
-        // Built without its box, the cursor's error routine writes to the trace only.
-        cursor.display_error();
-        cursor.close();
-        return result;
-    }
-    result.executed = true;
-    int code = 0;
-    while ((code = cursor.fetch()) == 0 || code == NullColumn) {
-        QStringList row;
-        for (const QString& value : values) {
-            row << value.trimmed();
-        }
-        if (eachRow) {
-            eachRow(row);
-        } else {
-            result.rows.push_back(row);
-        }
-    }
-    if (code != EndOfData) {
-        result.executed = false;
-        result.error = *cursor.GetErrorText();
-        cursor.display_error();
-    }
-    cursor.close();
-    return result;
-}
+using OracleBoundQuery::Rows;
+using OracleBoundQuery::Run;
 
 ProgressDisplay* Progress() {
     CWorkBar* workBar = CWorkBar::Instance();

@@ -15,12 +15,14 @@ namespace {
 constexpr int ErrorDisplayOff = 0;
 constexpr int NoMoreRows = 1403;
 constexpr int RowWithNull = 1405;
+constexpr int RowWithCutValue = 24345;
 
 } // namespace
 
 namespace OracleFormQuery {
 
-std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& statement, int columns) {
+std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& statement, int columns,
+                                       bool* cut) {
     if (connection == nullptr || connection->GetDBType() != DbType::Oracle) {
         ShowLine(Strings::load(StringId::NotConnected));
         return std::nullopt;
@@ -34,10 +36,16 @@ std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& s
             break;
         }
     }
+    const auto isRow = [cut](int code) {
+        return code == 0 || code == RowWithNull || (cut != nullptr && code == RowWithCutValue);
+    };
     QList<QStringList> rows;
     int code = cursor.execute();
     if (code == 0) {
-        while ((code = cursor.fetch()) == 0 || code == RowWithNull) {
+        while (isRow(code = cursor.fetch())) {
+            if (code == RowWithCutValue) {
+                *cut = true;
+            }
             QStringList row;
             for (const QString& buffer : buffers) {
                 row << buffer.trimmed();

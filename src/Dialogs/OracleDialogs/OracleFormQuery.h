@@ -10,10 +10,12 @@ class AConnection;
 // The dictionary reads of the Oracle object forms and their grids, on the form's connection with
 // the cursor's error display off: the rows as texts, NULL as empty. A query that fails gives
 // nothing, and its server text goes once into the output window, so the user learns why a box
-// stayed empty.
+// stayed empty. A value longer than its buffer fails the query too, unless cut is given: it is
+// then set, and the row kept with the value as it arrived.
 namespace OracleFormQuery {
 
-std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& statement, int columns);
+std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& statement, int columns,
+                                       bool* cut = nullptr);
 
 // One line into the output window.
 void ShowLine(const QString& line);

@@ -205,30 +205,41 @@ void AOracleConnection::SetPlsqlDebug(int on) {
 }
 
 int AOracleConnection::InitializeDebugger() {
-    if (m_debuggerInitialized)
+    return InitializeDebugSession() != 0 && SwitchDebugOn() != 0 ? 1 : 0;
+}
+
+int AOracleConnection::InitializeDebugSession() {
+    if (m_debuggerInitialized || !m_debugSessionId.isEmpty())
         return 1;
     QString id = blanks();
     QString text = InitializeDebuggerBlock;
     AOracleCursor cursor(this, &text, 1);
     cursor.bindOutput(&id);
-    if (cursor.execute() != 0) {
-        cursor.close();
+    const bool executed = cursor.execute() == 0;
+    cursor.close();
+    if (!executed)
         return 0;
-    }
+    m_debugSessionId = id.trimmed();
+    return 1;
+}
+
+int AOracleConnection::SwitchDebugOn() {
+    if (m_debuggerInitialized)
+        return 1;
     QString debugOn = DebugOnBlock;
     AOracleCursor on(this, &debugOn, 1);
     on.execute();
     on.close();
     OracleShellHooks::setDebugMode(1);
     m_debuggerInitialized = 1;
-    m_debugSessionId = id.trimmed();
-    cursor.close();
     return 1;
 }
 
 int AOracleConnection::DeinitializeDebugger() {
-    if (!m_debuggerInitialized)
+    if (!m_debuggerInitialized) {
+        m_debugSessionId.clear();
         return 1;
+    }
     OracleShellHooks::setDebugMode(0);
     QString text = DebugOffBlock;
     AOracleCursor cursor(this, &text, 1);

@@ -39,7 +39,13 @@ public:
     void ShowOutput();
     void SetPlsqlDebug(int on);
     int GetPlsqlDebug() const { return m_plsqlDebug; }
+    // Both steps below.
     int InitializeDebugger();
+    // The target's debug session id (GetDebuggerString); debugging is not on yet, so a debugger
+    // can attach before any program waits for it. 1 when the id was given.
+    int InitializeDebugSession();
+    // DEBUG_ON: from now on every PL/SQL block of the session waits for the debugger.
+    int SwitchDebugOn();
     int DeinitializeDebugger();
     const QString& GetDebuggerString() const { return m_debugSessionId; }
     int IsOpen() const { return m_open; }

@@ -65,7 +65,48 @@ void DrawBox(QPainter& painter, qreal left, const QColor& colour, bool ticked) {
     }
 }
 
+void DrawTick(QPainter& painter, qreal left) {
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({QPointF(left + 3, 8), QPointF(left + 6.5, 12), QPointF(left + 13, 4)}));
+}
+
+// A tree's branch line: down the middle, from the top to the foot (the middle for a corner),
+// and out to the right from the middle; a box with a plus or minus sits on the line.
+void DrawBranch(QPainter& painter, qreal left, bool corner, bool toRight) {
+    painter.setPen(QPen(ink, 1, Qt::DotLine));
+    painter.drawLine(QPointF(left + 7.5, 0), QPointF(left + 7.5, corner ? 8 : Size));
+    if (toRight) {
+        painter.drawLine(QPointF(left + 7.5, 7.5), QPointF(left + Size, 7.5));
+    }
+}
+
+void DrawExpandBox(QPainter& painter, qreal left, bool opened) {
+    painter.setPen(QPen(ink, 1, Qt::DotLine));
+    painter.drawLine(QPointF(left + 12, 7.5), QPointF(left + Size, 7.5));
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(left + 3.5, 3.5, 8, 8));
+    painter.drawLine(QPointF(left + 5.5, 7.5), QPointF(left + 9.5, 7.5));
+    if (!opened) {
+        painter.drawLine(QPointF(left + 7.5, 5.5), QPointF(left + 7.5, 9.5));
+    }
+}
+
 } // namespace
+
+QPixmap LockStrip() {
+    QPixmap strip = Strip(7);
+    QPainter painter(&strip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawCross(painter, Size);
+    DrawTick(painter, 2 * Size);
+    DrawExpandBox(painter, 3 * Size, false);
+    DrawExpandBox(painter, 4 * Size, true);
+    DrawBranch(painter, 5 * Size, false, true);
+    DrawBranch(painter, 6 * Size, true, true);
+    return strip;
+}
 
 QPixmap ProcessStrip() {
     QPixmap strip = Strip(3);

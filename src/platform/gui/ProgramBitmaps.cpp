@@ -79,6 +79,8 @@ QPixmap Load(int bitmapId) {
         return ListBitmaps::ProcessStrip();
     case UserImages:
         return ListBitmaps::UserStrip();
+    case LockImages:
+        return ListBitmaps::LockStrip();
     case TablespaceStatus:
         return TablespaceStatusStrip();
     default:

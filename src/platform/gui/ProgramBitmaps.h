@@ -16,6 +16,8 @@ inline constexpr int BusyIconPictures = 37;
 // The process manager's three pictures and the user manager's five.
 inline constexpr int ProcessImages = 22903;
 inline constexpr int UserImages = 22904;
+// The lock manager's seven pictures.
+inline constexpr int LockImages = 259;
 
 // The tablespace status pictures, 22 by 22: a black tick (online) and a red cross.
 inline constexpr int TablespaceStatus = 273;

@@ -9,12 +9,14 @@ target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PictureIcon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramBitmaps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmileyImages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StarImages.cpp
 )
 
 file(GLOB korvane_icon_files CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/resources/icons/nodes/*.svg
   ${PROJECT_SOURCE_DIR}/resources/icons/menu/*.svg
   ${PROJECT_SOURCE_DIR}/resources/icons/smileys/*.svg
+  ${PROJECT_SOURCE_DIR}/resources/icons/stars/*.svg
   ${PROJECT_SOURCE_DIR}/resources/icons/buttons/*.svg
   ${PROJECT_SOURCE_DIR}/resources/icons/commands/*.svg)
 qt_add_resources(korvane_gui "icons"

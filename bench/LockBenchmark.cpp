@@ -1,0 +1,177 @@
+// The Oracle lock manager on a busy instance, on the scripted client with 1 ms before each execute
+// answers: 2,000 locks over 1,000 resources, 500 of them waited for, on 300 objects. Times a
+// Refresh until the last row is shown against the lock list alone, fetched through the cursor
+// with the same delay (target 3 x); then the session manager listing 5,000 sessions against the
+// session list alone (target 1.5 x).
+#include "DBUtilities/OracleSessionStatements.h"
+#include "FakeOracleClient.h"
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "Lockmanagement/ALockView.h"
+#include "Sessionmanagement/ASessionView.h"
+#include "Settings/ARegKey.h"
+#include "TreeBenchTiming.h"
+#include "platform/CommandIds.h"
+#include "support/ScriptedTree.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace FakeOracle;
+
+constexpr int Resources = 1000;
+constexpr int Waited = 500;
+constexpr int Objects = 300;
+constexpr int Sessions = 5000;
+constexpr unsigned DelayMs = 1;
+
+void ScriptLocks() {
+    std::vector<Row> locks;
+    std::vector<Row> waited;
+    for (int resource = 0; resource < Resources; ++resource) {
+        const std::string id1 = std::to_string(100000 + resource);
+        const std::string object = std::to_string(1 + resource % Objects);
+        const bool isWaited = resource < Waited;
+        locks.push_back({"SCOTT", "oracle", std::to_string(10 + resource), "ACTIVE", "TX",
+                         isWaited ? "Exclusive" : "Row Share", "None", " ", " ", " ", id1, "0", "sqlplus",
+                         "korvane", object});
+        locks.push_back({"HR", "oracle", std::to_string(2000 + resource), "ACTIVE", "TX",
+                         isWaited ? "None" : "Row Share", isWaited ? "Exclusive" : "None", " ", " ", " ", id1,
+                         "0", "sqlplus", "korvane", object});
+        if (isWaited) {
+            waited.push_back({id1, "0"});
+        }
+    }
+    std::vector<Column> columns;
+    for (const char* name :
+         {"USERNAME", "OSUSER", "SID", "STATUS", "LOCK_TYPE", "MODE_HELD", "MODE_REQUESTED", "OBJECT_NAME",
+          "OBJECT_OWNER", "OBJECT_TYPE", "RESOURCE_ID1", "RESOURCE_ID2", "PROGRAM", "MACHINE", "OBJECT_ID"}) {
+        columns.push_back({name});
+    }
+    everySession()
+        .on(OracleSessionStatements::LockList().toStdString())
+        .columns(columns)
+        .rows(locks)
+        .delayExecute(DelayMs);
+    everySession()
+        .on(OracleSessionStatements::WaitedResources().toStdString())
+        .columns({{"ID1"}, {"ID2"}})
+        .rows(waited)
+        .delayExecute(DelayMs);
+    everySession()
+        .on(OracleSessionStatements::ObjectData(QStringLiteral("1"))->text.toStdString())
+        .columns({{"OWNER"}, {"OBJECT_NAME"}, {"OBJECT_TYPE"}})
+        .rows({{"SCOTT", "EMP", "TABLE"}})
+        .delayExecute(DelayMs);
+}
+
+void ScriptSessions() {
+    std::vector<Row> sessions;
+    for (int sid = 1; sid <= Sessions; ++sid) {
+        sessions.push_back({std::to_string(sid), "SCOTT", sid % 3 == 0 ? "ACTIVE" : "INACTIVE", "DEDICATED",
+                            "SCOTT", "korvane", "pts/1", "sqlplus", "USER"});
+    }
+    std::vector<Column> columns;
+    for (const char* name :
+         {"SID", "USERNAME", "STATUS", "SERVER", "SCHEMANAME", "MACHINE", "TERMINAL", "PROGRAM", "TYPE"}) {
+        columns.push_back({name});
+    }
+    everySession()
+        .on(OracleSessionStatements::SessionList().toStdString())
+        .columns(columns)
+        .rows(sessions)
+        .delayExecute(DelayMs);
+}
+
+// The statement alone: executed and every row fetched into text.
+TreeBench::Sample Fetched(AOracleConnection& connection, const QString& statement, int columns) {
+    return TreeBench::Measure(
+        [&] {
+            QString text = statement;
+            AOracleCursor cursor(&connection, &text, 0);
+            std::vector<QString> buffers(static_cast<std::size_t>(columns));
+            for (QString& buffer : buffers) {
+                cursor.describeSelect(&connection, &buffer);
+            }
+            if (cursor.execute() == 0) {
+                int code = 0;
+                while ((code = cursor.fetch()) == 0 || code == 1405) {
+                }
+            }
+            cursor.close();
+        },
+        [] { return true; });
+}
+
+// A Refresh of the window until every row is in the list and painted.
+TreeBench::Sample Refreshed(AConnectionReportView& view, int rows) {
+    return TreeBench::Measure([&] { view.OnCommand(CommandId::Refresh); },
+                              [&] {
+                                  if (view.GetReportCtrl().GetItemCount() != rows) {
+                                      return false;
+                                  }
+                                  view.grab();
+                                  return true;
+                              });
+}
+
+void Compare(const char* what, AConnectionReportView& view, int rows, AOracleConnection& connection,
+             const QString& statement, int columns, double target) {
+    std::vector<TreeBench::Sample> window;
+    std::vector<double> alone;
+    for (int run = 0; run < TreeBench::Runs; ++run) {
+        alone.push_back(Fetched(connection, statement, columns).totalMs);
+        window.push_back(Refreshed(view, rows));
+    }
+    const double base = TreeBench::Median(alone);
+    TreeBench::Print(what, window, base, target, 1e9);
+    std::printf("baseline (the list statement alone, fetched): %.1f ms\n", base);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QApplication application(argc, argv);
+    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                   QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+    reset();
+    ScriptLocks();
+    ScriptSessions();
+    AOracleConnection connection;
+    if (connection.connect(QStringLiteral("system"), QStringLiteral("manager"), QStringLiteral("ORCL")) !=
+        0) {
+        std::fprintf(stderr, "no logon\n");
+        return 1;
+    }
+    ScriptedTree tree;
+    ScriptedNode* node = tree.add(QStringLiteral("ORCL"));
+    node->SetType(ConnectionKinds::ofDbType(DbType::Oracle)->rootElement);
+    node->SetConnection(&connection, nullptr, nullptr, nullptr, nullptr, nullptr);
+    tree.select({node});
+
+    ALockView locks;
+    locks.resize(1000, 700);
+    locks.show();
+    locks.OnInitialUpdate();
+    Compare("lock manager Refresh, 2,000 locks over 1,000 resources, 500 waited for, 300 objects", locks,
+            2 * Resources, connection, OracleSessionStatements::LockList(), 15, 3.0);
+
+    ASessionView sessions;
+    sessions.resize(1000, 700);
+    sessions.show();
+    sessions.OnInitialUpdate();
+    Compare("session manager Refresh, 5,000 sessions", sessions, Sessions, connection,
+            OracleSessionStatements::SessionList(), 9, 1.5);
+    connection.disconnect();
+    reset();
+    return 0;
+}

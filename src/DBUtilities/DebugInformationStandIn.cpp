@@ -1,5 +1,0 @@
-#include "DBUtilities/DebugInformationStandIn.h"
-
-int DebugInformationStandIn::PrepareDebugInformation(AOracleConnection*, ATreeElement*, QObject*) {
-    return 1;
-}

@@ -1,0 +1,196 @@
+#include "Dialogs/OracleDialogs/AOracleSessionInfo.h"
+
+#include "DBUtilities/OracleBoundQuery.h"
+#include "DBUtilities/OracleSessionStatements.h"
+#include "Dialogs/Controls/CPropertyItem.h"
+#include "Dialogs/Controls/CPropertyList.h"
+#include "Dialogs/OracleDialogs/AOracleBuildStatistics.h"
+#include "Dialogs/OracleDialogs/AOracleStatisticFullSql.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "platform/WaitCursor.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int GeneralColumns = 44;
+
+// The label, the box and the page's buttons in one row above the page's list.
+QHBoxLayout* ChoiceRow(QVBoxLayout* page, const QString& label, QComboBox* box) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(label));
+    row->addWidget(box, 1);
+    page->addLayout(row);
+    return row;
+}
+
+} // namespace
+
+AOracleSessionInfo::AOracleSessionInfo(int pageId, QWidget* parent) : PropertyPage(parent), m_pageId(pageId) {
+    switch (m_pageId) {
+    case StatisticsPage:
+        BuildStatistics();
+        break;
+    case CursorPage:
+        BuildCursor();
+        break;
+    default:
+        m_pageId = GeneralPage;
+        BuildGeneral();
+        break;
+    }
+}
+
+AOracleSessionInfo::~AOracleSessionInfo() {
+    // The list shows the rows it does not own: it goes before them.
+    delete m_list;
+}
+
+void AOracleSessionInfo::BuildGeneral() {
+    setWindowTitle(tr("General info"));
+    m_list = new CPropertyList;
+    (new QVBoxLayout(this))->addWidget(m_list);
+}
+
+void AOracleSessionInfo::BuildStatistics() {
+    setWindowTitle(tr("Statistics"));
+    auto* page = new QVBoxLayout(this);
+    m_combo = new QComboBox;
+    auto* custom = new QPushButton(tr("Custom"));
+    ChoiceRow(page, tr("Category :"), m_combo)->addWidget(custom);
+    m_list = new CPropertyList;
+    page->addWidget(m_list, 1);
+    connect(m_combo, &QComboBox::activated, this, [this] { FillStatisticList(m_combo->currentText()); });
+    connect(custom, &QPushButton::clicked, this, &AOracleSessionInfo::OnStatisticsCustom);
+}
+
+void AOracleSessionInfo::BuildCursor() {
+    setWindowTitle(tr("Cursor"));
+    auto* page = new QVBoxLayout(this);
+    m_combo = new QComboBox;
+    QHBoxLayout* row = ChoiceRow(page, tr("Show Cursor :"), m_combo);
+    // The button has never had an action: it shows, disabled.
+    m_explainPlan = new QPushButton(tr("Show explain plan"));
+    m_explainPlan->setEnabled(false);
+    auto* fullSql = new QPushButton(tr("Show Sql in editor"));
+    row->addWidget(m_explainPlan);
+    row->addWidget(fullSql);
+    m_cursors = new QListWidget;
+    page->addWidget(m_cursors, 1);
+    connect(m_combo, &QComboBox::activated, this, [this] { FillCursorList(m_combo->currentText()); });
+    connect(fullSql, &QPushButton::clicked, this, &AOracleSessionInfo::OnShowFullSql);
+}
+
+void AOracleSessionInfo::SetParameters(int sid, AConnection* connection) {
+    m_sid = QString::number(sid);
+    m_connection = connection;
+}
+
+bool AOracleSessionInfo::CheckRights() {
+    AConnection* connection = m_connection.get();
+    if (connection == nullptr) {
+        return false;
+    }
+    QString text = OracleSessionStatements::RightsCheck();
+    QString value;
+    AOracleCursor cursor(connection, &text, 0);
+    const bool readable = cursor.describeSelect(connection, &value) == 0;
+    cursor.close();
+    return readable;
+}
+
+void AOracleSessionInfo::OnInitDialog() {
+    switch (m_pageId) {
+    case StatisticsPage:
+        for (const OracleSessionStatements::StatisticClass& entry :
+             OracleSessionStatements::StatisticClasses()) {
+            m_combo->addItem(QString::fromLatin1(entry.name));
+        }
+        m_combo->setCurrentIndex(0);
+        FillStatisticList(m_combo->currentText());
+        break;
+    case CursorPage:
+        m_combo->addItems(OracleSessionStatements::CursorModes());
+        m_combo->setCurrentIndex(0);
+        FillCursorList(m_combo->currentText());
+        break;
+    default:
+        InitializeGeneral();
+        break;
+    }
+}
+
+void AOracleSessionInfo::InitializeGeneral() {
+    const OracleBoundQuery::Rows row = OracleBoundQuery::Run(
+        m_connection.get(), OracleSessionStatements::General(m_sid), GeneralColumns, {}, 1);
+    // A session that has ended meanwhile answers no row.
+    if (row.rows.empty()) {
+        return;
+    }
+    const QStringList names = OracleSessionStatements::GeneralRowNames();
+    for (int column = 0; column < names.size(); ++column) {
+        AddRow(names[column], row.rows.front().value(column));
+    }
+}
+
+void AOracleSessionInfo::AddRow(const QString& name, const QString& value) {
+    m_rows.push_back(std::make_unique<CPropertyItem>(name, value, CPropertyItem::ReadOnly, QString()));
+    m_list->AddPropertyItem(m_rows.back().get());
+}
+
+void AOracleSessionInfo::FillStatisticList(const QString& category) {
+    const WaitCursor waitCursor;
+    m_list->clear();
+    m_rows.clear();
+    const auto statement = OracleSessionStatements::Statistics(m_sid, category);
+    if (!statement) {
+        return;
+    }
+    OracleBoundQuery::Run(
+        m_connection.get(), *statement, 2,
+        [this](const QStringList& row) { AddRow(row.value(0), row.value(1)); }, MaxStatistics);
+}
+
+void AOracleSessionInfo::FillCursorList(const QString& mode) {
+    const WaitCursor waitCursor;
+    m_cursors->clear();
+    const bool current = mode == OracleSessionStatements::CursorModes().first();
+    const OracleBoundQuery::Rows hashes =
+        OracleBoundQuery::Run(m_connection.get(),
+                              current ? OracleSessionStatements::CurrentCursorHash(m_sid)
+                                      : OracleSessionStatements::OpenCursorHashes(m_sid),
+                              1, {}, current ? 1 : -1);
+    for (const QStringList& hash : hashes.rows) {
+        AddSqlText(hash.value(0));
+    }
+}
+
+void AOracleSessionInfo::AddSqlText(const QString& hash) {
+    const OracleBoundQuery::Rows text =
+        OracleBoundQuery::Run(m_connection.get(), OracleSessionStatements::SqlText(hash), 1, {}, 1);
+    // A hash without a text in the SQL area adds no line.
+    if (!text.rows.empty()) {
+        m_cursors->addItem(text.rows.front().value(0));
+    }
+}
+
+void AOracleSessionInfo::OnStatisticsCustom() {
+    AOracleBuildStatistics dialog(this);
+    dialog.SetParameters(m_sid, m_connection.get());
+    dialog.exec();
+}
+
+void AOracleSessionInfo::OnShowFullSql() {
+    const QListWidgetItem* selected = m_cursors->currentItem();
+    if (selected == nullptr || !selected->isSelected()) {
+        return;
+    }
+    AOracleStatisticFullSql dialog(this);
+    dialog.SetSql(selected->text());
+    dialog.exec();
+}

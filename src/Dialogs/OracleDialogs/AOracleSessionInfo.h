@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Dialogs/Controls/PropertyPage.h"
+#include "Kernel/ConnectionHandle.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class AConnection;
+class CPropertyItem;
+class CPropertyList;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+// One page of an Oracle session's sheet, by its dialog: 346 the session's row, 347 its
+// statistics of a category, 348 the SQL texts of its current statement or of its open cursors.
+// Each page fills itself when first shown; a page whose statements the server refuses, or whose
+// session has ended, stays empty without a message.
+class AOracleSessionInfo : public PropertyPage {
+    Q_OBJECT
+public:
+    static constexpr int GeneralPage = 346;
+    static constexpr int StatisticsPage = 347;
+    static constexpr int CursorPage = 348;
+    // The statistics page shows at most this many rows.
+    static constexpr int MaxStatistics = 1000;
+
+    explicit AOracleSessionInfo(int pageId = GeneralPage, QWidget* parent = nullptr);
+    ~AOracleSessionInfo() override;
+
+    void SetParameters(int sid, AConnection* connection);
+    // Whether the session may read the session view: the check is described, never executed.
+    bool CheckRights();
+    void OnInitDialog() override;
+
+    // Refill the statistics page for a category, the cursor page for a mode.
+    void FillStatisticList(const QString& category);
+    void FillCursorList(const QString& mode);
+    // The "Custom" button: the custom statistic set for this session.
+    void OnStatisticsCustom();
+    // "Show Sql in editor": the selected text in full.
+    void OnShowFullSql();
+
+    CPropertyList* GetPropertyList() const { return m_list; }
+    QComboBox* GetComboBox() const { return m_combo; }
+    QListWidget* GetCursorList() const { return m_cursors; }
+    QPushButton* GetExplainPlanButton() const { return m_explainPlan; }
+
+private:
+    void BuildGeneral();
+    void BuildStatistics();
+    void BuildCursor();
+    void InitializeGeneral();
+    void AddRow(const QString& name, const QString& value);
+    void AddSqlText(const QString& hash);
+
+    int m_pageId;
+    QString m_sid;
+    ConnectionHandle m_connection;
+    CPropertyList* m_list = nullptr;
+    QComboBox* m_combo = nullptr;
+    QListWidget* m_cursors = nullptr;
+    QPushButton* m_explainPlan = nullptr;
+    std::vector<std::unique_ptr<CPropertyItem>> m_rows;
+};

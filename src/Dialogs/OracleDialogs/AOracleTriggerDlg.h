@@ -1,0 +1,86 @@
+#pragma once
+
+#include "DBUtilities/OracleTriggerStatements.h"
+#include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
+
+class AOracleTriggerView;
+class ColumnMover;
+
+// The form of the Oracle trigger editor, above the trigger's body: schema, table or view, name,
+// timing, events, the columns of UPDATE OF, level, WHEN condition and correlation names. Opened
+// on a triggers folder it creates a trigger, on a trigger it re-creates it with CREATE OR
+// REPLACE; choosing an existing trigger in the Trigger box of a new form loads that trigger and
+// its body. The controls Oracle refuses for a choice are disabled (the WHEN condition for a
+// statement or INSTEAD OF trigger, the column lists for INSTEAD OF). After a save the compile
+// errors of the trigger are listed in the output window.
+class AOracleTriggerDlg : public AOracleDirectSaveForm {
+    Q_OBJECT
+public:
+    enum Control {
+        Schema = 1225,
+        Table = 1226,
+        Trigger = 1224,
+        Created = 1486,
+        Modified = 1012,
+        Before = 1090,
+        After = 1091,
+        InsteadOf = 1092,
+        Insert = 1227,
+        Update = 1228,
+        Delete = 1229,
+        TableColumns = 1087,
+        UpdateColumns = 1230,
+        EachRow = 1231,
+        Statement = 1232,
+        When = 280,
+        NewAs = 282,
+        OldAs = 283,
+    };
+
+    AOracleTriggerDlg();
+
+    void SetBodyView(AOracleTriggerView* view) { m_body = view; }
+    AOracleTriggerView* GetBodyView() const { return m_body; }
+
+    // The header the controls give now.
+    OracleTriggerStatements::Header Values() const;
+
+protected:
+    void LoadForm() override;
+    void SaveForm() override;
+
+private:
+    // 1 when the form shows the trigger (or the defaults of a new one), 0 when it could not.
+    int LoadData(const QString& schema, const QString& trigger);
+    void LoadAlter(const QString& schema, const QStringList& details);
+    void LoadCreate(const QString& schema);
+    void ShowHeader(const OracleTriggerStatements::Header& header);
+    void ShowTimes(const QString& owner, const QString& trigger);
+    void FillSchemas(const QString& selected);
+    void FillNames(int box, const QString& statement, int image);
+    void SetTriggers(const QString& schema, const QString& trigger);
+    void SetTablesAndViews(const QString& schema);
+    void FillColumns(const QString& owner, const QString& table, const QStringList& chosen);
+    // The defaults of a new trigger: before, insert, each row.
+    void ClearTrigger();
+    // The controls that the timing, level and events allow.
+    void EnableForChoice();
+    void OnTableChosen();
+    void OnTriggerChosen();
+    // Puts the picked trigger's body into the pane, asking first when the pane holds edits;
+    // false when the user keeps the edits.
+    bool MayReplaceBody(const QString& trigger);
+    // The trigger the form alters, or the typed name of a new one.
+    QString CurrentTriggerName() const;
+    // After a save: the form in ALTER mode on the trigger, the folder, the titles.
+    void ReloadAfterSave(const QString& trigger);
+    void Retitle();
+
+    AOracleTriggerView* m_body = nullptr;
+    // The owner of the table or view of the trigger the form alters; the schema for a new one.
+    QString m_tableOwner;
+    // The body of the last load, put into the pane when a trigger is picked.
+    QString m_loadedBody;
+    bool m_loadedBodyCut = false;
+    ColumnMover* m_columns = nullptr;
+};

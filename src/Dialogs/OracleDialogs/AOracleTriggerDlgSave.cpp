@@ -1,0 +1,52 @@
+#include "DBUtilities/AOracleUtil.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerView.h"
+#include "Dialogs/OracleDialogs/OracleObjectTextStringIds.h"
+#include "Dialogs/OracleDialogs/OracleTriggerFormStringIds.h"
+
+// The save of the trigger editor: the form's header and the pane's body into one statement, then
+// the trigger's compile errors as output lines, or one line for the outcome.
+
+using namespace OracleTriggerStatements;
+
+namespace {
+
+constexpr int TriggerElement = 130;
+
+} // namespace
+
+void AOracleTriggerDlg::SaveForm() {
+    if (m_body != nullptr && m_body->IsTextCut()) {
+        ShowMessage(StringId::OracleTextCut, {});
+        return;
+    }
+    const Header header = Values();
+    const Built built = Create(header, m_body != nullptr ? m_body->WholeTextOrSelection() : QString());
+    if (built.refusal) {
+        ShowMessage(built.refusal->messageId, {built.refusal->argument});
+        return;
+    }
+    const RunResult result = RunStatement(built.statement);
+    if (!result.ok()) {
+        ShowMessage(StringId::OracleTriggerNotCreated,
+                    {header.schema, header.trigger, result.codeText, result.errorText});
+        return;
+    }
+    const bool wasAlter = IsAlterMode() != 0;
+    if (AOracleUtil().ShowCompileErrors(GetConnection(), header.schema, header.trigger, TriggerElement) !=
+        0) {
+        ShowMessage(wasAlter ? StringId::OracleTriggerAltered : StringId::OracleTriggerCreated,
+                    {header.schema, header.trigger});
+    }
+    ReloadAfterSave(header.trigger);
+}
+
+void AOracleTriggerDlg::ReloadAfterSave(const QString& trigger) {
+    SetAlterMode(1);
+    LoadData(GetControlText(Schema), trigger);
+    RefreshFolder();
+    Retitle();
+    if (m_body != nullptr) {
+        m_body->MarkSaved();
+    }
+}

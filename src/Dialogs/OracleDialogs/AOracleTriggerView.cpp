@@ -1,0 +1,114 @@
+#include "Dialogs/OracleDialogs/AOracleTriggerView.h"
+
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/OracleTriggerStatements.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
+#include "Dialogs/OracleDialogs/OracleFormQuery.h"
+#include "Dialogs/OracleDialogs/OracleObjectTextStringIds.h"
+#include "Dialogs/OracleDialogs/OracleTriggerFormStringIds.h"
+#include "Frames/AViewContainer.h"
+#include "Tree/ConnectionTurn.h"
+#include "Tree/HandOverState.h"
+#include "platform/WaitCursor.h"
+
+using namespace OracleTriggerStatements;
+
+namespace {
+
+constexpr int TriggerElement = 130;
+
+} // namespace
+
+AOracleTriggerView::AOracleTriggerView(CSampleDoc* document, QWidget* parent)
+    : AOracleObjectTextView(document, parent) {
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        if (AConnection* connection =
+                state->GetOpenNameForDebugger(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+            connection != nullptr) {
+            SetEditorConnection(connection);
+        }
+    }
+}
+
+void AOracleTriggerView::LoadStoredBody() {
+    ConnectionTurn::Take(GetConnection(), this, [this] {
+        WaitCursor wait;
+        bool cut = false;
+        const std::optional<QList<QStringList>> details = OracleFormQuery::Rows(
+            GetConnection(), DetailsQuery(GetSchema(), GetObjectName()), DetailCount, &cut);
+        if (!details) {
+            return;
+        }
+        if (details->isEmpty()) {
+            AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerNotFound,
+                                               {GetSchema(), GetObjectName()});
+            return;
+        }
+        ReplaceText(details->first().value(TriggerBody), cut);
+        if (cut) {
+            AOracleDirectSaveForm::ShowMessage(StringId::OracleTextCut, {});
+        }
+    });
+}
+
+void AOracleTriggerView::SaveObject() {
+    if (m_form != nullptr) {
+        m_form->OnSaveobjects();
+        return;
+    }
+    ConnectionTurn::Take(GetConnection(), this, [this] {
+        WaitCursor wait;
+        SaveAlone();
+    });
+}
+
+void AOracleTriggerView::SaveAlone() {
+    if (IsTextCut()) {
+        AOracleDirectSaveForm::ShowMessage(StringId::OracleTextCut, {});
+        return;
+    }
+    AConnection* connection = GetConnection();
+    const QString owner = GetSchema();
+    const QString name = GetObjectName();
+    const std::optional<QList<QStringList>> details =
+        OracleFormQuery::Rows(connection, DetailsQuery(owner, name), DetailCount);
+    if (!details) {
+        return;
+    }
+    if (details->isEmpty()) {
+        AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerNotFound, {owner, name});
+        return;
+    }
+    const std::optional<QList<QStringList>> columns =
+        OracleFormQuery::Rows(connection, UpdateColumnsQuery(owner, name), 1);
+    if (!columns) {
+        return;
+    }
+    QStringList updateColumns;
+    for (const QStringList& row : *columns) {
+        updateColumns << row.value(0);
+    }
+    const std::optional<Header> header = FromDictionary(RowOf(details->first(), updateColumns));
+    if (!header) {
+        AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerNotSavedHere, {});
+        return;
+    }
+    const Built built = Create(*header, WholeTextOrSelection());
+    if (built.refusal) {
+        AOracleDirectSaveForm::ShowMessage(built.refusal->messageId, {built.refusal->argument});
+        return;
+    }
+    const AOracleDirectSaveForm::RunResult result =
+        AOracleDirectSaveForm::RunStatementOn(connection, built.statement);
+    if (!result.ok()) {
+        AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerNotCreated,
+                                           {owner, name, result.codeText, result.errorText});
+        return;
+    }
+    if (AOracleUtil().ShowCompileErrors(connection, owner, name, TriggerElement) != 0) {
+        AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerAltered, {owner, name});
+    }
+    if (AViewContainer* container = GetContainer(); container != nullptr) {
+        container->SetNewTitle(owner, name);
+    }
+}

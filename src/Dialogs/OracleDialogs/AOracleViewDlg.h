@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
+
+class AOracleViewDlgView;
+
+// The form of the Oracle view editor, above the view's query: the schema and the view's name.
+// Opened on the views folder it creates a view, on a view it replaces its query; choosing an
+// existing view in the View box of a new form loads that view's query. Save object is the query
+// pane's save.
+class AOracleViewDlg : public AOracleDirectSaveForm {
+    Q_OBJECT
+public:
+    enum Control { Schema = 1276, View = 1277 };
+
+    AOracleViewDlg();
+
+    void SetQueryView(AOracleViewDlgView* view) { m_query = view; }
+    AOracleViewDlgView* GetQueryView() const { return m_query; }
+
+    // The view the form replaces, or the typed name of a new one.
+    QString ViewName() const;
+    // After a save that worked: the form on the view in ALTER mode, the folder after a new view,
+    // the titles.
+    void SavedAs(const QString& view);
+
+protected:
+    void LoadForm() override;
+    void SaveForm() override;
+
+private:
+    void LoadData(const QString& schema, const QString& view);
+    void SetViews(const QString& schema, const QString& view);
+    void OnViewChosen();
+    // The picked view's query into the pane, asking first when the pane holds edits; false when
+    // the user keeps the edits or the query could not be read.
+    bool LoadQuery(const QString& view);
+    void Retitle();
+
+    AOracleViewDlgView* m_query = nullptr;
+};

@@ -1,0 +1,158 @@
+#include "KnowledgeBase/AForumThreadDlg.h"
+
+#include "Editor/CSampleDoc.h"
+#include "Editor/CSampleView.h"
+#include "Frames/AChildFrm.h"
+#include "Frames/AViewContainer.h"
+#include "Kernel/MySql/AMySqlConnection.h"
+#include "KnowledgeBase/ForumText.h"
+#include "KnowledgeBase/ForumThreadReader.h"
+#include "Tree/HandOverState.h"
+#include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace {
+
+constexpr int TitleFormat = 973;
+constexpr int ExtraWidth = 20;
+constexpr int ExtraHeight = 500;
+constexpr int LineStep = 20;
+
+} // namespace
+
+AForumThreadDlg::AForumThreadDlg(CSampleDoc* document, QWidget* parent)
+    : AScrollView(parent), m_document(document) {
+    if (m_document != nullptr)
+        m_document->AddView(this);
+    // Every paint covers its whole area: nothing is erased first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus);
+    m_layout.DrawPicture(m_posts);
+}
+
+AForumThreadDlg::~AForumThreadDlg() = default;
+
+void AForumThreadDlg::OnInitialUpdate() {
+    const bool first = GetContainer() == nullptr;
+    AScrollView::OnInitialUpdate();
+    if (!first)
+        return;
+    const WaitCursor wait;
+    if (const HandOverState* state = HandOverState::Application(); state != nullptr) {
+        m_connection = dynamic_cast<AMySqlConnection*>(state->GetThreadConnection());
+        m_threadId = state->GetThreadId();
+        m_database = state->GetThreadDatabase();
+        m_threadTitle = state->GetThreadTitle();
+    }
+    if (m_connection == nullptr || m_threadId.isEmpty() || m_database.isEmpty()) {
+        DrawPicture(nullptr, 0);
+        return;
+    }
+    const QString title =
+        Strings::fill(Strings::load(TitleFormat), {ForumText::FirstCharacters(m_threadTitle, TitleLength)});
+    if (AViewContainer* container = GetContainer(); container != nullptr)
+        container->SetNewTitle(title);
+    if (m_document != nullptr)
+        m_document->SetTitle(title);
+    if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr)
+        frame->setWindowTitle(title);
+    ReadThreadDatas();
+}
+
+void AForumThreadDlg::ReadThreadDatas() {
+    if (m_connection == nullptr)
+        return;
+    ForumThreadReader::Thread thread = ForumThreadReader::Read(*m_connection, m_database, m_threadId);
+    if (thread.read)
+        m_forumId = thread.forumId;
+    for (AForumPostDataClass& post : thread.posts)
+        AddNewPost(post.userName, post.userTitle, post.joinDate, post.postDate, post.postCount, post.location,
+                   post.iconId, post.title, post.online, post.pageText);
+    DrawPicture(nullptr, 0);
+}
+
+void AForumThreadDlg::AddNewPost(const QString& userName, const QString& userTitle, const QString& joinDate,
+                                 const QString& postDate, const QString& postCount, const QString& location,
+                                 const QString& iconId, const QString& title, int online,
+                                 const QString& pageText) {
+    AForumPostDataClass post;
+    post.userName = userName;
+    post.userTitle = userTitle;
+    post.postCount = postCount;
+    post.joinDate = joinDate;
+    post.postDate = postDate;
+    post.rank = AForumPostDataClass::RankOf(postCount);
+    post.iconId = iconId;
+    post.title = title;
+    post.location = location;
+    post.online = online;
+    post.pageText = pageText;
+    m_totalHeight += post.BlockHeight();
+    m_posts.push_back(std::move(post));
+}
+
+void AForumThreadDlg::DrawPicture(ForumDrawSurface* surface, int draw, const QRect& area) {
+    if (draw == 0) {
+        m_layout.DrawPicture(m_posts);
+        m_width = m_layout.Width();
+        SetNewDimension();
+        viewport()->update();
+    } else if (surface != nullptr) {
+        m_layout.Paint(*surface, area);
+    }
+}
+
+void AForumThreadDlg::SetNewDimension() {
+    m_scrollWidth = m_width + ExtraWidth;
+    m_scrollHeight = m_totalHeight + ExtraHeight;
+    UpdateScrollBars();
+}
+
+void AForumThreadDlg::UpdateScrollBars() {
+    const QSize page = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, m_scrollWidth - page.width()));
+    horizontalScrollBar()->setPageStep(page.width());
+    horizontalScrollBar()->setSingleStep(LineStep);
+    verticalScrollBar()->setRange(0, std::max(0, m_scrollHeight - page.height()));
+    verticalScrollBar()->setPageStep(page.height());
+    verticalScrollBar()->setSingleStep(LineStep);
+}
+
+void AForumThreadDlg::OnActivateView(int activate) {
+    if (activate == 0)
+        return;
+    if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr)
+        frame->EnableThreadHeadAndIcon(false);
+    if (m_refresh == 0)
+        return;
+    // A saved reply: the thread is read afresh and laid out again from the header down.
+    m_refresh = 0;
+    const WaitCursor wait;
+    m_posts.clear();
+    m_totalHeight = InitialTotalHeight;
+    ReadThreadDatas();
+}
+
+void AForumThreadDlg::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), palette().color(QPalette::Base));
+    const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-offset);
+    ForumPaintSurface surface(painter, m_resources, m_pictures);
+    DrawPicture(&surface, 1, event->rect().translated(offset));
+}
+
+void AForumThreadDlg::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void AForumThreadDlg::resizeEvent(QResizeEvent* event) {
+    AScrollView::resizeEvent(event);
+    UpdateScrollBars();
+}

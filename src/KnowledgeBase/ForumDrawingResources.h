@@ -1,0 +1,32 @@
+#pragma once
+
+#include "KnowledgeBase/ForumDrawSurface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <array>
+
+// The pen, the colours and the seven fonts of the thread view. The fonts ask for "Verdana";
+// where it is missing the system's font matching puts its nearest sans-serif in its place, and
+// nothing depends on the widths of one particular font.
+class ForumDrawingResources {
+public:
+    static const QColor Pen;
+    static const QColor Header;
+    static const QColor Odd;
+    static const QColor Even;
+    static const QColor HeaderText;
+    static const QColor Text;
+    static const QColor Online;
+
+    ForumDrawingResources();
+
+    const QFont& Font(ForumFont font) const { return m_fonts[static_cast<std::size_t>(font)]; }
+    const QFontMetrics& Metrics(ForumFont font) const { return m_metrics[static_cast<std::size_t>(font)]; }
+
+private:
+    static constexpr std::size_t FontCount = 7;
+    std::array<QFont, FontCount> m_fonts;
+    std::array<QFontMetrics, FontCount> m_metrics;
+};

@@ -1,0 +1,71 @@
+#include "KnowledgeBase/ForumPaintSurface.h"
+
+#include "KnowledgeBase/ForumDrawingResources.h"
+#include "platform/gui/SmileyImages.h"
+#include "platform/gui/StarImages.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int StarSize = 10;
+constexpr int IconSize = 20;
+constexpr int ListStride = 100;
+
+// The message picture of each smilie, by the smilie's index.
+constexpr int SmiliePictures[] = {7, 8, 11, 10, 12, 15, 6, 16, 8, 17, 18};
+
+QIcon iconOf(ForumImageList list, int index) {
+    switch (list) {
+    case ForumImageList::Stars:
+        return StarImages::table.icon(index);
+    case ForumImageList::PostIcons:
+        return SmileyImages::table.icon(index);
+    case ForumImageList::Smilies:
+        return index >= 0 && index < static_cast<int>(std::size(SmiliePictures))
+                   ? SmileyImages::table.icon(SmiliePictures[index])
+                   : QIcon();
+    }
+    return {};
+}
+
+} // namespace
+
+const QPixmap& ForumPictures::Picture(ForumImageList list, int index) {
+    const int key = static_cast<int>(list) * ListStride + index;
+    auto found = m_pictures.find(key);
+    if (found == m_pictures.end()) {
+        const int size = list == ForumImageList::Stars ? StarSize : IconSize;
+        found = m_pictures.insert(key, iconOf(list, index).pixmap(size, size));
+    }
+    return *found;
+}
+
+void ForumPaintSurface::Rectangle(const QRect& rect, const QColor& fill, const QColor& outline) {
+    m_painter.fillRect(rect, fill);
+    m_painter.setPen(outline);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+void ForumPaintSurface::Line(const QPoint& from, const QPoint& to, const QColor& colour) {
+    m_painter.setPen(colour);
+    m_painter.drawLine(from, to);
+}
+
+void ForumPaintSurface::Text(const QRect& rect, const QString& text, ForumFont font, const QColor& colour,
+                             const QColor& background) {
+    m_painter.setFont(m_resources.Font(font));
+    m_painter.setPen(colour);
+    m_painter.setBackgroundMode(Qt::OpaqueMode);
+    m_painter.setBackground(background);
+    // A carriage return alone breaks the line as a line feed does.
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, shown);
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+void ForumPaintSurface::Image(ForumImageList list, int index, const QPoint& at) {
+    m_painter.drawPixmap(at, m_pictures.Picture(list, index));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "KnowledgeBase/ForumDrawSurface.h"
+
+#include <QHash>
+#include <QPixmap>
+
+class ForumDrawingResources;
+class QPainter;
+
+// The thread view's pictures at their sizes, made once: the stars, the post icons (the message
+// pictures 0 to 14) and the smilies.
+class ForumPictures {
+public:
+    const QPixmap& Picture(ForumImageList list, int index);
+
+private:
+    QHash<int, QPixmap> m_pictures;
+};
+
+// Draws onto a painter with the view's fonts and pictures.
+class ForumPaintSurface : public ForumDrawSurface {
+public:
+    ForumPaintSurface(QPainter& painter, const ForumDrawingResources& resources, ForumPictures& pictures)
+        : m_painter(painter), m_resources(resources), m_pictures(pictures) {}
+
+    void Rectangle(const QRect& rect, const QColor& fill, const QColor& outline) override;
+    void Line(const QPoint& from, const QPoint& to, const QColor& colour) override;
+    void Text(const QRect& rect, const QString& text, ForumFont font, const QColor& colour,
+              const QColor& background) override;
+    void Image(ForumImageList list, int index, const QPoint& at) override;
+
+private:
+    QPainter& m_painter;
+    const ForumDrawingResources& m_resources;
+    ForumPictures& m_pictures;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <set>
+
+class ForumSet;
+
+// One text of a thread editor on its way into the forums: a new thread into the board of its
+// topic in every forum that has one, or a reply into the thread's own forum and board. Each
+// forum gets the text at most once however often Send is given; a forum without an account is
+// offered the account dialog and gets nothing.
+class ForumSending {
+public:
+    struct Text {
+        QString headline;
+        int iconId = 0;
+        QString text;
+    };
+    // What one Send did.
+    struct Result {
+        QStringList sentTo;    // the aliases of the forums that got the text now
+        int noticeId = 0;      // the reason nothing could be sent, when no forum may get it
+        bool complete = false; // every forum that should have the text has it
+    };
+
+    // A new thread in the topic's board of every forum that has one.
+    static ForumSending NewThread(std::shared_ptr<ForumSet> forums, const QString& topic);
+    // A reply to the thread, on its board, in the forum of that index.
+    static ForumSending Reply(std::shared_ptr<ForumSet> forums, int forum, const QString& threadId,
+                              const QString& boardId);
+
+    // Sends the text to every connected forum that should have it and lacks it; errors are shown
+    // once per forum, naming it.
+    Result Send(const Text& text);
+    bool IsComplete() const;
+
+    static constexpr int NoBoardNotice = 1128;
+    static constexpr int NotConnectedNotice = 1129;
+
+private:
+    ForumSending(std::shared_ptr<ForumSet> forums, bool reply)
+        : m_forums(std::move(forums)), m_reply(reply) {}
+    // The forums that should get the text and their boards.
+    QString BoardOf(int forum) const;
+
+    std::shared_ptr<ForumSet> m_forums;
+    bool m_reply;
+    QString m_topic;
+    int m_threadForum = -1;
+    QString m_threadId;
+    QString m_threadBoard;
+    std::set<int> m_sent;
+};

@@ -1,0 +1,141 @@
+#include "ObjectFinder/AObjectFinderTabView.h"
+
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/CursorQuery.h"
+#include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/Interbase/AInterbaseCursor.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "ObjectFinder/AObjectFinderInterbaseDialog.h"
+#include "ObjectFinder/AObjectFinderMySQLDialog.h"
+#include "ObjectFinder/AObjectFinderOracleDialog.h"
+#include "ObjectFinder/AObjectFinderTabCtrl.h"
+#include "ObjectFinder/AObjectFinderVelocisDialog.h"
+#include "Tree/ATreeElement.h"
+#include "platform/Strings.h"
+#include "platform/gui/NodeImages.h"
+
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace {
+
+const QString OwnerListStatement =
+    QStringLiteral("Select Distinct RDB$USER from RDB$USER_PRIVILEGES order by 1");
+
+int DbTypeOf(ATreeElement& node) {
+    const ConnectionKind* kind = ConnectionKinds::ofElementType(node.GetType());
+    return kind != nullptr ? kind->dbType : -1;
+}
+
+QString SchemaOf(ATreeElement& node) {
+    const QString* schema = node.GetSchema();
+    return schema != nullptr && !schema->isEmpty() ? *schema : AOracleIconListBox::GetNoneElement();
+}
+
+QIcon IconOf(int iconResource) {
+    const int image = NodeImages::table.imageIndex(iconResource);
+    return NodeImages::table.icon(image >= 0 ? image : NodeImages::kFolder);
+}
+
+AObjectFinderDialog* PageFor(int dbType, AObjectFinderTabView& view, AObjectFinderTabCtrl& tabs,
+                             const ObjectFinderTab& tab) {
+    switch (dbType) {
+    case DbType::Oracle:
+        return new AObjectFinderOracleDialog(view, tabs, tab);
+    case DbType::Interbase:
+        return new AObjectFinderInterbaseDialog(view, tabs, tab);
+    case DbType::MySql:
+        return new AObjectFinderMySQLDialog(view, tabs, tab);
+    case DbType::Velocis:
+        return new AObjectFinderVelocisDialog(view, tabs, tab);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+AObjectFinderTabView::AObjectFinderTabView(ATreeElement& node, QWidget* parent)
+    : AView(parent), m_dbType(DbTypeOf(node)), m_connection(node.GetConnection()),
+      m_tabs(new AObjectFinderTabCtrl(SchemaOf(node), Style & 1, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabs);
+    InitTabFonts();
+}
+
+AObjectFinderTabView::~AObjectFinderTabView() = default;
+
+void AObjectFinderTabView::InitTabFonts() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    m_tabs->SetFonts(font, font);
+}
+
+void AObjectFinderTabView::OnInitialUpdate() {
+    AView::OnInitialUpdate();
+    // The view is updated on every show; its tabs are built once.
+    if (std::exchange(m_loaded, true)) {
+        return;
+    }
+    if (m_dbType == DbType::Oracle) {
+        LoadSchemeList();
+    } else if (m_dbType == DbType::Interbase) {
+        LoadOwnerList();
+    }
+    const auto table = ObjectFinderTabs::Of(m_dbType);
+    LoadTabCtrl(table);
+    LoadTabCtrlIcons(table);
+    LoadTabCtrlDialogs(table);
+}
+
+void AObjectFinderTabView::LoadSchemeList() {
+    m_schemes = {AOracleIconListBox::GetNoneElement()};
+    if (AConnection* connection = GetConnection(); connection != nullptr) {
+        // Without error display: a failure leaves "<none>" alone, and only the trace log says why.
+        for (const QStringList& row :
+             RunQuery<AOracleCursor>(connection, AOracleUtil::GetSQLSchema(), 1, KeepErrors).rows) {
+            m_schemes << row.value(0).trimmed();
+        }
+    }
+}
+
+void AObjectFinderTabView::LoadOwnerList() {
+    m_owners = {AOracleIconListBox::GetNoneElement()};
+    if (AConnection* connection = GetConnection(); connection != nullptr) {
+        // The user names come padded to their CHAR width.
+        for (const QStringList& row :
+             RunQuery<AInterbaseCursor>(connection, OwnerListStatement, 1, ShowErrors).rows) {
+            m_owners << row.value(0).trimmed();
+        }
+    }
+}
+
+void AObjectFinderTabView::LoadTabCtrl(std::span<const ObjectFinderTab> table) {
+    for (const ObjectFinderTab& tab : table) {
+        if (!m_tabs->AddTab(Strings::load(tab.title))) {
+            break;
+        }
+    }
+}
+
+void AObjectFinderTabView::LoadTabCtrlIcons(std::span<const ObjectFinderTab> table) {
+    QTabBar* bar = m_tabs->TabBar();
+    for (int tab = 0; tab < bar->count() && tab < int(table.size()); ++tab) {
+        bar->setTabIcon(tab, IconOf(table[std::size_t(tab)].icon));
+    }
+}
+
+void AObjectFinderTabView::LoadTabCtrlDialogs(std::span<const ObjectFinderTab> table) {
+    for (const ObjectFinderTab& tab : table) {
+        AObjectFinderDialog* page = PageFor(m_dbType, *this, *m_tabs, tab);
+        if (page == nullptr) {
+            return;
+        }
+        page->OnInitDialog();
+        m_tabs->AddDialog(page);
+    }
+    m_tabs->SelectFirst();
+}

@@ -1,0 +1,70 @@
+#include "Sessionmanagement/AOracleSessionReportView.h"
+
+#include "AMenu/AMenu.h"
+#include "DBUtilities/OracleSessionKill.h"
+#include "Dialogs/OracleDialogs/OracleSessionSheet.h"
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Sessionmanagement/SessionStringIds.h"
+#include "platform/CommandIds.h"
+
+AOracleSessionReportView::AOracleSessionReportView(int tabCaptionString, std::span<const Column> columns,
+                                                   QList<QIcon> images, const SessionMenu& menu,
+                                                   QWidget* parent)
+    : AConnectionReportView(DbType::Oracle, tabCaptionString, columns, std::move(images), parent),
+      m_menu(menu) {}
+
+AOracleConnection* AOracleSessionReportView::GetOracleConnection() const {
+    return static_cast<AOracleConnection*>(GetConnection());
+}
+
+bool AOracleSessionReportView::OnCommand(int commandId) {
+    switch (commandId) {
+    case CommandId::KillProcess:
+        OnKillProcess();
+        return true;
+    case CommandId::KillSelectedProcesses:
+        OnKillProcesses();
+        return true;
+    case CommandId::ShowProcessInformation:
+        OnShowProcesses();
+        return true;
+    default:
+        return AConnectionReportView::OnCommand(commandId);
+    }
+}
+
+void AOracleSessionReportView::FillContextMenu(AMenu& menu, int selectedRows) {
+    if (selectedRows > 1) {
+        menu.AppendMenuItem(CommandId::KillSelectedProcesses, m_menu.killAllString);
+        return;
+    }
+    menu.AppendMenuItem(CommandId::Refresh, m_menu.refreshString);
+    menu.addSeparator();
+    menu.AppendMenuItem(CommandId::KillProcess, m_menu.killString);
+    menu.AppendMenuItem(CommandId::ShowProcessInformation, m_menu.informationString);
+}
+
+void AOracleSessionReportView::OnKillProcess() {
+    KillRows(SelectedRows().mid(0, 1), StringId::KillProcessQuestion);
+}
+
+void AOracleSessionReportView::OnKillProcesses() {
+    KillRows(SelectedRows(), StringId::KillAllProcessesQuestion);
+}
+
+void AOracleSessionReportView::KillRows(const QList<int>& rows, int questionString) {
+    KillRowsAfterQuestion(rows, questionString, m_menu.sidColumn,
+                          [](AConnection& connection, const QStringList& sids) {
+                              for (const QString& line :
+                                   KillOracleSessions(static_cast<AOracleConnection&>(connection), sids)) {
+                                  ShowOutputLine(line);
+                              }
+                          });
+}
+
+void AOracleSessionReportView::OnShowProcesses() {
+    const QList<int> rows = SelectedRows();
+    const int sid = rows.isEmpty() ? 0 : CellText(rows.first(), m_menu.sidColumn).trimmed().toInt();
+    UseConnection([sid](AConnection& connection) { OracleSessionSheet::Show(connection, sid); });
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Frames/AConnectionReportView.h"
+
+class AOracleConnection;
+
+// The base of the Oracle lists whose rows are sessions (the session manager, the lock manager):
+// a report over the Oracle connection of the node selected when the window opened, whose menu
+// refreshes, kills the session of one row or of every selected row after asking, and shows the
+// session sheet of the first selected row. A refused kill leaves a line with the server's reason
+// in the output window; the list is read again after every kill.
+class AOracleSessionReportView : public AConnectionReportView {
+    Q_OBJECT
+public:
+    // The menu entries' captions and the column holding a row's SID.
+    struct SessionMenu {
+        int refreshString;
+        int killString;
+        int informationString;
+        int killAllString;
+        int sidColumn;
+    };
+
+    bool OnCommand(int commandId) override;
+    void FillContextMenu(AMenu& menu, int selectedRows) override;
+
+    AOracleConnection* GetOracleConnection() const;
+
+    // Kill process, Kill all selected processes and Show information.
+    void OnKillProcess();
+    void OnKillProcesses();
+    void OnShowProcesses();
+
+protected:
+    AOracleSessionReportView(int tabCaptionString, std::span<const Column> columns, QList<QIcon> images,
+                             const SessionMenu& menu, QWidget* parent);
+
+private:
+    // After the question: the session of each row, then one new listing.
+    void KillRows(const QList<int>& rows, int questionString);
+
+    SessionMenu m_menu;
+};

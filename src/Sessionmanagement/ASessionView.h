@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Sessionmanagement/AOracleSessionReportView.h"
+
+// The session manager of an Oracle instance: one row per session of the instance, with a
+// picture for its status (none while inactive, a green ball while active, a red cross
+// otherwise), each new row put on top as it is read.
+class ASessionView : public AOracleSessionReportView {
+    Q_OBJECT
+public:
+    // The pictures of the Info column.
+    enum Image { Inactive = 0, Other = 1, Active = 2 };
+    // The picture for a session's status: exactly "ACTIVE" is active, exactly "INACTIVE" inactive.
+    static int ImageOfStatus(const QString& status);
+
+    explicit ASessionView(QWidget* parent = nullptr);
+
+protected:
+    void UpdateList() override;
+    // The session query: the rows are appended to the emptied list.
+    void UpdateSessionView();
+};

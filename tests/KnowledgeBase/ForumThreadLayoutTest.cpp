@@ -1,0 +1,284 @@
+#include "KnowledgeBase/ForumThreadLayout.h"
+
+#include "KnowledgeBase/AForumThreadDlg.h"
+#include "KnowledgeBase/ForumDrawingResources.h"
+#include "KnowledgeBase/ForumPaintSurface.h"
+#include "support/Screens.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Item = ForumThreadLayout::Item;
+
+// Keeps what the thread view draws, in drawing order.
+struct RecordingSurface : ForumDrawSurface {
+    struct Drawn {
+        Item::Kind kind;
+        QRect rect;
+        QPoint to;
+        QString text;
+        ForumFont font;
+        QColor colour;
+        QColor background;
+        ForumImageList list;
+        int index;
+    };
+    void Rectangle(const QRect& rect, const QColor& fill, const QColor& outline) override {
+        drawn.push_back({Item::Kind::Rectangle, rect, {}, {}, ForumFont::Regular, outline, fill, {}, 0});
+    }
+    void Line(const QPoint& from, const QPoint& to, const QColor& colour) override {
+        drawn.push_back({Item::Kind::Line, QRect(from, from), to, {}, ForumFont::Regular, colour, {}, {}, 0});
+    }
+    void Text(const QRect& rect, const QString& text, ForumFont font, const QColor& colour,
+              const QColor& background) override {
+        drawn.push_back({Item::Kind::Text, rect, {}, text, font, colour, background, {}, 0});
+    }
+    void Image(ForumImageList list, int index, const QPoint& at) override {
+        drawn.push_back({Item::Kind::Image, QRect(at, at), {}, {}, ForumFont::Regular, {}, {}, list, index});
+    }
+    std::vector<Drawn> of(Item::Kind kind) const {
+        std::vector<Drawn> found;
+        for (const Drawn& d : drawn)
+            if (d.kind == kind)
+                found.push_back(d);
+        return found;
+    }
+    const Drawn* text(const QString& text) const {
+        for (const Drawn& d : drawn)
+            if (d.kind == Item::Kind::Text && d.text == text)
+                return &d;
+        return nullptr;
+    }
+    std::vector<Drawn> drawn;
+};
+
+AForumPostDataClass post(const QString& pageText, const QString& iconId = QStringLiteral("0"), int rank = 0) {
+    AForumPostDataClass p;
+    p.userName = QStringLiteral("admin");
+    p.userTitle = QStringLiteral("Administrator");
+    p.postCount = QStringLiteral("500");
+    p.joinDate = QStringLiteral("May 2024");
+    p.postDate = QStringLiteral("05-01-2026 10:00:00 AM");
+    p.rank = rank;
+    p.iconId = iconId;
+    p.title = QStringLiteral("Title");
+    p.pageText = pageText;
+    return p;
+}
+
+RecordingSurface drawnOf(ForumThreadLayout& layout, const std::vector<AForumPostDataClass>& posts) {
+    layout.DrawPicture(posts);
+    RecordingSurface surface;
+    layout.Paint(surface, QRect(0, 0, 100000, 10000000));
+    return surface;
+}
+
+class ForumThreadLayoutTest : public ::testing::Test {
+protected:
+    int width(ForumFont font, const QString& text) const {
+        return resources.Metrics(font).horizontalAdvance(text);
+    }
+
+    ForumDrawingResources resources;
+    ForumThreadLayout layout{resources};
+};
+
+TEST_F(ForumThreadLayoutTest, RunsEndAtEveryTagAndSmilieAndKeepTheirOwnFonts) {
+    using F = ForumFont;
+    struct Run {
+        const char* text;
+        F font;
+    };
+    struct Case {
+        const char* page;
+        std::vector<Run> runs;           // left to right, each starting where the one before ended
+        std::vector<int> smilies;        // the smilie pictures in order, each taking 20 pixels
+        std::vector<int> smilieAfterRun; // the run after which each smilie stands
+    };
+    const Case cases[] = {
+        {"[B]x[I]y[/I]z[/B]", {{"x", F::Bold}, {"y", F::Italic}, {"z", F::Regular}}, {}, {}},
+        {"a [B]b[/B] c", {{"a ", F::Regular}, {"b", F::Bold}, {" c", F::Regular}}, {}, {}},
+        {"[b]plain[/b]", {{"[b]plain[/b]", F::Regular}}, {}, {}},
+        {"[U]u[/U][i]i[/i]", {{"u", F::Underlined}, {"i", F::Italic}}, {}, {}},
+        {"see :confused: now", {{"see ", F::Regular}, {" now", F::Regular}}, {10}, {0}},
+        {":):(;p", {}, {0, 1, 5}, {-1, -1, -1}},
+        {":O :d", {{":O :d", F::Regular}}, {}, {}},
+        {"AT&T", {{"AT&T", F::Regular}}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const RecordingSurface drawn = drawnOf(layout, {post(QString::fromUtf8(c.page))});
+        const int line = ForumThreadLayout::HeaderHeight + 29 + 16;
+        std::vector<RecordingSurface::Drawn> texts;
+        for (const auto& d : drawn.of(Item::Kind::Text))
+            if (d.rect.top() == line)
+                texts.push_back(d);
+        ASSERT_EQ(texts.size(), c.runs.size()) << c.page;
+        std::vector<RecordingSurface::Drawn> smilies;
+        for (const auto& d : drawn.of(Item::Kind::Image))
+            if (d.list == ForumImageList::Smilies)
+                smilies.push_back(d);
+        ASSERT_EQ(smilies.size(), c.smilies.size()) << c.page;
+        int x = ForumThreadLayout::TextLeft;
+        std::size_t smilie = 0;
+        auto placeSmilies = [&](int afterRun) {
+            for (; smilie < c.smilies.size() && c.smilieAfterRun[smilie] == afterRun; ++smilie) {
+                EXPECT_EQ(smilies[smilie].index, c.smilies[smilie]) << c.page;
+                EXPECT_EQ(smilies[smilie].rect.topLeft(), QPoint(x, line)) << c.page << " smilie " << smilie;
+                x += ForumThreadLayout::SmilieStep;
+            }
+        };
+        placeSmilies(-1);
+        for (std::size_t i = 0; i < c.runs.size(); ++i) {
+            EXPECT_EQ(texts[i].text, QString::fromUtf8(c.runs[i].text)) << c.page;
+            EXPECT_EQ(texts[i].font, c.runs[i].font) << c.page << " run " << i;
+            EXPECT_EQ(texts[i].rect.left(), x) << c.page << " run " << i;
+            EXPECT_EQ(texts[i].rect.right() + 1, ForumThreadLayout::ContentRight) << c.page;
+            x += width(c.runs[i].font, texts[i].text);
+            placeSmilies(static_cast<int>(i));
+        }
+    }
+}
+
+TEST_F(ForumThreadLayoutTest, LinesStepDownAndTheWidthFollowsTheWidestLine) {
+    // Blanks only are not drawn, but their width counts.
+    const QString blanks(400, QLatin1Char(' '));
+    RecordingSurface drawn = drawnOf(layout, {post(blanks)});
+    EXPECT_EQ(drawn.text(blanks), nullptr);
+    EXPECT_EQ(layout.Width(), std::max(600, ForumThreadLayout::TextLeft + width(ForumFont::Regular, blanks)));
+
+    // A line far wider than 3000 pixels: cut near the edge, the width still the whole line's.
+    const QString wide(2000, QLatin1Char('W'));
+    ASSERT_GT(width(ForumFont::Regular, wide), 4000);
+    drawn = drawnOf(layout, {post(QStringLiteral("short\r\n") + wide)});
+    const auto texts = drawn.of(Item::Kind::Text);
+    const auto cut =
+        std::find_if(texts.begin(), texts.end(), [](const auto& d) { return d.text.startsWith('W'); });
+    ASSERT_NE(cut, texts.end());
+    EXPECT_LT(cut->text.size(), wide.size());
+    EXPECT_GE(ForumThreadLayout::TextLeft + width(ForumFont::Regular, cut->text),
+              ForumThreadLayout::ContentRight);
+    EXPECT_EQ(layout.Width(), ForumThreadLayout::TextLeft + width(ForumFont::Regular, wide));
+    EXPECT_EQ(cut->rect.top(), drawn.text(QStringLiteral("short"))->rect.top() + 16);
+
+    // Ten CR LF pairs: a block of 240 pixels with a line every 16; a lone LF stays inside its line.
+    drawn = drawnOf(layout, {post(QStringLiteral("a\nb\r\n").repeated(10))});
+    EXPECT_EQ(layout.TotalHeight(), 50 + 240);
+    int lines = 0;
+    for (const auto& d : drawn.of(Item::Kind::Text))
+        if (d.text == QStringLiteral("a\nb"))
+            EXPECT_EQ(d.rect.top(), 50 + 29 + 16 * ++lines);
+    EXPECT_EQ(lines, 10);
+}
+
+TEST_F(ForumThreadLayoutTest, HeaderBlocksStarsAndIcons) {
+    // An empty thread: the header, its captions and the line down to 100.
+    RecordingSurface drawn = drawnOf(layout, {});
+    ASSERT_EQ(drawn.drawn.size(), 4u);
+    EXPECT_EQ(drawn.drawn[0].rect, QRect(0, 0, 3000, 50));
+    EXPECT_EQ(drawn.drawn[0].background, QColor(127, 127, 159));
+    EXPECT_EQ(drawn.text(QStringLiteral("Author"))->rect.topLeft(), QPoint(5, 12));
+    EXPECT_EQ(drawn.text(QStringLiteral("Thread"))->rect.topLeft(), QPoint(200, 12));
+    EXPECT_EQ(drawn.text(QStringLiteral("Thread"))->colour, QColor(255, 255, 255));
+    EXPECT_EQ(drawn.drawn[3].rect.topLeft(), QPoint(190, 0));
+    EXPECT_EQ(drawn.drawn[3].to, QPoint(190, 100));
+    EXPECT_EQ(layout.Width(), 600);
+    EXPECT_EQ(layout.TotalHeight(), 50);
+
+    struct Case {
+        const char* iconId;
+        int rank;
+        int icon; // -1: none
+        int titleLeft;
+    };
+    const Case cases[] = {{"7", 3, 7, 230},   {"0", 0, -1, 210},   {"15", 5, -1, 210},
+                          {"18", 1, -1, 210}, {"abc", 0, -1, 210}, {"14", 0, 14, 230}};
+    std::vector<AForumPostDataClass> posts;
+    for (const Case& c : cases)
+        posts.push_back(post(QStringLiteral("text"), QLatin1String(c.iconId), c.rank));
+    posts[1].online = 1;
+    posts[1].location = QStringLiteral("Berlin-Charlottenburg-Wilmersdorf-Nord");
+    drawn = drawnOf(layout, posts);
+    EXPECT_EQ(layout.TotalHeight(), 50 + 6 * 200);
+    const auto blocks = layout.Blocks();
+    ASSERT_EQ(blocks.size(), posts.size() + 1);
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        const Case& c = cases[i];
+        const ForumThreadLayout::Block& block = blocks[i + 1];
+        const int top = 50 + 200 * static_cast<int>(i);
+        EXPECT_EQ(block.top, top);
+        EXPECT_EQ(block.items.front().rect, QRect(0, top, 3000, 200));
+        EXPECT_EQ(block.background, i % 2 == 0 ? QColor(223, 223, 223) : QColor(239, 239, 239)) << i;
+        std::vector<int> stars;
+        int icon = -1;
+        for (const Item& item : block.items) {
+            if (item.kind == Item::Kind::Image && item.list == ForumImageList::Stars) {
+                EXPECT_EQ(item.rect.topLeft(), QPoint(5 + 10 * static_cast<int>(stars.size()), top + 37));
+                stars.push_back(item.index);
+            } else if (item.kind == Item::Kind::Image && item.list == ForumImageList::PostIcons) {
+                EXPECT_EQ(item.rect.topLeft(), QPoint(205, top + 7));
+                icon = item.index;
+            } else if (item.kind == Item::Kind::Text && item.text == QStringLiteral("Title")) {
+                EXPECT_EQ(item.rect.topLeft(), QPoint(c.titleLeft, top + 9)) << c.iconId;
+            }
+        }
+        std::vector<int> expectedStars;
+        for (int s = 0; c.rank > 0 && s < 5; ++s)
+            expectedStars.push_back(s < c.rank ? 0 : 1);
+        EXPECT_EQ(stars, expectedStars) << c.iconId;
+        EXPECT_EQ(icon, c.icon) << c.iconId;
+    }
+    const auto* online = drawn.text(QStringLiteral("online"));
+    ASSERT_NE(online, nullptr);
+    EXPECT_EQ(online->rect.topLeft(), QPoint(5, 250 + 100));
+    EXPECT_EQ(online->colour, QColor(207, 103, 0));
+    EXPECT_NE(drawn.text(QStringLiteral("From: Berlin-Charlottenburg-Wil")), nullptr);
+    EXPECT_NE(drawn.text(QStringLiteral("Registered :  May 2024")), nullptr);
+    EXPECT_NE(drawn.text(QStringLiteral("Posts: 500")), nullptr);
+    EXPECT_EQ(drawn.text(QStringLiteral("05-01-2026 10:00:00 AM"))->rect.top(), 50 + 200 - 16);
+}
+
+// The view paints from its layout only the area shown; at every scroll position that is the
+// picture of the whole thread.
+TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
+    AForumThreadDlg view(nullptr);
+    const QString page = QStringLiteral("[B]bold[/B] :) [I]italic[/I] AT&T\r\nsecond [U]line[/U] ;p\r\n");
+    for (int i = 0; i < 6; ++i)
+        view.AddNewPost(QStringLiteral("user %1").arg(i), QStringLiteral("Member"),
+                        QStringLiteral("May 2024"), QStringLiteral("05-01-2026"), QString::number(i * 120),
+                        QStringLiteral("Hamburg"), QString::number(i * 3), QStringLiteral("Title %1").arg(i),
+                        i % 2, page.repeated(i + 1));
+    view.DrawPicture(nullptr, 0);
+    EXPECT_EQ(view.GetTotalHeight(), view.GetLayout().TotalHeight());
+    EXPECT_EQ(view.GetScrollHeight(), view.GetTotalHeight() + 500);
+    EXPECT_EQ(view.GetScrollWidth(), 600 + 20);
+    view.resize(500, 400);
+    view.show();
+    QApplication::processEvents();
+
+    QImage whole(view.GetScrollWidth(), view.GetScrollHeight(), QImage::Format_RGB32);
+    {
+        QPainter painter(&whole);
+        painter.fillRect(whole.rect(), view.palette().color(QPalette::Base));
+        ForumDrawingResources resources;
+        ForumPictures pictures;
+        ForumPaintSurface surface(painter, resources, pictures);
+        view.DrawPicture(&surface, 1, whole.rect());
+    }
+    const int end = view.verticalScrollBar()->maximum();
+    ASSERT_GT(end, 437);
+    for (int position : {0, 437, end}) {
+        view.verticalScrollBar()->setValue(position);
+        const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = whole.copy(QRect(QPoint(0, position), shown.size()));
+        EXPECT_TRUE(shown == expected) << "scrolled to " << position;
+    }
+    view.verticalScrollBar()->setValue(0);
+    grabToPng(&view, QStringLiteral("forum-thread-view-parts"));
+}
+
+} // namespace

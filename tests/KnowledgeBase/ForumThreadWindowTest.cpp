@@ -1,0 +1,277 @@
+#include "DBUtilities/ForumRegistration.h"
+#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/ASmilyIconListBox.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "KnowledgeBase/AForumEditThreadChildFrame.h"
+#include "KnowledgeBase/AForumEditThreadView.h"
+#include "KnowledgeBase/AForumThreadChildFrame.h"
+#include "KnowledgeBase/AForumThreadDlg.h"
+#include "KnowledgeBase/ForumFixture.h"
+#include "KnowledgeBase/ForumSet.h"
+#include "Shell/ForumWindows.h"
+#include "Tree/HandOverState.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandState.h"
+#include "support/MessageRecorder.h"
+#include "support/Screens.h"
+#include "support/UnansweredDialogGuard.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString AccountKey = QStringLiteral("Software\\Korvane\\KnowledgeBase\\");
+
+void storeAccount(const QString& alias, const QString& user) {
+    RegWriteString(HKEY_LOCAL_MACHINE, AccountKey + alias, QStringLiteral("Username"), user);
+}
+
+// Counts the account dialogs the editor offers instead of running them.
+struct CountingRegistration : ForumRegistration {
+    Found FindRegisteredForum(const ForumSet&) override { return Found::Registered; }
+    void RunDialog(const std::shared_ptr<ForumSet>&) override { ++dialogs; }
+    int dialogs = 0;
+};
+
+bool sendEnabled(AForumEditThreadView& editor) {
+    CommandState state;
+    editor.OnUpdateCommand(CommandId::ForumThreadSend, state);
+    return state.enabled;
+}
+
+class ForumThreadWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KORVANE_REQUIRE_SERVER(found, "forum");
+        server = found;
+        ASSERT_TRUE(ForumFixture::reload(server));
+        admin = ForumFixture::administrator();
+        ASSERT_TRUE(admin);
+        ForumFixture::forgetSettings();
+        ForumFixture::pointBothAt(server);
+        previousRegistration = ForumRegistration::Install(&registration);
+        HandOverState::SetApplication(&state);
+        forums = ForumSet::FromSettings();
+        for (int i = 0; i < forums->Count(); ++i)
+            ASSERT_TRUE(forums->ConnectForum(i, [] { return 0; }));
+        state.SetForumClasses(forums);
+        area.resize(1100, 700);
+        area.show();
+    }
+    void TearDown() override {
+        area.closeAllSubWindows();
+        HandOverState::SetApplication(nullptr);
+        ForumRegistration::Install(previousRegistration);
+    }
+
+    // Hands thread 101 of the maker's forum over, as the thread list does, and opens it.
+    AForumThreadChildFrame* openThread() {
+        state.SetThreadId(QStringLiteral("101"));
+        state.SetThreadTitle(QStringLiteral("Oracle day & night, all the week long"));
+        state.SetThreadDatabase(server.makerDatabase);
+        state.SetThreadConnection(forums->ViewConnection(1));
+        state.SetThreadForum(1);
+        EXPECT_TRUE(ForumWindows::OpenThreadWindow(&area));
+        return qobject_cast<AForumThreadChildFrame*>(area.subWindowList().last());
+    }
+
+    QString value(const QString& statement) {
+        return ForumFixture::rows(*admin, statement, 1).value(0).value(0);
+    }
+    long questions(AMySqlConnection& session) {
+        return ForumFixture::rows(session, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"), 2)
+            .value(0)
+            .value(1)
+            .toLong();
+    }
+
+    ServerSettings server;
+    std::unique_ptr<AMySqlConnection> admin;
+    HandOverState state;
+    std::shared_ptr<ForumSet> forums;
+    QMdiArea area;
+    MessageRecorder boxes;
+    UnansweredDialogGuard guard;
+    CountingRegistration registration;
+    ForumRegistration* previousRegistration = nullptr;
+};
+
+TEST_F(ForumThreadWindow, AReplyGoesIntoTheThreadsForumAndShowsAtTheEndOfThePosts) {
+    AForumThreadChildFrame* frame = openThread();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetTabCtrl()->tabText(0), QStringLiteral("Posted messages"));
+    EXPECT_EQ(frame->GetTabCtrl()->tabText(1), QStringLiteral("Post reply"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Thread: Oracle day & night, all t ..."));
+    auto* thread = qobject_cast<AForumThreadDlg*>(frame->GetViewAt(0));
+    ASSERT_NE(thread, nullptr);
+    QStringList posters;
+    for (const AForumPostDataClass& post : thread->GetPosts())
+        posters << post.userName;
+    EXPECT_EQ(posters, (QStringList{"admin", "clearuser", "md5user", "o'brien\\"}));
+    EXPECT_EQ(thread->GetLayout().Blocks().size(), 5u);
+    EXPECT_FALSE(frame->GetThreadHead()->isEnabled());
+    frame->resize(1000, 650);
+    grabToPng(frame, QStringLiteral("forum-thread-window"));
+
+    // The forum window may go meanwhile: the thread window keeps the forums.
+    state.SetForumClasses(nullptr);
+    forums.reset();
+    storeAccount(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"));
+    frame->GetTabCtrl()->setCurrentIndex(1);
+    auto* editor = qobject_cast<AForumEditThreadView*>(frame->GetViewAt(1));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->IsReply());
+    EXPECT_TRUE(frame->GetThreadHead()->isEnabled());
+    const QString headline = QStringLiteral("Re: it's \"quoted\" \\ 😀");
+    frame->GetThreadHead()->setText(headline);
+    frame->GetThreadIcon()->setCurrentIndex(7);
+    editor->PasteGenerated(QStringLiteral("first line\nsecond '; DROP TABLE post; --"));
+    editor->OnCommand(CommandId::ForumThreadSend);
+    EXPECT_EQ(boxes.texts(), QStringList{"Post has been saved into KorvaneSQL forum."});
+    EXPECT_EQ(
+        ForumFixture::rows(*admin,
+                           QStringLiteral("SELECT username, title, pagetext, iconid FROM korvane_forum.post "
+                                          "WHERE threadid = 101 ORDER BY postid DESC LIMIT 1"),
+                           4),
+        (QList<QStringList>{{"admin", headline, "first line\r\nsecond '; DROP TABLE post; --", "7"}}));
+    EXPECT_EQ(value(QStringLiteral("SELECT replycount FROM korvane_forum.thread WHERE threadid = 101")), "3");
+    EXPECT_EQ(value(QStringLiteral("SELECT replycount FROM korvane_forum.forum WHERE forumid = 4")), "11");
+    EXPECT_EQ(value(QStringLiteral("SELECT threadcount FROM korvane_forum.forum WHERE forumid = 4")), "3");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM korvane_forum2.post")), "1");
+    EXPECT_FALSE(sendEnabled(*editor));
+    EXPECT_TRUE(editor->GetTextBuffer()->GetReadOnly());
+
+    // "Posted messages" reads the thread again, once.
+    frame->GetTabCtrl()->setCurrentIndex(0);
+    ASSERT_EQ(thread->GetPosts().size(), 5u);
+    EXPECT_EQ(thread->GetPosts().back().pageText,
+              QStringLiteral("first line\r\nsecond '; DROP TABLE post; --"));
+    int height = AForumThreadDlg::InitialTotalHeight;
+    for (const AForumPostDataClass& post : thread->GetPosts())
+        height += post.BlockHeight();
+    EXPECT_EQ(thread->GetTotalHeight(), height);
+    EXPECT_EQ(thread->GetLayout().TotalHeight(), height);
+    EXPECT_EQ(thread->GetScrollHeight(), height + 500);
+    const long before = questions(*thread->GetConnection());
+    frame->GetTabCtrl()->setCurrentIndex(1);
+    frame->GetTabCtrl()->setCurrentIndex(0);
+    EXPECT_EQ(questions(*thread->GetConnection()) - before, 1) << "only the status query itself";
+    EXPECT_EQ(registration.dialogs, 0);
+}
+
+TEST_F(ForumThreadWindow, ANewThreadGoesToItsTopicInEveryForumOnceEvenWhenSentAgain) {
+    state.SetActiveForum(QStringLiteral("Oracle"));
+    ASSERT_TRUE(ForumWindows::OpenNewThreadWindow(&area));
+    auto* frame = qobject_cast<AForumEditThreadChildFrame*>(area.subWindowList().last());
+    ASSERT_NE(frame, nullptr);
+    auto* editor = qobject_cast<AForumEditThreadView*>(frame->GetClient());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->IsReply());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("New thread in Oracle"));
+    EXPECT_EQ(frame->GetThreadIcon()->currentIndex(), -1);
+    EXPECT_EQ(frame->GetThreadIcon()->count(), 19);
+    EXPECT_EQ(frame->GetThreadHead()->maxLength(), 100);
+    // A topic chosen later in the forum window does not move the thread.
+    state.SetActiveForum(QStringLiteral("Java"));
+
+    // The editor's database commands do nothing.
+    for (int id : {CommandId::Commit, CommandId::Rollback}) {
+        CommandState command;
+        command.enabled = true;
+        editor->OnUpdateCommand(id, command);
+        EXPECT_FALSE(command.enabled) << id;
+    }
+    for (int id : {CommandId::Execute, CommandId::ExecuteStatement, CommandId::ExecuteCurrentLine})
+        EXPECT_TRUE(editor->OnCommand(id));
+
+    editor->OnCommand(CommandId::ForumThreadSend);
+    EXPECT_EQ(boxes.texts(), QStringList{"Please enter your threadtext before posting."});
+    EXPECT_TRUE(sendEnabled(*editor));
+
+    // Without accounts each forum is offered the account dialog and gets nothing.
+    boxes.clear();
+    frame->GetThreadHead()->setText(QStringLiteral("Fresh"));
+    editor->PasteGenerated(QStringLiteral("new thread text"));
+    editor->OnCommand(CommandId::ForumThreadSend);
+    EXPECT_EQ(registration.dialogs, 1);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM korvane_forum.thread WHERE title = 'Fresh'")), "0");
+    EXPECT_TRUE(sendEnabled(*editor));
+
+    // With the maker's account only, the maker's forum gets it; then the second forum alone.
+    storeAccount(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"));
+    editor->OnCommand(CommandId::ForumThreadSend);
+    EXPECT_EQ(boxes.texts(), QStringList{"Thread has been posted into KorvaneSQL forum."});
+    EXPECT_TRUE(sendEnabled(*editor));
+    storeAccount(QStringLiteral("SecondForum"), QStringLiteral("moderator"));
+    boxes.clear();
+    editor->OnCommand(CommandId::ForumThreadSend);
+    EXPECT_EQ(boxes.texts(), QStringList{"Thread has been posted into SecondForum forum."});
+    EXPECT_FALSE(sendEnabled(*editor));
+    EXPECT_TRUE(editor->GetTextBuffer()->GetReadOnly());
+
+    for (const QString& database : {QStringLiteral("korvane_forum"), QStringLiteral("korvane_forum2")}) {
+        const auto threads = ForumFixture::rows(
+            *admin,
+            QStringLiteral(
+                "SELECT threadid, forumid, iconid, replycount FROM %1.thread WHERE title = 'Fresh'")
+                .arg(database),
+            4);
+        ASSERT_EQ(threads.size(), 1) << qPrintable(database);
+        EXPECT_EQ(threads[0].mid(1), (QStringList{"4", "0", "0"})) << qPrintable(database);
+        EXPECT_EQ(value(QStringLiteral("SELECT pagetext FROM %1.post WHERE threadid = %2")
+                            .arg(database, threads[0][0])),
+                  QStringLiteral("new thread text"));
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(threadcount, '/', replycount) FROM %1.forum "
+                                       "WHERE forumid = 4")
+                            .arg(database)),
+                  QStringLiteral("4/11"))
+            << qPrintable(database);
+    }
+    frame->resize(900, 400);
+    grabToPng(frame, QStringLiteral("forum-new-thread-window"));
+}
+
+TEST_F(ForumThreadWindow, AForumThatRefusesThePostKeepsNothingAndGetsItOnTheNextSend) {
+    storeAccount(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"));
+    storeAccount(QStringLiteral("SecondForum"), QStringLiteral("moderator"));
+    ASSERT_TRUE(
+        ForumFixture::run(*admin, QStringLiteral("CREATE TRIGGER korvane_forum.refuse BEFORE INSERT ON "
+                                                 "korvane_forum.post FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                                                 "SET MESSAGE_TEXT = 'posting refused'")));
+    state.SetActiveForum(QStringLiteral("Oracle"));
+    ASSERT_TRUE(ForumWindows::OpenNewThreadWindow(&area));
+    auto* frame = qobject_cast<AForumEditThreadChildFrame*>(area.subWindowList().last());
+    auto* editor = qobject_cast<AForumEditThreadView*>(frame->GetClient());
+    frame->GetThreadHead()->setText(QStringLiteral("Refused"));
+    frame->GetThreadIcon()->setCurrentIndex(18);
+    editor->PasteGenerated(QStringLiteral("text"));
+    editor->OnCommand(CommandId::ForumThreadSend);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("KorvaneSQL forum: ")))
+        << qPrintable(boxes.texts()[0]);
+    EXPECT_TRUE(boxes.texts()[0].contains(QStringLiteral("posting refused")));
+    EXPECT_EQ(boxes.texts()[1], QStringLiteral("Thread has been posted into SecondForum forum."));
+    const QString refused = QStringLiteral("SELECT COUNT(*) FROM %1.thread WHERE title = 'Refused'");
+    EXPECT_EQ(value(refused.arg(QStringLiteral("korvane_forum"))), "0") << "the thread row is rolled back";
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(threadcount, '/', replycount) FROM korvane_forum.forum "
+                                   "WHERE forumid = 4")),
+              QStringLiteral("3/10"));
+    EXPECT_EQ(value(QStringLiteral("SELECT iconid FROM korvane_forum2.thread WHERE title = 'Refused'")),
+              "18");
+    EXPECT_TRUE(sendEnabled(*editor));
+    EXPECT_FALSE(editor->GetTextBuffer()->GetReadOnly());
+
+    ASSERT_TRUE(ForumFixture::run(*admin, QStringLiteral("DROP TRIGGER korvane_forum.refuse")));
+    boxes.clear();
+    editor->OnCommand(CommandId::ForumThreadSend);
+    EXPECT_EQ(boxes.texts(), QStringList{"Thread has been posted into KorvaneSQL forum."});
+    EXPECT_EQ(value(refused.arg(QStringLiteral("korvane_forum"))), "1");
+    EXPECT_EQ(value(refused.arg(QStringLiteral("korvane_forum2"))), "1") << "the second forum got it once";
+    EXPECT_FALSE(sendEnabled(*editor));
+}
+
+} // namespace

@@ -1,0 +1,361 @@
+#include "AInterbase/ATreeInterbaseRoot.h"
+#include "Dialogs/OracleDialogs/OracleToolFixture.h"
+#include "ObjectFinder/AObjectFinderChildFrame.h"
+#include "ObjectFinder/AObjectFinderDialog.h"
+#include "ObjectFinder/AObjectFinderListCtrlEx.h"
+#include "ObjectFinder/AObjectFinderTabCtrl.h"
+#include "ObjectFinder/AObjectFinderTabView.h"
+#include "platform/CommandIds.h"
+#include "platform/ToolStates.h"
+#include "platform/gui/ControlName.h"
+#include "support/Screens.h"
+#include "support/TestServers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+constexpr int TablesTab = 0;
+constexpr int ViewsTab = 2;
+constexpr int TriggersTab = 3;
+
+class ObjectFinderWindowTest : public OracleToolFixture {
+protected:
+    // The finder opened on the selected node, its first search ended. The scripted nodes do not
+    // turn the command on as the system's nodes do.
+    AObjectFinderTabView* openFinder(bool turnOn = true) {
+        if (turnOn)
+            static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::ObjectFinder, true);
+        const int before = windowCount();
+        execute(CommandId::ObjectFinder);
+        if (windowCount() == before)
+            return nullptr;
+        auto* finder = qobject_cast<AObjectFinderChildFrame*>(activeWindow());
+        if (finder == nullptr)
+            return nullptr;
+        finder->resize(900, 600);
+        auto* view = qobject_cast<AObjectFinderTabView*>(finder->GetClient());
+        if (view != nullptr)
+            EXPECT_TRUE(settled(page(view)));
+        return view;
+    }
+    static AObjectFinderDialog* page(AObjectFinderTabView* view, int tab = -1) {
+        AObjectFinderTabCtrl* tabs = view->GetTabCtrl();
+        return tabs->Page(tab < 0 ? tabs->TabBar()->currentIndex() : tab);
+    }
+    static bool settled(AObjectFinderDialog* shown) {
+        return eventually([shown] { return !shown->Searching(); });
+    }
+    // Shows the tab as a click would, and waits for its search.
+    static AObjectFinderDialog* showTab(AObjectFinderTabView* view, int tab) {
+        view->GetTabCtrl()->TabBar()->setCurrentIndex(tab);
+        AObjectFinderDialog* shown = page(view, tab);
+        EXPECT_TRUE(settled(shown));
+        return shown;
+    }
+    template <class Control> static Control* control(AObjectFinderDialog* shown, int id) {
+        return qobject_cast<Control*>(ControlName::Find(shown, id));
+    }
+    // Picks the entry as the user does.
+    static void choose(AObjectFinderDialog* shown, int id, const QString& text) {
+        auto* box = control<QComboBox>(shown, id);
+        ASSERT_NE(box, nullptr) << id;
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << qPrintable(text);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    static void search(AObjectFinderDialog* shown, const QString& pattern) {
+        control<QLineEdit>(shown, 1002)->setText(pattern);
+        control<QPushButton>(shown, 1011)->click();
+        EXPECT_TRUE(settled(shown));
+    }
+    // "name owner type status" of each listed row.
+    static QStringList hits(AObjectFinderDialog* shown) {
+        QStringList out;
+        const AObjectFinderRows* rows = shown->GetList()->Rows();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const AObjectFinderDataItem& item = rows->Row(row);
+            out << QStringList{item.Field(0), item.Field(1), item.Field(2), item.Field(5)}.join(u' ');
+        }
+        return out;
+    }
+    std::vector<FakeOracle::Event> searches() const {
+        std::vector<FakeOracle::Event> out;
+        for (const FakeOracle::Event& event : FakeOracle::log(0))
+            if (event.kind == FakeOracle::EventKind::Execute &&
+                event.statement.find("ALL_OBJECTS A") != std::string::npos)
+                out.push_back(event);
+        return out;
+    }
+    // A node of the Oracle connection with the schema, selected.
+    void selectSchemaNode(const QString& schema) {
+        ScriptedNode* node = tree->add(QStringLiteral("schema node"), schema);
+        node->SetType(root->GetType());
+        node->SetConnection(login.get(), &user, nullptr, &database, nullptr, nullptr);
+        tree->select({node});
+    }
+};
+
+TEST_F(ObjectFinderWindowTest, OpensWithTheKindTabsAndListsTheTablesOfEveryOwner) {
+    AObjectFinderTabView* view = openFinder();
+    ASSERT_NE(view, nullptr) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_EQ(activeWindow()->windowTitle(), QStringLiteral("Oracle Object Finder : ORCL - User SYSTEM"));
+    QTabBar* bar = view->GetTabCtrl()->TabBar();
+    ASSERT_EQ(bar->count(), 22);
+    EXPECT_EQ(bar->tabText(0), QStringLiteral("Tables"));
+    EXPECT_EQ(bar->tabText(21), QStringLiteral("All objects"));
+    for (int tab = 0; tab < bar->count(); ++tab)
+        EXPECT_FALSE(bar->tabIcon(tab).isNull()) << tab;
+
+    // Auto-refresh is on: the first tab searched at once, with "%" and no owner.
+    AObjectFinderDialog* tables = page(view);
+    EXPECT_EQ(control<QComboBox>(tables, 1030)->currentText(), QStringLiteral("<none>"));
+    const QStringList listed = hits(tables);
+    EXPECT_TRUE(listed.contains(QStringLiteral("EMPLOYEES HR TABLE VALID")))
+        << qPrintable(listed.join(u'\n'));
+    EXPECT_TRUE(listed.contains(QStringLiteral("CUSTOMERS OE TABLE VALID")));
+    EXPECT_EQ(listed.filter(QStringLiteral(" TABLE ")).size(), listed.size()) << "tables only";
+    EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" %1 object(s) found ").arg(listed.size()));
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    for (int tab : {TablesTab, 11, 21}) {
+        showTab(view, tab);
+        grabToPng(activeWindow(), QStringLiteral("object-finder-oracle-tab-%1").arg(tab));
+    }
+}
+
+TEST_F(ObjectFinderWindowTest, FiltersChosenOnOneTabHoldOnTheNextAndAutoRefreshSearchesIt) {
+    AObjectFinderTabView* view = openFinder();
+    ASSERT_NE(view, nullptr);
+    AObjectFinderDialog* tables = page(view);
+    choose(tables, 1030, QStringLiteral("HR"));
+    choose(tables, 1003, QStringLiteral("Valid"));
+    search(tables, QStringLiteral("EMP%"));
+    EXPECT_EQ(hits(tables), QStringList{"EMPLOYEES HR TABLE VALID"});
+    EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" 1 object(s) found "));
+
+    AObjectFinderDialog* views = showTab(view, ViewsTab);
+    EXPECT_EQ(control<QLineEdit>(views, 1002)->text(), QStringLiteral("EMP%"));
+    EXPECT_EQ(control<QComboBox>(views, 1030)->currentText(), QStringLiteral("HR"));
+    EXPECT_EQ(control<QComboBox>(views, 1003)->currentText(), QStringLiteral("Valid"));
+    EXPECT_EQ(hits(views), QStringList{"EMP_DETAILS_VIEW HR VIEW VALID"});
+    const FakeOracle::Event last = searches().back();
+    EXPECT_EQ(last.binds, (std::vector<std::string>{"VIEW", "EMP%", "HR", "VALID"}));
+
+    // With auto-refresh off a newly shown tab keeps its own last result: none yet.
+    control<QCheckBox>(views, 1015)->click();
+    const std::size_t searched = searches().size();
+    AObjectFinderDialog* triggers = showTab(view, TriggersTab);
+    EXPECT_FALSE(control<QCheckBox>(triggers, 1015)->isChecked());
+    EXPECT_EQ(hits(triggers), QStringList());
+    showTab(view, TablesTab);
+    EXPECT_EQ(hits(tables), QStringList{"EMPLOYEES HR TABLE VALID"});
+    EXPECT_EQ(searches().size(), searched);
+}
+
+TEST_F(ObjectFinderWindowTest, ThePatternIsBoundAsTypedAndALowerCaseNameSaysWhyNothingWasFound) {
+    AObjectFinderTabView* view = openFinder();
+    ASSERT_NE(view, nullptr);
+    AObjectFinderDialog* tables = page(view);
+    const QString hostile = QStringLiteral("o'brien%'; DROP TABLE HR.EMPLOYEES --");
+    search(tables, hostile);
+    EXPECT_EQ(hits(tables), QStringList());
+    EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" 0 object(s) found "));
+    for (const FakeOracle::Event& event : searches())
+        EXPECT_EQ(event.statement.find("brien"), std::string::npos);
+    EXPECT_EQ(searches().back().binds, (std::vector<std::string>{"TABLE", hostile.toStdString()}));
+
+    search(tables, QStringLiteral("employees"));
+    EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" 0 object(s) found  (names are case-sensitive)"));
+    search(tables, QString());
+    EXPECT_EQ(searches().back().binds[1], "%") << "an empty pattern searches every name";
+    EXPECT_GT(hits(tables).size(), 10);
+}
+
+TEST_F(ObjectFinderWindowTest, AFailedSearchLeavesTheListEmptyAndTheCountAsItWasWithoutABox) {
+    AObjectFinderTabView* view = openFinder();
+    ASSERT_NE(view, nullptr);
+    AObjectFinderDialog* tables = page(view);
+    const QString before = tables->GetStatusText();
+    ASSERT_FALSE(before.isEmpty());
+    FakeOracle::everySession()
+        .onPattern("FROM ALL_OBJECTS A")
+        .failAtExecute(1013, "ORA-01013: user requested cancel");
+    search(tables, QStringLiteral("EMP%"));
+    EXPECT_EQ(hits(tables), QStringList());
+    EXPECT_EQ(tables->GetStatusText(), before);
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+TEST_F(ObjectFinderWindowTest, EscapeBreaksARunningSearchAtTheServer) {
+    AObjectFinderTabView* view = openFinder();
+    ASSERT_NE(view, nullptr);
+    AObjectFinderDialog* tables = page(view);
+    FakeOracle::everySession().onPattern("FROM ALL_OBJECTS A").blockUntilBreak();
+    control<QLineEdit>(tables, 1002)->setText(QStringLiteral("EMP%"));
+    control<QPushButton>(tables, 1011)->click();
+    ASSERT_TRUE(tables->Searching());
+    ASSERT_TRUE(eventually([this] { return !searches().empty() && searches().back().binds[1] == "EMP%"; }));
+    QTest::keyClick(control<QLineEdit>(tables, 1002), Qt::Key_Escape);
+    EXPECT_TRUE(settled(tables));
+    bool broken = false;
+    for (const FakeOracle::Event& event : FakeOracle::log(0))
+        broken = broken || event.kind == FakeOracle::EventKind::Break;
+    EXPECT_TRUE(broken);
+    // The connection is free again: the next search runs.
+    FakeOracle::reset();
+    ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+}
+
+TEST_F(ObjectFinderWindowTest, ASchemaNotInTheBoxSearchesEveryOwnerAndTheNodesSchemaIsBound) {
+    selectSchemaNode(QStringLiteral("NOBODY"));
+    AObjectFinderTabView* view = openFinder();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(control<QComboBox>(page(view), 1030)->currentText(), QStringLiteral("<none>"));
+    EXPECT_EQ(searches().back().binds, (std::vector<std::string>{"TABLE", "%"}));
+
+    selectSchemaNode(QStringLiteral("OE"));
+    view = openFinder();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(control<QComboBox>(page(view), 1030)->currentText(), QStringLiteral("OE"));
+    EXPECT_EQ(searches().back().binds, (std::vector<std::string>{"TABLE", "%", "OE"}));
+    EXPECT_TRUE(hits(page(view)).contains(QStringLiteral("CATEGORIES_TAB OE TABLE VALID")));
+}
+
+TEST_F(ObjectFinderWindowTest, WithoutANodeOfASearchableConnectionNothingOpensAndABoxSaysWhy) {
+    const QString why =
+        QStringLiteral("Select a tree element that has a connection to an Oracle, InterBase, MySQL or "
+                       "Velocis database. The object finder searches its catalog.");
+    ScriptedNode* unconnected = tree->add(QStringLiteral("unconnected"));
+    unconnected->SetType(root->GetType());
+    ScriptedNode* postgres = tree->add(QStringLiteral("postgres"));
+    postgres->SetType(ConnectionKinds::ofDbType(DbType::PostgreSQL)->rootElement);
+    postgres->SetConnection(login.get(), &user, nullptr, &database, nullptr, nullptr);
+    const struct {
+        const char* name;
+        ATreeElement* selected;
+    } cases[] = {{"no connection", unconnected}, {"PostgreSQL", postgres}};
+    for (const auto& c : cases) {
+        tree->select({c.selected});
+        const int boxesBefore = boxes->count();
+        EXPECT_EQ(openFinder(), nullptr) << c.name;
+        ASSERT_EQ(boxes->count(), boxesBefore + 1) << c.name;
+        EXPECT_EQ(boxes->texts().back(), why) << c.name;
+    }
+}
+
+TEST_F(ObjectFinderWindowTest, MySqlAndVelocisPagesSearchNothingAndSayWhereToLook) {
+    const struct {
+        int dbType;
+        int tabs;
+        QString title;
+        int searchButton;
+        QStringList rows;
+    } systems[] = {{DbType::MySql,
+                    4,
+                    "MySQL Object Finder : SHOP - User SYSTEM",
+                    1010,
+                    {"The object finder does not search MySQL databases.",
+                     "The tree's Databases folder lists their tables and columns."}},
+                   {DbType::Velocis, 2, "Velocis Object Finder : ORCL - User SYSTEM", 1012, {}}};
+    for (const auto& system : systems) {
+        ScriptedNode* node = tree->add(QStringLiteral("other system"), QStringLiteral("SHOP"));
+        node->SetType(ConnectionKinds::ofDbType(system.dbType)->rootElement);
+        node->SetConnection(login.get(), &user, nullptr, &database, nullptr, nullptr);
+        tree->select({node});
+        AObjectFinderTabView* view = openFinder();
+        ASSERT_NE(view, nullptr) << system.dbType;
+        EXPECT_EQ(activeWindow()->windowTitle(), system.title);
+        EXPECT_EQ(view->GetTabCtrl()->TabBar()->count(), system.tabs);
+        AObjectFinderDialog* shown = page(view);
+        EXPECT_FALSE(control<QPushButton>(shown, system.searchButton)->isEnabled());
+        QStringList rows;
+        for (int row = 0; row < shown->GetList()->Rows()->rowCount(); ++row)
+            rows << shown->GetList()->Rows()->Row(row).Field(0);
+        EXPECT_EQ(rows, system.rows);
+        grabToPng(activeWindow(), QStringLiteral("object-finder-placeholder-%1").arg(system.dbType));
+    }
+}
+
+// The finder on a connection node of the Firebird test server's tree database.
+class InterbaseFinderWindowTest : public ObjectFinderWindowTest {
+protected:
+    ATreeInterbaseRoot* Connect(const ServerSettings& server) {
+        const QString serverName = server.host + u'/' + server.port;
+        const QString file = QFileInfo(server.database).absolutePath() + QStringLiteral("/korvane_tree.fdb");
+        auto* made = new ATreeInterbaseRoot(&server.user, &server.password, &file, &serverName);
+        CWorkBar* bar = frame->GetWorkBar();
+        if (!bar->CreateAndRegister(made, bar->GetProjectRoot()))
+            return nullptr;
+        bar->SelectAndMakeCurrent(made->GetEntry());
+        return made;
+    }
+    static void interbaseSearch(AObjectFinderDialog* shown, const QString& pattern) {
+        control<QLineEdit>(shown, 1002)->setText(pattern);
+        control<QPushButton>(shown, 1009)->click();
+        EXPECT_TRUE(settled(shown));
+    }
+};
+
+TEST_F(InterbaseFinderWindowTest, EightTabsSearchTheCatalogAndTheOwnerBoxIsOffForKindsWithoutOwners) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    ATreeInterbaseRoot* ib = Connect(server);
+    ASSERT_NE(ib, nullptr) << qPrintable(boxes->texts().join(u'\n'));
+    // The connection node turns the command on.
+    AObjectFinderTabView* view = openFinder(false);
+    ASSERT_NE(view, nullptr) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_TRUE(activeWindow()->windowTitle().startsWith(QStringLiteral("Interbase Object Finder : ")))
+        << qPrintable(activeWindow()->windowTitle());
+    EXPECT_TRUE(activeWindow()->windowTitle().endsWith(QStringLiteral(" - User ") + server.user))
+        << qPrintable(activeWindow()->windowTitle());
+    QTabBar* bar = view->GetTabCtrl()->TabBar();
+    ASSERT_EQ(bar->count(), 8);
+    const QString owner = server.user.toUpper();
+    const struct {
+        const char* pattern;
+        bool ownerBox;
+        QString first;
+    } tabs[] = {
+        {"CUSTOMER", true, "CUSTOMER " + owner},
+        {"IX_%", false, "IX_CUSTOMER_NAME "},
+        {"V_%", true, "V_BIG_ORDERS " + owner},
+        {"T_%", false, "T_ORDERS_BI "},
+        {"GEN_%", false, "GEN_ORDER_ID "},
+        {"P_%", true, "P_ADD_ORDER " + owner},
+        {"D_%", false, "D_AMOUNT "},
+        {"it's%", true, "it's \"odd\" " + owner},
+    };
+    for (int tab = 0; tab < 8; ++tab) {
+        AObjectFinderDialog* shown = showTab(view, tab);
+        auto* owners = control<QComboBox>(shown, 1014);
+        ASSERT_NE(owners, nullptr);
+        EXPECT_EQ(owners->isEnabled(), tabs[tab].ownerBox) << tab;
+        if (!tabs[tab].ownerBox)
+            EXPECT_EQ(owners->currentText(), QStringLiteral("<none>")) << tab;
+        EXPECT_TRUE(owners->findText(owner) > 0) << qPrintable(owner) << " in the owner box";
+        interbaseSearch(shown, QString::fromUtf8(tabs[tab].pattern));
+        const QStringList listed = hits(shown);
+        ASSERT_FALSE(listed.isEmpty()) << tab;
+        EXPECT_TRUE(listed.first().startsWith(tabs[tab].first)) << tab << " " << qPrintable(listed.first());
+        EXPECT_EQ(shown->GetStatusText(), QStringLiteral(" %1 object(s) found ").arg(listed.size())) << tab;
+        grabToPng(activeWindow(), QStringLiteral("object-finder-interbase-tab-%1").arg(tab));
+    }
+
+    // System objects: the RDB$ relations, which user objects leave out.
+    AObjectFinderDialog* tables = showTab(view, 0);
+    choose(tables, 1022, QStringLiteral("System objects"));
+    interbaseSearch(tables, QStringLiteral("RDB$R%"));
+    EXPECT_TRUE(hits(tables).contains("RDB$RELATIONS " + owner + " 1 "))
+        << qPrintable(hits(tables).join(u'\n'));
+    choose(tables, 1022, QStringLiteral("User objects"));
+    interbaseSearch(tables, QStringLiteral("RDB$R%"));
+    EXPECT_EQ(hits(tables), QStringList());
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+} // namespace
