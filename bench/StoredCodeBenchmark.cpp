@@ -67,7 +67,8 @@ ATreeElement* Below(CWorkBar& bar, ATreeElement* node, const QString& label) {
 QString BigBody() {
     QString text = QStringLiteral("PACKAGE BODY HR.big_body IS\n");
     for (int line = 1; line < Lines; ++line) {
-        text += QStringLiteral("   -- line %1 of the body, padded out to forty\n").arg(line, 6, 10, QChar(u'0'));
+        text +=
+            QStringLiteral("   -- line %1 of the body, padded out to forty\n").arg(line, 6, 10, QChar(u'0'));
     }
     return text + QStringLiteral("END;");
 }
@@ -100,13 +101,13 @@ int Run(CMainFrame& frame) {
     bar.InsertNewOracleRoot(&user, &password, &connect);
     QTreeWidgetItem* project = bar.GetProjectRoot()->GetEntry();
     ATreeElement* node = bar.FindElementByItem(project->child(project->childCount() - 1));
-    for (const char* step : {"Schemas", "HR", "Procedures"}) {
+    for (const char* step : {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"}) {
         node = node != nullptr ? Below(bar, node, QString::fromLatin1(step)) : nullptr;
     }
-    if (node == nullptr || node->GetEntry()->childCount() == 0) {
+    ATreeElement* unit = node;
+    if (unit == nullptr) {
         return 1;
     }
-    ATreeElement* unit = bar.FindElementByItem(node->GetEntry()->child(0));
     bar.SelectAndMakeCurrent(unit->GetEntry());
     unit->OnDblclk();
     WaitQuiet(unit);
@@ -119,8 +120,11 @@ int Run(CMainFrame& frame) {
         return 1;
     }
     const QString body = BigBody();
-    editor->SelectAll();
-    editor->PasteGenerated(body);
+    CCrystalTextBuffer& buffer = editor->GetDocument()->GetTextBuffer();
+    buffer.FreeAll();
+    buffer.InitNew(CCrystalTextBuffer::NewTextMode, false);
+    buffer.LoadFromStringA(body);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::printf("text: %d lines, %lld characters\n", editor->GetLineCount(),
                 static_cast<long long>(body.size()));
     FakeOracle::everySession().onPattern("^CREATE OR REPLACE").delayExecute(CompileMs);
@@ -132,6 +136,8 @@ int Run(CMainFrame& frame) {
     std::vector<double> totals;
     double longest = 0;
     for (int run = 0; run < Runs; ++run) {
+        // The command's state follows the end of the last save.
+        frame.GetCommandRouter()->Refresh();
         const Sample sample = Measure([&] { save->trigger(); }, [&] { return editor->GetBusy() == 0; });
         std::printf("  save %8.1f ms  longest stall %6.1f ms\n", sample.totalMs, sample.stallMs);
         totals.push_back(sample.totalMs);

@@ -252,6 +252,11 @@ Die Option &apos;Verbindungsdialog beim Start zeigen ?&apos; wird ausgeschaltet.
         <translation>Erhaltene Rechte</translation>
     </message>
     <message>
+        <source>Stored Unit has been saved.</source>
+        <comment>765</comment>
+        <translation>Die gespeicherte Einheit wurde gesichert.</translation>
+    </message>
+    <message>
         <source>Trigger : [%s.%s] / Oracle Database %s - %s</source>
         <comment>766</comment>
         <translation>Trigger : [%s.%s] / Oracle-Datenbank %s - %s</translation>
@@ -1568,19 +1573,14 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <translation>Es kann kein neuer Thread gestartet werden. Vielleicht ist nicht genügend Speicher verfügbar.</translation>
     </message>
     <message>
-        <source>Request has been canceled. It could be, that the threaded connection is still active !</source>
-        <comment>758</comment>
-        <translation>Die Anfrage wurde abgebrochen. Es kann sein, dass die Verbindung des Threads noch aktiv ist !</translation>
-    </message>
-    <message>
-        <source>Stored Unit has been saved.</source>
-        <comment>765</comment>
-        <translation>Die gespeicherte Einheit wurde gesichert.</translation>
-    </message>
-    <message>
         <source>A saverequest is running. Please cancel the request first and then close this document.</source>
         <comment>757</comment>
         <translation>Eine Speicheranfrage läuft. Bitte brechen Sie die Anfrage zuerst ab und schließen Sie dann dieses Dokument.</translation>
+    </message>
+    <message>
+        <source>Request has been canceled. It could be, that the threaded connection is still active !</source>
+        <comment>758</comment>
+        <translation>Die Anfrage wurde abgebrochen. Es kann sein, dass die Verbindung des Threads noch aktiv ist !</translation>
     </message>
     <message>
         <source>Callstack</source>
@@ -3435,6 +3435,11 @@ Commit them? (No rolls them back.)</source>
 Festschreiben? (Nein nimmt sie zurück.)</translation>
     </message>
     <message>
+        <source>The server had closed the session of this window: it has been logged in again.</source>
+        <comment>9233</comment>
+        <translation>Der Server hatte die Sitzung dieses Fensters geschlossen: sie wurde neu angemeldet.</translation>
+    </message>
+    <message>
         <source>There is nothing to save: the editor is empty.</source>
         <comment>9250</comment>
         <translation>Es gibt nichts zu speichern: der Editor ist leer.</translation>
@@ -3448,11 +3453,6 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <source>No source checks are implemented yet: nothing has been examined.</source>
         <comment>9252</comment>
         <translation>Es sind noch keine Quelltextprüfungen vorhanden: es wurde nichts untersucht.</translation>
-    </message>
-    <message>
-        <source>The server had closed the session of this window: it has been logged in again.</source>
-        <comment>9233</comment>
-        <translation>Der Server hatte die Sitzung dieses Fensters geschlossen: sie wurde neu angemeldet.</translation>
     </message>
     <message>
         <source>%s Used=%sK, Max=%sK</source>

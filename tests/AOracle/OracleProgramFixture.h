@@ -38,7 +38,11 @@ protected:
         bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
         bar->InsertNewOracleRoot(&u, &p, &c);
         QTreeWidgetItem* project = bar->GetProjectRoot()->GetEntry();
-        ATreeElement* node = bar->FindElementByItem(project->child(project->childCount() - 1));
+        return Below(bar->FindElementByItem(project->child(project->childCount() - 1)), path);
+    }
+
+    // The node at the path below the node, every step expanded on the way.
+    ATreeElement* Below(ATreeElement* node, const QStringList& path) {
         for (const QString& step : path) {
             bar->SelectAndMakeCurrent(node->GetEntry());
             node->OnExpanding();

@@ -170,4 +170,32 @@ TEST_F(OracleSaveObjectTest, BreakEndsALongSaveAndTheEditorClosesAfterwards) {
     EXPECT_EQ(activeWindow()->GetCloseDocument(), 0);
 }
 
+// Two schemas' lists of procedures open on one connection: the save refreshes the list of the
+// unit's own schema, where a new unit has to appear.
+TEST_F(OracleSaveObjectTest, TheSavedUnitAppearsInTheListOfItsOwnSchema) {
+    ATreeElement* other = Unit("SYSTEM", "manager", {"Schemas", "OE", "Procedures"});
+    ASSERT_NE(other, nullptr);
+    ATreeElement* schemas = other->GetParentElement()->GetParentElement();
+    ATreeElement* unit = Below(schemas, {"HR", "Procedures", "ADD_JOB_HISTORY"});
+    ASSERT_NE(unit, nullptr);
+    ATreeElement* list = unit->GetParentElement();
+    Open(unit);
+    editor = activeEditor();
+    std::string error;
+    ASSERT_TRUE(
+        FakeOracle::dictionaryStatement("INSERT INTO sys.dba_objects (owner, object_name, object_type, "
+                                        "status, object_id) VALUES ('HR', 'SAVED_NEW', 'PROCEDURE', "
+                                        "'VALID', 99002)",
+                                        &error))
+        << error;
+    SetText(QStringLiteral("PROCEDURE HR.saved_new IS BEGIN NULL; END;"));
+    Save();
+    ASSERT_TRUE(WaitFor([list] { return Idle(list); }));
+    QStringList titles;
+    for (int i = 0; i < list->GetEntry()->childCount(); ++i) {
+        titles << list->GetEntry()->child(i)->text(0);
+    }
+    EXPECT_TRUE(titles.contains(QStringLiteral("SAVED_NEW"))) << qPrintable(titles.join(u','));
+}
+
 } // namespace

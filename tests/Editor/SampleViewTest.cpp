@@ -101,7 +101,8 @@ TEST_F(SampleViewTest, DeleteAllEmptiesTheTextAndWatchdogToggles) {
 
     CommandState saveObject;
     ASSERT_TRUE(editor->OnUpdateCommand(C::SaveObject, saveObject));
-    EXPECT_FALSE(saveObject.enabled) << "saving stored code is not part of this window yet";
+    // Saving stored code waits only for a running save (and is refused by a file link's editor).
+    EXPECT_TRUE(saveObject.enabled);
 }
 
 TEST_F(SampleViewTest, TheContextMenuOffersBrowseViewAsAndTheEditCommands) {
