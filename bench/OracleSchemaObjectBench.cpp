@@ -11,8 +11,6 @@
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "OracleTreeBenchSteps.h"
-#include "Settings/ARegKey.h"
-#include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
 #include "TreeBenchTiming.h"
 
@@ -77,24 +75,16 @@ void Collapse(CWorkBar& bar, ATreeElement* node) {
 } // namespace
 
 int RunOracleSchemaObjectCase() {
-    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                   QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
     if (!FakeOracle::loadDictionary(KORVANE_BIG_ORACLE_DICTIONARY)) {
         std::printf("oracle schema objects: the dictionary %s could not be loaded\n",
                     KORVANE_BIG_ORACLE_DICTIONARY);
         return 1;
     }
     CWorkBar bar;
-    bar.resize(400, 800);
-    bar.show();
-    QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
-            connect = QStringLiteral("ORCL");
-    auto* root = new ATreeOracleRoot(&user, &password, &connect);
-    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
-        std::printf("oracle schema objects: the logon failed\n");
+    ATreeOracleRoot* root = LogOnAsSystem(bar, "oracle schema objects");
+    if (root == nullptr) {
         return 1;
     }
-    ExpandAndWait(bar, root);
     ATreeElement* node = root;
     for (const char* step : {"Schemas", "KORVANE_BIG", "Tables"}) {
         ATreeElement* child = ChildNamed(bar, node, QString::fromLatin1(step));

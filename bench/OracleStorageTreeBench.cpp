@@ -11,8 +11,6 @@
 #include "AOracle/OracleSecurityStorageRows.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "OracleTreeBenchSteps.h"
-#include "Settings/ARegKey.h"
-#include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "TreeBenchTiming.h"
@@ -52,19 +50,11 @@ int RunOracleStorageCase() {
         return 1;
     }
     qputenv("KORVANE_FAKE_ORACLE_DICTIONARY", dictionary.toUtf8());
-    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                   QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
     CWorkBar bar;
-    bar.resize(400, 800);
-    bar.show();
-    QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
-            connect = QStringLiteral("ORCL");
-    auto* root = new ATreeOracleRoot(&user, &password, &connect);
-    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
-        std::printf("oracle: the logon failed\n");
+    ATreeOracleRoot* root = LogOnAsSystem(bar, "oracle");
+    if (root == nullptr) {
         return 1;
     }
-    ExpandAndWait(bar, root);
     ATreeElement* tablespaces = ChildNamed(bar, root, QStringLiteral("Tablespaces"));
     if (tablespaces == nullptr) {
         std::printf("oracle: no Tablespaces folder\n");

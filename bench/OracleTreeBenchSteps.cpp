@@ -1,17 +1,37 @@
 #include "OracleTreeBenchSteps.h"
 
+#include "AOracle/ATreeOracleRoot.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
+#include "Settings/ARegKey.h"
+#include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
 #include "TreeBenchTiming.h"
 
 #include <QTreeWidgetItem>
+#include <cstdio>
 #include <vector>
 
 namespace TreeBench {
 
 namespace {
 constexpr int EndOfData = 1403;
+}
+
+ATreeOracleRoot* LogOnAsSystem(CWorkBar& bar, const char* caseName) {
+    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                   QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+    bar.resize(400, 800);
+    bar.show();
+    QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
+            connect = QStringLiteral("ORCL");
+    auto* root = new ATreeOracleRoot(&user, &password, &connect);
+    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+        std::printf("%s: the logon failed\n", caseName);
+        return nullptr;
+    }
+    ExpandAndWait(bar, root);
+    return root;
 }
 
 int PlainOracleLoop(AOracleConnection& connection, const QString& statement, int columns) {
