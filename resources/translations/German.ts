@@ -5020,6 +5020,51 @@ unter dem Menüpunkt &quot;Extras&quot; und starten Sie die Wissensdatenbank ern
         <translation>Schema</translation>
     </message>
     <message>
+        <source>Variable</source>
+        <comment>744</comment>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>745</comment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <comment>780</comment>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <comment>781</comment>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <comment>786</comment>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>788</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <comment>789</comment>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>790</comment>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <comment>791</comment>
+        <translation>Ungeprüft</translation>
+    </message>
+    <message>
         <source>Owner</source>
         <comment>5293</comment>
         <translation>Eigentümer</translation>

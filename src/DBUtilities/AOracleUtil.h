@@ -11,6 +11,7 @@
 
 class AConnection;
 class AOracleConnection;
+class AOracleDebuggerDebug;
 class ATreeElement;
 class OutputWindow;
 class QObject;
@@ -148,6 +149,8 @@ public:
     static int CheckAutoskip();
     // Ends the running debugger's automatic stepping and frees its call stub's editor.
     static void SetAutoskipOff();
+    // Runs fn with the running debug run's worker (a request, a signal); false without one.
+    static bool WithRunningWorker(const std::function<void(AOracleDebuggerDebug&)>& fn);
     // Lets every editor the debugger locked (refusals 355 and 356) close again.
     static void UnlockDocuments();
     // The text the watch window and the value tip show for a value the debugging package
