@@ -351,7 +351,8 @@ void AOracleUserDlg::PrepareDatas(QString*, QString* object) {
     item.uppercase = 1;
     item.noNone = 1;
     item.enabledInAlterMode = 0;
-    item.listSelect = UsersQuery();
+    // Fixed in ALTER mode, the box shows the one user; the database's users are offered for a new one.
+    item.listSelect = user.isEmpty() ? UsersQuery() : QString();
     controller.AddItem(item);
     // The authentication type and the account status are read by the form, not shown.
     m_authenticationItem = controller.GetCountItem();
