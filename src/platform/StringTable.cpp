@@ -34,6 +34,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(293, "MySQL Database - check table %s.%s %s"),
     KORVANE_STRING(294, "MySQL Database - analyze table %s.%s"),
     KORVANE_STRING(296, "MySQL Database - repair table %s.%s %s"),
+    KORVANE_STRING(304, "Profiler ended - statistics has been generated."),
+    KORVANE_STRING(305, "Profiler startet ..."),
     KORVANE_STRING(306, "Debugger, profiler or the watchdog not working correctly. It could be, that the "
                         "debugging package  DBMS_DEBUG is not available on the server."),
     KORVANE_STRING(
