@@ -209,6 +209,11 @@ int main(int argc, char** argv) {
     std::vector<TreeBench::Sample> baseline, form;
     std::vector<double> baselineMs;
     AOracleTableChildFrame* opened = nullptr;
+    // One untimed round first: the process's first dictionary reads, item allocations and icon
+    // renderings cost the baseline as much as the form, and say nothing about either.
+    Baseline(connection);
+    FormLoad(area, opened);
+    delete opened;
     for (int run = 0; run < TreeBench::Runs; ++run) {
         baseline.push_back(Baseline(connection));
         baselineMs.push_back(baseline.back().totalMs);

@@ -4362,6 +4362,31 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>%s darf höchstens 4000 Zeichen enthalten.</translation>
     </message>
     <message>
+        <source>User : [%s%s] / Oracle Database %s - %s</source>
+        <comment>852</comment>
+        <translation>Benutzer : [%s%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Userdatas</source>
+        <comment>1117</comment>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>Enter a password or choose Externally.</source>
+        <comment>9490</comment>
+        <translation>Geben Sie ein Passwort ein oder wählen Sie Extern.</translation>
+    </message>
+    <message>
+        <source>Enter the quota size in kilobytes.</source>
+        <comment>9491</comment>
+        <translation>Geben Sie die Größe des Kontingents in Kilobyte ein.</translation>
+    </message>
+    <message>
+        <source>%s is not a valid system privilege.</source>
+        <comment>9492</comment>
+        <translation>%s ist kein gültiges Systemprivileg.</translation>
+    </message>
+    <message>
         <source>The text is longer than the editor reads; it is shown cut and cannot be saved.</source>
         <comment>9450</comment>
         <translation>Der Text ist länger, als der Editor liest; er wird gekürzt gezeigt und kann nicht gespeichert werden.</translation>

@@ -510,6 +510,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(849, "Indexes"),
     KORVANE_STRING(850, "Functions"),
     KORVANE_STRING(851, "Filters"),
+    KORVANE_STRING(852, "User : [%s%s] / Oracle Database %s - %s"),
     KORVANE_STRING(853, "n/a"),
     KORVANE_STRING(854, "Object has been created."),
     KORVANE_STRING(855, "Object has not been created."),
@@ -779,6 +780,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(1114, "thinking smilie"),
     KORVANE_STRING(1115, "feer"),
     KORVANE_STRING(1116, "don´t know"),
+    KORVANE_STRING(1117, "Userdatas"),
     KORVANE_STRING(1118, "Dear knowledgebase user,\n\nwhen you only want to test KorvaneSQL, please do not "
                          "post testmessage to the forum.\nPlease be polite to the other forum users, choose "
                          "the board that fits your topic and give your thread a headline that says what it "
@@ -1174,6 +1176,9 @@ constexpr Entry table[] = {
     KORVANE_STRING(9479, "A password cannot contain a double quote."),
     KORVANE_STRING(9480, "Database Link %s.%s was not found."),
     KORVANE_STRING(9481, "%s may hold at most 4000 characters."),
+    KORVANE_STRING(9490, "Enter a password or choose Externally."),
+    KORVANE_STRING(9491, "Enter the quota size in kilobytes."),
+    KORVANE_STRING(9492, "%s is not a valid system privilege."),
     KORVANE_STRING(32901, "Oracle stored unit has been started ..."),
     KORVANE_STRING(32902, "Information of session not accessable. Perhaps the logged in user has not enough "
                           "right to access the necessary tables."),
