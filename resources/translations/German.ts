@@ -6929,6 +6929,16 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
+        <source>Profiler ended - statistics has been generated.</source>
+        <comment>304</comment>
+        <translation>Profiler beendet - die Statistik wurde erstellt.</translation>
+    </message>
+    <message>
+        <source>Profiler startet ...</source>
+        <comment>305</comment>
+        <translation>Profiler gestartet ...</translation>
+    </message>
+    <message>
         <source>Debugger, profiler or the watchdog not working correctly. It could be, that the debugging package  DBMS_DEBUG is not available on the server.</source>
         <comment>306</comment>
         <translation>Debugger, Profiler oder Watchdog arbeiten nicht richtig. Möglicherweise ist das Debugpaket  DBMS_DEBUG auf dem Server nicht verfügbar.</translation>

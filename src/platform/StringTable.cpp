@@ -36,6 +36,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(296, "MySQL Database - repair table %s.%s %s"),
     KORVANE_STRING(298, "Function Wizard for %s.%s"),
     KORVANE_STRING(303, "Package Wizard for %s.%s"),
+    KORVANE_STRING(304, "Profiler ended - statistics has been generated."),
+    KORVANE_STRING(305, "Profiler startet ..."),
     KORVANE_STRING(306, "Debugger, profiler or the watchdog not working correctly. It could be, that the "
                         "debugging package  DBMS_DEBUG is not available on the server."),
     KORVANE_STRING(
