@@ -4,8 +4,10 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AIconListBox.h"
 #include "Dialogs/Tutorial/AWelcome.h"
+#include "Editor/DebugRun.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/CMDIClient.h"
+#include "Grid/CMyGridView.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
@@ -63,6 +65,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     EditorHost::Install(&m_editorHost);
     StoredCodeHost::Install(&m_storedCodeHost);
     GridHost::Install(&m_gridHost);
+    DebugRun::Install();
     InformationNotice::Install(&m_informationNotice);
     ForumRegistration::Install(&m_forumAccounts);
 
@@ -93,6 +96,7 @@ CKorvaneApp::~CKorvaneApp() {
     EditorHost::Install(nullptr);
     StoredCodeHost::Install(nullptr);
     GridHost::Install(nullptr);
+    CMyGridView::SetPlsqlRunner(nullptr);
     InformationNotice::Install(nullptr);
     ForumRegistration::Install(nullptr);
     Language::uninstall();
