@@ -1172,6 +1172,11 @@ Sie können höchstens 100 Zellen gleichzeitig auswählen, um eine SQL-Anweisung
         <translation>Die Sitzungsverwaltung ist nicht zugänglich. Offenbar haben Sie nicht genügend Rechte, um die Sitzungsinformationen zu sehen.</translation>
     </message>
     <message>
+        <source>Are you sure, that you want to stop the running debugger ?</source>
+        <comment>334</comment>
+        <translation>Sind Sie sicher, dass Sie den laufenden Debugger anhalten wollen ?</translation>
+    </message>
+    <message>
         <source>Expand</source>
         <comment>405</comment>
         <translation>Aufklappen</translation>
@@ -1656,6 +1661,11 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <source>Breakpoints</source>
         <comment>5100</comment>
         <translation>Haltepunkte</translation>
+    </message>
+    <message>
+        <source>Before you can stop the debugger, you must stop the auto skip by pressing a key in the editor or the YES button.</source>
+        <comment>5101</comment>
+        <translation>Bevor Sie den Debugger anhalten können, müssen Sie das automatische Weiterschalten mit einer Taste im Editor oder mit JA beenden.</translation>
     </message>
     <message>
         <source>User %s has been droped</source>
@@ -3339,6 +3349,17 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <source>Self check of debugger returns an invalid communication test. It could be, that the version of the installed DBMS_DEBUG package is not correct. Please install the correct version by starting the delivered PBLOAD.SQL script.</source>
         <comment>793</comment>
         <translation>Der Selbsttest des Debuggers meldet einen ungültigen Kommunikationstest. Vielleicht ist die installierte Version des Pakets DBMS_DEBUG nicht die richtige. Bitte installieren Sie die richtige Version mit dem mitgelieferten Skript PBLOAD.SQL.</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to interrupt the running program and switch into debug mode ?
+ YES will interrupt the debugger and switch into debug mode.
+ NO will stop the debugger and the running program.
+CANCEL will cancel your escape request.</source>
+        <comment>794</comment>
+        <translation>Wollen Sie das laufende Programm wirklich unterbrechen und in den Debug-Modus wechseln ?
+ JA unterbricht den Debugger und wechselt in den Debug-Modus.
+ NEIN hält den Debugger und das laufende Programm an.
+ABBRECHEN bricht Ihre Escape-Anforderung ab.</translation>
     </message>
     <message>
         <source>Birdstep RDM(Velocis) transaction committed ...</source>
@@ -5722,8 +5743,8 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>Debugger automatisch in Zeile springen</translation>
     </message>
     <message>
-        <source>Debugger step out</source>
-        <translation>Debugger herausspringen</translation>
+        <source>Evaluate variable</source>
+        <translation>Variable auswerten</translation>
     </message>
     <message>
         <source>Debugger set breakpoint</source>

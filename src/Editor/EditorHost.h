@@ -40,6 +40,9 @@ public:
     virtual void FullScreenModeOff() = 0;
     // Repaints the main window (while the debugger runs, before an editor's command).
     virtual void InvalidateMainFrame() = 0;
+    // The commands' states are asked again soon: a state changed without a user's input (the
+    // debugged program halted), so a key the user gives next finds its command enabled.
+    virtual void RefreshCommandStates() {}
     // The save prompt with the name proposed; true when the user chose a file, then in path.
     virtual bool PromptSaveFileName(QWidget* parent, QString& path) = 0;
 

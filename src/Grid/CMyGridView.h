@@ -66,6 +66,10 @@ public:
     CUIThreadOracleDebugger* GetTheDebuggerThread() const { return m_debugger.get(); }
     // After the run's end event: the thread has returned, so deleting it waits for nothing.
     void ClearTheDebuggerThread() { m_debugger.reset(); }
+    // Takes the debug run the debugger's runner made for this view's session and starts it.
+    void StartDebugRun(std::unique_ptr<CUIThreadOracleDebugger> thread);
+    // The run's end event has been taken: the run goes.
+    void EndDebugRun();
     void SetSimpleMenu(int on) { m_simpleMenu = on; }
     void SetColumnNumber(int columns) { m_visibleColumns = columns; }
     int GetColumnNumber() const { return m_visibleColumns; }

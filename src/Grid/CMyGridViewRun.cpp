@@ -348,7 +348,27 @@ void CMyGridView::EndFetch() {
     setBreak(false);
 }
 
+void CMyGridView::StartDebugRun(std::unique_ptr<CUIThreadOracleDebugger> thread) {
+    m_debugger = std::move(thread);
+    m_debugger->Start();
+}
+
+void CMyGridView::EndDebugRun() {
+    if (m_debugger && !m_debugger->IsRunning()) {
+        m_debugger.reset();
+    }
+}
+
 void CMyGridView::KillThread() {
+    if (m_debugger && m_debugger->IsRunning()) {
+        // The debug run ends at the server first: the thread stays until its end event, and the
+        // call stub's frame refuses to close until then.
+        if (auto* oracle = dynamic_cast<AOracleConnection*>(m_connection)) {
+            oracle->SetBusy(0);
+        }
+        m_debugger->SetNextSignal(2);
+        return;
+    }
     if (m_connection) {
         switch (m_connectionDbType) {
         case DbType::Oracle:

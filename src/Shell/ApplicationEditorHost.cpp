@@ -4,6 +4,7 @@
 #include "Shell/AStatusBar.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
+#include "Shell/CommandRouter.h"
 #include "Shell/DocManager.h"
 
 namespace {
@@ -79,6 +80,12 @@ void ApplicationEditorHost::FullScreenModeOff() {
 void ApplicationEditorHost::InvalidateMainFrame() {
     if (CMainFrame* frame = mainFrame(); frame != nullptr) {
         frame->update();
+    }
+}
+
+void ApplicationEditorHost::RefreshCommandStates() {
+    if (CMainFrame* frame = mainFrame(); frame != nullptr && frame->GetCommandRouter() != nullptr) {
+        frame->GetCommandRouter()->ScheduleRefresh();
     }
 }
 

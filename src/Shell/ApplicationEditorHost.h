@@ -18,5 +18,6 @@ public:
     void ClearStatusError() override;
     void FullScreenModeOff() override;
     void InvalidateMainFrame() override;
+    void RefreshCommandStates() override;
     bool PromptSaveFileName(QWidget* parent, QString& path) override;
 };

@@ -4,8 +4,10 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AIconListBox.h"
 #include "Dialogs/Tutorial/AWelcome.h"
+#include "Editor/DebugRun.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/CMDIClient.h"
+#include "Grid/CMyGridView.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
@@ -65,6 +67,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     StoredCodeHost::Install(&m_storedCodeHost);
     GridHost::Install(&m_gridHost);
     ProfilerWindows::Install(m_profiler);
+    DebugRun::Install();
     InformationNotice::Install(&m_informationNotice);
     ForumRegistration::Install(&m_forumAccounts);
 
@@ -96,6 +99,7 @@ CKorvaneApp::~CKorvaneApp() {
     StoredCodeHost::Install(nullptr);
     GridHost::Install(nullptr);
     ProfilerWindows::Remove();
+    CMyGridView::SetPlsqlRunner(CMyGridView::Debugger, nullptr);
     InformationNotice::Install(nullptr);
     ForumRegistration::Install(nullptr);
     Language::uninstall();

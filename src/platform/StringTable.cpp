@@ -64,6 +64,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(331, "MySQL database %s has been droped."),
     KORVANE_STRING(332, "MySQL database %s hasn not been droped. An error has been occured."),
     KORVANE_STRING(333, "Can not load object %s.%s."),
+    KORVANE_STRING(334, "Are you sure, that you want to stop the running debugger ?"),
     KORVANE_STRING(335, "Sessionmanagement is not accessable. It seems that you don´t have enough rights to "
                         "see the session information."),
     KORVANE_STRING(336,
@@ -486,6 +487,9 @@ constexpr Entry table[] = {
     KORVANE_STRING(793, "Self check of debugger returns an invalid communication test. It could be, that the "
                         "version of the installed DBMS_DEBUG package is not correct. Please install the "
                         "correct version by starting the delivered PBLOAD.SQL script."),
+    KORVANE_STRING(794, "Are you sure, you want to interrupt the running program and switch into debug mode "
+                        "?\n YES will interrupt the debugger and switch into debug mode.\n NO will stop the "
+                        "debugger and the running program.\nCANCEL will cancel your escape request."),
     KORVANE_STRING(795, "&Usermanagement"),
     KORVANE_STRING(796, "MySQL User :"),
     KORVANE_STRING(797, "User"),
@@ -972,6 +976,9 @@ constexpr Entry table[] = {
     KORVANE_STRING(5098, "Table %s.%s has not been modified. No save necessary."),
     KORVANE_STRING(5099, "Watchlist"),
     KORVANE_STRING(5100, "Breakpoints"),
+    KORVANE_STRING(5101,
+                   "Before you can stop the debugger, you must stop the auto skip by pressing a key in the "
+                   "editor or the YES button."),
     KORVANE_STRING(5102, "User %s has been droped"),
     KORVANE_STRING(5103, "You are not connected to the internet. Please open a connection and start the "
                          "knowledge base again !!!\nIf you sure that you are connected to the internet, "
