@@ -1157,6 +1157,73 @@ Sie können höchstens 100 Zellen gleichzeitig auswählen, um eine SQL-Anweisung
         <translation>Der Ausführungsplan konnte nicht gespeichert werden. Bitte geben Sie eine Anweisungskennung ein.</translation>
     </message>
     <message>
+        <source>Table %s.%s for explainplan has been created.</source>
+        <comment>283</comment>
+        <translation>Die Tabelle %s.%s für den Ausführungsplan wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Oracle Explain Plan</source>
+        <comment>285</comment>
+        <translation>Oracle Ausführungsplan</translation>
+    </message>
+    <message>
+        <source>Oracle explain plan : %s - %s</source>
+        <comment>448</comment>
+        <translation>Oracle Ausführungsplan : %s - %s</translation>
+    </message>
+    <message>
+        <source>KorvaneSQL has detected, that the actual PLAN_TABLE has no COST entry. With that table, KorvaenSQL is unable to display cost information in the explain plan.
+Would you like to create a new PLAN_TABLE with a newer structure ?</source>
+        <comment>875</comment>
+        <translation>KorvaneSQL hat festgestellt, dass die aktuelle PLAN_TABLE keine Spalte COST hat. Mit dieser Tabelle kann KorvaneSQL keine Kosten im Ausführungsplan anzeigen.
+Möchten Sie eine neue PLAN_TABLE mit neuerer Struktur anlegen ?</translation>
+    </message>
+    <message>
+        <source>Statement ID</source>
+        <comment>876</comment>
+        <translation>Anweisungskennung</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <comment>877</comment>
+        <translation>Anweisung</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>878</comment>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <comment>879</comment>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Explainplanlist</source>
+        <comment>881</comment>
+        <translation>Liste der Ausführungspläne &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>Are you sure, that you want to delete the active explainplan entry ?</source>
+        <comment>882</comment>
+        <translation>Sind Sie sicher, dass Sie den aktiven Ausführungsplan löschen möchten ?</translation>
+    </message>
+    <message>
+        <source>Plantable %s.%s is corrupt or table does not exist. Would you like to create a new plantable ?</source>
+        <comment>8669</comment>
+        <translation>Die Plantabelle %s.%s ist beschädigt oder existiert nicht. Möchten Sie eine neue Plantabelle anlegen ?</translation>
+    </message>
+    <message>
+        <source>The statement has been stored in the plan table cut to its first 4000 bytes.</source>
+        <comment>5241</comment>
+        <translation>Die Anweisung wurde auf ihre ersten 4000 Bytes gekürzt in der Plantabelle gespeichert.</translation>
+    </message>
+    <message>
+        <source>The comment has been stored in the plan table cut to its first 80 bytes.</source>
+        <comment>5242</comment>
+        <translation>Der Kommentar wurde auf seine ersten 80 Bytes gekürzt in der Plantabelle gespeichert.</translation>
+    </message>
+    <message>
         <source>The statement identification %s is longer than 30 bytes.</source>
         <comment>5216</comment>
         <translation>Die Anweisungskennung %s ist länger als 30 Bytes.</translation>
@@ -7251,6 +7318,25 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleExplainPlanDlg</name>
+    <message>
+        <source>Stmt Id :</source>
+        <translation>Anw.-Kennung :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Kommentar :</translation>
+    </message>
+    <message>
+        <source>Plantable owner :</source>
+        <translation>Besitzer der Plantabelle :</translation>
+    </message>
+    <message>
+        <source>Plantable name :</source>
+        <translation>Name der Plantabelle :</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,8 @@ struct Entry {
 constexpr Entry table[] = {
     KORVANE_STRING(99, "KorvaneSQL"),
     KORVANE_STRING(271, "Tablespaces (Highwater Mark)"),
+    KORVANE_STRING(283, "Table %s.%s for explainplan has been created."),
+    KORVANE_STRING(285, "Oracle Explain Plan"),
     KORVANE_STRING(286, "Object %s.%s has been successfully compiled."),
     KORVANE_STRING(287, "Object %s.%s has been successfully compiled. Debug infos has been prepared."),
     KORVANE_STRING(288, "Open"),
@@ -167,6 +169,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(445, "Collection type : [%s.%s] / Oracle Database %s - %s"),
     KORVANE_STRING(446, "Database Link : [%s.%s] / Oracle Database %s - %s"),
     KORVANE_STRING(447, "Directory : [%s.%s] / Oracle Database %s - %s"),
+    KORVANE_STRING(448, "Oracle explain plan : %s - %s"),
     KORVANE_STRING(450, "Index : [%s.%s] / Oracle Database %s - %s"),
     KORVANE_STRING(451, "Library : [%s.%s] / Oracle Database %s - %s"),
     KORVANE_STRING(452, "Variable"),
@@ -566,8 +569,18 @@ constexpr Entry table[] = {
     KORVANE_STRING(872, "Are you sure, you want to delete all selected entries ?"),
     KORVANE_STRING(873, "Delete all selected entries"),
     KORVANE_STRING(874, "Delete active entry"),
+    KORVANE_STRING(875,
+                   "KorvaneSQL has detected, that the actual PLAN_TABLE has no COST entry. With that table, "
+                   "KorvaenSQL is unable to display cost information in the explain plan.\nWould you like "
+                   "to create a new PLAN_TABLE with a newer structure ?"),
+    KORVANE_STRING(876, "Statement ID"),
+    KORVANE_STRING(877, "Statement"),
+    KORVANE_STRING(878, "Comment"),
+    KORVANE_STRING(879, "Timestamp"),
     KORVANE_STRING(880, "You can not close the browser during a running SQL statement. Please stop the SQL "
                         "statement and after that close the browser."),
+    KORVANE_STRING(881, "&Refresh Explainplanlist"),
+    KORVANE_STRING(882, "Are you sure, that you want to delete the active explainplan entry ?"),
     KORVANE_STRING(883,
                    "You can only add file to the main project or to a folder element. \nWould you like to "
                    "add the files to the main project ?"),
@@ -1097,6 +1110,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(5214, "Oraclelocks :"),
     KORVANE_STRING(5215, "Session %s has not been killed: %s"),
     KORVANE_STRING(5216, "The statement identification %s is longer than 30 bytes."),
+    KORVANE_STRING(5241, "The statement has been stored in the plan table cut to its first 4000 bytes."),
+    KORVANE_STRING(5242, "The comment has been stored in the plan table cut to its first 80 bytes."),
     KORVANE_STRING(5290, "&Search"),
     KORVANE_STRING(5291, "Auto refresh"),
     KORVANE_STRING(5292, "Schema"),
@@ -1158,6 +1173,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(8666, "Unknown database. Can not disconnect the active database."),
     KORVANE_STRING(8667, "Are you sure that you want to disconnect from the database %s ?"),
     KORVANE_STRING(8668, "<undefined>"),
+    KORVANE_STRING(8669, "Plantable %s.%s is corrupt or table does not exist. Would you like to create a new "
+                         "plantable ?"),
     KORVANE_STRING(8670, "KorvaneSQL Project (*.kvn)"),
     KORVANE_STRING(8671, "Lower case"),
     KORVANE_STRING(8672, "Upper case"),
