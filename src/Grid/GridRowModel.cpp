@@ -42,6 +42,12 @@ qsizetype GridRowModel::TextSize(int row, int column) const {
     return m_store.textSize(row, m_store.hiddenColumns() + column - 1);
 }
 
+bool GridRowModel::TextLongerThan(int row, int column, qsizetype length) const {
+    if (column == 0)
+        return m_store.labelSize(row) > length;
+    return m_store.textLongerThan(row, m_store.hiddenColumns() + column - 1, length);
+}
+
 void GridRowModel::SetText(int row, int column, const QString& text) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns)
         return;

@@ -84,6 +84,17 @@ qsizetype GridRowStore::textSize(int row, int storedColumn) const {
     return m_blocks[ref->block]->textSize(int(ref->row), storedColumn);
 }
 
+bool GridRowStore::textLongerThan(int row, int storedColumn, qsizetype length) const {
+    const RowRef* ref = refAt(row);
+    if (!ref || storedColumn < 0 || storedColumn >= m_storedColumns)
+        return false;
+    if (const QString* changed = changedText(*ref, storedColumn))
+        return changed->size() > length;
+    if (ref->block == NoBlock)
+        return false;
+    return m_blocks[ref->block]->textLongerThan(int(ref->row), storedColumn, length);
+}
+
 void GridRowStore::setText(int row, int storedColumn, const QString& text) {
     const RowRef* ref = refAt(row);
     if (!ref || storedColumn < 0)

@@ -41,6 +41,7 @@ public:
     QString text(int row, int storedColumn) const;
     // The length of the text, found without making it.
     qsizetype textSize(int row, int storedColumn) const;
+    bool textLongerThan(int row, int storedColumn, qsizetype length) const;
     void setText(int row, int storedColumn, const QString& text);
     QString hiddenValue(int row, int hidden) const { return text(row, hidden); }
     QString shownText(int row, int shownColumn) const { return text(row, m_hidden + shownColumn); }

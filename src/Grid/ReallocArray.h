@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
 #include <type_traits>
 #include <utility>
 
 // An array of plain values that grows by realloc: the C library moves a large array by mapping
 // its pages elsewhere, where a vector copies it into fresh memory whose every page the system
-// must hand over again. For the row references of a grid that grows by a million rows.
+// must hand over again; a large array is also asked to be backed by large pages, which the
+// system hands over at one go. For the row references of a grid that grows by a million rows.
 template <class T> class ReallocArray {
     static_assert(std::is_trivially_copyable_v<T>);
 
@@ -60,6 +63,16 @@ private:
             throw std::bad_alloc();
         m_data = static_cast<T*>(grown);
         m_capacity = capacity;
+        adviseLargePages(grown, capacity * sizeof(T));
+    }
+    static void adviseLargePages(void* memory, std::size_t bytes) {
+        constexpr std::uintptr_t LargePage = std::uintptr_t(2) << 20;
+        const auto begin = reinterpret_cast<std::uintptr_t>(memory);
+        const std::uintptr_t first = (begin + LargePage - 1) & ~(LargePage - 1);
+        const std::uintptr_t last = (begin + bytes) & ~(LargePage - 1);
+        // Only advice, and only for the whole large pages within the array.
+        if (last > first)
+            madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     }
 
     T* m_data = nullptr;

@@ -69,6 +69,11 @@ qsizetype RowBlock::textSize(int row, int column) const {
     return units;
 }
 
+bool RowBlock::textLongerThan(int row, int column, qsizetype length) const {
+    // A string never has more characters than its UTF-8 has bytes.
+    return qsizetype(utf8(row, column).size()) > length && textSize(row, column) > length;
+}
+
 void RowBlock::reserve(int rows) {
     m_ends.reserve(std::size_t(rows) * std::size_t(m_columns));
     m_numbers.reserve(std::size_t(rows));

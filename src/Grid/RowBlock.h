@@ -35,6 +35,8 @@ public:
     std::string_view utf8(int row, int column) const;
     // The length of the text as a string, found without making one.
     qsizetype textSize(int row, int column) const;
+    // Whether the text as a string has more characters than that: mostly told by its bytes alone.
+    bool textLongerThan(int row, int column, qsizetype length) const;
     int number(int row) const { return numbers()[std::size_t(row)]; }
 
     // Room for that many rows, so that filling the block does not grow its buffers step by step.
