@@ -5,18 +5,15 @@
 // session list alone (target 1.5 x).
 #include "DBUtilities/OracleSessionStatements.h"
 #include "FakeOracleClient.h"
-#include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "Lockmanagement/ALockView.h"
+#include "OffscreenBench.h"
+#include "OracleBenchLogin.h"
 #include "Sessionmanagement/ASessionView.h"
-#include "Settings/ARegKey.h"
 #include "TreeBenchTiming.h"
 #include "platform/CommandIds.h"
-#include "support/ScriptedTree.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 
@@ -63,10 +60,14 @@ void ScriptLocks() {
         .columns({{"ID1"}, {"ID2"}})
         .rows(waited)
         .delayExecute(DelayMs);
+    std::vector<Row> objects;
+    for (int object = 1; object <= Objects; ++object) {
+        objects.push_back({std::to_string(object), "SCOTT", "EMP" + std::to_string(object), "TABLE"});
+    }
     everySession()
-        .on(OracleSessionStatements::ObjectData(QStringLiteral("1"))->text.toStdString())
-        .columns({{"OWNER"}, {"OBJECT_NAME"}, {"OBJECT_TYPE"}})
-        .rows({{"SCOTT", "EMP", "TABLE"}})
+        .on(OracleSessionStatements::LockedObjects().toStdString())
+        .columns({{"OBJECT_ID"}, {"OWNER"}, {"OBJECT_NAME"}, {"OBJECT_TYPE"}})
+        .rows(objects)
         .delayExecute(DelayMs);
 }
 
@@ -133,35 +134,22 @@ void Compare(const char* what, AConnectionReportView& view, int rows, AOracleCon
     std::printf("baseline (the list statement alone, fetched): %.1f ms\n", base);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QApplication application(argc, argv);
-    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                   QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+int Run() {
     reset();
     ScriptLocks();
     ScriptSessions();
-    AOracleConnection connection;
-    if (connection.connect(QStringLiteral("system"), QStringLiteral("manager"), QStringLiteral("ORCL")) !=
-        0) {
+    OracleBenchLogin login;
+    if (!login.LogOn()) {
         std::fprintf(stderr, "no logon\n");
         return 1;
     }
-    ScriptedTree tree;
-    ScriptedNode* node = tree.add(QStringLiteral("ORCL"));
-    node->SetType(ConnectionKinds::ofDbType(DbType::Oracle)->rootElement);
-    node->SetConnection(&connection, nullptr, nullptr, nullptr, nullptr, nullptr);
-    tree.select({node});
+    AOracleConnection& connection = login.connection;
 
     ALockView locks;
     locks.resize(1000, 700);
     locks.show();
     locks.OnInitialUpdate();
+    locks.WaitForListing();
     Compare("lock manager Refresh, 2,000 locks over 1,000 resources, 500 waited for, 300 objects", locks,
             2 * Resources, connection, OracleSessionStatements::LockList(), 15, 3.0);
 
@@ -169,9 +157,14 @@ int main(int argc, char** argv) {
     sessions.resize(1000, 700);
     sessions.show();
     sessions.OnInitialUpdate();
+    sessions.WaitForListing();
     Compare("session manager Refresh, 5,000 sessions", sessions, Sessions, connection,
             OracleSessionStatements::SessionList(), 9, 1.5);
-    connection.disconnect();
-    reset();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunOffscreen(argc, argv, Run);
 }

@@ -17,6 +17,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -158,11 +159,35 @@ void CXGraph::SetData(int curve, const double* pairs, int count) {
         points.append(QPointF(XOf(pairs[2 * i]), pairs[2 * i + 1]));
     }
     target.line->replace(points);
-    Rescale();
+    if (m_rescaleHolds > 0) {
+        m_rescaleHeld = true;
+    } else {
+        Rescale();
+    }
 }
 
+CXGraph::RescaleHold::~RescaleHold() {
+    if (--m_graph.m_rescaleHolds == 0 && std::exchange(m_graph.m_rescaleHeld, false)) {
+        m_graph.Rescale();
+    }
+}
+
+// A local date's instant asks the time zone rules, which is slow; a monitor's curves share their
+// sample times and keep all but one of them from one refresh to the next, so each date is
+// converted once.
 double CXGraph::XOf(double x) const {
-    return m_dateTime ? static_cast<double>(OleDate::toMSecsSinceEpoch(x)) : x;
+    if (!m_dateTime) {
+        return x;
+    }
+    if (const auto known = m_msecsOfDates.find(x); known != m_msecsOfDates.end()) {
+        return known->second;
+    }
+    if (m_msecsOfDates.size() >= RememberedDates) {
+        m_msecsOfDates.clear();
+    }
+    const auto msecs = static_cast<double>(OleDate::toMSecsSinceEpoch(x));
+    m_msecsOfDates.emplace(x, msecs);
+    return msecs;
 }
 
 QList<QPointF> CXGraph::GetCurvePoints(int curve) const {
@@ -188,9 +213,10 @@ void CXGraph::Rescale() {
     double lowY = lowX;
     double highY = highX;
     bool any = false;
+    // The points as drawn, in the axis's own unit.
     for (const Curve& curve : m_curves) {
-        for (const QPointF& point : curve.data) {
-            const double x = XOf(point.x());
+        for (const QPointF& point : curve.line->points()) {
+            const double x = point.x();
             lowX = std::min(lowX, x);
             highX = std::max(highX, x);
             lowY = std::min(lowY, point.y());

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 class QAbstractAxis;
@@ -37,6 +38,18 @@ public:
 
     // Copies the pairs into curve c (made when it is the next one) and rescales.
     void SetData(int curve, const double* pairs, int count);
+    // While held, data hand-overs leave the rescaling to the end of the hold, which rescales once:
+    // a refresh of every curve lays the chart out once, not once per curve.
+    class RescaleHold {
+    public:
+        explicit RescaleHold(CXGraph& graph) : m_graph(graph) { ++m_graph.m_rescaleHolds; }
+        ~RescaleHold();
+        RescaleHold(const RescaleHold&) = delete;
+        RescaleHold& operator=(const RescaleHold&) = delete;
+
+    private:
+        CXGraph& m_graph;
+    };
     int GetCurveCount() const { return static_cast<int>(m_curves.size()); }
     // The curve's points as they are drawn (x in milliseconds in date-time mode).
     QList<QPointF> GetCurvePoints(int curve) const;
@@ -111,6 +124,11 @@ private:
     void ShowProperties();
 
     std::vector<Curve> m_curves;
+    int m_rescaleHolds = 0;
+    bool m_rescaleHeld = false;
+    static constexpr std::size_t RememberedDates = 4096;
+    // Dates already converted to the time axis's milliseconds.
+    mutable std::unordered_map<double, double> m_msecsOfDates;
     QValueAxis* m_xValues;
     QDateTimeAxis* m_xTimes;
     QValueAxis* m_y;

@@ -25,6 +25,8 @@ struct Entry {
 constexpr Entry table[] = {
     KORVANE_STRING(99, "KorvaneSQL"),
     KORVANE_STRING(271, "Tablespaces (Highwater Mark)"),
+    KORVANE_STRING(283, "Table %s.%s for explainplan has been created."),
+    KORVANE_STRING(285, "Oracle Explain Plan"),
     KORVANE_STRING(286, "Object %s.%s has been successfully compiled."),
     KORVANE_STRING(287, "Object %s.%s has been successfully compiled. Debug infos has been prepared."),
     KORVANE_STRING(288, "Open"),
@@ -34,6 +36,10 @@ constexpr Entry table[] = {
     KORVANE_STRING(293, "MySQL Database - check table %s.%s %s"),
     KORVANE_STRING(294, "MySQL Database - analyze table %s.%s"),
     KORVANE_STRING(296, "MySQL Database - repair table %s.%s %s"),
+    KORVANE_STRING(298, "Function Wizard for %s.%s"),
+    KORVANE_STRING(303, "Package Wizard for %s.%s"),
+    KORVANE_STRING(304, "Profiler ended - statistics has been generated."),
+    KORVANE_STRING(305, "Profiler startet ..."),
     KORVANE_STRING(306, "Debugger, profiler or the watchdog not working correctly. It could be, that the "
                         "debugging package  DBMS_DEBUG is not available on the server."),
     KORVANE_STRING(
@@ -60,6 +66,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(331, "MySQL database %s has been droped."),
     KORVANE_STRING(332, "MySQL database %s hasn not been droped. An error has been occured."),
     KORVANE_STRING(333, "Can not load object %s.%s."),
+    KORVANE_STRING(334, "Are you sure, that you want to stop the running debugger ?"),
     KORVANE_STRING(335, "Sessionmanagement is not accessable. It seems that you don´t have enough rights to "
                         "see the session information."),
     KORVANE_STRING(336,
@@ -162,8 +169,12 @@ constexpr Entry table[] = {
     KORVANE_STRING(445, "Collection type : [%s.%s] / Oracle Database %s - %s"),
     KORVANE_STRING(446, "Database Link : [%s.%s] / Oracle Database %s - %s"),
     KORVANE_STRING(447, "Directory : [%s.%s] / Oracle Database %s - %s"),
+    KORVANE_STRING(448, "Oracle explain plan : %s - %s"),
     KORVANE_STRING(450, "Index : [%s.%s] / Oracle Database %s - %s"),
     KORVANE_STRING(451, "Library : [%s.%s] / Oracle Database %s - %s"),
+    KORVANE_STRING(452, "Variable"),
+    KORVANE_STRING(453, "Type"),
+    KORVANE_STRING(454, "Value"),
     KORVANE_STRING(455, "Profile : [%s] / Oracle Database %s - %s"),
     KORVANE_STRING(456, "Sequence : [%s.%s] / Oracle Database %s - %s"),
     KORVANE_STRING(457, "Synonym : [%s.%s] / Oracle Database %s - %s"),
@@ -207,6 +218,10 @@ constexpr Entry table[] = {
     KORVANE_STRING(499, "Oracle Database %s - %s browsing table %s.%s"),
     KORVANE_STRING(500, "Oracle Database %s - %s browsing view %s.%s"),
     KORVANE_STRING(501, "MySQL Database %s - %s browsing table %s.%s"),
+    KORVANE_STRING(502, "&End"),
+    KORVANE_STRING(503, "<< &Back"),
+    KORVANE_STRING(504, "&Next >>"),
+    KORVANE_STRING(505, "&Cancel"),
     KORVANE_STRING(511, "Birdstep RDM(Velocis) Server : %s@%s"),
     KORVANE_STRING(513, "Tables"),
     KORVANE_STRING(514, "Views"),
@@ -315,15 +330,34 @@ constexpr Entry table[] = {
     KORVANE_STRING(620, "&Insert a new package\tAlt+i"),
     KORVANE_STRING(621, "&Alter package\tAlt+a"),
     KORVANE_STRING(622, "&Drop package\tAlt+d"),
+    KORVANE_STRING(623, "Step 1\tSelect entry point"),
+    KORVANE_STRING(624, "Step 2\tDefine values"),
+    KORVANE_STRING(625, "Step 3\tSpecify parameters"),
+    KORVANE_STRING(626, "Step 4\tEditor options"),
+    KORVANE_STRING(627, "Step 1\tSelect entry point"),
+    KORVANE_STRING(628, "Step 2\tSpecify parameters"),
+    KORVANE_STRING(629, "Step 3\tEditor options"),
     KORVANE_STRING(630, "&Compile package body"),
     KORVANE_STRING(631, "&Execute package body"),
     KORVANE_STRING(632, "&Insert a new package body\tAlt+i"),
     KORVANE_STRING(633, "&Alter package body\tAlt+a"),
     KORVANE_STRING(634, "&Drop package body\tAlt+d"),
+    KORVANE_STRING(635, "Step 1\tSelect entry point"),
+    KORVANE_STRING(636, "Step 2\tDefine values"),
+    KORVANE_STRING(637, "Step 3\tSpecify parameters"),
+    KORVANE_STRING(638, "Step 4\tEditor options"),
+    KORVANE_STRING(639, "Step 1\tSelect entry point"),
+    KORVANE_STRING(640, "Step 2\tSpecify parameters"),
+    KORVANE_STRING(641, "Step 3\tEditor options"),
     KORVANE_STRING(642, "Spec"),
     KORVANE_STRING(643, "Package Bodies"),
     KORVANE_STRING(644, "Body"),
     KORVANE_STRING(645, "Packages"),
+    KORVANE_STRING(646, "Step 1\tDefine values"),
+    KORVANE_STRING(647, "Step 2\tSpecify parameters"),
+    KORVANE_STRING(648, "Step 3\tEditor options"),
+    KORVANE_STRING(649, "Step 1\tSpecify parameters"),
+    KORVANE_STRING(650, "Step 2\tEditor options"),
     KORVANE_STRING(651, "&Compile procedure"),
     KORVANE_STRING(652, "&Execute procedure"),
     KORVANE_STRING(653, "&Insert a new procedure\tAlt+i"),
@@ -465,6 +499,9 @@ constexpr Entry table[] = {
     KORVANE_STRING(793, "Self check of debugger returns an invalid communication test. It could be, that the "
                         "version of the installed DBMS_DEBUG package is not correct. Please install the "
                         "correct version by starting the delivered PBLOAD.SQL script."),
+    KORVANE_STRING(794, "Are you sure, you want to interrupt the running program and switch into debug mode "
+                        "?\n YES will interrupt the debugger and switch into debug mode.\n NO will stop the "
+                        "debugger and the running program.\nCANCEL will cancel your escape request."),
     KORVANE_STRING(795, "&Usermanagement"),
     KORVANE_STRING(796, "MySQL User :"),
     KORVANE_STRING(797, "User"),
@@ -517,6 +554,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(849, "Indexes"),
     KORVANE_STRING(850, "Functions"),
     KORVANE_STRING(851, "Filters"),
+    KORVANE_STRING(852, "User : [%s%s] / Oracle Database %s - %s"),
     KORVANE_STRING(853, "n/a"),
     KORVANE_STRING(854, "Object has been created."),
     KORVANE_STRING(855, "Object has not been created."),
@@ -540,8 +578,18 @@ constexpr Entry table[] = {
     KORVANE_STRING(872, "Are you sure, you want to delete all selected entries ?"),
     KORVANE_STRING(873, "Delete all selected entries"),
     KORVANE_STRING(874, "Delete active entry"),
+    KORVANE_STRING(875,
+                   "KorvaneSQL has detected, that the actual PLAN_TABLE has no COST entry. With that table, "
+                   "KorvaenSQL is unable to display cost information in the explain plan.\nWould you like "
+                   "to create a new PLAN_TABLE with a newer structure ?"),
+    KORVANE_STRING(876, "Statement ID"),
+    KORVANE_STRING(877, "Statement"),
+    KORVANE_STRING(878, "Comment"),
+    KORVANE_STRING(879, "Timestamp"),
     KORVANE_STRING(880, "You can not close the browser during a running SQL statement. Please stop the SQL "
                         "statement and after that close the browser."),
+    KORVANE_STRING(881, "&Refresh Explainplanlist"),
+    KORVANE_STRING(882, "Are you sure, that you want to delete the active explainplan entry ?"),
     KORVANE_STRING(883,
                    "You can only add file to the main project or to a folder element. \nWould you like to "
                    "add the files to the main project ?"),
@@ -786,6 +834,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(1114, "thinking smilie"),
     KORVANE_STRING(1115, "feer"),
     KORVANE_STRING(1116, "don´t know"),
+    KORVANE_STRING(1117, "Userdatas"),
     KORVANE_STRING(1118, "Dear knowledgebase user,\n\nwhen you only want to test KorvaneSQL, please do not "
                          "post testmessage to the forum.\nPlease be polite to the other forum users, choose "
                          "the board that fits your topic and give your thread a headline that says what it "
@@ -814,6 +863,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(1342, "Unknown"),
     KORVANE_STRING(1343, "LOB Segment"),
     KORVANE_STRING(1344, "LOB Index"),
+    KORVANE_STRING(1483, "Procedure Wizard for %s.%s"),
     KORVANE_STRING(1484, "Can not connect to MSSQL Server"),
     KORVANE_STRING(1485, "Can not connect to MSSQL Server.\nPerhaps user or password is wrong."),
     KORVANE_STRING(
@@ -948,6 +998,9 @@ constexpr Entry table[] = {
     KORVANE_STRING(5098, "Table %s.%s has not been modified. No save necessary."),
     KORVANE_STRING(5099, "Watchlist"),
     KORVANE_STRING(5100, "Breakpoints"),
+    KORVANE_STRING(5101,
+                   "Before you can stop the debugger, you must stop the auto skip by pressing a key in the "
+                   "editor or the YES button."),
     KORVANE_STRING(5102, "User %s has been droped"),
     KORVANE_STRING(5103, "You are not connected to the internet. Please open a connection and start the "
                          "knowledge base again !!!\nIf you sure that you are connected to the internet, "
@@ -1066,6 +1119,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(5214, "Oraclelocks :"),
     KORVANE_STRING(5215, "Session %s has not been killed: %s"),
     KORVANE_STRING(5216, "The statement identification %s is longer than 30 bytes."),
+    KORVANE_STRING(5241, "The statement has been stored in the plan table cut to its first 4000 bytes."),
+    KORVANE_STRING(5242, "The comment has been stored in the plan table cut to its first 80 bytes."),
     KORVANE_STRING(5290, "&Search"),
     KORVANE_STRING(5291, "Auto refresh"),
     KORVANE_STRING(5292, "Schema"),
@@ -1127,6 +1182,8 @@ constexpr Entry table[] = {
     KORVANE_STRING(8666, "Unknown database. Can not disconnect the active database."),
     KORVANE_STRING(8667, "Are you sure that you want to disconnect from the database %s ?"),
     KORVANE_STRING(8668, "<undefined>"),
+    KORVANE_STRING(8669, "Plantable %s.%s is corrupt or table does not exist. Would you like to create a new "
+                         "plantable ?"),
     KORVANE_STRING(8670, "KorvaneSQL Project (*.kvn)"),
     KORVANE_STRING(8671, "Lower case"),
     KORVANE_STRING(8672, "Upper case"),
@@ -1154,6 +1211,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(9250, "There is nothing to save: the editor is empty."),
     KORVANE_STRING(9251, "The template %s could not be read: the new unit holds its first line only."),
     KORVANE_STRING(9252, "No source checks are implemented yet: nothing has been examined."),
+    KORVANE_STRING(9253, "The value typed for %s is not a valid %s value."),
     KORVANE_STRING(9390, "%s is not a valid Oracle name."),
     KORVANE_STRING(9420, "%s Used=%sK, Max=UNLIMITED"),
     KORVANE_STRING(9430, "The value of %s must be a whole number."),
@@ -1181,6 +1239,9 @@ constexpr Entry table[] = {
     KORVANE_STRING(9479, "A password cannot contain a double quote."),
     KORVANE_STRING(9480, "Database Link %s.%s was not found."),
     KORVANE_STRING(9481, "%s may hold at most 4000 characters."),
+    KORVANE_STRING(9490, "Enter a password or choose Externally."),
+    KORVANE_STRING(9491, "Enter the quota size in kilobytes."),
+    KORVANE_STRING(9492, "%s is not a valid system privilege."),
     KORVANE_STRING(32901, "Oracle stored unit has been started ..."),
     KORVANE_STRING(32902, "Information of session not accessable. Perhaps the logged in user has not enough "
                           "right to access the necessary tables."),

@@ -143,8 +143,11 @@ void AOracleDatabaseMonitorPage::DeliverDatas() {
     for (int g = 0; g < static_cast<int>(m_curves.size()); ++g) {
         CXGraph* chart = GetChart(g);
         auto& curves = m_curves[static_cast<std::size_t>(g)];
-        for (int c = 0; c < static_cast<int>(curves.size()); ++c) {
-            chart->SetData(c, PairsOf(curves[static_cast<std::size_t>(c)].samples.data()), count);
+        {
+            const CXGraph::RescaleHold hold(*chart);
+            for (int c = 0; c < static_cast<int>(curves.size()); ++c) {
+                chart->SetData(c, PairsOf(curves[static_cast<std::size_t>(c)].samples.data()), count);
+            }
         }
         SetNewTimeRange(curves.front().samples.front().time, g);
         if (IsOverview()) {

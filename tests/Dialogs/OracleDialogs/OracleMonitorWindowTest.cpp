@@ -148,6 +148,14 @@ TEST_F(OracleMonitorWindowTest, AfterTwoCyclesTheCurvesCarryTheInstancesFigures)
     EXPECT_EQ(overview->GetChart(M::PageIndex::LogicalIo)->GetCurvePoints(0).back().y(), 0.0);
     const QPointF range = overview->GetChart(0)->GetXRangeShown();
     EXPECT_LE(range.x(), idle.front().x() + 1.0) << "the range starts at the oldest sample";
+    // Each chart's curves are rescaled together: its value axis spans every curve.
+    for (int g = 0; g < overview->GetChartCount(); ++g) {
+        CXGraph* chart = overview->GetChart(g);
+        const QPointF values = chart->GetYRangeShown();
+        for (int c = 0; c < chart->GetCurveCount(); ++c)
+            for (const QPointF& point : chart->GetCurvePoints(c))
+                EXPECT_TRUE(values.x() <= point.y() && point.y() <= values.y()) << g << " " << c;
+    }
     // Another tab and back: the page keeps its curves.
     page(monitor, 1);
     page(monitor, 0);
