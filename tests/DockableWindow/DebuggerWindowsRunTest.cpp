@@ -7,7 +7,6 @@
 #include "Grid/CMyGridView.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Profiler/DebugRunNotices.h"
-#include "Settings/ARegKey.h"
 #include "SqlWindowFixture.h"
 #include "Thread/CUIThreadOracleDebugger.h"
 #include "Tree/HandOverState.h"
@@ -94,11 +93,6 @@ bool WaitFor(const std::function<bool()>& condition) {
         QTest::qWait(20);
     }
     return condition();
-}
-
-void useClientLibrary(const QString& path) {
-    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                   QStringLiteral("OracleClientLibrary"), path);
 }
 
 // The started program with its three debugger windows shown, on the scripted Oracle client.
