@@ -60,10 +60,14 @@ void ScriptLocks() {
         .columns({{"ID1"}, {"ID2"}})
         .rows(waited)
         .delayExecute(DelayMs);
+    std::vector<Row> objects;
+    for (int object = 1; object <= Objects; ++object) {
+        objects.push_back({std::to_string(object), "SCOTT", "EMP" + std::to_string(object), "TABLE"});
+    }
     everySession()
-        .on(OracleSessionStatements::ObjectData(QStringLiteral("1"))->text.toStdString())
-        .columns({{"OWNER"}, {"OBJECT_NAME"}, {"OBJECT_TYPE"}})
-        .rows({{"SCOTT", "EMP", "TABLE"}})
+        .on(OracleSessionStatements::LockedObjects().toStdString())
+        .columns({{"OBJECT_ID"}, {"OWNER"}, {"OBJECT_NAME"}, {"OBJECT_TYPE"}})
+        .rows(objects)
         .delayExecute(DelayMs);
 }
 
@@ -145,6 +149,7 @@ int Run() {
     locks.resize(1000, 700);
     locks.show();
     locks.OnInitialUpdate();
+    locks.WaitForListing();
     Compare("lock manager Refresh, 2,000 locks over 1,000 resources, 500 waited for, 300 objects", locks,
             2 * Resources, connection, OracleSessionStatements::LockList(), 15, 3.0);
 
@@ -152,6 +157,7 @@ int Run() {
     sessions.resize(1000, 700);
     sessions.show();
     sessions.OnInitialUpdate();
+    sessions.WaitForListing();
     Compare("session manager Refresh, 5,000 sessions", sessions, Sessions, connection,
             OracleSessionStatements::SessionList(), 9, 1.5);
     return 0;

@@ -384,6 +384,27 @@ def g_spare(a):
     return g_type(GREY)  # an image no node uses
 
 
+# The steps of an explained plan: the statement, a nested loop, an and-equal merge, a full table
+# scan; an index step shows the index picture.
+def g_plan_statement(a):
+    return (rect(3.5, 1.5, 13, 17, PAPER) + rect(3.5, 1.5, 13, 4, a) +
+            path('M6 9H14M6 12H14M6 15H11', stroke=GREY))
+
+
+def g_nested_loops(a):
+    return (path('M9 6.5A4 4 0 1 0 9 13.5', stroke=a, sw=1.8) + path('M11 6.5A4 4 0 1 1 11 13.5', stroke=INK, sw=1.8) +
+            path('M7.5 4.5L9.5 6.5L7.5 8.5', stroke=a, sw=1.6) + path('M12.5 11.5L10.5 13.5L12.5 15.5', sw=1.6))
+
+
+def g_and_equal(a):
+    return (path('M2.5 4.5Q9 4.5 10 10M2.5 15.5Q9 15.5 10 10', stroke=a, sw=1.6) + rect(11, 6, 7, 8, PAPER) +
+            path('M12.8 8.8H16.2M12.8 11.2H16.2', sw=1.4))
+
+
+def g_full_scan(a):
+    return g_table(a) + path('M3 12H16.5M14 9.5L16.8 12L14 14.5', stroke=RED, sw=1.8)
+
+
 def g_placeholder(a):
     return path('M5 2.5H15M5 17.5H15M6 2.5Q6 7.5 10 10Q14 12.5 14 17.5H6Q6 12.5 10 10Q14 7.5 14 2.5',
                 fill=PAPER, stroke=GREY, sw=1.4) + path('M8 16.5H12L10 13.5Z', fill=GREY, stroke=None)
@@ -778,8 +799,8 @@ NODES = {
     62: (lambda a: g_column(a) + badge(CUBE), ORA), 63: (g_java, ORA, 'x'), 64: (g_tablespace, ORA),
     65: (g_datafiles, ORA), 66: (g_rollback, ORA), 67: (g_resource_limits, ORA), 68: (g_quotas, ORA),
     69: (g_session_privs, ORA), 70: (g_free_space, ORA), 71: (g_profile, ORA), 72: (g_clone_overlay, None),
-    73: (g_user, ORA), 74: (g_spare, None), 75: (g_spare, None), 76: (g_spare, None), 77: (g_spare, None),
-    78: (g_spare, None), 79: (g_none, None), 80: (lambda a: g_index(a) + badge(g_cluster(a)), ORA),
+    73: (g_user, ORA), 74: (g_plan_statement, ORA), 75: (g_nested_loops, ORA), 76: (g_and_equal, ORA),
+    77: (g_full_scan, ORA), 78: (g_index, ORA), 79: (g_none, None), 80: (lambda a: g_index(a) + badge(g_cluster(a)), ORA),
     81: (lambda a: g_index(a) + badge(g_function('#7f8c8d')), ORA), 82: (g_table, IB, 's'), 83: (g_index, IB, 's'),
     84: (g_domain, IB), 85: (g_domain, IB, 's'), 86: (g_procedure, IB, 's'), 87: (g_trigger, IB, 's'),
     88: (g_sequence, IB, 's'), 89: (g_operator, ORA), 90: (g_trigger, GREY, 'off'), 91: (g_connection, IB),
@@ -803,7 +824,7 @@ NODES = {
     158: (g_role, MS), 159: (g_rule, MS), 160: (g_user, MS), 161: (g_column, MS), 162: (g_database, MS),
 }
 # Pictures that show the same thing share one file.
-NODE_SAME = {39: 38, 40: 38, 75: 74, 76: 74, 77: 74, 78: 74, 101: 74, 109: 74}
+NODE_SAME = {39: 38, 40: 38, 78: 11, 109: 101}
 
 # Menu pictures: a theme file or a drawn glyph with its accent.
 MENU = {

@@ -1157,6 +1157,73 @@ Sie können höchstens 100 Zellen gleichzeitig auswählen, um eine SQL-Anweisung
         <translation>Der Ausführungsplan konnte nicht gespeichert werden. Bitte geben Sie eine Anweisungskennung ein.</translation>
     </message>
     <message>
+        <source>Table %s.%s for explainplan has been created.</source>
+        <comment>283</comment>
+        <translation>Die Tabelle %s.%s für den Ausführungsplan wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Oracle Explain Plan</source>
+        <comment>285</comment>
+        <translation>Oracle Ausführungsplan</translation>
+    </message>
+    <message>
+        <source>Oracle explain plan : %s - %s</source>
+        <comment>448</comment>
+        <translation>Oracle Ausführungsplan : %s - %s</translation>
+    </message>
+    <message>
+        <source>KorvaneSQL has detected, that the actual PLAN_TABLE has no COST entry. With that table, KorvaenSQL is unable to display cost information in the explain plan.
+Would you like to create a new PLAN_TABLE with a newer structure ?</source>
+        <comment>875</comment>
+        <translation>KorvaneSQL hat festgestellt, dass die aktuelle PLAN_TABLE keine Spalte COST hat. Mit dieser Tabelle kann KorvaneSQL keine Kosten im Ausführungsplan anzeigen.
+Möchten Sie eine neue PLAN_TABLE mit neuerer Struktur anlegen ?</translation>
+    </message>
+    <message>
+        <source>Statement ID</source>
+        <comment>876</comment>
+        <translation>Anweisungskennung</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <comment>877</comment>
+        <translation>Anweisung</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>878</comment>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <comment>879</comment>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Explainplanlist</source>
+        <comment>881</comment>
+        <translation>Liste der Ausführungspläne &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>Are you sure, that you want to delete the active explainplan entry ?</source>
+        <comment>882</comment>
+        <translation>Sind Sie sicher, dass Sie den aktiven Ausführungsplan löschen möchten ?</translation>
+    </message>
+    <message>
+        <source>Plantable %s.%s is corrupt or table does not exist. Would you like to create a new plantable ?</source>
+        <comment>8669</comment>
+        <translation>Die Plantabelle %s.%s ist beschädigt oder existiert nicht. Möchten Sie eine neue Plantabelle anlegen ?</translation>
+    </message>
+    <message>
+        <source>The statement has been stored in the plan table cut to its first 4000 bytes.</source>
+        <comment>5241</comment>
+        <translation>Die Anweisung wurde auf ihre ersten 4000 Bytes gekürzt in der Plantabelle gespeichert.</translation>
+    </message>
+    <message>
+        <source>The comment has been stored in the plan table cut to its first 80 bytes.</source>
+        <comment>5242</comment>
+        <translation>Der Kommentar wurde auf seine ersten 80 Bytes gekürzt in der Plantabelle gespeichert.</translation>
+    </message>
+    <message>
         <source>The statement identification %s is longer than 30 bytes.</source>
         <comment>5216</comment>
         <translation>Die Anweisungskennung %s ist länger als 30 Bytes.</translation>
@@ -1170,6 +1237,11 @@ Sie können höchstens 100 Zellen gleichzeitig auswählen, um eine SQL-Anweisung
         <source>Sessionmanagement is not accessable. It seems that you don´t have enough rights to see the session information.</source>
         <comment>335</comment>
         <translation>Die Sitzungsverwaltung ist nicht zugänglich. Offenbar haben Sie nicht genügend Rechte, um die Sitzungsinformationen zu sehen.</translation>
+    </message>
+    <message>
+        <source>Are you sure, that you want to stop the running debugger ?</source>
+        <comment>334</comment>
+        <translation>Sind Sie sicher, dass Sie den laufenden Debugger anhalten wollen ?</translation>
     </message>
     <message>
         <source>Expand</source>
@@ -1656,6 +1728,11 @@ Die Einstellungsdatei konnte nicht geladen werden. Bitte installieren Sie Korvan
         <source>Breakpoints</source>
         <comment>5100</comment>
         <translation>Haltepunkte</translation>
+    </message>
+    <message>
+        <source>Before you can stop the debugger, you must stop the auto skip by pressing a key in the editor or the YES button.</source>
+        <comment>5101</comment>
+        <translation>Bevor Sie den Debugger anhalten können, müssen Sie das automatische Weiterschalten mit einer Taste im Editor oder mit JA beenden.</translation>
     </message>
     <message>
         <source>User %s has been droped</source>
@@ -3341,6 +3418,17 @@ Vielleicht sind Benutzer oder Passwort falsch.</translation>
         <translation>Der Selbsttest des Debuggers meldet einen ungültigen Kommunikationstest. Vielleicht ist die installierte Version des Pakets DBMS_DEBUG nicht die richtige. Bitte installieren Sie die richtige Version mit dem mitgelieferten Skript PBLOAD.SQL.</translation>
     </message>
     <message>
+        <source>Are you sure, you want to interrupt the running program and switch into debug mode ?
+ YES will interrupt the debugger and switch into debug mode.
+ NO will stop the debugger and the running program.
+CANCEL will cancel your escape request.</source>
+        <comment>794</comment>
+        <translation>Wollen Sie das laufende Programm wirklich unterbrechen und in den Debug-Modus wechseln ?
+ JA unterbricht den Debugger und wechselt in den Debug-Modus.
+ NEIN hält den Debugger und das laufende Programm an.
+ABBRECHEN bricht Ihre Escape-Anforderung ab.</translation>
+    </message>
+    <message>
         <source>Birdstep RDM(Velocis) transaction committed ...</source>
         <comment>845</comment>
         <translation>Birdstep RDM(Velocis)-Transaktion festgeschrieben ...</translation>
@@ -3453,6 +3541,156 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <source>No source checks are implemented yet: nothing has been examined.</source>
         <comment>9252</comment>
         <translation>Es sind noch keine Quelltextprüfungen vorhanden: es wurde nichts untersucht.</translation>
+    </message>
+    <message>
+        <source>Function Wizard for %s.%s</source>
+        <comment>298</comment>
+        <translation>Funktionsassistent für %s.%s</translation>
+    </message>
+    <message>
+        <source>Package Wizard for %s.%s</source>
+        <comment>303</comment>
+        <translation>Package-Assistent für %s.%s</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <comment>452</comment>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>453</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>454</comment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <comment>502</comment>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Back</source>
+        <comment>503</comment>
+        <translation>&lt;&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;</source>
+        <comment>504</comment>
+        <translation>&amp;Weiter &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>505</comment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Step 1	Select entry point</source>
+        <comment>623</comment>
+        <translation>Schritt 1	Einstiegspunkt wählen</translation>
+    </message>
+    <message>
+        <source>Step 2	Define values</source>
+        <comment>624</comment>
+        <translation>Schritt 2	Werte festlegen</translation>
+    </message>
+    <message>
+        <source>Step 3	Specify parameters</source>
+        <comment>625</comment>
+        <translation>Schritt 3	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 4	Editor options</source>
+        <comment>626</comment>
+        <translation>Schritt 4	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Step 1	Select entry point</source>
+        <comment>627</comment>
+        <translation>Schritt 1	Einstiegspunkt wählen</translation>
+    </message>
+    <message>
+        <source>Step 2	Specify parameters</source>
+        <comment>628</comment>
+        <translation>Schritt 2	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 3	Editor options</source>
+        <comment>629</comment>
+        <translation>Schritt 3	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Step 1	Select entry point</source>
+        <comment>635</comment>
+        <translation>Schritt 1	Einstiegspunkt wählen</translation>
+    </message>
+    <message>
+        <source>Step 2	Define values</source>
+        <comment>636</comment>
+        <translation>Schritt 2	Werte festlegen</translation>
+    </message>
+    <message>
+        <source>Step 3	Specify parameters</source>
+        <comment>637</comment>
+        <translation>Schritt 3	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 4	Editor options</source>
+        <comment>638</comment>
+        <translation>Schritt 4	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Step 1	Select entry point</source>
+        <comment>639</comment>
+        <translation>Schritt 1	Einstiegspunkt wählen</translation>
+    </message>
+    <message>
+        <source>Step 2	Specify parameters</source>
+        <comment>640</comment>
+        <translation>Schritt 2	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 3	Editor options</source>
+        <comment>641</comment>
+        <translation>Schritt 3	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Step 1	Define values</source>
+        <comment>646</comment>
+        <translation>Schritt 1	Werte festlegen</translation>
+    </message>
+    <message>
+        <source>Step 2	Specify parameters</source>
+        <comment>647</comment>
+        <translation>Schritt 2	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 3	Editor options</source>
+        <comment>648</comment>
+        <translation>Schritt 3	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Step 1	Specify parameters</source>
+        <comment>649</comment>
+        <translation>Schritt 1	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 2	Editor options</source>
+        <comment>650</comment>
+        <translation>Schritt 2	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Procedure Wizard for %s.%s</source>
+        <comment>1483</comment>
+        <translation>Prozedurassistent für %s.%s</translation>
+    </message>
+    <message>
+        <source>The value typed for %s is not a valid %s value.</source>
+        <comment>9253</comment>
+        <translation>Der für %s eingegebene Wert ist kein gültiger Wert vom Typ %s.</translation>
     </message>
     <message>
         <source>%s Used=%sK, Max=%sK</source>
@@ -4362,6 +4600,31 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>%s darf höchstens 4000 Zeichen enthalten.</translation>
     </message>
     <message>
+        <source>User : [%s%s] / Oracle Database %s - %s</source>
+        <comment>852</comment>
+        <translation>Benutzer : [%s%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Userdatas</source>
+        <comment>1117</comment>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>Enter a password or choose Externally.</source>
+        <comment>9490</comment>
+        <translation>Geben Sie ein Passwort ein oder wählen Sie Extern.</translation>
+    </message>
+    <message>
+        <source>Enter the quota size in kilobytes.</source>
+        <comment>9491</comment>
+        <translation>Geben Sie die Größe des Kontingents in Kilobyte ein.</translation>
+    </message>
+    <message>
+        <source>%s is not a valid system privilege.</source>
+        <comment>9492</comment>
+        <translation>%s ist kein gültiges Systemprivileg.</translation>
+    </message>
+    <message>
         <source>The text is longer than the editor reads; it is shown cut and cannot be saved.</source>
         <comment>9450</comment>
         <translation>Der Text ist länger, als der Editor liest; er wird gekürzt gezeigt und kann nicht gespeichert werden.</translation>
@@ -5020,6 +5283,51 @@ unter dem Menüpunkt &quot;Extras&quot; und starten Sie die Wissensdatenbank ern
         <translation>Schema</translation>
     </message>
     <message>
+        <source>Variable</source>
+        <comment>744</comment>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>745</comment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <comment>780</comment>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <comment>781</comment>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <comment>786</comment>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>788</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <comment>789</comment>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>790</comment>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <comment>791</comment>
+        <translation>Ungeprüft</translation>
+    </message>
+    <message>
         <source>Owner</source>
         <comment>5293</comment>
         <translation>Eigentümer</translation>
@@ -5547,8 +5855,8 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>Debugger automatisch in Zeile springen</translation>
     </message>
     <message>
-        <source>Debugger step out</source>
-        <translation>Debugger herausspringen</translation>
+        <source>Evaluate variable</source>
+        <translation>Variable auswerten</translation>
     </message>
     <message>
         <source>Debugger set breakpoint</source>
@@ -6754,6 +7062,16 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
+        <source>Profiler ended - statistics has been generated.</source>
+        <comment>304</comment>
+        <translation>Profiler beendet - die Statistik wurde erstellt.</translation>
+    </message>
+    <message>
+        <source>Profiler startet ...</source>
+        <comment>305</comment>
+        <translation>Profiler gestartet ...</translation>
+    </message>
+    <message>
         <source>Debugger, profiler or the watchdog not working correctly. It could be, that the debugging package  DBMS_DEBUG is not available on the server.</source>
         <comment>306</comment>
         <translation>Debugger, Profiler oder Watchdog arbeiten nicht richtig. Möglicherweise ist das Debugpaket  DBMS_DEBUG auf dem Server nicht verfügbar.</translation>
@@ -7045,6 +7363,82 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleExplainPlanDlg</name>
+    <message>
+        <source>Stmt Id :</source>
+        <translation>Anw.-Kennung :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Kommentar :</translation>
+    </message>
+    <message>
+        <source>Plantable owner :</source>
+        <translation>Besitzer der Plantabelle :</translation>
+    </message>
+    <message>
+        <source>Plantable name :</source>
+        <translation>Name der Plantabelle :</translation>
+    </message>
+</context>
+<context>
+    <name>CWizardDlg</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleProcWizard1</name>
+    <message>
+        <source>How do you want OUT parameters to be handled ?</source>
+        <translation>Wie sollen OUT-Parameter behandelt werden ?</translation>
+    </message>
+    <message>
+        <source>Direct Values of OUT parameters to DBMS_OUTPUT</source>
+        <translation>Werte der OUT-Parameter an DBMS_OUTPUT leiten</translation>
+    </message>
+    <message>
+        <source>Ignore values of OUT parameters</source>
+        <translation>Werte der OUT-Parameter ignorieren</translation>
+    </message>
+    <message>
+        <source>Do you want changes to be comitted ?</source>
+        <translation>Sollen Änderungen festgeschrieben werden ?</translation>
+    </message>
+    <message>
+        <source>Issue a COMMIT after calling the procedure</source>
+        <translation>Nach dem Aufruf der Prozedur COMMIT ausführen</translation>
+    </message>
+    <message>
+        <source>Issue a ROLLBACK after calling the procedure</source>
+        <translation>Nach dem Aufruf der Prozedur ROLLBACK ausführen</translation>
+    </message>
+    <message>
+        <source>Neither COMMIT nor ROLLBACK after calling the procedure</source>
+        <translation>Nach dem Aufruf der Prozedur weder COMMIT noch ROLLBACK</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleProcWizard2</name>
+    <message>
+        <source>Do you want to edit the code before running ?</source>
+        <translation>Soll der Code vor dem Ausführen bearbeitet werden ?</translation>
+    </message>
+    <message>
+        <source>Yes, open in SQL Editor</source>
+        <translation>Ja, im SQL-Editor öffnen</translation>
+    </message>
+    <message>
+        <source>No, execute now</source>
+        <translation>Nein, sofort ausführen</translation>
+    </message>
+    <message>
+        <source>activate WatchDog</source>
+        <translation>WatchDog aktivieren</translation>
     </message>
 </context>
 </TS>

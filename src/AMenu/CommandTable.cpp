@@ -50,16 +50,16 @@ constexpr CommandRow commands[] = {
     {C::ClearBookmarks, QT_TRANSLATE_NOOP("Commands", "Clear bookmarks"), "", "bookmark-clear"},
     {C::MacroManager, nullptr, "", ""},
     {C::DebugGo, QT_TRANSLATE_NOOP("Commands", "Debugger go"), "", ""},
-    {C::DebugRunToCursor, QT_TRANSLATE_NOOP("Commands", "Debugger run to cursor"), "", "run-to-cursor"},
-    {C::DebugStepOver, QT_TRANSLATE_NOOP("Commands", "Debugger step over line"), "", "step-over"},
-    {C::DebugStepInto, QT_TRANSLATE_NOOP("Commands", "Debugger step into line"), "", "step-into"},
-    {C::DebugStop, QT_TRANSLATE_NOOP("Commands", "Debugger stop"), "", ""},
-    {C::DebugAutoStepOver, QT_TRANSLATE_NOOP("Commands", "Debugger automatic step over line"), "",
+    {C::DebugRunToCursor, QT_TRANSLATE_NOOP("Commands", "Debugger run to cursor"), "Alt+F8", "run-to-cursor"},
+    {C::DebugStepOver, QT_TRANSLATE_NOOP("Commands", "Debugger step over line"), "F10", "step-over"},
+    {C::DebugStepInto, QT_TRANSLATE_NOOP("Commands", "Debugger step into line"), "F11", "step-into"},
+    {C::DebugStop, QT_TRANSLATE_NOOP("Commands", "Debugger stop"), "Shift+F9", ""},
+    {C::DebugAutoStepOver, QT_TRANSLATE_NOOP("Commands", "Debugger automatic step over line"), "Alt+F10",
      "auto-step-over"},
-    {C::DebugAutoStepInto, QT_TRANSLATE_NOOP("Commands", "Debugger automatic step into line"), "",
+    {C::DebugAutoStepInto, QT_TRANSLATE_NOOP("Commands", "Debugger automatic step into line"), "Alt+F11",
      "auto-step-into"},
-    {C::DebugStepOut, QT_TRANSLATE_NOOP("Commands", "Debugger step out"), "", "step-out"},
-    {C::DebugBreakpoint, QT_TRANSLATE_NOOP("Commands", "Debugger set breakpoint"), "", "breakpoint"},
+    {C::DebugEvaluateVariable, QT_TRANSLATE_NOOP("Commands", "Evaluate variable"), "Alt+F5", "step-out"},
+    {C::DebugBreakpoint, QT_TRANSLATE_NOOP("Commands", "Debugger set breakpoint"), "F8", "breakpoint"},
     // The SQL window's: its tool bar, its menu and its keys. Ctrl+Break stops the statement from
     // anywhere in the window (Qt names the Break key Pause).
     {C::ExecuteStatement, nullptr, "", ""},
@@ -175,7 +175,7 @@ constexpr int debugButtons[] = {C::DebugGo,
                                 C::DebugAutoStepOver,
                                 C::DebugAutoStepInto,
                                 0,
-                                C::DebugStepOut,
+                                C::DebugEvaluateVariable,
                                 C::DebugBreakpoint};
 constexpr int objectButtons[] = {
     C::NewObject, C::AlterObject, C::DropObject, C::SaveObject, 0, C::ExtractObject, 0, C::Disconnect};

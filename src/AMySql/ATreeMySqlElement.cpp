@@ -41,9 +41,16 @@ ATreeMySqlElement::ATreeMySqlElement(const MySqlNodeRow& row, const TreeFamilyId
 }
 
 ATreeMySqlElement::~ATreeMySqlElement() {
-    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr && m_switch) {
-        lane->Forget(m_switch.get());
+    if (m_switch) {
+        ForgetListing(m_switch.get());
     }
+}
+
+void ATreeMySqlElement::deInitElement() {
+    if (m_switch) {
+        ForgetListing(m_switch.get());
+    }
+    ATreeFamilyElement::deInitElement();
 }
 
 AMySqlConnection* ATreeMySqlElement::QuietConnection() const {

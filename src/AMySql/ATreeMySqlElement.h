@@ -14,6 +14,8 @@ class ATreeMySqlElement : public ATreeFamilyElement {
 public:
     ~ATreeMySqlElement() override;
 
+    void deInitElement() override;
+
     // -1 while counts are off; else the number of children the listing makes (0 after the error
     // box when it fails), one for a table and none for the other objects.
     int checkChild() override;

@@ -11,6 +11,7 @@
 
 class AConnection;
 class AOracleConnection;
+class AOracleDebuggerDebug;
 class ATreeElement;
 class OutputWindow;
 class QObject;
@@ -144,10 +145,19 @@ public:
     // the mode off compile nothing. Always 1.
     int PrepareDebugInformation(AConnection* connection, int elementType, const QString& owner,
                                 const QString& name, const ValidSetter& node, OutputWindow* output) const;
+    // During a debug run (with the editor, korvane_gui): brings the editor of the unit the
+    // program went into forward, or opens the unit read-only by its kind, shows the line there
+    // and makes that editor the run's code view; the editor shown before is released. Empty
+    // owner and name are the call block: the call stub's editor. 0 when the unit could not be
+    // shown.
+    int OpenStoredUnitTemplateDuringDebug(AConnection* connection, const QString& owner, const QString& name,
+                                          const QString& nameSpace, const QString& line, int show) const;
     // 1 when the running debugger steps on by itself.
     static int CheckAutoskip();
     // Ends the running debugger's automatic stepping and frees its call stub's editor.
     static void SetAutoskipOff();
+    // Runs fn with the running debug run's worker (a request, a signal); false without one.
+    static bool WithRunningWorker(const std::function<void(AOracleDebuggerDebug&)>& fn);
     // Lets every editor the debugger locked (refusals 355 and 356) close again.
     static void UnlockDocuments();
     // The text the watch window and the value tip show for a value the debugging package

@@ -37,6 +37,18 @@ void AOracleUtil::SetAutoskipOff() {
     }
 }
 
+bool AOracleUtil::WithRunningWorker(const std::function<void(AOracleDebuggerDebug&)>& fn) {
+    CUIThreadOracleDebugger* debugger = runningDebugger();
+    bool reached = false;
+    if (debugger != nullptr) {
+        debugger->WithWorker([&](AOracleDebuggerDebug& worker) {
+            fn(worker);
+            reached = true;
+        });
+    }
+    return reached;
+}
+
 void AOracleUtil::UnlockDocuments() {
     HandOverState* state = HandOverState::Application();
     if (state == nullptr) {

@@ -61,4 +61,38 @@ Rows Run(AConnection* connection, const BoundStatement& statement, int columns,
     return result;
 }
 
+bool Execute(AConnection* connection, const BoundStatement& statement, QString* error, bool showErrors) {
+    QString text = statement.text;
+    AOracleCursor cursor(connection, &text, showErrors ? 1 : 0);
+    std::vector<QString> binds(statement.binds.begin(), statement.binds.end());
+    for (QString& value : binds) {
+        cursor.bindPlaceHolder(connection, &value);
+    }
+    const bool executed = cursor.execute() == 0;
+    if (!executed) {
+        if (error != nullptr) {
+            *error = *cursor.GetErrorText();
+        }
+        // A statement that did not parse has had its box already.
+        if (!showErrors || cursor.GetStatus() != 0) {
+            cursor.display_error();
+        }
+    }
+    cursor.close();
+    return executed;
+}
+
+int DescribedColumns(AConnection* connection, const QString& query, int columns) {
+    QString text = query;
+    AOracleCursor cursor(connection, &text, 0);
+    std::vector<QString> values(static_cast<std::size_t>(columns), QString(ValueLength, QLatin1Char(' ')));
+    int described = 0;
+    while (described < columns && cursor.describeSelect(connection, &values[std::size_t(described)]) == 0) {
+        ++described;
+    }
+    cursor.execute();
+    cursor.close();
+    return described;
+}
+
 } // namespace OracleBoundQuery

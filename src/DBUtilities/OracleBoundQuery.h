@@ -28,4 +28,13 @@ struct Rows {
 Rows Run(AConnection* connection, const BoundStatement& statement, int columns,
          const std::function<void(const QStringList&)>& eachRow = {}, int rowLimit = -1);
 
+// Runs a statement that answers no rows; true when the server took it, else its reason in
+// `error`. With `showErrors` the cursor shows its own error box.
+bool Execute(AConnection* connection, const BoundStatement& statement, QString* error = nullptr,
+             bool showErrors = false);
+
+// How many of the query's first `columns` columns can be described, in order up to the first
+// that cannot; the query is then run once, its answer not read.
+int DescribedColumns(AConnection* connection, const QString& query, int columns);
+
 } // namespace OracleBoundQuery

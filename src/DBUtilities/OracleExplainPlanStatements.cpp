@@ -159,6 +159,10 @@ QString ExplainedText(const QString& statement) {
     }
     if (text.endsWith(u';')) {
         text.chop(1);
+        // A ";" on a line of its own, as a script ends a statement.
+        while (!text.isEmpty() && text.back().isSpace()) {
+            text.chop(1);
+        }
     }
     return text;
 }

@@ -64,6 +64,11 @@ constexpr char ObjectText[] =
     "SELECT  owner,         object_name,         object_type FROM    sys.all_objects WHERE   object_i"
     "d = :1";
 
+// Every locked object at once, with its number first: one lookup per listing.
+constexpr char LockedObjectsText[] =
+    "SELECT  object_id,         owner,         object_name,         object_type FROM    sys.all_objects WHE"
+    "RE   object_id IN (SELECT object_id FROM sys.gv_$locked_object)";
+
 constexpr char WaiterListText[] =
     "SELECT  l.sid FROM    sys.v_$lock l WHERE   id1 = :1 AND     id2 = :2 AND     l.request <> 0";
 constexpr char RightsCheckText[] = "SELECT 1 FROM   sys.v$session WHERE  ROWNUM < 2";
@@ -219,6 +224,10 @@ std::optional<BoundStatement> WaiterDetail(const QString& sid) {
 
 std::optional<BoundStatement> Waiters(const QString& id1, const QString& id2) {
     return BoundToNumbers(WaiterListText, {id1, id2});
+}
+
+QString LockedObjects() {
+    return QString::fromLatin1(LockedObjectsText);
 }
 
 std::optional<BoundStatement> ObjectData(const QString& objectId) {

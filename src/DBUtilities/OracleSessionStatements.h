@@ -47,5 +47,8 @@ QString WaitedResources();
 std::optional<BoundStatement> WaiterDetail(const QString& sid);
 std::optional<BoundStatement> Waiters(const QString& id1, const QString& id2);
 std::optional<BoundStatement> ObjectData(const QString& objectId);
+// Number, owner, name and type of every object some session has locked: the objects of one
+// listing in one statement.
+QString LockedObjects();
 
 } // namespace OracleSessionStatements

@@ -78,12 +78,17 @@ QString StoredCodeStatement::Build(const QString& text) {
     if (prefixed) {
         statement += prefix;
     }
-    // One pass: the lines reach the server separated by line feeds alone.
-    const QChar* chars = text.constData();
-    for (qsizetype i = 0; i < end; ++i) {
-        if (chars[i] != u'\r') {
-            statement += chars[i];
+    // One pass: the lines reach the server separated by line feeds alone. The runs between
+    // carriage returns are copied whole, so a text of megabytes costs a copy, not a call per
+    // character.
+    const QStringView source = QStringView(text).first(end);
+    for (qsizetype from = 0; from < end;) {
+        qsizetype to = source.indexOf(u'\r', from);
+        if (to < 0) {
+            to = end;
         }
+        statement += source.sliced(from, to - from);
+        from = to + 1;
     }
     return statement;
 }

@@ -1,5 +1,6 @@
 #include "Editor/CSampleDoc.h"
 
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtilRecentFiles.h"
 #include "Editor/CSampleView.h"
 #include "Editor/EditorHost.h"
@@ -170,13 +171,18 @@ bool CSampleDoc::NewDocumentWithoutNode() {
         m_buffer.InitNew(CCrystalTextBuffer::NewTextMode, true);
         return true;
     }
-    // The debugger's request to show a stored unit is read here and emptied by the view. Units
-    // are loaded with the debugger, which is not part of this version: the window stays empty.
+    // A request to show a stored unit (a compile error's or the debugger's) is read here and
+    // emptied by the view: the unit's source comes from the server.
     QString owner;
     QString name;
-    state->GetOpenNameForDebugger(&owner, &name, nullptr, nullptr, nullptr, nullptr, 0);
+    QString kind;
+    AConnection* connection =
+        state->GetOpenNameForDebugger(&owner, &name, &kind, nullptr, nullptr, nullptr, 0);
     if (!owner.isEmpty() && !name.isEmpty()) {
-        return LoadText(QString());
+        QString title;
+        return LoadText(connection != nullptr
+                            ? AOracleUtil().LoadStoredUnit(connection, owner, name, kind, title)
+                            : QString());
     }
     const QString statement = state->GetSqlStatementForBrowsing(0);
     if (!statement.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "Editor/CSampleView.h"
 
 #include "AMenu/AMenu.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Editor/CSampleDoc.h"
@@ -16,6 +17,7 @@
 #include "Grid/CMyGridView.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/ConnectionIds.h"
+#include "Profiler/DebugRunNotices.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
@@ -61,6 +63,9 @@ constexpr NodeFileTypeRow nodeFileTypes[] = {
     {{609, 612}, CSampleView::PostgreSQL},
     {{704, 706}, CSampleView::MSSQL},
 };
+
+// The debug run's signal to run on to the next breakpoint or the end.
+constexpr int DebugRunSignal = 4;
 
 // The element type of a file link, whose editor holds a file, not a stored unit.
 constexpr int FileLinkNodeType = 3;
@@ -113,7 +118,17 @@ CSampleView::CSampleView(CSampleDoc* document, QWidget* parent)
         m_object = !name.isEmpty() || node == nullptr ? name : text(node->GetObjectA());
         state->SetIntoBox(name);
         m_watchDog = state->GetWatchDog();
+        m_debuggerGrid = static_cast<CMyGridView*>(state->GetTheGrid());
     }
+    SetNamespace();
+    m_valueTip.Create(Viewport());
+    m_debugOpenTimer.setSingleShot(true);
+    m_valueTipTimer.setSingleShot(true);
+    connect(&m_debugOpenTimer, &QTimer::timeout, this, &CSampleView::OnDebugOpenTimer);
+    connect(&m_valueTipTimer, &QTimer::timeout, this, &CSampleView::OnValueTipTimer);
+    DebugRunNotices& notices = DebugRunNotices::Instance();
+    connect(&notices, &DebugRunNotices::valueRead, this, &CSampleView::OnValueRead);
+    connect(&notices, &DebugRunNotices::runEnded, this, &CSampleView::OnDebugRunEnded);
 }
 
 CSampleView::~CSampleView() {
@@ -147,14 +162,17 @@ void CSampleView::OnInitialUpdate() {
     if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
         frame->SetEditView(this);
     }
-    // The debugger's request is taken; showing its line is the debugger's, not part of this
-    // version.
+    // The request that opened the unit: its namespace, and an error line to mark.
     if (HandOverState* state = HandOverState::Application(); state != nullptr) {
         QString owner, name, unitKind, line, position;
         int lineNumber = 0;
         state->GetOpenNameForDebugger(&owner, &name, &unitKind, &line, &position, &lineNumber, 1);
         const QString empty;
         state->SetOpenNameForDebugger(nullptr, &empty, &empty, &empty, &empty, &empty, 0);
+        if (!unitKind.isEmpty()) {
+            SetNamespace(unitKind);
+        }
+        // The debugger's opener shows its line once the unit is in place.
         if (!line.isEmpty() && state->GetOpenByErrorDoubleClick() != 0) {
             SetErrorMarkerCursor(1, owner, name, unitKind, line, position);
         }
@@ -252,6 +270,20 @@ bool CSampleView::BrowseIt(const QString& statement) {
 void CSampleView::OnBrowsestart() {
     CMyGridView* grid = GetGridView();
     if (grid != nullptr && grid->GetGrid()->GetEditFlag() != 0) {
+        return;
+    }
+    // Only the Oracle editors take part in a debug run, those of the units it went into too.
+    if (AOracleUtil::CheckAutoskip() != 0 && m_stub != 0) {
+        return;
+    }
+    if (m_debugCode != 0) {
+        // The run goes on to the next breakpoint or the end.
+        SetBusy(1);
+        CMyGridView* debugGrid = GridOfCommand();
+        HandOver(debugGrid);
+        if (debugGrid != nullptr) {
+            debugGrid->SetNextSignal(DebugRunSignal);
+        }
         return;
     }
     if (m_editorDBType != DbType::Oracle) {
@@ -547,6 +579,9 @@ bool CSampleView::OnCommand(int commandId) {
     if (const CMyGridView* grid = GetGridView(); grid != nullptr) {
         grid->ShowBreakState();
     }
+    if (OnDebugCommand(commandId)) {
+        return true;
+    }
     switch (commandId) {
     case C::Browse:
         OnBrowsestart();
@@ -597,6 +632,9 @@ bool CSampleView::OnUpdateCommand(int commandId, CommandState& state) {
                                    [commandId](const ViewAsRow& r) { return r.commandId == commandId; });
     if (row != std::end(viewAs)) {
         state.enabled = true;
+        return true;
+    }
+    if (OnUpdateDebugCommand(commandId, state)) {
         return true;
     }
     switch (commandId) {

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "Dialogs/Controls/CToolTip2.h"
 #include "Dialogs/Controls/SwitcherViews.h"
 #include "Editor/CCrystalEditView.h"
 #include "Grid/GridEditor.h"
 #include "Kernel/ConnectionHandle.h"
 #include "Thread/UIThreadOracleExecute.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <atomic>
 
 class AChildFrm;
 class ATreeElement;
 class CMyGridView;
 class CSampleDoc;
+class CUIThreadOracleDebugger;
+struct WatchValue;
 
 // The editor view of every SQL and source editor window. It belongs to the tree node that was
 // selected when it was made and to that node's connection; it colours by its file type, hands
@@ -127,10 +132,53 @@ public:
     int GetExecuteEnded() const { return m_executeEnded; }
     int GetExecuteCancel() const { return m_executeCancel; }
 
+    // The debugger's side of the editor (CSampleViewDebug.cpp). The debug code is 1 while the
+    // view takes part in a debug run (the call stub, or a unit the run went into); setting it
+    // also sets the stub flag.
+    void SetActualDebugCode(int code);
+    int GetActualDebugCode() const { return m_debugCode; }
+    // The unit's debugger namespace: from the construction node's type, or the one the debugger
+    // opened the unit with. Breakpoint flags, records and lookups all use it.
+    void SetNamespace();
+    void SetNamespace(const QString& nameSpace) { m_unitNamespace = nameSpace; }
+    const QString& GetNamespace() const { return m_unitNamespace; }
+    // Line flags of the debugger. apply 0 only records the position; line is 1-based text;
+    // clear clears the flag instead of toggling it; single lets the flag stand on one line only.
+    // The execution point for another unit than the one shown moves the run there: the view
+    // opens that unit's editor on the next turn of the event loop.
+    void SetDebugCursor(int apply, const QString& owner, const QString& object, const QString& nameSpace,
+                        const QString& line, std::uint32_t flag, int clear, int single);
+    // The execution point (executionPoint not 0) or the error marker, toggled on one line.
+    void SetDebugCursor(int apply, const QString& owner, const QString& object, const QString& nameSpace,
+                        const QString& line, int executionPoint);
+    void SetDebugCursorOff(const QString& owner, const QString& object, const QString& nameSpace,
+                           const QString& line);
+    // The caret on the error's line and column, the line marked as the one error line.
+    void SetErrorMarkerCursor(int apply, const QString& owner, const QString& object,
+                              const QString& nameSpace, const QString& line,
+                              const QString& position) override;
+    void SetBreakpointCursor(const QString& owner, const QString& object, const QString& nameSpace,
+                             const QString& line, int valid);
+    void ClearBreakpointCursor(const QString& owner, const QString& object, const QString& nameSpace,
+                               const QString& line);
+    int GetTheLineCount() const { return GetLineCount(); }
+    std::uint32_t GetTheLineFlags(int line) const { return GetLineFlags(line); }
+    // The variable name under the last mouse point; empty over no word.
+    QString GetBlockText();
+    bool IsValueTipShown() const { return m_valueTip.GetStatus() != 0; }
+    QString GetValueTipText() const { return m_valueTip.GetText(); }
+
 protected:
+    void AreaKeyPress(QKeyEvent* event) override;
+    void AreaMouseMove(QMouseEvent* event) override;
+    void AreaMouseDoubleClick(QMouseEvent* event) override;
+    void OnChar(const QString& text) override;
+
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The profiled unit is the one the editor shows (owner, object, the kind of its window).
+    QString ProfileUnitKey() override;
 
 private:
     std::uint32_t ParseWith(int fileType, std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,
@@ -157,6 +205,48 @@ private:
     // The tree list the saved unit appears in: of the parent node's kind on the view's
     // connection, the one of the unit's schema first; null for none.
     ATreeElement* ListNodeOfUnit() const;
+
+    // The debugger's commands and the timers' ticks.
+    bool OnDebugCommand(int commandId);
+    bool OnUpdateDebugCommand(int commandId, CommandState& state);
+    // The grid a debugger command signals: the document's own, else the debugger's.
+    CMyGridView* GridOfCommand() const;
+    // Points the grid's debug run at this editor; the run's thread, or null.
+    CUIThreadOracleDebugger* HandOver(CMyGridView* grid);
+    void OnDbgStep(int commandId);
+    void OnDbgCursor();
+    void OnDbgStop();
+    // The stop the user chose: the run and the program end, the editor is free.
+    void StopTheRun(CMyGridView* grid);
+    void OnDbgBreakpoint();
+    void OnDebugOpenTimer();
+    void OnValueTipTimer();
+    void OnValueRead(const WatchValue& value);
+    void OnDebugRunEnded();
+
+    // The position the view last set the execution point on (owner, object, namespace, line).
+    struct UnitLine {
+        QString owner;
+        QString object;
+        QString nameSpace;
+        QString line;
+        bool IsEmpty() const {
+            return owner.isEmpty() && object.isEmpty() && nameSpace.isEmpty() && line.isEmpty();
+        }
+        bool IsUnit(const QString& o, const QString& n, const QString& s) const {
+            return owner == o && object == n && nameSpace == s;
+        }
+    };
+    UnitLine m_executionLocation;
+    UnitLine m_pendingUnit;
+    QString m_unitNamespace;
+    QPointer<CMyGridView> m_debuggerGrid;
+    CToolTip2 m_valueTip;
+    QPoint m_tipPoint;
+    QString m_tipWord;
+    bool m_valueAsked = false;
+    QTimer m_debugOpenTimer;
+    QTimer m_valueTipTimer;
 
     CSampleDoc* m_document;
     int m_constructionNodeType = 0;

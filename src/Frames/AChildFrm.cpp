@@ -61,6 +61,9 @@ constexpr int browseEditButtons[] = {CommandId::ExecuteStatement,
                                      SwitcherButton,
                                      UpdatableButton};
 
+// The explain plan window's bar: explain the statement, stop it.
+constexpr int explainPlanButtons[] = {CommandId::ExecuteStatement, CommandId::CancelStatement};
+
 // The forum bar: the place of the period chooser, then the forum commands.
 constexpr int DateSelectorButton = 32988;
 constexpr int forumButtons[] = {DateSelectorButton, CommandId::ForumNewThread, CommandId::ForumOpenThread,
@@ -85,6 +88,8 @@ std::span<const int> buttonsOf(int resourceId) {
         return browseEditButtons;
     case 354:
         return plusMinusButtons;
+    case 356:
+        return explainPlanButtons;
     case 351:
         return forumButtons;
     case 371:

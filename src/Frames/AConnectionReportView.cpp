@@ -103,6 +103,7 @@ void AConnectionReportView::Reload() {
 
 void AConnectionReportView::UseConnection(std::function<void(AConnection&)> use) {
     ConnectionTurn::Take(GetConnection(), this, [this, use = std::move(use)] {
+        m_listing.Finish();
         if (AConnection* connection = GetConnection(); connection != nullptr) {
             use(*connection);
         }

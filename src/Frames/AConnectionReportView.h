@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Frames/CReportView.h"
+#include "Frames/ReportListingWorker.h"
 #include "Kernel/ConnectionHandle.h"
 
 #include <QIcon>
@@ -41,6 +42,8 @@ public:
     void SetCellText(int row, int column, const QString& text);
     // The entries of the context menu for the number of selected rows.
     virtual void FillContextMenu(AMenu& menu, int selectedRows) = 0;
+    // Returns once a listing running on the worker has ended and its rows are shown.
+    void WaitForListing() { m_listing.Finish(); }
 
 protected:
     AConnectionReportView(int dbType, int tabCaptionString, std::span<const Column> columns,
@@ -58,8 +61,12 @@ protected:
     // Empties the list, fills it again and repaints, in the connection's turn.
     void Reload();
     // Runs the use on the kept connection in turn with the tree's listings on it (at once when
-    // none runs); nothing without a connection or once the window has gone.
+    // none runs) and after the window's own listing; nothing without a connection or once the
+    // window has gone.
     void UseConnection(std::function<void(AConnection&)> use);
+    // Sends a listing's statements from a worker thread, so that the window keeps answering
+    // while the server works; the read answers the step that shows its rows on this thread.
+    void ListOnWorker(ReportListingWorker::Read read) { m_listing.Start(std::move(read)); }
     // Asks the question; on Yes the texts of the column in the rows (the sessions chosen, whatever
     // the list shows by the time the connection is free) go to the kill in the connection's turn,
     // under the wait cursor, and then the list is read again.
@@ -79,4 +86,6 @@ private:
     std::span<const Column> m_columns;
     QList<QIcon> m_images;
     ConnectionHandle m_connection;
+    // Last, so that it waits for its worker before anything else of the window goes.
+    ReportListingWorker m_listing{this};
 };

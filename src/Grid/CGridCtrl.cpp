@@ -233,10 +233,9 @@ void CGridCtrl::AutoSizeRows(int firstRow) {
         // Only a text longer than every one measured before can widen the column; the others
         // are not measured, so a block of rows costs little whatever the result's length.
         for (int row = std::max(0, firstRow - 1); row < rows; ++row) {
-            const qsizetype size = m_model->TextSize(row, column);
-            if (size <= longest)
+            if (!m_model->TextLongerThan(row, column, longest))
                 continue;
-            longest = int(size);
+            longest = int(m_model->TextSize(row, column));
             width = std::max(width, metrics.horizontalAdvance(m_model->Text(row, column)) + padding);
         }
         if (width > columnWidth(column))

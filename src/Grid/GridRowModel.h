@@ -41,6 +41,8 @@ public:
     QString Text(int row, int column) const;
     // The length of the cell's text, read without copying it.
     qsizetype TextSize(int row, int column) const;
+    // Whether the cell's text has more characters than that, mostly told without counting them.
+    bool TextLongerThan(int row, int column, qsizetype length) const;
     void SetText(int row, int column, const QString& text);
     QString HiddenValue(int row, int hidden) const { return m_store.hiddenValue(row, hidden); }
     void SetHiddenValue(int row, int hidden, const QString& value) { m_store.setText(row, hidden, value); }

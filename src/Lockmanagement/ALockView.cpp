@@ -2,6 +2,7 @@
 
 #include "DBUtilities/OracleBoundQuery.h"
 #include "DBUtilities/OracleSessionStatements.h"
+#include "Kernel/Oracle/AOracleConnection.h"
 #include "Lockmanagement/LockStringIds.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
@@ -9,6 +10,8 @@
 #include "platform/gui/ProgramBitmaps.h"
 
 #include <QPalette>
+#include <QSet>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -81,48 +84,130 @@ void ALockView::PrepareReport(CReportCtrl& report) {
     report.InsertColor(3, QColor(0, 64, 128));
 }
 
+// What the worker read: the locks, whether each is a blocker (up to a blocker question that
+// failed) and their objects, with the messages the window then gives.
+struct ALockView::Listing {
+    OracleBoundQuery::Rows locks;
+    std::vector<bool> blockers;
+    Objects objects;
+    bool notAccessible = false;
+    QString outputLine;
+};
+
+namespace {
+
+OracleBoundQuery::Rows RunNow(AOracleConnection& connection, const BoundStatement& statement, int columns,
+                              int rowLimit) {
+    return OracleBoundQuery::Run(&connection, statement, columns, {}, rowLimit);
+}
+
+bool IsRequest(const QStringList& lock) {
+    return lock.value(ModeHeldField) == NoMode;
+}
+
+} // namespace
+
 void ALockView::UpdateList() {
     UpdateLockView();
 }
 
 void ALockView::UpdateLockView() {
-    AConnection* connection = GetConnection();
-    if (connection == nullptr) {
+    ListReserved([this](AOracleConnection& connection) -> std::function<void()> {
+        std::shared_ptr<Listing> listing = ReadListing(connection);
+        return [this, listing] { ShowListing(*listing); };
+    });
+}
+
+std::shared_ptr<ALockView::Listing> ALockView::ReadListing(AOracleConnection& connection) {
+    auto listing = std::make_shared<Listing>();
+    listing->locks = RunReserved(connection, {OracleSessionStatements::LockList(), {}}, ListedColumns);
+    if (!listing->locks.described) {
+        listing->notAccessible = true;
+        return listing;
+    }
+    const std::vector<QStringList>& locks = listing->locks.rows;
+    const bool anyHeld =
+        std::any_of(locks.begin(), locks.end(), [](const auto& lock) { return !IsRequest(lock); });
+    // One question for every resource waited for; when it fails, the listing ends at the first
+    // held lock.
+    QSet<QString> waited;
+    bool answered = true;
+    if (anyHeld) {
+        const OracleBoundQuery::Rows resources =
+            RunReserved(connection, {OracleSessionStatements::WaitedResources(), {}}, 2);
+        answered = resources.executed;
+        listing->notAccessible = !resources.described;
+        listing->outputLine = resources.described ? resources.error : QString();
+        for (const QStringList& resource : resources.rows) {
+            waited.insert(resource.value(0) + u',' + resource.value(1));
+        }
+    }
+    for (const QStringList& lock : locks) {
+        if (IsRequest(lock)) {
+            listing->blockers.push_back(false);
+        } else if (answered) {
+            listing->blockers.push_back(waited.contains(lock.value(Id1Field) + u',' + lock.value(Id2Field)));
+        } else {
+            break;
+        }
+    }
+    ReadObjects(connection, *listing);
+    return listing;
+}
+
+void ALockView::ReadObjects(AOracleConnection& connection, Listing& listing) {
+    QSet<QString> wanted;
+    for (std::size_t position = 0; position < listing.blockers.size(); ++position) {
+        if (QString id = listing.locks.rows[position].value(ObjectIdField); !id.isEmpty()) {
+            wanted.insert(id);
+        }
+    }
+    if (wanted.isEmpty()) {
         return;
     }
-    const WaitCursor waitCursor;
-    m_waitedResources.reset();
-    m_objects.clear();
-    m_objectsRefused = false;
-    const OracleBoundQuery::Rows locks =
-        OracleBoundQuery::Run(connection, {OracleSessionStatements::LockList(), {}}, ListedColumns);
-    if (!locks.described) {
+    Objects& objects = listing.objects;
+    const OracleBoundQuery::Rows locked =
+        RunReserved(connection, {OracleSessionStatements::LockedObjects(), {}}, 4);
+    if (!locked.described) {
+        objects.refused = true;
+        listing.notAccessible = true;
+        return;
+    }
+    for (const QStringList& row : locked.rows) {
+        if (wanted.contains(row.value(0))) {
+            objects.known.insert(row.value(0), ObjectData{row.value(2), row.value(3), row.value(1)});
+        }
+    }
+    // An object locked after the lock list was read, or one the statement could not read: looked
+    // up alone, as a single lookup answers it.
+    for (const QString& id : std::as_const(wanted)) {
+        bool refusedNow = false;
+        LookUp(connection, objects, id, &AOracleSessionReportView::RunReserved, refusedNow);
+        listing.notAccessible = listing.notAccessible || refusedNow;
+    }
+}
+
+void ALockView::ShowListing(Listing& listing) {
+    m_objects = std::move(listing.objects);
+    if (listing.notAccessible) {
         ShowNotAccessible();
+    }
+    if (!listing.outputLine.isEmpty()) {
+        ShowOutputLine(listing.outputLine);
+    }
+    if (!listing.locks.described) {
         return;
     }
     CReportCtrl& report = GetReportCtrl();
     report.SetColor(BlockerColour, QColor(255, 128, 128));
     report.SetColor(RequestColour, QColor(255, 255, 128));
-    // The locks in reading order up to a blocker question that failed, each a blocker or not.
-    std::vector<bool> blockers;
-    for (const QStringList& lock : locks.rows) {
-        bool blocker = false;
-        if (lock.value(ModeHeldField) != NoMode) {
-            const std::optional<bool> waited = IsWaitedFor(lock.value(Id1Field), lock.value(Id2Field));
-            if (!waited) {
-                break;
-            }
-            blocker = *waited;
-        }
-        blockers.push_back(blocker);
-    }
     // Each lock read goes on top of the list: the rows are appended from the last one read, which
     // gives that order without moving every row down.
     report.SetRedraw(false);
-    for (auto position = blockers.size(); position-- > 0;) {
-        const QStringList& lock = locks.rows[position];
-        const bool blocker = blockers[position];
-        const bool request = lock.value(ModeHeldField) == NoMode;
+    for (auto position = listing.blockers.size(); position-- > 0;) {
+        const QStringList& lock = listing.locks.rows[position];
+        const bool blocker = listing.blockers[position];
+        const bool request = IsRequest(lock);
         ReportItem item = Cell(report.GetItemCount(), 0, ReportItem::Image | ReportItem::Data);
         item.image = blocker ? Closed : Blank;
         item.data = quintptr(position);
@@ -134,26 +219,6 @@ void ALockView::UpdateLockView() {
         SetTexts(inserted, ShownTexts(lock));
     }
     report.SetRedraw(true);
-}
-
-std::optional<bool> ALockView::IsWaitedFor(const QString& id1, const QString& id2) {
-    if (!m_waitedResources) {
-        const OracleBoundQuery::Rows waited =
-            OracleBoundQuery::Run(GetConnection(), {OracleSessionStatements::WaitedResources(), {}}, 2);
-        if (!waited.described) {
-            ShowNotAccessible();
-            return std::nullopt;
-        }
-        if (!waited.executed) {
-            ShowOutputLine(waited.error);
-            return std::nullopt;
-        }
-        m_waitedResources.emplace();
-        for (const QStringList& resource : waited.rows) {
-            m_waitedResources->insert(resource.value(0) + u',' + resource.value(1));
-        }
-    }
-    return m_waitedResources->contains(id1 + u',' + id2);
 }
 
 QStringList ALockView::ShownTexts(const QStringList& row) {
@@ -171,35 +236,51 @@ void ALockView::SetTexts(int row, const QStringList& texts) {
     }
 }
 
+const ALockView::ObjectData* ALockView::LookUp(AOracleConnection& connection, Objects& objects,
+                                               const QString& objectId, Run run, bool& refusedNow) {
+    auto known = objects.known.constFind(objectId);
+    if (known != objects.known.constEnd()) {
+        return known->has_value() ? &**known : nullptr;
+    }
+    const auto statement = OracleSessionStatements::ObjectData(objectId);
+    if (!statement || objects.refused) {
+        return nullptr;
+    }
+    const OracleBoundQuery::Rows object = run(connection, *statement, 3, 1);
+    if (!object.described) {
+        objects.refused = true;
+        refusedNow = true;
+        return nullptr;
+    }
+    if (!object.executed) {
+        return nullptr;
+    }
+    std::optional<ObjectData> found;
+    if (!object.rows.empty()) {
+        const QStringList& row = object.rows.front();
+        found = ObjectData{row.value(1), row.value(2), row.value(0)};
+    }
+    known = objects.known.insert(objectId, found);
+    return known->has_value() ? &**known : nullptr;
+}
+
 bool ALockView::GetObjectData(const QString& objectId, QString& name, QString& type, QString& owner) {
-    auto known = m_objects.constFind(objectId);
-    if (known == m_objects.constEnd()) {
-        std::optional<ObjectData> found;
-        const auto statement = OracleSessionStatements::ObjectData(objectId);
-        if (!statement || m_objectsRefused) {
-            return false;
-        }
-        const OracleBoundQuery::Rows object = OracleBoundQuery::Run(GetConnection(), *statement, 3, {}, 1);
-        if (!object.described) {
-            m_objectsRefused = true;
-            ShowNotAccessible();
-            return false;
-        }
-        if (!object.executed) {
-            return false;
-        }
-        if (!object.rows.empty()) {
-            const QStringList& row = object.rows.front();
-            found = ObjectData{row.value(1), row.value(2), row.value(0)};
-        }
-        known = m_objects.insert(objectId, found);
+    AOracleConnection* connection = GetOracleConnection();
+    bool refusedNow = false;
+    const ObjectData* data =
+        connection != nullptr ? LookUp(*connection, m_objects, objectId, &RunNow, refusedNow) : nullptr;
+    if (refusedNow) {
+        ShowNotAccessible();
+    }
+    if (data == nullptr && !m_objects.known.contains(objectId)) {
+        return false;
     }
     const ObjectData blank;
-    const ObjectData& data = known->has_value() ? **known : blank;
-    name = data.name;
-    type = data.type;
-    owner = data.owner;
-    return known->has_value();
+    const ObjectData& shown = data != nullptr ? *data : blank;
+    name = shown.name;
+    type = shown.type;
+    owner = shown.owner;
+    return data != nullptr;
 }
 
 int ALockView::OpenRow(int row) {

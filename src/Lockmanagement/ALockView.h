@@ -3,7 +3,7 @@
 #include "Sessionmanagement/AOracleSessionReportView.h"
 
 #include <QHash>
-#include <QSet>
+#include <memory>
 #include <optional>
 
 // The lock manager of an Oracle instance: one row per lock with its session, modes and object,
@@ -22,7 +22,8 @@ public:
 
     explicit ALockView(QWidget* parent = nullptr);
 
-    // Fills the list: the lock list, the resources waited for once, each object once.
+    // Fills the list from the worker: the lock list, the resources waited for once, the locked
+    // objects in one statement (an object it misses looked up alone, once).
     void UpdateLockView();
     // The owner, name and type of an object; false when none was found (the texts are then
     // blank) or it could not be read (they stay).
@@ -40,16 +41,31 @@ private:
         QString type;
         QString owner;
     };
+    // The objects of one listing by number; none for a number that names no object.
+    struct Objects {
+        QHash<QString, std::optional<ObjectData>> known;
+        // The session may not read the objects: none is looked up again.
+        bool refused = false;
+    };
+    struct Listing;
+    using Run = OracleBoundQuery::Rows (*)(AOracleConnection&, const BoundStatement&, int, int);
+
+    // On the worker: every statement of a listing.
+    static std::shared_ptr<Listing> ReadListing(AOracleConnection& connection);
+    static void ReadObjects(AOracleConnection& connection, Listing& listing);
+    // The object of the number from the objects, else from the server (kept for the listing);
+    // null when none was found or it could not be read. `refusedNow` tells that this lookup
+    // found the session without the right.
+    static const ObjectData* LookUp(AOracleConnection& connection, Objects& objects, const QString& objectId,
+                                    Run run, bool& refusedNow);
+    // On the window's thread: the rows of the listing, each read put on top.
+    void ShowListing(Listing& listing);
     // The lock row's texts of columns 2 to 15 with its object looked up.
     QStringList ShownTexts(const QStringList& row);
     void SetTexts(int row, const QStringList& texts);
     // The double click: opens a closed blocker, closes an opened one.
     void OnDoubleClick();
-    // Whether someone waits for the resource; reads the waited resources at the first question.
-    std::optional<bool> IsWaitedFor(const QString& id1, const QString& id2);
 
     // Read once per listing.
-    std::optional<QSet<QString>> m_waitedResources;
-    QHash<QString, std::optional<ObjectData>> m_objects;
-    bool m_objectsRefused = false;
+    Objects m_objects;
 };

@@ -3,6 +3,8 @@
 #include "Tree/HandOverState.h"
 #include "platform/Strings.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int UnknownString = 775;
@@ -18,12 +20,13 @@ QString AOracleWatchList::Unknown() {
     return Strings::load(UnknownString);
 }
 
-AOracleWatchList::AOracleWatchList() {
-    m_fields.schema = Unknown();
-    m_fields.object = Unknown();
-    m_fields.nameSpace = QStringLiteral("0");
-    m_fields.variable = Unknown();
-    m_fields.type = QStringLiteral("0");
+AOracleWatchList::Fields AOracleWatchList::Defaults() {
+    return {Unknown(), Unknown(), QStringLiteral("0"), Unknown(), QStringLiteral("0")};
+}
+
+AOracleWatchList::AOracleWatchList() : AOracleWatchList(Defaults()) {}
+
+AOracleWatchList::AOracleWatchList(Fields fields) : m_fields(std::move(fields)) {
     if (auto* list = applicationList()) {
         list->AddHead(this);
     }

@@ -19,6 +19,8 @@ public:
 
     // Schema, object and variable "(unknown)", namespace and type "0".
     AOracleWatchList();
+    // A record filled before it enters the list, so no walk sees it half made.
+    explicit AOracleWatchList(Fields fields);
     ~AOracleWatchList();
     AOracleWatchList(const AOracleWatchList&) = delete;
     AOracleWatchList& operator=(const AOracleWatchList&) = delete;
@@ -38,6 +40,8 @@ public:
 
     // The text of an entry still waiting for its name (string 775).
     static QString Unknown();
+    // The fields of a new record: the ones of the default constructor.
+    static Fields Defaults();
 
 private:
     Fields m_fields;

@@ -7,6 +7,7 @@
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Sessionmanagement/SessionStringIds.h"
 #include "platform/CommandIds.h"
+#include "platform/StringIds.h"
 
 AOracleSessionReportView::AOracleSessionReportView(int tabCaptionString, std::span<const Column> columns,
                                                    QList<QIcon> images, const SessionMenu& menu,
@@ -67,4 +68,28 @@ void AOracleSessionReportView::OnShowProcesses() {
     const QList<int> rows = SelectedRows();
     const int sid = rows.isEmpty() ? 0 : CellText(rows.first(), m_menu.sidColumn).trimmed().toInt();
     UseConnection([sid](AConnection& connection) { OracleSessionSheet::Show(connection, sid); });
+}
+
+void AOracleSessionReportView::ListReserved(ReservedRead read) {
+    AOracleConnection* connection = GetOracleConnection();
+    if (connection == nullptr) {
+        return;
+    }
+    if (!connection->busyState().reserve()) {
+        ShowBusyMessage(StringId::OracleBusy);
+        return;
+    }
+    ListOnWorker([connection, read = std::move(read)] {
+        std::function<void()> show = read(*connection);
+        connection->SetBusy(BusyState::Free);
+        return show;
+    });
+}
+
+OracleBoundQuery::Rows AOracleSessionReportView::RunReserved(AOracleConnection& connection,
+                                                             const BoundStatement& statement, int columns,
+                                                             int rowLimit) {
+    // A cursor's close frees the connection: it is taken again before each statement.
+    connection.SetBusy(BusyState::Reserved);
+    return OracleBoundQuery::Run(&connection, statement, columns, {}, rowLimit);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DBUtilities/OracleBoundQuery.h"
 #include "Frames/AConnectionReportView.h"
 
 class AOracleConnection;
@@ -32,8 +33,19 @@ public:
     void OnShowProcesses();
 
 protected:
+    // Sends the statements on the worker and answers the step that shows their rows.
+    using ReservedRead = std::function<std::function<void()>(AOracleConnection&)>;
+
     AOracleSessionReportView(int tabCaptionString, std::span<const Column> columns, QList<QIcon> images,
                              const SessionMenu& menu, QWidget* parent);
+
+    // Starts the read on the worker with the connection reserved for it until the read ends, so
+    // that no other statement comes between its statements; while another holds the connection,
+    // the busy box and no read.
+    void ListReserved(ReservedRead read);
+    // For the read: a statement on the reserved connection.
+    static OracleBoundQuery::Rows RunReserved(AOracleConnection& connection, const BoundStatement& statement,
+                                              int columns, int rowLimit = -1);
 
 private:
     // After the question: the session of each row, then one new listing.

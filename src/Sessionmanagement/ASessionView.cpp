@@ -2,14 +2,15 @@
 
 #include "DBUtilities/OracleBoundQuery.h"
 #include "DBUtilities/OracleSessionStatements.h"
+#include "Kernel/Oracle/AOracleConnection.h"
 #include "Sessionmanagement/OracleSessionStringIds.h"
 #include "Sessionmanagement/SessionStringIds.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
 #include "platform/gui/ProgramBitmaps.h"
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -52,13 +53,14 @@ void ASessionView::UpdateList() {
 }
 
 void ASessionView::UpdateSessionView() {
-    AConnection* connection = GetConnection();
-    if (connection == nullptr) {
-        return;
-    }
-    const WaitCursor waitCursor;
-    const OracleBoundQuery::Rows sessions =
-        OracleBoundQuery::Run(connection, {OracleSessionStatements::SessionList(), {}}, ListedColumns);
+    ListReserved([this](AOracleConnection& connection) -> std::function<void()> {
+        auto sessions = std::make_shared<const OracleBoundQuery::Rows>(
+            RunReserved(connection, {OracleSessionStatements::SessionList(), {}}, ListedColumns));
+        return [this, sessions] { ShowSessions(*sessions); };
+    });
+}
+
+void ASessionView::ShowSessions(const OracleBoundQuery::Rows& sessions) {
     // Each session read goes on top of the list: the last one read is the first row. The rows are
     // appended from the last one read, which gives that order without moving every row down.
     CReportCtrl& report = GetReportCtrl();

@@ -17,6 +17,9 @@ public:
 
 protected:
     void UpdateList() override;
-    // The session query: the rows are appended to the emptied list.
+    // The session query on the worker: its rows are then appended to the emptied list.
     void UpdateSessionView();
+
+private:
+    void ShowSessions(const OracleBoundQuery::Rows& sessions);
 };

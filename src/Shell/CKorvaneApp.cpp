@@ -4,8 +4,10 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AIconListBox.h"
 #include "Dialogs/Tutorial/AWelcome.h"
+#include "Editor/DebugRun.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/CMDIClient.h"
+#include "Grid/CMyGridView.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
@@ -24,6 +26,7 @@
 #include "Shell/ObjectFinderWindow.h"
 #include "Shell/OracleFormWindows.h"
 #include "Shell/OracleToolWindows.h"
+#include "Shell/ProfilerWindows.h"
 #include "Thread/UIThreadOracleDataCollector.h"
 #include "Thread/UIThreadOracleExecute.h"
 #include "Tree/ATreeFile.h"
@@ -63,6 +66,8 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     EditorHost::Install(&m_editorHost);
     StoredCodeHost::Install(&m_storedCodeHost);
     GridHost::Install(&m_gridHost);
+    ProfilerWindows::Install(m_profiler);
+    DebugRun::Install();
     InformationNotice::Install(&m_informationNotice);
     ForumRegistration::Install(&m_forumAccounts);
 
@@ -93,6 +98,8 @@ CKorvaneApp::~CKorvaneApp() {
     EditorHost::Install(nullptr);
     StoredCodeHost::Install(nullptr);
     GridHost::Install(nullptr);
+    ProfilerWindows::Remove();
+    CMyGridView::SetPlsqlRunner(CMyGridView::Debugger, nullptr);
     InformationNotice::Install(nullptr);
     ForumRegistration::Install(nullptr);
     Language::uninstall();
@@ -128,9 +135,9 @@ void CKorvaneApp::ClearProfiler() {
     m_profiler.ClearProfiler();
 }
 
-void CKorvaneApp::RegisterProfiler(const QString& schema, const QString& object, const QString& line,
-                                   const QString& value) {
-    m_profiler.RegisterProfiler(schema, object, line, value);
+void CKorvaneApp::RegisterProfiler(const QString& owner, const QString& name, const QString& nameSpace,
+                                   int line) {
+    m_profiler.RegisterProfiler(owner, name, nameSpace, line);
 }
 
 QStringList CKorvaneApp::GetProfilerArray() const {

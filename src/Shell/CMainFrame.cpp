@@ -9,6 +9,10 @@
 #include "Dialogs/OracleDialogs/ASizeOracleDlg.h"
 #include "Dialogs/OracleDialogs/ASourcecheck.h"
 #include "Dialogs/OracleDialogs/ASourcecheckDlg.h"
+#include "DockableWindow/ABreakpointList.h"
+#include "DockableWindow/ACallstackTree.h"
+#include "DockableWindow/AWatchList.h"
+#include "DockableWindow/DebuggerDockBars.h"
 #include "Frames/AAlphaBlendingDlg.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AFullScreenMode.h"
@@ -138,6 +142,9 @@ CMainFrame::~CMainFrame() {
     }
     if (m_router != nullptr) {
         AMenu::SetCommandRouter(nullptr);
+    }
+    if (DebuggerWindows::Application() == m_debuggerWindows.get()) {
+        DebuggerWindows::Install(nullptr);
     }
     AOracleUtil::RemoveFinishedExecuteThreads();
     // The store closes its file without writing it.
@@ -296,7 +303,8 @@ void CMainFrame::UpdateBarCommand(int commandId, CommandState& state) const {
 
 void CMainFrame::SetToolState(ToolFlag flag, bool on) {
     // Switched on without a runner, every Oracle statement but a query would be refused.
-    if ((flag == ToolFlag::Debugger || flag == ToolFlag::Profiler) && !CMyGridView::HasPlsqlRunner()) {
+    if ((flag == ToolFlag::Debugger && !CMyGridView::HasPlsqlRunner(CMyGridView::Debugger)) ||
+        (flag == ToolFlag::Profiler && !CMyGridView::HasPlsqlRunner(CMyGridView::Profiler))) {
         on = false;
     }
     m_flags.Set(flag, on ? 1 : 0);
@@ -357,12 +365,9 @@ void CMainFrame::CreateDockBars() {
         } else if (row.bar == Bar::WorkBar) {
             dock = new CWorkBar(this);
         } else {
-            // The contents of these bars come with the debugger.
-            dock = new QDockWidget(Strings::load(row.captionId), this);
+            dock = MakeDebuggerBar(row.bar);
+            dock->setWindowTitle(Strings::load(row.captionId));
             dock->setObjectName(QString::fromLatin1(row.stateName));
-            auto* empty = new QWidget(dock);
-            empty->setObjectName(QStringLiteral("EmptyBarContent"));
-            dock->setWidget(empty);
         }
         dock->setAllowedAreas(Qt::AllDockWidgetAreas);
         connect(dock, &QDockWidget::visibilityChanged, m_router, &CommandRouter::ScheduleRefresh);
@@ -382,13 +387,35 @@ void CMainFrame::CreateDockBars() {
         GetDockBar(bar)->hide();
     }
     m_outputVisible.store(false);
+    m_debuggerWindows = std::make_unique<DebuggerDockBars>(m_watchList, m_breakpointList, m_callstackTree);
+    DebuggerWindows::Install(m_debuggerWindows.get());
     ApplyOutputFont();
     if (m_preferences) {
         m_preferences->SetActivateHandler([this] { ApplyOutputFont(); });
     }
 }
 
+QDockWidget* CMainFrame::MakeDebuggerBar(Bar bar) {
+    const QList<QPixmap>* images = GetWorkBar() != nullptr ? &GetWorkBar()->GetMainImageList() : nullptr;
+    switch (bar) {
+    case Bar::Watchlist:
+        return m_watchList = new AWatchList(this);
+    case Bar::Breakpoints:
+        return m_breakpointList = new ABreakpointList(images, this);
+    case Bar::Callstack:
+        return m_callstackTree = new ACallstackTree(images, this);
+    default:
+        return nullptr;
+    }
+}
+
 void CMainFrame::ApplyOutputFont() {
+    for (DebuggerBar* bar :
+         std::initializer_list<DebuggerBar*>{m_watchList, m_breakpointList, m_callstackTree}) {
+        if (bar != nullptr) {
+            bar->SetNewFont();
+        }
+    }
     if (!m_preferences || m_outputBar == nullptr || m_preferences->GetDialogOptions() == nullptr) {
         return;
     }

@@ -30,8 +30,12 @@
 #include <memory>
 #include <vector>
 
+class ABreakpointList;
+class ACallstackTree;
 class AFullScreenMode;
 class APreferences;
+class AWatchList;
+class DebuggerDockBars;
 class ATreeElement;
 class AStatusBar;
 class CMDIClient;
@@ -75,9 +79,9 @@ public:
     COutputBar* GetOutputBar() const { return m_outputBar; }
     QDockWidget* GetDockBar(Bar bar) const;
     CWorkBar* GetWorkBar() const { return qobject_cast<CWorkBar*>(GetDockBar(Bar::WorkBar)); }
-    QDockWidget* GetWatchList() const { return GetDockBar(Bar::Watchlist); }
-    QDockWidget* GetBreakpointList() const { return GetDockBar(Bar::Breakpoints); }
-    QDockWidget* GetCallstackTree() const { return GetDockBar(Bar::Callstack); }
+    AWatchList* GetWatchList() const { return m_watchList; }
+    ABreakpointList* GetBreakpointList() const { return m_breakpointList; }
+    ACallstackTree* GetCallstackTree() const { return m_callstackTree; }
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
     CMDIClient* GetMDIClient() const override { return m_mdiClient; }
     QAction* GetAction(int commandId) const override { return m_actions.value(commandId); }
@@ -234,12 +238,19 @@ private:
     void LoadBarSizes();
     void SaveBarSizes() const;
     void ShareBottomRow();
+    // The output window's font from the options, in the debugger's bars as well.
     void ApplyOutputFont();
+    // The bar of a debugger window; null for the other rows.
+    QDockWidget* MakeDebuggerBar(Bar bar);
     bool OnUiThread() const;
 
     std::unique_ptr<APreferences> m_preferences;
     AStatusBar* m_statusBar = nullptr;
     COutputBar* m_outputBar = nullptr;
+    AWatchList* m_watchList = nullptr;
+    ABreakpointList* m_breakpointList = nullptr;
+    ACallstackTree* m_callstackTree = nullptr;
+    std::unique_ptr<DebuggerDockBars> m_debuggerWindows;
     QMdiArea* m_mdiArea = nullptr;
     CMDIClient* m_mdiClient = nullptr;
     ToolStateFlags m_flags;

@@ -2,6 +2,8 @@
 
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorDoc.h"
+#include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
 #include "Dialogs/OracleDialogs/AOracleInstanceChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleInstanceDoc.h"
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
@@ -18,6 +20,7 @@
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/EditorWindows.h"
+#include "Shell/FormOpener.h"
 
 #include <QMdiArea>
 #include <QSize>
@@ -95,6 +98,16 @@ bool OpenTablespaceChecker(const QString* path) {
     return true;
 }
 
+// The explain plan window: its statement pane above its plan form, titled by the form once it
+// has read the owners.
+bool OpenExplainPlan(const QString*) {
+    return FormOpener::OpenBuilt([] {
+        auto* frame = new AOracleExplainPlanChildFrame;
+        frame->setWindowTitle(EditorWindows::DefaultTitle(TemplateKind::ExplainPlan));
+        return std::pair<AChildFrm*, AFormView*>(frame, frame->GetForm());
+    });
+}
+
 template <class Document, class Frame, class View>
 void RegisterReport(ADocTemplates& templates, TemplateKind kind) {
     templates.SetOpener(kind, [kind](const QString*) { return OpenReportTool<Document, Frame, View>(kind); });
@@ -116,6 +129,7 @@ void RegisterOpeners(ADocTemplates& templates) {
     RegisterReport<AOracleSessionDoc, CSessionChildFrame, ASessionView>(templates,
                                                                         TemplateKind::OracleSession);
     RegisterReport<AOracleLockDoc, CLockChildFrame, ALockView>(templates, TemplateKind::Lock);
+    templates.SetOpener(TemplateKind::ExplainPlan, OpenExplainPlan);
 }
 
 } // namespace OracleToolWindows

@@ -4,7 +4,7 @@ class ADocTemplates;
 
 // The Oracle administration windows opened on the work bar's selected node: the database
 // monitor, the instance parameter viewer, the tablespace checker, the session and the lock
-// manager.
+// manager, the explain plan window.
 namespace OracleToolWindows {
 
 void RegisterOpeners(ADocTemplates& templates);

@@ -5,6 +5,9 @@
 
 CUIThreadOracleDebugger::CUIThreadOracleDebugger(DebuggerEvents& events) : m_events(events) {}
 
+CUIThreadOracleDebugger::CUIThreadOracleDebugger(std::unique_ptr<DebuggerEvents> events)
+    : m_ownedEvents(std::move(events)), m_events(*m_ownedEvents) {}
+
 CUIThreadOracleDebugger::~CUIThreadOracleDebugger() {
     if (m_thread.joinable()) {
         m_thread.join();

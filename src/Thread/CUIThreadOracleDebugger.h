@@ -2,6 +2,8 @@
 
 #include "Profiler/AOracleDebugger.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -17,6 +19,8 @@ class AOracleConnection;
 class CUIThreadOracleDebugger {
 public:
     explicit CUIThreadOracleDebugger(DebuggerEvents& events);
+    // The thread keeps the events, which outlive the run.
+    explicit CUIThreadOracleDebugger(std::unique_ptr<DebuggerEvents> events);
     ~CUIThreadOracleDebugger();
     CUIThreadOracleDebugger(const CUIThreadOracleDebugger&) = delete;
     CUIThreadOracleDebugger& operator=(const CUIThreadOracleDebugger&) = delete;
@@ -28,6 +32,18 @@ public:
     void Start();
     // True until the run has ended.
     bool IsRunning() const { return m_running.load(); }
+
+    // The grid, the editor and its frame the run shows its current line in: the editor the user
+    // last gave a command from, or the one opened for the unit the program went into. Used on
+    // the user-interface thread only; a window that has gone reads as null.
+    void SetParent(QObject* grid, QObject* editor, QObject* frame) {
+        m_grid = grid;
+        m_editor = editor;
+        m_frame = frame;
+    }
+    QObject* GetParentGrid() const { return m_grid; }
+    QObject* GetParentEditor() const { return m_editor; }
+    QObject* GetParentFrame() const { return m_frame; }
 
     // Runs fn on the run's worker while one exists; without one nothing happens. fn must be
     // short (a signal, a request).
@@ -43,6 +59,12 @@ public:
     void SetAutoSkip(int on) {
         WithWorker([&](AOracleDebuggerDebug& worker) { worker.SetAutoSkip(on); });
     }
+    // 0 while the worker waits for the user's next signal (or no worker runs).
+    int GetNextSignal() {
+        int signal = 0;
+        WithWorker([&](AOracleDebuggerDebug& worker) { signal = worker.GetNextSignal(); });
+        return signal;
+    }
     int GetAutoSkip() {
         int on = 0;
         WithWorker([&](AOracleDebuggerDebug& worker) { on = worker.GetAutoSkip(); });
@@ -51,7 +73,11 @@ public:
 
 private:
     void Run();
+    std::unique_ptr<DebuggerEvents> m_ownedEvents;
     DebuggerEvents& m_events;
+    QPointer<QObject> m_grid;
+    QPointer<QObject> m_editor;
+    QPointer<QObject> m_frame;
     AOracleConnection* m_connection = nullptr;
     QString m_statement;
     int m_traceFlag = 0;

@@ -63,9 +63,15 @@ ATreeElement* ARegisteredElements::GetRoot() const {
 }
 
 void ARegisteredElements::Unregister(ATreeElement* node) {
+    if (Withdraw(node)) {
+        node->deInitDelete();
+    }
+}
+
+bool ARegisteredElements::Withdraw(ATreeElement* node) {
     ARegisterTree* entry = FindRegisteredEntry(node);
     if (entry == nullptr) {
-        return;
+        return false;
     }
     const bool isRoot = entry == m_first;
     Forget(entry);
@@ -75,9 +81,7 @@ void ARegisteredElements::Unregister(ATreeElement* node) {
         m_current = GetRoot();
     }
     node->deInitElement();
-    if (!isRoot) {
-        node->deInitDelete();
-    }
+    return !isRoot;
 }
 
 void ARegisteredElements::DestroyAll() {

@@ -22,6 +22,9 @@ public:
     // Removes the node's entry, de-initialises the node and, unless it is the root, deletes it.
     // A current element that goes becomes the root. The item stays in the tree.
     void Unregister(ATreeElement* node);
+    // As Unregister, but a node other than the root is left to the caller to delete; answers
+    // whether it was (false for the root and for a node that is not registered).
+    bool Withdraw(ATreeElement* node);
     // De-initialises every node and deletes every node but the root, whose entry stays alone.
     void DestroyAll();
 

@@ -79,8 +79,17 @@ ATreeFamilyElement::ATreeFamilyElement(const TreeFamilyRow& row) : m_row(row) {
 }
 
 ATreeFamilyElement::~ATreeFamilyElement() {
+    ForgetListing(this);
+}
+
+void ATreeFamilyElement::deInitElement() {
+    ForgetListing(this);
+    ATreeElement::deInitElement();
+}
+
+void ATreeFamilyElement::ForgetListing(TreeListingLane::Listener* listener) {
     if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
-        lane->Forget(this);
+        lane->Forget(listener);
     }
 }
 

@@ -21,6 +21,9 @@ class ATreeFamilyElement : public ATreeElement, public TreeListingLane::Listener
 public:
     ~ATreeFamilyElement() override;
 
+    // A node leaving the work bar's list stops its listing at once: it may be freed turns later.
+    void deInitElement() override;
+
     void InitializeClass(const QStringList* parameters) override;
     bool Create(AWorkTree* tree, ATreeElement* parent) override;
     // -1 while counts are off or a project is read, or when the count fails.
@@ -42,6 +45,8 @@ public:
 
 protected:
     explicit ATreeFamilyElement(const TreeFamilyRow& row);
+    // Takes the listener's listing, running or held, off the connection's lane.
+    void ForgetListing(TreeListingLane::Listener* listener);
     // Stores the identity as the row's layout places it, then reads it back.
     void SetIdentity(const TreeFamilyIdentity& identity);
     void SetOwnerId(const QString& ownerId) { m_ownerId = ownerId; }

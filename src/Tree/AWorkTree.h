@@ -39,9 +39,10 @@ public:
     void SetItemsExpanded(const QList<std::pair<QTreeWidgetItem*, bool>>& items);
     // Deletes the item with its subtree and forgets their attributes.
     void DeleteElementItem(QTreeWidgetItem* item);
-    // Deletes items that have already left the tree, with their subtrees: their attributes are
-    // forgotten now, a large number of items is freed over the next turns of the event loop.
-    void DeleteDetachedItems(QList<QTreeWidgetItem*> items);
+    // Deletes items that have already left the tree, with their subtrees, and nodes that have left
+    // the work bar's list: the items' attributes are forgotten now, a large number of nodes and
+    // items is freed over the next turns of the event loop.
+    void DeleteDetachedItems(QList<QTreeWidgetItem*> items, std::vector<ATreeElement*> nodes = {});
     // The visible item at the client point, or null.
     QTreeWidgetItem* GetItemFromPoint(int x, int y) const;
     // Starts in-place editing of the item's label (refused unless the main frame allows it).

@@ -51,7 +51,9 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
         const QList<ATreeElement*> children = ChildElements(item);
         if (!RemovesOtherNodes(children)) {
             // No child takes other nodes with it: every child leaves the list, then all their
-            // items leave the tree in one step and are freed over the next turns.
+            // items leave the tree in one step; nodes and items are freed over the next turns.
+            std::vector<ATreeElement*> withdrawn;
+            withdrawn.reserve(children.size());
             for (qsizetype index = 0; index < children.size(); ++index) {
                 ATreeElement* child = children[index];
                 if (child == nullptr) {
@@ -64,9 +66,11 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
                 if (notify) {
                     CloseWindowsOf(child);
                 }
-                UnregisterTreeElement(child);
+                if (m_elements.Withdraw(child)) {
+                    withdrawn.push_back(child);
+                }
             }
-            m_tree->DeleteDetachedItems(item->takeChildren());
+            m_tree->DeleteDetachedItems(item->takeChildren(), std::move(withdrawn));
         }
     }
     while (item != nullptr && item->childCount() > 0 && node->GetAlreadyLoaded() != 0) {

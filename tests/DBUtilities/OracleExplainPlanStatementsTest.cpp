@@ -179,7 +179,8 @@ TEST(OracleExplainPlanStatementsTest, OnlyATrailingSemicolonOrSlashLineLeavesThe
         const char* explained;
     } cases[] = {
         {"SELECT 1 FROM dual;", "SELECT 1 FROM dual"},
-        {"SELECT 1 FROM dual ;  \n\n", "SELECT 1 FROM dual "},
+        {"SELECT 1 FROM dual ;  \n\n", "SELECT 1 FROM dual"},
+        {"SELECT 1 FROM dual\r\n;\r\n", "SELECT 1 FROM dual"},
         {"SELECT 1 FROM dual\n/", "SELECT 1 FROM dual"},
         {"SELECT 1 FROM dual;\n  /  \n", "SELECT 1 FROM dual"},
         {"SELECT 1 FROM dual;;", "SELECT 1 FROM dual;"},

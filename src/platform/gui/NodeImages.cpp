@@ -81,11 +81,11 @@ constexpr std::array kRows = {
     ImageRow{288, 71},  // 71: Oracle profile
     ImageRow{289, 72},  // 72: clone overlay, drawn over the items of clone nodes
     ImageRow{290, 73},  // 73: Oracle user
-    ImageRow{305, 74},  // 74: spare
-    ImageRow{306, 74},  // 75: spare
-    ImageRow{307, 74},  // 76: spare
-    ImageRow{308, 74},  // 77: spare
-    ImageRow{309, 74},  // 78: spare
+    ImageRow{305, 74},  // 74: explained plan, the statement and any step of no picture of its own
+    ImageRow{306, 75},  // 75: explained plan, nested loops
+    ImageRow{307, 76},  // 76: explained plan, and-equal
+    ImageRow{308, 77},  // 77: explained plan, full table access
+    ImageRow{309, 11},  // 78: explained plan, index
     ImageRow{312, 79},  // 79: "none" entry of the picture lists
     ImageRow{318, 80},  // 80: Oracle cluster index
     ImageRow{319, 81},  // 81: Oracle index of another kind (bitmap, function based, domain)
@@ -108,7 +108,7 @@ constexpr std::array kRows = {
     ImageRow{424, 98},  // 98: InterBase index
     ImageRow{740, 99},  // 99: InterBase role
     ImageRow{752, 100}, // 100: Oracle trigger, disabled and not compiling
-    ImageRow{753, 74},  // 101: spare
+    ImageRow{753, 101}, // 101: spare
     ImageRow{755, 102}, // 102: Velocis connection
     ImageRow{324, 103}, // 103: Velocis database
     ImageRow{826, 104}, // 104: Oracle tablespace, offline
@@ -116,7 +116,7 @@ constexpr std::array kRows = {
     ImageRow{828, 106}, // 106: InterBase procedure
     ImageRow{829, 107}, // 107: InterBase trigger
     ImageRow{830, 108}, // 108: InterBase generator
-    ImageRow{831, 74},  // 109: spare
+    ImageRow{831, 101}, // 109: spare
     ImageRow{833, 110}, // 110: Velocis user
     ImageRow{834, 111}, // 111: Velocis table
     ImageRow{835, 112}, // 112: Velocis view

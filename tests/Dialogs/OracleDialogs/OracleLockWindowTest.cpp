@@ -42,7 +42,8 @@ const std::vector<Column> LockColumns{{"USERNAME"},
 
 // The lock list the server answers: SCOTT holds a row lock that HR and OE wait for, SYSTEM holds
 // a table lock nobody waits for on an object that no longer exists. The outer joins of the lock
-// statements are Oracle's own, so their answers are scripted.
+// statements are Oracle's own, so their answers are scripted; the locked objects are the
+// dictionary's.
 class OracleLockWindowTest : public OracleToolFixture {
 protected:
     void SetUp() override {
@@ -52,6 +53,10 @@ protected:
             dictionaryStatement("INSERT INTO sys.dba_objects (owner, object_name, object_type, object_id) "
                                 "VALUES ('SCOTT', 'EMP', 'TABLE', 73181)",
                                 &error))
+            << error;
+        ASSERT_TRUE(dictionaryStatement("INSERT INTO sys.\"gv_$locked_object\" (inst_id, object_id, "
+                                        "session_id) VALUES (1, 73181, 12), (1, 999999, 21)",
+                                        &error))
             << error;
         everySession()
             .on(OracleSessionStatements::LockList().toStdString())
@@ -69,7 +74,11 @@ protected:
         static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::Lock, true);
         execute(CommandId::LockManager);
         AChildFrm* window = activeWindow();
-        return window != nullptr ? qobject_cast<ALockView*>(window->GetClient()) : nullptr;
+        auto* view = window != nullptr ? qobject_cast<ALockView*>(window->GetClient()) : nullptr;
+        // The list is read on a worker: the test looks once its rows are in.
+        if (view != nullptr)
+            view->WaitForListing();
+        return view;
     }
     static ReportItem cell(ALockView* view, int row, int column) {
         ReportItem item;
@@ -118,14 +127,17 @@ TEST_F(OracleLockWindowTest, EachLockShowsWhetherItBlocksIsHeldOrIsARequest) {
                   QString::fromLatin1(c.object))
             << c.sid;
     }
-    // One blocker question and one lookup of each object per listing.
+    // One blocker question and one lookup of the locked objects per listing; the object it does
+    // not find is asked for alone, once, by bound number.
     const auto texts = executed(0);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), WaitedResources), 1);
-    int lookups = 0;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), OracleSessionStatements::LockedObjects().toStdString()),
+              1);
+    std::vector<std::vector<std::string>> alone;
     for (const Event& event : log(0))
-        if (event.kind == EventKind::Execute && event.statement.find("sys.all_objects") != std::string::npos)
-            ++lookups;
-    EXPECT_EQ(lookups, 2);
+        if (event.kind == EventKind::Execute && event.statement.find("object_id = :1") != std::string::npos)
+            alone.push_back(event.binds);
+    EXPECT_EQ(alone, std::vector<std::vector<std::string>>{{"999999"}});
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 

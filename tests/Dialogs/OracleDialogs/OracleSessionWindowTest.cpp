@@ -54,7 +54,11 @@ protected:
         static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::Session, true);
         execute(CommandId::SessionManager);
         AChildFrm* window = activeWindow();
-        return window != nullptr ? qobject_cast<ASessionView*>(window->GetClient()) : nullptr;
+        auto* view = window != nullptr ? qobject_cast<ASessionView*>(window->GetClient()) : nullptr;
+        // The list is read on a worker: the test looks once its rows are in.
+        if (view != nullptr)
+            view->WaitForListing();
+        return view;
     }
     static int rowOf(ASessionView* view, const QString& sid) {
         for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
@@ -132,6 +136,7 @@ TEST_F(OracleSessionWindowTest, AKillAsksFirstThenSendsTheBoundSerialLookupAndLi
 
     boxes->answer(MessageBox::IdYes);
     view->OnKillProcess();
+    view->WaitForListing();
     EXPECT_EQ(firstExecution(SerialLookup).binds, std::vector<std::string>{"12"});
     EXPECT_EQ(count(executed(0), "ALTER SYSTEM KILL SESSION '12,345'"), 1);
     EXPECT_EQ(count(executed(0), SessionList), 2) << "listed again after the kill";
@@ -142,6 +147,7 @@ TEST_F(OracleSessionWindowTest, AKillAsksFirstThenSendsTheBoundSerialLookupAndLi
     view->GetReportCtrl().clearSelection();
     boxes->answer(MessageBox::IdYes);
     view->OnKillProcess();
+    view->WaitForListing();
     EXPECT_EQ(count(executed(0), SerialLookup), 1);
     EXPECT_EQ(count(executed(0), SessionList), 3);
 }
@@ -154,6 +160,7 @@ TEST_F(OracleSessionWindowTest, ARefusedKillLeavesTheServersReasonInTheOutputWin
     select(view, {rowOf(view, QStringLiteral("12")), rowOf(view, QStringLiteral("40"))});
     boxes->answer(MessageBox::IdYes);
     view->OnKillProcesses();
+    view->WaitForListing();
     EXPECT_EQ(boxes->texts(), QStringList{"Are you sure you want to kill all the selected processes ?"});
     // One line for each refusal, in the order of the rows.
     const QString shown = output();

@@ -1,0 +1,522 @@
+#include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
+
+#include "AMenu/AMenu.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/OracleBoundQuery.h"
+#include "DBUtilities/OracleExplainPlanStatements.h"
+#include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
+#include "Dialogs/OracleDialogs/ExplainPlanStringIds.h"
+#include "ExplainPlan/AEditExplainPlanView.h"
+#include "Frames/AChildFrm.h"
+#include "Frames/AViewContainer.h"
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/ConnectionTurn.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandState.h"
+#include "platform/MessageBox.h"
+#include "platform/OutputWindow.h"
+#include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <array>
+
+namespace Plan = OracleExplainPlanStatements;
+
+namespace {
+
+constexpr int OwnerImage = 0;
+constexpr int ShownCellCharacters = 255;
+// Single selection, the selection shown without the focus, both grid lines down to the bottom;
+// the rows are asked for as they are shown.
+constexpr int ListStyle = CReportCtrl::SingleSelection | CReportCtrl::ShowSelectionAlways |
+                          CReportCtrl::HorizontalGrid | CReportCtrl::VerticalGrid |
+                          CReportCtrl::GridToBottom | CReportCtrl::OwnerData;
+
+struct ListColumn {
+    int titleString;
+    int width;
+};
+constexpr std::array<ListColumn, 4> ListColumns{{{StringId::PlanStatementId, 150},
+                                                 {StringId::PlanStatement, 400},
+                                                 {StringId::PlanComment, 200},
+                                                 {StringId::PlanTimestamp, 150}}};
+
+const QString DefaultPlanTable = QStringLiteral("PLAN_TABLE");
+const QString NoOwner = QStringLiteral("ORACLE");
+// The owner every user sees, which can own no plan table.
+const QString PublicOwner = QStringLiteral("PUBLIC");
+
+constexpr int SavedPlanColumns = 5;
+constexpr int PlanColumnsWithCost = 17;
+constexpr int PlanColumnsWithoutCost = 16;
+
+void ShowOutputLine(const QString& text) {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
+        output->ShowOutputLineText(text);
+    }
+}
+
+QIcon StepIcon(int image) {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (workBar == nullptr || image < 0 || image >= workBar->GetMainImageList().size()) {
+        return {};
+    }
+    return QIcon(workBar->GetMainImageList().at(image));
+}
+
+} // namespace
+
+AOracleExplainPlanDlg::AOracleExplainPlanDlg()
+    : AFormView(FormId), m_identification(new QLineEdit), m_comment(new QLineEdit),
+      m_owners(new AOracleIconListBox), m_tableName(new QLineEdit), m_plans(new CReportCtrl),
+      m_steps(new QTreeWidget), m_owner(GetUser()) {
+    BuildForm();
+}
+
+AOracleExplainPlanDlg::~AOracleExplainPlanDlg() = default;
+
+void AOracleExplainPlanDlg::BuildForm() {
+    QWidget* page = GetFormPage();
+    auto* layout = new QVBoxLayout(page);
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(tr("Stmt Id :")), 0, 0);
+    fields->addWidget(SetControlId(m_identification, IdentificationId), 0, 1);
+    fields->addWidget(new QLabel(tr("Comment :")), 0, 2);
+    fields->addWidget(SetControlId(m_comment, CommentId), 0, 3);
+    fields->addWidget(new QLabel(tr("Plantable owner :")), 1, 0);
+    fields->addWidget(SetControlId(m_owners, OwnerBoxId), 1, 1);
+    fields->addWidget(new QLabel(tr("Plantable name :")), 1, 2);
+    fields->addWidget(SetControlId(m_tableName, TableNameId), 1, 3);
+    fields->setColumnStretch(1, 1);
+    fields->setColumnStretch(3, 2);
+    layout->addLayout(fields);
+    SetUppercase(IdentificationId);
+    SetUppercase(TableNameId);
+    m_plans->Create(page, QRect(), SavedPlansId);
+    m_plans->setMinimumHeight(120);
+    layout->addWidget(SetControlId(m_plans, SavedPlansId), 1);
+    m_steps->setHeaderHidden(true);
+    m_steps->setRootIsDecorated(true);
+    m_steps->setMinimumHeight(120);
+    layout->addWidget(SetControlId(m_steps, PlanTreeId), 2);
+    connect(m_owners, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling) {
+            OnOwnerChanged();
+        }
+    });
+    connect(m_tableName, &QLineEdit::editingFinished, this, &AOracleExplainPlanDlg::OnTableNameLeft);
+    connect(m_plans, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { OnPlanClicked(index.row()); });
+    connect(m_plans, &CReportCtrl::SelectionChanged, this, [this] {
+        const int row = m_plans->GetFirstSelectedItem();
+        if (row >= 0) {
+            m_selectedPlan = row;
+        }
+    });
+    connect(m_plans, &CReportCtrl::ItemContextMenu, this, &AOracleExplainPlanDlg::ShowListContextMenu);
+}
+
+std::vector<std::pair<int, int>> AOracleExplainPlanDlg::GetHelpIDs() const {
+    return {{CommentId, 901},    {TableNameId, 902},      {OwnerBoxId, 903},
+            {SavedPlansId, 904}, {IdentificationId, 905}, {PlanTreeId, 906}};
+}
+
+void AOracleExplainPlanDlg::OnInitialUpdate() {
+    if (!m_opened) {
+        m_opened = true;
+        SetGeneralHelpID(900);
+        PrepareList();
+    }
+    AFormView::OnInitialUpdate();
+    if (AViewContainer* container = GetContainer(); container != nullptr) {
+        container->SetNewTitle(Strings::load(StringId::ExplainPlanTitle));
+    }
+}
+
+void AOracleExplainPlanDlg::PrepareList() {
+    m_plans->ModifyStyle(0, ListStyle);
+    for (std::size_t column = 0; column < ListColumns.size(); ++column) {
+        m_plans->DefineSubItem(int(column), Strings::load(ListColumns[column].titleString),
+                               ListColumns[column].width, CReportCtrl::TextColumnFormat);
+        m_plans->ActivateSubItem(int(column), int(column));
+    }
+    m_plans->SetItemCallback([this](ReportItem& item) {
+        if (item.mask & ReportItem::Text) {
+            item.text = CellText(item.item, item.subItem).left(ShownCellCharacters);
+        }
+    });
+    m_plans->SetItemCount(0);
+}
+
+QString AOracleExplainPlanDlg::CellText(int row, int column) const {
+    if (row < 0 || std::size_t(row) >= m_saved.size()) {
+        return {};
+    }
+    const SavedPlan& plan = m_saved[std::size_t(row)];
+    switch (column) {
+    case 0:
+        return plan.identification;
+    case 1:
+        return plan.statement;
+    case 2:
+        return plan.remarks;
+    case 3:
+        return plan.timestamp;
+    default:
+        return {};
+    }
+}
+
+void AOracleExplainPlanDlg::OnUpdate() {
+    // The form's statements never run beside a listing of the tree on the same connection.
+    ConnectionTurn::Take(GetConnection(), this, [this] {
+        const WaitCursor waitCursor;
+        if (LoadData()) {
+            DoDataExchange(true);
+        }
+    });
+}
+
+void AOracleExplainPlanDlg::DoDataExchange(bool toScreen) {
+    if (toScreen) {
+        m_identification->setText(m_identificationText);
+        m_comment->setText(m_commentText);
+        m_tableName->setText(m_tableText);
+    } else {
+        m_identificationText = m_identification->text();
+        m_commentText = m_comment->text();
+        m_tableText = m_tableName->text();
+    }
+}
+
+QString AOracleExplainPlanDlg::DefaultIdentification() const {
+    return m_owner.isEmpty() ? NoOwner : m_owner;
+}
+
+QString AOracleExplainPlanDlg::SelectedOwner() const {
+    return m_owners->GetTheActualString();
+}
+
+bool AOracleExplainPlanDlg::LoadData() {
+    AConnection* connection = GetConnection();
+    if (connection == nullptr || connection->GetDBType() != DbType::Oracle) {
+        return false;
+    }
+    const OracleBoundQuery::Rows owners =
+        OracleBoundQuery::Run(connection, {AOracleUtil::GetSQLSchema(), {}}, 1);
+    if (!owners.executed) {
+        return false;
+    }
+    m_filling = true;
+    m_owners->clear();
+    for (const QStringList& owner : owners.rows) {
+        if (owner.value(0) != PublicOwner) {
+            m_owners->InsertTheItem(OwnerImage, owner.value(0));
+        }
+    }
+    if (!m_owner.isEmpty()) {
+        // A schema that owns nothing yet is not in the catalog's list, but its user may keep a
+        // plan table there.
+        if (m_owners->findText(m_owner) < 0) {
+            m_owners->InsertTheItem(OwnerImage, m_owner);
+        }
+        m_owners->setCurrentIndex(m_owners->findText(m_owner));
+    }
+    m_filling = false;
+    m_tableText = DefaultPlanTable;
+    m_identificationText = DefaultIdentification();
+    RefreshSaveList(SelectedOwner(), DefaultPlanTable);
+    const QString title = Strings::fill(Strings::load(StringId::ExplainPlanDocumentTitle),
+                                        {*connection->GetMainDatabase(), *connection->GetMainUser()});
+    if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
+        frame->setWindowTitle(title);
+    }
+    return true;
+}
+
+void AOracleExplainPlanDlg::OnOwnerChanged() {
+    m_tableText = DefaultPlanTable;
+    m_identificationText = DefaultIdentification();
+    RefreshSaveList(SelectedOwner(), DefaultPlanTable);
+}
+
+void AOracleExplainPlanDlg::OnTableNameLeft() {
+    m_identificationText = DefaultIdentification();
+    RefreshSaveList(SelectedOwner(), m_tableName->text());
+}
+
+std::optional<QString> AOracleExplainPlanDlg::PlanTableOf(const QString& owner, const QString& table) {
+    QString refusal;
+    std::optional<QString> planTable = Plan::PlanTable(owner, table, &refusal);
+    if (!planTable) {
+        MessageBox::information(refusal);
+    }
+    return planTable;
+}
+
+void AOracleExplainPlanDlg::RefreshSaveList(const QString& owner, const QString& table) {
+    m_saved.clear();
+    m_selectedPlan = -2;
+    m_steps->clear();
+    m_listedOwner = owner;
+    m_listedTable = table;
+    RefreshControl();
+    AConnection* connection = GetConnection();
+    const std::optional<QString> planTable = PlanTableOf(owner, table);
+    if (connection == nullptr || !planTable) {
+        return;
+    }
+    if (!m_noRecheck) {
+        CheckCostStatementField(owner, table);
+    }
+    const OracleBoundQuery::Rows plans = OracleBoundQuery::Run(
+        connection,
+        {Plan::SavedPlans(*planTable, m_withStatement, Strings::load(StringId::NoStatementColumn)), {}},
+        SavedPlanColumns);
+    if (!plans.described) {
+        if (MessageBox::question(Strings::fill(Strings::load(StringId::PlanTableMissing), {owner, table})) ==
+            MessageBox::IdYes) {
+            CreatePlanTable(owner, table);
+        }
+        return;
+    }
+    for (const QStringList& row : plans.rows) {
+        m_saved.push_back({row.value(0), row.value(1), row.value(2), row.value(3)});
+    }
+    RefreshControl();
+}
+
+void AOracleExplainPlanDlg::CheckCostStatementField(const QString& owner, const QString& table) {
+    AConnection* connection = GetConnection();
+    const std::optional<QString> planTable = Plan::PlanTable(owner, table, nullptr);
+    if (connection == nullptr || !planTable) {
+        return;
+    }
+    if (OracleBoundQuery::DescribedColumns(connection, Plan::CostAndStatementCheck(*planTable), 2) == 2) {
+        m_withCost = true;
+        m_withStatement = true;
+        return;
+    }
+    if (MessageBox::question(Strings::load(StringId::PlanTableWithoutCost)) != MessageBox::IdYes) {
+        m_noRecheck = true;
+        m_withCost = OracleBoundQuery::DescribedColumns(connection, Plan::CostCheck(*planTable), 1) == 1;
+        m_withStatement =
+            OracleBoundQuery::DescribedColumns(connection, Plan::StatementCheck(*planTable), 1) == 1;
+        return;
+    }
+    // The rebuild the question offers: the old table goes first.
+    QString error;
+    if (!OracleBoundQuery::Execute(connection, {Plan::DropTable(*planTable), {}}, &error)) {
+        ShowOutputLine(error);
+        return;
+    }
+    CreatePlanTable(owner, table);
+}
+
+bool AOracleExplainPlanDlg::CreatePlanTable(const QString& owner, const QString& table) {
+    AConnection* connection = GetConnection();
+    const std::optional<QString> planTable = Plan::PlanTable(owner, table, nullptr);
+    if (connection == nullptr || !planTable) {
+        return false;
+    }
+    const WaitCursor waitCursor;
+    // Only creates: a name that is taken keeps its table, and the server says why.
+    QString error;
+    if (!OracleBoundQuery::Execute(connection, {Plan::CreateTable(*planTable), {}}, &error)) {
+        ShowOutputLine(error);
+        return false;
+    }
+    ShowOutputLine(Strings::fill(Strings::load(StringId::PlanTableCreated), {owner, table}));
+    // The table made here has both columns.
+    m_withCost = true;
+    m_withStatement = true;
+    return true;
+}
+
+void AOracleExplainPlanDlg::OnGo() {
+    if (m_pane != nullptr) {
+        MakeNewExplainPlan(m_pane->ExplainedSelection());
+    }
+}
+
+void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
+    AConnection* connection = GetConnection();
+    if (connection == nullptr) {
+        return;
+    }
+    const WaitCursor waitCursor;
+    const QString identification = m_identification->text();
+    const QString owner = SelectedOwner();
+    const QString table = m_tableName->text();
+    QString refusal;
+    const std::optional<QString> planTable = Plan::PlanTable(owner, table, &refusal);
+    const std::optional<QString> explain =
+        planTable ? Plan::Explain(identification, *planTable, statement, &refusal) : std::nullopt;
+    if (!explain) {
+        MessageBox::information(refusal);
+        return;
+    }
+    if (!OracleBoundQuery::Execute(connection, Plan::DeletePlan(*planTable, identification))) {
+        return;
+    }
+    QString error;
+    if (!OracleBoundQuery::Execute(connection, {*explain, {}}, &error)) {
+        ShowOutputLine(error);
+        return;
+    }
+    if (m_withStatement) {
+        const Plan::Store stored =
+            Plan::StoreStatement(*planTable, Plan::ExplainedText(statement), identification);
+        OracleBoundQuery::Execute(connection, stored.statement);
+        if (stored.cut) {
+            ShowOutputLine(Strings::load(StringId::StatementStoredCut));
+        }
+        Commit();
+    }
+    const Plan::Store remarks = Plan::StoreRemarks(*planTable, m_comment->text(), identification);
+    OracleBoundQuery::Execute(connection, remarks.statement);
+    if (remarks.cut) {
+        ShowOutputLine(Strings::load(StringId::CommentStoredCut));
+    }
+    RefreshSaveList(owner, table);
+    ShowExplainPlan(identification);
+    Commit();
+}
+
+void AOracleExplainPlanDlg::ShowExplainPlan(const QString& identification) {
+    m_steps->clear();
+    AConnection* connection = GetConnection();
+    const std::optional<QString> planTable = Plan::PlanTable(SelectedOwner(), m_tableName->text(), nullptr);
+    if (connection == nullptr || !planTable) {
+        return;
+    }
+    const WaitCursor waitCursor;
+    const OracleBoundQuery::Rows rows =
+        OracleBoundQuery::Run(connection, Plan::Plan(*planTable, identification, m_withCost),
+                              m_withCost ? PlanColumnsWithCost : PlanColumnsWithoutCost);
+    if (!rows.executed) {
+        return;
+    }
+    std::vector<QTreeWidgetItem*> items;
+    for (const Plan::PlanStep& step : Plan::PlanTree(rows.rows, m_withCost)) {
+        auto* item = new QTreeWidgetItem(QStringList{step.label});
+        item->setIcon(0, StepIcon(step.image));
+        if (step.parent >= 0 && std::size_t(step.parent) < items.size()) {
+            items[std::size_t(step.parent)]->addChild(item);
+        } else {
+            m_steps->addTopLevelItem(item);
+        }
+        items.push_back(item);
+    }
+    for (int top = 0; top < m_steps->topLevelItemCount(); ++top) {
+        CollapseBranch(m_steps->topLevelItem(top));
+    }
+}
+
+void AOracleExplainPlanDlg::CollapseBranch(QTreeWidgetItem* item) {
+    if (item == nullptr || item->childCount() == 0) {
+        return;
+    }
+    item->setExpanded(true);
+    for (int child = 0; child < item->childCount(); ++child) {
+        CollapseBranch(item->child(child));
+    }
+}
+
+void AOracleExplainPlanDlg::OnPlanClicked(int row) {
+    if (row >= 0 && std::size_t(row) < m_saved.size()) {
+        ShowExplainPlan(m_saved[std::size_t(row)].identification.left(50));
+    }
+}
+
+void AOracleExplainPlanDlg::ShowListContextMenu(const QPoint& globalPosition) {
+    AMenu menu(this);
+    menu.AppendMenuItem(CommandId::Refresh, StringId::RefreshExplainPlanList);
+    menu.addSeparator();
+    menu.AppendMenuItem(CommandId::DeleteEntry, StringId::DeleteActiveEntry);
+    // The chosen command comes back to the form through the main frame's command router.
+    menu.TrackPopupMenu(globalPosition, this);
+}
+
+void AOracleExplainPlanDlg::RefreshControl() {
+    m_plans->SetItemCount(int(m_saved.size()));
+    m_plans->viewport()->update();
+}
+
+void AOracleExplainPlanDlg::Commit() {
+    if (AConnection* connection = GetConnection();
+        connection != nullptr && connection->GetDBType() == DbType::Oracle) {
+        static_cast<AOracleConnection*>(connection)->Commit();
+    }
+}
+
+void AOracleExplainPlanDlg::OnDeleteEntry() {
+    if (MessageBox::question(Strings::load(StringId::DeleteExplainPlanQuestion)) != MessageBox::IdYes) {
+        return;
+    }
+    const int row = m_plans->GetFirstSelectedItem();
+    AConnection* connection = GetConnection();
+    const std::optional<QString> planTable = Plan::PlanTable(m_listedOwner, m_listedTable, nullptr);
+    if (row >= 0 && std::size_t(row) < m_saved.size() && connection != nullptr && planTable) {
+        const QString identification = m_saved[std::size_t(row)].identification.left(50).trimmed();
+        if (!identification.isEmpty() &&
+            OracleBoundQuery::Execute(connection, Plan::DeletePlan(*planTable, identification), nullptr,
+                                      true)) {
+            Commit();
+            m_saved.erase(m_saved.begin() + row);
+        }
+    }
+    RefreshControl();
+    const int selected = m_plans->GetFirstSelectedItem();
+    if (selected >= 0 && std::size_t(selected) < m_saved.size()) {
+        ShowExplainPlan(m_saved[std::size_t(selected)].identification.left(50));
+    } else {
+        m_steps->clear();
+    }
+}
+
+bool AOracleExplainPlanDlg::OnCommand(int commandId) {
+    switch (commandId) {
+    case CommandId::Execute:
+        OnGo();
+        return true;
+    case CommandId::ExecuteStatement:
+    case CommandId::ExecuteCurrentLine:
+    case CommandId::FileSave:
+    case CommandId::SaveAs:
+        return true;
+    case CommandId::Refresh:
+        RefreshControl();
+        return true;
+    case CommandId::DeleteEntry:
+        OnDeleteEntry();
+        return true;
+    default:
+        return AFormView::OnCommand(commandId);
+    }
+}
+
+bool AOracleExplainPlanDlg::OnUpdateCommand(int commandId, CommandState& state) {
+    switch (commandId) {
+    case CommandId::Execute:
+    case CommandId::Refresh:
+    case CommandId::DeleteEntry:
+        state.enabled = true;
+        return true;
+    case CommandId::FileSave:
+    case CommandId::SaveAs:
+        state.enabled = false;
+        return true;
+    default:
+        return AFormView::OnUpdateCommand(commandId, state);
+    }
+}

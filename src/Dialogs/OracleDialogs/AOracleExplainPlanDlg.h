@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ExplainPlan/AEditExplainPlanView.h"
+#include "Frames/AFormView.h"
+
+#include <QPointer>
+#include <optional>
+#include <vector>
+
+class AOracleIconListBox;
+class CReportCtrl;
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The plan form of the explain plan window, below its statement pane. It explains a statement
+// into a plan table owner.table under a statement identification with a comment, lists the
+// plans saved in that table newest first and shows one plan as a tree of its steps. A plan table
+// that is missing or lacks the cost and statement columns is offered to be made anew.
+class AOracleExplainPlanDlg : public AFormView {
+    Q_OBJECT
+public:
+    static constexpr int FormId = 304;
+    static constexpr int IdentificationId = 1487;
+    static constexpr int CommentId = 1012;
+    static constexpr int OwnerBoxId = 1205;
+    static constexpr int TableNameId = 282;
+    static constexpr int SavedPlansId = 1366;
+    static constexpr int PlanTreeId = 1213;
+
+    // A plan the plan table holds, as the list shows it.
+    struct SavedPlan {
+        QString identification;
+        QString statement;
+        QString remarks;
+        QString timestamp;
+    };
+
+    AOracleExplainPlanDlg();
+    ~AOracleExplainPlanDlg() override;
+
+    // The pane whose text the form's Execute explains.
+    void SetStatementPane(AEditExplainPlanView* pane) { m_pane = pane; }
+
+    void OnInitialUpdate() override;
+    void OnUpdate() override;
+    void DoDataExchange(bool toScreen) override;
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
+    std::vector<std::pair<int, int>> GetHelpIDs() const override;
+
+    // The owners, then the saved plans of the owner's PLAN_TABLE; false when the owners could
+    // not be read.
+    bool LoadData();
+    void RefreshSaveList(const QString& owner, const QString& table);
+    void CheckCostStatementField(const QString& owner, const QString& table);
+    // Creates the plan table; true when the server made it.
+    bool CreatePlanTable(const QString& owner, const QString& table);
+    void MakeNewExplainPlan(const QString& statement);
+    void ShowExplainPlan(const QString& identification);
+    // Expands the item and every item below it.
+    static void CollapseBranch(QTreeWidgetItem* item);
+    void OnDeleteEntry();
+
+    QLineEdit* GetIdentificationEdit() const { return m_identification; }
+    QLineEdit* GetCommentEdit() const { return m_comment; }
+    AOracleIconListBox* GetOwnerBox() const { return m_owners; }
+    QLineEdit* GetTableNameEdit() const { return m_tableName; }
+    CReportCtrl* GetSavedPlanList() const { return m_plans; }
+    QTreeWidget* GetPlanTree() const { return m_steps; }
+    const std::vector<SavedPlan>& GetSavedPlans() const { return m_saved; }
+
+private:
+    void BuildForm();
+    void PrepareList();
+    // owner.table as the statements write it; none, after a box that says why, when a name
+    // cannot be written.
+    std::optional<QString> PlanTableOf(const QString& owner, const QString& table);
+    QString SelectedOwner() const;
+    // The identification the owner's plans are saved under when the user gives none.
+    QString DefaultIdentification() const;
+    void OnOwnerChanged();
+    void OnTableNameLeft();
+    void OnGo();
+    void OnPlanClicked(int row);
+    void ShowListContextMenu(const QPoint& globalPosition);
+    // Redraws the list with the saved plans' count of rows.
+    void RefreshControl();
+    void Commit();
+    // A text of the list's owner-data row.
+    QString CellText(int row, int column) const;
+
+    QLineEdit* m_identification;
+    QLineEdit* m_comment;
+    AOracleIconListBox* m_owners;
+    QLineEdit* m_tableName;
+    CReportCtrl* m_plans;
+    QTreeWidget* m_steps;
+    QPointer<AEditExplainPlanView> m_pane;
+
+    // The user of the node the window was opened on, whose plan table comes first.
+    QString m_owner;
+    // The texts exchanged with the edits.
+    QString m_commentText;
+    QString m_tableText;
+    QString m_identificationText;
+    // The user declined to rebuild the plan table: its columns are not checked again.
+    bool m_noRecheck = false;
+    bool m_withCost = false;
+    bool m_withStatement = false;
+    int m_selectedPlan = -2;
+    std::vector<SavedPlan> m_saved;
+    // The plan table whose plans are listed, as the list query named it.
+    QString m_listedOwner;
+    QString m_listedTable;
+    bool m_opened = false;
+    bool m_filling = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "DockableWindow/ABreakpointListCtrl.h"
+#include "DockableWindow/DebuggerBar.h"
+
+// The breakpoint window: a docking bar holding the list of the breakpoints set in the editors.
+class ABreakpointList : public DebuggerBar {
+    Q_OBJECT
+public:
+    // The pictures are the work bar's.
+    explicit ABreakpointList(const QList<QPixmap>* images, QWidget* parent = nullptr);
+
+    // The rows anew from the breakpoint records.
+    void Refresh() { m_list->RefreshEntries(); }
+    ABreakpointListCtrl* GetListCtrl() const { return m_list; }
+
+private:
+    ABreakpointListCtrl* m_list;
+};

@@ -1,0 +1,50 @@
+#include "DockableWindow/ACallstackTreeCtrl.h"
+
+#include "DockableWindow/DebuggerBar.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr int FrameImage = 101;
+
+} // namespace
+
+ACallstackTreeCtrl::ACallstackTreeCtrl(const QList<QPixmap>* images, QWidget* parent)
+    : QTreeWidget(parent), m_images(images) {
+    setObjectName(QStringLiteral("CallstackTree"));
+    setHeaderHidden(true);
+    setColumnCount(1);
+    header()->setStretchLastSection(true);
+}
+
+QStringList ACallstackTreeCtrl::Frames(const QString& backtrace) {
+    QStringList frames;
+    for (const QString& line : backtrace.split(u'\n')) {
+        const QString text = line.endsWith(u'\r') ? line.chopped(1) : line;
+        // The package's buffer comes back padded with blanks after its last line.
+        if (text.trimmed().isEmpty()) {
+            break;
+        }
+        frames << text;
+    }
+    return frames;
+}
+
+void ACallstackTreeCtrl::RefreshValues(const QString& backtrace) {
+    setUpdatesEnabled(false);
+    clear();
+    const QIcon image = MainImage(m_images, FrameImage);
+    const QStringList frames = Frames(backtrace);
+    QTreeWidgetItem* parent = nullptr;
+    for (auto frame = frames.crbegin(); frame != frames.crend(); ++frame) {
+        auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+        item->setText(0, *frame);
+        item->setIcon(0, image);
+        if (parent != nullptr) {
+            parent->setExpanded(true);
+        }
+        parent = item;
+    }
+    setUpdatesEnabled(true);
+}

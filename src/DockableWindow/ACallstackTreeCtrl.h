@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QStringList>
+#include <QTreeWidget>
+
+// The call-stack window's tree: the halted program's frames as one chain, the outermost call at
+// the root and the deepest frame at the end, all expanded.
+class ACallstackTreeCtrl : public QTreeWidget {
+    Q_OBJECT
+public:
+    // The pictures are the work bar's; every frame shows the same one.
+    explicit ACallstackTreeCtrl(const QList<QPixmap>* images, QWidget* parent = nullptr);
+
+    // The tree anew from the backtrace the debugging package printed at this stop.
+    void RefreshValues(const QString& backtrace);
+
+    // The backtrace's lines, deepest frame first: each line ends at a line feed, and a last
+    // line without one counts too, since the package promises none after it. The lines end at
+    // the first blank one, so a text that begins with a line feed has none.
+    static QStringList Frames(const QString& backtrace);
+
+private:
+    const QList<QPixmap>* m_images;
+};

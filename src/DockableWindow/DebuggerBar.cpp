@@ -1,0 +1,38 @@
+#include "DockableWindow/DebuggerBar.h"
+
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "platform/AppContext.h"
+
+#include <QFont>
+#include <QIcon>
+
+DebuggerBar::DebuggerBar(QWidget* parent) : QDockWidget(parent) {}
+
+void DebuggerBar::SetControl(QWidget* control) {
+    setWidget(control);
+    SetNewFont();
+}
+
+void DebuggerBar::SetNewFont() {
+    APreferences* preferences = AppContext::GetPreferences();
+    const QString* options = preferences != nullptr ? preferences->GetDialogOptions() : nullptr;
+    if (options == nullptr || widget() == nullptr) {
+        return;
+    }
+    const QString& face = options[Option::OutputFontType];
+    const int points = options[Option::OutputFontHeight].trimmed().toInt();
+    if (face.trimmed().isEmpty() || points <= 0) {
+        return;
+    }
+    QFont font(face);
+    font.setPointSize(points);
+    widget()->setFont(font);
+}
+
+QIcon MainImage(const QList<QPixmap>* images, int index) {
+    if (images == nullptr || index < 0 || index >= images->size()) {
+        return {};
+    }
+    return QIcon(images->at(index));
+}

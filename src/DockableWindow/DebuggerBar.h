@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QList>
+#include <QPixmap>
+
+class QIcon;
+
+// A docking bar of the debugger: its one control fills it and shows the output window's font.
+class DebuggerBar : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit DebuggerBar(QWidget* parent = nullptr);
+
+    // The output window's font from the options (face 14, size 15 in points); options without
+    // a face or a size leave the control's font as it is.
+    void SetNewFont();
+
+protected:
+    // The control the bar holds, in its font.
+    void SetControl(QWidget* control);
+};
+
+// The picture at that index of the work bar's images; none when the list lacks it.
+QIcon MainImage(const QList<QPixmap>* images, int index);

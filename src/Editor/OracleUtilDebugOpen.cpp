@@ -1,0 +1,157 @@
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AUtil.h"
+#include "DBUtilities/OracleStoredUnits.h"
+#include "Editor/CSampleDoc.h"
+#include "Editor/CSampleView.h"
+#include "Frames/AChildFrm.h"
+#include "Frames/AViewContainer.h"
+#include "Grid/CMyGridView.h"
+#include "Thread/CUIThreadOracleDebugger.h"
+#include "Tree/HandOverState.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "platform/TemplateOpeners.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+
+// Following a debug run into another unit: the unit's editor, opened read-only when none shows
+// it, becomes the editor the run marks its current line in.
+
+namespace {
+
+constexpr int ErrorCaption = 5001;
+
+// The debugger namespace of a unit of that kind: bodies "2", triggers "3", the rest "1".
+QString namespaceOf(const OracleStoredUnit& unit) {
+    if (unit.elementType == 130) {
+        return QStringLiteral("3");
+    }
+    return unit.body ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+// The opener's row of a unit kind the debugger can step into; null for another.
+const OracleStoredUnit* unitOfKind(const QString& kind) {
+    for (const OracleStoredUnit& row : OracleStoredUnits::rows) {
+        if (kind == QLatin1StringView(row.unitType) && row.editor != TemplateKind::OracleView) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+CMyGridView* gridOf(const CSampleView& editor) {
+    if (CMyGridView* own = editor.GetGridView(); own != nullptr) {
+        return own;
+    }
+    HandOverState* state = HandOverState::Application();
+    return state != nullptr ? static_cast<CMyGridView*>(state->GetTheGrid()) : nullptr;
+}
+
+// The editor becomes the run's code view and shows the line.
+void makeCodeView(CSampleView& editor, const QString& owner, const QString& name, const QString& nameSpace,
+                  const QString& line, int show) {
+    editor.SetActualDebugCode(1);
+    CMyGridView* grid = gridOf(editor);
+    if (CUIThreadOracleDebugger* thread = grid != nullptr ? grid->GetTheDebuggerThread() : nullptr) {
+        thread->SetParent(grid, &editor, AChildFrm::FrameOf(&editor));
+    }
+    if (!line.isEmpty()) {
+        editor.SetDebugCursor(show, owner, name, nameSpace, line, 1);
+    }
+}
+
+void activate(QWidget* view) {
+    if (AChildFrm* frame = AChildFrm::FrameOf(view); frame != nullptr && frame->mdiArea() != nullptr) {
+        frame->mdiArea()->setActiveSubWindow(frame);
+    }
+}
+
+// The editor of a unit the debugger shows may not close and takes no typing.
+void lock(CSampleView& editor) {
+    if (AChildFrm* frame = AChildFrm::FrameOf(&editor); frame != nullptr) {
+        frame->SetCloseDocument(StringId::DebugDocumentCloseRefused);
+    }
+    editor.SetReadOnly(true);
+}
+
+// The editor the run showed until now: no longer the code view; a unit's editor may close and
+// be edited again.
+void release(QWidget* active) {
+    auto* editor = qobject_cast<CSampleView*>(active);
+    if (editor == nullptr) {
+        return;
+    }
+    editor->SetActualDebugCode(0);
+    QString schema;
+    QString object;
+    if (AUtil().GetTheSchemaObject(editor, &schema, &object) != 0 && !schema.isEmpty() && !object.isEmpty()) {
+        if (AChildFrm* frame = AChildFrm::FrameOf(editor); frame != nullptr) {
+            frame->SetCloseDocument(0);
+        }
+        editor->SetReadOnly(false);
+    }
+}
+
+} // namespace
+
+int AOracleUtil::OpenStoredUnitTemplateDuringDebug(AConnection* connection, const QString& owner,
+                                                   const QString& name, const QString& nameSpace,
+                                                   const QString& line, int show) const {
+    HandOverState* state = HandOverState::Application();
+    if (state == nullptr) {
+        return 0;
+    }
+    const AUtil util;
+    // The call block has no unit of its own: the run went back into the call stub.
+    if (owner.isEmpty() && name.isEmpty()) {
+        auto* stub = qobject_cast<CSampleView*>(state->GetOracleStub());
+        if (stub == nullptr) {
+            return 0;
+        }
+        release(util.GetTheActiveView());
+        activate(stub);
+        makeCodeView(*stub, owner, name, nameSpace, line, show);
+        return 1;
+    }
+    const QString kind = GetObjectType(connection, owner, name, nameSpace);
+    auto* open = qobject_cast<CSampleView*>(util.ScanForOpenView(&owner, &name, &nameSpace));
+    release(util.GetTheActiveView());
+    if (open != nullptr) {
+        activate(open);
+        lock(*open);
+        makeCodeView(*open, owner, name, nameSpace, line, show);
+        return 1;
+    }
+    const OracleStoredUnit* unit = unitOfKind(kind);
+    TemplateOpeners* openers = TemplateOpeners::Application();
+    if (unit == nullptr || openers == nullptr) {
+        MessageBox::show(QCoreApplication::translate(
+                             "AOracleUtil", "Can not open template in OpenStoredUnitTemplateDuringDebug"),
+                         Strings::load(ErrorCaption), MessageBox::Icon::Information, MessageBox::Buttons::Ok);
+        return 0;
+    }
+    // The new editor reads the request while it loads the unit.
+    const QString unitNamespace = namespaceOf(*unit);
+    state->SetOpenNameForDebugger(connection, &owner, &name, &unitNamespace, &line, nullptr, 0);
+    state->SetSchemaIntoBox(owner);
+    state->SetIntoBox(name);
+    state->SetElementOfView(nullptr, 0);
+    state->SetOpenByErrorDoubleClick(0);
+    if (!openers->OpenTemplate(unit->editor)) {
+        return 0;
+    }
+    auto* opened = qobject_cast<CSampleView*>(util.GetTheActiveView());
+    if (opened == nullptr) {
+        return 0;
+    }
+    if (AViewContainer* container = opened->GetContainer(); container != nullptr) {
+        container->SetNewTitle(owner, name);
+        container->SetType(unit->containerType);
+    }
+    opened->SetNamespace(unitNamespace);
+    lock(*opened);
+    makeCodeView(*opened, owner, name, unitNamespace, line, show);
+    return 1;
+}

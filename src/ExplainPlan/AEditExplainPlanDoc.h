@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Editor/CSampleDoc.h"
+
+// The document of the explain plan window: the text of its statement pane, which the window
+// explains, with the editor document's font, title and saving.
+class AEditExplainPlanDoc : public CSampleDoc {
+    Q_OBJECT
+public:
+    using CSampleDoc::CSampleDoc;
+};

@@ -1,0 +1,6 @@
+#include "Profiler/DebugRunNotices.h"
+
+DebugRunNotices& DebugRunNotices::Instance() {
+    static DebugRunNotices notices;
+    return notices;
+}

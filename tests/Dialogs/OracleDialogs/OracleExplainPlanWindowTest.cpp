@@ -1,0 +1,235 @@
+#include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
+#include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/TextViewArea.h"
+#include "ExplainPlan/AEditExplainPlanView.h"
+#include "OracleToolFixture.h"
+#include "OracleToolLog.h"
+#include "ReportRows.h"
+#include "platform/CommandIds.h"
+#include "platform/ToolStates.h"
+#include "support/Screens.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace {
+
+using namespace FakeOracle;
+
+const std::string PlanTable = "SYSTEM.PLAN_TABLE";
+const std::string CostAndStatement = "SELECT cost, sqlstatement FROM SYSTEM.PLAN_TABLE WHERE ROWNUM < 2";
+const std::string Delete = "DELETE FROM SYSTEM.PLAN_TABLE WHERE statement_id = :1";
+
+// The window on the stand-in, whose plan tables are tables of a schema SYSTEM beside the
+// dictionary: EXPLAIN PLAN and the DML the window sends are taken by the stand-in and only
+// logged, so the plans a test lists are the rows it puts in.
+class OracleExplainPlanWindowTest : public OracleToolFixture {
+protected:
+    void SetUp() override {
+        OracleToolFixture::SetUp();
+        sql("ATTACH DATABASE ':memory:' AS system");
+    }
+    static void sql(const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(dictionaryStatement(text, &error)) << error << "\n" << text;
+    }
+    // The plan table with or without the window's statement column.
+    static void createPlanTable(bool withStatement) {
+        sql(std::string(
+                "CREATE TABLE system.plan_table (statement_id, timestamp, remarks, operation, options, "
+                "object_node, object_owner, object_name, object_instance, object_type, optimizer, "
+                "search_columns, id, parent_id, position, other, cost") +
+            (withStatement ? ", sqlstatement)" : ")"));
+    }
+    AOracleExplainPlanChildFrame* open() {
+        static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::ExplainPlan, true);
+        execute(CommandId::ExplainPlan);
+        return qobject_cast<AOracleExplainPlanChildFrame*>(activeWindow());
+    }
+    static int count(const std::string& statement) {
+        const auto texts = executed(0);
+        return int(std::count(texts.begin(), texts.end(), statement));
+    }
+    static QStringList row(AOracleExplainPlanDlg* form, int row) {
+        QStringList texts;
+        for (int column = 0; column < 4; ++column) {
+            texts << form->GetSavedPlanList()->model()->index(row, column).data().toString();
+        }
+        return texts;
+    }
+    static void setText(AEditExplainPlanView* pane, const QString& text) {
+        CCrystalTextBuffer* buffer = pane->LocateTextBuffer();
+        buffer->FreeAll();
+        buffer->InitNew(CCrystalTextBuffer::NewTextMode, false);
+        buffer->LoadFromStringA(text);
+    }
+    static QStringList labels(const QTreeWidgetItem* item) {
+        QStringList texts{item->text(0)};
+        for (int child = 0; child < item->childCount(); ++child)
+            for (const QString& text : labels(item->child(child)))
+                texts << QStringLiteral("  ") + text;
+        return texts;
+    }
+    static QStringList tree(AOracleExplainPlanDlg* form) {
+        QStringList texts;
+        for (int top = 0; top < form->GetPlanTree()->topLevelItemCount(); ++top)
+            texts << labels(form->GetPlanTree()->topLevelItem(top));
+        return texts;
+    }
+};
+
+TEST_F(OracleExplainPlanWindowTest, AFreshSchemaIsOfferedTheRebuildThenANewPlanTableAndOnlyCreatesIt) {
+    boxes->answer(MessageBox::IdYes);
+    boxes->answer(MessageBox::IdYes);
+    AOracleExplainPlanChildFrame* window = open();
+    ASSERT_NE(window, nullptr);
+    AOracleExplainPlanDlg* form = window->GetForm();
+    EXPECT_EQ(
+        boxes->texts(),
+        (QStringList{"KorvaneSQL has detected, that the actual PLAN_TABLE has no COST entry. With that "
+                     "table, KorvaenSQL is unable to display cost information in the explain plan.\nWould "
+                     "you like to create a new PLAN_TABLE with a newer structure ?",
+                     "Plantable SYSTEM.PLAN_TABLE is corrupt or table does not exist. Would you like to "
+                     "create a new plantable ?"}));
+    // The rebuild's DROP fails, as there is no table, and says why; the new table is only created.
+    EXPECT_EQ(count("DROP TABLE SYSTEM.PLAN_TABLE"), 1);
+    const auto texts = executed(0);
+    const auto create = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.rfind("CREATE TABLE", 0) == 0;
+    });
+    ASSERT_NE(create, texts.end());
+    EXPECT_EQ(create->rfind("CREATE TABLE SYSTEM.PLAN_TABLE ( statement_id", 0), 0u) << *create;
+    EXPECT_EQ(std::count(create, texts.end(), "DROP TABLE SYSTEM.PLAN_TABLE"), 0)
+        << "no DROP after the create";
+    EXPECT_TRUE(output().contains(QStringLiteral("ORA-00942"))) << qPrintable(output());
+    EXPECT_TRUE(
+        output().contains(QStringLiteral("Table SYSTEM.PLAN_TABLE for explainplan has been created.")));
+    // The owners without PUBLIC, the node's user chosen; its identification and the plan table.
+    EXPECT_FALSE(form->GetOwnerBox()->findText(QStringLiteral("PUBLIC")) >= 0);
+    EXPECT_GE(form->GetOwnerBox()->findText(QStringLiteral("HR")), 0);
+    EXPECT_EQ(form->GetOwnerBox()->currentText(), QStringLiteral("SYSTEM"));
+    EXPECT_EQ(form->GetIdentificationEdit()->text(), QStringLiteral("SYSTEM"));
+    EXPECT_EQ(form->GetTableNameEdit()->text(), QStringLiteral("PLAN_TABLE"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Oracle explain plan : ORCL - system"));
+}
+
+TEST_F(OracleExplainPlanWindowTest,
+       AnOlderPlanTableDeclinedListsNewestFirstWithoutStatementsAndShowsTheTree) {
+    createPlanTable(false);
+    sql("INSERT INTO system.plan_table (statement_id, timestamp, operation, options, object_owner, "
+        "object_name, "
+        "object_type, id, parent_id, cost) VALUES "
+        "('ORACLE', '2026-12-17 21:00:00', 'SELECT STATEMENT', NULL, NULL, NULL, NULL, 0, NULL, NULL), "
+        "('ORACLE', '2026-12-17 21:00:00', 'NESTED LOOPS', NULL, NULL, NULL, NULL, 1, 0, 4), "
+        "('ORACLE', '2026-12-17 21:00:00', 'TABLE ACCESS', 'FULL', 'SCOTT', 'EMP', NULL, 2, 1, 2), "
+        "('ORACLE', '2026-12-17 21:00:00', 'INDEX', 'UNIQUE SCAN', 'SCOTT', 'PK_DEPT', 'UNIQUE', 3, 1, 1), "
+        "('ORACLE', '2026-12-17 21:00:00', 'AND-EQUAL', NULL, NULL, NULL, NULL, 2000, 999, NULL), "
+        "('ORACLE', '2026-12-17 21:00:00', 'SORT', 'ORDER BY', NULL, NULL, NULL, 2001, 2000, NULL), "
+        "('LATER', '2027-01-02 08:00:00', 'SELECT STATEMENT', NULL, NULL, NULL, NULL, 0, NULL, 3)");
+    boxes->answer(MessageBox::IdNo);
+    AOracleExplainPlanChildFrame* window = open();
+    ASSERT_NE(window, nullptr);
+    AOracleExplainPlanDlg* form = window->GetForm();
+    EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_EQ(count("DROP TABLE SYSTEM.PLAN_TABLE"), 0);
+    // By the time, not by the day of the month the shown text begins with.
+    ASSERT_EQ(form->GetSavedPlanList()->GetItemCount(), 2);
+    EXPECT_EQ(row(form, 0), (QStringList{"LATER", "n/a", "", "02.01.2027 08:00:00"}));
+    EXPECT_EQ(row(form, 1), (QStringList{"ORACLE", "n/a", "", "17.12.2026 21:00:00"}));
+
+    const QModelIndex second = form->GetSavedPlanList()->model()->index(1, 0);
+    emit form->GetSavedPlanList()->clicked(second);
+    EXPECT_EQ(tree(form), (QStringList{"ORACLE - SELECT STATEMENT - Cost=0 - 17.12.2026 21:00:00",
+                                       "  NESTED LOOPS ", "    TABLE ACCESS(FULL) - SCOTT.EMP ",
+                                       "    INDEX(UNIQUE SCAN) - SCOTT.PK_DEPT (UNIQUE)", "AND-EQUAL ",
+                                       "  SORT(ORDER BY)"}));
+    // The identification reached the plan query as a bound value.
+    for (const Event& event : log(0))
+        if (event.kind == EventKind::Execute && event.statement.find("OPERATION") != std::string::npos)
+            EXPECT_EQ(event.binds, std::vector<std::string>{"ORACLE"});
+    QTreeWidgetItem* top = form->GetPlanTree()->topLevelItem(0);
+    EXPECT_TRUE(top->isExpanded() && top->child(0)->isExpanded());
+    EXPECT_FALSE(top->icon(0).isNull());
+    window->resize(900, 640);
+    grabToPng(window, QStringLiteral("oracle-explain-plan"));
+}
+
+TEST_F(OracleExplainPlanWindowTest, F9ExplainsTheStatementStoresItAndCommitsAndAnEmptyIdentificationStops) {
+    createPlanTable(true);
+    AOracleExplainPlanChildFrame* window = open();
+    ASSERT_NE(window, nullptr);
+    AOracleExplainPlanDlg* form = window->GetForm();
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    AEditExplainPlanView* pane = window->GetStatementPane();
+    setText(pane, QStringLiteral("SELECT * FROM emp WHERE ename = 'KING'\n;"));
+    form->GetCommentEdit()->setText(QStringLiteral("the boss"));
+    // The main window's keys work while it is the active window.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    pane->setFocus();
+    QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+
+    const std::string explain =
+        "EXPLAIN PLAN SET STATEMENT_ID = 'SYSTEM' INTO SYSTEM.PLAN_TABLE FOR SELECT * "
+        "FROM emp WHERE ename = 'KING'";
+    const auto texts = executed(0);
+    const auto at = std::find(texts.begin(), texts.end(), explain);
+    ASSERT_NE(at, texts.end()) << "the statement without its closing ';'";
+    EXPECT_EQ(firstExecution(Delete).binds, std::vector<std::string>{"SYSTEM"})
+        << "the earlier plan goes first";
+    const Event stored =
+        firstExecution("UPDATE SYSTEM.PLAN_TABLE SET sqlstatement = :1 WHERE STATEMENT_ID = :2");
+    ASSERT_EQ(stored.binds.size(), 2u);
+    EXPECT_EQ(stored.binds[0], "SELECT * FROM emp WHERE ename = 'KING'") << "its quotes intact";
+    EXPECT_EQ(stored.binds[1], "SYSTEM");
+    EXPECT_EQ(firstExecution("UPDATE SYSTEM.PLAN_TABLE SET remarks = :1 WHERE STATEMENT_ID = :2").binds,
+              (std::vector<std::string>{"the boss", "SYSTEM"}));
+    int commits = 0;
+    for (const Event& event : log(0))
+        commits += event.kind == EventKind::Commit ? 1 : 0;
+    EXPECT_EQ(commits, 2) << "after the statement is stored and after the plan is shown";
+    EXPECT_FALSE(output().contains(QStringLiteral("cut to its first 4000 bytes")));
+
+    // A statement over 4000 bytes is stored cut, and says so.
+    setText(pane, QStringLiteral("SELECT '") + QString(4100, u'x') + QStringLiteral("' FROM dual"));
+    QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+    EXPECT_TRUE(output().contains(
+        QStringLiteral("The statement has been stored in the plan table cut to its first 4000 bytes.")));
+
+    const std::size_t before = log(0).size();
+    form->GetIdentificationEdit()->clear();
+    QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+    EXPECT_EQ(boxes->texts(),
+              QStringList{"Could not save explain plan. Please insert a statement identification."});
+    EXPECT_EQ(log(0).size(), before) << "nothing sent";
+}
+
+TEST_F(OracleExplainPlanWindowTest, DeletingTheActiveEntryBindsItsIdentificationCommitsAndDropsTheRow) {
+    createPlanTable(true);
+    sql("INSERT INTO system.plan_table (statement_id, timestamp, operation, id, sqlstatement) VALUES "
+        "('FIRST', '2026-12-17 21:00:00', 'SELECT STATEMENT', 0, 'SELECT 1 FROM dual'), "
+        "('SECOND', '2026-12-18 21:00:00', 'SELECT STATEMENT', 0, 'SELECT 2 FROM dual')");
+    AOracleExplainPlanChildFrame* window = open();
+    ASSERT_NE(window, nullptr);
+    AOracleExplainPlanDlg* form = window->GetForm();
+    ASSERT_EQ(form->GetSavedPlanList()->GetItemCount(), 2);
+    EXPECT_EQ(row(form, 0).value(1), QStringLiteral("SELECT 2 FROM dual"));
+    selectReportRows(*form->GetSavedPlanList(), {0});
+
+    boxes->answer(MessageBox::IdNo);
+    form->OnCommand(CommandId::DeleteEntry);
+    EXPECT_EQ(count(Delete), 0) << "No deletes nothing";
+
+    boxes->answer(MessageBox::IdYes);
+    form->OnCommand(CommandId::DeleteEntry);
+    EXPECT_EQ(firstExecution(Delete).binds, std::vector<std::string>{"SECOND"});
+    EXPECT_EQ(log(0).back().kind, EventKind::Commit);
+    EXPECT_EQ(form->GetSavedPlanList()->GetItemCount(), 1);
+    EXPECT_EQ(row(form, 0).value(0), QStringLiteral("FIRST"));
+}
+
+} // namespace

@@ -1,0 +1,314 @@
+#include "DBUtilities/AOracleUtil.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "FakeDbmsDebug.h"
+#include "FakeOracleClient.h"
+#include "Frames/AViewContainer.h"
+#include "Grid/BrowseWindowFixture.h"
+#include "Profiler/DebugRunNotices.h"
+#include "Thread/CUIThreadOracleDebugger.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
+#include "platform/StringIds.h"
+#include "platform/Strings.h"
+#include "support/Screens.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+using namespace FakeOracle::Debug;
+
+// The call stub's block calls HR.SECURE_DML, whose stored source the dictionary holds:
+//   stub 1 BEGIN  2 HR.SECURE_DML;  3 NULL;  4 END;
+//   SECURE_DML 5 IF ...  7 raise_application_error(...)  9 END secure_dml;
+const QString Stub = QStringLiteral("BEGIN\n  HR.SECURE_DML;\n  v_done := 1;\nEND;");
+
+Variable scalar(const std::string& name, std::optional<std::string> value) {
+    return {name, std::move(value), VariableKind::Scalar, {}};
+}
+
+Program secureDmlProgram() {
+    Program program;
+    program.units = {
+        {"", "", 1, 1, {2, 3}, true, {}},
+        {"HR", "SECURE_DML", 1, 7, {5, 7, 9}, true, {}},
+    };
+    const std::vector<Variable> stubLocals = {scalar("v_done", "0")};
+    program.trace = {
+        {EventKind::Line, 0, 2, 1, stubLocals}, {EventKind::Enter, 1, 5, 2, {}},
+        {EventKind::Line, 1, 5, 2, {}},         {EventKind::Line, 1, 7, 2, {}},
+        {EventKind::Line, 1, 9, 2, {}},         {EventKind::Return, 0, 2, 1, {}},
+        {EventKind::Line, 0, 3, 1, stubLocals},
+    };
+    return program;
+}
+
+// The catalog answers the opener of a unit reads: the procedure's kind and its source.
+void scriptSecureDmlSource() {
+    FakeOracle::everySession()
+        .onPattern("object_type FROM +sys\\.all_objects")
+        .columns({{"OBJECT_TYPE"}})
+        .rows({{"PROCEDURE"}});
+    std::vector<FakeOracle::Row> source;
+    for (const char* line :
+         {"PROCEDURE secure_dml", "IS", "BEGIN", "  -- office hours only",
+          "  IF TO_CHAR(SYSDATE, 'HH24:MI') NOT BETWEEN '08:00' AND '18:00' THEN", "    NULL;",
+          "    raise_application_error(-20205, 'Office hours only');", "  END IF;", "END secure_dml;"}) {
+        source.push_back({std::string(line)});
+    }
+    FakeOracle::everySession().onPattern("FROM +sys\\.all_source").columns({{"TEXT", 0, 4000}}).rows(source);
+}
+
+// The debug session of the run is the client's third logon: the test's login, the grid's own
+// session (the target), then the worker's.
+constexpr int TargetSession = 1;
+
+class DebugWindowTest : public BrowseWindowTest {
+protected:
+    void SetUp() override {
+        BrowseWindowTest::SetUp();
+        ASSERT_NE(grid, nullptr);
+        FakeOracle::everySession().onPattern("DBMS_DEBUG\\.SELF_CHECK").outBinds({"1"});
+        frame->SetDebugger(true);
+        ASSERT_TRUE(execute(CommandId::Debugger));
+        ASSERT_TRUE(frame->GetDebuggerMode());
+        boxes->clear();
+    }
+    void TearDown() override {
+        if (CUIThreadOracleDebugger* thread = grid != nullptr ? grid->GetTheDebuggerThread() : nullptr) {
+            thread->SetNextSignal(2);
+            eventually([this] { return grid->GetTheDebuggerThread() == nullptr; });
+        }
+        AOracleUtil::DeleteAllBreakpoints();
+        BrowseWindowTest::TearDown();
+    }
+
+    // Types the stub and presses F9: the run starts and halts at its first line.
+    void startRun(const Program& program) {
+        script(program);
+        type(Stub);
+        QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+        // The user steps once the program waits: the stub is no longer busy.
+        ASSERT_TRUE(eventually([this] { return executionLine(editor) == 2 && editor->GetBusy() == 0; }))
+            << qPrintable(output());
+        EXPECT_TRUE(frame->GetDebuggerRunning());
+    }
+    // The 1-based line of the editor's execution point; 0 without one.
+    static int executionLine(CSampleView* view) {
+        for (int line = 0; view != nullptr && line < view->GetTheLineCount(); ++line) {
+            if ((view->GetTheLineFlags(line) & LineFlag::ExecutionPoint) != 0) {
+                return line + 1;
+            }
+        }
+        return 0;
+    }
+    // The editor that shows the unit, once it is open.
+    CSampleView* unitEditor(const QString& name) const {
+        for (QMdiSubWindow* open : frame->GetMdiArea()->subWindowList()) {
+            auto* child = qobject_cast<AChildFrm*>(open);
+            auto* view = child != nullptr ? qobject_cast<CSampleView*>(child->GetEditView()) : nullptr;
+            if (view != nullptr && view->GetContainer() != nullptr &&
+                view->GetContainer()->GetObjectA() == name) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+    // The user works in the main window's editor: the window's keys reach it.
+    void focus(CSampleView* view) {
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        view->GetArea()->setFocus();
+        ASSERT_TRUE(eventually([view] { return view->GetArea()->hasFocus(); }));
+    }
+    // The command's key in the editor once its tool bar button is enabled, as a user sees it.
+    void key(CSampleView* view, int command, Qt::Key pressed,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        view->setFocus();
+        ASSERT_TRUE(eventually([&] { return action(command)->isEnabled(); })) << command;
+        QTest::keyClick(view->GetArea(), pressed, modifiers);
+    }
+    // The editor's own key.
+    void key(CSampleView* view, Qt::Key pressed) {
+        focus(view);
+        QTest::keyClick(view->GetArea(), pressed);
+    }
+    void caretTo(CSampleView* view, int line) {
+        view->SetCursorPos(QPoint(0, line - 1));
+        view->SetSelection(QPoint(0, line - 1), QPoint(0, line - 1));
+    }
+    bool runEnded() {
+        return eventually([this] { return grid->GetTheDebuggerThread() == nullptr; });
+    }
+    static std::vector<Breakpoint> serverBreakpoints() { return breakpoints(TargetSession); }
+};
+
+// The user steps from the call stub into the procedure, whose editor opens read-only on the
+// current line, sets a breakpoint there, runs to it and on to the end.
+TEST_P(DebugWindowTest, ARunStepsIntoTheUnitHaltsAtItsBreakpointAndEndsInTheStub) {
+    scriptSecureDmlSource();
+    startRun(secureDmlProgram());
+    EXPECT_EQ(editor->GetActualDebugCode(), 1);
+    EXPECT_EQ(window->GetCloseDocument(), StringId::DebugStubCloseRefused);
+
+    ASSERT_TRUE(eventually([this] { return action(CommandId::DebugStepInto)->isEnabled(); }));
+    ASSERT_TRUE(execute(CommandId::DebugStepInto));
+    CSampleView* unit = nullptr;
+    ASSERT_TRUE(eventually([&] {
+        unit = unitEditor(QStringLiteral("SECURE_DML"));
+        return unit != nullptr && executionLine(unit) == 5;
+    })) << qPrintable(output())
+        << qPrintable(boxes->texts().join("|")) << windowCount();
+    EXPECT_EQ(executionLine(editor), 0) << "the stub's mark moved into the unit";
+    EXPECT_TRUE(unit->GetTextBuffer()->GetLineString(4).contains(QStringLiteral("IF TO_CHAR")))
+        << qPrintable(unit->GetTextBuffer()->GetLineString(4));
+    EXPECT_EQ(unit->GetActualDebugCode(), 1);
+    EXPECT_EQ(AChildFrm::FrameOf(unit)->GetCloseDocument(), StringId::DebugDocumentCloseRefused);
+    EXPECT_FALSE(unit->QueryEditable());
+
+    // F8 on line 9 sets the breakpoint in the editor, the list and on the server.
+    ASSERT_TRUE(eventually([&] { return unit->GetBusy() == 0; }));
+    caretTo(unit, 9);
+    focus(unit);
+    ASSERT_TRUE(eventually([this] { return action(CommandId::DebugBreakpoint)->isEnabled(); }));
+    ASSERT_TRUE(execute(CommandId::DebugBreakpoint));
+    EXPECT_NE(unit->GetTheLineFlags(8) & LineFlag::Breakpoint, 0u);
+    ASSERT_TRUE(eventually([] { return serverBreakpoints().size() == 1; }));
+    EXPECT_EQ(serverBreakpoints()[0].line, 9);
+    EXPECT_EQ(AOracleUtil::GetInternalBreakpoint(QStringLiteral("HR"), QStringLiteral("SECURE_DML"),
+                                                 QStringLiteral("1"), 9),
+              serverBreakpoints()[0].number);
+
+    // F9 runs to the breakpoint: the current line on the breakpoint's line.
+    key(unit, Qt::Key_F9);
+    ASSERT_TRUE(eventually([&] { return executionLine(unit) == 9; })) << qPrintable(output());
+    EXPECT_NE(unit->GetTheLineFlags(8) & LineFlag::Breakpoint, 0u);
+    EXPECT_EQ(unit->GetTheLineFlags(4), 0u) << "the line stepped from keeps no mark";
+    AChildFrm::FrameOf(unit)->resize(700, 320);
+    grabToPng(AChildFrm::FrameOf(unit), QStringLiteral("debugger-unit-at-breakpoint"));
+
+    // On to the end: the run ends and frees both editors.
+    key(unit, Qt::Key_F9);
+    ASSERT_TRUE(runEnded()) << qPrintable(output());
+    EXPECT_FALSE(frame->GetDebuggerRunning());
+    EXPECT_EQ(editor->GetActualDebugCode(), 0);
+    EXPECT_EQ(executionLine(editor), 0);
+    EXPECT_EQ(window->GetCloseDocument(), 0);
+    EXPECT_EQ(AChildFrm::FrameOf(unit)->GetCloseDocument(), 0);
+    EXPECT_TRUE(serverBreakpoints().empty()) << "the run deletes its breakpoints before detaching";
+    EXPECT_TRUE(output().contains(Strings::load(354))) << qPrintable(output());
+    EXPECT_TRUE(FakeOracle::refusedCalls().empty());
+}
+
+// Step over makes the editor busy until the program halts again; step into does not.
+TEST_P(DebugWindowTest, StepOverMakesTheEditorBusyStepIntoDoesNot) {
+    startRun(secureDmlProgram());
+    key(editor, CommandId::DebugStepOver, Qt::Key_F10);
+    EXPECT_EQ(editor->GetBusy(), 1);
+    ASSERT_TRUE(eventually([this] { return executionLine(editor) == 3 && editor->GetBusy() == 0; }))
+        << qPrintable(output());
+    key(editor, CommandId::DebugStepInto, Qt::Key_F11);
+    EXPECT_EQ(editor->GetBusy(), 0);
+}
+
+struct StopCase {
+    const char* name;
+    int answer;
+    bool stops;
+};
+
+// Shift+F9 while the program waits asks whether to stop; only Yes stops it, with its line.
+TEST_P(DebugWindowTest, StopAsksAndOnlyYesStopsTheRun) {
+    const StopCase cases[] = {
+        {"no", MessageBox::IdNo, false},
+        {"yes", MessageBox::IdYes, true},
+    };
+    startRun(secureDmlProgram());
+    for (const StopCase& c : cases) {
+        boxes->clear();
+        boxes->answer(c.answer);
+        key(editor, CommandId::DebugStop, Qt::Key_F9, Qt::ShiftModifier);
+        ASSERT_EQ(boxes->count(), 1);
+        EXPECT_EQ(boxes->texts().first(), Strings::load(334));
+        EXPECT_EQ(boxes->boxes().first().caption, Strings::load(5004));
+        if (c.stops) {
+            ASSERT_TRUE(runEnded());
+            const QString shown = output();
+            EXPECT_LT(shown.indexOf(Strings::load(759)), shown.indexOf(Strings::load(354)))
+                << qPrintable(shown);
+            EXPECT_EQ(window->GetCloseDocument(), 0);
+            EXPECT_EQ(editor->GetBusy(), 0);
+        } else {
+            EXPECT_NE(grid->GetTheDebuggerThread(), nullptr);
+        }
+    }
+}
+
+// While the program steps by itself, Stop from the tool bar first asks to end the automatic
+// stepping (Yes ends it, the program halts at its next line, still under the debugger); a key
+// in the editor ends it at once.
+TEST_P(DebugWindowTest, AutomaticSteppingEndsAtStopsQuestionOrAKey) {
+    Program program = secureDmlProgram();
+    program.continueDelayMs = 300;
+    startRun(program);
+    key(editor, CommandId::DebugAutoStepInto, Qt::Key_F11, Qt::AltModifier);
+    ASSERT_EQ(AOracleUtil::CheckAutoskip(), 1);
+    boxes->answer(MessageBox::IdYes);
+    ASSERT_TRUE(execute(CommandId::DebugStop));
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->texts().first(), Strings::load(5101));
+    EXPECT_EQ(boxes->boxes().first().caption, Strings::load(5005));
+    ASSERT_NE(grid->GetTheDebuggerThread(), nullptr);
+    EXPECT_EQ(AOracleUtil::CheckAutoskip(), 0);
+
+    ASSERT_TRUE(eventually([this] { return editor->GetBusy() == 0; }));
+    key(editor, CommandId::DebugAutoStepInto, Qt::Key_F11, Qt::AltModifier);
+    ASSERT_EQ(AOracleUtil::CheckAutoskip(), 1);
+    key(editor, Qt::Key_Right);
+    EXPECT_EQ(AOracleUtil::CheckAutoskip(), 0);
+    EXPECT_NE(grid->GetTheDebuggerThread(), nullptr);
+}
+
+// Closing the call stub's window during the run is refused with its message.
+TEST_P(DebugWindowTest, TheStubCannotCloseDuringTheRun) {
+    startRun(secureDmlProgram());
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(boxes->texts().value(0), Strings::load(StringId::DebugStubCloseRefused));
+}
+
+// Resting the mouse on a variable while the program waits shows its value below the pointer.
+TEST_P(DebugWindowTest, TheValueTipShowsTheVariableUnderTheMouse) {
+    startRun(secureDmlProgram());
+    const QPoint onName = editor->TextToClient(QPoint(3, 2)) + QPoint(2, 2);
+    QTest::mouseMove(editor->Viewport(), onName);
+    ASSERT_TRUE(eventually([this] { return editor->IsValueTipShown(); }));
+    EXPECT_EQ(editor->GetValueTipText(), QStringLiteral("v_done: 0"));
+}
+
+// Without a run a double click toggles the line's breakpoint, kept with number -1, and still
+// selects the word.
+TEST_P(DebugWindowTest, ADoubleClickTogglesABreakpointWithoutARunAndSelectsTheWord) {
+    type(Stub);
+    const QPoint onName = editor->TextToClient(QPoint(3, 2)) + QPoint(2, 2);
+    QTest::mouseDClick(editor->Viewport(), Qt::LeftButton, Qt::NoModifier, onName);
+    EXPECT_NE(editor->GetTheLineFlags(2) & LineFlag::Breakpoint, 0u);
+    const auto record = AOracleUtil::SelectBreakpoint(0);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->line, QStringLiteral("3"));
+    EXPECT_EQ(record->breakpoint, QStringLiteral("-1"));
+    EXPECT_EQ(record->status, 1);
+    QPoint start;
+    QPoint end;
+    editor->GetSelection(start, end);
+    EXPECT_EQ(end.x() - start.x(), 6) << "v_done is selected";
+
+    QTest::mouseDClick(editor->Viewport(), Qt::LeftButton, Qt::NoModifier, onName);
+    EXPECT_EQ(editor->GetTheLineFlags(2) & (LineFlag::Breakpoint | LineFlag::InvalidBreakpoint), 0u);
+    EXPECT_FALSE(AOracleUtil::SelectBreakpoint(0).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Oracle, DebugWindowTest, ::testing::Values(GridSystems::systems[5]),
+                         GridSystems::nameOf);
+
+} // namespace
