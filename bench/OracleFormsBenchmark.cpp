@@ -5,7 +5,7 @@
 // then a header sort of the 1,000 rows against the bare model's sort; then the index editor's
 // CREATE load, whose Table box lists the 20,000 tables, against its four list queries fetched into
 // string lists and a bare combo box filled with the table names. Then the trigger editor's case
-// (OracleTriggerFormBench.cpp).
+// (OracleTriggerFormBench.cpp) and the user editor's (OracleUserFormBench.cpp).
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/OracleStatements.h"
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
@@ -18,6 +18,7 @@
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "OracleFormBench.h"
 #include "OracleTriggerFormBench.h"
+#include "OracleUserFormBench.h"
 #include "Settings/ARegKey.h"
 #include "Shell/FormOpener.h"
 #include "Tree/HandOverState.h"
@@ -209,6 +210,11 @@ int main(int argc, char** argv) {
     std::vector<TreeBench::Sample> baseline, form;
     std::vector<double> baselineMs;
     AOracleTableChildFrame* opened = nullptr;
+    // One untimed round first: the process's first dictionary reads, item allocations and icon
+    // renderings cost the baseline as much as the form, and say nothing about either.
+    Baseline(connection);
+    FormLoad(area, opened);
+    delete opened;
     for (int run = 0; run < TreeBench::Runs; ++run) {
         baseline.push_back(Baseline(connection));
         baselineMs.push_back(baseline.back().totalMs);
@@ -255,5 +261,5 @@ int main(int argc, char** argv) {
                      TreeBench::Median(indexBaselineMs), 2.0, 100.0);
     const int triggerCase = RunOracleTriggerFormCase(connection, area, tree);
     connection.disconnect();
-    return triggerCase;
+    return triggerCase != 0 ? triggerCase : RunOracleUserFormCase(area, tree);
 }

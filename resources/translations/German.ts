@@ -3476,6 +3476,156 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>Es sind noch keine Quelltextprüfungen vorhanden: es wurde nichts untersucht.</translation>
     </message>
     <message>
+        <source>Function Wizard for %s.%s</source>
+        <comment>298</comment>
+        <translation>Funktionsassistent für %s.%s</translation>
+    </message>
+    <message>
+        <source>Package Wizard for %s.%s</source>
+        <comment>303</comment>
+        <translation>Package-Assistent für %s.%s</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <comment>452</comment>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>453</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>454</comment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <comment>502</comment>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Back</source>
+        <comment>503</comment>
+        <translation>&lt;&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;</source>
+        <comment>504</comment>
+        <translation>&amp;Weiter &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>505</comment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Step 1	Select entry point</source>
+        <comment>623</comment>
+        <translation>Schritt 1	Einstiegspunkt wählen</translation>
+    </message>
+    <message>
+        <source>Step 2	Define values</source>
+        <comment>624</comment>
+        <translation>Schritt 2	Werte festlegen</translation>
+    </message>
+    <message>
+        <source>Step 3	Specify parameters</source>
+        <comment>625</comment>
+        <translation>Schritt 3	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 4	Editor options</source>
+        <comment>626</comment>
+        <translation>Schritt 4	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Step 1	Select entry point</source>
+        <comment>627</comment>
+        <translation>Schritt 1	Einstiegspunkt wählen</translation>
+    </message>
+    <message>
+        <source>Step 2	Specify parameters</source>
+        <comment>628</comment>
+        <translation>Schritt 2	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 3	Editor options</source>
+        <comment>629</comment>
+        <translation>Schritt 3	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Step 1	Select entry point</source>
+        <comment>635</comment>
+        <translation>Schritt 1	Einstiegspunkt wählen</translation>
+    </message>
+    <message>
+        <source>Step 2	Define values</source>
+        <comment>636</comment>
+        <translation>Schritt 2	Werte festlegen</translation>
+    </message>
+    <message>
+        <source>Step 3	Specify parameters</source>
+        <comment>637</comment>
+        <translation>Schritt 3	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 4	Editor options</source>
+        <comment>638</comment>
+        <translation>Schritt 4	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Step 1	Select entry point</source>
+        <comment>639</comment>
+        <translation>Schritt 1	Einstiegspunkt wählen</translation>
+    </message>
+    <message>
+        <source>Step 2	Specify parameters</source>
+        <comment>640</comment>
+        <translation>Schritt 2	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 3	Editor options</source>
+        <comment>641</comment>
+        <translation>Schritt 3	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Step 1	Define values</source>
+        <comment>646</comment>
+        <translation>Schritt 1	Werte festlegen</translation>
+    </message>
+    <message>
+        <source>Step 2	Specify parameters</source>
+        <comment>647</comment>
+        <translation>Schritt 2	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 3	Editor options</source>
+        <comment>648</comment>
+        <translation>Schritt 3	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Step 1	Specify parameters</source>
+        <comment>649</comment>
+        <translation>Schritt 1	Parameter angeben</translation>
+    </message>
+    <message>
+        <source>Step 2	Editor options</source>
+        <comment>650</comment>
+        <translation>Schritt 2	Editoroptionen</translation>
+    </message>
+    <message>
+        <source>Procedure Wizard for %s.%s</source>
+        <comment>1483</comment>
+        <translation>Prozedurassistent für %s.%s</translation>
+    </message>
+    <message>
+        <source>The value typed for %s is not a valid %s value.</source>
+        <comment>9253</comment>
+        <translation>Der für %s eingegebene Wert ist kein gültiger Wert vom Typ %s.</translation>
+    </message>
+    <message>
         <source>%s Used=%sK, Max=%sK</source>
         <comment>690</comment>
         <translation>%s Belegt=%sK, Max=%sK</translation>
@@ -4381,6 +4531,31 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <source>%s may hold at most 4000 characters.</source>
         <comment>9481</comment>
         <translation>%s darf höchstens 4000 Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>User : [%s%s] / Oracle Database %s - %s</source>
+        <comment>852</comment>
+        <translation>Benutzer : [%s%s] / Oracle-Datenbank %s - %s</translation>
+    </message>
+    <message>
+        <source>Userdatas</source>
+        <comment>1117</comment>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>Enter a password or choose Externally.</source>
+        <comment>9490</comment>
+        <translation>Geben Sie ein Passwort ein oder wählen Sie Extern.</translation>
+    </message>
+    <message>
+        <source>Enter the quota size in kilobytes.</source>
+        <comment>9491</comment>
+        <translation>Geben Sie die Größe des Kontingents in Kilobyte ein.</translation>
+    </message>
+    <message>
+        <source>%s is not a valid system privilege.</source>
+        <comment>9492</comment>
+        <translation>%s ist kein gültiges Systemprivileg.</translation>
     </message>
     <message>
         <source>The text is longer than the editor reads; it is shown cut and cannot be saved.</source>
@@ -6775,6 +6950,16 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
+        <source>Profiler ended - statistics has been generated.</source>
+        <comment>304</comment>
+        <translation>Profiler beendet - die Statistik wurde erstellt.</translation>
+    </message>
+    <message>
+        <source>Profiler startet ...</source>
+        <comment>305</comment>
+        <translation>Profiler gestartet ...</translation>
+    </message>
+    <message>
         <source>Debugger, profiler or the watchdog not working correctly. It could be, that the debugging package  DBMS_DEBUG is not available on the server.</source>
         <comment>306</comment>
         <translation>Debugger, Profiler oder Watchdog arbeiten nicht richtig. Möglicherweise ist das Debugpaket  DBMS_DEBUG auf dem Server nicht verfügbar.</translation>
@@ -7066,6 +7251,63 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CWizardDlg</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleProcWizard1</name>
+    <message>
+        <source>How do you want OUT parameters to be handled ?</source>
+        <translation>Wie sollen OUT-Parameter behandelt werden ?</translation>
+    </message>
+    <message>
+        <source>Direct Values of OUT parameters to DBMS_OUTPUT</source>
+        <translation>Werte der OUT-Parameter an DBMS_OUTPUT leiten</translation>
+    </message>
+    <message>
+        <source>Ignore values of OUT parameters</source>
+        <translation>Werte der OUT-Parameter ignorieren</translation>
+    </message>
+    <message>
+        <source>Do you want changes to be comitted ?</source>
+        <translation>Sollen Änderungen festgeschrieben werden ?</translation>
+    </message>
+    <message>
+        <source>Issue a COMMIT after calling the procedure</source>
+        <translation>Nach dem Aufruf der Prozedur COMMIT ausführen</translation>
+    </message>
+    <message>
+        <source>Issue a ROLLBACK after calling the procedure</source>
+        <translation>Nach dem Aufruf der Prozedur ROLLBACK ausführen</translation>
+    </message>
+    <message>
+        <source>Neither COMMIT nor ROLLBACK after calling the procedure</source>
+        <translation>Nach dem Aufruf der Prozedur weder COMMIT noch ROLLBACK</translation>
+    </message>
+</context>
+<context>
+    <name>AOracleProcWizard2</name>
+    <message>
+        <source>Do you want to edit the code before running ?</source>
+        <translation>Soll der Code vor dem Ausführen bearbeitet werden ?</translation>
+    </message>
+    <message>
+        <source>Yes, open in SQL Editor</source>
+        <translation>Ja, im SQL-Editor öffnen</translation>
+    </message>
+    <message>
+        <source>No, execute now</source>
+        <translation>Nein, sofort ausführen</translation>
+    </message>
+    <message>
+        <source>activate WatchDog</source>
+        <translation>WatchDog aktivieren</translation>
     </message>
 </context>
 </TS>

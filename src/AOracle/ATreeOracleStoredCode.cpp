@@ -1,32 +1,16 @@
 #include "AOracle/ATreeOracleStoredCode.h"
 
-#include "AMenu/AMenu.h"
+#include "AOracle/OracleExecutionWizard.h"
 #include "AOracle/OracleNewUnit.h"
 #include "AOracle/OracleStoredCodeRows.h"
 #include "DBUtilities/OracleStatements.h"
 #include "DBUtilities/OracleStoredUnits.h"
-#include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
 #include "platform/AppContext.h"
 #include "platform/CLogFile.h"
-#include "platform/CommandIds.h"
 #include "platform/TemplateOpeners.h"
 
-#include <array>
-
 namespace {
-
-// The commands that wait for units to be run.
-constexpr std::array<int, 1> WaitingCommands{CommandId::Execute};
-
-void GreyWaitingCommands(std::span<const int> commands) {
-    const CWorkBar* workBar = CWorkBar::Instance();
-    if (AMenu* menu = workBar != nullptr ? workBar->GetMenu() : nullptr; menu != nullptr) {
-        for (int command : commands) {
-            menu->EnableMenuItem(command, false);
-        }
-    }
-}
 
 // The Oracle colouring of the editor a node opens.
 constexpr int OracleEditType = 2;
@@ -64,9 +48,9 @@ void ATreeOracleSourceUnit::SetIconValid(int valid) {
     SetValid(valid);
 }
 
-void ATreeOracleSourceUnit::OnRClick() {
-    ATreeOracleElement::OnRClick();
-    GreyWaitingCommands(WaitingCommands);
+void ATreeOracleSourceUnit::OnExecute() {
+    ATreeOracleElement::OnExecute();
+    OracleExecutionWizard::Run(*this);
 }
 
 void ATreeOracleSourceUnit::OnNewObject() {

@@ -9,14 +9,15 @@
 // A stored unit with its source: a double click or Alter reads the source from the catalog and
 // opens the kind's editor on it, the catalog status the folder read shows as the node's picture
 // and as red text while the unit does not compile; New opens the kind's editor on a new unit
-// from its template. Execute stays grey until units can be run.
+// from its template. Execute on a function, procedure, package or package body runs the execution
+// wizard.
 class ATreeOracleSourceUnit : public ATreeOracleElement, public NodeTextBuffer {
 public:
     QString GetTextBuffer() const override { return m_text; }
     bool Create(AWorkTree* tree, ATreeElement* parent) override;
     void OnDblclk() override;
     void OnAlterObject() override;
-    void OnRClick() override;
+    void OnExecute() override;
     void OnNewObject() override;
     // The picture and the red mark of the unit's status.
     void SetIconValid(int valid) override;

@@ -217,10 +217,10 @@ constexpr std::array<OracleMenuEntry, 3> DatabaseLinkMenu{
      {CommandId::DropObject, StringId::OracleDropDatabaseLink}}};
 constexpr long DropOnly = 1;
 
-// A unit's tools; Execute and New wait for the run work.
-constexpr std::array<ToolFlag, 7> UnitTools{
-    ToolFlag::Sourcechecker, ToolFlag::Debugger,      ToolFlag::Profiler,     ToolFlag::AlterObject,
-    ToolFlag::DropObject,    ToolFlag::ExtractObject, ToolFlag::CompileSource};
+// A unit's tools.
+constexpr std::array<ToolFlag, 8> UnitTools{
+    ToolFlag::Sourcechecker, ToolFlag::Debugger,      ToolFlag::Profiler,      ToolFlag::AlterObject,
+    ToolFlag::DropObject,    ToolFlag::ExtractObject, ToolFlag::CompileSource, ToolFlag::Execute};
 constexpr std::array<OracleMenuEntry, 6> ProcedureMenu{
     {{CommandId::CompileObject, StringId::OracleCompileProcedure},
      {CommandId::Execute, StringId::OracleExecuteProcedure},

@@ -2,7 +2,6 @@
 // selection, scrolling and mouse are in CCrystalTextView2.cpp.
 #include "Editor/CCrystalTextView.h"
 
-#include "DBUtilities/AOracleUtil.h"
 #include "Editor/AGotoLineDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CFindTextDlg.h"
@@ -12,10 +11,9 @@
 #include "Editor/MarginImages.h"
 #include "Editor/TextSearch.h"
 #include "Editor/TextViewArea.h"
+#include "Frames/AViewContainer.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
-#include "Tree/ATreeElement.h"
-#include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
 #include "platform/AppContext.h"
 #include "platform/MessageBox.h"
@@ -37,18 +35,6 @@
 #include <cstring>
 
 namespace {
-
-// Shared by every text view: the unit whose timings the margin shows and the width of those
-// timings.
-QString& ProfileKey() {
-    static QString key;
-    return key;
-}
-
-int& ProfileMarginWidth() {
-    static int width = 0;
-    return width;
-}
 
 QString PageSetupSection() {
     return QStringLiteral("CrystalEdit\\PageSetup");
@@ -91,31 +77,6 @@ QString DialogOption(int option) {
     return preferences != nullptr ? preferences->GetDialogOptions()[option] : QString();
 }
 
-QString MakeProfileKey() {
-    CWorkBar* workBar = CWorkBar::Instance();
-    ATreeElement* node = workBar != nullptr ? workBar->GetSelectedElement() : nullptr;
-    if (node == nullptr) {
-        return QStringLiteral(".,");
-    }
-    const QString* schema = node->GetSchema();
-    const QString* object = node->GetObjectA();
-    // A kind the debugger does not know keys as a top-level unit.
-    QString nameSpace = QStringLiteral("1");
-    AOracleUtil::CalculateNamespace(node->GetType(), nameSpace);
-    return QStringLiteral("%1.%2,%3")
-        .arg(schema != nullptr ? *schema : QString(), object != nullptr ? *object : QString(), nameSpace);
-}
-
-// A profiler entry's fields: line 41-50, total 52-61, average 63-72, runs 74-83.
-int EntryField(const QString& entry, int from) {
-    return entry.mid(from, 10).trimmed().toInt();
-}
-
-constexpr int EntryLine = 41;
-constexpr int EntryTotal = 52;
-constexpr int EntryAverage = 63;
-constexpr int EntryRuns = 74;
-
 } // namespace
 
 CCrystalTextView::CCrystalTextView(QWidget* parent) : AView(parent) {
@@ -129,22 +90,11 @@ CCrystalTextView::CCrystalTextView(QWidget* parent) : AView(parent) {
     m_baseFont = FixedFont(QFont(QStringLiteral("FixedSys")));
     ResetView();
 
-    EditorHost* host = EditorHost::Instance();
+    // Only the editors of stored units and triggers show profiler figures; their openers say so.
     HandOverState* state = HandOverState::Application();
-    m_profilerMargin =
-        host != nullptr && host->GetProfilerState() && state != nullptr && state->GetBigMarginAllowed() != 0;
+    m_profilerAllowed = state != nullptr && state->GetBigMarginAllowed() != 0;
     if (state != nullptr) {
         state->SetBigMarginAllowed(0);
-    }
-    ProfileMarginWidth() = 0;
-    ProfileKey() = MakeProfileKey();
-    if (m_profilerMargin) {
-        for (const QString& entry : host->GetProfilerArray()) {
-            if (entry.left(40).trimmed() == ProfileKey()) {
-                m_profilerEntries.append(entry);
-            }
-        }
-        m_profilerMargin = !m_profilerEntries.isEmpty();
     }
     m_marginFont = QFont(QStringLiteral("Arial"));
     m_marginFont.setPixelSize(12);
@@ -748,7 +698,7 @@ void CCrystalTextView::DrawMargin(QPainter& painter, const QRect& rect, int line
     const QRect textRow(rect.left() + 22, rect.top(), rect.width(), rect.height());
     CCrystalTextBuffer* located = LocateTextBuffer();
     if (located != nullptr && located->GetLinenumbers() && line >= 0) {
-        const int left = m_profilerMargin ? ProfileMarginWidth() : 0;
+        const int left = m_profilerMargin ? m_profileMarginWidth : 0;
         painter.drawText(textRow.translated(left, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::number(line + 1));
     }
@@ -757,29 +707,65 @@ void CCrystalTextView::DrawMargin(QPainter& painter, const QRect& rect, int line
     }
     if (!m_busyLinesMarked && m_buffer != nullptr) {
         m_busyLinesMarked = true;
-        int busiest[3];
-        CalculateBusyLine(busiest[0], busiest[1], busiest[2]);
-        for (int i = 0; i < 3; ++i) {
-            const int marked = busiest[i] - 1;
-            if (busiest[i] >= 1 && marked < m_buffer->GetLineCount()) {
-                const std::uint32_t bookmark = LineFlag::Bookmark0 << (i + 1);
-                m_buffer->SetLineFlag(marked, bookmark, (m_buffer->GetLineFlags(marked) & bookmark) == 0);
-            }
-        }
+        MarkBusyLines();
     }
-    for (const QString& entry : m_profilerEntries) {
-        if (EntryField(entry, EntryLine) == line + 1) {
-            painter.drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter, TimingText(entry));
+    if (const QString timing = ProfilerMarginText(line); !timing.isEmpty()) {
+        painter.drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter, timing);
+    }
+}
+
+QString CCrystalTextView::ProfilerMarginText(int line) {
+    if (!m_profilerLoaded) {
+        LoadProfilerMargin();
+    }
+    const LineTiming* timing = m_profilerMargin ? m_profilerTimings.Find(line + 1) : nullptr;
+    if (timing == nullptr) {
+        return {};
+    }
+    return ProfilerMargin::Text(*timing, DialogOption(Option::ProfileInMilliseconds) == QStringLiteral("1"));
+}
+
+void CCrystalTextView::MarkBusyLines() {
+    // The bookmarks 1 to 3 go to the three busiest lines, taken from where an earlier profile put
+    // them.
+    int busiest[3];
+    CalculateBusyLine(busiest[0], busiest[1], busiest[2]);
+    for (int i = 0; i < 3; ++i) {
+        const std::uint32_t bookmark = LineFlag::Bookmark0 << (i + 1);
+        if (m_busyLines[i] >= 0 && m_busyLines[i] < m_buffer->GetLineCount()) {
+            m_buffer->SetLineFlag(m_busyLines[i], bookmark, false);
+        }
+        m_busyLines[i] = -1;
+        const int marked = busiest[i] - 1;
+        if (busiest[i] >= 1 && marked < m_buffer->GetLineCount()) {
+            m_buffer->SetLineFlag(marked, bookmark, true);
+            m_busyLines[i] = marked;
         }
     }
 }
 
-QString CCrystalTextView::TimingText(const QString& entry) const {
-    const bool milliseconds = DialogOption(Option::ProfileInMilliseconds) == QStringLiteral("1");
-    return QString::fromLatin1(milliseconds ? "%1ms, avg: %2ms, #%3" : "%1t, avg: %2t, #%3")
-        .arg(EntryField(entry, EntryTotal))
-        .arg(EntryField(entry, EntryAverage))
-        .arg(EntryField(entry, EntryRuns));
+QString CCrystalTextView::ProfileUnitKey() {
+    const AViewContainer* container = GetContainer();
+    return container != nullptr ? ProfilerMargin::UnitKey(container->GetSchema(), container->GetObjectA(),
+                                                          container->GetType())
+                                : QString();
+}
+
+void CCrystalTextView::RefreshProfilerMargin() {
+    m_profilerLoaded = false;
+    m_profileMarginWidth = 0;
+    m_busyLinesMarked = false;
+    m_screenChars = -1;
+    Viewport()->update();
+    UpdateCaret();
+}
+
+void CCrystalTextView::LoadProfilerMargin() {
+    m_profilerLoaded = true;
+    EditorHost* host = EditorHost::Instance();
+    const bool shown = m_profilerAllowed && host != nullptr && host->GetProfilerState();
+    m_profilerMargin = m_profilerTimings.Load(shown ? host->GetProfilerTimings(ProfileUnitKey())
+                                                    : std::vector<LineTiming>());
 }
 
 int CCrystalTextView::GetMarginWidth() {
@@ -787,11 +773,14 @@ int CCrystalTextView::GetMarginWidth() {
         return 1;
     }
     int width = MarginImageWidth;
+    if (!m_profilerLoaded) {
+        LoadProfilerMargin();
+    }
     if (m_profilerMargin) {
-        if (ProfileMarginWidth() == 0) {
+        if (m_profileMarginWidth == 0) {
             CalculateMaxMargin();
         }
-        width += ProfileMarginWidth();
+        width += m_profileMarginWidth;
     }
     CCrystalTextBuffer* located = LocateTextBuffer();
     if (located != nullptr && located->GetLinenumbers()) {
@@ -816,46 +805,13 @@ int CCrystalTextView::CalculateLineMargin() {
 }
 
 void CCrystalTextView::CalculateMaxMargin() {
-    QFont font = m_baseFont;
-    font.setWeight(QFont::Normal);
-    font.setPixelSize(13);
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& entry : m_profilerEntries) {
-        const QString text = QStringLiteral("%1ms, avg: %2ms, #%3")
-                                 .arg(EntryField(entry, EntryTotal))
-                                 .arg(EntryField(entry, EntryAverage))
-                                 .arg(EntryField(entry, EntryRuns));
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    }
-    ProfileMarginWidth() = widest / 2 + 30;
+    // Measured in the font the figures are drawn in, whole: half a text in another font let the
+    // figures run into the code.
+    m_profileMarginWidth = m_profilerTimings.WidestText(m_marginFont) + 8;
 }
 
 void CCrystalTextView::CalculateBusyLine(int& first, int& second, int& third) const {
-    first = second = third = -1;
-    int firstTotal = -1;
-    int secondTotal = -1;
-    int thirdTotal = -1;
-    for (const QString& entry : m_profilerEntries) {
-        const int total = EntryField(entry, EntryTotal);
-        const int line = EntryField(entry, EntryLine);
-        if (total > firstTotal) {
-            third = second;
-            thirdTotal = secondTotal;
-            second = first;
-            secondTotal = firstTotal;
-            first = line;
-            firstTotal = total;
-        } else if (total > secondTotal) {
-            third = second;
-            thirdTotal = secondTotal;
-            second = line;
-            secondTotal = total;
-        } else if (total > thirdTotal) {
-            third = line;
-            thirdTotal = total;
-        }
-    }
+    m_profilerTimings.Busiest(first, second, third);
 }
 
 void CCrystalTextView::PaintArea(QPainter& painter, const QRect& rect) {

@@ -3,6 +3,7 @@
 #include "Editor/ColouringParser.h"
 #include "Editor/GapArray.h"
 #include "Editor/PaintedRows.h"
+#include "Editor/ProfilerMargin.h"
 #include "Editor/TextBufferView.h"
 #include "Frames/AView.h"
 
@@ -77,6 +78,11 @@ public:
     void CalculateMaxMargin();
     void CalculateBusyLine(int& first, int& second, int& third) const;
     bool GetProfilerMargin() const { return m_profilerMargin; }
+    // Takes the profiler's figures anew (a profiled run has ended).
+    void RefreshProfilerMargin();
+    // What the margin shows beside the line (zero-based): its total, average and count, or
+    // nothing.
+    QString ProfilerMarginText(int line);
 
     // Lines.
     virtual int GetLineCount() const;
@@ -223,6 +229,8 @@ public:
     QWidget* Viewport() const;
 
 protected:
+    // The unit whose figures the margin shows: "owner.name,namespace" of the view's container.
+    virtual QString ProfileUnitKey();
     // The event handlers of the text area; a derived view adds to them.
     virtual void PaintArea(QPainter& painter, const QRect& rect);
     virtual void AreaKeyPress(QKeyEvent* event);
@@ -291,7 +299,8 @@ private:
     void ForgetMetrics();
     void RecalcPageLayouts(QPainter& painter, const QRect& pageRect);
     int PrintLineHeight(QPainter& painter, int line) const;
-    QString TimingText(const QString& entry) const;
+    void LoadProfilerMargin();
+    void MarkBusyLines();
     int CalculateLineMarginWidth();
     QRect CaretRect();
     void UpdateCaretRect();
@@ -333,9 +342,13 @@ private:
     std::map<int, LongLineBlocks> m_longLineBlocks;
     bool m_focused = false;
     bool m_showInactiveSelection = false;
+    bool m_profilerAllowed = false;
+    bool m_profilerLoaded = false;
     bool m_profilerMargin = false;
-    QStringList m_profilerEntries;
+    ProfilerMargin m_profilerTimings;
+    int m_profileMarginWidth = 0;
     bool m_busyLinesMarked = false;
+    int m_busyLines[3] = {-1, -1, -1};
     int m_lineNumberWidth = 0;
 
     QPoint m_cursorPos;

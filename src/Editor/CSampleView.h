@@ -177,6 +177,8 @@ protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The profiled unit is the one the editor shows (owner, object, the kind of its window).
+    QString ProfileUnitKey() override;
 
 private:
     std::uint32_t ParseWith(int fileType, std::uint32_t cookie, int line, ColourBlocks* blocks, int stopAt,

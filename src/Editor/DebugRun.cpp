@@ -215,7 +215,7 @@ bool StartDebugRun(CMyGridView& grid, AConnection* connection, const QString& st
 
 void DebugRun::Install() {
     CMyGridView::SetPlsqlRunner(
-        [](CMyGridView& grid, int mode, AConnection* connection, const QString& statement) {
-            return mode == CMyGridView::Debugger && StartDebugRun(grid, connection, statement);
+        CMyGridView::Debugger, [](CMyGridView& grid, int, AConnection* connection, const QString& statement) {
+            return StartDebugRun(grid, connection, statement);
         });
 }

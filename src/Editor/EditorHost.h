@@ -2,8 +2,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
+#include <vector>
 
 class QWidget;
+
+// One line's figures in a unit's profile, in the units of the clock that measured them.
+struct LineTiming {
+    int line = 0;
+    qint64 total = 0;
+    qint64 average = 0;
+    qint64 hits = 0;
+};
 
 // What the editor views need of the main frame and the application: the profiler's state and
 // timings, the caret pane of the status bar, and for the SQL editor the debugger's states, the
@@ -15,7 +25,8 @@ public:
     virtual ~EditorHost() = default;
 
     virtual bool GetProfilerState() const = 0;
-    virtual QStringList GetProfilerArray() const = 0;
+    // The profiled lines of one unit ("owner.name,namespace").
+    virtual std::vector<LineTiming> GetProfilerTimings(const QString& unitKey) const = 0;
     virtual void SetCaretPosition(const QString& text) = 0;
 
     virtual bool GetDebuggerRunning() const = 0;

@@ -40,6 +40,7 @@ bool BrowseMySql::Prepare(const QString& statement) {
         return false;
     }
     cursor.SetDirectAccess(1);
+    cursor.DeliverUtf8To(RowsAsUtf8());
     const int columns = cursor.countFields(m_connection);
     cursor.execute();
     m_streaming = columns > 0;

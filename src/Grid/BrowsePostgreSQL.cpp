@@ -16,6 +16,7 @@ bool BrowsePostgreSQL::Prepare(const QString& statement) {
     if (!RunOnce(statement, [](APostgreSQLCursor& cursor) { return cursor.countFields(1); }))
         return false;
     m_cursor->setReadAhead(true);
+    m_cursor->deliverUtf8To(RowsAsUtf8());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kernel/Utf8Row.h"
+
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -81,6 +83,9 @@ public:
     const std::vector<int>& ColumnOwners() const { return m_columnOwners; }
     // The hidden values, then the shown ones, of the row fetched last.
     const QString* Row() const { return m_row.data(); }
+    // The same as UTF-8, for a system whose cursor hands its values over so (then Row's strings
+    // stay empty); null for the others.
+    const Utf8Row* Utf8Values() const { return m_rowsAsUtf8 ? &m_utf8Row : nullptr; }
     // The cursor of the result, for the window's edit commands while no worker step runs.
     virtual ACursor* Cursor() const = 0;
 
@@ -99,6 +104,11 @@ protected:
     void Describe(int stored, int hidden,
                   const std::function<void(int i, QString* buffer, BrowseColumn& column)>& each);
     void SetUpdateable(int updateable) { m_updateable = updateable; }
+    // The row the cursor puts its values into as UTF-8; Utf8Values answers with it from now on.
+    Utf8Row* RowsAsUtf8() {
+        m_rowsAsUtf8 = true;
+        return &m_utf8Row;
+    }
     void SetColumnOwners(std::vector<int> owners) { m_columnOwners = std::move(owners); }
     void Report(const QString& line) const;
     // A server's error as the system words it: one output line by default.
@@ -114,6 +124,8 @@ private:
     std::atomic<bool> m_silenced{false};
     std::mutex m_cancelLock;
     std::vector<QString> m_row;
+    Utf8Row m_utf8Row;
+    bool m_rowsAsUtf8 = false;
     std::vector<BrowseColumn> m_columns;
     QStringList m_hiddenNames;
     std::vector<int> m_columnOwners;

@@ -33,8 +33,11 @@ public:
     // debugger; false when it did not start. Without one such a statement is not run.
     using PlsqlRunner =
         std::function<bool(CMyGridView& view, int mode, AConnection* connection, const QString& statement)>;
-    static void SetPlsqlRunner(PlsqlRunner runner);
-    static bool HasPlsqlRunner();
+    // One for each mode (Debugger, Profiler).
+    static void SetPlsqlRunner(int mode, PlsqlRunner runner);
+    static bool HasPlsqlRunner(int mode);
+    // What Break does while a debugger or profiler run of this view goes on; empty otherwise.
+    void SetPlsqlBreak(std::function<void()> onBreak) { m_plsqlBreak = std::move(onBreak); }
 
     explicit CMyGridView(QWidget* parent = nullptr);
     ~CMyGridView() override;
@@ -222,6 +225,7 @@ private:
     int m_moreData = 0;
     int m_runMode = Browse;
     bool m_plsqlStarted = false;
+    std::function<void()> m_plsqlBreak;
     bool m_initialised = false;
     int m_simpleMenu = 0;
     int m_gridHidden = 0;

@@ -30,9 +30,10 @@
 
 namespace {
 
-CMyGridView::PlsqlRunner& plsqlRunner() {
-    static CMyGridView::PlsqlRunner runner;
-    return runner;
+// The runners of the debugger and the profiler, by run mode.
+CMyGridView::PlsqlRunner& plsqlRunner(int mode) {
+    static CMyGridView::PlsqlRunner runners[2];
+    return runners[mode == CMyGridView::Profiler ? 1 : 0];
 }
 
 GridHost* host() {
@@ -92,12 +93,12 @@ std::function<void(Args...)> CMyGridView::QueuedTo(void (CMyGridView::*handler)(
     };
 }
 
-void CMyGridView::SetPlsqlRunner(PlsqlRunner runner) {
-    plsqlRunner() = std::move(runner);
+void CMyGridView::SetPlsqlRunner(int mode, PlsqlRunner runner) {
+    plsqlRunner(mode) = std::move(runner);
 }
 
-bool CMyGridView::HasPlsqlRunner() {
-    return static_cast<bool>(plsqlRunner());
+bool CMyGridView::HasPlsqlRunner(int mode) {
+    return static_cast<bool>(plsqlRunner(mode));
 }
 
 void CMyGridView::ResetGrid() {
@@ -186,7 +187,8 @@ void CMyGridView::StartPlsql(int mode) {
     StopWorker();
     QString statement = m_statement;
     StatementText::FilterStringForDebug(&statement);
-    if (plsqlRunner() && plsqlRunner()(*this, mode, m_connection, statement)) {
+    if (const PlsqlRunner& runner = plsqlRunner(mode);
+        runner && runner(*this, mode, m_connection, statement)) {
         m_plsqlStarted = true;
         return;
     }
@@ -509,6 +511,10 @@ void CMyGridView::EndFetchToEnd(bool reached) {
 }
 
 void CMyGridView::OnBreak() {
+    if (m_plsqlBreak) {
+        m_plsqlBreak();
+        return;
+    }
     if (m_writing) {
         m_writer->Cancel();
         return;

@@ -1,5 +1,7 @@
 #include "Grid/CUIThreadBrowse.h"
 
+#include "Grid/RowSlabs.h"
+
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -16,9 +18,10 @@ struct CUIThreadBrowse::State {
     bool quit = false;
     bool finished = false;
     int nextNumber = 1;
-    // The characters of the block fetched last: the next one gets that much room and a little
-    // more, so its text buffer is not grown step by step while the rows come in.
-    qsizetype lastBlockCharacters = 0;
+    // The block being fetched, filled again for every block so that its buffers keep their
+    // room, and the memory its packed copies are handed over in.
+    RowBlock filling;
+    RowSlabs slabs;
     std::chrono::steady_clock::time_point firstRowAt;
     // Blocks of the fetch request that the window has not taken yet (under the lock).
     std::deque<RowBlock> fetched;
@@ -78,10 +81,11 @@ void CUIThreadBrowse::State::loop() {
 }
 
 bool CUIThreadBrowse::State::fetchBlock(RowBlock& block) {
-    block = RowBlock(system->StoredColumns());
-    block.reserve(BlockRows, lastBlockCharacters + lastBlockCharacters / 8);
+    filling.clear(system->StoredColumns());
+    filling.reserve(BlockRows);
+    const Utf8Row* utf8 = system->Utf8Values();
     bool more = true;
-    while (block.rows() < BlockRows) {
+    while (filling.rows() < BlockRows) {
         if (system->IsCancelled()) {
             more = false;
             break;
@@ -93,10 +97,12 @@ bool CUIThreadBrowse::State::fetchBlock(RowBlock& block) {
         }
         if (nextNumber == 1)
             firstRowAt = std::chrono::steady_clock::now();
-        block.appendRow(nextNumber++, system->Row());
+        if (utf8)
+            filling.appendRow(nextNumber++, *utf8);
+        else
+            filling.appendRow(nextNumber++, system->Row());
     }
-    block.finish();
-    lastBlockCharacters = block.characters();
+    block = filling.packedInto(slabs);
     if (!more) {
         std::lock_guard guard(lock);
         atEnd = true;

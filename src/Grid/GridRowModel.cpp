@@ -39,7 +39,7 @@ QString GridRowModel::Text(int row, int column) const {
 qsizetype GridRowModel::TextSize(int row, int column) const {
     if (column == 0)
         return m_store.labelSize(row);
-    return m_store.textView(row, m_store.hiddenColumns() + column - 1).size();
+    return m_store.textSize(row, m_store.hiddenColumns() + column - 1);
 }
 
 void GridRowModel::SetText(int row, int column, const QString& text) {
@@ -257,20 +257,17 @@ void GridRowModel::SortRows(int column, bool ascending, int first, int last) {
         return;
     const GridCellState* header = HeaderStateIf(column);
     const bool numeric = header && header->numericSort;
-    const int storedColumn = m_store.hiddenColumns() + column - 1;
-    auto compareRows = [&](int left, int right) {
-        if (column == 0) {
-            const QString a = m_store.label(left);
-            const QString b = m_store.label(right);
-            return numeric ? NumericSort::compare(a, b) : a.compare(b);
-        }
-        const QStringView a = m_store.textView(left, storedColumn);
-        const QStringView b = m_store.textView(right, storedColumn);
-        return numeric ? NumericSort::compare(a, b) : a.compare(b);
-    };
+    // Each text is read once, not at every comparison: a fetched text becomes a string only
+    // when it is read.
+    std::vector<QString> texts;
+    texts.reserve(std::size_t(last - first + 1));
+    for (int row = first; row <= last; ++row)
+        texts.push_back(Text(row, column));
     emit layoutAboutToBeChanged();
     m_store.sortRows(first, last, [&](int left, int right) {
-        const int order = compareRows(left, right);
+        const QString& a = texts[std::size_t(left - first)];
+        const QString& b = texts[std::size_t(right - first)];
+        const int order = numeric ? NumericSort::compare(a, b) : a.compare(b);
         return ascending ? order < 0 : order > 0;
     });
     emit layoutChanged();

@@ -30,7 +30,7 @@ void GridRowStore::appendBlock(RowBlock block) {
 
 void GridRowStore::insertRow(int at, int number) {
     at = std::clamp(at, 0, rowCount());
-    m_order.insert(m_order.begin() + at, RowRef{NoBlock, m_nextInserted++, number});
+    m_order.insert(std::size_t(at), RowRef{NoBlock, m_nextInserted++, number});
 }
 
 void GridRowStore::removeRow(int row) {
@@ -40,7 +40,7 @@ void GridRowStore::removeRow(int row) {
     const RowKey gone = keyOf(*ref);
     for (auto cell = m_changed.begin(); cell != m_changed.end();)
         cell = cell.key().row == gone ? m_changed.erase(cell) : std::next(cell);
-    m_order.erase(m_order.begin() + row);
+    m_order.erase(std::size_t(row));
 }
 
 void GridRowStore::setRowCount(int rows) {
@@ -55,22 +55,33 @@ const GridRowStore::RowRef* GridRowStore::refAt(int row) const {
     return row >= 0 && row < rowCount() ? &m_order[std::size_t(row)] : nullptr;
 }
 
-QStringView GridRowStore::textView(int row, int storedColumn) const {
+const QString* GridRowStore::changedText(const RowRef& ref, int storedColumn) const {
+    if (m_changed.isEmpty()) // most results have no changed text: skip the lookup
+        return nullptr;
+    const auto changed = m_changed.constFind(CellKey{keyOf(ref), storedColumn});
+    return changed != m_changed.constEnd() ? &*changed : nullptr;
+}
+
+QString GridRowStore::text(int row, int storedColumn) const {
     const RowRef* ref = refAt(row);
     if (!ref || storedColumn < 0 || storedColumn >= m_storedColumns)
         return {};
-    if (!m_changed.isEmpty()) { // most results have no changed text: skip the lookup
-        const auto changed = m_changed.constFind(CellKey{keyOf(*ref), storedColumn});
-        if (changed != m_changed.constEnd())
-            return *changed;
-    }
+    if (const QString* changed = changedText(*ref, storedColumn))
+        return *changed;
     if (ref->block == NoBlock)
         return {};
     return m_blocks[ref->block]->text(int(ref->row), storedColumn);
 }
 
-QString GridRowStore::text(int row, int storedColumn) const {
-    return textView(row, storedColumn).toString();
+qsizetype GridRowStore::textSize(int row, int storedColumn) const {
+    const RowRef* ref = refAt(row);
+    if (!ref || storedColumn < 0 || storedColumn >= m_storedColumns)
+        return 0;
+    if (const QString* changed = changedText(*ref, storedColumn))
+        return changed->size();
+    if (ref->block == NoBlock)
+        return 0;
+    return m_blocks[ref->block]->textSize(int(ref->row), storedColumn);
 }
 
 void GridRowStore::setText(int row, int storedColumn, const QString& text) {
@@ -86,8 +97,7 @@ QString GridRowStore::label(int row) const {
     const RowRef* ref = refAt(row);
     if (!ref)
         return {};
-    const auto changed = m_changed.constFind(CellKey{keyOf(*ref), LabelColumn});
-    if (changed != m_changed.constEnd())
+    if (const QString* changed = changedText(*ref, LabelColumn))
         return *changed;
     return ref->number == 0 ? QString() : QString::asprintf("%02i", ref->number);
 }
@@ -96,11 +106,8 @@ qsizetype GridRowStore::labelSize(int row) const {
     const RowRef* ref = refAt(row);
     if (!ref)
         return 0;
-    if (!m_changed.isEmpty()) {
-        const auto changed = m_changed.constFind(CellKey{keyOf(*ref), LabelColumn});
-        if (changed != m_changed.constEnd())
-            return changed->size();
-    }
+    if (const QString* changed = changedText(*ref, LabelColumn))
+        return changed->size();
     if (ref->number == 0)
         return 0;
     // "%02i": the digits and the sign, at least two characters.

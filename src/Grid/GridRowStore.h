@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Grid/ReallocArray.h"
 #include "Grid/RowBlock.h"
 
 #include <QHash>
@@ -38,7 +39,8 @@ public:
 
     // Stored cell 0 .. storedColumns - 1 of the row.
     QString text(int row, int storedColumn) const;
-    QStringView textView(int row, int storedColumn) const;
+    // The length of the text, found without making it.
+    qsizetype textSize(int row, int storedColumn) const;
     void setText(int row, int storedColumn, const QString& text);
     QString hiddenValue(int row, int hidden) const { return text(row, hidden); }
     QString shownText(int row, int shownColumn) const { return text(row, m_hidden + shownColumn); }
@@ -80,11 +82,13 @@ private:
     static constexpr std::uint32_t NoBlock = 0xFFFFFFFFu;
     static RowKey keyOf(const RowRef& ref) { return (RowKey(ref.block) << 32) | ref.row; }
     const RowRef* refAt(int row) const;
+    // The text written after the fetch for the cell, or null.
+    const QString* changedText(const RowRef& ref, int storedColumn) const;
 
     int m_storedColumns = 0;
     int m_hidden = 0;
     std::vector<std::shared_ptr<const RowBlock>> m_blocks;
-    std::vector<RowRef> m_order;
+    ReallocArray<RowRef> m_order;
     // Texts written after the fetch, by cell; inserted rows keep all their texts here.
     QHash<CellKey, QString> m_changed;
     // Key of the next row inserted by hand: a block number no fetched block has.

@@ -1,5 +1,7 @@
 #include "Kernel/ColumnBuffers.h"
 
+#include "Kernel/HexText.h"
+
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -26,14 +28,6 @@ void AssignText(QString& target, QStringView text) {
 }
 
 void AssignHex(QString& target, const char* data, std::size_t size) {
-    static constexpr char16_t digits[] = u"0123456789ABCDEF";
     target.resize(2 + 2 * qsizetype(size));
-    QChar* out = target.data();
-    *out++ = QLatin1Char('0');
-    *out++ = QLatin1Char('x');
-    for (std::size_t i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(data[i]);
-        *out++ = QChar(digits[byte >> 4]);
-        *out++ = QChar(digits[byte & 0xF]);
-    }
+    WriteHex(reinterpret_cast<char16_t*>(target.data()), data, size);
 }

@@ -4,6 +4,7 @@
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Profiler/DebugBlockCall.h"
 #include "Profiler/DebugBlocks.h"
+#include "Profiler/DebugSession.h"
 #include "Tree/HandOverState.h"
 #include "platform/AppContext.h"
 #include "platform/Strings.h"
@@ -24,12 +25,6 @@ constexpr int SignalStepOver = 3;
 constexpr int SignalRun = 4;
 constexpr int PackageErrorString = 2997;
 constexpr int PackageTimeoutString = 2998;
-
-void storeLastError(int code) {
-    if (HandOverState* state = HandOverState::Application()) {
-        state->SetProfilerDebugError(code);
-    }
-}
 
 SharedList<AOracleBreakpoints>* breakpointList() {
     HandOverState* state = HandOverState::Application();
@@ -166,22 +161,10 @@ void AOracleDebuggerDebug::Run() {
 }
 
 bool AOracleDebuggerDebug::LogOnAndAttach() {
-    if (m_target == nullptr) {
-        return false;
-    }
-    // The worker logs on itself: a failed logon is a line in the output window, never a box
-    // that a worker would wait on.
-    m_debug = std::make_unique<AOracleConnection>();
-    if (m_debug->connect(*m_target->GetUser(), *m_target->GetPassword(), *m_target->GetDatabase()) != 0) {
-        m_events.OutputLine(m_debug->GetError());
-        m_debug.reset();
-        return false;
-    }
-    DebugBlockCall attach(m_debug.get(), DebugBlocks::Attach, {m_sessionId}, {});
-    if (!attach.Executed()) {
-        m_events.OutputLine(attach.Error());
-        m_debug->disconnect();
-        m_debug.reset();
+    QString error;
+    m_debug = DebugSession::Attach(m_target, m_sessionId, error);
+    if (!m_debug) {
+        m_events.OutputLine(error);
         return false;
     }
     return true;
@@ -193,7 +176,7 @@ void AOracleDebuggerDebug::ReportSynchronizeFailure(int code) {
     }
     m_timeoutReported = true;
     m_lastError = code;
-    storeLastError(code);
+    DebugSession::StoreLastError(code);
     const int id = code == PackageTimeout ? PackageTimeoutString : PackageErrorString;
     m_events.OutputLine(Strings::fill(Strings::load(id), {QString::number(code)}));
 }
@@ -223,7 +206,7 @@ int AOracleDebuggerDebug::analyzeReturnCode(int code, bool forceRun, bool switch
     if (!step.Executed()) {
         // The debug session broke: the next synchronisation fails and the worker ends.
         m_lastError = -1;
-        storeLastError(m_lastError);
+        DebugSession::StoreLastError(m_lastError);
         return 0;
     }
     const bool terminated = step.Output(2).trimmed() == QStringLiteral("1");
@@ -240,7 +223,7 @@ int AOracleDebuggerDebug::analyzeReturnCode(int code, bool forceRun, bool switch
     }
     m_events.StubBusy(true);
     m_lastError = step.Number(0);
-    storeLastError(m_lastError);
+    DebugSession::StoreLastError(m_lastError);
     const DebugPosition position{step.Output(5), step.Output(4), step.Output(7), step.Number(1)};
     // Every step-over answer is a stop: the package ran the calls through.
     const bool stop =
@@ -466,7 +449,7 @@ QString AOracleDebuggerDebug::GetCallstack() {
 
 void AOracleDebuggerDebug::BreakExecution(int code) {
     m_lastError = code;
-    storeLastError(code);
+    DebugSession::StoreLastError(code);
     DebugBlockCall(m_debug.get(), DebugBlocks::Abort, {}, {B, B, B, B});
 }
 

@@ -74,3 +74,14 @@ public:
     // The run is over; the code of the package's last error (0 none).
     virtual void RunEnded(int lastError) = 0;
 };
+
+// The events of a profiled run, which never stops: only its output lines and its end.
+class ProfilerRunEvents : public DebuggerEvents {
+public:
+    void Position(const DebugPosition&, bool, bool) override {}
+    void Stopped(const DebugPosition&, const QString&, const std::vector<WatchValue>&, int) override {}
+    void BreakpointSent(const BreakpointKey&, int) override {}
+    void RunToCursorRefused(const BreakpointKey&) override {}
+    void ValueRead(const WatchValue&) override {}
+    void StubBusy(bool) override {}
+};

@@ -21,9 +21,14 @@ bool ApplicationEditorHost::GetProfilerState() const {
     return frame != nullptr && frame->GetProfilerState();
 }
 
-QStringList ApplicationEditorHost::GetProfilerArray() const {
-    CKorvaneApp* app = CKorvaneApp::Instance();
-    return app != nullptr ? app->GetProfilerArray() : QStringList();
+std::vector<LineTiming> ApplicationEditorHost::GetProfilerTimings(const QString& unitKey) const {
+    std::vector<LineTiming> timings;
+    if (CKorvaneApp* app = CKorvaneApp::Instance()) {
+        for (const ProfilerRecord& record : app->GetProfilerEntries().GetRecordsOf(unitKey)) {
+            timings.push_back({record.line, record.total, record.Average(), record.hits});
+        }
+    }
+    return timings;
 }
 
 void ApplicationEditorHost::SetCaretPosition(const QString& text) {

@@ -7,7 +7,7 @@
 class ApplicationEditorHost : public EditorHost {
 public:
     bool GetProfilerState() const override;
-    QStringList GetProfilerArray() const override;
+    std::vector<LineTiming> GetProfilerTimings(const QString& unitKey) const override;
     void SetCaretPosition(const QString& text) override;
 
     bool GetDebuggerRunning() const override;

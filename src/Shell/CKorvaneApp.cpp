@@ -26,6 +26,7 @@
 #include "Shell/ObjectFinderWindow.h"
 #include "Shell/OracleFormWindows.h"
 #include "Shell/OracleToolWindows.h"
+#include "Shell/ProfilerWindows.h"
 #include "Thread/UIThreadOracleDataCollector.h"
 #include "Thread/UIThreadOracleExecute.h"
 #include "Tree/ATreeFile.h"
@@ -66,6 +67,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     StoredCodeHost::Install(&m_storedCodeHost);
     GridHost::Install(&m_gridHost);
     DebugRun::Install();
+    ProfilerWindows::Install(m_profiler);
     InformationNotice::Install(&m_informationNotice);
     ForumRegistration::Install(&m_forumAccounts);
 
@@ -96,7 +98,8 @@ CKorvaneApp::~CKorvaneApp() {
     EditorHost::Install(nullptr);
     StoredCodeHost::Install(nullptr);
     GridHost::Install(nullptr);
-    CMyGridView::SetPlsqlRunner(nullptr);
+    CMyGridView::SetPlsqlRunner(CMyGridView::Debugger, nullptr);
+    ProfilerWindows::Remove();
     InformationNotice::Install(nullptr);
     ForumRegistration::Install(nullptr);
     Language::uninstall();
@@ -132,9 +135,9 @@ void CKorvaneApp::ClearProfiler() {
     m_profiler.ClearProfiler();
 }
 
-void CKorvaneApp::RegisterProfiler(const QString& schema, const QString& object, const QString& line,
-                                   const QString& value) {
-    m_profiler.RegisterProfiler(schema, object, line, value);
+void CKorvaneApp::RegisterProfiler(const QString& owner, const QString& name, const QString& nameSpace,
+                                   int line) {
+    m_profiler.RegisterProfiler(owner, name, nameSpace, line);
 }
 
 QStringList CKorvaneApp::GetProfilerArray() const {

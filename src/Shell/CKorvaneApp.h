@@ -114,9 +114,9 @@ public:
 
     // The line profiler's timings (thread-safe).
     void ClearProfiler();
-    void RegisterProfiler(const QString& schema, const QString& object, const QString& line,
-                          const QString& value);
+    void RegisterProfiler(const QString& owner, const QString& name, const QString& nameSpace, int line);
     QStringList GetProfilerArray() const;
+    ProfilerEntries& GetProfilerEntries() { return m_profiler; }
 
     void DestroySplash();
     ASplash* GetSplash() const { return m_splash.get(); }

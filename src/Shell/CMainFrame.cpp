@@ -296,7 +296,8 @@ void CMainFrame::UpdateBarCommand(int commandId, CommandState& state) const {
 
 void CMainFrame::SetToolState(ToolFlag flag, bool on) {
     // Switched on without a runner, every Oracle statement but a query would be refused.
-    if ((flag == ToolFlag::Debugger || flag == ToolFlag::Profiler) && !CMyGridView::HasPlsqlRunner()) {
+    if ((flag == ToolFlag::Debugger && !CMyGridView::HasPlsqlRunner(CMyGridView::Debugger)) ||
+        (flag == ToolFlag::Profiler && !CMyGridView::HasPlsqlRunner(CMyGridView::Profiler))) {
         on = false;
     }
     m_flags.Set(flag, on ? 1 : 0);

@@ -17,6 +17,7 @@
 #include "Dialogs/OracleDialogs/AOracleTriggerChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"
+#include "Dialogs/OracleDialogs/AOracleUserChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
 #include "Editor/CSampleDoc.h"
@@ -41,8 +42,9 @@ bool OpenOracleIndex(const QString*) {
     return FormOpener::OpenForm([] { return new ANormalChildFrm; }, [] { return new AOracleIndexDlg; });
 }
 
-bool OpenOracleCluster(const QString*) {
-    return FormOpener::OpenTabbed([] { return new AOracleClusterChildFrame; });
+// The editors whose window holds the form and the "Show DDL" tab.
+template <class Frame> bool OpenTabbedForm(const QString*) {
+    return FormOpener::OpenTabbed([] { return new Frame; });
 }
 
 // An editor whose window makes its form and the text pane below it.
@@ -82,7 +84,7 @@ namespace OracleFormWindows {
 void RegisterOpeners(ADocTemplates& templates) {
     templates.SetOpener(TemplateKind::OracleTable, OpenOracleTable);
     templates.SetOpener(TemplateKind::OracleIndex, OpenOracleIndex);
-    templates.SetOpener(TemplateKind::OracleCluster, OpenOracleCluster);
+    templates.SetOpener(TemplateKind::OracleCluster, OpenTabbedForm<AOracleClusterChildFrame>);
     templates.SetOpener(TemplateKind::OracleTrigger, OpenFormAboveText<AOracleTriggerChildFrame>);
     templates.SetOpener(TemplateKind::OracleOnlyTrigger, OpenOracleOnlyTrigger);
     templates.SetOpener(TemplateKind::OracleView, OpenFormAboveText<AOracleViewDlgFrame>);
@@ -97,6 +99,7 @@ void RegisterOpeners(ADocTemplates& templates) {
                         OpenInFrame<ANormalChildFrm, AOracleDatabaseLinkDlg>);
     templates.SetOpener(TemplateKind::OracleDirectory, OpenInFrame<ANormalChildFrm, AOracleDirectoryDlg>);
     templates.SetOpener(TemplateKind::OracleLibrary, OpenInFrame<ANormalChildFrm, AOracleLibraryDlg>);
+    templates.SetOpener(TemplateKind::OracleUser, OpenTabbedForm<AOracleUserChildFrame>);
 }
 
 } // namespace OracleFormWindows

@@ -5,7 +5,7 @@
 #include "platform/AppContext.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
+#include <QHash>
 #include <memory>
 #include <utility>
 
@@ -20,11 +20,11 @@ ProfilerEntries::Clock monotonicClock() {
 } // namespace
 
 QString ProfilerRecord::Key() const {
-    return schema + u'.' + object + u',' + line;
+    return owner + u'.' + name + u',' + nameSpace;
 }
 
-bool ProfilerRecord::SameLine(const ProfilerRecord& other) const {
-    return schema == other.schema && object == other.object && line == other.line && value == other.value;
+std::size_t ProfilerEntries::LineIdHash::operator()(const LineId& id) const {
+    return qHashMulti(0, id.owner, id.name, id.nameSpace, id.line);
 }
 
 ProfilerEntries::ProfilerEntries() : ProfilerEntries(monotonicClock()) {}
@@ -42,34 +42,44 @@ bool ProfilerEntries::MeasureInMilliseconds() {
 void ProfilerEntries::ClearProfiler() {
     std::lock_guard lock(m_lock);
     m_records.clear();
-    m_millisecondBase = m_clock();
+    m_index.clear();
+    m_millisecondBase = m_tickBase = m_clock();
 }
 
-void ProfilerEntries::RegisterProfiler(const QString& schema, const QString& object, const QString& line,
-                                       const QString& value) {
+void ProfilerEntries::RegisterProfiler(const QString& owner, const QString& name, const QString& nameSpace,
+                                       int line) {
     std::lock_guard lock(m_lock);
     const qint64 now = m_clock();
-    const bool inMilliseconds = m_inMilliseconds();
-    qint64& base = inMilliseconds ? m_millisecondBase : m_tickBase;
-    if (!schema.isEmpty() && !object.isEmpty())
-        FindAndAddProfile({schema, object, line, value, now - base, 1});
+    qint64& base = m_inMilliseconds() ? m_millisecondBase : m_tickBase;
+    const qint64 elapsed = now - base;
     base = now;
-}
-
-void ProfilerEntries::FindAndAddProfile(ProfilerRecord step) {
-    const auto it = std::find_if(m_records.begin(), m_records.end(),
-                                 [&step](const ProfilerRecord& r) { return r.SameLine(step); });
-    if (it != m_records.end()) {
-        step.total += it->total;
-        step.hits += it->hits;
-        m_records.erase(it);
+    if (owner.isEmpty() || name.isEmpty()) {
+        return;
     }
-    m_records.push_back(std::move(step));
+    const auto [found, added] = m_index.try_emplace(LineId{owner, name, nameSpace, line}, m_records.end());
+    if (added) {
+        found->second = m_records.insert(m_records.end(), {owner, name, nameSpace, line, elapsed, 1});
+        return;
+    }
+    found->second->total += elapsed;
+    ++found->second->hits;
+    m_records.splice(m_records.end(), m_records, found->second);
 }
 
 std::vector<ProfilerRecord> ProfilerEntries::GetRecords() const {
     std::lock_guard lock(m_lock);
-    return m_records;
+    return {m_records.begin(), m_records.end()};
+}
+
+std::vector<ProfilerRecord> ProfilerEntries::GetRecordsOf(const QString& unitKey) const {
+    std::vector<ProfilerRecord> records;
+    std::lock_guard lock(m_lock);
+    for (const ProfilerRecord& record : m_records) {
+        if (record.Key() == unitKey) {
+            records.push_back(record);
+        }
+    }
+    return records;
 }
 
 QStringList ProfilerEntries::GetProfilerArray() const {
@@ -81,6 +91,6 @@ QStringList ProfilerEntries::GetProfilerArray() const {
 
 QString ProfilerEntries::FormatEntry(const ProfilerRecord& record) {
     const auto number = [](qint64 n) { return QString::number(n).rightJustified(10); };
-    return record.Key().rightJustified(40) + u'-' + record.value.rightJustified(10) + u'-' +
-           number(record.total) + u'-' + number(record.Average()) + u'-' + number(record.hits);
+    return record.Key().rightJustified(40) + u'-' + number(record.line) + u'-' + number(record.total) + u'-' +
+           number(record.Average()) + u'-' + number(record.hits);
 }

@@ -3,7 +3,6 @@
 #include "FakeOracleClient.h"
 #include "Grid/CMyGridView.h"
 #include "Kernel/Oracle/AOracleConnection.h"
-#include "Settings/ARegKey.h"
 #include "Shell/CommandRouter.h"
 #include "SqlWindowFixture.h"
 #include "platform/CommandIds.h"
@@ -125,39 +124,35 @@ TEST_F(SqlWindowCommandsTest, TheProfilerSwitchFlipsItsState) {
     EXPECT_FALSE(frame->GetProfilerState());
 }
 
-TEST_F(SqlWindowCommandsTest, NodesCannotSwitchTheDebuggerOrProfilerOnBeforeTheDebuggerCanRunAStatement) {
+// The profiler's runner comes with the program; a switch without a runner cannot be given.
+TEST_F(SqlWindowCommandsTest, NodesSwitchTheDebuggerOrProfilerOnOnlyWhileARunnerCanRunAStatement) {
     ToolStates& nodes = *frame;
-    const std::pair<ToolFlag, int> switches[] = {{ToolFlag::Debugger, CommandId::Debugger},
-                                                 {ToolFlag::Profiler, CommandId::Profiler}};
     const auto enabled = [this](int command) {
         frame->GetCommandRouter()->Refresh();
         return frame->GetCommandRouter()->GetAction(command)->isEnabled();
     };
-    for (const auto& [flag, command] : switches) {
-        nodes.SetToolState(flag, true);
-        EXPECT_FALSE(enabled(command)) << command;
-        EXPECT_FALSE(run(command)) << "the switch cannot be given: " << command;
-    }
-    EXPECT_FALSE(frame->GetDebuggerMode());
-    EXPECT_FALSE(frame->GetProfilerState());
+    nodes.SetToolState(ToolFlag::Profiler, true);
+    EXPECT_TRUE(enabled(CommandId::Profiler));
+    nodes.SetToolState(ToolFlag::Profiler, false);
+    EXPECT_FALSE(enabled(CommandId::Profiler));
 
-    CMyGridView::SetPlsqlRunner([](CMyGridView&, int, AConnection*, const QString&) { return true; });
-    for (const auto& [flag, command] : switches) {
-        nodes.SetToolState(flag, true);
-        EXPECT_TRUE(enabled(command)) << command;
-        nodes.SetToolState(flag, false);
-        EXPECT_FALSE(enabled(command)) << command;
-    }
-    CMyGridView::SetPlsqlRunner(nullptr);
+    CMyGridView::SetPlsqlRunner(CMyGridView::Debugger, nullptr);
+    nodes.SetToolState(ToolFlag::Debugger, true);
+    EXPECT_FALSE(enabled(CommandId::Debugger));
+    EXPECT_FALSE(run(CommandId::Debugger)) << "the switch cannot be given";
+    EXPECT_FALSE(frame->GetDebuggerMode());
+
+    CMyGridView::SetPlsqlRunner(CMyGridView::Debugger,
+                                [](CMyGridView&, int, AConnection*, const QString&) { return true; });
+    nodes.SetToolState(ToolFlag::Debugger, true);
+    EXPECT_TRUE(enabled(CommandId::Debugger));
+    nodes.SetToolState(ToolFlag::Debugger, false);
+    EXPECT_FALSE(enabled(CommandId::Debugger));
+    CMyGridView::SetPlsqlRunner(CMyGridView::Debugger, nullptr);
 }
 
 class DebuggerSwitchTest : public SqlWindowCommandsTest {
 protected:
-    // The scripted client library stands in for Oracle's.
-    static void useClientLibrary(const QString& path) {
-        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                       QStringLiteral("OracleClientLibrary"), path);
-    }
     void SetUp() override {
         SqlWindowCommandsTest::SetUp();
         useClientLibrary(QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));

@@ -4,6 +4,7 @@
 #include "Editor/CSampleView.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/CChildFrame.h"
+#include "Settings/ARegKey.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
@@ -45,6 +46,12 @@ protected:
         frame->close();
         boxes.reset();
         app.reset();
+    }
+
+    // The Oracle client library the program loads; the scripted one stands in for Oracle's.
+    static void useClientLibrary(const QString& path) {
+        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                       QStringLiteral("OracleClientLibrary"), path);
     }
 
     // A node of the element type below the parent (the project root when null), selected.

@@ -58,6 +58,16 @@ struct AppendedGrid {
 
 } // namespace
 
+TEST(GridCtrlTest, AHeaderSortsTextsInTheOrderOfTheirCharactersAsTheGridShowsThem) {
+    // U+FF21 goes after U+1F600 (a pair of UTF-16 units) as the grid compares texts; as UTF-8
+    // bytes it would go before.
+    const QString wide = QStringLiteral("\uFF21"), smile = QStringLiteral("\U0001F600 smile");
+    TextGrid t({wide, smile, QStringLiteral("b")});
+    t.clickHeader(1);
+    EXPECT_EQ(t.column(1), (QStringList{QStringLiteral("b"), smile, wide}));
+    EXPECT_EQ(t.grid.Model()->HiddenValue(2, 0), u"id1");
+}
+
 TEST(GridCtrlTest, ANumericHeaderSortsByValueAndTheSecondClickReversesWithTheHiddenValuesAlong) {
     TextGrid t({"9", "10", "100", "-5", "1.5", "n/a"});
     t.grid.SetItemNumericSort(0, 1, true);

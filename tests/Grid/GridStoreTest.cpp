@@ -1,10 +1,13 @@
 #include "Grid/GridRowStore.h"
 #include "Grid/NumericSort.h"
+#include "Grid/RowSlabs.h"
 #include "Grid/StatementText.h"
 #include "Kernel/ConnectionIds.h"
+#include "Kernel/Utf8Row.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -29,7 +32,7 @@ QStringList shownColumn(const GridRowStore& store) {
 
 void sortNumeric(GridRowStore& store, bool ascending) {
     store.sortRows(0, store.rowCount() - 1, [&](int left, int right) {
-        const int order = NumericSort::compare(store.textView(left, 2), store.textView(right, 2));
+        const int order = NumericSort::compare(store.text(left, 2), store.text(right, 2));
         return ascending ? order < 0 : order > 0;
     });
 }
@@ -40,12 +43,65 @@ TEST(GridRowStoreTest, CellsOfABlockReadBackFromItsOneBuffer) {
     RowBlock block(2);
     block.appendRow(1, QStringList{QStringLiteral("x"), QString()});
     block.appendRow(2, QStringList{QString(), QStringLiteral("long text")});
-    block.finish();
     EXPECT_EQ(block.text(0, 0), u"x");
     EXPECT_TRUE(block.text(0, 1).isEmpty());
     EXPECT_EQ(block.text(1, 1), u"long text");
     EXPECT_TRUE(block.text(2, 0).isEmpty());
     EXPECT_TRUE(block.text(0, 5).isEmpty());
+}
+
+TEST(GridRowStoreTest, TextsReadBackAsTheyWereGivenAsStringsOrAsUtf8) {
+    // Beyond Latin-1, beyond the basic plane (a pair of UTF-16 units), a U+FEFF at the start
+    // (data, not a byte order mark), an empty text.
+    const QString texts[] = {QStringLiteral("plain"), QStringLiteral("Gr\u00F6\u00DFe \u6F22\u5B57"),
+                             QStringLiteral("\U0001F600 smile"), QStringLiteral("\uFEFFbom"), QString()};
+    Utf8Row utf8;
+    utf8.resize(1);
+    RowBlock block(1);
+    for (const QString& text : texts) {
+        block.appendRow(1, &text);
+        const QByteArray bytes = text.toUtf8();
+        utf8.set(0, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        block.appendRow(2, utf8);
+    }
+    RowSlabs slabs;
+    const RowBlock packed = block.packedInto(slabs);
+    for (const RowBlock* read : {static_cast<const RowBlock*>(&block), &packed}) {
+        ASSERT_EQ(read->rows(), 10);
+        for (int row = 0; row < read->rows(); ++row) {
+            const QString& given = texts[row / 2];
+            EXPECT_EQ(read->text(row, 0), given) << row;
+            EXPECT_EQ(read->textSize(row, 0), given.size()) << row;
+            EXPECT_EQ(read->number(row), 1 + row % 2);
+        }
+    }
+}
+
+TEST(GridRowStoreTest, PackedBlocksKeepTheirRowsWhileTheBlockTheyCameFromIsFilledAgain) {
+    // As the worker fetches: one block filled again and again, its packed copies spread over
+    // slabs of growing size, one of them holding a text larger than any slab.
+    const QString huge(int(RowSlabs::LargestSlabBytes) + 10, u'x');
+    auto textOf = [&](int block, int row) {
+        return block == 7 && row == 3 ? huge : QStringLiteral("block %1 row %2").arg(block).arg(row);
+    };
+    RowSlabs slabs;
+    RowBlock filling;
+    std::vector<RowBlock> packed;
+    for (int b = 0; b < 300; ++b) {
+        filling.clear(2);
+        for (int row = 0; row < 100; ++row)
+            filling.appendRow(b * 100 + row + 1, QStringList{QString::number(row), textOf(b, row)});
+        packed.push_back(filling.packedInto(slabs));
+    }
+    for (int b = 0; b < 300; ++b) {
+        ASSERT_EQ(packed[std::size_t(b)].rows(), 100) << b;
+        for (int row = 0; row < 100; ++row) {
+            const RowBlock& block = packed[std::size_t(b)];
+            ASSERT_EQ(block.number(row), b * 100 + row + 1);
+            ASSERT_EQ(block.text(row, 0), QString::number(row));
+            ASSERT_EQ(block.text(row, 1), textOf(b, row)) << b << " " << row;
+        }
+    }
 }
 
 TEST(GridRowStoreTest, NumericHeaderSortsNumbersByValueBeforeTextsAndTheSecondClickReverses) {

@@ -105,4 +105,43 @@ TEST_F(ForumPostingServer, AFailingFirstPostLeavesNoThreadBehind) {
     ASSERT_TRUE(ForumFixture::reload(server));
 }
 
+// What the server refuses in a post (a headline longer than its column in strict mode, a statement
+// beyond max_allowed_packet, after which the server drops the session) leaves no thread, post or
+// counter behind.
+TEST_F(ForumPostingServer, APostTheServerRefusesLeavesNothingBehind) {
+    const qsizetype packet =
+        read(QStringLiteral("SELECT @@max_allowed_packet"), 1).value(0).value(0).toLongLong();
+    ASSERT_GT(packet, 0);
+    struct Case {
+        const char* name;
+        QString headline;
+        QString text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a headline of 101 characters", QString(101, u'h'), QStringLiteral("text"), "Data too long"},
+        {"a text beyond max_allowed_packet", QStringLiteral("big"), QString(packet + 1, u't'),
+         "max_allowed_packet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ForumFixture::reload(server));
+        forums = ForumSet::FromSettings();
+        ASSERT_TRUE(forums->ConnectForum(1, [] { return 0; }));
+        AMySqlConnection* session = forums->ConnectedConnection(1);
+        ASSERT_NE(session, nullptr);
+        const ForumPosting::Post post{QStringLiteral("4"), c.headline, 0, c.text, QStringLiteral("admin")};
+        const auto outcome = ForumPosting::SendNewThread(*session, server.makerDatabase, post);
+        EXPECT_FALSE(outcome.sent);
+        EXPECT_TRUE(outcome.error.contains(QLatin1String(c.error))) << qPrintable(outcome.error);
+        EXPECT_EQ(
+            read(QStringLiteral("SELECT (SELECT COUNT(*) FROM korvane_forum.thread), (SELECT COUNT(*) "
+                                "FROM korvane_forum.post), (SELECT CONCAT(threadcount, '/', replycount) "
+                                "FROM korvane_forum.forum WHERE forumid = 4), (SELECT posts FROM "
+                                "korvane_forum.user WHERE userid = 1)"),
+                 4),
+            Rows({{"9", "6", "3/10", "500"}}));
+    }
+}
+
 } // namespace

@@ -274,4 +274,44 @@ TEST_F(ForumThreadWindow, AForumThatRefusesThePostKeepsNothingAndGetsItOnTheNext
     EXPECT_FALSE(sendEnabled(*editor));
 }
 
+// When no forum may get a new thread the editor says why, sends nothing and stays editable: its
+// topic has no board in any forum, or the forums with a board are not connected.
+TEST_F(ForumThreadWindow, ANewThreadNoForumMayGetSaysWhyAndStaysEditable) {
+    storeAccount(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"));
+    storeAccount(QStringLiteral("SecondForum"), QStringLiteral("moderator"));
+    const std::shared_ptr<ForumSet> unconnected = ForumSet::FromSettings();
+    struct Case {
+        const char* topic;
+        std::shared_ptr<ForumSet> forums;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"No such topic", forums, "No forum has a board for the topic No such topic."},
+        {"Oracle", unconnected, "No forum with a board for the topic Oracle is connected."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic);
+        boxes.clear();
+        state.SetForumClasses(c.forums);
+        state.SetActiveForum(QString::fromLatin1(c.topic));
+        ASSERT_TRUE(ForumWindows::OpenNewThreadWindow(&area));
+        auto* frame = qobject_cast<AForumEditThreadChildFrame*>(area.subWindowList().last());
+        ASSERT_NE(frame, nullptr);
+        auto* editor = qobject_cast<AForumEditThreadView*>(frame->GetClient());
+        ASSERT_NE(editor, nullptr);
+        frame->GetThreadHead()->setText(QStringLiteral("Nowhere"));
+        editor->PasteGenerated(QStringLiteral("a text for no forum"));
+        editor->OnCommand(CommandId::ForumThreadSend);
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromLatin1(c.notice)});
+        EXPECT_EQ(registration.dialogs, 0);
+        EXPECT_TRUE(sendEnabled(*editor));
+        EXPECT_FALSE(editor->GetTextBuffer()->GetReadOnly());
+        area.closeAllSubWindows();
+    }
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT (SELECT COUNT(*) FROM korvane_forum.thread WHERE title = 'Nowhere') + "
+                             "(SELECT COUNT(*) FROM korvane_forum2.thread WHERE title = 'Nowhere')")),
+        QStringLiteral("0"));
+}
+
 } // namespace

@@ -31,7 +31,7 @@ TEST_F(DocTemplatesTest, RegisteredInOrderWithSharedIds) {
     EXPECT_EQ(ids.count(400), 2u);
 }
 
-TEST_F(DocTemplatesTest, OnlyTheSixEditorsSetTheWideMargin) {
+TEST_F(DocTemplatesTest, OnlyTheSqlStoredUnitAndTriggerEditorsSetTheWideMargin) {
     for (const DocTemplateRow& row : DocTemplateRows()) {
         templates.SetOpener(row.kind, [](const QString*) { return true; });
     }
@@ -46,7 +46,8 @@ TEST_F(DocTemplatesTest, OnlyTheSixEditorsSetTheWideMargin) {
     const std::set<int> expected = {
         static_cast<int>(TemplateKind::Sql),         static_cast<int>(TemplateKind::Procedure),
         static_cast<int>(TemplateKind::Function),    static_cast<int>(TemplateKind::Package),
-        static_cast<int>(TemplateKind::PackageBody), static_cast<int>(TemplateKind::OracleTrigger)};
+        static_cast<int>(TemplateKind::PackageBody), static_cast<int>(TemplateKind::Type),
+        static_cast<int>(TemplateKind::TypeBody),    static_cast<int>(TemplateKind::OracleTrigger)};
     EXPECT_EQ(widened, expected);
     EXPECT_EQ(boxes.count(), 0);
 }

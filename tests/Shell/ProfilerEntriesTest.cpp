@@ -18,16 +18,17 @@ protected:
     std::atomic<bool> inMilliseconds{false};
     ProfilerEntries entries{[this] { return now.load(); }, [this] { return inMilliseconds.load(); }};
 
-    // Lets the time pass, then reports the step.
-    void step(qint64 elapsed, const QString& line, const QString& value = QStringLiteral("1")) {
+    // Lets the time pass, then reports the line of the package body (namespace "2") or, with
+    // another namespace, of its specification.
+    void step(qint64 elapsed, int line, const QString& nameSpace = QStringLiteral("2")) {
         now += elapsed;
-        entries.RegisterProfiler(QStringLiteral("SCOTT"), QStringLiteral("PKG"), line, value);
+        entries.RegisterProfiler(QStringLiteral("SCOTT"), QStringLiteral("PKG"), nameSpace, line);
     }
 };
 
 struct Expected {
-    const char* line;
-    const char* value;
+    int line;
+    const char* nameSpace;
     qint64 total;
     qint64 average;
     qint64 hits;
@@ -38,8 +39,8 @@ void expectRecords(const std::vector<ProfilerRecord>& records, std::initializer_
     auto it = records.begin();
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.line);
-        EXPECT_EQ(it->line, QString::fromUtf8(e.line));
-        EXPECT_EQ(it->value, QString::fromUtf8(e.value));
+        EXPECT_EQ(it->line, e.line);
+        EXPECT_EQ(it->nameSpace, QString::fromUtf8(e.nameSpace));
         EXPECT_EQ(it->total, e.total);
         EXPECT_EQ(it->Average(), e.average);
         EXPECT_EQ(it->hits, e.hits);
@@ -48,87 +49,90 @@ void expectRecords(const std::vector<ProfilerRecord>& records, std::initializer_
 }
 
 TEST_F(ProfilerEntriesTest, RepeatedLineAddsUpAndMovesToTheEnd) {
-    step(7, QStringLiteral("10"));
-    expectRecords(entries.GetRecords(), {{"10", "1", 7, 7, 1}});
+    step(7, 10);
+    expectRecords(entries.GetRecords(), {{10, "2", 7, 7, 1}});
 
-    step(3, QStringLiteral("11"));
-    step(4, QStringLiteral("10"));
-    step(5, QStringLiteral("10"), QStringLiteral("2")); // another value is another entry
-    step(1, QStringLiteral("10"));
-    expectRecords(entries.GetRecords(), {{"11", "1", 3, 3, 1}, {"10", "2", 5, 5, 1}, {"10", "1", 12, 4, 3}});
+    step(3, 11);
+    step(4, 10);
+    step(5, 10, QStringLiteral("1")); // the specification's line 10 is another entry
+    step(1, 10);
+    expectRecords(entries.GetRecords(), {{11, "2", 3, 3, 1}, {10, "1", 5, 5, 1}, {10, "2", 12, 4, 3}});
 
-    step(0, QStringLiteral("10"));
-    step(1, QStringLiteral("10")); // 13 ms over 5 hits: the average is rounded toward zero
-    expectRecords(entries.GetRecords(), {{"11", "1", 3, 3, 1}, {"10", "2", 5, 5, 1}, {"10", "1", 13, 2, 5}});
+    step(0, 10);
+    step(1, 10); // 13 over 5 hits: the average is rounded toward zero
+    expectRecords(entries.GetRecords(), {{11, "2", 3, 3, 1}, {10, "1", 5, 5, 1}, {10, "2", 13, 2, 5}});
+
+    // A unit's own entries, as its editor's margin reads them.
+    expectRecords(entries.GetRecordsOf(QStringLiteral("SCOTT.PKG,2")),
+                  {{11, "2", 3, 3, 1}, {10, "2", 13, 2, 5}});
+    expectRecords(entries.GetRecordsOf(QStringLiteral("SCOTT.PKG,1")), {{10, "1", 5, 5, 1}});
+    EXPECT_TRUE(entries.GetRecordsOf(QStringLiteral("SCOTT.OTHER,2")).empty());
 }
 
-TEST_F(ProfilerEntriesTest, EmptySchemaOrObjectOnlyRestartsTheMeasurement) {
+TEST_F(ProfilerEntriesTest, EmptyOwnerOrNameOnlyRestartsTheMeasurement) {
     now += 50;
-    entries.RegisterProfiler(QString(), QStringLiteral("PKG"), QStringLiteral("1"), QStringLiteral("1"));
+    entries.RegisterProfiler(QString(), QStringLiteral("PKG"), QStringLiteral("1"), 1);
     now += 20;
-    entries.RegisterProfiler(QStringLiteral("SCOTT"), QString(), QStringLiteral("1"), QStringLiteral("1"));
+    entries.RegisterProfiler(QStringLiteral("SCOTT"), QString(), QStringLiteral("1"), 1);
     EXPECT_TRUE(entries.GetRecords().empty());
-    step(6, QStringLiteral("3"));
-    expectRecords(entries.GetRecords(), {{"3", "1", 6, 6, 1}});
+    step(6, 3);
+    expectRecords(entries.GetRecords(), {{3, "2", 6, 6, 1}});
 }
 
 TEST_F(ProfilerEntriesTest, EachClockMeasuresFromItsOwnLastReport) {
-    step(10, QStringLiteral("1")); // tick count: 10 since the start
+    step(10, 1); // tick count: 10 since the start
     inMilliseconds = true;
-    step(5, QStringLiteral("2")); // millisecond clock: 15 since the start
-    step(2, QStringLiteral("3"));
+    step(5, 2); // millisecond clock: 15 since the start
+    step(2, 3);
     inMilliseconds = false;
-    step(1, QStringLiteral("4")); // tick count again: 8 since its report of line 1
+    step(1, 4); // tick count again: 8 since its report of line 1
     expectRecords(entries.GetRecords(),
-                  {{"1", "1", 10, 10, 1}, {"2", "1", 15, 15, 1}, {"3", "1", 2, 2, 1}, {"4", "1", 8, 8, 1}});
+                  {{1, "2", 10, 10, 1}, {2, "2", 15, 15, 1}, {3, "2", 2, 2, 1}, {4, "2", 8, 8, 1}});
 
-    // A new run restarts the millisecond clock only.
+    // A new run restarts both clocks: its first line carries nothing of the previous run.
     now += 100;
     entries.ClearProfiler();
     EXPECT_TRUE(entries.GetRecords().empty());
-    step(4, QStringLiteral("5"));
+    step(4, 5);
     inMilliseconds = true;
-    step(3, QStringLiteral("6"));
-    expectRecords(entries.GetRecords(), {{"5", "1", 104, 104, 1}, {"6", "1", 7, 7, 1}});
+    step(3, 6);
+    expectRecords(entries.GetRecords(), {{5, "2", 4, 4, 1}, {6, "2", 7, 7, 1}});
 }
 
 TEST_F(ProfilerEntriesTest, DisplayShowsFixedColumns) {
-    step(1234, QStringLiteral("42"), QStringLiteral("7"));
-    step(1, QStringLiteral("43"));
-    step(1000, QStringLiteral("42"), QStringLiteral("7"));
+    step(1234, 42);
+    step(1, 43);
+    step(1000, 42);
     const QStringList shown = entries.GetProfilerArray();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[1], QStringLiteral("                            SCOTT.PKG,42-         7-"
+    EXPECT_EQ(shown[1], QStringLiteral("                             SCOTT.PKG,2-        42-"
                                        "      2234-      1117-         2"));
     EXPECT_EQ(shown[1].size(), 84);
 }
 
-TEST_F(ProfilerEntriesTest, WideKeysAndValuesKeepTheirNumbers) {
-    // Together 57 characters of key and a 16-character value: wider than their columns.
-    const QString schema = QStringLiteral("A_VERY_LONG_SCHEMA_NAME");
-    const QString object = QStringLiteral("AN_EVEN_LONGER_PACKAGE_BODY_NAME");
-    const QString value = QStringLiteral("1234567890123456");
+TEST_F(ProfilerEntriesTest, LongNamesKeepTheirNumbers) {
+    // Owner and name of 30 characters each: a 63-character key, wider than its column.
+    const QString owner(30, u'O');
+    const QString name(30, u'N');
     for (qint64 elapsed : {12345678901LL, 2LL, 3LL}) {
         now += elapsed;
-        entries.RegisterProfiler(schema, object, QStringLiteral("1"), value);
+        entries.RegisterProfiler(owner, name, QStringLiteral("1"), 7);
     }
-    // The same line with another value stays an entry of its own, although the two texts agree
-    // in all the columns of key and value.
     now += 5;
-    entries.RegisterProfiler(schema, object, QStringLiteral("1"), QStringLiteral("2"));
+    entries.RegisterProfiler(owner, name, QStringLiteral("1"), 8);
 
-    const auto records = entries.GetRecords();
+    const auto records = entries.GetRecordsOf(owner + u'.' + name + QStringLiteral(",1"));
     ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].line, 7);
     EXPECT_EQ(records[0].total, 12345678906LL);
     EXPECT_EQ(records[0].hits, 3);
     EXPECT_EQ(records[0].Average(), 4115226302LL);
-    EXPECT_EQ(records[1].value, QStringLiteral("2"));
+    EXPECT_EQ(records[1].line, 8);
     EXPECT_EQ(records[1].total, 5);
 
     // On screen the texts are whole; only that line is wider.
     EXPECT_EQ(ProfilerEntries::FormatEntry(records[0]),
-              schema + u'.' + object + QStringLiteral(",1-") + value +
-                  QStringLiteral("-12345678906-4115226302-         3"));
+              owner + u'.' + name + QStringLiteral(",1-         7-12345678906-4115226302-         3"));
 }
 
 TEST_F(ProfilerEntriesTest, ReportsFromTheProfilerThreadWhileTheMarginReads) {
@@ -136,7 +140,7 @@ TEST_F(ProfilerEntriesTest, ReportsFromTheProfilerThreadWhileTheMarginReads) {
     std::atomic<bool> done{false};
     std::thread profiler([this, &done] {
         for (int i = 0; i < kSteps; ++i)
-            step(1, QString::number(i % 50));
+            step(1, i % 50);
         done = true;
     });
     qint64 lastHits = 0;

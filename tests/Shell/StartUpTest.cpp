@@ -332,8 +332,7 @@ TEST(StartUp, TheOracleConnectionReachesTheOutputWindowAndTheDebugMode) {
     EXPECT_EQ(app->State().GetDebugMode(), 0);
 
     app->ClearProfiler();
-    app->RegisterProfiler(QStringLiteral("SCOTT"), QStringLiteral("P"), QStringLiteral("3"),
-                          QStringLiteral("x"));
+    app->RegisterProfiler(QStringLiteral("SCOTT"), QStringLiteral("P"), QStringLiteral("1"), 3);
     EXPECT_EQ(app->GetProfilerArray().size(), 1);
 
     frame->close();

@@ -9,6 +9,13 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 
+namespace {
+
+// The length of an Oracle name in characters.
+constexpr int NameLength = 30;
+
+} // namespace
+
 AOracleIconListBox::AOracleIconListBox(QWidget* parent) : AIconListBox(parent) {}
 
 int AOracleIconListBox::InsertTheItem(int imageIndex, const QString& text) {
@@ -24,6 +31,10 @@ void AOracleIconListBox::InsertTheItems(int imageIndex, const QStringList& texts
         }
         return;
     }
+    // Sizing the box to its widest entry measures every text it holds; a box filled in bulk may hold
+    // tens of thousands of names, so it is sized for a name of the longest length instead.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(NameLength);
     const QIcon icon = IconFor(imageIndex);
     QList<QStandardItem*> rows;
     rows.reserve(texts.size());

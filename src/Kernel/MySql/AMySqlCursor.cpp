@@ -6,7 +6,8 @@
 
 namespace {
 
-const QString NullText = QStringLiteral("(null)");
+constexpr std::string_view NullUtf8 = "(null)";
+const QString NullText = QString::fromLatin1(NullUtf8);
 
 // The character set number of binary strings.
 constexpr unsigned int BinaryCharacterSet = 63;
@@ -140,6 +141,10 @@ int AMySqlCursor::fetch() {
     }
     const unsigned int fields = mysql_num_fields(m_result.get());
     const unsigned long* lengths = mysql_fetch_lengths(m_result.get());
+    if (m_utf8Row) {
+        deliverUtf8(row, lengths, fields);
+        return 0;
+    }
     for (unsigned int i = 0; i < fields; ++i) {
         QString* buffer = m_columns.at(i);
         if (!buffer)
@@ -152,6 +157,19 @@ int AMySqlCursor::fetch() {
             AssignUtf8(*buffer, row[i], lengths[i]);
     }
     return 0;
+}
+
+void AMySqlCursor::deliverUtf8(MYSQL_ROW row, const unsigned long* lengths, unsigned int fields) {
+    Utf8Row& out = *m_utf8Row;
+    out.resize(fields);
+    for (unsigned int i = 0; i < fields; ++i) {
+        if (!row[i])
+            out.set(i, NullUtf8);
+        else if (m_binary[i])
+            out.setHex(i, row[i], lengths[i]);
+        else
+            out.set(i, std::string_view(row[i], lengths[i]));
+    }
 }
 
 void AMySqlCursor::discardPendingResults() {

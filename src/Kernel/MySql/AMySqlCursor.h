@@ -4,6 +4,7 @@
 #include "Kernel/ColumnBuffers.h"
 #include "Kernel/CursorError.h"
 #include "Kernel/MySql/MySqlHandles.h"
+#include "Kernel/Utf8Row.h"
 
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     QString* GetErrorText() override;
 
     void SetDirectAccess(int direct) { m_directAccess = direct; }
+    // From now on fetch puts the row's values into that row as UTF-8 instead of the bound
+    // strings (null: into the strings again).
+    void DeliverUtf8To(Utf8Row* row) { m_utf8Row = row; }
     int GetStatus() const { return m_status; }
     // Stops the statement that runs on the cursor's session.
     void cancelQuery();
@@ -47,12 +51,14 @@ private:
     void takeResult();
     void recordError();
     void discardPendingResults();
+    void deliverUtf8(MYSQL_ROW row, const unsigned long* lengths, unsigned int fields);
 
     AMySqlConnection* m_connection = nullptr;
     MYSQL* m_handle = nullptr;
     MySqlResultPtr m_result;
     std::vector<bool> m_binary; // per column of the result: its values are bytes
     ColumnBuffers m_columns{MaxColumns};
+    Utf8Row* m_utf8Row = nullptr;
     int m_resultPending = 1;
     int m_showErrors = 0;
     int m_directAccess = 0;

@@ -179,6 +179,14 @@ void APostgreSQLCursor::deliverRow() {
     const PGresult* rows = m_rows.get();
     const int row = m_nextRow++;
     const int fields = PQnfields(rows);
+    if (m_utf8Row) {
+        m_utf8Row->resize(std::size_t(fields));
+        // libpq ends a NULL's value with an empty text.
+        for (int i = 0; i < fields; ++i)
+            m_utf8Row->set(std::size_t(i), std::string_view(PQgetvalue(rows, row, i),
+                                                            std::size_t(PQgetlength(rows, row, i))));
+        return;
+    }
     for (int i = 0; i < fields; ++i) {
         QString* buffer = m_columns.at(std::size_t(i));
         if (!buffer)

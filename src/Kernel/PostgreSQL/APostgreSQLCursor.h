@@ -5,6 +5,7 @@
 #include "Kernel/CursorError.h"
 #include "Kernel/PostgreSQL/PgHandles.h"
 #include "Kernel/PostgreSQL/PgTransactionState.h"
+#include "Kernel/Utf8Row.h"
 
 #include <QString>
 #include <optional>
@@ -64,6 +65,9 @@ public:
     // then has a command under way until the rows reach that block or settle() is called: the
     // cursor's owner settles it before anybody else may use the session.
     void setReadAhead(bool on) { m_readAhead = on; }
+    // From now on fetch puts the row's values into that row as UTF-8 instead of the bound
+    // strings (null: into the strings again); a NULL is an empty text, as in the strings.
+    void deliverUtf8To(Utf8Row* row) { m_utf8Row = row; }
     // Waits for the block asked ahead, if any, and keeps it for the next fetch; the session is
     // then free for other statements.
     void settle();
@@ -86,6 +90,7 @@ private:
     int m_showErrors = 0;
     int m_bindPosition = 1;
     ColumnBuffers m_columns{MaxColumns};
+    Utf8Row* m_utf8Row = nullptr;
     PgResultPtr m_described; // the result that describes the columns
     PgResultPtr m_rows;      // the block of rows being handed out
     int m_nextRow = 0;

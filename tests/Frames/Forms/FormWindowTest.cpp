@@ -287,7 +287,7 @@ public:
     explicit FullScreenEditorHost(CMainFrame& main) : m_main(main) { EditorHost::Install(this); }
     ~FullScreenEditorHost() override { EditorHost::Install(nullptr); }
     bool GetProfilerState() const override { return false; }
-    QStringList GetProfilerArray() const override { return {}; }
+    std::vector<LineTiming> GetProfilerTimings(const QString&) const override { return {}; }
     void SetCaretPosition(const QString&) override {}
     bool GetDebuggerRunning() const override { return false; }
     bool GetDebuggerMode() const override { return false; }

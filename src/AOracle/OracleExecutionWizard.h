@@ -1,0 +1,11 @@
+#pragma once
+
+class ATreeElement;
+
+// Execute on a stored function, procedure, package or package body: the execution wizard asks
+// for the argument values, the handling of OUT values and of the transaction and, for a package,
+// the member; its call block then opens in a new Oracle SQL editor, run there at once when the
+// user chose to execute now. Nodes of other kinds run nothing.
+namespace OracleExecutionWizard {
+void Run(ATreeElement& node);
+} // namespace OracleExecutionWizard

@@ -1,0 +1,167 @@
+#include "DBUtilities/AOracleGenerateStub.h"
+
+#include "DBUtilities/OracleArgumentQueries.h"
+#include "DBUtilities/OracleCallBlockText.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+
+namespace {
+
+QString Plural(qsizetype count) {
+    return count >= 2 ? QStringLiteral("s") : QString();
+}
+
+bool IsIn(const QString& mode) {
+    return mode == QLatin1StringView("IN") || mode == QLatin1StringView("IN/OUT");
+}
+
+bool IsOut(const QString& mode) {
+    return mode == QLatin1StringView("OUT") || mode == QLatin1StringView("IN/OUT");
+}
+
+// The variable of an argument: the return value has no name.
+QString VariableOf(const QString& argument) {
+    return argument.isEmpty() ? QStringLiteral("retValue") : OracleCallBlockText::Name(argument);
+}
+
+} // namespace
+
+void AOracleGenerateStub::Init(AConnection* connection, const QString& owner, const QString& name,
+                               int unitType, const ExecutionWizardState& state, int openInEditor) {
+    m_connection = connection;
+    m_owner = owner;
+    m_name = name;
+    m_unitType = unitType;
+    m_state = state;
+    m_openInEditor = openInEditor;
+    m_package = 0;
+    m_argumentCounter = 0;
+    m_block.clear();
+    m_init.clear();
+    m_outputs.clear();
+}
+
+QString AOracleGenerateStub::GenerateSource() {
+    GetVariable();
+    m_block << QStringLiteral("BEGIN");
+    InitVariable();
+    AddCall();
+    AddOutputs();
+    AddEnd();
+    QString source;
+    for (const QString& line : m_block) {
+        source += line + QLatin1Char('\n');
+    }
+    return source;
+}
+
+void AOracleGenerateStub::GetVariable() {
+    OracleArgumentQueries::Unit unit{m_owner, m_name, {}, {}};
+    if (m_package != 0) {
+        unit = {m_owner, m_state.memberName, m_name, m_state.memberOverload};
+    }
+    const QueryRows rows =
+        OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::Declarations(unit), 6);
+    for (const QStringList& row : rows.rows) {
+        if (m_block.isEmpty()) {
+            m_block << QStringLiteral("DECLARE");
+        }
+        const QString variable = VariableOf(row[0]);
+        const QString& type = row[1];
+        const QString& mode = row[2];
+        m_block << QStringLiteral("   ") + variable + QLatin1Char(' ') +
+                       OracleCallBlockText::DeclaredType({type, row[3], row[4], row[5]}) + QLatin1Char(';');
+        if (IsIn(mode)) {
+            // Every IN argument takes its entry, whether or not its type gets a first value.
+            const QString entry = m_state.values.value(m_argumentCounter++);
+            if (const std::optional<QString> value = OracleCallBlockText::InitialValue(type, entry)) {
+                m_init << QStringLiteral("   ") + variable + QStringLiteral(" := ") + *value +
+                              QLatin1Char(';');
+            }
+        }
+        if (IsOut(mode)) {
+            m_outputs << OracleCallBlockText::OutputLines(type, variable);
+        }
+    }
+}
+
+void AOracleGenerateStub::InitVariable() {
+    if (m_init.isEmpty()) {
+        return;
+    }
+    m_block << QStringLiteral("   /* initialize variable") + Plural(m_init.size()) + QStringLiteral(" */");
+    m_block << m_init;
+}
+
+QString AOracleGenerateStub::CallOwner() const {
+    auto* oracle = dynamic_cast<AOracleConnection*>(m_connection);
+    if (oracle != nullptr && m_owner.toLower() == *oracle->GetUser()) {
+        return QString();
+    }
+    return OracleCallBlockText::Name(m_owner) + QLatin1Char('.');
+}
+
+void AOracleGenerateStub::AddCall() {
+    const bool packaged = m_unitType == Package || m_unitType == PackageBody;
+    if (!packaged && m_unitType != Function && m_unitType != Procedure) {
+        return;
+    }
+    if (packaged && (m_package == 0 || m_state.memberName.isEmpty())) {
+        return;
+    }
+    const OracleArgumentQueries::Unit unit =
+        packaged ? OracleArgumentQueries::Unit{m_owner, m_state.memberName, m_name, m_state.memberOverload}
+                 : OracleArgumentQueries::Unit{m_owner, m_name, {}, {}};
+    const QueryRows rows =
+        OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::CallArguments(unit), 3);
+    if (!rows.executed) {
+        return;
+    }
+    // A function's first row without a name is its return value, which the list leaves out.
+    const bool returns = m_unitType != Procedure && !rows.rows.isEmpty() && rows.rows.front()[0].isEmpty();
+    QStringList arguments;
+    for (qsizetype i = returns ? 1 : 0; i < rows.rows.size(); ++i) {
+        const QString& name = rows.rows[i][0];
+        arguments << (name.isEmpty() ? QString() : OracleCallBlockText::Name(name));
+    }
+    const QString list = arguments.isEmpty()
+                             ? QString()
+                             : QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')');
+    QString comment;
+    QString call;
+    if (m_unitType == Procedure) {
+        comment = QStringLiteral("   /* now call the stored procedure */");
+        call = QStringLiteral("   ") + OracleCallBlockText::Name(m_owner) + QLatin1Char('.') +
+               OracleCallBlockText::Name(m_name);
+    } else if (m_unitType == Function) {
+        comment = QStringLiteral("   /* now call the stored function */");
+        call = QStringLiteral("   retValue := ") + CallOwner() + OracleCallBlockText::Name(m_name);
+    } else {
+        comment = returns ? QStringLiteral("   /* now call the stored function in the package */")
+                          : QStringLiteral("   /* now call the stored procedure in the package */");
+        call = (returns ? QStringLiteral("   retValue := ") : QStringLiteral("   ")) + CallOwner() +
+               OracleCallBlockText::Name(m_name) + QLatin1Char('.') +
+               OracleCallBlockText::Name(m_state.memberName);
+    }
+    m_block << QString() << comment << call + list + QLatin1Char(';') << QString();
+}
+
+void AOracleGenerateStub::AddOutputs() {
+    if (m_state.output == 0 || m_outputs.isEmpty()) {
+        return;
+    }
+    m_block << QStringLiteral("   /* output the result") + Plural(m_outputs.size()) + QStringLiteral(" */");
+    m_block << m_outputs << QString();
+}
+
+void AOracleGenerateStub::AddEnd() {
+    if (m_state.commit != 0) {
+        m_block << QStringLiteral("   COMMIT;");
+    } else if (m_state.rollback != 0) {
+        m_block << QStringLiteral("   ROLLBACK;");
+    }
+    if (m_state.output != 0) {
+        m_block << QStringLiteral("EXCEPTION") << QStringLiteral("   WHEN OTHERS THEN")
+                << QStringLiteral("      dbms_output.put_line('Error : ' || SQLERRM || ' - ' || SQLCODE);");
+    }
+    m_block << QStringLiteral("END;");
+}

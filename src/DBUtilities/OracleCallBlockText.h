@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The pieces of the block that calls a stored unit: how a name, an argument's declared type, its
+// first value and its printed value are written.
+namespace OracleCallBlockText {
+
+// A plain name (a letter first, then letters, digits, _, $ and #, stored in capitals) in small
+// letters, as the server reads it; any other name double-quoted as the dictionary holds it, so
+// that a unit created as "MyProc" is called as itself.
+QString Name(const QString& stored);
+
+// The argument's dictionary type and, for a composite one, where the type is declared.
+struct Argument {
+    QString type;
+    QString typeOwner;
+    QString typeName;
+    QString typeSubname;
+};
+
+// The type of the argument's variable: a string or RAW type with room for 2000 characters, a
+// record, collection or object by the name of its type, a REF CURSOR as SYS_REFCURSOR.
+QString DeclaredType(const Argument& argument);
+
+// Whether the typed value fits the type: a number (sign, digits, one point, exponent) for a
+// numeric type, TRUE, FALSE or NULL in any case for a BOOLEAN; any value for the others.
+bool Accepts(const QString& type, const QString& value);
+
+// The initial value of an IN or IN/OUT argument: the typed value, or the type's default when
+// nothing was typed; string and date values as literals. None for a type that gets no first
+// value (a composite, a RAW or any other type).
+std::optional<QString> InitialValue(const QString& type, const QString& value);
+
+// The lines that print the variable through DBMS_OUTPUT; none for a composite variable or a
+// cursor, which PUT_LINE cannot take.
+QStringList OutputLines(const QString& type, const QString& variable);
+
+} // namespace OracleCallBlockText

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Wizard/WizardPage.h"
+
+#include <QString>
+#include <QStringList>
+
+struct ExecutionWizardState;
+class AConnection;
+class AFuncWizardComboBox;
+class QTreeView;
+
+// The execution wizard's page of the values of the IN and IN/OUT arguments: one row per
+// argument, sorted by name; a value typed while a row is selected belongs to that row's
+// argument. A value that does not fit a number or BOOLEAN argument keeps the wizard here.
+class AOracleProcWizard3 : public WizardPage {
+    Q_OBJECT
+
+public:
+    static constexpr int DialogId = 323;
+    static constexpr int VariableId = 1093;
+
+    // The unit: a stand-alone one, or the package whose chosen member the state names.
+    AOracleProcWizard3(ExecutionWizardState& state, AConnection* connection, const QString& owner,
+                       const QString& name, QWidget* parent = nullptr);
+
+    // Whether the unit (packageFlag 0) or any member of the package (1) has IN arguments; keeps
+    // the package flag in the state. A failing read counts as none.
+    bool checkArgument(AConnection* connection, const QString& owner, const QString& name, int packageFlag);
+    // Lists the arguments again and forgets the values typed.
+    void InitializeArguments();
+    const QStringList& GetInitArray() const;
+
+    void OnInitDialog() override;
+    bool UpdateData() override;
+
+    AFuncWizardComboBox* GetComboBox() const { return m_box; }
+
+private:
+    void OnSelchangeVariable(int row);
+    void OnEditchangeVariable(const QString& text);
+    // The argument's place in the value array.
+    int ArgumentOf(int row) const;
+
+    ExecutionWizardState& m_state;
+    AConnection* m_connection;
+    QString m_owner;
+    QString m_name;
+    AFuncWizardComboBox* m_box;
+    QTreeView* m_list;
+    // The arguments in position order, with their types.
+    QStringList m_arguments;
+    QStringList m_types;
+    int m_selected = -1;
+};

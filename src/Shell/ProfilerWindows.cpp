@@ -1,0 +1,36 @@
+#include "Shell/ProfilerWindows.h"
+
+#include "Editor/CCrystalTextView.h"
+#include "Grid/CMyGridView.h"
+#include "Grid/ProfilerRun.h"
+#include "Shell/ProfilerEntries.h"
+
+#include <QApplication>
+
+namespace {
+
+void RefreshEditorMargins() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* editor = dynamic_cast<CCrystalTextView*>(widget)) {
+            editor->RefreshProfilerMargin();
+        }
+    }
+}
+
+} // namespace
+
+namespace ProfilerWindows {
+
+void Install(ProfilerEntries& entries) {
+    CMyGridView::SetPlsqlRunner(
+        CMyGridView::Profiler,
+        [&entries](CMyGridView& view, int, AConnection* connection, const QString& statement) {
+            return ProfilerRun::Start(view, connection, statement, entries, RefreshEditorMargins);
+        });
+}
+
+void Remove() {
+    CMyGridView::SetPlsqlRunner(CMyGridView::Profiler, nullptr);
+}
+
+} // namespace ProfilerWindows

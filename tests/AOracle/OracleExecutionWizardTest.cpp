@@ -1,0 +1,292 @@
+#include "Dialogs/Controls/ModalDriver.h"
+#include "Dialogs/OracleDialogs/AFuncWizardComboBox.h"
+#include "Dialogs/OracleDialogs/AOracleProcWizard1.h"
+#include "Dialogs/OracleDialogs/AOracleProcWizard2.h"
+#include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
+#include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
+#include "OracleProgramFixture.h"
+#include "Shell/CommandRouter.h"
+#include "Tree/HandOverState.h"
+#include "Wizard/CWizardDlg.h"
+#include "Wizard/WizardPage.h"
+#include "platform/CommandIds.h"
+#include "platform/gui/ControlName.h"
+#include "support/Screens.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// Execute on a stored unit of the tree, through the execution wizard to the new SQL editor.
+class OracleExecutionWizardTest : public OracleProgramFixture {
+protected:
+    // Selects the unit below a login as SYSTEM and gives Execute as the menu does; `drive` runs
+    // in the wizard and must end it.
+    bool Execute(const QStringList& path, std::function<void(CWizardDlg*)> drive) {
+        ATreeElement* unit = Unit("SYSTEM", "manager", path);
+        EXPECT_NE(unit, nullptr) << qPrintable(path.join(u'/'));
+        if (unit == nullptr) {
+            return false;
+        }
+        bar->SelectAndMakeCurrent(unit->GetEntry());
+        frame->GetCommandRouter()->Refresh();
+        QAction* execute = frame->GetCommandRouter()->GetAction(CommandId::Execute);
+        EXPECT_TRUE(execute->isEnabled());
+        bool opened = false;
+        whenModalOpens<CWizardDlg>([&opened, drive](CWizardDlg* wizard) {
+            opened = true;
+            drive(wizard);
+        });
+        execute->trigger();
+        return opened;
+    }
+
+    static QPushButton* Button(CWizardDlg* wizard, int id) {
+        return qobject_cast<QPushButton*>(ControlName::Find(wizard, id));
+    }
+    static QString Title(CWizardDlg* wizard) { return Button(wizard, CWizardDlg::CaptionId)->text(); }
+    static void Next(CWizardDlg* wizard) { Button(wizard, CWizardDlg::NextId)->click(); }
+    static void Click(CWizardDlg* wizard, int id) {
+        qobject_cast<QAbstractButton*>(ControlName::Find(wizard->GetDialog(wizard->GetCurrentIndex()), id))
+            ->click();
+    }
+    template <class Page> static Page* PageOf(CWizardDlg* wizard) {
+        for (int i = 0; i < wizard->GetPageCount(); ++i) {
+            if (auto* page = dynamic_cast<Page*>(wizard->GetDialog(i)); page != nullptr) {
+                return page;
+            }
+        }
+        return nullptr;
+    }
+    static void Type(CWizardDlg* wizard, int row, const QString& value) {
+        AFuncWizardComboBox* box = PageOf<AOracleProcWizard3>(wizard)->GetComboBox();
+        box->setCurrentIndex(row);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), value);
+    }
+    // Every statement the sessions executed.
+    static QStringList Executed() {
+        QStringList all;
+        for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+            for (const std::string& text : FakeOracle::executed(session)) {
+                all << QString::fromStdString(text);
+            }
+        }
+        return all;
+    }
+};
+
+TEST_F(OracleExecutionWizardTest, EachKindShowsItsPagesInOrderWithNextEndAndBack) {
+    const struct {
+        QStringList path;
+        QString caption;
+        QStringList titles;
+        QString call;
+    } cases[] = {
+        {{"Schemas", "KORVANE_T", "Functions", "KT_TWICE"},
+         QStringLiteral("Function Wizard for KORVANE_T.KT_TWICE"),
+         {"Step 1\tDefine values", "Step 2\tSpecify parameters", "Step 3\tEditor options"},
+         QStringLiteral("   retValue := korvane_t.kt_twice(p_value);")},
+        {{"Schemas", "HR", "Procedures", "SECURE_DML"},
+         QStringLiteral("Procedure Wizard for HR.SECURE_DML"),
+         {"Step 1\tSpecify parameters", "Step 2\tEditor options"},
+         QStringLiteral("   hr.secure_dml;")},
+        {{"Schemas", "KORVANE_T", "Packages", "KT_PKG"},
+         QStringLiteral("Package Wizard for KORVANE_T.KT_PKG"),
+         {"Step 1\tSelect entry point", "Step 2\tDefine values", "Step 3\tSpecify parameters",
+          "Step 4\tEditor options"},
+         QStringLiteral("   retValue := korvane_t.kt_pkg.event_count(p_since);")},
+        {{"Schemas", "KORVANE_T", "Packages", "KT_BROKEN"},
+         QStringLiteral("Package Wizard for KORVANE_T.KT_BROKEN"),
+         {"Step 1\tSelect entry point", "Step 2\tSpecify parameters", "Step 3\tEditor options"},
+         QStringLiteral("   korvane_t.kt_broken.run;")},
+        {{"Schemas", "KORVANE_T", "Package Bodies", "KT_PKG"},
+         QStringLiteral("Package Wizard for KORVANE_T.KT_PKG"),
+         {"Step 1\tSelect entry point", "Step 2\tDefine values", "Step 3\tSpecify parameters",
+          "Step 4\tEditor options"},
+         QStringLiteral("   retValue := korvane_t.kt_pkg.event_count(p_since);")},
+    };
+    int screen = 0;
+    for (const auto& c : cases) {
+        const int before = windowCount();
+        QStringList titles;
+        QStringList nextTexts;
+        bool backOnFirst = true;
+        QString again;
+        QString caption;
+        ASSERT_TRUE(Execute(c.path, [&](CWizardDlg* wizard) {
+            caption = wizard->windowTitle();
+            backOnFirst = Button(wizard, CWizardDlg::BackId)->isEnabled();
+            for (int page = 0; page < wizard->GetPageCount(); ++page) {
+                titles << Title(wizard);
+                nextTexts << Button(wizard, CWizardDlg::NextId)->text();
+                if (screen == 0 || page == 0) {
+                    grabToPng(wizard, QStringLiteral("execution-wizard-%1-%2").arg(screen).arg(page));
+                }
+                if (page + 1 < wizard->GetPageCount()) {
+                    Next(wizard);
+                }
+            }
+            Button(wizard, CWizardDlg::BackId)->click();
+            again = Button(wizard, CWizardDlg::NextId)->text();
+            Next(wizard);
+            Next(wizard);
+        })) << qPrintable(c.path.join(u'/'));
+        ++screen;
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(titles, c.titles) << qPrintable(c.caption);
+        QStringList expectedTexts(c.titles.size() - 1, QStringLiteral("&Next >>"));
+        expectedTexts << QStringLiteral("&End");
+        EXPECT_EQ(nextTexts, expectedTexts) << qPrintable(c.caption);
+        EXPECT_FALSE(backOnFirst);
+        EXPECT_EQ(again, QStringLiteral("&Next >>"));
+        // The block waits in a new Oracle editor, line by line.
+        ASSERT_EQ(windowCount(), before + 1)
+            << qPrintable(c.caption) << qPrintable(boxes->texts().join(u'\n'));
+        EXPECT_TRUE(lines().contains(c.call)) << qPrintable(lines().join(u'\n'));
+        EXPECT_TRUE(lines().contains(QStringLiteral("END;"))) << qPrintable(lines().join(u'\n'));
+    }
+    EXPECT_TRUE(boxes->texts().isEmpty()) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+TEST_F(OracleExecutionWizardTest, TheChoicesOfThePagesMakeTheBlockInTheEditor) {
+    // A second argument whose name sorts before the first: the list's rows are not in position order.
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_arguments (owner, object_name, overload, argument_name, position, sequence, "
+        "data_level, data_type, in_out) VALUES ('KORVANE_T', 'KT_TWICE', NULL, 'A_FACTOR', 2, 3, 0, "
+        "'NUMBER', "
+        "'IN')"));
+    ASSERT_TRUE(Execute({"Schemas", "KORVANE_T", "Functions", "KT_TWICE"}, [&](CWizardDlg* wizard) {
+        AFuncWizardComboBox* box = PageOf<AOracleProcWizard3>(wizard)->GetComboBox();
+        ASSERT_EQ(box->GetCurColumnItem(1, 0), QStringLiteral("P_VALUE"));
+        // A value that is not a number keeps the wizard on the values page and names the argument.
+        Type(wizard, 1, QStringLiteral("2x"));
+        Next(wizard);
+        EXPECT_EQ(wizard->GetCurrentIndex(), 0);
+        EXPECT_EQ(boxes->texts(), QStringList{"The value typed for P_VALUE is not a valid NUMBER value."});
+        Type(wizard, 1, QStringLiteral("21"));
+        Type(wizard, 0, QStringLiteral("3"));
+        EXPECT_EQ(box->GetCurColumnItem(1, 2), QStringLiteral("21"));
+        EXPECT_EQ(PageOf<AOracleProcWizard3>(wizard)->GetInitArray(), (QStringList{"21", "3"}));
+        Next(wizard);
+        Click(wizard, AOracleProcWizard1::DirectOutputId);
+        Click(wizard, AOracleProcWizard1::CommitId);
+        Click(wizard, AOracleProcWizard1::RollbackId);
+        Click(wizard, AOracleProcWizard1::CommitId);
+        Next(wizard);
+        auto* openEditor = qobject_cast<QRadioButton*>(
+            ControlName::Find(wizard->GetDialog(2), AOracleProcWizard2::OpenEditorId));
+        EXPECT_TRUE(openEditor->isChecked()) << "the block opens in the editor unless asked to run";
+        Next(wizard);
+    }));
+    EXPECT_EQ(lines(), (QStringList{"DECLARE",
+                                    "   retValue NUMBER;",
+                                    "   p_value NUMBER;",
+                                    "   a_factor NUMBER;",
+                                    "BEGIN",
+                                    "   /* initialize variables */",
+                                    "   p_value := 21;",
+                                    "   a_factor := 3;",
+                                    "",
+                                    "   /* now call the stored function */",
+                                    "   retValue := korvane_t.kt_twice(p_value, a_factor);",
+                                    "",
+                                    "   /* output the result */",
+                                    "   dbms_output.put_line('retValue: ' || TO_CHAR(retValue));",
+                                    "",
+                                    "   COMMIT;",
+                                    "EXCEPTION",
+                                    "   WHEN OTHERS THEN",
+                                    "      dbms_output.put_line('Error : ' || SQLERRM || ' - ' || SQLCODE);",
+                                    "END;"}));
+    EXPECT_FALSE(Executed().join(u'\n').contains(QLatin1String("kt_twice(p_value"))) << "opened, not run";
+}
+
+TEST_F(OracleExecutionWizardTest, AnotherMemberRefillsTheArgumentsAndDropsTheTypedValues) {
+    ASSERT_TRUE(Execute({"Schemas", "KORVANE_T", "Packages", "KT_PKG"}, [&](CWizardDlg* wizard) {
+        auto* members = qobject_cast<QListWidget*>(
+            ControlName::Find(wizard->GetDialog(0), AOracleProcWizard4::MemberListId));
+        QStringList listed;
+        for (int i = 0; i < members->count(); ++i) {
+            listed << members->item(i)->text();
+        }
+        EXPECT_EQ(listed, (QStringList{"EVENT_COUNT", "LOG_EVENT (1)", "LOG_EVENT (2)", "RESET_LOG"}));
+        members->setCurrentRow(2);
+        Next(wizard);
+        AFuncWizardComboBox* box = PageOf<AOracleProcWizard3>(wizard)->GetComboBox();
+        ASSERT_EQ(box->count(), 2);
+        EXPECT_EQ(box->GetCurColumnItem(0, 0), QStringLiteral("P_CODE"));
+        Type(wizard, 1, QStringLiteral("O'Brien"));
+        Type(wizard, 0, QStringLiteral("7"));
+        EXPECT_EQ(PageOf<AOracleProcWizard3>(wizard)->GetInitArray(), (QStringList{"7", "O'Brien"}));
+        Button(wizard, CWizardDlg::BackId)->click();
+        members->setCurrentRow(1);
+        Next(wizard);
+        ASSERT_EQ(box->count(), 1);
+        EXPECT_EQ(box->GetCurColumnItem(0, 0), QStringLiteral("P_TEXT"));
+        EXPECT_EQ(box->GetCurColumnItem(0, 2), QString());
+        Type(wizard, 0, QStringLiteral("it's"));
+        Next(wizard);
+        Next(wizard);
+        Next(wizard);
+    }));
+    EXPECT_EQ(lines().mid(0, 9), (QStringList{"DECLARE", "   p_text VARCHAR2(2000);", "BEGIN",
+                                              "   /* initialize variable */", "   p_text := 'it''s';", "",
+                                              "   /* now call the stored procedure in the package */",
+                                              "   korvane_t.kt_pkg.log_event(p_text);", ""}));
+}
+
+TEST_F(OracleExecutionWizardTest, ExecuteNowOpensTheBlockAndRunsItThere) {
+    const int before = windowCount();
+    ASSERT_TRUE(Execute({"Schemas", "KORVANE_T", "Functions", "KT_TWICE"}, [&](CWizardDlg* wizard) {
+        Next(wizard);
+        Next(wizard);
+        Click(wizard, AOracleProcWizard2::ExecuteNowId);
+        Next(wizard);
+    }));
+    ASSERT_EQ(windowCount(), before + 1);
+    EXPECT_TRUE(lines().contains(QStringLiteral("   retValue := korvane_t.kt_twice(p_value);")));
+    EXPECT_TRUE(WaitFor([] {
+        return Executed().join(u'\n').contains(QLatin1String("korvane_t.kt_twice(p_value)"));
+    })) << qPrintable(Executed().join(u'\n'));
+    EXPECT_TRUE(boxes->texts().isEmpty()) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+TEST_F(OracleExecutionWizardTest, TheWatchDogSwitchesAtOnceAndCancelOpensNothing) {
+    const int before = windowCount();
+    HandOverState::Application()->SetWatchDog(0);
+    ASSERT_TRUE(Execute({"Schemas", "HR", "Procedures", "SECURE_DML"}, [&](CWizardDlg* wizard) {
+        Next(wizard);
+        Click(wizard, AOracleProcWizard2::WatchDogId);
+        Button(wizard, CWizardDlg::CancelId)->click();
+    }));
+    EXPECT_EQ(HandOverState::Application()->GetWatchDog(), 1);
+    EXPECT_EQ(windowCount(), before);
+}
+
+TEST_F(OracleExecutionWizardTest, APackageWithoutMembersCannotEnd) {
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "DELETE FROM sys.dba_procedures WHERE object_name = 'KT_BROKEN' AND procedure_name IS NOT NULL"));
+    const int before = windowCount();
+    bool endEnabled = true;
+    bool listEnabled = true;
+    ASSERT_TRUE(Execute({"Schemas", "KORVANE_T", "Packages", "KT_BROKEN"}, [&](CWizardDlg* wizard) {
+        listEnabled = ControlName::Find(wizard->GetDialog(0), AOracleProcWizard4::MemberListId)->isEnabled();
+        Next(wizard);
+        Next(wizard);
+        endEnabled = Button(wizard, CWizardDlg::NextId)->isEnabled();
+        grabToPng(wizard, QStringLiteral("execution-wizard-no-member"));
+        Button(wizard, CWizardDlg::CancelId)->click();
+    }));
+    EXPECT_FALSE(listEnabled);
+    EXPECT_FALSE(endEnabled);
+    EXPECT_EQ(windowCount(), before);
+}
+
+} // namespace
