@@ -16,16 +16,15 @@
 #include "ObjectFinder/AObjectFinderTabView.h"
 #include "ObjectFinder/FinderSessions.h"
 #include "ObjectFinder/FinderStatement.h"
+#include "OffscreenBench.h"
 #include "Settings/ARegKey.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
 #include "TreeBenchTiming.h"
 #include "platform/gui/ControlName.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <array>
 #include <cstdio>
 
@@ -76,13 +75,13 @@ double PlainCursorBaseline(AConnection* connection, const FinderStatement& state
     return Median(times);
 }
 
-// The bytes the list's rows hold: the items and the texts they keep.
+// The bytes the list's rows hold: the items, their lists of texts and the texts.
 double RowMegabytes(const AObjectFinderRows& rows) {
     double bytes = 0;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        bytes += sizeof(AObjectFinderDataItem);
-        for (int field = 0; field < AObjectFinderDataItem::Fields; ++field) {
-            const QString& text = rows.Row(row).Field(field);
+        const QStringList& fields = rows.Row(row).fields;
+        bytes += sizeof(AObjectFinderDataItem) + double(fields.capacity()) * sizeof(QString) + 16;
+        for (const QString& text : fields) {
             // The text's characters and the header of its shared data.
             bytes += text.isNull() ? 0 : double(text.capacity() + 1) * 2 + 16;
         }
@@ -148,10 +147,5 @@ int Run() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QApplication application(argc, argv);
-    return Run();
+    return RunOffscreen(argc, argv, Run);
 }

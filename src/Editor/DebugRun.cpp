@@ -214,8 +214,8 @@ bool StartDebugRun(CMyGridView& grid, AConnection* connection, const QString& st
 } // namespace
 
 void DebugRun::Install() {
-    CMyGridView::SetPlsqlRunner(CMyGridView::Debugger, [](CMyGridView& grid, int mode,
-                                                          AConnection* connection, const QString& statement) {
-        return mode == CMyGridView::Debugger && StartDebugRun(grid, connection, statement);
-    });
+    CMyGridView::SetPlsqlRunner(
+        CMyGridView::Debugger, [](CMyGridView& grid, int, AConnection* connection, const QString& statement) {
+            return StartDebugRun(grid, connection, statement);
+        });
 }

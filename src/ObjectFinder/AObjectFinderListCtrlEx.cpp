@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <utility>
 
 namespace {
 
@@ -63,10 +64,14 @@ void AObjectFinderRows::AddHeader(const QString& text) {
 }
 
 void AObjectFinderRows::Clear() {
+    TakeRows();
+}
+
+std::vector<AObjectFinderDataItem> AObjectFinderRows::TakeRows() {
     beginResetModel();
-    m_rows.clear();
-    m_rows.shrink_to_fit();
+    std::vector<AObjectFinderDataItem> rows = std::exchange(m_rows, {});
     endResetModel();
+    return rows;
 }
 
 void AObjectFinderRows::Append(std::deque<TreeFamilyChild>& block) {
@@ -75,8 +80,8 @@ void AObjectFinderRows::Append(std::deque<TreeFamilyChild>& block) {
     }
     const int first = int(m_rows.size());
     beginInsertRows({}, first, first + int(block.size()) - 1);
-    for (const TreeFamilyChild& row : block) {
-        m_rows.emplace_back(row.texts);
+    for (TreeFamilyChild& row : block) {
+        m_rows.emplace_back(std::move(row.texts));
     }
     endInsertRows();
 }

@@ -22,7 +22,9 @@ public:
 
     void AddHeader(const QString& text);
     void Clear();
-    // A block of a search's rows, each handed over as its texts.
+    // Empties the list and hands its rows over, for freeing where the window does not wait.
+    std::vector<AObjectFinderDataItem> TakeRows();
+    // A block of a search's rows, each handed over as its texts, which the rows take.
     void Append(std::deque<TreeFamilyChild>& block);
     // A fixed row of a page that searches nothing.
     void AppendText(const QString& text);

@@ -4,6 +4,9 @@
 #include "ObjectFinder/FinderSessions.h"
 #include "Tree/CatalogSession.h"
 
+#include <memory>
+#include <vector>
+
 FinderSearch::~FinderSearch() {
     if (TreeListingLane* lane = m_running ? TreeListingLane::Find(m_connection.get()) : nullptr;
         lane != nullptr) {
@@ -20,8 +23,13 @@ bool FinderSearch::Start(AConnection* connection, int dbType, const FinderStatem
     if (!session) {
         return false;
     }
-    TreeListingLane::Work work = [statement, columns](CatalogSession& on,
-                                                      const TreeListingLane::Emit& handOver, QString& error) {
+    // The last search's rows are freed on the worker, before its statement: a hundred thousand
+    // rows take the window longer to free than a paint may.
+    auto previous = std::make_shared<std::vector<AObjectFinderDataItem>>();
+    TreeListingLane::Work work = [statement, columns, previous](CatalogSession& on,
+                                                                const TreeListingLane::Emit& handOver,
+                                                                QString& error) {
+        std::vector<AObjectFinderDataItem>().swap(*previous);
         return on.runBound(
             statement.text, statement.binds, columns,
             [&handOver](const QStringList& row) { return handOver(TreeFamilyChild::OfTexts(row)); }, error);
@@ -39,7 +47,7 @@ bool FinderSearch::Start(AConnection* connection, int dbType, const FinderStatem
         m_held = m_running = true;
         return true;
     }
-    m_rows.Clear();
+    *previous = m_rows.TakeRows();
     if (!lane.Start(this, std::move(session), std::move(work))) {
         return false;
     }

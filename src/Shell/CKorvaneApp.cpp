@@ -66,8 +66,8 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     EditorHost::Install(&m_editorHost);
     StoredCodeHost::Install(&m_storedCodeHost);
     GridHost::Install(&m_gridHost);
-    ProfilerWindows::Install(m_profiler);
     DebugRun::Install();
+    ProfilerWindows::Install(m_profiler);
     InformationNotice::Install(&m_informationNotice);
     ForumRegistration::Install(&m_forumAccounts);
 
@@ -98,8 +98,8 @@ CKorvaneApp::~CKorvaneApp() {
     EditorHost::Install(nullptr);
     StoredCodeHost::Install(nullptr);
     GridHost::Install(nullptr);
-    ProfilerWindows::Remove();
     CMyGridView::SetPlsqlRunner(CMyGridView::Debugger, nullptr);
+    ProfilerWindows::Remove();
     InformationNotice::Install(nullptr);
     ForumRegistration::Install(nullptr);
     Language::uninstall();

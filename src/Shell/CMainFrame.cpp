@@ -12,7 +12,6 @@
 #include "DockableWindow/ABreakpointList.h"
 #include "DockableWindow/ACallstackTree.h"
 #include "DockableWindow/AWatchList.h"
-#include "DockableWindow/DebuggerDockBars.h"
 #include "Frames/AAlphaBlendingDlg.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AFullScreenMode.h"
@@ -142,9 +141,6 @@ CMainFrame::~CMainFrame() {
     }
     if (m_router != nullptr) {
         AMenu::SetCommandRouter(nullptr);
-    }
-    if (DebuggerWindows::Application() == m_debuggerWindows.get()) {
-        DebuggerWindows::Install(nullptr);
     }
     AOracleUtil::RemoveFinishedExecuteThreads();
     // The store closes its file without writing it.
@@ -387,8 +383,6 @@ void CMainFrame::CreateDockBars() {
         GetDockBar(bar)->hide();
     }
     m_outputVisible.store(false);
-    m_debuggerWindows = std::make_unique<DebuggerDockBars>(m_watchList, m_breakpointList, m_callstackTree);
-    DebuggerWindows::Install(m_debuggerWindows.get());
     ApplyOutputFont();
     if (m_preferences) {
         m_preferences->SetActivateHandler([this] { ApplyOutputFont(); });

@@ -35,7 +35,6 @@ class ACallstackTree;
 class AFullScreenMode;
 class APreferences;
 class AWatchList;
-class DebuggerDockBars;
 class ATreeElement;
 class AStatusBar;
 class CMDIClient;
@@ -250,7 +249,6 @@ private:
     AWatchList* m_watchList = nullptr;
     ABreakpointList* m_breakpointList = nullptr;
     ACallstackTree* m_callstackTree = nullptr;
-    std::unique_ptr<DebuggerDockBars> m_debuggerWindows;
     QMdiArea* m_mdiArea = nullptr;
     CMDIClient* m_mdiClient = nullptr;
     ToolStateFlags m_flags;

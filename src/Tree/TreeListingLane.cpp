@@ -13,6 +13,7 @@
 #include <iterator>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,10 +34,16 @@ struct TreeListingLane::Job {
     WaitCursor waitCursor;
     std::thread worker;
     std::mutex lock;
-    std::deque<TreeFamilyChild> rows; // under lock
-    bool finished = false;            // under lock
-    bool ok = true;                   // under lock
-    QString error;                    // under lock
+    // The worker's rows and the UI thread's: a turn takes the worker's all at once and hands it
+    // the emptied ones, so neither thread frees what the other allocated while both run (the
+    // one waits for the other's allocator then) and the lock is held for a swap only.
+    std::vector<TreeFamilyChild> rows; // under lock
+    bool finished = false;             // under lock
+    std::vector<TreeFamilyChild> taken;
+    std::size_t nextTaken = 0;
+    bool takenAll = false; // the worker had finished when the rows were taken
+    bool ok = true;        // under lock
+    QString error;         // under lock
     std::atomic<bool> stop{false};
     std::atomic<bool> drainPosted{false};
 };
@@ -171,15 +178,20 @@ void TreeListingLane::Drain() {
     QElapsedTimer turn;
     turn.start();
     for (;;) {
-        std::deque<TreeFamilyChild> block;
-        bool last = false;
-        {
+        if (job.nextTaken == job.taken.size()) {
+            // What was put in left only emptied rows behind.
+            job.taken.clear();
+            job.nextTaken = 0;
             std::lock_guard guard(job.lock);
-            const std::size_t count = std::min(BlockSize, job.rows.size());
-            std::move(job.rows.begin(), job.rows.begin() + std::ptrdiff_t(count), std::back_inserter(block));
-            job.rows.erase(job.rows.begin(), job.rows.begin() + std::ptrdiff_t(count));
-            last = job.finished && job.rows.empty();
+            std::swap(job.rows, job.taken);
+            job.takenAll = job.finished;
         }
+        const auto first = job.taken.begin() + std::ptrdiff_t(job.nextTaken);
+        const std::size_t count = std::min(BlockSize, job.taken.size() - job.nextTaken);
+        std::deque<TreeFamilyChild> block(std::make_move_iterator(first),
+                                          std::make_move_iterator(first + std::ptrdiff_t(count)));
+        job.nextTaken += count;
+        const bool last = job.takenAll && job.nextTaken == job.taken.size();
         if (!block.empty() && !job.stop.load()) {
             job.listener->ListingBlock(block);
             if (!unchanged()) {

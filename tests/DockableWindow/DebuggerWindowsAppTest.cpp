@@ -74,7 +74,8 @@ TEST_F(WatchWindowInTheFrame, InsertAndTypingNameANewEntryOfTheActiveEditorsUnit
 
     // The first letter opens the name's edit with itself; the rest follows.
     QTest::keyClick(list, Qt::Key_G);
-    auto* edit = qobject_cast<QLineEdit*>(list->indexWidget(list->model()->index(0, AWatchListCtrl::Variable)));
+    auto* edit =
+        qobject_cast<QLineEdit*>(list->indexWidget(list->model()->index(0, AWatchListCtrl::Variable)));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QStringLiteral("g"));
     QTest::keyClicks(edit, QStringLiteral("_count"));

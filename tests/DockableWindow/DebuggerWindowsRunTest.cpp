@@ -4,8 +4,9 @@
 #include "DockableWindow/AWatchList.h"
 #include "FakeDbmsDebug.h"
 #include "FakeOracleClient.h"
+#include "Grid/CMyGridView.h"
 #include "Kernel/Oracle/AOracleConnection.h"
-#include "Profiler/DebuggerWindows.h"
+#include "Profiler/DebugRunNotices.h"
 #include "SqlWindowFixture.h"
 #include "Thread/CUIThreadOracleDebugger.h"
 #include "Tree/HandOverState.h"
@@ -30,22 +31,22 @@ public:
     void Stopped(const DebugPosition&, const QString& backtrace, const std::vector<WatchValue>& values,
                  int) override {
         post([this, backtrace, values] {
-            DebuggerWindows::Application()->ShowStop(backtrace, values);
+            emit DebugRunNotices::Instance().stopped({}, backtrace, values, 0);
             ++stops;
         });
     }
-    void BreakpointSent(const BreakpointKey&, int) override {
-        post([] { DebuggerWindows::Application()->RefreshBreakpoints(); });
+    void BreakpointSent(const BreakpointKey& key, int number) override {
+        post([key, number] { emit DebugRunNotices::Instance().breakpointSent(key, number); });
     }
     void RunToCursorRefused(const BreakpointKey&) override {}
     void ValueRead(const WatchValue& value) override {
-        post([value] { DebuggerWindows::Application()->ShowValue(value); });
+        post([value] { emit DebugRunNotices::Instance().valueRead(value); });
     }
     void StubBusy(bool) override {}
     void OutputLine(const QString&) override {}
     void RunEnded(int) override {
         post([this] {
-            DebuggerWindows::Application()->RunEnded();
+            emit DebugRunNotices::Instance().runEnded(0);
             ended = true;
         });
     }
@@ -109,7 +110,7 @@ protected:
             debugger->SetNextSignal(StopSignal);
             WaitFor([&] { return events.ended.load(); });
         }
-        debugger.reset();
+        grid.reset();
         target.reset();
         AOracleUtil::DeleteAllBreakpoints();
         AOracleUtil::DeleteAllWatchList();
@@ -132,7 +133,9 @@ protected:
     FakeOracle::Scope fake;
     WindowEvents events;
     std::unique_ptr<AOracleConnection> target;
-    std::unique_ptr<CUIThreadOracleDebugger> debugger;
+    // The run belongs to the grid of the target's session, as the debugger's runner leaves it.
+    std::unique_ptr<CMyGridView> grid;
+    CUIThreadOracleDebugger* debugger = nullptr;
 };
 
 TEST_F(DebuggerWindowsRun, AStopFillsTheCallStackTheWatchedValuesAndTheBreakpointsStatus) {
@@ -151,9 +154,12 @@ TEST_F(DebuggerWindowsRun, AStopFillsTheCallStackTheWatchedValuesAndTheBreakpoin
     script(callProgram());
     target = std::make_unique<AOracleConnection>();
     ASSERT_EQ(target->connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl")), 0);
-    debugger = std::make_unique<CUIThreadOracleDebugger>(events);
-    debugger->SetTheParameter(target.get(), QStringLiteral("BEGIN APP.P1; END;"), 0, true);
-    debugger->Start();
+    auto run = std::make_unique<CUIThreadOracleDebugger>(events);
+    run->SetTheParameter(target.get(), QStringLiteral("BEGIN APP.P1; END;"), 0, true);
+    grid = std::make_unique<CMyGridView>();
+    app->State().SetTheGrid(grid.get());
+    grid->StartDebugRun(std::move(run));
+    debugger = grid->GetTheDebuggerThread();
     ASSERT_TRUE(WaitFor([&] { return events.stops.load() == 1; }));
     // The server took the breakpoint on an executable line and refused the other.
     EXPECT_EQ(column(breakpointRows, 1), QStringList({"1", "3"}));
@@ -172,11 +178,18 @@ TEST_F(DebuggerWindowsRun, AStopFillsTheCallStackTheWatchedValuesAndTheBreakpoin
     EXPECT_EQ(column(values, AWatchListCtrl::Value), QStringList({"(null)", "abc", "<Variable not found>"}));
     grabToPng(frame, QStringLiteral("debugger-windows-at-a-stop"));
 
+    // Deleting the breakpoint in the window deletes it on the server while the program waits.
+    ASSERT_EQ(breakpoints(0).size(), 1u);
+    breakpointRows.topLevelItem(1)->setSelected(true);
+    QTest::keyClick(&breakpointRows, Qt::Key_Delete);
+    EXPECT_EQ(column(breakpointRows, 1), QStringList({"1"}));
+    EXPECT_TRUE(WaitFor([&] { return breakpoints(0).empty(); }));
+
     debugger->SetNextSignal(StopSignal);
     ASSERT_TRUE(WaitFor([&] { return events.ended.load(); }));
-    // The call stack keeps the last stop; the run's breakpoints are gone from the server.
+    app->State().SetTheGrid(nullptr);
+    // The call stack keeps the last stop.
     EXPECT_EQ(stack.topLevelItemCount(), 1);
-    EXPECT_TRUE(breakpoints(0).empty());
 }
 
 } // namespace
