@@ -5332,6 +5332,466 @@ unter dem Menüpunkt &quot;Extras&quot; und starten Sie die Wissensdatenbank ern
         <comment>5293</comment>
         <translation>Eigentümer</translation>
     </message>
+    <message>
+        <source>Arguments</source>
+        <comment>571</comment>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>Collection Types</source>
+        <comment>576</comment>
+        <translation>Kollektionstypen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new collection type	Alt+i</source>
+        <comment>577</comment>
+        <translation>&amp;Neuen Kollektionstyp einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Compile function</source>
+        <comment>596</comment>
+        <translation>Funktion &amp;kompilieren</translation>
+    </message>
+    <message>
+        <source>&amp;Execute function</source>
+        <comment>597</comment>
+        <translation>Funktion &amp;ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new function	Alt+i</source>
+        <comment>599</comment>
+        <translation>&amp;Neue Funktion einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter function	Alt+a</source>
+        <comment>600</comment>
+        <translation>Funktion &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop function	Alt+d</source>
+        <comment>601</comment>
+        <translation>Funktion &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <comment>602</comment>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new package	Alt+i</source>
+        <comment>620</comment>
+        <translation>&amp;Neues Package einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new package body	Alt+i</source>
+        <comment>632</comment>
+        <translation>&amp;Neuen Package Body einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>Package Bodies</source>
+        <comment>643</comment>
+        <translation>Package Bodies</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <comment>645</comment>
+        <translation>Packages</translation>
+    </message>
+    <message>
+        <source>&amp;Compile procedure</source>
+        <comment>651</comment>
+        <translation>Prozedur &amp;kompilieren</translation>
+    </message>
+    <message>
+        <source>&amp;Execute procedure</source>
+        <comment>652</comment>
+        <translation>Prozedur &amp;ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new procedure	Alt+i</source>
+        <comment>653</comment>
+        <translation>&amp;Neue Prozedur einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter procedure	Alt+a</source>
+        <comment>654</comment>
+        <translation>Prozedur &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop procedure	Alt+d</source>
+        <comment>655</comment>
+        <translation>Prozedur &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new type body	Alt+i</source>
+        <comment>697</comment>
+        <translation>&amp;Neuen Type Body einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>Type Bodies</source>
+        <comment>700</comment>
+        <translation>Type Bodies</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <comment>702</comment>
+        <translation>Typen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new type	Alt+i</source>
+        <comment>703</comment>
+        <translation>&amp;Neuen Typ einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>Procedure %s.%s has been droped</source>
+        <comment>5053</comment>
+        <translation>Prozedur %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Function %s.%s has been droped</source>
+        <comment>5061</comment>
+        <translation>Funktion %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>&amp;Alter collection type	Alt+a</source>
+        <comment>578</comment>
+        <translation>Kollektionstyp &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop collection type	Alt+d</source>
+        <comment>579</comment>
+        <translation>Kollektionstyp &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new collection type	Alt+i</source>
+        <comment>580</comment>
+        <translation>&amp;Neuen Kollektionstyp einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter collection type	Alt+a</source>
+        <comment>581</comment>
+        <translation>Kollektionstyp &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop collection type	Alt+d</source>
+        <comment>582</comment>
+        <translation>Kollektionstyp &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new database link	Alt+i</source>
+        <comment>583</comment>
+        <translation>&amp;Neuen Datenbanklink einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter database link	Alt+a</source>
+        <comment>584</comment>
+        <translation>Datenbanklink &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop database link	Alt+d</source>
+        <comment>585</comment>
+        <translation>Datenbanklink &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Database Links</source>
+        <comment>586</comment>
+        <translation>Datenbanklinks</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new directory	Alt+i</source>
+        <comment>590</comment>
+        <translation>&amp;Neues Verzeichnis einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter directory	Alt+a</source>
+        <comment>591</comment>
+        <translation>Verzeichnis &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop directory	Alt+d</source>
+        <comment>592</comment>
+        <translation>Verzeichnis &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <comment>593</comment>
+        <translation>Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>Java Classes</source>
+        <comment>608</comment>
+        <translation>Java-Klassen</translation>
+    </message>
+    <message>
+        <source>Java Resource</source>
+        <comment>609</comment>
+        <translation>Java-Ressourcen</translation>
+    </message>
+    <message>
+        <source>Java Source</source>
+        <comment>610</comment>
+        <translation>Java-Quellen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new library	Alt+i</source>
+        <comment>611</comment>
+        <translation>&amp;Neue Bibliothek einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter library	Alt+a</source>
+        <comment>612</comment>
+        <translation>Bibliothek &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop library	Alt+d</source>
+        <comment>613</comment>
+        <translation>Bibliothek &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <comment>614</comment>
+        <translation>Bibliotheken</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <comment>617</comment>
+        <translation>Operatoren</translation>
+    </message>
+    <message>
+        <source>&amp;Compile package</source>
+        <comment>618</comment>
+        <translation>Package &amp;kompilieren</translation>
+    </message>
+    <message>
+        <source>&amp;Execute package	F9</source>
+        <comment>619</comment>
+        <translation>Package &amp;ausführen	F9</translation>
+    </message>
+    <message>
+        <source>&amp;Alter package	Alt+a</source>
+        <comment>621</comment>
+        <translation>Package &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop package	Alt+d</source>
+        <comment>622</comment>
+        <translation>Package &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>&amp;Compile package body</source>
+        <comment>630</comment>
+        <translation>Package Body &amp;kompilieren</translation>
+    </message>
+    <message>
+        <source>&amp;Execute package body</source>
+        <comment>631</comment>
+        <translation>Package Body &amp;ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Alter package body	Alt+a</source>
+        <comment>633</comment>
+        <translation>Package Body &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop package body	Alt+d</source>
+        <comment>634</comment>
+        <translation>Package Body &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Spec</source>
+        <comment>642</comment>
+        <translation>Spezifikation</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <comment>644</comment>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>&amp;Compile type</source>
+        <comment>691</comment>
+        <translation>Typ &amp;kompilieren</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a new type	Alt+i</source>
+        <comment>692</comment>
+        <translation>&amp;Neuen Typ einfügen	Alt+i</translation>
+    </message>
+    <message>
+        <source>&amp;Alter type	Alt+a</source>
+        <comment>693</comment>
+        <translation>Typ &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop type	Alt+d</source>
+        <comment>694</comment>
+        <translation>Typ &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <comment>695</comment>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>&amp;Compile type body</source>
+        <comment>696</comment>
+        <translation>Type Body &amp;kompilieren</translation>
+    </message>
+    <message>
+        <source>&amp;Alter type body	Alt+a</source>
+        <comment>698</comment>
+        <translation>Type Body &amp;ändern	Alt+a</translation>
+    </message>
+    <message>
+        <source>&amp;Drop type body	Alt+d</source>
+        <comment>699</comment>
+        <translation>Type Body &amp;löschen	Alt+d</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <comment>701</comment>
+        <translation>Methoden</translation>
+    </message>
+    <message>
+        <source>Database link %s.%s has been droped</source>
+        <comment>5043</comment>
+        <translation>Datenbanklink %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Library %s.%s has been droped</source>
+        <comment>5047</comment>
+        <translation>Bibliothek %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Directory %s has been droped</source>
+        <comment>5060</comment>
+        <translation>Verzeichnis %s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Package %s.%s has been droped</source>
+        <comment>5062</comment>
+        <translation>Package %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Package body %s.%s has been droped</source>
+        <comment>5063</comment>
+        <translation>Package Body %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Type %s.%s has been droped</source>
+        <comment>5064</comment>
+        <translation>Typ %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Type body %s.%s has been droped</source>
+        <comment>5065</comment>
+        <translation>Type Body %s.%s wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Database link %s.%s belongs to another user and has not been dropped.</source>
+        <comment>5317</comment>
+        <translation>Der Datenbanklink %s.%s gehört einem anderen Benutzer und wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Profiler ended - statistics has been generated.</source>
+        <comment>304</comment>
+        <translation>Profiler beendet - die Statistik wurde erstellt.</translation>
+    </message>
+    <message>
+        <source>Profiler startet ...</source>
+        <comment>305</comment>
+        <translation>Profiler gestartet ...</translation>
+    </message>
+    <message>
+        <source>Debugger, profiler or the watchdog not working correctly. It could be, that the debugging package  DBMS_DEBUG is not available on the server.</source>
+        <comment>306</comment>
+        <translation>Debugger, Profiler oder Watchdog arbeiten nicht richtig. Möglicherweise ist das Debugpaket  DBMS_DEBUG auf dem Server nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Stored unit has been debugged ...</source>
+        <comment>354</comment>
+        <translation>Gespeicherte Einheit wurde debuggt ...</translation>
+    </message>
+    <message>
+        <source>Debugsession has been stopped ...</source>
+        <comment>759</comment>
+        <translation>Debugsitzung wurde beendet ...</translation>
+    </message>
+    <message>
+        <source>&lt;Variable not found&gt;</source>
+        <comment>760</comment>
+        <translation>&lt;Variable nicht gefunden&gt;</translation>
+    </message>
+    <message>
+        <source>(can not find frame)</source>
+        <comment>767</comment>
+        <translation>(Frame nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>(no debug info found)</source>
+        <comment>768</comment>
+        <translation>(keine Debuginformation gefunden)</translation>
+    </message>
+    <message>
+        <source>(no such object found)</source>
+        <comment>769</comment>
+        <translation>(kein solches Objekt gefunden)</translation>
+    </message>
+    <message>
+        <source>(unknown type)</source>
+        <comment>770</comment>
+        <translation>(unbekannter Typ)</translation>
+    </message>
+    <message>
+        <source>(can not get an entire collection at once)</source>
+        <comment>771</comment>
+        <translation>(eine ganze Collection kann nicht auf einmal gelesen werden)</translation>
+    </message>
+    <message>
+        <source>(illegal collection index)</source>
+        <comment>772</comment>
+        <translation>(ungültiger Collection-Index)</translation>
+    </message>
+    <message>
+        <source>(collection is atomically null)</source>
+        <comment>773</comment>
+        <translation>(Collection ist atomar NULL)</translation>
+    </message>
+    <message>
+        <source>(null)</source>
+        <comment>774</comment>
+        <translation>(null)</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <comment>775</comment>
+        <translation>(unbekannt)</translation>
+    </message>
+    <message>
+        <source>Can not debug and execute command. Please stop the debugger and run statement again !!!</source>
+        <comment>1060</comment>
+        <translation>Befehl kann nicht debuggt und ausgeführt werden. Bitte beenden Sie den Debugger und führen Sie die Anweisung erneut aus !!!</translation>
+    </message>
+    <message>
+        <source>Oracle stored unit has been started ...</source>
+        <comment>32901</comment>
+        <translation>Gespeicherte Oracle-Einheit wurde gestartet ...</translation>
+    </message>
+    <message>
+        <source>Oracle stored unit has ended ...</source>
+        <comment>32903</comment>
+        <translation>Gespeicherte Oracle-Einheit wurde beendet ...</translation>
+    </message>
+    <message>
+        <source>The debugging package DBMS_DEBUG answered error %i; the debug session has ended.</source>
+        <comment>2997</comment>
+        <translation>Das Debugpaket DBMS_DEBUG meldete Fehler %i; die Debugsitzung wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The debugging package DBMS_DEBUG timed out (error %i) waiting for the program.</source>
+        <comment>2998</comment>
+        <translation>Das Debugpaket DBMS_DEBUG hat beim Warten auf das Programm die Zeit überschritten (Fehler %i).</translation>
+    </message>
 </context>
 <context>
     <name>APropertyPage</name>
@@ -6623,366 +7083,6 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
         <source>Connecting to %1 ...</source>
         <translation>Verbindung mit %1 wird hergestellt ...</translation>
     </message>
-    <message>
-        <source>Arguments</source>
-        <comment>571</comment>
-        <translation>Argumente</translation>
-    </message>
-    <message>
-        <source>Collection Types</source>
-        <comment>576</comment>
-        <translation>Kollektionstypen</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new collection type	Alt+i</source>
-        <comment>577</comment>
-        <translation>&amp;Neuen Kollektionstyp einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>&amp;Compile function</source>
-        <comment>596</comment>
-        <translation>Funktion &amp;kompilieren</translation>
-    </message>
-    <message>
-        <source>&amp;Execute function</source>
-        <comment>597</comment>
-        <translation>Funktion &amp;ausführen</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new function	Alt+i</source>
-        <comment>599</comment>
-        <translation>&amp;Neue Funktion einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>&amp;Alter function	Alt+a</source>
-        <comment>600</comment>
-        <translation>Funktion &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop function	Alt+d</source>
-        <comment>601</comment>
-        <translation>Funktion &amp;löschen	Alt+d</translation>
-    </message>
-    <message>
-        <source>Functions</source>
-        <comment>602</comment>
-        <translation>Funktionen</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new package	Alt+i</source>
-        <comment>620</comment>
-        <translation>&amp;Neues Package einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new package body	Alt+i</source>
-        <comment>632</comment>
-        <translation>&amp;Neuen Package Body einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>Package Bodies</source>
-        <comment>643</comment>
-        <translation>Package Bodies</translation>
-    </message>
-    <message>
-        <source>Packages</source>
-        <comment>645</comment>
-        <translation>Packages</translation>
-    </message>
-    <message>
-        <source>&amp;Compile procedure</source>
-        <comment>651</comment>
-        <translation>Prozedur &amp;kompilieren</translation>
-    </message>
-    <message>
-        <source>&amp;Execute procedure</source>
-        <comment>652</comment>
-        <translation>Prozedur &amp;ausführen</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new procedure	Alt+i</source>
-        <comment>653</comment>
-        <translation>&amp;Neue Prozedur einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>&amp;Alter procedure	Alt+a</source>
-        <comment>654</comment>
-        <translation>Prozedur &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop procedure	Alt+d</source>
-        <comment>655</comment>
-        <translation>Prozedur &amp;löschen	Alt+d</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new type body	Alt+i</source>
-        <comment>697</comment>
-        <translation>&amp;Neuen Type Body einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>Type Bodies</source>
-        <comment>700</comment>
-        <translation>Type Bodies</translation>
-    </message>
-    <message>
-        <source>Types</source>
-        <comment>702</comment>
-        <translation>Typen</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new type	Alt+i</source>
-        <comment>703</comment>
-        <translation>&amp;Neuen Typ einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>Procedure %s.%s has been droped</source>
-        <comment>5053</comment>
-        <translation>Prozedur %s.%s wurde gelöscht</translation>
-    </message>
-    <message>
-        <source>Function %s.%s has been droped</source>
-        <comment>5061</comment>
-        <translation>Funktion %s.%s wurde gelöscht</translation>
-    </message>
-    <message>
-        <source>&amp;Alter collection type	Alt+a</source>
-        <comment>578</comment>
-        <translation>Kollektionstyp &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop collection type	Alt+d</source>
-        <comment>579</comment>
-        <translation>Kollektionstyp &amp;löschen	Alt+d</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new collection type	Alt+i</source>
-        <comment>580</comment>
-        <translation>&amp;Neuen Kollektionstyp einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>&amp;Alter collection type	Alt+a</source>
-        <comment>581</comment>
-        <translation>Kollektionstyp &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop collection type	Alt+d</source>
-        <comment>582</comment>
-        <translation>Kollektionstyp &amp;löschen	Alt+d</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new database link	Alt+i</source>
-        <comment>583</comment>
-        <translation>&amp;Neuen Datenbanklink einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>&amp;Alter database link	Alt+a</source>
-        <comment>584</comment>
-        <translation>Datenbanklink &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop database link	Alt+d</source>
-        <comment>585</comment>
-        <translation>Datenbanklink &amp;löschen	Alt+d</translation>
-    </message>
-    <message>
-        <source>Database Links</source>
-        <comment>586</comment>
-        <translation>Datenbanklinks</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new directory	Alt+i</source>
-        <comment>590</comment>
-        <translation>&amp;Neues Verzeichnis einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>&amp;Alter directory	Alt+a</source>
-        <comment>591</comment>
-        <translation>Verzeichnis &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop directory	Alt+d</source>
-        <comment>592</comment>
-        <translation>Verzeichnis &amp;löschen	Alt+d</translation>
-    </message>
-    <message>
-        <source>Directories</source>
-        <comment>593</comment>
-        <translation>Verzeichnisse</translation>
-    </message>
-    <message>
-        <source>Java Classes</source>
-        <comment>608</comment>
-        <translation>Java-Klassen</translation>
-    </message>
-    <message>
-        <source>Java Resource</source>
-        <comment>609</comment>
-        <translation>Java-Ressourcen</translation>
-    </message>
-    <message>
-        <source>Java Source</source>
-        <comment>610</comment>
-        <translation>Java-Quellen</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new library	Alt+i</source>
-        <comment>611</comment>
-        <translation>&amp;Neue Bibliothek einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>&amp;Alter library	Alt+a</source>
-        <comment>612</comment>
-        <translation>Bibliothek &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop library	Alt+d</source>
-        <comment>613</comment>
-        <translation>Bibliothek &amp;löschen	Alt+d</translation>
-    </message>
-    <message>
-        <source>Libraries</source>
-        <comment>614</comment>
-        <translation>Bibliotheken</translation>
-    </message>
-    <message>
-        <source>Operators</source>
-        <comment>617</comment>
-        <translation>Operatoren</translation>
-    </message>
-    <message>
-        <source>&amp;Compile package</source>
-        <comment>618</comment>
-        <translation>Package &amp;kompilieren</translation>
-    </message>
-    <message>
-        <source>&amp;Execute package	F9</source>
-        <comment>619</comment>
-        <translation>Package &amp;ausführen	F9</translation>
-    </message>
-    <message>
-        <source>&amp;Alter package	Alt+a</source>
-        <comment>621</comment>
-        <translation>Package &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop package	Alt+d</source>
-        <comment>622</comment>
-        <translation>Package &amp;löschen	Alt+d</translation>
-    </message>
-    <message>
-        <source>&amp;Compile package body</source>
-        <comment>630</comment>
-        <translation>Package Body &amp;kompilieren</translation>
-    </message>
-    <message>
-        <source>&amp;Execute package body</source>
-        <comment>631</comment>
-        <translation>Package Body &amp;ausführen</translation>
-    </message>
-    <message>
-        <source>&amp;Alter package body	Alt+a</source>
-        <comment>633</comment>
-        <translation>Package Body &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop package body	Alt+d</source>
-        <comment>634</comment>
-        <translation>Package Body &amp;löschen	Alt+d</translation>
-    </message>
-    <message>
-        <source>Spec</source>
-        <comment>642</comment>
-        <translation>Spezifikation</translation>
-    </message>
-    <message>
-        <source>Body</source>
-        <comment>644</comment>
-        <translation>Body</translation>
-    </message>
-    <message>
-        <source>&amp;Compile type</source>
-        <comment>691</comment>
-        <translation>Typ &amp;kompilieren</translation>
-    </message>
-    <message>
-        <source>&amp;Insert a new type	Alt+i</source>
-        <comment>692</comment>
-        <translation>&amp;Neuen Typ einfügen	Alt+i</translation>
-    </message>
-    <message>
-        <source>&amp;Alter type	Alt+a</source>
-        <comment>693</comment>
-        <translation>Typ &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop type	Alt+d</source>
-        <comment>694</comment>
-        <translation>Typ &amp;löschen	Alt+d</translation>
-    </message>
-    <message>
-        <source>Attributes</source>
-        <comment>695</comment>
-        <translation>Attribute</translation>
-    </message>
-    <message>
-        <source>&amp;Compile type body</source>
-        <comment>696</comment>
-        <translation>Type Body &amp;kompilieren</translation>
-    </message>
-    <message>
-        <source>&amp;Alter type body	Alt+a</source>
-        <comment>698</comment>
-        <translation>Type Body &amp;ändern	Alt+a</translation>
-    </message>
-    <message>
-        <source>&amp;Drop type body	Alt+d</source>
-        <comment>699</comment>
-        <translation>Type Body &amp;löschen	Alt+d</translation>
-    </message>
-    <message>
-        <source>Methods</source>
-        <comment>701</comment>
-        <translation>Methoden</translation>
-    </message>
-    <message>
-        <source>Database link %s.%s has been droped</source>
-        <comment>5043</comment>
-        <translation>Datenbanklink %s.%s wurde gelöscht</translation>
-    </message>
-    <message>
-        <source>Library %s.%s has been droped</source>
-        <comment>5047</comment>
-        <translation>Bibliothek %s.%s wurde gelöscht</translation>
-    </message>
-    <message>
-        <source>Directory %s has been droped</source>
-        <comment>5060</comment>
-        <translation>Verzeichnis %s wurde gelöscht</translation>
-    </message>
-    <message>
-        <source>Package %s.%s has been droped</source>
-        <comment>5062</comment>
-        <translation>Package %s.%s wurde gelöscht</translation>
-    </message>
-    <message>
-        <source>Package body %s.%s has been droped</source>
-        <comment>5063</comment>
-        <translation>Package Body %s.%s wurde gelöscht</translation>
-    </message>
-    <message>
-        <source>Type %s.%s has been droped</source>
-        <comment>5064</comment>
-        <translation>Typ %s.%s wurde gelöscht</translation>
-    </message>
-    <message>
-        <source>Type body %s.%s has been droped</source>
-        <comment>5065</comment>
-        <translation>Type Body %s.%s wurde gelöscht</translation>
-    </message>
-    <message>
-        <source>Database link %s.%s belongs to another user and has not been dropped.</source>
-        <comment>5317</comment>
-        <translation>Der Datenbanklink %s.%s gehört einem anderen Benutzer und wurde nicht gelöscht.</translation>
-    </message>
 </context>
 <context>
     <name>ATreeOracleTableColumnRoot</name>
@@ -7060,106 +7160,6 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>Profiler ended - statistics has been generated.</source>
-        <comment>304</comment>
-        <translation>Profiler beendet - die Statistik wurde erstellt.</translation>
-    </message>
-    <message>
-        <source>Profiler startet ...</source>
-        <comment>305</comment>
-        <translation>Profiler gestartet ...</translation>
-    </message>
-    <message>
-        <source>Debugger, profiler or the watchdog not working correctly. It could be, that the debugging package  DBMS_DEBUG is not available on the server.</source>
-        <comment>306</comment>
-        <translation>Debugger, Profiler oder Watchdog arbeiten nicht richtig. Möglicherweise ist das Debugpaket  DBMS_DEBUG auf dem Server nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Stored unit has been debugged ...</source>
-        <comment>354</comment>
-        <translation>Gespeicherte Einheit wurde debuggt ...</translation>
-    </message>
-    <message>
-        <source>Debugsession has been stopped ...</source>
-        <comment>759</comment>
-        <translation>Debugsitzung wurde beendet ...</translation>
-    </message>
-    <message>
-        <source>&lt;Variable not found&gt;</source>
-        <comment>760</comment>
-        <translation>&lt;Variable nicht gefunden&gt;</translation>
-    </message>
-    <message>
-        <source>(can not find frame)</source>
-        <comment>767</comment>
-        <translation>(Frame nicht gefunden)</translation>
-    </message>
-    <message>
-        <source>(no debug info found)</source>
-        <comment>768</comment>
-        <translation>(keine Debuginformation gefunden)</translation>
-    </message>
-    <message>
-        <source>(no such object found)</source>
-        <comment>769</comment>
-        <translation>(kein solches Objekt gefunden)</translation>
-    </message>
-    <message>
-        <source>(unknown type)</source>
-        <comment>770</comment>
-        <translation>(unbekannter Typ)</translation>
-    </message>
-    <message>
-        <source>(can not get an entire collection at once)</source>
-        <comment>771</comment>
-        <translation>(eine ganze Collection kann nicht auf einmal gelesen werden)</translation>
-    </message>
-    <message>
-        <source>(illegal collection index)</source>
-        <comment>772</comment>
-        <translation>(ungültiger Collection-Index)</translation>
-    </message>
-    <message>
-        <source>(collection is atomically null)</source>
-        <comment>773</comment>
-        <translation>(Collection ist atomar NULL)</translation>
-    </message>
-    <message>
-        <source>(null)</source>
-        <comment>774</comment>
-        <translation>(null)</translation>
-    </message>
-    <message>
-        <source>(unknown)</source>
-        <comment>775</comment>
-        <translation>(unbekannt)</translation>
-    </message>
-    <message>
-        <source>Can not debug and execute command. Please stop the debugger and run statement again !!!</source>
-        <comment>1060</comment>
-        <translation>Befehl kann nicht debuggt und ausgeführt werden. Bitte beenden Sie den Debugger und führen Sie die Anweisung erneut aus !!!</translation>
-    </message>
-    <message>
-        <source>Oracle stored unit has been started ...</source>
-        <comment>32901</comment>
-        <translation>Gespeicherte Oracle-Einheit wurde gestartet ...</translation>
-    </message>
-    <message>
-        <source>Oracle stored unit has ended ...</source>
-        <comment>32903</comment>
-        <translation>Gespeicherte Oracle-Einheit wurde beendet ...</translation>
-    </message>
-    <message>
-        <source>The debugging package DBMS_DEBUG answered error %i; the debug session has ended.</source>
-        <comment>2997</comment>
-        <translation>Das Debugpaket DBMS_DEBUG meldete Fehler %i; die Debugsitzung wurde beendet.</translation>
-    </message>
-    <message>
-        <source>The debugging package DBMS_DEBUG timed out (error %i) waiting for the program.</source>
-        <comment>2998</comment>
-        <translation>Das Debugpaket DBMS_DEBUG hat beim Warten auf das Programm die Zeit überschritten (Fehler %i).</translation>
     </message>
 </context>
 <context>

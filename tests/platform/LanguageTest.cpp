@@ -1,6 +1,6 @@
-#include "Shell/AResourceWrapper.h"
 #include "platform/Language.h"
 
+#include "Shell/AResourceWrapper.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "support/MessageRecorder.h"
@@ -28,6 +28,14 @@ TEST_F(LanguageTest, AnyOtherValueLoadsGermanEvenEnglishInSmallLetters) {
         EXPECT_EQ(recorder.count(), 0);
         Language::uninstall();
         EXPECT_EQ(Strings::load(StringId::ErrorCaption), "KorvaneSQL Error");
+    }
+}
+
+TEST_F(LanguageTest, GermanTranslatesTextsOfEveryPartOfTheProgram) {
+    // Texts of the Oracle tree's menus, of the drop messages and of the debugger, one of each.
+    ASSERT_TRUE(Language::install(QStringLiteral("GERMAN")));
+    for (const int id : {602, 653, 5053, 759, 2997}) {
+        EXPECT_NE(Strings::load(id), Strings::english(id)) << id;
     }
 }
 
