@@ -54,7 +54,7 @@ TEST_F(ProfilerEntriesTest, RepeatedLineAddsUpAndMovesToTheEnd) {
 
     step(3, 11);
     step(4, 10);
-    step(5, 10, QStringLiteral("1")); // the specification's line 10 is another entry
+    step(5, 10, QStringLiteral("1")); // line 10 of the package's header (namespace 1) is another entry
     step(1, 10);
     expectRecords(entries.GetRecords(), {{11, "2", 3, 3, 1}, {10, "1", 5, 5, 1}, {10, "2", 12, 4, 3}});
 
