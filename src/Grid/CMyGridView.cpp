@@ -200,7 +200,7 @@ bool CMyGridView::OnUpdateCommand(int commandId, CommandState& state) {
         return true;
     switch (commandId) {
     case GridCommand::Break:
-        state.enabled = m_working || m_writing;
+        state.enabled = m_working || m_writing || m_plsqlBreak || (m_debugger && m_debugger->IsRunning());
         return true;
     case GridCommand::Browse:
     case GridCommand::DeleteAll:
