@@ -292,6 +292,7 @@ TEST_P(DebugWindowTest, BreakStopsTheProgramAtTheServer) {
     const BreakCase cases[] = {{"waiting", false}, {"in a long line", true}};
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(c.name);
+        frame->ClearOutput();
         startRun(secureDmlProgram());
         if (c.inLongLine) {
             runIntoHeldLine();
