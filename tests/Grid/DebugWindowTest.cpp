@@ -334,6 +334,22 @@ TEST_P(DebugWindowTest, EscapeInTheMainWindowAbortsTheRunningProgram) {
     EXPECT_FALSE(shown.contains(Strings::load(32903))) << qPrintable(shown);
 }
 
+// When the program's windows go while the debugged program works on a long line (at the
+// program's end), the run ends at the server first: the window goes at once, the line is
+// cancelled and no run is left behind.
+TEST_P(DebugWindowTest, TheWindowGoingDuringALongLineEndsTheRunFirst) {
+    startRun(secureDmlProgram());
+    runIntoHeldLine();
+    delete window;
+    window = nullptr;
+    editor = nullptr;
+    grid = nullptr;
+    EXPECT_FALSE(lineHeld());
+    EXPECT_EQ(app->State().GetTheGrid(), nullptr);
+    EXPECT_EQ(app->State().GetOracleStub(), nullptr);
+    EXPECT_TRUE(FakeOracle::refusedCalls().empty());
+}
+
 // Closing the call stub's window during the run is refused with its message.
 TEST_P(DebugWindowTest, TheStubCannotCloseDuringTheRun) {
     startRun(secureDmlProgram());
