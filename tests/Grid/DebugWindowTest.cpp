@@ -323,6 +323,7 @@ TEST_P(DebugWindowTest, EscapeInTheMainWindowAbortsTheRunningProgram) {
     key(editor, CommandId::DebugStepOver, Qt::Key_F10);
     ASSERT_TRUE(eventually([this] { return executionLine(editor) == 3 && editor->GetBusy() == 0; }))
         << qPrintable(output());
+    grabToPng(frame, QStringLiteral("debug-run-main-window"));
 
     runIntoHeldLine();
     QTest::keyClick(elsewhere, Qt::Key_Escape);
