@@ -511,6 +511,10 @@ void CMyGridView::EndFetchToEnd(bool reached) {
 }
 
 void CMyGridView::OnBreak() {
+    if (m_debugger && m_debugger->IsRunning()) {
+        m_debugger->Break();
+        return;
+    }
     if (m_plsqlBreak) {
         m_plsqlBreak();
         return;
