@@ -314,4 +314,65 @@ TEST_F(ForumThreadWindow, ANewThreadNoForumMayGetSaysWhyAndStaysEditable) {
         QStringLiteral("0"));
 }
 
+// A reply no forum may get says so naming the thread's topic (the one whose threads were listed
+// when the window opened, whatever the forum window shows since), sends nothing and stays
+// editable: the thread's board is unknown, or the thread's forum is not connected.
+TEST_F(ForumThreadWindow, AReplyNoForumMayGetNamesTheThreadsTopic) {
+    storeAccount(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"));
+    const std::shared_ptr<ForumSet> unconnected = ForumSet::FromSettings();
+    struct Case {
+        const char* name;
+        const char* beforehand;
+        std::shared_ptr<ForumSet> forums;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"the thread's row is gone", "DELETE FROM korvane_forum.thread WHERE threadid = 101", forums,
+         "No forum has a board for the topic Oracle."},
+        {"the forum is not connected", "DO 0", unconnected,
+         "No forum with a board for the topic Oracle is connected."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ForumFixture::reload(server));
+        ASSERT_TRUE(ForumFixture::run(*admin, QString::fromLatin1(c.beforehand)));
+        boxes.clear();
+        state.SetForumClasses(c.forums);
+        state.SetActiveForum(QStringLiteral("Oracle"));
+        AForumThreadChildFrame* frame = openThread();
+        ASSERT_NE(frame, nullptr);
+        state.SetActiveForum(QStringLiteral("News"));
+        frame->GetTabCtrl()->setCurrentIndex(1);
+        auto* editor = qobject_cast<AForumEditThreadView*>(frame->GetViewAt(1));
+        ASSERT_NE(editor, nullptr);
+        frame->GetThreadHead()->setText(QStringLiteral("Nowhere"));
+        editor->PasteGenerated(QStringLiteral("a reply for no forum"));
+        editor->OnCommand(CommandId::ForumThreadSend);
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromLatin1(c.notice)});
+        EXPECT_TRUE(sendEnabled(*editor));
+        EXPECT_FALSE(editor->GetTextBuffer()->GetReadOnly());
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM korvane_forum.post WHERE title = 'Nowhere'")),
+                  QStringLiteral("0"));
+        area.closeAllSubWindows();
+    }
+}
+
+// With a selection in the editor only the selection goes into the forum, its lines joined by
+// CR LF as the forum stores them.
+TEST_F(ForumThreadWindow, OnlyTheSelectionIsSent) {
+    storeAccount(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"));
+    AForumThreadChildFrame* frame = openThread();
+    ASSERT_NE(frame, nullptr);
+    frame->GetTabCtrl()->setCurrentIndex(1);
+    auto* editor = qobject_cast<AForumEditThreadView*>(frame->GetViewAt(1));
+    ASSERT_NE(editor, nullptr);
+    frame->GetThreadHead()->setText(QStringLiteral("Selected"));
+    editor->PasteGenerated(QStringLiteral("first line\nsecond line\nthird line"));
+    editor->SetSelection(QPoint(6, 0), QPoint(6, 1));
+    editor->OnCommand(CommandId::ForumThreadSend);
+    EXPECT_EQ(boxes.texts(), QStringList{"Post has been saved into KorvaneSQL forum."});
+    EXPECT_EQ(value(QStringLiteral("SELECT pagetext FROM korvane_forum.post WHERE title = 'Selected'")),
+              QStringLiteral("line\r\nsecond"));
+}
+
 } // namespace
