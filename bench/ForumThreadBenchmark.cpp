@@ -8,7 +8,8 @@
 // viewport, each repainted at once, against drawing a ready picture of the viewport's size. As a
 // user's key presses do, the steps leave the event loop an idle turn between them, in which the
 // view draws the page ahead; that turn is timed beside the steps. A second run of steps without
-// idle turns shows what drawing a page costs when nothing was drawn ahead.
+// idle turns shows what drawing a page costs when nothing was drawn ahead. Each step also repaints
+// the scroll bar, which the picture baseline has not; its repaint alone is measured beside.
 // Memory: the resident growth while the window is open, against the post texts and two
 // viewport-sized pictures.
 
@@ -308,6 +309,15 @@ Scrolling ScrollPages(AForumThreadDlg& view, bool idleTurns) {
     return scrolling;
 }
 
+// A repaint of the vertical scroll bar alone, which every step also repaints: Qt's style draws
+// it, whatever the view does.
+double ScrollBarRepaint(AForumThreadDlg& view) {
+    std::vector<double> repaints;
+    for (int step = 0; step < ScrollSteps; ++step)
+        repaints.push_back(StepMilliseconds(*view.verticalScrollBar(), [] {}));
+    return Median(repaints);
+}
+
 int Run() {
     const auto server = ReadBenchServer(QStringLiteral("mariadb"));
     if (!server) {
@@ -367,6 +377,7 @@ int Run() {
     const Scrolling scrolling = ScrollPages(*view, true);
     const long growth = ResidentKilobytes() - before;
     const Scrolling drawing = ScrollPages(*view, false);
+    const double scrollBar = ScrollBarRepaint(*view);
     const double pictureBytes =
         double(std::max(view->GetLayout().Width(), Viewport.width())) * (view->GetTotalHeight() + 1500) * 4;
     CloseThread(area);
@@ -385,6 +396,11 @@ int Run() {
                 "%.3f ms = %.2f x (target <= 6), largest %.3f ms; %d steps landed on the page drawn ahead\n",
                 ScrollSteps, median, median / picture, p95, p95 / picture,
                 *std::max_element(scrolling.steps.begin(), scrolling.steps.end()), scrolling.landed);
+    std::printf(
+        "  of which the scroll bar's repaint, measured alone: median %.3f ms; the step without it: median "
+        "%.3f ms = %.2f x, 95th percentile %.3f ms = %.2f x\n",
+        scrollBar, median - scrollBar, (median - scrollBar) / picture, p95 - scrollBar,
+        (p95 - scrollBar) / picture);
     std::printf(
         "  the idle turn after a step (drawing the page ahead): median %.3f ms = %.2f x, 95th percentile "
         "%.3f ms, largest %.3f ms\n",
