@@ -2,6 +2,7 @@
 
 #include "KnowledgeBase/AForumThreadDlg.h"
 #include "KnowledgeBase/ForumDrawingResources.h"
+#include "KnowledgeBase/ForumIdleTurns.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
 #include "support/Screens.h"
 
@@ -280,8 +281,8 @@ TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
     };
     for (const Step step : {Step{0, false}, Step{pageStep, true}, Step{437, false}, Step{end, false},
                             Step{end - pageStep, false}, Step{end - 2 * pageStep, true}}) {
-        QApplication::processEvents();
-        EXPECT_EQ(view.HasPageAheadAt(QPoint(0, step.position)), step.drawnAhead) << "at " << step.position;
+        EXPECT_EQ(DrawnAheadAfterIdleTurns(view, QPoint(0, step.position)), step.drawnAhead)
+            << "at " << step.position;
         view.verticalScrollBar()->setValue(step.position);
         const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage expected = whole.copy(QRect(QPoint(0, step.position), shown.size()));

@@ -8,6 +8,7 @@
 #include "KnowledgeBase/AForumThreadDlg.h"
 #include "KnowledgeBase/ForumDrawingResources.h"
 #include "KnowledgeBase/ForumFixture.h"
+#include "KnowledgeBase/ForumIdleTurns.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "Shell/ForumWindows.h"
@@ -425,9 +426,8 @@ TEST_F(ForumThreadWindow, AThreadOfTwoThousandPostsOpensAndPagesDownToItsEnd) {
     EXPECT_TRUE(thread->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
                 drawnAt(*thread, start));
     for (int step = 1; bar->value() < bar->maximum(); ++step) {
-        QApplication::processEvents();
         const QPoint next(start.x(), std::min(bar->maximum(), bar->value() + bar->pageStep()));
-        ASSERT_TRUE(thread->HasPageAheadAt(next)) << "step " << step;
+        ASSERT_TRUE(DrawnAheadAfterIdleTurns(*thread, next)) << "step " << step;
         QTest::keyClick(thread, Qt::Key_PageDown);
         ASSERT_EQ(bar->value(), next.y()) << "step " << step;
         if (step % 100 == 0 || next.y() == bar->maximum()) {
