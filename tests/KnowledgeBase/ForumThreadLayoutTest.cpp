@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,6 +292,23 @@ TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
     }
     view.verticalScrollBar()->setValue(0);
     grabToPng(&view, QStringLiteral("forum-thread-view-parts"));
+
+    // Scrolling by lines with the keys: what the window shows (its backing store, read through the
+    // screen) stays the whole picture at the new place.
+    const QRect viewport(view.viewport()->mapTo(&view, QPoint(0, 0)), view.viewport()->size());
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up,
+                              Qt::Key_Left, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Up}) {
+        QTest::keyClick(&view, key);
+        QApplication::processEvents();
+        const QPoint offset(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
+        const QImage shown =
+            view.screen()
+                ->grabWindow(view.winId(), viewport.x(), viewport.y(), viewport.width(), viewport.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == whole.copy(QRect(offset, shown.size())))
+            << "after key " << key << " at " << offset.x() << ", " << offset.y();
+    }
 }
 
 } // namespace
