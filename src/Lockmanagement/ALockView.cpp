@@ -274,18 +274,17 @@ const ALockView::ObjectData* ALockView::LookUp(AOracleConnection& connection, Ob
     return known->has_value() ? &**known : nullptr;
 }
 
-bool ALockView::PutObject(const Objects& objects, const QString& objectId, QString& name, QString& type,
+void ALockView::PutObject(const Objects& objects, const QString& objectId, QString& name, QString& type,
                           QString& owner) {
     const auto known = objects.known.constFind(objectId);
     if (known == objects.known.constEnd()) {
-        return false;
+        return;
     }
     const ObjectData blank;
     const ObjectData& shown = known->has_value() ? **known : blank;
     name = shown.name;
     type = shown.type;
     owner = shown.owner;
-    return true;
 }
 
 bool ALockView::GetObjectData(const QString& objectId, QString& name, QString& type, QString& owner) {

@@ -64,9 +64,9 @@ private:
     // found the session without the right.
     static const ObjectData* LookUp(AOracleConnection& connection, Objects& objects, const QString& objectId,
                                     Run run, bool& refusedNow);
-    // The object's texts as the objects know them (blank for a number that names no object);
-    // false, the texts untouched, for a number they do not know.
-    static bool PutObject(const Objects& objects, const QString& objectId, QString& name, QString& type,
+    // The object's texts as the objects know them, blank for a number that names no object; the
+    // texts stay for a number they do not know.
+    static void PutObject(const Objects& objects, const QString& objectId, QString& name, QString& type,
                           QString& owner);
     // On the window's thread: the rows of the listing and its messages.
     void ShowListing(Listing& listing);
