@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -36,18 +37,25 @@ public:
 } // namespace
 
 int AObjectFinderRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() || m_blockEnds.empty() ? 0 : m_blockEnds.back();
 }
 
 int AObjectFinderRows::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_headers.size());
 }
 
+std::pair<const TextRowBlock*, int> AObjectFinderRows::Locate(int row) const {
+    const auto block = std::upper_bound(m_blockEnds.begin(), m_blockEnds.end(), row);
+    const auto index = std::size_t(block - m_blockEnds.begin());
+    return {&m_blocks[index], index == 0 ? row : row - m_blockEnds[index - 1]};
+}
+
 QVariant AObjectFinderRows::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.column() >= AObjectFinderDataItem::Fields) {
         return {};
     }
-    return m_rows[std::size_t(index.row())].Field(index.column());
+    const auto [block, row] = Locate(index.row());
+    return block->Text(row, index.column()).toString();
 }
 
 QVariant AObjectFinderRows::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -64,33 +72,53 @@ void AObjectFinderRows::AddHeader(const QString& text) {
 }
 
 void AObjectFinderRows::Clear() {
-    TakeRows();
-}
-
-std::vector<AObjectFinderDataItem> AObjectFinderRows::TakeRows() {
     beginResetModel();
-    std::vector<AObjectFinderDataItem> rows = std::exchange(m_rows, {});
+    m_blocks.clear();
+    m_blockEnds.clear();
     endResetModel();
-    return rows;
 }
 
-void AObjectFinderRows::Append(std::deque<TreeFamilyChild>& block) {
-    if (block.empty()) {
+void AObjectFinderRows::Append(std::deque<TreeFamilyChild>& blocks) {
+    const int first = rowCount();
+    int rows = 0;
+    for (const TreeFamilyChild& handed : blocks) {
+        rows += handed.rows ? handed.rows->Rows() : 0;
+    }
+    if (rows == 0) {
         return;
     }
-    const int first = int(m_rows.size());
-    beginInsertRows({}, first, first + int(block.size()) - 1);
-    for (TreeFamilyChild& row : block) {
-        m_rows.emplace_back(std::move(row.texts));
+    beginInsertRows({}, first, first + rows - 1);
+    for (TreeFamilyChild& handed : blocks) {
+        if (handed.rows && handed.rows->Rows() > 0) {
+            m_blockEnds.push_back(rowCount() + handed.rows->Rows());
+            m_blocks.push_back(std::move(*handed.rows));
+        }
     }
     endInsertRows();
 }
 
 void AObjectFinderRows::AppendText(const QString& text) {
-    const int row = int(m_rows.size());
+    const int row = rowCount();
     beginInsertRows({}, row, row);
-    m_rows.emplace_back(QStringList{text});
+    TextRowBlock block(1);
+    block.Append({text});
+    m_blocks.push_back(std::move(block));
+    m_blockEnds.push_back(row + 1);
     endInsertRows();
+}
+
+AObjectFinderDataItem AObjectFinderRows::Row(int row) const {
+    const auto [block, place] = Locate(row);
+    return AObjectFinderDataItem(block->Row(place));
+}
+
+std::size_t AObjectFinderRows::MemoryUse() const {
+    std::size_t bytes =
+        m_blockEnds.capacity() * sizeof(int) + (m_blocks.capacity() - m_blocks.size()) * sizeof(TextRowBlock);
+    for (const TextRowBlock& block : m_blocks) {
+        bytes += block.MemoryUse();
+    }
+    return bytes;
 }
 
 AObjectFinderListCtrlEx::AObjectFinderListCtrlEx(QWidget* parent)

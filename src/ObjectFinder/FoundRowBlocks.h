@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Tree/TextRowBlock.h"
+#include "Tree/TreeListingLane.h"
+
+#include <chrono>
+
+// Gathers a search's rows on the worker into blocks for the window: a block goes over when it is
+// full, or with the first row that comes after a pause, so that a slow server's rows show as they
+// come while a fast one's cost the window one insertion per block.
+class FoundRowBlocks {
+public:
+    FoundRowBlocks(int columns, const TreeListingLane::Emit& handOver);
+
+    // False when the search is to stop.
+    bool Add(const QStringList& row);
+    // Hands over the rows gathered so far; false when the search is to stop.
+    bool HandOver();
+
+private:
+    int m_columns;
+    const TreeListingLane::Emit& m_handOver;
+    TextRowBlock m_block;
+    std::chrono::steady_clock::time_point m_handedOver;
+};
