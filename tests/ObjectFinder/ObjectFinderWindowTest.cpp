@@ -212,6 +212,51 @@ TEST_F(ObjectFinderWindowTest, EscapeBreaksARunningSearchAtTheServer) {
     ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
 }
 
+TEST_F(ObjectFinderWindowTest, ManyHitsAreListedOnceInTheirOrderAndTheNextSearchReplacesThem) {
+    // More hits than the search hands over at once, the last of them not a whole block.
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1300) "
+        "INSERT INTO sys.dba_objects (owner, object_name, object_type, status, object_id) "
+        "SELECT 'HR', printf('BULK_%04d', i), 'TABLE', 'VALID', 990000 + i FROM n",
+        &error))
+        << error;
+    AObjectFinderTabView* view = openFinder();
+    ASSERT_NE(view, nullptr);
+    AObjectFinderDialog* tables = page(view);
+    search(tables, QStringLiteral("BULK%"));
+    QStringList expected;
+    for (int i = 1; i <= 1300; ++i)
+        expected << QStringLiteral("BULK_%1 HR TABLE VALID").arg(i, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(hits(tables), expected);
+    EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" 1300 object(s) found "));
+
+    search(tables, QStringLiteral("EMPLOYEES"));
+    EXPECT_EQ(hits(tables), (QStringList{"EMPLOYEES HR TABLE VALID", "EMPLOYEES KORVANE_T TABLE VALID"}));
+    EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" 2 object(s) found "));
+}
+
+TEST_F(ObjectFinderWindowTest, ASlowServersHitsShowAsTheyComeAndEscapeKeepsThem) {
+    AObjectFinderTabView* view = openFinder();
+    ASSERT_NE(view, nullptr);
+    AObjectFinderDialog* tables = page(view);
+    const QStringList all = hits(tables);
+    ASSERT_GT(all.size(), 10);
+    FakeOracle::rowDelay(500000);
+    control<QLineEdit>(tables, 1002)->setText(QStringLiteral("%"));
+    control<QPushButton>(tables, 1011)->click();
+    const AObjectFinderRows* rows = tables->GetList()->Rows();
+    ASSERT_TRUE(eventually([rows] { return rows->rowCount() > 0; }));
+    EXPECT_TRUE(tables->Searching()) << "the first hits show while the server still sends the others";
+    QTest::keyClick(control<QLineEdit>(tables, 1002), Qt::Key_Escape);
+    EXPECT_TRUE(settled(tables));
+    FakeOracle::rowDelay(0);
+    const QStringList shown = hits(tables);
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_LT(shown.size(), all.size());
+    EXPECT_EQ(shown, all.mid(0, shown.size()));
+}
+
 TEST_F(ObjectFinderWindowTest, ASchemaNotInTheBoxSearchesEveryOwnerAndTheNodesSchemaIsBound) {
     selectSchemaNode(QStringLiteral("NOBODY"));
     AObjectFinderTabView* view = openFinder();
