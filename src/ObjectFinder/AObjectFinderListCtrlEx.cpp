@@ -135,6 +135,35 @@ AObjectFinderListCtrlEx::AObjectFinderListCtrlEx(QWidget* parent)
     // Rows of one height: a list of a hundred thousand hits is laid out without measuring them.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int) { RowsInserted(first); });
+    const auto changed = [this] { m_changed = true; };
+    connect(m_rows, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_rows, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_rows, &QAbstractItemModel::columnsInserted, this, changed);
+    connect(m_rows, &QAbstractItemModel::columnsRemoved, this, changed);
+    connect(m_rows, &QAbstractItemModel::dataChanged, this, changed);
+    connect(m_rows, &QAbstractItemModel::layoutChanged, this, changed);
+}
+
+void AObjectFinderListCtrlEx::RowsInserted(int first) {
+    // The row at the bottom edge is there only when the shown rows fill the list.
+    const int lastShown = rowAt(viewport()->height() - 1);
+    if (lastShown >= 0 && first > lastShown) {
+        m_onlyRowsBelow = true;
+    } else {
+        m_changed = true;
+    }
+}
+
+void AObjectFinderListCtrlEx::doItemsLayout() {
+    const bool onlyRowsBelow = m_onlyRowsBelow && !m_changed;
+    m_onlyRowsBelow = m_changed = false;
+    if (onlyRowsBelow) {
+        updateGeometries();
+        return;
+    }
+    QTableView::doItemsLayout();
 }
 
 void AObjectFinderListCtrlEx::AddColumn(const QString& text) {

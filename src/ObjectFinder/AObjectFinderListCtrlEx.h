@@ -55,6 +55,16 @@ public:
     void AddColumn(const QString& text);
     AObjectFinderRows* Rows() const { return m_rows; }
 
+    // Rows put in below the shown ones change nothing on the screen but the scroll bar: while a
+    // search fills the list, the shown rows are not painted again for every block.
+    void doItemsLayout() override;
+
 private:
+    void RowsInserted(int first);
+
     AObjectFinderRows* m_rows;
+    // Since the last layout the model only put rows in below the shown ones.
+    bool m_onlyRowsBelow = false;
+    // Since the last layout the model changed in another way.
+    bool m_changed = false;
 };

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 
 namespace {
@@ -230,6 +231,11 @@ TEST_F(ObjectFinderWindowTest, ManyHitsAreListedOnceInTheirOrderAndTheNextSearch
         expected << QStringLiteral("BULK_%1 HR TABLE VALID").arg(i, 4, 10, QLatin1Char('0'));
     EXPECT_EQ(hits(tables), expected);
     EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" 1300 object(s) found "));
+    // The scroll bar grew with the rows put in below the shown ones: it reaches the last hit.
+    AObjectFinderListCtrlEx* list = tables->GetList();
+    QCoreApplication::processEvents();
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(list->Rows()->index(1299, 0))));
 
     search(tables, QStringLiteral("EMPLOYEES"));
     EXPECT_EQ(hits(tables), (QStringList{"EMPLOYEES HR TABLE VALID", "EMPLOYEES KORVANE_T TABLE VALID"}));
