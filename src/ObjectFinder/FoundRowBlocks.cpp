@@ -10,7 +10,7 @@ constexpr std::chrono::milliseconds Pause(5);
 
 } // namespace
 
-FoundRowBlocks::FoundRowBlocks(int columns, const TreeListingLane::Emit& handOver)
+FoundRowBlocks::FoundRowBlocks(int columns, const HandOverBlock& handOver)
     : m_columns(columns), m_handOver(handOver), m_block(columns),
       m_handedOver(std::chrono::steady_clock::now() - Pause) {
     m_block.Reserve(BlockRows, 0);
@@ -28,9 +28,11 @@ bool FoundRowBlocks::HandOver() {
     if (m_block.Rows() == 0) {
         return true;
     }
-    // The next block is as large as this one: it fills without growing.
+    // A full block's next one is about as large: it fills without growing. A block that went
+    // over early keeps no room it does not use, or a slow server's rows take a block's room each.
     TextRowBlock next(m_columns);
-    next.Reserve(BlockRows, m_block.Characters() * BlockRows / m_block.Rows());
+    next.Reserve(BlockRows, m_block.Rows() == BlockRows ? m_block.Characters() : 0);
+    m_block.Squeeze();
     const bool going = m_handOver(TreeFamilyChild::OfRows(std::exchange(m_block, std::move(next))));
     m_handedOver = std::chrono::steady_clock::now();
     return going;

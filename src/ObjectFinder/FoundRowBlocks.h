@@ -1,16 +1,20 @@
 #pragma once
 
 #include "Tree/TextRowBlock.h"
-#include "Tree/TreeListingLane.h"
+#include "Tree/TreeFamilyRow.h"
 
 #include <chrono>
+#include <functional>
 
 // Gathers a search's rows on the worker into blocks for the window: a block goes over when it is
 // full, or with the first row that comes after a pause, so that a slow server's rows show as they
 // come while a fast one's cost the window one insertion per block.
 class FoundRowBlocks {
 public:
-    FoundRowBlocks(int columns, const TreeListingLane::Emit& handOver);
+    // Takes a block over; false when the search is to stop.
+    using HandOverBlock = std::function<bool(TreeFamilyChild block)>;
+
+    FoundRowBlocks(int columns, const HandOverBlock& handOver);
 
     // False when the search is to stop.
     bool Add(const QStringList& row);
@@ -19,7 +23,7 @@ public:
 
 private:
     int m_columns;
-    const TreeListingLane::Emit& m_handOver;
+    const HandOverBlock& m_handOver;
     TextRowBlock m_block;
     std::chrono::steady_clock::time_point m_handedOver;
 };

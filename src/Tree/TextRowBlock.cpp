@@ -32,6 +32,15 @@ void TextRowBlock::Reserve(int rows, qsizetype characters) {
     m_characters.reserve(characters);
 }
 
+void TextRowBlock::Squeeze() {
+    if (m_characters.capacity() - m_characters.size() > m_characters.capacity() / 8) {
+        m_characters.squeeze();
+    }
+    if (m_ends.capacity() - m_ends.size() > m_ends.capacity() / 8) {
+        m_ends.shrink_to_fit();
+    }
+}
+
 std::size_t TextRowBlock::MemoryUse() const {
     return sizeof(TextRowBlock) + std::size_t(m_characters.capacity()) * sizeof(QChar) +
            m_ends.capacity() * sizeof(std::uint32_t);

@@ -23,6 +23,8 @@ public:
     QStringList Row(int row) const;
     // Room for the rows and their characters, so that the block does not grow step by step.
     void Reserve(int rows, qsizetype characters);
+    // Gives back the room the rows did not take, where it is more than an eighth of it.
+    void Squeeze();
     qsizetype Characters() const { return m_characters.size(); }
     // Bytes held by the block's buffers.
     std::size_t MemoryUse() const;
