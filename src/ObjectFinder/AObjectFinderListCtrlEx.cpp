@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <utility>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr int ColumnMargin = 15;
+// The rows that come into view while a search fills the list, painted per turn of the event loop.
+constexpr int RowsPaintedPerTurn = 4;
 
 // Shows a cell's text as its tool tip only when the cell cuts it.
 class CutCellTips : public QStyledItemDelegate {
@@ -135,8 +138,10 @@ AObjectFinderListCtrlEx::AObjectFinderListCtrlEx(QWidget* parent)
     // Rows of one height: a list of a hundred thousand hits is laid out without measuring them.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    // The scroll bar that comes with the rows narrows the list: what it shows stays as painted.
+    viewport()->setAttribute(Qt::WA_StaticContents);
     connect(m_rows, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int) { RowsInserted(first); });
+            [this](const QModelIndex&, int first, int last) { RowsInserted(first, last); });
     const auto changed = [this] { m_changed = true; };
     connect(m_rows, &QAbstractItemModel::modelReset, this, changed);
     connect(m_rows, &QAbstractItemModel::rowsRemoved, this, changed);
@@ -146,24 +151,44 @@ AObjectFinderListCtrlEx::AObjectFinderListCtrlEx(QWidget* parent)
     connect(m_rows, &QAbstractItemModel::layoutChanged, this, changed);
 }
 
-void AObjectFinderListCtrlEx::RowsInserted(int first) {
-    // The row at the bottom edge is there only when the shown rows fill the list.
-    const int lastShown = rowAt(viewport()->height() - 1);
-    if (lastShown >= 0 && first > lastShown) {
-        m_onlyRowsBelow = true;
-    } else {
+void AObjectFinderListCtrlEx::RowsInserted(int first, int last) {
+    if (last != m_rows->rowCount() - 1) {
         m_changed = true;
+    } else if (m_firstAdded < 0) {
+        m_firstAdded = first;
     }
 }
 
 void AObjectFinderListCtrlEx::doItemsLayout() {
-    const bool onlyRowsBelow = m_onlyRowsBelow && !m_changed;
-    m_onlyRowsBelow = m_changed = false;
-    if (onlyRowsBelow) {
-        updateGeometries();
+    const int firstAdded = std::exchange(m_firstAdded, -1);
+    const bool onlyAdded = firstAdded >= 0 && !m_changed;
+    m_changed = false;
+    if (!onlyAdded) {
+        m_nextToPaint = -1;
+        QTableView::doItemsLayout();
         return;
     }
-    QTableView::doItemsLayout();
+    updateGeometries();
+    if (m_nextToPaint < 0) {
+        m_nextToPaint = firstAdded;
+        PaintAddedRows();
+    }
+}
+
+void AObjectFinderListCtrlEx::PaintAddedRows() {
+    const int rows = m_rows->rowCount();
+    const int top = m_nextToPaint >= 0 && m_nextToPaint < rows ? rowViewportPosition(m_nextToPaint) : -1;
+    if (top < 0 || top >= viewport()->height()) {
+        m_nextToPaint = -1;
+        return;
+    }
+    const int last = std::min(m_nextToPaint + RowsPaintedPerTurn, rows) - 1;
+    // From the last line of the row above: where the window cuts the list off at the first line
+    // of the new rows, a painted area one line high would draw no grid lines across it.
+    const int from = std::max(top - 1, 0);
+    viewport()->update(0, from, viewport()->width(), rowViewportPosition(last) + rowHeight(last) - from);
+    m_nextToPaint = last + 1;
+    QTimer::singleShot(0, this, [this] { PaintAddedRows(); });
 }
 
 void AObjectFinderListCtrlEx::AddColumn(const QString& text) {

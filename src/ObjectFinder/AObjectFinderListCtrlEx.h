@@ -55,16 +55,21 @@ public:
     void AddColumn(const QString& text);
     AObjectFinderRows* Rows() const { return m_rows; }
 
-    // Rows put in below the shown ones change nothing on the screen but the scroll bar: while a
-    // search fills the list, the shown rows are not painted again for every block.
+    // Rows put in at the end change nothing on the screen but the scroll bar and the rows that
+    // come into view: while a search fills the list, the shown rows are not painted again for
+    // every block, and new rows in view are painted a few a turn.
     void doItemsLayout() override;
 
 private:
-    void RowsInserted(int first);
+    void RowsInserted(int first, int last);
+    // Paints the next few rows put in that show, and leaves the rest to the next turn.
+    void PaintAddedRows();
 
     AObjectFinderRows* m_rows;
-    // Since the last layout the model only put rows in below the shown ones.
-    bool m_onlyRowsBelow = false;
+    // The first row put in at the end since the last layout; -1 when none was.
+    int m_firstAdded = -1;
     // Since the last layout the model changed in another way.
     bool m_changed = false;
+    // The first row put in that shows and waits to be painted; -1 when none waits.
+    int m_nextToPaint = -1;
 };

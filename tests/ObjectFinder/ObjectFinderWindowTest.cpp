@@ -14,8 +14,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 
@@ -85,6 +87,23 @@ protected:
             out << QStringList{item.Field(0), item.Field(1), item.Field(2), item.Field(5)}.join(u' ');
         }
         return out;
+    }
+    // The list as the screen shows it is what the list paints: no row is left unpainted and no
+    // row painted before stays where it no longer belongs.
+    static bool shownAsPainted(AObjectFinderListCtrlEx* list) {
+        QWidget* area = list->viewport();
+        return eventually([area] {
+            // The part of the list the main window does not cut off.
+            const QRect visible = area->visibleRegion().boundingRect();
+            const QPoint at = area->mapTo(area->window(), visible.topLeft());
+            const QImage shown =
+                area->screen()
+                    ->grabWindow(area->window()->winId(), at.x(), at.y(), visible.width(), visible.height())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+            return !visible.isEmpty() &&
+                   shown == area->grab(visible).toImage().convertToFormat(QImage::Format_RGB32);
+        });
     }
     std::vector<FakeOracle::Event> searches() const {
         std::vector<FakeOracle::Event> out;
@@ -231,15 +250,16 @@ TEST_F(ObjectFinderWindowTest, ManyHitsAreListedOnceInTheirOrderAndTheNextSearch
         expected << QStringLiteral("BULK_%1 HR TABLE VALID").arg(i, 4, 10, QLatin1Char('0'));
     EXPECT_EQ(hits(tables), expected);
     EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" 1300 object(s) found "));
-    // The scroll bar grew with the rows put in below the shown ones: it reaches the last hit.
     AObjectFinderListCtrlEx* list = tables->GetList();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownAsPainted(list)) << "the first screen of hits, with the scroll bar that came with them";
+    // The scroll bar grew with the rows put in below the shown ones: it reaches the last hit.
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(list->Rows()->index(1299, 0))));
 
     search(tables, QStringLiteral("EMPLOYEES"));
     EXPECT_EQ(hits(tables), (QStringList{"EMPLOYEES HR TABLE VALID", "EMPLOYEES KORVANE_T TABLE VALID"}));
     EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" 2 object(s) found "));
+    EXPECT_TRUE(shownAsPainted(list)) << "two hits, without a scroll bar";
 }
 
 TEST_F(ObjectFinderWindowTest, ASlowServersHitsShowAsTheyComeAndEscapeKeepsThem) {
