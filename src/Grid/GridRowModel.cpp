@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -188,6 +189,17 @@ void GridRowModel::AppendBlocks(std::vector<RowBlock> blocks) {
     for (RowBlock& block : blocks)
         m_store.appendBlock(std::move(block));
     endInsertRows();
+}
+
+std::vector<std::size_t> GridRowModel::LongestTexts(const std::vector<RowBlock>& blocks) const {
+    std::vector<std::size_t> longest(std::size_t(std::max(1, m_columns)), 0);
+    longest[0] = std::numeric_limits<std::size_t>::max();
+    for (std::size_t column = 1; column < longest.size(); ++column) {
+        const int stored = m_store.hiddenColumns() + int(column) - 1;
+        for (const RowBlock& block : blocks)
+            longest[column] = std::max(longest[column], block.longestBytes(stored));
+    }
+    return longest;
 }
 
 void GridRowModel::InsertRow(int at) {
