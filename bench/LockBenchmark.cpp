@@ -1,8 +1,8 @@
 // The Oracle lock manager on a busy instance, on the scripted client with 1 ms before each execute
 // answers: 2,000 locks over 1,000 resources, 500 of them waited for, on 300 objects. Times a
-// Refresh until the last row is shown against the lock list alone, fetched through the cursor
-// with the same delay (target 3 x); then the session manager listing 5,000 sessions against the
-// session list alone (target 1.5 x).
+// Refresh until the window has painted its rows against the lock list alone, fetched through the
+// cursor with the same delay (target 3 x); then the session manager listing 5,000 sessions
+// against the session list alone (target 1.5 x).
 #include "DBUtilities/OracleSessionStatements.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
@@ -14,6 +14,7 @@
 #include "TreeBenchTiming.h"
 #include "platform/CommandIds.h"
 
+#include <QEvent>
 #include <cstdio>
 #include <string>
 
@@ -109,16 +110,33 @@ TreeBench::Sample Fetched(AOracleConnection& connection, const QString& statemen
         [] { return true; });
 }
 
-// A Refresh of the window until every row is in the list and painted.
+// Notes the list's first paint once it holds every row. The paint itself runs after the filter,
+// within the same turn of the event loop, so it has ended when the loop comes back.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(CReportCtrl& report, int rows) : m_report(report), m_rows(rows) {
+        report.viewport()->installEventFilter(this);
+    }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_report.viewport() && event->type() == QEvent::Paint &&
+            m_report.GetItemCount() == m_rows) {
+            painted = true;
+        }
+        return false;
+    }
+
+private:
+    CReportCtrl& m_report;
+    int m_rows;
+};
+
+// A Refresh of the window until every row is in the list and the window has painted them.
 TreeBench::Sample Refreshed(AConnectionReportView& view, int rows) {
-    return TreeBench::Measure([&] { view.OnCommand(CommandId::Refresh); },
-                              [&] {
-                                  if (view.GetReportCtrl().GetItemCount() != rows) {
-                                      return false;
-                                  }
-                                  view.grab();
-                                  return true;
-                              });
+    PaintWatch watch(view.GetReportCtrl(), rows);
+    return TreeBench::Measure([&] { view.OnCommand(CommandId::Refresh); }, [&] { return watch.painted; });
 }
 
 void Compare(const char* what, AConnectionReportView& view, int rows, AOracleConnection& connection,

@@ -75,20 +75,6 @@ double PlainCursorBaseline(AConnection* connection, const FinderStatement& state
     return Median(times);
 }
 
-// The bytes the list's rows hold: the items, their lists of texts and the texts.
-double RowMegabytes(const AObjectFinderRows& rows) {
-    double bytes = 0;
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        const QStringList& fields = rows.Row(row).fields;
-        bytes += sizeof(AObjectFinderDataItem) + double(fields.capacity()) * sizeof(QString) + 16;
-        for (const QString& text : fields) {
-            // The text's characters and the header of its shared data.
-            bytes += text.isNull() ? 0 : double(text.capacity() + 1) * 2 + 16;
-        }
-    }
-    return bytes / (1024.0 * 1024.0);
-}
-
 int Run() {
     RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
                    QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
@@ -136,7 +122,8 @@ int Run() {
                                    [&] { return !page->Searching() && !page->GetStatusText().isEmpty(); }));
     }
     std::printf("rows listed: %d, status \"%s\", rows held: %.1f MB\n", page->GetList()->Rows()->rowCount(),
-                qPrintable(page->GetStatusText()), RowMegabytes(*page->GetList()->Rows()));
+                qPrintable(page->GetStatusText()),
+                double(page->GetList()->Rows()->MemoryUse()) / (1024.0 * 1024.0));
     Print("search", searches, baseline, 1.5, 0.05);
     bar.DestroyRegisteredElements();
     RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),

@@ -4,12 +4,19 @@
 #include "Tree/TreeListingLane.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace TreeBench {
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+qint64 ThreadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 bool Idle(ATreeElement* folder) {
@@ -20,18 +27,21 @@ bool Idle(ATreeElement* folder) {
 void Print(const char* what, const std::vector<Sample>& samples, double baseline, double totalTarget,
            double stallTarget) {
     std::vector<double> totals;
-    std::vector<double> stalls;
+    double stall = 0;
+    double busyStall = 0;
     for (const Sample& sample : samples) {
-        std::printf("  %-10s %8.1f ms  longest stall %6.1f ms\n", what, sample.totalMs, sample.stallMs);
+        std::printf("  %-10s %8.1f ms  longest stall %6.1f ms  (on the CPU at most %6.1f ms)\n", what,
+                    sample.totalMs, sample.stallMs, sample.busyStallMs);
         totals.push_back(sample.totalMs);
-        stalls.push_back(sample.stallMs);
+        stall = std::max(stall, sample.stallMs);
+        busyStall = std::max(busyStall, sample.busyStallMs);
     }
     const double total = Median(totals);
-    const double stall = *std::max_element(stalls.begin(), stalls.end());
     std::printf(
-        "%s: median %.1f ms = %.1f x baseline (target <= %g); longest stall %.1f ms = %.1f x baseline "
-        "(target <= %g)\n",
-        what, total, total / baseline, totalTarget, stall, stall / baseline, stallTarget);
+        "%s: median %.1f ms = %.2f x baseline (target <= %g); longest stall %.1f ms = %.3f x baseline "
+        "(target <= %g), on the CPU at most %.1f ms = %.3f x\n",
+        what, total, total / baseline, totalTarget, stall, stall / baseline, stallTarget, busyStall,
+        busyStall / baseline);
 }
 
 } // namespace TreeBench

@@ -17,7 +17,13 @@ inline constexpr int Runs = 5;
 struct Sample {
     double totalMs;
     double stallMs;
+    // The most time the thread spent on the CPU between two beats: the stall its own work makes,
+    // apart from the time a loaded machine did not run it.
+    double busyStallMs = 0;
 };
+
+// The time the calling thread has spent on the CPU.
+qint64 ThreadCpuNs();
 
 double Median(std::vector<double> values);
 
@@ -26,22 +32,27 @@ template <class Action, class Done> Sample Measure(Action action, Done done) {
     QElapsedTimer clock;
     qint64 lastBeat = 0;
     qint64 longest = 0;
+    qint64 lastCpu = ThreadCpuNs();
+    qint64 busiest = 0;
     QTimer heartbeat;
     heartbeat.setInterval(1);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+    const auto beat = [&] {
         const qint64 now = clock.nsecsElapsed();
+        const qint64 cpu = ThreadCpuNs();
         longest = std::max(longest, now - lastBeat);
+        busiest = std::max(busiest, cpu - lastCpu);
         lastBeat = now;
-    });
+        lastCpu = cpu;
+    };
+    QObject::connect(&heartbeat, &QTimer::timeout, beat);
     heartbeat.start();
     clock.start();
     action();
     while (!done()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
-    const qint64 total = clock.nsecsElapsed();
-    longest = std::max(longest, total - lastBeat);
-    return {double(total) / 1e6, double(longest) / 1e6};
+    beat();
+    return {double(clock.nsecsElapsed()) / 1e6, double(longest) / 1e6, double(busiest) / 1e6};
 }
 
 // The folder is loaded and no listing of its connection runs or waits to be put in.

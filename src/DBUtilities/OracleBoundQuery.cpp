@@ -40,16 +40,26 @@ Rows Run(AConnection* connection, const BoundStatement& statement, int columns,
     result.executed = true;
     int code = 0;
     int read = 0;
+    // A value equal to the one above it shares that one's text: the values a listing repeats row
+    // after row (users, states, programs) are kept once, and the fetch buffers are never shared,
+    // so that the next row is read into them in place.
+    QStringList above;
     while ((rowLimit < 0 || read < rowLimit) && ((code = cursor.fetch()) == 0 || code == NullColumn)) {
         ++read;
         QStringList row;
+        row.reserve(qsizetype(values.size()));
         for (const QString& value : values) {
-            row << value.trimmed();
+            const QStringView trimmed = QStringView(value).trimmed();
+            const qsizetype column = row.size();
+            const bool repeated = column < above.size() && above[column].isNull() == trimmed.isNull() &&
+                                  above[column] == trimmed;
+            row << (repeated ? above[column] : trimmed.toString());
         }
+        above = row;
         if (eachRow) {
             eachRow(row);
         } else {
-            result.rows.push_back(row);
+            result.rows.push_back(std::move(row));
         }
     }
     if (code != 0 && code != NullColumn && code != EndOfData) {

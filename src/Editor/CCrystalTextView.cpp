@@ -710,7 +710,11 @@ void CCrystalTextView::DrawMargin(QPainter& painter, const QRect& rect, int line
         MarkBusyLines();
     }
     if (const QString timing = ProfilerMarginText(line); !timing.isEmpty()) {
-        painter.drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter, timing);
+        // At its baseline, centred in the row as the line number is: the point form lays out one
+        // line without the rectangle form's line breaking, which a long unit pays on every page.
+        const QFontMetrics metrics(m_marginFont);
+        const int baseline = textRow.top() + (textRow.height() + metrics.ascent() - metrics.descent()) / 2;
+        painter.drawText(QPoint(textRow.left(), baseline), timing);
     }
 }
 

@@ -180,9 +180,13 @@ bool CSampleDoc::NewDocumentWithoutNode() {
         state->GetOpenNameForDebugger(&owner, &name, &kind, nullptr, nullptr, nullptr, 0);
     if (!owner.isEmpty() && !name.isEmpty()) {
         QString title;
-        return LoadText(connection != nullptr
-                            ? AOracleUtil().LoadStoredUnit(connection, owner, name, kind, title)
-                            : QString());
+        const QString text = connection != nullptr
+                                 ? AOracleUtil().LoadStoredUnit(connection, owner, name, kind, title)
+                                 : QString();
+        if (!title.isEmpty()) {
+            SetTitle(title);
+        }
+        return LoadText(text);
     }
     const QString statement = state->GetSqlStatementForBrowsing(0);
     if (!statement.isEmpty()) {

@@ -449,9 +449,6 @@ void CSampleView::AreaKeyPress(QKeyEvent* event) {
     if (m_debugCode != 0) {
         CMyGridView* grid = GridOfCommand();
         CUIThreadOracleDebugger* thread = grid != nullptr ? grid->GetTheDebuggerThread() : nullptr;
-        if (thread != nullptr && event->key() == Qt::Key_Escape) {
-            thread->WithWorker([](AOracleDebuggerDebug& worker) { worker.PressEscape(); });
-        }
         if (thread != nullptr && thread->GetAutoSkip() != 0) {
             HandOver(grid);
             AOracleUtil::SetAutoskipOff();

@@ -6,6 +6,7 @@
 #include "Editor/EditorHost.h"
 #include "Frames/AChildFrm.h"
 #include "Grid/CMyGridView.h"
+#include "Grid/EscapeDuringRun.h"
 #include "Grid/GridHost.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Profiler/DebugRunNotices.h"
@@ -26,7 +27,13 @@ namespace {
 // event), what is still posted goes with it.
 class DebugRunEvents final : public QObject, public DebuggerEvents {
 public:
-    explicit DebugRunEvents(CMyGridView& grid) : m_grid(&grid) {}
+    // Escape anywhere in the main window reaches the run while it goes on.
+    explicit DebugRunEvents(CMyGridView& grid)
+        : m_grid(&grid), m_escape(grid.window(), [this] {
+              if (CUIThreadOracleDebugger* thread = m_grid ? m_grid->GetTheDebuggerThread() : nullptr) {
+                  thread->PressEscape();
+              }
+          }) {}
 
     void Position(const DebugPosition& position, bool display, bool executionPoint) override {
         Post([this, position, display, executionPoint] { OnPosition(position, display, executionPoint); });
@@ -169,6 +176,7 @@ private:
         }
         if (GridHost* host = GridHost::Instance(); host != nullptr) {
             host->FlushThreadMessages();
+            host->SetBreak(false);
         }
         if (state != nullptr) {
             state->SetOracleStub(nullptr, nullptr);
@@ -185,6 +193,7 @@ private:
 
     QPointer<CMyGridView> m_grid;
     std::vector<QPointer<CSampleView>> m_shown;
+    EscapeDuringRun m_escape;
 };
 
 bool StartDebugRun(CMyGridView& grid, AConnection* connection, const QString& statement) {
@@ -207,6 +216,10 @@ bool StartDebugRun(CMyGridView& grid, AConnection* connection, const QString& st
     // units reach the run through them.
     state->SetOracleStub(editor, frame);
     state->SetTheGrid(&grid);
+    // Break stops the debugged program at the server.
+    if (GridHost* host = GridHost::Instance(); host != nullptr) {
+        host->SetBreak(true);
+    }
     grid.StartDebugRun(std::move(thread));
     return true;
 }

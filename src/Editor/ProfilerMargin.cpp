@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <array>
+#include <utility>
 
 bool ProfilerMargin::Load(const std::vector<LineTiming>& timings) {
     m_byLine.clear();
@@ -35,10 +37,39 @@ void ProfilerMargin::Busiest(int& first, int& second, int& third) const {
 }
 
 int ProfilerMargin::WidestText(const QFont& font) const {
+    // Measuring every line's text lays each out, which on a large unit costs more than painting
+    // it. The texts are Latin-1: the sum of their characters' advances ranks them, and only those
+    // that sum to near the widest are measured whole (kerning and shaping move a text by a pixel
+    // or two, never past the slack).
+    constexpr int Slack = 6;
     const QFontMetrics metrics(font);
-    int widest = 0;
+    std::array<int, 256> advances{};
+    advances.fill(-1);
+    const auto approximate = [&](const QString& text) {
+        int width = 0;
+        for (const QChar c : text) {
+            int& advance = advances[c.unicode() & 0xFF];
+            if (advance < 0) {
+                advance = metrics.horizontalAdvance(c);
+            }
+            width += advance;
+        }
+        return width;
+    };
+    std::vector<std::pair<int, QString>> texts;
+    texts.reserve(m_byLine.size());
+    int widestSum = 0;
     for (const auto& entry : m_byLine) {
-        widest = std::max(widest, metrics.horizontalAdvance(Text(entry.second, true)));
+        QString text = Text(entry.second, true);
+        const int sum = approximate(text);
+        widestSum = std::max(widestSum, sum);
+        texts.emplace_back(sum, std::move(text));
+    }
+    int widest = 0;
+    for (const auto& [sum, text] : texts) {
+        if (sum + Slack >= widestSum) {
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        }
     }
     return widest;
 }

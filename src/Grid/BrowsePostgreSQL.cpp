@@ -41,6 +41,11 @@ void BrowsePostgreSQL::Settle() {
         m_cursor->settle();
 }
 
+void BrowsePostgreSQL::FetchToEnd() {
+    if (m_cursor)
+        m_cursor->fetchToEnd();
+}
+
 void BrowsePostgreSQL::CancelRunning() {
     m_connection->cancel();
 }

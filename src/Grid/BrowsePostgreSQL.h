@@ -16,6 +16,7 @@ public:
     Step Fetch() override;
     void Close() override;
     void Settle() override;
+    void FetchToEnd() override;
 
 private:
     void CancelRunning() override;

@@ -52,6 +52,9 @@ public:
     // On the worker, before it waits for its next request: receives what the system asked of
     // the server ahead, so that the window may use the session.
     virtual void Settle() {}
+    // On the worker, once the window has asked for every remaining row: a system that fetches
+    // in round trips may make them larger.
+    virtual void FetchToEnd() {}
 
     // Breaks what the worker waits for and stops the worker at its next step. Any thread.
     void Cancel();

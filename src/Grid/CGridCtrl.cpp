@@ -217,7 +217,7 @@ void CGridCtrl::AutoSize() {
     AutoSizeRows(1);
 }
 
-void CGridCtrl::AutoSizeRows(int firstRow) {
+void CGridCtrl::AutoSizeRows(int firstRow, const std::vector<std::size_t>& mostBytes) {
     const QFontMetrics metrics(font());
     const QFontMetrics headerMetrics(horizontalHeader()->font());
     const int rows = m_model->rowCount();
@@ -231,8 +231,11 @@ void CGridCtrl::AutoSizeRows(int firstRow) {
             longest = 0;
         }
         // Only a text longer than every one measured before can widen the column; the others
-        // are not measured, so a block of rows costs little whatever the result's length.
-        for (int row = std::max(0, firstRow - 1); row < rows; ++row) {
+        // are not measured, so a block of rows costs little whatever the result's length. A text
+        // has no more characters than bytes.
+        const bool noneLonger =
+            std::size_t(column) < mostBytes.size() && mostBytes[std::size_t(column)] <= std::size_t(longest);
+        for (int row = std::max(0, firstRow - 1); !noneLonger && row < rows; ++row) {
             if (!m_model->TextLongerThan(row, column, longest))
                 continue;
             longest = int(m_model->TextSize(row, column));

@@ -69,8 +69,10 @@ public:
     // Widths that fit the header and every row, no wider.
     void AutoSize();
     // Widths that fit the header and the rows from first on (grid rows); a column only grows, and
-    // only for a text longer than those measured before.
-    void AutoSizeRows(int firstRow);
+    // only for a text longer than those measured before. Where mostBytes gives a column's bound
+    // (the bytes of its longest UTF-8 text in those rows), a column whose measured texts are at
+    // least that long is not looked at row by row.
+    void AutoSizeRows(int firstRow, const std::vector<std::size_t>& mostBytes = {});
     bool IsValid(int row, int column) const;
     // The selected cells, in grid rows and columns.
     QList<QPoint> GetSelectedCells() const;

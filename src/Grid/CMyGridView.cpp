@@ -32,12 +32,27 @@ CMyGridView::~CMyGridView() {
     if (m_browse && m_working)
         m_browse->Break();
     StopWorker();
+    EndDebugRunNow();
     KillThread();
     DeInitTheGrid(1);
     delete m_grid;
     m_grid = nullptr;
     if (!m_workerLetGo)
         m_connections->Drop(m_connectionDbType);
+}
+
+void CMyGridView::EndDebugRunNow() {
+    if (!m_debugger)
+        return;
+    // The run's thread uses the session and the run's windows: it ends at the server (a line
+    // stuck in a long statement is cancelled there) and is waited for before either goes.
+    if (m_debugger->IsRunning())
+        m_debugger->Break();
+    m_debugger.reset();
+    if (HandOverState* state = HandOverState::Application(); state && state->GetTheGrid() == this) {
+        state->SetTheGrid(nullptr);
+        state->SetOracleStub(nullptr, nullptr);
+    }
 }
 
 void CMyGridView::OnInitialUpdate() {
@@ -200,7 +215,7 @@ bool CMyGridView::OnUpdateCommand(int commandId, CommandState& state) {
         return true;
     switch (commandId) {
     case GridCommand::Break:
-        state.enabled = m_working || m_writing;
+        state.enabled = m_working || m_writing || m_plsqlBreak || (m_debugger && m_debugger->IsRunning());
         return true;
     case GridCommand::Browse:
     case GridCommand::DeleteAll:

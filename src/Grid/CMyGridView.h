@@ -196,6 +196,8 @@ private:
     GridPanes* Panes() const;
     // The editor row's height, kept while the grid row is shown.
     void KeepEditorRowHeight();
+    // The view goes while a debug run may go on: the run ends at the server and is waited for.
+    void EndDebugRunNow();
 
     std::shared_ptr<GridConnections> m_connections;
     AConnection* m_connection = nullptr;

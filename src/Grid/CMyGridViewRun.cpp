@@ -269,10 +269,11 @@ int CMyGridView::AppendRows(std::vector<RowBlock> blocks) {
     for (const RowBlock& block : blocks)
         rows += block.rows();
     const int firstNew = m_grid->GetRowCount();
+    const std::vector<std::size_t> longest = m_grid->Model()->LongestTexts(blocks);
     m_grid->Model()->AppendBlocks(std::move(blocks));
     if (m_headerHeight > 0)
         m_grid->SetRowHeight(0, m_headerHeight);
-    m_grid->AutoSizeRows(firstNew);
+    m_grid->AutoSizeRows(firstNew, longest);
     return rows;
 }
 
@@ -511,6 +512,10 @@ void CMyGridView::EndFetchToEnd(bool reached) {
 }
 
 void CMyGridView::OnBreak() {
+    if (m_debugger && m_debugger->IsRunning()) {
+        m_debugger->Break();
+        return;
+    }
     if (m_plsqlBreak) {
         m_plsqlBreak();
         return;

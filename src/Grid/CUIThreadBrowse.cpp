@@ -246,6 +246,8 @@ void CUIThreadBrowse::FetchMore(int blocks, BlocksReady ready) {
     if (readAhead)
         ready();
     Post([blocks, ready = std::move(ready)](State& state) {
+        if (blocks < 0)
+            state.system->FetchToEnd();
         for (int done = 0; blocks < 0 || done < blocks; ++done) {
             RowBlock block;
             const bool more = state.nextBlock(block);

@@ -17,6 +17,8 @@ public:
     virtual void ShowOutputLineText(const QString& text) = 0;
     // Moves the queued lines into the output window; user-interface thread.
     virtual void FlushThreadMessages() = 0;
+    // Empties the output window; user-interface thread.
+    virtual void ClearOutput() = 0;
     virtual void SetBreak(bool on) = 0;
     virtual bool GetDebuggerMode() const = 0;
     virtual bool GetProfilerState() const = 0;

@@ -190,6 +190,27 @@ void GridRowModel::AppendBlocks(std::vector<RowBlock> blocks) {
     endInsertRows();
 }
 
+std::vector<std::size_t> GridRowModel::LongestTexts(const std::vector<RowBlock>& blocks) const {
+    std::vector<std::size_t> longest(std::size_t(std::max(1, m_columns)), 0);
+    for (const RowBlock& block : blocks) {
+        // A label is longest at the lowest or the highest number.
+        if (!block.empty()) {
+            int lowest = block.number(0), highest = lowest;
+            for (int row = 1; row < block.rows(); ++row) {
+                lowest = std::min(lowest, block.number(row));
+                highest = std::max(highest, block.number(row));
+            }
+            for (const int number : {lowest, highest})
+                longest[0] = std::max(longest[0], std::size_t(GridRowStore::numberLabelSize(number)));
+        }
+        for (std::size_t column = 1; column < longest.size(); ++column) {
+            const int stored = m_store.hiddenColumns() + int(column) - 1;
+            longest[column] = std::max(longest[column], block.longestBytes(stored));
+        }
+    }
+    return longest;
+}
+
 void GridRowModel::InsertRow(int at) {
     at = std::clamp(at, 0, rowCount());
     beginInsertRows(QModelIndex(), at, at);

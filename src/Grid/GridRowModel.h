@@ -35,6 +35,9 @@ public:
     void AppendBlock(RowBlock block);
     // Fetched blocks go after the last row, in one insertion.
     void AppendBlocks(std::vector<RowBlock> blocks);
+    // Per column, the bytes of the longest text the blocks' rows would show in it (as
+    // CGridCtrl::AutoSizeRows takes them), the row labels of their numbers in column 0.
+    std::vector<std::size_t> LongestTexts(const std::vector<RowBlock>& blocks) const;
     void InsertRow(int at);
     void RemoveRow(int row);
 

@@ -119,11 +119,15 @@ qsizetype GridRowStore::labelSize(int row) const {
         return 0;
     if (const QString* changed = changedText(*ref, LabelColumn))
         return changed->size();
-    if (ref->number == 0)
+    return numberLabelSize(ref->number);
+}
+
+qsizetype GridRowStore::numberLabelSize(int number) {
+    if (number == 0)
         return 0;
     // "%02i": the digits and the sign, at least two characters.
-    qsizetype characters = ref->number < 0 ? 1 : 0;
-    for (long long rest = ref->number; rest != 0; rest /= 10)
+    qsizetype characters = number < 0 ? 1 : 0;
+    for (long long rest = number; rest != 0; rest /= 10)
         ++characters;
     return std::max<qsizetype>(characters, 2);
 }

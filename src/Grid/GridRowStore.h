@@ -50,6 +50,8 @@ public:
     QString label(int row) const;
     // The length of the label, found without formatting it.
     qsizetype labelSize(int row) const;
+    // The length of the label a row of that number shows unless a text is written over it.
+    static qsizetype numberLabelSize(int number);
     void setLabel(int row, const QString& text);
 
     int number(int row) const;

@@ -26,6 +26,8 @@ bool ProfilerRun::Start(CMyGridView& view, AConnection* connection, const QStrin
         editor->SetEditorBusy(1);
     }
     if (host != nullptr) {
+        // The run's lines start an empty output window.
+        host->ClearOutput();
         host->SetBreak(true);
     }
     if (AChildFrm* frame = AChildFrm::FrameOf(&view)) {
@@ -33,6 +35,8 @@ bool ProfilerRun::Start(CMyGridView& view, AConnection* connection, const QStrin
         run->m_frame = frame;
     }
     view.SetPlsqlBreak([run] { run->m_profiler.Break(); });
+    run->m_escape =
+        std::make_unique<EscapeDuringRun>(view.window(), [run] { run->m_profiler.PressEscape(); });
     run->m_profiler.Start(oracle, statement, host != nullptr && host->GetDebuggerMode());
     return true;
 }
@@ -64,6 +68,7 @@ void ProfilerRun::RunEnded(int) {
 }
 
 void ProfilerRun::Finish() {
+    m_escape.reset();
     m_profiler.deinitProfiler();
     m_view.SetPlsqlBreak(nullptr);
     m_view.SetBusy(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Grid/EscapeDuringRun.h"
 #include "Profiler/AOracleProfiler.h"
 
 #include <QObject>
@@ -14,8 +15,9 @@ class ProfileSink;
 
 // A profiled run of a result grid's statement, held by the grid view (its child) until the next
 // one replaces it or the view goes. The run goes on off the user-interface thread; meanwhile the
-// grid and its editor are busy, Break aborts the program at its next event and the window refuses
-// to close. The engine's events come here on its threads and reach the window by queued calls.
+// grid and its editor are busy, Break aborts the program at its next event (and cancels a
+// statement it runs at the server), Escape in the main window aborts it too, and the window
+// refuses to close. The engine's events come here on its threads and reach the window by queued calls.
 class ProfilerRun : public QObject, private ProfilerRunEvents {
     Q_OBJECT
 public:
@@ -41,4 +43,5 @@ private:
     Ended m_ended;
     QPointer<AChildFrm> m_frame;
     AOracleProfiler m_profiler;
+    std::unique_ptr<EscapeDuringRun> m_escape;
 };

@@ -37,6 +37,9 @@ public:
     qsizetype textSize(int row, int column) const;
     // Whether the text as a string has more characters than that: mostly told by its bytes alone.
     bool textLongerThan(int row, int column, qsizetype length) const;
+    // The bytes of the column's longest text in the block, counted while it was filled: no text
+    // of the column has more characters than that.
+    std::size_t longestBytes(int column) const;
     int number(int row) const { return numbers()[std::size_t(row)]; }
 
     // Room for that many rows, so that filling the block does not grow its buffers step by step.
@@ -50,22 +53,27 @@ public:
     std::size_t memoryUse() const;
 
 private:
-    void appendCell(QStringView value);
-    void appendCell(std::string_view value);
+    void appendCell(int column, QStringView value);
+    void appendCell(int column, std::string_view value);
+    // Ends the cell whose text began at that offset of the block's text.
+    void endCell(int column, std::size_t begin);
     const std::uint32_t* ends() const { return m_packed.slab ? m_packed.ends : m_ends.data(); }
     const int* numbers() const { return m_packed.slab ? m_packed.numbers : m_numbers.data(); }
     const char* textData() const { return m_packed.slab ? m_packed.text : m_text.data(); }
+    const std::uint32_t* longest() const { return m_packed.slab ? m_packed.longest : m_longest.data(); }
 
     int m_columns;
     // While the block is filled.
     std::string m_text;
     std::vector<std::uint32_t> m_ends;
     std::vector<int> m_numbers;
-    // Once packed: the same three parts in a slab.
+    std::vector<std::uint32_t> m_longest; // per column
+    // Once packed: the same four parts in a slab.
     struct Packed {
         std::shared_ptr<const char[]> slab;
         const std::uint32_t* ends = nullptr;
         const int* numbers = nullptr;
+        const std::uint32_t* longest = nullptr;
         const char* text = nullptr;
         int rows = 0;
         std::size_t bytes = 0;

@@ -70,8 +70,10 @@ void AForumEditThreadView::OnInitialUpdate() {
         m_sending = ForumSending::NewThread(m_forums, m_topic);
     } else if (auto* frame = qobject_cast<AForumThreadChildFrame*>(AChildFrm::FrameOf(this));
                frame != nullptr && m_threadView != nullptr) {
-        // The reply goes to the thread's own forum and board, as the window was opened on them.
+        // The reply goes to the thread's own forum and board, as the window was opened on them,
+        // and what it says of the topic names the thread's.
         m_forums = frame->GetForumClasses();
+        m_topic = frame->GetThreadTopic();
         m_sending = ForumSending::Reply(m_forums, frame->GetThreadForum(), m_threadView->GetThreadId(),
                                         m_threadView->GetThreadForumId());
     }

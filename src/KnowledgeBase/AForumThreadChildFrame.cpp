@@ -18,6 +18,7 @@ AForumThreadChildFrame::AForumThreadChildFrame() {
     if (const HandOverState* state = HandOverState::Application(); state != nullptr) {
         m_forums = state->GetForumClasses();
         m_threadForum = state->GetThreadForum();
+        m_threadTopic = state->GetActiveForum();
     }
     AddView(Strings::load(PostedMessagesTab), [this] { return new AForumThreadDlg(m_sampleDocument); });
     AddView(Strings::load(PostReplyTab), [this] { return new AForumEditThreadView(m_sampleDocument); });

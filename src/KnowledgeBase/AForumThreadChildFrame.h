@@ -2,6 +2,7 @@
 
 #include "Frames/ATabChildFrm.h"
 
+#include <QString>
 #include <memory>
 
 class CSampleDoc;
@@ -9,8 +10,9 @@ class ForumSet;
 
 // The thread window: the tabs "Posted messages" (the thread) and "Post reply" (its reply
 // editor) over one document, under the edit-thread bar and the context-help bar. The window
-// keeps the forums it was opened from and the thread's forum, as the thread list handed them
-// over, so a reply goes to that forum even after the forum window has closed.
+// keeps the forums it was opened from, the thread's forum and the topic whose threads were listed,
+// as the thread list handed them over, so a reply goes to that forum even after the forum window
+// has closed or shows another topic.
 class AForumThreadChildFrame : public ATabChildFrm {
     Q_OBJECT
 public:
@@ -24,9 +26,11 @@ public:
 
     const std::shared_ptr<ForumSet>& GetForumClasses() const { return m_forums; }
     int GetThreadForum() const { return m_threadForum; }
+    const QString& GetThreadTopic() const { return m_threadTopic; }
 
 private:
     CSampleDoc* m_sampleDocument = nullptr;
     std::shared_ptr<ForumSet> m_forums;
     int m_threadForum = -1;
+    QString m_threadTopic;
 };

@@ -34,6 +34,9 @@ AForumThreadDlg::AForumThreadDlg(CSampleDoc* document, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     m_layout.DrawPicture(m_posts);
+    m_idleTurn.setSingleShot(true);
+    m_idleTurn.setInterval(0);
+    connect(&m_idleTurn, &QTimer::timeout, this, &AForumThreadDlg::PaintPageAhead);
 }
 
 AForumThreadDlg::~AForumThreadDlg() = default;
@@ -100,6 +103,7 @@ void AForumThreadDlg::AddNewPost(const QString& userName, const QString& userTit
 void AForumThreadDlg::DrawPicture(ForumDrawSurface* surface, int draw, const QRect& area) {
     if (draw == 0) {
         m_layout.DrawPicture(m_posts);
+        m_pageAhead.Forget();
         m_width = m_layout.Width();
         SetNewDimension();
         viewport()->update();
@@ -139,20 +143,59 @@ void AForumThreadDlg::OnActivateView(int activate) {
     ReadThreadDatas();
 }
 
-void AForumThreadDlg::paintEvent(QPaintEvent* event) {
-    QPainter painter(viewport());
-    painter.fillRect(event->rect(), palette().color(QPalette::Base));
-    const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    painter.translate(-offset);
-    ForumPaintSurface surface(painter, m_resources, m_pictures);
-    DrawPicture(&surface, 1, event->rect().translated(offset));
+QPoint AForumThreadDlg::ScrollOffset() const {
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
-void AForumThreadDlg::scrollContentsBy(int, int) {
+bool AForumThreadDlg::HasPageAheadAt(const QPoint& offset) const {
+    return m_pageAhead.Shows(offset, viewport()->size(), viewport()->devicePixelRatioF());
+}
+
+void AForumThreadDlg::PaintArea(QPainter& painter, const QRect& area) {
+    painter.fillRect(area, palette().color(QPalette::Base));
+    ForumPaintSurface surface(painter, m_resources, m_pictures);
+    DrawPicture(&surface, 1, area);
+}
+
+void AForumThreadDlg::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const QPoint offset = ScrollOffset();
+    if (HasPageAheadAt(offset)) {
+        painter.drawPixmap(QPoint(0, 0), m_pageAhead.Picture());
+    } else {
+        painter.translate(-offset);
+        PaintArea(painter, event->rect().translated(offset));
+    }
+    m_idleTurn.start();
+}
+
+void AForumThreadDlg::PaintPageAhead() {
+    if (!viewport()->isVisible())
+        return;
+    const QScrollBar* bar = verticalScrollBar();
+    const QPoint offset = ScrollOffset();
+    const QPoint ahead(offset.x(), std::clamp(offset.y() + m_scrollDirection * bar->pageStep(),
+                                              bar->minimum(), bar->maximum()));
+    if (ahead == offset || HasPageAheadAt(ahead))
+        return;
+    m_pageAhead.Render(
+        ahead, viewport()->size(), viewport()->devicePixelRatioF(),
+        [this](QPainter& painter, const QPoint& at) { PaintArea(painter, QRect(at, viewport()->size())); });
+}
+
+void AForumThreadDlg::scrollContentsBy(int, int dy) {
+    if (dy != 0)
+        m_scrollDirection = dy < 0 ? 1 : -1;
     viewport()->update();
 }
 
 void AForumThreadDlg::resizeEvent(QResizeEvent* event) {
     AScrollView::resizeEvent(event);
     UpdateScrollBars();
+}
+
+void AForumThreadDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        m_pageAhead.Forget();
+    AScrollView::changeEvent(event);
 }

@@ -3,10 +3,12 @@
 #include "Frames/AScrollView.h"
 #include "KnowledgeBase/AForumPostDataClass.h"
 #include "KnowledgeBase/ForumDrawingResources.h"
+#include "KnowledgeBase/ForumPageAhead.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
 #include "KnowledgeBase/ForumThreadLayout.h"
 
 #include <QString>
+#include <QTimer>
 #include <vector>
 
 class AMySqlConnection;
@@ -15,7 +17,9 @@ class CSampleDoc;
 // The "Posted messages" tab of a thread window: every post of the thread in posting order, each
 // a block with its author left and its icon, title and text right. The posts are read once when
 // the view opens and again on the first activation after a reply was saved; each reading is laid
-// out once, and a paint draws only what the scrolled area shows.
+// out once, and a paint draws only what the scrolled area shows. In an idle moment after a paint
+// the page ahead in the direction of scrolling is drawn into a picture, so a page step that
+// lands on it is a copy.
 class AForumThreadDlg : public AScrollView {
     Q_OBJECT
 public:
@@ -56,14 +60,21 @@ public:
     int GetTotalHeight() const { return m_totalHeight; }
     int GetScrollWidth() const { return m_scrollWidth; }
     int GetScrollHeight() const { return m_scrollHeight; }
+    // The picture of the page ahead shows the viewport at that scroll offset.
+    bool HasPageAheadAt(const QPoint& offset) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void UpdateScrollBars();
+    QPoint ScrollOffset() const;
+    // Fills the area (in the layout's coordinates) and draws the layout's part in it.
+    void PaintArea(QPainter& painter, const QRect& area);
+    void PaintPageAhead();
 
     CSampleDoc* m_document;
     AMySqlConnection* m_connection = nullptr;
@@ -80,4 +91,7 @@ private:
     int m_width = ForumThreadLayout::ContentRight;
     int m_scrollWidth = ForumThreadLayout::ContentRight;
     int m_scrollHeight = ForumThreadLayout::ContentRight;
+    ForumPageAhead m_pageAhead;
+    QTimer m_idleTurn;
+    int m_scrollDirection = 1; // 1 down, -1 up
 };

@@ -21,6 +21,11 @@ namespace {
 
 constexpr unsigned DuplicateKey = 1062;
 
+IdComputed& idComputedHook() {
+    static IdComputed hook;
+    return hook;
+}
+
 struct Ran {
     QueryRows rows;
     QString error;
@@ -53,6 +58,8 @@ Ran insertWithNextId(AMySqlConnection& connection, const QString& into, const ch
         *id = next.rows.rows.value(0).value(0);
         if (!ForumStatements::IsDecimalId(*id))
             return {{}, QStringLiteral("no new id"), false};
+        if (idComputedHook())
+            idComputedHook()(into, *id);
         ran = run(connection, rowFor(*id), 0);
         if (!ran.duplicate)
             return ran;
@@ -104,10 +111,15 @@ Outcome counterFailed(AMySqlConnection& connection) {
 }
 
 // Runs the forum's statements in one transaction: committed when all ran, rolled back at the
-// first failure.
+// first failure. Each statement reads what other programs have committed (not a snapshot from
+// the transaction's start), so an id computed again after another program took it is a new one.
 Outcome inTransaction(AMySqlConnection& connection, const std::function<Outcome()>& statements) {
     if (connection.GetStatus() != 1)
         return {false, QStringLiteral("not connected"), QString()};
+    const Ran isolation =
+        run(connection, QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"), 0);
+    if (!isolation.rows.executed)
+        return {false, isolation.error, QString()};
     const Ran begin = run(connection, QStringLiteral("START TRANSACTION"), 0);
     if (!begin.rows.executed)
         return {false, begin.error, QString()};
@@ -123,6 +135,10 @@ Outcome inTransaction(AMySqlConnection& connection, const std::function<Outcome(
 }
 
 } // namespace
+
+void SetIdComputedHook(IdComputed hook) {
+    idComputedHook() = std::move(hook);
+}
 
 QString GetForumUserId(AMySqlConnection& connection, const QString& database, const QString& user) {
     const Ran found =

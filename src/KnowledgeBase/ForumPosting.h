@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class AMySqlConnection;
 
@@ -24,6 +25,11 @@ struct Outcome {
     // A counter update failed and has shown its own error box already.
     bool errorShown = false;
 };
+
+// Called with the table and the id just computed for a new row, before the row is inserted: a
+// test puts a competing row in between. None by default.
+using IdComputed = std::function<void(const QString& table, const QString& id)>;
+void SetIdComputedHook(IdComputed hook);
 
 // The forum's user id of the name; empty when the forum has no such user or the lookup failed.
 QString GetForumUserId(AMySqlConnection& connection, const QString& database, const QString& user);

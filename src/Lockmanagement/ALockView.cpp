@@ -84,11 +84,11 @@ void ALockView::PrepareReport(CReportCtrl& report) {
     report.InsertColor(3, QColor(0, 64, 128));
 }
 
-// What the worker read: the locks, whether each is a blocker (up to a blocker question that
-// failed) and their objects, with the messages the window then gives.
+// What the worker read: the list's rows, the objects of the locks and the messages the window
+// then gives.
 struct ALockView::Listing {
-    OracleBoundQuery::Rows locks;
-    std::vector<bool> blockers;
+    bool described = false;
+    std::vector<ReportRow> rows;
     Objects objects;
     bool notAccessible = false;
     QString outputLine;
@@ -120,12 +120,14 @@ void ALockView::UpdateLockView() {
 
 std::shared_ptr<ALockView::Listing> ALockView::ReadListing(AOracleConnection& connection) {
     auto listing = std::make_shared<Listing>();
-    listing->locks = RunReserved(connection, {OracleSessionStatements::LockList(), {}}, ListedColumns);
-    if (!listing->locks.described) {
+    const OracleBoundQuery::Rows read =
+        RunReserved(connection, {OracleSessionStatements::LockList(), {}}, ListedColumns);
+    listing->described = read.described;
+    if (!read.described) {
         listing->notAccessible = true;
         return listing;
     }
-    const std::vector<QStringList>& locks = listing->locks.rows;
+    const std::vector<QStringList>& locks = read.rows;
     const bool anyHeld =
         std::any_of(locks.begin(), locks.end(), [](const auto& lock) { return !IsRequest(lock); });
     // One question for every resource waited for; when it fails, the listing ends at the first
@@ -142,23 +144,30 @@ std::shared_ptr<ALockView::Listing> ALockView::ReadListing(AOracleConnection& co
             waited.insert(resource.value(0) + u',' + resource.value(1));
         }
     }
+    std::vector<bool> blockers;
     for (const QStringList& lock : locks) {
         if (IsRequest(lock)) {
-            listing->blockers.push_back(false);
+            blockers.push_back(false);
         } else if (answered) {
-            listing->blockers.push_back(waited.contains(lock.value(Id1Field) + u',' + lock.value(Id2Field)));
+            blockers.push_back(waited.contains(lock.value(Id1Field) + u',' + lock.value(Id2Field)));
         } else {
             break;
         }
     }
-    ReadObjects(connection, *listing);
+    ReadObjects(connection, std::span(locks).first(blockers.size()), *listing);
+    // Each lock read goes on top of the list: the last one read is the first row.
+    listing->rows.reserve(blockers.size());
+    for (auto position = blockers.size(); position-- > 0;) {
+        listing->rows.push_back(ListedRow(locks[position], blockers[position], position, listing->objects));
+    }
     return listing;
 }
 
-void ALockView::ReadObjects(AOracleConnection& connection, Listing& listing) {
+void ALockView::ReadObjects(AOracleConnection& connection, std::span<const QStringList> listed,
+                            Listing& listing) {
     QSet<QString> wanted;
-    for (std::size_t position = 0; position < listing.blockers.size(); ++position) {
-        if (QString id = listing.locks.rows[position].value(ObjectIdField); !id.isEmpty()) {
+    for (const QStringList& lock : listed) {
+        if (QString id = lock.value(ObjectIdField); !id.isEmpty()) {
             wanted.insert(id);
         }
     }
@@ -187,6 +196,24 @@ void ALockView::ReadObjects(AOracleConnection& connection, Listing& listing) {
     }
 }
 
+ReportRow ALockView::ListedRow(const QStringList& lock, bool blocker, std::size_t position,
+                               const Objects& objects) {
+    const bool request = IsRequest(lock);
+    ReportRow row;
+    row.cells.resize(Columns.size());
+    row.cells[0].image = blocker ? Closed : Blank;
+    row.cells[1].image = blocker || request ? Cross : Tick;
+    row.cells[1].background = blocker ? BlockerColour : request ? RequestColour : -1;
+    for (int field = 0; field < ShownColumns; ++field) {
+        row.cells[std::size_t(FirstTextColumn + field)].text = lock.value(field);
+    }
+    PutObject(objects, lock.value(ObjectIdField), row.cells[FirstTextColumn + ObjectNameField].text,
+              row.cells[FirstTextColumn + ObjectTypeField].text,
+              row.cells[FirstTextColumn + ObjectOwnerField].text);
+    row.data = quintptr(position);
+    return row;
+}
+
 void ALockView::ShowListing(Listing& listing) {
     m_objects = std::move(listing.objects);
     if (listing.notAccessible) {
@@ -195,30 +222,13 @@ void ALockView::ShowListing(Listing& listing) {
     if (!listing.outputLine.isEmpty()) {
         ShowOutputLine(listing.outputLine);
     }
-    if (!listing.locks.described) {
+    if (!listing.described) {
         return;
     }
     CReportCtrl& report = GetReportCtrl();
     report.SetColor(BlockerColour, QColor(255, 128, 128));
     report.SetColor(RequestColour, QColor(255, 255, 128));
-    // Each lock read goes on top of the list: the rows are appended from the last one read, which
-    // gives that order without moving every row down.
-    report.SetRedraw(false);
-    for (auto position = listing.blockers.size(); position-- > 0;) {
-        const QStringList& lock = listing.locks.rows[position];
-        const bool blocker = listing.blockers[position];
-        const bool request = IsRequest(lock);
-        ReportItem item = Cell(report.GetItemCount(), 0, ReportItem::Image | ReportItem::Data);
-        item.image = blocker ? Closed : Blank;
-        item.data = quintptr(position);
-        const int inserted = report.InsertItem(item);
-        ReportItem locked = Cell(inserted, 1, ReportItem::Image | ReportItem::Background);
-        locked.image = blocker || request ? Cross : Tick;
-        locked.background = blocker ? BlockerColour : request ? RequestColour : -1;
-        report.SetItem(locked);
-        SetTexts(inserted, ShownTexts(lock));
-    }
-    report.SetRedraw(true);
+    report.InsertRows(report.GetItemCount(), std::move(listing.rows));
 }
 
 QStringList ALockView::ShownTexts(const QStringList& row) {
@@ -264,6 +274,19 @@ const ALockView::ObjectData* ALockView::LookUp(AOracleConnection& connection, Ob
     return known->has_value() ? &**known : nullptr;
 }
 
+void ALockView::PutObject(const Objects& objects, const QString& objectId, QString& name, QString& type,
+                          QString& owner) {
+    const auto known = objects.known.constFind(objectId);
+    if (known == objects.known.constEnd()) {
+        return;
+    }
+    const ObjectData blank;
+    const ObjectData& shown = known->has_value() ? **known : blank;
+    name = shown.name;
+    type = shown.type;
+    owner = shown.owner;
+}
+
 bool ALockView::GetObjectData(const QString& objectId, QString& name, QString& type, QString& owner) {
     AOracleConnection* connection = GetOracleConnection();
     bool refusedNow = false;
@@ -272,14 +295,7 @@ bool ALockView::GetObjectData(const QString& objectId, QString& name, QString& t
     if (refusedNow) {
         ShowNotAccessible();
     }
-    if (data == nullptr && !m_objects.known.contains(objectId)) {
-        return false;
-    }
-    const ObjectData blank;
-    const ObjectData& shown = data != nullptr ? *data : blank;
-    name = shown.name;
-    type = shown.type;
-    owner = shown.owner;
+    PutObject(m_objects, objectId, name, type, owner);
     return data != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <memory>
 #include <optional>
+#include <span>
 
 // The lock manager of an Oracle instance: one row per lock with its session, modes and object,
 // each new row put on top as it is read. A lock that sessions wait for is a blocker: a plus box
@@ -50,15 +51,24 @@ private:
     struct Listing;
     using Run = OracleBoundQuery::Rows (*)(AOracleConnection&, const BoundStatement&, int, int);
 
-    // On the worker: every statement of a listing.
+    // On the worker: every statement of a listing, and the list's rows made of their answers.
     static std::shared_ptr<Listing> ReadListing(AOracleConnection& connection);
-    static void ReadObjects(AOracleConnection& connection, Listing& listing);
+    // The objects of the listed locks.
+    static void ReadObjects(AOracleConnection& connection, std::span<const QStringList> listed,
+                            Listing& listing);
+    // The list's row of a lock read at the position.
+    static ReportRow ListedRow(const QStringList& lock, bool blocker, std::size_t position,
+                               const Objects& objects);
     // The object of the number from the objects, else from the server (kept for the listing);
     // null when none was found or it could not be read. `refusedNow` tells that this lookup
     // found the session without the right.
     static const ObjectData* LookUp(AOracleConnection& connection, Objects& objects, const QString& objectId,
                                     Run run, bool& refusedNow);
-    // On the window's thread: the rows of the listing, each read put on top.
+    // The object's texts as the objects know them, blank for a number that names no object; the
+    // texts stay for a number they do not know.
+    static void PutObject(const Objects& objects, const QString& objectId, QString& name, QString& type,
+                          QString& owner);
+    // On the window's thread: the rows of the listing and its messages.
     void ShowListing(Listing& listing);
     // The lock row's texts of columns 2 to 15 with its object looked up.
     QStringList ShownTexts(const QStringList& row);

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// One hit of a search: object name, owner, object type, created, timestamp and status (the
-// InterBase page fills the first four with name, owner, system flag and description). The row
-// keeps the texts as the search handed them over, so that putting a row in copies nothing.
+// One hit of a search as a row of the list reads: object name, owner, object type, created,
+// timestamp and status (the InterBase page fills the first four with name, owner, system flag
+// and description).
 struct AObjectFinderDataItem {
     static constexpr int Fields = 6;
 

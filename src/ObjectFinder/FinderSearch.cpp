@@ -2,10 +2,10 @@
 
 #include "ObjectFinder/AObjectFinderListCtrlEx.h"
 #include "ObjectFinder/FinderSessions.h"
+#include "ObjectFinder/FoundRowBlocks.h"
 #include "Tree/CatalogSession.h"
 
 #include <memory>
-#include <vector>
 
 FinderSearch::~FinderSearch() {
     if (TreeListingLane* lane = m_running ? TreeListingLane::Find(m_connection.get()) : nullptr;
@@ -23,16 +23,15 @@ bool FinderSearch::Start(AConnection* connection, int dbType, const FinderStatem
     if (!session) {
         return false;
     }
-    // The last search's rows are freed on the worker, before its statement: a hundred thousand
-    // rows take the window longer to free than a paint may.
-    auto previous = std::make_shared<std::vector<AObjectFinderDataItem>>();
-    TreeListingLane::Work work = [statement, columns, previous](CatalogSession& on,
-                                                                const TreeListingLane::Emit& handOver,
-                                                                QString& error) {
-        std::vector<AObjectFinderDataItem>().swap(*previous);
-        return on.runBound(
+    TreeListingLane::Work work = [statement, columns](CatalogSession& on,
+                                                      const TreeListingLane::Emit& handOver, QString& error) {
+        FoundRowBlocks blocks(columns, handOver);
+        const bool ok = on.runBound(
             statement.text, statement.binds, columns,
-            [&handOver](const QStringList& row) { return handOver(TreeFamilyChild::OfTexts(row)); }, error);
+            [&blocks](const QStringList& row) { return blocks.Add(row); }, error);
+        // The rows fetched before a failure are listed as well.
+        blocks.HandOver();
+        return ok;
     };
     TreeListingLane& lane = TreeListingLane::Of(connection);
     m_connection = connection;
@@ -47,7 +46,7 @@ bool FinderSearch::Start(AConnection* connection, int dbType, const FinderStatem
         m_held = m_running = true;
         return true;
     }
-    *previous = m_rows.TakeRows();
+    m_rows.Clear();
     if (!lane.Start(this, std::move(session), std::move(work))) {
         return false;
     }

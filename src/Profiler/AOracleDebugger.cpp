@@ -1,7 +1,6 @@
 #include "Profiler/AOracleDebugger.h"
 
 #include "Kernel/Oracle/AOracleConnection.h"
-#include "Kernel/Oracle/AOracleCursor.h"
 #include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
@@ -27,7 +26,6 @@ AOracleDebugger::~AOracleDebugger() {
 
 int AOracleDebugger::initDebugger(AOracleConnection* connection, const QString& statement,
                                   bool debuggerMode) {
-    m_connection = connection;
     // This thread alone deletes the worker (deinitDebugger), so it uses it without the lock;
     // the lock keeps the other threads' forwarding calls short.
     AOracleDebuggerDebug* worker = nullptr;
@@ -63,7 +61,12 @@ int AOracleDebugger::initDebugger(AOracleConnection* connection, const QString& 
     QString errorText = Strings::load(CannotDebugString);
     const QString head = statement.trimmed().toUpper();
     const bool block = head.startsWith(QStringLiteral("BEGIN")) || head.startsWith(QStringLiteral("DECLARE"));
-    const bool executed = block && Execute(statement, errorText);
+    bool executed = false;
+    if (block) {
+        connection->SetBusy(1);
+        executed = m_statement.Run(connection, statement, errorText);
+        connection->SetBusy(0);
+    }
     const int signal = worker != nullptr ? worker->GetNextSignal() : 0;
     if (!executed && signal != SignalStop) {
         if (worker != nullptr) {
@@ -86,15 +89,19 @@ int AOracleDebugger::initDebugger(AOracleConnection* connection, const QString& 
     return 1;
 }
 
-bool AOracleDebugger::Execute(const QString& statement, QString& errorText) {
-    QString text = statement;
-    AOracleCursor cursor(m_connection, &text, 1);
-    m_connection->SetBusy(1);
-    const bool executed = cursor.execute() == 0;
-    m_connection->SetBusy(0);
-    errorText = *cursor.GetErrorText();
-    cursor.close();
-    return executed;
+void AOracleDebugger::Break() {
+    // A program that waits for the user is aborted by the worker alone; one that runs may be in
+    // a long statement, which only its cancel ends.
+    bool waits = false;
+    bool reached = false;
+    withWorker([&](AOracleDebuggerDebug& worker) {
+        reached = true;
+        waits = worker.GetNextSignal() == 0;
+        worker.SetNextSignal(SignalStop);
+    });
+    if (!reached || !waits) {
+        m_statement.Cancel();
+    }
 }
 
 void AOracleDebugger::deinitDebugger() {

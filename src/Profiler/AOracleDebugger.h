@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Profiler/AOracleDebuggerDebug.h"
+#include "Profiler/TargetStatement.h"
 
 #include <QString>
 #include <memory>
@@ -35,14 +36,15 @@ public:
         }
     }
 
-private:
-    // Runs the statement in the target session; true when it executed.
-    bool Execute(const QString& statement, QString& errorText);
+    // Break: the program is aborted at the server (at once when it waits for the user, else at
+    // its next event), and a statement it is running is cancelled there.
+    void Break();
 
+private:
     DebuggerEvents& m_events;
     int m_traceFlag = 0;
-    AOracleConnection* m_connection = nullptr;
     std::mutex m_workerLock;
     std::unique_ptr<AOracleDebuggerDebug> m_worker;
+    TargetStatement m_statement;
     bool m_ended = false;
 };

@@ -52,8 +52,13 @@ public:
     // The user's statement did not run: the next program runs without stops.
     void DontStartThread() { m_checkBreakpoints.store(0); }
     bool IsRunning() const { return m_running.load(); }
-    // The user pressed Escape: automatic stepping ends at the next event.
-    void PressEscape() { m_escape.store(true); }
+    // The user pressed Escape: a running program is aborted at its next event. One that waits
+    // for the user's signal is left alone, so the Escape is not held against his next step.
+    void PressEscape() {
+        if (m_signal.load() != 0) {
+            m_escape.store(true);
+        }
+    }
 
     // Requests of the user-interface thread, served while the program is paused and answered
     // through the events: a breakpoint set (BreakpointSent with its number, 0 refused) or

@@ -1,7 +1,6 @@
 #include "Profiler/AOracleProfiler.h"
 
 #include "Kernel/Oracle/AOracleConnection.h"
-#include "Kernel/Oracle/AOracleCursor.h"
 #include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
@@ -71,7 +70,7 @@ int AOracleProfiler::initProfiler(AOracleConnection* connection, const QString& 
     }
     m_events.OutputLine(Strings::load(StartedString));
     QString errorText;
-    if (!Execute(connection, statement, errorText)) {
+    if (!m_statement.Run(connection, statement, errorText)) {
         m_events.OutputLine(errorText);
     }
     m_events.OutputLine(Strings::load(EndedString));
@@ -85,15 +84,6 @@ int AOracleProfiler::initProfiler(AOracleConnection* connection, const QString& 
     return 1;
 }
 
-bool AOracleProfiler::Execute(AOracleConnection* connection, const QString& statement, QString& errorText) {
-    QString text = statement;
-    AOracleCursor cursor(connection, &text, 1);
-    const bool executed = cursor.execute() == 0;
-    errorText = *cursor.GetErrorText();
-    cursor.close();
-    return executed;
-}
-
 void AOracleProfiler::deinitProfiler() {
     if (m_thread.joinable()) {
         m_thread.join();
@@ -102,9 +92,14 @@ void AOracleProfiler::deinitProfiler() {
     m_worker.reset();
 }
 
-void AOracleProfiler::Break() {
+void AOracleProfiler::PressEscape() {
     std::lock_guard lock(m_workerLock);
     if (m_worker) {
         m_worker->PressEscape();
     }
+}
+
+void AOracleProfiler::Break() {
+    PressEscape();
+    m_statement.Cancel();
 }

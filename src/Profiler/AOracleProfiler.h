@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Profiler/AOracleProfilerDebug.h"
+#include "Profiler/TargetStatement.h"
 
 #include <QString>
 #include <atomic>
@@ -31,20 +32,20 @@ public:
     int initProfiler(AOracleConnection* connection, const QString& statement, bool debuggerMode);
     // Waits until the run thread has ended.
     void deinitProfiler();
-    // Break or Escape: the program is aborted at its next event.
+    // Escape: the program is aborted at its next event.
+    void PressEscape();
+    // Break: as Escape, and a statement the program runs is cancelled at the server.
     void Break();
     bool IsRunning() const { return m_running.load(); }
 
 private:
-    // Runs the statement in the target session; true when it executed.
-    bool Execute(AOracleConnection* connection, const QString& statement, QString& errorText);
-
     DebuggerEvents& m_events;
     ProfileSink& m_profile;
     int m_profilerState = 0;
     int m_traceFlag = 0;
     std::mutex m_workerLock;
     std::unique_ptr<AOracleProfilerDebug> m_worker;
+    TargetStatement m_statement;
     std::atomic<bool> m_running{false};
     std::thread m_thread;
 };

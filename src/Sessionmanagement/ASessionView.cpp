@@ -54,31 +54,35 @@ void ASessionView::UpdateList() {
 
 void ASessionView::UpdateSessionView() {
     ListReserved([this](AOracleConnection& connection) -> std::function<void()> {
-        auto sessions = std::make_shared<const OracleBoundQuery::Rows>(
-            RunReserved(connection, {OracleSessionStatements::SessionList(), {}}, ListedColumns));
-        return [this, sessions] { ShowSessions(*sessions); };
+        auto listing = std::make_shared<Listing>(ReadSessions(connection));
+        return [this, listing] { ShowSessions(*listing); };
     });
 }
 
-void ASessionView::ShowSessions(const OracleBoundQuery::Rows& sessions) {
-    // Each session read goes on top of the list: the last one read is the first row. The rows are
-    // appended from the last one read, which gives that order without moving every row down.
-    CReportCtrl& report = GetReportCtrl();
-    report.SetRedraw(false);
+ASessionView::Listing ASessionView::ReadSessions(AOracleConnection& connection) {
+    const OracleBoundQuery::Rows sessions =
+        RunReserved(connection, {OracleSessionStatements::SessionList(), {}}, ListedColumns);
+    // Each session read goes on top of the list: the last one read is the first row.
+    Listing listing;
+    listing.described = sessions.described;
+    listing.rows.reserve(sessions.rows.size());
     for (auto position = sessions.rows.size(); position-- > 0;) {
-        const QStringList& row = sessions.rows[position];
-        ReportItem item;
-        item.mask = ReportItem::Image | ReportItem::Data;
-        item.item = report.GetItemCount();
-        item.image = ImageOfStatus(row.value(StatusColumn));
-        item.data = quintptr(position);
-        const int inserted = report.InsertItem(item);
+        const QStringList& values = sessions.rows[position];
+        ReportRow& row = listing.rows.emplace_back();
+        row.cells.resize(ListedColumns + 1);
+        row.cells[0].image = ImageOfStatus(values.value(StatusColumn));
         for (int column = 0; column < ListedColumns; ++column) {
-            SetCellText(inserted, column + 1, row.value(column));
+            row.cells[std::size_t(column) + 1].text = values.value(column);
         }
+        row.data = quintptr(position);
     }
-    report.SetRedraw(true);
-    if (!sessions.described) {
+    return listing;
+}
+
+void ASessionView::ShowSessions(Listing& listing) {
+    CReportCtrl& report = GetReportCtrl();
+    report.InsertRows(report.GetItemCount(), std::move(listing.rows));
+    if (!listing.described) {
         MessageBox::information(Strings::load(StringId::SessionmanagementNotAccessible));
     }
 }

@@ -21,5 +21,13 @@ protected:
     void UpdateSessionView();
 
 private:
-    void ShowSessions(const OracleBoundQuery::Rows& sessions);
+    // What the worker read: the list's rows, the last session read first.
+    struct Listing {
+        std::vector<ReportRow> rows;
+        bool described = false;
+    };
+
+    // On the worker: the session query and the rows made of its answer.
+    static Listing ReadSessions(AOracleConnection& connection);
+    void ShowSessions(Listing& listing);
 };

@@ -33,6 +33,12 @@ void ApplicationGridHost::FlushThreadMessages() {
     }
 }
 
+void ApplicationGridHost::ClearOutput() {
+    if (CMainFrame* frame = mainFrame(); frame != nullptr) {
+        frame->ClearOutput();
+    }
+}
+
 void ApplicationGridHost::SetBreak(bool on) {
     if (CMainFrame* frame = mainFrame(); frame != nullptr) {
         frame->SetBreak(on);

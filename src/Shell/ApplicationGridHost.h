@@ -8,6 +8,7 @@ public:
     void AddOutputLineText(const QString& text) override;
     void ShowOutputLineText(const QString& text) override;
     void FlushThreadMessages() override;
+    void ClearOutput() override;
     void SetBreak(bool on) override;
     bool GetDebuggerMode() const override;
     bool GetProfilerState() const override;

@@ -31,6 +31,9 @@ ProfilerEntries::ProfilerEntries() : ProfilerEntries(monotonicClock()) {}
 
 ProfilerEntries::ProfilerEntries(Clock clock, ClockChoice inMilliseconds)
     : m_clock(std::move(clock)), m_inMilliseconds(std::move(inMilliseconds)) {
+    if (!m_inMilliseconds) {
+        m_inMilliseconds = [this] { return m_millisecondsChosen.load(); };
+    }
     m_millisecondBase = m_tickBase = m_clock();
 }
 

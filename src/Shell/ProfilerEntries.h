@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <atomic>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -42,10 +43,14 @@ public:
 
     // Both time bases read one monotonic clock.
     ProfilerEntries();
-    explicit ProfilerEntries(Clock clock, ClockChoice inMilliseconds = MeasureInMilliseconds);
+    // Without a choice, the clock is the one ChooseClock gave.
+    explicit ProfilerEntries(Clock clock, ClockChoice inMilliseconds = {});
 
-    // The option "ProfileInMilliseconds" of the preference store is "1"; asked at every report.
+    // The option "ProfileInMilliseconds" of the preference store is "1". The store belongs to
+    // the user-interface thread: it is read there when a run starts, never by the worker.
     static bool MeasureInMilliseconds();
+    // The clock of the reports from now on (ticks until chosen); any thread.
+    void ChooseClock(bool inMilliseconds) { m_millisecondsChosen.store(inMilliseconds); }
 
     // Starts a profile: no entries, and both clocks measure from now, so the first line of a run
     // never carries the time since the previous run.
@@ -78,6 +83,7 @@ private:
 
     Clock m_clock;
     ClockChoice m_inMilliseconds;
+    std::atomic<bool> m_millisecondsChosen{false};
     mutable std::mutex m_lock;
     // In the order of the last update; the index finds a line's entry without a search.
     std::list<ProfilerRecord> m_records;

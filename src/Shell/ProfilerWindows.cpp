@@ -25,6 +25,8 @@ void Install(ProfilerEntries& entries) {
     CMyGridView::SetPlsqlRunner(
         CMyGridView::Profiler,
         [&entries](CMyGridView& view, int, AConnection* connection, const QString& statement) {
+            // The run's clock follows the option as it is when the run starts.
+            entries.ChooseClock(ProfilerEntries::MeasureInMilliseconds());
             return ProfilerRun::Start(view, connection, statement, entries, RefreshEditorMargins);
         });
 }

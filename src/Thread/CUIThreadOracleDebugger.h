@@ -56,6 +56,17 @@ public:
     void SetNextSignal(int signal) {
         WithWorker([&](AOracleDebuggerDebug& worker) { worker.SetNextSignal(signal); });
     }
+    // Break: the program is aborted at the server and a statement it runs there is cancelled.
+    void Break() {
+        std::lock_guard lock(m_controllerLock);
+        if (m_controller) {
+            m_controller->Break();
+        }
+    }
+    // Escape while the program runs: it is aborted at its next event.
+    void PressEscape() {
+        WithWorker([](AOracleDebuggerDebug& worker) { worker.PressEscape(); });
+    }
     void SetAutoSkip(int on) {
         WithWorker([&](AOracleDebuggerDebug& worker) { worker.SetAutoSkip(on); });
     }

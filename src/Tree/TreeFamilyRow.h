@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Tree/TextRowBlock.h"
+
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -29,7 +32,8 @@ enum class TreeChildCount {
 
 // A child made from a row of a listing: its stored parameters and its label; the class where it
 // is not the folder's one, and a value the child keeps in memory only (TakeDetail). A listing
-// that makes no children (a catalog search of a tool window) hands its rows over as texts.
+// that makes no children (a catalog search of a tool window) hands its rows over as blocks of
+// texts instead.
 struct TreeFamilyChild {
     TreeFamilyChild() = default;
     TreeFamilyChild(QStringList parameters_, QString title_, const char* childClass_ = nullptr,
@@ -41,11 +45,11 @@ struct TreeFamilyChild {
     QString title;
     const char* childClass = nullptr;
     QString detail;
-    QStringList texts;
+    std::shared_ptr<TextRowBlock> rows;
 
-    static TreeFamilyChild OfTexts(QStringList row) {
+    static TreeFamilyChild OfRows(TextRowBlock block) {
         TreeFamilyChild child;
-        child.texts = std::move(row);
+        child.rows = std::make_shared<TextRowBlock>(std::move(block));
         return child;
     }
 };

@@ -106,6 +106,28 @@ TEST_F(OracleBoundQueryTest, TheSessionNumberReachesTheServerOnlyAsABoundValue) 
     EXPECT_EQ(event.binds, std::vector<std::string>{"12"});
 }
 
+TEST_F(OracleBoundQueryTest, ValuesAreTrimmedAndANullStaysNullBelowAnEqualEmptyText) {
+    const std::string query = "SELECT username, machine FROM sys.v_$session";
+    everySession()
+        .on(query)
+        .columns({{"USERNAME"}, {"MACHINE"}})
+        .rows({{"SCOTT ", "pc1"},
+               {"SCOTT", std::nullopt},
+               {" SCOTT", "  "},
+               {"HR", std::nullopt},
+               {"HR", "pc1"}});
+    const OracleBoundQuery::Rows rows =
+        OracleBoundQuery::Run(connection.get(), BoundStatement{QString::fromStdString(query), {}}, 2);
+    ASSERT_EQ(rows.rows.size(), 5u);
+    const std::vector<QStringList> texts{
+        {"SCOTT", "pc1"}, {"SCOTT", ""}, {"SCOTT", ""}, {"HR", ""}, {"HR", "pc1"}};
+    EXPECT_EQ(rows.rows, texts);
+    // NULL reads as a null text, a blank value as an empty one, whatever the row above holds.
+    EXPECT_TRUE(rows.rows[1][1].isNull());
+    EXPECT_FALSE(rows.rows[2][1].isNull());
+    EXPECT_TRUE(rows.rows[3][1].isNull());
+}
+
 TEST_F(OracleBoundQueryTest, ARowLimitStopsTheReadingAndAFailedDescribeSendsNoExecute) {
     std::vector<Row> many;
     for (int i = 0; i < 1001; ++i)

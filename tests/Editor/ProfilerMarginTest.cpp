@@ -43,6 +43,7 @@ protected:
         useClientLibrary(QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
     }
     void TearDown() override {
+        holdContinue(false);
         SqlWindowFixture::TearDown();
         session.reset();
         useClientLibrary(QString());
@@ -74,8 +75,35 @@ protected:
         return shown;
     }
 
+    // The Oracle connection node, logged on, with the profiler switched on.
+    ScriptedNode* profilerOn() {
+        session = std::make_unique<AOracleConnection>();
+        EXPECT_EQ(session->connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl")),
+                  0);
+        ScriptedNode* connection = tree->add(QStringLiteral("orcl"));
+        connection->SetType(120);
+        connection->SetConnection(session.get(), &user, nullptr, nullptr, nullptr, nullptr);
+        frame->SetProfiler(true);
+        EXPECT_TRUE(execute(CommandId::Profiler));
+        EXPECT_TRUE(frame->GetProfilerState());
+        return connection;
+    }
+
+    // A SQL window on the connection with the block calling the unit; null when none opened.
+    CSampleView* sqlWindowCalling(ScriptedNode* connection) {
+        tree->select({connection});
+        CSampleView* sql = execute(CommandId::SqlWindow) ? activeEditor() : nullptr;
+        if (sql == nullptr || sql->GetGridView() == nullptr) {
+            return nullptr;
+        }
+        type(sql, QStringLiteral("BEGIN %1.%2; NULL; END;")
+                      .arg(QString::fromStdString(Owner), QString::fromStdString(Name)));
+        return sql;
+    }
+
     FakeOracle::Scope fake;
     std::unique_ptr<AOracleConnection> session;
+    QString user = QStringLiteral("scott");
 };
 
 // The unit's editor is open while the run goes on: at the run's end its margin shows each
@@ -83,16 +111,7 @@ protected:
 // editor that ran the block shows none.
 TEST_F(ProfilerMarginTest, AProfiledRunShowsEachLinesFiguresInTheUnitsEditor) {
     script(loopInUnit());
-    session = std::make_unique<AOracleConnection>();
-    ASSERT_EQ(session->connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl")), 0);
-    ScriptedNode* connection = tree->add(QStringLiteral("orcl"));
-    connection->SetType(120);
-    QString user = QStringLiteral("scott");
-    connection->SetConnection(session.get(), &user, nullptr, nullptr, nullptr, nullptr);
-    frame->SetProfiler(true);
-    ASSERT_TRUE(execute(CommandId::Profiler));
-    ASSERT_TRUE(frame->GetProfilerState());
-
+    ScriptedNode* connection = profilerOn();
     node(118, QString::fromStdString(Owner), QString::fromStdString(Name), connection);
     app->State().SetModifyObject(true);
     ASSERT_TRUE(app->Templates().Open(TemplateKind::Procedure, nullptr, app->State()));
@@ -101,14 +120,9 @@ TEST_F(ProfilerMarginTest, AProfiledRunShowsEachLinesFiguresInTheUnitsEditor) {
     type(unit,
          QStringLiteral("PROCEDURE P IS\nBEGIN FOR j IN 1..2 LOOP\n    x := x + j;\n  END LOOP;\nEND;\n"));
 
-    tree->select({connection});
-    ASSERT_TRUE(execute(CommandId::SqlWindow));
-    CSampleView* sql = activeEditor();
+    CSampleView* sql = sqlWindowCalling(connection);
     ASSERT_NE(sql, nullptr);
     CMyGridView* grid = sql->GetGridView();
-    ASSERT_NE(grid, nullptr);
-    type(sql, QStringLiteral("BEGIN %1.%2; NULL; END;")
-                  .arg(QString::fromStdString(Owner), QString::fromStdString(Name)));
     QTest::keyClick(sql->GetArea(), Qt::Key_F9);
     ASSERT_TRUE(eventually([&] { return grid->GetBusy() == 0 && output().contains(Strings::load(304)); }))
         << qPrintable(output());
@@ -127,6 +141,49 @@ TEST_F(ProfilerMarginTest, AProfiledRunShowsEachLinesFiguresInTheUnitsEditor) {
     frame->GetMdiArea()->setActiveSubWindow(unitWindow);
     QTest::qWait(20);
     grabToPng(unitWindow, QStringLiteral("profiler_margin"));
+}
+
+struct StopCase {
+    const char* name;
+    bool escape; // else Break
+};
+
+// Each profiled run starts with an empty output window. While the program works on a long line,
+// Escape in the main window aborts it at its next event, and Break at once by cancelling the
+// line's statement at the server; the profile ends with 304 either way.
+TEST_F(ProfilerMarginTest, EscapeOrBreakStopsAProfiledRunThatStartedAnEmptyOutputWindow) {
+    ScriptedNode* connection = profilerOn();
+    CSampleView* sql = sqlWindowCalling(connection);
+    ASSERT_NE(sql, nullptr);
+    CMyGridView* grid = sql->GetGridView();
+    frame->ShowOutputLineText(QStringLiteral("a line from before"));
+
+    const StopCase cases[] = {{"escape", true}, {"break", false}};
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        script(loopInUnit());
+        holdContinue(true);
+        QTest::keyClick(sql->GetArea(), Qt::Key_F9);
+        ASSERT_TRUE(eventually([] { return lineHeld(); })) << qPrintable(output());
+        EXPECT_FALSE(output().contains(QStringLiteral("a line from before"))) << qPrintable(output());
+        if (c.escape) {
+            QTest::keyClick(frame->GetWorkBar(), Qt::Key_Escape);
+            holdContinue(false);
+        } else {
+            ASSERT_TRUE(execute(CommandId::Break));
+            // The user's statement has returned cancelled; debugging off then runs unheld.
+            ASSERT_TRUE(eventually([this] { return output().contains(QStringLiteral("ORA-01013")); }))
+                << qPrintable(output());
+            holdContinue(false);
+        }
+        ASSERT_TRUE(eventually([&] { return grid->GetBusy() == 0 && output().contains(Strings::load(304)); }))
+            << qPrintable(output());
+        const QString shown = output();
+        EXPECT_TRUE(shown.contains(Strings::load(305))) << qPrintable(shown);
+        EXPECT_TRUE(shown.contains(c.escape ? QStringLiteral("ORA-06510") : QStringLiteral("ORA-01013")))
+            << qPrintable(shown);
+        frame->ShowOutputLineText(QStringLiteral("a line from before"));
+    }
 }
 
 } // namespace

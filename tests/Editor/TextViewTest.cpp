@@ -1,6 +1,7 @@
 #include "DialectView.h"
 #include "Editor/EditorCommandIds.h"
 #include "Editor/MarginImages.h"
+#include "Editor/ProfilerMargin.h"
 #include "Editor/TextViewArea.h"
 #include "Frames/CChildFrame.h"
 #include "platform/Strings.h"
@@ -663,6 +664,28 @@ TEST(TextViewPrinting, HundredLinesOnPagesOfFortyArePrintedOnThreePages) {
     EXPECT_EQ(view.footers, (QStringList{QStringLiteral("Page 1/3"), QStringLiteral("Page 2/3"),
                                          QStringLiteral("Page 3/3")}));
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+}
+
+// The profiler margin is as wide as its widest text measured whole, in proportional fonts where
+// a text of narrow digits is narrower than a shorter one of wide digits.
+TEST(ProfilerMarginWidth, IsTheWidestTextMeasuredWhole) {
+    const std::vector<LineTiming> timings = {
+        {1, 11111111, 1111111, 11}, {2, 8888888, 888888, 88}, {3, 5, 5, 1},
+        {4, 40404040, 2020202, 20}, {5, 77777, 77777, 1},     {6, 1000000000, 1, 999},
+    };
+    ProfilerMargin margin;
+    ASSERT_TRUE(margin.Load(timings));
+    for (const char* family : {"Arial", "Serif", "Monospace"}) {
+        SCOPED_TRACE(family);
+        QFont font{QString::fromLatin1(family)};
+        font.setPixelSize(12);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const LineTiming& timing : timings) {
+            widest = std::max(widest, metrics.horizontalAdvance(ProfilerMargin::Text(timing, true)));
+        }
+        EXPECT_EQ(margin.WidestText(font), widest);
+    }
 }
 
 } // namespace

@@ -158,6 +158,73 @@ TEST(ReportView, RowsInsertedAtTheTopShowReversedAndSortBothWays) {
     EXPECT_EQ(view.Keys(), QStringList({"Alpha", "beta", "gamma"}));
 }
 
+ReportRow preparedRow(std::initializer_list<const char*> texts, int image, quintptr data, int state) {
+    ReportRow row;
+    for (const char* text : texts)
+        row.cells.push_back({QString::fromLatin1(text)});
+    row.cells.front().image = image;
+    row.data = data;
+    row.state = state;
+    return row;
+}
+
+TEST(ReportView, PreparedRowsGoInWholeWhereTheyArePutAndTheSelectedRowFollows) {
+    TreeReportView view;
+    auto& report = view.GetReportCtrl();
+    view.AddParent(QStringLiteral("x"), QStringLiteral("Xray"), QStringLiteral("3"), false);
+    view.AddParent(QStringLiteral("y"), QStringLiteral("Yankee"), QStringLiteral("1"), false);
+    report.selectionModel()->select(report.model()->index(1, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows); // y
+    std::vector<ReportRow> rows;
+    // The first row has no Size cell.
+    rows.push_back(preparedRow({"p", "Papa"}, 5, 7, 2));
+    rows.push_back(preparedRow({"q", "Quebec", "2"}, -1, 8, 0));
+    EXPECT_EQ(report.InsertRows(1, std::move(rows)), 1);
+    EXPECT_EQ(view.Keys(), QStringList({"x", "p", "q", "y"}));
+    EXPECT_EQ(report.model()->rowCount(), 4);
+    EXPECT_TRUE(report.visualRect(report.model()->index(2, 1)).isValid()) << "the view shows the rows";
+    EXPECT_EQ(report.GetFirstSelectedItem(), 3);
+    EXPECT_EQ(report.GetNextSelectedItem(3), CReportCtrl::NoItem);
+    ReportItem first;
+    first.item = 1;
+    ASSERT_TRUE(report.GetItem(first));
+    EXPECT_EQ(first.image, 5);
+    EXPECT_EQ(first.data, 7u);
+    EXPECT_EQ(first.state, 2);
+    ReportItem size;
+    size.item = 1;
+    size.subItem = 2;
+    ASSERT_TRUE(report.GetItem(size));
+    EXPECT_EQ(size.text, QString());
+    size.mask = ReportItem::Text;
+    size.text = QStringLiteral("4");
+    EXPECT_TRUE(report.SetItem(size));
+    // Sizes by value: y 1, q 2, x 3, p 4.
+    report.Sort(2, Qt::AscendingOrder);
+    EXPECT_EQ(view.Keys(), QStringList({"y", "q", "x", "p"}));
+    EXPECT_EQ(report.GetFirstSelectedItem(), 0);
+
+    // Past the end they are appended; nothing to insert changes nothing.
+    std::vector<ReportRow> last;
+    last.push_back(preparedRow({"z"}, -1, 0, 0));
+    EXPECT_EQ(report.InsertRows(99, std::move(last)), 4);
+    EXPECT_EQ(report.InsertRows(0, {}), 0);
+    EXPECT_EQ(view.Keys(), QStringList({"y", "q", "x", "p", "z"}));
+}
+
+TEST(ReportView, AnOwnerDataListTakesNoPreparedRows) {
+    CReportView view;
+    view.show();
+    auto& report = view.GetReportCtrl();
+    report.ModifyStyle(0, CReportCtrl::OwnerData);
+    report.DefineSubItem(0, QStringLiteral("Tutorial"), 200, CReportCtrl::TextColumnFormat);
+    report.SetItemCount(3);
+    std::vector<ReportRow> rows;
+    rows.push_back(preparedRow({"a"}, -1, 0, 0));
+    EXPECT_EQ(report.InsertRows(0, std::move(rows)), CReportCtrl::NoItem);
+    EXPECT_EQ(report.GetItemCount(), 3);
+}
+
 TEST(ReportView, OpenedRowsKeepTheirCurrentChildrenDirectlyBelowThemInEverySort) {
     TreeReportView view;
     view.AddParent(QStringLiteral("b"), QStringLiteral("Bravo"), QStringLiteral("10"), true);

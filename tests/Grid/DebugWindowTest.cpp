@@ -75,6 +75,7 @@ protected:
         boxes->clear();
     }
     void TearDown() override {
+        holdContinue(false);
         if (CUIThreadOracleDebugger* thread = grid != nullptr ? grid->GetTheDebuggerThread() : nullptr) {
             thread->SetNextSignal(2);
             eventually([this] { return grid->GetTheDebuggerThread() == nullptr; });
@@ -138,6 +139,12 @@ protected:
         view->SetCursorPos(QPoint(0, line - 1));
         view->SetSelection(QPoint(0, line - 1), QPoint(0, line - 1));
     }
+    // Run (F9) into a line the program works on until released, as on a long statement.
+    void runIntoHeldLine() {
+        holdContinue(true);
+        key(editor, Qt::Key_F9);
+        ASSERT_TRUE(eventually([] { return lineHeld(); })) << qPrintable(output());
+    }
     bool runEnded() {
         return eventually([this] { return grid->GetTheDebuggerThread() == nullptr; });
     }
@@ -164,6 +171,9 @@ TEST_P(DebugWindowTest, ARunStepsIntoTheUnitHaltsAtItsBreakpointAndEndsInTheStub
     EXPECT_TRUE(unit->GetTextBuffer()->GetLineString(4).contains(QStringLiteral("IF TO_CHAR")))
         << qPrintable(unit->GetTextBuffer()->GetLineString(4));
     EXPECT_EQ(unit->GetActualDebugCode(), 1);
+    EXPECT_TRUE(AChildFrm::FrameOf(unit)->windowTitle().startsWith(
+        QStringLiteral("Procedure : [HR.SECURE_DML] / Oracle Database ")))
+        << qPrintable(AChildFrm::FrameOf(unit)->windowTitle());
     EXPECT_EQ(AChildFrm::FrameOf(unit)->GetCloseDocument(), StringId::DebugDocumentCloseRefused);
     EXPECT_FALSE(unit->QueryEditable());
 
@@ -268,6 +278,77 @@ TEST_P(DebugWindowTest, AutomaticSteppingEndsAtStopsQuestionOrAKey) {
     key(editor, Qt::Key_Right);
     EXPECT_EQ(AOracleUtil::CheckAutoskip(), 0);
     EXPECT_NE(grid->GetTheDebuggerThread(), nullptr);
+}
+
+struct BreakCase {
+    const char* name;
+    bool inLongLine;
+};
+
+// Break stops the debugged program at the server: while it waits for the user (the abort), and
+// while it works on a long line (the line's statement is cancelled there); each time 759 and 354
+// follow and the program never reaches its end.
+TEST_P(DebugWindowTest, BreakStopsTheProgramAtTheServer) {
+    const BreakCase cases[] = {{"waiting", false}, {"in a long line", true}};
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->ClearOutput();
+        startRun(secureDmlProgram());
+        if (c.inLongLine) {
+            runIntoHeldLine();
+        }
+        focus(editor);
+        ASSERT_TRUE(execute(CommandId::Break));
+        // The user's statement has returned; what follows (debugging off) runs unheld.
+        ASSERT_TRUE(eventually([this] { return output().contains(Strings::load(759)); }))
+            << qPrintable(output());
+        holdContinue(false);
+        ASSERT_TRUE(runEnded()) << qPrintable(output());
+        const QString shown = output();
+        EXPECT_LT(shown.indexOf(Strings::load(759)), shown.indexOf(Strings::load(354))) << qPrintable(shown);
+        EXPECT_FALSE(shown.contains(Strings::load(32903))) << qPrintable(shown);
+        EXPECT_TRUE(FakeOracle::refusedCalls().empty());
+    }
+}
+
+// Escape pressed anywhere in the main window while the program runs aborts it at its next event;
+// an Escape while it waits for the user is not held against the next step.
+TEST_P(DebugWindowTest, EscapeInTheMainWindowAbortsTheRunningProgram) {
+    Program program = secureDmlProgram();
+    program.units[0].executableLines.push_back(4);
+    program.trace.push_back({EventKind::Line, 0, 4, 1, {}});
+    startRun(program);
+    QWidget* elsewhere = frame->GetWorkBar();
+    QTest::keyClick(elsewhere, Qt::Key_Escape);
+    key(editor, CommandId::DebugStepOver, Qt::Key_F10);
+    ASSERT_TRUE(eventually([this] { return executionLine(editor) == 3 && editor->GetBusy() == 0; }))
+        << qPrintable(output());
+    grabToPng(frame, QStringLiteral("debug-run-main-window"));
+
+    runIntoHeldLine();
+    QTest::keyClick(elsewhere, Qt::Key_Escape);
+    holdContinue(false);
+    ASSERT_TRUE(runEnded()) << qPrintable(output());
+    const QString shown = output();
+    EXPECT_TRUE(shown.contains(QStringLiteral("PL/SQL: unhandled user-defined exception")))
+        << qPrintable(shown);
+    EXPECT_FALSE(shown.contains(Strings::load(32903))) << qPrintable(shown);
+}
+
+// When the program's windows go while the debugged program works on a long line (at the
+// program's end), the run ends at the server first: the window goes at once, the line is
+// cancelled and no run is left behind.
+TEST_P(DebugWindowTest, TheWindowGoingDuringALongLineEndsTheRunFirst) {
+    startRun(secureDmlProgram());
+    runIntoHeldLine();
+    delete window;
+    window = nullptr;
+    editor = nullptr;
+    grid = nullptr;
+    EXPECT_FALSE(lineHeld());
+    EXPECT_EQ(app->State().GetTheGrid(), nullptr);
+    EXPECT_EQ(app->State().GetOracleStub(), nullptr);
+    EXPECT_TRUE(FakeOracle::refusedCalls().empty());
 }
 
 // Closing the call stub's window during the run is refused with its message.

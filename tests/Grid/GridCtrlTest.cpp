@@ -1,5 +1,6 @@
 #include "Grid/CGridCtrl.h"
 #include "Grid/CInPlaceCheckBox.h"
+#include "Grid/RowSlabs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -226,4 +227,61 @@ TEST(GridCtrlTest, RowsAppendedBelowTheShownOnesWidenTheScrollRangeWithoutRepain
     QTest::qWait(50);
     EXPECT_EQ(grid.GetItemText(last, 1), QStringLiteral("row %1").arg(last));
     EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.Model()->index(last - 1, 1))));
+}
+
+TEST(GridCtrlTest, ColumnsSizedByTheBlocksLongestTextsGrowAsWhenEveryRowIsMeasured) {
+    // Rows of a hidden value and two shown cells, appended block by block as the browse worker
+    // hands them over (packed), to one grid told each block's longest texts and to one that
+    // measures every row. Each block brings a longer text in one column only, beside short ones;
+    // a text of two-byte characters has twice as many bytes as characters. The row numbers reach
+    // three digits, and the last one is negative.
+    const QString h = QStringLiteral("h");
+    const QString wide(60, u'w');
+    const QString umlauts(20, u'\u00E4');
+    const std::vector<std::vector<QStringList>> blocks = {
+        {{h, QStringLiteral("a"), QStringLiteral("b")}, {h, QStringLiteral("ab"), QString()}},
+        {{h, umlauts, QStringLiteral("bb")}},
+        {{h, QStringLiteral("a"), wide}},
+        {{h, QString(30, u'x'), QStringLiteral("c")}, {h, QString(), QStringLiteral("b")}},
+    };
+    // Narrow columns to begin with, so that every text can widen them.
+    auto narrow = [](CGridCtrl& grid) {
+        grid.Model()->Reset(3, 1);
+        grid.resize(600, 300);
+        for (int column = 0; column < 3; ++column)
+            grid.setColumnWidth(column, 10);
+    };
+    CGridCtrl told, measured;
+    narrow(told);
+    narrow(measured);
+    RowSlabs slabs;
+    int number = 98;
+    for (const std::vector<QStringList>& rows : blocks) {
+        RowBlock filling(3);
+        for (const QStringList& row : rows)
+            filling.appendRow(&row == &blocks.back().back() ? -1000 : number++, row);
+        for (CGridCtrl* grid : {&told, &measured}) {
+            std::vector<RowBlock> appended;
+            appended.push_back(filling.packedInto(slabs));
+            const int first = grid->GetRowCount();
+            const std::vector<std::size_t> longest =
+                grid == &told ? grid->Model()->LongestTexts(appended) : std::vector<std::size_t>();
+            grid->Model()->AppendBlocks(std::move(appended));
+            grid->AutoSizeRows(first, longest);
+        }
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(told.columnWidth(column), measured.columnWidth(column)) << number << " " << column;
+    }
+    EXPECT_EQ(told.GetItemText(3, 1), umlauts);
+    EXPECT_EQ(told.GetItemText(6, 0), u"-1000");
+    // The shown texts widened their columns beyond what the first block needed.
+    CGridCtrl firstOnly;
+    narrow(firstOnly);
+    RowBlock first(3);
+    first.appendRow(98, blocks[0][0]);
+    firstOnly.Model()->AppendBlock(std::move(first));
+    firstOnly.AutoSizeRows(1);
+    EXPECT_GT(told.columnWidth(0), firstOnly.columnWidth(0));
+    EXPECT_GT(told.columnWidth(1), firstOnly.columnWidth(1));
+    EXPECT_GT(told.columnWidth(2), firstOnly.columnWidth(2));
 }

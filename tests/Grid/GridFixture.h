@@ -59,6 +59,10 @@ public:
     }
     void ShowOutputLineText(const QString& text) override { AddOutputLineText(text); }
     void FlushThreadMessages() override {}
+    void ClearOutput() override {
+        std::lock_guard guard(m_lock);
+        m_lines.clear();
+    }
     void SetBreak(bool on) override { breakOn = on; }
     bool GetDebuggerMode() const override { return debuggerMode; }
     bool GetProfilerState() const override { return profilerState; }

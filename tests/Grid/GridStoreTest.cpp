@@ -6,6 +6,7 @@
 #include "Kernel/Utf8Row.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -66,8 +67,12 @@ TEST(GridRowStoreTest, TextsReadBackAsTheyWereGivenAsStringsOrAsUtf8) {
     }
     RowSlabs slabs;
     const RowBlock packed = block.packedInto(slabs);
+    qsizetype longest = 0;
+    for (const QString& text : texts)
+        longest = std::max(longest, text.toUtf8().size());
     for (const RowBlock* read : {static_cast<const RowBlock*>(&block), &packed}) {
         ASSERT_EQ(read->rows(), 10);
+        EXPECT_EQ(read->longestBytes(0), std::size_t(longest));
         for (int row = 0; row < read->rows(); ++row) {
             const QString& given = texts[row / 2];
             EXPECT_EQ(read->text(row, 0), given) << row;

@@ -184,6 +184,11 @@ TEST(PostgreSQLGridTest, EndShowsTheRowsFetchedSoFarAndPutsTheCaretOnTheLastRowW
     EXPECT_EQ(progress.texts.front(), QStringLiteral("%1 rows fetched ...").arg(QLocale().toString(100)));
     EXPECT_EQ(progress.texts.back(), QStringLiteral("%1 rows fetched ...").arg(QLocale().toString(rows)));
     ASSERT_EQ(window.grid()->GetRowCount(), rows + 1);
+    // Every row once and in order, through the server's round trips of either size.
+    QStringList numbers;
+    for (int n = 1; n <= rows; ++n)
+        numbers.append(QString::number(n));
+    EXPECT_EQ(window.column(1), numbers);
     EXPECT_EQ(window.grid()->currentIndex().row(), rows - 1) << "the caret is on the last row";
     EXPECT_EQ(window.grid()->GetItemText(window.grid()->currentIndex().row() + 1, 1), QString::number(rows));
     const QRect last = window.grid()->visualRect(window.grid()->currentIndex());

@@ -3,6 +3,7 @@
 #include "Kernel/SqlLiteral.h"
 #include "KnowledgeBase/ForumFixture.h"
 #include "KnowledgeBase/ForumSet.h"
+#include "KnowledgeBase/ForumStatements.h"
 #include "support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,72 @@ TEST_F(ForumPostingServer, APostTheServerRefusesLeavesNothingBehind) {
                  4),
             Rows({{"9", "6", "3/10", "500"}}));
     }
+}
+
+// Another program takes the id just computed before the row goes in: the row goes in under the
+// next id, and when that is taken as well the post is refused with the server's text and nothing
+// of it stays.
+TEST_F(ForumPostingServer, AnIdTakenMeanwhileGivesTheNextIdOrIsReported) {
+    struct Case {
+        const char* name;
+        bool reply;
+        const char* table;
+        int taken; // how many computed ids the other program takes
+        bool sent;
+        Rows ours;            // thread and post id of the text sent
+        Rows theirs;          // the ids the other program took
+        const char* counters; // thread 101's replies and the poster's posts
+    };
+    const Case cases[] = {
+        {"a reply whose post id is taken", true, "post", 1, true, {{"101", "1006"}}, {{"1005"}}, "3/21"},
+        {"a new thread whose thread id is taken",
+         false,
+         "thread",
+         1,
+         true,
+         {{"111", "1005"}},
+         {{"110"}},
+         "2/21"},
+        {"a reply whose next post id is taken too", true, "post", 2, false, {}, {{"1005"}, {"1006"}}, "2/20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ForumFixture::reload(server));
+        const QString table = ForumStatements::Table(server.makerDatabase, c.table);
+        const QString idColumn = QLatin1String(c.table) + QLatin1String("id");
+        int taken = 0;
+        ForumPosting::SetIdComputedHook([&](const QString& into, const QString& id) {
+            if (into != table || taken == c.taken)
+                return;
+            ++taken;
+            EXPECT_TRUE(ForumFixture::run(
+                *admin,
+                QStringLiteral("INSERT INTO %1 (%2, title) VALUES (%3, 'rival')").arg(table, idColumn, id)));
+        });
+        const ForumPosting::Post post{QStringLiteral("4"), QStringLiteral("mine"), 0, QStringLiteral("mine"),
+                                      QStringLiteral("md5user")};
+        const auto outcome =
+            c.reply ? ForumPosting::SendReply(*maker, server.makerDatabase, QStringLiteral("101"), post)
+                    : ForumPosting::SendNewThread(*maker, server.makerDatabase, post);
+        ForumPosting::SetIdComputedHook(nullptr);
+        EXPECT_EQ(outcome.sent, c.sent) << qPrintable(outcome.error);
+        if (!c.sent)
+            EXPECT_TRUE(outcome.error.contains(QLatin1String("Duplicate"))) << qPrintable(outcome.error);
+        EXPECT_EQ(
+            read(QStringLiteral("SELECT threadid, postid FROM korvane_forum.post WHERE pagetext = 'mine'"),
+                 2),
+            c.ours);
+        EXPECT_EQ(
+            read(QStringLiteral("SELECT %1 FROM %2 WHERE title = 'rival' ORDER BY 1").arg(idColumn, table),
+                 1),
+            c.theirs);
+        EXPECT_EQ(
+            read(QStringLiteral("SELECT CONCAT(t.replycount, '/', u.posts) FROM korvane_forum.thread t, "
+                                "korvane_forum.user u WHERE t.threadid = 101 AND u.username = 'md5user'"),
+                 1),
+            Rows({{QLatin1String(c.counters)}}));
+    }
+    ASSERT_TRUE(ForumFixture::reload(server));
 }
 
 } // namespace

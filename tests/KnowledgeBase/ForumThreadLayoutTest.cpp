@@ -2,13 +2,16 @@
 
 #include "KnowledgeBase/AForumThreadDlg.h"
 #include "KnowledgeBase/ForumDrawingResources.h"
+#include "KnowledgeBase/ForumIdleTurns.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
 #include "support/Screens.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -242,8 +245,8 @@ TEST_F(ForumThreadLayoutTest, HeaderBlocksStarsAndIcons) {
     EXPECT_EQ(drawn.text(QStringLiteral("05-01-2026 10:00:00 AM"))->rect.top(), 50 + 200 - 16);
 }
 
-// The view paints from its layout only the area shown; at every scroll position that is the
-// picture of the whole thread.
+// The view paints from its layout only the area shown, or copies the page it drew ahead; at every
+// scroll position that is the picture of the whole thread.
 TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
     AForumThreadDlg view(nullptr);
     const QString page = QStringLiteral("[B]bold[/B] :) [I]italic[/I] AT&T\r\nsecond [U]line[/U] ;p\r\n");
@@ -270,15 +273,42 @@ TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
         view.DrawPicture(&surface, 1, whole.rect());
     }
     const int end = view.verticalScrollBar()->maximum();
-    ASSERT_GT(end, 437);
-    for (int position : {0, 437, end}) {
-        view.verticalScrollBar()->setValue(position);
+    const int pageStep = view.verticalScrollBar()->pageStep();
+    ASSERT_GT(end - 2 * pageStep, 437);
+    // Between the steps the event loop turns, and the view draws the page ahead in the direction
+    // of scrolling: landing a page further down, or a page further up after going up, shows it.
+    struct Step {
+        int position;
+        bool drawnAhead;
+    };
+    for (const Step step : {Step{0, false}, Step{pageStep, true}, Step{437, false}, Step{end, false},
+                            Step{end - pageStep, false}, Step{end - 2 * pageStep, true}}) {
+        EXPECT_EQ(DrawnAheadAfterIdleTurns(view, QPoint(0, step.position)), step.drawnAhead)
+            << "at " << step.position;
+        view.verticalScrollBar()->setValue(step.position);
         const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage expected = whole.copy(QRect(QPoint(0, position), shown.size()));
-        EXPECT_TRUE(shown == expected) << "scrolled to " << position;
+        const QImage expected = whole.copy(QRect(QPoint(0, step.position), shown.size()));
+        EXPECT_TRUE(shown == expected) << "scrolled to " << step.position;
     }
     view.verticalScrollBar()->setValue(0);
     grabToPng(&view, QStringLiteral("forum-thread-view-parts"));
+
+    // Scrolling by lines with the keys: what the window shows (its backing store, read through the
+    // screen) stays the whole picture at the new place.
+    const QRect viewport(view.viewport()->mapTo(&view, QPoint(0, 0)), view.viewport()->size());
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up,
+                              Qt::Key_Left, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Up}) {
+        QTest::keyClick(&view, key);
+        QApplication::processEvents();
+        const QPoint offset(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
+        const QImage shown =
+            view.screen()
+                ->grabWindow(view.winId(), viewport.x(), viewport.y(), viewport.width(), viewport.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == whole.copy(QRect(offset, shown.size())))
+            << "after key " << key << " at " << offset.x() << ", " << offset.y();
+    }
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "KnowledgeBase/AForumEditThreadView.h"
 #include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadDlg.h"
+#include "KnowledgeBase/ForumDrawingResources.h"
 #include "KnowledgeBase/ForumFixture.h"
+#include "KnowledgeBase/ForumIdleTurns.h"
+#include "KnowledgeBase/ForumPaintSurface.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "Shell/ForumWindows.h"
 #include "Tree/HandOverState.h"
@@ -17,8 +20,13 @@
 #include "support/UnansweredDialogGuard.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMdiArea>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +43,20 @@ struct CountingRegistration : ForumRegistration {
     void RunDialog(const std::shared_ptr<ForumSet>&) override { ++dialogs; }
     int dialogs = 0;
 };
+
+// The view's area at the scroll offset as the layout draws it.
+QImage drawnAt(AForumThreadDlg& view, const QPoint& offset) {
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.translate(-offset);
+    const QRect area(offset, image.size());
+    painter.fillRect(area, view.palette().color(QPalette::Base));
+    ForumDrawingResources resources;
+    ForumPictures pictures;
+    ForumPaintSurface surface(painter, resources, pictures);
+    view.DrawPicture(&surface, 1, area);
+    return image;
+}
 
 bool sendEnabled(AForumEditThreadView& editor) {
     CommandState state;
@@ -67,10 +89,12 @@ protected:
         ForumRegistration::Install(previousRegistration);
     }
 
-    // Hands thread 101 of the maker's forum over, as the thread list does, and opens it.
-    AForumThreadChildFrame* openThread() {
-        state.SetThreadId(QStringLiteral("101"));
-        state.SetThreadTitle(QStringLiteral("Oracle day & night, all the week long"));
+    // Hands a thread of the maker's forum over, as the thread list does, and opens it.
+    AForumThreadChildFrame*
+    openThread(const QString& id = QStringLiteral("101"),
+               const QString& title = QStringLiteral("Oracle day & night, all the week long")) {
+        state.SetThreadId(id);
+        state.SetThreadTitle(title);
         state.SetThreadDatabase(server.makerDatabase);
         state.SetThreadConnection(forums->ViewConnection(1));
         state.SetThreadForum(1);
@@ -312,6 +336,107 @@ TEST_F(ForumThreadWindow, ANewThreadNoForumMayGetSaysWhyAndStaysEditable) {
         value(QStringLiteral("SELECT (SELECT COUNT(*) FROM korvane_forum.thread WHERE title = 'Nowhere') + "
                              "(SELECT COUNT(*) FROM korvane_forum2.thread WHERE title = 'Nowhere')")),
         QStringLiteral("0"));
+}
+
+// A reply no forum may get says so naming the thread's topic (the one whose threads were listed
+// when the window opened, whatever the forum window shows since), sends nothing and stays
+// editable: the thread's board is unknown, or the thread's forum is not connected.
+TEST_F(ForumThreadWindow, AReplyNoForumMayGetNamesTheThreadsTopic) {
+    storeAccount(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"));
+    const std::shared_ptr<ForumSet> unconnected = ForumSet::FromSettings();
+    struct Case {
+        const char* name;
+        const char* beforehand;
+        std::shared_ptr<ForumSet> forums;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"the thread's row is gone", "DELETE FROM korvane_forum.thread WHERE threadid = 101", forums,
+         "No forum has a board for the topic Oracle."},
+        {"the forum is not connected", "DO 0", unconnected,
+         "No forum with a board for the topic Oracle is connected."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ForumFixture::reload(server));
+        ASSERT_TRUE(ForumFixture::run(*admin, QString::fromLatin1(c.beforehand)));
+        boxes.clear();
+        state.SetForumClasses(c.forums);
+        state.SetActiveForum(QStringLiteral("Oracle"));
+        AForumThreadChildFrame* frame = openThread();
+        ASSERT_NE(frame, nullptr);
+        state.SetActiveForum(QStringLiteral("News"));
+        frame->GetTabCtrl()->setCurrentIndex(1);
+        auto* editor = qobject_cast<AForumEditThreadView*>(frame->GetViewAt(1));
+        ASSERT_NE(editor, nullptr);
+        frame->GetThreadHead()->setText(QStringLiteral("Nowhere"));
+        editor->PasteGenerated(QStringLiteral("a reply for no forum"));
+        editor->OnCommand(CommandId::ForumThreadSend);
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromLatin1(c.notice)});
+        EXPECT_TRUE(sendEnabled(*editor));
+        EXPECT_FALSE(editor->GetTextBuffer()->GetReadOnly());
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM korvane_forum.post WHERE title = 'Nowhere'")),
+                  QStringLiteral("0"));
+        area.closeAllSubWindows();
+    }
+}
+
+// With a selection in the editor only the selection goes into the forum, its lines joined by
+// CR LF as the forum stores them.
+TEST_F(ForumThreadWindow, OnlyTheSelectionIsSent) {
+    storeAccount(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"));
+    AForumThreadChildFrame* frame = openThread();
+    ASSERT_NE(frame, nullptr);
+    frame->GetTabCtrl()->setCurrentIndex(1);
+    auto* editor = qobject_cast<AForumEditThreadView*>(frame->GetViewAt(1));
+    ASSERT_NE(editor, nullptr);
+    frame->GetThreadHead()->setText(QStringLiteral("Selected"));
+    editor->PasteGenerated(QStringLiteral("first line\nsecond line\nthird line"));
+    editor->SetSelection(QPoint(6, 0), QPoint(6, 1));
+    editor->OnCommand(CommandId::ForumThreadSend);
+    EXPECT_EQ(boxes.texts(), QStringList{"Post has been saved into KorvaneSQL forum."});
+    EXPECT_EQ(value(QStringLiteral("SELECT pagetext FROM korvane_forum.post WHERE title = 'Selected'")),
+              QStringLiteral("line\r\nsecond"));
+}
+
+// A thread of 2,000 posts opens in the window and pages down to its end with the key: each step
+// goes one page on and shows the posts there, the view having drawn that page ahead while the
+// event loop was idle.
+TEST_F(ForumThreadWindow, AThreadOfTwoThousandPostsOpensAndPagesDownToItsEnd) {
+    ASSERT_TRUE(ForumFixture::run(
+        *admin, QStringLiteral("INSERT INTO korvane_forum.thread (threadid, title, forumid) VALUES (110, "
+                               "'Two thousand posts', 4)")));
+    ASSERT_TRUE(ForumFixture::run(
+        *admin,
+        QStringLiteral("INSERT INTO korvane_forum.post (postid, threadid, username, userid, title, "
+                       "dateline, pagetext, iconid) SELECT 10000 + seq, 110, 'clearuser', 2, "
+                       "CONCAT('Post ', seq), 1200000000 + seq, CONCAT('[B]post[/B] ', seq, ' :)', "
+                       "REPEAT(CONCAT(CHAR(13), CHAR(10), '[I]a line[/I] of the post'), seq MOD 13)), "
+                       "seq MOD 15 FROM korvane_forum.seq_1_to_2000")));
+    AForumThreadChildFrame* frame = openThread(QStringLiteral("110"), QStringLiteral("Two thousand posts"));
+    ASSERT_NE(frame, nullptr);
+    auto* thread = qobject_cast<AForumThreadDlg*>(frame->GetViewAt(0));
+    ASSERT_NE(thread, nullptr);
+    ASSERT_EQ(thread->GetPosts().size(), 2000u);
+    EXPECT_EQ(thread->GetPosts().front().title, QStringLiteral("Post 1"));
+    EXPECT_EQ(thread->GetPosts().back().title, QStringLiteral("Post 2000"));
+    QScrollBar* bar = thread->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 2000 * 200);
+    const QPoint start(thread->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(thread->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+                drawnAt(*thread, start));
+    for (int step = 1; bar->value() < bar->maximum(); ++step) {
+        const QPoint next(start.x(), std::min(bar->maximum(), bar->value() + bar->pageStep()));
+        ASSERT_TRUE(DrawnAheadAfterIdleTurns(*thread, next)) << "step " << step;
+        QTest::keyClick(thread, Qt::Key_PageDown);
+        ASSERT_EQ(bar->value(), next.y()) << "step " << step;
+        if (step % 100 == 0 || next.y() == bar->maximum()) {
+            const QImage shown = thread->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(shown == drawnAt(*thread, next)) << "step " << step;
+        }
+        if (step == 500)
+            grabToPng(frame, QStringLiteral("forum-thread-2000-posts"));
+    }
 }
 
 } // namespace

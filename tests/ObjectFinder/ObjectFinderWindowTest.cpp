@@ -14,8 +14,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 
 namespace {
@@ -84,6 +87,23 @@ protected:
             out << QStringList{item.Field(0), item.Field(1), item.Field(2), item.Field(5)}.join(u' ');
         }
         return out;
+    }
+    // The list as the screen shows it is what the list paints: no row is left unpainted and no
+    // row painted before stays where it no longer belongs.
+    static bool shownAsPainted(AObjectFinderListCtrlEx* list) {
+        QWidget* area = list->viewport();
+        return eventually([area] {
+            // The part of the list the main window does not cut off.
+            const QRect visible = area->visibleRegion().boundingRect();
+            const QPoint at = area->mapTo(area->window(), visible.topLeft());
+            const QImage shown =
+                area->screen()
+                    ->grabWindow(area->window()->winId(), at.x(), at.y(), visible.width(), visible.height())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+            return !visible.isEmpty() &&
+                   shown == area->grab(visible).toImage().convertToFormat(QImage::Format_RGB32);
+        });
     }
     std::vector<FakeOracle::Event> searches() const {
         std::vector<FakeOracle::Event> out;
@@ -210,6 +230,57 @@ TEST_F(ObjectFinderWindowTest, EscapeBreaksARunningSearchAtTheServer) {
     // The connection is free again: the next search runs.
     FakeOracle::reset();
     ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+}
+
+TEST_F(ObjectFinderWindowTest, ManyHitsAreListedOnceInTheirOrderAndTheNextSearchReplacesThem) {
+    // More hits than the search hands over at once, the last of them not a whole block.
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1300) "
+        "INSERT INTO sys.dba_objects (owner, object_name, object_type, status, object_id) "
+        "SELECT 'HR', printf('BULK_%04d', i), 'TABLE', 'VALID', 990000 + i FROM n",
+        &error))
+        << error;
+    AObjectFinderTabView* view = openFinder();
+    ASSERT_NE(view, nullptr);
+    AObjectFinderDialog* tables = page(view);
+    search(tables, QStringLiteral("BULK%"));
+    QStringList expected;
+    for (int i = 1; i <= 1300; ++i)
+        expected << QStringLiteral("BULK_%1 HR TABLE VALID").arg(i, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(hits(tables), expected);
+    EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" 1300 object(s) found "));
+    AObjectFinderListCtrlEx* list = tables->GetList();
+    EXPECT_TRUE(shownAsPainted(list)) << "the first screen of hits, with the scroll bar that came with them";
+    // The scroll bar grew with the rows put in below the shown ones: it reaches the last hit.
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(list->Rows()->index(1299, 0))));
+
+    search(tables, QStringLiteral("EMPLOYEES"));
+    EXPECT_EQ(hits(tables), (QStringList{"EMPLOYEES HR TABLE VALID", "EMPLOYEES KORVANE_T TABLE VALID"}));
+    EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" 2 object(s) found "));
+    EXPECT_TRUE(shownAsPainted(list)) << "two hits, without a scroll bar";
+}
+
+TEST_F(ObjectFinderWindowTest, ASlowServersHitsShowAsTheyComeAndEscapeKeepsThem) {
+    AObjectFinderTabView* view = openFinder();
+    ASSERT_NE(view, nullptr);
+    AObjectFinderDialog* tables = page(view);
+    const QStringList all = hits(tables);
+    ASSERT_GT(all.size(), 10);
+    FakeOracle::rowDelay(500000);
+    control<QLineEdit>(tables, 1002)->setText(QStringLiteral("%"));
+    control<QPushButton>(tables, 1011)->click();
+    const AObjectFinderRows* rows = tables->GetList()->Rows();
+    ASSERT_TRUE(eventually([rows] { return rows->rowCount() > 0; }));
+    EXPECT_TRUE(tables->Searching()) << "the first hits show while the server still sends the others";
+    QTest::keyClick(control<QLineEdit>(tables, 1002), Qt::Key_Escape);
+    EXPECT_TRUE(settled(tables));
+    FakeOracle::rowDelay(0);
+    const QStringList shown = hits(tables);
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_LT(shown.size(), all.size());
+    EXPECT_EQ(shown, all.mid(0, shown.size()));
 }
 
 TEST_F(ObjectFinderWindowTest, ASchemaNotInTheBoxSearchesEveryOwnerAndTheNodesSchemaIsBound) {

@@ -161,6 +161,28 @@ TEST_F(ProfilerEntriesTest, ReportsFromTheProfilerThreadWhileTheMarginReads) {
     EXPECT_EQ(entries.GetRecords().size(), 50u);
 }
 
+// The application's entries time a run by the clock chosen when it started: the preference
+// store, which the worker must not read, is not asked at a report.
+TEST(ProfilerClockChoice, ReportsUseTheClockChosenAtTheRunsStart) {
+    PreferenceFolder folder;
+    const auto store = folder.open();
+    store->GetDialogOptions()[Option::ProfileInMilliseconds] = QStringLiteral("1");
+    qint64 now = 1000;
+    ProfilerEntries entries{[&now] { return now; }};
+    const auto step = [&](qint64 elapsed, int line) {
+        now += elapsed;
+        entries.RegisterProfiler(QStringLiteral("SCOTT"), QStringLiteral("PKG"), QStringLiteral("2"), line);
+    };
+    entries.ChooseClock(false);
+    step(10, 1); // tick count: 10 since the start, whatever the store says
+    entries.ChooseClock(true);
+    step(5, 2); // millisecond clock: 15 since the start
+    const std::vector<ProfilerRecord> records = entries.GetRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].total, 10);
+    EXPECT_EQ(records[1].total, 15);
+}
+
 TEST(ProfilerClockChoice, MillisecondsOnlyWhenTheOptionIsOne) {
     EXPECT_FALSE(ProfilerEntries::MeasureInMilliseconds()) << "no preference store";
     PreferenceFolder folder;

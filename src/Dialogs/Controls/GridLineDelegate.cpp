@@ -1,5 +1,6 @@
 #include "Dialogs/Controls/GridLineDelegate.h"
 
+#include <QApplication>
 #include <QPainter>
 
 void GridLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -7,7 +8,11 @@ void GridLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QVariant background = index.data(Qt::BackgroundRole);
     if (background.isValid())
         painter->fillRect(option.rect, background.value<QColor>());
-    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
+    if (!m_oneLineText->Paint(painter, cell, style))
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     if (!m_horizontal && !m_vertical)
         return;
     painter->save();

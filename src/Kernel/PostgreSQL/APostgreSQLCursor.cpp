@@ -35,6 +35,7 @@ void APostgreSQLCursor::Instantiate(AConnection* connection, QString* statement,
     m_open = 0;
     m_declared = 0;
     m_ticket = 0;
+    m_blockRows = FetchBlockRows;
     m_failed = false;
     m_error = {};
     m_affected.reset();
@@ -125,7 +126,8 @@ int APostgreSQLCursor::fetch() {
     }
     if (m_rowsFromStatement || !m_declared)
         return 1;
-    PgResultPtr result = nextBlock();
+    int asked = 0;
+    PgResultPtr result = nextBlock(asked);
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         m_rows.reset();
@@ -136,29 +138,32 @@ int APostgreSQLCursor::fetch() {
     const int rows = PQntuples(m_rows.get());
     if (rows == 0)
         return 1;
-    // A shorter block was the last one.
-    if (m_readAhead && rows == FetchBlockRows)
+    // A shorter block than asked for was the last one.
+    if (m_readAhead && rows == asked)
         askNextBlock();
     deliverRow();
     return 0;
 }
 
 QString APostgreSQLCursor::fetchStatement() const {
-    return QStringLiteral("FETCH %1 in %2").arg(FetchBlockRows).arg(m_cursorName);
+    return QStringLiteral("FETCH %1 in %2").arg(m_blockRows).arg(m_cursorName);
 }
 
-PgResultPtr APostgreSQLCursor::nextBlock() {
+PgResultPtr APostgreSQLCursor::nextBlock(int& asked) {
     settle();
     if (m_nextBlock) {
         PgResultPtr block = std::move(*m_nextBlock);
         m_nextBlock.reset();
+        asked = m_aheadRows;
         return block;
     }
+    asked = m_blockRows;
     return send(fetchStatement());
 }
 
 void APostgreSQLCursor::askNextBlock() {
     PGconn* connection = session();
+    m_aheadRows = m_blockRows;
     // When the question cannot be sent, the next fetch asks again and reports why it failed.
     m_blockAsked = connection && PQsendQuery(connection, fetchStatement().toUtf8().constData()) == 1;
 }

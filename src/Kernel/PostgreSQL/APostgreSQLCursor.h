@@ -21,6 +21,9 @@ class APostgreSQLCursor : public ACursor {
 public:
     // Rows asked of the server per round trip.
     static constexpr int FetchBlockRows = 1000;
+    // Rows per round trip once every remaining row is wanted: the round trips, each of which waits
+    // for the server and then for the client, cost more than the rows on a fast server.
+    static constexpr int FetchToEndBlockRows = 10000;
     // The most columns a cursor takes.
     static constexpr std::size_t MaxColumns = 9999;
 
@@ -71,6 +74,8 @@ public:
     // Waits for the block asked ahead, if any, and keeps it for the next fetch; the session is
     // then free for other statements.
     void settle();
+    // From the next round trip on, every remaining row is wanted: larger blocks are asked.
+    void fetchToEnd() { m_blockRows = FetchToEndBlockRows; }
 
 private:
     PgResultPtr send(const QString& statement);
@@ -80,8 +85,9 @@ private:
     bool busyRefused() const;
     void deliverRow();
     QString fetchStatement() const;
-    // The next block of the server cursor: the one asked ahead, else one asked now.
-    PgResultPtr nextBlock();
+    // The next block of the server cursor: the one asked ahead, else one asked now; `asked` is
+    // set to the rows its FETCH asked for.
+    PgResultPtr nextBlock(int& asked);
     void askNextBlock();
 
     APostgreSQLConnection* m_connection = nullptr;
@@ -95,7 +101,9 @@ private:
     PgResultPtr m_rows;      // the block of rows being handed out
     int m_nextRow = 0;
     bool m_readAhead = false;
+    int m_blockRows = FetchBlockRows;       // rows the next FETCH asks for
     bool m_blockAsked = false;              // a FETCH sent whose result is not received yet
+    int m_aheadRows = 0;                    // the rows it asked for
     std::optional<PgResultPtr> m_nextBlock; // its result once settled (null: the session broke)
     bool m_rowsFromStatement = false;       // rows came with the statement's own result
     QString m_statement;

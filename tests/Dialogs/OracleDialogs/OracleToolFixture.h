@@ -42,10 +42,6 @@ protected:
         tree->select({root});
     }
 
-    static void useClientLibrary(const QString& path) {
-        RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                       QStringLiteral("OracleClientLibrary"), path);
-    }
     // Waits (with a generous bound) until the condition holds.
     static bool eventually(const std::function<bool()>& condition, int boundMs = 20000) {
         QElapsedTimer clock;

@@ -265,6 +265,20 @@ TEST(PostgreSQLCursorTest, ReadingAheadDeliversEveryRowAndTheSessionIsFreeOnceSe
         EXPECT_EQ(*cursor.GetErrorCode(), QStringLiteral("22012"));
         cursor.close(1);
     }
+    {
+        // Every remaining row wanted: larger blocks follow the one asked ahead, each row once
+        // and in order, to the end.
+        QString many = QStringLiteral("SELECT g FROM generate_series(1, 25000) g");
+        APostgreSQLCursor cursor(session, &many, 0);
+        start(cursor, 10);
+        cursor.fetchToEnd();
+        int next = 11;
+        while (cursor.fetch() == 0 && value == QString::number(next))
+            ++next;
+        EXPECT_EQ(next, 25001) << qPrintable(value);
+        EXPECT_EQ(cursor.get_error_code(), 0);
+        cursor.close(1);
+    }
     EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_IDLE);
     // Closed while the block asked ahead is under way, whether that block comes or fails.
     for (QString* query : {&rows, &failing}) {

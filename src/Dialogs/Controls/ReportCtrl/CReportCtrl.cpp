@@ -210,6 +210,11 @@ int CReportCtrl::InsertItem(const ReportItem& item) {
     return at < 0 ? NoItem : at;
 }
 
+int CReportCtrl::InsertRows(int item, std::vector<ReportRow> rows) {
+    const int at = m_model->InsertRows(item, std::move(rows));
+    return at < 0 ? NoItem : at;
+}
+
 bool CReportCtrl::SetItem(const ReportItem& item) {
     ReportRow* row = m_model->Row(item.item);
     ReportCell* cell = m_model->Cell(item.item, item.subItem);

@@ -66,6 +66,9 @@ public:
 
     // Rows. InsertItem answers the position, NoItem when it failed.
     int InsertItem(const ReportItem& item);
+    // Rows prepared whole (a cell per column at most, made elsewhere, on a worker too) go in before
+    // the row at the position in one change of the list; answers the first one's position.
+    int InsertRows(int item, std::vector<ReportRow> rows);
     bool SetItem(const ReportItem& item);
     bool GetItem(ReportItem& item) const;
     void SetItemHeight(int height);

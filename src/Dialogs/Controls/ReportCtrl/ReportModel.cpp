@@ -100,6 +100,20 @@ int ReportModel::InsertRow(int position, ReportRow row) {
     return at;
 }
 
+int ReportModel::InsertRows(int position, std::vector<ReportRow> rows) {
+    if (m_ownerData)
+        return -1;
+    const int at = std::clamp(position, 0, int(m_rows.size()));
+    if (rows.empty())
+        return at;
+    if (m_bulk == 0)
+        beginInsertRows(QModelIndex(), at, at + int(rows.size()) - 1);
+    m_rows.insert(std::size_t(at), std::move(rows));
+    if (m_bulk == 0)
+        endInsertRows();
+    return at;
+}
+
 bool ReportModel::RemoveRow(int position) {
     if (m_ownerData || position < 0 || position >= int(m_rows.size()))
         return false;

@@ -49,6 +49,8 @@ public:
     // Inserts before the row at that position (the end for a position past it); returns the
     // position.
     int InsertRow(int position, ReportRow row);
+    // Inserts the rows in their order as one change of the list; returns the position of the first.
+    int InsertRows(int position, std::vector<ReportRow> rows);
     bool RemoveRow(int position);
     // Removes every row whose state has all the bits; returns how many went.
     int RemoveRowsWithState(int bits);

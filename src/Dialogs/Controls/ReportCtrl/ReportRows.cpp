@@ -24,6 +24,13 @@ void ReportRows::insert(std::size_t position, ReportRow row) {
     m_front.push_back(std::move(row));
 }
 
+void ReportRows::insert(std::size_t position, std::vector<ReportRow>&& rows) {
+    moveGapTo(position);
+    for (ReportRow& row : rows) {
+        m_front.push_back(std::move(row));
+    }
+}
+
 void ReportRows::erase(std::size_t position) {
     moveGapTo(position);
     m_back.pop_front();

@@ -32,6 +32,8 @@ public:
     ReportRow& operator[](std::size_t position);
     const ReportRow& operator[](std::size_t position) const;
     void insert(std::size_t position, ReportRow row);
+    // Inserts the rows in their order before the row at the position.
+    void insert(std::size_t position, std::vector<ReportRow>&& rows);
     void erase(std::size_t position);
     void clear();
     // Every row in one run, for work on the whole list (sorting, filtering).

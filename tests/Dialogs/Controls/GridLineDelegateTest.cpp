@@ -1,0 +1,85 @@
+#include "Dialogs/Controls/GridLineDelegate.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One cell painted into an image, by the list's delegate or by the style's own item painting.
+QImage paintCell(GridLineDelegate& delegate, const QStyleOptionViewItem& option, const QModelIndex& index,
+                 bool byTheStyle) {
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (byTheStyle)
+        delegate.QStyledItemDelegate::paint(&painter, option, index);
+    else
+        delegate.paint(&painter, option, index);
+    painter.end();
+    return image;
+}
+
+TEST(GridLineDelegate, ACellLooksAsTheStylePaintsItInEveryStateAlsoWhenItsTextIsKept) {
+    QTreeView view;
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem);
+    GridLineDelegate delegate;
+    const QString longText = QStringLiteral("SELECT owner, object_name FROM sys.all_objects WHERE 1 = 1");
+    const QStyle::State on = QStyle::State_Enabled | QStyle::State_Active;
+    const QStyle::State selected = on | QStyle::State_Selected;
+    const QStyle::State inactive = QStyle::State_Enabled | QStyle::State_Selected;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const QVariant none;
+    const struct {
+        const char* what;
+        QString text;
+        QSize size;
+        QStyle::State state;
+        Qt::Alignment alignment;
+        QVariant foreground;
+        bool wholeCellSelected;
+    } cases[] = {
+        {"plain", QStringLiteral("SCOTT"), {100, 20}, on, left, none, true},
+        {"cut", longText, {100, 20}, on, left, none, true},
+        {"selected", QStringLiteral("Exclusive"), {100, 20}, selected, left, none, true},
+        {"selected, inactive", longText, {100, 20}, inactive, left, none, true},
+        {"selected behind the text", QStringLiteral("HR"), {100, 20}, selected, left, none, false},
+        {"focused", QStringLiteral("ACTIVE"), {100, 20}, on | QStyle::State_HasFocus, left, none, true},
+        {"under the mouse",
+         QStringLiteral("oracle"),
+         {100, 20},
+         on | QStyle::State_MouseOver,
+         left,
+         none,
+         true},
+        {"disabled", QStringLiteral("None"), {100, 20}, QStyle::State_None, left, none, true},
+        {"coloured", QStringLiteral("TX"), {100, 20}, on, left, QColor(0, 64, 128), true},
+        {"tall, at the top", QStringLiteral("65539"), {80, 41}, on, Qt::AlignLeft | Qt::AlignTop, none, true},
+        {"right", QStringLiteral("1217"), {80, 21}, on, Qt::AlignRight | Qt::AlignVCenter, none, true},
+        {"lower than its line", QStringLiteral("sqlplus"), {80, 6}, on, left, none, true},
+        {"two lines", QStringLiteral("SELECT *\nFROM dual"), {100, 40}, on, left, none, true},
+        {"markup", QStringLiteral("<b>korvane</b>"), {100, 20}, on, left, none, true},
+    };
+    for (const auto& c : cases) {
+        QStandardItem* item = model.item(0, 0);
+        item->setText(c.text);
+        item->setData(c.foreground, Qt::ForegroundRole);
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.widget = &view;
+        option.rect = QRect(QPoint(0, 0), c.size);
+        option.state = c.state;
+        option.displayAlignment = c.alignment;
+        option.textElideMode = Qt::ElideRight;
+        option.showDecorationSelected = c.wholeCellSelected;
+        const QImage theStyles = paintCell(delegate, option, model.index(0, 0), true);
+        // The second time the text is drawn as kept from the first.
+        EXPECT_EQ(paintCell(delegate, option, model.index(0, 0), false), theStyles) << c.what;
+        EXPECT_EQ(paintCell(delegate, option, model.index(0, 0), false), theStyles) << c.what << ", again";
+    }
+}
+
+} // namespace
