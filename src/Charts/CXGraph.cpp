@@ -116,6 +116,9 @@ void CXGraph::Attach(Curve& curve) {
     } else if (plot->series().contains(curve.line)) {
         plot->removeSeries(curve.line);
     }
+    // A series the chart lets go of has no owner, and an area does not own its line: the graph
+    // keeps the line until the chart takes it again.
+    curve.line->setParent(this);
     curve.line->setName(name);
     QAbstractSeries* shown = curve.line;
     if (curve.fill) {

@@ -12,7 +12,6 @@
 class AConnection;
 class AOracleConnection;
 class AOracleDebuggerDebug;
-class ATreeElement;
 class OutputWindow;
 class QObject;
 
@@ -165,12 +164,19 @@ public:
     // any other.
     static QString GetVariableErrorText(int code);
 
+    // The tree node of a saved unit's list as the compile thread needs it, read on the
+    // user-interface thread before the thread starts; type 0 is no node.
+    struct UnitListNode {
+        int type = 0;
+        QString owner;
+        QString name;
+    };
     // Saving stored code. Starts the compile thread on a session of its own with the
     // connection's login, and puts it at the head of the application's execute-thread list; its
     // end handler is called on that thread when the run is done. Null when no thread could be
     // started.
     CUIThreadOracleExecute* ExecuteThreadStatement(AOracleConnection* connection, QString statement,
-                                                   ATreeElement* node, QObject* view,
+                                                   UnitListNode node, QObject* view,
                                                    CUIThreadOracleExecute::EndHandler onEnd) const;
     // Deletes the compile threads of the list whose run has ended and whose end its starter has
     // handled; a thread still returning stays for a later call. 1 when the list still holds threads.

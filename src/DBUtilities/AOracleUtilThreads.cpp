@@ -1,7 +1,6 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
-#include "Tree/ATreeElement.h"
 #include "Tree/HandOverState.h"
 #include "platform/OutputWindow.h"
 
@@ -21,22 +20,19 @@ public:
 } // namespace
 
 CUIThreadOracleExecute* AOracleUtil::ExecuteThreadStatement(AOracleConnection* connection, QString statement,
-                                                            ATreeElement* node, QObject*,
+                                                            UnitListNode node, QObject*,
                                                             CUIThreadOracleExecute::EndHandler onEnd) const {
     HandOverState* state = HandOverState::Application();
     if (connection == nullptr || state == nullptr) {
         return nullptr;
     }
-    // The node belongs to the user-interface thread: what the compile needs of it is read now.
-    const int type = node != nullptr ? node->GetType() : 0;
-    const QString owner = node != nullptr && node->GetSchema() != nullptr ? *node->GetSchema() : QString();
-    const QString name = node != nullptr && node->GetObjectA() != nullptr ? *node->GetObjectA() : QString();
     auto thread = std::make_unique<CUIThreadOracleExecute>();
     thread->InitThread(
         connection, std::move(statement),
-        [type, owner, name](AOracleConnection* session) {
+        [node = std::move(node)](AOracleConnection* session) {
             ThreadOutput output;
-            return AOracleUtil().PrepareDebugInformation(session, type, owner, name, {}, &output);
+            return AOracleUtil().PrepareDebugInformation(session, node.type, node.owner, node.name, {},
+                                                         &output);
         },
         std::move(onEnd));
     try {

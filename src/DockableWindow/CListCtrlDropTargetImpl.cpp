@@ -15,13 +15,16 @@ bool offersText(const QDropEvent* event) {
 
 } // namespace
 
-CListCtrlDropTargetImpl::CListCtrlDropTargetImpl(AWatchListCtrl* list) : QObject(list), m_list(list) {
-    m_list->viewport()->setAcceptDrops(true);
-    m_list->viewport()->installEventFilter(this);
+CListCtrlDropTargetImpl::CListCtrlDropTargetImpl(AWatchListCtrl* list)
+    : QObject(list), m_list(list), m_viewport(list->viewport()) {
+    m_viewport->setAcceptDrops(true);
+    m_viewport->installEventFilter(this);
 }
 
 bool CListCtrlDropTargetImpl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_list->viewport()) {
+    // The viewport's last events come while the list is being destroyed: only the drags below
+    // ask the list anything, and those come to a whole one.
+    if (watched != m_viewport) {
         return false;
     }
     switch (event->type()) {

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class AWatchListCtrl;
+class QWidget;
 
 // The watch list's drop target: text dragged from an editor (or any program) onto the list
 // becomes a watched variable. It watches the list's viewport, which receives the drags.
@@ -21,4 +22,5 @@ private:
     void OnDrop(QEvent* event);
 
     AWatchListCtrl* m_list;
+    QWidget* m_viewport;
 };

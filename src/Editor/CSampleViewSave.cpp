@@ -85,8 +85,15 @@ void CSampleView::OnSaveobjects() {
         };
         QMetaObject::invokeMethod(QCoreApplication::instance(), handle, Qt::QueuedConnection);
     };
-    m_compileThread =
-        AOracleUtil().ExecuteThreadStatement(connection, statement, ListNodeOfUnit(), this, std::move(onEnd));
+    // The node belongs to this thread: what the compile needs of it is read now.
+    AOracleUtil::UnitListNode listNode;
+    if (ATreeElement* node = ListNodeOfUnit(); node != nullptr) {
+        listNode.type = node->GetType();
+        listNode.owner = node->GetSchema() != nullptr ? *node->GetSchema() : QString();
+        listNode.name = node->GetObjectA() != nullptr ? *node->GetObjectA() : QString();
+    }
+    m_compileThread = AOracleUtil().ExecuteThreadStatement(connection, statement, std::move(listNode), this,
+                                                           std::move(onEnd));
     if (m_compileThread == nullptr) {
         m_executeStarted = 0;
         m_executeEnded = 1;

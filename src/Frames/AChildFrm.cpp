@@ -126,7 +126,14 @@ AChildFrm::AChildFrm(QWidget* parent) : QMdiSubWindow(parent), m_body(new QMainW
     setWidget(m_body);
 }
 
-AChildFrm::~AChildFrm() = default;
+AChildFrm::~AChildFrm() {
+    // The views go while the frame is whole: a view that lets go of the frame as it ends (its
+    // close lock, its busy state) reaches a frame, not the bare window its base leaves. The
+    // window forgets its body first, so a layout pass meanwhile does not ask the body for sizes.
+    QWidget* body = widget();
+    setWidget(nullptr);
+    delete body;
+}
 
 AChildFrm* AChildFrm::FrameOf(QWidget* view) {
     QWidget* window = view;

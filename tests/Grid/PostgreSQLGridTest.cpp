@@ -28,11 +28,63 @@ QString series(int rows) {
         .arg(rows);
 }
 
-// A result whose rows 2,001 to 3,000 come with the server's third round trip, which takes a
-// second: the worker waits for it once the window has taken a block of rows 1,001 to 2,000.
-const QString SlowAfterRow2000 =
-    QStringLiteral("SELECT g AS n, CASE WHEN g = 2001 THEN pg_sleep(1)::text ELSE 'x' END "
-                   "AS t FROM generate_series(1, 3000) g");
+// An advisory lock the test holds on a session of its own. A statement of the window's that asks
+// for it waits on the server until the test lets go of it or the statement is cancelled; closing
+// the test's session lets go as well.
+class HeldLock {
+public:
+    HeldLock(const ServerSettings& server, int key) : m_session(loginTo(server)), m_key(key) {
+        EXPECT_TRUE(answersYes(QStringLiteral("SELECT pg_try_advisory_lock(%1)")));
+    }
+
+    // A result of a thousand rows more than the row, whose thousand from that row on wait for the
+    // lock. The worker asks the server for each thousand rows as soon as it reads the first row of
+    // the thousand before, and it reads up to a thousand rows ahead of the window.
+    QString rowsWaitingFrom(int row) const {
+        return QStringLiteral("SELECT g AS n, CASE WHEN g = %2 THEN pg_advisory_xact_lock_shared(%1)::text "
+                              "ELSE 'x' END AS t FROM generate_series(1, %3) g")
+            .arg(m_key)
+            .arg(row)
+            .arg(row + 999);
+    }
+    // Whether another session waits for the lock on the server now.
+    bool waitedFor() {
+        return answersYes(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE locktype = 'advisory' "
+                                         "AND objid = %1 AND NOT granted)"));
+    }
+    // Asks until another session waits for the lock, running the event loop in between; false
+    // when none came.
+    bool awaitWaiter() {
+        QElapsedTimer clock;
+        clock.start();
+        while (!waitedFor()) {
+            if (clock.elapsed() > 30000)
+                return false;
+            pump(10);
+        }
+        return true;
+    }
+    // Sends the release without waiting for the server's answer, which letGoAnswered reads.
+    bool letGo() {
+        return PQsendQuery(session(), withKey(QStringLiteral("SELECT pg_advisory_unlock(%1)"))) == 1;
+    }
+    bool letGoAnswered() { return yes(PQgetResult(session())) && !PQgetResult(session()); }
+
+private:
+    PGconn* session() const { return m_session->GetPGConnection(); }
+    QByteArray withKey(const QString& query) const { return query.arg(m_key).toUtf8(); }
+    bool answersYes(const QString& query) { return yes(PQexec(session(), withKey(query))); }
+    // Takes the result: true when its first value is true.
+    static bool yes(PGresult* result) {
+        const bool answer = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1 &&
+                            QByteArray(PQgetvalue(result, 0, 0)) == "t";
+        PQclear(result);
+        return answer;
+    }
+
+    std::unique_ptr<APostgreSQLConnection> m_session;
+    int m_key;
+};
 
 // Scrolls block by block until the grid shows that many rows.
 void scrollToRows(GridWindow& window, int rows) {
@@ -263,25 +315,39 @@ TEST(PostgreSQLGridTest, ASlowFetchKeepsTheWindowAnsweringAndEscapeStopsIt) {
 TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForAReadAheadOnTheServer) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     auto login = loginTo(server);
+    HeldLock lock(server, 37401);
+    TickWatch::allowedGapMs();
     GridWindow window(login.get(), DbType::PostgreSQL);
-    ASSERT_TRUE(window.run(SlowAfterRow2000));
-    // The worker reads blocks ahead, and asks the server for rows 2,001 on as soon as rows 1,001
-    // to 2,000 have come: it waits for them before it lets the window use the session, and the
-    // window answers meanwhile.
+    // Right after the first block, the worker reads blocks ahead and asks the server for rows
+    // 2,001 on, which the server holds back until the test lets go of its lock: a use of the
+    // session waits for them, and the window answers meanwhile.
+    ASSERT_TRUE(window.run(lock.rowsWaitingFrom(2001)));
+    ASSERT_TRUE(lock.awaitWaiter());
     ASSERT_TRUE(window.view->GetResult()->IsRunning());
     TickWatch ticks;
+    bool released = false;
+    QTimer release;
+    release.setSingleShot(true);
+    QObject::connect(&release, &QTimer::timeout, [&] { released = lock.letGo(); });
+    release.start(500);
+    double longestGapWhileWaiting = -1;
+    bool usedAfterTheRelease = false;
     bool workerIdle = false;
     ExecStatusType status = PGRES_FATAL_ERROR;
     EXPECT_TRUE(window.view->UseSession([&](AConnection* session) {
+        longestGapWhileWaiting = ticks.longestGapMs();
+        usedAfterTheRelease = released;
         workerIdle = !window.view->GetResult()->IsRunning();
         PGresult* result =
             PQexec(static_cast<APostgreSQLConnection*>(session)->GetPGConnection(), "SELECT 1");
         status = PQresultStatus(result);
         PQclear(result);
     }));
+    ASSERT_TRUE(usedAfterTheRelease);
+    EXPECT_TRUE(lock.letGoAnswered());
     EXPECT_TRUE(workerIdle);
     EXPECT_EQ(status, PGRES_TUPLES_OK);
-    EXPECT_LE(ticks.longestGapMs(), TickWatch::allowedGapMs());
+    EXPECT_LE(longestGapWhileWaiting, TickWatch::allowedGapMs());
 
     // The next block is in memory before the user asks, but shown only when asked, then at once.
     EXPECT_EQ(window.grid()->GetRowCount(), 101);
@@ -301,15 +367,18 @@ TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForA
 TEST(PostgreSQLGridTest, TheNextStatementCancelsAReadAheadOnTheServerWithoutALine) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     auto login = loginTo(server);
+    HeldLock lock(server, 37402);
     GridWindow window(login.get(), DbType::PostgreSQL);
-    ASSERT_TRUE(window.run(SlowAfterRow2000));
+    // Rows 3,001 on are asked for once the window shows 1,100 rows, and the rows before them are
+    // in the worker's hands by then.
+    ASSERT_TRUE(window.run(lock.rowsWaitingFrom(3001)));
     scrollToRows(window, 2000);
+    ASSERT_TRUE(lock.awaitWaiter());
     ASSERT_TRUE(window.view->GetResult()->IsRunning());
+    // While the test holds the lock, only a cancel ends the read-ahead.
     const qsizetype linesBefore = window.host.lines().size();
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(window.run(series(10)));
-    EXPECT_LT(clock.elapsed(), 800);
+    EXPECT_FALSE(lock.waitedFor());
     EXPECT_EQ(window.grid()->GetRowCount(), 11);
     EXPECT_EQ(window.host.lines().mid(linesBefore), QStringList{"PostgreSQL statement processed ..."});
 }

@@ -132,8 +132,8 @@ protected:
     void SetUp() override {
         HandOverState::SetApplication(&state);
         ForumFixture::forgetSettings();
-        RegDelete(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
-                  new QString(AForumDateSelector::valueName()));
+        const QString dateValue = AForumDateSelector::valueName();
+        RegDelete(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"), &dateValue);
         area.resize(1100, 600);
         area.show();
     }

@@ -150,8 +150,8 @@ protected:
 TEST_F(ExecuteThreadListTest, AStartedThreadStaysListedUntilItsEndIsHandledAndItsRunHasReturned) {
     std::promise<void> ended;
     CUIThreadOracleExecute* started =
-        AOracleUtil().ExecuteThreadStatement(editor.get(), QString::fromStdString(Statement), nullptr,
-                                             nullptr, [&ended](const Outcome&) { ended.set_value(); });
+        AOracleUtil().ExecuteThreadStatement(editor.get(), QString::fromStdString(Statement), {}, nullptr,
+                                             [&ended](const Outcome&) { ended.set_value(); });
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(state.GetExecuteThreadList().Snapshot(), std::vector<CUIThreadOracleExecute*>{started});
     ASSERT_EQ(ended.get_future().wait_for(Patience), std::future_status::ready);

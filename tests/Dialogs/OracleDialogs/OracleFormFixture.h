@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DBUtilities/AOracleUtil.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Settings/ARegKey.h"
@@ -41,6 +42,8 @@ protected:
         }
         tree.reset();
         main.reset();
+        // The watch bar's first entry belongs to the state, which the application would free.
+        AOracleUtil::DeleteAllWatchList();
         HandOverState::SetApplication(nullptr);
         connection.disconnect();
         RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),

@@ -10,14 +10,18 @@
 #include "support/Screens.h"
 
 #include <QApplication>
+#include <QAreaSeries>
 #include <QFile>
+#include <QLineSeries>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -48,6 +52,27 @@ protected:
         return done;
     }
 };
+
+// A curve the chart draws as the area beneath it, or did once, still goes with its chart.
+TEST_F(OracleMonitorWindowTest, EveryChartCurveGoesWithItsChartWhetherFilledOrNot) {
+    auto graph = std::make_unique<CXGraph>();
+    const double pairs[] = {1, 10, 2, 20, 3, 15};
+    for (int curve = 0; curve < 3; ++curve)
+        graph->SetData(curve, pairs, 3);
+    graph->SetCurveFill(1, true, false);
+    graph->SetCurveFill(2, true, true);
+    graph->SetCurveFill(2, false, false);
+    QList<QPointer<QAbstractSeries>> series;
+    for (QAbstractSeries* shown : graph->chart()->series()) {
+        series.append(shown);
+        if (auto* area = qobject_cast<QAreaSeries*>(shown))
+            series.append(area->upperSeries());
+    }
+    ASSERT_EQ(series.size(), 4);
+    graph.reset();
+    for (const QPointer<QAbstractSeries>& each : series)
+        EXPECT_TRUE(each.isNull());
+}
 
 TEST_F(OracleMonitorWindowTest, OpensWithElevenTabsAndThePlaceholdersOfItsFirstRefresh) {
     AOracleDatabaseMonitorChildFrame* monitor = openMonitor();

@@ -1,3 +1,4 @@
+#include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/Controls/Spin/ASpinCtrl.h"
 #include "Editor/AShowDDLView.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -69,6 +70,8 @@ protected:
     void TearDown() override {
         tree.reset();
         main.reset();
+        // The watch bar's first entry belongs to the state, which the application would free.
+        AOracleUtil::DeleteAllWatchList();
         HandOverState::SetApplication(nullptr);
         if (connection.GetStatus() != 0) {
             Execute(connection, QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(UserName));
