@@ -153,6 +153,7 @@ void CXGraph::SetData(int curve, const double* pairs, int count) {
     if (curve < 0) {
         return;
     }
+    const RescaleHold hold(*this);
     Curve& target = MakeCurve(curve);
     target.data.resize(static_cast<std::size_t>(std::max(count, 0)));
     QList<QPointF> points;
@@ -161,17 +162,17 @@ void CXGraph::SetData(int curve, const double* pairs, int count) {
         target.data[static_cast<std::size_t>(i)] = QPointF(pairs[2 * i], pairs[2 * i + 1]);
         points.append(QPointF(XOf(pairs[2 * i]), pairs[2 * i + 1]));
     }
-    target.line->replace(points);
-    if (m_rescaleHolds > 0) {
-        m_rescaleHeld = true;
-    } else {
-        Rescale();
-    }
+    Hold(target, std::move(points));
+}
+
+void CXGraph::Hold(Curve& curve, QList<QPointF> points) {
+    curve.incoming = std::move(points);
+    m_rescaleDue = true;
 }
 
 CXGraph::RescaleHold::~RescaleHold() {
-    if (--m_graph.m_rescaleHolds == 0 && std::exchange(m_graph.m_rescaleHeld, false)) {
-        m_graph.Rescale();
+    if (--m_graph.m_rescaleHolds == 0) {
+        m_graph.ShowHeldChanges();
     }
 }
 
@@ -199,47 +200,80 @@ QList<QPointF> CXGraph::GetCurvePoints(int curve) const {
 }
 
 void CXGraph::Refresh() {
+    const RescaleHold hold(*this);
     for (Curve& curve : m_curves) {
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(curve.data.size()));
         for (const QPointF& point : curve.data) {
             points.append(QPointF(XOf(point.x()), point.y()));
         }
-        curve.line->replace(points);
+        Hold(curve, std::move(points));
     }
-    Rescale();
 }
 
 void CXGraph::Rescale() {
-    double lowX = std::numeric_limits<double>::max();
-    double highX = std::numeric_limits<double>::lowest();
-    double lowY = lowX;
-    double highY = highX;
-    bool any = false;
-    // The points as drawn, in the axis's own unit.
-    for (const Curve& curve : m_curves) {
-        for (const QPointF& point : curve.line->points()) {
-            const double x = point.x();
-            lowX = std::min(lowX, x);
-            highX = std::max(highX, x);
-            lowY = std::min(lowY, point.y());
-            highY = std::max(highY, point.y());
-            any = true;
+    const RescaleHold hold(*this);
+    m_rescaleDue = true;
+}
+
+// The axes move first, each at most once, while every curve about to get new points is empty and
+// so costs nothing to recompute; then each such curve takes its points in one replace.
+void CXGraph::ShowHeldChanges() {
+    std::optional<QPointF> x = std::exchange(m_heldXRange, std::nullopt);
+    std::optional<QPointF> y;
+    if (std::exchange(m_rescaleDue, false)) {
+        double lowX = std::numeric_limits<double>::max();
+        double highX = std::numeric_limits<double>::lowest();
+        double lowY = lowX;
+        double highY = highX;
+        bool any = false;
+        // The points as they will be drawn, in the axis's own unit.
+        for (const Curve& curve : m_curves) {
+            for (const QPointF& point : curve.incoming ? *curve.incoming : curve.line->points()) {
+                lowX = std::min(lowX, point.x());
+                highX = std::max(highX, point.x());
+                lowY = std::min(lowY, point.y());
+                highY = std::max(highY, point.y());
+                any = true;
+            }
+        }
+        if (any) {
+            const auto [y0, y1] = Widened(lowY, highY);
+            // Filled curves fill down to zero: the axis shows it.
+            y = QPointF(std::min(y0, 0.0), y1);
+            if (!x) {
+                const auto [x0, x1] = Widened(lowX, highX + (m_dateTime && !(lowX < highX) ? 999.0 : 0.0));
+                x = QPointF(x0, x1);
+            }
         }
     }
-    if (!any) {
+    if ((x && *x != GetXRangeShown()) || (y && *y != GetYRangeShown())) {
+        for (Curve& curve : m_curves) {
+            if (curve.incoming) {
+                curve.line->clear();
+            }
+        }
+        MoveAxes(x, y);
+    }
+    for (Curve& curve : m_curves) {
+        if (curve.incoming) {
+            curve.line->replace(*std::exchange(curve.incoming, std::nullopt));
+        }
+    }
+}
+
+void CXGraph::MoveAxes(const std::optional<QPointF>& x, const std::optional<QPointF>& y) {
+    if (y) {
+        m_y->setRange(y->x(), y->y());
+    }
+    if (!x) {
         return;
     }
-    const auto [y0, y1] = Widened(lowY, highY);
-    // Filled curves fill down to zero: the axis shows it.
-    m_y->setRange(std::min(y0, 0.0), y1);
     if (m_dateTime) {
-        const auto [x0, x1] = Widened(lowX, highX + (lowX < highX ? 0.0 : 999.0));
-        m_xTimes->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x0)),
-                           QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x1)));
+        m_xTimes->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x->x())),
+                           QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x->y())));
     } else {
-        const auto [x0, x1] = Widened(lowX, highX);
-        m_xValues->setRange(x0, x1);
+        m_xValues->setRange(x->x(), x->y());
     }
 }
 
@@ -359,15 +393,13 @@ void CXGraph::SetXRange(double start, double end, double step) {
     if (!(start < end)) {
         return;
     }
-    if (m_dateTime) {
-        m_xTimes->setRange(QDateTime::fromMSecsSinceEpoch(OleDate::toMSecsSinceEpoch(start)),
-                           QDateTime::fromMSecsSinceEpoch(OleDate::toMSecsSinceEpoch(end)));
-    } else {
-        m_xValues->setRange(start, end);
-        if (step > 0.0) {
-            m_xValues->setTickInterval(step);
-        }
+    if (!m_dateTime && step > 0.0) {
+        m_xValues->setTickInterval(step);
     }
+    const RescaleHold hold(*this);
+    m_heldXRange = m_dateTime ? QPointF(static_cast<double>(OleDate::toMSecsSinceEpoch(start)),
+                                        static_cast<double>(OleDate::toMSecsSinceEpoch(end)))
+                              : QPointF(start, end);
 }
 
 QPointF CXGraph::GetXRangeShown() const {

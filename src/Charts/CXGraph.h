@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,10 @@ class QValueAxis;
 // over rescales both axes to the data's extent. The chart carries out the commands of its own
 // right-click menu (ChartCommand); the menu itself is its parent's, which the released right
 // button asks for.
+//
+// Moving an axis makes the chart recompute every curve drawn on it, a costly stroke of each line
+// included. So the axes are moved while the curves about to get new points are empty, and each
+// curve then takes its points in one go: a refresh recomputes each curve once.
 class CXGraph : public QChartView {
     Q_OBJECT
 public:
@@ -38,8 +43,9 @@ public:
 
     // Copies the pairs into curve c (made when it is the next one) and rescales.
     void SetData(int curve, const double* pairs, int count);
-    // While held, data hand-overs leave the rescaling to the end of the hold, which rescales once:
-    // a refresh of every curve lays the chart out once, not once per curve.
+    // While held, data hand-overs and X ranges wait for the end of the hold, which moves each axis
+    // at most once and then shows the new points: a refresh of every curve and of the time range
+    // lays the chart out once, not once per curve.
     class RescaleHold {
     public:
         explicit RescaleHold(CXGraph& graph) : m_graph(graph) { ++m_graph.m_rescaleHolds; }
@@ -102,6 +108,8 @@ protected:
 private:
     struct Curve {
         std::vector<QPointF> data;
+        // Points handed over during a hold, in the axes' units; shown when the hold ends.
+        std::optional<QList<QPointF>> incoming;
         QLineSeries* line = nullptr;
         QAreaSeries* area = nullptr;
         QColor colour = Qt::blue;
@@ -116,6 +124,9 @@ private:
     void Restyle(Curve& curve);
     void Attach(Curve& curve);
     void Rescale();
+    void Hold(Curve& curve, QList<QPointF> points);
+    void ShowHeldChanges();
+    void MoveAxes(const std::optional<QPointF>& x, const std::optional<QPointF>& y);
     double XOf(double x) const;
     void SetMode(Mode mode);
     void MoveCursorTo(const QPointF& position);
@@ -125,7 +136,9 @@ private:
 
     std::vector<Curve> m_curves;
     int m_rescaleHolds = 0;
-    bool m_rescaleHeld = false;
+    bool m_rescaleDue = false;
+    // The X range asked for during a hold, in the axis's unit; it wins over the data's extent.
+    std::optional<QPointF> m_heldXRange;
     static constexpr std::size_t RememberedDates = 4096;
     // Dates already converted to the time axis's milliseconds.
     mutable std::unordered_map<double, double> m_msecsOfDates;

@@ -144,12 +144,13 @@ void AOracleDatabaseMonitorPage::DeliverDatas() {
         CXGraph* chart = GetChart(g);
         auto& curves = m_curves[static_cast<std::size_t>(g)];
         {
+            // The curves and the time range together: the chart's axes move once.
             const CXGraph::RescaleHold hold(*chart);
             for (int c = 0; c < static_cast<int>(curves.size()); ++c) {
                 chart->SetData(c, PairsOf(curves[static_cast<std::size_t>(c)].samples.data()), count);
             }
+            SetNewTimeRange(curves.front().samples.front().time, g);
         }
-        SetNewTimeRange(curves.front().samples.front().time, g);
         if (IsOverview()) {
             chart->update();
         }

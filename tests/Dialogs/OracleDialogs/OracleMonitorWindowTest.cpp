@@ -11,15 +11,18 @@
 
 #include <QApplication>
 #include <QAreaSeries>
+#include <QDateTimeAxis>
 #include <QFile>
 #include <QLineSeries>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 #include <algorithm>
 #include <memory>
 
@@ -187,6 +190,74 @@ TEST_F(OracleMonitorWindowTest, AfterTwoCyclesTheCurvesCarryTheInstancesFigures)
     EXPECT_EQ(overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(0), idle);
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
     grabToPng(monitor, QStringLiteral("oracle-monitor-overview-sampled"));
+}
+
+// Moving an axis recomputes every curve drawn on it, a stroke of each line included: a refresh
+// moves each axis of a chart once, while the chart's curves are empty, and then hands each curve
+// its points in one go.
+TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty) {
+    AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(twoCycles(monitor->GetCollectorThread()));
+    // The store stays as it is while the charts are looked at: the collector ends, logging off.
+    monitor->GetCollectorThread()->Kill();
+    ASSERT_TRUE(eventually([] { return !FakeOracle::isLoggedOn(1); }));
+    AOracleDatabaseMonitorPage* overview = page(monitor, 0);
+    const auto curveLines = [](QChart* plot) {
+        std::vector<QLineSeries*> lines;
+        for (QAbstractSeries* series : plot->series()) {
+            auto* area = qobject_cast<QAreaSeries*>(series);
+            lines.push_back(area != nullptr ? area->upperSeries() : qobject_cast<QLineSeries*>(series));
+        }
+        return lines;
+    };
+    struct Moves {
+        int x = 0, y = 0, withPoints = 0;
+    };
+    std::vector<Moves> moves(static_cast<std::size_t>(overview->GetChartCount()));
+    std::vector<std::unique_ptr<QSignalSpy>> replaced;
+    for (int g = 0; g < overview->GetChartCount(); ++g) {
+        QChart* plot = overview->GetChart(g)->chart();
+        Moves& chartMoves = moves[static_cast<std::size_t>(g)];
+        const auto moved = [plot, &chartMoves, curveLines](int& axisMoves) {
+            ++axisMoves;
+            for (QLineSeries* line : curveLines(plot))
+                chartMoves.withPoints += line->count() > 0 ? 1 : 0;
+        };
+        QObject::connect(qobject_cast<QDateTimeAxis*>(plot->axes(Qt::Horizontal).front()),
+                         &QDateTimeAxis::rangeChanged, plot, [&chartMoves, moved] { moved(chartMoves.x); });
+        QObject::connect(qobject_cast<QValueAxis*>(plot->axes(Qt::Vertical).front()),
+                         &QValueAxis::rangeChanged, plot, [&chartMoves, moved] { moved(chartMoves.y); });
+        for (QLineSeries* line : curveLines(plot))
+            replaced.push_back(std::make_unique<QSignalSpy>(line, &QXYSeries::pointsReplaced));
+    }
+
+    // From the placeholders to the samples: the time axis moves on every chart.
+    overview->DeliverDatas();
+    int samples = 0;
+    {
+        const auto lock = monitor->GetCollectorThread()->LockStore();
+        samples = monitor->GetCollectorThread()->GetCountOfDatas();
+    }
+    for (int g = 0; g < overview->GetChartCount(); ++g) {
+        const Moves& chartMoves = moves[static_cast<std::size_t>(g)];
+        EXPECT_EQ(chartMoves.x, 1) << g;
+        EXPECT_LE(chartMoves.y, 1) << g;
+        EXPECT_EQ(chartMoves.withPoints, 0) << g;
+        CXGraph* chart = overview->GetChart(g);
+        const QPointF times = chart->GetXRangeShown();
+        const QPointF values = chart->GetYRangeShown();
+        for (int c = 0; c < chart->GetCurveCount(); ++c) {
+            const QList<QPointF> points = chart->GetCurvePoints(c);
+            ASSERT_EQ(points.size(), samples) << g << " " << c;
+            EXPECT_NEAR(times.x(), points.front().x(), 1.0) << "the range starts at the oldest sample";
+            EXPECT_GE(times.y(), points.back().x()) << "and ends now";
+            for (const QPointF& point : points)
+                EXPECT_TRUE(values.x() <= point.y() && point.y() <= values.y()) << g << " " << c;
+        }
+    }
+    for (const auto& spy : replaced)
+        EXPECT_EQ(spy->count(), 1);
 }
 
 TEST_F(OracleMonitorWindowTest, ClosingWhileACycleRunsReturnsAndTheSessionLogsOffAfterIt) {
