@@ -1,5 +1,6 @@
 #include "Tree/DetachedItemDisposal.h"
 
+#include "Tree/ARegisteredElements.h"
 #include "Tree/ATreeElement.h"
 
 #include <QTimer>
@@ -14,20 +15,18 @@ constexpr qsizetype ObjectsPerTurn = 2000;
 } // namespace
 
 DetachedItemDisposal::~DetachedItemDisposal() {
-    DeleteNodes(qsizetype(m_waitingNodes.size()));
+    DeleteNodes(qsizetype(m_retired.size()));
     qDeleteAll(m_waiting);
 }
 
-void DetachedItemDisposal::Dispose(QList<QTreeWidgetItem*> items, std::vector<ATreeElement*> nodes) {
-    const bool nothingWaits = m_waiting.isEmpty() && m_waitingNodes.empty();
-    if (nothingWaits && items.size() + qsizetype(nodes.size()) <= ObjectsPerTurn) {
-        for (ATreeElement* node : nodes) {
-            node->deInitDelete();
-        }
+void DetachedItemDisposal::Dispose(QList<QTreeWidgetItem*> items, std::vector<ARegisterTree*> retired) {
+    m_retired.insert(m_retired.end(), retired.begin(), retired.end());
+    const bool nothingWaits = m_waiting.isEmpty() && m_retired.size() == retired.size();
+    if (nothingWaits && items.size() + qsizetype(retired.size()) <= ObjectsPerTurn) {
+        DeleteNodes(qsizetype(m_retired.size()));
         qDeleteAll(items);
         return;
     }
-    m_waitingNodes.insert(m_waitingNodes.end(), nodes.begin(), nodes.end());
     m_waiting.append(std::move(items));
     if (!m_scheduled) {
         m_scheduled = true;
@@ -36,20 +35,22 @@ void DetachedItemDisposal::Dispose(QList<QTreeWidgetItem*> items, std::vector<AT
 }
 
 void DetachedItemDisposal::DeleteBlock() {
-    const qsizetype nodes = std::min(ObjectsPerTurn, qsizetype(m_waitingNodes.size()));
+    const qsizetype nodes = std::min(ObjectsPerTurn, qsizetype(m_retired.size()));
     DeleteNodes(nodes);
     DeleteItems(std::min(ObjectsPerTurn - nodes, m_waiting.size()));
-    m_scheduled = !m_waiting.isEmpty() || !m_waitingNodes.empty();
+    m_scheduled = !m_waiting.isEmpty() || !m_retired.empty();
     if (m_scheduled) {
         QTimer::singleShot(0, this, &DetachedItemDisposal::DeleteBlock);
     }
 }
 
 void DetachedItemDisposal::DeleteNodes(qsizetype count) {
-    const auto first = m_waitingNodes.end() - count;
-    const std::vector<ATreeElement*> block(first, m_waitingNodes.end());
-    m_waitingNodes.erase(first, m_waitingNodes.end());
-    for (ATreeElement* node : block) {
+    const auto first = m_retired.end() - count;
+    const std::vector<ARegisterTree*> block(first, m_retired.end());
+    m_retired.erase(first, m_retired.end());
+    for (ARegisterTree* entry : block) {
+        ATreeElement* node = entry->GetElement();
+        m_elements.ForgetRetired(entry);
         node->deInitDelete();
     }
 }
