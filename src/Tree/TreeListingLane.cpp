@@ -72,7 +72,12 @@ void TreeListingLane::Close(const AConnection* connection) {
     lane->Abandon();
 }
 
-TreeListingLane::TreeListingLane() = default;
+TreeListingLane::TreeListingLane() {
+    m_drainTimer.setSingleShot(true);
+    m_drainTimer.setTimerType(Qt::PreciseTimer);
+    m_drainTimer.setInterval(1);
+    connect(&m_drainTimer, &QTimer::timeout, this, [this] { Drain(); });
+}
 
 TreeListingLane::~TreeListingLane() {
     Abandon();
@@ -122,8 +127,10 @@ void TreeListingLane::PostDrain(Job& job) {
             this,
             [this, posted = std::chrono::steady_clock::now()] {
                 // The window was kept busy since the rows came (a refresh removing the old
-                // children, say): it paints and runs its timers before the first turn.
-                if (std::chrono::steady_clock::now() - posted > std::chrono::milliseconds(TurnMs)) {
+                // children, say), or a turn waits already: it paints and runs its timers before
+                // the next turn.
+                if (m_drainTimer.isActive() ||
+                    std::chrono::steady_clock::now() - posted > std::chrono::milliseconds(TurnMs)) {
                     DrainOnTimer();
                 } else {
                     Drain();
@@ -135,11 +142,16 @@ void TreeListingLane::PostDrain(Job& job) {
 
 void TreeListingLane::DrainOnTimer() {
     // A timer, not a posted event, so that the turn queues with the window's own timers (the
-    // view's layout among them) instead of running ahead of them.
+    // view's layout among them) instead of running ahead of them. One timer: a turn asked for by
+    // the worker's rows and one asked for by the last turn wait together, for one turn; with a
+    // timer each they would pile up and run back to back in one pass of the timers, and the
+    // window would neither paint nor run its own timers until all had run.
     if (m_job) {
         m_job->drainPosted.store(true);
     }
-    QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { Drain(); });
+    if (!m_drainTimer.isActive()) {
+        m_drainTimer.start();
+    }
 }
 
 void TreeListingLane::Drain() {

@@ -4,6 +4,7 @@
 #include "Tree/TreeFamilyRow.h"
 
 #include <QObject>
+#include <QTimer>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -76,4 +77,6 @@ private:
     // A drain is putting rows in; one posted meanwhile was left to it.
     bool m_draining = false;
     bool m_drainMissed = false;
+    // The next turn of the drain (DrainOnTimer).
+    QTimer m_drainTimer;
 };

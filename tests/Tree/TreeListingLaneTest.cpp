@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <semaphore>
 
@@ -77,4 +78,53 @@ TEST(TreeListingLane, ADrainThatRunsTheEventLoopMeetsTheNextOne) {
     EscapeKey::setProbe(previous);
 }
 
+// A listener slow enough that each turn of the drain puts in one block; it lets the worker hand
+// over the next block's rows while it works, as a server's rows keep coming in, and notes how
+// often the window's own timer had run when each block came.
+class SlowListener : public RecordingListener {
+public:
+    void ListingBlock(std::deque<TreeFamilyChild>& children) override {
+        RecordingListener::ListingBlock(children);
+        ticksAtBlock.push_back(*ticks);
+        nextRows.release();
+        QThread::msleep(5);
+    }
+    const int* ticks = nullptr;
+    std::vector<int> ticksAtBlock;
+    std::counting_semaphore<> nextRows{0};
+};
+
+// While the worker hands rows over during the window's turns, the turns it asks for and the
+// turns the drain asks for itself are one: the window's timers run between any two.
+TEST(TreeListingLane, TheWindowsTimersRunBetweenAnyTwoTurnsOfTheDrain) {
+    NoSession connectionKey;
+    const auto* connection = reinterpret_cast<const AConnection*>(&connectionKey);
+    int ticks = 0;
+    QTimer windowTimer;
+    windowTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&windowTimer, &QTimer::timeout, [&ticks] { ++ticks; });
+    windowTimer.start(1);
+    SlowListener listener;
+    listener.ticks = &ticks;
+    constexpr int Blocks = 10;
+    TreeListingLane& lane = TreeListingLane::Of(connection);
+    ASSERT_TRUE(lane.Start(&listener, std::make_unique<NoSession>(),
+                           [&listener](CatalogSession&, const TreeListingLane::Emit& handOver, QString&) {
+                               handOver({{}, QStringLiteral("first")});
+                               for (int block = 0; block < Blocks; ++block) {
+                                   listener.nextRows.acquire();
+                                   for (int row = 0; row < 200; ++row) {
+                                       handOver({{}, QString::number(row)});
+                                   }
+                               }
+                               return true;
+                           }));
+    EXPECT_TRUE(WaitFor([&listener] { return listener.ended != 0; }));
+    ASSERT_EQ(listener.titles.size(), 1 + Blocks * 200);
+    ASSERT_GT(listener.ticksAtBlock.size(), std::size_t(Blocks));
+    for (std::size_t block = 1; block < listener.ticksAtBlock.size(); ++block) {
+        EXPECT_GT(listener.ticksAtBlock[block], listener.ticksAtBlock[block - 1]) << "block " << block;
+    }
+    TreeListingLane::Close(connection);
+}
 } // namespace
