@@ -37,18 +37,21 @@ void DetachedItemDisposal::Dispose(QList<QTreeWidgetItem*> items, std::vector<AR
 void DetachedItemDisposal::DeleteBlock() {
     const qsizetype nodes = std::min(ObjectsPerTurn, qsizetype(m_retired.size()));
     DeleteNodes(nodes);
-    DeleteItems(std::min(ObjectsPerTurn - nodes, m_waiting.size()));
+    if (m_retired.empty()) {
+        DeleteItems(ObjectsPerTurn - nodes);
+    }
     m_scheduled = !m_waiting.isEmpty() || !m_retired.empty();
     if (m_scheduled) {
         QTimer::singleShot(0, this, &DetachedItemDisposal::DeleteBlock);
     }
 }
 
+// Each object is taken off its list just before its deletion, so a deletion that hands more over
+// meets whole lists.
 void DetachedItemDisposal::DeleteNodes(qsizetype count) {
-    const auto first = m_retired.end() - count;
-    const std::vector<ARegisterTree*> block(first, m_retired.end());
-    m_retired.erase(first, m_retired.end());
-    for (ARegisterTree* entry : block) {
+    for (; count > 0 && !m_retired.empty(); --count) {
+        ARegisterTree* entry = m_retired.back();
+        m_retired.pop_back();
         ATreeElement* node = entry->GetElement();
         m_elements.ForgetRetired(entry);
         node->deInitDelete();
@@ -56,7 +59,7 @@ void DetachedItemDisposal::DeleteNodes(qsizetype count) {
 }
 
 void DetachedItemDisposal::DeleteItems(qsizetype count) {
-    const QList<QTreeWidgetItem*> block = m_waiting.mid(m_waiting.size() - count);
-    m_waiting.resize(m_waiting.size() - count);
-    qDeleteAll(block);
+    for (; count > 0 && !m_waiting.isEmpty(); --count) {
+        delete m_waiting.takeLast();
+    }
 }
