@@ -87,7 +87,7 @@ public:
         RecordingListener::ListingBlock(children);
         ticksAtBlock.push_back(*ticks);
         nextRows.release();
-        QThread::msleep(5);
+        QThread::msleep(10);
     }
     const int* ticks = nullptr;
     std::vector<int> ticksAtBlock;
