@@ -38,7 +38,7 @@ void DetachedItemDisposal::DeleteBlock() {
     const qsizetype nodes = std::min(ObjectsPerTurn, qsizetype(m_retired.size()));
     DeleteNodes(nodes);
     if (m_retired.empty()) {
-        DeleteItems(ObjectsPerTurn - nodes);
+        DeleteItems(std::min(ObjectsPerTurn - nodes, m_waiting.size()));
     }
     m_scheduled = !m_waiting.isEmpty() || !m_retired.empty();
     if (m_scheduled) {
@@ -46,12 +46,13 @@ void DetachedItemDisposal::DeleteBlock() {
     }
 }
 
-// Each object is taken off its list just before its deletion, so a deletion that hands more over
-// meets whole lists.
+// A block goes in the order its objects were made, which the allocator frees several times faster
+// than the reverse.
 void DetachedItemDisposal::DeleteNodes(qsizetype count) {
-    for (; count > 0 && !m_retired.empty(); --count) {
-        ARegisterTree* entry = m_retired.back();
-        m_retired.pop_back();
+    const auto first = m_retired.end() - count;
+    const std::vector<ARegisterTree*> block(first, m_retired.end());
+    m_retired.erase(first, m_retired.end());
+    for (ARegisterTree* entry : block) {
         ATreeElement* node = entry->GetElement();
         m_elements.ForgetRetired(entry);
         node->deInitDelete();
@@ -59,7 +60,7 @@ void DetachedItemDisposal::DeleteNodes(qsizetype count) {
 }
 
 void DetachedItemDisposal::DeleteItems(qsizetype count) {
-    for (; count > 0 && !m_waiting.isEmpty(); --count) {
-        delete m_waiting.takeLast();
-    }
+    const QList<QTreeWidgetItem*> block = m_waiting.mid(m_waiting.size() - count);
+    m_waiting.resize(m_waiting.size() - count);
+    qDeleteAll(block);
 }
