@@ -101,6 +101,25 @@ TEST_F(RegisteredList, AFolderLosingThousandsOfChildrenLeavesNoneReachableAndFre
     EXPECT_EQ(TestFolderNode::alive, outside);
 }
 
+TEST_F(RegisteredList, AConnectionClosedWhileItsFoldersOldChildrenWaitTakesNoneOfThemAgain) {
+    const int outside = TestFolderNode::alive;
+    auto* connection = add(root(), new TestConnectionNode());
+    TestFolderNode* folder = addFolder(connection, QStringLiteral("Tables"), 3000);
+    folder->OnExpanding();
+    connection->SetAlreadyLoaded(1);
+    folder->SetChildren(0);
+    folder->RefreshNode();
+    ASSERT_GT(TestFolderNode::alive, outside + 1) << "the old children wait to be freed";
+
+    bar()->DeleteChildElements(connection, true, false);
+    EXPECT_EQ(registeredCount(), 1);
+    EXPECT_EQ(root()->GetEntry()->childCount(), 0);
+    for (int turn = 0; turn < 100 && TestFolderNode::alive > outside; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(TestFolderNode::alive, outside);
+}
+
 TEST_F(RegisteredList, APlaceholderSelectedLeavesTheCurrentElementWithoutAClick) {
     TestFolderNode* node = addFolder(root(), QStringLiteral("Views"), -1);
     tree()->SelectElementItem(node->GetEntry());
