@@ -2,6 +2,7 @@
 
 #include "Tree/ARegisteredElements.h"
 #include "Tree/ATreeElement.h"
+#include "Tree/TreeListingLane.h"
 
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -11,6 +12,8 @@ namespace {
 
 // Nodes and items deleted in one turn: a few milliseconds of work.
 constexpr qsizetype ObjectsPerTurn = 2000;
+// How long a block waits while a listing puts its rows in before it looks again.
+constexpr int WaitForRowsMs = 10;
 
 } // namespace
 
@@ -35,6 +38,12 @@ void DetachedItemDisposal::Dispose(QList<QTreeWidgetItem*> items, std::vector<AR
 }
 
 void DetachedItemDisposal::DeleteBlock() {
+    if (TreeListingLane::AnyPuttingRowsIn()) {
+        // The rows the user waits for go in first; what nobody sees any more goes in the turns
+        // without them.
+        QTimer::singleShot(WaitForRowsMs, this, &DetachedItemDisposal::DeleteBlock);
+        return;
+    }
     const qsizetype nodes = std::min(ObjectsPerTurn, qsizetype(m_retired.size()));
     DeleteNodes(nodes);
     if (m_retired.empty()) {

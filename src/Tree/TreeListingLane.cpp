@@ -72,6 +72,14 @@ void TreeListingLane::Close(const AConnection* connection) {
     lane->Abandon();
 }
 
+bool TreeListingLane::AnyPuttingRowsIn() {
+    return std::any_of(lanes().begin(), lanes().end(), [](const auto& entry) {
+        const TreeListingLane& lane = *entry.second;
+        return lane.m_job &&
+               (lane.m_draining || lane.m_drainTimer.isActive() || lane.m_job->drainPosted.load());
+    });
+}
+
 TreeListingLane::TreeListingLane() {
     m_drainTimer.setSingleShot(true);
     m_drainTimer.setTimerType(Qt::PreciseTimer);

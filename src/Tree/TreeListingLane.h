@@ -48,6 +48,8 @@ public:
 
     // A listing runs or its rows are still being put in.
     bool Busy() const { return m_job != nullptr; }
+    // Some lane is putting rows into the tree: a turn of it runs or waits for the window.
+    static bool AnyPuttingRowsIn();
     // Starts the listing for the listener; false when the connection is busy elsewhere.
     bool Start(Listener* listener, std::unique_ptr<CatalogSession> session, Work work);
     // The action runs once the running listing has ended, in the order held.

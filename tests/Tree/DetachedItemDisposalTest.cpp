@@ -1,5 +1,6 @@
 #include "Tree/DetachedItemDisposal.h"
 
+#include "CountedItem.h"
 #include "Tree/ARegisteredElements.h"
 #include "Tree/ATreeElement.h"
 
@@ -8,16 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// An item that counts its own deletion.
-class CountedItem : public QTreeWidgetItem {
-public:
-    explicit CountedItem(int* deleted) : m_deleted(deleted) {}
-    ~CountedItem() override { ++*m_deleted; }
-
-private:
-    int* m_deleted;
-};
 
 // A node that counts its de-initialisation and its deletion, and whether any item had gone before
 // it.
