@@ -21,4 +21,6 @@ private:
     QTreeWidgetItem* m_item = nullptr;
     ARegisterTree* m_previous = nullptr;
     ARegisterTree* m_next = nullptr;
+    // Out of the order and no longer found, waiting to be forgotten (ARegisteredElements::Retire).
+    bool m_retired = false;
 };

@@ -45,7 +45,8 @@ void ARegisteredElements::Forget(const ARegisterTree* entry) {
     }
 }
 
-void ARegisteredElements::Unlink(ARegisterTree* entry) {
+bool ARegisteredElements::Unlink(ARegisterTree* entry) {
+    const bool isRoot = entry == m_first;
     if (entry->m_previous != nullptr) {
         entry->m_previous->m_next = entry->m_next;
     } else {
@@ -56,6 +57,10 @@ void ARegisteredElements::Unlink(ARegisterTree* entry) {
     } else {
         m_last = entry->m_previous;
     }
+    if (m_current == entry->m_element && !isRoot) {
+        m_current = GetRoot();
+    }
+    return isRoot;
 }
 
 ATreeElement* ARegisteredElements::GetRoot() const {
@@ -73,15 +78,31 @@ bool ARegisteredElements::Withdraw(ATreeElement* node) {
     if (entry == nullptr) {
         return false;
     }
-    const bool isRoot = entry == m_first;
     Forget(entry);
-    Unlink(entry);
+    const bool isRoot = Unlink(entry);
     delete entry;
-    if (m_current == node && !isRoot) {
-        m_current = GetRoot();
-    }
     node->deInitElement();
     return !isRoot;
+}
+
+ARegisterTree* ARegisteredElements::Retire(ATreeElement* node) {
+    ARegisterTree* entry = FindRegisteredEntry(node);
+    if (entry == nullptr) {
+        return nullptr;
+    }
+    if (entry == m_first) {
+        Withdraw(node);
+        return nullptr;
+    }
+    Unlink(entry);
+    entry->m_retired = true;
+    node->deInitElement();
+    return entry;
+}
+
+void ARegisteredElements::ForgetRetired(ARegisterTree* entry) {
+    Forget(entry);
+    delete entry;
 }
 
 void ARegisteredElements::DestroyAll() {
@@ -122,12 +143,12 @@ ATreeElement* ARegisteredElements::FindElementByItem(const QTreeWidgetItem* item
         return nullptr;
     }
     const auto it = m_byItem.find(item);
-    return it != m_byItem.end() ? it->second->m_element : nullptr;
+    return it != m_byItem.end() && !it->second->m_retired ? it->second->m_element : nullptr;
 }
 
 ARegisterTree* ARegisteredElements::FindRegisteredEntry(const ATreeElement* node) const {
     const auto it = m_byNode.find(node);
-    return it != m_byNode.end() ? it->second : nullptr;
+    return it != m_byNode.end() && !it->second->m_retired ? it->second : nullptr;
 }
 
 ATreeElement* ARegisteredElements::FindOtherUserOf(const AConnection* connection,

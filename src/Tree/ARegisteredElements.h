@@ -22,9 +22,14 @@ public:
     // Removes the node's entry, de-initialises the node and, unless it is the root, deletes it.
     // A current element that goes becomes the root. The item stays in the tree.
     void Unregister(ATreeElement* node);
-    // As Unregister, but a node other than the root is left to the caller to delete; answers
-    // whether it was (false for the root and for a node that is not registered).
-    bool Withdraw(ATreeElement* node);
+    // Takes the node out of the list at once, as Unregister does, for a caller that forgets many
+    // nodes later in blocks: walks and lookups no longer find it and it is de-initialised, but
+    // its entry stays in the lookup tables until ForgetRetired. Answers the entry (null for the
+    // root and for a node that is not registered); the node is the caller's to delete after
+    // ForgetRetired, its item only after that too. Every retired entry is forgotten before the
+    // list goes.
+    ARegisterTree* Retire(ATreeElement* node);
+    void ForgetRetired(ARegisterTree* entry);
     // De-initialises every node and deletes every node but the root, whose entry stays alone.
     void DestroyAll();
 
@@ -43,7 +48,12 @@ public:
     void SetCurrent(ATreeElement* node) { m_current = node; }
 
 private:
-    void Unlink(ARegisterTree* entry);
+    // As Unregister, but a node other than the root is left to the caller to delete; answers
+    // whether it was (false for the root and for a node that is not registered).
+    bool Withdraw(ATreeElement* node);
+    // Takes the entry out of the order (a current element that goes becomes the root); answers
+    // whether it was the root's.
+    bool Unlink(ARegisterTree* entry);
     void Forget(const ARegisterTree* entry);
 
     ARegisterTree* m_first = nullptr;

@@ -97,11 +97,10 @@ void AWorkTree::DeleteElementItem(QTreeWidgetItem* item) {
     delete item;
 }
 
-void AWorkTree::DeleteDetachedItems(QList<QTreeWidgetItem*> items, std::vector<ATreeElement*> nodes) {
+void AWorkTree::ForgetDetachedItems(const QList<QTreeWidgetItem*>& items) {
     for (QTreeWidgetItem* item : items) {
         ForgetAttributes(item);
     }
-    m_detachedItems.Dispose(std::move(items), std::move(nodes));
 }
 
 QTreeWidgetItem* AWorkTree::GetItemFromPoint(int x, int y) const {

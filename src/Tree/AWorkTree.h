@@ -2,7 +2,6 @@
 
 #include "Tree/AWorkTreeDragImage.h"
 #include "Tree/AWorkTreeDropTarget.h"
-#include "Tree/DetachedItemDisposal.h"
 
 #include <QColor>
 #include <QFont>
@@ -39,10 +38,9 @@ public:
     void SetItemsExpanded(const QList<std::pair<QTreeWidgetItem*, bool>>& items);
     // Deletes the item with its subtree and forgets their attributes.
     void DeleteElementItem(QTreeWidgetItem* item);
-    // Deletes items that have already left the tree, with their subtrees, and nodes that have left
-    // the work bar's list: the items' attributes are forgotten now, a large number of nodes and
-    // items is freed over the next turns of the event loop.
-    void DeleteDetachedItems(QList<QTreeWidgetItem*> items, std::vector<ATreeElement*> nodes = {});
+    // The items have left the tree (to be deleted later): their attributes and their subtrees'
+    // are forgotten.
+    void ForgetDetachedItems(const QList<QTreeWidgetItem*>& items);
     // The visible item at the client point, or null.
     QTreeWidgetItem* GetItemFromPoint(int x, int y) const;
     // Starts in-place editing of the item's label (refused unless the main frame allows it).
@@ -160,7 +158,6 @@ private:
 
     CWorkBar* m_workBar;
     QHash<QTreeWidgetItem*, ItemAttributes> m_attributes;
-    DetachedItemDisposal m_detachedItems;
     int m_eraseBackground = 1;
     bool m_revertingExpansion = false;
 

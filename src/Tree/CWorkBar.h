@@ -2,6 +2,7 @@
 
 #include "Tree/ARegisteredElements.h"
 #include "Tree/ATreeElement.h"
+#include "Tree/DetachedItemDisposal.h"
 #include "Tree/WorkBarActions.h"
 #include "platform/ACommandTarget.h"
 
@@ -183,6 +184,9 @@ private:
     QString m_projectName;
     int m_saved = 1;
     ARegisteredElements m_elements;
+    // The children a folder lost, forgotten and deleted over the next turns; it goes before the
+    // list.
+    DetachedItemDisposal m_detached{m_elements};
     std::unique_ptr<AMenu> m_menu;
     QPoint m_lastMousePosition;
     int m_loading = 0;

@@ -50,10 +50,11 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
     if (item != nullptr && node->GetAlreadyLoaded() != 0) {
         const QList<ATreeElement*> children = ChildElements(item);
         if (!RemovesOtherNodes(children)) {
-            // No child takes other nodes with it: every child leaves the list, then all their
-            // items leave the tree in one step; nodes and items are freed over the next turns.
-            std::vector<ATreeElement*> withdrawn;
-            withdrawn.reserve(children.size());
+            // No child takes other nodes with it: every child is retired from the list, then all
+            // their items leave the tree in one step; the list forgets the nodes and they and
+            // their items are deleted over the next turns.
+            std::vector<ARegisterTree*> retired;
+            retired.reserve(children.size());
             for (qsizetype index = 0; index < children.size(); ++index) {
                 ATreeElement* child = children[index];
                 if (child == nullptr) {
@@ -66,11 +67,13 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
                 if (notify) {
                     CloseWindowsOf(child);
                 }
-                if (m_elements.Withdraw(child)) {
-                    withdrawn.push_back(child);
+                if (ARegisterTree* entry = m_elements.Retire(child); entry != nullptr) {
+                    retired.push_back(entry);
                 }
             }
-            m_tree->DeleteDetachedItems(item->takeChildren(), std::move(withdrawn));
+            QList<QTreeWidgetItem*> items = item->takeChildren();
+            m_tree->ForgetDetachedItems(items);
+            m_detached.Dispose(std::move(items), std::move(retired));
         }
     }
     while (item != nullptr && item->childCount() > 0 && node->GetAlreadyLoaded() != 0) {

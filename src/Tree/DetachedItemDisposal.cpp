@@ -1,6 +1,8 @@
 #include "Tree/DetachedItemDisposal.h"
 
+#include "Tree/ARegisteredElements.h"
 #include "Tree/ATreeElement.h"
+#include "Tree/TreeListingLane.h"
 
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -10,24 +12,24 @@ namespace {
 
 // Nodes and items deleted in one turn: a few milliseconds of work.
 constexpr qsizetype ObjectsPerTurn = 2000;
+// How long a block waits while a listing puts its rows in before it looks again.
+constexpr int WaitForRowsMs = 10;
 
 } // namespace
 
 DetachedItemDisposal::~DetachedItemDisposal() {
-    DeleteNodes(qsizetype(m_waitingNodes.size()));
+    DeleteNodes(qsizetype(m_retired.size()));
     qDeleteAll(m_waiting);
 }
 
-void DetachedItemDisposal::Dispose(QList<QTreeWidgetItem*> items, std::vector<ATreeElement*> nodes) {
-    const bool nothingWaits = m_waiting.isEmpty() && m_waitingNodes.empty();
-    if (nothingWaits && items.size() + qsizetype(nodes.size()) <= ObjectsPerTurn) {
-        for (ATreeElement* node : nodes) {
-            node->deInitDelete();
-        }
+void DetachedItemDisposal::Dispose(QList<QTreeWidgetItem*> items, std::vector<ARegisterTree*> retired) {
+    m_retired.insert(m_retired.end(), retired.begin(), retired.end());
+    const bool nothingWaits = m_waiting.isEmpty() && m_retired.size() == retired.size();
+    if (nothingWaits && items.size() + qsizetype(retired.size()) <= ObjectsPerTurn) {
+        DeleteNodes(qsizetype(m_retired.size()));
         qDeleteAll(items);
         return;
     }
-    m_waitingNodes.insert(m_waitingNodes.end(), nodes.begin(), nodes.end());
     m_waiting.append(std::move(items));
     if (!m_scheduled) {
         m_scheduled = true;
@@ -36,20 +38,32 @@ void DetachedItemDisposal::Dispose(QList<QTreeWidgetItem*> items, std::vector<AT
 }
 
 void DetachedItemDisposal::DeleteBlock() {
-    const qsizetype nodes = std::min(ObjectsPerTurn, qsizetype(m_waitingNodes.size()));
+    if (TreeListingLane::AnyPuttingRowsIn()) {
+        // The rows the user waits for go in first; what nobody sees any more goes in the turns
+        // without them.
+        QTimer::singleShot(WaitForRowsMs, this, &DetachedItemDisposal::DeleteBlock);
+        return;
+    }
+    const qsizetype nodes = std::min(ObjectsPerTurn, qsizetype(m_retired.size()));
     DeleteNodes(nodes);
-    DeleteItems(std::min(ObjectsPerTurn - nodes, m_waiting.size()));
-    m_scheduled = !m_waiting.isEmpty() || !m_waitingNodes.empty();
+    if (m_retired.empty()) {
+        DeleteItems(std::min(ObjectsPerTurn - nodes, m_waiting.size()));
+    }
+    m_scheduled = !m_waiting.isEmpty() || !m_retired.empty();
     if (m_scheduled) {
         QTimer::singleShot(0, this, &DetachedItemDisposal::DeleteBlock);
     }
 }
 
+// A block goes in the order its objects were made, which the allocator frees several times faster
+// than the reverse.
 void DetachedItemDisposal::DeleteNodes(qsizetype count) {
-    const auto first = m_waitingNodes.end() - count;
-    const std::vector<ATreeElement*> block(first, m_waitingNodes.end());
-    m_waitingNodes.erase(first, m_waitingNodes.end());
-    for (ATreeElement* node : block) {
+    const auto first = m_retired.end() - count;
+    const std::vector<ARegisterTree*> block(first, m_retired.end());
+    m_retired.erase(first, m_retired.end());
+    for (ARegisterTree* entry : block) {
+        ATreeElement* node = entry->GetElement();
+        m_elements.ForgetRetired(entry);
         node->deInitDelete();
     }
 }

@@ -4,29 +4,33 @@
 #include <QObject>
 #include <vector>
 
-class ATreeElement;
+class ARegisterTree;
+class ARegisteredElements;
 class QTreeWidgetItem;
 
-// Deletes tree items that have already left the tree, and the nodes that stood at them, a block at
-// a time on later turns of the event loop, so that a folder losing tens of thousands of children
-// does not hold the window in that one turn. The items must be detached and the nodes withdrawn
-// from the work bar's list (de-initialised, so nothing calls them any more), both referred to by
-// nothing; nodes go before items. Those still waiting are deleted with this object.
+// Forgets and deletes the nodes that a folder losing its children took out of the work bar's
+// list, then deletes their tree items, a block at a time on later turns of the event loop, so
+// that a folder losing tens of thousands of children does not hold the window in that one turn.
+// The items must have left the tree and the nodes be retired from the list (ARegisteredElements::
+// Retire: found by nothing, de-initialised); every retired entry is forgotten before its node is
+// deleted, every node before the first item. Whatever still waits goes with this object, which
+// must go before the list.
 class DetachedItemDisposal : public QObject {
 public:
-    DetachedItemDisposal() = default;
+    explicit DetachedItemDisposal(ARegisteredElements& elements) : m_elements(elements) {}
     ~DetachedItemDisposal() override;
     DetachedItemDisposal(const DetachedItemDisposal&) = delete;
     DetachedItemDisposal& operator=(const DetachedItemDisposal&) = delete;
 
-    void Dispose(QList<QTreeWidgetItem*> items, std::vector<ATreeElement*> nodes = {});
+    void Dispose(QList<QTreeWidgetItem*> items, std::vector<ARegisterTree*> retired = {});
 
 private:
     void DeleteBlock();
     void DeleteNodes(qsizetype count);
     void DeleteItems(qsizetype count);
 
-    std::vector<ATreeElement*> m_waitingNodes;
+    ARegisteredElements& m_elements;
+    std::vector<ARegisterTree*> m_retired;
     QList<QTreeWidgetItem*> m_waiting;
     bool m_scheduled = false;
 };

@@ -19,7 +19,7 @@ namespace {
 
 // The children put in per block, and the time the UI thread spends on them per event-loop turn.
 constexpr std::size_t BlockSize = 200;
-constexpr qint64 TurnMs = 4;
+constexpr qint64 TurnMs = 8;
 
 std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes() {
     static std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>> map;
@@ -72,7 +72,20 @@ void TreeListingLane::Close(const AConnection* connection) {
     lane->Abandon();
 }
 
-TreeListingLane::TreeListingLane() = default;
+bool TreeListingLane::AnyPuttingRowsIn() {
+    return std::any_of(lanes().begin(), lanes().end(), [](const auto& entry) {
+        const TreeListingLane& lane = *entry.second;
+        return lane.m_job &&
+               (lane.m_draining || lane.m_drainTimer.isActive() || lane.m_job->drainPosted.load());
+    });
+}
+
+TreeListingLane::TreeListingLane() {
+    m_drainTimer.setSingleShot(true);
+    m_drainTimer.setTimerType(Qt::PreciseTimer);
+    m_drainTimer.setInterval(1);
+    connect(&m_drainTimer, &QTimer::timeout, this, [this] { Drain(); });
+}
 
 TreeListingLane::~TreeListingLane() {
     Abandon();
@@ -122,8 +135,10 @@ void TreeListingLane::PostDrain(Job& job) {
             this,
             [this, posted = std::chrono::steady_clock::now()] {
                 // The window was kept busy since the rows came (a refresh removing the old
-                // children, say): it paints and runs its timers before the first turn.
-                if (std::chrono::steady_clock::now() - posted > std::chrono::milliseconds(TurnMs)) {
+                // children, say), or a turn waits already: it paints and runs its timers before
+                // the next turn.
+                if (m_drainTimer.isActive() ||
+                    std::chrono::steady_clock::now() - posted > std::chrono::milliseconds(TurnMs)) {
                     DrainOnTimer();
                 } else {
                     Drain();
@@ -135,11 +150,16 @@ void TreeListingLane::PostDrain(Job& job) {
 
 void TreeListingLane::DrainOnTimer() {
     // A timer, not a posted event, so that the turn queues with the window's own timers (the
-    // view's layout among them) instead of running ahead of them.
+    // view's layout among them) instead of running ahead of them. One timer: a turn asked for by
+    // the worker's rows and one asked for by the last turn wait together, for one turn; with a
+    // timer each they would pile up and run back to back in one pass of the timers, and the
+    // window would neither paint nor run its own timers until all had run.
     if (m_job) {
         m_job->drainPosted.store(true);
     }
-    QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { Drain(); });
+    if (!m_drainTimer.isActive()) {
+        m_drainTimer.start();
+    }
 }
 
 void TreeListingLane::Drain() {

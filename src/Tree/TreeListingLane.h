@@ -4,6 +4,7 @@
 #include "Tree/TreeFamilyRow.h"
 
 #include <QObject>
+#include <QTimer>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -47,6 +48,8 @@ public:
 
     // A listing runs or its rows are still being put in.
     bool Busy() const { return m_job != nullptr; }
+    // Some lane is putting rows into the tree: a turn of it runs or waits for the window.
+    static bool AnyPuttingRowsIn();
     // Starts the listing for the listener; false when the connection is busy elsewhere.
     bool Start(Listener* listener, std::unique_ptr<CatalogSession> session, Work work);
     // The action runs once the running listing has ended, in the order held.
@@ -76,4 +79,6 @@ private:
     // A drain is putting rows in; one posted meanwhile was left to it.
     bool m_draining = false;
     bool m_drainMissed = false;
+    // The next turn of the drain (DrainOnTimer).
+    QTimer m_drainTimer;
 };

@@ -1,5 +1,7 @@
 #include "Tree/DetachedItemDisposal.h"
 
+#include "CountedItem.h"
+#include "Tree/ARegisteredElements.h"
 #include "Tree/ATreeElement.h"
 
 #include <QCoreApplication>
@@ -8,17 +10,8 @@
 
 namespace {
 
-// An item that counts its own deletion.
-class CountedItem : public QTreeWidgetItem {
-public:
-    explicit CountedItem(int* deleted) : m_deleted(deleted) {}
-    ~CountedItem() override { ++*m_deleted; }
-
-private:
-    int* m_deleted;
-};
-
-// A node that counts its own deletion and whether any item had gone before it.
+// A node that counts its de-initialisation and its deletion, and whether any item had gone before
+// it.
 class CountedNode : public ATreeElement {
 public:
     CountedNode(int* deleted, const int* itemsDeleted, bool* afterItems)
@@ -27,6 +20,9 @@ public:
         ++*m_deleted;
         *m_afterItems = *m_afterItems || *m_itemsDeleted > 0;
     }
+    void deInitElement() override { ++deInitialised; }
+
+    int deInitialised = 0;
 
 private:
     int* m_deleted;
@@ -44,8 +40,9 @@ QList<QTreeWidgetItem*> MakeItems(int count, int* deleted) {
 
 TEST(DetachedItemDisposal, ManyItemsAreFreedOverLaterTurnsAndNoneIsLeftBehind) {
     int deleted = 0;
+    ARegisteredElements elements;
     {
-        DetachedItemDisposal disposal;
+        DetachedItemDisposal disposal(elements);
         disposal.Dispose(MakeItems(10, &deleted));
         EXPECT_EQ(deleted, 10) << "a few items go at once";
 
@@ -65,29 +62,50 @@ TEST(DetachedItemDisposal, ManyItemsAreFreedOverLaterTurnsAndNoneIsLeftBehind) {
     EXPECT_EQ(deleted, 14010);
 }
 
-TEST(DetachedItemDisposal, NodesGoOverLaterTurnsBeforeTheirItems) {
+TEST(DetachedItemDisposal, RetiredNodesAreFoundByNothingAndGoOverLaterTurnsBeforeTheirItems) {
     int items = 0, nodes = 0;
     bool nodeAfterItems = false;
-    {
-        DetachedItemDisposal disposal;
-        std::vector<ATreeElement*> withdrawn;
-        for (int i = 0; i < 3000; ++i) {
-            withdrawn.push_back(new CountedNode(&nodes, &items, &nodeAfterItems));
+    ATreeElement root;
+    QTreeWidgetItem rootItem;
+    ARegisteredElements elements;
+    elements.Register(&root, &rootItem);
+    // Registers the nodes with their items and retires them, as a folder losing its children does.
+    const auto retire = [&](int count, QList<QTreeWidgetItem*> nodeItems) {
+        std::vector<ARegisterTree*> retired;
+        for (int i = 0; i < count; ++i) {
+            auto* node = new CountedNode(&nodes, &items, &nodeAfterItems);
+            elements.Register(node, nodeItems.value(i));
+            elements.SetCurrent(node);
+            retired.push_back(elements.Retire(node));
+            EXPECT_EQ(node->deInitialised, 1) << "a retired node stops its work at once";
         }
-        disposal.Dispose(MakeItems(3000, &items), withdrawn);
+        return retired;
+    };
+    {
+        DetachedItemDisposal disposal(elements);
+        QList<QTreeWidgetItem*> nodeItems = MakeItems(3000, &items);
+        const std::vector<ARegisterTree*> retired = retire(3000, nodeItems);
+        ATreeElement* first = retired.front()->GetElement();
+        EXPECT_EQ(elements.FindRegisteredEntry(first), nullptr);
+        EXPECT_EQ(elements.FindElementByItem(nodeItems.front()), nullptr);
+        EXPECT_EQ(elements.GetFirst()->GetNext(), nullptr) << "no walk through the list meets them";
+        EXPECT_EQ(elements.GetCurrent(), &root);
+
+        disposal.Dispose(nodeItems, retired);
         EXPECT_EQ(nodes + items, 0) << "six thousand objects wait for the next turns";
+        // A node registered meanwhile is found as usual (the list deletes it when it goes).
+        auto* late = new ATreeElement();
+        QTreeWidgetItem lateItem;
+        elements.Register(late, &lateItem);
         for (int turn = 0; turn < 10 && items < 3000; ++turn) {
             QCoreApplication::processEvents();
         }
         EXPECT_EQ(nodes, 3000);
         EXPECT_EQ(items, 3000);
         EXPECT_FALSE(nodeAfterItems) << "every node went before the first item";
+        EXPECT_EQ(elements.FindElementByItem(&lateItem), late);
 
-        withdrawn.clear();
-        for (int i = 0; i < 2500; ++i) {
-            withdrawn.push_back(new CountedNode(&nodes, &items, &nodeAfterItems));
-        }
-        disposal.Dispose({}, withdrawn);
+        disposal.Dispose({}, retire(2500, {}));
     }
     EXPECT_EQ(nodes, 5500) << "nodes still waiting go with the disposal";
 }

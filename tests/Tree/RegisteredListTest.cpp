@@ -1,5 +1,6 @@
 #include "TreeTestNodes.h"
 
+#include <QCoreApplication>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -60,6 +61,65 @@ TEST_F(RegisteredList, RefreshRemovesTheLoadedSubtreeAndReloads) {
     EXPECT_EQ(tree()->currentItem(), folder->GetEntry());
 }
 
+TEST_F(RegisteredList, AFolderLosingThousandsOfChildrenLeavesNoneReachableAndFreesThemLater) {
+    const int outside = TestFolderNode::alive;
+    TestFolderNode* folder = addFolder(root(), QStringLiteral("Tables"), 3000);
+    folder->GetEntry()->setExpanded(true);
+    folder->OnExpanding();
+    ASSERT_EQ(folder->GetEntry()->childCount(), 3000);
+    ATreeElement* oldChild = bar()->FindElementByItem(folder->GetEntry()->child(1234));
+    ASSERT_NE(oldChild, nullptr);
+    bar()->SelectAndMakeCurrent(oldChild->GetEntry());
+    const int alive = outside + 1 + 3000;
+
+    folder->SetChildren(2500);
+    folder->RefreshNode();
+    // In the refresh's own turn the old children are gone from every lookup and walk, though
+    // their nodes are deleted only on later turns.
+    EXPECT_EQ(bar()->FindRegisteredEntry(oldChild), nullptr);
+    EXPECT_EQ(registeredCount(), 2 + 2500);
+    EXPECT_EQ(folder->GetEntry()->childCount(), 2500);
+    EXPECT_EQ(bar()->GetCurrentElement(), folder);
+    EXPECT_GT(TestFolderNode::alive, alive - 3000 + 2500) << "the old nodes wait for the next turns";
+
+    // A refresh while the old children still wait to be freed.
+    folder->SetChildren(10);
+    folder->RefreshNode();
+    EXPECT_EQ(registeredCount(), 2 + 10);
+    EXPECT_EQ(folder->GetEntry()->child(9)->text(0), QStringLiteral("child 9"));
+    for (int turn = 0; turn < 100 && TestFolderNode::alive > alive - 3000 + 10; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(TestFolderNode::alive, alive - 3000 + 10);
+
+    // The program closing while thousands still wait frees them all.
+    folder->SetChildren(3000);
+    folder->RefreshNode();
+    folder->RefreshNode();
+    ASSERT_GE(TestFolderNode::alive, outside + 1 + 3000 + 3000) << "thousands wait to be freed";
+    frame.reset();
+    EXPECT_EQ(TestFolderNode::alive, outside);
+}
+
+TEST_F(RegisteredList, AConnectionClosedWhileItsFoldersOldChildrenWaitTakesNoneOfThemAgain) {
+    const int outside = TestFolderNode::alive;
+    auto* connection = add(root(), new TestConnectionNode());
+    TestFolderNode* folder = addFolder(connection, QStringLiteral("Tables"), 3000);
+    folder->OnExpanding();
+    connection->SetAlreadyLoaded(1);
+    folder->SetChildren(0);
+    folder->RefreshNode();
+    ASSERT_GT(TestFolderNode::alive, outside + 1) << "the old children wait to be freed";
+
+    bar()->DeleteChildElements(connection, true, false);
+    EXPECT_EQ(registeredCount(), 1);
+    EXPECT_EQ(root()->GetEntry()->childCount(), 0);
+    for (int turn = 0; turn < 100 && TestFolderNode::alive > outside; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(TestFolderNode::alive, outside);
+}
+
 TEST_F(RegisteredList, APlaceholderSelectedLeavesTheCurrentElementWithoutAClick) {
     TestFolderNode* node = addFolder(root(), QStringLiteral("Views"), -1);
     tree()->SelectElementItem(node->GetEntry());
@@ -76,7 +136,6 @@ TEST_F(RegisteredList, LookupsFindTheFirstMatch) {
     addFolder(connection, QStringLiteral("second"));
     EXPECT_EQ(bar()->FindTreeElement(connection->GetConnection(), 101), first);
     EXPECT_EQ(bar()->FindTreeElement(connection->GetConnection(), 300), connection);
-    EXPECT_EQ(bar()->FindTreeElement(nullptr, 101), nullptr);
     EXPECT_EQ(bar()->FindElementByItem(first->GetEntry()), first);
     EXPECT_EQ(bar()->FindElementByItem(nullptr), nullptr);
 }

@@ -1,10 +1,15 @@
 #include "Tree/TreeListingLane.h"
 
+#include "CountedItem.h"
 #include "Shell/ShellFixture.h"
+#include "Tree/ARegisteredElements.h"
+#include "Tree/DetachedItemDisposal.h"
 #include "platform/EscapeKey.h"
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
+#include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 #include <semaphore>
 
@@ -77,4 +82,94 @@ TEST(TreeListingLane, ADrainThatRunsTheEventLoopMeetsTheNextOne) {
     EscapeKey::setProbe(previous);
 }
 
+// A listener slow enough that each turn of the drain puts in one block; while it works the worker
+// hands over the next block's rows, as a server's rows keep coming in, so that a turn always
+// finds rows waiting. It notes how often the window's own timer had run when each block came.
+class SlowListener : public RecordingListener {
+public:
+    void ListingBlock(std::deque<TreeFamilyChild>& children) override {
+        RecordingListener::ListingBlock(children);
+        ticksAtBlock.push_back(*ticks);
+        if (atBlock) {
+            atBlock();
+        }
+        nextRows.release();
+        rowsHanded.acquire();
+        QThread::msleep(10);
+    }
+    const int* ticks = nullptr;
+    std::vector<int> ticksAtBlock;
+    std::function<void()> atBlock;
+    std::counting_semaphore<> nextRows{0};
+    std::counting_semaphore<> rowsHanded{0};
+};
+
+// Starts a listing that hands over a first row, then a block of 200 rows each time the listener
+// puts a block in.
+bool StartStreamingListing(const AConnection* connection, SlowListener& listener, int blocks) {
+    return TreeListingLane::Of(connection)
+        .Start(&listener, std::make_unique<NoSession>(),
+               [&listener, blocks](CatalogSession&, const TreeListingLane::Emit& handOver, QString&) {
+                   handOver({{}, QStringLiteral("first")});
+                   for (int block = 0; block < blocks; ++block) {
+                       listener.nextRows.acquire();
+                       for (int row = 0; row < 200; ++row) {
+                           handOver({{}, QString::number(row)});
+                       }
+                       listener.rowsHanded.release();
+                   }
+                   listener.rowsHanded.release();
+                   return true;
+               });
+}
+
+// While the worker hands rows over during the window's turns, the turns it asks for and the
+// turns the drain asks for itself are one: the window's timers run between any two.
+TEST(TreeListingLane, TheWindowsTimersRunBetweenAnyTwoTurnsOfTheDrain) {
+    NoSession connectionKey;
+    const auto* connection = reinterpret_cast<const AConnection*>(&connectionKey);
+    int ticks = 0;
+    QTimer windowTimer;
+    windowTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&windowTimer, &QTimer::timeout, [&ticks] { ++ticks; });
+    windowTimer.start(1);
+    SlowListener listener;
+    listener.ticks = &ticks;
+    constexpr int Blocks = 10;
+    ASSERT_TRUE(StartStreamingListing(connection, listener, Blocks));
+    EXPECT_TRUE(WaitFor([&listener] { return listener.ended != 0; }));
+    ASSERT_EQ(listener.titles.size(), 1 + Blocks * 200);
+    ASSERT_GT(listener.ticksAtBlock.size(), std::size_t(Blocks));
+    for (std::size_t block = 1; block < listener.ticksAtBlock.size(); ++block) {
+        EXPECT_GT(listener.ticksAtBlock[block], listener.ticksAtBlock[block - 1]) << "block " << block;
+    }
+    TreeListingLane::Close(connection);
+}
+
+// The old children a refresh hands to the disposal wait while the new rows go in, and go after.
+TEST(TreeListingLane, DetachedItemsAreFreedOnlyInTurnsWithoutRowsToPutIn) {
+    NoSession connectionKey;
+    const auto* connection = reinterpret_cast<const AConnection*>(&connectionKey);
+    int ticks = 0;
+    int deleted = 0;
+    std::vector<int> deletedAtBlock;
+    SlowListener listener;
+    listener.ticks = &ticks;
+    listener.atBlock = [&] { deletedAtBlock.push_back(deleted); };
+    ARegisteredElements elements;
+    DetachedItemDisposal disposal(elements);
+    ASSERT_TRUE(StartStreamingListing(connection, listener, 10));
+    // The first row is in: the listing streams from now on.
+    ASSERT_TRUE(WaitFor([&listener] { return !listener.titles.isEmpty(); }));
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < 9000; ++i) {
+        items.append(new CountedItem(&deleted));
+    }
+    disposal.Dispose(items);
+    EXPECT_TRUE(WaitFor([&listener] { return listener.ended != 0; }));
+    ASSERT_GT(deletedAtBlock.size(), 10u);
+    EXPECT_EQ(deletedAtBlock.back(), 0) << "nothing was freed while the rows went in";
+    EXPECT_TRUE(WaitFor([&deleted] { return deleted == 9000; }));
+    TreeListingLane::Close(connection);
+}
 } // namespace

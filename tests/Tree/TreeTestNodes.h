@@ -18,7 +18,11 @@
 class TestFolderNode : public ATreeElement {
 public:
     using ATreeElement::Create;
-    explicit TestFolderNode(int children = 0) : m_children(children) { SetType(101); }
+    explicit TestFolderNode(int children = 0) : m_children(children) {
+        SetType(101);
+        ++alive;
+    }
+    ~TestFolderNode() override { --alive; }
 
     bool Create(AWorkTree* tree, ATreeElement* parent) override;
     int checkChild() override { return m_children; }
@@ -27,6 +31,7 @@ public:
 
     void SetChildren(int children) { m_children = children; }
     int clicks = 0;
+    static inline int alive = 0;
 
 private:
     int m_children;
