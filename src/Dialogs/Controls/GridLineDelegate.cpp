@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <array>
 
 void GridLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
@@ -15,14 +16,18 @@ void GridLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     if (!m_horizontal && !m_vertical)
         return;
-    painter->save();
+    // Only the pen changes: it is set back by hand, which costs less than saving the whole state.
+    const QPen pen = painter->pen();
     painter->setPen(option.palette.color(QPalette::Mid));
     const QRect r = option.rect;
+    std::array<QLine, 2> lines;
+    std::size_t count = 0;
     if (m_horizontal)
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        lines[count++] = QLine(r.bottomLeft(), r.bottomRight());
     if (m_vertical)
-        painter->drawLine(r.topRight(), r.bottomRight());
-    painter->restore();
+        lines[count++] = QLine(r.topRight(), r.bottomRight());
+    painter->drawLines(lines.data(), int(count));
+    painter->setPen(pen);
 }
 
 QSize GridLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -82,4 +82,42 @@ TEST(GridLineDelegate, ACellLooksAsTheStylePaintsItInEveryStateAlsoWhenItsTextIs
     }
 }
 
+TEST(GridLineDelegate, TheGridLinesAskedForRunAlongTheCellsBottomAndRightAndLeaveThePainterAsItWas) {
+    QTreeView view;
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("SCOTT")));
+    const QSize size(60, 18);
+    const struct {
+        bool horizontal;
+        bool vertical;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        GridLineDelegate delegate;
+        delegate.SetGrid(c.horizontal, c.vertical);
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.widget = &view;
+        option.rect = QRect(QPoint(0, 0), size);
+        option.state = QStyle::State_Enabled | QStyle::State_Active;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const QPen pen(QColor(1, 2, 3), 2);
+        painter.setPen(pen);
+        delegate.paint(&painter, option, model.index(0, 0));
+        EXPECT_EQ(painter.pen(), pen) << c.horizontal << c.vertical;
+        painter.end();
+        const QRgb mid = option.palette.color(QPalette::Mid).rgb();
+        const QString where = QStringLiteral("%1 %2").arg(c.horizontal).arg(c.vertical);
+        for (int x = 0; x < size.width() - 1; ++x)
+            EXPECT_EQ(image.pixel(x, size.height() - 1) == mid, c.horizontal)
+                << qPrintable(where) << " x " << x;
+        for (int y = 0; y < size.height() - 1; ++y)
+            EXPECT_EQ(image.pixel(size.width() - 1, y) == mid, c.vertical) << qPrintable(where) << " y " << y;
+        EXPECT_EQ(image.pixel(size.width() - 1, size.height() - 1) == mid, c.horizontal || c.vertical)
+            << qPrintable(where);
+    }
+}
+
 } // namespace
