@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <array>
 
 void GridLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
@@ -16,18 +15,13 @@ void GridLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     if (!m_horizontal && !m_vertical)
         return;
-    // Only the pen changes: it is set back by hand, which costs less than saving the whole state.
-    const QPen pen = painter->pen();
-    painter->setPen(option.palette.color(QPalette::Mid));
+    // One pixel wide lines filled as rectangles, which the painter does faster than it draws lines.
+    const QColor grid = option.palette.color(QPalette::Mid);
     const QRect r = option.rect;
-    std::array<QLine, 2> lines;
-    std::size_t count = 0;
     if (m_horizontal)
-        lines[count++] = QLine(r.bottomLeft(), r.bottomRight());
+        painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), grid);
     if (m_vertical)
-        lines[count++] = QLine(r.topRight(), r.bottomRight());
-    painter->drawLines(lines.data(), int(count));
-    painter->setPen(pen);
+        painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), grid);
 }
 
 QSize GridLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -82,41 +82,49 @@ TEST(GridLineDelegate, ACellLooksAsTheStylePaintsItInEveryStateAlsoWhenItsTextIs
     }
 }
 
-TEST(GridLineDelegate, TheGridLinesAskedForRunAlongTheCellsBottomAndRightAndLeaveThePainterAsItWas) {
+TEST(GridLineDelegate, TheGridLinesAskedForRunAlongTheCellsBottomAndRightAndChangeNothingElse) {
     QTreeView view;
     QStandardItemModel model(1, 1);
     model.setItem(0, 0, new QStandardItem(QStringLiteral("SCOTT")));
     const QSize size(60, 18);
-    const struct {
-        bool horizontal;
-        bool vertical;
-    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
-    for (const auto& c : cases) {
+    // Painted where the list puts a cell that is not its first: away from the painter's origin.
+    const QPoint at(40, 36);
+    const auto paint = [&](bool horizontal, bool vertical) {
         GridLineDelegate delegate;
-        delegate.SetGrid(c.horizontal, c.vertical);
+        delegate.SetGrid(horizontal, vertical);
         QStyleOptionViewItem option;
         option.initFrom(&view);
         option.widget = &view;
-        option.rect = QRect(QPoint(0, 0), size);
+        option.rect = QRect(at, size);
         option.state = QStyle::State_Enabled | QStyle::State_Active;
         option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QImage image(at.x() + size.width() + 10, at.y() + size.height() + 10,
+                     QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter painter(&image);
         const QPen pen(QColor(1, 2, 3), 2);
         painter.setPen(pen);
         delegate.paint(&painter, option, model.index(0, 0));
-        EXPECT_EQ(painter.pen(), pen) << c.horizontal << c.vertical;
+        EXPECT_EQ(painter.pen(), pen) << horizontal << vertical;
         painter.end();
-        const QRgb mid = option.palette.color(QPalette::Mid).rgb();
-        const QString where = QStringLiteral("%1 %2").arg(c.horizontal).arg(c.vertical);
-        for (int x = 0; x < size.width() - 1; ++x)
-            EXPECT_EQ(image.pixel(x, size.height() - 1) == mid, c.horizontal)
-                << qPrintable(where) << " x " << x;
-        for (int y = 0; y < size.height() - 1; ++y)
-            EXPECT_EQ(image.pixel(size.width() - 1, y) == mid, c.vertical) << qPrintable(where) << " y " << y;
-        EXPECT_EQ(image.pixel(size.width() - 1, size.height() - 1) == mid, c.horizontal || c.vertical)
-            << qPrintable(where);
+        return image;
+    };
+    const QImage bare = paint(false, false);
+    const QRgb mid = view.palette().color(QPalette::Mid).rgb();
+    const QRect cell(at, size);
+    for (const bool horizontal : {false, true}) {
+        for (const bool vertical : {false, true}) {
+            const QImage gridded = paint(horizontal, vertical);
+            for (int y = 0; y < bare.height(); ++y) {
+                for (int x = 0; x < bare.width(); ++x) {
+                    const bool onLine = cell.contains(x, y) && ((horizontal && y == cell.bottom()) ||
+                                                                (vertical && x == cell.right()));
+                    const QRgb expected = onLine ? mid : bare.pixel(x, y);
+                    ASSERT_EQ(gridded.pixel(x, y), expected)
+                        << "horizontal " << horizontal << " vertical " << vertical << " at " << x << "," << y;
+                }
+            }
+        }
     }
 }
 
