@@ -13,7 +13,7 @@ constexpr int NullColumn = 1405;
 } // namespace
 
 Rows Run(AConnection* connection, const BoundStatement& statement, int columns,
-         const std::function<void(const QStringList&)>& eachRow, int rowLimit) {
+         const std::function<void(Values)>& eachRow, int rowLimit) {
     Rows result;
     QString text = statement.text;
     AOracleCursor cursor(connection, &text, 0);
@@ -43,23 +43,20 @@ Rows Run(AConnection* connection, const BoundStatement& statement, int columns,
     // A value equal to the one above it shares that one's text: the values a listing repeats row
     // after row (users, states, programs) are kept once, and the fetch buffers are never shared,
     // so that the next row is read into them in place.
-    QStringList above;
+    std::vector<QString> row(values.size());
     while ((rowLimit < 0 || read < rowLimit) && ((code = cursor.fetch()) == 0 || code == NullColumn)) {
         ++read;
-        QStringList row;
-        row.reserve(qsizetype(values.size()));
-        for (const QString& value : values) {
-            const QStringView trimmed = QStringView(value).trimmed();
-            const qsizetype column = row.size();
-            const bool repeated = column < above.size() && above[column].isNull() == trimmed.isNull() &&
-                                  above[column] == trimmed;
-            row << (repeated ? above[column] : trimmed.toString());
+        for (std::size_t column = 0; column < values.size(); ++column) {
+            const QStringView trimmed = QStringView(values[column]).trimmed();
+            QString& kept = row[column];
+            if (kept.isNull() != trimmed.isNull() || kept != trimmed) {
+                kept = trimmed.toString();
+            }
         }
-        above = row;
         if (eachRow) {
             eachRow(row);
         } else {
-            result.rows.push_back(std::move(row));
+            result.rows.emplace_back(row.begin(), row.end());
         }
     }
     if (code != 0 && code != NullColumn && code != EndOfData) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <span>
 #include <vector>
 
 class AConnection;
@@ -23,10 +24,14 @@ struct Rows {
     std::vector<QStringList> rows;
 };
 
-// Each row goes to `eachRow` when one is given, else into the result; at most `rowLimit` rows
-// are read when it is not negative.
+// One row's values as they are read, a value per column; valid until the next row is read. A
+// value equal to the one above it is that one's text, shared.
+using Values = std::span<const QString>;
+
+// Each row goes to `eachRow` when one is given, without a list of its own, else into the result;
+// at most `rowLimit` rows are read when it is not negative.
 Rows Run(AConnection* connection, const BoundStatement& statement, int columns,
-         const std::function<void(const QStringList&)>& eachRow = {}, int rowLimit = -1);
+         const std::function<void(Values)>& eachRow = {}, int rowLimit = -1);
 
 // Runs a statement that answers no rows; true when the server took it, else its reason in
 // `error`. With `showErrors` the cursor shows its own error box.

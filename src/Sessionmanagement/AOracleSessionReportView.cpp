@@ -89,7 +89,13 @@ void AOracleSessionReportView::ListReserved(ReservedRead read) {
 OracleBoundQuery::Rows AOracleSessionReportView::RunReserved(AOracleConnection& connection,
                                                              const BoundStatement& statement, int columns,
                                                              int rowLimit) {
+    return ReadReserved(connection, statement, columns, {}, rowLimit);
+}
+
+OracleBoundQuery::Rows AOracleSessionReportView::ReadReserved(
+    AOracleConnection& connection, const BoundStatement& statement, int columns,
+    const std::function<void(OracleBoundQuery::Values)>& eachRow, int rowLimit) {
     // A cursor's close frees the connection: it is taken again before each statement.
     connection.SetBusy(BusyState::Reserved);
-    return OracleBoundQuery::Run(&connection, statement, columns, {}, rowLimit);
+    return OracleBoundQuery::Run(&connection, statement, columns, eachRow, rowLimit);
 }

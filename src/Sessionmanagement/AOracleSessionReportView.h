@@ -46,6 +46,11 @@ protected:
     // For the read: a statement on the reserved connection.
     static OracleBoundQuery::Rows RunReserved(AOracleConnection& connection, const BoundStatement& statement,
                                               int columns, int rowLimit = -1);
+    // The same, each row handed to `eachRow` as it is read.
+    static OracleBoundQuery::Rows ReadReserved(AOracleConnection& connection, const BoundStatement& statement,
+                                               int columns,
+                                               const std::function<void(OracleBoundQuery::Values)>& eachRow,
+                                               int rowLimit = -1);
 
 private:
     // After the question: the session of each row, then one new listing.

@@ -9,6 +9,7 @@
 #include "platform/Strings.h"
 #include "platform/gui/ProgramBitmaps.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -60,22 +61,21 @@ void ASessionView::UpdateSessionView() {
 }
 
 ASessionView::Listing ASessionView::ReadSessions(AOracleConnection& connection) {
-    const OracleBoundQuery::Rows sessions =
-        RunReserved(connection, {OracleSessionStatements::SessionList(), {}}, ListedColumns);
-    // Each session read goes on top of the list: the last one read is the first row.
     Listing listing;
-    listing.described = sessions.described;
-    listing.rows.reserve(sessions.rows.size());
-    for (auto position = sessions.rows.size(); position-- > 0;) {
-        const QStringList& values = sessions.rows[position];
-        ReportRow& row = listing.rows.emplace_back();
-        row.cells.resize(ListedColumns + 1);
-        row.cells[0].image = ImageOfStatus(values.value(StatusColumn));
-        for (int column = 0; column < ListedColumns; ++column) {
-            row.cells[std::size_t(column) + 1].text = values.value(column);
-        }
-        row.data = quintptr(position);
-    }
+    std::vector<ReportRow>& rows = listing.rows;
+    listing.described = ReadReserved(connection, {OracleSessionStatements::SessionList(), {}}, ListedColumns,
+                                     [&rows](OracleBoundQuery::Values values) {
+                                         ReportRow& row = rows.emplace_back();
+                                         row.cells.resize(ListedColumns + 1);
+                                         row.cells[0].image = ImageOfStatus(values[StatusColumn]);
+                                         for (std::size_t column = 0; column < values.size(); ++column) {
+                                             row.cells[column + 1].text = values[column];
+                                         }
+                                         row.data = quintptr(rows.size() - 1);
+                                     })
+                            .described;
+    // Each session read goes on top of the list: the last one read is the first row.
+    std::reverse(rows.begin(), rows.end());
     return listing;
 }
 

@@ -116,16 +116,23 @@ TEST_F(OracleBoundQueryTest, ValuesAreTrimmedAndANullStaysNullBelowAnEqualEmptyT
                {" SCOTT", "  "},
                {"HR", std::nullopt},
                {"HR", "pc1"}});
-    const OracleBoundQuery::Rows rows =
-        OracleBoundQuery::Run(connection.get(), BoundStatement{QString::fromStdString(query), {}}, 2);
-    ASSERT_EQ(rows.rows.size(), 5u);
+    const BoundStatement statement{QString::fromStdString(query), {}};
     const std::vector<QStringList> texts{
         {"SCOTT", "pc1"}, {"SCOTT", ""}, {"SCOTT", ""}, {"HR", ""}, {"HR", "pc1"}};
-    EXPECT_EQ(rows.rows, texts);
-    // NULL reads as a null text, a blank value as an empty one, whatever the row above holds.
-    EXPECT_TRUE(rows.rows[1][1].isNull());
-    EXPECT_FALSE(rows.rows[2][1].isNull());
-    EXPECT_TRUE(rows.rows[3][1].isNull());
+    // The rows as collected and as handed to a reader one by one, in place.
+    std::vector<QStringList> handed;
+    OracleBoundQuery::Run(connection.get(), statement, 2, [&handed](OracleBoundQuery::Values row) {
+        handed.emplace_back(row.begin(), row.end());
+    });
+    for (const std::vector<QStringList>& rows :
+         {OracleBoundQuery::Run(connection.get(), statement, 2).rows, handed}) {
+        EXPECT_EQ(rows, texts);
+        ASSERT_EQ(rows.size(), 5u);
+        // NULL reads as a null text, a blank value as an empty one, whatever the row above holds.
+        EXPECT_TRUE(rows[1][1].isNull());
+        EXPECT_FALSE(rows[2][1].isNull());
+        EXPECT_TRUE(rows[3][1].isNull());
+    }
 }
 
 TEST_F(OracleBoundQueryTest, ARowLimitStopsTheReadingAndAFailedDescribeSendsNoExecute) {

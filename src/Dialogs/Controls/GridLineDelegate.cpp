@@ -15,14 +15,13 @@ void GridLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     if (!m_horizontal && !m_vertical)
         return;
-    painter->save();
-    painter->setPen(option.palette.color(QPalette::Mid));
+    // One pixel wide lines filled as rectangles, which the painter does faster than it draws lines.
+    const QColor grid = option.palette.color(QPalette::Mid);
     const QRect r = option.rect;
     if (m_horizontal)
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), grid);
     if (m_vertical)
-        painter->drawLine(r.topRight(), r.bottomRight());
-    painter->restore();
+        painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), grid);
 }
 
 QSize GridLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

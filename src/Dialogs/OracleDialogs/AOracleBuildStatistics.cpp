@@ -41,7 +41,7 @@ void AOracleTreeCustomRight::FillItUp(QTreeWidgetItem* item, const QString& clas
     }
     delete item->takeChild(0);
     OracleBoundQuery::Run(m_connection.get(), OracleSessionStatements::StatisticNames(className), 1,
-                          [item](const QStringList& row) { new QTreeWidgetItem(item, {row.value(0)}); });
+                          [item](OracleBoundQuery::Values row) { new QTreeWidgetItem(item, {row[0]}); });
 }
 
 AOracleBuildStatistics::AOracleBuildStatistics(QWidget* parent)

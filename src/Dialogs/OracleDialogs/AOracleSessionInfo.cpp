@@ -152,8 +152,8 @@ void AOracleSessionInfo::FillStatisticList(const QString& category) {
         return;
     }
     OracleBoundQuery::Run(
-        m_connection.get(), *statement, 2,
-        [this](const QStringList& row) { AddRow(row.value(0), row.value(1)); }, MaxStatistics);
+        m_connection.get(), *statement, 2, [this](OracleBoundQuery::Values row) { AddRow(row[0], row[1]); },
+        MaxStatistics);
 }
 
 void AOracleSessionInfo::FillCursorList(const QString& mode) {

@@ -204,11 +204,11 @@ void AOracleTableSpaceChecker::FillMap(const QString& dataFile) {
         progress->SetProgressRange(1, count.rows.front().value(0).toInt());
     }
     int done = 0;
-    const Rows extents = Run(GetConnection(), *extentStatement, 5, [&](const QStringList& row) {
-        const TablespaceBlockKind& kind = TablespaceBlockKinds::of(row.value(2));
+    const Rows extents = Run(GetConnection(), *extentStatement, 5, [&](OracleBoundQuery::Values row) {
+        const TablespaceBlockKind& kind = TablespaceBlockKinds::of(row[2]);
         const QColor colour(kind.colour.red, kind.colour.green, kind.colour.blue);
-        const long long first = row.value(3).toLongLong();
-        const long long length = row.value(4).toLongLong();
+        const long long first = row[3].toLongLong();
+        const long long length = row[4].toLongLong();
         // Only the cells of the map: the file may have grown since its block count was read.
         const long long last =
             std::min(first + length, first + static_cast<long long>(m_map->GetCellCount()));

@@ -82,4 +82,50 @@ TEST(GridLineDelegate, ACellLooksAsTheStylePaintsItInEveryStateAlsoWhenItsTextIs
     }
 }
 
+TEST(GridLineDelegate, TheGridLinesAskedForRunAlongTheCellsBottomAndRightAndChangeNothingElse) {
+    QTreeView view;
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("SCOTT")));
+    const QSize size(60, 18);
+    // Painted where the list puts a cell that is not its first: away from the painter's origin.
+    const QPoint at(40, 36);
+    const auto paint = [&](bool horizontal, bool vertical) {
+        GridLineDelegate delegate;
+        delegate.SetGrid(horizontal, vertical);
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.widget = &view;
+        option.rect = QRect(at, size);
+        option.state = QStyle::State_Enabled | QStyle::State_Active;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        QImage image(at.x() + size.width() + 10, at.y() + size.height() + 10,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const QPen pen(QColor(1, 2, 3), 2);
+        painter.setPen(pen);
+        delegate.paint(&painter, option, model.index(0, 0));
+        EXPECT_EQ(painter.pen(), pen) << horizontal << vertical;
+        painter.end();
+        return image;
+    };
+    const QImage bare = paint(false, false);
+    const QRgb mid = view.palette().color(QPalette::Mid).rgb();
+    const QRect cell(at, size);
+    for (const bool horizontal : {false, true}) {
+        for (const bool vertical : {false, true}) {
+            const QImage gridded = paint(horizontal, vertical);
+            for (int y = 0; y < bare.height(); ++y) {
+                for (int x = 0; x < bare.width(); ++x) {
+                    const bool onLine = cell.contains(x, y) && ((horizontal && y == cell.bottom()) ||
+                                                                (vertical && x == cell.right()));
+                    const QRgb expected = onLine ? mid : bare.pixel(x, y);
+                    ASSERT_EQ(gridded.pixel(x, y), expected)
+                        << "horizontal " << horizontal << " vertical " << vertical << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
