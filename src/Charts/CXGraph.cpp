@@ -7,6 +7,7 @@
 #include <QAreaSeries>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
@@ -57,6 +58,9 @@ CXGraph::CXGraph(QWidget* parent)
     small.setPointSizeF(7.5);
     plot->legend()->setFont(small);
     plot->legend()->setAlignment(Qt::AlignBottom);
+    // The chart gives its horizontal axes at most two fifths of what the title and the legend
+    // leave: the legend's own padding would cost the time axis its labels and its title.
+    plot->legend()->layout()->setContentsMargins(0, 0, 0, 0);
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_xValues), static_cast<QAbstractAxis*>(m_xTimes),
                                 static_cast<QAbstractAxis*>(m_y)}) {
         axis->setLabelsFont(small);

@@ -13,11 +13,14 @@
 #include <QAreaSeries>
 #include <QDateTimeAxis>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -190,6 +193,39 @@ TEST_F(OracleMonitorWindowTest, AfterTwoCyclesTheCurvesCarryTheInstancesFigures)
     EXPECT_EQ(overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(0), idle);
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
     grabToPng(monitor, QStringLiteral("oracle-monitor-overview-sampled"));
+}
+
+// Ten charts share the Overview: at the sizes it is usually seen at, the time axis still has the
+// room for its times and its title, neither cut to "...".
+TEST_F(OracleMonitorWindowTest, TheOverviewsChartsShowTheirTimesAndTheTimeTitleInFull) {
+    AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(twoCycles(monitor->GetCollectorThread()));
+    AOracleDatabaseMonitorPage* overview = page(monitor, 0);
+    overview->DeliverDatas();
+    for (const QSize size : {QSize(1000, 900), QSize(1280, 960)}) {
+        monitor->resize(size);
+        QTest::qWait(20);
+        for (int g = 0; g < overview->GetChartCount(); ++g) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << ", chart " << g);
+            QChart* plot = overview->GetChart(g)->chart();
+            auto* times = qobject_cast<QDateTimeAxis*>(plot->axes(Qt::Horizontal).front());
+            ASSERT_NE(times, nullptr);
+            EXPECT_FALSE(times->labelsTruncated());
+            QStringList shown;
+            for (const QGraphicsItem* item : plot->scene()->items())
+                if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+                    text != nullptr && text->isVisible() && plot->isAncestorOf(text))
+                    shown << text->toPlainText();
+            EXPECT_TRUE(shown.contains(QStringLiteral("Time"))) << qPrintable(shown.join(u'|'));
+            static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString& text) {
+                return time.match(text).hasMatch();
+            })) << qPrintable(shown.join(u'|'));
+        }
+        grabToPng(monitor,
+                  QStringLiteral("oracle-monitor-overview-%1x%2").arg(size.width()).arg(size.height()));
+    }
 }
 
 // Moving an axis recomputes every curve drawn on it, a stroke of each line included: a refresh
