@@ -243,8 +243,10 @@ void CXGraph::ShowHeldChanges() {
         }
         if (any) {
             const auto [y0, y1] = Widened(lowY, highY);
-            // Filled curves fill down to zero: the axis shows it.
-            y = QPointF(std::min(y0, 0.0), y1);
+            // Filled curves fill down to the axis's foot, so the axis starts at zero; values of
+            // zero or more never widen it below zero, or a flat curve of zeros would show a band
+            // of negative values under it.
+            y = QPointF(lowY >= 0.0 ? 0.0 : std::min(y0, 0.0), y1);
             if (!x) {
                 const auto [x0, x1] = Widened(lowX, highX + (m_dateTime && !(lowX < highX) ? 999.0 : 0.0));
                 x = QPointF(x0, x1);

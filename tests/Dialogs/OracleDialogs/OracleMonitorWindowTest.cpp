@@ -28,6 +28,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,30 @@ TEST_F(OracleMonitorWindowTest, EveryChartCurveGoesWithItsChartWhetherFilledOrNo
     graph.reset();
     for (const QPointer<QAbstractSeries>& each : series)
         EXPECT_TRUE(each.isNull());
+}
+
+// The value axis starts at zero under values of zero or more, flat ones included, and follows
+// negative values down.
+TEST_F(OracleMonitorWindowTest, TheValueAxisStartsAtZeroUnlessAValueIsNegative) {
+    struct Case {
+        std::vector<double> values;
+        QPointF range;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 1}}, {{5, 5}, {0, 6}},   {{0.5, 0.5}, {0, 1.5}},
+        {{2, 8, 4}, {0, 8}}, {{-3, 2}, {-3, 2}}, {{-2, -2}, {-3, -1}},
+    };
+    for (const Case& each : cases) {
+        CXGraph graph;
+        std::vector<double> pairs;
+        for (std::size_t i = 0; i < each.values.size(); ++i) {
+            pairs.push_back(double(i + 1));
+            pairs.push_back(each.values[i]);
+        }
+        graph.SetData(0, pairs.data(), int(each.values.size()));
+        graph.SetCurveFill(0, true, false);
+        EXPECT_EQ(graph.GetYRangeShown(), each.range) << each.values.front();
+    }
 }
 
 TEST_F(OracleMonitorWindowTest, OpensWithElevenTabsAndThePlaceholdersOfItsFirstRefresh) {
