@@ -9,7 +9,8 @@
 // user's key presses do, the steps leave the event loop an idle turn between them, in which the
 // view draws the page ahead; that turn is timed beside the steps. A second run of steps without
 // idle turns shows what drawing a page costs when nothing was drawn ahead. Each step also repaints
-// the scroll bar, which the picture baseline has not; its repaint alone is measured beside.
+// the stretch of the scroll bar its slider moves over, which the picture baseline has not; a
+// repaint of the whole bar, which the style fills line by line, is measured beside.
 // Memory: the resident growth while the window is open, against the post texts and two
 // viewport-sized pictures.
 
@@ -309,8 +310,8 @@ Scrolling ScrollPages(AForumThreadDlg& view, bool idleTurns) {
     return scrolling;
 }
 
-// A repaint of the vertical scroll bar alone, which every step also repaints: Qt's style draws
-// it, whatever the view does.
+// A repaint of the whole vertical scroll bar, as a change of its range or size makes: Qt's style
+// draws it, whatever the view does.
 double ScrollBarRepaint(AForumThreadDlg& view) {
     std::vector<double> repaints;
     for (int step = 0; step < ScrollSteps; ++step)
@@ -396,11 +397,8 @@ int Run() {
                 "%.3f ms = %.2f x (target <= 6), largest %.3f ms; %d steps landed on the page drawn ahead\n",
                 ScrollSteps, median, median / picture, p95, p95 / picture,
                 *std::max_element(scrolling.steps.begin(), scrolling.steps.end()), scrolling.landed);
-    std::printf(
-        "  of which the scroll bar's repaint, measured alone: median %.3f ms; the step without it: median "
-        "%.3f ms = %.2f x, 95th percentile %.3f ms = %.2f x\n",
-        scrollBar, median - scrollBar, (median - scrollBar) / picture, p95 - scrollBar,
-        (p95 - scrollBar) / picture);
+    std::printf("  a repaint of the whole scroll bar, which a step leaves out: median %.3f ms = %.2f x\n",
+                scrollBar, scrollBar / picture);
     std::printf(
         "  the idle turn after a step (drawing the page ahead): median %.3f ms = %.2f x, 95th percentile "
         "%.3f ms, largest %.3f ms\n",

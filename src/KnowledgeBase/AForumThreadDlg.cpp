@@ -5,6 +5,7 @@
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Kernel/MySql/AMySqlConnection.h"
+#include "KnowledgeBase/ForumScrollBar.h"
 #include "KnowledgeBase/ForumText.h"
 #include "KnowledgeBase/ForumThreadReader.h"
 #include "Tree/HandOverState.h"
@@ -32,6 +33,7 @@ AForumThreadDlg::AForumThreadDlg(CSampleDoc* document, QWidget* parent)
     // Every paint covers its whole area: nothing is erased first.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
+    setVerticalScrollBar(new ForumScrollBar(Qt::Vertical, this));
     setFocusPolicy(Qt::StrongFocus);
     m_layout.DrawPicture(m_posts);
     m_idleTurn.setSingleShot(true);

@@ -4,10 +4,12 @@
 #include "KnowledgeBase/ForumDrawingResources.h"
 #include "KnowledgeBase/ForumIdleTurns.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
+#include "KnowledgeBase/ForumScrollBar.h"
 #include "support/Screens.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -308,6 +310,51 @@ TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
                 .convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(shown == whole.copy(QRect(offset, shown.size())))
             << "after key " << key << " at " << offset.x() << ", " << offset.y();
+    }
+}
+
+// Keeps the area of the last paint of a widget.
+struct PaintedArea : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            area = static_cast<QPaintEvent*>(event)->region().boundingRect();
+        return false;
+    }
+    QRect area;
+};
+
+// A new value of the thread's scroll bar repaints the slider's old and new place, not the tall
+// groove; what the window shows (its backing store, read through the screen) is at every value
+// the whole bar drawn afresh, the arrows at either end included.
+TEST(ForumThreadView, TheScrollBarRepaintsOnlyWhereTheSliderMoves) {
+    QWidget window;
+    window.resize(40, 1000);
+    ForumScrollBar bar(Qt::Vertical, &window);
+    bar.setGeometry(10, 0, 16, 1000);
+    bar.setRange(0, 100000);
+    bar.setPageStep(1000);
+    bar.setValue(50000);
+    window.show();
+    QApplication::processEvents();
+    PaintedArea painted;
+    bar.installEventFilter(&painted);
+    struct Move {
+        int value;
+        bool wholeBar;
+    };
+    for (const Move move : {Move{51000, false}, Move{60000, false}, Move{100000, true}, Move{99000, true},
+                            Move{98000, false}, Move{0, true}, Move{1000, true}, Move{2000, false}}) {
+        painted.area = QRect();
+        bar.setValue(move.value);
+        QApplication::processEvents();
+        EXPECT_EQ(painted.area == bar.rect(), move.wholeBar) << "to " << move.value;
+        EXPECT_FALSE(painted.area.isEmpty()) << "to " << move.value;
+        const QImage shown = window.screen()
+                                 ->grabWindow(window.winId(), bar.x(), bar.y(), bar.width(), bar.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == bar.grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "at " << move.value;
     }
 }
 
