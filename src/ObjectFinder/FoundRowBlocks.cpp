@@ -10,8 +10,8 @@ constexpr std::chrono::milliseconds Pause(5);
 
 } // namespace
 
-FoundRowBlocks::FoundRowBlocks(int columns, const HandOverBlock& handOver)
-    : m_columns(columns), m_handOver(handOver), m_block(columns),
+FoundRowBlocks::FoundRowBlocks(int columns, HandOverBlock handOver)
+    : m_columns(columns), m_handOver(std::move(handOver)), m_block(columns),
       m_handedOver(std::chrono::steady_clock::now() - Pause) {
     m_block.Reserve(BlockRows, 0);
 }

@@ -14,7 +14,7 @@ public:
     // Takes a block over; false when the search is to stop.
     using HandOverBlock = std::function<bool(TreeFamilyChild block)>;
 
-    FoundRowBlocks(int columns, const HandOverBlock& handOver);
+    FoundRowBlocks(int columns, HandOverBlock handOver);
 
     // False when the search is to stop.
     bool Add(const QStringList& row);
@@ -23,7 +23,7 @@ public:
 
 private:
     int m_columns;
-    const HandOverBlock& m_handOver;
+    HandOverBlock m_handOver;
     TextRowBlock m_block;
     std::chrono::steady_clock::time_point m_handedOver;
 };

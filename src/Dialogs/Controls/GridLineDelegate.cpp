@@ -11,7 +11,7 @@ void GridLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
-    if (!m_oneLineText->Paint(painter, cell, style))
+    if (!m_oneLineText.Paint(painter, cell, style))
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     if (!m_horizontal && !m_vertical)
         return;

@@ -3,7 +3,6 @@
 #include "Dialogs/Controls/OneLineCellText.h"
 
 #include <QStyledItemDelegate>
-#include <memory>
 
 // Paints a list cell over its background colour with the grid lines its list asks for, and
 // gives every row the list's item height. A cell of one line of text has its text laid out once
@@ -28,5 +27,5 @@ private:
     bool m_vertical = false;
     int m_height = 0;
     // Painting changes nothing a caller sees: the kept lines only spare laying the text out again.
-    std::unique_ptr<OneLineCellText> m_oneLineText = std::make_unique<OneLineCellText>();
+    mutable OneLineCellText m_oneLineText;
 };
