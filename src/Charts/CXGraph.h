@@ -11,12 +11,12 @@
 
 class QAbstractAxis;
 class QAreaSeries;
-class QDateTimeAxis;
 class QGraphicsLineItem;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QPainter;
 class QValueAxis;
+class TimeAxis;
 
 // A chart of line curves over one X and one Y axis. Curves are numbered from 0 and come into
 // being, in order, with their first data. A curve's data is (x, y) pairs, copied in; with the X
@@ -128,6 +128,7 @@ private:
     void ShowHeldChanges();
     void MoveAxes(const std::optional<QPointF>& x, const std::optional<QPointF>& y);
     double XOf(double x) const;
+    QValueAxis* XAxis() const;
     void SetMode(Mode mode);
     void MoveCursorTo(const QPointF& position);
     void InsertLabelAt(const QPointF& position);
@@ -143,7 +144,8 @@ private:
     // Dates already converted to the time axis's milliseconds.
     mutable std::unordered_map<double, double> m_msecsOfDates;
     QValueAxis* m_xValues;
-    QDateTimeAxis* m_xTimes;
+    // The chart owns it.
+    TimeAxis* m_xTimes;
     QValueAxis* m_y;
     bool m_dateTime = false;
     bool m_markers = false;
