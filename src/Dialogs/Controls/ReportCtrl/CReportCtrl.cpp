@@ -1,5 +1,6 @@
 #include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
 
+#include "Dialogs/Controls/CachedScrollBar.h"
 #include "Dialogs/Controls/GridLineDelegate.h"
 #include "Dialogs/Controls/ReportCtrl/ReportLayout.h"
 #include "platform/RegistryText.h"
@@ -44,6 +45,8 @@ void applyItem(const ReportItem& item, ReportRow& row, ReportCell& cell) {
 CReportCtrl::CReportCtrl(QWidget* parent) : QTreeView(parent), m_model(new ReportModel(this)) {
     setModel(m_model);
     setItemDelegate(new GridLineDelegate(this));
+    setVerticalScrollBar(new CachedScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal, this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
