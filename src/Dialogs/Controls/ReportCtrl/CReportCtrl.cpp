@@ -263,6 +263,21 @@ void CReportCtrl::DeleteAllItems() {
     m_model->Clear();
 }
 
+void CReportCtrl::FreeEmptiedRowsOnceShown() {
+    if (!m_model->HoldsEmptiedRows() || m_model->rowCount() == 0 || m_freeingQueued)
+        return;
+    m_freeingQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_freeingQueued = false;
+            // Emptied again meanwhile: those rows wait for the list's next rows to be shown.
+            if (m_model->rowCount() > 0)
+                m_model->FreeEmptiedRows();
+        },
+        Qt::QueuedConnection);
+}
+
 void CReportCtrl::RedrawItems(int first, int last) {
     m_model->CellsChanged(first, last);
     viewport()->update();
@@ -359,6 +374,7 @@ void CReportCtrl::ReopenRows() {
 
 void CReportCtrl::paintEvent(QPaintEvent* event) {
     QTreeView::paintEvent(event);
+    FreeEmptiedRowsOnceShown();
     QPainter painter(viewport());
     if (m_model->rowCount() == 0 && !m_emptyText.isEmpty()) {
         painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0),
