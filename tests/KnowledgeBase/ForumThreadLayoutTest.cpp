@@ -3,6 +3,7 @@
 #include "KnowledgeBase/AForumThreadDlg.h"
 #include "KnowledgeBase/ForumDrawingResources.h"
 #include "KnowledgeBase/ForumIdleTurns.h"
+#include "KnowledgeBase/ForumPageAhead.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
 #include "KnowledgeBase/ForumScrollBar.h"
 #include "support/Screens.h"
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -310,6 +312,49 @@ TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
                 .convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(shown == whole.copy(QRect(offset, shown.size())))
             << "after key " << key << " at " << offset.x() << ", " << offset.y();
+    }
+}
+
+// A page with text and a translucent band over two block colours, its top left corner at the
+// offset.
+void drawPage(QPainter& painter, const QPoint& offset) {
+    const QRect page(offset, QSize(300, 120));
+    painter.fillRect(page, QColor(223, 239, 223));
+    painter.fillRect(page.adjusted(0, 60, 0, 0), QColor(239, 223, 223));
+    painter.fillRect(page.adjusted(40, 30, -40, -30), QColor(20, 40, 200, 100));
+    painter.drawText(page.adjusted(5, 5, 0, 0), QStringLiteral("page at %1").arg(offset.y()));
+}
+
+// The page ahead is drawn in the screen's format, as onto the window, and handed out as opaque
+// premultiplied pixels: copied onto a window's other pixels it gives the page as drawn there.
+TEST(ForumThreadView, ThePageAheadIsDrawnInTheScreensFormatAndCopiesAsDrawn) {
+    const QImage::Format screenFormat = QPixmap(1, 1).toImage().format();
+    ASSERT_EQ(screenFormat, QImage::Format_RGB32);
+    ForumPageAhead ahead;
+    for (const QPoint offset : {QPoint(0, 1000), QPoint(0, 2080), QPoint(0, 2080)}) {
+        QImage::Format drawnIn = QImage::Format_Invalid;
+        ahead.Render(offset, QSize(300, 120), 1, [&drawnIn](QPainter& painter, const QPoint& at) {
+            drawnIn = static_cast<const QImage*>(painter.device())->format();
+            drawPage(painter, at);
+        });
+        EXPECT_EQ(drawnIn, screenFormat) << "at " << offset.y();
+        EXPECT_TRUE(ahead.Shows(offset, QSize(300, 120), 1));
+        EXPECT_FALSE(ahead.Shows(offset + QPoint(0, 1), QSize(300, 120), 1));
+
+        QImage expected(300, 120, screenFormat);
+        {
+            QPainter painter(&expected);
+            painter.translate(-offset);
+            drawPage(painter, offset);
+        }
+        QImage window(340, 160, screenFormat);
+        window.fill(QColor(255, 0, 255));
+        {
+            QPainter painter(&window);
+            painter.drawImage(QPoint(20, 20), ahead.Picture());
+        }
+        EXPECT_TRUE(window.copy(20, 20, 300, 120) == expected) << "at " << offset.y();
+        EXPECT_EQ(window.pixelColor(19, 19), QColor(255, 0, 255));
     }
 }
 
