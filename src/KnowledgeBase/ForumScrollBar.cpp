@@ -44,11 +44,16 @@ bool ForumScrollBar::CoversItsArea() {
     QImage drawn[2] = {QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32),
                        QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32)};
     const QColor backgrounds[2] = {QColor(255, 0, 255), QColor(0, 255, 0)};
+    // These pictures are not the window's: what the window shows of the slider stays noted.
+    const QRect paintedSlider = m_paintedSlider;
+    const int paintedValue = m_paintedValue;
     for (int i = 0; i < 2; ++i) {
         drawn[i].setDevicePixelRatio(ratio);
         drawn[i].fill(backgrounds[i]);
         render(&drawn[i], QPoint(), QRegion(), RenderFlags());
     }
+    m_paintedSlider = paintedSlider;
+    m_paintedValue = paintedValue;
     return drawn[0] == drawn[1];
 }
 
