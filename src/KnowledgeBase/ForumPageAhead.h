@@ -25,7 +25,7 @@ public:
 
     // The page is drawn in the screen's own format. A page in 32-bit RGB is handed out marked
     // opaque premultiplied ARGB, the same pixels: the painter then copies it with its blending
-    // loop, which on a cold picture is faster than its plain line copy.
+    // loop, which moves a viewport of pixels faster than its plain line copy does.
     const QImage& Picture() const { return m_picture; }
 
 private:
