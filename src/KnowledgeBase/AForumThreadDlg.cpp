@@ -163,7 +163,7 @@ void AForumThreadDlg::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const QPoint offset = ScrollOffset();
     if (HasPageAheadAt(offset)) {
-        painter.drawPixmap(QPoint(0, 0), m_pageAhead.Picture());
+        painter.drawImage(QPoint(0, 0), m_pageAhead.Picture());
     } else {
         painter.translate(-offset);
         PaintArea(painter, event->rect().translated(offset));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <functional>
@@ -23,10 +23,14 @@ public:
     // The picture shows nothing any more (a new layout, other colours).
     void Forget() { m_shows = false; }
 
-    const QPixmap& Picture() const { return m_picture; }
+    // The page is drawn in the screen's own format. A page in 32-bit RGB is handed out marked
+    // opaque premultiplied ARGB, the same pixels: the painter then copies it with its blending
+    // loop, which moves a viewport of pixels faster than its plain line copy does.
+    const QImage& Picture() const { return m_picture; }
 
 private:
-    QPixmap m_picture;
+    QImage m_picture;
+    QImage::Format m_screenFormat = QImage::Format_Invalid;
     QPoint m_offset;
     bool m_shows = false;
 };

@@ -3,6 +3,7 @@
 #include "KnowledgeBase/AForumThreadDlg.h"
 #include "KnowledgeBase/ForumDrawingResources.h"
 #include "KnowledgeBase/ForumIdleTurns.h"
+#include "KnowledgeBase/ForumPageAhead.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
 #include "KnowledgeBase/ForumScrollBar.h"
 #include "support/Screens.h"
@@ -11,8 +12,11 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionComplex>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -313,6 +317,49 @@ TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
     }
 }
 
+// A page with text and a translucent band over two block colours, its top left corner at the
+// offset.
+void drawPage(QPainter& painter, const QPoint& offset) {
+    const QRect page(offset, QSize(300, 120));
+    painter.fillRect(page, QColor(223, 239, 223));
+    painter.fillRect(page.adjusted(0, 60, 0, 0), QColor(239, 223, 223));
+    painter.fillRect(page.adjusted(40, 30, -40, -30), QColor(20, 40, 200, 100));
+    painter.drawText(page.adjusted(5, 5, 0, 0), QStringLiteral("page at %1").arg(offset.y()));
+}
+
+// The page ahead is drawn in the screen's format, as onto the window, and handed out as opaque
+// premultiplied pixels: copied onto a window's other pixels it gives the page as drawn there.
+TEST(ForumThreadView, ThePageAheadIsDrawnInTheScreensFormatAndCopiesAsDrawn) {
+    const QImage::Format screenFormat = QPixmap(1, 1).toImage().format();
+    ASSERT_EQ(screenFormat, QImage::Format_RGB32);
+    ForumPageAhead ahead;
+    for (const QPoint offset : {QPoint(0, 1000), QPoint(0, 2080), QPoint(0, 2080)}) {
+        QImage::Format drawnIn = QImage::Format_Invalid;
+        ahead.Render(offset, QSize(300, 120), 1, [&drawnIn](QPainter& painter, const QPoint& at) {
+            drawnIn = static_cast<const QImage*>(painter.device())->format();
+            drawPage(painter, at);
+        });
+        EXPECT_EQ(drawnIn, screenFormat) << "at " << offset.y();
+        EXPECT_TRUE(ahead.Shows(offset, QSize(300, 120), 1));
+        EXPECT_FALSE(ahead.Shows(offset + QPoint(0, 1), QSize(300, 120), 1));
+
+        QImage expected(300, 120, screenFormat);
+        {
+            QPainter painter(&expected);
+            painter.translate(-offset);
+            drawPage(painter, offset);
+        }
+        QImage window(340, 160, screenFormat);
+        window.fill(QColor(255, 0, 255));
+        {
+            QPainter painter(&window);
+            painter.drawImage(QPoint(20, 20), ahead.Picture());
+        }
+        EXPECT_TRUE(window.copy(20, 20, 300, 120) == expected) << "at " << offset.y();
+        EXPECT_EQ(window.pixelColor(19, 19), QColor(255, 0, 255));
+    }
+}
+
 // Keeps the area of the last paint of a widget.
 struct PaintedArea : QObject {
     bool eventFilter(QObject*, QEvent* event) override {
@@ -323,6 +370,22 @@ struct PaintedArea : QObject {
     QRect area;
 };
 
+// A bar of a wide range along the window's left, its slider in the middle.
+void placeBar(ForumScrollBar& bar, int length) {
+    bar.setGeometry(10, 0, 16, length);
+    bar.setRange(0, 100000);
+    bar.setPageStep(1000);
+    bar.setValue(50000);
+}
+
+// What the window shows in the area: its backing store, read through the screen.
+QImage shownIn(const QWidget& window, const QRect& area) {
+    return window.screen()
+        ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 // A new value of the thread's scroll bar repaints the slider's old and new place, not the tall
 // groove; what the window shows (its backing store, read through the screen) is at every value
 // the whole bar drawn afresh, the arrows at either end included.
@@ -330,10 +393,7 @@ TEST(ForumThreadView, TheScrollBarRepaintsOnlyWhereTheSliderMoves) {
     QWidget window;
     window.resize(40, 1000);
     ForumScrollBar bar(Qt::Vertical, &window);
-    bar.setGeometry(10, 0, 16, 1000);
-    bar.setRange(0, 100000);
-    bar.setPageStep(1000);
-    bar.setValue(50000);
+    placeBar(bar, 1000);
     window.show();
     QApplication::processEvents();
     PaintedArea painted;
@@ -349,12 +409,51 @@ TEST(ForumThreadView, TheScrollBarRepaintsOnlyWhereTheSliderMoves) {
         QApplication::processEvents();
         EXPECT_EQ(painted.area == bar.rect(), move.wholeBar) << "to " << move.value;
         EXPECT_FALSE(painted.area.isEmpty()) << "to " << move.value;
-        const QImage shown = window.screen()
-                                 ->grabWindow(window.winId(), bar.x(), bar.y(), bar.width(), bar.height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        EXPECT_TRUE(shown == bar.grab().toImage().convertToFormat(QImage::Format_RGB32))
+        EXPECT_TRUE(shownIn(window, bar.geometry()) ==
+                    bar.grab().toImage().convertToFormat(QImage::Format_RGB32))
             << "at " << move.value;
+    }
+}
+
+// Fills the groove of a scroll bar with a shade that lets the window through, the slider solid.
+struct SeeThroughBarStyle : QProxyStyle {
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control != CC_ScrollBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        painter->fillRect(option->rect, QColor(0, 0, 0, 60));
+        painter->fillRect(subControlRect(control, option, SC_ScrollBarSlider, widget), Qt::blue);
+    }
+};
+
+// The bar is opaque when its style covers every pixel of it, so a repaint leaves the widgets
+// beneath it alone; over a style that lets the window through they are painted beneath it as
+// before. Either way the window shows, after every move, the window's own picture of that place.
+TEST(ForumThreadView, TheScrollBarIsOpaqueOnlyWhereItsStyleCoversIt) {
+    SeeThroughBarStyle seeThrough;
+    for (QStyle* style : {static_cast<QStyle*>(nullptr), static_cast<QStyle*>(&seeThrough)}) {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(250, 230, 0));
+        window.setPalette(palette);
+        window.resize(40, 600);
+        ForumScrollBar bar(Qt::Vertical, &window);
+        if (style != nullptr)
+            bar.setStyle(style);
+        placeBar(bar, 600);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(bar.testAttribute(Qt::WA_OpaquePaintEvent), style == nullptr);
+        for (const int value : {51000, 60000, 61000, 40000}) {
+            bar.setValue(value);
+            QApplication::processEvents();
+            EXPECT_TRUE(shownIn(window, bar.geometry()) ==
+                        window.grab(bar.geometry()).toImage().convertToFormat(QImage::Format_RGB32))
+                << (style == nullptr ? "own style" : "see-through style") << " at " << value;
+        }
     }
 }
 
