@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -181,6 +183,31 @@ TEST_F(OracleSessionWindowTest, ASessionThatMayNotReadTheSessionsGetsTheBoxAndAn
     EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
     EXPECT_EQ(boxes->texts(), QStringList{"Sessionmanagement is not accessable. It seems that you don´t have "
                                           "enough rights to see the session information."});
+}
+
+TEST_F(OracleSessionWindowTest, AWindowClosedWhileItListsFreesTheConnectionAndTheNextWindowLists) {
+    ASessionView* view = open();
+    ASSERT_NE(view, nullptr);
+    std::vector<Column> columns;
+    for (const char* name :
+         {"SID", "USERNAME", "STATUS", "SERVER", "SCHEMANAME", "MACHINE", "TERMINAL", "PROGRAM", "TYPE"})
+        columns.push_back({name});
+    everySession()
+        .on(SessionList)
+        .columns(columns)
+        .rows({{"77", "HR", "ACTIVE", "DEDICATED", "HR", "korvane", "pts/2", "sqlplus", "USER"}})
+        .delayExecute(300);
+    // Closed at once: the read handed to the worker runs to its end all the same.
+    view->OnCommand(CommandId::Refresh);
+    delete frame->GetMdiArea()->activeSubWindow();
+    EXPECT_FALSE(login->busyState().isBusy());
+
+    view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetReportCtrl().GetItemCount(), 1);
+    EXPECT_EQ(view->CellText(0, 1), QStringLiteral("77"));
+    EXPECT_FALSE(login->busyState().isBusy());
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
 // The sheet of a session, looked at while it runs modally, then closed.
