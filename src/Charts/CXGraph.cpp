@@ -1,5 +1,6 @@
 #include "Charts/CXGraph.h"
 
+#include "Charts/CXGraphCurves.h"
 #include "Charts/CXGraphProperties.h"
 #include "Charts/ChartCommandIds.h"
 #include "platform/OleDate.h"
@@ -48,7 +49,7 @@ std::pair<double, double> Widened(double low, double high) {
 
 CXGraph::CXGraph(QWidget* parent)
     : QChartView(new QChart, parent), m_xValues(new QValueAxis), m_xTimes(new QDateTimeAxis),
-      m_y(new QValueAxis) {
+      m_y(new QValueAxis), m_drawn(new CXGraphCurves(chart())) {
     QChart* plot = chart();
     plot->setAnimationOptions(QChart::NoAnimation);
     // Ten charts share a page: the plot takes the room, the frame and the texts little.
@@ -70,6 +71,12 @@ CXGraph::CXGraph(QWidget* parent)
     plot->addAxis(m_y, Qt::AlignLeft);
     // The date axis waits outside the chart until date-time mode asks for it; the chart frees it.
     m_xTimes->setParent(plot);
+    // The curves follow the plot area and the axes: zooming, panning and every rescale.
+    connect(plot, &QChart::plotAreaChanged, this, &CXGraph::ShowDomain);
+    connect(m_xValues, &QValueAxis::rangeChanged, this, &CXGraph::ShowDomain);
+    connect(m_xTimes, &QDateTimeAxis::rangeChanged, this, &CXGraph::ShowDomain);
+    connect(m_y, &QValueAxis::rangeChanged, this, &CXGraph::ShowDomain);
+    ShowDomain();
     setRenderHint(QPainter::Antialiasing, false);
     setRubberBand(QChartView::NoRubberBand);
     setMouseTracking(true);
@@ -107,6 +114,10 @@ const CXGraph::Curve* CXGraph::CurveAt(int curve) const {
                : nullptr;
 }
 
+int CXGraph::IndexOf(const Curve& curve) const {
+    return static_cast<int>(&curve - m_curves.data());
+}
+
 // A filled curve is drawn as the area beneath its line; a plain one as the line itself.
 void CXGraph::Attach(Curve& curve) {
     QChart* plot = chart();
@@ -133,6 +144,7 @@ void CXGraph::Attach(Curve& curve) {
     plot->addSeries(shown);
     shown->attachAxis(x);
     shown->attachAxis(m_y);
+    m_drawn->Raise(IndexOf(curve));
     Restyle(curve);
 }
 
@@ -151,6 +163,10 @@ void CXGraph::Restyle(Curve& curve) {
     } else {
         curve.line->setVisible(curve.visible);
     }
+    // A filled curve shows no markers: the chart kit draws them only on a line.
+    m_drawn->SetStyle(IndexOf(curve), {curve.area != nullptr ? curve.area->pen() : pen,
+                                       curve.area != nullptr ? curve.area->brush() : QBrush(Qt::NoBrush),
+                                       curve.visible, m_markers && curve.area == nullptr});
 }
 
 void CXGraph::SetData(int curve, const double* pairs, int count) {
@@ -199,8 +215,7 @@ double CXGraph::XOf(double x) const {
 }
 
 QList<QPointF> CXGraph::GetCurvePoints(int curve) const {
-    const Curve* found = CurveAt(curve);
-    return found != nullptr ? found->line->points() : QList<QPointF>();
+    return m_drawn->Points(curve);
 }
 
 void CXGraph::Refresh() {
@@ -220,8 +235,7 @@ void CXGraph::Rescale() {
     m_rescaleDue = true;
 }
 
-// The axes move first, each at most once, while every curve about to get new points is empty and
-// so costs nothing to recompute; then each such curve takes its points in one replace.
+// The axes move first, each at most once; then each curve with new points takes them in one go.
 void CXGraph::ShowHeldChanges() {
     std::optional<QPointF> x = std::exchange(m_heldXRange, std::nullopt);
     std::optional<QPointF> y;
@@ -233,7 +247,7 @@ void CXGraph::ShowHeldChanges() {
         bool any = false;
         // The points as they will be drawn, in the axis's own unit.
         for (const Curve& curve : m_curves) {
-            for (const QPointF& point : curve.incoming ? *curve.incoming : curve.line->points()) {
+            for (const QPointF& point : curve.incoming ? *curve.incoming : m_drawn->Points(IndexOf(curve))) {
                 lowX = std::min(lowX, point.x());
                 highX = std::max(highX, point.x());
                 lowY = std::min(lowY, point.y());
@@ -254,16 +268,11 @@ void CXGraph::ShowHeldChanges() {
         }
     }
     if ((x && *x != GetXRangeShown()) || (y && *y != GetYRangeShown())) {
-        for (Curve& curve : m_curves) {
-            if (curve.incoming) {
-                curve.line->clear();
-            }
-        }
         MoveAxes(x, y);
     }
     for (Curve& curve : m_curves) {
         if (curve.incoming) {
-            curve.line->replace(*std::exchange(curve.incoming, std::nullopt));
+            m_drawn->SetPoints(IndexOf(curve), *std::exchange(curve.incoming, std::nullopt));
         }
     }
 }
@@ -281,6 +290,10 @@ void CXGraph::MoveAxes(const std::optional<QPointF>& x, const std::optional<QPoi
     } else {
         m_xValues->setRange(x->x(), x->y());
     }
+}
+
+void CXGraph::ShowDomain() {
+    m_drawn->SetDomain(chart()->plotArea(), GetXRangeShown(), GetYRangeShown());
 }
 
 void CXGraph::SetCurveName(int curve, const QString& name) {
@@ -371,6 +384,7 @@ void CXGraph::SetShowMarker(bool on) {
     m_markers = on;
     for (Curve& curve : m_curves) {
         curve.line->setPointsVisible(on);
+        Restyle(curve);
     }
 }
 
@@ -392,6 +406,7 @@ void CXGraph::SetDateTimeMode(bool on, const QString& format) {
         series->attachAxis(coming);
     }
     m_dateTime = on;
+    ShowDomain();
     Refresh();
 }
 
@@ -541,7 +556,7 @@ void CXGraph::MoveCursorTo(const QPointF& position) {
                     ? QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value)).toString(m_xTimes->format())
                     : QString::number(value, 'g', 6));
         for (const Curve& curve : m_curves) {
-            const QList<QPointF> points = curve.line->points();
+            const QList<QPointF>& points = m_drawn->Points(IndexOf(curve));
             auto at = std::upper_bound(points.begin(), points.end(), value,
                                        [](double v, const QPointF& p) { return v < p.x(); });
             if (curve.visible && at != points.begin()) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAbstractAxis;
+class CXGraphCurves;
 class QAreaSeries;
 class QDateTimeAxis;
 class QGraphicsLineItem;
@@ -25,9 +26,9 @@ class QValueAxis;
 // right-click menu (ChartCommand); the menu itself is its parent's, which the released right
 // button asks for.
 //
-// Moving an axis makes the chart recompute every curve drawn on it, a costly stroke of each line
-// included. So the axes are moved while the curves about to get new points are empty, and each
-// curve then takes its points in one go: a refresh recomputes each curve once.
+// The curves are drawn by one item of the graph's own (CXGraphCurves) over the plot area; the
+// chart's series stay empty and carry the legend. A refresh moves each axis at most once and then
+// hands each curve its points in one go.
 class CXGraph : public QChartView {
     Q_OBJECT
 public:
@@ -121,12 +122,14 @@ private:
 
     Curve& MakeCurve(int curve);
     const Curve* CurveAt(int curve) const;
+    int IndexOf(const Curve& curve) const;
     void Restyle(Curve& curve);
     void Attach(Curve& curve);
     void Rescale();
     void Hold(Curve& curve, QList<QPointF> points);
     void ShowHeldChanges();
     void MoveAxes(const std::optional<QPointF>& x, const std::optional<QPointF>& y);
+    void ShowDomain();
     double XOf(double x) const;
     void SetMode(Mode mode);
     void MoveCursorTo(const QPointF& position);
@@ -145,6 +148,7 @@ private:
     QValueAxis* m_xValues;
     QDateTimeAxis* m_xTimes;
     QValueAxis* m_y;
+    CXGraphCurves* m_drawn;
     bool m_dateTime = false;
     bool m_markers = false;
     Mode m_mode = Mode::Select;

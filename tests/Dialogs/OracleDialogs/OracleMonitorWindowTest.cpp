@@ -21,7 +21,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -253,9 +252,9 @@ TEST_F(OracleMonitorWindowTest, TheOverviewsChartsShowTheirTimesAndTheTimeTitleI
     }
 }
 
-// Moving an axis recomputes every curve drawn on it, a stroke of each line included: a refresh
-// moves each axis of a chart once, while the chart's curves are empty, and then hands each curve
-// its points in one go.
+// Moving an axis recomputes every series drawn on it, and a series with points costs a stroke of
+// its line: a refresh moves each axis of a chart once, and the chart's series never hold points,
+// the graph drawing the curves itself.
 TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty) {
     AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
     ASSERT_NE(monitor, nullptr);
@@ -276,7 +275,6 @@ TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty)
         int x = 0, y = 0, withPoints = 0;
     };
     std::vector<Moves> moves(static_cast<std::size_t>(overview->GetChartCount()));
-    std::vector<std::unique_ptr<QSignalSpy>> replaced;
     for (int g = 0; g < overview->GetChartCount(); ++g) {
         QChart* plot = overview->GetChart(g)->chart();
         Moves& chartMoves = moves[static_cast<std::size_t>(g)];
@@ -289,8 +287,6 @@ TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty)
                          &QDateTimeAxis::rangeChanged, plot, [&chartMoves, moved] { moved(chartMoves.x); });
         QObject::connect(qobject_cast<QValueAxis*>(plot->axes(Qt::Vertical).front()),
                          &QValueAxis::rangeChanged, plot, [&chartMoves, moved] { moved(chartMoves.y); });
-        for (QLineSeries* line : curveLines(plot))
-            replaced.push_back(std::make_unique<QSignalSpy>(line, &QXYSeries::pointsReplaced));
     }
 
     // From the placeholders to the samples: the time axis moves on every chart.
@@ -317,8 +313,10 @@ TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty)
                 EXPECT_TRUE(values.x() <= point.y() && point.y() <= values.y()) << g << " " << c;
         }
     }
-    for (const auto& spy : replaced)
-        EXPECT_EQ(spy->count(), 1);
+    for (int g = 0; g < overview->GetChartCount(); ++g) {
+        for (QLineSeries* line : curveLines(overview->GetChart(g)->chart()))
+            EXPECT_EQ(line->count(), 0) << g;
+    }
 }
 
 TEST_F(OracleMonitorWindowTest, ClosingWhileACycleRunsReturnsAndTheSessionLogsOffAfterIt) {
