@@ -6,6 +6,7 @@
 #include "platform/OleDate.h"
 
 #include <QAreaSeries>
+#include <QBrush>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QGraphicsLayout>
@@ -45,6 +46,22 @@ std::pair<double, double> Widened(double low, double high) {
     return {low - 1.0, high + 1.0};
 }
 
+// A gradient whose stops all have one colour as that colour: it paints the same pixels without
+// working out the gradient for each of them.
+QBrush Flattened(const QBrush& brush) {
+    const QGradient* gradient = brush.gradient();
+    if (gradient == nullptr || gradient->stops().isEmpty()) {
+        return brush;
+    }
+    const QColor colour = gradient->stops().front().second;
+    for (const QGradientStop& stop : gradient->stops()) {
+        if (stop.second != colour) {
+            return brush;
+        }
+    }
+    return QBrush(colour);
+}
+
 } // namespace
 
 CXGraph::CXGraph(QWidget* parent)
@@ -55,6 +72,8 @@ CXGraph::CXGraph(QWidget* parent)
     // Ten charts share a page: the plot takes the room, the frame and the texts little.
     plot->setMargins(QMargins(2, 2, 2, 2));
     plot->setBackgroundRoundness(0);
+    // The theme's background is a gradient from white to white.
+    plot->setBackgroundBrush(Flattened(plot->backgroundBrush()));
     QFont small = plot->font();
     small.setPointSizeF(7.5);
     plot->legend()->setFont(small);

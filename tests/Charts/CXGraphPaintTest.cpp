@@ -1,6 +1,5 @@
-#include "Charts/CXGraphCurves.h"
-
 #include "Charts/CXGraph.h"
+#include "Charts/CXGraphCurves.h"
 #include "support/Screens.h"
 
 #include <QApplication>
@@ -80,7 +79,7 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 // The graph draws its curves as the chart kit would draw them as its own series, pixel for pixel:
 // lines of either size, transparent and opaque fills stacked in the order they were made, hidden
 // curves, markers, a range narrower than the data, a zoom, dates.
-TEST(CXGraphCurvesTest, CurvesLookAsTheChartKitDrawsThem) {
+TEST(CXGraphPaintTest, CurvesLookAsTheChartKitDrawsThem) {
     struct Case {
         const char* name;
         int curves;
@@ -141,6 +140,18 @@ TEST(CXGraphCurvesTest, CurvesLookAsTheChartKitDrawsThem) {
         const QImage theKits = ShownByTheKit(*graph);
         EXPECT_EQ(DifferentPixels(ours, theKits), 0) << each.name;
     }
+}
+
+// The chart's plain background shows the same pixels as the theme's gradient of one colour.
+TEST(CXGraphPaintTest, ThePlainBackgroundLooksAsTheThemesGradient) {
+    std::unique_ptr<CXGraph> graph = MakeGraph(2, 40);
+    graph->SetCurveFill(0, true, true);
+    const QImage ours = Shown(*graph);
+    const QChart themed;
+    ASSERT_NE(themed.backgroundBrush().gradient(), nullptr);
+    ASSERT_EQ(graph->chart()->backgroundBrush().gradient(), nullptr);
+    graph->chart()->setBackgroundBrush(themed.backgroundBrush());
+    EXPECT_EQ(DifferentPixels(ours, Shown(*graph)), 0);
 }
 
 } // namespace
