@@ -20,6 +20,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -215,21 +216,23 @@ CXGraph::RescaleHold::~RescaleHold() {
     }
 }
 
-// A local date's instant asks the time zone rules, which is slow; a monitor's curves share their
-// sample times and keep all but one of them from one refresh to the next, so each date is
-// converted once.
+// A local date's instant asks the time zone rules, which is slow; a monitor's charts and curves
+// share their sample times and keep all but one of them from one refresh to the next, so each
+// date is converted once for all the charts (on the window's thread, as every chart).
 double CXGraph::XOf(double x) const {
     if (!m_dateTime) {
         return x;
     }
-    if (const auto known = m_msecsOfDates.find(x); known != m_msecsOfDates.end()) {
+    static std::unordered_map<double, double> msecsOfDates;
+    constexpr std::size_t RememberedDates = 4096;
+    if (const auto known = msecsOfDates.find(x); known != msecsOfDates.end()) {
         return known->second;
     }
-    if (m_msecsOfDates.size() >= RememberedDates) {
-        m_msecsOfDates.clear();
+    if (msecsOfDates.size() >= RememberedDates) {
+        msecsOfDates.clear();
     }
     const auto msecs = static_cast<double>(OleDate::toMSecsSinceEpoch(x));
-    m_msecsOfDates.emplace(x, msecs);
+    msecsOfDates.emplace(x, msecs);
     return msecs;
 }
 

@@ -6,7 +6,6 @@
 #include <QPointF>
 #include <QString>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 class QAbstractAxis;
@@ -142,9 +141,6 @@ private:
     bool m_rescaleDue = false;
     // The X range asked for during a hold, in the axis's unit; it wins over the data's extent.
     std::optional<QPointF> m_heldXRange;
-    static constexpr std::size_t RememberedDates = 4096;
-    // Dates already converted to the time axis's milliseconds.
-    mutable std::unordered_map<double, double> m_msecsOfDates;
     QValueAxis* m_xValues;
     QDateTimeAxis* m_xTimes;
     QValueAxis* m_y;
