@@ -6,6 +6,8 @@
 // user-interface thread (the largest gap of a 1 ms heartbeat). The same run again with the
 // collector stopped, and the baseline: the same curves from the same store drawn by a plain
 // widget with drawPolyline and drawPolygon into the same ten cells, refreshed by the same loop.
+// The first refresh after the placeholders lays the charts out anew, once; it is measured on its
+// own before the runs, so that the stalls of the runs with and without sampling compare alike.
 //
 // Usage: monitor_benchmark [refreshes], 60 by default.
 
@@ -257,6 +259,10 @@ int Benchmark(int refreshes) {
         QCoreApplication::sendPostedEvents();
         overview->repaint();
     };
+    QElapsedTimer first;
+    first.start();
+    refreshPage();
+    const double firstMs = double(first.nsecsElapsed()) / 1e6;
     const Run sampling = Refreshes(refreshes, refreshPage);
     collector->Kill();
     const Run stopped = Refreshes(refreshes, refreshPage);
@@ -272,6 +278,8 @@ int Benchmark(int refreshes) {
     const double baselineMedian = TreeBench::Median(baseline.costs);
     std::printf("baseline: refresh median %.2f ms, 95th percentile %.2f ms; longest stall %.2f ms\n",
                 baselineMedian, Percentile(baseline.costs, 0.95), baseline.longestStallMs);
+    std::printf("Overview's first refresh after the placeholders: %.2f ms = %.2f x baseline\n", firstMs,
+                firstMs / baselineMedian);
     Report("Overview while sampling", sampling, baselineMedian, baseline.longestStallMs);
     Report("Overview, collector stopped", stopped, baselineMedian, baseline.longestStallMs);
     std::printf("stall while sampling / stall with the collector stopped: %.2f (target 0.8 to 1.2)\n",
