@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-class QAbstractAxis;
 class CXGraphCurves;
+class QAbstractAxis;
 class QAreaSeries;
 class QDateTimeAxis;
 class QGraphicsLineItem;
