@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -12,6 +13,10 @@ constexpr qreal SeriesZValue = 4;
 
 // A marker's radius, in line widths.
 constexpr qreal MarkerRadius = 1.5;
+
+// The rows of a band of a filled area: even three runs of the area a row stay under the raster
+// engine's threshold for filling on its threads.
+constexpr qreal FillBandRows = 24;
 
 } // namespace
 
@@ -136,7 +141,7 @@ void CXGraphCurves::DrawLine(QPainter& painter, const QPolygonF& at, const Style
     painter.restore();
 }
 
-// The area between the curve and the plot's foot, outlined with the pen all round.
+// The area between the curve and the plot's foot, filled and then outlined with the pen all round.
 void CXGraphCurves::DrawArea(QPainter& painter, const QPolygonF& at, const Style& style) const {
     QPainterPath path;
     path.moveTo(at.front());
@@ -147,9 +152,32 @@ void CXGraphCurves::DrawArea(QPainter& painter, const QPolygonF& at, const Style
     path.lineTo(at.front().x(), m_size.height());
     path.closeSubpath();
     painter.save();
-    painter.setPen(style.pen);
-    painter.setBrush(style.fill);
     painter.setClipRect(QRectF(QPointF(0, 0), m_size));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(style.fill);
+    FillInBands(painter, path);
+    painter.setPen(style.pen);
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     painter.restore();
+}
+
+// The raster engine hands a translucent fill of more than about a hundred spans to its thread
+// pool and waits for it, which costs more than the fill of a chart's area and stalls when the
+// machine is busy. Filled in bands of whole device rows, each band's spans stay below that; the
+// bands meet without a gap or an overlap, so each pixel is blended once as by one fill. Under a
+// scaling transform (printing) the area is filled in one go.
+void CXGraphCurves::FillInBands(QPainter& painter, const QPainterPath& area) const {
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxTranslate) {
+        painter.drawPath(area);
+        return;
+    }
+    const qreal offset = toDevice.dy();
+    for (qreal row = std::floor(offset); row < offset + m_size.height(); row += FillBandRows) {
+        painter.save();
+        painter.setClipRect(QRectF(0, row - offset, m_size.width(), FillBandRows), Qt::IntersectClip);
+        painter.drawPath(area);
+        painter.restore();
+    }
 }

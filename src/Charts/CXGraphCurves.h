@@ -14,6 +14,8 @@
 // drawing the curves. Each curve is drawn as the kit draws a series: a line segment by segment
 // with its pen, a filled curve as the area down to the plot's foot, outlined and filled, both
 // clipped to the plot area; markers on lines only.
+class QPainterPath;
+
 class CXGraphCurves : public QGraphicsItem {
 public:
     struct Style {
@@ -47,6 +49,7 @@ private:
     QPolygonF Mapped(const QList<QPointF>& points) const;
     void DrawLine(QPainter& painter, const QPolygonF& at, const Style& style) const;
     void DrawArea(QPainter& painter, const QPolygonF& at, const Style& style) const;
+    void FillInBands(QPainter& painter, const QPainterPath& area) const;
 
     std::vector<Curve> m_curves;
     long long m_stacked = 0;

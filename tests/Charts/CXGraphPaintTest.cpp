@@ -50,9 +50,25 @@ QImage Shown(CXGraph& graph) {
     return graph.grab().toImage();
 }
 
+// The graph rendered into the target, as printing renders it: off the pixel grid, or scaled.
+QImage Rendered(CXGraph& graph, const QRectF& target) {
+    QImage image(target.size().toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    graph.render(&painter, target, graph.rect());
+    return image;
+}
+
+// Renders the graph on screen, at a fraction of a pixel off the grid and scaled.
+std::vector<QImage> Renders(CXGraph& graph) {
+    const QSizeF size = graph.size();
+    return {Shown(graph), Rendered(graph, QRectF(QPointF(0.37, 0.61), size)),
+            Rendered(graph, QRectF(QPointF(0, 0), size * 1.5))};
+}
+
 // The same curves drawn by the chart kit's own series: each series takes its curve's points and
 // the graph's item is hidden.
-QImage ShownByTheKit(CXGraph& graph) {
+std::vector<QImage> RendersByTheKit(CXGraph& graph) {
     for (QAbstractSeries* series : graph.chart()->series()) {
         auto* area = qobject_cast<QAreaSeries*>(series);
         QLineSeries* line = area != nullptr ? area->upperSeries() : qobject_cast<QLineSeries*>(series);
@@ -63,7 +79,7 @@ QImage ShownByTheKit(CXGraph& graph) {
         if (dynamic_cast<CXGraphCurves*>(item) != nullptr)
             item->hide();
     }
-    return Shown(graph);
+    return Renders(graph);
 }
 
 int DifferentPixels(const QImage& a, const QImage& b) {
@@ -78,7 +94,8 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 
 // The graph draws its curves as the chart kit would draw them as its own series, pixel for pixel:
 // lines of either size, transparent and opaque fills stacked in the order they were made, hidden
-// curves, markers, a range narrower than the data, a zoom, dates.
+// curves, markers, a range narrower than the data, a zoom, dates; on screen, off the pixel grid
+// and scaled as printing does.
 TEST(CXGraphPaintTest, CurvesLookAsTheChartKitDrawsThem) {
     struct Case {
         const char* name;
@@ -135,10 +152,11 @@ TEST(CXGraphPaintTest, CurvesLookAsTheChartKitDrawsThem) {
     for (const Case& each : cases) {
         std::unique_ptr<CXGraph> graph = MakeGraph(each.curves, 120);
         each.setUp(*graph);
-        const QImage ours = Shown(*graph);
+        const std::vector<QImage> ours = Renders(*graph);
         grabToPng(graph.get(), QStringLiteral("chart-curves-%1").arg(each.name));
-        const QImage theKits = ShownByTheKit(*graph);
-        EXPECT_EQ(DifferentPixels(ours, theKits), 0) << each.name;
+        const std::vector<QImage> theKits = RendersByTheKit(*graph);
+        for (std::size_t r = 0; r < ours.size(); ++r)
+            EXPECT_EQ(DifferentPixels(ours[r], theKits[r]), 0) << each.name << " render " << r;
     }
 }
 
