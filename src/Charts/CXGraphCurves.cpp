@@ -1,7 +1,6 @@
 #include "Charts/CXGraphCurves.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -127,9 +126,12 @@ void CXGraphCurves::DrawLine(QPainter& painter, const QPolygonF& at, const Style
     painter.save();
     painter.setPen(style.pen);
     painter.setClipRect(clip);
+    QList<QLineF> segments;
+    segments.reserve(at.size());
     for (qsizetype i = 1; i < at.size(); ++i) {
-        painter.drawLine(at[i - 1], at[i]);
+        segments.append(QLineF(at[i - 1], at[i]));
     }
+    painter.drawLines(segments);
     if (style.markers) {
         const qreal radius = style.pen.width() * MarkerRadius;
         painter.setPen(Qt::NoPen);
@@ -143,22 +145,16 @@ void CXGraphCurves::DrawLine(QPainter& painter, const QPolygonF& at, const Style
 
 // The area between the curve and the plot's foot, filled and then outlined with the pen all round.
 void CXGraphCurves::DrawArea(QPainter& painter, const QPolygonF& at, const Style& style) const {
-    QPainterPath path;
-    path.moveTo(at.front());
-    for (qsizetype i = 1; i < at.size(); ++i) {
-        path.lineTo(at[i]);
-    }
-    path.lineTo(at.back().x(), m_size.height());
-    path.lineTo(at.front().x(), m_size.height());
-    path.closeSubpath();
+    QPolygonF area = at;
+    area << QPointF(at.back().x(), m_size.height()) << QPointF(at.front().x(), m_size.height());
     painter.save();
     painter.setClipRect(QRectF(QPointF(0, 0), m_size));
     painter.setPen(Qt::NoPen);
     painter.setBrush(style.fill);
-    FillInBands(painter, path);
+    FillInBands(painter, area);
     painter.setPen(style.pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    painter.drawPolygon(area);
     painter.restore();
 }
 
@@ -167,17 +163,17 @@ void CXGraphCurves::DrawArea(QPainter& painter, const QPolygonF& at, const Style
 // machine is busy. Filled in bands of whole device rows, each band's spans stay below that; the
 // bands meet without a gap or an overlap, so each pixel is blended once as by one fill. Under a
 // scaling transform (printing) the area is filled in one go.
-void CXGraphCurves::FillInBands(QPainter& painter, const QPainterPath& area) const {
+void CXGraphCurves::FillInBands(QPainter& painter, const QPolygonF& area) const {
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxTranslate) {
-        painter.drawPath(area);
+        painter.drawPolygon(area);
         return;
     }
     const qreal offset = toDevice.dy();
     for (qreal row = std::floor(offset); row < offset + m_size.height(); row += FillBandRows) {
         painter.save();
         painter.setClipRect(QRectF(0, row - offset, m_size.width(), FillBandRows), Qt::IntersectClip);
-        painter.drawPath(area);
+        painter.drawPolygon(area);
         painter.restore();
     }
 }

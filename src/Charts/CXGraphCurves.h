@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <vector>
 
@@ -12,10 +13,8 @@
 // empty and keep only the legend: a series with points makes the chart kit stroke its whole
 // line for hit-testing whenever the points or an axis change, which cost a refresh more than
 // drawing the curves. Each curve is drawn as the kit draws a series: a line segment by segment
-// with its pen, a filled curve as the area down to the plot's foot, outlined and filled, both
+// with its pen, a filled curve as the area down to the plot's foot, filled and outlined, both
 // clipped to the plot area; markers on lines only.
-class QPainterPath;
-
 class CXGraphCurves : public QGraphicsItem {
 public:
     struct Style {
@@ -49,7 +48,7 @@ private:
     QPolygonF Mapped(const QList<QPointF>& points) const;
     void DrawLine(QPainter& painter, const QPolygonF& at, const Style& style) const;
     void DrawArea(QPainter& painter, const QPolygonF& at, const Style& style) const;
-    void FillInBands(QPainter& painter, const QPainterPath& area) const;
+    void FillInBands(QPainter& painter, const QPolygonF& area) const;
 
     std::vector<Curve> m_curves;
     long long m_stacked = 0;
