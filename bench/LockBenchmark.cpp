@@ -135,6 +135,8 @@ private:
 
 // A Refresh of the window until every row is in the list and the window has painted them.
 TreeBench::Sample Refreshed(AConnectionReportView& view, int rows) {
+    // What the window had left to do before the user's next click.
+    QCoreApplication::processEvents();
     PaintWatch watch(view.GetReportCtrl(), rows);
     return TreeBench::Measure([&] { view.OnCommand(CommandId::Refresh); }, [&] { return watch.painted; });
 }

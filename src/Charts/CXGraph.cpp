@@ -3,12 +3,12 @@
 #include "Charts/CXGraphCurves.h"
 #include "Charts/CXGraphProperties.h"
 #include "Charts/ChartCommandIds.h"
+#include "Charts/TimeAxis.h"
 #include "platform/OleDate.h"
 
 #include <QAreaSeries>
 #include <QBrush>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
@@ -66,7 +66,7 @@ QBrush Flattened(const QBrush& brush) {
 } // namespace
 
 CXGraph::CXGraph(QWidget* parent)
-    : QChartView(new QChart, parent), m_xValues(new QValueAxis), m_xTimes(new QDateTimeAxis),
+    : QChartView(new QChart, parent), m_xValues(new QValueAxis), m_xTimes(new TimeAxis(*chart())),
       m_y(new QValueAxis), m_drawn(new CXGraphCurves(chart())) {
     QChart* plot = chart();
     plot->setAnimationOptions(QChart::NoAnimation);
@@ -82,20 +82,18 @@ CXGraph::CXGraph(QWidget* parent)
     // The chart gives its horizontal axes at most two fifths of what the title and the legend
     // leave: the legend's own padding would cost the time axis its labels and its title.
     plot->legend()->layout()->setContentsMargins(0, 0, 0, 0);
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_xValues), static_cast<QAbstractAxis*>(m_xTimes),
-                                static_cast<QAbstractAxis*>(m_y)}) {
+    for (QValueAxis* axis : {m_xValues, m_y}) {
         axis->setLabelsFont(small);
         axis->setTitleFont(small);
     }
+    m_xTimes->SetFont(small);
     plot->addAxis(m_xValues, Qt::AlignBottom);
     plot->addAxis(m_y, Qt::AlignLeft);
-    // The date axis waits outside the chart until date-time mode asks for it; the chart frees it.
-    m_xTimes->setParent(plot);
     // The curves follow the plot area and the axes: zooming, panning and every rescale.
     connect(plot, &QChart::plotAreaChanged, this, &CXGraph::ShowDomain);
-    connect(m_xValues, &QValueAxis::rangeChanged, this, &CXGraph::ShowDomain);
-    connect(m_xTimes, &QDateTimeAxis::rangeChanged, this, &CXGraph::ShowDomain);
-    connect(m_y, &QValueAxis::rangeChanged, this, &CXGraph::ShowDomain);
+    for (QValueAxis* axis : {m_xValues, m_xTimes->Values(), m_y}) {
+        connect(axis, &QValueAxis::rangeChanged, this, &CXGraph::ShowDomain);
+    }
     ShowDomain();
     setRenderHint(QPainter::Antialiasing, false);
     setRubberBand(QChartView::NoRubberBand);
@@ -141,7 +139,7 @@ int CXGraph::IndexOf(const Curve& curve) const {
 // A filled curve is drawn as the area beneath its line; a plain one as the line itself.
 void CXGraph::Attach(Curve& curve) {
     QChart* plot = chart();
-    QAbstractAxis* x = m_dateTime ? static_cast<QAbstractAxis*>(m_xTimes) : m_xValues;
+    QValueAxis* x = XAxis();
     const QString name = curve.area != nullptr ? curve.area->name() : curve.line->name();
     if (curve.area != nullptr) {
         plot->removeSeries(curve.area);
@@ -306,12 +304,7 @@ void CXGraph::MoveAxes(const std::optional<QPointF>& x, const std::optional<QPoi
     if (!x) {
         return;
     }
-    if (m_dateTime) {
-        m_xTimes->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x->x())),
-                           QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x->y())));
-    } else {
-        m_xValues->setRange(x->x(), x->y());
-    }
+    XAxis()->setRange(x->x(), x->y());
 }
 
 void CXGraph::ShowDomain() {
@@ -387,7 +380,7 @@ bool CXGraph::IsCurveVisible(int curve) const {
 
 void CXGraph::SetXLabel(const QString& text) {
     m_xValues->setTitleText(text);
-    m_xTimes->setTitleText(text);
+    m_xTimes->SetTitle(text);
 }
 
 void CXGraph::SetYLabel(const QString& text) {
@@ -395,7 +388,7 @@ void CXGraph::SetYLabel(const QString& text) {
 }
 
 QString CXGraph::GetXLabel() const {
-    return m_dateTime ? m_xTimes->titleText() : m_xValues->titleText();
+    return m_dateTime ? m_xTimes->GetTitle() : m_xValues->titleText();
 }
 
 QString CXGraph::GetYLabel() const {
@@ -411,19 +404,25 @@ void CXGraph::SetShowMarker(bool on) {
 }
 
 void CXGraph::SetDateTimeMode(bool on, const QString& format) {
-    m_xTimes->setFormat(QtFormatOf(format));
+    m_xTimes->SetFormat(QtFormatOf(format));
     if (on == m_dateTime) {
         return;
     }
     QChart* plot = chart();
-    QAbstractAxis* leaving = on ? static_cast<QAbstractAxis*>(m_xValues) : m_xTimes;
-    QAbstractAxis* coming = on ? static_cast<QAbstractAxis*>(m_xTimes) : m_xValues;
+    QValueAxis* leaving = on ? m_xValues : m_xTimes->Values();
+    QValueAxis* coming = on ? m_xTimes->Values() : m_xValues;
     for (QAbstractSeries* series : plot->series()) {
         series->detachAxis(leaving);
     }
-    plot->removeAxis(leaving);
-    leaving->setParent(plot);
-    plot->addAxis(coming, Qt::AlignBottom);
+    if (on) {
+        // The value axis waits outside the chart while the time axis shows; the chart frees it.
+        plot->removeAxis(m_xValues);
+        m_xValues->setParent(plot);
+    }
+    m_xTimes->Show(on);
+    if (!on) {
+        plot->addAxis(m_xValues, Qt::AlignBottom);
+    }
     for (QAbstractSeries* series : plot->series()) {
         series->attachAxis(coming);
     }
@@ -446,11 +445,12 @@ void CXGraph::SetXRange(double start, double end, double step) {
 }
 
 QPointF CXGraph::GetXRangeShown() const {
-    if (m_dateTime) {
-        return QPointF(static_cast<double>(m_xTimes->min().toMSecsSinceEpoch()),
-                       static_cast<double>(m_xTimes->max().toMSecsSinceEpoch()));
-    }
-    return QPointF(m_xValues->min(), m_xValues->max());
+    return QPointF(XAxis()->min(), XAxis()->max());
+}
+
+// The axis the curves lie on: in date-time mode the time axis's milliseconds.
+QValueAxis* CXGraph::XAxis() const {
+    return m_dateTime ? m_xTimes->Values() : m_xValues;
 }
 
 QPointF CXGraph::GetYRangeShown() const {
@@ -573,10 +573,9 @@ void CXGraph::MoveCursorTo(const QPointF& position) {
     QStringList lines;
     if (any != nullptr) {
         const double value = plot->mapToValue(QPointF(x, area.center().y()), any).x();
-        lines
-            << (m_dateTime
-                    ? QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value)).toString(m_xTimes->format())
-                    : QString::number(value, 'g', 6));
+        lines << (m_dateTime ? QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value))
+                                   .toString(m_xTimes->GetFormat())
+                             : QString::number(value, 'g', 6));
         for (const Curve& curve : m_curves) {
             const QList<QPointF>& points = m_drawn->Points(IndexOf(curve));
             auto at = std::upper_bound(points.begin(), points.end(), value,
@@ -609,7 +608,7 @@ void CXGraph::InsertLabelAt(const QPointF& position) {
     const QPointF value = plot->mapToValue(inChart, series);
     const QString x =
         m_dateTime
-            ? QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value.x())).toString(m_xTimes->format())
+            ? QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value.x())).toString(m_xTimes->GetFormat())
             : QString::number(value.x(), 'g', 6);
     auto* label = new QGraphicsSimpleTextItem(
         QStringLiteral("%1; %2").arg(x, QString::number(value.y(), 'g', 6)), plot);

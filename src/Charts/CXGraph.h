@@ -11,12 +11,12 @@
 class CXGraphCurves;
 class QAbstractAxis;
 class QAreaSeries;
-class QDateTimeAxis;
 class QGraphicsLineItem;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QPainter;
 class QValueAxis;
+class TimeAxis;
 
 // A chart of line curves over one X and one Y axis. Curves are numbered from 0 and come into
 // being, in order, with their first data. A curve's data is (x, y) pairs, copied in; with the X
@@ -130,6 +130,7 @@ private:
     void MoveAxes(const std::optional<QPointF>& x, const std::optional<QPointF>& y);
     void ShowDomain();
     double XOf(double x) const;
+    QValueAxis* XAxis() const;
     void SetMode(Mode mode);
     void MoveCursorTo(const QPointF& position);
     void InsertLabelAt(const QPointF& position);
@@ -142,7 +143,8 @@ private:
     // The X range asked for during a hold, in the axis's unit; it wins over the data's extent.
     std::optional<QPointF> m_heldXRange;
     QValueAxis* m_xValues;
-    QDateTimeAxis* m_xTimes;
+    // The chart owns it.
+    TimeAxis* m_xTimes;
     QValueAxis* m_y;
     CXGraphCurves* m_drawn;
     bool m_dateTime = false;

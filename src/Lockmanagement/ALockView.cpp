@@ -101,10 +101,6 @@ OracleBoundQuery::Rows RunNow(AOracleConnection& connection, const BoundStatemen
     return OracleBoundQuery::Run(&connection, statement, columns, {}, rowLimit);
 }
 
-bool IsRequest(const QStringList& lock) {
-    return lock.value(ModeHeldField) == NoMode;
-}
-
 } // namespace
 
 void ALockView::UpdateList() {
@@ -120,16 +116,29 @@ void ALockView::UpdateLockView() {
 
 std::shared_ptr<ALockView::Listing> ALockView::ReadListing(AOracleConnection& connection) {
     auto listing = std::make_shared<Listing>();
+    // The rows are made as the locks are read; their pictures, colours and objects follow once
+    // the other statements have answered.
+    std::vector<ReportRow>& rows = listing->rows;
+    std::vector<QString> objectIds;
+    std::vector<bool> requests;
     const OracleBoundQuery::Rows read =
-        RunReserved(connection, {OracleSessionStatements::LockList(), {}}, ListedColumns);
+        ReadReserved(connection, {OracleSessionStatements::LockList(), {}}, ListedColumns,
+                     [&](OracleBoundQuery::Values lock) {
+                         ReportRow& row = rows.emplace_back();
+                         row.cells.resize(Columns.size());
+                         for (int field = 0; field < ShownColumns; ++field) {
+                             row.cells[std::size_t(FirstTextColumn + field)].text = lock[std::size_t(field)];
+                         }
+                         objectIds.push_back(lock[ObjectIdField]);
+                         requests.push_back(lock[ModeHeldField] == NoMode);
+                     });
     listing->described = read.described;
     if (!read.described) {
         listing->notAccessible = true;
+        rows.clear();
         return listing;
     }
-    const std::vector<QStringList>& locks = read.rows;
-    const bool anyHeld =
-        std::any_of(locks.begin(), locks.end(), [](const auto& lock) { return !IsRequest(lock); });
+    const bool anyHeld = std::find(requests.begin(), requests.end(), false) != requests.end();
     // One question for every resource waited for; when it fails, the listing ends at the first
     // held lock.
     QSet<QString> waited;
@@ -144,30 +153,35 @@ std::shared_ptr<ALockView::Listing> ALockView::ReadListing(AOracleConnection& co
             waited.insert(resource.value(0) + u',' + resource.value(1));
         }
     }
-    std::vector<bool> blockers;
-    for (const QStringList& lock : locks) {
-        if (IsRequest(lock)) {
-            blockers.push_back(false);
-        } else if (answered) {
-            blockers.push_back(waited.contains(lock.value(Id1Field) + u',' + lock.value(Id2Field)));
-        } else {
-            break;
-        }
+    std::size_t listed = 0;
+    while (listed < rows.size() && (answered || requests[listed])) {
+        ++listed;
     }
-    ReadObjects(connection, std::span(locks).first(blockers.size()), *listing);
+    rows.resize(listed);
+    ReadObjects(connection, std::span(objectIds).first(listed), *listing);
+    for (std::size_t position = 0; position < listed; ++position) {
+        std::vector<ReportCell>& cells = rows[position].cells;
+        const bool request = requests[position];
+        const bool blocker = !request && waited.contains(cells[FirstTextColumn + Id1Field].text + u',' +
+                                                         cells[FirstTextColumn + Id2Field].text);
+        cells[0].image = blocker ? Closed : Blank;
+        cells[1].image = blocker || request ? Cross : Tick;
+        cells[1].background = blocker ? BlockerColour : request ? RequestColour : -1;
+        PutObject(listing->objects, objectIds[position], cells[FirstTextColumn + ObjectNameField].text,
+                  cells[FirstTextColumn + ObjectTypeField].text,
+                  cells[FirstTextColumn + ObjectOwnerField].text);
+        rows[position].data = quintptr(position);
+    }
     // Each lock read goes on top of the list: the last one read is the first row.
-    listing->rows.reserve(blockers.size());
-    for (auto position = blockers.size(); position-- > 0;) {
-        listing->rows.push_back(ListedRow(locks[position], blockers[position], position, listing->objects));
-    }
+    std::reverse(rows.begin(), rows.end());
     return listing;
 }
 
-void ALockView::ReadObjects(AOracleConnection& connection, std::span<const QStringList> listed,
+void ALockView::ReadObjects(AOracleConnection& connection, std::span<const QString> objectIds,
                             Listing& listing) {
     QSet<QString> wanted;
-    for (const QStringList& lock : listed) {
-        if (QString id = lock.value(ObjectIdField); !id.isEmpty()) {
+    for (const QString& id : objectIds) {
+        if (!id.isEmpty()) {
             wanted.insert(id);
         }
     }
@@ -194,24 +208,6 @@ void ALockView::ReadObjects(AOracleConnection& connection, std::span<const QStri
         LookUp(connection, objects, id, &AOracleSessionReportView::RunReserved, refusedNow);
         listing.notAccessible = listing.notAccessible || refusedNow;
     }
-}
-
-ReportRow ALockView::ListedRow(const QStringList& lock, bool blocker, std::size_t position,
-                               const Objects& objects) {
-    const bool request = IsRequest(lock);
-    ReportRow row;
-    row.cells.resize(Columns.size());
-    row.cells[0].image = blocker ? Closed : Blank;
-    row.cells[1].image = blocker || request ? Cross : Tick;
-    row.cells[1].background = blocker ? BlockerColour : request ? RequestColour : -1;
-    for (int field = 0; field < ShownColumns; ++field) {
-        row.cells[std::size_t(FirstTextColumn + field)].text = lock.value(field);
-    }
-    PutObject(objects, lock.value(ObjectIdField), row.cells[FirstTextColumn + ObjectNameField].text,
-              row.cells[FirstTextColumn + ObjectTypeField].text,
-              row.cells[FirstTextColumn + ObjectOwnerField].text);
-    row.data = quintptr(position);
-    return row;
 }
 
 void ALockView::ShowListing(Listing& listing) {

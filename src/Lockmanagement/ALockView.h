@@ -54,11 +54,8 @@ private:
     // On the worker: every statement of a listing, and the list's rows made of their answers.
     static std::shared_ptr<Listing> ReadListing(AOracleConnection& connection);
     // The objects of the listed locks.
-    static void ReadObjects(AOracleConnection& connection, std::span<const QStringList> listed,
+    static void ReadObjects(AOracleConnection& connection, std::span<const QString> objectIds,
                             Listing& listing);
-    // The list's row of a lock read at the position.
-    static ReportRow ListedRow(const QStringList& lock, bool blocker, std::size_t position,
-                               const Objects& objects);
     // The object of the number from the objects, else from the server (kept for the listing);
     // null when none was found or it could not be read. `refusedNow` tells that this lookup
     // found the session without the right.

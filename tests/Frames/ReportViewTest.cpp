@@ -212,6 +212,28 @@ TEST(ReportView, PreparedRowsGoInWholeWhereTheyArePutAndTheSelectedRowFollows) {
     EXPECT_EQ(view.Keys(), QStringList({"y", "q", "x", "p", "z"}));
 }
 
+// An emptied list is empty at once; its rows are freed once the list has shown its next rows, or
+// when it is emptied again before that.
+TEST(ReportView, EmptiedRowsAreFreedOnceTheNextRowsAreShown) {
+    TreeReportView view;
+    auto& report = view.GetReportCtrl();
+    const QString first = QStringLiteral("Xray %1").arg(1);
+    const QString second = QStringLiteral("Yankee %1").arg(2);
+    view.AddParent(QStringLiteral("x"), first, QStringLiteral("3"), false);
+    report.DeleteAllItems();
+    EXPECT_EQ(report.GetItemCount(), 0);
+    view.AddParent(QStringLiteral("y"), second, QStringLiteral("1"), false);
+    // Emptied again before the rows were shown: the first rows go at once.
+    report.DeleteAllItems();
+    EXPECT_TRUE(first.isDetached());
+    EXPECT_FALSE(second.isDetached());
+    view.AddParent(QStringLiteral("z"), QStringLiteral("Zulu"), QStringLiteral("2"), false);
+    for (int turn = 0; turn < 3; ++turn)
+        QApplication::processEvents();
+    EXPECT_TRUE(second.isDetached()) << "freed after the next rows were painted";
+    EXPECT_EQ(view.Keys(), QStringList({"z"}));
+}
+
 TEST(ReportView, AnOwnerDataListTakesNoPreparedRows) {
     CReportView view;
     view.show();

@@ -85,7 +85,9 @@ bool OneLineCellText::Paint(QPainter* painter, const QStyleOptionViewItem& cell,
     }
     QStyleOptionViewItem bare = cell;
     bare.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, cell.widget);
+    if (!m_bareLook.PaintsNothing(bare, style)) {
+        style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, cell.widget);
+    }
     const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment,
                                              QSize(textRect.width(), line.height), textRect);
     QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;

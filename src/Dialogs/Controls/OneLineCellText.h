@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dialogs/Controls/BareCellLook.h"
+
 #include <QFont>
 #include <QHash>
 #include <QString>
@@ -21,7 +23,8 @@ public:
     OneLineCellText(const OneLineCellText&) = delete;
     OneLineCellText& operator=(const OneLineCellText&) = delete;
 
-    // Paints the cell: the style paints it without its text, and the text is drawn after it.
+    // Paints the cell: the style paints it without its text (unless it would paint nothing there),
+    // and the text is drawn after it.
     // False, with nothing painted, for another cell, which the caller has the style paint whole.
     bool Paint(QPainter* painter, const QStyleOptionViewItem& cell, const QStyle* style);
 
@@ -43,4 +46,5 @@ private:
 
     QFont m_font;
     QHash<Key, std::shared_ptr<const Line>> m_lines;
+    BareCellLook m_bareLook;
 };

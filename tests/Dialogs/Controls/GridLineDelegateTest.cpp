@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -79,6 +80,40 @@ TEST(GridLineDelegate, ACellLooksAsTheStylePaintsItInEveryStateAlsoWhenItsTextIs
         // The second time the text is drawn as kept from the first.
         EXPECT_EQ(paintCell(delegate, option, model.index(0, 0), false), theStyles) << c.what;
         EXPECT_EQ(paintCell(delegate, option, model.index(0, 0), false), theStyles) << c.what << ", again";
+    }
+}
+
+// A style that marks every cell wider than a few pixels under its text.
+class MarkingStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelItemViewItem && option->rect.width() > 8)
+            painter->fillRect(option->rect.adjusted(2, 2, -2, -2), Qt::darkGreen);
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+// Where the style paints something under a plain cell's text, it is asked every time, for every
+// size: the cell looks as the style paints it, also once its text is kept.
+TEST(GridLineDelegate, AStyleThatPaintsUnderThePlainTextIsAskedForEveryCell) {
+    MarkingStyle style;
+    QTreeView view;
+    view.setStyle(&style);
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("SCOTT")));
+    GridLineDelegate delegate;
+    for (const int width : {6, 100, 6, 100}) {
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.widget = &view;
+        option.rect = QRect(0, 0, width, 20);
+        option.state = QStyle::State_Enabled | QStyle::State_Active;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        EXPECT_EQ(paintCell(delegate, option, model.index(0, 0), false),
+                  paintCell(delegate, option, model.index(0, 0), true))
+            << width;
     }
 }
 

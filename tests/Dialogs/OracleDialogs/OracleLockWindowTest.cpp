@@ -179,6 +179,30 @@ TEST_F(OracleLockWindowTest, ADoubleClickOpensTheWaitersBelowTheBlockerAndASortK
     EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 3);
 }
 
+// The blocker question fails (the client describes a query by running it, so the failure shows at
+// its description): the box says so, and the list ends before the first lock held, as nobody can
+// tell whether it blocks.
+TEST_F(OracleLockWindowTest, AFailedBlockerQuestionEndsTheListBeforeTheFirstHeldLock) {
+    session(0)
+        .on(OracleSessionStatements::LockList().toStdString())
+        .columns(LockColumns)
+        .rows({lock("HR", "40", "None", "Exclusive", "65539", "1217", "73181"),
+               lock("SCOTT", "12", "Exclusive", "None", "65539", "1217", "73181"),
+               lock("OE", "41", "None", "Exclusive", "65539", "1217", "73181")});
+    session(0).on(WaitedResources).failAtExecute(1013, "user requested cancel of current operation");
+    ALockView* view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetReportCtrl().GetItemCount(), 1);
+    EXPECT_EQ(view->CellText(0, 4), QStringLiteral("40"));
+    EXPECT_EQ(cell(view, 0, 1).image, ALockView::Cross);
+    EXPECT_EQ(cell(view, 0, 1).background, ALockView::RequestColour);
+    EXPECT_EQ(QStringList({view->CellText(0, 9), view->CellText(0, 11), view->CellText(0, 10)}).join(u' '),
+              QStringLiteral("EMP TABLE SCOTT"));
+    EXPECT_EQ(boxes->texts(),
+              QStringList{"Lockmanagement is not accessable. It seems that you don´t have enough "
+                          "rights to see the locks."});
+}
+
 TEST_F(OracleLockWindowTest, ASessionThatMayNotReadTheLocksGetsTheBoxAndAnEmptyList) {
     // The session's own script is asked first.
     session(0)

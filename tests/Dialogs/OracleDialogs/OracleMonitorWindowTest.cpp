@@ -5,19 +5,23 @@
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorPage.h"
 #include "OracleToolFixture.h"
 #include "platform/CommandIds.h"
+#include "platform/OleDate.h"
 #include "platform/Strings.h"
 #include "platform/ToolStates.h"
 #include "support/Screens.h"
 
 #include <QApplication>
 #include <QAreaSeries>
-#include <QDateTimeAxis>
+#include <QDateTime>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QImage>
 #include <QLineSeries>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -27,11 +31,55 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
 namespace M = OracleMonitor;
+
+// A text the chart shows, where it shows it (in the chart's coordinates).
+struct ShownText {
+    QString text;
+    QRectF where;
+};
+
+// The chart's time labels from the left, and its axis title.
+std::vector<ShownText> TimeLabelsOf(QChart* plot) {
+    std::vector<ShownText> labels;
+    for (const QGraphicsItem* item : plot->scene()->items())
+        if (const auto* label = dynamic_cast<const QGraphicsSimpleTextItem*>(item);
+            label != nullptr && label->isVisible() && plot->isAncestorOf(label))
+            labels.push_back({label->text(), plot->mapFromScene(label->sceneBoundingRect()).boundingRect()});
+    std::sort(labels.begin(), labels.end(),
+              [](const ShownText& a, const ShownText& b) { return a.where.left() < b.where.left(); });
+    return labels;
+}
+
+std::optional<ShownText> TitleOf(QChart* plot, const QString& title) {
+    for (const QGraphicsItem* item : plot->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            text != nullptr && text->isVisible() && plot->isAncestorOf(text) && text->toPlainText() == title)
+            return ShownText{title, plot->mapFromScene(text->sceneBoundingRect()).boundingRect()};
+    return std::nullopt;
+}
+
+// Every time label lies between the plot and the axis title, inside the chart and clear of its
+// neighbours.
+void ExpectTimesBetweenPlotAndTitle(QChart* plot) {
+    const std::vector<ShownText> labels = TimeLabelsOf(plot);
+    const std::optional<ShownText> title = TitleOf(plot, QStringLiteral("Time"));
+    ASSERT_TRUE(title.has_value()) << "the axis title is shown";
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QRectF where = labels[i].where;
+        SCOPED_TRACE(qPrintable(labels[i].text));
+        EXPECT_TRUE(plot->rect().contains(where)) << "not cut by the chart's edge";
+        EXPECT_GE(where.top(), plot->plotArea().bottom());
+        EXPECT_LE(where.bottom(), title->where.top() + 1.0) << "clear of the title";
+        if (i > 0)
+            EXPECT_LE(labels[i - 1].where.right(), where.left());
+    }
+}
 
 class OracleMonitorWindowTest : public OracleToolFixture {
 protected:
@@ -233,22 +281,146 @@ TEST_F(OracleMonitorWindowTest, TheOverviewsChartsShowTheirTimesAndTheTimeTitleI
         for (int g = 0; g < overview->GetChartCount(); ++g) {
             SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << ", chart " << g);
             QChart* plot = overview->GetChart(g)->chart();
-            auto* times = qobject_cast<QDateTimeAxis*>(plot->axes(Qt::Horizontal).front());
-            ASSERT_NE(times, nullptr);
-            EXPECT_FALSE(times->labelsTruncated());
+            ExpectTimesBetweenPlotAndTitle(plot);
             QStringList shown;
-            for (const QGraphicsItem* item : plot->scene()->items())
-                if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
-                    text != nullptr && text->isVisible() && plot->isAncestorOf(text))
-                    shown << text->toPlainText();
-            EXPECT_TRUE(shown.contains(QStringLiteral("Time"))) << qPrintable(shown.join(u'|'));
+            for (const ShownText& label : TimeLabelsOf(plot))
+                shown << label.text;
             static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
-            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString& text) {
-                return time.match(text).hasMatch();
-            })) << qPrintable(shown.join(u'|'));
+            EXPECT_EQ(shown.size(), 5) << qPrintable(shown.join(u'|'));
+            EXPECT_TRUE(std::all_of(shown.begin(), shown.end(),
+                                    [](const QString& text) { return time.match(text).hasMatch(); }))
+                << "every time whole: " << qPrintable(shown.join(u'|'));
         }
         grabToPng(monitor,
                   QStringLiteral("oracle-monitor-overview-%1x%2").arg(size.width()).arg(size.height()));
+    }
+}
+
+// A chart in date-time mode over 200 seconds of samples from 07:58:13, with the page's format.
+class TimeChartTest : public OracleMonitorWindowTest {
+protected:
+    static constexpr double Second = 1.0 / 86400.0;
+    const double start = OleDate::fromDateTime(QDateTime(QDate(2026, 12, 19), QTime(7, 58, 13)));
+    std::unique_ptr<CXGraph> chart;
+    CXGraph* graph = nullptr;
+
+    void SetUp() override {
+        OracleMonitorWindowTest::SetUp();
+        chart = std::make_unique<CXGraph>();
+        graph = chart.get();
+        graph->resize(636, 177);
+        graph->SetDateTimeMode(true, QStringLiteral("%H:%M:%S"));
+        graph->SetXLabel(QStringLiteral("Time"));
+        std::vector<double> pairs;
+        for (int i = 0; i < 200; ++i) {
+            pairs.push_back(start + i * Second);
+            pairs.push_back(i % 7);
+        }
+        graph->SetData(0, pairs.data(), 200);
+        graph->show();
+        QCoreApplication::sendPostedEvents();
+    }
+    void TearDown() override {
+        chart.reset();
+        OracleMonitorWindowTest::TearDown();
+    }
+    std::vector<ShownText> times() {
+        QCoreApplication::sendPostedEvents();
+        return TimeLabelsOf(graph->chart());
+    }
+};
+
+// The times stand under the grid lines, which divide the plot in four, and read the range shown
+// as refreshes move it and the user pans, zooms and resets the zoom.
+TEST_F(TimeChartTest, TheTimesStandUnderTheGridLinesAndReadTheRangeShown) {
+    QChart* plot = graph->chart();
+    const auto expectTimesOfRange = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const std::vector<ShownText> labels = times();
+        const QPointF range = graph->GetXRangeShown();
+        const QRectF area = plot->plotArea();
+        ASSERT_EQ(labels.size(), 5u);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const double at = range.x() + double(i) * (range.y() - range.x()) / 4.0;
+            EXPECT_EQ(labels[i].text,
+                      QDateTime::fromMSecsSinceEpoch(qint64(at)).toString(QStringLiteral("HH:mm:ss")))
+                << i;
+            EXPECT_NEAR(labels[i].where.center().x(), area.left() + double(i) * area.width() / 4.0, 1.0) << i;
+        }
+        ExpectTimesBetweenPlotAndTitle(plot);
+    };
+    expectTimesOfRange("the data's extent");
+    EXPECT_EQ(times().front().text, QStringLiteral("07:58:13"));
+    EXPECT_EQ(times().back().text, QStringLiteral("08:01:32"));
+    for (int refresh = 1; refresh <= 30; ++refresh)
+        graph->SetXRange(start + refresh * Second, start + (199 + refresh) * Second, 100);
+    expectTimesOfRange("thirty refreshes on");
+    EXPECT_EQ(times().front().text, QStringLiteral("07:58:43"));
+    int labelItems = 0;
+    for (const QGraphicsItem* item : plot->scene()->items())
+        labelItems += dynamic_cast<const QGraphicsSimpleTextItem*>(item) != nullptr ? 1 : 0;
+    EXPECT_EQ(labelItems, 5) << "the refreshes reuse the labels";
+    plot->scroll(-120, 0);
+    expectTimesOfRange("panned");
+    EXPECT_LT(times().front().text, QStringLiteral("07:58:43"));
+    const QRectF area = plot->plotArea();
+    plot->zoomIn(QRectF(area.left() + 100, area.top(), 200, area.height()));
+    expectTimesOfRange("zoomed in");
+    graph->OnCommand(ChartCommand::Reset);
+    expectTimesOfRange("zoom reset");
+    EXPECT_EQ(times().front().text, QStringLiteral("07:58:13"));
+}
+
+// Out of date-time mode the value axis shows its own numbers and no time is left; back in, the
+// times return, under one axis title.
+TEST_F(TimeChartTest, OutOfDateTimeModeTheValueAxisShowsItsNumbersAgain) {
+    const auto titles = [this] {
+        // The chart lets the items of an axis it no longer shows go on the next turn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int count = 0;
+        for (const QGraphicsItem* item : graph->scene()->items())
+            if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+                count += text->isVisible() && text->toPlainText() == QStringLiteral("Time") ? 1 : 0;
+        return count;
+    };
+    graph->SetDateTimeMode(false, QStringLiteral("%H:%M:%S"));
+    EXPECT_TRUE(times().empty());
+    EXPECT_EQ(titles(), 1);
+    const QPointF range = graph->GetXRangeShown();
+    EXPECT_NEAR(range.x(), start, 1e-9) << "the dates as plain values";
+    bool numbers = false;
+    for (const QGraphicsItem* item : graph->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            text != nullptr && text->isVisible()) {
+            bool isNumber = false;
+            const double value = text->toPlainText().toDouble(&isNumber);
+            numbers = numbers || (isNumber && range.x() <= value && value <= range.y());
+        }
+    EXPECT_TRUE(numbers) << "the value axis's own numbers";
+    graph->SetDateTimeMode(true, QStringLiteral("%H:%M:%S"));
+    EXPECT_EQ(times().size(), 5u);
+    EXPECT_EQ(times().front().text, QStringLiteral("07:58:13"));
+    EXPECT_EQ(titles(), 1);
+    EXPECT_EQ(graph->GetXLabel(), QStringLiteral("Time"));
+}
+
+// Printing draws the chart's scene: the times are on the page where they are on the screen.
+TEST_F(TimeChartTest, APrintedChartCarriesItsTimes) {
+    const std::vector<ShownText> labels = times();
+    ASSERT_EQ(labels.size(), 5u);
+    QImage page(graph->size() * 2, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        graph->PrintGraph(painter, QRectF(page.rect()));
+    }
+    for (const ShownText& label : labels) {
+        const QRect printed = QRectF(label.where.topLeft() * 2.0, label.where.size() * 2.0).toAlignedRect();
+        int ink = 0;
+        for (int y = printed.top(); y <= printed.bottom(); ++y)
+            for (int x = printed.left(); x <= printed.right(); ++x)
+                ink += page.rect().contains(x, y) && qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(ink, 20) << qPrintable(label.text);
     }
 }
 
@@ -283,10 +455,12 @@ TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty)
             for (QLineSeries* line : curveLines(plot))
                 chartMoves.withPoints += line->count() > 0 ? 1 : 0;
         };
-        QObject::connect(qobject_cast<QDateTimeAxis*>(plot->axes(Qt::Horizontal).front()),
-                         &QDateTimeAxis::rangeChanged, plot, [&chartMoves, moved] { moved(chartMoves.x); });
-        QObject::connect(qobject_cast<QValueAxis*>(plot->axes(Qt::Vertical).front()),
-                         &QValueAxis::rangeChanged, plot, [&chartMoves, moved] { moved(chartMoves.y); });
+        // The axes the curves lie on.
+        for (QAbstractAxis* axis : plot->series().front()->attachedAxes())
+            QObject::connect(qobject_cast<QValueAxis*>(axis), &QValueAxis::rangeChanged, plot,
+                             [&chartMoves, moved, axis] {
+                                 moved(axis->orientation() == Qt::Horizontal ? chartMoves.x : chartMoves.y);
+                             });
     }
 
     // From the placeholders to the samples: the time axis moves on every chart.

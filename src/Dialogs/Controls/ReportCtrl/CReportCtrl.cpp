@@ -1,5 +1,6 @@
 #include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
 
+#include "Dialogs/Controls/CachedScrollBar.h"
 #include "Dialogs/Controls/GridLineDelegate.h"
 #include "Dialogs/Controls/ReportCtrl/ReportLayout.h"
 #include "platform/RegistryText.h"
@@ -44,6 +45,8 @@ void applyItem(const ReportItem& item, ReportRow& row, ReportCell& cell) {
 CReportCtrl::CReportCtrl(QWidget* parent) : QTreeView(parent), m_model(new ReportModel(this)) {
     setModel(m_model);
     setItemDelegate(new GridLineDelegate(this));
+    setVerticalScrollBar(new CachedScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal, this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -260,6 +263,21 @@ void CReportCtrl::DeleteAllItems() {
     m_model->Clear();
 }
 
+void CReportCtrl::FreeEmptiedRowsOnceShown() {
+    if (!m_model->HoldsEmptiedRows() || m_model->rowCount() == 0 || m_freeingQueued)
+        return;
+    m_freeingQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_freeingQueued = false;
+            // Emptied again meanwhile: those rows wait for the list's next rows to be shown.
+            if (m_model->rowCount() > 0)
+                m_model->FreeEmptiedRows();
+        },
+        Qt::QueuedConnection);
+}
+
 void CReportCtrl::RedrawItems(int first, int last) {
     m_model->CellsChanged(first, last);
     viewport()->update();
@@ -356,6 +374,7 @@ void CReportCtrl::ReopenRows() {
 
 void CReportCtrl::paintEvent(QPaintEvent* event) {
     QTreeView::paintEvent(event);
+    FreeEmptiedRowsOnceShown();
     QPainter painter(viewport());
     if (m_model->rowCount() == 0 && !m_emptyText.isEmpty()) {
         painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0),

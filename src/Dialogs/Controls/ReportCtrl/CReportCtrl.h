@@ -107,6 +107,9 @@ protected:
 
 private:
     void ReopenRows();
+    // The rows of the last DeleteAllItems are freed in the turn after the list has been painted
+    // with its next rows: a list emptied and filled again shows its new rows first.
+    void FreeEmptiedRowsOnceShown();
     void ApplyStyle();
     void OnHeaderClicked(int section);
 
@@ -121,5 +124,6 @@ private:
     int m_itemHeight = 0;
     int m_redrawOff = 0;
     int m_pressedSection = -1;
+    bool m_freeingQueued = false;
     QString m_emptyText;
 };

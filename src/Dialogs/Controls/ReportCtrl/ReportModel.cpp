@@ -139,9 +139,15 @@ int ReportModel::RemoveRowsWithState(int bits) {
 
 void ReportModel::Clear() {
     beginResetModel();
+    // Rows emptied before and not yet freed go now.
+    m_emptied = std::move(m_rows);
     m_rows.clear();
     m_itemCount = 0;
     endResetModel();
+}
+
+void ReportModel::FreeEmptiedRows() {
+    m_emptied.clear();
 }
 
 ReportRow* ReportModel::Row(int position) {

@@ -54,7 +54,11 @@ public:
     bool RemoveRow(int position);
     // Removes every row whose state has all the bits; returns how many went.
     int RemoveRowsWithState(int bits);
+    // Empties the list; the rows themselves are kept until FreeEmptiedRows, the next Clear or the
+    // model's end, so that a list emptied to be filled again need not wait for them to be freed.
     void Clear();
+    bool HoldsEmptiedRows() const { return m_emptied.size() > 0; }
+    void FreeEmptiedRows();
     // The row at a position, or null.
     ReportRow* Row(int position);
     const ReportRow* Row(int position) const;
@@ -79,6 +83,8 @@ private:
 
     std::vector<ReportColumn> m_columns;
     ReportRows m_rows;
+    // The rows the last Clear took out, until they are freed.
+    ReportRows m_emptied;
     QList<QIcon> m_images;
     std::vector<QColor> m_colors;
     bool m_ownerData = false;
