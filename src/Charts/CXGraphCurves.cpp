@@ -13,9 +13,9 @@ constexpr qreal SeriesZValue = 4;
 // A marker's radius, in line widths.
 constexpr qreal MarkerRadius = 1.5;
 
-// The rows of a band of a filled area: even three runs of the area a row stay under the raster
-// engine's threshold for filling on its threads.
-constexpr qreal FillBandRows = 24;
+// The rows of a band of a filled area: even seven runs of the area a row stay under the raster
+// engine's threshold for filling on its threads, which a jagged curve's area reaches.
+constexpr qreal FillBandRows = 12;
 
 } // namespace
 
