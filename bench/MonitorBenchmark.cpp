@@ -6,6 +6,8 @@
 // user-interface thread (the largest gap of a 1 ms heartbeat). The same run again with the
 // collector stopped, and the baseline: the same curves from the same store drawn by a plain
 // widget with drawPolyline and drawPolygon into the same ten cells, refreshed by the same loop.
+// The first refresh after the placeholders lays the charts out anew, once; it is measured on its
+// own before the runs, so that the stalls of the runs with and without sampling compare alike.
 //
 // Usage: monitor_benchmark [refreshes], 60 by default.
 
@@ -64,6 +66,9 @@ void ScriptStatements() {
 struct Run {
     std::vector<double> costs;
     double longestStallMs = 0;
+    // The most time the thread spent on the CPU between two beats: the stall its own work makes,
+    // apart from the time a loaded machine did not run it.
+    double busiestStallMs = 0;
 };
 
 Run Refreshes(int count, const std::function<void()>& refresh) {
@@ -71,13 +76,18 @@ Run Refreshes(int count, const std::function<void()>& refresh) {
     QElapsedTimer clock;
     qint64 lastBeat = 0;
     qint64 longest = 0;
+    qint64 lastCpu = TreeBench::ThreadCpuNs();
+    qint64 busiest = 0;
     QTimer heartbeat;
     heartbeat.setTimerType(Qt::PreciseTimer);
     heartbeat.setInterval(1);
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
+        const qint64 cpu = TreeBench::ThreadCpuNs();
         longest = std::max(longest, now - lastBeat);
+        busiest = std::max(busiest, cpu - lastCpu);
         lastBeat = now;
+        lastCpu = cpu;
     });
     clock.start();
     heartbeat.start();
@@ -92,6 +102,7 @@ Run Refreshes(int count, const std::function<void()>& refresh) {
     }
     longest = std::max(longest, clock.nsecsElapsed() - lastBeat);
     run.longestStallMs = double(longest) / 1e6;
+    run.busiestStallMs = double(std::max(busiest, TreeBench::ThreadCpuNs() - lastCpu)) / 1e6;
     return run;
 }
 
@@ -191,14 +202,16 @@ private:
     std::vector<QPolygonF> m_curves;
 };
 
-void Report(const char* what, const Run& run, double baselineMedian, double baselineStall) {
+void Report(const char* what, const Run& run, double baselineMedian, const Run& baseline) {
     const double median = TreeBench::Median(run.costs), p95 = Percentile(run.costs, 0.95);
     std::printf(
         "%s: refresh median %.2f ms = %.2f x baseline (target <= 4), 95th percentile %.2f ms = %.2f x "
-        "(target <= 6), largest %.2f ms; longest stall %.2f ms = %.2f x baseline (target <= 2)\n",
+        "(target <= 6), largest %.2f ms; longest stall %.2f ms = %.2f x baseline (target <= 2), on the "
+        "CPU %.2f ms = %.2f x\n",
         what, median, median / baselineMedian, p95, p95 / baselineMedian,
         *std::max_element(run.costs.begin(), run.costs.end()), run.longestStallMs,
-        run.longestStallMs / baselineStall);
+        run.longestStallMs / baseline.longestStallMs, run.busiestStallMs,
+        run.busiestStallMs / baseline.busiestStallMs);
 }
 
 QString CpuName() {
@@ -257,6 +270,10 @@ int Benchmark(int refreshes) {
         QCoreApplication::sendPostedEvents();
         overview->repaint();
     };
+    QElapsedTimer first;
+    first.start();
+    refreshPage();
+    const double firstMs = double(first.nsecsElapsed()) / 1e6;
     const Run sampling = Refreshes(refreshes, refreshPage);
     collector->Kill();
     const Run stopped = Refreshes(refreshes, refreshPage);
@@ -270,12 +287,18 @@ int Benchmark(int refreshes) {
         plain.repaint();
     });
     const double baselineMedian = TreeBench::Median(baseline.costs);
-    std::printf("baseline: refresh median %.2f ms, 95th percentile %.2f ms; longest stall %.2f ms\n",
-                baselineMedian, Percentile(baseline.costs, 0.95), baseline.longestStallMs);
-    Report("Overview while sampling", sampling, baselineMedian, baseline.longestStallMs);
-    Report("Overview, collector stopped", stopped, baselineMedian, baseline.longestStallMs);
-    std::printf("stall while sampling / stall with the collector stopped: %.2f (target 0.8 to 1.2)\n",
-                sampling.longestStallMs / stopped.longestStallMs);
+    std::printf(
+        "baseline: refresh median %.2f ms, 95th percentile %.2f ms; longest stall %.2f ms, on the CPU "
+        "%.2f ms\n",
+        baselineMedian, Percentile(baseline.costs, 0.95), baseline.longestStallMs, baseline.busiestStallMs);
+    std::printf("Overview's first refresh after the placeholders: %.2f ms = %.2f x baseline\n", firstMs,
+                firstMs / baselineMedian);
+    Report("Overview while sampling", sampling, baselineMedian, baseline);
+    Report("Overview, collector stopped", stopped, baselineMedian, baseline);
+    std::printf("stall while sampling / stall with the collector stopped: %.2f (target 0.8 to 1.2), on the "
+                "CPU %.2f\n",
+                sampling.longestStallMs / stopped.longestStallMs,
+                sampling.busiestStallMs / stopped.busiestStallMs);
     delete frame;
     return 0;
 }

@@ -1,11 +1,13 @@
 #include "Charts/CXGraph.h"
 
+#include "Charts/CXGraphCurves.h"
 #include "Charts/CXGraphProperties.h"
 #include "Charts/ChartCommandIds.h"
 #include "Charts/TimeAxis.h"
 #include "platform/OleDate.h"
 
 #include <QAreaSeries>
+#include <QBrush>
 #include <QDateTime>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
@@ -18,6 +20,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -44,16 +47,34 @@ std::pair<double, double> Widened(double low, double high) {
     return {low - 1.0, high + 1.0};
 }
 
+// A gradient whose stops all have one colour as that colour: it paints the same pixels without
+// working out the gradient for each of them.
+QBrush Flattened(const QBrush& brush) {
+    const QGradient* gradient = brush.gradient();
+    if (gradient == nullptr || gradient->stops().isEmpty()) {
+        return brush;
+    }
+    const QColor colour = gradient->stops().front().second;
+    for (const QGradientStop& stop : gradient->stops()) {
+        if (stop.second != colour) {
+            return brush;
+        }
+    }
+    return QBrush(colour);
+}
+
 } // namespace
 
 CXGraph::CXGraph(QWidget* parent)
     : QChartView(new QChart, parent), m_xValues(new QValueAxis), m_xTimes(new TimeAxis(*chart())),
-      m_y(new QValueAxis) {
+      m_y(new QValueAxis), m_drawn(new CXGraphCurves(chart())) {
     QChart* plot = chart();
     plot->setAnimationOptions(QChart::NoAnimation);
     // Ten charts share a page: the plot takes the room, the frame and the texts little.
     plot->setMargins(QMargins(2, 2, 2, 2));
     plot->setBackgroundRoundness(0);
+    // The theme's background is a gradient from white to white.
+    plot->setBackgroundBrush(Flattened(plot->backgroundBrush()));
     QFont small = plot->font();
     small.setPointSizeF(7.5);
     plot->legend()->setFont(small);
@@ -68,6 +89,12 @@ CXGraph::CXGraph(QWidget* parent)
     m_xTimes->SetFont(small);
     plot->addAxis(m_xValues, Qt::AlignBottom);
     plot->addAxis(m_y, Qt::AlignLeft);
+    // The curves follow the plot area and the axes: zooming, panning and every rescale.
+    connect(plot, &QChart::plotAreaChanged, this, &CXGraph::ShowDomain);
+    for (QValueAxis* axis : {m_xValues, m_xTimes->Values(), m_y}) {
+        connect(axis, &QValueAxis::rangeChanged, this, &CXGraph::ShowDomain);
+    }
+    ShowDomain();
     setRenderHint(QPainter::Antialiasing, false);
     setRubberBand(QChartView::NoRubberBand);
     setMouseTracking(true);
@@ -105,6 +132,10 @@ const CXGraph::Curve* CXGraph::CurveAt(int curve) const {
                : nullptr;
 }
 
+int CXGraph::IndexOf(const Curve& curve) const {
+    return static_cast<int>(&curve - m_curves.data());
+}
+
 // A filled curve is drawn as the area beneath its line; a plain one as the line itself.
 void CXGraph::Attach(Curve& curve) {
     QChart* plot = chart();
@@ -131,6 +162,7 @@ void CXGraph::Attach(Curve& curve) {
     plot->addSeries(shown);
     shown->attachAxis(x);
     shown->attachAxis(m_y);
+    m_drawn->Raise(IndexOf(curve));
     Restyle(curve);
 }
 
@@ -149,6 +181,10 @@ void CXGraph::Restyle(Curve& curve) {
     } else {
         curve.line->setVisible(curve.visible);
     }
+    // A filled curve shows no markers: the chart kit draws them only on a line.
+    m_drawn->SetStyle(IndexOf(curve), {curve.area != nullptr ? curve.area->pen() : pen,
+                                       curve.area != nullptr ? curve.area->brush() : QBrush(Qt::NoBrush),
+                                       curve.visible, m_markers && curve.area == nullptr});
 }
 
 void CXGraph::SetData(int curve, const double* pairs, int count) {
@@ -178,27 +214,28 @@ CXGraph::RescaleHold::~RescaleHold() {
     }
 }
 
-// A local date's instant asks the time zone rules, which is slow; a monitor's curves share their
-// sample times and keep all but one of them from one refresh to the next, so each date is
-// converted once.
+// A local date's instant asks the time zone rules, which is slow; a monitor's charts and curves
+// share their sample times and keep all but one of them from one refresh to the next, so each
+// date is converted once for all the charts (on the window's thread, as every chart).
 double CXGraph::XOf(double x) const {
     if (!m_dateTime) {
         return x;
     }
-    if (const auto known = m_msecsOfDates.find(x); known != m_msecsOfDates.end()) {
+    static std::unordered_map<double, double> msecsOfDates;
+    constexpr std::size_t RememberedDates = 4096;
+    if (const auto known = msecsOfDates.find(x); known != msecsOfDates.end()) {
         return known->second;
     }
-    if (m_msecsOfDates.size() >= RememberedDates) {
-        m_msecsOfDates.clear();
+    if (msecsOfDates.size() >= RememberedDates) {
+        msecsOfDates.clear();
     }
     const auto msecs = static_cast<double>(OleDate::toMSecsSinceEpoch(x));
-    m_msecsOfDates.emplace(x, msecs);
+    msecsOfDates.emplace(x, msecs);
     return msecs;
 }
 
 QList<QPointF> CXGraph::GetCurvePoints(int curve) const {
-    const Curve* found = CurveAt(curve);
-    return found != nullptr ? found->line->points() : QList<QPointF>();
+    return m_drawn->Points(curve);
 }
 
 void CXGraph::Refresh() {
@@ -218,8 +255,7 @@ void CXGraph::Rescale() {
     m_rescaleDue = true;
 }
 
-// The axes move first, each at most once, while every curve about to get new points is empty and
-// so costs nothing to recompute; then each such curve takes its points in one replace.
+// The axes move first, each at most once; then each curve with new points takes them in one go.
 void CXGraph::ShowHeldChanges() {
     std::optional<QPointF> x = std::exchange(m_heldXRange, std::nullopt);
     std::optional<QPointF> y;
@@ -231,7 +267,7 @@ void CXGraph::ShowHeldChanges() {
         bool any = false;
         // The points as they will be drawn, in the axis's own unit.
         for (const Curve& curve : m_curves) {
-            for (const QPointF& point : curve.incoming ? *curve.incoming : curve.line->points()) {
+            for (const QPointF& point : curve.incoming ? *curve.incoming : m_drawn->Points(IndexOf(curve))) {
                 lowX = std::min(lowX, point.x());
                 highX = std::max(highX, point.x());
                 lowY = std::min(lowY, point.y());
@@ -252,16 +288,11 @@ void CXGraph::ShowHeldChanges() {
         }
     }
     if ((x && *x != GetXRangeShown()) || (y && *y != GetYRangeShown())) {
-        for (Curve& curve : m_curves) {
-            if (curve.incoming) {
-                curve.line->clear();
-            }
-        }
         MoveAxes(x, y);
     }
     for (Curve& curve : m_curves) {
         if (curve.incoming) {
-            curve.line->replace(*std::exchange(curve.incoming, std::nullopt));
+            m_drawn->SetPoints(IndexOf(curve), *std::exchange(curve.incoming, std::nullopt));
         }
     }
 }
@@ -274,6 +305,10 @@ void CXGraph::MoveAxes(const std::optional<QPointF>& x, const std::optional<QPoi
         return;
     }
     XAxis()->setRange(x->x(), x->y());
+}
+
+void CXGraph::ShowDomain() {
+    m_drawn->SetDomain(chart()->plotArea(), GetXRangeShown(), GetYRangeShown());
 }
 
 void CXGraph::SetCurveName(int curve, const QString& name) {
@@ -364,6 +399,7 @@ void CXGraph::SetShowMarker(bool on) {
     m_markers = on;
     for (Curve& curve : m_curves) {
         curve.line->setPointsVisible(on);
+        Restyle(curve);
     }
 }
 
@@ -391,6 +427,7 @@ void CXGraph::SetDateTimeMode(bool on, const QString& format) {
         series->attachAxis(coming);
     }
     m_dateTime = on;
+    ShowDomain();
     Refresh();
 }
 
@@ -540,7 +577,7 @@ void CXGraph::MoveCursorTo(const QPointF& position) {
                                    .toString(m_xTimes->GetFormat())
                              : QString::number(value, 'g', 6));
         for (const Curve& curve : m_curves) {
-            const QList<QPointF> points = curve.line->points();
+            const QList<QPointF>& points = m_drawn->Points(IndexOf(curve));
             auto at = std::upper_bound(points.begin(), points.end(), value,
                                        [](double v, const QPointF& p) { return v < p.x(); });
             if (curve.visible && at != points.begin()) {

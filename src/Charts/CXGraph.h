@@ -6,9 +6,9 @@
 #include <QPointF>
 #include <QString>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+class CXGraphCurves;
 class QAbstractAxis;
 class QAreaSeries;
 class QGraphicsLineItem;
@@ -25,9 +25,9 @@ class TimeAxis;
 // right-click menu (ChartCommand); the menu itself is its parent's, which the released right
 // button asks for.
 //
-// Moving an axis makes the chart recompute every curve drawn on it, a costly stroke of each line
-// included. So the axes are moved while the curves about to get new points are empty, and each
-// curve then takes its points in one go: a refresh recomputes each curve once.
+// The curves are drawn by one item of the graph's own (CXGraphCurves) over the plot area; the
+// chart's series stay empty and carry the legend. A refresh moves each axis at most once and then
+// hands each curve its points in one go.
 class CXGraph : public QChartView {
     Q_OBJECT
 public:
@@ -121,12 +121,14 @@ private:
 
     Curve& MakeCurve(int curve);
     const Curve* CurveAt(int curve) const;
+    int IndexOf(const Curve& curve) const;
     void Restyle(Curve& curve);
     void Attach(Curve& curve);
     void Rescale();
     void Hold(Curve& curve, QList<QPointF> points);
     void ShowHeldChanges();
     void MoveAxes(const std::optional<QPointF>& x, const std::optional<QPointF>& y);
+    void ShowDomain();
     double XOf(double x) const;
     QValueAxis* XAxis() const;
     void SetMode(Mode mode);
@@ -140,13 +142,11 @@ private:
     bool m_rescaleDue = false;
     // The X range asked for during a hold, in the axis's unit; it wins over the data's extent.
     std::optional<QPointF> m_heldXRange;
-    static constexpr std::size_t RememberedDates = 4096;
-    // Dates already converted to the time axis's milliseconds.
-    mutable std::unordered_map<double, double> m_msecsOfDates;
     QValueAxis* m_xValues;
     // The chart owns it.
     TimeAxis* m_xTimes;
     QValueAxis* m_y;
+    CXGraphCurves* m_drawn;
     bool m_dateTime = false;
     bool m_markers = false;
     Mode m_mode = Mode::Select;

@@ -25,7 +25,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -425,9 +424,9 @@ TEST_F(TimeChartTest, APrintedChartCarriesItsTimes) {
     }
 }
 
-// Moving an axis recomputes every curve drawn on it, a stroke of each line included: a refresh
-// moves each axis of a chart once, while the chart's curves are empty, and then hands each curve
-// its points in one go.
+// Moving an axis recomputes every series drawn on it, and a series with points costs a stroke of
+// its line: a refresh moves each axis of a chart once, and the chart's series never hold points,
+// the graph drawing the curves itself.
 TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty) {
     AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
     ASSERT_NE(monitor, nullptr);
@@ -448,7 +447,6 @@ TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty)
         int x = 0, y = 0, withPoints = 0;
     };
     std::vector<Moves> moves(static_cast<std::size_t>(overview->GetChartCount()));
-    std::vector<std::unique_ptr<QSignalSpy>> replaced;
     for (int g = 0; g < overview->GetChartCount(); ++g) {
         QChart* plot = overview->GetChart(g)->chart();
         Moves& chartMoves = moves[static_cast<std::size_t>(g)];
@@ -463,8 +461,6 @@ TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty)
                              [&chartMoves, moved, axis] {
                                  moved(axis->orientation() == Qt::Horizontal ? chartMoves.x : chartMoves.y);
                              });
-        for (QLineSeries* line : curveLines(plot))
-            replaced.push_back(std::make_unique<QSignalSpy>(line, &QXYSeries::pointsReplaced));
     }
 
     // From the placeholders to the samples: the time axis moves on every chart.
@@ -491,8 +487,10 @@ TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty)
                 EXPECT_TRUE(values.x() <= point.y() && point.y() <= values.y()) << g << " " << c;
         }
     }
-    for (const auto& spy : replaced)
-        EXPECT_EQ(spy->count(), 1);
+    for (int g = 0; g < overview->GetChartCount(); ++g) {
+        for (QLineSeries* line : curveLines(overview->GetChart(g)->chart()))
+            EXPECT_EQ(line->count(), 0) << g;
+    }
 }
 
 TEST_F(OracleMonitorWindowTest, ClosingWhileACycleRunsReturnsAndTheSessionLogsOffAfterIt) {
