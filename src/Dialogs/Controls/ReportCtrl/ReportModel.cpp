@@ -24,31 +24,56 @@ ReportCell ReportModel::cellAt(int row, int column) const {
 }
 
 QVariant ReportModel::data(const QModelIndex& index, int role) const {
+    QModelRoleData asked(role);
+    multiData(index, QModelRoleDataSpan(asked));
+    return asked.data();
+}
+
+void ReportModel::multiData(const QModelIndex& index, QModelRoleDataSpan roles) const {
+    for (QModelRoleData& role : roles)
+        role.clearData();
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
-        return {};
+        return;
     const int format = m_columns[std::size_t(index.column())].format;
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::ToolTipRole:
-        if (format & TextFormat)
-            return cellAt(index.row(), index.column()).text;
-        return {};
-    case Qt::DecorationRole: {
-        if (!(format & ImageFormat))
-            return {};
-        const int image = cellAt(index.row(), index.column()).image;
-        return image >= 0 && image < m_images.size() ? QVariant(m_images.at(image)) : QVariant();
-    }
-    case Qt::BackgroundRole:
-    case Qt::ForegroundRole: {
-        const ReportCell cell = cellAt(index.row(), index.column());
-        const int entry = role == Qt::BackgroundRole ? cell.background : cell.textColor;
+    // A row's own cell is read in place; an owner's is asked for once for all the roles.
+    const ReportRow* row = m_ownerData ? nullptr : &m_rows[std::size_t(index.row())];
+    const bool owned = row != nullptr && std::size_t(index.column()) < row->cells.size();
+    const ReportCell asked = owned ? ReportCell() : cellAt(index.row(), index.column());
+    const ReportCell& cell = owned ? row->cells[std::size_t(index.column())] : asked;
+    const auto colour = [this](int entry) {
         return entry >= 0 && std::size_t(entry) < m_colors.size() ? QVariant(m_colors[std::size_t(entry)])
                                                                   : QVariant();
+    };
+    for (QModelRoleData& role : roles) {
+        switch (role.role()) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            if (format & TextFormat)
+                role.setData(cell.text);
+            break;
+        case Qt::DecorationRole:
+            if (format & ImageFormat) {
+                const int image = cell.image;
+                if (image >= 0 && image < m_images.size())
+                    role.setData(m_images.at(image));
+            }
+            break;
+        case Qt::BackgroundRole:
+            role.setData(colour(cell.background));
+            break;
+        case Qt::ForegroundRole:
+            role.setData(colour(cell.textColor));
+            break;
+        default:
+            break;
+        }
     }
-    default:
-        return {};
-    }
+}
+
+Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const {
+    // A flat list: child rows are rows of their own below their parent.
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return index.isValid() ? flags | Qt::ItemNeverHasChildren : flags;
 }
 
 QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
