@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
@@ -45,12 +46,20 @@ QTextLine LayOut(QTextLayout& layout, const QString& text, const QStyleOptionVie
 struct OneLineCellText::Line {
     QTextLayout layout;
     int height = 0;
+    // The line's ink in each colour it has been drawn in.
+    std::vector<TextInk> inks;
+
+    TextInk& InkIn(const QColor& colour) {
+        const auto kept = std::find_if(inks.begin(), inks.end(),
+                                       [&](const TextInk& ink) { return ink.Colour() == colour; });
+        return kept != inks.end() ? *kept : inks.emplace_back(colour);
+    }
 };
 
 OneLineCellText::OneLineCellText() = default;
 OneLineCellText::~OneLineCellText() = default;
 
-const OneLineCellText::Line& OneLineCellText::LaidOut(const QStyleOptionViewItem& cell, int width) {
+OneLineCellText::Line& OneLineCellText::LaidOut(const QStyleOptionViewItem& cell, int width) {
     if (cell.font != m_font) {
         m_lines.clear();
         m_font = cell.font;
@@ -78,7 +87,7 @@ bool OneLineCellText::Paint(QPainter* painter, const QStyleOptionViewItem& cell,
     }
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
     const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
-    const Line& line = LaidOut(cell, textRect.width());
+    Line& line = LaidOut(cell, textRect.width());
     // The style lays out a line taller than the cell in another way.
     if (line.height > textRect.height()) {
         return false;
@@ -94,11 +103,8 @@ bool OneLineCellText::Paint(QPainter* painter, const QStyleOptionViewItem& cell,
     if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) {
         group = QPalette::Inactive;
     }
-    painter->save();
-    painter->setClipRect(cell.rect, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                  : QPalette::Text));
-    line.layout.draw(painter, QPointF(textRect.x(), placed.top()));
-    painter->restore();
+    const QColor& colour = cell.palette.color(
+        group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+    line.InkIn(colour).Draw(painter, line.layout, QPoint(textRect.x(), placed.top()), cell.rect);
     return true;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Dialogs/Controls/BareCellLook.h"
+#include "Dialogs/Controls/TextInk.h"
 
 #include <QFont>
 #include <QHash>
 #include <QString>
 #include <QStyleOptionViewItem>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QStyle;
@@ -15,7 +17,8 @@ class QTextLayout;
 // The text of list cells that hold one line of text and nothing else, drawn where and as the
 // style draws it (the same margins, vertical placement, eliding and colours) but laid out once
 // where the style lays it out three times on every paint, and kept: a text shown again in a cell
-// of the same width is drawn without being laid out again.
+// of the same width is drawn without being laid out again, and, where that gives the same pixels,
+// as a copy of its ink.
 class OneLineCellText {
 public:
     OneLineCellText();
@@ -42,9 +45,9 @@ private:
     struct Line;
 
     // The text laid out for the width, elided when it does not fit; kept for the next paint.
-    const Line& LaidOut(const QStyleOptionViewItem& cell, int width);
+    Line& LaidOut(const QStyleOptionViewItem& cell, int width);
 
     QFont m_font;
-    QHash<Key, std::shared_ptr<const Line>> m_lines;
+    QHash<Key, std::shared_ptr<Line>> m_lines;
     BareCellLook m_bareLook;
 };

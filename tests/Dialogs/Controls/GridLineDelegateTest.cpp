@@ -1,6 +1,7 @@
 #include "Dialogs/Controls/GridLineDelegate.h"
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStandardItemModel>
@@ -80,6 +81,112 @@ TEST(GridLineDelegate, ACellLooksAsTheStylePaintsItInEveryStateAlsoWhenItsTextIs
         // The second time the text is drawn as kept from the first.
         EXPECT_EQ(paintCell(delegate, option, model.index(0, 0), false), theStyles) << c.what;
         EXPECT_EQ(paintCell(delegate, option, model.index(0, 0), false), theStyles) << c.what << ", again";
+    }
+}
+
+// Where a kept text is copied in place of drawing it, the copy is only made where it gives the
+// pixels the drawing gives: a cell painted again and again looks as the style paints it on every
+// kind of image, over every background and where the painter is moved by part of a pixel.
+TEST(GridLineDelegate, ACellPaintedAgainLooksAsTheStylePaintsItWhereverItIsPainted) {
+    QTreeView view;
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("INACTIVE")));
+    GridLineDelegate delegate;
+    QLinearGradient shaded(0, 0, 120, 0);
+    shaded.setColorAt(0, Qt::white);
+    shaded.setColorAt(1, QColor(192, 192, 255));
+    const QRect wholeImage;
+    const struct {
+        const char* what;
+        QImage::Format format;
+        QBrush ground;
+        QPointF shift;
+        qreal scale;
+        QRect clip;
+        QStyle::State state;
+    } cases[] = {
+        {"plain", QImage::Format_ARGB32_Premultiplied, Qt::white, {}, 1, wholeImage, QStyle::State_None},
+        {"opaque image", QImage::Format_RGB32, Qt::white, {}, 1, wholeImage, QStyle::State_None},
+        {"over yellow",
+         QImage::Format_ARGB32_Premultiplied,
+         QColor(255, 255, 192),
+         {},
+         1,
+         wholeImage,
+         QStyle::State_None},
+        {"over a translucent red",
+         QImage::Format_ARGB32,
+         QColor(255, 0, 0, 96),
+         {},
+         1,
+         wholeImage,
+         QStyle::State_None},
+        {"over a shading", QImage::Format_RGB32, shaded, {}, 1, wholeImage, QStyle::State_None},
+        {"selected", QImage::Format_RGB32, Qt::white, {}, 1, wholeImage, QStyle::State_Selected},
+        {"sixteen bits a pixel",
+         QImage::Format_RGB16,
+         QColor(0, 64, 128),
+         {},
+         1,
+         wholeImage,
+         QStyle::State_None},
+        {"eight bits a channel, packed",
+         QImage::Format_RGB888,
+         QColor(255, 192, 192),
+         {},
+         1,
+         wholeImage,
+         QStyle::State_None},
+        {"part of a pixel along",
+         QImage::Format_ARGB32_Premultiplied,
+         Qt::white,
+         {0.5, 0.25},
+         1,
+         wholeImage,
+         QStyle::State_None},
+        {"whole pixels along",
+         QImage::Format_ARGB32_Premultiplied,
+         Qt::white,
+         {3, 7},
+         1,
+         wholeImage,
+         QStyle::State_None},
+        {"scaled", QImage::Format_ARGB32_Premultiplied, Qt::white, {}, 1.5, wholeImage, QStyle::State_None},
+        {"clipped to the text's left half",
+         QImage::Format_ARGB32_Premultiplied,
+         QColor(224, 255, 224),
+         {},
+         1,
+         QRect(0, 0, 30, 30),
+         QStyle::State_None},
+    };
+    for (const auto& c : cases) {
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.widget = &view;
+        option.rect = QRect(4, 2, 100, 20);
+        option.state = QStyle::State_Enabled | QStyle::State_Active | c.state;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.showDecorationSelected = true;
+        const auto paint = [&](bool byTheStyle) {
+            QImage image(120, 30, c.format);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.fillRect(image.rect(), c.ground);
+            if (!c.clip.isNull())
+                painter.setClipRect(c.clip);
+            painter.translate(c.shift);
+            painter.scale(c.scale, c.scale);
+            if (byTheStyle)
+                delegate.QStyledItemDelegate::paint(&painter, option, model.index(0, 0));
+            else
+                delegate.paint(&painter, option, model.index(0, 0));
+            painter.end();
+            return image;
+        };
+        const QImage theStyles = paint(true);
+        for (int time = 1; time <= 3; ++time)
+            EXPECT_EQ(paint(false), theStyles) << c.what << ", time " << time;
     }
 }
 
