@@ -7,7 +7,9 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QStandardItemModel>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -378,6 +380,39 @@ TEST(ReportView, AnEmptyListShowsItsTextAndSelectionsAreWalkedInOrder) {
     EXPECT_EQ(view.Keys(), QStringList({"x", "z"}));
     report.DeleteAllItems();
     EXPECT_EQ(report.GetItemCount(), 0);
+}
+
+// The header keeps what it has measured of its titles; it is as high and its sections want the
+// widths a tree view's own header gives the same titles, also once a title or the font changes.
+TEST(ReportView, TheHeaderMeasuresItsTitlesAsATreeViewsOwnAlsoAfterTheyChange) {
+    TreeReportView view;
+    CReportCtrl& report = view.GetReportCtrl();
+    QStandardItemModel titles(0, 3);
+    titles.setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Name"), QStringLiteral("Size")});
+    QTreeView plain;
+    plain.setModel(&titles);
+    plain.resize(500, 300);
+    plain.show();
+    const auto expectAlike = [&](const char* when) {
+        EXPECT_EQ(report.GetHeaderCtrl()->sizeHint(), plain.header()->sizeHint()) << when;
+        for (int section = 0; section < 3; ++section)
+            EXPECT_EQ(report.GetHeaderCtrl()->sectionSizeHint(section),
+                      plain.header()->sectionSizeHint(section))
+                << when << ", section " << section;
+    };
+    expectAlike("at first");
+    view.AddParent(QStringLiteral("1"), QStringLiteral("SCOTT"), QStringLiteral("10"), false);
+    report.DeleteAllItems();
+    expectAlike("after a refill");
+    const QString twoLines = QStringLiteral("Name of the\nsession's user");
+    report.DefineSubItem(1, twoLines, 120, CReportCtrl::TextColumnFormat);
+    titles.setHeaderData(1, Qt::Horizontal, twoLines);
+    expectAlike("with a title of two lines");
+    QFont larger = report.GetHeaderCtrl()->font();
+    larger.setPointSize(larger.pointSize() + 6);
+    report.GetHeaderCtrl()->setFont(larger);
+    plain.header()->setFont(larger);
+    expectAlike("in a larger font");
 }
 
 } // namespace

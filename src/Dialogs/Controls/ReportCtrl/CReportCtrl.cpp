@@ -2,6 +2,7 @@
 
 #include "Dialogs/Controls/CachedScrollBar.h"
 #include "Dialogs/Controls/GridLineDelegate.h"
+#include "Dialogs/Controls/ReportCtrl/ReportHeader.h"
 #include "Dialogs/Controls/ReportCtrl/ReportLayout.h"
 #include "platform/RegistryText.h"
 
@@ -43,6 +44,7 @@ void applyItem(const ReportItem& item, ReportRow& row, ReportCell& cell) {
 } // namespace
 
 CReportCtrl::CReportCtrl(QWidget* parent) : QTreeView(parent), m_model(new ReportModel(this)) {
+    setHeader(new ReportHeader(this));
     setModel(m_model);
     setItemDelegate(new GridLineDelegate(this));
     setVerticalScrollBar(new CachedScrollBar(Qt::Vertical, this));
