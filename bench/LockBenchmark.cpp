@@ -14,6 +14,7 @@
 #include "TreeBenchTiming.h"
 #include "platform/CommandIds.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <cstdio>
 #include <string>
@@ -110,35 +111,51 @@ TreeBench::Sample Fetched(AOracleConnection& connection, const QString& statemen
         [] { return true; });
 }
 
-// Notes the list's first paint once it holds every row. The paint itself runs after the filter,
-// within the same turn of the event loop, so it has ended when the loop comes back.
+// Notes when the list has first been shown holding every row: once the window's paint that
+// began with the list's has ended and been put on the screen. Later work of the same turn of the
+// event loop (such as freeing the rows the Refresh took out) comes after it.
 class PaintWatch : public QObject {
 public:
     PaintWatch(CReportCtrl& report, int rows) : m_report(report), m_rows(rows) {
         report.viewport()->installEventFilter(this);
+        m_clock.start();
     }
-    bool painted = false;
+    double shownMs = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_report.viewport() && event->type() == QEvent::Paint &&
-            m_report.GetItemCount() == m_rows) {
-            painted = true;
+            m_report.GetItemCount() == m_rows && !m_painting) {
+            m_painting = true;
+            // Delivered once the paint beginning here has ended, before what that paint posts.
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
         }
         return false;
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            shownMs = double(m_clock.nsecsElapsed()) / 1e6;
+            return true;
+        }
+        return QObject::event(event);
     }
 
 private:
     CReportCtrl& m_report;
     int m_rows;
+    bool m_painting = false;
+    QElapsedTimer m_clock;
 };
 
-// A Refresh of the window until every row is in the list and the window has painted them.
+// A Refresh of the window until every row is in the list and the window has shown them.
 TreeBench::Sample Refreshed(AConnectionReportView& view, int rows) {
     // What the window had left to do before the user's next click.
     QCoreApplication::processEvents();
     PaintWatch watch(view.GetReportCtrl(), rows);
-    return TreeBench::Measure([&] { view.OnCommand(CommandId::Refresh); }, [&] { return watch.painted; });
+    TreeBench::Sample sample =
+        TreeBench::Measure([&] { view.OnCommand(CommandId::Refresh); }, [&] { return watch.shownMs >= 0; });
+    sample.totalMs = watch.shownMs;
+    return sample;
 }
 
 void Compare(const char* what, AConnectionReportView& view, int rows, AOracleConnection& connection,
