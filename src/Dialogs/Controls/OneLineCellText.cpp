@@ -8,8 +8,10 @@
 namespace {
 
 constexpr auto PlainFeatures = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::Alternate;
-// Enough for every cell of a window full of rows; when full, the kept lines are all dropped.
+// Enough for every cell of a window full of rows; when full, or when the copies of their ink pass
+// the bytes, the kept lines are all dropped.
 constexpr qsizetype KeptLines = 2048;
+constexpr qsizetype KeptInkBytes = 8 * 1024 * 1024;
 
 // A cell whose only content is one line of left-to-right text, and whose look does not depend on
 // the text's size: the style marks a selection behind the text alone unless the whole cell is
@@ -59,9 +61,14 @@ struct OneLineCellText::Line {
 OneLineCellText::OneLineCellText() = default;
 OneLineCellText::~OneLineCellText() = default;
 
+void OneLineCellText::ForgetLines() {
+    m_lines.clear();
+    m_inkBytes = 0;
+}
+
 OneLineCellText::Line& OneLineCellText::LaidOut(const QStyleOptionViewItem& cell, int width) {
     if (cell.font != m_font) {
-        m_lines.clear();
+        ForgetLines();
         m_font = cell.font;
     }
     const Key key{cell.text, width, cell.displayAlignment.toInt(), int(cell.textElideMode)};
@@ -69,7 +76,7 @@ OneLineCellText::Line& OneLineCellText::LaidOut(const QStyleOptionViewItem& cell
         return **kept;
     }
     if (m_lines.size() >= KeptLines) {
-        m_lines.clear();
+        ForgetLines();
     }
     auto line = std::make_shared<Line>();
     const QTextLine laid = LayOut(line->layout, cell.text, cell, width);
@@ -105,6 +112,10 @@ bool OneLineCellText::Paint(QPainter* painter, const QStyleOptionViewItem& cell,
     }
     const QColor& colour = cell.palette.color(
         group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
-    line.InkIn(colour).Draw(painter, line.layout, QPoint(textRect.x(), placed.top()), cell.rect);
+    m_inkBytes +=
+        line.InkIn(colour).Draw(painter, line.layout, QPoint(textRect.x(), placed.top()), cell.rect);
+    if (m_inkBytes > KeptInkBytes) {
+        ForgetLines();
+    }
     return true;
 }

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStyleOptionViewItem>
 #include <memory>
-#include <vector>
 
 class QPainter;
 class QStyle;
@@ -46,8 +45,11 @@ private:
 
     // The text laid out for the width, elided when it does not fit; kept for the next paint.
     Line& LaidOut(const QStyleOptionViewItem& cell, int width);
+    void ForgetLines();
 
     QFont m_font;
     QHash<Key, std::shared_ptr<Line>> m_lines;
+    // The bytes the kept lines' ink copies take.
+    qsizetype m_inkBytes = 0;
     BareCellLook m_bareLook;
 };

@@ -71,7 +71,7 @@ bool WhollyPainted(const QPainter* painter, const QRect& logical, const QRect& o
 
 TextInk::TextInk(const QColor& colour) : m_colour(colour) {}
 
-void TextInk::Draw(QPainter* painter, const QTextLayout& layout, QPoint origin, const QRect& clip) {
+qsizetype TextInk::Draw(QPainter* painter, const QTextLayout& layout, QPoint origin, const QRect& clip) {
     QImage* destination = CopyableDestination(painter);
     if (destination != nullptr && !m_measured) {
         Measure(layout);
@@ -82,19 +82,22 @@ void TextInk::Draw(QPainter* painter, const QTextLayout& layout, QPoint origin, 
     if (destination == nullptr || covered.isEmpty() || !clip.contains(covered) ||
         !destination->rect().contains(onDevice)) {
         DrawGlyphs(painter, layout, origin, clip);
-        return;
+        return 0;
     }
     const std::optional<QRgb> background = PlainBackground(*destination, onDevice);
+    const std::size_t copies = m_copies.size();
     Copy* copy = background ? CopyOn(*background, destination->format(), layout) : nullptr;
+    const qsizetype kept = m_copies.size() > copies ? copy->pixels.sizeInBytes() : 0;
     if (copy != nullptr && copy->proof == Proof::Same) {
         painter->drawImage(covered.topLeft(), copy->pixels);
-        return;
+        return kept;
     }
     DrawGlyphs(painter, layout, origin, clip);
     // Seen whole the first time: what the drawing left is what a copy would leave, or not.
     if (copy != nullptr && copy->proof == Proof::Untried && WhollyPainted(painter, covered, onDevice)) {
         copy->proof = destination->copy(onDevice) == copy->pixels ? Proof::Same : Proof::Different;
     }
+    return kept;
 }
 
 QImage* TextInk::CopyableDestination(const QPainter* painter) {

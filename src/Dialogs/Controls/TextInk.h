@@ -21,8 +21,8 @@ public:
 
     const QColor& Colour() const { return m_colour; }
     // Draws the line with its origin at the point, clipped to the rectangle; the painter's state
-    // is as it was afterwards.
-    void Draw(QPainter* painter, const QTextLayout& layout, QPoint origin, const QRect& clip);
+    // is as it was afterwards. Answers how many bytes of pixels it has newly kept.
+    qsizetype Draw(QPainter* painter, const QTextLayout& layout, QPoint origin, const QRect& clip);
 
 private:
     enum class Proof { Untried, Same, Different };
@@ -36,7 +36,7 @@ private:
 
     // The painter's image when the pixels under the line can be read there and copied over.
     static QImage* CopyableDestination(const QPainter* painter);
-    // Finds the pixels the line covers: drawn over nothing, the ones it leaves transparent.
+    // Finds the pixels the line covers by drawing it over nothing.
     void Measure(const QTextLayout& layout);
     // The line drawn on the background, made the first time; null when too many are kept.
     Copy* CopyOn(QRgb background, QImage::Format format, const QTextLayout& layout);
