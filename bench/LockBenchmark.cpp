@@ -28,6 +28,8 @@ constexpr int Waited = 500;
 constexpr int Objects = 300;
 constexpr int Sessions = 5000;
 constexpr unsigned DelayMs = 1;
+// Refreshes a figure is the median of, each after its own baseline.
+constexpr int Runs = 11;
 
 void ScriptLocks() {
     std::vector<Row> locks;
@@ -162,7 +164,7 @@ void Compare(const char* what, AConnectionReportView& view, int rows, AOracleCon
              const QString& statement, int columns, double target) {
     std::vector<TreeBench::Sample> window;
     std::vector<double> alone;
-    for (int run = 0; run < TreeBench::Runs; ++run) {
+    for (int run = 0; run < Runs; ++run) {
         alone.push_back(Fetched(connection, statement, columns).totalMs);
         window.push_back(Refreshed(view, rows));
     }
