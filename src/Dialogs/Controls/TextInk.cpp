@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -73,14 +74,18 @@ TextInk::TextInk(const QColor& colour) : m_colour(colour) {}
 
 qsizetype TextInk::Draw(QPainter* painter, const QTextLayout& layout, QPoint origin, const QRect& clip) {
     QImage* destination = CopyableDestination(painter);
-    if (destination != nullptr && !m_measured) {
+    // A text shown once (a row's own number) is not worth keeping: only one drawn again is.
+    if (destination == nullptr || !std::exchange(m_drawnBefore, true)) {
+        DrawGlyphs(painter, layout, origin, clip);
+        return 0;
+    }
+    if (!m_measured) {
         Measure(layout);
     }
     const QRect covered = m_covered.translated(origin);
     const QRect onDevice =
         covered.translated(int(painter->deviceTransform().dx()), int(painter->deviceTransform().dy()));
-    if (destination == nullptr || covered.isEmpty() || !clip.contains(covered) ||
-        !destination->rect().contains(onDevice)) {
+    if (covered.isEmpty() || !clip.contains(covered) || !destination->rect().contains(onDevice)) {
         DrawGlyphs(painter, layout, origin, clip);
         return 0;
     }

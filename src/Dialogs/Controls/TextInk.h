@@ -12,9 +12,9 @@ class QTextLayout;
 // copied there when the line is drawn on that background again: copying a few hundred pixels is
 // several times cheaper than drawing the glyphs. Blending a glyph is worked out pixel by pixel
 // from the pixel below, so on a background of one opaque colour the kept pixels are the very ones
-// the drawing gives; still, a copy is used only once the drawing has been seen to leave them. The
-// first time, the line is drawn and compared; where the window blends glyphs otherwise than an
-// image does (sub-pixel text), the line is drawn every time.
+// the drawing gives; still, a copy is used only once the drawing has been seen to leave them. A
+// line is kept from its second drawing on, when it is drawn and compared; where the window blends
+// glyphs otherwise than an image does (sub-pixel text), the line is drawn every time.
 class TextInk {
 public:
     explicit TextInk(const QColor& colour);
@@ -44,6 +44,7 @@ private:
     void DrawGlyphs(QPainter* painter, const QTextLayout& layout, QPoint origin, const QRect& clip) const;
 
     QColor m_colour;
+    bool m_drawnBefore = false;
     bool m_measured = false;
     // The pixels the line covers, from its origin.
     QRect m_covered;
