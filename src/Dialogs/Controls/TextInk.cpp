@@ -75,7 +75,7 @@ TextInk::TextInk(const QColor& colour) : m_colour(colour) {}
 qsizetype TextInk::Draw(QPainter* painter, const QTextLayout& layout, QPoint origin, const QRect& clip) {
     QImage* destination = CopyableDestination(painter);
     // A text shown once (a row's own number) is not worth keeping: only one drawn again is.
-    if (destination == nullptr || !std::exchange(m_drawnBefore, true)) {
+    if (destination == nullptr || m_drawnOtherwise || !std::exchange(m_drawnBefore, true)) {
         DrawGlyphs(painter, layout, origin, clip);
         return 0;
     }
@@ -93,14 +93,19 @@ qsizetype TextInk::Draw(QPainter* painter, const QTextLayout& layout, QPoint ori
     const std::size_t copies = m_copies.size();
     Copy* copy = background ? CopyOn(*background, destination->format(), layout) : nullptr;
     const qsizetype kept = m_copies.size() > copies ? copy->pixels.sizeInBytes() : 0;
-    if (copy != nullptr && copy->proof == Proof::Same) {
+    if (copy != nullptr && copy->proven) {
         painter->drawImage(covered.topLeft(), copy->pixels);
         return kept;
     }
     DrawGlyphs(painter, layout, origin, clip);
     // Seen whole the first time: what the drawing left is what a copy would leave, or not.
-    if (copy != nullptr && copy->proof == Proof::Untried && WhollyPainted(painter, covered, onDevice)) {
-        copy->proof = destination->copy(onDevice) == copy->pixels ? Proof::Same : Proof::Different;
+    if (copy != nullptr && WhollyPainted(painter, covered, onDevice)) {
+        copy->proven = destination->copy(onDevice) == copy->pixels;
+        if (!copy->proven) {
+            m_drawnOtherwise = true;
+            m_copies.clear();
+            return 0;
+        }
     }
     return kept;
 }

@@ -25,13 +25,13 @@ public:
     qsizetype Draw(QPainter* painter, const QTextLayout& layout, QPoint origin, const QRect& clip);
 
 private:
-    enum class Proof { Untried, Same, Different };
-    // The line drawn on one background colour in one pixel format.
+    // The line drawn on one background colour in one pixel format; proven once the drawing has
+    // been seen to leave the same pixels.
     struct Copy {
         QRgb background;
         QImage::Format format;
         QImage pixels;
-        Proof proof = Proof::Untried;
+        bool proven = false;
     };
 
     // The painter's image when the pixels under the line can be read there and copied over.
@@ -45,6 +45,9 @@ private:
 
     QColor m_colour;
     bool m_drawnBefore = false;
+    // A drawing has left other pixels than its copy: the painter blends this line's glyphs
+    // otherwise than an image does, so none is kept.
+    bool m_drawnOtherwise = false;
     bool m_measured = false;
     // The pixels the line covers, from its origin.
     QRect m_covered;
