@@ -12,10 +12,10 @@
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "support/OdbcStatementLog.h"
 #include "support/TestServers.h"
 
 #include <QListWidget>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -25,14 +25,6 @@ namespace {
 
 class VelocisTreeTest : public DatabaseTreeTest {
 protected:
-    void SetUp() override {
-        DatabaseTreeTest::SetUp();
-        QSettings file(QStringLiteral(KORVANE_SOURCE_DIR "/build/test-servers/servers.ini"),
-                       QSettings::IniFormat);
-        m_logPath = file.value(QStringLiteral("odbc/log")).toString();
-        m_logStart = QFile(m_logPath).size();
-    }
-
     // A connection node logged in silently, as a stored profile makes it; null when it failed.
     ATreeVelocisRoot* Connect(const ServerSettings& server, const QString& dsn = {}) {
         TestServers::useOdbcFiles(server);
@@ -42,13 +34,7 @@ protected:
     }
 
     // The statements the data source received since the test began.
-    QStringList Sent() const {
-        QFile file(m_logPath);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_logStart)) {
-            return {};
-        }
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    QStringList Sent() const { return m_log.Sent(); }
 
     // A statement of the test's own on the node's connection; false when it failed.
     static bool Run(ATreeElement* node, const QString& statement) {
@@ -81,8 +67,7 @@ protected:
                 "INSERT OR REPLACE INTO showusers VALUES ('bob', 'admin', ''), ('o''hara', 'user', '')"));
     }
 
-    QString m_logPath;
-    qint64 m_logStart = 0;
+    OdbcStatementLog m_log;
 };
 
 TEST_F(VelocisTreeTest, LabelsAndTheFiveFolders) {

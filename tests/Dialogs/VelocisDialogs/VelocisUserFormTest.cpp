@@ -14,13 +14,12 @@
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/gui/ContextHelp.h"
+#include "support/OdbcStatementLog.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
-#include <QFile>
 #include <QHelpEvent>
 #include <QMdiArea>
-#include <QSettings>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidgetItem>
@@ -38,10 +37,6 @@ protected:
         QString* options = AppContext::GetPreferences()->GetDialogOptions();
         options[Option::CheckChild] = QStringLiteral("1");
         options[Option::ShowCount] = QStringLiteral("1");
-        QSettings file(QStringLiteral(KORVANE_SOURCE_DIR "/build/test-servers/servers.ini"),
-                       QSettings::IniFormat);
-        m_logPath = file.value(QStringLiteral("odbc/log")).toString();
-        m_logStart = QFile(m_logPath).size();
     }
 
     // The users folder of a connection node logged in silently; null when the login failed.
@@ -99,20 +94,13 @@ protected:
     }
 
     // The statements the data source received since the test began.
-    QStringList Sent() const {
-        QFile file(m_logPath);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_logStart)) {
-            return {};
-        }
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    QStringList Sent() const { return m_log.Sent(); }
     QStringList OutputLines() const {
         return frame->GetOutputBar()->GetOutputEdit()->toPlainText().split(u'\n', Qt::SkipEmptyParts);
     }
 
     CWorkBar* bar = nullptr;
-    QString m_logPath;
-    qint64 m_logStart = 0;
+    OdbcStatementLog m_log;
 };
 
 const QStringList EveryUser = {QStringLiteral("Guest"), QStringLiteral("bob"), QStringLiteral("guest"),
@@ -130,7 +118,7 @@ TEST_F(VelocisUserFormTest, NewUserOpensTheCreateFormListingEveryUser) {
     // On the folder, and on a user as the folder does it.
     for (ATreeElement* node : {users, Child(users, QStringLiteral("bob"))}) {
         ASSERT_NE(node, nullptr);
-        m_logStart = QFile(m_logPath).size();
+        m_log.Restart();
         QList<int> images;
         const AIconListBox::IconProvider pictures = AIconListBox::SetIconProvider({});
         AIconListBox::SetIconProvider([&images, pictures](int image) {
@@ -189,7 +177,7 @@ TEST_F(VelocisUserFormTest, AlterOrDoubleClickOpensTheUserSelectedAndFixed) {
         const QString name = QString::fromUtf8(c.user);
         ATreeElement* node = Child(users, name + QStringLiteral(" ("));
         ASSERT_NE(node, nullptr);
-        m_logStart = QFile(m_logPath).size();
+        m_log.Restart();
         if (c.doubleClick) {
             bar->SelectAndMakeCurrent(node->GetEntry());
             node->OnDblclk();
