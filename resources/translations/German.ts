@@ -3528,6 +3528,16 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>Der Server hatte die Sitzung dieses Fensters geschlossen: sie wurde neu angemeldet.</translation>
     </message>
     <message>
+        <source>MySQL transaction committed ...</source>
+        <comment>9234</comment>
+        <translation>MySQL-Transaktion festgeschrieben ...</translation>
+    </message>
+    <message>
+        <source>MySQL transaction rollbacked ...</source>
+        <comment>9235</comment>
+        <translation>MySQL-Transaktion zurückgesetzt ...</translation>
+    </message>
+    <message>
         <source>There is nothing to save: the editor is empty.</source>
         <comment>9250</comment>
         <translation>Es gibt nichts zu speichern: der Editor ist leer.</translation>

@@ -366,15 +366,14 @@ bool CSampleView::OnCommitOrRollback(bool commit) {
 bool CSampleView::GridHoldsChanges(CMyGridView& grid, int dbType) {
     switch (dbType) {
     case DbType::PostgreSQL:
-    case DbType::MSSQL: {
+    case DbType::MSSQL:
+    case DbType::MySql: {
         bool holds = false;
         grid.UseSession([dbType, &holds](AConnection* session) {
             holds = TransactionEnd::HoldsOpenTransaction(session, dbType);
         });
         return holds;
     }
-    case DbType::MySql:
-        return false;
     default:
         return grid.GetConnection() != nullptr && grid.MayHoldChanges();
     }

@@ -5,6 +5,7 @@
 #include "Kernel/Interbase/AInterbaseConnection.h"
 #include "Kernel/Interbase/AInterbaseCursor.h"
 #include "Kernel/MSSQL/AMSSQLConnection.h"
+#include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "Kernel/Velocis/AVelocisConnection.h"
@@ -108,8 +109,11 @@ bool End(AConnection* connection, int dbType, bool commit, const OutputLine& sho
     case DbType::MSSQL:
         return ByServerState<AMSSQLConnection>(connection, commit,
                                                {StringId::MSSQLCommitted, StringId::MSSQLRolledBack}, show);
+    case DbType::MySql:
+        return ByServerState<AMySqlConnection>(
+            connection, commit, {TransactionStringId::MySqlCommitted, TransactionStringId::MySqlRolledBack},
+            show);
     default:
-        // MySQL commits every statement itself.
         return true;
     }
     if (done) {
@@ -126,6 +130,10 @@ bool HoldsOpenTransaction(AConnection* connection, int dbType) {
     if (dbType == DbType::MSSQL) {
         auto* session = dynamic_cast<AMSSQLConnection*>(connection);
         return session != nullptr && session->TransactionCount() > 0;
+    }
+    if (dbType == DbType::MySql) {
+        auto* session = dynamic_cast<AMySqlConnection*>(connection);
+        return session != nullptr && session->InTransaction();
     }
     return false;
 }

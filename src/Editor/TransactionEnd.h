@@ -7,10 +7,11 @@ class QString;
 
 // Commit and rollback of the SQL editor, as each system ends a transaction: the connection's own
 // commit and rollback (Oracle), a COMMIT or ROLLBACK statement through a cursor (InterBase,
-// Velocis); nothing for MySQL. PostgreSQL and MS SQL Server first look whether a transaction is
-// open and say so when none is, in the server's own words where it has them. The line that says
-// what happened goes to the output window; so do the failures of PostgreSQL and MS SQL Server and
-// a failed Velocis rollback, which the other failures show in a box.
+// Velocis). PostgreSQL, MS SQL Server and MySQL first look whether a transaction is open (a MySQL
+// session commits each statement by itself until START TRANSACTION, BEGIN or autocommit off) and
+// say so when none is, in the server's own words where it has them. The line that says what
+// happened goes to the output window; so do the failures of PostgreSQL, MS SQL Server and MySQL
+// and a failed Velocis rollback, which the other failures show in a box.
 namespace TransactionEnd {
 
 using OutputLine = std::function<void(const QString& text)>;
@@ -20,9 +21,9 @@ using OutputLine = std::function<void(const QString& text)>;
 // (ended, or nothing was open).
 bool End(AConnection* connection, int dbType, bool commit, const OutputLine& show);
 
-// Whether the session holds work that a commit would keep, as far as the system tells: PostgreSQL
-// and MS SQL Server by the server's transaction state; the others are asked by the caller's own
-// bookkeeping, so false here.
+// Whether the session holds work that a commit would keep, as far as the system tells: PostgreSQL,
+// MS SQL Server and MySQL by the server's transaction state; the others are asked by the caller's
+// own bookkeeping, so false here.
 bool HoldsOpenTransaction(AConnection* connection, int dbType);
 
 } // namespace TransactionEnd

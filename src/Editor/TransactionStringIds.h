@@ -5,4 +5,6 @@ namespace TransactionStringId {
 inline constexpr int NothingToCommit = 9230;
 inline constexpr int NothingToRollBack = 9231;
 inline constexpr int CommitOnCloseQuestion = 9232;
+inline constexpr int MySqlCommitted = 9234;
+inline constexpr int MySqlRolledBack = 9235;
 } // namespace TransactionStringId

@@ -24,8 +24,8 @@ using GridSystems::SystemCase;
 // How a table of the test is made empty on each system, from a session of the test's own; what
 // opens a transaction in the window where the session commits each statement by itself; a row
 // added in the window, the rows another session counts; and the lines of a commit and a
-// rollback (none for MySQL, which commits every statement). Oracle has no table here: the
-// scripted client records the commit and the rollback of each session.
+// rollback. Oracle has no table here: the scripted client records the commit and the rollback of
+// each session.
 struct TransactionCase {
     int dbType;
     int committed;
@@ -45,10 +45,11 @@ const TransactionCase transactionCases[] = {
      "INSERT INTO browse_tx VALUES (1)",
      "SELECT count(*) FROM browse_tx"},
     {DbType::MySql,
-     0,
-     0,
-     {"CREATE TABLE IF NOT EXISTS korvane_test.browse_tx (n integer)", "DELETE FROM korvane_test.browse_tx"},
-     "",
+     TransactionStringId::MySqlCommitted,
+     TransactionStringId::MySqlRolledBack,
+     {"CREATE TABLE IF NOT EXISTS korvane_test.browse_tx (n integer) ENGINE = InnoDB",
+      "DELETE FROM korvane_test.browse_tx"},
+     "START TRANSACTION",
      "INSERT INTO korvane_test.browse_tx VALUES (1)",
      "SELECT count(*) FROM korvane_test.browse_tx"},
     {DbType::Interbase,
@@ -177,26 +178,18 @@ TEST_P(BrowseTransactionTest, CommitAndRollbackChangeWhatAnotherSessionSees) {
             EXPECT_NE(event.kind, FakeOracle::EventKind::Commit) << "the tree's session ends nothing";
         return;
     }
-    const bool commitsItself = system.committed == 0;
     struct Round {
         int command;
         int line;
         const char* seenAfter;
-        const char* seenAfterByItself;
-    } const rounds[] = {{C::Rollback, system.rolledBack, "0", "1"}, {C::Commit, system.committed, "1", "2"}};
+    } const rounds[] = {{C::Rollback, system.rolledBack, "0"}, {C::Commit, system.committed, "1"}};
     for (const Round& round : rounds) {
         changeInWindow();
-        if (!commitsItself)
-            EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("0"))
-                << "uncommitted rows stay in the window's session";
+        EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("0"))
+            << "uncommitted rows stay in the window's session";
         const QString written = runCommand(round.command);
-        EXPECT_EQ(rowsSeenElsewhere(),
-                  QString::fromLatin1(commitsItself ? round.seenAfterByItself : round.seenAfter))
-            << qPrintable(written);
-        if (commitsItself)
-            EXPECT_EQ(written.trimmed(), QString()) << "MySQL ends no transaction here";
-        else
-            EXPECT_TRUE(written.contains(Strings::load(round.line))) << qPrintable(written);
+        EXPECT_EQ(rowsSeenElsewhere(), QString::fromLatin1(round.seenAfter)) << qPrintable(written);
+        EXPECT_TRUE(written.contains(Strings::load(round.line))) << qPrintable(written);
     }
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
@@ -278,8 +271,9 @@ TEST_P(CloseQuestionTest, LeavingTheProgramAsksTooAndCancelKeepsItRunning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, CloseQuestionTest,
-                         ::testing::Values(GridSystems::systems[0], GridSystems::systems[2],
-                                           GridSystems::systems[3], GridSystems::systems[4]),
+                         ::testing::Values(GridSystems::systems[0], GridSystems::systems[1],
+                                           GridSystems::systems[2], GridSystems::systems[3],
+                                           GridSystems::systems[4]),
                          GridSystems::nameOf);
 
 // PostgreSQL and MS SQL Server say whether a transaction is open: without one nothing is sent

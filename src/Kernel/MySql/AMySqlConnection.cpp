@@ -87,6 +87,27 @@ bool AMySqlConnection::Rollback() {
     return RunTransactionCommand<AMySqlCursor>(this, QStringLiteral("rollback")) == 1;
 }
 
+bool AMySqlConnection::InTransaction() const {
+    if (!m_connected || !m_handle)
+        return false;
+    unsigned int status = 0;
+    if (mariadb_get_infov(m_handle.get(), MARIADB_CONNECTION_SERVER_STATUS, &status) != 0)
+        return false;
+    return (status & SERVER_STATUS_IN_TRANS) != 0;
+}
+
+TransactionResult AMySqlConnection::EndTransaction(bool commit) {
+    using Outcome = TransactionResult::Outcome;
+    if (!m_connected || !m_handle)
+        return {Outcome::Failed, GetError().trimmed()};
+    if (!InTransaction())
+        return {Outcome::NothingOpen, {}};
+    const char* statement = commit ? "COMMIT" : "ROLLBACK";
+    if (mysql_real_query(m_handle.get(), statement, static_cast<unsigned long>(qstrlen(statement))) != 0)
+        return {Outcome::Failed, GetError().trimmed()};
+    return {Outcome::Ended, {}};
+}
+
 bool AMySqlConnection::CancelQuery() {
     const unsigned long threadId = m_threadId;
     if (threadId == 0)

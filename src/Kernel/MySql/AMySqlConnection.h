@@ -2,6 +2,7 @@
 
 #include "Kernel/AConnection.h"
 #include "Kernel/MySql/MySqlHandles.h"
+#include "Kernel/TransactionCommand.h"
 
 #include <QString>
 #include <atomic>
@@ -33,6 +34,11 @@ public:
     QString* GetDatabase() { return &m_database; }
     bool Commit();
     bool Rollback();
+    // Whether the server holds a transaction of this session: after START TRANSACTION, BEGIN or
+    // with autocommit off, as the server reports it with each answer.
+    bool InTransaction() const;
+    // COMMIT or ROLLBACK of the open transaction; nothing is sent when none is open.
+    TransactionResult EndTransaction(bool commit);
 
     // Stops the statement that runs on this session (KILL QUERY over a second session), from any
     // thread. True when the server took the request.
