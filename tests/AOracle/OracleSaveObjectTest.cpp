@@ -68,6 +68,11 @@ struct SaveCase {
     std::string sent;
 };
 
+// A test's listing names its case.
+void PrintTo(const SaveCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const SaveCase saveCases[] = {
     {"OneLine", QStringLiteral("PROCEDURE HR.p IS BEGIN NULL; END;"),
      "CREATE OR REPLACE PROCEDURE HR.p IS BEGIN NULL; END;"},

@@ -10,6 +10,11 @@ struct StatementCase {
     QString statement;
 };
 
+// A test's listing names its case.
+void PrintTo(const StatementCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const StatementCase statementCases[] = {
     {"PrefixedAndWithoutCarriageReturns", QStringLiteral("PROCEDURE p IS\r\nBEGIN NULL;\r\nEND;"),
      QStringLiteral("CREATE OR REPLACE PROCEDURE p IS\nBEGIN NULL;\nEND;")},

@@ -176,4 +176,9 @@ inline std::string nameOf(const ::testing::TestParamInfo<SystemCase>& system) {
     return system.param.name;
 }
 
+// What a test's listing shows of its system: the name, not the bytes of the case.
+inline void PrintTo(const SystemCase& system, std::ostream* out) {
+    *out << system.name;
+}
+
 } // namespace GridSystems

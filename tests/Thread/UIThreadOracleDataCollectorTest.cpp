@@ -37,6 +37,11 @@ struct CycleCase {
     std::vector<std::vector<double>> expected;
 };
 
+// A test's listing names its case.
+void PrintTo(const CycleCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const CycleCase cycleCases[] = {
     {"FirstDifferenceIsZeroThenGrowthPerSecond",
      {{"select c from rate", true, OracleMonitor::NoPartner}},

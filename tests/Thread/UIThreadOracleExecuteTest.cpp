@@ -56,6 +56,11 @@ struct RunCase {
     bool sent;
 };
 
+// A test's listing names its case.
+void PrintTo(const RunCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const QString Saved = QStringLiteral("Stored Unit has been saved.");
 
 const RunCase runCases[] = {

@@ -49,6 +49,11 @@ struct FolderSystem {
     std::function<bool(ALoginDlg&)> holdsConnection;
 };
 
+// A test's listing names its case.
+void PrintTo(const FolderSystem& row, std::ostream* out) {
+    *out << row.name;
+}
+
 template <class Dialog> std::function<std::unique_ptr<ALoginDlg>()> maker() {
     return [] { return std::make_unique<Dialog>(); };
 }

@@ -36,6 +36,11 @@ struct SystemCase {
     std::function<bool(ALoginDlg&)> connected;
 };
 
+// A test's listing names its case.
+void PrintTo(const SystemCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const SystemCase kPostgreSql{
     "PostgreSQL",
     "postgresql",
