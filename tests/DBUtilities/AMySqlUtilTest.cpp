@@ -7,6 +7,7 @@
 #include "support/MessageRecorder.h"
 #include "support/TestServers.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -67,43 +68,55 @@ TEST_F(MySqlHelpers, UsersAreListedAndCountedWithTheAnonymousAccountNamed) {
 }
 
 TEST_F(MySqlHelpers, DropUserRemovesEveryAccountWithItsGrantsSoItCanBeMadeAgain) {
-    const QString db = QStringLiteral("korvane_tmp_dropuser");
-    run(QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_u'@'korvane.invalid', 'korvane_tmp_u'@'127.0.0.2'"));
-    run(QStringLiteral("DROP ROLE IF EXISTS korvane_tmp_r"));
-    run(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1").arg(db));
-    run(QStringLiteral("CREATE OR REPLACE PROCEDURE %1.korvane_tmp_p() SELECT 1").arg(db));
-    for (const char* statement :
-         {"CREATE USER 'korvane_tmp_u'@'korvane.invalid'", "CREATE USER 'korvane_tmp_u'@'127.0.0.2'",
-          "GRANT EXECUTE ON PROCEDURE korvane_tmp_dropuser.korvane_tmp_p TO "
-          "'korvane_tmp_u'@'korvane.invalid'",
-          "CREATE ROLE korvane_tmp_r", "GRANT korvane_tmp_r TO 'korvane_tmp_u'@'127.0.0.2'"})
-        ASSERT_EQ(run(QString::fromLatin1(statement)).executeResult, 0) << statement;
+    // Names of this run's own, so that no other test program's accounts meet them.
+    const QString own = QString::number(QCoreApplication::applicationPid());
+    const QString db = QStringLiteral("korvane_tmp_dropuser") + own;
+    const QString user = QStringLiteral("korvane_tmp_u") + own;
+    const QString role = QStringLiteral("korvane_tmp_r") + own;
+    const auto ran = [this](const QString& statement) {
+        const bool done = run(statement).executeResult == 0;
+        EXPECT_TRUE(done) << qPrintable(statement) << ": " << qPrintable(connection->GetError());
+        return done;
+    };
+    const auto dropAll = [&] {
+        return ran(QStringLiteral("DROP USER IF EXISTS '%1'@'korvane.invalid', '%1'@'127.0.0.2'")
+                       .arg(user)) &&
+               ran(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role)) &&
+               ran(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(db));
+    };
+    ASSERT_TRUE(dropAll());
+    for (const QString& statement :
+         {QStringLiteral("CREATE DATABASE %1").arg(db),
+          QStringLiteral("CREATE PROCEDURE %1.korvane_tmp_p() SELECT 1").arg(db),
+          QStringLiteral("CREATE USER '%1'@'korvane.invalid'").arg(user),
+          QStringLiteral("CREATE USER '%1'@'127.0.0.2'").arg(user),
+          QStringLiteral("GRANT EXECUTE ON PROCEDURE %1.korvane_tmp_p TO '%2'@'korvane.invalid'")
+              .arg(db, user),
+          QStringLiteral("CREATE ROLE %1").arg(role),
+          QStringLiteral("GRANT %1 TO '%2'@'127.0.0.2'").arg(role, user)})
+        ASSERT_TRUE(ran(statement));
 
     QStringList output;
-    const QString name = QStringLiteral("korvane_tmp_u");
-    EXPECT_EQ(util.DropUser(connection.get(), &name, [&output](const QString& line) { output << line; }), 1);
-    EXPECT_EQ(output, QStringList{QStringLiteral("User korvane_tmp_u has been droped")});
-    EXPECT_EQ(run(QStringLiteral("SELECT COUNT(*) FROM mysql.user WHERE User = 'korvane_tmp_u'"), 1).rows,
-              Rows({{"0"}}));
-    EXPECT_EQ(
-        run(QStringLiteral("SELECT COUNT(*) FROM mysql.procs_priv WHERE User = 'korvane_tmp_u'"), 1).rows,
-        Rows({{"0"}}));
-    EXPECT_EQ(
-        run(QStringLiteral("SELECT COUNT(*) FROM mysql.roles_mapping WHERE User = 'korvane_tmp_u'"), 1).rows,
-        Rows({{"0"}}));
-    EXPECT_EQ(run(QStringLiteral("CREATE USER 'korvane_tmp_u'@'korvane.invalid'")).executeResult, 0);
+    EXPECT_EQ(util.DropUser(connection.get(), &user, [&output](const QString& line) { output << line; }), 1);
+    EXPECT_EQ(output, QStringList{QStringLiteral("User %1 has been droped").arg(user)});
+    for (const char* table : {"mysql.user", "mysql.procs_priv", "mysql.roles_mapping"})
+        EXPECT_EQ(
+            run(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE User = '%2'").arg(QLatin1String(table), user),
+                1)
+                .rows,
+            Rows({{"0"}}))
+            << table;
+    EXPECT_TRUE(ran(QStringLiteral("CREATE USER '%1'@'korvane.invalid'").arg(user)));
 
     // A user without accounts: the server's own text, nothing claimed.
     output.clear();
-    const QString nobody = QStringLiteral("korvane_tmp_nobody");
+    const QString nobody = QStringLiteral("korvane_tmp_nobody") + own;
     EXPECT_EQ(util.DropUser(connection.get(), &nobody, [&output](const QString& line) { output << line; }),
               0);
     ASSERT_EQ(output.size(), 1);
     EXPECT_TRUE(output.first().contains(QLatin1String("DROP USER"))) << qPrintable(output.first());
 
-    run(QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_u'@'korvane.invalid'"));
-    run(QStringLiteral("DROP ROLE IF EXISTS korvane_tmp_r"));
-    run(QStringLiteral("DROP DATABASE %1").arg(db));
+    EXPECT_TRUE(dropAll());
     EXPECT_EQ(boxes.count(), 0);
 }
 

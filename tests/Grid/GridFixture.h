@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <ctime>
+#include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
 
@@ -116,9 +118,10 @@ public:
     QStringList pasted;
 };
 
-// Measures the longest gap between ticks of a 1 ms timer on the user-interface thread. The time
-// the thread stood ready but waited for a processor (another program's load) is not counted:
-// a window that waits for a server or computes too long still shows its gap.
+// Watches a 1 ms timer on the user-interface thread. Two figures tell a window that answers from
+// one that does not, whatever else the machine runs: the longest gap between ticks without the
+// time the thread stood ready but waited for a processor (a wait for the server shows in full),
+// and the longest processor time the thread itself spent between two ticks (its own work).
 class TickWatch {
 public:
     TickWatch() {
@@ -126,24 +129,31 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed() - RunQueueWaitNs();
-            if (m_last >= 0)
+            const qint64 working = ThreadCpuNs();
+            if (m_last >= 0) {
                 m_longest = std::max(m_longest, now - m_last);
+                m_longestWork = std::max(m_longestWork, working - m_lastWork);
+            }
             m_last = now;
+            m_lastWork = working;
         });
         m_clock.start();
         m_timer.start();
     }
     double longestGapMs() const { return double(m_longest) / 1e6; }
+    double longestWorkMs() const { return double(m_longestWork) / 1e6; }
 
-    // The most a gap may be while the window waits: 16 ms, or more on a machine whose own
-    // scheduling already makes an idle window's timer late by more (measured beforehand).
-    static double allowedGapMs() {
-        static const double allowed = [] {
-            TickWatch idle;
-            pump(300);
-            return std::max(16.0, 1.5 * idle.longestGapMs());
-        }();
-        return allowed;
+    // Whether the window kept answering so far: no gap as long as a wait for one of the tests'
+    // server answers (each takes half a second or more), and no piece of its own work longer
+    // than a frame or two.
+    ::testing::AssertionResult answered() const {
+        constexpr double waitedMs = 250, workMs = 40;
+        if (longestGapMs() <= waitedMs && longestWorkMs() <= workMs) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "longest gap " << longestGapMs() << " ms (at most " << waitedMs << "), longest own work "
+               << longestWorkMs() << " ms (at most " << workMs << ")";
     }
 
 private:
@@ -156,11 +166,18 @@ private:
         const QList<QByteArray> fields = stats.readAll().simplified().split(' ');
         return fields.size() > 1 ? fields[1].toLongLong() : 0;
     }
+    static qint64 ThreadCpuNs() {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return qint64(spent.tv_sec) * 1000000000 + spent.tv_nsec;
+    }
 
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = -1;
     qint64 m_longest = 0;
+    qint64 m_lastWork = 0;
+    qint64 m_longestWork = 0;
 };
 
 // A result grid view in a plain window, on its own session opened with the given login.

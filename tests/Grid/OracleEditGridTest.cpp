@@ -324,7 +324,6 @@ TEST_F(OracleEditGridTest, AWaitingUpdateLeavesTheWindowAnsweringAndBreakEndsIt)
             header->viewport(), Qt::LeftButton, {},
             QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2));
     };
-    TickWatch::allowedGapMs();
     // Once the update waits: the window is watched for a while, then Break is pressed.
     QTimer watcher;
     watcher.setInterval(1);
@@ -338,7 +337,7 @@ TEST_F(OracleEditGridTest, AWaitingUpdateLeavesTheWindowAnsweringAndBreakEndsIt)
         CommandState browse;
         window->view->OnUpdateCommand(GridCommand::Browse, browse);
         EXPECT_FALSE(browse.enabled);
-        EXPECT_LT(watch.longestGapMs(), TickWatch::allowedGapMs());
+        EXPECT_TRUE(watch.answered());
         // The rows stay where they are while the answer for one of them is awaited.
         const QStringList waiting = window->column(2);
         clickNameHeader();

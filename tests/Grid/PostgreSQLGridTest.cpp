@@ -255,7 +255,7 @@ TEST(PostgreSQLGridTest, BreakCancelsTheStatementOnTheServerWhileTheWindowKeepsA
     ASSERT_NE(window.view->GetThread(), nullptr);
     EXPECT_TRUE(window.host.breakOn);
     pump(300);
-    EXPECT_LE(ticks.longestGapMs(), TickWatch::allowedGapMs());
+    EXPECT_TRUE(ticks.answered());
     QElapsedTimer clock;
     clock.start();
     window.view->OnBreak();
@@ -297,7 +297,7 @@ TEST(PostgreSQLGridTest, ASlowFetchKeepsTheWindowAnsweringAndEscapeStopsIt) {
     pump(600);
     EXPECT_NE(window.view->GetThread(), nullptr);
     EXPECT_EQ(window.grid()->GetRowCount(), 1001);
-    EXPECT_LE(ticks.longestGapMs(), TickWatch::allowedGapMs());
+    EXPECT_TRUE(ticks.answered());
 
     boxes.answer(MessageBox::IdYes);
     QElapsedTimer clock;
@@ -316,7 +316,6 @@ TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForA
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     auto login = loginTo(server);
     HeldLock lock(server, 37401);
-    TickWatch::allowedGapMs();
     GridWindow window(login.get(), DbType::PostgreSQL);
     // Right after the first block, the worker reads blocks ahead and asks the server for rows
     // 2,001 on, which the server holds back until the test lets go of its lock: a use of the
@@ -330,12 +329,12 @@ TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForA
     release.setSingleShot(true);
     QObject::connect(&release, &QTimer::timeout, [&] { released = lock.letGo(); });
     release.start(500);
-    double longestGapWhileWaiting = -1;
+    ::testing::AssertionResult answeredWhileWaiting = ::testing::AssertionFailure() << "never used";
     bool usedAfterTheRelease = false;
     bool workerIdle = false;
     ExecStatusType status = PGRES_FATAL_ERROR;
     EXPECT_TRUE(window.view->UseSession([&](AConnection* session) {
-        longestGapWhileWaiting = ticks.longestGapMs();
+        answeredWhileWaiting = ticks.answered();
         usedAfterTheRelease = released;
         workerIdle = !window.view->GetResult()->IsRunning();
         PGresult* result =
@@ -347,7 +346,7 @@ TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForA
     EXPECT_TRUE(lock.letGoAnswered());
     EXPECT_TRUE(workerIdle);
     EXPECT_EQ(status, PGRES_TUPLES_OK);
-    EXPECT_LE(longestGapWhileWaiting, TickWatch::allowedGapMs());
+    EXPECT_TRUE(answeredWhileWaiting);
 
     // The next block is in memory before the user asks, but shown only when asked, then at once.
     EXPECT_EQ(window.grid()->GetRowCount(), 101);
