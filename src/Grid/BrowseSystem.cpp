@@ -37,6 +37,9 @@ void BrowseSystem::Report(const QString& line) const {
 }
 
 void BrowseSystem::ReportProcessed() {
+    // A statement broken off has not been processed: its break line says what became of it.
+    if (IsCancelled())
+        return;
     if (const int line = ProcessedLine(); line != 0)
         ReportId(line);
     if (ShownColumns() > 0)

@@ -57,6 +57,7 @@ TEST_P(SqlWindowStopTest, TheToolBarsCancelEscapeAndCtrlBreakStopALongStatementA
         type(system.longStatement);
         QSignalSpy finished(grid, &CMyGridView::runFinished);
         editor->setFocus();
+        const qsizetype before = output().size();
         QTest::keyClick(editor->GetArea(), Qt::Key_F9);
         ASSERT_NE(grid->GetThread(), nullptr);
         // The statement reaches the server, and the button follows the run.
@@ -82,6 +83,8 @@ TEST_P(SqlWindowStopTest, TheToolBarsCancelEscapeAndCtrlBreakStopALongStatementA
             break;
         }
         ASSERT_TRUE(!finished.isEmpty() || finished.wait(system.maxBreakMs + 3000)) << qPrintable(output());
+        EXPECT_FALSE(output().mid(before).contains(QLatin1String("statement processed")))
+            << "a statement broken off was not processed: " << qPrintable(output().mid(before));
         EXPECT_EQ(editor->GetBusy(), 0);
         EXPECT_EQ(grid->GetThread(), nullptr);
         // MySQL and MS SQL Server ask first, and only they.
