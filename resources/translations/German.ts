@@ -3538,6 +3538,11 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>MySQL-Transaktion zurückgesetzt ...</translation>
     </message>
     <message>
+        <source>The connection to the server was lost while the statement ran: the session has been logged in again. Whether the statement took effect is not known; it has not been sent again.</source>
+        <comment>9236</comment>
+        <translation>Die Verbindung zum Server ging verloren, während die Anweisung lief: die Sitzung wurde neu angemeldet. Ob die Anweisung gewirkt hat, ist nicht bekannt; sie wurde nicht noch einmal gesendet.</translation>
+    </message>
+    <message>
         <source>There is nothing to save: the editor is empty.</source>
         <comment>9250</comment>
         <translation>Es gibt nichts zu speichern: der Editor ist leer.</translation>

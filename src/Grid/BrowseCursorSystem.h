@@ -15,6 +15,12 @@ public:
     ~BrowseCursorSystem() override { DropCursor(); }
 
     ACursor* Cursor() const override { return m_cursor.get(); }
+    bool SessionClosedByServer() override {
+        if constexpr (requires(Connection & connection) { connection.ClosedByServer(); })
+            return m_connection != nullptr && m_connection->ClosedByServer();
+        else
+            return false;
+    }
     bool SessionGone() override {
         if constexpr (requires(Connection & connection) { connection.IsSessionLost(); })
             return m_connection != nullptr && m_connection->IsSessionLost();

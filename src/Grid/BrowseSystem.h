@@ -70,6 +70,8 @@ public:
     void ReportProcessed();
     // After a failure, on the worker: the server had closed the session.
     virtual bool SessionGone() { return false; }
+    // Before a statement, on the worker: the server has closed the session since its last answer.
+    virtual bool SessionClosedByServer() { return false; }
     // The question asked before a break of this system (0 none) and the line written after it.
     virtual int BreakQuestion() const { return 0; }
     virtual int BreakLine() const { return 0; }

@@ -230,19 +230,15 @@ void CMyGridView::StartBrowse(int, QWidget* focusView) {
     QString statement = StatementText::FilterTheStatement(m_statement);
     StatementText::FilterString(&statement);
     m_lastStatement = statement;
-    std::function<bool()> reopen;
-    if (m_sessionLost) {
-        // Logged in again on the worker, with the login the session was made with; the
-        // connection object stays the same, so everything that points at it stays valid.
-        m_mayHoldChanges = false;
-        reopen = [connections = m_connections, dbType = m_connectionDbType] {
-            const GridConnections::Opened opened = connections->Reopen(dbType);
-            output(opened.connection ? Strings::load(GridStringId::SessionReopened) : opened.error);
-            return opened.connection != nullptr;
-        };
-    }
+    // Logged in again on the worker, with the login the session was made with; the connection
+    // object stays the same, so everything that points at it stays valid.
+    CUIThreadBrowse::Reopen reopen = [connections = m_connections, dbType = m_connectionDbType](int line) {
+        const GridConnections::Opened opened = connections->Reopen(dbType);
+        output(opened.connection ? Strings::load(line) : opened.error);
+        return opened.connection != nullptr;
+    };
     m_browse->Run(statement, QueuedTo<CUIThreadBrowse::Outcome>(&CMyGridView::OnRunFinished),
-                  std::move(reopen));
+                  std::move(reopen), m_sessionLost);
 }
 
 void CMyGridView::SetColumnHeader(const std::vector<BrowseColumn>& columns) {
@@ -283,6 +279,8 @@ void CMyGridView::OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::
     // Every line of the run is shown before its end is handled.
     flushOutput();
     m_sessionLost = outcome.sessionLost;
+    if (outcome.reopened)
+        m_mayHoldChanges = false;
     if (outcome.ok) {
         m_grid->SetEditable(outcome.updateable != 0 && m_connectionDbType == DbType::Oracle);
         m_visibleColumns = outcome.shownColumns;

@@ -1,5 +1,6 @@
 #include "Grid/CUIThreadBrowse.h"
 
+#include "Grid/GridStringIds.h"
 #include "Grid/RowSlabs.h"
 
 #include <algorithm>
@@ -192,14 +193,17 @@ void CUIThreadBrowse::Post(std::function<void(State&)> job) {
     m_state->changed.notify_all();
 }
 
-void CUIThreadBrowse::Run(const QString& statement, RunFinished finished, std::function<bool()> reopen) {
-    Post([statement, finished = std::move(finished), reopen = std::move(reopen)](State& state) {
+void CUIThreadBrowse::Run(const QString& statement, RunFinished finished, Reopen reopen, bool lostBefore) {
+    Post([statement, finished = std::move(finished), reopen = std::move(reopen), lostBefore](State& state) {
         Outcome outcome;
         BrowseSystem& system = *state.system;
-        if (reopen && !reopen()) {
-            outcome.sessionLost = true;
-            finished(std::move(outcome));
-            return;
+        if (reopen && (lostBefore || system.SessionClosedByServer())) {
+            outcome.reopened = true;
+            if (!reopen(GridStringId::SessionReopened)) {
+                outcome.sessionLost = true;
+                finished(std::move(outcome));
+                return;
+            }
         }
         outcome.ok = system.Prepare(statement);
         if (outcome.ok) {
@@ -214,8 +218,12 @@ void CUIThreadBrowse::Run(const QString& statement, RunFinished finished, std::f
                 outcome.firstRowAt = state.firstRowAt;
             }
             system.ReportProcessed();
-        } else {
-            outcome.sessionLost = system.SessionGone();
+        } else if (system.SessionGone()) {
+            outcome.sessionLost = true;
+            if (reopen) {
+                outcome.reopened = true;
+                outcome.sessionLost = !reopen(GridStringId::SessionLostDuringRun);
+            }
         }
         system.Finish(outcome.ok);
         const bool more = outcome.more;

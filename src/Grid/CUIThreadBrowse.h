@@ -47,8 +47,11 @@ public:
         bool more = false;
         // When the first row of the result was in, on the steady clock; unset without rows.
         std::chrono::steady_clock::time_point firstRowAt;
-        // The statement failed because the server had closed the session.
+        // The statement failed because the server had closed the session, and it could not be
+        // logged in again.
         bool sessionLost = false;
+        // The session was logged in again: whatever it held before is gone.
+        bool reopened = false;
     };
     // Later blocks taken over by the window: more is false once the result has no further rows;
     // waiting says that blocks were left for the next take, last that the request has ended and
@@ -70,9 +73,14 @@ public:
     CUIThreadBrowse(const CUIThreadBrowse&) = delete;
     CUIThreadBrowse& operator=(const CUIThreadBrowse&) = delete;
 
-    // Starts the run of the statement (CR LF already made LF). A reopen step, when given, runs on
-    // the worker first; when it fails, the statement does not run.
-    void Run(const QString& statement, RunFinished finished, std::function<bool()> reopen = {});
+    // Logs the window's session in again and says so with the line given; false when it failed.
+    using Reopen = std::function<bool(int line)>;
+    // Starts the run of the statement (CR LF already made LF). With a reopen step, a session
+    // that was lost before (lostBefore) or that the server has closed since its last answer is
+    // logged in again first, and the statement runs on the new one; when that fails, the
+    // statement does not run. A session lost while the statement ran is logged in again after
+    // it, and the statement is not sent again: whether it took effect is not known.
+    void Run(const QString& statement, RunFinished finished, Reopen reopen = {}, bool lostBefore = false);
     // Fetches that many blocks, or every remaining row for -1 (the blocks read ahead are ready
     // at once then). The worker does not wait for the window between blocks: they collect until
     // the window takes them, and `ready` tells it once per collection that there are some (on

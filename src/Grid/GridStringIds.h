@@ -28,4 +28,5 @@ inline constexpr int DebuggerNotAvailable = 9180;
 inline constexpr int ProfilerNotAvailable = 9181;
 inline constexpr int RowsChanged = 9182;
 inline constexpr int SessionReopened = 9233;
+inline constexpr int SessionLostDuringRun = 9236;
 } // namespace GridStringId

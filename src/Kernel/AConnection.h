@@ -24,6 +24,9 @@ public:
     // True when a failure came from a session that the server has closed (restarted, killed
     // it): it can only be logged in again. Asked after a failure; the base knows of none.
     virtual bool IsSessionLost() { return false; }
+    // True when the server has closed the session since its last answer, as the connection can
+    // tell without sending anything. Asked between statements; the base knows of none.
+    virtual bool ClosedByServer() { return false; }
 
     int GetDBType() const { return m_dbType; }
     const QString* GetShortDescription() const { return &m_shortDescription; }

@@ -1210,6 +1210,10 @@ constexpr Entry table[] = {
     KORVANE_STRING(9233, "The server had closed the session of this window: it has been logged in again."),
     KORVANE_STRING(9234, "MySQL transaction committed ..."),
     KORVANE_STRING(9235, "MySQL transaction rollbacked ..."),
+    KORVANE_STRING(9236,
+                   "The connection to the server was lost while the statement ran: the session has been "
+                   "logged in again. Whether the statement took effect is not known; it has not been sent "
+                   "again."),
     KORVANE_STRING(9250, "There is nothing to save: the editor is empty."),
     KORVANE_STRING(9251, "The template %s could not be read: the new unit holds its first line only."),
     KORVANE_STRING(9252, "No source checks are implemented yet: nothing has been examined."),

@@ -14,7 +14,9 @@
 #include "platform/Strings.h"
 #include "support/Screens.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QSignalSpy>
 
 namespace {
 
@@ -308,43 +310,111 @@ INSTANTIATE_TEST_SUITE_P(Systems, ServerStateTransactionTest,
                          ::testing::Values(GridSystems::systems[0], GridSystems::systems[4]),
                          GridSystems::nameOf);
 
-// A window whose session the server closed (a restart, a kill) logs in again on the next F9.
+// A window whose session the server closed (a restart, a kill) logs in again. Where the client
+// sees the closed socket (PostgreSQL, MySQL, MS SQL Server), that happens before the next
+// statement goes, which then runs on the new session; Firebird finds out when the statement
+// fails, logs in again at once and says that it did not send the statement again. A statement
+// that was running when its session went is never sent again either.
 struct LostSessionCase {
     int dbType;
     const char* ownId;
     const char* kill;
+    // How many sessions of that id another session still sees; null where the kill has closed
+    // the session by the time it answers.
+    const char* alive;
+    bool seenBeforeTheStatement;
+    // A statement that adds a row slowly, so that its session can be killed while it runs.
+    const char* slowInsert;
 };
 
 const LostSessionCase lostSessionCases[] = {
-    {DbType::PostgreSQL, "SELECT pg_backend_pid() AS p", "SELECT pg_terminate_backend(%1)"},
-    {DbType::MySql, "SELECT CONNECTION_ID() AS p", "KILL %1"},
+    {DbType::PostgreSQL, "SELECT pg_backend_pid() AS p", "SELECT pg_terminate_backend(%1)",
+     "SELECT count(*) FROM pg_stat_activity WHERE pid = %1", true,
+     "INSERT INTO browse_tx SELECT 1 FROM pg_sleep(30)"},
+    {DbType::MySql, "SELECT CONNECTION_ID() AS p", "KILL %1",
+     "SELECT count(*) FROM information_schema.processlist WHERE id = %1", true,
+     "INSERT INTO korvane_test.browse_tx SELECT SLEEP(30)"},
     {DbType::Interbase, "SELECT CURRENT_CONNECTION AS p FROM rdb$database",
-     "DELETE FROM mon$attachments WHERE mon$attachment_id = %1"},
-    {DbType::MSSQL, "SELECT @@SPID", "KILL %1"},
+     "DELETE FROM mon$attachments WHERE mon$attachment_id = %1",
+     "SELECT count(*) FROM mon$attachments WHERE mon$attachment_id = %1", false, nullptr},
+    {DbType::MSSQL, "SELECT @@SPID", "KILL %1", nullptr, true, nullptr},
 };
 
-class LostSessionTest : public BrowseTransactionTest {};
+class LostSessionTest : public BrowseTransactionTest {
+protected:
+    const LostSessionCase& lost() const {
+        return *std::find_if(std::begin(lostSessionCases), std::end(lostSessionCases),
+                             [](const LostSessionCase& row) { return row.dbType == GetParam().dbType; });
+    }
+    // Kills the session of that id from another one and waits until the server has let it go.
+    void kill(const QString& id) {
+        askAnotherSession(QString::fromLatin1(lost().kill).arg(id),
+                          lost().dbType == DbType::PostgreSQL ? 1 : 0);
+        if (lost().alive == nullptr)
+            return;
+        const QString alive = QString::fromLatin1(lost().alive).arg(id);
+        QElapsedTimer clock;
+        clock.start();
+        while (askAnotherSession(alive) != u"0" && clock.elapsed() < 20000)
+            QTest::qWait(20);
+        ASSERT_EQ(askAnotherSession(alive), u"0") << "the killed session is still there";
+    }
+    QString ownId() {
+        run(QString::fromLatin1(lost().ownId));
+        return grid->GetGrid()->GetItemText(1, 1).trimmed();
+    }
+};
 
-TEST_P(LostSessionTest, TheNextF9LogsInAgainSaysSoAndRunsTheStatement) {
-    const auto* lost =
-        std::find_if(std::begin(lostSessionCases), std::end(lostSessionCases),
-                     [](const LostSessionCase& row) { return row.dbType == GetParam().dbType; });
-    ASSERT_NE(lost, std::end(lostSessionCases));
-    const QString ownId = QString::fromLatin1(lost->ownId);
-    run(ownId);
-    const QString first = grid->GetGrid()->GetItemText(1, 1).trimmed();
-    ASSERT_FALSE(first.isEmpty()) << qPrintable(output());
-    askAnotherSession(QString::fromLatin1(lost->kill).arg(first), lost->dbType == DbType::PostgreSQL ? 1 : 0);
-    QTest::qWait(200);
+TEST_P(LostSessionTest, AClosedSessionIsLoggedInAgainOnceAndSaysSo) {
     const QString reopened = Strings::load(GridStringId::SessionReopened);
-    // The statement that finds the session gone fails; the next one logs in again and runs.
-    EXPECT_FALSE(run(ownId).contains(reopened));
-    const QString written = run(ownId);
-    EXPECT_TRUE(written.contains(reopened)) << qPrintable(written);
+    const QString lostDuringRun = Strings::load(GridStringId::SessionLostDuringRun);
+    const QString first = ownId();
+    ASSERT_FALSE(first.isEmpty()) << qPrintable(output());
+    kill(first);
+    const QString written = run(QString::fromLatin1(lost().ownId));
+    if (lost().seenBeforeTheStatement) {
+        EXPECT_TRUE(written.contains(reopened)) << qPrintable(written);
+        EXPECT_FALSE(written.contains(lostDuringRun)) << qPrintable(written);
+    } else {
+        EXPECT_TRUE(written.contains(lostDuringRun)) << qPrintable(written);
+        run(QString::fromLatin1(lost().ownId));
+    }
     const QString second = grid->GetGrid()->GetItemText(1, 1).trimmed();
-    EXPECT_FALSE(second.isEmpty()) << qPrintable(written);
+    EXPECT_FALSE(second.isEmpty()) << qPrintable(output());
     EXPECT_NE(second, first) << "a new session";
-    EXPECT_FALSE(run(ownId).contains(reopened)) << "once";
+    const QString after = run(QString::fromLatin1(lost().ownId));
+    EXPECT_FALSE(after.contains(reopened) || after.contains(lostDuringRun)) << "once: " << qPrintable(after);
+}
+
+TEST_P(LostSessionTest, AStatementWhoseSessionWentWhileItRanIsNotSentAgain) {
+    if (lost().slowInsert == nullptr)
+        GTEST_SKIP() << "no slow statement on this server";
+    const QString first = ownId();
+    ASSERT_FALSE(first.isEmpty()) << qPrintable(output());
+    const qsizetype before = output().size();
+    type(QString::fromLatin1(lost().slowInsert));
+    QSignalSpy finished(grid, &CMyGridView::runFinished);
+    QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+    // Killed once the server runs it.
+    const QString running =
+        GetParam().dbType == DbType::PostgreSQL
+            ? QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND "
+                             "state = 'active'")
+            : QStringLiteral("SELECT count(*) FROM information_schema.processlist WHERE id = "
+                             "%1 AND info LIKE 'INSERT%'");
+    QElapsedTimer clock;
+    clock.start();
+    while (askAnotherSession(running.arg(first)) != u"1" && clock.elapsed() < 20000)
+        QTest::qWait(20);
+    kill(first);
+    ASSERT_TRUE(!finished.isEmpty() || finished.wait(20000));
+    const QString written = output().mid(before);
+    EXPECT_TRUE(written.contains(Strings::load(GridStringId::SessionLostDuringRun))) << qPrintable(written);
+    EXPECT_EQ(rowsSeenElsewhere(), u"0") << "the insert was not sent again";
+    const QString next = ownId();
+    EXPECT_FALSE(next.isEmpty()) << qPrintable(output());
+    EXPECT_NE(next, first);
+    EXPECT_EQ(rowsSeenElsewhere(), u"0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, LostSessionTest,

@@ -3,6 +3,7 @@
 #include "Kernel/MSSQL/AMSSQLCursor.h"
 #include "Kernel/MSSQL/AMSSQLError.h"
 #include "Kernel/MSSQL/MSSQLMessages.h"
+#include "Kernel/PeerClosed.h"
 #include "Kernel/SqlIdentifier.h"
 #include "Kernel/TransactionCommand.h"
 #include "platform/MessageBox.h"
@@ -183,6 +184,10 @@ std::unique_ptr<AMSSQLConnection> AMSSQLConnection::clone(AMSSQLConnection* mode
     if (copy->connect(&server, &user, &password, secure, 1) != 0)
         display_error("");
     return copy;
+}
+
+bool AMSSQLConnection::ClosedByServer() {
+    return m_process && !dbdead(m_process.get()) && PeerClosed(dbiordesc(m_process.get()));
 }
 
 bool AMSSQLConnection::IsSessionLost() {

@@ -33,6 +33,7 @@ public:
     int CheckRunning() override;
     // The library marks a process whose server went away as dead.
     bool IsSessionLost() override;
+    bool ClosedByServer() override;
 
     // Makes the database current: "USE [name]" with the name quoted as an identifier. True when
     // it is current afterwards; otherwise the server's message goes into the message text.

@@ -2,6 +2,7 @@
 
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Kernel/MySql/MySqlErrorBox.h"
+#include "Kernel/PeerClosed.h"
 #include "Kernel/SqlIdentifier.h"
 #include "Kernel/TransactionCommand.h"
 
@@ -129,6 +130,10 @@ std::optional<long long> AMySqlConnection::AffectedRows() const {
     if (rows == static_cast<my_ulonglong>(-1))
         return std::nullopt;
     return static_cast<long long>(rows);
+}
+
+bool AMySqlConnection::ClosedByServer() {
+    return m_connected && m_handle && PeerClosed(int(mysql_get_socket(m_handle.get())));
 }
 
 bool AMySqlConnection::IsSessionLost() {

@@ -21,6 +21,7 @@ public:
     void display_error() override;
     // The last call found the server gone or the session killed.
     bool IsSessionLost() override;
+    bool ClosedByServer() override;
 
     QString GetError() const;
     // CREATE or DROP DATABASE of the name as a quoted identifier; true when it ran without error,

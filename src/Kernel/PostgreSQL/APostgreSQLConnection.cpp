@@ -2,6 +2,7 @@
 
 #include "Kernel/ConnectTimeout.h"
 #include "Kernel/KernelTrace.h"
+#include "Kernel/PeerClosed.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Kernel/TransactionCommand.h"
 #include "platform/MessageBox.h"
@@ -126,6 +127,12 @@ TransactionResult APostgreSQLConnection::EndTransaction(bool commit) {
     if (commit && qstrcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)
         return {Outcome::RolledBack, {}};
     return {Outcome::Ended, {}};
+}
+
+bool APostgreSQLConnection::ClosedByServer() {
+    PGconn* session = m_connection.get();
+    // A status gone bad was seen by an earlier call that read the server's farewell.
+    return session != nullptr && (PQstatus(session) == CONNECTION_BAD || PeerClosed(PQsocket(session)));
 }
 
 std::unique_ptr<APostgreSQLConnection> APostgreSQLConnection::clone() {

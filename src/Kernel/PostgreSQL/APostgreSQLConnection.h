@@ -29,6 +29,7 @@ public:
     void display_error() override;
     int CheckRunning() override;
     bool IsSessionLost() override { return status() == StatusBad; }
+    bool ClosedByServer() override;
 
     QString GetError() const;
     int Commit();
