@@ -1,8 +1,10 @@
 #include "Shell/CKorvaneApp.h"
+#include "platform/CoreFiles.h"
 
 // The application object runs the start-up; when it succeeds the event loop runs until the main
 // window closes, and the object's destruction shuts the program down.
 int main(int argc, char** argv) {
+    RefuseCoreFilesUnlessAsked();
     CKorvaneApp app(argc, argv);
     if (!app.InitInstance()) {
         // A start that handed its command line to the running copy has done its work.

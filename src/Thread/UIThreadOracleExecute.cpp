@@ -2,6 +2,7 @@
 
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
+#include "platform/SecretText.h"
 #include "platform/Strings.h"
 
 namespace {
@@ -41,7 +42,10 @@ void CUIThreadOracleExecute::Work() {
     // The logon happens here, not on the user-interface thread: a slow or refused logon keeps
     // the window answering, and its text is reported like a server's.
     m_session = std::make_unique<AOracleConnection>();
-    if (m_session->connect(m_user, m_password, m_database) != 0) {
+    const int refused = m_session->connect(m_user, m_password, m_database);
+    // The run's session keeps what it needs; the thread's own copy has served.
+    SecretText::wipe(m_password);
+    if (refused != 0) {
         outcome.lines << m_session->GetError();
     } else {
         RunStatement(*m_session, outcome);

@@ -2,6 +2,7 @@
 
 #include "Kernel/ConnectTimeout.h"
 #include "platform/MessageBox.h"
+#include "platform/SecretText.h"
 
 #include <QByteArray>
 #include <vector>
@@ -53,6 +54,7 @@ AInterbaseConnection::~AInterbaseConnection() {
         IbStatusVector status{};
         isc_detach_database(status.data(), &m_database);
     }
+    SecretText::wipe(m_password);
 }
 
 int AInterbaseConnection::connect(QString* user, QString* password, QString* database, QString* role,

@@ -7,6 +7,7 @@
 #include "Kernel/SqlIdentifier.h"
 #include "Kernel/TransactionCommand.h"
 #include "platform/MessageBox.h"
+#include "platform/SecretText.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -26,6 +27,7 @@ AMSSQLConnection::AMSSQLConnection() : AConnection(ConnectionKinds::MSSQL) {}
 AMSSQLConnection::~AMSSQLConnection() {
     if (m_connected)
         disconnect();
+    SecretText::wipe(m_password);
 }
 
 int AMSSQLConnection::connect(QString* server, QString* user, QString* password, int secure, int showErrors) {

@@ -5,12 +5,14 @@
 #include "Kernel/PeerClosed.h"
 #include "Kernel/SqlIdentifier.h"
 #include "Kernel/TransactionCommand.h"
+#include "platform/SecretText.h"
 
 AMySqlConnection::AMySqlConnection() : AConnection(ConnectionKinds::MySql), m_handle(NewMySqlHandle()) {}
 
 AMySqlConnection::~AMySqlConnection() {
     if (m_connected && disconnect() == 1)
         display_error();
+    SecretText::wipe(m_password);
 }
 
 bool AMySqlConnection::connect(QString* host, QString* user, QString* password, QString* port) {
@@ -27,8 +29,10 @@ bool AMySqlConnection::connect(QString* host, QString* user, QString* password, 
         return true;
     bool isNumber = false;
     const unsigned int portNumber = m_port.toUInt(&isNumber);
-    m_connected = ConnectMySql(m_handle.get(), m_host.toUtf8(), m_user.toUtf8(), m_password.toUtf8(),
+    QByteArray password8 = m_password.toUtf8();
+    m_connected = ConnectMySql(m_handle.get(), m_host.toUtf8(), m_user.toUtf8(), password8,
                                isNumber ? portNumber : 0, m_readTimeout);
+    SecretText::wipe(password8);
     SetMainTitles(m_user, m_host);
     m_threadId = m_connected ? mysql_thread_id(m_handle.get()) : 0;
     return !m_connected;

@@ -5,6 +5,7 @@
 #include "Kernel/Oracle/OracleShellHooks.h"
 #include "Kernel/TransactionCommand.h"
 #include "platform/MessageBox.h"
+#include "platform/SecretText.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -44,6 +45,7 @@ AOracleConnection::AOracleConnection()
 AOracleConnection::~AOracleConnection() {
     if (m_open && disconnect() != 0)
         display_error();
+    SecretText::wipe(m_password);
 }
 
 int AOracleConnection::connect(const QString& user, const QString& password, const QString& connectString) {

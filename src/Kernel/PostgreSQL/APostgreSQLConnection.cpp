@@ -6,6 +6,7 @@
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Kernel/TransactionCommand.h"
 #include "platform/MessageBox.h"
+#include "platform/SecretText.h"
 #include "platform/StringIds.h"
 
 #include <QByteArray>
@@ -23,12 +24,13 @@ APostgreSQLConnection::APostgreSQLConnection() : AConnection(ConnectionKinds::Po
 
 APostgreSQLConnection::~APostgreSQLConnection() {
     setCancelHandle(nullptr);
+    SecretText::wipe(m_password);
 }
 
 int APostgreSQLConnection::connect(QString* user, QString* password, QString* host, QString* port,
                                    QString* database) {
     auto text = [](const QString* value) { return value ? value->toUtf8() : QByteArray(); };
-    const QByteArray values[] = {text(host), text(port), text(database), text(user), text(password)};
+    QByteArray values[] = {text(host), text(port), text(database), text(user), text(password)};
     const QByteArray timeout = QByteArray::number(ConnectTimeout::seconds());
     // Empty values are skipped by libpq, which then takes its defaults. expand_dbname is 0: a
     // database name holding "=" or a URI stays a database name.
@@ -45,6 +47,7 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
     setCancelHandle(nullptr);
     m_transactions.reset();
     m_connection.reset(PQconnectdbParams(keywords.data(), params.data(), 0));
+    SecretText::wipe(values[4]);
     if (status() == StatusBad) {
         qDebug().noquote() << "Connection to database" << GetError();
         return status();

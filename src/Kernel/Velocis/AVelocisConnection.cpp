@@ -2,6 +2,7 @@
 
 #include "Kernel/ConnectTimeout.h"
 #include "platform/MessageBox.h"
+#include "platform/SecretText.h"
 
 #include <dlfcn.h>
 #include <sys/syscall.h>
@@ -25,6 +26,7 @@ AVelocisConnection::AVelocisConnection() : AConnection(ConnectionKinds::Velocis)
 AVelocisConnection::~AVelocisConnection() {
     if (m_connected)
         disconnect();
+    SecretText::wipe(m_password);
 }
 
 int AVelocisConnection::connect(QString* user, QString* password, QString* server) {
