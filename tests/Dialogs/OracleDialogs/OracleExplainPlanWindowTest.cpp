@@ -314,4 +314,47 @@ TEST_F(OracleExplainPlanWindowTest, DeletingTheActiveEntryBindsItsIdentification
     EXPECT_EQ(row(form, 0).value(0), QStringLiteral("FIRST"));
 }
 
+// Opened on a procedure whose source the node does not hold, the window has nothing to load: its
+// pane starts empty and holds what the user types. Pointing at the pane, and at a pane whose
+// buffer holds no line at all, is safe.
+TEST_F(OracleExplainPlanWindowTest, OpenedOnAProcedureThePaneStartsEmptyAndPointingAtItIsSafe) {
+    ScriptedNode* procedure = node(118, QStringLiteral("HR"), QStringLiteral("ADD_JOB_HISTORY"), root);
+    ASSERT_NE(procedure->GetConnection(), nullptr);
+    boxes->answer(MessageBox::IdYes);
+    boxes->answer(MessageBox::IdYes);
+    AOracleExplainPlanChildFrame* window = open();
+    ASSERT_NE(window, nullptr);
+    AOracleExplainPlanDlg* form = window->GetForm();
+    EXPECT_EQ(boxes->count(), 2) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_FALSE(boxes->texts().join(u'\n').contains(QStringLiteral("Unable to retrieve source")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Oracle explain plan : ORCL - system"))
+        << "titled after the connection, not the procedure";
+    AEditExplainPlanView* pane = window->GetStatementPane();
+    EXPECT_EQ(pane->GetLineCount(), 1);
+    EXPECT_EQ(pane->GetLineLength(0), 0);
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    pane->setFocus();
+    QTest::keyClicks(pane->GetArea(), QStringLiteral("SELECT * FROM hr.jobs"));
+    QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+    ASSERT_EQ(form->GetPlanTree()->topLevelItemCount(), 1) << qPrintable(output());
+    const QPoint places[] = {{2, 2}, {2, 300}, {120, 4}, {400, 300}};
+    for (const QPoint& at : places)
+        QTest::mouseMove(pane->GetArea(), at);
+
+    // A buffer freed of every line, and not filled again.
+    pane->LocateTextBuffer()->FreeAll();
+    EXPECT_EQ(pane->GetLineCount(), 1) << "one empty line to point at";
+    EXPECT_EQ(pane->GetLineChars(0), nullptr);
+    for (const QPoint& at : places) {
+        EXPECT_EQ(pane->ClientToText(at), QPoint(0, 0));
+        QTest::mouseMove(pane->GetArea(), at);
+    }
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home})
+        QTest::keyClick(pane->GetArea(), key);
+    EXPECT_EQ(pane->GoToLine(5), 0);
+    pane->GetArea()->repaint();
+}
+
 } // namespace
