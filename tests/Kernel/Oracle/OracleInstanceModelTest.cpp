@@ -1,6 +1,7 @@
 #include "OracleTest.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -161,6 +162,16 @@ TEST_F(OracleInstanceModelTest, ThePerformanceViewsAreSysViewsReachedThroughTheP
         EXPECT_EQ(run(system.get(), query).code, c.system) << c.from;
         EXPECT_EQ(run(hr.get(), query).code, c.hr) << c.from;
     }
+    // The privilege alone, without the DBA role, reads them as SYSTEM does.
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.korvane_session_privs (username, privilege) VALUES ('OE', 'SELECT ANY DICTIONARY')",
+        &error))
+        << error;
+    auto oe = logOnAs("oe", "oe");
+    for (const auto& c : cases)
+        if (std::string(c.from).rfind("dba_", 0) != 0)
+            EXPECT_EQ(run(oe.get(), std::string("SELECT COUNT(*) FROM ") + c.from).code, c.system) << c.from;
 }
 
 TEST_F(OracleInstanceModelTest, KillSessionEndsASessionOrMarksOneInACallAndRefusesAsTheServerDoes) {
@@ -200,6 +211,36 @@ TEST_F(OracleInstanceModelTest, KillSessionEndsASessionOrMarksOneInACallAndRefus
     EXPECT_EQ(run(oe.get(), "SELECT 1 FROM dual").code, 28);
     EXPECT_EQ(run(system.get(), "SELECT COUNT(*) FROM v$session WHERE sid = " + std::to_string(oeSid)).rows,
               (Rows{{"0"}}));
+}
+
+// A program started by hand names the dictionary and the sessions beside its own in the
+// environment; they are there at its first logon.
+TEST(OracleInstanceOfEnvironment, TheSessionsTheEnvironmentDescribesHoldAndWaitForTheirLocks) {
+    FakeOracle::Scope fake;
+    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                   QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+    setenv("KORVANE_FAKE_ORACLE_DICTIONARY", KORVANE_ORACLE_DICTIONARY, 1);
+    setenv("KORVANE_FAKE_ORACLE_SESSIONS", "HR locks HR.EMPLOYEES HR.DEPARTMENTS; OE waits HR HR.EMPLOYEES",
+           1);
+    {
+        AOracleConnection system;
+        ASSERT_EQ(system.connect(QStringLiteral("system"), QStringLiteral("manager"), QStringLiteral("ORCL")),
+                  0);
+        QString query = QStringLiteral("SELECT COUNT(*) FROM dba_waiters w, v$session h, v$session o WHERE "
+                                       "h.sid = w.holding_session AND h.username = 'HR' AND o.sid = "
+                                       "w.waiting_session AND o.username = 'OE'");
+        AOracleCursor cursor(&system, &query, 0);
+        QString count(40, QLatin1Char(' '));
+        cursor.describeSelect(&system, &count);
+        ASSERT_EQ(cursor.execute(), 0);
+        ASSERT_EQ(cursor.fetch(), 0);
+        EXPECT_EQ(count.trimmed(), QStringLiteral("1"));
+        cursor.close();
+    }
+    unsetenv("KORVANE_FAKE_ORACLE_SESSIONS");
+    unsetenv("KORVANE_FAKE_ORACLE_DICTIONARY");
+    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                   QStringLiteral("OracleClientLibrary"), QString());
 }
 
 const std::string CreatePlanTable =
