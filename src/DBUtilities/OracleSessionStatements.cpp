@@ -11,7 +11,7 @@ namespace {
 // statistics statement is one of the nine fixed integers, written in at %1.
 constexpr char SessionListText[] =
     "SELECT sid,        username,        status,        server,        schemaname,        machine,   "
-    "     terminal,        program,        type FROM   sys.v_$session";
+    "     terminal,        program,        type FROM   v$session";
 
 constexpr char GeneralText[] =
     "SELECT saddr, \t\tsid, \t\tserial#,        audsid,        paddr,        user#,        username, "
@@ -22,10 +22,10 @@ constexpr char GeneralText[] =
     "   client_info,        fixed_table_sequence,        row_wait_obj#,        row_wait_file#,       "
     " row_wait_block#,        row_wait_row#,        logon_time,        last_call_et,        pdml_enab"
     "led,        failover_type,        failover_method,        failed_over,        resource_consumer_"
-    "group,        pdml_status,        pddl_status FROM   sys.v$session WHERE  sid = :1";
+    "group,        pdml_status,        pddl_status FROM   v$session WHERE  sid = :1";
 
 constexpr char StatisticsText[] =
-    "SELECT /*+ index(s) */        g.name,        s.value FROM   v$sesstat s, gv_$statname g WHERE  s"
+    "SELECT /*+ index(s) */        g.name,        s.value FROM   v$sesstat s, v$statname g WHERE  s"
     ".sid = :1 and s.statistic# = g.statistic# AND    class = DECODE(%1, 256, class, %1) AND DECODE(c"
     "lass, 1, 'User', \t               2, 'Redo', \t\t\t\t   4, 'Enqueue', \t\t\t\t   8, 'Cache', \t"
     "\t\t\t  16, 'Operating System', \t\t\t\t  32, 'Parallel Server', \t\t\t\t  64, 'SQL', \t\t\t\t  "
@@ -36,12 +36,13 @@ constexpr char StatisticsText[] =
     "\t  :3) ORDER BY s.statistic#";
 
 constexpr char StatisticNamesText[] =
-    "SELECT name FROM   gv_$statname WHERE  DECODE(class, 1, 'User', \t                  2, 'Redo', "
+    "SELECT name FROM   v$statname WHERE  DECODE(class, 1, 'User', \t                  2, 'Redo', "
     "\t\t    \t      4, 'Enqueue', \t\t\t\t      8, 'Cache', \t\t\t\t     16, 'Operating System', \t"
     "\t\t\t     32, 'Parallel Server', \t\t\t\t     64, 'SQL', \t\t\t\t         'Other') = :1 ORDER B"
     "Y statistic#";
 
-// The lock list and a waiter's requests share their select list, joins and order.
+// The lock list and a waiter's requests share their select list, join and order: one row per
+// lock, whose object is the locked table of a TM lock (its first resource id) and none otherwise.
 constexpr char LockSelectText[] =
     "SELECT  DECODE(s.username, '', 'BACKGROUND', s.username) as username,         s.osuser as osuser"
     ",         l.sid,         s.status,         l.type as lock_type,         DECODE(l.lmode, 0, 'None"
@@ -50,15 +51,14 @@ constexpr char LockSelectText[] =
     "Share', 3, 'Row Exclusive', 4, 'Share', 5, 'Share Row Exclusive', 6, 'Exclusive', TO_CHAR(l.requ"
     "est)) as mode_requested,         ' ' as object_name,         ' ' as object_owner,         ' ' as"
     " object_type,         l.id1 as resource_id1,         l.id2 as resource_id2,         s.program as"
-    " program,         s.machine as machine,         g.object_id FROM    sys.v_$lock l, sys.v_$sessio"
-    "n s, sys.gv_$locked_object g WHERE   l.sid = s.sid AND     ";
+    " program,         s.machine as machine,         DECODE(l.type, 'TM', l.id1) as object_id FROM   "
+    " v$lock l, v$session s WHERE   l.sid = s.sid ";
 
-constexpr char LockOrderText[] =
-    "s.process = g.process(+) AND     s.sid = g.session_id(+) ORDER BY id1, id2, lmode desc";
+constexpr char LockOrderText[] = "ORDER BY id1, id2, lmode desc";
 
 constexpr char WaiterConditionText[] =
-    "l.sid = :1 AND     DECODE(l.request, 0, 'None', 1, 'Null', 2, 'Row Share', 3, 'Row Exclusive', 4"
-    ", 'Share', 5, 'Share Row Exclusive', 6, 'Exclusive', TO_CHAR(l.request)) <> 'None' AND     ";
+    "AND     l.sid = :1 AND     DECODE(l.request, 0, 'None', 1, 'Null', 2, 'Row Share', 3, 'Row Exclu"
+    "sive', 4, 'Share', 5, 'Share Row Exclusive', 6, 'Exclusive', TO_CHAR(l.request)) <> 'None' ";
 
 constexpr char ObjectText[] =
     "SELECT  owner,         object_name,         object_type FROM    sys.all_objects WHERE   object_i"
@@ -67,15 +67,15 @@ constexpr char ObjectText[] =
 // Every locked object at once, with its number first: one lookup per listing.
 constexpr char LockedObjectsText[] =
     "SELECT  object_id,         owner,         object_name,         object_type FROM    sys.all_objects WHE"
-    "RE   object_id IN (SELECT object_id FROM sys.gv_$locked_object)";
+    "RE   object_id IN (SELECT id1 FROM v$lock WHERE type = 'TM')";
 
 constexpr char WaiterListText[] =
-    "SELECT  l.sid FROM    sys.v_$lock l WHERE   id1 = :1 AND     id2 = :2 AND     l.request <> 0";
-constexpr char RightsCheckText[] = "SELECT 1 FROM   sys.v$session WHERE  ROWNUM < 2";
-constexpr char CurrentHashText[] = "SELECT sql_hash_value FROM   v_$session WHERE  sid = :1";
-constexpr char OpenCursorsText[] = "SELECT hash_value FROM   sys.v_$open_cursor WHERE  sid = :1";
-constexpr char SqlTextText[] = "SELECT sql_text FROM   gv_$sqlarea WHERE  hash_value = :1";
-constexpr char WaitedResourcesText[] = "SELECT DISTINCT id1, id2 FROM sys.v_$lock WHERE request <> 0";
+    "SELECT  l.sid FROM    v$lock l WHERE   id1 = :1 AND     id2 = :2 AND     l.request <> 0";
+constexpr char RightsCheckText[] = "SELECT 1 FROM   v$session WHERE  ROWNUM < 2";
+constexpr char CurrentHashText[] = "SELECT sql_hash_value FROM   v$session WHERE  sid = :1";
+constexpr char OpenCursorsText[] = "SELECT hash_value FROM   v$open_cursor WHERE  sid = :1";
+constexpr char SqlTextText[] = "SELECT sql_text FROM   gv$sqlarea WHERE  hash_value = :1";
+constexpr char WaitedResourcesText[] = "SELECT DISTINCT id1, id2 FROM v$lock WHERE request <> 0";
 
 constexpr std::array<StatisticClass, 9> Classes{{
     {"User", 1},

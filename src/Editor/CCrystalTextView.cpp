@@ -253,20 +253,27 @@ int CCrystalTextView::GetMaxLineLength() {
 
 // ---- Lines ---------------------------------------------------------------------------------
 
+// The view always shows at least one line, empty when its buffer holds none (a buffer freed and
+// not yet filled again): every position the view clamps to its lines is then a line, and the
+// line accessors answer an empty line for one the buffer does not hold.
 int CCrystalTextView::GetLineCount() const {
-    return m_buffer != nullptr ? m_buffer->GetLineCount() : 1;
+    return m_buffer != nullptr ? std::max(1, m_buffer->GetLineCount()) : 1;
+}
+
+bool CCrystalTextView::HoldsLine(int line) const {
+    return m_buffer != nullptr && line >= 0 && line < m_buffer->GetLineCount();
 }
 
 int CCrystalTextView::GetLineLength(int line) const {
-    return m_buffer != nullptr ? m_buffer->GetLineLength(line) : 0;
+    return HoldsLine(line) ? m_buffer->GetLineLength(line) : 0;
 }
 
 const LineText* CCrystalTextView::GetLineChars(int line) const {
-    return m_buffer != nullptr ? &m_buffer->GetLineChars(line) : nullptr;
+    return HoldsLine(line) ? &m_buffer->GetLineChars(line) : nullptr;
 }
 
 std::uint32_t CCrystalTextView::GetLineFlags(int line) const {
-    return m_buffer != nullptr ? m_buffer->GetLineFlags(line) : 0;
+    return HoldsLine(line) ? m_buffer->GetLineFlags(line) : 0;
 }
 
 void CCrystalTextView::GetText(QPoint start, QPoint end, QString& text) const {

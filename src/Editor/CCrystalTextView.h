@@ -84,11 +84,11 @@ public:
     // nothing.
     QString ProfilerMarginText(int line);
 
-    // Lines.
+    // Lines: at least one, empty when the buffer holds none.
     virtual int GetLineCount() const;
     virtual int GetLineLength(int line) const;
     virtual int GetLineActualLength(int line);
-    // Null without a buffer.
+    // Null for a line the buffer does not hold, and without a buffer.
     virtual const LineText* GetLineChars(int line) const;
     virtual std::uint32_t GetLineFlags(int line) const;
     virtual void GetText(QPoint start, QPoint end, QString& text) const;
@@ -229,6 +229,9 @@ public:
     QWidget* Viewport() const;
 
 protected:
+    // Whether the buffer holds the line.
+    bool HoldsLine(int line) const;
+
     // The unit whose figures the margin shows: "owner.name,namespace" of the view's container.
     virtual QString ProfileUnitKey();
     // The event handlers of the text area; a derived view adds to them.

@@ -8,4 +8,8 @@ class AEditExplainPlanDoc : public CSampleDoc {
     Q_OBJECT
 public:
     using CSampleDoc::CSampleDoc;
+
+    // The pane starts empty whatever node the window was opened on: it holds the statement the
+    // user types, never the node's source, and the next view is no longer the node's.
+    bool OnNewDocument() override;
 };

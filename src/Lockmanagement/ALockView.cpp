@@ -57,8 +57,11 @@ constexpr AOracleSessionReportView::SessionMenu Menu{StringId::RefreshLockmanage
                                                      StringId::LockKillProcess, StringId::LockShowInformation,
                                                      StringId::LockKillAllSelectedProcesses, SidColumn};
 
-void ShowNotAccessible() {
-    MessageBox::information(Strings::load(StringId::LockmanagementNotAccessible));
+// A statement of the window could not be parsed: the server says why (a view it needs missing,
+// or not granted), as the rights message alone would hide.
+void ShowRefusal(const QString& serverError) {
+    MessageBox::information(serverError.isEmpty() ? Strings::load(StringId::LockmanagementNotAccessible)
+                                                  : serverError);
 }
 
 ReportItem Cell(int row, int column, int mask) {
@@ -90,7 +93,7 @@ struct ALockView::Listing {
     bool described = false;
     std::vector<ReportRow> rows;
     Objects objects;
-    bool notAccessible = false;
+    QString refusal; // the server's reason a statement could not be parsed
     QString outputLine;
 };
 
@@ -134,7 +137,7 @@ std::shared_ptr<ALockView::Listing> ALockView::ReadListing(AOracleConnection& co
                      });
     listing->described = read.described;
     if (!read.described) {
-        listing->notAccessible = true;
+        listing->refusal = read.error;
         rows.clear();
         return listing;
     }
@@ -147,7 +150,7 @@ std::shared_ptr<ALockView::Listing> ALockView::ReadListing(AOracleConnection& co
         const OracleBoundQuery::Rows resources =
             RunReserved(connection, {OracleSessionStatements::WaitedResources(), {}}, 2);
         answered = resources.executed;
-        listing->notAccessible = !resources.described;
+        listing->refusal = resources.described ? QString() : resources.error;
         listing->outputLine = resources.described ? resources.error : QString();
         for (const QStringList& resource : resources.rows) {
             waited.insert(resource.value(0) + u',' + resource.value(1));
@@ -193,7 +196,7 @@ void ALockView::ReadObjects(AOracleConnection& connection, std::span<const QStri
         RunReserved(connection, {OracleSessionStatements::LockedObjects(), {}}, 4);
     if (!locked.described) {
         objects.refused = true;
-        listing.notAccessible = true;
+        listing.refusal = locked.error;
         return;
     }
     for (const QStringList& row : locked.rows) {
@@ -204,16 +207,18 @@ void ALockView::ReadObjects(AOracleConnection& connection, std::span<const QStri
     // An object locked after the lock list was read, or one the statement could not read: looked
     // up alone, as a single lookup answers it.
     for (const QString& id : std::as_const(wanted)) {
-        bool refusedNow = false;
+        QString refusedNow;
         LookUp(connection, objects, id, &AOracleSessionReportView::RunReserved, refusedNow);
-        listing.notAccessible = listing.notAccessible || refusedNow;
+        if (listing.refusal.isEmpty()) {
+            listing.refusal = refusedNow;
+        }
     }
 }
 
 void ALockView::ShowListing(Listing& listing) {
     m_objects = std::move(listing.objects);
-    if (listing.notAccessible) {
-        ShowNotAccessible();
+    if (!listing.refusal.isEmpty()) {
+        ShowRefusal(listing.refusal);
     }
     if (!listing.outputLine.isEmpty()) {
         ShowOutputLine(listing.outputLine);
@@ -243,7 +248,7 @@ void ALockView::SetTexts(int row, const QStringList& texts) {
 }
 
 const ALockView::ObjectData* ALockView::LookUp(AOracleConnection& connection, Objects& objects,
-                                               const QString& objectId, Run run, bool& refusedNow) {
+                                               const QString& objectId, Run run, QString& refusedNow) {
     auto known = objects.known.constFind(objectId);
     if (known != objects.known.constEnd()) {
         return known->has_value() ? &**known : nullptr;
@@ -255,7 +260,7 @@ const ALockView::ObjectData* ALockView::LookUp(AOracleConnection& connection, Ob
     const OracleBoundQuery::Rows object = run(connection, *statement, 3, 1);
     if (!object.described) {
         objects.refused = true;
-        refusedNow = true;
+        refusedNow = object.error;
         return nullptr;
     }
     if (!object.executed) {
@@ -285,11 +290,11 @@ void ALockView::PutObject(const Objects& objects, const QString& objectId, QStri
 
 bool ALockView::GetObjectData(const QString& objectId, QString& name, QString& type, QString& owner) {
     AOracleConnection* connection = GetOracleConnection();
-    bool refusedNow = false;
+    QString refusedNow;
     const ObjectData* data =
         connection != nullptr ? LookUp(*connection, m_objects, objectId, &RunNow, refusedNow) : nullptr;
-    if (refusedNow) {
-        ShowNotAccessible();
+    if (!refusedNow.isEmpty()) {
+        ShowRefusal(refusedNow);
     }
     PutObject(m_objects, objectId, name, type, owner);
     return data != nullptr;
@@ -324,7 +329,7 @@ int ALockView::OpenRow(int row) {
         const OracleBoundQuery::Rows requests =
             OracleBoundQuery::Run(GetConnection(), *detail, ListedColumns);
         if (!requests.described) {
-            ShowNotAccessible();
+            ShowRefusal(requests.error);
             return -1;
         }
         if (!requests.executed) {

@@ -57,10 +57,10 @@ private:
     static void ReadObjects(AOracleConnection& connection, std::span<const QString> objectIds,
                             Listing& listing);
     // The object of the number from the objects, else from the server (kept for the listing);
-    // null when none was found or it could not be read. `refusedNow` tells that this lookup
-    // found the session without the right.
+    // null when none was found or it could not be read. `refusedNow` gets the server's reason when
+    // this lookup could not be parsed.
     static const ObjectData* LookUp(AOracleConnection& connection, Objects& objects, const QString& objectId,
-                                    Run run, bool& refusedNow);
+                                    Run run, QString& refusedNow);
     // The object's texts as the objects know them, blank for a number that names no object; the
     // texts stay for a number they do not know.
     static void PutObject(const Objects& objects, const QString& objectId, QString& name, QString& type,

@@ -56,20 +56,20 @@ TEST(OracleSessionStatementsTest, ServerNumbersThatAreNotDecimalSendNoLockStatem
     const auto waiters = S::Waiters(QStringLiteral("65539"), QStringLiteral("1217"));
     ASSERT_TRUE(waiters.has_value());
     EXPECT_EQ(waiters->text,
-              QStringLiteral("SELECT  l.sid FROM    sys.v_$lock l WHERE   id1 = :1 AND     id2 = :2 "
+              QStringLiteral("SELECT  l.sid FROM    v$lock l WHERE   id1 = :1 AND     id2 = :2 "
                              "AND     l.request <> 0"));
     EXPECT_EQ(waiters->binds, (QStringList{"65539", "1217"}));
     EXPECT_EQ(S::ObjectData(QStringLiteral("73181"))->binds, QStringList{"73181"});
-    // The lock list and a waiter's requests share their columns, joins and order.
+    // The lock list and a waiter's requests share their columns, join and order: a lock's object
+    // is its table's number for a TM lock only, so that each lock is one row.
     const QString locks = S::LockList();
     const QString waiter = S::WaiterDetail(QStringLiteral("23"))->text;
     EXPECT_TRUE(
-        locks.contains(QStringLiteral("WHERE   l.sid = s.sid AND     s.process = g.process(+) AND     "
-                                      "s.sid = g.session_id(+) ORDER BY id1, id2, lmode desc")));
+        locks.contains(QStringLiteral("DECODE(l.type, 'TM', l.id1) as object_id FROM    v$lock l, "
+                                      "v$session s WHERE   l.sid = s.sid ORDER BY id1, id2, lmode desc")));
     EXPECT_TRUE(
         waiter.contains(QStringLiteral("WHERE   l.sid = s.sid AND     l.sid = :1 AND     DECODE(l.request")));
-    EXPECT_TRUE(waiter.endsWith(QStringLiteral("<> 'None' AND     s.process = g.process(+) AND     "
-                                               "s.sid = g.session_id(+) ORDER BY id1, id2, lmode desc")));
+    EXPECT_TRUE(waiter.endsWith(QStringLiteral("<> 'None' ORDER BY id1, id2, lmode desc")));
     EXPECT_EQ(locks.left(locks.indexOf(u'W')), waiter.left(waiter.indexOf(u'W')));
 }
 
@@ -81,8 +81,8 @@ TEST(OracleSessionStatementsTest, TheSheetsNamesFollowTheGeneralQuerysColumns) {
     EXPECT_EQ(names.at(42), QStringLiteral("PDBM_STATUS"));
     EXPECT_EQ(names.last(), QStringLiteral("PDDL_STATUS"));
     const QString text = S::General(QStringLiteral("12")).text;
-    EXPECT_TRUE(text.contains(
-        QStringLiteral("pdml_status,        pddl_status FROM   sys.v$session WHERE  sid = :1")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("pdml_status,        pddl_status FROM   v$session WHERE  sid = :1")));
 }
 
 class OracleBoundQueryTest : public OracleTest {
@@ -102,7 +102,7 @@ TEST_F(OracleBoundQueryTest, TheSessionNumberReachesTheServerOnlyAsABoundValue) 
     EXPECT_TRUE(rows.executed);
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(rows.rows[0], QStringList{"4711"});
-    const Event event = executedEvent("SELECT sql_hash_value FROM   v_$session WHERE  sid = :1");
+    const Event event = executedEvent("SELECT sql_hash_value FROM   v$session WHERE  sid = :1");
     EXPECT_EQ(event.binds, std::vector<std::string>{"12"});
 }
 

@@ -206,9 +206,23 @@ QString AOracleExplainPlanDlg::SelectedOwner() const {
     return m_owners->GetTheActualString();
 }
 
+AConnection* AOracleExplainPlanDlg::PlanConnection() {
+    AConnection* node = GetConnection();
+    if (m_session == nullptr && node != nullptr && node->GetDBType() == DbType::Oracle) {
+        auto* login = static_cast<AOracleConnection*>(node);
+        auto session = std::make_unique<AOracleConnection>();
+        if (session->connect(*login->GetUser(), *login->GetPassword(), *login->GetDatabase()) != 0) {
+            MessageBox::error(session->GetError());
+            return nullptr;
+        }
+        m_session = std::move(session);
+    }
+    return m_session.get();
+}
+
 bool AOracleExplainPlanDlg::LoadData() {
-    AConnection* connection = GetConnection();
-    if (connection == nullptr || connection->GetDBType() != DbType::Oracle) {
+    AConnection* connection = PlanConnection();
+    if (connection == nullptr) {
         return false;
     }
     const OracleBoundQuery::Rows owners =
@@ -270,7 +284,7 @@ void AOracleExplainPlanDlg::RefreshSaveList(const QString& owner, const QString&
     m_listedOwner = owner;
     m_listedTable = table;
     RefreshControl();
-    AConnection* connection = GetConnection();
+    AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = PlanTableOf(owner, table);
     if (connection == nullptr || !planTable) {
         return;
@@ -296,7 +310,7 @@ void AOracleExplainPlanDlg::RefreshSaveList(const QString& owner, const QString&
 }
 
 void AOracleExplainPlanDlg::CheckCostStatementField(const QString& owner, const QString& table) {
-    AConnection* connection = GetConnection();
+    AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = Plan::PlanTable(owner, table, nullptr);
     if (connection == nullptr || !planTable) {
         return;
@@ -323,7 +337,7 @@ void AOracleExplainPlanDlg::CheckCostStatementField(const QString& owner, const 
 }
 
 bool AOracleExplainPlanDlg::CreatePlanTable(const QString& owner, const QString& table) {
-    AConnection* connection = GetConnection();
+    AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = Plan::PlanTable(owner, table, nullptr);
     if (connection == nullptr || !planTable) {
         return false;
@@ -349,7 +363,7 @@ void AOracleExplainPlanDlg::OnGo() {
 }
 
 void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
-    AConnection* connection = GetConnection();
+    AConnection* connection = PlanConnection();
     if (connection == nullptr) {
         return;
     }
@@ -394,7 +408,7 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
 
 void AOracleExplainPlanDlg::ShowExplainPlan(const QString& identification) {
     m_steps->clear();
-    AConnection* connection = GetConnection();
+    AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = Plan::PlanTable(SelectedOwner(), m_tableName->text(), nullptr);
     if (connection == nullptr || !planTable) {
         return;
@@ -453,9 +467,8 @@ void AOracleExplainPlanDlg::RefreshControl() {
 }
 
 void AOracleExplainPlanDlg::Commit() {
-    if (AConnection* connection = GetConnection();
-        connection != nullptr && connection->GetDBType() == DbType::Oracle) {
-        static_cast<AOracleConnection*>(connection)->Commit();
+    if (m_session != nullptr) {
+        m_session->Commit();
     }
 }
 
@@ -464,7 +477,7 @@ void AOracleExplainPlanDlg::OnDeleteEntry() {
         return;
     }
     const int row = m_plans->GetFirstSelectedItem();
-    AConnection* connection = GetConnection();
+    AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = Plan::PlanTable(m_listedOwner, m_listedTable, nullptr);
     if (row >= 0 && std::size_t(row) < m_saved.size() && connection != nullptr && planTable) {
         const QString identification = m_saved[std::size_t(row)].identification.left(50).trimmed();

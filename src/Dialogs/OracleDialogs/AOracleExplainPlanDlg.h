@@ -4,9 +4,11 @@
 #include "Frames/AFormView.h"
 
 #include <QPointer>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class AOracleConnection;
 class AOracleIconListBox;
 class CReportCtrl;
 class QLineEdit;
@@ -16,7 +18,9 @@ class QTreeWidgetItem;
 // The plan form of the explain plan window, below its statement pane. It explains a statement
 // into a plan table owner.table under a statement identification with a comment, lists the
 // plans saved in that table newest first and shows one plan as a tree of its steps. A plan table
-// that is missing or lacks the cost and statement columns is offered to be made anew.
+// that is missing or lacks the cost and statement columns is offered to be made anew. Its
+// statements and commits run on a session of its own, logged on as the node's, so that storing a
+// plan never commits the work of the node's other windows.
 class AOracleExplainPlanDlg : public AFormView {
     Q_OBJECT
 public:
@@ -87,6 +91,9 @@ private:
     // Redraws the list with the saved plans' count of rows.
     void RefreshControl();
     void Commit();
+    // The window's own session, logged on when first needed; null (the server's reason shown)
+    // when the logon fails.
+    AConnection* PlanConnection();
     // A text of the list's owner-data row.
     QString CellText(int row, int column) const;
 
@@ -115,4 +122,5 @@ private:
     QString m_listedTable;
     bool m_opened = false;
     bool m_filling = false;
+    std::unique_ptr<AOracleConnection> m_session;
 };

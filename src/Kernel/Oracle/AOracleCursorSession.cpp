@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString SerialQuery = QStringLiteral("SELECT serial# FROM   sys.v_$session WHERE  sid = :1");
+const QString SerialQuery = QStringLiteral("SELECT serial# FROM   v$session WHERE  sid = :1");
 const QString ActiveSessionBlock = QStringLiteral(
     "DECLARE \tn VARCHAR2(2000); BEGIN \tn := sys.dbms_session.unique_session_id;    :1 := n; END;");
 

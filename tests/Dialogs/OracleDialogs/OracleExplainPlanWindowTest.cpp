@@ -5,6 +5,8 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/TextViewArea.h"
 #include "ExplainPlan/AEditExplainPlanView.h"
+#include "Frames/CBrowseChildFrame.h"
+#include "Grid/CMyGridView.h"
 #include "OracleToolFixture.h"
 #include "OracleToolLog.h"
 #include "ReportRows.h"
@@ -12,7 +14,10 @@
 #include "platform/ToolStates.h"
 #include "support/Screens.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -24,11 +29,13 @@ const std::string PlanTable = "SYSTEM.PLAN_TABLE";
 const std::string CostAndStatement = "SELECT cost, sqlstatement FROM SYSTEM.PLAN_TABLE WHERE ROWNUM < 2";
 const std::string Delete = "DELETE FROM SYSTEM.PLAN_TABLE WHERE statement_id = :1";
 
-// The window on the stand-in, whose plan tables are tables of a schema SYSTEM beside the
-// dictionary: EXPLAIN PLAN and the DML the window sends are taken by the stand-in and only
-// logged, so the plans a test lists are the rows it puts in.
+// The window on the stand-in, whose plan tables are real tables of their owner's schema:
+// EXPLAIN PLAN writes a query's plan rows into them and the window's DML changes them. The window
+// works on a session of its own, the second of the test; a test may put in rows of its own.
 class OracleExplainPlanWindowTest : public OracleToolFixture {
 protected:
+    static constexpr int PlanSession = 1;
+
     void SetUp() override {
         OracleToolFixture::SetUp();
         sql("ATTACH DATABASE ':memory:' AS system");
@@ -51,7 +58,7 @@ protected:
         return qobject_cast<AOracleExplainPlanChildFrame*>(activeWindow());
     }
     static int count(const std::string& statement) {
-        const auto texts = executed(0);
+        const auto texts = executed(PlanSession);
         return int(std::count(texts.begin(), texts.end(), statement));
     }
     static QStringList row(AOracleExplainPlanDlg* form, int row) {
@@ -97,7 +104,7 @@ TEST_F(OracleExplainPlanWindowTest, AFreshSchemaIsOfferedTheRebuildThenANewPlanT
                      "create a new plantable ?"}));
     // The rebuild's DROP fails, as there is no table, and says why; the new table is only created.
     EXPECT_EQ(count("DROP TABLE SYSTEM.PLAN_TABLE"), 1);
-    const auto texts = executed(0);
+    const auto texts = executed(PlanSession);
     const auto create = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
         return text.rfind("CREATE TABLE", 0) == 0;
     });
@@ -115,6 +122,13 @@ TEST_F(OracleExplainPlanWindowTest, AFreshSchemaIsOfferedTheRebuildThenANewPlanT
     EXPECT_EQ(form->GetIdentificationEdit()->text(), QStringLiteral("SYSTEM"));
     EXPECT_EQ(form->GetTableNameEdit()->text(), QStringLiteral("PLAN_TABLE"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Oracle explain plan : ORCL - system"));
+    // The table made is the stand-in's: in the dictionary, and listed (empty) at once.
+    EXPECT_EQ(form->GetSavedPlanList()->GetItemCount(), 0);
+    std::string error;
+    EXPECT_TRUE(dictionaryStatement("SELECT 1 FROM sys.dba_objects WHERE owner = 'SYSTEM' AND object_name = "
+                                    "'PLAN_TABLE' AND object_type = 'TABLE'",
+                                    &error))
+        << error;
 }
 
 TEST_F(OracleExplainPlanWindowTest,
@@ -148,7 +162,7 @@ TEST_F(OracleExplainPlanWindowTest,
                                        "    INDEX(UNIQUE SCAN) - SCOTT.PK_DEPT (UNIQUE)", "AND-EQUAL ",
                                        "  SORT(ORDER BY)"}));
     // The identification reached the plan query as a bound value.
-    for (const Event& event : log(0))
+    for (const Event& event : log(PlanSession))
         if (event.kind == EventKind::Execute && event.statement.find("OPERATION") != std::string::npos)
             EXPECT_EQ(event.binds, std::vector<std::string>{"ORACLE"});
     QTreeWidgetItem* top = form->GetPlanTree()->topLevelItem(0);
@@ -165,7 +179,7 @@ TEST_F(OracleExplainPlanWindowTest, F9ExplainsTheStatementStoresItAndCommitsAndA
     AOracleExplainPlanDlg* form = window->GetForm();
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
     AEditExplainPlanView* pane = window->GetStatementPane();
-    setText(pane, QStringLiteral("SELECT * FROM emp WHERE ename = 'KING'\n;"));
+    setText(pane, QStringLiteral("SELECT * FROM hr.employees WHERE last_name = 'King'\n;"));
     form->GetCommentEdit()->setText(QStringLiteral("the boss"));
     // The main window's keys work while it is the active window.
     frame->activateWindow();
@@ -175,37 +189,105 @@ TEST_F(OracleExplainPlanWindowTest, F9ExplainsTheStatementStoresItAndCommitsAndA
 
     const std::string explain =
         "EXPLAIN PLAN SET STATEMENT_ID = 'SYSTEM' INTO SYSTEM.PLAN_TABLE FOR SELECT * "
-        "FROM emp WHERE ename = 'KING'";
-    const auto texts = executed(0);
+        "FROM hr.employees WHERE last_name = 'King'";
+    const auto texts = executed(PlanSession);
     const auto at = std::find(texts.begin(), texts.end(), explain);
     ASSERT_NE(at, texts.end()) << "the statement without its closing ';'";
-    EXPECT_EQ(firstExecution(Delete).binds, std::vector<std::string>{"SYSTEM"})
+    EXPECT_EQ(firstExecution(Delete, PlanSession).binds, std::vector<std::string>{"SYSTEM"})
         << "the earlier plan goes first";
     const Event stored =
-        firstExecution("UPDATE SYSTEM.PLAN_TABLE SET sqlstatement = :1 WHERE STATEMENT_ID = :2");
+        firstExecution("UPDATE SYSTEM.PLAN_TABLE SET sqlstatement = :1 WHERE STATEMENT_ID = :2", PlanSession);
     ASSERT_EQ(stored.binds.size(), 2u);
-    EXPECT_EQ(stored.binds[0], "SELECT * FROM emp WHERE ename = 'KING'") << "its quotes intact";
+    EXPECT_EQ(stored.binds[0], "SELECT * FROM hr.employees WHERE last_name = 'King'") << "its quotes intact";
     EXPECT_EQ(stored.binds[1], "SYSTEM");
-    EXPECT_EQ(firstExecution("UPDATE SYSTEM.PLAN_TABLE SET remarks = :1 WHERE STATEMENT_ID = :2").binds,
+    EXPECT_EQ(firstExecution("UPDATE SYSTEM.PLAN_TABLE SET remarks = :1 WHERE STATEMENT_ID = :2", PlanSession)
+                  .binds,
               (std::vector<std::string>{"the boss", "SYSTEM"}));
-    int commits = 0;
-    for (const Event& event : log(0))
-        commits += event.kind == EventKind::Commit ? 1 : 0;
-    EXPECT_EQ(commits, 2) << "after the statement is stored and after the plan is shown";
+    const auto commits = [](int session) {
+        int counted = 0;
+        for (const Event& event : log(session))
+            counted += event.kind == EventKind::Commit ? 1 : 0;
+        return counted;
+    };
+    EXPECT_EQ(commits(PlanSession), 2) << "after the statement is stored and after the plan is shown";
+    EXPECT_EQ(commits(0), 0) << "nothing of the node's session";
+    // The plan the stand-in wrote for the query, listed with its statement and comment.
+    ASSERT_EQ(form->GetSavedPlanList()->GetItemCount(), 1);
+    EXPECT_EQ(row(form, 0).mid(0, 3),
+              (QStringList{"SYSTEM", "SELECT * FROM hr.employees WHERE last_name = 'King'", "the boss"}));
+    const QStringList steps = tree(form);
+    ASSERT_EQ(steps.size(), 3) << qPrintable(steps.join(u'\n'));
+    EXPECT_TRUE(steps[0].startsWith(QStringLiteral("SYSTEM - SELECT STATEMENT - Cost=")))
+        << qPrintable(steps[0]);
+    EXPECT_EQ(steps.mid(1), (QStringList{"  TABLE ACCESS(BY INDEX ROWID) - HR.EMPLOYEES (TABLE)",
+                                         "    INDEX(RANGE SCAN) - HR.EMP_NAME_IX (INDEX)"}));
     EXPECT_FALSE(output().contains(QStringLiteral("cut to its first 4000 bytes")));
 
     // A statement over 4000 bytes is stored cut, and says so.
-    setText(pane, QStringLiteral("SELECT '") + QString(4100, u'x') + QStringLiteral("' FROM dual"));
+    setText(pane, QStringLiteral("SELECT '") + QString(4100, u'x') + QStringLiteral("' FROM hr.jobs"));
     QTest::keyClick(pane->GetArea(), Qt::Key_F9);
     EXPECT_TRUE(output().contains(
         QStringLiteral("The statement has been stored in the plan table cut to its first 4000 bytes.")));
 
-    const std::size_t before = log(0).size();
+    // A query of a table that does not exist: the server's reason, and no plan.
+    setText(pane, QStringLiteral("SELECT * FROM emp"));
+    QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+    EXPECT_TRUE(output().contains(QStringLiteral("ORA-00942: table or view does not exist")))
+        << qPrintable(output());
+    EXPECT_TRUE(form->GetPlanTree()->topLevelItemCount() > 0) << "the plan shown before stays";
+
+    const std::size_t before = log(PlanSession).size();
     form->GetIdentificationEdit()->clear();
     QTest::keyClick(pane->GetArea(), Qt::Key_F9);
     EXPECT_EQ(boxes->texts(),
               QStringList{"Could not save explain plan. Please insert a statement identification."});
-    EXPECT_EQ(log(0).size(), before) << "nothing sent";
+    EXPECT_EQ(log(PlanSession).size(), before) << "nothing sent";
+}
+
+// An SQL window's change stays its own: the explain commits on the window's own session, and
+// the SQL window's Rollback still ends the change it made.
+TEST_F(OracleExplainPlanWindowTest, AnExplainLeavesAnSqlWindowsUncommittedChangeToItsRollback) {
+    ASSERT_TRUE(execute(CommandId::SqlWindow));
+    auto* sqlWindow = qobject_cast<CBrowseChildFrame*>(activeWindow());
+    ASSERT_NE(sqlWindow, nullptr);
+    CSampleView* editor = activeEditor();
+    ASSERT_NE(editor, nullptr);
+    const std::string update = "UPDATE hr.employees SET salary = salary + 1 WHERE employee_id = 100";
+    CCrystalTextBuffer* buffer = editor->GetTextBuffer();
+    buffer->FreeAll();
+    buffer->InitNew(CCrystalTextBuffer::NewTextMode, false);
+    buffer->LoadFromStringA(QString::fromStdString(update));
+    QSignalSpy finished(editor->GetGridView(), &CMyGridView::runFinished);
+    QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+    ASSERT_TRUE(!finished.isEmpty() || finished.wait(20000)) << qPrintable(output());
+    int changer = -1;
+    for (int session = 0; session < sessionCount() && changer < 0; ++session)
+        for (const std::string& text : executed(session))
+            if (text == update)
+                changer = session;
+    ASSERT_GE(changer, 0);
+
+    createPlanTable(true);
+    AOracleExplainPlanChildFrame* window = open();
+    ASSERT_NE(window, nullptr);
+    setText(window->GetStatementPane(), QStringLiteral("SELECT * FROM hr.employees"));
+    window->GetForm()->OnCommand(CommandId::Execute);
+    ASSERT_EQ(window->GetForm()->GetPlanTree()->topLevelItemCount(), 1);
+
+    frame->GetMdiArea()->setActiveSubWindow(sqlWindow);
+    QAction* rollback = frame->GetCommandRouter()->GetAction(CommandId::Rollback);
+    ASSERT_NE(rollback, nullptr);
+    ASSERT_TRUE(eventually([rollback] { return rollback->isEnabled(); }, 5000));
+    rollback->trigger();
+    // The changing session saw no commit from the update on, and its rollback came.
+    std::vector<EventKind> after;
+    bool changed = false;
+    for (const Event& event : log(changer)) {
+        changed = changed || (event.kind == EventKind::Execute && event.statement == update);
+        if (changed && (event.kind == EventKind::Commit || event.kind == EventKind::Rollback))
+            after.push_back(event.kind);
+    }
+    EXPECT_EQ(after, std::vector<EventKind>{EventKind::Rollback});
 }
 
 TEST_F(OracleExplainPlanWindowTest, DeletingTheActiveEntryBindsItsIdentificationCommitsAndDropsTheRow) {
@@ -226,10 +308,53 @@ TEST_F(OracleExplainPlanWindowTest, DeletingTheActiveEntryBindsItsIdentification
 
     boxes->answer(MessageBox::IdYes);
     form->OnCommand(CommandId::DeleteEntry);
-    EXPECT_EQ(firstExecution(Delete).binds, std::vector<std::string>{"SECOND"});
-    EXPECT_EQ(log(0).back().kind, EventKind::Commit);
+    EXPECT_EQ(firstExecution(Delete, PlanSession).binds, std::vector<std::string>{"SECOND"});
+    EXPECT_EQ(log(PlanSession).back().kind, EventKind::Commit);
     EXPECT_EQ(form->GetSavedPlanList()->GetItemCount(), 1);
     EXPECT_EQ(row(form, 0).value(0), QStringLiteral("FIRST"));
+}
+
+// Opened on a procedure whose source the node does not hold, the window has nothing to load: its
+// pane starts empty and holds what the user types. Pointing at the pane, and at a pane whose
+// buffer holds no line at all, is safe.
+TEST_F(OracleExplainPlanWindowTest, OpenedOnAProcedureThePaneStartsEmptyAndPointingAtItIsSafe) {
+    ScriptedNode* procedure = node(118, QStringLiteral("HR"), QStringLiteral("ADD_JOB_HISTORY"), root);
+    ASSERT_NE(procedure->GetConnection(), nullptr);
+    boxes->answer(MessageBox::IdYes);
+    boxes->answer(MessageBox::IdYes);
+    AOracleExplainPlanChildFrame* window = open();
+    ASSERT_NE(window, nullptr);
+    AOracleExplainPlanDlg* form = window->GetForm();
+    EXPECT_EQ(boxes->count(), 2) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_FALSE(boxes->texts().join(u'\n').contains(QStringLiteral("Unable to retrieve source")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Oracle explain plan : ORCL - system"))
+        << "titled after the connection, not the procedure";
+    AEditExplainPlanView* pane = window->GetStatementPane();
+    EXPECT_EQ(pane->GetLineCount(), 1);
+    EXPECT_EQ(pane->GetLineLength(0), 0);
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    pane->setFocus();
+    QTest::keyClicks(pane->GetArea(), QStringLiteral("SELECT * FROM hr.jobs"));
+    QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+    ASSERT_EQ(form->GetPlanTree()->topLevelItemCount(), 1) << qPrintable(output());
+    const QPoint places[] = {{2, 2}, {2, 300}, {120, 4}, {400, 300}};
+    for (const QPoint& at : places)
+        QTest::mouseMove(pane->GetArea(), at);
+
+    // A buffer freed of every line, and not filled again.
+    pane->LocateTextBuffer()->FreeAll();
+    EXPECT_EQ(pane->GetLineCount(), 1) << "one empty line to point at";
+    EXPECT_EQ(pane->GetLineChars(0), nullptr);
+    for (const QPoint& at : places) {
+        EXPECT_EQ(pane->ClientToText(at), QPoint(0, 0));
+        QTest::mouseMove(pane->GetArea(), at);
+    }
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home})
+        QTest::keyClick(pane->GetArea(), key);
+    EXPECT_EQ(pane->GoToLine(5), 0);
+    pane->GetArea()->repaint();
 }
 
 } // namespace

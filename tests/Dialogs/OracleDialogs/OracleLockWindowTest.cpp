@@ -14,9 +14,9 @@ namespace {
 
 using namespace FakeOracle;
 
-const std::string WaitedResources = "SELECT DISTINCT id1, id2 FROM sys.v_$lock WHERE request <> 0";
+const std::string WaitedResources = "SELECT DISTINCT id1, id2 FROM v$lock WHERE request <> 0";
 const std::string WaiterList =
-    "SELECT  l.sid FROM    sys.v_$lock l WHERE   id1 = :1 AND     id2 = :2 AND     l.request <> 0";
+    "SELECT  l.sid FROM    v$lock l WHERE   id1 = :1 AND     id2 = :2 AND     l.request <> 0";
 
 Row lock(const char* user, const char* sid, const char* held, const char* requested, const char* id1,
          const char* id2, Value objectId) {
@@ -40,35 +40,28 @@ const std::vector<Column> LockColumns{{"USERNAME"},
                                       {"MACHINE"},
                                       {"OBJECT_ID", Type::Number}};
 
-// The lock list the server answers: SCOTT holds a row lock that HR and OE wait for, SYSTEM holds
-// a table lock nobody waits for on an object that no longer exists. The outer joins of the lock
-// statements are Oracle's own, so their answers are scripted; the locked objects are the
-// dictionary's.
+// The locks of the stand-in's sessions: HR holds rows of EMPLOYEES and DEPARTMENTS; OE waits for
+// HR's EMPLOYEES row, SCOTT for its DEPARTMENTS row after locking a table that has gone since.
 class OracleLockWindowTest : public OracleToolFixture {
 protected:
     void SetUp() override {
         OracleToolFixture::SetUp();
+        hr = QString::number(startSession("HR", "sqlplus", "desk-07"));
+        oe = QString::number(startSession("OE"));
+        scott = QString::number(startSession("SCOTT"));
         std::string error;
+        ASSERT_TRUE(lockRows(hr.toInt(), "HR.EMPLOYEES"));
+        ASSERT_TRUE(lockRows(hr.toInt(), "HR.DEPARTMENTS"));
         ASSERT_TRUE(
             dictionaryStatement("INSERT INTO sys.dba_objects (owner, object_name, object_type, object_id) "
-                                "VALUES ('SCOTT', 'EMP', 'TABLE', 73181)",
+                                "VALUES ('SCOTT', 'GONE', 'TABLE', 999999)",
                                 &error))
             << error;
-        ASSERT_TRUE(dictionaryStatement("INSERT INTO sys.\"gv_$locked_object\" (inst_id, object_id, "
-                                        "session_id) VALUES (1, 73181, 12), (1, 999999, 21)",
-                                        &error))
+        ASSERT_TRUE(lockRows(scott.toInt(), "SCOTT.GONE"));
+        ASSERT_TRUE(dictionaryStatement("DELETE FROM sys.dba_objects WHERE object_id = 999999", &error))
             << error;
-        everySession()
-            .on(OracleSessionStatements::LockList().toStdString())
-            .columns(LockColumns)
-            .rows({lock("SCOTT", "12", "Exclusive", "None", "65539", "1217", "73181"),
-                   lock("HR", "40", "None", "Exclusive", "65539", "1217", "73181"),
-                   lock("SYSTEM", "21", "Row Exclusive", "None", "70000", "0", "999999")});
-        everySession()
-            .on(WaitedResources)
-            .columns({{"ID1", Type::Number}, {"ID2", Type::Number}})
-            .rows({{"65539", "1217"}});
-        everySession().on(WaiterList).columns({{"SID", Type::Number}}).rows({{"40"}, {"41"}});
+        ASSERT_TRUE(waitForRows(oe.toInt(), hr.toInt(), "HR.EMPLOYEES"));
+        ASSERT_TRUE(waitForRows(scott.toInt(), hr.toInt(), "HR.DEPARTMENTS"));
     }
     ALockView* open() {
         static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::Lock, true);
@@ -88,9 +81,16 @@ protected:
         view->GetReportCtrl().GetItem(item);
         return item;
     }
-    static int rowOf(ALockView* view, const QString& sid) {
+    // A row as the test names it: session, lock type and object (name, type, owner).
+    static QString described(ALockView* view, int row) {
+        return QStringList({view->CellText(row, 4), view->CellText(row, 6), view->CellText(row, 9),
+                            view->CellText(row, 11), view->CellText(row, 10)})
+            .join(u' ')
+            .trimmed();
+    }
+    static int rowOf(ALockView* view, const QString& description) {
         for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
-            if (view->CellText(row, 4) == sid)
+            if (described(view, row) == description)
                 return row;
         return -1;
     }
@@ -98,35 +98,52 @@ protected:
         selectReportRows(view->GetReportCtrl(), {row});
         emit view->GetReportCtrl().ItemDoubleClicked(row);
     }
+
+    QString hr;
+    QString oe;
+    QString scott;
 };
 
-TEST_F(OracleLockWindowTest, EachLockShowsWhetherItBlocksIsHeldOrIsARequest) {
+TEST_F(OracleLockWindowTest, EachLockIsOneRowUnderItsOwnObjectAndShowsWhetherItBlocks) {
     ALockView* view = open();
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetReportCtrl().GetItemCount(), 3);
-    EXPECT_EQ(view->CellText(0, 4), QStringLiteral("21")) << "the last lock read is on top";
+    QStringList rows;
+    for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
+        rows << described(view, row);
+    rows.sort();
+    QStringList expected{hr + " TM EMPLOYEES TABLE HR",
+                         hr + " TM DEPARTMENTS TABLE HR",
+                         hr + " TX",
+                         oe + " TM EMPLOYEES TABLE HR",
+                         oe + " TX",
+                         scott + " TM DEPARTMENTS TABLE HR",
+                         scott + " TM",
+                         scott + " TX",
+                         scott + " TX"};
+    expected.sort();
+    // SCOTT holds its own transaction and requests HR's.
+    EXPECT_EQ(rows, expected) << "a lock once, under the table it locks; a transaction under none";
     const struct {
-        const char* sid;
+        QString row;
         int expand;
         int locked;
         int background;
-        const char* object;
     } cases[] = {
-        {"12", ALockView::Closed, ALockView::Cross, ALockView::BlockerColour, "EMP TABLE SCOTT"},
-        {"40", ALockView::Blank, ALockView::Cross, ALockView::RequestColour, "EMP TABLE SCOTT"},
-        {"21", ALockView::Blank, ALockView::Tick, -1, "  "},
+        {hr + " TX", ALockView::Closed, ALockView::Cross, ALockView::BlockerColour},
+        {hr + " TM EMPLOYEES TABLE HR", ALockView::Blank, ALockView::Tick, -1},
+        {oe + " TX", ALockView::Blank, ALockView::Cross, ALockView::RequestColour},
+        {scott + " TM", ALockView::Blank, ALockView::Tick, -1},
     };
     for (const auto& c : cases) {
-        const int row = rowOf(view, QString::fromLatin1(c.sid));
-        ASSERT_GE(row, 0) << c.sid;
-        EXPECT_EQ(cell(view, row, 0).image, c.expand) << c.sid;
-        EXPECT_EQ(cell(view, row, 1).image, c.locked) << c.sid;
-        EXPECT_EQ(cell(view, row, 1).background, c.background) << c.sid;
-        EXPECT_EQ(QStringList({view->CellText(row, 9), view->CellText(row, 11), view->CellText(row, 10)})
-                      .join(u' '),
-                  QString::fromLatin1(c.object))
-            << c.sid;
+        const int row = rowOf(view, c.row);
+        ASSERT_GE(row, 0) << qPrintable(c.row);
+        EXPECT_EQ(cell(view, row, 0).image, c.expand) << qPrintable(c.row);
+        EXPECT_EQ(cell(view, row, 1).image, c.locked) << qPrintable(c.row);
+        EXPECT_EQ(cell(view, row, 1).background, c.background) << qPrintable(c.row);
     }
+    EXPECT_EQ(view->CellText(rowOf(view, hr + " TX"), 7), QStringLiteral("Exclusive"));
+    EXPECT_EQ(view->CellText(rowOf(view, oe + " TX"), 8), QStringLiteral("Exclusive"));
+    EXPECT_EQ(view->CellText(rowOf(view, hr + " TX"), 15), QStringLiteral("desk-07"));
     // One blocker question and one lookup of the locked objects per listing; the object it does
     // not find is asked for alone, once, by bound number.
     const auto texts = executed(0);
@@ -142,54 +159,66 @@ TEST_F(OracleLockWindowTest, EachLockShowsWhetherItBlocksIsHeldOrIsARequest) {
 }
 
 TEST_F(OracleLockWindowTest, ADoubleClickOpensTheWaitersBelowTheBlockerAndASortKeepsThemOpen) {
-    everySession()
-        .on(OracleSessionStatements::WaiterDetail(QStringLiteral("40"))->text.toStdString())
-        .columns(LockColumns)
-        .rows({lock("HR", "40", "None", "Exclusive", "65539", "1217", "73181")});
     ALockView* view = open();
     ASSERT_NE(view, nullptr);
-    const int blocker = rowOf(view, QStringLiteral("12"));
+    const int count = view->GetReportCtrl().GetItemCount();
+    const int blocker = rowOf(view, hr + " TX");
+    ASSERT_GE(blocker, 0);
+    const std::vector<std::string> resource{view->CellText(blocker, 12).toStdString(),
+                                            view->CellText(blocker, 13).toStdString()};
     doubleClick(view, blocker);
-    ASSERT_EQ(view->GetReportCtrl().GetItemCount(), 5);
+    ASSERT_EQ(view->GetReportCtrl().GetItemCount(), count + 2);
     EXPECT_EQ(cell(view, blocker, 0).image, ALockView::Opened);
     EXPECT_EQ(cell(view, blocker + 1, 0).image, ALockView::Waiter);
     EXPECT_EQ(cell(view, blocker + 2, 0).image, ALockView::LastWaiter);
     EXPECT_EQ(cell(view, blocker + 2, 0).state & CReportCtrl::ChildState, CReportCtrl::ChildState);
-    EXPECT_EQ(view->CellText(blocker + 1, 9), QStringLiteral("EMP"));
+    // Each waiter's request for the blocker's transaction, the later waiter above the earlier.
+    EXPECT_EQ(described(view, blocker + 1), scott + " TX");
+    EXPECT_EQ(described(view, blocker + 2), oe + " TX");
+    EXPECT_EQ(view->CellText(blocker + 2, 8), QStringLiteral("Exclusive"));
     // Both waiters' sessions were asked for by bound number.
     std::vector<std::vector<std::string>> asked;
     for (const Event& event : log(0))
         if (event.kind == EventKind::Execute && event.statement.find("l.sid = :1 AND") != std::string::npos)
             asked.push_back(event.binds);
-    EXPECT_EQ(asked, (std::vector<std::vector<std::string>>{{"40"}, {"41"}}));
-    EXPECT_EQ(firstExecution(WaiterList).binds, (std::vector<std::string>{"65539", "1217"}));
+    EXPECT_EQ(asked, (std::vector<std::vector<std::string>>{{oe.toStdString()}, {scott.toStdString()}}));
+    EXPECT_EQ(firstExecution(WaiterList).binds, resource);
     grabToPng(activeWindow(), QStringLiteral("oracle-lock-manager"));
 
     view->GetReportCtrl().Sort(4, Qt::DescendingOrder);
-    const int sorted = rowOf(view, QStringLiteral("12"));
+    const int sorted = rowOf(view, hr + " TX");
     EXPECT_EQ(cell(view, sorted, 0).image, ALockView::Opened);
-    EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 5);
+    EXPECT_EQ(view->GetReportCtrl().GetItemCount(), count + 2);
     EXPECT_EQ(cell(view, sorted + 2, 0).image, ALockView::LastWaiter);
 
     doubleClick(view, sorted);
-    EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 3);
+    EXPECT_EQ(view->GetReportCtrl().GetItemCount(), count);
     EXPECT_EQ(cell(view, sorted, 0).image, ALockView::Closed);
     // A row without a box does nothing.
-    doubleClick(view, rowOf(view, QStringLiteral("21")));
-    EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 3);
+    doubleClick(view, rowOf(view, hr + " TM EMPLOYEES TABLE HR"));
+    EXPECT_EQ(view->GetReportCtrl().GetItemCount(), count);
 }
 
-// The blocker question fails (the client describes a query by running it, so the failure shows at
-// its description): the box says so, and the list ends before the first lock held, as nobody can
-// tell whether it blocks.
+// The blocker question fails when it runs: the output window gives the server's reason, and the
+// list ends before the first lock held, as nobody can tell whether it blocks. The lock list is
+// scripted for the order it needs.
 TEST_F(OracleLockWindowTest, AFailedBlockerQuestionEndsTheListBeforeTheFirstHeldLock) {
+    std::string error;
+    ASSERT_TRUE(
+        dictionaryStatement("INSERT INTO sys.dba_objects (owner, object_name, object_type, object_id) "
+                            "VALUES ('SCOTT', 'EMP', 'TABLE', 73181)",
+                            &error))
+        << error;
     session(0)
         .on(OracleSessionStatements::LockList().toStdString())
         .columns(LockColumns)
         .rows({lock("HR", "40", "None", "Exclusive", "65539", "1217", "73181"),
                lock("SCOTT", "12", "Exclusive", "None", "65539", "1217", "73181"),
                lock("OE", "41", "None", "Exclusive", "65539", "1217", "73181")});
-    session(0).on(WaitedResources).failAtExecute(1013, "user requested cancel of current operation");
+    session(0)
+        .on(WaitedResources)
+        .columns({{"ID1", Type::Number}, {"ID2", Type::Number}})
+        .failAtExecute(1013, "user requested cancel of current operation");
     ALockView* view = open();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetReportCtrl().GetItemCount(), 1);
@@ -198,22 +227,20 @@ TEST_F(OracleLockWindowTest, AFailedBlockerQuestionEndsTheListBeforeTheFirstHeld
     EXPECT_EQ(cell(view, 0, 1).background, ALockView::RequestColour);
     EXPECT_EQ(QStringList({view->CellText(0, 9), view->CellText(0, 11), view->CellText(0, 10)}).join(u' '),
               QStringLiteral("EMP TABLE SCOTT"));
-    EXPECT_EQ(boxes->texts(),
-              QStringList{"Lockmanagement is not accessable. It seems that you don´t have enough "
-                          "rights to see the locks."});
+    EXPECT_TRUE(output().contains(QStringLiteral("ORA-01013: user requested cancel of current operation")))
+        << qPrintable(output());
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
-TEST_F(OracleLockWindowTest, ASessionThatMayNotReadTheLocksGetsTheBoxAndAnEmptyList) {
-    // The session's own script is asked first.
-    session(0)
-        .on(OracleSessionStatements::LockList().toStdString())
-        .error(942, "table or view does not exist");
+// A view the window needs is missing: the box gives the server's reason, not a want of rights.
+TEST_F(OracleLockWindowTest, AMissingLockViewGetsTheServersReasonAndAnEmptyList) {
+    std::string error;
+    ASSERT_TRUE(dictionaryStatement("DROP VIEW temp.\"v$lock\"; DROP VIEW sys.\"v$lock\"", &error)) << error;
     ALockView* view = open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
-    EXPECT_EQ(boxes->texts(),
-              QStringList{"Lockmanagement is not accessable. It seems that you don´t have enough "
-                          "rights to see the locks."});
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->texts().value(0).trimmed(), QStringLiteral("ORA-00942: table or view does not exist"));
 }
 
 } // namespace

@@ -240,11 +240,11 @@ TEST_F(OracleMonitorWindowTest, AfterTwoCyclesTheCurvesCarryTheInstancesFigures)
     ASSERT_TRUE(twoCycles(monitor->GetCollectorThread()));
     AOracleDatabaseMonitorPage* overview = page(monitor, 0);
     overview->DeliverDatas();
-    // The dictionary's instance: six sessions, three of them background; the shared pool's
-    // components stack up to its total, 182.19 MB.
+    // The stand-in's instance: its three background sessions, the node's and the monitor's; the
+    // shared pool's components stack up to its total, 182.19 MB.
     const QList<QPointF> idle = overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(0);
     ASSERT_GE(idle.size(), 2);
-    EXPECT_EQ(idle.back().y(), 6.0);
+    EXPECT_EQ(idle.back().y(), 5.0);
     EXPECT_EQ(overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(2).back().y(), 3.0);
     EXPECT_NEAR(overview->GetChart(M::PageIndex::SharedPool)->GetCurvePoints(0).back().y(), 182.19, 1e-9);
     // Counters that did not move between the cycles: no block changes per second.

@@ -5,6 +5,7 @@
 #include "Dialogs/OracleDialogs/AOracleBuildStatistics.h"
 #include "Dialogs/OracleDialogs/AOracleSessionInfo.h"
 #include "Frames/AChildFrm.h"
+#include "Kernel/Oracle/AOracleCursor.h"
 #include "OracleToolFixture.h"
 #include "OracleToolLog.h"
 #include "ReportRows.h"
@@ -31,26 +32,27 @@ using namespace FakeOracle;
 
 const std::string SessionList =
     "SELECT sid,        username,        status,        server,        schemaname,        machine,        "
-    "terminal,        program,        type FROM   sys.v_$session";
-const std::string SerialLookup = "SELECT serial# FROM   sys.v_$session WHERE  sid = :1";
+    "terminal,        program,        type FROM   v$session";
+const std::string SerialLookup = "SELECT serial# FROM   v$session WHERE  sid = :1";
 
-// The rows a listing of the sessions shows: the dictionary's, and the test's own below them.
+// The instance's sessions as the stand-in keeps them: its background processes, the node's
+// session, SCOTT's with rows of EMPLOYEES and DEPARTMENTS locked, and HR's, killed while it
+// waited for SCOTT's.
 class OracleSessionWindowTest : public OracleToolFixture {
 protected:
     void SetUp() override {
         OracleToolFixture::SetUp();
-        addSession(12, 345, "SCOTT", "INACTIVE", "SQL Developer");
-        addSession(40, 41, "HR", "KILLED", "sqlplus@korvane");
-    }
-    static void addSession(int sid, int serial, const char* user, const char* status, const char* program) {
-        std::string error;
-        ASSERT_TRUE(dictionaryStatement(
-            "INSERT INTO sys.\"v_$session\" (sid, \"SERIAL#\", username, status, type, program, server, "
-            "schemaname, machine, terminal, con_id) VALUES (" +
-                std::to_string(sid) + ", " + std::to_string(serial) + ", '" + user + "', '" + status +
-                "', 'USER', '" + program + "', 'DEDICATED', '" + user + "', 'korvane', 'pts/1', 0)",
-            &error))
-            << error;
+        scott = QString::number(startSession("SCOTT", "SQL Developer", "korvane"));
+        const int hr = startSession("HR", "sqlplus@korvane", "korvane");
+        killed = QString::number(hr);
+        ASSERT_TRUE(lockRows(scott.toInt(), "HR.EMPLOYEES"));
+        ASSERT_TRUE(lockRows(scott.toInt(), "HR.DEPARTMENTS"));
+        ASSERT_TRUE(waitForRows(hr, scott.toInt(), "HR.EMPLOYEES"));
+        QString kill = QStringLiteral("ALTER SYSTEM KILL SESSION '%1,%2'").arg(hr).arg(2000 + hr);
+        AOracleCursor cursor(login.get(), &kill, 0);
+        ASSERT_EQ(cursor.execute(), 31) << "marked for kill: it was in its call";
+        cursor.close();
+        own = QString::number(sidOfSession(0));
     }
     ASessionView* open() {
         static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::Session, true);
@@ -74,6 +76,10 @@ protected:
     static int count(const std::vector<std::string>& texts, const std::string& text) {
         return int(std::count(texts.begin(), texts.end(), text));
     }
+
+    QString scott;
+    QString killed;
+    QString own;
 };
 
 TEST_F(OracleSessionWindowTest, TheListShowsEverySessionOnTopInTurnWithItsStatusPicture) {
@@ -82,17 +88,20 @@ TEST_F(OracleSessionWindowTest, TheListShowsEverySessionOnTopInTurnWithItsStatus
     CReportCtrl& report = view->GetReportCtrl();
     ASSERT_GE(report.GetItemCount(), 5);
     // Each row goes on top: the last session read is the first row.
-    EXPECT_EQ(view->CellText(0, 1), QStringLiteral("40"));
-    EXPECT_EQ(view->CellText(1, 1), QStringLiteral("12"));
+    EXPECT_EQ(view->CellText(0, 1), killed);
+    EXPECT_EQ(view->CellText(1, 1), scott);
     EXPECT_EQ(view->CellText(report.GetItemCount() - 1, 1), QStringLiteral("1"));
     EXPECT_EQ(
         (QStringList{view->CellText(1, 2), view->CellText(1, 3), view->CellText(1, 4), view->CellText(1, 5),
                      view->CellText(1, 6), view->CellText(1, 7), view->CellText(1, 8), view->CellText(1, 9)}),
-        (QStringList{"SCOTT", "INACTIVE", "DEDICATED", "SCOTT", "korvane", "pts/1", "SQL Developer",
+        (QStringList{"SCOTT", "INACTIVE", "DEDICATED", "SCOTT", "korvane", "pts/0", "SQL Developer",
                      "USER"}));
-    EXPECT_EQ(view->CellImage(rowOf(view, QStringLiteral("12")), 0), ASessionView::Inactive);
-    EXPECT_EQ(view->CellImage(rowOf(view, QStringLiteral("40")), 0), ASessionView::Other);
+    EXPECT_EQ(view->CellImage(rowOf(view, scott), 0), ASessionView::Inactive);
+    EXPECT_EQ(view->CellImage(rowOf(view, killed), 0), ASessionView::Other);
     EXPECT_EQ(view->CellImage(rowOf(view, QStringLiteral("1")), 0), ASessionView::Active);
+    // The node's own session reads the list: it is in its call.
+    EXPECT_EQ(view->CellText(rowOf(view, own), 2), QStringLiteral("SYSTEM"));
+    EXPECT_EQ(view->CellImage(rowOf(view, own), 0), ASessionView::Active);
     EXPECT_EQ(activeWindow()->windowTitle(), QStringLiteral("Oracle Database : ORCL - SYSTEM"));
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
     grabToPng(activeWindow(), QStringLiteral("oracle-session-manager"));
@@ -128,8 +137,9 @@ TEST_F(OracleSessionWindowTest, TheMenuOffersKillAllOnlyForSeveralRows) {
 TEST_F(OracleSessionWindowTest, AKillAsksFirstThenSendsTheBoundSerialLookupAndListsAgain) {
     ASessionView* view = open();
     ASSERT_NE(view, nullptr);
-    everySession().on("ALTER SYSTEM KILL SESSION '12,345'");
-    select(view, {rowOf(view, QStringLiteral("12"))});
+    const std::string kill = "ALTER SYSTEM KILL SESSION '" + scott.toStdString() + "," +
+                             std::to_string(2000 + scott.toInt()) + "'";
+    select(view, {rowOf(view, scott)});
     const std::size_t before = log(0).size();
 
     boxes->answer(MessageBox::IdNo);
@@ -139,9 +149,11 @@ TEST_F(OracleSessionWindowTest, AKillAsksFirstThenSendsTheBoundSerialLookupAndLi
     boxes->answer(MessageBox::IdYes);
     view->OnKillProcess();
     view->WaitForListing();
-    EXPECT_EQ(firstExecution(SerialLookup).binds, std::vector<std::string>{"12"});
-    EXPECT_EQ(count(executed(0), "ALTER SYSTEM KILL SESSION '12,345'"), 1);
+    EXPECT_EQ(firstExecution(SerialLookup).binds, std::vector<std::string>{scott.toStdString()});
+    EXPECT_EQ(count(executed(0), kill), 1);
     EXPECT_EQ(count(executed(0), SessionList), 2) << "listed again after the kill";
+    EXPECT_EQ(rowOf(view, scott), -1) << "the session has ended";
+    EXPECT_GE(rowOf(view, killed), 0);
     EXPECT_EQ(boxes->texts(), (QStringList{"Are you sure you want to kill the selected process ?",
                                            "Are you sure you want to kill the selected process ?"}));
 
@@ -154,22 +166,21 @@ TEST_F(OracleSessionWindowTest, AKillAsksFirstThenSendsTheBoundSerialLookupAndLi
     EXPECT_EQ(count(executed(0), SessionList), 3);
 }
 
+// The server refuses to kill the session that asks, and a background process.
 TEST_F(OracleSessionWindowTest, ARefusedKillLeavesTheServersReasonInTheOutputWindow) {
     ASessionView* view = open();
     ASSERT_NE(view, nullptr);
-    everySession().on("ALTER SYSTEM KILL SESSION '12,345'").error(1031, "insufficient privileges");
-    everySession().on("ALTER SYSTEM KILL SESSION '40,41'").error(1031, "insufficient privileges");
-    select(view, {rowOf(view, QStringLiteral("12")), rowOf(view, QStringLiteral("40"))});
+    select(view, {rowOf(view, own), rowOf(view, QStringLiteral("1"))});
     boxes->answer(MessageBox::IdYes);
     view->OnKillProcesses();
     view->WaitForListing();
     EXPECT_EQ(boxes->texts(), QStringList{"Are you sure you want to kill all the selected processes ?"});
     // One line for each refusal, in the order of the rows.
     const QString shown = output();
-    const qsizetype first =
-        shown.indexOf(QStringLiteral("Session 40 has not been killed: ORA-01031: insufficient privileges"));
-    const qsizetype second =
-        shown.indexOf(QStringLiteral("Session 12 has not been killed: ORA-01031: insufficient privileges"));
+    const qsizetype first = shown.indexOf(
+        QStringLiteral("Session %1 has not been killed: ORA-00027: cannot kill current session").arg(own));
+    const qsizetype second = shown.indexOf(
+        QStringLiteral("Session 1 has not been killed: ORA-00029: session is not a user session"));
     EXPECT_GE(first, 0) << qPrintable(shown);
     EXPECT_GT(second, first) << qPrintable(shown);
     EXPECT_EQ(shown.count(QStringLiteral("has not been killed")), 2);
@@ -213,24 +224,6 @@ TEST_F(OracleSessionWindowTest, AWindowClosedWhileItListsFreesTheConnectionAndTh
 // The sheet of a session, looked at while it runs modally, then closed.
 class OracleSessionSheetTest : public OracleSessionWindowTest {
 protected:
-    void SetUp() override {
-        OracleSessionWindowTest::SetUp();
-        for (const char* sql :
-             {"UPDATE sys.\"v_$session\" SET sql_hash_value = 100, osuser = 'scott', pdml_status = "
-              "'DISABLED' "
-              "WHERE sid = 12",
-              "INSERT INTO sys.\"gv_$statname\" (inst_id, \"STATISTIC#\", name, class) VALUES "
-              "(1, 0, 'logons cumulative', 1), (1, 1, 'user commits', 1), (1, 2, 'redo size', 2), "
-              "(1, 3, 'enqueue waits', 4), (1, 4, 'queue flow control', 128)",
-              "INSERT INTO sys.\"v_$sesstat\" (sid, \"STATISTIC#\", value) VALUES (12, 0, 1), (12, 1, 7), "
-              "(12, 2, 5120), (12, 3, 0), (12, 4, 3), (40, 0, 1)",
-              "INSERT INTO sys.\"v_$open_cursor\" (sid, hash_value) VALUES (12, 100), (12, 200), (12, 300)",
-              "INSERT INTO sys.\"gv_$sqlarea\" (inst_id, sql_text, hash_value) VALUES "
-              "(1, 'SELECT * FROM emp', 100), (1, 'UPDATE emp SET sal = sal', 300)"}) {
-            std::string error;
-            ASSERT_TRUE(dictionaryStatement(sql, &error)) << error << "\n" << sql;
-        }
-    }
     // Shows the sheet of the selected row's session and hands it to the look while it runs.
     void showSheet(ASessionView* view, const std::function<void(CLBTabDemoPropSheet&)>& look) {
         bool looked = false;
@@ -264,54 +257,67 @@ protected:
 TEST_F(OracleSessionSheetTest, TheSheetShowsTheSessionsRowItsStatisticsByClassAndItsCursors) {
     ASessionView* view = open();
     ASSERT_NE(view, nullptr);
-    select(view, {rowOf(view, QStringLiteral("12"))});
+    select(view, {rowOf(view, scott)});
     showSheet(view, [&](CLBTabDemoPropSheet& sheet) {
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Session Info"));
         ASSERT_EQ(sheet.GetPageCount(), 3);
         auto* general = static_cast<AOracleSessionInfo*>(sheet.GetPage(0));
         const QStringList row = rows(general->GetPropertyList());
         EXPECT_EQ(row.size(), 44);
-        EXPECT_EQ(row.value(1), QStringLiteral("SID = 12"));
-        EXPECT_TRUE(row.contains(QStringLiteral("OSUSER = scott"))) << qPrintable(row.join(u'\n'));
+        EXPECT_EQ(row.value(1), QStringLiteral("SID = ") + scott);
+        EXPECT_TRUE(row.contains(QStringLiteral("USERNAME = SCOTT"))) << qPrintable(row.join(u'\n'));
+        EXPECT_TRUE(row.contains(QStringLiteral("PROGRAM = SQL Developer")));
+        EXPECT_FALSE(row.contains(QStringLiteral("TADDR = "))) << "it holds a transaction";
         EXPECT_TRUE(row.contains(QStringLiteral("PDBM_STATUS = DISABLED")));
         grabToPng(&sheet, QStringLiteral("oracle-session-sheet-general"));
 
         sheet.GetTabControl()->setCurrentIndex(1);
         auto* statistics = static_cast<AOracleSessionInfo*>(sheet.GetPage(1));
         EXPECT_EQ(statistics->GetComboBox()->currentText(), QStringLiteral("User"));
+        // SCOTT ran its two statements: they count, and its three locks are its enqueue requests.
         EXPECT_EQ(rows(statistics->GetPropertyList()),
-                  (QStringList{"logons cumulative = 1", "user commits = 7"}));
+                  (QStringList{"CPU used by this session = 0", "session connect time = 0",
+                               "logons cumulative = 1", "logons current = 1", "opened cursors cumulative = 2",
+                               "opened cursors current = 2", "user commits = 0", "user rollbacks = 0",
+                               "user calls = 3", "recursive calls = 0", "session pga memory = 0"}));
         const struct {
             const char* category;
             QStringList shown;
         } categories[] = {
-            {"Redo", {"redo size = 5120"}},
-            {"Other", {"queue flow control = 3"}},
-            {"All",
-             {"logons cumulative = 1", "user commits = 7", "redo size = 5120", "enqueue waits = 0",
-              "queue flow control = 3"}},
+            {"Redo", {"redo entries = 0", "redo size = 0"}},
+            {"Enqueue",
+             {"enqueue waits = 0", "enqueue deadlocks = 0", "enqueue requests = 3", "enqueue conversions = 0",
+              "enqueue releases = 0"}},
+            {"SQL",
+             {"parse count (total) = 2", "parse count (hard) = 0", "execute count = 2", "sorts (memory) = 0",
+              "sorts (rows) = 0"}},
+            {"Other",
+             {"bytes sent via SQL*Net to client = 0", "bytes received via SQL*Net from client = 0",
+              "SQL*Net roundtrips to/from client = 0"}},
         };
         for (const auto& c : categories) {
             statistics->FillStatisticList(QString::fromLatin1(c.category));
             EXPECT_EQ(rows(statistics->GetPropertyList()), c.shown) << c.category;
         }
+        statistics->FillStatisticList(QStringLiteral("All"));
+        EXPECT_EQ(rows(statistics->GetPropertyList()).size(), 33);
         grabToPng(&sheet, QStringLiteral("oracle-session-sheet-statistics"));
 
         sheet.GetTabControl()->setCurrentIndex(2);
         auto* cursors = static_cast<AOracleSessionInfo*>(sheet.GetPage(2));
         EXPECT_FALSE(cursors->GetExplainPlanButton()->isEnabled());
-        EXPECT_EQ(lines(cursors->GetCursorList()), QStringList{"SELECT * FROM emp"});
-        // A hash without a text in the shared pool adds no line; the server's order stays.
+        EXPECT_EQ(lines(cursors->GetCursorList()), QStringList{"SELECT * FROM HR.DEPARTMENTS FOR UPDATE"});
+        // The server's order stays.
         cursors->FillCursorList(QStringLiteral("All Open Cursors"));
-        EXPECT_EQ(lines(cursors->GetCursorList()),
-                  (QStringList{"SELECT * FROM emp", "UPDATE emp SET sal = sal"}));
+        EXPECT_EQ(lines(cursors->GetCursorList()), (QStringList{"SELECT * FROM HR.EMPLOYEES FOR UPDATE",
+                                                                "SELECT * FROM HR.DEPARTMENTS FOR UPDATE"}));
         grabToPng(&sheet, QStringLiteral("oracle-session-sheet-cursors"));
     });
     // The session number reaches the server only as a bound value.
     for (const Event& event : log(0)) {
         if (event.kind != EventKind::Execute || event.statement.find("sid = ") == std::string::npos)
             continue;
-        EXPECT_EQ(event.statement.find("12"), std::string::npos) << event.statement;
+        EXPECT_EQ(event.statement.find(scott.toStdString()), std::string::npos) << event.statement;
     }
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
@@ -329,7 +335,7 @@ TEST_F(OracleSessionSheetTest, AnEndedSessionLeavesThePagesEmptyAndNoRightsGiveT
     EXPECT_EQ(boxes->count(), 0);
 
     everySession()
-        .on("SELECT 1 FROM   sys.v$session WHERE  ROWNUM < 2")
+        .on("SELECT 1 FROM   v$session WHERE  ROWNUM < 2")
         .error(942, "table or view does not exist");
     view->OnShowProcesses();
     EXPECT_EQ(boxes->texts(),
@@ -340,7 +346,7 @@ TEST_F(OracleSessionSheetTest, AnEndedSessionLeavesThePagesEmptyAndNoRightsGiveT
 
 TEST_F(OracleSessionSheetTest, TheCustomSetReadsAClassOnceWhenItIsFirstOpened) {
     AOracleBuildStatistics dialog;
-    dialog.SetParameters(QStringLiteral("12"), login.get());
+    dialog.SetParameters(scott, login.get());
     AOracleTreeCustomRight* tree = dialog.GetRightTree();
     ASSERT_EQ(tree->topLevelItemCount(), 8);
     QTreeWidgetItem* user = tree->topLevelItem(7);
@@ -352,10 +358,12 @@ TEST_F(OracleSessionSheetTest, TheCustomSetReadsAClassOnceWhenItIsFirstOpened) {
     QStringList names;
     for (int i = 0; i < user->childCount(); ++i)
         names << user->child(i)->text(0);
-    EXPECT_EQ(names, (QStringList{"logons cumulative", "user commits"}));
+    EXPECT_EQ(names.mid(0, 4), (QStringList{"CPU used by this session", "session connect time",
+                                            "logons cumulative", "logons current"}));
+    EXPECT_EQ(names.size(), 11);
     int reads = 0;
     for (const Event& event : log(0))
-        if (event.kind == EventKind::Execute && event.statement.find("gv_$statname") != std::string::npos) {
+        if (event.kind == EventKind::Execute && event.statement.find("v$statname") != std::string::npos) {
             ++reads;
             EXPECT_EQ(event.binds, std::vector<std::string>{"User"});
         }

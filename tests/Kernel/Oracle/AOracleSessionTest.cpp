@@ -5,7 +5,7 @@ using testing::ElementsAre;
 
 namespace {
 
-const std::string SerialQuery = "SELECT serial# FROM   sys.v_$session WHERE  sid = :1";
+const std::string SerialQuery = "SELECT serial# FROM   v$session WHERE  sid = :1";
 
 class AOracleSessionTest : public OracleTest {
 protected:
