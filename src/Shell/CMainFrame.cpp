@@ -53,6 +53,7 @@
 #include <QThread>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -419,12 +420,18 @@ void CMainFrame::ApplyOutputFont() {
 
 void CMainFrame::LoadBarSizes() {
     for (const DockBarRow& row : dockBars) {
-        // Sizes for a first start, until the user has sized the bars.
-        std::uint32_t width = row.bar == Bar::WorkBar ? 260 : 300;
+        QDockWidget* dock = GetDockBar(row.bar);
+        // Sizes for a first start, until the user has sized the bars: the work bar shows a
+        // connection's whole label beside its picture and expander.
+        std::uint32_t width = 300;
+        if (row.bar == Bar::WorkBar) {
+            const int label =
+                dock->fontMetrics().horizontalAdvance(QStringLiteral("Oracle Database : ORCL - SYSTEM"));
+            width = std::uint32_t(std::max(260, label + 96));
+        }
         std::uint32_t height = row.bar == Bar::WorkBar ? 600 : 180;
         RegReadNumber(HKEY_CURRENT_USER, barKey(row), QStringLiteral("Width"), width);
         RegReadNumber(HKEY_CURRENT_USER, barKey(row), QStringLiteral("Height"), height);
-        QDockWidget* dock = GetDockBar(row.bar);
         if (row.area == Qt::LeftDockWidgetArea) {
             resizeDocks({dock}, {static_cast<int>(width)}, Qt::Horizontal);
         } else {
