@@ -267,3 +267,42 @@ TEST_F(StoredCodeCompileTest, ATriggerIsKeptWithItsTimingEventsAndBody) {
 }
 
 } // namespace
+
+using StoredCodeProfilerTest = StoredCodeCompileTest;
+
+// A profiler run over three blocks: the lines the stored code passed between START and STOP,
+// counted per unit, each anonymous block a unit of its own.
+TEST_F(StoredCodeProfilerTest, ARunWritesTheUnitsAndLinesItPassed) {
+    auto connection = logOnAs("HR", "hr");
+    EXPECT_EQ(execute(connection.get(), "BEGIN\n  DBMS_PROFILER.START_PROFILER('hr run');\n  secure_dml;\n"
+                                        "  add_job_history(100, SYSDATE, SYSDATE, 'IT_PROG', 60);\nEND;")
+                  .message,
+              "");
+    execute(connection.get(), "BEGIN secure_dml; END;");
+    execute(connection.get(), "BEGIN DBMS_PROFILER.STOP_PROFILER; END;");
+    // A block after the run is not profiled.
+    execute(connection.get(), "BEGIN secure_dml; END;");
+    const std::pair<const char*, Rows> tables[] = {
+        {"SELECT runid, run_owner, run_comment, run_total_time FROM plsql_profiler_runs",
+         {{"1", "HR", "hr run", "12000"}}},
+        {"SELECT unit_number, unit_type, unit_owner, unit_name FROM plsql_profiler_units WHERE runid = 1 "
+         "ORDER BY unit_number",
+         {{"1", "ANONYMOUS BLOCK", "<anonymous>", "<anonymous>"},
+          {"2", "PROCEDURE", "HR", "SECURE_DML"},
+          {"3", "PROCEDURE", "HR", "ADD_JOB_HISTORY"},
+          {"4", "ANONYMOUS BLOCK", "<anonymous>", "<anonymous>"}}},
+        {"SELECT unit_number, \"LINE#\", total_occur, total_time FROM plsql_profiler_data WHERE runid = 1 "
+         "ORDER BY unit_number, \"LINE#\"",
+         {{"1", "2", "1", "1000"},
+          {"1", "3", "1", "1000"},
+          {"1", "4", "1", "1000"},
+          {"1", "5", "1", "1000"},
+          {"2", "5", "2", "2000"},
+          {"2", "9", "2", "2000"},
+          {"3", "11", "1", "1000"},
+          {"3", "13", "1", "1000"},
+          {"4", "1", "2", "2000"}}},
+    };
+    for (const auto& [query, rows] : tables)
+        EXPECT_EQ(run(connection.get(), query).rows, rows) << query;
+}
