@@ -551,16 +551,19 @@ class StoredCodeDebugger : public DebuggerEngine {
 protected:
     StoredCodeDebugger() { EXPECT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY)); }
 
-    void startAsHr() {
+    void startAs(const char* user, const char* password, const QString& block) {
         if (!target) {
             target = std::make_unique<AOracleConnection>();
-            ASSERT_EQ(target->connect(QStringLiteral("HR"), QStringLiteral("hr"), QStringLiteral("ORCL")), 0);
+            ASSERT_EQ(target->connect(QString::fromLatin1(user), QString::fromLatin1(password),
+                                      QStringLiteral("ORCL")),
+                      0);
         }
         events = std::make_unique<RecordedEvents>();
         debugger = std::make_unique<CUIThreadOracleDebugger>(*events);
-        debugger->SetTheParameter(target.get(), Block, 0, true);
+        debugger->SetTheParameter(target.get(), block, 0, true);
         debugger->Start();
     }
+    void startAsHr() { startAs("HR", "hr", Block); }
     static QString shown(const RecordedEvents::Stop& stop, const QString& variable) {
         for (const WatchValue& value : stop.values) {
             if (value.variable == variable) {
@@ -614,4 +617,19 @@ TEST_F(StoredCodeDebugger, StepOverRunsTheCallAndABreakpointOnALineWithoutCodeIs
     ASSERT_TRUE(events->waitForEnd());
     // Line 9 is a comment: the server has no code there.
     EXPECT_EQ(AOracleUtil::SelectBreakpoint(0)->breakpoint, QStringLiteral("0"));
+}
+
+// Step into a function the block assigns from enters it with its argument.
+TEST_F(StoredCodeDebugger, StepIntoEntersAFunctionAnAssignmentCalls) {
+    auto* record = new AOracleWatchList;
+    record->SetSchema("KORVANE_T");
+    record->SetObject("KT_TWICE");
+    record->SetVariable("p_value");
+    record->SetType(118);
+    startAs("KORVANE_T", "korvane",
+            QStringLiteral("DECLARE\n  v NUMBER := 21;\nBEGIN\n  v := kt_twice(v);\nEND;"));
+    EXPECT_THAT(stepThrough({StepInto, StepInto, RunOn}),
+                ElementsAre("anonymous:4", "KORVANE_T.KT_TWICE/1:1", "KORVANE_T.KT_TWICE/1:4"));
+    ASSERT_TRUE(events->waitForEnd());
+    EXPECT_EQ(shown(events->stop(2), "p_value"), "21");
 }

@@ -71,6 +71,16 @@ TEST_F(StoredCodeCompileTest, AUnitIsStoredValidOrInvalidWithTheServersErrors) {
          {"4/3 PLS-00103: Encountered the symbol \"SECURE_DML\" when expecting one of the following:\n\n   "
           ";\n"
           "The symbol \";\" was inserted before \"SECURE_DML\" to continue."}},
+        {"KT_IS",
+         "PROCEDURE kt_is\nBEGIN\n  NULL;\nEND;",
+         {"2/1 PLS-00103: Encountered the symbol \"BEGIN\" when expecting one of the following:\n\n   ( ; is with "
+          "default authid as cluster compress order using\n   compiled wrapped external deterministic "
+          "parallel_enable\n   pipelined result_cache accessible rewrite\nThe symbol \"is\" was substituted for "
+          "\"BEGIN\" to continue."}},
+        {"KT_DECLARATION",
+         "PROCEDURE kt_declaration IS\n  v NUMBER\nBEGIN\n  v := 1;\nEND;",
+         {"3/1 PLS-00103: Encountered the symbol \"BEGIN\" when expecting one of the following:\n\n   := . ( @ % ; "
+          "not null range default character\nThe symbol \";\" was inserted before \"BEGIN\" to continue."}},
         {"KT_IF",
          "PROCEDURE kt_if IS\nBEGIN\n  IF 1 = 1 THEN\n    NULL;\n  END;\nEND kt_if;",
          {"5/6 PLS-00103: Encountered the symbol \";\" when expecting one of the following:\n\n   if"}},
