@@ -73,13 +73,16 @@ TEST_F(StoredCodeCompileTest, AUnitIsStoredValidOrInvalidWithTheServersErrors) {
           "The symbol \";\" was inserted before \"SECURE_DML\" to continue."}},
         {"KT_IS",
          "PROCEDURE kt_is\nBEGIN\n  NULL;\nEND;",
-         {"2/1 PLS-00103: Encountered the symbol \"BEGIN\" when expecting one of the following:\n\n   ( ; is with "
+         {"2/1 PLS-00103: Encountered the symbol \"BEGIN\" when expecting one of the following:\n\n   ( ; is "
+          "with "
           "default authid as cluster compress order using\n   compiled wrapped external deterministic "
-          "parallel_enable\n   pipelined result_cache accessible rewrite\nThe symbol \"is\" was substituted for "
+          "parallel_enable\n   pipelined result_cache accessible rewrite\nThe symbol \"is\" was substituted "
+          "for "
           "\"BEGIN\" to continue."}},
         {"KT_DECLARATION",
          "PROCEDURE kt_declaration IS\n  v NUMBER\nBEGIN\n  v := 1;\nEND;",
-         {"3/1 PLS-00103: Encountered the symbol \"BEGIN\" when expecting one of the following:\n\n   := . ( @ % ; "
+         {"3/1 PLS-00103: Encountered the symbol \"BEGIN\" when expecting one of the following:\n\n   := . ( "
+          "@ % ; "
           "not null range default character\nThe symbol \";\" was inserted before \"BEGIN\" to continue."}},
         {"KT_IF",
          "PROCEDURE kt_if IS\nBEGIN\n  IF 1 = 1 THEN\n    NULL;\n  END;\nEND kt_if;",
@@ -148,6 +151,12 @@ TEST_F(StoredCodeCompileTest, APackageBodyCompilesAgainstItsSpecification) {
                 ElementsAre("0/0 PL/SQL: Compilation unit analysis terminated",
                             "1/14 PLS-00201: identifier 'KT_LONE' must be declared",
                             "1/14 PLS-00304: cannot compile body of 'KT_LONE' without its specification"));
+
+    execute(connection.get(), "CREATE OR REPLACE TYPE BODY kt_no_type AS\nEND;");
+    EXPECT_THAT(errorsOf(connection.get(), "HR", "KT_NO_TYPE", "TYPE BODY"),
+                ElementsAre("0/0 PL/SQL: Compilation unit analysis terminated",
+                            "1/11 PLS-00201: identifier 'KT_NO_TYPE' must be declared",
+                            "1/11 PLS-00304: cannot compile body of 'KT_NO_TYPE' without its specification"));
 
     execute(connection.get(), "CREATE OR REPLACE PACKAGE kt_two AS\n  g_count NUMBER;\n  PROCEDURE first;\n"
                               "  PROCEDURE second (p_id IN NUMBER);\nEND kt_two;");
