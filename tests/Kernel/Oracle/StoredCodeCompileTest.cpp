@@ -158,8 +158,10 @@ TEST_F(StoredCodeCompileTest, APackageBodyCompilesAgainstItsSpecification) {
                             "1/11 PLS-00201: identifier 'KT_NO_TYPE' must be declared",
                             "1/11 PLS-00304: cannot compile body of 'KT_NO_TYPE' without its specification"));
 
-    execute(connection.get(), "CREATE OR REPLACE PACKAGE kt_two AS\n  g_count NUMBER;\n  PROCEDURE first;\n"
-                              "  PROCEDURE second (p_id IN NUMBER);\nEND kt_two;");
+    execute(connection.get(),
+            "CREATE OR REPLACE PACKAGE kt_two AS\n  g_count NUMBER;\n  PROCEDURE first;\n"
+            "  PROCEDURE second (p_id IN NUMBER);\n  FUNCTION third (p_text IN OUT VARCHAR2 := 'x') "
+            "RETURN INTEGER;\nEND kt_two;");
     EXPECT_EQ(statusOf(connection.get(), "HR", "KT_TWO", "PACKAGE"), "VALID");
     const std::string body = "CREATE OR REPLACE PACKAGE BODY kt_two AS\n  PROCEDURE first IS\n  BEGIN\n"
                              "    g_count := 1;\n  END first;\n";
@@ -167,21 +169,29 @@ TEST_F(StoredCodeCompileTest, APackageBodyCompilesAgainstItsSpecification) {
     EXPECT_THAT(
         errorsOf(connection.get(), "HR", "KT_TWO", "PACKAGE BODY"),
         ElementsAre("4/13 PLS-00323: subprogram or cursor 'SECOND' is declared in a package specification "
+                    "and must be defined in the package body",
+                    "5/12 PLS-00323: subprogram or cursor 'THIRD' is declared in a package specification "
                     "and must be defined in the package body"));
     execute(connection.get(),
             body + "  PROCEDURE second (p_id IN NUMBER) IS\n  BEGIN\n    first;\n  END second;\n"
-                   "END kt_two;");
+                   "  FUNCTION third (p_text IN OUT VARCHAR2 := 'x') RETURN INTEGER IS\n  BEGIN\n"
+                   "    RETURN 3;\n  END third;\nEND kt_two;");
+    EXPECT_THAT(errorsOf(connection.get(), "HR", "KT_TWO", "PACKAGE BODY"), IsEmpty());
     EXPECT_EQ(statusOf(connection.get(), "HR", "KT_TWO", "PACKAGE BODY"), "VALID");
     // The specification's members are listed with their arguments.
     EXPECT_EQ(run(connection.get(),
                   "SELECT procedure_name, subprogram_id FROM all_procedures WHERE owner = 'HR' AND "
                   "object_name = 'KT_TWO' ORDER BY subprogram_id")
                   .rows,
-              Rows({{"", "0"}, {"FIRST", "1"}, {"SECOND", "2"}}));
-    EXPECT_EQ(run(connection.get(), "SELECT object_name, argument_name, in_out, data_type FROM all_arguments "
-                                    "WHERE owner = 'HR' AND package_name = 'KT_TWO'")
+              Rows({{"", "0"}, {"FIRST", "1"}, {"SECOND", "2"}, {"THIRD", "3"}}));
+    EXPECT_EQ(run(connection.get(),
+                  "SELECT object_name, argument_name, position, in_out, data_type, defaulted FROM "
+                  "all_arguments WHERE owner = 'HR' AND package_name = 'KT_TWO' ORDER BY "
+                  "object_name, sequence")
                   .rows,
-              Rows({{"SECOND", "P_ID", "IN", "NUMBER"}}));
+              Rows({{"SECOND", "P_ID", "1", "IN", "NUMBER", "N"},
+                    {"THIRD", "", "0", "OUT", "NUMBER", "N"},
+                    {"THIRD", "P_TEXT", "1", "IN/OUT", "VARCHAR2", "Y"}}));
     // A new specification leaves the body to be compiled again; what it no longer declares the
     // body keeps as its own.
     execute(connection.get(),
