@@ -427,7 +427,7 @@ TEST_F(OracleDictionaryTest, EachDropTakesWhatHangsOnTheObjectOrGivesTheServersC
     }
 }
 
-TEST_F(OracleDictionaryTest, CompileLeavesAListedUnitInvalidWithItsErrors) {
+TEST_F(OracleDictionaryTest, CompileLeavesABrokenUnitInvalidWithItsErrors) {
     auto connection = logOnAs("KORVANE_T", "korvane");
     const std::string status = "SELECT object_type, status FROM all_objects WHERE owner = 'KORVANE_T' AND "
                                "object_name = '%' ORDER BY "
