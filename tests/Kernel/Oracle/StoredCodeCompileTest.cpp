@@ -255,6 +255,12 @@ TEST_F(StoredCodeCompileTest, AChangedObjectLeavesItsDependentsInvalid) {
                             "11/3 PL/SQL: SQL Statement ignored",
                             "11/71 PL/SQL: ORA-00904: \"DEPARTMENT_ID\": invalid identifier"));
 
+    // A view on a changed table is invalid until it is compiled.
+    EXPECT_EQ(execute(connection.get(), "ALTER TABLE hr.jobs SET UNUSED COLUMN max_salary").message, "");
+    EXPECT_EQ(statusOf(connection.get(), "HR", "EMP_DETAILS_VIEW", "VIEW"), "INVALID");
+    EXPECT_EQ(execute(connection.get(), "ALTER VIEW hr.emp_details_view COMPILE").message, "");
+    EXPECT_EQ(statusOf(connection.get(), "HR", "EMP_DETAILS_VIEW", "VIEW"), "VALID");
+
     // A dropped procedure leaves its caller invalid.
     EXPECT_EQ(execute(connection.get(), "DROP PROCEDURE hr.secure_dml").message, "");
     EXPECT_EQ(statusOf(connection.get(), "HR", "SECURE_EMPLOYEES", "TRIGGER"), "INVALID");
