@@ -23,6 +23,7 @@ protected:
         OracleProgramFixture::SetUp();
         ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
         ASSERT_NE(unit, nullptr);
+        procedures = unit->GetParentElement();
         Open(unit);
         editor = activeEditor();
         ASSERT_NE(editor, nullptr);
@@ -60,6 +61,7 @@ protected:
     }
 
     CSampleView* editor = nullptr;
+    ATreeElement* procedures = nullptr; // HR's
 };
 
 struct SaveCase {
@@ -126,31 +128,42 @@ TEST_F(OracleSaveObjectTest, ARefusedSaveShowsTheServersTextAndDoesNotReadAsSave
     EXPECT_EQ(Output(), QStringList{QStringLiteral("ORA-01031: insufficient privileges")});
 }
 
-TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsListsThemThenSaysSaved) {
-    FakeOracle::everySession()
-        .onPattern("CREATE OR REPLACE")
-        .warning(24344, "ORA-24344: success with compilation error");
-    std::string error;
-    ASSERT_TRUE(FakeOracle::dictionaryStatement(
-        "INSERT INTO sys.dba_errors (owner, name, type, sequence, line, position, text, attribute, "
-        "message_number) VALUES ('HR', 'ADD_JOB_HISTORY', 'PROCEDURE', 1, 3, 7, "
-        "'PLS-00103: Encountered the symbol \"X\"', 'ERROR', 103), ('HR', 'ADD_JOB_HISTORY', "
-        "'PROCEDURE', 2, 5, 1, 'PL/SQL: Statement ignored', 'ERROR', 0)",
-        &error))
-        << error;
-    SetText(QStringLiteral("PROCEDURE HR.add_job_history IS\nBEGIN\n  X;\nEND;"));
+// The stand-in compiles what is saved: a unit with errors is stored invalid, its errors are
+// listed and the tree shows it invalid; saved again mended, it is valid and lists nothing.
+TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsListsThemThenSaysSavedAndMendedIsValid) {
+    // The procedure's node as the list shows it after the save: 1 valid, 0 invalid.
+    const auto status = [&] {
+        EXPECT_TRUE(WaitFor([this] { return Idle(procedures); }));
+        for (int i = 0; i < procedures->GetEntry()->childCount(); ++i) {
+            QTreeWidgetItem* item = procedures->GetEntry()->child(i);
+            if (item->text(0).startsWith(QLatin1String("ADD_JOB_HISTORY"))) {
+                return bar->FindElementByItem(item)->GetStatus();
+            }
+        }
+        return -1;
+    };
+    SetText(QStringLiteral("PROCEDURE HR.add_job_history IS\nBEGIN\n  x := ;\n  missing_call;\nEND;"));
     Save();
     const OutputLines& lines = frame->GetOutputBar()->GetLines();
-    ASSERT_EQ(Output().size(), 3) << qPrintable(Output().join(u'\n'));
     EXPECT_EQ(Output().last(), Saved);
     EXPECT_TRUE(Output().first().contains(QStringLiteral("PLS-00103"))) << qPrintable(Output().first());
+    EXPECT_TRUE(Output().join(u'\n').contains(
+        QStringLiteral("PLS-00201: identifier 'MISSING_CALL' must be declared")))
+        << qPrintable(Output().join(u'\n'));
     // Each error line carries its place, for the double click that opens the unit there.
     const OutputLineFields first = lines.FieldsOf(OutputLines::FirstNumber);
     EXPECT_TRUE(first.CanOpen());
     EXPECT_EQ(first.line, QStringLiteral("3"));
-    EXPECT_EQ(first.position, QStringLiteral("7"));
+    EXPECT_EQ(first.position, QStringLiteral("8"));
     EXPECT_EQ(first.owner, QStringLiteral("HR"));
     EXPECT_EQ(first.name, QStringLiteral("ADD_JOB_HISTORY"));
+    EXPECT_EQ(status(), 0);
+
+    frame->GetOutputBar()->ClearLines();
+    SetText(QStringLiteral("PROCEDURE HR.add_job_history IS\nBEGIN\n  NULL;\nEND;"));
+    Save();
+    EXPECT_EQ(Output(), QStringList{Saved});
+    EXPECT_EQ(status(), 1);
 }
 
 TEST_F(OracleSaveObjectTest, BreakEndsALongSaveAndTheEditorClosesAfterwards) {

@@ -60,30 +60,9 @@ private:
     }
 };
 
-Variable scalar(const std::string& name, std::optional<std::string> value) {
-    return {name, std::move(value), VariableKind::Scalar, {}};
-}
-
-// An anonymous block calls APP.P1, which calls a function of APP.PKG's body.
-//   block: 1 BEGIN  2 APP.P1;  3 END;   P1: 1 BEGIN 2 x := APP.PKG.F;   body: 3 v := ...; 4 RETURN v;
-Program callProgram() {
-    Program program;
-    program.units = {
-        {"", "", 1, 1, {1, 2, 3}, true, {}},
-        {"APP", "P1", 1, 7, {1, 2}, true, {}},
-        {"APP", "PKG", 2, 11, {3, 4}, true, {scalar("g_count", "7")}},
-    };
-    const std::vector<Variable> locals = {scalar("v_text", "abc"), scalar("v_null", std::nullopt)};
-    program.trace = {
-        {EventKind::Line, 0, 1, 1, {}},     {EventKind::Line, 0, 2, 1, {}},
-        {EventKind::Enter, 1, 1, 2, {}},    {EventKind::Line, 1, 1, 2, {}},
-        {EventKind::Line, 1, 2, 2, {}},     {EventKind::Enter, 2, 3, 3, {}},
-        {EventKind::Line, 2, 3, 3, locals}, {EventKind::Line, 2, 4, 3, locals},
-        {EventKind::Return, 1, 2, 2, {}},   {EventKind::Return, 0, 2, 1, {}},
-        {EventKind::Line, 0, 3, 1, {}},
-    };
-    return program;
-}
+// HR's call block: SECURE_DML, then ADD_JOB_HISTORY, whose stored source the dictionary holds.
+const QString Block =
+    QStringLiteral("BEGIN\n  secure_dml;\n  add_job_history(100, SYSDATE, SYSDATE, 'IT_PROG', 60);\nEND;");
 
 constexpr int StopSignal = 2;
 constexpr int RunSignal = 4;
@@ -119,8 +98,22 @@ protected:
     }
 
     void watch(const char* variable) {
-        new AOracleWatchList({QStringLiteral("APP"), QStringLiteral("PKG"), QStringLiteral("2"),
-                              QString::fromLatin1(variable), QStringLiteral("115")});
+        new AOracleWatchList({QStringLiteral("HR"), QStringLiteral("ADD_JOB_HISTORY"), QStringLiteral("1"),
+                              QString::fromLatin1(variable), QStringLiteral("118")});
+    }
+    void breakpoint(const char* line) {
+        AOracleUtil::AddBreakpoint(nullptr, QStringLiteral("HR"), QStringLiteral("ADD_JOB_HISTORY"),
+                                   QStringLiteral("1"), QString::fromLatin1(line), QStringLiteral("-1"), 118,
+                                   1);
+    }
+    // A run of the block in the grid, as F9 starts it in debug mode.
+    void startRun() {
+        events.stops = 0;
+        events.ended = false;
+        auto run = std::make_unique<CUIThreadOracleDebugger>(events);
+        run->SetTheParameter(target.get(), Block, 0, true);
+        grid->StartDebugRun(std::move(run));
+        debugger = grid->GetTheDebuggerThread();
     }
     QStringList column(const QTreeWidget& list, int column) const {
         QStringList texts;
@@ -138,55 +131,60 @@ protected:
     CUIThreadOracleDebugger* debugger = nullptr;
 };
 
-TEST_F(DebuggerWindowsRun, AStopFillsTheCallStackTheWatchedValuesAndTheBreakpointsStatus) {
-    AOracleUtil::AddBreakpoint(nullptr, QStringLiteral("APP"), QStringLiteral("PKG"), QStringLiteral("2"),
-                               QStringLiteral("3"), QStringLiteral("-1"), 115, 1);
-    AOracleUtil::AddBreakpoint(nullptr, QStringLiteral("APP"), QStringLiteral("PKG"), QStringLiteral("2"),
-                               QStringLiteral("1"), QStringLiteral("-1"), 115, 1);
-    watch("v_text");
-    watch("v_null");
+// Every run of the block halts at the breakpoint the user set on the procedure and fills the
+// call stack, the watched arguments and the breakpoints' status from the stored code.
+TEST_F(DebuggerWindowsRun, EveryRunStopsAtTheBreakpointAndFillsTheCallStackTheValuesAndTheStatus) {
+    ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+    breakpoint("11");
+    breakpoint("1");
+    watch("P_EMP_ID");
+    watch("P_JOB_ID");
     ABreakpointListCtrl& breakpointRows = *frame->GetBreakpointList()->GetListCtrl();
     AWatchListCtrl& values = *frame->GetWatchList()->GetListCtrl();
     breakpointRows.RefreshEntries();
     values.RefreshEntries();
     EXPECT_EQ(column(breakpointRows, 2), QStringList({"Unchecked", "Unchecked"}));
 
-    script(callProgram());
     target = std::make_unique<AOracleConnection>();
-    ASSERT_EQ(target->connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl")), 0);
-    auto run = std::make_unique<CUIThreadOracleDebugger>(events);
-    run->SetTheParameter(target.get(), QStringLiteral("BEGIN APP.P1; END;"), 0, true);
+    ASSERT_EQ(target->connect(QStringLiteral("HR"), QStringLiteral("hr"), QStringLiteral("ORCL")), 0);
     grid = std::make_unique<CMyGridView>();
     app->State().SetTheGrid(grid.get());
-    grid->StartDebugRun(std::move(run));
-    debugger = grid->GetTheDebuggerThread();
-    ASSERT_TRUE(WaitFor([&] { return events.stops.load() == 1; }));
-    // The server took the breakpoint on an executable line and refused the other.
-    EXPECT_EQ(column(breakpointRows, 1), QStringList({"1", "3"}));
-    EXPECT_EQ(column(breakpointRows, 2), QStringList({"Invalid", "Valid"}));
-
-    debugger->SetNextSignal(RunSignal);
-    ASSERT_TRUE(WaitFor([&] { return events.stops.load() == 2; }));
-    QStringList chain;
     const QTreeWidget& stack = *frame->GetCallstackTree()->GetTreeCtrl();
-    for (const QTreeWidgetItem* item = stack.topLevelItem(0); item != nullptr; item = item->child(0)) {
-        chain << item->text(0);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        startRun();
+        ASSERT_TRUE(WaitFor([&] { return events.stops.load() == 1; }));
+        // The server took the breakpoint on the INSERT and refused the one on the heading.
+        EXPECT_EQ(column(breakpointRows, 1), QStringList({"1", "11"}));
+        EXPECT_EQ(column(breakpointRows, 2), QStringList({"Invalid", "Valid"}));
+
+        debugger->SetNextSignal(RunSignal);
+        ASSERT_TRUE(WaitFor([&] { return events.stops.load() == 2; }));
+        QStringList chain;
+        for (const QTreeWidgetItem* item = stack.topLevelItem(0); item != nullptr; item = item->child(0)) {
+            chain << item->text(0);
+        }
+        EXPECT_EQ(chain, QStringList({"1: ANONYMOUS BLOCK line 3", "2: HR.ADD_JOB_HISTORY line 11"}));
+        // The newest entry first; the window's own empty entry, made when it opened, is never read.
+        EXPECT_EQ(column(values, AWatchListCtrl::Variable),
+                  QStringList({"P_JOB_ID", "P_EMP_ID", "(unknown)"}));
+        EXPECT_EQ(column(values, AWatchListCtrl::Value),
+                  QStringList({"IT_PROG", "100", "<Variable not found>"}));
+        if (run == 0) {
+            grabToPng(frame, QStringLiteral("debugger-windows-at-a-stop"));
+            debugger->SetNextSignal(RunSignal);
+            ASSERT_TRUE(WaitFor([&] { return events.ended.load(); }));
+            continue;
+        }
+        // Deleting the breakpoint in the window deletes it on the server while the program waits.
+        ASSERT_EQ(breakpoints(0).size(), 1u);
+        breakpointRows.topLevelItem(1)->setSelected(true);
+        QTest::keyClick(&breakpointRows, Qt::Key_Delete);
+        EXPECT_EQ(column(breakpointRows, 1), QStringList({"1"}));
+        EXPECT_TRUE(WaitFor([&] { return breakpoints(0).empty(); }));
+        debugger->SetNextSignal(StopSignal);
+        ASSERT_TRUE(WaitFor([&] { return events.ended.load(); }));
     }
-    EXPECT_EQ(chain, QStringList({"1: ANONYMOUS BLOCK line 2", "2: APP.P1 line 2", "3: APP.PKG line 3"}));
-    // The window's own empty entry, made when it opened, is never read.
-    EXPECT_EQ(column(values, AWatchListCtrl::Variable), QStringList({"v_null", "v_text", "(unknown)"}));
-    EXPECT_EQ(column(values, AWatchListCtrl::Value), QStringList({"(null)", "abc", "<Variable not found>"}));
-    grabToPng(frame, QStringLiteral("debugger-windows-at-a-stop"));
-
-    // Deleting the breakpoint in the window deletes it on the server while the program waits.
-    ASSERT_EQ(breakpoints(0).size(), 1u);
-    breakpointRows.topLevelItem(1)->setSelected(true);
-    QTest::keyClick(&breakpointRows, Qt::Key_Delete);
-    EXPECT_EQ(column(breakpointRows, 1), QStringList({"1"}));
-    EXPECT_TRUE(WaitFor([&] { return breakpoints(0).empty(); }));
-
-    debugger->SetNextSignal(StopSignal);
-    ASSERT_TRUE(WaitFor([&] { return events.ended.load(); }));
     app->State().SetTheGrid(nullptr);
     // The call stack keeps the last stop.
     EXPECT_EQ(stack.topLevelItemCount(), 1);

@@ -90,15 +90,28 @@ protected:
     }
 
     // A SQL window on the connection with the block calling the unit; null when none opened.
-    CSampleView* sqlWindowCalling(ScriptedNode* connection) {
+    CSampleView* sqlWindowCalling(ScriptedNode* connection,
+                                  const QString& owner = QString::fromStdString(Owner),
+                                  const QString& name = QString::fromStdString(Name)) {
         tree->select({connection});
         CSampleView* sql = execute(CommandId::SqlWindow) ? activeEditor() : nullptr;
         if (sql == nullptr || sql->GetGridView() == nullptr) {
             return nullptr;
         }
-        type(sql, QStringLiteral("BEGIN %1.%2; NULL; END;")
-                      .arg(QString::fromStdString(Owner), QString::fromStdString(Name)));
+        type(sql, QStringLiteral("BEGIN %1.%2; NULL; END;").arg(owner, name));
         return sql;
+    }
+    // The unit's editor, opened on the connection, with the text.
+    CSampleView* unitEditor(ScriptedNode* connection, const QString& owner, const QString& name,
+                            const QString& text) {
+        node(118, owner, name, connection);
+        app->State().SetModifyObject(true);
+        EXPECT_TRUE(app->Templates().Open(TemplateKind::Procedure, nullptr, app->State()));
+        CSampleView* unit = activeEditor();
+        if (unit != nullptr) {
+            type(unit, text);
+        }
+        return unit;
     }
 
     FakeOracle::Scope fake;
@@ -112,13 +125,10 @@ protected:
 TEST_F(ProfilerMarginTest, AProfiledRunShowsEachLinesFiguresInTheUnitsEditor) {
     script(loopInUnit());
     ScriptedNode* connection = profilerOn();
-    node(118, QString::fromStdString(Owner), QString::fromStdString(Name), connection);
-    app->State().SetModifyObject(true);
-    ASSERT_TRUE(app->Templates().Open(TemplateKind::Procedure, nullptr, app->State()));
-    CSampleView* unit = activeEditor();
+    CSampleView* unit = unitEditor(
+        connection, QString::fromStdString(Owner), QString::fromStdString(Name),
+        QStringLiteral("PROCEDURE P IS\nBEGIN FOR j IN 1..2 LOOP\n    x := x + j;\n  END LOOP;\nEND;\n"));
     ASSERT_NE(unit, nullptr);
-    type(unit,
-         QStringLiteral("PROCEDURE P IS\nBEGIN FOR j IN 1..2 LOOP\n    x := x + j;\n  END LOOP;\nEND;\n"));
 
     CSampleView* sql = sqlWindowCalling(connection);
     ASSERT_NE(sql, nullptr);
@@ -141,6 +151,38 @@ TEST_F(ProfilerMarginTest, AProfiledRunShowsEachLinesFiguresInTheUnitsEditor) {
     frame->GetMdiArea()->setActiveSubWindow(unitWindow);
     QTest::qWait(20);
     grabToPng(unitWindow, QStringLiteral("profiler_margin"));
+}
+
+// With the dictionary the profiled block runs HR's stored procedure: its editor's margin shows
+// the figures of the lines the run passed, its heading, its IF and its END.
+TEST_F(ProfilerMarginTest, AProfiledRunOfTheStoredCodeShowsItsLinesFigures) {
+    ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+    // The tester's user, its account opened, may run HR's procedure.
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "UPDATE sys.dba_users SET account_status = 'OPEN' WHERE username = 'SCOTT';"
+        "INSERT INTO sys.dba_tab_privs (grantee, owner, table_name, grantor, privilege, type) VALUES "
+        "('SCOTT', 'HR', 'SECURE_DML', 'HR', 'EXECUTE', 'PROCEDURE')",
+        &error))
+        << error;
+    ScriptedNode* connection = profilerOn();
+    // The procedure as the dictionary keeps it, shown in its editor.
+    const QString source = QStringLiteral("PROCEDURE secure_dml\nIS\nBEGIN\n  -- Changes to the staff tables "
+                                          "are for office hours on working days "
+                                          "only.\n  IF TO_CHAR(SYSDATE, 'HH24:MI') NOT BETWEEN '08:00' AND "
+                                          "'18:00'\n     OR TO_CHAR(SYSDATE, 'DY') "
+                                          "IN ('SAT', 'SUN') THEN\n    raise_application_error(-20205, "
+                                          "'Staff records change during office hours "
+                                          "only');\n  END IF;\nEND secure_dml;\n");
+    CSampleView* unit = unitEditor(connection, QStringLiteral("HR"), QStringLiteral("SECURE_DML"), source);
+    ASSERT_NE(unit, nullptr);
+    CSampleView* sql = sqlWindowCalling(connection, QStringLiteral("HR"), QStringLiteral("SECURE_DML"));
+    ASSERT_NE(sql, nullptr);
+    QTest::keyClick(sql->GetArea(), Qt::Key_F9);
+    ASSERT_TRUE(eventually([&] {
+        return sql->GetGridView()->GetBusy() == 0 && output().contains(Strings::load(304));
+    })) << qPrintable(output());
+    EXPECT_EQ(margin(unit), (std::vector<std::string>{"T #1", "", "", "", "T #1", "", "", "", "T #1", ""}));
 }
 
 struct StopCase {

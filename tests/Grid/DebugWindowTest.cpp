@@ -390,6 +390,66 @@ TEST_P(DebugWindowTest, ADoubleClickTogglesABreakpointWithoutARunAndSelectsTheWo
     EXPECT_FALSE(AOracleUtil::SelectBreakpoint(0).has_value());
 }
 
+// With the dictionary the run is the stored code: the user steps into HR's procedure, sets a
+// breakpoint on its INSERT with F8, and every run of the stub halts there and shows the
+// argument under the mouse.
+TEST_P(DebugWindowTest, ABreakpointSetByHandHaltsEveryRunOfTheStoredCodeAndShowsValues) {
+    ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+    // The tester's user, its account opened, may run HR's procedure.
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "UPDATE sys.dba_users SET account_status = 'OPEN' WHERE username = 'SCOTT';"
+        "INSERT INTO sys.dba_tab_privs (grantee, owner, table_name, grantor, privilege, type) VALUES "
+        "('SCOTT', 'HR', 'ADD_JOB_HISTORY', 'HR', 'EXECUTE', 'PROCEDURE')",
+        &error))
+        << error;
+    const QString stub =
+        QStringLiteral("BEGIN\n  HR.ADD_JOB_HISTORY(100, SYSDATE, SYSDATE, 'IT_PROG', 60);\nEND;");
+    CSampleView* unit = nullptr;
+    const auto haltsInUnitAt = [&](int line) {
+        return eventually([&] {
+            unit = unitEditor(QStringLiteral("ADD_JOB_HISTORY"));
+            return unit != nullptr && executionLine(unit) == line && unit->GetBusy() == 0;
+        });
+    };
+    // The value tip on p_emp_id in "  VALUES (p_emp_id, ..." of line 12.
+    const auto tipOnArgument = [&] {
+        QTest::mouseMove(unit->Viewport(), unit->TextToClient(QPoint(12, 11)) + QPoint(2, 2));
+        return eventually([&] { return unit->IsValueTipShown(); }) ? unit->GetValueTipText() : QString();
+    };
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        focus(editor);
+        type(stub);
+        QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+        ASSERT_TRUE(eventually([this] { return executionLine(editor) == 2 && editor->GetBusy() == 0; }))
+            << qPrintable(output());
+        if (run == 0) {
+            // Into the procedure, where F8 sets the breakpoint.
+            key(editor, CommandId::DebugStepInto, Qt::Key_F11);
+            ASSERT_TRUE(haltsInUnitAt(1)) << qPrintable(output());
+            caretTo(unit, 11);
+            focus(unit);
+            ASSERT_TRUE(eventually([this] { return action(CommandId::DebugBreakpoint)->isEnabled(); }));
+            ASSERT_TRUE(execute(CommandId::DebugBreakpoint));
+            ASSERT_TRUE(eventually([] { return serverBreakpoints().size() == 1; }));
+            key(unit, Qt::Key_F9);
+        } else {
+            key(editor, Qt::Key_F9);
+        }
+        ASSERT_TRUE(haltsInUnitAt(11)) << qPrintable(output());
+        EXPECT_NE(unit->GetTheLineFlags(10) & LineFlag::Breakpoint, 0u);
+        EXPECT_EQ(tipOnArgument(), QStringLiteral("p_emp_id: 100"));
+        if (run == 1) {
+            AChildFrm::FrameOf(unit)->resize(700, 360);
+            grabToPng(AChildFrm::FrameOf(unit), QStringLiteral("debugger-stored-unit-second-run"));
+        }
+        key(unit, Qt::Key_F9);
+        ASSERT_TRUE(runEnded()) << qPrintable(output());
+    }
+    EXPECT_TRUE(FakeOracle::refusedCalls().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Oracle, DebugWindowTest, ::testing::Values(GridSystems::systems[5]),
                          GridSystems::nameOf);
 

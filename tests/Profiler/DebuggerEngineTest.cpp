@@ -543,3 +543,93 @@ TEST(DebugTrace, SymbolicLinkInItsPlaceIsNotFollowed) {
 }
 
 } // namespace
+
+// With the dictionary the target runs the stored code: HR's call block enters SECURE_DML, then
+// ADD_JOB_HISTORY, whose line 11 holds a breakpoint the user set; every run halts there and
+// shows the call's argument.
+class StoredCodeDebugger : public DebuggerEngine {
+protected:
+    StoredCodeDebugger() { EXPECT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY)); }
+
+    void startAs(const char* user, const char* password, const QString& block) {
+        if (!target) {
+            target = std::make_unique<AOracleConnection>();
+            ASSERT_EQ(target->connect(QString::fromLatin1(user), QString::fromLatin1(password),
+                                      QStringLiteral("ORCL")),
+                      0);
+        }
+        events = std::make_unique<RecordedEvents>();
+        debugger = std::make_unique<CUIThreadOracleDebugger>(*events);
+        debugger->SetTheParameter(target.get(), block, 0, true);
+        debugger->Start();
+    }
+    void startAsHr() { startAs("HR", "hr", Block); }
+    static QString shown(const RecordedEvents::Stop& stop, const QString& variable) {
+        for (const WatchValue& value : stop.values) {
+            if (value.variable == variable) {
+                return value.Text();
+            }
+        }
+        return QStringLiteral("(not watched)");
+    }
+
+    const QString Block = QStringLiteral(
+        "BEGIN\n  secure_dml;\n  add_job_history(100, SYSDATE, SYSDATE, 'IT_PROG', 60);\nEND;");
+};
+
+TEST_F(StoredCodeDebugger, EveryRunHaltsAtTheBreakpointAndShowsTheArguments) {
+    AOracleUtil::AddBreakpoint(nullptr, "HR", "ADD_JOB_HISTORY", "1", "11", "-1", 118, 1);
+    for (const char* variable : {"P_EMP_ID", "p_job_id", "P_START_DATE"}) {
+        auto* record = new AOracleWatchList;
+        record->SetSchema("HR");
+        record->SetObject("ADD_JOB_HISTORY");
+        record->SetVariable(variable);
+        record->SetType(118);
+    }
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        startAsHr();
+        // The first event halts; step into enters the called procedure, run goes on to the
+        // breakpoint.
+        EXPECT_THAT(stepThrough({StepInto, RunOn, RunOn}),
+                    ElementsAre("anonymous:2", "HR.SECURE_DML/1:1", "HR.ADD_JOB_HISTORY/1:11"));
+        ASSERT_TRUE(events->waitForEnd());
+        const auto halt = events->stop(2);
+        EXPECT_EQ(halt.reason, Reason::Breakpoint);
+        EXPECT_EQ(shown(halt, "P_EMP_ID"), "100");
+        EXPECT_EQ(shown(halt, "p_job_id"), "IT_PROG");
+        EXPECT_EQ(shown(halt, "P_START_DATE"), "(null)");
+        const QStringList frames = halt.backtrace.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(frames.size(), 2);
+        EXPECT_THAT(frames[0].toStdString(), HasSubstr("HR.ADD_JOB_HISTORY line 11"));
+        EXPECT_THAT(frames[1].toStdString(), HasSubstr("ANONYMOUS BLOCK line 3"));
+        EXPECT_EQ(AOracleUtil::SelectBreakpoint(0)->breakpoint, QStringLiteral("1"));
+        EXPECT_THAT(events->lines(), ElementsAre(text(32901), text(32903), text(354)));
+        debugger.reset();
+    }
+}
+
+TEST_F(StoredCodeDebugger, StepOverRunsTheCallAndABreakpointOnALineWithoutCodeIsRefused) {
+    AOracleUtil::AddBreakpoint(nullptr, "HR", "ADD_JOB_HISTORY", "1", "9", "-1", 118, 1);
+    startAsHr();
+    EXPECT_THAT(stepThrough({StepOver, StepOver, StepOver, RunOn}),
+                ElementsAre("anonymous:2", "anonymous:3", "anonymous:4", "ended"));
+    ASSERT_TRUE(events->waitForEnd());
+    // Line 9 is a comment: the server has no code there.
+    EXPECT_EQ(AOracleUtil::SelectBreakpoint(0)->breakpoint, QStringLiteral("0"));
+}
+
+// Step into a function the block assigns from enters it with its argument.
+TEST_F(StoredCodeDebugger, StepIntoEntersAFunctionAnAssignmentCalls) {
+    auto* record = new AOracleWatchList;
+    record->SetSchema("KORVANE_T");
+    record->SetObject("KT_TWICE");
+    record->SetVariable("p_value");
+    record->SetType(118);
+    startAs("KORVANE_T", "korvane",
+            QStringLiteral("DECLARE\n  v NUMBER := 21;\nBEGIN\n  v := kt_twice(v);\nEND;"));
+    EXPECT_THAT(stepThrough({StepInto, StepInto, RunOn}),
+                ElementsAre("anonymous:4", "KORVANE_T.KT_TWICE/1:1", "KORVANE_T.KT_TWICE/1:4"));
+    ASSERT_TRUE(events->waitForEnd());
+    EXPECT_EQ(shown(events->stop(2), "p_value"), "21");
+}

@@ -243,3 +243,23 @@ TEST_F(ProfilerEngine, WithoutADebugSessionNothingRuns) {
 }
 
 } // namespace
+
+// With the dictionary the profiled block runs HR's stored procedures: their lines are filed,
+// the block's own are not.
+TEST_F(ProfilerEngine, TheStoredUnitsLinesAreFiledFromTheirSource) {
+    ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+    target = std::make_unique<AOracleConnection>();
+    ASSERT_EQ(target->connect(QStringLiteral("HR"), QStringLiteral("hr"), QStringLiteral("ORCL")), 0);
+    events = std::make_unique<ProfilerEvents>();
+    profiler = std::make_unique<AOracleProfiler>(*events, entries, 1, 0);
+    profiler->Start(
+        target.get(),
+        QStringLiteral("BEGIN\n  secure_dml;\n  add_job_history(100, SYSDATE, SYSDATE, 'IT_PROG', 60);\n"
+                       "  secure_dml;\nEND;"),
+        false);
+    ASSERT_TRUE(events->waitForEnd());
+    // SECURE_DML's heading, IF and END, twice; ADD_JOB_HISTORY's heading, INSERT and END.
+    EXPECT_THAT(figures(QStringLiteral("HR.SECURE_DML,1")), ElementsAre("1:2/20", "5:2/20", "9:2/20"));
+    EXPECT_THAT(figures(QStringLiteral("HR.ADD_JOB_HISTORY,1")), ElementsAre("11:1/10", "13:1/10", "1:1/10"));
+    EXPECT_THAT(figures(QStringLiteral(".,1")), IsEmpty());
+}

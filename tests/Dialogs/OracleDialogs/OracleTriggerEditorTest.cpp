@@ -124,6 +124,12 @@ protected:
         }
     }
 
+    // As a user pastes it over the whole body.
+    static void SetBody(AOracleTriggerChildFrame* frame, const QString& text) {
+        frame->GetBody()->setFocus();
+        frame->GetBody()->SelectAll();
+        frame->GetBody()->PasteGenerated(text);
+    }
     static QString Body(AOracleTriggerView* view) {
         const int last = view->GetTheLineCount() - 1;
         return view->GetTheText(QPoint(0, 0), QPoint(view->GetTheLineLength(last), last));
@@ -180,33 +186,31 @@ TEST_F(OracleTriggerEditorTest, ANewTriggerIsCreatedFromTheFormAndItsCompileErro
     EXPECT_EQ(form->GetControlText(Form::Trigger), QStringLiteral("EMP_AUD"));
     grabToPng(frame, QStringLiteral("oracle-trigger-create"));
 
-    // The server keeps the trigger, invalid: one error of two lines and a piece after them.
-    AddTrigger({.name = "EMP_AUD", .type = "AFTER EACH ROW", .event = "INSERT OR UPDATE OR DELETE"});
-    Dictionary(
-        {"INSERT INTO sys.dba_errors (owner, name, type, sequence, line, position, text) VALUES ('HR', "
-         "'EMP_AUD', 'TRIGGER', 1, 2, 5, 'PLS-00103: Encountered' || char(10) || 'the symbol' || char(10) || "
-         "'NUL')"});
+    // A body without its semicolon: the server keeps the trigger, invalid, with one error of
+    // several lines.
+    SetBody(frame, QStringLiteral("BEGIN\n   NULL\nEND;"));
     form->OnSaveobjects();
     QApplication::processEvents();
     ASSERT_EQ(Ddl().size(), 1u);
-    EXPECT_EQ(Ddl().front(),
-              "CREATE OR REPLACE TRIGGER HR.EMP_AUD AFTER INSERT OR DELETE OR UPDATE OF JOB_ID, SALARY ON "
-              "HR.EMPLOYEES REFERENCING OLD AS O NEW AS N FOR EACH ROW WHEN (N.SALARY > 0) BEGIN\n"
-              "   -- Place your triggercode here\n   NULL;\nEND; ");
+    EXPECT_EQ(
+        Ddl().front(),
+        "CREATE OR REPLACE TRIGGER HR.EMP_AUD AFTER INSERT OR DELETE OR UPDATE OF JOB_ID, SALARY ON "
+        "HR.EMPLOYEES REFERENCING OLD AS O NEW AS N FOR EACH ROW WHEN (N.SALARY > 0) BEGIN\n   NULL\nEND; ");
     const std::vector<OutputLineFields> lines = ErrorLines();
-    ASSERT_EQ(lines.size(), 3u) << qPrintable(OutputLines().join('\n'));
+    ASSERT_EQ(lines.size(), 4u) << qPrintable(OutputLines().join('\n'));
     for (const OutputLineFields& line : lines) {
-        EXPECT_EQ(line.line, QStringLiteral("2"));
-        EXPECT_EQ(line.position, QStringLiteral("5"));
+        EXPECT_EQ(line.line, QStringLiteral("3"));
+        EXPECT_EQ(line.position, QStringLiteral("1"));
         EXPECT_EQ(line.owner, QStringLiteral("HR"));
         EXPECT_EQ(line.name, QStringLiteral("EMP_AUD"));
         EXPECT_TRUE(line.CanOpen());
     }
-    const QStringList listed = OutputLines().mid(OutputLines().size() - 3);
-    const char* pieces[] = {"PLS-00103: Encountered", "the symbol", "NUL"};
-    for (int line = 0; line < 3; ++line) {
+    const QStringList listed = OutputLines().mid(OutputLines().size() - 4);
+    const char* pieces[] = {"PLS-00103: Encountered the symbol \"END\" when expecting one of the following:",
+                            "", "   ;", "The symbol \";\" was inserted before \"END\" to continue."};
+    for (int line = 0; line < 4; ++line) {
         EXPECT_TRUE(
-            listed.value(line).endsWith(QStringLiteral("Line 2 Pos 5 : ") + QLatin1String(pieces[line])))
+            listed.value(line).endsWith(QStringLiteral("Line 3 Pos 1 : ") + QLatin1String(pieces[line])))
             << qPrintable(listed.value(line));
     }
     EXPECT_EQ(form->IsAlterMode(), 1);
@@ -216,8 +220,8 @@ TEST_F(OracleTriggerEditorTest, ANewTriggerIsCreatedFromTheFormAndItsCompileErro
     EXPECT_TRUE(frame->windowTitle().startsWith(QStringLiteral("Trigger : [HR.EMP_AUD]")))
         << qPrintable(frame->windowTitle());
 
-    // Compiled clean the next time: the success line of a re-created trigger.
-    Dictionary({"DELETE FROM sys.dba_errors WHERE name = 'EMP_AUD'"});
+    // Mended, it compiles clean: the success line of a re-created trigger.
+    SetBody(frame, QStringLiteral("BEGIN\n   NULL;\nEND;"));
     form->OnSaveobjects();
     EXPECT_EQ(LastLine(), QStringLiteral("Trigger HR.EMP_AUD has been altered."));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
@@ -328,19 +332,21 @@ protected:
 };
 
 TEST_F(OracleTriggerBodyAloneTest, TheBodyAloneIsSavedWithTheHeaderTheDictionaryDescribes) {
-    AddTrigger({.owner = "APP",
+    // HR may create triggers in other schemas.
+    Dictionary({"INSERT INTO sys.dba_sys_privs (grantee, privilege) VALUES ('HR', 'CREATE ANY TRIGGER')"});
+    AddTrigger({.owner = "OE",
                 .name = "EMP_BU",
                 .event = "UPDATE",
                 .referencing = "NULL",
                 .when = "'new.salary > 0'",
                 .updateOf = {"SALARY"}});
-    AOracleTriggerView* view = OpenAlone(QStringLiteral("APP"), QStringLiteral("EMP_BU"));
+    AOracleTriggerView* view = OpenAlone(QStringLiteral("OE"), QStringLiteral("EMP_BU"));
     EXPECT_EQ(Body(view), QStringLiteral("BEGIN\r\n  NULL;\r\nEND;"));
     view->OnCommand(CommandId::SaveObject);
     EXPECT_THAT(Ddl(),
-                ElementsAre("CREATE OR REPLACE TRIGGER APP.EMP_BU BEFORE UPDATE OF SALARY ON HR.EMPLOYEES  "
+                ElementsAre("CREATE OR REPLACE TRIGGER OE.EMP_BU BEFORE UPDATE OF SALARY ON HR.EMPLOYEES  "
                             "FOR EACH ROW WHEN (new.salary > 0) BEGIN\n  NULL;\nEND; "));
-    EXPECT_EQ(LastLine(), QStringLiteral("Trigger APP.EMP_BU has been altered."));
+    EXPECT_EQ(LastLine(), QStringLiteral("Trigger OE.EMP_BU has been altered."));
     EXPECT_TRUE(view->OnCommand(CommandId::ExecuteStatement)) << "browse does nothing here";
     EXPECT_EQ(Ddl().size(), 1u);
 }
