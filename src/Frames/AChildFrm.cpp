@@ -9,6 +9,7 @@
 #include "Dialogs/Controls/CLabel.h"
 #include "Dialogs/Controls/ForumDateSelector.h"
 #include "Dialogs/Controls/SwitcherViews.h"
+#include "Frames/AFormView.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/FrameDocument.h"
 #include "Settings/OptionIds.h"
@@ -363,10 +364,19 @@ void AChildFrm::PlaceNewWindow() {
 }
 
 bool AChildFrm::IsDocumentModified() const {
+    if (const AFormView* form = AFormView::InFrame(this); form != nullptr && form->HasUnsavedChanges()) {
+        return true;
+    }
     return m_document != nullptr && m_document->IsDocumentModified();
 }
 
 bool AChildFrm::SaveDocument() {
+    if (AFormView* form = AFormView::InFrame(this); form != nullptr && form->HasUnsavedChanges()) {
+        // A save held behind a listing of the tree, or refused by the server, keeps the window
+        // open with everything typed.
+        form->OnSaveobjects();
+        return !form->HasUnsavedChanges();
+    }
     return m_document == nullptr || m_document->SaveDocument();
 }
 

@@ -92,7 +92,8 @@ public:
     virtual QWidget* GetActiveView() const;
 
     // The document behind the window, as far as the window manager asks about it. The editors
-    // answer for their documents; a frame without one is never modified.
+    // answer for their documents, an object form for its unsaved changes; a frame without either
+    // is never modified.
     virtual bool IsDocumentModified() const;
     // Saves the document (asking for a name when it has none); false when the save failed or
     // the user cancelled it.

@@ -54,7 +54,7 @@ public:
 
 protected:
     void LoadForm() override;
-    void SaveForm() override;
+    bool SaveForm() override;
 
 private:
     // 1 when the form shows the table (or the defaults of a new one), 0 when it could not.
@@ -73,8 +73,8 @@ private:
     QString TableName() const;
     // The form and grid as the builder takes them; the rows' dictionary state read for ALTER.
     std::optional<OracleTableStatements::Form> ReadForm();
-    void SaveCreate(const OracleTableStatements::Form& form);
-    void SaveAlter(const OracleTableStatements::Form& form);
+    bool SaveCreate(const OracleTableStatements::Form& form);
+    bool SaveAlter(const OracleTableStatements::Form& form);
     // Runs the statements in order: false after the first refusal, whose line it wrote.
     bool RunStatements(const std::vector<OracleTableStatements::Statement>& statements, int& ran);
     // After a save: the form and the grid from the dictionary, the folder, the title.
