@@ -3,7 +3,9 @@
 #include "Dialogs/OracleDialogs/AOracleClusterDlg.h"
 #include "Dialogs/OracleDialogs/AOracleClusterGridView.h"
 #include "Dialogs/OracleDialogs/AOracleCollectionDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
+#include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
 #include "Dialogs/OracleDialogs/AOracleProfileDlg.h"
 #include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
 #include "Dialogs/OracleDialogs/AOracleSynonymDlg.h"
@@ -46,8 +48,12 @@ protected:
     AFormView* OpenThrough(ATreeElement* node, int command) {
         bar->SelectAndMakeCurrent(node->GetEntry());
         const int before = windowCount();
-        EXPECT_TRUE(Enabled(command)) << qPrintable(node->GetEntry()->text(0));
-        Action(command)->trigger();
+        if (command == 0) {
+            node->OnDblclk();
+        } else {
+            EXPECT_TRUE(Enabled(command)) << qPrintable(node->GetEntry()->text(0));
+            Action(command)->trigger();
+        }
         if (!WaitFor([this, before] { return windowCount() == before + 1; })) {
             return nullptr;
         }
@@ -74,12 +80,15 @@ protected:
 using FormInput::Pick;
 using FormInput::Type;
 
+constexpr int DoubleClick = 0;
+
 struct FormCase {
     const char* name;
     const char* user;
     const char* password;
     // From the connection node to the node the command is given on.
     QStringList path;
+    // The main frame's command, or none for a double click on the node.
     int command;
     std::function<void(AFormView*)> change;
     // The start of the statement the save sends.
@@ -179,6 +188,33 @@ const FormCase formCases[] = {
          QApplication::processEvents();
      },
      "CREATE CLUSTER HR.ROUTE_CLU "},
+    // The folders of collection types, directories and libraries open no form through New yet:
+    // their objects' own forms, opened as the tree opens them today, stand for them.
+    {"CollectionTypeOnItsNode",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "OE", "Collection Types", "PHONE_LIST_TYP"},
+     DoubleClick,
+     [](AFormView* form) { form->SetControlText(AOracleCollectionDlg::Size, QStringLiteral("6")); },
+     "CREATE OR REPLACE TYPE OE.PHONE_LIST_TYP AS VARRAY (6)"},
+    {"DirectoryOnItsNode",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "SYS", "Directories", "DATA_PUMP_DIR"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         form->SetControlText(AOracleDirectoryDlg::PathName, QStringLiteral("/u02/dpdump"));
+     },
+     "CREATE OR REPLACE DIRECTORY DATA_PUMP_DIR AS '/u02/dpdump'"},
+    {"LibraryOnItsNode",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "KORVANE_T", "Libraries", "KT_LIB"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         form->SetControlText(AOracleLibraryDlg::FileSpec, QStringLiteral("/opt/kt/libkt.so"));
+     },
+     "CREATE OR REPLACE LIBRARY KORVANE_T.KT_LIB AS '/opt/kt/libkt.so'"},
 };
 
 class FormSaveRouteTest : public OracleFormRouteTest, public ::testing::WithParamInterface<FormCase> {};
