@@ -317,3 +317,20 @@ TEST_F(FormCloseTest, AltSSavesTheFormOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// A command enabled on a node has an effect: users and profiles have nothing to extract.
+TEST_F(OracleFormRouteTest, ExtractIsGreyedOnUsersAndProfilesWhereItHasNoOperation) {
+    for (const QStringList& path : {QStringList{"Users", "HR"}, QStringList{"Profiles", "DEFAULT"}}) {
+        ATreeElement* node = Unit("SYSTEM", "manager", path);
+        ASSERT_NE(node, nullptr) << qPrintable(path.join(u'/'));
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        EXPECT_FALSE(Enabled(CommandId::ExtractObject)) << qPrintable(path.join(u'/'));
+        for (int command : {CommandId::NewObject, CommandId::AlterObject, CommandId::DropObject}) {
+            EXPECT_TRUE(Enabled(command)) << qPrintable(path.join(u'/')) << " " << command;
+        }
+    }
+}
+
+} // namespace
