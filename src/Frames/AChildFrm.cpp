@@ -364,24 +364,17 @@ void AChildFrm::PlaceNewWindow() {
 }
 
 bool AChildFrm::IsDocumentModified() const {
-    if (const AFormView* form = AFormView::InFrame(this); form != nullptr && form->HasUnsavedChanges()) {
-        return true;
-    }
     return m_document != nullptr && m_document->IsDocumentModified();
 }
 
 bool AChildFrm::SaveDocument() {
-    if (AFormView* form = AFormView::InFrame(this); form != nullptr && form->HasUnsavedChanges()) {
-        // A save held behind a listing of the tree, or refused by the server, keeps the window
-        // open with everything typed.
-        form->OnSaveobjects();
-        return !form->HasUnsavedChanges();
-    }
     return m_document == nullptr || m_document->SaveDocument();
 }
 
 bool AChildFrm::SaveModified() {
-    if (!IsDocumentModified()) {
+    AFormView* form = AFormView::InFrame(this);
+    const bool formChanged = form != nullptr && form->HasUnsavedChanges();
+    if (!formChanged && !IsDocumentModified()) {
         return true;
     }
     QString title = windowTitle();
@@ -391,9 +384,16 @@ bool AChildFrm::SaveModified() {
                          Strings::load(StringId::QuestionCaption), MessageBox::Icon::Question,
                          MessageBox::Buttons::YesNoCancel);
     if (answer == MessageBox::IdYes) {
-        return SaveDocument();
+        return formChanged ? SaveForm(*form) : SaveDocument();
     }
     return answer == MessageBox::IdNo;
+}
+
+bool AChildFrm::SaveForm(AFormView& form) {
+    // A save held behind a listing of the tree, or refused by the server, keeps the window open
+    // with everything typed.
+    form.OnSaveobjects();
+    return !form.HasUnsavedChanges();
 }
 
 bool AChildFrm::EndUncommittedWork() {

@@ -254,11 +254,7 @@ protected:
         Type(form, AOracleSequenceDlg::StartWith, QStringLiteral("1"));
     }
     // Closes the window as its close button does; true when it went.
-    bool Close() {
-        const int before = windowCount();
-        window->close();
-        return WaitFor([this, before] { return windowCount() < before; });
-    }
+    bool Close() { return window->close(); }
     QString Typed() const { return form->GetControlText(AOracleSequenceDlg::Sequence); }
 
     AFormView* form = nullptr;
@@ -278,6 +274,17 @@ TEST_F(FormCloseTest, AnEditedFormAsksBeforeItClosesCancelKeepsItAndNoLetsTheEdi
     boxes->answer(MessageBox::IdNo);
     EXPECT_TRUE(Close());
     EXPECT_EQ(Sent("CREATE SEQUENCE"), 0);
+}
+
+TEST_F(FormCloseTest, LeavingTheProgramAsksAsWellAndCancelKeepsItRunning) {
+    boxes->answer(MessageBox::IdNo); // the unsaved project
+    boxes->answer(MessageBox::IdCancel);
+    EXPECT_FALSE(frame->close());
+    ASSERT_EQ(boxes->count(), 2) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_TRUE(boxes->texts().last().startsWith(QStringLiteral("Save changes to Sequence")))
+        << qPrintable(boxes->texts().last());
+    EXPECT_EQ(windowCount(), 1);
+    EXPECT_EQ(Typed(), QStringLiteral("KEPT_SEQ"));
 }
 
 TEST_F(FormCloseTest, YesSavesBeforeTheWindowCloses) {
