@@ -98,6 +98,9 @@ public:
     void SetUnsavedChanges(bool on);
     // The form among the window's views, or null.
     static AFormView* InFrame(const QWidget* frame);
+    // A control, or a view of the form's window (its column grid), reported a change: the form
+    // has something to save, unless it is being built or is loading.
+    void OnControlChanged();
 
     // The load of the view, which also runs at the first initial update: in turn with the tree's
     // listings on the connection, so the form may fill after a listing has ended. Direct-save
@@ -144,9 +147,6 @@ private:
     void Load();
     void LoadForAlter(std::optional<QString> schema, std::optional<QString> object);
     void NameControl(QWidget* control, int id);
-    // A control reported a change: Save object becomes available, unless the form is being built or
-    // is loading.
-    void OnControlChanged();
     void SizeFrame();
     void StoreHelpId(int id) const;
     void EnterContextHelp();

@@ -9,7 +9,9 @@
 #include "Dialogs/OracleDialogs/AOracleProfileDlg.h"
 #include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
 #include "Dialogs/OracleDialogs/AOracleSynonymDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTableGridView.h"
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgView.h"
@@ -20,6 +22,8 @@
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
 #include "platform/CommandIds.h"
+#include "platform/MainFrameAccess.h"
+#include "platform/gui/CommandActions.h"
 #include "support/FormInput.h"
 #include "support/Screens.h"
 
@@ -103,6 +107,49 @@ const FormCase formCases[] = {
      CommandId::AlterObject,
      [](AFormView* form) { form->SetControlText(AOracleTableDlg::Comment, QStringLiteral("the staff")); },
      "COMMENT ON TABLE HR.EMPLOYEES IS 'the staff'"},
+    // A column added through the tool bar's Add column, then named and typed in the grid.
+    {"TableEditorAddsAColumn",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Tables", "EMPLOYEES"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         auto* window = qobject_cast<AOracleTableChildFrame*>(AChildFrm::FrameOf(form));
+         ASSERT_NE(window, nullptr);
+         const CommandActions* actions = MainFrameAccess::Find<CommandActions>();
+         ASSERT_NE(actions, nullptr);
+         actions->GetAction(CommandId::AddColumn)->trigger();
+         OracleColumnGrid* grid = window->GetGrid();
+         const int row = grid->GetLineCount() - 1;
+         grid->GetGrid()->SetItemText(row, AOracleTableGridView::Name, QStringLiteral("ROUTE_NOTE"));
+         grid->GetGrid()->SetItemText(row, AOracleTableGridView::Type, QStringLiteral("VARCHAR2"));
+         grid->GetGrid()->SetItemText(row, AOracleTableGridView::Len, QStringLiteral("20"));
+     },
+     "ALTER TABLE HR.EMPLOYEES ADD(ROUTE_NOTE VARCHAR2 (20) )"},
+    // A comment typed into a cell of the grid.
+    {"TableEditorTypesAColumnComment",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Tables", "EMPLOYEES"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         auto* window = qobject_cast<AOracleTableChildFrame*>(AChildFrm::FrameOf(form));
+         ASSERT_NE(window, nullptr);
+         ABrowseGridCtrl* cells = window->GetGrid()->GetGrid();
+         ASSERT_EQ(cells->GetItemText(1, AOracleTableGridView::Name), QStringLiteral("EMPLOYEE_ID"));
+         const QModelIndex cell = cells->model()->index(0, AOracleTableGridView::Comment);
+         cells->setFocus();
+         cells->setCurrentIndex(cell);
+         static_cast<QAbstractItemView*>(cells)->edit(cell);
+         auto* editor = cells->findChild<QLineEdit*>();
+         ASSERT_NE(editor, nullptr);
+         editor->selectAll();
+         QTest::keyClicks(editor, QStringLiteral("typed"));
+         QTest::keyClick(editor, Qt::Key_Return);
+         // The editor hands its text over once the event loop turns.
+         QApplication::processEvents();
+     },
+     "COMMENT ON COLUMN HR.EMPLOYEES.EMPLOYEE_ID IS 'typed'"},
     {"NewSequence",
      "HR",
      "hr",

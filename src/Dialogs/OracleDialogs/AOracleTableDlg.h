@@ -51,6 +51,8 @@ public:
     const OracleTableStatements::Attributes& LoadedValues() const { return m_loaded; }
 
     bool OnCommand(int commandId) override;
+    // Add and drop column are the grid's, whichever pane has the focus.
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
 
 protected:
     void LoadForm() override;
