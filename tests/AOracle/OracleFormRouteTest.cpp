@@ -99,43 +99,35 @@ struct FormCase {
     std::string ddl;
 };
 
+// The table editor opened on HR.EMPLOYEES, and the cells of its column grid.
+const QStringList Employees{"Schemas", "HR", "Tables", "EMPLOYEES"};
+ABrowseGridCtrl* ColumnCells(AFormView* form) {
+    auto* window = qobject_cast<AOracleTableChildFrame*>(AChildFrm::FrameOf(form));
+    return window != nullptr ? window->GetGrid()->GetGrid() : nullptr;
+}
+
 const FormCase formCases[] = {
-    {"TableEditorOnEmployees",
-     "HR",
-     "hr",
-     {"Schemas", "HR", "Tables", "EMPLOYEES"},
-     CommandId::AlterObject,
+    {"TableEditorOnEmployees", "HR", "hr", Employees, CommandId::AlterObject,
      [](AFormView* form) { form->SetControlText(AOracleTableDlg::Comment, QStringLiteral("the staff")); },
      "COMMENT ON TABLE HR.EMPLOYEES IS 'the staff'"},
     // A column added through the tool bar's Add column, then named and typed in the grid.
-    {"TableEditorAddsAColumn",
-     "HR",
-     "hr",
-     {"Schemas", "HR", "Tables", "EMPLOYEES"},
-     CommandId::AlterObject,
+    {"TableEditorAddsAColumn", "HR", "hr", Employees, CommandId::AlterObject,
      [](AFormView* form) {
-         auto* window = qobject_cast<AOracleTableChildFrame*>(AChildFrm::FrameOf(form));
-         ASSERT_NE(window, nullptr);
+         ABrowseGridCtrl* cells = ColumnCells(form);
          const CommandActions* actions = MainFrameAccess::Find<CommandActions>();
-         ASSERT_NE(actions, nullptr);
+         ASSERT_TRUE(cells != nullptr && actions != nullptr);
          actions->GetAction(CommandId::AddColumn)->trigger();
-         OracleColumnGrid* grid = window->GetGrid();
-         const int row = grid->GetLineCount() - 1;
-         grid->GetGrid()->SetItemText(row, AOracleTableGridView::Name, QStringLiteral("ROUTE_NOTE"));
-         grid->GetGrid()->SetItemText(row, AOracleTableGridView::Type, QStringLiteral("VARCHAR2"));
-         grid->GetGrid()->SetItemText(row, AOracleTableGridView::Len, QStringLiteral("20"));
+         const int row = cells->GetRowCount() - 1;
+         cells->SetItemText(row, AOracleTableGridView::Name, QStringLiteral("ROUTE_NOTE"));
+         cells->SetItemText(row, AOracleTableGridView::Type, QStringLiteral("VARCHAR2"));
+         cells->SetItemText(row, AOracleTableGridView::Len, QStringLiteral("20"));
      },
      "ALTER TABLE HR.EMPLOYEES ADD(ROUTE_NOTE VARCHAR2 (20) )"},
     // A comment typed into a cell of the grid.
-    {"TableEditorTypesAColumnComment",
-     "HR",
-     "hr",
-     {"Schemas", "HR", "Tables", "EMPLOYEES"},
-     CommandId::AlterObject,
+    {"TableEditorTypesAColumnComment", "HR", "hr", Employees, CommandId::AlterObject,
      [](AFormView* form) {
-         auto* window = qobject_cast<AOracleTableChildFrame*>(AChildFrm::FrameOf(form));
-         ASSERT_NE(window, nullptr);
-         ABrowseGridCtrl* cells = window->GetGrid()->GetGrid();
+         ABrowseGridCtrl* cells = ColumnCells(form);
+         ASSERT_NE(cells, nullptr);
          ASSERT_EQ(cells->GetItemText(1, AOracleTableGridView::Name), QStringLiteral("EMPLOYEE_ID"));
          const QModelIndex cell = cells->model()->index(0, AOracleTableGridView::Comment);
          cells->setFocus();
