@@ -6450,8 +6450,8 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <translation>SQL-Editor öffnen</translation>
     </message>
     <message>
-        <source>&amp;SQL</source>
-        <translation>&amp;SQL</translation>
+        <source>S&amp;QL</source>
+        <translation>S&amp;QL</translation>
     </message>
     <message>
         <source>Execute current &amp;line</source>

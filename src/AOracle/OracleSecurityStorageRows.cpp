@@ -175,9 +175,9 @@ constexpr std::array<ToolFlag, 2> CodeTools{ToolFlag::Debugger, ToolFlag::Profil
 constexpr std::array<ToolFlag, 4> FinderTools{ToolFlag::ObjectFinder, ToolFlag::Debugger, ToolFlag::Profiler,
                                               ToolFlag::Refresh};
 constexpr std::array<ToolFlag, 3> NewTools{ToolFlag::NewObject, ToolFlag::Debugger, ToolFlag::Profiler};
-constexpr std::array<ToolFlag, 6> AccountTools{ToolFlag::NewObject,  ToolFlag::AlterObject,
-                                               ToolFlag::DropObject, ToolFlag::ExtractObject,
-                                               ToolFlag::Debugger,   ToolFlag::Profiler};
+// Users and profiles have no DDL to extract: Extract stays greyed on them.
+constexpr std::array<ToolFlag, 5> AccountTools{ToolFlag::NewObject, ToolFlag::AlterObject,
+                                               ToolFlag::DropObject, ToolFlag::Debugger, ToolFlag::Profiler};
 constexpr std::array<ToolFlag, 5> TablespaceTools{ToolFlag::Debugger, ToolFlag::Profiler,
                                                   ToolFlag::TablespaceChecker, ToolFlag::TablespaceOnline,
                                                   ToolFlag::TablespaceOffline};

@@ -97,9 +97,6 @@ bool AShowDDLView::OnCommand(int commandId) {
 }
 
 bool AShowDDLView::OnUpdateCommand(int commandId, CommandState& state) {
-    if (commandId == CommandId::SaveObject) {
-        state.enabled = true;
-        return true;
-    }
-    return CSampleView::OnUpdateCommand(commandId, state);
+    // The form says whether there is something to save.
+    return commandId != CommandId::SaveObject && CSampleView::OnUpdateCommand(commandId, state);
 }

@@ -9,6 +9,7 @@
 #include "Dialogs/Controls/CLabel.h"
 #include "Dialogs/Controls/ForumDateSelector.h"
 #include "Dialogs/Controls/SwitcherViews.h"
+#include "Frames/AFormView.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/FrameDocument.h"
 #include "Settings/OptionIds.h"
@@ -371,7 +372,9 @@ bool AChildFrm::SaveDocument() {
 }
 
 bool AChildFrm::SaveModified() {
-    if (!IsDocumentModified()) {
+    AFormView* form = AFormView::InFrame(this);
+    const bool formChanged = form != nullptr && form->HasUnsavedChanges();
+    if (!formChanged && !IsDocumentModified()) {
         return true;
     }
     QString title = windowTitle();
@@ -381,9 +384,16 @@ bool AChildFrm::SaveModified() {
                          Strings::load(StringId::QuestionCaption), MessageBox::Icon::Question,
                          MessageBox::Buttons::YesNoCancel);
     if (answer == MessageBox::IdYes) {
-        return SaveDocument();
+        return formChanged ? SaveForm(*form) : SaveDocument();
     }
     return answer == MessageBox::IdNo;
+}
+
+bool AChildFrm::SaveForm(AFormView& form) {
+    // A save held behind a listing of the tree, or refused by the server, keeps the window open
+    // with everything typed.
+    form.OnSaveobjects();
+    return !form.HasUnsavedChanges();
 }
 
 bool AChildFrm::EndUncommittedWork() {

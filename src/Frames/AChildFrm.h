@@ -4,6 +4,7 @@
 #include <atomic>
 
 class AEdit;
+class AFormView;
 class ASmilyIconListBox;
 class CLabel;
 class FrameDocument;
@@ -99,8 +100,9 @@ public:
     virtual bool SaveDocument();
     // The document the window shows, owned by the window's opener; null for none.
     void SetDocument(FrameDocument* document) { m_document = document; }
-    // Asks whether to save the modified document: Yes saves it, No lets it go, Cancel keeps it.
-    // True when the window may close: nothing to save, saved, or let go.
+    // Asks whether to save the modified document, or the changes of the window's object form: Yes
+    // saves them, No lets them go, Cancel keeps them. True when the window may close: nothing to
+    // save, saved, or let go.
     bool SaveModified();
     // Asks what becomes of the changes the document's session has not committed (Yes commits,
     // No rolls back, Cancel keeps the window). True when the window may close.
@@ -132,6 +134,8 @@ protected:
 private:
     QToolBar* AddOptionalBar(Bar bar, const QString& title, QToolBar* leftBar);
     void PlaceNewWindow();
+    // Saves the form's changes; true when nothing is left to save.
+    static bool SaveForm(AFormView& form);
 
     QMainWindow* m_body;
     AConnectionSwitcher* m_connectionSwitcher = nullptr;

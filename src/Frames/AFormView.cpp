@@ -13,6 +13,7 @@
 #include "platform/HelpContext.h"
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
+#include "platform/ToolStates.h"
 #include "platform/WaitCursor.h"
 #include "platform/gui/ContextHelp.h"
 #include "platform/gui/ControlName.h"
@@ -230,6 +231,7 @@ FormRun::Context AFormView::RunContext() {
     FormRun::Context context;
     context.connection = GetConnection();
     context.cursor = m_controller->GetMainCursor();
+    context.finished = [this](int code) { m_runCode = code; };
     context.showLine = [](const QString& line) {
         const CWorkBar* workBar = CWorkBar::Instance();
         if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr;
@@ -266,13 +268,42 @@ void AFormView::DoAlterObject() {
 
 void AFormView::OnSaveobjects() {
     ConnectionTurn::Take(GetConnection(), this, [this] {
-        WaitCursor wait;
-        if (m_modifyState != 0) {
-            DoAlterObject();
-        } else {
-            DoCreateObject();
+        bool saved = false;
+        // What the save puts into the controls (the object read back) is no change of the user's.
+        WhileLoading([this, &saved] { saved = RunSave(); });
+        if (saved) {
+            SetUnsavedChanges(false);
         }
     });
+}
+
+bool AFormView::RunSave() {
+    WaitCursor wait;
+    m_runCode = 0;
+    if (m_modifyState != 0) {
+        DoAlterObject();
+    } else {
+        DoCreateObject();
+    }
+    return m_runCode == FormRun::Created || m_runCode == FormRun::Altered;
+}
+
+void AFormView::WhileLoading(const std::function<void()>& fill) {
+    ++m_loading;
+    fill();
+    --m_loading;
+}
+
+void AFormView::SetUnsavedChanges(bool on) {
+    m_unsaved = on;
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (ToolStates* tools = workBar != nullptr ? workBar->GetToolStates() : nullptr; tools != nullptr) {
+        tools->SetToolState(ToolFlag::SaveObject, on);
+    }
+}
+
+AFormView* AFormView::InFrame(const QWidget* frame) {
+    return frame != nullptr ? frame->findChild<AFormView*>() : nullptr;
 }
 
 void AFormView::SwitchIntoAlterMode(const QString* schema, const QString* object) {
@@ -334,6 +365,11 @@ bool AFormView::OnCommand(int commandId) {
 
 bool AFormView::OnUpdateCommand(int commandId, CommandState& state) {
     switch (commandId) {
+    case CommandId::SaveObject:
+        // The tools built on the form base (they have no kind of object) save nothing; a form
+        // still loading takes no command.
+        state.enabled = m_rootTypeId != 0 && m_page->isEnabled() && HasUnsavedChanges();
+        return true;
     case WindowCommand::Save:
     case WindowCommand::SaveAs:
         state.enabled = false;

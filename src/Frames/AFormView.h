@@ -87,8 +87,20 @@ public:
     virtual std::vector<std::pair<int, int>> GetHelpIDs() const { return {}; }
     int CheckBeforeCreate() override { return GoAhead; }
     int CheckBeforeAlter() override { return GoAhead; }
-    // The save command: a create run in create mode, an alter run in alter mode.
-    virtual void OnSaveobjects();
+    // The save command, in the connection's turn: a create run in create mode, an alter run in
+    // alter mode. A save that goes through leaves the form with nothing to save.
+    void OnSaveobjects();
+
+    // Whether the form holds changes it has not saved: a change of a control sets it, a save that
+    // went through clears it. Save object is enabled by it, and the window asks before it closes.
+    virtual bool HasUnsavedChanges() const { return m_unsaved; }
+    // Also switches the main frame's Save object state, which follows the last form changed.
+    void SetUnsavedChanges(bool on);
+    // The form among the window's views, or null.
+    static AFormView* InFrame(const QWidget* frame);
+    // A control, or a view of the form's window (its column grid), reported a change: the form
+    // has something to save, unless it is being built or is loading.
+    void OnControlChanged();
 
     // The load of the view, which also runs at the first initial update: in turn with the tree's
     // listings on the connection, so the form may fill after a listing has ended. Direct-save
@@ -121,6 +133,11 @@ public:
 protected:
     // What a run of the form's statements works with: its connection, cursor, output and folder.
     FormRun::Context RunContext();
+    // The save itself, in the connection's turn: true when the object now stands in the server as
+    // the form shows it.
+    virtual bool RunSave();
+    // Runs what fills the controls without counting it as a change of the user's.
+    void WhileLoading(const std::function<void()>& fill);
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -130,8 +147,6 @@ private:
     void Load();
     void LoadForAlter(std::optional<QString> schema, std::optional<QString> object);
     void NameControl(QWidget* control, int id);
-    // A control reported a change: Save object becomes available, unless the form is loading.
-    void OnControlChanged();
     void SizeFrame();
     void StoreHelpId(int id) const;
     void EnterContextHelp();
@@ -158,4 +173,7 @@ private:
     QString m_title;
     bool m_initialised = false;
     int m_loading = 0;
+    bool m_unsaved = false;
+    // The outcome code of the last create or alter run, 0 when none ran to its end.
+    int m_runCode = 0;
 };

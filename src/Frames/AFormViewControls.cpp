@@ -2,8 +2,6 @@
 #include "Dialogs/Controls/MacButtons/AButton.h"
 #include "Dialogs/Controls/Spin/ASpinCtrl.h"
 #include "Frames/AFormView.h"
-#include "Tree/CWorkBar.h"
-#include "platform/ToolStates.h"
 #include "platform/gui/ControlName.h"
 
 #include <QAbstractButton>
@@ -36,12 +34,9 @@ void AFormView::NameControl(QWidget* control, int id) {
 }
 
 void AFormView::OnControlChanged() {
-    if (m_loading != 0) {
-        return;
-    }
-    const CWorkBar* workBar = CWorkBar::Instance();
-    if (ToolStates* tools = workBar != nullptr ? workBar->GetToolStates() : nullptr; tools != nullptr) {
-        tools->SetToolState(ToolFlag::SaveObject, true);
+    // What the form's construction and its loads put into the controls is no change of the user's.
+    if (m_initialised && m_loading == 0) {
+        SetUnsavedChanges(true);
     }
 }
 

@@ -358,6 +358,7 @@ void CGridCtrl::commitData(QWidget* editor) {
         return;
     }
     QTableView::commitData(editor);
+    emit cellEdited(index.row() + 1, index.column());
 }
 
 void CGridCtrl::EndCheckBoxEdit(int row, int column, const QString& text, int) {
@@ -367,6 +368,7 @@ void CGridCtrl::EndCheckBoxEdit(int row, int column, const QString& text, int) {
         return;
     }
     SetItemText(row, column, text);
+    emit cellEdited(row, column);
 }
 
 bool CGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

@@ -120,6 +120,8 @@ public:
 signals:
     // The header of that column was clicked and sorted.
     void columnSorted(int column, bool ascending);
+    // The user's in-place edit of the cell has gone into the grid.
+    void cellEdited(int row, int column);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -37,6 +37,10 @@ void AForumChildFrame::AddForum() {
         m_forums = ForumSet::FromSettings();
 }
 
+QWidget* AForumChildFrame::GetActiveView() const {
+    return m_view;
+}
+
 int AForumChildFrame::ThreadListWidth(int clientWidth) {
     return clientWidth >= TopicBarWidth + 11 ? clientWidth - TopicBarWidth : clientWidth * 3 / 4;
 }

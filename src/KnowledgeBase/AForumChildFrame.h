@@ -30,6 +30,9 @@ public:
     ForumTopicBar* GetTopicBar() const { return m_topics; }
     // The thread list's width in a window whose client is that wide.
     static int ThreadListWidth(int clientWidth);
+    // The thread list, whichever pane has the focus: the topic bar takes no commands, so the
+    // forum bar's commands reach the list after a topic click as well.
+    QWidget* GetActiveView() const override;
 
 protected:
     // The panes follow the splitter's width.

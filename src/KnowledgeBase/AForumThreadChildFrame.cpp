@@ -41,5 +41,8 @@ int AForumThreadChildFrame::OnSelectTab(int tab) {
         thread->OnActivateView(1);
     else if (auto* editor = qobject_cast<AForumEditThreadView*>(GetViewAt(tab)); editor != nullptr)
         editor->OnActivateView(1);
+    // The keys go to the view the tab shows.
+    if (QWidget* view = GetViewAt(tab); view != nullptr)
+        view->setFocus();
     return shown;
 }

@@ -12,6 +12,7 @@
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -194,6 +195,17 @@ void AForumThreadDlg::scrollContentsBy(int, int dy) {
 void AForumThreadDlg::resizeEvent(QResizeEvent* event) {
     AScrollView::resizeEvent(event);
     UpdateScrollBars();
+}
+
+void AForumThreadDlg::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* bar = verticalScrollBar();
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+        bar->triggerAction(event->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                        : QAbstractSlider::SliderToMaximum);
+        event->accept();
+        return;
+    }
+    AScrollView::keyPressEvent(event);
 }
 
 void AForumThreadDlg::changeEvent(QEvent* event) {

@@ -68,6 +68,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Home and End go to the first and the last post; the other keys scroll as in any scroll view.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void UpdateScrollBars();

@@ -14,6 +14,7 @@
 #include "DockableWindow/AWatchList.h"
 #include "Frames/AAlphaBlendingDlg.h"
 #include "Frames/AChildFrm.h"
+#include "Frames/AFormView.h"
 #include "Frames/AFullScreenMode.h"
 #include "Frames/CBrowseChildFrame.h"
 #include "Frames/CMDIClient.h"
@@ -253,6 +254,8 @@ std::vector<ACommandTarget*> CMainFrame::CommandRoute() {
         route.push_back(view);
         route.push_back(dynamic_cast<ACommandTarget*>(frame));
         route.push_back(view != nullptr ? view->GetDocumentTarget() : nullptr);
+        // The form of an object window answers for the window's other views (its grid, its DDL).
+        route.push_back(AFormView::InFrame(frame));
     }
     route.push_back(this);
     route.push_back(dynamic_cast<ACommandTarget*>(QCoreApplication::instance()));

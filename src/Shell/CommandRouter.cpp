@@ -4,6 +4,7 @@
 #include "AMenu/CommandTable.h"
 #include "AMenu/MenuCommandTable.h"
 #include "platform/ACommandTarget.h"
+#include "platform/CommandIds.h"
 #include "platform/gui/MenuImages.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,32 @@ bool StartsBurst(QEvent::Type type) {
     default:
         return false;
     }
+}
+
+// The program's print commands, which the menu, the tool bar and Ctrl+P hold, and the framework's
+// twins that the printing views answer.
+constexpr std::pair<int, int> PrintTwins[] = {{CommandId::Print, CommandId::FrameworkPrint},
+                                              {CommandId::PrintPreview, CommandId::FrameworkPrintPreview}};
+
+// The framework's twin of the command, or 0.
+int TwinOf(int commandId) {
+    for (const auto& [own, framework] : PrintTwins) {
+        if (own == commandId) {
+            return framework;
+        }
+    }
+    return 0;
+}
+
+// A target that does not know the command is asked for its twin.
+bool RunOn(ACommandTarget& target, int commandId) {
+    const int twin = TwinOf(commandId);
+    return target.OnCommand(commandId) || (twin != 0 && target.OnCommand(twin));
+}
+
+bool UpdateOn(ACommandTarget& target, int commandId, CommandState& state) {
+    const int twin = TwinOf(commandId);
+    return target.OnUpdateCommand(commandId, state) || (twin != 0 && target.OnUpdateCommand(twin, state));
 }
 
 } // namespace
@@ -81,7 +109,7 @@ bool CommandRouter::Execute(int commandId) {
     }
     bool handled = false;
     for (ACommandTarget* target : m_route()) {
-        if (target != nullptr && target->OnCommand(commandId)) {
+        if (target != nullptr && RunOn(*target, commandId)) {
             handled = true;
             break;
         }
@@ -97,7 +125,7 @@ CommandState CommandRouter::StateOf(int commandId) const {
     }
     for (ACommandTarget* target : m_route()) {
         CommandState asked;
-        if (target != nullptr && target->OnUpdateCommand(commandId, asked)) {
+        if (target != nullptr && UpdateOn(*target, commandId, asked)) {
             return asked;
         }
     }

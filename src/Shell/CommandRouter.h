@@ -16,7 +16,8 @@ class QWidget;
 // One action per command id, made once with its caption, key and picture. A chosen command goes
 // to the first target of the route that handles it; the enable and check states are asked of the
 // same route after each burst of events and whenever Refresh is scheduled. A command that no
-// target handles is disabled.
+// target handles is disabled. A target that does not know the program's print or print preview
+// command is asked for the framework's twin of it, which the printing views answer.
 class CommandRouter : public QObject {
     Q_OBJECT
 public:

@@ -72,10 +72,14 @@ bool OpenThreadWindow(QMdiArea* workspace) {
     AForumThreadChildFrame* window = frame.release();
     workspace->addSubWindow(window);
     ATabFrm::RunInitialUpdate(window->GetViewAt(0));
-    if (auto* thread = qobject_cast<AForumThreadDlg*>(window->GetViewAt(0)); thread != nullptr)
+    auto* thread = qobject_cast<AForumThreadDlg*>(window->GetViewAt(0));
+    if (thread != nullptr)
         thread->OnActivateView(1);
     window->ActivateFrame();
     workspace->setActiveSubWindow(window);
+    // The keys scroll the posts from the start, not only after a click into them.
+    if (thread != nullptr)
+        thread->setFocus();
     return true;
 }
 

@@ -195,7 +195,8 @@ constexpr MainMenuPopup popups[] = {
     {QT_TRANSLATE_NOOP("Commands", "&Project"), projectMenu, Shown::Always},
     {QT_TRANSLATE_NOOP("Commands", "&Edit"), editMenu, Shown::Always},
     {QT_TRANSLATE_NOOP("Commands", "Editor"), editorMenu, Shown::Always},
-    {QT_TRANSLATE_NOOP("Commands", "&SQL"), sqlMenu, Shown::InSqlWindow},
+    // Alt+S is Save object's key, so the menu opens with Alt+Q.
+    {QT_TRANSLATE_NOOP("Commands", "S&QL"), sqlMenu, Shown::InSqlWindow},
     {QT_TRANSLATE_NOOP("Commands", "&Tools"), toolsMenu, Shown::Always},
     {QT_TRANSLATE_NOOP("Commands", "&View"), viewMenu, Shown::Always},
     {QT_TRANSLATE_NOOP("Commands", "E&xtras"), extrasMenu, Shown::Always},

@@ -7,6 +7,7 @@
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeListingLane.h"
 
+#include <QApplication>
 #include <QTreeWidgetItem>
 
 // The started program logged on to the dictionary of the sample schemas from its work bar.
@@ -61,6 +62,18 @@ protected:
             node = next;
         }
         return node;
+    }
+
+    // A key reaches the main frame's actions only in the active window: the welcome window of the
+    // first start goes, as the user closes it, and the main window becomes the active one.
+    bool ActivateMainWindow() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != frame && window->isVisible() && window->inherits("AWelcome")) {
+                window->close();
+            }
+        }
+        frame->activateWindow();
+        return WaitFor([this] { return QApplication::activeWindow() == frame; });
     }
 
     // Double-clicks the unit and waits until its source has been read.

@@ -8,6 +8,7 @@
 #include "platform/Strings.h"
 
 #include <QAction>
+#include <QTest>
 #include <QTextEdit>
 #include <string>
 #include <vector>
@@ -117,6 +118,26 @@ TEST_F(OracleSaveObjectTest, SaveObjectIsAltSAndAnEmptyEditorSendsNothing) {
     Save();
     EXPECT_TRUE(Creates().empty());
     EXPECT_EQ(Output(), QStringList{Strings::load(9250)});
+}
+
+// The key itself, pressed in the editor: one action holds it, so it saves once and nothing says
+// the key is ambiguous.
+TEST_F(OracleSaveObjectTest, AltSInTheEditorSavesOnce) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    ASSERT_TRUE(ActivateMainWindow());
+    SetText(QStringLiteral("PROCEDURE HR.p IS BEGIN NULL; END;"));
+    frame->GetCommandRouter()->Refresh();
+    QTest::keyClick(editor, Qt::Key_S, Qt::AltModifier);
+    const bool saved =
+        WaitFor([] { return !Creates().empty(); }) && WaitFor([this] { return editor->GetBusy() == 0; });
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(Creates().size(), 1U);
+    EXPECT_FALSE(warnings.join(u'\n').contains(QStringLiteral("Ambiguous")))
+        << qPrintable(warnings.join(u'\n'));
 }
 
 TEST_F(OracleSaveObjectTest, ARefusedSaveShowsTheServersTextAndDoesNotReadAsSaved) {

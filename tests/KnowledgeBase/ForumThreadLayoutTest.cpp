@@ -329,6 +329,36 @@ void drawPage(QPainter& painter, const QPoint& offset) {
 
 // The page ahead is drawn in the screen's format, as onto the window, and handed out as opaque
 // premultiplied pixels: copied onto a window's other pixels it gives the page as drawn there.
+TEST(ForumThreadView, TheKeysScrollTheReaderAsAnyScrollView) {
+    AForumThreadDlg view(nullptr);
+    for (int i = 0; i < 12; ++i)
+        view.AddNewPost(QStringLiteral("user %1").arg(i), QStringLiteral("Member"),
+                        QStringLiteral("May 2024"), QStringLiteral("05-01-2026"), QString::number(i),
+                        QStringLiteral("Hamburg"), QStringLiteral("0"), QStringLiteral("Title %1").arg(i), 0,
+                        QStringLiteral("a line\r\n").repeated(8));
+    view.DrawPicture(nullptr, 0);
+    view.resize(500, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setFocus();
+    QScrollBar* bar = view.verticalScrollBar();
+    const int end = bar->maximum();
+    ASSERT_GT(end, 3 * bar->pageStep());
+    const struct {
+        Qt::Key key;
+        int position;
+    } steps[] = {{Qt::Key_PageDown, bar->pageStep()},
+                 {Qt::Key_Down, bar->pageStep() + bar->singleStep()},
+                 {Qt::Key_Up, bar->pageStep()},
+                 {Qt::Key_PageUp, 0},
+                 {Qt::Key_End, end},
+                 {Qt::Key_Home, 0}};
+    for (const auto& step : steps) {
+        QTest::keyClick(&view, step.key);
+        EXPECT_EQ(bar->value(), step.position) << QKeySequence(step.key).toString().toStdString();
+    }
+}
+
 TEST(ForumThreadView, ThePageAheadIsDrawnInTheScreensFormatAndCopiesAsDrawn) {
     const QImage::Format screenFormat = QPixmap(1, 1).toImage().format();
     ASSERT_EQ(screenFormat, QImage::Format_RGB32);

@@ -102,6 +102,17 @@ protected:
         return qobject_cast<AForumThreadChildFrame*>(area.subWindowList().last());
     }
 
+    // A thread of topic 4 with the posts the statement inserts, opened; its reader, or null.
+    AForumThreadDlg* openNewThread(int id, const QString& title, const QString& insertPosts) {
+        EXPECT_TRUE(ForumFixture::run(*admin, QStringLiteral("INSERT INTO korvane_forum.thread (threadid, "
+                                                             "title, forumid) VALUES (%1, '%2', 4)")
+                                                  .arg(id)
+                                                  .arg(title)));
+        EXPECT_TRUE(ForumFixture::run(*admin, insertPosts));
+        opened = openThread(QString::number(id), title);
+        return opened != nullptr ? qobject_cast<AForumThreadDlg*>(opened->GetViewAt(0)) : nullptr;
+    }
+
     QString value(const QString& statement) {
         return ForumFixture::rows(*admin, statement, 1).value(0).value(0);
     }
@@ -121,6 +132,7 @@ protected:
     UnansweredDialogGuard guard;
     CountingRegistration registration;
     ForumRegistration* previousRegistration = nullptr;
+    AForumThreadChildFrame* opened = nullptr;
 };
 
 TEST_F(ForumThreadWindow, AReplyGoesIntoTheThreadsForumAndShowsAtTheEndOfThePosts) {
@@ -399,24 +411,53 @@ TEST_F(ForumThreadWindow, OnlyTheSelectionIsSent) {
               QStringLiteral("line\r\nsecond"));
 }
 
+// The keys go to the posts as soon as the window is open: the reader has the focus, and End and
+// Home go to the last and the first post.
+TEST_F(ForumThreadWindow, TheReaderHasTheFocusAndScrollsByTheKeys) {
+    AForumThreadDlg* thread = openNewThread(
+        111, QStringLiteral("Many posts"),
+        QStringLiteral("INSERT INTO korvane_forum.post (postid, threadid, username, userid, title, dateline, "
+                       "pagetext, iconid) SELECT 20000 + seq, 111, 'clearuser', 2, CONCAT('Post ', seq), "
+                       "1200000000 + seq, 'a post', 0 FROM korvane_forum.seq_1_to_2000 WHERE seq <= 40"));
+    ASSERT_NE(thread, nullptr);
+    AForumThreadChildFrame* frame = opened;
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    QApplication::processEvents();
+    QWidget* focus = frame->focusWidget();
+    ASSERT_TRUE(focus == thread || thread->isAncestorOf(focus))
+        << (focus != nullptr ? focus->metaObject()->className() : "no focus");
+    QScrollBar* bar = thread->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QTest::keyClick(focus, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClick(focus, Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), bar->maximum() - bar->pageStep());
+    QTest::keyClick(focus, Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+
+    // Back from the reply tab, the keys scroll the posts again.
+    frame->GetTabCtrl()->setCurrentIndex(1);
+    frame->GetTabCtrl()->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_EQ(frame->focusWidget(), thread);
+    QTest::keyClick(thread, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
 // A thread of 2,000 posts opens in the window and pages down to its end with the key: each step
 // goes one page on and shows the posts there, the view having drawn that page ahead while the
 // event loop was idle.
 TEST_F(ForumThreadWindow, AThreadOfTwoThousandPostsOpensAndPagesDownToItsEnd) {
-    ASSERT_TRUE(ForumFixture::run(
-        *admin, QStringLiteral("INSERT INTO korvane_forum.thread (threadid, title, forumid) VALUES (110, "
-                               "'Two thousand posts', 4)")));
-    ASSERT_TRUE(ForumFixture::run(
-        *admin,
+    AForumThreadDlg* thread = openNewThread(
+        110, QStringLiteral("Two thousand posts"),
         QStringLiteral("INSERT INTO korvane_forum.post (postid, threadid, username, userid, title, "
                        "dateline, pagetext, iconid) SELECT 10000 + seq, 110, 'clearuser', 2, "
                        "CONCAT('Post ', seq), 1200000000 + seq, CONCAT('[B]post[/B] ', seq, ' :)', "
                        "REPEAT(CONCAT(CHAR(13), CHAR(10), '[I]a line[/I] of the post'), seq MOD 13)), "
-                       "seq MOD 15 FROM korvane_forum.seq_1_to_2000")));
-    AForumThreadChildFrame* frame = openThread(QStringLiteral("110"), QStringLiteral("Two thousand posts"));
-    ASSERT_NE(frame, nullptr);
-    auto* thread = qobject_cast<AForumThreadDlg*>(frame->GetViewAt(0));
+                       "seq MOD 15 FROM korvane_forum.seq_1_to_2000"));
     ASSERT_NE(thread, nullptr);
+    AForumThreadChildFrame* frame = opened;
     ASSERT_EQ(thread->GetPosts().size(), 2000u);
     EXPECT_EQ(thread->GetPosts().front().title, QStringLiteral("Post 1"));
     EXPECT_EQ(thread->GetPosts().back().title, QStringLiteral("Post 2000"));

@@ -25,6 +25,7 @@
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
+#include "Shell/CommandRouter.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/AppContext.h"
 #include "platform/CommandIds.h"
@@ -32,6 +33,7 @@
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -776,6 +778,45 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
     EXPECT_EQ(Grants(admin.get(), account), before);
     grabToPng(frame, QStringLiteral("mysql-user-form-error"));
     Run(admin.get(), QStringLiteral("DROP USER IF EXISTS ") + account);
+}
+
+// As a user gives it: New on the users folder through the main frame's action, Save object
+// enabled by the edits and triggered through its action.
+TEST_F(MySqlWindowsTest, TheUserFormOpensFromItsFolderAndSavesThroughSaveObject) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    Run(admin.get(), QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_route'@'127.0.0.1'"));
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* users = Make(root, new ATreeMySqlUserRoot);
+    bar->SelectAndMakeCurrent(users->GetEntry());
+    CommandRouter* router = frame->GetCommandRouter();
+    router->Refresh();
+    ASSERT_TRUE(router->GetAction(CommandId::NewObject)->isEnabled());
+    router->GetAction(CommandId::NewObject)->trigger();
+    ASSERT_TRUE(WaitFor([users] { return LaneIdle(users->GetConnection()); }));
+    AMySqlUserDlg* form = UserFormOf(activeWindow());
+    ASSERT_NE(form, nullptr);
+    router->Refresh();
+    EXPECT_FALSE(router->GetAction(CommandId::SaveObject)->isEnabled()) << "nothing to save yet";
+
+    qobject_cast<QComboBox*>(form->GetDlgItem(AMySqlUserDlg::User))
+        ->setEditText(QStringLiteral("korvane_tmp_route"));
+    SetHost(form, QStringLiteral("127.0.0.1"));
+    TypePassword(form, QStringLiteral("route"), QStringLiteral("route"));
+    router->Refresh();
+    ASSERT_TRUE(router->GetAction(CommandId::SaveObject)->isEnabled());
+    router->GetAction(CommandId::SaveObject)->trigger();
+    EXPECT_TRUE(WaitFor([&admin] {
+        return !Run(admin.get(),
+                    QStringLiteral(
+                        "SELECT 1 FROM mysql.user WHERE User = 'korvane_tmp_route' AND Host = '127.0.0.1'"),
+                    1)
+                    .rows.isEmpty();
+    })) << qPrintable(Output());
+    router->Refresh();
+    EXPECT_FALSE(router->GetAction(CommandId::SaveObject)->isEnabled()) << "saved";
+    Run(admin.get(), QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_route'@'127.0.0.1'"));
 }
 
 TEST_F(MySqlWindowsTest, TheUserFormMakesAccountsWithAndWithoutAPasswordOnANewHost) {

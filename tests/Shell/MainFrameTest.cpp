@@ -550,7 +550,7 @@ TEST_F(MainFrameGerman, TextsComeFromTheTranslation) {
 TEST_F(MainFrameGerman, TheSqlWindowsMenuSpeaksGerman) {
     QMenu* sql = frame->GetSqlWindowMenu();
     ASSERT_NE(sql, nullptr);
-    EXPECT_EQ(sql->title(), QStringLiteral("&SQL"));
+    EXPECT_EQ(sql->title(), QStringLiteral("S&QL"));
     EXPECT_FALSE(sql->menuAction()->isVisible()) << "no SQL window is open";
     QStringList texts;
     for (const QAction* item : sql->actions()) {

@@ -322,18 +322,18 @@ Form AOracleCollectionDlg::ReadForm() const {
     return form;
 }
 
-void AOracleCollectionDlg::SaveForm() {
+bool AOracleCollectionDlg::SaveForm() {
     DoDataExchange(false);
     const Form form = ReadForm();
     const Built built = Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     if (const RunResult result = RunStatement(built.statement); !result.ok()) {
         ShowMessage(StringId::OracleCollectionNotCreated,
                     {form.schema, form.name, result.codeText, result.errorText});
-        return;
+        return false;
     }
     const bool wasAlter = IsAlterMode() != 0;
     SetAlterMode(1);
@@ -344,4 +344,5 @@ void AOracleCollectionDlg::SaveForm() {
     ShowMessage(wasAlter ? StringId::OracleCollectionAltered : StringId::OracleCollectionCreated,
                 {form.schema, form.name});
     RetitleContainer(form.schema, form.name);
+    return true;
 }

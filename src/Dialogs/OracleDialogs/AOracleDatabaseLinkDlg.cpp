@@ -124,7 +124,7 @@ int AOracleDatabaseLinkDlg::LoadData(const QString& schema, const QString& link)
     EnableForMode();
     SetTitle();
     if (alter) {
-        SetSaveObject(false);
+        SetUnsavedChanges(false);
     }
     return 1;
 }
@@ -169,9 +169,10 @@ void AOracleDatabaseLinkDlg::OnSelchangeOradbDblink() {
     }
 }
 
-void AOracleDatabaseLinkDlg::SaveForm() {
+bool AOracleDatabaseLinkDlg::SaveForm() {
+    // Shown only once it exists: there is nothing to save.
     if (IsAlterMode() != 0) {
-        return;
+        return true;
     }
     Form form;
     form.isPublic = GetCheck(Public) != 0;
@@ -183,7 +184,7 @@ void AOracleDatabaseLinkDlg::SaveForm() {
     const QString owner = form.isPublic ? PublicOwner : LoginUser();
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     if (const RunResult result = RunStatement(built.statement); !result.ok()) {
         // A server's message may quote the statement, password and all.
@@ -192,7 +193,7 @@ void AOracleDatabaseLinkDlg::SaveForm() {
             errorText.replace(form.password, GeneratedText::SecretMask);
         }
         ShowMessage(StringId::OracleDatabaseLinkNotCreated, {owner, form.name, result.codeText, errorText});
-        return;
+        return false;
     }
     SetAlterMode(1);
     LoadData(owner, form.name);
@@ -200,4 +201,5 @@ void AOracleDatabaseLinkDlg::SaveForm() {
     ShowMessage(StringId::OracleDatabaseLinkCreated,
                 {owner, GetObjectA().isEmpty() ? form.name : GetObjectA()});
     RetitleContainer(GetSchema(), GetObjectA().isEmpty() ? form.name : GetObjectA());
+    return true;
 }

@@ -27,7 +27,7 @@ public:
 
 protected:
     void LoadForm() override;
-    void SaveForm() override;
+    bool SaveForm() override;
 
 private:
     // 1 when the form shows the link (or a new one), 0 when it could not.

@@ -7,12 +7,10 @@
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
-#include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
 #include "Tree/HandOverState.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
-#include "platform/ToolStates.h"
 #include "platform/WaitCursor.h"
 
 #include <QComboBox>
@@ -39,14 +37,7 @@ AOracleDirectSaveForm::AOracleDirectSaveForm(int dialogId, int titleId, int root
 }
 
 AOracleDirectSaveForm::~AOracleDirectSaveForm() {
-    SetSaveObject(false);
-}
-
-void AOracleDirectSaveForm::SetSaveObject(bool on) {
-    const CWorkBar* workBar = CWorkBar::Instance();
-    if (ToolStates* tools = workBar != nullptr ? workBar->GetToolStates() : nullptr; tools != nullptr) {
-        tools->SetToolState(ToolFlag::SaveObject, on);
-    }
+    SetUnsavedChanges(false);
 }
 
 AOracleConnection* AOracleDirectSaveForm::Oracle() const {
@@ -59,15 +50,13 @@ AOracleConnection* AOracleDirectSaveForm::Oracle() const {
 void AOracleDirectSaveForm::OnUpdate() {
     ConnectionTurn::Take(GetConnection(), this, [this] {
         WaitCursor wait;
-        LoadForm();
+        WhileLoading([this] { LoadForm(); });
     });
 }
 
-void AOracleDirectSaveForm::OnSaveobjects() {
-    ConnectionTurn::Take(GetConnection(), this, [this] {
-        WaitCursor wait;
-        SaveForm();
-    });
+bool AOracleDirectSaveForm::RunSave() {
+    WaitCursor wait;
+    return SaveForm();
 }
 
 AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatement(const QString& statement) {

@@ -39,8 +39,6 @@ public:
 
     // The load, in turn with the listings of the tree on the connection.
     void OnUpdate() override;
-    // The save, in turn as well.
-    void OnSaveobjects() override;
 
     // Runs one statement and closes its cursor.
     RunResult RunStatement(const QString& statement);
@@ -58,9 +56,6 @@ public:
     // Refreshes the first folder of the form's kind on the connection, when the form came from
     // one.
     void RefreshFolder();
-    // Turns the main frame's Save object on or off; a form that only shows its object turns it
-    // off after the load.
-    static void SetSaveObject(bool on);
     // The editable name box of a form: what is typed is upper-cased, and Enter does not make a
     // typed name one of the listed objects.
     AOracleIconListBox* AddNameBox(int id);
@@ -84,9 +79,11 @@ public:
 protected:
     void SetAlterMode(int alter) { m_alter = alter; }
     AOracleConnection* Oracle() const;
-    // The form's own load and save.
+    bool RunSave() override;
+    // The form's own load and save; the save is true when the object now stands in the server as
+    // the form shows it (nothing needed to change, or every statement ran).
     virtual void LoadForm() = 0;
-    virtual void SaveForm() = 0;
+    virtual bool SaveForm() = 0;
 
 private:
     int m_alter = 0;

@@ -500,25 +500,21 @@ void AOracleIndexDlg::Retitle() {
     }
 }
 
-void AOracleIndexDlg::SaveForm() {
+bool AOracleIndexDlg::SaveForm() {
     const Form form = ReadForm();
-    if (IsAlterMode() != 0) {
-        SaveAlter(form);
-    } else {
-        SaveCreate(form);
-    }
+    return IsAlterMode() != 0 ? SaveAlter(form) : SaveCreate(form);
 }
 
-void AOracleIndexDlg::SaveCreate(const Form& form) {
+bool AOracleIndexDlg::SaveCreate(const Form& form) {
     const Built built = Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     if (const RunResult result = RunStatement(built.statement); !result.ok()) {
         ShowMessage(StringId::OracleIndexNotCreated,
                     {form.schema, form.index, result.codeText, result.errorText});
-        return;
+        return false;
     }
     SetAlterMode(1);
     const int loaded = LoadData(form.schema, form.index);
@@ -527,23 +523,25 @@ void AOracleIndexDlg::SaveCreate(const Form& form) {
     if (loaded != 0) {
         Retitle();
     }
+    return true;
 }
 
-void AOracleIndexDlg::SaveAlter(const Form& form) {
+bool AOracleIndexDlg::SaveAlter(const Form& form) {
     const Built built = Alter(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     if (built.statement.isEmpty()) {
         ShowMessage(StringId::OracleIndexNotModified, {form.schema, form.index});
     } else if (const RunResult result = RunStatement(built.statement); !result.ok()) {
         ShowMessage(StringId::OracleIndexNotAltered,
                     {form.schema, form.index, result.codeText, result.errorText});
-        return;
+        return false;
     } else {
         LoadData(form.schema, form.index);
         ShowMessage(StringId::OracleIndexAltered, {form.schema, form.index});
     }
     Retitle();
+    return true;
 }

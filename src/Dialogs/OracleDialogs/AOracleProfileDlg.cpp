@@ -210,7 +210,7 @@ void AOracleProfileDlg::OnSelchangeOraprofProfile() {
     }
 }
 
-void AOracleProfileDlg::SaveForm() {
+bool AOracleProfileDlg::SaveForm() {
     DoDataExchange(false);
     Form form;
     form.profile = IsAlterMode() != 0 ? GetObjectA() : GetControlText(Profile).trimmed();
@@ -221,17 +221,17 @@ void AOracleProfileDlg::SaveForm() {
     const Built built = alter ? Alter(form) : Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     if (built.statement.isEmpty()) {
         ShowMessage(StringId::OracleProfileNotModified, {form.profile});
         RetitleContainer(QString(), form.profile);
-        return;
+        return true;
     }
     if (const RunResult result = RunStatement(built.statement); !result.ok()) {
         ShowMessage(alter ? StringId::OracleProfileNotAltered : StringId::OracleProfileNotCreated,
                     {form.profile, result.codeText, result.errorText});
-        return;
+        return false;
     }
     SetAlterMode(1);
     if (LoadData(form.profile) != 0) {
@@ -240,4 +240,5 @@ void AOracleProfileDlg::SaveForm() {
     RefreshFolder();
     ShowMessage(alter ? StringId::OracleProfileAltered : StringId::OracleProfileCreated, {form.profile});
     RetitleContainer(QString(), form.profile);
+    return true;
 }

@@ -31,7 +31,7 @@ public:
 
 protected:
     void LoadForm() override;
-    void SaveForm() override;
+    bool SaveForm() override;
 
 private:
     // 1 when the form shows the profile (or a new one), 0 when it could not.

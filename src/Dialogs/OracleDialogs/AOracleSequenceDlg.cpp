@@ -207,7 +207,7 @@ void AOracleSequenceDlg::OnSelchangeOraseqSequence() {
     }
 }
 
-void AOracleSequenceDlg::SaveForm() {
+bool AOracleSequenceDlg::SaveForm() {
     OnChangeData();
     Form form;
     form.schema = GetSchema();
@@ -215,47 +215,45 @@ void AOracleSequenceDlg::SaveForm() {
     form.values = {m_increment,  m_start,      m_minValue,   m_maxValue,
                    m_cycle != 0, m_order != 0, m_cache != 0, m_cacheSize};
     form.loaded = m_loaded;
-    if (IsAlterMode() != 0) {
-        SaveAlter(form);
-    } else {
-        SaveCreate(form);
-    }
+    return IsAlterMode() != 0 ? SaveAlter(form) : SaveCreate(form);
 }
 
-void AOracleSequenceDlg::SaveCreate(const Form& form) {
+bool AOracleSequenceDlg::SaveCreate(const Form& form) {
     const Built built = Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     if (const RunResult result = RunStatement(built.statement); !result.ok()) {
         ShowMessage(StringId::OracleSequenceNotCreated,
                     {form.schema, form.sequence, result.codeText, result.errorText});
-        return;
+        return false;
     }
     ReloadAfterSave(form.sequence);
     RefreshFolder();
     ShowMessage(StringId::OracleSequenceCreated, {form.schema, form.sequence});
+    return true;
 }
 
-void AOracleSequenceDlg::SaveAlter(const Form& form) {
+bool AOracleSequenceDlg::SaveAlter(const Form& form) {
     const Built built = Alter(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     if (built.statement.isEmpty()) {
         ShowMessage(StringId::OracleSequenceNotModified, {form.schema, form.sequence});
         RetitleContainer(form.schema, form.sequence);
-        return;
+        return true;
     }
     if (const RunResult result = RunStatement(built.statement); !result.ok()) {
         ShowMessage(StringId::OracleSequenceNotAltered,
                     {form.schema, form.sequence, result.codeText, result.errorText});
-        return;
+        return false;
     }
     ReloadAfterSave(form.sequence);
     ShowMessage(StringId::OracleSequenceAltered, {form.schema, form.sequence});
+    return true;
 }
 
 void AOracleSequenceDlg::ReloadAfterSave(const QString& sequence) {

@@ -38,7 +38,7 @@ public:
 
 protected:
     void LoadForm() override;
-    void SaveForm() override;
+    bool SaveForm() override;
 
 private:
     // 1 when the form shows the sequence (or a new one), 0 when it could not.
@@ -48,8 +48,8 @@ private:
     void OnSelchangeOraseqSequence();
     void OnChangeData() { DoDataExchange(false); }
     void SetCacheSizeReadOnly();
-    void SaveCreate(const OracleSequenceStatements::Form& form);
-    void SaveAlter(const OracleSequenceStatements::Form& form);
+    bool SaveCreate(const OracleSequenceStatements::Form& form);
+    bool SaveAlter(const OracleSequenceStatements::Form& form);
     void ReloadAfterSave(const QString& sequence);
 
     // The value fields, as typed or as the server returned them.

@@ -138,7 +138,7 @@ int AOracleSynonymDlg::LoadData(const QString& schema, const QString& synonym) {
     GetObjectA() = synonym;
     SetTitle();
     if (alter) {
-        SetSaveObject(false);
+        SetUnsavedChanges(false);
     }
     return 1;
 }
@@ -217,9 +217,10 @@ QString AOracleSynonymDlg::OwnerOf(const Form& form) const {
     return form.isPublic ? PublicOwner : form.schema;
 }
 
-void AOracleSynonymDlg::SaveForm() {
+bool AOracleSynonymDlg::SaveForm() {
+    // Shown only once it exists: there is nothing to save.
     if (IsAlterMode() != 0) {
-        return;
+        return true;
     }
     DoDataExchange(false);
     Form form;
@@ -232,12 +233,12 @@ void AOracleSynonymDlg::SaveForm() {
     const Built built = Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     if (const RunResult result = RunStatement(built.statement); !result.ok()) {
         ShowMessage(StringId::OracleSynonymNotCreated,
                     {form.schema, form.synonym, result.codeText, result.errorText});
-        return;
+        return false;
     }
     SetAlterMode(1);
     // A public synonym belongs to PUBLIC, whatever folder it was made from.
@@ -251,4 +252,5 @@ void AOracleSynonymDlg::SaveForm() {
         ShowMessage(StringId::OracleSynonymCreated, {form.schema, form.synonym});
     }
     RetitleContainer(GetSchema(), form.synonym);
+    return true;
 }

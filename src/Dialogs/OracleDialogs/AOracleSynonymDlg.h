@@ -32,7 +32,7 @@ public:
 
 protected:
     void LoadForm() override;
-    void SaveForm() override;
+    bool SaveForm() override;
 
 private:
     // 1 when the form shows the synonym (or a new one), 0 when it could not.

@@ -381,3 +381,10 @@ bool AOracleTableDlg::OnCommand(int commandId) {
     }
     return AOracleDirectSaveForm::OnCommand(commandId);
 }
+
+bool AOracleTableDlg::OnUpdateCommand(int commandId, CommandState& state) {
+    if ((commandId == CommandId::AddColumn || commandId == CommandId::DropColumn) && m_grid != nullptr) {
+        return m_grid->OnUpdateCommand(commandId, state);
+    }
+    return AOracleDirectSaveForm::OnUpdateCommand(commandId, state);
+}

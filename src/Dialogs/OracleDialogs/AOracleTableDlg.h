@@ -51,10 +51,12 @@ public:
     const OracleTableStatements::Attributes& LoadedValues() const { return m_loaded; }
 
     bool OnCommand(int commandId) override;
+    // Add and drop column are the grid's, whichever pane has the focus.
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
 
 protected:
     void LoadForm() override;
-    void SaveForm() override;
+    bool SaveForm() override;
 
 private:
     // 1 when the form shows the table (or the defaults of a new one), 0 when it could not.
@@ -73,8 +75,8 @@ private:
     QString TableName() const;
     // The form and grid as the builder takes them; the rows' dictionary state read for ALTER.
     std::optional<OracleTableStatements::Form> ReadForm();
-    void SaveCreate(const OracleTableStatements::Form& form);
-    void SaveAlter(const OracleTableStatements::Form& form);
+    bool SaveCreate(const OracleTableStatements::Form& form);
+    bool SaveAlter(const OracleTableStatements::Form& form);
     // Runs the statements in order: false after the first refusal, whose line it wrote.
     bool RunStatements(const std::vector<OracleTableStatements::Statement>& statements, int& ran);
     // After a save: the form and the grid from the dictionary, the folder, the title.

@@ -92,23 +92,19 @@ std::optional<Form> AOracleTableDlg::ReadForm() {
     return form;
 }
 
-void AOracleTableDlg::SaveForm() {
+bool AOracleTableDlg::SaveForm() {
     const std::optional<Form> form = ReadForm();
     if (!form) {
-        return;
+        return false;
     }
-    if (IsAlterMode() != 0) {
-        SaveAlter(*form);
-    } else {
-        SaveCreate(*form);
-    }
+    return IsAlterMode() != 0 ? SaveAlter(*form) : SaveCreate(*form);
 }
 
-void AOracleTableDlg::SaveCreate(const Form& form) {
+bool AOracleTableDlg::SaveCreate(const Form& form) {
     const Built built = Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     bool commentsWritten = true;
     for (const Statement& statement : built.statements) {
@@ -119,7 +115,7 @@ void AOracleTableDlg::SaveCreate(const Form& form) {
         if (statement.kind == Kind::CreateTable) {
             ShowMessage(StringId::OracleTableNotCreated,
                         {form.schema, form.table, result.codeText, result.errorText});
-            return;
+            return false;
         }
         // The table exists from here on: the form alters it, whatever becomes of its comments.
         commentsWritten = false;
@@ -130,17 +126,18 @@ void AOracleTableDlg::SaveCreate(const Form& form) {
     if (commentsWritten) {
         ShowMessage(StringId::OracleTableCreated, {form.schema, form.table});
     }
+    return commentsWritten;
 }
 
-void AOracleTableDlg::SaveAlter(const Form& form) {
+bool AOracleTableDlg::SaveAlter(const Form& form) {
     const Built built = Alter(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     if (built.statements.empty()) {
         ShowMessage(StringId::OracleTableNotModified, {form.schema, form.table});
-        return;
+        return true;
     }
     bool someRan = false;
     for (const Statement& statement : built.statements) {
@@ -156,12 +153,13 @@ void AOracleTableDlg::SaveAlter(const Form& form) {
             if (someRan) {
                 RenewLoadedCopies();
             }
-            return;
+            return false;
         }
         someRan = true;
     }
     ReloadAfterSave(form.table);
     ShowMessage(StringId::OracleTableAltered, {form.schema, form.table});
+    return true;
 }
 
 void AOracleTableDlg::ReloadAfterSave(const QString& table) {

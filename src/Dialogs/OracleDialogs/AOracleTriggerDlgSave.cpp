@@ -15,22 +15,22 @@ constexpr int TriggerElement = 130;
 
 } // namespace
 
-void AOracleTriggerDlg::SaveForm() {
+bool AOracleTriggerDlg::SaveForm() {
     if (m_body != nullptr && m_body->IsTextCut()) {
         ShowMessage(StringId::OracleTextCut, {});
-        return;
+        return false;
     }
     const Header header = Values();
     const Built built = Create(header, m_body != nullptr ? m_body->WholeTextOrSelection() : QString());
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     const RunResult result = RunStatement(built.statement);
     if (!result.ok()) {
         ShowMessage(StringId::OracleTriggerNotCreated,
                     {header.schema, header.trigger, result.codeText, result.errorText});
-        return;
+        return false;
     }
     const bool wasAlter = IsAlterMode() != 0;
     if (AOracleUtil().ShowCompileErrors(GetConnection(), header.schema, header.trigger, TriggerElement) !=
@@ -39,6 +39,7 @@ void AOracleTriggerDlg::SaveForm() {
                     {header.schema, header.trigger});
     }
     ReloadAfterSave(header.trigger);
+    return true;
 }
 
 void AOracleTriggerDlg::ReloadAfterSave(const QString& trigger) {

@@ -135,10 +135,15 @@ bool AOracleViewDlg::LoadQuery(const QString& view) {
     return true;
 }
 
-void AOracleViewDlg::SaveForm() {
+bool AOracleViewDlg::SaveForm() {
     if (m_query != nullptr) {
-        m_query->Save(*this);
+        return m_query->Save(*this);
     }
+    return false;
+}
+
+bool AOracleViewDlg::HasUnsavedChanges() const {
+    return AOracleDirectSaveForm::HasUnsavedChanges() || (m_query != nullptr && m_query->IsTextModified());
 }
 
 void AOracleViewDlg::SavedAs(const QString& view) {

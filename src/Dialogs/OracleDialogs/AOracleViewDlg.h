@@ -23,10 +23,12 @@ public:
     // After a save that worked: the form on the view in ALTER mode, the folder after a new view,
     // the titles.
     void SavedAs(const QString& view);
+    // The query typed into the pane is something to save as well.
+    bool HasUnsavedChanges() const override;
 
 protected:
     void LoadForm() override;
-    void SaveForm() override;
+    bool SaveForm() override;
 
 private:
     void LoadData(const QString& schema, const QString& view);

@@ -20,32 +20,33 @@ void AOracleViewDlgView::SaveObject() {
     }
 }
 
-void AOracleViewDlgView::Save(AOracleViewDlg& form) {
+bool AOracleViewDlgView::Save(AOracleViewDlg& form) {
     const QString schema = form.GetControlText(AOracleViewDlg::Schema);
     const QString view = form.ViewName();
     if (IsTextCut()) {
         AOracleDirectSaveForm::ShowMessage(StringId::OracleTextCut, {});
-        return;
+        return false;
     }
     if (!IsTextModified()) {
         AOracleDirectSaveForm::ShowMessage(StringId::OracleViewNotModified, {schema, view});
-        return;
+        return true;
     }
     QString query = WholeTextOrSelection();
     CMyGridView::FilterStringForDebug(&query);
     const OracleViewStatements::Built built = OracleViewStatements::Create(schema, view, query);
     if (built.refusal) {
         AOracleDirectSaveForm::ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        return false;
     }
     const AOracleDirectSaveForm::RunResult result = form.RunStatement(built.statement);
     if (!result.ok()) {
         AOracleDirectSaveForm::ShowLine(result.errorText);
-        return;
+        return false;
     }
     AOracleDirectSaveForm::ShowMessage(
         m_alter != 0 ? StringId::OracleViewAltered : StringId::OracleViewCreated, {schema, view});
     m_alter = 1;
     MarkSaved();
     form.SavedAs(view);
+    return true;
 }

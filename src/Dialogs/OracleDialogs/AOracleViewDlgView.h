@@ -17,8 +17,9 @@ public:
     void SetForm(AOracleViewDlg* form) { m_form = form; }
     // Which line a save that worked writes: created (0) or altered.
     void SetAlterMode(int alter) { m_alter = alter; }
-    // The save, with the schema and name of the form.
-    void Save(AOracleViewDlg& form);
+    // The save, with the schema and name of the form: true when the view stands in the server as
+    // the pane shows it.
+    bool Save(AOracleViewDlg& form);
 
 protected:
     void SaveObject() override;

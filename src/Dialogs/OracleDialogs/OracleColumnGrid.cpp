@@ -46,6 +46,14 @@ OracleColumnGrid::OracleColumnGrid(std::vector<ColumnLayout> columns, int hidden
     : CMyGridView(parent), m_columns(std::move(columns)) {
     GetGrid()->SetDynamicScroll(0);
     GetGrid()->Model()->Reset(FirstColumns + int(m_columns.size()), 1 + hiddenValues);
+    // What the user types into a cell is a change of the form.
+    connect(GetGrid(), &CGridCtrl::cellEdited, this, [this] { ChangedByUser(); });
+}
+
+void OracleColumnGrid::ChangedByUser() const {
+    if (m_form != nullptr) {
+        m_form->OnControlChanged();
+    }
 }
 
 void OracleColumnGrid::OnInitialUpdate() {
@@ -207,9 +215,9 @@ QString OracleColumnGrid::GetHiddenValue(int row, int index) const {
     return model->HiddenValue(row - 1, index);
 }
 
-void OracleColumnGrid::OnDropColumn() {
+bool OracleColumnGrid::OnDropColumn() {
     if (m_readOnly) {
-        return;
+        return false;
     }
     WaitCursor wait;
     ABrowseGridCtrl* grid = GetGrid();
@@ -220,7 +228,7 @@ void OracleColumnGrid::OnDropColumn() {
         }
     }
     if (rows.isEmpty()) {
-        return;
+        return false;
     }
     QList<int> added;
     for (int row : rows) {
@@ -238,6 +246,7 @@ void OracleColumnGrid::OnDropColumn() {
     }
     grid->RenumRowCount(NumberColumn);
     grid->viewport()->update();
+    return true;
 }
 
 void OracleColumnGrid::SetReadOnly(bool readOnly) {
@@ -248,10 +257,15 @@ void OracleColumnGrid::SetReadOnly(bool readOnly) {
 bool OracleColumnGrid::OnCommand(int commandId) {
     switch (commandId) {
     case CommandId::AddColumn:
-        InsertNewLine();
+        if (!m_readOnly) {
+            InsertNewLine();
+            ChangedByUser();
+        }
         return true;
     case CommandId::DropColumn:
-        OnDropColumn();
+        if (OnDropColumn()) {
+            ChangedByUser();
+        }
         return true;
     case CommandId::SaveObject:
         if (m_form != nullptr) {
@@ -275,17 +289,17 @@ bool OracleColumnGrid::OnUpdateCommand(int commandId, CommandState& state) {
 }
 
 void OracleColumnGrid::AddKeypadShortcuts(QWidget* window, std::function<OracleColumnGrid*()> grid) {
-    const std::pair<Qt::Key, void (OracleColumnGrid::*)()> keys[] = {
-        {Qt::Key_Plus, &OracleColumnGrid::InsertNewLine},
-        {Qt::Key_Minus, &OracleColumnGrid::OnDropColumn},
+    const std::pair<Qt::Key, int> keys[] = {
+        {Qt::Key_Plus, CommandId::AddColumn},
+        {Qt::Key_Minus, CommandId::DropColumn},
     };
     for (const auto& [key, command] : keys) {
         auto* shortcut =
             new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier | Qt::KeypadModifier, key)), window);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, window, [grid, method = command] {
-            if (OracleColumnGrid* target = grid(); target != nullptr && !target->IsReadOnly()) {
-                (target->*method)();
+        QObject::connect(shortcut, &QShortcut::activated, window, [grid, id = command] {
+            if (OracleColumnGrid* target = grid(); target != nullptr) {
+                target->OnCommand(id);
             }
         });
     }

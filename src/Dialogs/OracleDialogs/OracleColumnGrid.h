@@ -66,8 +66,8 @@ public:
     // Appends a new row.
     void InsertNewLine();
     // Loaded rows with a selected Name toggle their drop flag; new ones are removed; the rows are
-    // numbered again.
-    void OnDropColumn();
+    // numbered again. False when no Name was selected (nothing changed).
+    bool OnDropColumn();
     // No rows can be added or dropped and no cell edited (a cluster's key columns once it exists).
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const { return m_readOnly; }
@@ -76,7 +76,8 @@ public:
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
     // Alt with the keypad's plus and minus in the window add a row to the grid and drop the
-    // selected ones, unless it is read-only or not made yet (null).
+    // selected ones (the grid's Add and Drop column commands), unless it is read-only or not made
+    // yet (null).
     static void AddKeypadShortcuts(QWidget* window, std::function<OracleColumnGrid*()> grid);
 
 protected:
@@ -95,6 +96,8 @@ protected:
 
 private:
     void PrepareRow(int row, bool loaded);
+    // A row added or dropped, or a cell edited: the form has something to save.
+    void ChangedByUser() const;
     void SetColumnHeader();
 
     std::vector<ColumnLayout> m_columns;

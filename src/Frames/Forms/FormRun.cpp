@@ -63,6 +63,9 @@ void Run(FormStatements& form, const Context& context, const RunKind& kind) {
         }
     }
     form.PrintSuccessMessage(code);
+    if (context.finished) {
+        context.finished(code);
+    }
 }
 
 } // namespace

@@ -30,6 +30,8 @@ struct Context {
     std::function<void(const QString& line)> showLine;
     // Refreshes the folder that lists the form's kind of object; empty when the form has none.
     std::function<void()> refreshFolder;
+    // Told the outcome code once a run has gone through its statements; empty when nobody asks.
+    std::function<void(int code)> finished;
 };
 
 // The create run: nothing at all unless CheckBeforeCreate lets it go ahead.

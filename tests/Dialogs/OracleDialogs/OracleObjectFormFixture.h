@@ -5,6 +5,7 @@
 #include "Shell/ADocTemplates.h"
 #include "Shell/FormOpener.h"
 #include "Shell/OracleFormWindows.h"
+#include "support/FormInput.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,21 +32,11 @@ protected:
         return frame != nullptr ? frame->findChild<Form*>() : nullptr;
     }
 
-    // Picks the entry of the box as a user does.
     static void Pick(AFormView* form, int control, const QString& text) {
-        auto* box = qobject_cast<QComboBox*>(form->GetDlgItem(control));
-        const int index = box->findText(text);
-        ASSERT_GE(index, 0) << qPrintable(text);
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-        QApplication::processEvents();
+        FormInput::Pick(form, control, text);
     }
-
-    // Types into the edit, or into the edit of the box.
     static void Type(AFormView* form, int control, const QString& text) {
-        QWidget* widget = form->GetDlgItem(control);
-        auto* box = qobject_cast<QComboBox*>(widget);
-        QTest::keyClicks(box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(widget), text);
+        FormInput::Type(form, control, text);
     }
 
     static QLineEdit* Edit(AFormView* form, int control) {

@@ -60,31 +60,35 @@ TEST(FormRunMariaDbTest, TheRunGoesOnAfterAFailureAndTheCodeSaysWhichFailed) {
         QStringList output;
         int switches;
         int refreshes;
+        int code;
     } rows[] = {
-        {false, {QString()}, {}, {}, {QStringLiteral("Object has not been created.")}, 0, 0},
+        {false, {QString()}, {}, {}, {QStringLiteral("Object has not been created.")}, 0, 0, 2},
         {false,
          {Makes("c1"), Refused, Makes("c3")},
          {"c1", "c3"},
          {},
          {refusedText, QStringLiteral("Object has  been created - but some errors has been occured.")},
          1,
-         1},
+         1,
+         3},
         {false,
          {Refused, Makes("c5")},
          {},
          {"c5"},
          {refusedText, QStringLiteral("Object has not been created.")},
          0,
-         1},
+         1,
+         2},
         {true,
          {Makes("a1"), Refused},
          {"a1"},
          {},
          {refusedText, QStringLiteral("Object has  been altered - but some errors has been occured.")},
          1,
-         0},
-        {true, {QString()}, {}, {}, {QStringLiteral("Object has not been altered.")}, 0, 0},
-        {false, {Makes("c7")}, {"c7"}, {}, {QStringLiteral("Object has been created.")}, 1, 1},
+         0,
+         6},
+        {true, {QString()}, {}, {}, {QStringLiteral("Object has not been altered.")}, 0, 0, 5},
+        {false, {Makes("c7")}, {"c7"}, {}, {QStringLiteral("Object has been created.")}, 1, 1, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.statements.join(QStringLiteral(" | ")).toStdString());
@@ -95,6 +99,7 @@ TEST(FormRunMariaDbTest, TheRunGoesOnAfterAFailureAndTheCodeSaysWhichFailed) {
         EXPECT_EQ(form.output, row.output);
         EXPECT_EQ(form.switches, row.switches);
         EXPECT_EQ(form.refreshes, row.refreshes);
+        EXPECT_EQ(form.outcomes, QList<int>{row.code});
         for (const QString& table : row.madeTables)
             EXPECT_TRUE(TableExists(*connection, table)) << qPrintable(table);
         for (const QString& table : row.absentTables)
@@ -113,6 +118,7 @@ TEST(FormRunMariaDbTest, ACheckThatRefusesRunsAndPrintsNothing) {
     FormRun::DoAlterObject(form, form.Context(connection.get(), &cursor));
     EXPECT_TRUE(form.output.isEmpty());
     EXPECT_EQ(form.switches + form.refreshes, 0);
+    EXPECT_TRUE(form.outcomes.isEmpty()) << "a run the check stops has no outcome";
 }
 
 class FormRunOracleTest : public OracleTest {};

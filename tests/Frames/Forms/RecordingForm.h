@@ -26,13 +26,16 @@ public:
     void PrintSuccessMessage(int code) override { output << Strings::load(FormRun::SuccessMessageId(code)); }
 
     FormRun::Context Context(AConnection* connection, ACursor* cursor) {
-        return {connection, cursor, [this](const QString& line) { output << line; }, [this] { ++refreshes; }};
+        return {connection, cursor, [this](const QString& line) { output << line; }, [this] { ++refreshes; },
+                [this](int code) { outcomes << code; }};
     }
 
     int check = GoAhead;
     QStringList output;
     int switches = 0;
     int refreshes = 0;
+    // The outcome codes the runs reported at their ends.
+    QList<int> outcomes;
 
 private:
     QStringList m_statements;
