@@ -4625,6 +4625,26 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>%s ist kein gültiges Systemprivileg.</translation>
     </message>
     <message>
+        <source>%s is not a data type of the list.</source>
+        <comment>9545</comment>
+        <translation>%s ist kein Datentyp der Liste.</translation>
+    </message>
+    <message>
+        <source>A table needs at least one column.</source>
+        <comment>9546</comment>
+        <translation>Eine Tabelle braucht mindestens eine Spalte.</translation>
+    </message>
+    <message>
+        <source>A password cannot contain a NUL character.</source>
+        <comment>9547</comment>
+        <translation>Ein Passwort kann kein NUL-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>%s is not a buffer pool.</source>
+        <comment>9548</comment>
+        <translation>%s ist kein Buffer Pool.</translation>
+    </message>
+    <message>
         <source>The text is longer than the editor reads; it is shown cut and cannot be saved.</source>
         <comment>9450</comment>
         <translation>Der Text ist länger, als der Editor liest; er wird gekürzt gezeigt und kann nicht gespeichert werden.</translation>

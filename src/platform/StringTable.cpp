@@ -1242,6 +1242,10 @@ constexpr Entry table[] = {
     KORVANE_STRING(9490, "Enter a password or choose Externally."),
     KORVANE_STRING(9491, "Enter the quota size in kilobytes."),
     KORVANE_STRING(9492, "%s is not a valid system privilege."),
+    KORVANE_STRING(9545, "%s is not a data type of the list."),
+    KORVANE_STRING(9546, "A table needs at least one column."),
+    KORVANE_STRING(9547, "A password cannot contain a NUL character."),
+    KORVANE_STRING(9548, "%s is not a buffer pool."),
     KORVANE_STRING(32901, "Oracle stored unit has been started ..."),
     KORVANE_STRING(32902, "Information of session not accessable. Perhaps the logged in user has not enough "
                           "right to access the necessary tables."),

@@ -46,6 +46,22 @@ OracleColumnGrid::OracleColumnGrid(std::vector<ColumnLayout> columns, int hidden
     : CMyGridView(parent), m_columns(std::move(columns)) {
     GetGrid()->SetDynamicScroll(0);
     GetGrid()->Model()->Reset(FirstColumns + int(m_columns.size()), 1 + hiddenValues);
+    connect(
+        GetGrid()->Model(), &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex& from, const QModelIndex& to) { CapitaliseNewNames(from.row(), to.row()); });
+}
+
+void OracleColumnGrid::CapitaliseNewNames(int firstModelRow, int lastModelRow) {
+    if (m_appendingLoaded) {
+        return;
+    }
+    ABrowseGridCtrl* grid = GetGrid();
+    for (int row = firstModelRow + 1; row <= lastModelRow + 1; ++row) {
+        const QString name = grid->GetItemText(row, NameColumn);
+        if (!IsLoadedRow(row) && name != name.toUpper()) {
+            grid->SetItemText(row, NameColumn, name.toUpper());
+        }
+    }
 }
 
 void OracleColumnGrid::OnInitialUpdate() {
@@ -148,6 +164,7 @@ void OracleColumnGrid::AppendLoadedRows(const QList<LoadedRow>& rows) {
     ABrowseGridCtrl* grid = GetGrid();
     GridRowModel* model = grid->Model();
     const int first = m_lineCount;
+    m_appendingLoaded = true;
     grid->SetRedraw(false);
     grid->SetRowCount(first + int(rows.size()));
     for (qsizetype index = 0; index < rows.size(); ++index) {
@@ -164,6 +181,7 @@ void OracleColumnGrid::AppendLoadedRows(const QList<LoadedRow>& rows) {
         PrepareRow(row, true);
     }
     m_lineCount += int(rows.size());
+    m_appendingLoaded = false;
     grid->SetRedraw(true);
 }
 
