@@ -1112,9 +1112,9 @@ Sie können höchstens 100 Zellen gleichzeitig auswählen, um eine SQL-Anweisung
         <translation>Puffer-Cache</translation>
     </message>
     <message>
-        <source>SQL area</source>
+        <source>Dictionary cache</source>
         <comment>5172</comment>
-        <translation>SQL-Bereich</translation>
+        <translation>Dictionary-Cache</translation>
     </message>
     <message>
         <source>Latch</source>

@@ -1073,7 +1073,7 @@ constexpr Entry table[] = {
     KORVANE_STRING(5169, "Calls/sec"),
     KORVANE_STRING(5170, "Call Rates"),
     KORVANE_STRING(5171, "Buffer cache"),
-    KORVANE_STRING(5172, "SQL area"),
+    KORVANE_STRING(5172, "Dictionary cache"),
     KORVANE_STRING(5173, "Latch"),
     KORVANE_STRING(5174, "Percent"),
     KORVANE_STRING(5175, "Miss Rates"),

@@ -182,6 +182,9 @@ void OracleColumnGrid::AppendLoadedRows(const QList<LoadedRow>& rows) {
     }
     m_lineCount += int(rows.size());
     m_appendingLoaded = false;
+    // The names shown whole: the column is as wide as the longest, at least as wide as laid out.
+    grid->resizeColumnToContents(NameColumn);
+    grid->setColumnWidth(NameColumn, std::max(grid->columnWidth(NameColumn), m_columns.front().width));
     grid->SetRedraw(true);
 }
 

@@ -360,15 +360,20 @@ TEST_F(OracleTableEditorTest, TheGridsNamesTypesAndRowsAreCheckedAsTheNameBoxesA
 // A loaded column's default cleared is sent as DEFAULT NULL; a NUMBER with a scale and no
 // precision (an INTEGER column) as NUMBER(*,0).
 TEST_F(OracleTableEditorTest, AClearedDefaultAndAnIntegerColumnAreWrittenAsTheServerTakesThem) {
-    AddTable("PROBE_T", "NULL",
-             {{"N", "NUMBER", "22", "NULL", "0", "Y", "NULL", "NULL", "0", "NULL"},
-              {"D", "DATE", "7", "NULL", "NULL", "Y", "'SYSDATE'", "NULL", "0", "NULL"}});
+    AddTable(
+        "PROBE_T", "NULL",
+        {{"N", "NUMBER", "22", "NULL", "0", "Y", "NULL", "NULL", "0", "NULL"},
+         {"D", "DATE", "7", "NULL", "NULL", "Y", "'SYSDATE'", "NULL", "0", "NULL"},
+         {"A_RATHER_LONG_NAME_FOR_A_COLUMN", "DATE", "7", "NULL", "NULL", "Y", "NULL", "NULL", "0", "NULL"}});
     Select(QStringLiteral("PROBE_T"), 128, QStringLiteral("PROBE_T"));
     AOracleTableChildFrame* frame = Open(true);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(Column(frame, Grid::Len), QStringList({"", ""}));
-    EXPECT_EQ(Column(frame, Grid::Scale), QStringList({"0", ""}));
-    EXPECT_EQ(Column(frame, Grid::Default), QStringList({"", "SYSDATE"}));
+    EXPECT_EQ(Column(frame, Grid::Len), QStringList({"", "", ""}));
+    EXPECT_EQ(Column(frame, Grid::Scale), QStringList({"0", "", ""}));
+    EXPECT_EQ(Column(frame, Grid::Default), QStringList({"", "SYSDATE", ""}));
+    // The Name column opens as wide as its longest name.
+    EXPECT_GE(Cells(frame)->columnWidth(Grid::Name), Cells(frame)->fontMetrics().horizontalAdvance(
+                                                         QStringLiteral("A_RATHER_LONG_NAME_FOR_A_COLUMN")));
     Cells(frame)->SetItemText(1, Grid::NotNull, QStringLiteral("1"));
     Cells(frame)->SetItemText(2, Grid::Default, QString());
     Save(frame);

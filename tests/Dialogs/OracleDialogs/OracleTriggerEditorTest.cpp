@@ -4,6 +4,7 @@
 #include "Editor/CSampleDoc.h"
 #include "Editor/TextViewArea.h"
 #include "Frames/AChildStoredUnitFrame.h"
+#include "Frames/AViewContainer.h"
 #include "OracleFormFixture.h"
 #include "Shell/FormOpener.h"
 #include "platform/CommandIds.h"
@@ -383,6 +384,9 @@ TEST_F(OracleTriggerBodyAloneTest, TheBodyAloneIsSavedWithTheHeaderTheDictionary
 TEST_F(OracleTriggerBodyAloneTest, TheBodyOfADisabledTriggerIsSavedDisabled) {
     AddTrigger({.name = "EMP_OFF", .referencing = "NULL", .status = "DISABLED"});
     AOracleTriggerView* view = OpenAlone(QStringLiteral("HR"), QStringLiteral("EMP_OFF"));
+    EXPECT_EQ(AChildFrm::FrameOf(view)->windowTitle(),
+              QStringLiteral("Trigger : [HR.EMP_OFF] / Oracle Database ORCL - HR"));
+    EXPECT_EQ(view->GetContainer()->GetShortTitle(), QStringLiteral("HR.EMP_OFF"));
     view->OnCommand(CommandId::SaveObject);
     EXPECT_THAT(Ddl(),
                 ElementsAre("CREATE OR REPLACE TRIGGER HR.EMP_OFF BEFORE INSERT ON HR.EMPLOYEES  FOR EACH "
