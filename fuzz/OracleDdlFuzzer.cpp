@@ -513,7 +513,9 @@ QStringList UserStatements(Fields& f) {
         read.passwordExpire = f.Flag();
         read.locked = f.Flag();
         for (int n = f.Count(2); n > 0; --n) {
-            const QString tablespace = f.Text();
+            // An entry of the form's quota list: a tablespace of the server's list, which holds no
+            // " - ", the list's own separator.
+            const QString tablespace = f.Text().replace(QLatin1String(" - "), QLatin1String("-"));
             const QString kilobytes = f.Text();
             read.quotas << AssignedQuota(tablespace, kilobytes, f.Flag());
         }
