@@ -1112,9 +1112,9 @@ Sie können höchstens 100 Zellen gleichzeitig auswählen, um eine SQL-Anweisung
         <translation>Puffer-Cache</translation>
     </message>
     <message>
-        <source>SQL area</source>
+        <source>Dictionary cache</source>
         <comment>5172</comment>
-        <translation>SQL-Bereich</translation>
+        <translation>Dictionary-Cache</translation>
     </message>
     <message>
         <source>Latch</source>
@@ -4638,6 +4638,26 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <source>%s is not a valid system privilege.</source>
         <comment>9492</comment>
         <translation>%s ist kein gültiges Systemprivileg.</translation>
+    </message>
+    <message>
+        <source>%s is not a data type of the list.</source>
+        <comment>9545</comment>
+        <translation>%s ist kein Datentyp der Liste.</translation>
+    </message>
+    <message>
+        <source>A table needs at least one column.</source>
+        <comment>9546</comment>
+        <translation>Eine Tabelle braucht mindestens eine Spalte.</translation>
+    </message>
+    <message>
+        <source>A password cannot contain a NUL character.</source>
+        <comment>9547</comment>
+        <translation>Ein Passwort kann kein NUL-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>%s is not a buffer pool.</source>
+        <comment>9548</comment>
+        <translation>%s ist kein Buffer Pool.</translation>
     </message>
     <message>
         <source>The text is longer than the editor reads; it is shown cut and cannot be saved.</source>

@@ -90,7 +90,7 @@ QString ATreeInterbaseRoot::MakeTitle() {
         Strings::fill(Strings::load(StringId::IbDatabaseTitle), {database.toUpper(), m_user.toUpper()});
     CWorkBar* workBar = WorkBar();
     const int shown = workBar != nullptr ? workBar->CountLabel(label) : 0;
-    return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label).arg(shown + 1);
+    return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label, QString::number(shown + 1));
 }
 
 bool ATreeInterbaseRoot::Attach(AWorkTree* tree, ATreeElement* parent) {

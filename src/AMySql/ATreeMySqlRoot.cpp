@@ -53,7 +53,7 @@ QString ATreeMySqlRoot::MakeTitle() {
         MySqlCatalog::ServerTitle(m_login.host, m_login.port, m_login.user, m_login.database);
     const CWorkBar* workBar = WorkBar();
     const int shown = workBar != nullptr ? workBar->CountLabel(label) : 0;
-    return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label).arg(shown + 1);
+    return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label, QString::number(shown + 1));
 }
 
 std::unique_ptr<AMySqlConnection> ATreeMySqlRoot::LogIn(AWorkTree* tree, ATreeElement* parent) {

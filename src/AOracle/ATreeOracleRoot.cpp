@@ -64,7 +64,7 @@ QString ATreeOracleRoot::MakeTitle() {
         Strings::fill(Strings::load(StringId::OracleDatabaseTitle), {connect, m_user.toUpper()});
     CWorkBar* workBar = WorkBar();
     const int shown = workBar != nullptr ? workBar->CountLabel(label) : 0;
-    return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label).arg(shown + 1);
+    return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label, QString::number(shown + 1));
 }
 
 void ATreeOracleRoot::ShowLogonWarning(const QString& warning) {

@@ -37,7 +37,7 @@ QString ATreePostgreSQLRoot::MakeTitle() {
                                         {m_login.host, m_login.database, m_login.user.toUpper()});
     CWorkBar* workBar = WorkBar();
     const int shown = workBar != nullptr ? workBar->CountLabel(label) : 0;
-    return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label).arg(shown + 1);
+    return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label, QString::number(shown + 1));
 }
 
 QString ATreePostgreSQLRoot::GetDbIdentifier(AConnection* connection) {

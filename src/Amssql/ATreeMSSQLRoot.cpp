@@ -71,7 +71,7 @@ QString ATreeMSSQLRoot::MakeTitle() {
     const QString label = Strings::fill(Strings::load(StringId::MSSQLServerTitle), {m_server, user});
     CWorkBar* workBar = WorkBar();
     const int shown = workBar != nullptr ? workBar->CountLabel(label) : 0;
-    return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label).arg(shown + 1);
+    return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label, QString::number(shown + 1));
 }
 
 bool ATreeMSSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {

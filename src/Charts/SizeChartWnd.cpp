@@ -113,9 +113,12 @@ int ASizeChartWnd::Initialize(AConnection* connection) {
         column = QString(4096, QLatin1Char(' '));
         cursor.describeSelect(connection, &column);
     }
+    m_failure.clear();
     if (cursor.execute() != 0) {
-        // Built without its error box, the cursor writes the server's message to the trace only.
+        // Built without its error box, the cursor writes the server's message to the trace; the
+        // dialog shows it.
         cursor.display_error();
+        m_failure = *cursor.GetErrorText();
         cursor.close();
         return 0;
     }
@@ -125,6 +128,12 @@ int ASizeChartWnd::Initialize(AConnection* connection) {
         AddChartItem(bar.label, bar.value, QColor(bar.colour.red, bar.colour.green, bar.colour.blue),
                      bar.icon);
         m_items.back().toolTip = bar.wholeLabel;
+    }
+    if (code != 1403) {
+        cursor.display_error();
+        m_failure = *cursor.GetErrorText();
+        cursor.close();
+        return 0;
     }
     cursor.close();
     EnableTitleTips(true);

@@ -29,8 +29,10 @@ public:
     explicit ASizeChartWnd(QWidget* parent = nullptr);
     ~ASizeChartWnd() override;
 
-    // Loads every tablespace's bar from the connection; 0 when the statement fails.
+    // Loads every tablespace's bar from the connection; 0 when the statement fails, with the
+    // server's text in GetFailure().
     int Initialize(AConnection* connection);
+    const QString& GetFailure() const { return m_failure; }
     int SetChartFromToValue(float from, float to, int steps);
     int AddChartItem(const QString& label, int value, const QColor& colour, int icon);
     // 0, after saying so, when the title is the current one.
@@ -89,6 +91,7 @@ private:
     QFont m_font;
     QList<QIcon> m_images;
     std::vector<CChartItemInfo> m_items;
+    QString m_failure;
 };
 
 // A rectangle painted in strips from the first colour to the second, across (horizontal) or

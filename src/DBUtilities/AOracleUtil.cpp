@@ -59,9 +59,10 @@ QString ServerText(AOracleCursor& cursor) {
 }
 
 // Reads the rows of a query: a row is a fetch that answers 0 or 1405 (NULL reads as empty);
-// 1403 ends it, any other code ends it as a failure. The sink answers false to stop.
+// 1403 ends it, any other code ends it as a failure, with the server's text in error when given.
+// The sink answers false to stop.
 bool ReadRows(AConnection* connection, QString statement, int columns,
-              const std::function<bool(const std::vector<QString>&)>& sink) {
+              const std::function<bool(const std::vector<QString>&)>& sink, QString* error = nullptr) {
     if (dynamic_cast<AOracleConnection*>(connection) == nullptr) {
         return false;
     }
@@ -72,6 +73,9 @@ bool ReadRows(AConnection* connection, QString statement, int columns,
     }
     if (cursor.execute() != 0) {
         cursor.display_error();
+        if (error != nullptr) {
+            *error = *cursor.GetErrorText();
+        }
         cursor.close();
         return false;
     }
@@ -83,6 +87,9 @@ bool ReadRows(AConnection* connection, QString statement, int columns,
         }
         if (code != 0 && code != RowWithNull) {
             cursor.display_error();
+            if (error != nullptr) {
+                *error = *cursor.GetErrorText();
+            }
             ok = false;
             break;
         }
@@ -391,18 +398,20 @@ const QStringList& AOracleUtil::GetTablespace(AConnection* connection, const QSt
 }
 
 int AOracleUtil::GetDynamicParameter(AConnection* connection, int category, QStringList& names,
-                                     QStringList& values) const {
+                                     QStringList& values, QString* error) const {
     const QLatin1StringView wanted(category >= 0 && category < int(ParameterCategories.size())
                                        ? ParameterCategories[std::size_t(category)]
                                        : "");
-    return ReadRows(connection, OracleStatements::DynamicParameters(), 2,
-                    [&](const std::vector<QString>& row) {
-                        if (!row[0].isEmpty() && wanted.contains(u' ' + row[0] + u' ')) {
-                            names.append(row[0]);
-                            values.append(row[1]);
-                        }
-                        return true;
-                    })
+    return ReadRows(
+               connection, OracleStatements::DynamicParameters(), 2,
+               [&](const std::vector<QString>& row) {
+                   if (!row[0].isEmpty() && wanted.contains(u' ' + row[0] + u' ')) {
+                       names.append(row[0]);
+                       values.append(row[1]);
+                   }
+                   return true;
+               },
+               error)
                ? 1
                : 0;
 }

@@ -102,9 +102,10 @@ public:
     // is emptied at each call; empty on failure.
     const QStringList& GetTablespace(AConnection* connection, const QString& user) const;
     // Appends the names and values of the instance parameters of the category (0 basic, 1
-    // instance-specific, 2 complex, 3 derived), in name order. 0 when they could not be read.
-    int GetDynamicParameter(AConnection* connection, int category, QStringList& names,
-                            QStringList& values) const;
+    // instance-specific, 2 complex, 3 derived), in name order. 0 when they could not be read,
+    // with the server's text in error when given.
+    int GetDynamicParameter(AConnection* connection, int category, QStringList& names, QStringList& values,
+                            QString* error = nullptr) const;
     // 1 when the session may read the SGA statistics (the statement describes).
     static int CheckSgaStatAccess(AConnection* connection);
     // The image of an object of that type (exactly as the catalog writes it); 44 for another.

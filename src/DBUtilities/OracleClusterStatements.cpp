@@ -88,6 +88,8 @@ Built Create(const Form& form, int display) {
     for (const KeyColumn& column : form.columns) {
         if (!column.name.isEmpty()) {
             check.Name(column.name);
+            check.Require(OracleColumnTypes::IsListed(column.type), OracleDdlValues::NotAListedType,
+                          column.type);
             check.Number(column.length, QStringLiteral("Len"));
             check.Number(column.scale, QStringLiteral("Scale"));
         }

@@ -95,10 +95,11 @@ Built Create(const Form& form) {
         return built;
     }
     const QString reference = form.reference ? QStringLiteral("REF") : QString();
-    built.statement = form.varray ? QStringLiteral("CREATE OR REPLACE TYPE %1.%2 AS VARRAY (%3) OF %4 %5%6")
-                                        .arg(schema, name, size, reference, *element, length)
-                                  : QStringLiteral("CREATE OR REPLACE TYPE %1.%2 AS TABLE OF %3 %4%5")
-                                        .arg(schema, name, reference, *element, length);
+    const QString create = OracleDdlValues::CreateWords(form.creation);
+    built.statement = form.varray ? QStringLiteral("%1 TYPE %2.%3 AS VARRAY (%4) OF %5 %6%7")
+                                        .arg(create, schema, name, size, reference, *element, length)
+                                  : QStringLiteral("%1 TYPE %2.%3 AS TABLE OF %4 %5%6")
+                                        .arg(create, schema, name, reference, *element, length);
     return built;
 }
 

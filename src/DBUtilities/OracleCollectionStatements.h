@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <optional>
 
-// The statement of the Oracle collection type editor: CREATE OR REPLACE TYPE as a varray of a
+// The statement of the Oracle collection type editor: CREATE TYPE (CREATE OR REPLACE TYPE for the
+// type the form loaded) as a varray of a
 // given size or as a nested table, of one of the scalar types of the form's list or of an object
 // type, optionally as a reference to it. Sizes, lengths and scales are whole numbers; a length
 // and a scale go only with the scalar types that take them.
@@ -26,6 +27,7 @@ struct Form {
     bool reference = false;
     QString length;
     QString scale;
+    OracleDdlValues::Creation creation = OracleDdlValues::Creation::New;
 };
 
 struct Built {

@@ -1,5 +1,7 @@
 #include "DBUtilities/OracleColumnTypes.h"
 
+#include "Kernel/Oracle/AOracleConnection.h"
+
 #include <QStringList>
 
 namespace OracleColumnTypes {
@@ -12,6 +14,10 @@ bool TakesSize(const QString& type) {
     };
     const QString name = type.trimmed().toUpper();
     return !sizeless.contains(name) && !name.contains(QLatin1Char('('));
+}
+
+bool IsListed(const QString& type, const QString& loadedType) {
+    return AOracleConnection::GetDataTypes()->contains(type) || (!loadedType.isEmpty() && type == loadedType);
 }
 
 QString ShownLength(const QString& type, const QString& dataLength, const QString& precision,
@@ -35,7 +41,7 @@ QString SizePart(const QString& type, const QString& length, const QString& scal
     if (!TakesSize(type) || (length.isEmpty() && scale.isEmpty())) {
         return QString();
     }
-    QString part = QLatin1Char('(') + length;
+    QString part = QLatin1Char('(') + (length.isEmpty() ? QStringLiteral("*") : length);
     if (inCharacters && !length.isEmpty()) {
         part += QLatin1String(" CHAR");
     }

@@ -29,6 +29,9 @@ std::optional<Refusal> Check(const Form& form, const std::optional<QString>& use
     if (form.password.contains(QLatin1Char('"'))) {
         return Refusal{PasswordWithQuote, QString()};
     }
+    if (form.password.contains(QChar(u'\0'))) {
+        return Refusal{PasswordWithNul, QString()};
+    }
     return std::nullopt;
 }
 

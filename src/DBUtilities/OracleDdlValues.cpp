@@ -11,6 +11,11 @@ bool IsWholeNumber(const QString& text) {
     return digits.match(text).hasMatch();
 }
 
+QString CreateWords(Creation creation) {
+    return creation == Creation::ReplaceLoaded ? QStringLiteral("CREATE OR REPLACE")
+                                               : QStringLiteral("CREATE");
+}
+
 void Checker::Refuse(int messageId, const QString& argument) {
     if (!m_refusal) {
         m_refusal = Refusal{messageId, argument};
@@ -45,6 +50,27 @@ void Checker::StorageNumbers(const Storage& storage) {
     for (const auto& [member, label] : fields) {
         Number(storage.*member, QString::fromLatin1(label));
     }
+}
+
+QString Checker::Word(const QString& word, const QStringList& set, int messageId) {
+    Require(word.isEmpty() || set.contains(word), messageId, word);
+    return word;
+}
+
+QString Checker::BufferPool(const QString& pool) {
+    return Word(pool, BufferPools(), NotABufferPool);
+}
+
+void Checker::Require(bool holds, int messageId, const QString& argument) {
+    if (!holds) {
+        Refuse(messageId, argument);
+    }
+}
+
+const QStringList& BufferPools() {
+    static const QStringList pools = {QStringLiteral("DEFAULT"), QStringLiteral("KEEP"),
+                                      QStringLiteral("RECYCLE")};
+    return pools;
 }
 
 QString Checker::Comment(const QString& comment, const QString& onWhat) {

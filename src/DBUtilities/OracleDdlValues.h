@@ -3,6 +3,7 @@
 #include "Kernel/SqlIdentifier.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // What the Oracle object forms share when they turn typed values into DDL: every name goes
@@ -16,6 +17,8 @@ namespace OracleDdlValues {
 inline constexpr int InvalidName = SqlIdentifier::InvalidOracleName;
 inline constexpr int NotAWholeNumber = 9430;
 inline constexpr int CommentTooLong = 9433;
+inline constexpr int NotAListedType = 9545;
+inline constexpr int NotABufferPool = 9548;
 
 // The longest comment Oracle keeps.
 inline constexpr int MaxCommentLength = 4000;
@@ -55,6 +58,12 @@ public:
 
     // Every field of the storage a whole number or empty, each refusal naming its field.
     void StorageNumbers(const Storage& storage);
+    // The word when it is empty or one of the set; a refusal with the message otherwise.
+    QString Word(const QString& word, const QStringList& set, int messageId);
+    // The buffer pool when it is empty or one of BufferPools().
+    QString BufferPool(const QString& pool);
+    // A refusal with the message unless the condition holds.
+    void Require(bool holds, int messageId, const QString& argument);
 
     const std::optional<Refusal>& GetRefusal() const { return m_refusal; }
 
@@ -63,6 +72,15 @@ private:
 
     std::optional<Refusal> m_refusal;
 };
+
+// How a form's statement begins: CREATE OR REPLACE only when the form edits the object it
+// loaded, plain CREATE for a new one, so that a name already taken is refused by the server
+// (ORA-00955) instead of replacing what is there.
+enum class Creation { New, ReplaceLoaded };
+QString CreateWords(Creation creation);
+
+// The buffer pools of a storage clause, as the forms list them.
+const QStringList& BufferPools();
 
 // Whether the text is a whole number as the storage fields take it: digits only, one to ten.
 bool IsWholeNumber(const QString& text);

@@ -74,7 +74,8 @@ Built Create(const Form& form) {
         Positive("PCTINCREASE", values.pctIncrease),
         Positive("FREELISTS", values.freelists),
         Positive("FREELIST GROUPS", values.freelistGroups),
-        form.bufferPool.isEmpty() ? QString() : QStringLiteral("BUFFER_POOL ") + form.bufferPool,
+        form.bufferPool.isEmpty() ? QString()
+                                  : QStringLiteral("BUFFER_POOL ") + check.BufferPool(form.bufferPool),
     };
     const bool anyItem =
         std::any_of(items.begin(), items.end(), [](const QString& item) { return !item.isEmpty(); });

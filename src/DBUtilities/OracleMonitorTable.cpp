@@ -6,7 +6,7 @@ namespace {
 
 namespace P = PageIndex;
 
-// The texts exactly as the monitor has always sent them, blank runs and the tab included.
+// The texts as the monitor sends them, blank runs and the tab included.
 constexpr std::array<Statement, StatementCount> kStatements = {{
     // 0: Block changes
     {"SELECT value FROM v$sysstat WHERE name = 'db block changes'",
@@ -74,8 +74,9 @@ constexpr std::array<Statement, StatementCount> kStatements = {{
      P::SgaMemory,
      5130,
      {255, 255, 0}},
-    // 9: Buffer Cache
-    {"SELECT ROUND(SUM(bytes)/(1024*1024), 2) from v$sgastat WHERE v$sgastat.name = 'db_block_buffers'",
+    // 9: Buffer Cache: 'buffer_cache' from release 9 on, 'db_block_buffers' before.
+    {"SELECT ROUND(SUM(bytes)/(1024*1024), 2) from v$sgastat WHERE v$sgastat.name IN ('buffer_cache', "
+     "'db_block_buffers')",
      false,
      10,
      P::SgaMemory,
@@ -303,7 +304,7 @@ constexpr std::array<Statement, StatementCount> kStatements = {{
      P::MissRates,
      5171,
      {0, 127, 255}},
-    // 39: SQL area
+    // 39: Dictionary cache (the row cache)
     {"SELECT SUM(getmisses)*100/SUM(gets) FROM v$rowcache where gets > 0",
      false,
      NoPartner,
@@ -317,8 +318,8 @@ constexpr std::array<Statement, StatementCount> kStatements = {{
      P::MissRates,
      5173,
      {255, 255, 0}},
-    // 41: Library Cache
-    {"SELECT (SUM(PINS - RELOADS)) / SUM(PINS) FROM V$LIBRARYCACHE",
+    // 41: Library Cache: the percentage of pins that had to reload, as the page's other misses.
+    {"SELECT ROUND(SUM(RELOADS) * 100 / SUM(PINS), 2) FROM V$LIBRARYCACHE WHERE PINS > 0",
      false,
      NoPartner,
      P::MissRates,

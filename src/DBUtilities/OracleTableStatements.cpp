@@ -3,6 +3,7 @@
 #include "DBUtilities/OracleColumnTypes.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace OracleTableStatements {
 
@@ -10,13 +11,23 @@ namespace {
 
 using OracleDdlValues::Checker;
 
-void CheckNumbers(Checker& check, const Form& form) {
+// The rows the statement writes: every named row for CREATE, the named rows not flagged to drop
+// for ALTER (a flagged row only gives its name to SET UNUSED).
+bool Written(const Column& column, bool creating) {
+    return !column.name.isEmpty() && (creating || !column.dropFlag);
+}
+
+void CheckValues(Checker& check, const Form& form, bool creating) {
     check.StorageNumbers(form.values);
     check.Number(form.values.pctUsed, QStringLiteral("Pct Used"));
+    check.BufferPool(form.values.bufferPool);
     for (const Column& column : form.columns) {
-        if (column.name.isEmpty() || column.dropFlag) {
+        if (!Written(column, creating)) {
             continue;
         }
+        check.Require(
+            OracleColumnTypes::IsListed(column.type, column.current ? column.current->type : QString()),
+            OracleDdlValues::NotAListedType, column.type);
         check.Number(column.length, QStringLiteral("Len (%1)").arg(column.name));
         check.Number(column.scale, QStringLiteral("Scale (%1)").arg(column.name));
     }
@@ -73,7 +84,7 @@ QString CreateColumns(const Form& form, const Names& names) {
     QStringList definitions;
     for (std::size_t row = 0; row < form.columns.size(); ++row) {
         const Column& column = form.columns[row];
-        if (column.name.isEmpty()) {
+        if (!Written(column, true)) {
             continue;
         }
         QString definition = names.columns[row] + QLatin1Char(' ') + column.type;
@@ -148,6 +159,9 @@ QString ColumnClause(const Column& column, const QString& name) {
     }
     if (!column.defaultValue.isEmpty()) {
         clause += QStringLiteral("DEFAULT ") + column.defaultValue + QLatin1Char(' ');
+    } else if (!added && !column.current->defaultValue.trimmed().isEmpty()) {
+        // A cleared default: MODIFY without DEFAULT would keep the old one.
+        clause += QStringLiteral("DEFAULT NULL ");
     }
     clause += added ? (column.notNull ? QStringLiteral("NOT NULL") : QString()) : NullabilityChange(column);
     return clause + QStringLiteral(") ");
@@ -186,7 +200,10 @@ Built Finish(Checker& check, std::vector<Statement> statements) {
 Built Create(const Form& form) {
     Checker check;
     const Names names = CheckNames(check, form);
-    CheckNumbers(check, form);
+    CheckValues(check, form, true);
+    check.Require(std::any_of(form.columns.begin(), form.columns.end(),
+                              [](const Column& column) { return Written(column, true); }),
+                  NoColumns, QString());
     const Attributes& values = form.values;
     const QString tablespace = form.tablespace.isEmpty() ? QString() : check.Name(form.tablespace);
     const QString storage =
@@ -210,7 +227,7 @@ Built Create(const Form& form) {
 Built Alter(const Form& form) {
     Checker check;
     const Names names = CheckNames(check, form);
-    CheckNumbers(check, form);
+    CheckValues(check, form, false);
     QString clauses;
     QStringList unused;
     for (std::size_t row = 0; row < form.columns.size(); ++row) {

@@ -12,8 +12,13 @@
 // MODIFY), the attributes that differ from the loaded ones, the column comments that differ, the
 // table comment when it differs, SET UNUSED for the columns flagged to drop. Oracle takes column
 // clauses and table properties in separate ALTER TABLE statements, and refuses INITIAL,
-// MINEXTENTS and FREELIST GROUPS there, so they are never sent when altering.
+// MINEXTENTS and FREELIST GROUPS there, so they are never sent when altering. A column's type must
+// be one of the grid's list (or the type it was loaded with) and the buffer pool one of
+// OracleDdlValues::BufferPools(); a cleared default is written DEFAULT NULL.
 namespace OracleTableStatements {
+
+// String id of the refusal of a new table without a named column.
+inline constexpr int NoColumns = 9546;
 
 enum class Kind { CreateTable, AlterColumns, AlterAttributes, ColumnComment, TableComment, SetUnused };
 

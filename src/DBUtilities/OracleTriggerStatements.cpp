@@ -82,7 +82,10 @@ Built Create(const Header& header, const QString& body) {
     const QString events = TimingWord(header.timing) + QLatin1Char(' ') + Events(header, check);
     const QString referencing = ReferencingPart(header, check);
     const bool eachRow = header.eachRow || header.timing == Timing::InsteadOf;
-    const QString level = eachRow ? QStringLiteral("FOR EACH ROW") : QString();
+    QString level = eachRow ? QStringLiteral("FOR EACH ROW") : QString();
+    if (!header.enabled) {
+        level += QStringLiteral(" DISABLE");
+    }
     const QString when = TakesWhen(header) && !header.when.trimmed().isEmpty()
                              ? QStringLiteral("WHEN (%1)").arg(header.when)
                              : QString();
@@ -91,9 +94,9 @@ Built Create(const Header& header, const QString& body) {
     Built built;
     built.refusal = check.GetRefusal();
     if (!built.refusal) {
-        built.statement =
-            QStringLiteral("CREATE OR REPLACE TRIGGER %1.%2 %3 ON %4.%5 %6 %7 %8 %9 ")
-                .arg(schema, trigger, events, tableOwner, table, referencing, level, when, text);
+        built.statement = QStringLiteral("%1 TRIGGER %2.%3 %4 ON %5.%6 %7 %8 %9 %10 ")
+                              .arg(OracleDdlValues::CreateWords(header.creation), schema, trigger, events,
+                                   tableOwner, table, referencing, level, when, text);
     }
     return built;
 }
@@ -128,6 +131,7 @@ DictionaryRow RowOf(const QStringList& details, const QStringList& updateColumns
     row.baseObjectType = details[BaseObjectType];
     row.referencingNames = details[ReferencingNames];
     row.whenClause = details[WhenClause];
+    row.status = details[Status];
     row.updateColumns = updateColumns;
     return row;
 }
@@ -183,6 +187,8 @@ std::optional<Header> FromDictionary(const DictionaryRow& row) {
     const Referencing names = ReferencingOf(row.referencingNames);
     header.newName = names.newName;
     header.oldName = names.oldName;
+    header.enabled = row.status != QLatin1String("DISABLED");
+    header.creation = OracleDdlValues::Creation::ReplaceLoaded;
     return header;
 }
 

@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <optional>
 
-// The CREATE OR REPLACE TRIGGER statement of the trigger editor and of the trigger body window,
-// built from the trigger's header and its PL/SQL body. The names go through the Oracle name rule;
+// The CREATE TRIGGER statement of the trigger editor and of the trigger body window, built from
+// the trigger's header and its PL/SQL body: CREATE OR REPLACE for the trigger the form loaded,
+// plain CREATE for a new one. A disabled trigger is written with DISABLE, as CREATE OR REPLACE
+// without it would enable the trigger. The names go through the Oracle name rule;
 // the WHEN condition and the body are the user's own SQL and go as written, only the carriage
 // returns taken out of the body. The clauses Oracle refuses for a choice are left out: a WHEN
 // condition on a statement trigger or an INSTEAD OF trigger, REFERENCING without FOR EACH ROW, a
@@ -32,6 +34,8 @@ struct Header {
     QString when;
     QString newName;
     QString oldName;
+    bool enabled = true;
+    OracleDdlValues::Creation creation = OracleDdlValues::Creation::New;
 };
 
 struct Built {
@@ -59,6 +63,8 @@ struct DictionaryRow {
     QString referencingNames;
     QString whenClause;
     QStringList updateColumns;
+    // ENABLED or DISABLED.
+    QString status;
 };
 
 // The trigger's details: owner, trigger_name, trigger_type, triggering_event, table_owner,
@@ -94,8 +100,8 @@ struct Referencing {
     QString oldName;
 };
 Referencing ReferencingOf(const QString& referencingNames);
-// The header that re-creates the trigger; none for a trigger this statement cannot re-create (a
-// compound trigger, or one on a schema, a database or a nested table column).
+// The header that re-creates the trigger as it is, enabled or disabled; none for a trigger this statement
+// cannot re-create (a compound trigger, or one on a schema, a database or a nested table column).
 std::optional<Header> FromDictionary(const DictionaryRow& row);
 
 } // namespace OracleTriggerStatements

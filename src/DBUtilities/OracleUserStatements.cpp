@@ -71,6 +71,9 @@ public:
         if (password.contains(u'"')) {
             Refuse(OracleDatabaseLinkStatements::PasswordWithQuote, QString());
         }
+        if (password.contains(QChar(u'\0'))) {
+            Refuse(OracleDatabaseLinkStatements::PasswordWithNul, QString());
+        }
         return u'"' + GeneratedText::Secret(password, m_display) + u'"';
     }
 

@@ -8,7 +8,8 @@
 
 // The statements of the Oracle user editor: CREATE USER or ALTER USER, then one GRANT or REVOKE
 // for each system privilege and role whose grant the form changes. Names go through the Oracle
-// name rule, the password between double quotes (one holding a double quote cannot be written and
+// name rule, the password between double quotes (one holding a double quote or a NUL character
+// cannot be written and
 // is refused) and into every shown statement as the mask. An ALTER sends the authentication, the
 // ACCOUNT clause and PASSWORD EXPIRE only when the form changed them, a quota of 0 for each quota
 // taken off the list, and grants and revokes only for what changed.

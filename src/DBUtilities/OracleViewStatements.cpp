@@ -29,7 +29,8 @@ QString WithoutScriptEnd(const QString& query) {
     return text;
 }
 
-Built Create(const QString& schema, const QString& view, const QString& query) {
+Built Create(const QString& schema, const QString& view, const QString& query,
+             OracleDdlValues::Creation creation) {
     OracleDdlValues::Checker check;
     const QString owner = check.Name(schema);
     const QString name = check.Name(view);
@@ -37,7 +38,8 @@ Built Create(const QString& schema, const QString& view, const QString& query) {
     built.refusal = check.GetRefusal();
     if (!built.refusal) {
         built.statement =
-            QStringLiteral("CREATE OR REPLACE VIEW %1.%2 AS %3").arg(owner, name, WithoutScriptEnd(query));
+            QStringLiteral("%1 VIEW %2.%3 AS %4")
+                .arg(OracleDdlValues::CreateWords(creation), owner, name, WithoutScriptEnd(query));
     }
     return built;
 }

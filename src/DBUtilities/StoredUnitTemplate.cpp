@@ -1,6 +1,7 @@
 #include "DBUtilities/StoredUnitTemplate.h"
 
 #include "DBUtilities/GeneratedText.h"
+#include "Kernel/SqlIdentifier.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +41,10 @@ StoredUnitTemplate::Text StoredUnitTemplate::Build(const Kind& kind, const QStri
     Text result;
     result.path =
         QDir(templateDir.isEmpty() ? InstalledFolder() : templateDir).filePath(QLatin1String(kind.file));
-    result.text =
-        QStringLiteral("%1 %2.%3").arg(QLatin1String(kind.keyword), schema, name) + GeneratedText::LineBreak;
+    // A name Oracle cannot hold stays as typed, for the server to refuse when it is compiled.
+    const QString unit =
+        SqlIdentifier::oracleQualifiedName(schema, name).value_or(schema + QLatin1Char('.') + name);
+    result.text = QLatin1String(kind.keyword) + QLatin1Char(' ') + unit + GeneratedText::LineBreak;
     QFile file(result.path);
     if (!file.open(QIODevice::ReadOnly)) {
         return result;

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The first text of a new stored unit: the kind's keyword with the schema and the name, then the
-// lines of the kind's template file, each line ended by the generated-text line break.
+// The first text of a new stored unit: the kind's keyword with schema.name as Oracle names are
+// written (SqlIdentifier::oracleQualifiedName), then the lines of the kind's template file, each
+// line ended by the generated-text line break.
 namespace StoredUnitTemplate {
 
 struct Kind {

@@ -36,8 +36,7 @@ std::optional<QString> ThreadList(const QString& database, const QString& boardI
                           "AND `visible` = 1 AND `sticky` = 0 AND `lastpost` > "
                           "UNIX_TIMESTAMP((SUBDATE(FROM_UNIXTIME(UNIX_TIMESTAMP()), INTERVAL '+%3' DAY))) "
                           "ORDER BY `lastpost` DESC, `threadid` DESC")
-        .arg(Table(database, "thread"), boardId)
-        .arg(days);
+        .arg(Table(database, "thread"), boardId, QString::number(days));
 }
 
 std::optional<QString> ViewCounter(const QString& database, const QString& threadId) {

@@ -34,7 +34,8 @@ AObjectFinderDialog::AObjectFinderDialog(AObjectFinderTabView& view, AObjectFind
                                          const ObjectFinderTab& tab, Ids ids)
     : m_view(view), m_tabs(tabs), m_tab(tab), m_ids(ids), m_connection(view.GetConnection()),
       m_list(FinderControls::Named(new AObjectFinderListCtrlEx(this), ids.list)),
-      m_search(*m_list->Rows(), [this](int rows, bool failed) { SearchEnded(rows, failed); }) {}
+      m_search(*m_list->Rows(),
+               [this](int rows, bool failed, const QString& error) { SearchEnded(rows, failed, error); }) {}
 
 AObjectFinderDialog::~AObjectFinderDialog() = default;
 
@@ -123,8 +124,9 @@ QString AObjectFinderDialog::StatusSuffix(int) const {
     return {};
 }
 
-void AObjectFinderDialog::SearchEnded(int rows, bool failed) {
-    if (!failed) {
-        SetStatusText(Strings::fill(Strings::load(FoundText), {QString::number(rows)}) + StatusSuffix(rows));
-    }
+void AObjectFinderDialog::SearchEnded(int rows, bool failed, const QString& error) {
+    // A failed search says why in the place of the count, which belonged to the search before.
+    SetStatusText(failed ? error.trimmed()
+                         : Strings::fill(Strings::load(FoundText), {QString::number(rows)}) +
+                               StatusSuffix(rows));
 }

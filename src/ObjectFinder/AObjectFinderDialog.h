@@ -74,7 +74,7 @@ protected:
     int DbType() const;
 
 private:
-    void SearchEnded(int rows, bool failed);
+    void SearchEnded(int rows, bool failed, const QString& error);
 
     AObjectFinderTabView& m_view;
     AObjectFinderTabCtrl& m_tabs;

@@ -3,6 +3,8 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/CursorQuery.h"
 #include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Frames/AChildFrm.h"
+#include "Frames/AViewContainer.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Interbase/AInterbaseCursor.h"
 #include "Kernel/Oracle/AOracleCursor.h"
@@ -79,6 +81,10 @@ void AObjectFinderTabView::OnInitialUpdate() {
     // The view is updated on every show; its tabs are built once.
     if (std::exchange(m_loaded, true)) {
         return;
+    }
+    // The window's tab names the finder as its caption does, not an object it does not edit.
+    if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr && GetContainer() != nullptr) {
+        GetContainer()->SetNewTitle(frame->windowTitle());
     }
     if (m_dbType == DbType::Oracle) {
         LoadSchemeList();

@@ -73,11 +73,9 @@ void FinderSearch::ListingBlock(std::deque<TreeFamilyChild>& rows) {
     m_rows.Append(rows);
 }
 
-void FinderSearch::ListingEnded(bool ok, bool cancelled, const QString&) {
+void FinderSearch::ListingEnded(bool ok, bool cancelled, const QString& error) {
     m_running = false;
-    // The server's message goes to no box: the finder's searches fail silently, with the list
-    // empty and the count as it was.
     if (m_ended) {
-        m_ended(m_rows.rowCount(), !ok && !cancelled);
+        m_ended(m_rows.rowCount(), !ok && !cancelled, error);
     }
 }

@@ -15,8 +15,9 @@ class AObjectFinderRows;
 class FinderSearch : public TreeListingLane::Listener {
 public:
     // Told on the user-interface thread when the last block is in, or when the search was broken
-    // off (Escape): the rows listed, and whether the statement failed.
-    using Ended = std::function<void(int rows, bool failed)>;
+    // off (Escape): the rows listed, whether the statement failed, and the server's text when it
+    // did.
+    using Ended = std::function<void(int rows, bool failed, const QString& error)>;
 
     FinderSearch(AObjectFinderRows& rows, Ended ended) : m_rows(rows), m_ended(std::move(ended)) {}
     ~FinderSearch() override;

@@ -26,8 +26,10 @@ FinderStatement Oracle(const OracleFinderKind& kind, const OracleFinderQuery& qu
     FinderStatement out;
     QString& text = out.text;
     text =
-        QStringLiteral("SELECT A.OBJECT_NAME , A.OWNER , A.OBJECT_TYPE , A.CREATED , A.TIMESTAMP , A.STATUS "
-                       "FROM ALL_OBJECTS A WHERE ");
+        // CREATED in the form of TIMESTAMP, which the dictionary keeps as text, so that the two
+        // dates of a row read alike.
+        QStringLiteral("SELECT A.OBJECT_NAME , A.OWNER , A.OBJECT_TYPE , TO_CHAR(A.CREATED, "
+                       "'YYYY-MM-DD:HH24:MI:SS') , A.TIMESTAMP , A.STATUS FROM ALL_OBJECTS A WHERE ");
     text += kind.objectType != nullptr ? QStringLiteral("A.OBJECT_TYPE = ") +
                                              NextPlaceholder(out.binds, QLatin1String(kind.objectType))
                                        : QStringLiteral("A.OBJECT_TYPE != '%'");

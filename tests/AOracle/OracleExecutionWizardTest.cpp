@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -174,6 +175,11 @@ TEST_F(OracleExecutionWizardTest, TheChoicesOfThePagesMakeTheBlockInTheEditor) {
         Type(wizard, 0, QStringLiteral("3"));
         EXPECT_EQ(box->GetCurColumnItem(1, 2), QStringLiteral("21"));
         EXPECT_EQ(PageOf<AOracleProcWizard3>(wizard)->GetInitArray(), (QStringList{"21", "3"}));
+        // The Value column takes what the names and types leave of the list.
+        const QTreeView* list = PageOf<AOracleProcWizard3>(wizard)->GetArgumentList();
+        EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2),
+                  list->viewport()->width());
+        EXPECT_GT(list->columnWidth(2), 60);
         Next(wizard);
         Click(wizard, AOracleProcWizard1::DirectOutputId);
         Click(wizard, AOracleProcWizard1::CommitId);

@@ -30,6 +30,12 @@ TEST_F(OracleTreeTest, TheWorkBarsConnectCommandLogsOnWithTheLabelsOfTheLogin) {
     ATreeOracleRoot* byDefault = Connect("OE", "oe", "");
     ASSERT_NE(byDefault, nullptr);
     EXPECT_EQ(Label(byDefault), QStringLiteral("Oracle Database : (default) - OE"));
+    // A "%1" in the connect string stays as it is beside the number.
+    const QString user = QStringLiteral("oe"), password, connect = QStringLiteral("ORCL%1");
+    const QString shown = QStringLiteral("Oracle Database : ORCL%1 - OE");
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    bar->InsertNewFolder(&shown);
+    EXPECT_EQ(ATreeOracleRoot(&user, &password, &connect).MakeTitle(), shown + QStringLiteral(" - 2"));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 

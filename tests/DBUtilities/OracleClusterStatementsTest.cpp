@@ -127,6 +127,7 @@ TEST(OracleClusterStatementsTest, NoKeyColumnAndValuesThatCannotGoIntoDdlSendNot
     Form length =
         Cluster("LENGTH", {QStringLiteral("K"), QStringLiteral("NUMBER"), QStringLiteral("1)"), {}});
     Form name = Cluster("A\"B");
+    Form type = Cluster("TYPED", {QStringLiteral("K"), QStringLiteral("NUMBER) TABLESPACE X --"), {}, {}});
     const struct {
         Form form;
         int messageId;
@@ -137,6 +138,7 @@ TEST(OracleClusterStatementsTest, NoKeyColumnAndValuesThatCannotGoIntoDdlSendNot
         {sign, OracleDdlValues::NotAWholeNumber, QStringLiteral("Size"), true},
         {letters, OracleDdlValues::NotAWholeNumber, QStringLiteral("Parallel"), true},
         {length, OracleDdlValues::NotAWholeNumber, QStringLiteral("Len"), false},
+        {type, OracleDdlValues::NotAListedType, QStringLiteral("NUMBER) TABLESPACE X --"), false},
         {name, OracleDdlValues::InvalidName, QStringLiteral("A\"B"), true},
     };
     for (const auto& c : cases) {

@@ -30,16 +30,19 @@ TEST(OracleCollectionStatementsTest, CreateWritesTheKindTheElementAndItsLength) 
     refs.reference = true;
     Form dates = Collection(false, "DATES_NT", "DATE", "7", "2");
     Form quoted = Collection(false, "names nt", "DOUBLE PRECISION");
+    // Only the type the form loaded is replaced; a new one is created and a taken name refused.
+    Form loaded = Collection(false, "NAMES_NT", "VARCHAR2", "40");
+    loaded.creation = OracleDdlValues::Creation::ReplaceLoaded;
     const Case cases[] = {
-        {amounts, "CREATE OR REPLACE TYPE HR.AMOUNTS_VA AS VARRAY (10) OF  NUMBER(10,2)"},
+        {loaded, "CREATE OR REPLACE TYPE HR.NAMES_NT AS TABLE OF  VARCHAR2(40)"},
+        {amounts, "CREATE TYPE HR.AMOUNTS_VA AS VARRAY (10) OF  NUMBER(10,2)"},
         {Collection(false, "NAMES_NT", "VARCHAR2", "30"),
-         "CREATE OR REPLACE TYPE HR.NAMES_NT AS TABLE OF  VARCHAR2(30)"},
-        {refs, "CREATE OR REPLACE TYPE HR.ADDR_REFS AS TABLE OF REF HR.ADDRESS_T"},
-        {Collection(false, "N_NT", "NUMBER", "", "2"), "CREATE OR REPLACE TYPE HR.N_NT AS TABLE OF  NUMBER"},
-        {Collection(false, "V_NT", "VARCHAR2", "30", "2"),
-         "CREATE OR REPLACE TYPE HR.V_NT AS TABLE OF  VARCHAR2(30)"},
-        {dates, "CREATE OR REPLACE TYPE HR.DATES_NT AS TABLE OF  DATE"},
-        {quoted, "CREATE OR REPLACE TYPE HR.\"names nt\" AS TABLE OF  DOUBLE PRECISION"},
+         "CREATE TYPE HR.NAMES_NT AS TABLE OF  VARCHAR2(30)"},
+        {refs, "CREATE TYPE HR.ADDR_REFS AS TABLE OF REF HR.ADDRESS_T"},
+        {Collection(false, "N_NT", "NUMBER", "", "2"), "CREATE TYPE HR.N_NT AS TABLE OF  NUMBER"},
+        {Collection(false, "V_NT", "VARCHAR2", "30", "2"), "CREATE TYPE HR.V_NT AS TABLE OF  VARCHAR2(30)"},
+        {dates, "CREATE TYPE HR.DATES_NT AS TABLE OF  DATE"},
+        {quoted, "CREATE TYPE HR.\"names nt\" AS TABLE OF  DOUBLE PRECISION"},
     };
     for (const Case& c : cases) {
         const Built built = Create(c.form);

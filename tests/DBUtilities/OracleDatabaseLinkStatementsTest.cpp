@@ -48,11 +48,14 @@ TEST(OracleDatabaseLinkStatementsTest, WhatTheServerWouldRefuseIsRefusedFirst) {
         Form form;
         int messageId;
     };
+    Form nul = Link(false, "SALES", "SCOTT", "ti", "");
+    nul.password += QChar(0) + QStringLiteral("ger");
     const Case cases[] = {
         {"a user without a password", Link(false, "SALES", "SCOTT", "", ""), PasswordMissing},
         {"a password without a user", Link(false, "SALES", "", "tiger", ""), UserMissing},
         {"a password for the current user", Link(false, "SALES", "CURRENT_USER", "tiger", ""), UserMissing},
         {"a password with a double quote", Link(false, "SALES", "SCOTT", "ti\"ger", ""), PasswordWithQuote},
+        {"a password with a NUL", nul, PasswordWithNul},
         {"a name with a blank", Link(false, "SALES LINK", "", "", ""), OracleDdlValues::InvalidName},
         {"a name with a quote", Link(false, "SALES'", "", "", ""), OracleDdlValues::InvalidName},
         {"no name", Link(false, "", "", "", ""), OracleDdlValues::InvalidName},

@@ -138,6 +138,12 @@ TEST(OracleIndexStatementsTest, AValueThatIsNoWholeNumberOrNoNameSendsNothing) {
             EXPECT_EQ(built.refusal->argument, c.argument);
         }
     }
+    Form pool = Index("EMP_NAME_IX");
+    pool.bufferPool = QStringLiteral("KEEP) TABLESPACE X");
+    const Built built = Create(pool);
+    ASSERT_TRUE(built.refusal);
+    EXPECT_EQ(built.refusal->messageId, OracleDdlValues::NotABufferPool);
+    EXPECT_TRUE(built.statement.isEmpty());
 }
 
 } // namespace

@@ -236,7 +236,13 @@ TEST(OracleTableStatementsTest, ValuesThatCannotGoIntoDdlRefuseTheWholeSave) {
     Form empty = Table("", {New("A", "NUMBER")});
     Form comment = Table("T", {New("A", "NUMBER")});
     comment.values.comment = QString(4001, u'x');
+    Form pasted = Table("T", {New("X", "NUMBER) , Y DATE")});
+    Form pool = Table("T", {New("A", "NUMBER")});
+    pool.values.bufferPool = QStringLiteral("KEEP ) --");
     const Case cases[] = {
+        {"a type not on the list", pasted, OracleDdlValues::NotAListedType,
+         QStringLiteral("NUMBER) , Y DATE")},
+        {"a buffer pool not on the list", pool, OracleDdlValues::NotABufferPool, QStringLiteral("KEEP ) --")},
         {"letters", letters, OracleDdlValues::NotAWholeNumber, QStringLiteral("Pct Free")},
         {"a sign", negative, OracleDdlValues::NotAWholeNumber, QStringLiteral("Next extent")},
         {"eleven digits", tooLong, OracleDdlValues::NotAWholeNumber, QStringLiteral("Max trans")},
@@ -260,6 +266,60 @@ TEST(OracleTableStatementsTest, ValuesThatCannotGoIntoDdlRefuseTheWholeSave) {
     ASSERT_FALSE(built.refusal);
     EXPECT_EQ(built.statements.back().text,
               QStringLiteral("COMMENT ON TABLE HR.T IS '%1'").arg(QString(8000, u'\'')));
+}
+
+// CREATE writes every named row, whatever its mark, so it checks every one; a table without a
+// named row is refused rather than sent as "CREATE TABLE HR.T ()".
+TEST(OracleTableStatementsTest, CreateChecksEveryRowItWritesAndNeedsOne) {
+    Form flagged = Table("T", {New("C", "VARCHAR2", "10) TABLESPACE USERS --")});
+    flagged.columns[0].dropFlag = true;
+    const struct {
+        const char* what;
+        Form form;
+        int messageId;
+        QString argument;
+    } cases[] = {
+        {"a row marked to drop", flagged, OracleDdlValues::NotAWholeNumber, QStringLiteral("Len (C)")},
+        {"no rows", Table("T", {}), NoColumns, QString()},
+        {"rows without names", Table("T", {New("", "NUMBER", "3"), New("", "")}), NoColumns, QString()},
+    };
+    for (const auto& c : cases) {
+        const Built built = Create(c.form);
+        ASSERT_TRUE(built.refusal) << c.what;
+        EXPECT_TRUE(built.statements.empty()) << c.what;
+        EXPECT_EQ(built.refusal->messageId, c.messageId) << c.what;
+        EXPECT_EQ(built.refusal->argument, c.argument) << c.what;
+    }
+}
+
+// A cleared default is written DEFAULT NULL (MODIFY without DEFAULT keeps the old one), a scale
+// without precision as NUMBER(*,s), and a loaded type the list does not offer may stay.
+TEST(OracleTableStatementsTest, AlterWritesWhatTheServerReadsAsTheGridShowsIt) {
+    Form cleared = Table("T", {Loaded("NOTE", "VARCHAR2", "200")});
+    cleared.columns[0].current->defaultValue = QStringLiteral("'n/a' ");
+    Form integer = Table("T", {Loaded("N", "NUMBER", "", "0")});
+    integer.columns[0].notNull = true;
+    Form stamped = Table("T", {Loaded("AT", "TIMESTAMP(6)")});
+    stamped.columns[0].defaultValue = QStringLiteral("SYSTIMESTAMP");
+    Form retyped = stamped;
+    retyped.columns[0].type = QStringLiteral("TIMESTAMP(9)");
+    const struct {
+        const char* what;
+        Form form;
+        const char* statement;
+    } cases[] = {
+        {"a cleared default", cleared, "ALTER TABLE HR.T MODIFY(NOTE VARCHAR2 (200) DEFAULT NULL ) "},
+        {"a scale without precision", integer, "ALTER TABLE HR.T MODIFY(N NUMBER (*,0) NOT NULL) "},
+        {"a loaded type kept", stamped, "ALTER TABLE HR.T MODIFY(AT TIMESTAMP(6) DEFAULT SYSTIMESTAMP ) "},
+    };
+    for (const auto& c : cases) {
+        const Built built = Alter(c.form);
+        ASSERT_FALSE(built.refusal) << c.what;
+        EXPECT_EQ(Texts(built), QStringList{QString::fromLatin1(c.statement)}) << c.what;
+    }
+    const Built built = Alter(retyped);
+    ASSERT_TRUE(built.refusal);
+    EXPECT_EQ(built.refusal->messageId, OracleDdlValues::NotAListedType);
 }
 
 TEST(OracleTableStatementsTest, LenShowsWhatTheTypeTakesAndLiteralsDoubleTheirQuotes) {

@@ -60,28 +60,28 @@ TEST(OracleTriggerStatementsTest, CreateWritesOnlyTheClausesOracleTakesForTheCho
         const char* statement;
     } cases[] = {
         {"defaults", Trigger("EMP_BI"),
-         "CREATE OR REPLACE TRIGGER HR.EMP_BI BEFORE INSERT ON HR.EMP  FOR EACH ROW  BEGIN\n   NULL;\nEND; "},
+         "CREATE TRIGGER HR.EMP_BI BEFORE INSERT ON HR.EMP  FOR EACH ROW  BEGIN\n   NULL;\nEND; "},
         {"after, three events, columns, referencing, when", audit,
-         "CREATE OR REPLACE TRIGGER HR.EMP_AUD AFTER INSERT OR DELETE OR UPDATE OF SALARY, JOB_ID ON HR.EMP "
+         "CREATE TRIGGER HR.EMP_AUD AFTER INSERT OR DELETE OR UPDATE OF SALARY, JOB_ID ON HR.EMP "
          "REFERENCING OLD AS O NEW AS N FOR EACH ROW WHEN (N.SALARY > 0) BEGIN\n   NULL;\nEND; "},
         {"instead of: no column list, no when, a row trigger", insteadOf,
-         "CREATE OR REPLACE TRIGGER HR.EMP_V_IO INSTEAD OF INSERT OR UPDATE ON HR.EMP_V  FOR EACH ROW  "
+         "CREATE TRIGGER HR.EMP_V_IO INSTEAD OF INSERT OR UPDATE ON HR.EMP_V  FOR EACH ROW  "
          "BEGIN\n   NULL;\nEND; "},
         {"statement level: no referencing, no when", statement,
-         "CREATE OR REPLACE TRIGGER HR.EMP_AD AFTER DELETE ON HR.EMP    BEGIN\n   NULL;\nEND; "},
+         "CREATE TRIGGER HR.EMP_AD AFTER DELETE ON HR.EMP    BEGIN\n   NULL;\nEND; "},
         {"update without columns fires for any column", anyColumn,
-         "CREATE OR REPLACE TRIGGER HR.EMP_BU BEFORE UPDATE ON HR.EMP  FOR EACH ROW  BEGIN\n   NULL;\nEND; "},
+         "CREATE TRIGGER HR.EMP_BU BEFORE UPDATE ON HR.EMP  FOR EACH ROW  BEGIN\n   NULL;\nEND; "},
         {"the table keeps its own owner", otherOwner,
-         "CREATE OR REPLACE TRIGGER APP.EMP_BU BEFORE UPDATE ON HR.EMP  FOR EACH ROW  BEGIN\n   "
+         "CREATE TRIGGER APP.EMP_BU BEFORE UPDATE ON HR.EMP  FOR EACH ROW  BEGIN\n   "
          "NULL;\nEND; "},
         {"NEW and OLD as their own names", correlation,
-         "CREATE OR REPLACE TRIGGER HR.EMP_BI BEFORE INSERT ON HR.EMP REFERENCING OLD AS OLD NEW AS NEW "
+         "CREATE TRIGGER HR.EMP_BI BEFORE INSERT ON HR.EMP REFERENCING OLD AS OLD NEW AS NEW "
          "FOR EACH ROW  BEGIN\n   NULL;\nEND; "},
         {"only a new name", newOnly,
-         "CREATE OR REPLACE TRIGGER HR.EMP_BI BEFORE INSERT ON HR.EMP REFERENCING NEW AS N FOR EACH ROW  "
+         "CREATE TRIGGER HR.EMP_BI BEFORE INSERT ON HR.EMP REFERENCING NEW AS N FOR EACH ROW  "
          "BEGIN\n   NULL;\nEND; "},
         {"names quoted, the condition as written", quoted,
-         "CREATE OR REPLACE TRIGGER HR.\"emp bi\" BEFORE INSERT OR UPDATE OF \"Salary\", \"SELECT\" ON "
+         "CREATE TRIGGER HR.\"emp bi\" BEFORE INSERT OR UPDATE OF \"Salary\", \"SELECT\" ON "
          "HR.\"Emp\"  FOR EACH ROW WHEN (new.x = 'it''s'\n) BEGIN\n   NULL;\nEND; "},
     };
     for (const auto& c : cases) {
@@ -94,7 +94,7 @@ TEST(OracleTriggerStatementsTest, CreateWritesOnlyTheClausesOracleTakesForTheCho
 TEST(OracleTriggerStatementsTest, TheBodyLosesItsCarriageReturnsOnly) {
     const Built built = Create(Trigger("EMP_BI"), QStringLiteral("BEGIN\r\n  x := 'a;\r\nb';\r\nEND;\r\n/"));
     EXPECT_EQ(built.statement.toStdString(),
-              "CREATE OR REPLACE TRIGGER HR.EMP_BI BEFORE INSERT ON HR.EMP  FOR EACH ROW  "
+              "CREATE TRIGGER HR.EMP_BI BEFORE INSERT ON HR.EMP  FOR EACH ROW  "
               "BEGIN\n  x := 'a;\nb';\nEND;\n/ ");
 }
 
@@ -131,7 +131,8 @@ TEST(OracleTriggerStatementsTest, TheDictionaryRowGivesTheHeaderThatReCreatesThe
                      QStringLiteral("TABLE"),
                      QStringLiteral("REFERENCING NEW AS NEW OLD AS OLD"),
                      QStringLiteral("new.salary > 0"),
-                     {QStringLiteral("SALARY")}};
+                     {QStringLiteral("SALARY")},
+                     QStringLiteral("ENABLED")};
     const std::optional<Header> header = FromDictionary(bi);
     ASSERT_TRUE(header);
     EXPECT_EQ(header->newName, QStringLiteral("NEW"));
@@ -165,6 +166,41 @@ TEST(OracleTriggerStatementsTest, TheDictionaryRowGivesTheHeaderThatReCreatesThe
         row.baseObjectType = QString::fromLatin1(base);
         EXPECT_FALSE(FromDictionary(row)) << type;
     }
+}
+
+// A trigger the form loaded is replaced as it is: a disabled one stays disabled (DISABLE after
+// the level, before WHEN, where Oracle's syntax has it), an enabled one is written without it.
+TEST(OracleTriggerStatementsTest, AReplacedTriggerKeepsItsState) {
+    DictionaryRow row{QStringLiteral("HR"),
+                      QStringLiteral("EMP_BU"),
+                      QStringLiteral("BEFORE EACH ROW"),
+                      QStringLiteral("UPDATE"),
+                      QStringLiteral("HR"),
+                      QStringLiteral("EMP"),
+                      QStringLiteral("TABLE"),
+                      QString(),
+                      QStringLiteral("new.salary > 0"),
+                      {},
+                      QStringLiteral("DISABLED")};
+    const struct {
+        const char* status;
+        const char* statement;
+    } cases[] = {
+        {"DISABLED", "CREATE OR REPLACE TRIGGER HR.EMP_BU BEFORE UPDATE ON HR.EMP  FOR EACH ROW DISABLE WHEN "
+                     "(new.salary > 0) BEGIN\n   NULL;\nEND; "},
+        {"ENABLED", "CREATE OR REPLACE TRIGGER HR.EMP_BU BEFORE UPDATE ON HR.EMP  FOR EACH ROW WHEN "
+                    "(new.salary > 0) BEGIN\n   NULL;\nEND; "},
+    };
+    for (const auto& c : cases) {
+        row.status = QString::fromLatin1(c.status);
+        const std::optional<Header> header = FromDictionary(row);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(Create(*header, Body).statement.toStdString(), c.statement) << c.status;
+    }
+    row.triggerType = QStringLiteral("AFTER STATEMENT");
+    row.status = QStringLiteral("DISABLED");
+    EXPECT_EQ(Create(*FromDictionary(row), Body).statement.toStdString(),
+              "CREATE OR REPLACE TRIGGER HR.EMP_BU AFTER UPDATE ON HR.EMP   DISABLE  BEGIN\n   NULL;\nEND; ");
 }
 
 TEST(OracleTriggerStatementsTest, ReferencingNamesReadInEitherOrder) {

@@ -5,6 +5,7 @@
 namespace {
 
 using namespace OracleViewStatements;
+using OracleDdlValues::Creation;
 
 TEST(OracleViewStatementsTest, TheQueryGoesAsWrittenLessTheScriptEnd) {
     const struct {
@@ -21,22 +22,25 @@ TEST(OracleViewStatementsTest, TheQueryGoesAsWrittenLessTheScriptEnd) {
          "CREATE OR REPLACE VIEW HR.EMP_V AS SELECT 'it''s' x\n  FROM dual -- a;b"},
     };
     for (const auto& c : cases) {
-        const Built built =
-            Create(QStringLiteral("HR"), QStringLiteral("EMP_V"), QString::fromLatin1(c.query));
+        const Built built = Create(QStringLiteral("HR"), QStringLiteral("EMP_V"),
+                                   QString::fromLatin1(c.query), Creation::ReplaceLoaded);
         EXPECT_FALSE(built.refusal) << c.query;
         EXPECT_EQ(built.statement.toStdString(), c.statement) << c.query;
     }
 }
 
 TEST(OracleViewStatementsTest, NamesAreQuotedWhenTheyMustBeAndRefusedWhenOracleCannotHoldThem) {
-    EXPECT_EQ(Create(QStringLiteral("HR"), QStringLiteral("emp view"), QStringLiteral("SELECT 1 FROM dual"))
+    EXPECT_EQ(Create(QStringLiteral("HR"), QStringLiteral("emp view"), QStringLiteral("SELECT 1 FROM dual"),
+                     Creation::New)
                   .statement,
-              QStringLiteral("CREATE OR REPLACE VIEW HR.\"emp view\" AS SELECT 1 FROM dual"));
-    EXPECT_EQ(
-        Create(QStringLiteral("HR"), QStringLiteral("VIEW"), QStringLiteral("SELECT 1 FROM dual")).statement,
-        QStringLiteral("CREATE OR REPLACE VIEW HR.\"VIEW\" AS SELECT 1 FROM dual"));
+              QStringLiteral("CREATE VIEW HR.\"emp view\" AS SELECT 1 FROM dual"));
+    EXPECT_EQ(Create(QStringLiteral("HR"), QStringLiteral("VIEW"), QStringLiteral("SELECT 1 FROM dual"),
+                     Creation::New)
+                  .statement,
+              QStringLiteral("CREATE VIEW HR.\"VIEW\" AS SELECT 1 FROM dual"));
     for (const QString& name : {QString(), QStringLiteral("A\"B"), QString(129, QLatin1Char('V'))}) {
-        const Built built = Create(QStringLiteral("HR"), name, QStringLiteral("SELECT 1 FROM dual"));
+        const Built built =
+            Create(QStringLiteral("HR"), name, QStringLiteral("SELECT 1 FROM dual"), Creation::New);
         ASSERT_TRUE(built.refusal);
         EXPECT_EQ(built.refusal->argument, name);
         EXPECT_TRUE(built.statement.isEmpty());

@@ -51,6 +51,26 @@ TEST(StoredUnitTemplateTest, EachKindStartsWithItsKeywordAndTheShippedTemplate) 
     EXPECT_EQ(KindOf(130), nullptr);
 }
 
+// The schema and the name are written as Oracle names: a name that is not a plain upper-case one
+// is quoted, so the unit is made where it was asked for and under the name given.
+TEST(StoredUnitTemplateTest, TheFirstLineNamesTheUnitAsOracleWritesNames) {
+    const struct {
+        const char* schema;
+        const char* name;
+        const char* line;
+    } cases[] = {
+        {"HR", "NEW_UNIT", "PROCEDURE HR.NEW_UNIT"},
+        {"hr", "calc", "PROCEDURE \"hr\".\"calc\""},
+        {"App-Owner", "X Y", "PROCEDURE \"App-Owner\".\"X Y\""},
+        {"HR", "TABLE", "PROCEDURE HR.\"TABLE\""},
+    };
+    for (const auto& c : cases) {
+        const StoredUnitTemplate::Text text =
+            Build(*KindOf(118), QString(), QString::fromUtf8(c.schema), QString::fromUtf8(c.name));
+        EXPECT_EQ(text.text.split(GeneratedText::LineBreak).first(), QString::fromUtf8(c.line)) << c.name;
+    }
+}
+
 struct FileCase {
     const char* name;
     QByteArray contents;

@@ -95,6 +95,11 @@ TEST(ForumStatements, NamesAreQuotedAndIdsMustBeNumbers) {
     EXPECT_TRUE(statement.contains(QStringLiteral("FROM `a``b`.`thread` WHERE `forumid` = 4")))
         << qPrintable(statement);
     EXPECT_TRUE(statement.contains(QStringLiteral("INTERVAL '+7' DAY")));
+    // A "%1" in the database's name is part of the name, not a place for the next value.
+    const QString percent = *ForumStatements::ThreadList(QStringLiteral("f%1"), QStringLiteral("4"), 7);
+    EXPECT_TRUE(percent.contains(QStringLiteral("FROM `f%1`.`thread` WHERE `forumid` = 4")))
+        << qPrintable(percent);
+    EXPECT_TRUE(percent.contains(QStringLiteral("INTERVAL '+7' DAY"))) << qPrintable(percent);
     for (const char* id : {"", "4 OR 1=1", "1e3", " 4", "abc"}) {
         EXPECT_FALSE(ForumStatements::ThreadList(QStringLiteral("d"), QLatin1String(id), 7)) << id;
         EXPECT_FALSE(ForumStatements::ViewCounter(QStringLiteral("d"), QLatin1String(id))) << id;

@@ -21,8 +21,9 @@ constexpr int ObjectTypesTab = 4483;
 constexpr int CollectionTypesTab = 4486;
 constexpr int ObjectTablesTab = 4485;
 
-const QString Select = QStringLiteral("SELECT A.OBJECT_NAME , A.OWNER , A.OBJECT_TYPE , A.CREATED , "
-                                      "A.TIMESTAMP , A.STATUS FROM ALL_OBJECTS A WHERE ");
+const QString Select =
+    QStringLiteral("SELECT A.OBJECT_NAME , A.OWNER , A.OBJECT_TYPE , TO_CHAR(A.CREATED, "
+                   "'YYYY-MM-DD:HH24:MI:SS') , A.TIMESTAMP , A.STATUS FROM ALL_OBJECTS A WHERE ");
 const QString Order = QStringLiteral(" ORDER BY A.OBJECT_NAME ASC ");
 const QString ObjectTypeCondition =
     QStringLiteral(" AND EXISTS (SELECT 1 FROM ALL_TYPES T WHERE T.OWNER = A.OWNER AND T.TYPE_NAME = "

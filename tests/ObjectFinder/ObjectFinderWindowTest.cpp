@@ -1,5 +1,6 @@
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "Dialogs/OracleDialogs/OracleToolFixture.h"
+#include "Frames/AViewContainer.h"
 #include "ObjectFinder/AObjectFinderChildFrame.h"
 #include "ObjectFinder/AObjectFinderDialog.h"
 #include "ObjectFinder/AObjectFinderListCtrlEx.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
@@ -126,6 +128,7 @@ TEST_F(ObjectFinderWindowTest, OpensWithTheKindTabsAndListsTheTablesOfEveryOwner
     AObjectFinderTabView* view = openFinder();
     ASSERT_NE(view, nullptr) << qPrintable(boxes->texts().join(u'\n'));
     EXPECT_EQ(activeWindow()->windowTitle(), QStringLiteral("Oracle Object Finder : ORCL - User SYSTEM"));
+    EXPECT_EQ(view->GetContainer()->GetShortTitle(), activeWindow()->windowTitle()) << "the window's tab";
     QTabBar* bar = view->GetTabCtrl()->TabBar();
     ASSERT_EQ(bar->count(), 22);
     EXPECT_EQ(bar->tabText(0), QStringLiteral("Tables"));
@@ -140,6 +143,12 @@ TEST_F(ObjectFinderWindowTest, OpensWithTheKindTabsAndListsTheTablesOfEveryOwner
     EXPECT_TRUE(listed.contains(QStringLiteral("EMPLOYEES HR TABLE VALID")))
         << qPrintable(listed.join(u'\n'));
     EXPECT_TRUE(listed.contains(QStringLiteral("CUSTOMERS OE TABLE VALID")));
+    // Both dates of a row in one form.
+    static const QRegularExpression date(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d:\\d\\d:\\d\\d:\\d\\d$"));
+    for (int row = 0; row < tables->GetList()->Rows()->rowCount(); ++row)
+        for (int field : {3, 4})
+            EXPECT_TRUE(date.match(tables->GetList()->Rows()->Row(row).Field(field)).hasMatch())
+                << row << ": " << qPrintable(tables->GetList()->Rows()->Row(row).Field(field));
     EXPECT_EQ(listed.filter(QStringLiteral(" TABLE ")).size(), listed.size()) << "tables only";
     EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" %1 object(s) found ").arg(listed.size()));
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
@@ -197,18 +206,19 @@ TEST_F(ObjectFinderWindowTest, ThePatternIsBoundAsTypedAndALowerCaseNameSaysWhyN
     EXPECT_GT(hits(tables).size(), 10);
 }
 
-TEST_F(ObjectFinderWindowTest, AFailedSearchLeavesTheListEmptyAndTheCountAsItWasWithoutABox) {
+// The count of the search before is no answer to this one: a failed search says why, with the
+// server's text, in its place.
+TEST_F(ObjectFinderWindowTest, AFailedSearchSaysWhyInThePlaceOfTheCountWithoutABox) {
     AObjectFinderTabView* view = openFinder();
     ASSERT_NE(view, nullptr);
     AObjectFinderDialog* tables = page(view);
-    const QString before = tables->GetStatusText();
-    ASSERT_FALSE(before.isEmpty());
+    ASSERT_FALSE(tables->GetStatusText().isEmpty());
     FakeOracle::everySession()
         .onPattern("FROM ALL_OBJECTS A")
-        .failAtExecute(1013, "ORA-01013: user requested cancel");
+        .failAtExecute(942, "ORA-00942: table or view does not exist");
     search(tables, QStringLiteral("EMP%"));
     EXPECT_EQ(hits(tables), QStringList());
-    EXPECT_EQ(tables->GetStatusText(), before);
+    EXPECT_EQ(tables->GetStatusText(), QStringLiteral("ORA-00942: table or view does not exist"));
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 

@@ -72,6 +72,9 @@ CPropertyList::CPropertyList(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new PropertyRowDelegate(this));
     setSortingEnabled(false);
     setUniformItemSizes(true);
+    // A row is as wide as the list: there is never anything to scroll to sideways, though the
+    // rows' widths were taken before the vertical bar came.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     viewport()->setMouseTracking(true);
     connect(this, &QListWidget::currentRowChanged, this, [this] { ShowInPlaceControl(); });

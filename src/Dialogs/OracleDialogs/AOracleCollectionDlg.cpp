@@ -319,6 +319,8 @@ Form AOracleCollectionDlg::ReadForm() const {
     form.reference = GetCheck(Reference) != 0;
     form.length = m_length;
     form.scale = m_scale;
+    form.creation =
+        IsAlterMode() != 0 ? OracleDdlValues::Creation::ReplaceLoaded : OracleDdlValues::Creation::New;
     return form;
 }
 

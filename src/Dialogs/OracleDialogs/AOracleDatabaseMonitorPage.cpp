@@ -9,14 +9,54 @@
 #include "platform/OleDate.h"
 #include "platform/Strings.h"
 
+#include <QChart>
 #include <QColor>
+#include <QFontMetricsF>
+#include <QLegend>
+#include <QLegendMarker>
+#include <cmath>
 
 namespace {
 
 constexpr double SecondsPerDay = 24.0 * 60.0 * 60.0;
+// The most curves whose names a row beneath an Overview chart shows whole.
+constexpr int CurvesInALegendRow = 6;
 
 QColor ColourOf(const OracleMonitor::Rgb& rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// The width of the legend's widest name with its marker and the room around them.
+qreal NamesWidth(const QLegend& legend) {
+    const QFontMetricsF metrics(legend.font());
+    qreal widest = 0.0;
+    for (const QLegendMarker* marker : legend.markers()) {
+        widest = std::max(widest, metrics.horizontalAdvance(marker->label()));
+    }
+    return std::ceil(widest + 2.0 * metrics.height() + 8.0);
+}
+
+// In one row beneath a chart of the Overview so many names would each be cut short, and beside
+// the plot alone they would not all fit under one another: the legend stands apart from the
+// chart's layout, one name under the other down the chart's whole height at its right edge, and
+// the chart keeps that strip free of its plot and axes.
+void StackLegend(QChart& plot) {
+    QLegend* legend = plot.legend();
+    legend->setAlignment(Qt::AlignRight);
+    legend->detachFromChart();
+    legend->setBackgroundVisible(false);
+    const QMargins kept = plot.margins();
+    const auto place = [&plot, legend, kept] {
+        const QRectF area = plot.rect();
+        const qreal width = NamesWidth(*legend);
+        legend->setGeometry(QRectF(area.right() - width, area.top(), width, area.height()));
+        const int room = kept.right() + int(width);
+        if (plot.margins().right() != room) {
+            plot.setMargins(QMargins(kept.left(), kept.top(), room, kept.bottom()));
+        }
+    };
+    QObject::connect(&plot, &QGraphicsWidget::geometryChanged, legend, place);
+    place();
 }
 
 // The chart takes (x, y) pairs: a sample is one.
@@ -98,6 +138,9 @@ void AOracleDatabaseMonitorPage::SetUpChart(int g, double now) {
         if (!IsOverview() && page.singlePageLineSize > 0) {
             SetLineSize(c, page.singlePageLineSize, g);
         }
+    }
+    if (IsOverview() && static_cast<int>(curves.size()) > CurvesInALegendRow) {
+        StackLegend(*chart->chart());
     }
     SetYLabel(page.yLabelString != 0 ? Strings::load(page.yLabelString) : QString(), g);
     SetXLabel(Strings::load(OracleMonitor::MonitorStringId::TimeAxis), g);

@@ -332,8 +332,7 @@ void AOracleIndexDlg::SetIndexes(const QString& schema, const QString* index) {
 
 void AOracleIndexDlg::FillBufferPool(const QString& selected) {
     ResetContent(BufferPool);
-    const QStringList pools = {NoneChoice(), QStringLiteral("DEFAULT"), QStringLiteral("KEEP"),
-                               QStringLiteral("RECYCLE")};
+    const QStringList pools = QStringList{NoneChoice()} + OracleDdlValues::BufferPools();
     for (const QString& pool : pools) {
         AddEntry(BufferPool, pool, -1);
     }

@@ -7,6 +7,7 @@
 #include "platform/Strings.h"
 #include "platform/gui/ControlName.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,9 +20,13 @@ constexpr int Margin = 10;
 } // namespace
 
 AOracleInstancePage::AOracleInstancePage(const Layout& layout)
-    : AFormView(layout.formId), m_layout(layout), m_list(new CPropertyList) {
+    : AFormView(layout.formId), m_layout(layout), m_list(new CPropertyList), m_failure(new QLabel) {
     auto* box = new QVBoxLayout(GetFormPage());
     box->setContentsMargins(Margin, Margin, Margin, Margin);
+    m_failure->setWordWrap(true);
+    m_failure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_failure->hide();
+    box->addWidget(m_failure);
     box->addWidget(SetControlId(m_list, layout.listId));
     GetFormPage()->setMinimumSize(FormSize);
 }
@@ -42,12 +47,17 @@ void AOracleInstancePage::OnInitialUpdate() {
     SetGeneralHelpID(m_layout.generalHelpId);
 }
 
-// A server that refuses the statement leaves the page empty, without a message.
+// A server that refuses the statement leaves the page empty, and its text says why.
 void AOracleInstancePage::FillList() {
     QStringList names;
     QStringList values;
-    if (GetConnection() == nullptr ||
-        AOracleUtil().GetDynamicParameter(GetConnection(), m_layout.category, names, values) == 0) {
+    QString error;
+    if (GetConnection() == nullptr) {
+        return;
+    }
+    if (AOracleUtil().GetDynamicParameter(GetConnection(), m_layout.category, names, values, &error) == 0) {
+        m_failure->setText(error);
+        m_failure->setVisible(!error.isEmpty());
         return;
     }
     for (int i = 0; i < names.size() && i < MaxRows; ++i) {

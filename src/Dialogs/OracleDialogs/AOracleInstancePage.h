@@ -7,10 +7,12 @@
 
 class CPropertyItem;
 class CPropertyList;
+class QLabel;
 
 // A tab of the instance parameter viewer: the instance's parameters of one category as name and
 // value rows, read once when the tab opens. The rows are shown read-only: the viewer changes
-// nothing on the server.
+// nothing on the server. When the server refuses the parameters, its text stands above the empty
+// list.
 class AOracleInstancePage : public AFormView {
     Q_OBJECT
 public:
@@ -31,12 +33,15 @@ public:
     void OnInitialUpdate() override;
     std::vector<std::pair<int, int>> GetHelpIDs() const override;
     CPropertyList* GetPropertyList() const { return m_list; }
+    // The server's text when the parameters could not be read; hidden otherwise.
+    QLabel* GetFailureLabel() const { return m_failure; }
 
 private:
     void FillList();
 
     Layout m_layout;
     CPropertyList* m_list;
+    QLabel* m_failure;
     std::vector<std::unique_ptr<CPropertyItem>> m_rows;
     bool m_opened = false;
 };

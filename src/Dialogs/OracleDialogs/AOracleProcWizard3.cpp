@@ -10,6 +10,7 @@
 #include "platform/gui/ControlName.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@ constexpr int ValueTitle = 454;
 constexpr int ValueDoesNotFit = 9253;
 
 constexpr int Columns = 4;
+constexpr int ValueColumn = 2;
 constexpr std::array<int, Columns> Widths{125, 100, 60, 200};
 
 } // namespace
@@ -53,6 +55,11 @@ AOracleProcWizard3::AOracleProcWizard3(ExecutionWizardState& state, AConnection*
     for (int column = 0; column < Columns; ++column) {
         m_list->setColumnWidth(column, Widths[static_cast<std::size_t>(column)]);
     }
+    // The values are typed after the list opens: their column takes the room the names and types
+    // leave, and the box's fourth column, which holds nothing, is not shown.
+    m_list->setColumnHidden(ValueColumn + 1, true);
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
     auto* group = new QGroupBox;
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_box);

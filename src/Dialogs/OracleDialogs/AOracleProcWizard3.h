@@ -35,6 +35,8 @@ public:
     bool UpdateData() override;
 
     AFuncWizardComboBox* GetComboBox() const { return m_box; }
+    // The list of the arguments under the box.
+    QTreeView* GetArgumentList() const { return m_list; }
 
 private:
     void OnSelchangeVariable(int row);

@@ -223,14 +223,10 @@ void AOracleTableDlg::FillSchemas(int box, const QString& selected) {
     static_cast<AOracleIconListBox*>(GetDlgItem(box))->SelectTheItem(selected);
 }
 
-QStringList AOracleTableDlg::BufferPools() {
-    return {QStringLiteral("DEFAULT"), QStringLiteral("KEEP"), QStringLiteral("RECYCLE")};
-}
-
 void AOracleTableDlg::FillBufferPool(const QString& selected) {
     ResetContent(BufferPool);
     AddEntry(BufferPool, NoneChoice(), -1);
-    const QStringList pools = BufferPools();
+    const QStringList& pools = OracleDdlValues::BufferPools();
     for (const QString& pool : pools) {
         AddEntry(BufferPool, pool, -1);
     }
@@ -254,7 +250,7 @@ Attributes AOracleTableDlg::FromDetails(const QStringList& details) {
     shown.freelists = details[FreelistsColumn];
     shown.freelistGroups = details[FreelistGroupsColumn];
     shown.unlimited = details[MaxExtentsColumn] == UnlimitedExtents;
-    for (const QString& pool : BufferPools()) {
+    for (const QString& pool : OracleDdlValues::BufferPools()) {
         if (!details[BufferPoolColumn].isEmpty() && pool.startsWith(details[BufferPoolColumn])) {
             shown.bufferPool = pool;
         }

@@ -66,7 +66,6 @@ private:
     void SetTables(const QString& schema, const QString* table);
     void FillSchemas(int box, const QString& selected);
     void FillBufferPool(const QString& selected);
-    static QStringList BufferPools();
     // The fields as a load of the table details shows them.
     static OracleTableStatements::Attributes FromDetails(const QStringList& details);
     void EnableForMode();

@@ -178,6 +178,9 @@ Header AOracleTriggerDlg::Values() const {
     header.when = GetControlText(When);
     header.newName = GetControlText(NewAs).trimmed();
     header.oldName = GetControlText(OldAs).trimmed();
+    const bool alter = IsAlterMode() != 0;
+    header.enabled = !alter || m_loadedEnabled;
+    header.creation = alter ? OracleDdlValues::Creation::ReplaceLoaded : OracleDdlValues::Creation::New;
     return header;
 }
 
@@ -285,6 +288,7 @@ void AOracleTriggerDlg::LoadAlter(const QString& schema, const QStringList& deta
              details[BaseObjectType] == QLatin1String("VIEW") ? ViewImage : TableImage);
     SetCurSel(Table, 0);
     m_tableOwner = details[TableOwner];
+    m_loadedEnabled = details[Status] != QLatin1String("DISABLED");
     ShowTimes(schema, trigger);
     SetTriggers(schema, trigger);
     QStringList chosen;

@@ -9,8 +9,8 @@ class ColumnMover;
 // The form of the Oracle trigger editor, above the trigger's body: schema, table or view, name,
 // timing, events, the columns of UPDATE OF, level, WHEN condition and correlation names. Opened
 // on a triggers folder it creates a trigger, on a trigger it re-creates it with CREATE OR
-// REPLACE; choosing an existing trigger in the Trigger box of a new form loads that trigger and
-// its body. The controls Oracle refuses for a choice are disabled (the WHEN condition for a
+// REPLACE, enabled or disabled as it was; choosing an existing trigger in the Trigger box of a new form loads
+// that trigger and its body. The controls Oracle refuses for a choice are disabled (the WHEN condition for a
 // statement or INSTEAD OF trigger, the column lists for INSTEAD OF). After a save the compile
 // errors of the trigger are listed in the output window.
 class AOracleTriggerDlg : public AOracleDirectSaveForm {
@@ -82,5 +82,7 @@ private:
     // The body of the last load, put into the pane when a trigger is picked.
     QString m_loadedBody;
     bool m_loadedBodyCut = false;
+    // Whether the trigger the form alters is enabled; a save keeps its state.
+    bool m_loadedEnabled = true;
     ColumnMover* m_columns = nullptr;
 };

@@ -4,9 +4,13 @@
 #include "DBUtilities/OracleTriggerStatements.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
 #include "Dialogs/OracleDialogs/OracleFormQuery.h"
+#include "Dialogs/OracleDialogs/OracleFormStringIds.h"
 #include "Dialogs/OracleDialogs/OracleObjectTextStringIds.h"
 #include "Dialogs/OracleDialogs/OracleTriggerFormStringIds.h"
+#include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
+#include "Frames/Forms/FormTitle.h"
+#include "Kernel/AConnection.h"
 #include "Tree/ConnectionTurn.h"
 #include "Tree/HandOverState.h"
 #include "platform/WaitCursor.h"
@@ -31,6 +35,16 @@ AOracleTriggerView::AOracleTriggerView(CSampleDoc* document, QWidget* parent)
 }
 
 void AOracleTriggerView::LoadStoredBody() {
+    // The window is named for the trigger from the start, not for its document's number.
+    if (AViewContainer* container = GetContainer(); container != nullptr) {
+        container->SetNewTitle(GetSchema(), GetObjectName());
+    }
+    if (AConnection* connection = GetConnection();
+        connection != nullptr && AChildFrm::FrameOf(this) != nullptr) {
+        AChildFrm::FrameOf(this)->setWindowTitle(
+            FormTitle::Make(StringId::OracleTriggerTitle, GetSchema(), GetObjectName(),
+                            *connection->GetMainDatabase(), connection->GetMainUser()->toUpper()));
+    }
     ConnectionTurn::Take(GetConnection(), this, [this] {
         WaitCursor wait;
         bool cut = false;

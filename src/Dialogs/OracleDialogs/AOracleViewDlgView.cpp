@@ -33,7 +33,9 @@ bool AOracleViewDlgView::Save(AOracleViewDlg& form) {
     }
     QString query = WholeTextOrSelection();
     CMyGridView::FilterStringForDebug(&query);
-    const OracleViewStatements::Built built = OracleViewStatements::Create(schema, view, query);
+    const OracleViewStatements::Built built = OracleViewStatements::Create(
+        schema, view, query,
+        m_alter != 0 ? OracleDdlValues::Creation::ReplaceLoaded : OracleDdlValues::Creation::New);
     if (built.refusal) {
         AOracleDirectSaveForm::ShowMessage(built.refusal->messageId, {built.refusal->argument});
         return false;

@@ -7,6 +7,7 @@
 #include "platform/gui/ControlName.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -20,10 +21,14 @@ constexpr QSize DialogSize(728, 505);
 } // namespace
 
 ASizeOracleDlg::ASizeOracleDlg(QWidget* parent)
-    : QDialog(parent), m_chart(new ASizeChartWnd), m_scroll(new QScrollArea) {
+    : QDialog(parent), m_chart(new ASizeChartWnd), m_scroll(new QScrollArea), m_failure(new QLabel) {
     setWindowTitle(Strings::load(DialogId));
     resize(DialogSize);
     auto* layout = new QVBoxLayout(this);
+    m_failure->setWordWrap(true);
+    m_failure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_failure->hide();
+    layout->addWidget(m_failure);
     m_chart->setObjectName(ControlName::Of(ChartId));
     m_scroll->setWidget(m_chart);
     m_scroll->setWidgetResizable(true);
@@ -37,11 +42,13 @@ ASizeOracleDlg::ASizeOracleDlg(QWidget* parent)
     OnInitDialog();
 }
 
-// A failed statement leaves the chart empty and without its header.
+// A failed statement leaves the chart empty and without its header, and says why.
 void ASizeOracleDlg::OnInitDialog() {
     CWorkBar* workBar = CWorkBar::Instance();
     ATreeElement* node = workBar != nullptr ? workBar->GetSelectedElement() : nullptr;
     if (m_chart->Initialize(node != nullptr ? node->GetConnection() : nullptr) == 0) {
+        m_failure->setText(m_chart->GetFailure());
+        m_failure->setVisible(!m_chart->GetFailure().isEmpty());
         return;
     }
     m_header = Strings::load(AllTablespaces);

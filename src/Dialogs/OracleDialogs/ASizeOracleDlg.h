@@ -3,10 +3,12 @@
 #include <QDialog>
 
 class ASizeChartWnd;
+class QLabel;
 class QScrollArea;
 
 // The tablespace size dialog: one bar per tablespace of the selected node's database with the
-// share of its space that segments use. Many tablespaces scroll.
+// share of its space that segments use. Many tablespaces scroll. When the statement fails (a user
+// who may not read the DBA views) the server's text stands above the empty chart.
 class ASizeOracleDlg : public QDialog {
     Q_OBJECT
 public:
@@ -18,11 +20,14 @@ public:
     ASizeChartWnd* GetChart() const { return m_chart; }
     QScrollArea* GetScrollArea() const { return m_scroll; }
     const QString& GetHeaderText() const { return m_header; }
+    // The server's text of a failed statement; hidden when the chart could be read.
+    QLabel* GetFailureLabel() const { return m_failure; }
 
 private:
     void OnInitDialog();
 
     ASizeChartWnd* m_chart;
     QScrollArea* m_scroll;
+    QLabel* m_failure;
     QString m_header;
 };

@@ -48,11 +48,27 @@ OracleColumnGrid::OracleColumnGrid(std::vector<ColumnLayout> columns, int hidden
     GetGrid()->Model()->Reset(FirstColumns + int(m_columns.size()), 1 + hiddenValues);
     // What the user types into a cell is a change of the form.
     connect(GetGrid(), &CGridCtrl::cellEdited, this, [this] { ChangedByUser(); });
+    connect(
+        GetGrid()->Model(), &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex& from, const QModelIndex& to) { CapitaliseNewNames(from.row(), to.row()); });
 }
 
 void OracleColumnGrid::ChangedByUser() const {
     if (m_form != nullptr) {
         m_form->OnControlChanged();
+    }
+}
+
+void OracleColumnGrid::CapitaliseNewNames(int firstModelRow, int lastModelRow) {
+    if (m_appendingLoaded) {
+        return;
+    }
+    ABrowseGridCtrl* grid = GetGrid();
+    for (int row = firstModelRow + 1; row <= lastModelRow + 1; ++row) {
+        const QString name = grid->GetItemText(row, NameColumn);
+        if (!IsLoadedRow(row) && name != name.toUpper()) {
+            grid->SetItemText(row, NameColumn, name.toUpper());
+        }
     }
 }
 
@@ -156,6 +172,7 @@ void OracleColumnGrid::AppendLoadedRows(const QList<LoadedRow>& rows) {
     ABrowseGridCtrl* grid = GetGrid();
     GridRowModel* model = grid->Model();
     const int first = m_lineCount;
+    m_appendingLoaded = true;
     grid->SetRedraw(false);
     grid->SetRowCount(first + int(rows.size()));
     for (qsizetype index = 0; index < rows.size(); ++index) {
@@ -172,6 +189,10 @@ void OracleColumnGrid::AppendLoadedRows(const QList<LoadedRow>& rows) {
         PrepareRow(row, true);
     }
     m_lineCount += int(rows.size());
+    m_appendingLoaded = false;
+    // The names shown whole: the column is as wide as the longest, at least as wide as laid out.
+    grid->resizeColumnToContents(NameColumn);
+    grid->setColumnWidth(NameColumn, std::max(grid->columnWidth(NameColumn), m_columns.front().width));
     grid->SetRedraw(true);
 }
 

@@ -16,7 +16,9 @@ class AOracleConnection;
 // derived grid's. Rows loaded from the dictionary carry a mark of their own (a hidden value, so a
 // sort keeps it) and a grey background; rows added afterwards are new, and dropping one removes
 // it. The grid never runs a statement of its own on a session of its own: it reads the
-// dictionary on the form's connection and has no browse worker.
+// dictionary on the form's connection and has no browse worker. A name typed or pasted into a new
+// row is upper-cased, as the forms' name boxes do, so that it names the column Oracle would make
+// of it unquoted; a loaded column keeps its name as the dictionary holds it.
 class OracleColumnGrid : public CMyGridView {
     Q_OBJECT
 public:
@@ -98,6 +100,7 @@ private:
     void PrepareRow(int row, bool loaded);
     // A row added or dropped, or a cell edited: the form has something to save.
     void ChangedByUser() const;
+    void CapitaliseNewNames(int firstModelRow, int lastModelRow);
     void SetColumnHeader();
 
     std::vector<ColumnLayout> m_columns;
@@ -106,4 +109,5 @@ private:
     int m_lineCount = 0;
     bool m_firstTime = true;
     bool m_readOnly = false;
+    bool m_appendingLoaded = false;
 };

@@ -1,10 +1,15 @@
 #include "Dialogs/OracleDialogs/OracleSessionSheet.h"
 
 #include "Dialogs/Controls/CLBTabDemoPropSheet.h"
+#include "Dialogs/Controls/CPropertyList.h"
 #include "Dialogs/OracleDialogs/AOracleSessionInfo.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -12,6 +17,16 @@ namespace {
 constexpr int SheetCaption = 426;
 constexpr int NotAccessible = 32902;
 constexpr int InformationCaption = 5005;
+
+// Grows the shown sheet until the list shows every row, within the screen it is on.
+void FitToRows(CLBTabDemoPropSheet& sheet, const CPropertyList& list) {
+    const int wanted = list.count() * CPropertyList::RowHeight + 2 * list.frameWidth();
+    const int taller = std::max(0, wanted - list.viewport()->height());
+    const QScreen* screen = sheet.screen() != nullptr ? sheet.screen() : QGuiApplication::primaryScreen();
+    const int most =
+        screen != nullptr ? screen->availableGeometry().height() * 9 / 10 : sheet.height() + taller;
+    sheet.resize(sheet.width(), std::min(sheet.height() + taller, most));
+}
 
 } // namespace
 
@@ -31,9 +46,12 @@ void Show(AConnection& connection, int sid) {
         return;
     }
     CLBTabDemoPropSheet sheet(SheetCaption);
+    const CPropertyList* general = pages[0]->GetPropertyList();
     for (auto& page : pages) {
         sheet.AddPage(std::move(page));
     }
+    // The General page fills as the sheet shows: the sheet then grows to its rows.
+    QTimer::singleShot(0, &sheet, [&sheet, general] { FitToRows(sheet, *general); });
     sheet.exec();
 }
 

@@ -457,10 +457,10 @@ bool ATutorial::DeleteMultipleRecords() {
         if (m_rows.ticks.value(row) != TickedMark || row >= m_rows.description.size()) {
             continue;
         }
-        const QString line = QStringLiteral("%1 %2 - %3")
-                                 .arg(Load(StringId::TutorialDeleteLine))
-                                 .arg(row + 1, 3, 10, QLatin1Char('0'))
-                                 .arg(m_rows.description.at(row));
+        const QString line =
+            QStringLiteral("%1 %2 - %3")
+                .arg(Load(StringId::TutorialDeleteLine),
+                     QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0')), m_rows.description.at(row));
         lines << line;
         rowOfLine.insert(line, row);
     }

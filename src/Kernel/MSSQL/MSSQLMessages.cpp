@@ -15,10 +15,10 @@ QString serverMessage(const AMSSQLError& record) {
 
 QString libraryError(const AMSSQLError& record, Prefer prefer) {
     const QString withOs = QStringLiteral("No: %1 - %2 %3")
-                               .arg(record.GetDbErrorNumber())
-                               .arg(record.GetErrorText(), record.GetOsMessageText());
-    const QString library =
-        QStringLiteral("No: %1 - %2").arg(record.GetDbErrorNumber()).arg(record.GetDbMessageText());
+                               .arg(QString::number(record.GetDbErrorNumber()), record.GetErrorText(),
+                                    record.GetOsMessageText());
+    const QString library = QStringLiteral("No: %1 - %2")
+                                .arg(QString::number(record.GetDbErrorNumber()), record.GetDbMessageText());
     if (prefer == Prefer::OsError)
         return record.GetHasOsError() ? withOs : library;
     return record.GetHasDbError() ? library : withOs;

@@ -82,10 +82,8 @@ void AVelocisConnection::display_error(void* statement) {
     if (!diagnostic.isFailure())
         return;
     MessageBox::error(QStringLiteral("ERROR(%1, %2):%3, threadid=%4\n")
-                          .arg(diagnostic.state)
-                          .arg(diagnostic.native)
-                          .arg(diagnostic.message)
-                          .arg(unsigned(syscall(SYS_gettid))));
+                          .arg(diagnostic.state, QString::number(diagnostic.native), diagnostic.message,
+                               QString::number(unsigned(syscall(SYS_gettid)))));
 }
 
 std::unique_ptr<AVelocisConnection> AVelocisConnection::clone() {

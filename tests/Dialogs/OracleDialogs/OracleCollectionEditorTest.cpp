@@ -104,7 +104,7 @@ TEST_F(OracleCollectionEditorTest, ANestedTableOfReferencesIsCreatedAndEmptyChoi
 
     AddCollection("ADDR_REFS", "TABLE", "NULL", "'REF'", "'HR'", "ADDRESS_T", "NULL", "NULL", "NULL");
     Save(form);
-    EXPECT_THAT(Ddl(), ElementsAre("CREATE OR REPLACE TYPE HR.ADDR_REFS AS TABLE OF REF HR.ADDRESS_T"));
+    EXPECT_THAT(Ddl(), ElementsAre("CREATE TYPE HR.ADDR_REFS AS TABLE OF REF HR.ADDRESS_T"));
     EXPECT_EQ(LastLine(), QStringLiteral("Type HR.ADDR_REFS has been created.")) << qPrintable(LastLine());
     EXPECT_EQ(tree->log, QStringList({QStringLiteral("RefreshNode Collection Types waiting")}));
     EXPECT_EQ(form->IsAlterMode(), 1);
@@ -130,16 +130,20 @@ TEST_F(OracleCollectionEditorTest, AVarrayWithoutASizeIsRefusedAndTheServersRefu
     EXPECT_TRUE(Ddl().empty());
     EXPECT_EQ(LastLine(), QStringLiteral("Enter the size of the varray."));
 
+    // A new type is created, never put over one of the same name: the server refuses a taken name
+    // and the form keeps what was typed.
     FakeOracle::everySession()
-        .onPattern("^CREATE OR REPLACE TYPE")
-        .error(2303, "ORA-02303: cannot drop or replace a type with type or table dependents");
+        .onPattern("^CREATE TYPE HR.CODES_VA ")
+        .error(955, "ORA-00955: name is already used by an existing object");
     form->SetControlText(Dlg::Size, QStringLiteral("5"));
     Save(form);
-    EXPECT_THAT(Ddl(), ElementsAre("CREATE OR REPLACE TYPE HR.CODES_VA AS VARRAY (5) OF  VARCHAR2(12)"));
-    EXPECT_EQ(LastLine(),
-              QStringLiteral("Type HR.CODES_VA could not be created  : 2303 - ORA-02303: cannot drop or "
-                             "replace a type with type or table dependents"));
+    EXPECT_THAT(Ddl(), ElementsAre("CREATE TYPE HR.CODES_VA AS VARRAY (5) OF  VARCHAR2(12)"));
+    EXPECT_EQ(LastLine(), QStringLiteral("Type HR.CODES_VA could not be created  : 955 - ORA-00955: name is "
+                                         "already used by an existing object"));
     EXPECT_EQ(form->IsAlterMode(), 0);
+    EXPECT_EQ(form->GetControlText(Dlg::Varray), QStringLiteral("CODES_VA"));
+    EXPECT_EQ(form->GetControlText(Dlg::Size), QStringLiteral("5"));
+    EXPECT_EQ(form->GetControlText(Dlg::Length), QStringLiteral("12"));
     EXPECT_TRUE(tree->log.isEmpty());
 }
 

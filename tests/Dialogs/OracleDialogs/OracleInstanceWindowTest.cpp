@@ -7,6 +7,7 @@
 #include "platform/ToolStates.h"
 #include "support/Screens.h"
 
+#include <QLabel>
 #include <QTabBar>
 
 namespace {
@@ -70,12 +71,19 @@ TEST_F(OracleInstanceWindowTest, EachTabListsTheInstancesParametersOfItsCategory
     grabToPng(viewer, QStringLiteral("oracle-instance-parameters"));
 }
 
-TEST_F(OracleInstanceWindowTest, ASessionThatMayNotReadTheParametersSeesEmptyTabsWithoutABox) {
+TEST_F(OracleInstanceWindowTest, ASessionThatMayNotReadTheParametersSeesTheServersTextOnEachTabWithoutABox) {
     logOn(QStringLiteral("hr"), QStringLiteral("hr"));
     AOracleInstanceChildFrame* viewer = openViewer();
     ASSERT_NE(viewer, nullptr);
-    for (int tab = 0; tab < 4; ++tab)
+    for (int tab = 0; tab < 4; ++tab) {
         EXPECT_EQ(rows(viewer, tab), QStringList()) << tab;
+        auto* page = dynamic_cast<AOracleInstancePage*>(viewer->GetViewAt(tab));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->GetFailureLabel()->isVisible()) << tab;
+        EXPECT_TRUE(page->GetFailureLabel()->text().startsWith(QStringLiteral("ORA-00942")))
+            << tab << ": " << qPrintable(page->GetFailureLabel()->text());
+    }
+    grabToPng(viewer, QStringLiteral("oracle-instance-refused"));
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 

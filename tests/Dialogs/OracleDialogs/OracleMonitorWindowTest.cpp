@@ -18,6 +18,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLegend>
 #include <QLineSeries>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -265,6 +266,43 @@ TEST_F(OracleMonitorWindowTest, AfterTwoCyclesTheCurvesCarryTheInstancesFigures)
     EXPECT_EQ(overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(0), idle);
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
     grabToPng(monitor, QStringLiteral("oracle-monitor-overview-sampled"));
+}
+
+// The figures mean what their charts say: the buffer cache of the SGA is read under the name
+// current releases give it, the library cache's curve on the Miss Rates page is the percentage of
+// pins that reloaded (1,544 of 208,896 in the dictionary), and the row cache's curve is named for
+// what it reads. The Event waits chart of the Overview shows its eight names whole.
+TEST_F(OracleMonitorWindowTest, TheFiguresAreWhatTheirChartsSayAndTheEventNamesShowWhole) {
+    AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(twoCycles(monitor->GetCollectorThread()));
+    AOracleDatabaseMonitorPage* overview = page(monitor, 0);
+    overview->DeliverDatas();
+    constexpr int BufferCache = 9 - 6;
+    const QList<QPointF> buffers = overview->GetChart(M::PageIndex::SgaMemory)->GetCurvePoints(BufferCache);
+    ASSERT_FALSE(buffers.isEmpty());
+    EXPECT_GE(buffers.back().y(), 496.0) << "520,093,696 bytes of buffer_cache";
+    CXGraph* misses = overview->GetChart(M::PageIndex::MissRates);
+    const QList<QPointF> library = misses->GetCurvePoints(41 - 38);
+    ASSERT_FALSE(library.isEmpty());
+    EXPECT_NEAR(library.back().y(), 0.74, 1e-9);
+    EXPECT_EQ(misses->GetCurveName(39 - 38), QStringLiteral("Dictionary cache"));
+
+    monitor->resize(1000, 900);
+    QTest::qWait(20);
+    CXGraph* events = overview->GetChart(M::PageIndex::EventWaits);
+    QStringList shown;
+    QChart* plot = events->chart();
+    for (const QGraphicsItem* item : plot->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            text != nullptr && text->isVisible() && plot->legend()->isAncestorOf(text) &&
+            plot->rect().contains(plot->mapFromScene(text->sceneBoundingRect()).boundingRect()))
+            shown << text->toPlainText();
+    ASSERT_EQ(events->GetCurveCount(), 8);
+    for (int c = 0; c < events->GetCurveCount(); ++c)
+        EXPECT_TRUE(shown.contains(events->GetCurveName(c)))
+            << qPrintable(events->GetCurveName(c)) << " among " << qPrintable(shown.join(u'|'));
+    grabToPng(monitor, QStringLiteral("oracle-monitor-overview-legends"));
 }
 
 // Ten charts share the Overview: at the sizes it is usually seen at, the time axis still has the

@@ -21,6 +21,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -264,6 +266,14 @@ TEST_F(OracleSessionSheetTest, TheSheetShowsTheSessionsRowItsStatisticsByClassAn
         auto* general = static_cast<AOracleSessionInfo*>(sheet.GetPage(0));
         const QStringList row = rows(general->GetPropertyList());
         EXPECT_EQ(row.size(), 44);
+        // The sheet grows to the General page's rows at its first show, within the screen.
+        CPropertyList* list = general->GetPropertyList();
+        const int most = sheet.screen()->availableGeometry().height() * 9 / 10;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return list->viewport()->height() >= 44 * CPropertyList::RowHeight || sheet.height() == most;
+        })) << list->viewport()->height()
+            << " in a sheet of " << sheet.height();
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
         EXPECT_EQ(row.value(1), QStringLiteral("SID = ") + scott);
         EXPECT_TRUE(row.contains(QStringLiteral("USERNAME = SCOTT"))) << qPrintable(row.join(u'\n'));
         EXPECT_TRUE(row.contains(QStringLiteral("PROGRAM = SQL Developer")));

@@ -6,6 +6,7 @@
 #include "support/Screens.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -93,7 +94,7 @@ TEST_F(OracleSizeChartTest, ABarWithNothingUsedIsDrawnTwoPixelsWide) {
     FAIL() << "no bar of EMPTYSEG";
 }
 
-TEST_F(OracleSizeChartTest, ManyTablespacesScrollAndTheStatementErrorLeavesTheChartEmpty) {
+TEST_F(OracleSizeChartTest, ManyTablespacesScrollAndTheStatementErrorIsShownOverTheEmptyChart) {
     for (int i = 0; i < 40; ++i)
         addTablespace("TS" + std::to_string(100 + i), "ONLINE", (i + 1) * 1048576LL, 40LL * 1048576);
     {
@@ -105,12 +106,17 @@ TEST_F(OracleSizeChartTest, ManyTablespacesScrollAndTheStatementErrorLeavesTheCh
         EXPECT_GT(dialog.GetScrollArea()->verticalScrollBar()->maximum(), 0);
         grabToPng(&dialog, QStringLiteral("oracle-tablespace-size-many"));
     }
-    // HR may not read the DBA views: no message, no header, no bars.
+    // HR may not read the DBA views: no header, no bars, and the server's text says why.
     logOn(QStringLiteral("hr"), QStringLiteral("hr"));
     ASizeOracleDlg refused;
+    refused.show();
     EXPECT_TRUE(refused.GetChart()->GetItems().empty());
     EXPECT_TRUE(refused.GetHeaderText().isEmpty());
+    EXPECT_TRUE(refused.GetFailureLabel()->isVisible());
+    EXPECT_TRUE(refused.GetFailureLabel()->text().startsWith(QStringLiteral("ORA-00942")))
+        << qPrintable(refused.GetFailureLabel()->text());
     EXPECT_EQ(boxes->count(), 0);
+    grabToPng(&refused, QStringLiteral("oracle-tablespace-size-refused"));
 }
 
 TEST_F(OracleSizeChartTest, TheToolBarCommandRunsTheDialog) {

@@ -320,6 +320,70 @@ TEST_F(OracleTableEditorTest, GridRowsAreAddedAndDroppedAndStepEditsCountWithout
     EXPECT_EQ(form->IsAlterMode(), 0);
 }
 
+// What the grid sends is what the server reads from it: a name typed in lower case is the
+// upper-case column Oracle makes of it unquoted, a type must be one of the list, a table needs a
+// column.
+TEST_F(OracleTableEditorTest, TheGridsNamesTypesAndRowsAreCheckedAsTheNameBoxesAre) {
+    Select(QStringLiteral("Tables"), 129);
+    AOracleTableChildFrame* frame = Open(false);
+    ASSERT_NE(frame, nullptr);
+    AOracleTableDlg* form = frame->GetForm();
+    form->SetControlText(AOracleTableDlg::Table, QStringLiteral("PROBE_T"));
+    Save(frame);
+    EXPECT_TRUE(Ddl().empty());
+    EXPECT_EQ(OutputLines().value(OutputLines().size() - 1),
+              QStringLiteral("A table needs at least one column."));
+
+    ABrowseGridCtrl* grid = Cells(frame);
+    const QModelIndex name = grid->model()->index(0, Grid::Name);
+    grid->setCurrentIndex(name);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("id"));
+    // The grid ends the edit on its next round of events.
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->GetGrid()->GetGridItem(1, Grid::Name).isEmpty(); }));
+    EXPECT_EQ(frame->GetGrid()->GetGridItem(1, Grid::Name), QStringLiteral("ID"));
+    // Text pasted into the Type cell that is no type of the list is refused.
+    Cells(frame)->SetItemText(1, Grid::Type, QStringLiteral("NUMBER) , Y DATE"));
+    Save(frame);
+    EXPECT_TRUE(Ddl().empty());
+    EXPECT_EQ(OutputLines().value(OutputLines().size() - 1),
+              QStringLiteral("NUMBER) , Y DATE is not a data type of the list."));
+    Cells(frame)->SetItemText(1, Grid::Type, QStringLiteral("NUMBER"));
+    Save(frame);
+    EXPECT_THAT(Ddl(), ElementsAre("CREATE TABLE HR.PROBE_T (ID NUMBER) " + Defaulted,
+                                   "COMMENT ON TABLE HR.PROBE_T IS ''"));
+}
+
+// A loaded column's default cleared is sent as DEFAULT NULL; a NUMBER with a scale and no
+// precision (an INTEGER column) as NUMBER(*,0).
+TEST_F(OracleTableEditorTest, AClearedDefaultAndAnIntegerColumnAreWrittenAsTheServerTakesThem) {
+    AddTable(
+        "PROBE_T", "NULL",
+        {{"N", "NUMBER", "22", "NULL", "0", "Y", "NULL", "NULL", "0", "NULL"},
+         {"D", "DATE", "7", "NULL", "NULL", "Y", "'SYSDATE'", "NULL", "0", "NULL"},
+         {"A_RATHER_LONG_NAME_FOR_A_COLUMN", "DATE", "7", "NULL", "NULL", "Y", "NULL", "NULL", "0", "NULL"}});
+    Select(QStringLiteral("PROBE_T"), 128, QStringLiteral("PROBE_T"));
+    AOracleTableChildFrame* frame = Open(true);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Column(frame, Grid::Len), QStringList({"", "", ""}));
+    EXPECT_EQ(Column(frame, Grid::Scale), QStringList({"0", "", ""}));
+    EXPECT_EQ(Column(frame, Grid::Default), QStringList({"", "SYSDATE", ""}));
+    // The Name column opens as wide as its longest name.
+    EXPECT_GE(Cells(frame)->columnWidth(Grid::Name), Cells(frame)->fontMetrics().horizontalAdvance(
+                                                         QStringLiteral("A_RATHER_LONG_NAME_FOR_A_COLUMN")));
+    Cells(frame)->SetItemText(1, Grid::NotNull, QStringLiteral("1"));
+    Cells(frame)->SetItemText(2, Grid::Default, QString());
+    Save(frame);
+    EXPECT_THAT(Ddl(),
+                ElementsAre("ALTER TABLE HR.PROBE_T MODIFY(N NUMBER (*,0) NOT NULL) MODIFY(D DATE DEFAULT "
+                            "NULL ) "));
+    EXPECT_EQ(OutputLines().value(OutputLines().size() - 1),
+              QStringLiteral("Table HR.PROBE_T has been altered."));
+}
+
 TEST_F(OracleTableEditorTest, PickingAnExistingTableInANewFormAltersIt) {
     AddOrders();
     Select(QStringLiteral("Tables"), 129);

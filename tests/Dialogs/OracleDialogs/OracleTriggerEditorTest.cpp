@@ -4,6 +4,7 @@
 #include "Editor/CSampleDoc.h"
 #include "Editor/TextViewArea.h"
 #include "Frames/AChildStoredUnitFrame.h"
+#include "Frames/AViewContainer.h"
 #include "OracleFormFixture.h"
 #include "Shell/FormOpener.h"
 #include "platform/CommandIds.h"
@@ -35,6 +36,7 @@ struct TriggerRow {
     std::string when = "NULL";
     std::string body = "'BEGIN\n  NULL;\nEND;'";
     std::vector<std::string> updateOf;
+    std::string status = "ENABLED";
 };
 
 void AddTrigger(const TriggerRow& t) {
@@ -47,8 +49,8 @@ void AddTrigger(const TriggerRow& t) {
         "base_object_type, table_name, referencing_names, when_clause, status, description, action_type, "
         "trigger_body) VALUES ('" +
             t.owner + "', '" + t.name + "', '" + t.type + "', '" + t.event + "', 'HR', '" + t.base + "', '" +
-            t.table + "', " + t.referencing + ", " + t.when + ", 'ENABLED', 'not read', 'PL/SQL', " + t.body +
-            ")",
+            t.table + "', " + t.referencing + ", " + t.when + ", '" + t.status + "', 'not read', 'PL/SQL', " +
+            t.body + ")",
     };
     for (const std::string& column : t.updateOf) {
         rows.push_back(
@@ -192,10 +194,9 @@ TEST_F(OracleTriggerEditorTest, ANewTriggerIsCreatedFromTheFormAndItsCompileErro
     form->OnSaveobjects();
     QApplication::processEvents();
     ASSERT_EQ(Ddl().size(), 1u);
-    EXPECT_EQ(
-        Ddl().front(),
-        "CREATE OR REPLACE TRIGGER HR.EMP_AUD AFTER INSERT OR DELETE OR UPDATE OF JOB_ID, SALARY ON "
-        "HR.EMPLOYEES REFERENCING OLD AS O NEW AS N FOR EACH ROW WHEN (N.SALARY > 0) BEGIN\n   NULL\nEND; ");
+    EXPECT_EQ(Ddl().front(),
+              "CREATE TRIGGER HR.EMP_AUD AFTER INSERT OR DELETE OR UPDATE OF JOB_ID, SALARY ON "
+              "HR.EMPLOYEES REFERENCING OLD AS O NEW AS N FOR EACH ROW WHEN (N.SALARY > 0) BEGIN\n   NULL\nEND; ");
     const std::vector<OutputLineFields> lines = ErrorLines();
     ASSERT_EQ(lines.size(), 4u) << qPrintable(OutputLines().join('\n'));
     for (const OutputLineFields& line : lines) {
@@ -223,6 +224,7 @@ TEST_F(OracleTriggerEditorTest, ANewTriggerIsCreatedFromTheFormAndItsCompileErro
     // Mended, it compiles clean: the success line of a re-created trigger.
     SetBody(frame, QStringLiteral("BEGIN\n   NULL;\nEND;"));
     form->OnSaveobjects();
+    EXPECT_THAT(Ddl().back(), testing::StartsWith("CREATE OR REPLACE TRIGGER HR.EMP_AUD AFTER "));
     EXPECT_EQ(LastLine(), QStringLiteral("Trigger HR.EMP_AUD has been altered."));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
@@ -253,6 +255,39 @@ TEST_F(OracleTriggerEditorTest, PickingAnExistingTriggerLoadsItsHeaderAndBody) {
                                    "HR.EMPLOYEES REFERENCING OLD AS OLD NEW AS NEW FOR EACH ROW WHEN "
                                    "(new.salary > 0) BEGIN\n  :new.salary := 1;\nEND; "));
     EXPECT_EQ(LastLine(), QStringLiteral("Trigger HR.EMP_BI has been altered."));
+}
+
+// A new trigger is created, never put over one of the same name: the server's refusal is shown and
+// the form keeps what was typed. A loaded disabled trigger is saved disabled.
+TEST_F(OracleTriggerEditorTest, ANewTriggerReplacesNoneAndALoadedOneKeepsItsState) {
+    FakeOracle::everySession()
+        .onPattern("^CREATE TRIGGER HR.SECURE_EMPLOYEES ")
+        .error(955, "ORA-00955: name is already used by an existing object");
+    AOracleTriggerChildFrame* frame = OpenNew();
+    ASSERT_NE(frame, nullptr);
+    Form* form = frame->GetForm();
+    Pick(form, Form::Table, QStringLiteral("EMPLOYEES"));
+    Type(form, Form::Trigger, QStringLiteral("secure_employees"));
+    const QString body = Body(frame->GetBody());
+    form->OnSaveobjects();
+    ASSERT_EQ(Ddl().size(), 1u);
+    EXPECT_THAT(Ddl().front(), testing::StartsWith("CREATE TRIGGER HR.SECURE_EMPLOYEES BEFORE INSERT ON "));
+    EXPECT_EQ(LastLine(), QStringLiteral("Trigger HR.SECURE_EMPLOYEES could not be created  : 955 - "
+                                         "ORA-00955: name is already used by an existing object"));
+    EXPECT_EQ(form->IsAlterMode(), 0);
+    EXPECT_EQ(form->GetControlText(Form::Trigger), QStringLiteral("SECURE_EMPLOYEES"));
+    EXPECT_EQ(Body(frame->GetBody()), body);
+
+    AddTrigger({.name = "EMP_OFF", .event = "UPDATE", .when = "'new.salary > 0'", .status = "DISABLED"});
+    AOracleTriggerChildFrame* loaded = OpenNew();
+    ASSERT_NE(loaded, nullptr);
+    Pick(loaded->GetForm(), Form::Trigger, QStringLiteral("EMP_OFF"));
+    ASSERT_EQ(loaded->GetForm()->IsAlterMode(), 1);
+    loaded->GetForm()->OnSaveobjects();
+    EXPECT_EQ(Ddl().back(),
+              "CREATE OR REPLACE TRIGGER HR.EMP_OFF BEFORE UPDATE ON HR.EMPLOYEES REFERENCING OLD "
+              "AS OLD NEW AS NEW FOR EACH ROW DISABLE WHEN (new.salary > 0) BEGIN\n  NULL;\nEND; ");
+    EXPECT_EQ(LastLine(), QStringLiteral("Trigger HR.EMP_OFF has been altered."));
 }
 
 TEST_F(OracleTriggerEditorTest, EditsInTheBodyAreKeptWhenTheUserSaysNoToThePick) {
@@ -291,7 +326,7 @@ TEST_F(OracleTriggerEditorTest, InsteadOfLeavesOutWhatOracleRefusesForIt) {
     form->SetControlText(Form::When, QStringLiteral("1 = 1"));
     form->OnSaveobjects();
     EXPECT_THAT(Ddl(), ElementsAre(testing::StartsWith(
-                           "CREATE OR REPLACE TRIGGER HR.\"EMP VIEW IO\" INSTEAD OF "
+                           "CREATE TRIGGER HR.\"EMP VIEW IO\" INSTEAD OF "
                            "INSERT OR UPDATE ON HR.EMP_DETAILS_VIEW  FOR EACH ROW  BEGIN")));
 }
 
@@ -349,6 +384,19 @@ TEST_F(OracleTriggerBodyAloneTest, TheBodyAloneIsSavedWithTheHeaderTheDictionary
     EXPECT_EQ(LastLine(), QStringLiteral("Trigger OE.EMP_BU has been altered."));
     EXPECT_TRUE(view->OnCommand(CommandId::ExecuteStatement)) << "browse does nothing here";
     EXPECT_EQ(Ddl().size(), 1u);
+}
+
+TEST_F(OracleTriggerBodyAloneTest, TheBodyOfADisabledTriggerIsSavedDisabled) {
+    AddTrigger({.name = "EMP_OFF", .referencing = "NULL", .status = "DISABLED"});
+    AOracleTriggerView* view = OpenAlone(QStringLiteral("HR"), QStringLiteral("EMP_OFF"));
+    EXPECT_EQ(AChildFrm::FrameOf(view)->windowTitle(),
+              QStringLiteral("Trigger : [HR.EMP_OFF] / Oracle Database ORCL - HR"));
+    EXPECT_EQ(view->GetContainer()->GetShortTitle(), QStringLiteral("HR.EMP_OFF"));
+    view->OnCommand(CommandId::SaveObject);
+    EXPECT_THAT(Ddl(),
+                ElementsAre("CREATE OR REPLACE TRIGGER HR.EMP_OFF BEFORE INSERT ON HR.EMPLOYEES  FOR EACH "
+                            "ROW DISABLE  BEGIN\n  NULL;\nEND; "));
+    EXPECT_EQ(LastLine(), QStringLiteral("Trigger HR.EMP_OFF has been altered."));
 }
 
 TEST_F(OracleTriggerBodyAloneTest, ATriggerTheStatementCannotGiveAgainIsNotSaved) {

@@ -80,7 +80,7 @@ TEST_F(OracleViewEditorTest, ANewViewIsCreatedFromATwoLineQueryAndTheFormThenRep
     TypeQuery(frame, {QStringLiteral("SELECT *"), QStringLiteral("FROM HR.EMPLOYEES;")});
     grabToPng(frame, QStringLiteral("oracle-view-create"));
     Save(frame);
-    EXPECT_THAT(Ddl(), ElementsAre("CREATE OR REPLACE VIEW HR.EMP_V AS SELECT *\nFROM HR.EMPLOYEES"));
+    EXPECT_THAT(Ddl(), ElementsAre("CREATE VIEW HR.EMP_V AS SELECT *\nFROM HR.EMPLOYEES"));
     EXPECT_EQ(LastLine(), QStringLiteral("View HR.EMP_V has been created."));
     EXPECT_EQ(form->IsAlterMode(), 1);
     EXPECT_FALSE(form->GetDlgItem(Form::View)->isEnabled());
@@ -102,7 +102,7 @@ TEST_F(OracleViewEditorTest, ANewViewIsCreatedFromATwoLineQueryAndTheFormThenRep
 
 TEST_F(OracleViewEditorTest, ARefusedSaveKeepsTheQueryModifiedSoTheNextSaveSendsIt) {
     FakeOracle::everySession()
-        .onPattern("^CREATE OR REPLACE VIEW")
+        .onPattern("^CREATE VIEW")
         .error(942, "ORA-00942: table or view does not exist");
     AOracleViewDlgFrame* frame = Open(false);
     ASSERT_NE(frame, nullptr);
@@ -114,6 +114,28 @@ TEST_F(OracleViewEditorTest, ARefusedSaveKeepsTheQueryModifiedSoTheNextSaveSends
     EXPECT_EQ(frame->GetForm()->GetControlText(Form::View), QStringLiteral("V2")) << "the typed name stays";
     Save(frame);
     EXPECT_EQ(Ddl().size(), 2u);
+}
+
+// A name typed in a new form that an existing view holds: the view is not replaced; the server's
+// refusal reaches the user and the form keeps its name and query for another name.
+TEST_F(OracleViewEditorTest, ANewViewOverAnExistingNameIsRefusedByTheServerAndTheFormKeepsItsText) {
+    FakeOracle::everySession()
+        .onPattern("^CREATE VIEW HR.EMP_DETAILS_VIEW ")
+        .error(955, "ORA-00955: name is already used by an existing object");
+    AOracleViewDlgFrame* frame = Open(false);
+    ASSERT_NE(frame, nullptr);
+    Form* form = frame->GetForm();
+    QTest::keyClicks(qobject_cast<QComboBox*>(form->GetDlgItem(Form::View))->lineEdit(),
+                     QStringLiteral("emp_details_view"));
+    TypeQuery(frame, {QStringLiteral("SELECT 1 x FROM dual")});
+    Save(frame);
+    EXPECT_THAT(Ddl(), ElementsAre("CREATE VIEW HR.EMP_DETAILS_VIEW AS SELECT 1 x FROM dual"));
+    EXPECT_EQ(LastLine(), QStringLiteral("ORA-00955: name is already used by an existing object"));
+    EXPECT_EQ(form->IsAlterMode(), 0);
+    EXPECT_EQ(form->GetControlText(Form::View), QStringLiteral("EMP_DETAILS_VIEW"));
+    EXPECT_EQ(frame->GetQuery()->WholeTextOrSelection(), QStringLiteral("SELECT 1 x FROM dual"));
+    EXPECT_TRUE(frame->GetQuery()->IsTextModified());
+    EXPECT_TRUE(tree->log.isEmpty());
 }
 
 TEST_F(OracleViewEditorTest, TheQueryOfAViewGoesWithLineFeedsOnly) {
