@@ -99,6 +99,11 @@ struct FormCase {
     std::string ddl;
 };
 
+// A test's listing names its case.
+void PrintTo(const FormCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 // The table editor opened on HR.EMPLOYEES, and the cells of its column grid.
 const QStringList Employees{"Schemas", "HR", "Tables", "EMPLOYEES"};
 ABrowseGridCtrl* ColumnCells(AFormView* form) {
@@ -176,7 +181,7 @@ const FormCase formCases[] = {
          query->SelectAll();
          query->PasteGenerated(QStringLiteral("SELECT * FROM HR.EMPLOYEES"));
      },
-     "CREATE OR REPLACE VIEW HR.ROUTE_V AS SELECT * FROM HR.EMPLOYEES"},
+     "CREATE VIEW HR.ROUTE_V AS SELECT * FROM HR.EMPLOYEES"},
     {"NewIndex",
      "HR",
      "hr",
