@@ -1,6 +1,6 @@
 #include "AOracle/OracleSourceLoader.h"
 
-#include "AOracle/OracleSourceText.h"
+#include "DBUtilities/OracleSourceText.h"
 #include "Tree/CWorkBar.h"
 #include "platform/CLogFile.h"
 #include "platform/ProgressDisplay.h"

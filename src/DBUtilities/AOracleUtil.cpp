@@ -1,6 +1,7 @@
 #include "DBUtilities/AOracleUtil.h"
 
 #include "DBUtilities/GeneratedText.h"
+#include "DBUtilities/OracleSourceText.h"
 #include "DBUtilities/OracleStatements.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
@@ -116,22 +117,6 @@ bool Execute(AConnection* connection, QString statement, QString& error) {
     }
     cursor.close();
     return ok;
-}
-
-// Names the unit with its owner in the first line of its source: "PROCEDURE   calc" becomes
-// "PROCEDURE SCOTT.calc" for SCOTT's CALC. An owner Oracle cannot take bare is quoted; one it
-// cannot take at all leaves the line as it is.
-void QualifyFirstLine(QString& line, const QString& owner, const QString& name) {
-    const std::optional<QString> ownerName = SqlIdentifier::oracleName(owner);
-    qsizetype at = line.toUpper().indexOf(u' ' + name);
-    if (!ownerName || at <= 0) {
-        return;
-    }
-    line.insert(at + 1, *ownerName + u'.');
-    while (at > 0 && line.at(at - 1) == u' ') {
-        line.remove(at, 1);
-        --at;
-    }
 }
 
 struct SourceKind {
@@ -347,13 +332,12 @@ QString AOracleUtil::LoadOracleStoredUnit(AConnection* connection, const QString
     QString text;
     bool first = true;
     ReadRows(connection, statement, 1, [&](const std::vector<QString>& row) {
-        QString line = row.front();
+        // The owner goes before the name on the first line only, by the tree's own rule.
+        QString line =
+            first ? OracleSourceText::QualifyFirstLineOfText(row.front(), owner, name) : row.front();
+        first = false;
         if (trigger) {
             line.replace(u'\n', GeneratedText::LineBreak);
-        }
-        if (first) {
-            QualifyFirstLine(line, owner, name);
-            first = false;
         }
         text += line + GeneratedText::LineBreak;
         return !trigger;

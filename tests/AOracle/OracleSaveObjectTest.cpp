@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QTextEdit>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,7 @@ TEST_F(OracleSaveObjectTest, ARefusedSaveShowsTheServersTextAndDoesNotReadAsSave
     EXPECT_EQ(Output(), QStringList{QStringLiteral("ORA-01031: insufficient privileges")});
 }
 
-TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsListsThemThenSaysSaved) {
+TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsSaysSoAndListsThemButNotSaved) {
     FakeOracle::everySession()
         .onPattern("CREATE OR REPLACE")
         .warning(24344, "ORA-24344: success with compilation error");
@@ -136,16 +137,39 @@ TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsListsThemThenSaysSaved) {
     SetText(QStringLiteral("PROCEDURE HR.add_job_history IS\nBEGIN\n  X;\nEND;"));
     Save();
     const OutputLines& lines = frame->GetOutputBar()->GetLines();
-    ASSERT_EQ(Output().size(), 3) << qPrintable(Output().join(u'\n'));
-    EXPECT_EQ(Output().last(), Saved);
-    EXPECT_TRUE(Output().first().contains(QStringLiteral("PLS-00103"))) << qPrintable(Output().first());
+    EXPECT_EQ(Output(),
+              (QStringList{"ORA-24344: success with compilation error",
+                           "HR.ADD_JOB_HISTORY - Line 3 Pos 7 : PLS-00103: Encountered the symbol \"X\"",
+                           "HR.ADD_JOB_HISTORY - Line 5 Pos 1 : PL/SQL: Statement ignored"}));
     // Each error line carries its place, for the double click that opens the unit there.
-    const OutputLineFields first = lines.FieldsOf(OutputLines::FirstNumber);
+    const OutputLineFields first = lines.FieldsOf(OutputLines::FirstNumber + 1);
     EXPECT_TRUE(first.CanOpen());
     EXPECT_EQ(first.line, QStringLiteral("3"));
     EXPECT_EQ(first.position, QStringLiteral("7"));
     EXPECT_EQ(first.owner, QStringLiteral("HR"));
     EXPECT_EQ(first.name, QStringLiteral("ADD_JOB_HISTORY"));
+}
+
+TEST_F(OracleSaveObjectTest, ASaveInDebuggerModeCompilesTheUnitWithDebugInformationOnItsSession) {
+    bar->SelectAndMakeCurrent(bar->GetSelectedElement()->GetEntry());
+    frame->GetCommandRouter()->Refresh();
+    QAction* debugger = frame->GetCommandRouter()->GetAction(CommandId::Debugger);
+    ASSERT_TRUE(debugger->isEnabled());
+    debugger->trigger();
+    ASSERT_TRUE(frame->GetDebuggerMode()) << qPrintable(boxes->texts().join(u'\n'));
+    editor->setFocus();
+    SetText(QStringLiteral("PROCEDURE HR.add_job_history IS BEGIN NULL; END;"));
+    Save();
+    const auto creates = Creates();
+    ASSERT_EQ(creates.size(), 1U);
+    const int session = creates.front().first;
+    ASSERT_TRUE(WaitFor([session] {
+        const std::vector<std::string> sent = FakeOracle::executed(session);
+        return std::find(sent.begin(), sent.end(), "ALTER PROCEDURE HR.ADD_JOB_HISTORY COMPILE DEBUG") !=
+               sent.end();
+    })) << "the unit's own compile with debug information, on the session that saved it";
+    ASSERT_TRUE(WaitFor([this] { return Output().contains(Saved); })) << qPrintable(Output().join(u'\n'));
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
 TEST_F(OracleSaveObjectTest, BreakEndsALongSaveAndTheEditorClosesAfterwards) {

@@ -2,6 +2,8 @@
 #include "FakeOracleClient.h"
 #include "OracleProgramFixture.h"
 #include "Settings/ARegKey.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/COutputBar.h"
 #include "Shell/ShellFixture.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
@@ -48,6 +50,50 @@ TEST_F(OracleSourceEditorTest, AUnitWhoseSourceIsGoneOpensNoEditorButSaysSo) {
     EXPECT_EQ(boxes->texts().first(),
               Strings::fill(Strings::load(485), {QStringLiteral("HR"), QStringLiteral("SECURE_DML")}));
     EXPECT_EQ(HandOverState::Application()->GetElementOfView(), nullptr);
+}
+
+TEST_F(OracleSourceEditorTest, AnErrorLineOpensTheUnitWithItsOwnerOnTheFirstLineOnly) {
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "UPDATE sys.dba_source SET text = 'PROCEDURE /* Maß */ secure_dml' WHERE owner = 'HR' AND name = "
+        "'SECURE_DML' AND line = 1",
+        &error))
+        << error;
+    ATreeElement* schema = Unit("SYSTEM", "manager", {"Schemas", "HR"});
+    ASSERT_NE(schema, nullptr);
+    const struct {
+        const char* name;
+        int type;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        // A trigger's body is one text: the name at its end is the body's, not the first line's.
+        {"SECURE_EMPLOYEES", 130, "BEGIN", "END secure_employees;"},
+        {"SECURE_DML", 118, "PROCEDURE /* Maß */ HR.secure_dml", nullptr},
+    };
+    COutputBar* output = frame->GetOutputBar();
+    for (const auto& c : cases) {
+        frame->ClearOutput();
+        OutputLine line;
+        line.text = QStringLiteral("HR.%1 - Line 2 Pos 3 : PLS-00201").arg(QLatin1StringView(c.name));
+        line.line = QStringLiteral("2");
+        line.position = QStringLiteral("3");
+        line.owner = QStringLiteral("HR");
+        line.name = QString::fromLatin1(c.name);
+        line.type = c.type;
+        line.connection = schema->GetConnection();
+        frame->ShowOutputLine(line);
+        const int before = windowCount();
+        output->OnLButtonDblClk(0);
+        ASSERT_EQ(windowCount(), before + 1) << c.name << qPrintable(boxes->texts().join(u'\n'));
+        const QStringList text = lines();
+        ASSERT_FALSE(text.isEmpty()) << c.name;
+        EXPECT_EQ(text.first(), QString::fromUtf8(c.first)) << qPrintable(text.join(u'\n'));
+        if (c.last != nullptr) {
+            EXPECT_EQ(text.last(), QString::fromUtf8(c.last)) << qPrintable(text.join(u'\n'));
+        }
+    }
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
 } // namespace
