@@ -1,5 +1,6 @@
 #include "DBUtilities/AOracleUtil.h"
 
+#include "DBUtilities/CursorQuery.h"
 #include "DBUtilities/GeneratedText.h"
 #include "DBUtilities/OracleSourceText.h"
 #include "DBUtilities/OracleStatements.h"
@@ -60,14 +61,15 @@ QString ServerText(AOracleCursor& cursor) {
 }
 
 // Reads the rows of a query: a row is a fetch that answers 0 or 1405 (NULL reads as empty);
-// 1403 ends it, any other code ends it as a failure. The sink answers false to stop.
+// 1403 ends it, any other code ends it as a failure. The sink answers false to stop. A failure
+// shows the Oracle error box where the cursor is made to show errors.
 bool ReadRows(AConnection* connection, QString statement, int columns,
-              const std::function<bool(const std::vector<QString>&)>& sink) {
+              const std::function<bool(const std::vector<QString>&)>& sink, int showErrors = KeepErrors) {
     if (dynamic_cast<AOracleConnection*>(connection) == nullptr) {
         return false;
     }
     std::vector<QString> buffers(static_cast<std::size_t>(columns), QString(BufferSize, u' '));
-    AOracleCursor cursor(connection, &statement, 0);
+    AOracleCursor cursor(connection, &statement, showErrors);
     for (QString& buffer : buffers) {
         cursor.describeSelect(connection, &buffer);
     }
@@ -96,12 +98,15 @@ bool ReadRows(AConnection* connection, QString statement, int columns,
 }
 
 // The first column of the first row; empty when there is none.
-QString FirstValue(AConnection* connection, const QString& statement) {
+QString FirstValue(AConnection* connection, const QString& statement, int showErrors = KeepErrors) {
     QString value;
-    ReadRows(connection, statement, 1, [&value](const std::vector<QString>& row) {
-        value = row.front();
-        return false;
-    });
+    ReadRows(
+        connection, statement, 1,
+        [&value](const std::vector<QString>& row) {
+            value = row.front();
+            return false;
+        },
+        showErrors);
     return value;
 }
 
@@ -293,7 +298,8 @@ int AOracleUtil::DropUnusedColumns(AConnection* connection, const QString& owner
 
 QString AOracleUtil::GetObjectType(AConnection* connection, const QString& owner, const QString& name,
                                    const QString& selector) const {
-    QString type = FirstValue(connection, OracleStatements::ObjectType(owner, name));
+    // A failed read shows the Oracle error box: the load that asked opens nothing.
+    QString type = FirstValue(connection, OracleStatements::ObjectType(owner, name), ShowErrors);
     if (selector == QLatin1StringView("2")) {
         if (type == QLatin1StringView("PACKAGE") || type == QLatin1StringView("TYPE")) {
             type += QLatin1StringView(" BODY");

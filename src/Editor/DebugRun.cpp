@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -69,17 +71,32 @@ public:
     }
 
 private:
-    // Each event may change what the editors' commands can do: their states are asked again.
+    // The engine's calls come in bursts (a stop is its position, its values and the end of the
+    // busy state): the calls waiting when this thread gets to them run as one event, in order,
+    // after which the editors' command states are asked once.
     template <typename Fn> void Post(Fn&& fn) {
-        QMetaObject::invokeMethod(
-            this,
-            [fn = std::forward<Fn>(fn)]() mutable {
-                fn();
-                if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
-                    host->RefreshCommandStates();
-                }
-            },
-            Qt::QueuedConnection);
+        bool first = false;
+        {
+            const std::lock_guard<std::mutex> guard(m_pendingLock);
+            first = m_pending.empty();
+            m_pending.emplace_back(std::forward<Fn>(fn));
+        }
+        if (first) {
+            QMetaObject::invokeMethod(this, &DebugRunEvents::RunPending, Qt::QueuedConnection);
+        }
+    }
+    void RunPending() {
+        std::vector<std::function<void()>> pending;
+        {
+            const std::lock_guard<std::mutex> guard(m_pendingLock);
+            pending.swap(m_pending);
+        }
+        for (const std::function<void()>& call : pending) {
+            call();
+        }
+        if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+            host->RefreshCommandStates();
+        }
     }
 
     // The editor the run shows its line in: the one the user last stepped from or the one
@@ -194,6 +211,8 @@ private:
     QPointer<CMyGridView> m_grid;
     std::vector<QPointer<CSampleView>> m_shown;
     EscapeDuringRun m_escape;
+    std::mutex m_pendingLock;
+    std::vector<std::function<void()>> m_pending;
 };
 
 bool StartDebugRun(CMyGridView& grid, AConnection* connection, const QString& statement) {

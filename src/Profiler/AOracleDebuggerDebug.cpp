@@ -221,7 +221,11 @@ int AOracleDebuggerDebug::analyzeReturnCode(int code, bool forceRun, bool switch
         BreakExecution(reason);
         return 0;
     }
-    m_events.StubBusy(true);
+    // The program runs on from a stop: the user hears of it once, not at every event.
+    if (!m_runningShown) {
+        m_events.StubBusy(true);
+        m_runningShown = true;
+    }
     m_lastError = step.Number(0);
     DebugSession::StoreLastError(m_lastError);
     const DebugPosition position{step.Output(5), step.Output(4), step.Output(7), step.Number(1)};
@@ -254,6 +258,7 @@ bool AOracleDebuggerDebug::StopAt(const DebugPosition& position, int reason) {
     const std::vector<WatchValue> values = ReadWatchList();
     m_events.Stopped(position, GetCallstack(), values, reason);
     m_events.StubBusy(false);
+    m_runningShown = false;
     m_stop = position;
     m_stopped = true;
     return !waits || WaitForNextSignal() != 0;

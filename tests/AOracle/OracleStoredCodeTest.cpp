@@ -278,6 +278,24 @@ TEST_F(OracleStoredCodeTest, ATypeShowsItsAttributesInOrderAndEachMethodItsOwnPa
     EXPECT_EQ(parameters, QStringList({"ReturnValue OUT NUMBER", "P_FACTOR IN NUMBER",
                                        "P_WIDTH IN NUMBER,P_HEIGHT IN NUMBER"}));
     EXPECT_EQ(bar->FindElementByItem(shapeMethods->GetEntry()->child(1))->GetTheIconNo(), 1);
+
+    // Read back from a project, each overload counts what it lists: its own parameters.
+    QTemporaryDir dir;
+    ASSERT_FALSE(SaveProjectAs(dir.filePath(QStringLiteral("type.kvn"))).isEmpty());
+    ASSERT_NE(Reopen(dir.filePath(QStringLiteral("type.kvn"))), nullptr);
+    // The second login of the project, KORVANE_T's.
+    ATreeElement* reopened = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(1));
+    ASSERT_NE(reopened, nullptr);
+    ATreeElement* again = At(reopened, {"Schemas", "KORVANE_T", "Types", "KT_SHAPE", "Methods"});
+    ASSERT_NE(again, nullptr);
+    for (int index = 1; index < 3; ++index) {
+        ATreeElement* method = bar->FindElementByItem(again->GetEntry()->child(index));
+        ASSERT_NE(method, nullptr);
+        const int counted = method->checkChild();
+        method->RefreshNode();
+        ASSERT_TRUE(WaitFor([method] { return !ListingRuns(method); }));
+        EXPECT_EQ(counted, method->GetEntry()->childCount()) << qPrintable(Labels(method).join(u','));
+    }
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
