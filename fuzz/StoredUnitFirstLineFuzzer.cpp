@@ -6,6 +6,9 @@
 #include "FuzzInput.h"
 #include "Kernel/SqlIdentifier.h"
 
+#include <QList>
+#include <QStringList>
+
 namespace {
 
 // Long enough for any first line; the check below looks at each blank of the line.
@@ -31,7 +34,7 @@ bool BeginsWithName(QStringView text, QStringView name) {
 }
 
 // Whether the result is the line with "owner." put in after the blank at `at` and the blanks
-// that followed it taken out.
+// that followed it, up to the name, taken out.
 bool QualifiedAt(QStringView line, QStringView result, qsizetype at, QStringView owner, QStringView name) {
     const qsizetype head = at + 1 + owner.size() + 1;
     if (result.size() < head || result.left(at + 1) != line.left(at + 1) ||
@@ -40,7 +43,8 @@ bool QualifiedAt(QStringView line, QStringView result, qsizetype at, QStringView
     }
     const QStringView rest = result.mid(head);
     const qsizetype nameAt = line.size() - rest.size();
-    if (nameAt <= at || line.mid(nameAt) != rest) {
+    // The blank right before the name is never the line's first character.
+    if (nameAt <= at || nameAt < 2 || line.mid(nameAt) != rest) {
         return false;
     }
     for (qsizetype i = at; i < nameAt; ++i) {
@@ -70,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<QString> owner = SqlIdentifier::oracleName(schema);
     FuzzInput::Require(owner.has_value() && !name.isEmpty());
     bool found = false;
-    for (qsizetype at = line.indexOf(u' '); at > 0 && !found; at = line.indexOf(u' ', at + 1)) {
+    for (qsizetype at = line.indexOf(u' '); at >= 0 && !found; at = line.indexOf(u' ', at + 1)) {
         found = QualifiedAt(line, result, at, *owner, name);
     }
     FuzzInput::Require(found);

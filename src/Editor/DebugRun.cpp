@@ -11,14 +11,13 @@
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Profiler/DebugRunNotices.h"
 #include "Thread/CUIThreadOracleDebugger.h"
+#include "Thread/QueuedCalls.h"
 #include "Tree/HandOverState.h"
 #include "platform/StringIds.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -42,8 +41,10 @@ public:
     }
     void Stopped(const DebugPosition& position, const QString& backtrace,
                  const std::vector<WatchValue>& values, int reason) override {
-        Post([position, backtrace, values, reason] {
+        Post([this, position, backtrace, values, reason] {
+            OnPosition(position, true, true);
             emit DebugRunNotices::Instance().stopped(position, backtrace, values, reason);
+            OnStubBusy(false);
         });
     }
     void BreakpointSent(const BreakpointKey& key, int number) override {
@@ -71,33 +72,10 @@ public:
     }
 
 private:
-    // The engine's calls come in bursts (a stop is its position, its values and the end of the
-    // busy state): the calls waiting when this thread gets to them run as one event, in order,
-    // after which the editors' command states are asked once.
-    template <typename Fn> void Post(Fn&& fn) {
-        bool first = false;
-        {
-            const std::lock_guard<std::mutex> guard(m_pendingLock);
-            first = m_pending.empty();
-            m_pending.emplace_back(std::forward<Fn>(fn));
-        }
-        if (first) {
-            QMetaObject::invokeMethod(this, &DebugRunEvents::RunPending, Qt::QueuedConnection);
-        }
-    }
-    void RunPending() {
-        std::vector<std::function<void()>> pending;
-        {
-            const std::lock_guard<std::mutex> guard(m_pendingLock);
-            pending.swap(m_pending);
-        }
-        for (const std::function<void()>& call : pending) {
-            call();
-        }
-        if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
-            host->RefreshCommandStates();
-        }
-    }
+    // The engine's calls reach this thread in bursts (a stop is its position, its values and the
+    // end of the busy state), each burst as one event after which the editors' command states
+    // are asked once.
+    template <typename Fn> void Post(Fn&& fn) { m_calls.Post(std::forward<Fn>(fn)); }
 
     // The editor the run shows its line in: the one the user last stepped from or the one
     // opened for the unit, else the call stub (which opens the unit again when its editor was
@@ -211,8 +189,11 @@ private:
     QPointer<CMyGridView> m_grid;
     std::vector<QPointer<CSampleView>> m_shown;
     EscapeDuringRun m_escape;
-    std::mutex m_pendingLock;
-    std::vector<std::function<void()>> m_pending;
+    QueuedCalls m_calls{this, [] {
+                            if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+                                host->RefreshCommandStates();
+                            }
+                        }};
 };
 
 bool StartDebugRun(CMyGridView& grid, AConnection* connection, const QString& statement) {

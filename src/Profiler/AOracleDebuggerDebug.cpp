@@ -221,11 +221,6 @@ int AOracleDebuggerDebug::analyzeReturnCode(int code, bool forceRun, bool switch
         BreakExecution(reason);
         return 0;
     }
-    // The program runs on from a stop: the user hears of it once, not at every event.
-    if (!m_runningShown) {
-        m_events.StubBusy(true);
-        m_runningShown = true;
-    }
     m_lastError = step.Number(0);
     DebugSession::StoreLastError(m_lastError);
     const DebugPosition position{step.Output(5), step.Output(4), step.Output(7), step.Number(1)};
@@ -233,9 +228,14 @@ int AOracleDebuggerDebug::analyzeReturnCode(int code, bool forceRun, bool switch
     const bool stop =
         reason == ReasonBreakpoint || signal == SignalStepInto || signal == SignalStepOver || m_firstStop;
     if (!stop) {
+        // The program runs on past an event: the user hears of it once until the next stop,
+        // not at every event.
+        if (!m_runningShown) {
+            m_events.StubBusy(true);
+            m_runningShown = true;
+        }
         return 1;
     }
-    m_events.Position(position, true, true);
     return StopAt(position, reason) ? 1 : 0;
 }
 
@@ -257,7 +257,6 @@ bool AOracleDebuggerDebug::StopAt(const DebugPosition& position, int reason) {
     }
     const std::vector<WatchValue> values = ReadWatchList();
     m_events.Stopped(position, GetCallstack(), values, reason);
-    m_events.StubBusy(false);
     m_runningShown = false;
     m_stop = position;
     m_stopped = true;
