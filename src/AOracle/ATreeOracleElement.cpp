@@ -21,6 +21,7 @@
 #include <QTreeWidgetItem>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -65,6 +66,18 @@ std::unique_ptr<CatalogSession> ATreeOracleElement::OpenSession() {
 
 TreeFamilyIdentity ATreeOracleElement::FolderIdentity() {
     return Identity();
+}
+
+void ATreeOracleElement::PrepareFolder(ATreeFamilyElement& folder) {
+    auto* oracle = dynamic_cast<ATreeOracleElement*>(&folder);
+    if (oracle == nullptr || m_oracleRow.objectType == nullptr) {
+        return;
+    }
+    for (const OracleParameter& parameter : oracle->m_oracleRow.parameters) {
+        if (std::string_view(parameter.name) == "type") {
+            oracle->StoreParameter(parameter.index, QLatin1StringView(m_oracleRow.objectType));
+        }
+    }
 }
 
 OutputWindow* ATreeOracleElement::Output() {

@@ -61,6 +61,9 @@ protected:
     std::unique_ptr<CatalogSession> OpenSession() override;
     // A folder belongs to its node's own schema and object.
     TreeFamilyIdentity FolderIdentity() override;
+    // A folder whose lists take the object's type (the dependency lists) gets the node's, where
+    // its row names one: a body's lists are the body's, not its specification's.
+    void PrepareFolder(ATreeFamilyElement& folder) override;
     void ShowListingError(const QString& error) override;
     // The stored parameters of the row's layout, by their names.
     TreeFamilyStatements::NamedValues StatementValues() override;

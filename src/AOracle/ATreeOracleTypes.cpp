@@ -2,6 +2,7 @@
 
 #include "AOracle/ATreeOracleArguments.h"
 #include "AOracle/OracleStoredCodeRows.h"
+#include "AOracle/OracleStoredCodeStatements.h"
 #include "Tree/CatalogSession.h"
 #include "Tree/TreeFamilyStatements.h"
 
@@ -77,7 +78,10 @@ QString ATreeOracleTypeMethod::Statement(const char* text, CatalogSession& sessi
 }
 
 QString ATreeOracleTypeMethod::CountStatement(CatalogSession& session) {
-    return Statement(Row().countStatement, session);
+    // The count reads what the listing will list: by the method's number where the node has it.
+    namespace S = OracleStoredCodeStatements;
+    return Statement(m_methodNumber.isEmpty() ? S::MethodParameterCountByName : S::MethodParameterCount,
+                     session);
 }
 
 TreeListingLane::Work ATreeOracleTypeMethod::ListingWork(CatalogSession& session) {

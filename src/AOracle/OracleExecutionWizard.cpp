@@ -13,6 +13,7 @@
 #include "platform/CommandIds.h"
 #include "platform/MainFrameAccess.h"
 #include "platform/MenuCommandRunner.h"
+#include "platform/MessageBox.h"
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
 
@@ -96,9 +97,14 @@ void OracleExecutionWizard::Run(ATreeElement& node) {
     if (kind->package) {
         stub.SetPackage(1);
     }
-    const QString block = stub.GenerateSource();
+    const std::optional<QString> block = stub.GenerateSource();
+    if (!block) {
+        // Without its arguments the call would not be the unit's: nothing opens or runs.
+        MessageBox::showMessage(stub.Failure());
+        return;
+    }
     handOver->SetTypeOfDatabase(DbType::Oracle);
-    handOver->SetSqlStatementForBrowsing(block);
+    handOver->SetSqlStatementForBrowsing(*block);
     // Executing now runs the block in its editor, as Browse would, so what ran stays on screen.
     handOver->SetBrowserStart(state.executeNow != 0 ? 1 : 0);
     if (MenuCommandRunner* runner = MainFrameAccess::Find<MenuCommandRunner>(); runner != nullptr) {

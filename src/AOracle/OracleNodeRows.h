@@ -59,6 +59,9 @@ struct OracleNodeRow {
     OraclePicture valid = {};
     OraclePicture invalid = {};
     std::span<const OracleParameter> parameters = {};
+    // The object type the node's dependency folders list for ("PACKAGE BODY", "TYPE BODY"), where
+    // a specification and its body share the name; none: the lists find the object by its name.
+    const char* objectType = nullptr;
 };
 
 // The descriptor row of every node class of the Oracle tree.

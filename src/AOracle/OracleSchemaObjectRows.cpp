@@ -116,12 +116,11 @@ struct TargetKind {
     const char* className;
 };
 
-constexpr std::array<TargetKind, 7> SynonymTargets{{{"TABLE", "ATreeOracleTable"},
+constexpr std::array<TargetKind, 6> SynonymTargets{{{"TABLE", "ATreeOracleTable"},
                                                     {"SEQUENCE", "ATreeOracleSequence"},
                                                     {"PROCEDURE", "ATreeOracleProcedure"},
                                                     {"FUNCTION", "ATreeOracleFunction"},
                                                     {"PACKAGE", "ATreeOraclePackage"},
-                                                    {"PACKAGE BODY", "ATreeOraclePackageBody"},
                                                     {"VIEW", "ATreeOracleView"}}};
 
 TreeFamilyChild SynonymTarget(const QStringList& row, const TreeFamilyIdentity&) {
@@ -222,7 +221,7 @@ TreeFamilyChild ViewColumnOf(const QStringList& row, const TreeFamilyIdentity& v
 }
 
 const TreeFamilyStatement TableTriggerListing{S::TableTriggers, 6, TableTriggerOf};
-const TreeFamilyStatement ViewTriggerListing{S::ViewTriggers, 6, ViewTriggerOf};
+const TreeFamilyStatement ViewTriggerListing{S::TableTriggers, 6, ViewTriggerOf};
 const TreeFamilyStatement ViewColumnListing{S::ViewColumns, 4, ViewColumnOf};
 
 constexpr std::array<const char*, 1> TriggerFolders{"ATreeOracleDependentOnRoot"};
@@ -289,7 +288,9 @@ TreeFamilyChild SynonymTargetChild(const QString& objectType, const QString& own
                                    const QString& status) {
     const char* className = SynonymTargetClass(objectType);
     if (className == nullptr) {
-        return {{}, QStringLiteral("%1 = %2.%3").arg(objectType, owner, name)};
+        // A remote or missing target has no kind to name.
+        const QString target = QStringLiteral("%1.%2").arg(owner, name);
+        return {{}, objectType.isEmpty() ? target : objectType + QStringLiteral(" = ") + target};
     }
     return {{owner, name}, QStringLiteral("%1.%2").arg(owner, name), className, status};
 }

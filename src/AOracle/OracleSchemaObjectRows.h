@@ -11,14 +11,13 @@ inline constexpr char Tables[] =
     "SELECT table_name  FROM   sys.all_tables WHERE  owner = '{schema}' ORDER BY table_name";
 inline constexpr char CountTables[] = "SELECT COUNT(1) FROM   sys.all_tables WHERE  owner = '{schema}'";
 // The kind of the trigger's base object comes with the row, so that no statement runs per trigger.
+// The trigger's own catalog row (its status) is joined where the session sees it: a trigger of
+// another owner on the user's table is listed as it is counted.
 inline constexpr char Triggers[] =
     "SELECT at.trigger_name,        at.trigger_type,        at.triggering_event,        at.table_owner,      "
-    "  "
-    "at.table_name,        at.status,        ao.status,        ao.object_type,        at.base_object_type "
-    "FROM "
-    "  sys.all_triggers at, all_objects ao WHERE  at.owner = ao.owner AND    at.trigger_name = "
-    "ao.object_name "
-    "AND    ao.object_type = 'TRIGGER' AND    at.owner = '{schema}' ORDER BY at.trigger_name";
+    "  at.table_name,        at.status,        ao.status,        ao.object_type,        at.base_object_type "
+    "FROM   sys.all_triggers at LEFT JOIN all_objects ao ON ao.owner = at.owner AND ao.object_name = "
+    "at.trigger_name AND ao.object_type = 'TRIGGER' WHERE  at.owner = '{schema}' ORDER BY at.trigger_name";
 inline constexpr char CountTriggers[] = "SELECT COUNT(1) FROM   sys.all_triggers WHERE  owner = '{schema}'";
 // Every index but the server's own large-object indexes; the database's view for a user who may
 // read it, the user's own otherwise.
@@ -72,14 +71,14 @@ inline constexpr char DbaIndexType[] =
 inline constexpr char AllIndexType[] =
     "SELECT index_type FROM   sys.all_indexes WHERE  owner = '{schema}' AND    index_name = '{name}'";
 
-// What a synonym stands for: a local object, never the body of a package or type, which has the
-// same name as its specification.
+// What a synonym stands for: a local object of a kind a synonym can name and the tree shows, never
+// the body of a package or type, an index, a trigger or a partition that shares its name.
 inline constexpr char SynonymTarget[] =
     "SELECT a.table_owner,        a.table_name,        a.db_link,        b.object_type,        b.status FROM "
-    "  "
-    "sys.all_synonyms a, sys.all_objects b WHERE  a.table_owner  = b.owner AND    a.table_name   = "
+    "  sys.all_synonyms a, sys.all_objects b WHERE  a.table_owner  = b.owner AND    a.table_name   = "
     "b.object_name AND    a.owner        = '{schema}' AND    a.synonym_name = '{name}' AND    a.db_link IS "
-    "NULL AND    b.object_type NOT IN ('PACKAGE BODY', 'TYPE BODY') AND    rownum < 2";
+    "NULL AND    b.object_type IN ('TABLE', 'VIEW', 'SEQUENCE', 'PROCEDURE', 'FUNCTION', 'PACKAGE', 'TYPE', "
+    "'SYNONYM') AND    rownum < 2";
 // The synonym's own row, for one whose target is remote or gone.
 inline constexpr char SynonymRow[] =
     "SELECT table_owner,        table_name,        db_link FROM   "
@@ -122,21 +121,13 @@ inline constexpr char ObjectTableType[] =
     "SELECT table_type_owner, table_type FROM   sys.all_object_tables WHERE  "
     "owner      = '{schema}' AND    table_name = '{name}'";
 
-// The triggers on a table or a view, of whatever owner.
+// The triggers on a table or a view, of whatever owner, each with its own catalog row where the
+// session sees it (as Triggers).
 inline constexpr char TableTriggers[] =
     "SELECT at.owner,        at.trigger_name,        at.trigger_type,        at.triggering_event,        "
-    "at.status,        ao.status FROM   sys.all_triggers at, all_objects ao WHERE  at.owner = ao.owner AND   "
-    " "
-    "at.trigger_name = ao.object_name AND    ao.object_type = 'TRIGGER' AND    at.table_owner = '{schema}' "
-    "AND    "
-    "at.table_name  = '{name}' ORDER BY at.owner, at.trigger_name";
-inline constexpr char ViewTriggers[] =
-    "SELECT at.owner,        at.trigger_name,        at.trigger_type,        at.triggering_event,        "
-    "at.status,        ao.status FROM   sys.all_triggers at, all_objects ao WHERE  at.owner = ao.owner AND   "
-    " "
-    "at.trigger_name = ao.object_name AND    ao.object_type = 'TRIGGER' AND    at.table_owner = '{schema}' "
-    "AND    "
-    "at.table_name  = '{name}'";
+    "at.status,        ao.status FROM   sys.all_triggers at LEFT JOIN all_objects ao ON ao.owner = at.owner "
+    "AND ao.object_name = at.trigger_name AND ao.object_type = 'TRIGGER' WHERE  at.table_owner = '{schema}' "
+    "AND    at.table_name  = '{name}' ORDER BY at.owner, at.trigger_name";
 inline constexpr char CountTableTriggers[] =
     "SELECT COUNT(1) FROM   sys.all_triggers WHERE  table_owner = '{schema}' AND    table_name  = '{name}'";
 // The body of the trigger {name} of the owner {schema}.

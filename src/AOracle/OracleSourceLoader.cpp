@@ -1,8 +1,9 @@
 #include "AOracle/OracleSourceLoader.h"
 
-#include "AOracle/OracleSourceText.h"
+#include "DBUtilities/OracleSourceText.h"
 #include "Tree/CWorkBar.h"
 #include "platform/CLogFile.h"
+#include "platform/OutputWindow.h"
 #include "platform/ProgressDisplay.h"
 
 namespace {
@@ -91,15 +92,22 @@ void OracleSourceLoader::ListingBlock(std::deque<TreeFamilyChild>& lines) {
     }
 }
 
-void OracleSourceLoader::ListingEnded(bool ok, bool, const QString&) {
+void OracleSourceLoader::ListingEnded(bool ok, bool cancelled, const QString& error) {
     m_running = false;
     Trace("AOracleProcedure::OnDblclk -> Close Cursor");
     if (ProgressDisplay* progress = Progress(); progress != nullptr) {
         progress->ResetProgress();
     }
-    // A read that failed or was cancelled opens nothing; the server's message goes nowhere, as
-    // for every catalog read of a unit's source.
+    // A read that failed or was cancelled opens nothing; a failure is one output line with the
+    // server's text, as a failed listing gives.
     const QString text = std::exchange(m_text, QString());
+    if (!ok && !cancelled) {
+        const CWorkBar* workBar = CWorkBar::Instance();
+        if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr;
+            output != nullptr) {
+            output->ShowOutputLineText(error);
+        }
+    }
     if (ok && m_loaded) {
         m_loaded(text);
     }

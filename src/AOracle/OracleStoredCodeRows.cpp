@@ -475,36 +475,44 @@ const OracleNodeRow Package{[] {
                             std::nullopt,
                             0,
                             {143, 3},
-                            {151, 7}};
+                            {151, 7},
+                            {},
+                            "PACKAGE"};
 const OracleNodeRow PackageBody{.family = Unit("ATreeOraclePackageBody", 115, 144, 4, PackageBodyFolders),
                                 .menu = PackageBodyMenu,
                                 .tools = UnitTools,
                                 .drop = {"DROP PACKAGE BODY ", StringId::OraclePackageBodyDropped},
                                 .valid = {144, 4},
-                                .invalid = {145, 8}};
+                                .invalid = {145, 8},
+                                .objectType = "PACKAGE BODY"};
 const OracleNodeRow PackageBodyPackage{
-    MemberListing("ATreeOraclePackageBodyPackage", 175, 143, 3, StringId::OracleSpec), {}, MemberTools};
-const OracleNodeRow PackagePackageBody{[] {
-                                           TreeFamilyRow row = TreeFamilyRows::WithFolders(
-                                               "ATreeOraclePackagePackageBody", 174, 144, 4, Named,
-                                               BodyFolderFolders, false);
-                                           row.titleString = StringId::OracleBody;
-                                           return row;
-                                       }(),
-                                       {},
-                                       MemberTools};
+    .family = MemberListing("ATreeOraclePackageBodyPackage", 175, 143, 3, StringId::OracleSpec),
+    .tools = MemberTools,
+    .objectType = "PACKAGE"};
+const OracleNodeRow PackagePackageBody{.family =
+                                           [] {
+                                               TreeFamilyRow row = TreeFamilyRows::WithFolders(
+                                                   "ATreeOraclePackagePackageBody", 174, 144, 4, Named,
+                                                   BodyFolderFolders, false);
+                                               row.titleString = StringId::OracleBody;
+                                               return row;
+                                           }(),
+                                       .tools = MemberTools,
+                                       .objectType = "PACKAGE BODY"};
 const OracleNodeRow Type{.family = Unit("ATreeOracleType", 132, 188, 34, TypeFolders),
                          .menu = TypeMenu,
                          .tools = TypeTools,
                          .drop = {"DROP TYPE ", StringId::OracleTypeDropped},
                          .valid = {188, 34},
-                         .invalid = {253, 58}};
+                         .invalid = {253, 58},
+                         .objectType = "TYPE"};
 const OracleNodeRow TypeBody{.family = Unit("ATreeOracleTypeBody", 166, 189, 35, TypeBodyFolders),
                              .menu = TypeBodyMenu,
                              .tools = TypeTools,
                              .drop = {"DROP TYPE BODY ", StringId::OracleTypeBodyDropped},
                              .valid = {189, 35},
-                             .invalid = {254, 59}};
+                             .invalid = {254, 59},
+                             .objectType = "TYPE BODY"};
 const OracleNodeRow TypeTypeBodyRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleTypeTypeBodyRoot", 162, 189, 35, StringId::OracleBody, Named,
                                   TypeBodyOfTypeCount, &TypeBodyOfTypeListing, "ATreeOracleTypeBody"),

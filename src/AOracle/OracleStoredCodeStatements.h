@@ -148,12 +148,20 @@ inline constexpr char MethodParameterListByName[] =
     "UNION SELECT 'ReturnValue',        NULL,        result_type_name FROM   sys.all_method_results WHERE  "
     "owner = '{schema}' AND    type_name = '{type}' AND    method_name = '{name}' ORDER BY param_mode DESC";
 inline constexpr char MethodParameterCountByName[] =
-    "SELECT SUM(allsum) FROM ( SELECT COUNT(1) AS allsum FROM   sys.all_method_params WHERE  owner       = "
-    "'{schema}' AND    type_name   = '{type}' AND    method_name = '{name}' AND    param_name <> 'SELF' "
-    "UNION "
-    "ALL SELECT COUNT(1) AS allsum FROM   sys.all_method_results WHERE  owner = '{schema}' AND    type_name "
+    "SELECT COUNT(1) FROM (SELECT param_name,        param_mode,        param_type_name FROM   "
+    "sys.all_method_params WHERE  owner       = '{schema}' AND    type_name   = '{type}' AND    method_name "
     "= "
-    "'{type}' AND    method_name = '{name}' )";
+    "'{name}' AND    param_name <> 'SELF' UNION SELECT 'ReturnValue',        NULL,        result_type_name "
+    "FROM   sys.all_method_results WHERE  owner = '{schema}' AND    type_name = '{type}' AND    method_name "
+    "= "
+    "'{name}')";
+// What MethodParameterList lists, counted.
+inline constexpr char MethodParameterCount[] =
+    "SELECT (SELECT COUNT(1) FROM sys.all_method_params WHERE owner = '{schema}' AND type_name = '{type}' "
+    "AND "
+    "method_name = '{name}' AND method_no = {method} AND param_name <> 'SELF') + (SELECT COUNT(1) FROM "
+    "sys.all_method_results WHERE owner = '{schema}' AND type_name = '{type}' AND method_name = '{name}' AND "
+    "method_no = {method}) FROM DUAL";
 
 // The schema's Java objects, operators, database links, libraries and directories.
 inline constexpr char JavaClassList[] = "SELECT object_name,         status FROM   sys.all_objects WHERE  "

@@ -3,8 +3,12 @@
 #include "DBUtilities/OracleArgumentQueries.h"
 #include "DBUtilities/OracleCallBlockText.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "platform/Strings.h"
 
 namespace {
+
+// "The value typed for %s is not a valid %s value."
+constexpr int ValueDoesNotFit = 9253;
 
 QString Plural(qsizetype count) {
     return count >= 2 ? QStringLiteral("s") : QString();
@@ -35,16 +39,21 @@ void AOracleGenerateStub::Init(AConnection* connection, const QString& owner, co
     m_openInEditor = openInEditor;
     m_package = 0;
     m_argumentCounter = 0;
+    m_failure.clear();
     m_block.clear();
     m_init.clear();
     m_outputs.clear();
 }
 
-QString AOracleGenerateStub::GenerateSource() {
-    GetVariable();
+std::optional<QString> AOracleGenerateStub::GenerateSource() {
+    if (!GetVariable()) {
+        return std::nullopt;
+    }
     m_block << QStringLiteral("BEGIN");
     InitVariable();
-    AddCall();
+    if (!AddCall()) {
+        return std::nullopt;
+    }
     AddOutputs();
     AddEnd();
     QString source;
@@ -54,13 +63,17 @@ QString AOracleGenerateStub::GenerateSource() {
     return source;
 }
 
-void AOracleGenerateStub::GetVariable() {
+bool AOracleGenerateStub::GetVariable() {
     OracleArgumentQueries::Unit unit{m_owner, m_name, {}, {}};
     if (m_package != 0) {
         unit = {m_owner, m_state.memberName, m_name, m_state.memberOverload};
     }
     const QueryRows rows =
         OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::Declarations(unit), 6);
+    if (!rows.executed) {
+        m_failure = rows.error;
+        return false;
+    }
     for (const QStringList& row : rows.rows) {
         if (m_block.isEmpty()) {
             m_block << QStringLiteral("DECLARE");
@@ -73,15 +86,21 @@ void AOracleGenerateStub::GetVariable() {
         if (IsIn(mode)) {
             // Every IN argument takes its entry, whether or not its type gets a first value.
             const QString entry = m_state.values.value(m_argumentCounter++);
-            if (const std::optional<QString> value = OracleCallBlockText::InitialValue(type, entry)) {
+            const std::optional<QString> value = OracleCallBlockText::InitialValue(type, entry);
+            if (value) {
                 m_init << QStringLiteral("   ") + variable + QStringLiteral(" := ") + *value +
                               QLatin1Char(';');
+            } else if (!entry.isEmpty()) {
+                // A typed value the block cannot hold is never left out in silence.
+                m_failure = Strings::fill(Strings::load(ValueDoesNotFit), {row[0], type});
+                return false;
             }
         }
         if (IsOut(mode)) {
             m_outputs << OracleCallBlockText::OutputLines(type, variable);
         }
     }
+    return true;
 }
 
 void AOracleGenerateStub::InitVariable() {
@@ -100,13 +119,13 @@ QString AOracleGenerateStub::CallOwner() const {
     return OracleCallBlockText::Name(m_owner) + QLatin1Char('.');
 }
 
-void AOracleGenerateStub::AddCall() {
+bool AOracleGenerateStub::AddCall() {
     const bool packaged = m_unitType == Package || m_unitType == PackageBody;
     if (!packaged && m_unitType != Function && m_unitType != Procedure) {
-        return;
+        return true;
     }
     if (packaged && (m_package == 0 || m_state.memberName.isEmpty())) {
-        return;
+        return true;
     }
     const OracleArgumentQueries::Unit unit =
         packaged ? OracleArgumentQueries::Unit{m_owner, m_state.memberName, m_name, m_state.memberOverload}
@@ -114,7 +133,8 @@ void AOracleGenerateStub::AddCall() {
     const QueryRows rows =
         OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::CallArguments(unit), 3);
     if (!rows.executed) {
-        return;
+        m_failure = rows.error;
+        return false;
     }
     // A function's first row without a name is its return value, which the list leaves out.
     const bool returns = m_unitType != Procedure && !rows.rows.isEmpty() && rows.rows.front()[0].isEmpty();
@@ -143,6 +163,7 @@ void AOracleGenerateStub::AddCall() {
                OracleCallBlockText::Name(m_state.memberName);
     }
     m_block << QString() << comment << call + list + QLatin1Char(';') << QString();
+    return true;
 }
 
 void AOracleGenerateStub::AddOutputs() {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class AConnection;
 
@@ -25,15 +26,18 @@ public:
     // For a packaged member the name is the package's; the member comes from the state.
     void Init(AConnection* connection, const QString& owner, const QString& name, int unitType,
               const ExecutionWizardState& state, int openInEditor);
-    // The block, each line ended by a line feed.
-    QString GenerateSource();
+    // The block, each line ended by a line feed; none when a read of the arguments failed or a
+    // typed value does not fit its argument (Failure says which).
+    std::optional<QString> GenerateSource();
+    // The server's text of the failed read, or which value did not fit.
+    const QString& Failure() const { return m_failure; }
 
     int GetOpenInEditor() const { return m_openInEditor; }
 
 private:
-    void GetVariable();
+    bool GetVariable();
     void InitVariable();
-    void AddCall();
+    bool AddCall();
     void AddOutputs();
     void AddEnd();
     // The owner in front of the call unless it is the logon user.
@@ -50,4 +54,5 @@ private:
     QStringList m_block;
     QStringList m_init;
     QStringList m_outputs;
+    QString m_failure;
 };

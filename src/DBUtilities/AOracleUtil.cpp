@@ -1,6 +1,8 @@
 #include "DBUtilities/AOracleUtil.h"
 
+#include "DBUtilities/CursorQuery.h"
 #include "DBUtilities/GeneratedText.h"
+#include "DBUtilities/OracleSourceText.h"
 #include "DBUtilities/OracleStatements.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
@@ -60,14 +62,16 @@ QString ServerText(AOracleCursor& cursor) {
 
 // Reads the rows of a query: a row is a fetch that answers 0 or 1405 (NULL reads as empty);
 // 1403 ends it, any other code ends it as a failure, with the server's text in error when given.
-// The sink answers false to stop.
+// The sink answers false to stop. A failure shows the Oracle error box where the cursor is made to
+// show errors.
 bool ReadRows(AConnection* connection, QString statement, int columns,
-              const std::function<bool(const std::vector<QString>&)>& sink, QString* error = nullptr) {
+              const std::function<bool(const std::vector<QString>&)>& sink, QString* error = nullptr,
+              int showErrors = KeepErrors) {
     if (dynamic_cast<AOracleConnection*>(connection) == nullptr) {
         return false;
     }
     std::vector<QString> buffers(static_cast<std::size_t>(columns), QString(BufferSize, u' '));
-    AOracleCursor cursor(connection, &statement, 0);
+    AOracleCursor cursor(connection, &statement, showErrors);
     for (QString& buffer : buffers) {
         cursor.describeSelect(connection, &buffer);
     }
@@ -102,12 +106,15 @@ bool ReadRows(AConnection* connection, QString statement, int columns,
 }
 
 // The first column of the first row; empty when there is none.
-QString FirstValue(AConnection* connection, const QString& statement) {
+QString FirstValue(AConnection* connection, const QString& statement, int showErrors = KeepErrors) {
     QString value;
-    ReadRows(connection, statement, 1, [&value](const std::vector<QString>& row) {
-        value = row.front();
-        return false;
-    });
+    ReadRows(
+        connection, statement, 1,
+        [&value](const std::vector<QString>& row) {
+            value = row.front();
+            return false;
+        },
+        nullptr, showErrors);
     return value;
 }
 
@@ -123,22 +130,6 @@ bool Execute(AConnection* connection, QString statement, QString& error) {
     }
     cursor.close();
     return ok;
-}
-
-// Names the unit with its owner in the first line of its source: "PROCEDURE   calc" becomes
-// "PROCEDURE SCOTT.calc" for SCOTT's CALC. An owner Oracle cannot take bare is quoted; one it
-// cannot take at all leaves the line as it is.
-void QualifyFirstLine(QString& line, const QString& owner, const QString& name) {
-    const std::optional<QString> ownerName = SqlIdentifier::oracleName(owner);
-    qsizetype at = line.toUpper().indexOf(u' ' + name);
-    if (!ownerName || at <= 0) {
-        return;
-    }
-    line.insert(at + 1, *ownerName + u'.');
-    while (at > 0 && line.at(at - 1) == u' ') {
-        line.remove(at, 1);
-        --at;
-    }
 }
 
 struct SourceKind {
@@ -315,7 +306,8 @@ int AOracleUtil::DropUnusedColumns(AConnection* connection, const QString& owner
 
 QString AOracleUtil::GetObjectType(AConnection* connection, const QString& owner, const QString& name,
                                    const QString& selector) const {
-    QString type = FirstValue(connection, OracleStatements::ObjectType(owner, name));
+    // A failed read shows the Oracle error box: the load that asked opens nothing.
+    QString type = FirstValue(connection, OracleStatements::ObjectType(owner, name), ShowErrors);
     if (selector == QLatin1StringView("2")) {
         if (type == QLatin1StringView("PACKAGE") || type == QLatin1StringView("TYPE")) {
             type += QLatin1StringView(" BODY");
@@ -354,13 +346,12 @@ QString AOracleUtil::LoadOracleStoredUnit(AConnection* connection, const QString
     QString text;
     bool first = true;
     ReadRows(connection, statement, 1, [&](const std::vector<QString>& row) {
-        QString line = row.front();
+        // The owner goes before the name on the first line only, by the tree's own rule.
+        QString line =
+            first ? OracleSourceText::QualifyFirstLineOfText(row.front(), owner, name) : row.front();
+        first = false;
         if (trigger) {
             line.replace(u'\n', GeneratedText::LineBreak);
-        }
-        if (first) {
-            QualifyFirstLine(line, owner, name);
-            first = false;
         }
         text += line + GeneratedText::LineBreak;
         return !trigger;

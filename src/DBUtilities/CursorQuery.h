@@ -5,10 +5,11 @@
 #include <QStringList>
 #include <vector>
 
-// What a statement gave: whether it ran, and its rows as text.
+// What a statement gave: whether it ran, and its rows as text, or the server's text when it did not.
 struct QueryRows {
     bool executed = false;
     QList<QStringList> rows;
+    QString error;
 };
 
 // Runs the statement of a cursor the caller has opened: binds `columns` text columns, executes,
@@ -24,6 +25,8 @@ QueryRows RunCursorQuery(Cursor& cursor, Connection* connection, int columns) {
     if (result.executed) {
         while (cursor.fetch() == 0)
             result.rows.append(QStringList(buffers.begin(), buffers.end()));
+    } else if (const QString* error = cursor.GetErrorText(); error != nullptr) {
+        result.error = *error;
     }
     cursor.close();
     return result;

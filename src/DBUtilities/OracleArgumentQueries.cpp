@@ -88,6 +88,8 @@ QueryRows OracleArgumentQueries::Run(AConnection* connection, const QString& sta
         for (int code = cursor.fetch(); code == 0 || code == RowWithNull; code = cursor.fetch()) {
             result.rows.append(QStringList(buffers.begin(), buffers.end()));
         }
+    } else {
+        result.error = *cursor.GetErrorText();
     }
     cursor.close();
     return result;

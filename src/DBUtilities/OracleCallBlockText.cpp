@@ -29,6 +29,105 @@ bool IsComposite(const QString& type) {
     return IsOneOf(type, {"PL/SQL RECORD", "PL/SQL TABLE", "TABLE", "VARRAY", "OBJECT", "REF"});
 }
 
+// How a typed value is written as the variable's first value. Every form but Text checks the
+// value against what the kind reads, so a value never becomes code of its own.
+enum class Form { Text, Number, Date, Timestamp, ZonedTimestamp, Boolean, Raw, YearToMonth, DayToSecond };
+
+struct Kind {
+    const char* type;
+    Form form;
+    // What an empty entry gives; none where the variable then keeps its NULL.
+    const char* empty;
+};
+
+constexpr Kind Kinds[] = {
+    {"VARCHAR2", Form::Text, "''"},
+    {"VARCHAR", Form::Text, "''"},
+    {"CHAR", Form::Text, "''"},
+    {"NCHAR", Form::Text, "''"},
+    {"NVARCHAR2", Form::Text, "''"},
+    {"CLOB", Form::Text, nullptr},
+    {"NCLOB", Form::Text, nullptr},
+    {"NUMBER", Form::Number, "0"},
+    {"INT", Form::Number, "0"},
+    {"PLS_INTEGER", Form::Number, "0"},
+    {"LONG", Form::Number, "0"},
+    {"SHORT", Form::Number, "0"},
+    {"INTEGER", Form::Number, "0"},
+    {"FLOAT", Form::Number, nullptr},
+    {"BINARY_INTEGER", Form::Number, nullptr},
+    {"BINARY_FLOAT", Form::Number, nullptr},
+    {"BINARY_DOUBLE", Form::Number, nullptr},
+    {"DATE", Form::Date, "SYSDATE"},
+    {"TIMESTAMP", Form::Timestamp, nullptr},
+    {"TIMESTAMP WITH LOCAL TIME ZONE", Form::Timestamp, nullptr},
+    {"TIMESTAMP WITH TIME ZONE", Form::ZonedTimestamp, nullptr},
+    {"INTERVAL YEAR TO MONTH", Form::YearToMonth, nullptr},
+    {"INTERVAL DAY TO SECOND", Form::DayToSecond, nullptr},
+    {"RAW", Form::Raw, nullptr},
+    {"BOOLEAN", Form::Boolean, "TRUE"},
+    {"PL/SQL BOOLEAN", Form::Boolean, "TRUE"},
+};
+
+const Kind* KindOf(const QString& type) {
+    for (const Kind& kind : Kinds) {
+        if (type == QLatin1StringView(kind.type)) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+QString Converted(const char* function, const QString& value, const char* format = nullptr) {
+    QString text = QLatin1StringView(function) + QLatin1Char('(') + SqlLiteral::quoted(value);
+    if (format != nullptr) {
+        text += QStringLiteral(", ") + SqlLiteral::quoted(QLatin1StringView(format));
+    }
+    return text + QLatin1Char(')');
+}
+
+// The typed value in the kind's form; none when the value is not one of the kind.
+std::optional<QString> Literal(Form form, const QString& value) {
+    switch (form) {
+    case Form::Text:
+        return SqlLiteral::quoted(value);
+    case Form::Number: {
+        static const QRegularExpression number(
+            QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+        if (!number.match(value).hasMatch()) {
+            return std::nullopt;
+        }
+        return value.trimmed();
+    }
+    case Form::Boolean: {
+        const QString word = value.trimmed().toUpper();
+        if (word != QLatin1StringView("TRUE") && word != QLatin1StringView("FALSE") &&
+            word != QLatin1StringView("NULL")) {
+            return std::nullopt;
+        }
+        return word;
+    }
+    case Form::Raw: {
+        static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]*$"));
+        if (!hex.match(value.trimmed()).hasMatch()) {
+            return std::nullopt;
+        }
+        return Converted("HEXTORAW", value.trimmed());
+    }
+    case Form::Date:
+        return Converted("TO_DATE", value, "MON-DD-YYYY HH24:MI:SS");
+    case Form::Timestamp:
+        return Converted("TO_TIMESTAMP", value, "MON-DD-YYYY HH24:MI:SS.FF");
+    case Form::ZonedTimestamp:
+        return Converted("TO_TIMESTAMP_TZ", value, "MON-DD-YYYY HH24:MI:SS.FF TZH:TZM");
+    case Form::YearToMonth:
+        return Converted("TO_YMINTERVAL", value);
+    case Form::DayToSecond:
+        return Converted("TO_DSINTERVAL", value);
+    }
+    return std::nullopt;
+}
+
 constexpr char RefCursor[] = "REF CURSOR";
 
 } // namespace
@@ -64,40 +163,18 @@ QString OracleCallBlockText::DeclaredType(const Argument& argument) {
 }
 
 bool OracleCallBlockText::Accepts(const QString& type, const QString& value) {
-    if (value.isEmpty()) {
-        return true;
-    }
-    if (IsNumeric(type)) {
-        static const QRegularExpression number(
-            QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-        return number.match(value).hasMatch();
-    }
-    if (type == QLatin1StringView("BOOLEAN")) {
-        const QString word = value.trimmed().toUpper();
-        return word == QLatin1StringView("TRUE") || word == QLatin1StringView("FALSE") ||
-               word == QLatin1StringView("NULL");
-    }
-    return true;
+    return value.isEmpty() || InitialValue(type, value).has_value();
 }
 
 std::optional<QString> OracleCallBlockText::InitialValue(const QString& type, const QString& value) {
-    if (IsString(type)) {
-        return SqlLiteral::quoted(value);
+    const Kind* kind = KindOf(type);
+    if (kind == nullptr) {
+        return std::nullopt;
     }
-    if (IsNumeric(type)) {
-        return value.isEmpty() ? QStringLiteral("0") : value.trimmed();
+    if (value.isEmpty()) {
+        return kind->empty != nullptr ? std::optional<QString>(QLatin1StringView(kind->empty)) : std::nullopt;
     }
-    if (type == QLatin1StringView("DATE")) {
-        if (value.isEmpty()) {
-            return QStringLiteral("SYSDATE");
-        }
-        return QStringLiteral("TO_DATE(") + SqlLiteral::quoted(value) +
-               QStringLiteral(", 'MON-DD-YYYY HH24:MI:SS')");
-    }
-    if (type == QLatin1StringView("BOOLEAN")) {
-        return value.isEmpty() ? QStringLiteral("TRUE") : value.trimmed().toUpper();
-    }
-    return std::nullopt;
+    return Literal(kind->form, value);
 }
 
 QStringList OracleCallBlockText::OutputLines(const QString& type, const QString& variable) {

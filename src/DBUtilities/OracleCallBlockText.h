@@ -24,13 +24,17 @@ struct Argument {
 // record, collection or object by the name of its type, a REF CURSOR as SYS_REFCURSOR.
 QString DeclaredType(const Argument& argument);
 
-// Whether the typed value fits the type: a number (sign, digits, one point, exponent) for a
-// numeric type, TRUE, FALSE or NULL in any case for a BOOLEAN; any value for the others.
+// Whether the typed value can be the argument's first value (InitialValue has one for it); an
+// empty value always fits.
 bool Accepts(const QString& type, const QString& value);
 
-// The initial value of an IN or IN/OUT argument: the typed value, or the type's default when
-// nothing was typed; string and date values as literals. None for a type that gets no first
-// value (a composite, a RAW or any other type).
+// The first value of an IN or IN/OUT argument of the dictionary's type (BOOLEAN or PL/SQL
+// BOOLEAN alike): a typed text or CLOB value as a literal; a number (sign, digits, one point,
+// exponent) as typed; TRUE, FALSE or NULL in any case for a BOOLEAN; a date, timestamp or
+// interval as the text in its conversion function; a RAW's hexadecimal digits through HEXTORAW.
+// Without a typed value the type's default (for the kinds that have one). None for a value that
+// is not of its kind, and for a kind no typed text can give (a LOB of bytes, a composite, a
+// cursor): no typed text ever becomes code of its own.
 std::optional<QString> InitialValue(const QString& type, const QString& value);
 
 // The lines that print the variable through DBMS_OUTPUT; none for a composite variable or a

@@ -20,7 +20,10 @@ NodeName NodeName::Of(ATreeElement& node, bool preferObject, const QString& fall
     const QString schema = TextOf(node.GetSchema());
     const QString object = TextOf(node.GetObjectA());
     if (!schema.isEmpty() && !object.isEmpty()) {
-        return {Kind::SchemaObject, schema, object};
+        // The object's own owner where it is not the folder's schema (another owner's trigger on
+        // a table), as the commands name it.
+        const QString owner = TextOf(node.GetObjectSchema());
+        return {Kind::SchemaObject, owner.isEmpty() ? schema : owner, object};
     }
     if (schema.isEmpty() || preferObject) {
         return {Kind::Single, object.isEmpty() ? fallback : object, {}};

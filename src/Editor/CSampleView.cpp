@@ -177,6 +177,7 @@ void CSampleView::OnInitialUpdate() {
             SetErrorMarkerCursor(1, owner, name, unitKind, line, position);
         }
     }
+    MarkRecordedBreakpoints();
     ResetColouring();
     ShowUpdateableFlag();
     if (m_document != nullptr) {

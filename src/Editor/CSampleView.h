@@ -157,6 +157,9 @@ public:
     void SetErrorMarkerCursor(int apply, const QString& owner, const QString& object,
                               const QString& nameSpace, const QString& line,
                               const QString& position) override;
+    // Marks the lines of this editor's unit that the breakpoint list holds, and makes their
+    // records this editor's: an editor opened again on a unit shows the breakpoints it kept.
+    void MarkRecordedBreakpoints();
     void SetBreakpointCursor(const QString& owner, const QString& object, const QString& nameSpace,
                              const QString& line, int valid);
     void ClearBreakpointCursor(const QString& owner, const QString& object, const QString& nameSpace,

@@ -5,6 +5,7 @@
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Grid/CMyGridView.h"
+#include "Profiler/AOracleBreakpoints.h"
 #include "Profiler/DebugRunNotices.h"
 #include "Thread/CUIThreadOracleDebugger.h"
 #include "Tree/HandOverState.h"
@@ -154,6 +155,26 @@ void CSampleView::SetErrorMarkerCursor(int, const QString&, const QString&, cons
         buffer->SetLineFlag(row, LineFlag::ErrorMarker, true, true);
     }
     UpdateCaret();
+}
+
+void CSampleView::MarkRecordedBreakpoints() {
+    HandOverState* state = HandOverState::Application();
+    CCrystalTextBuffer* buffer = LocateTextBuffer();
+    if (state == nullptr || buffer == nullptr || m_owner.isEmpty() || m_object.isEmpty()) {
+        return;
+    }
+    state->GetOracleBreakpoints().ForEach([&](AOracleBreakpoints* record) {
+        AOracleBreakpoints::Fields fields = record->GetFields();
+        const int row = fields.line.toInt() - 1;
+        if (fields.schema != m_owner || fields.object != m_object || fields.nameSpace != m_unitNamespace ||
+            row < 0 || row >= buffer->GetLineCount()) {
+            return;
+        }
+        record->SetVariable(this, fields.schema, fields.object, fields.nameSpace, fields.line,
+                            fields.breakpoint, fields.type, fields.status);
+        buffer->SetLineFlag(row, fields.status != 0 ? LineFlag::Breakpoint : LineFlag::InvalidBreakpoint,
+                            true, false);
+    });
 }
 
 void CSampleView::SetBreakpointCursor(const QString& owner, const QString& object, const QString& nameSpace,
@@ -364,9 +385,18 @@ void CSampleView::OnDbgBreakpoint() {
     const QString owner = container->GetSchema();
     const QString object = container->GetObjectA();
     const QString lineText = QString::number(line);
+    // A line counts as set when it is marked or recorded: F8 never adds a second record.
+    bool recorded = false;
+    if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+        recorded = state->GetOracleBreakpoints().Find(
+            [&](const AOracleBreakpoints* record) {
+                return record->Is(owner, object, m_unitNamespace, lineText);
+            },
+            [](const AOracleBreakpoints*) {});
+    }
     const bool hadBreakpoint =
-        line - 1 < GetLineCount() &&
-        (GetLineFlags(line - 1) & (LineFlag::Breakpoint | LineFlag::InvalidBreakpoint)) != 0;
+        recorded || (line - 1 < GetLineCount() &&
+                     (GetLineFlags(line - 1) & (LineFlag::Breakpoint | LineFlag::InvalidBreakpoint)) != 0);
     const int type = m_nodeType != 0 ? m_nodeType : container->GetType();
     // The record and the flags come first, so that the server's answer finds the record; the
     // worker writes the number into it and tells the editor when the server refused the line.

@@ -85,15 +85,14 @@ void CSampleView::OnSaveobjects() {
         };
         QMetaObject::invokeMethod(QCoreApplication::instance(), handle, Qt::QueuedConnection);
     };
-    // The node belongs to this thread: what the compile needs of it is read now.
-    AOracleUtil::UnitListNode listNode;
-    if (ATreeElement* node = ListNodeOfUnit(); node != nullptr) {
-        listNode.type = node->GetType();
-        listNode.owner = node->GetSchema() != nullptr ? *node->GetSchema() : QString();
-        listNode.name = node->GetObjectA() != nullptr ? *node->GetObjectA() : QString();
+    // The unit the debugger compiles again with debug information: the editor's own, read now on
+    // this thread (its list node is the folder, which has no debugger namespace).
+    AOracleUtil::UnitListNode unit;
+    if (!m_object.isEmpty()) {
+        unit = {m_constructionNodeType, m_owner, m_object};
     }
-    m_compileThread = AOracleUtil().ExecuteThreadStatement(connection, statement, std::move(listNode), this,
-                                                           std::move(onEnd));
+    m_compileThread =
+        AOracleUtil().ExecuteThreadStatement(connection, statement, std::move(unit), this, std::move(onEnd));
     if (m_compileThread == nullptr) {
         m_executeStarted = 0;
         m_executeEnded = 1;
@@ -142,12 +141,14 @@ void CSampleView::OnCompileEnded(int run, const CUIThreadOracleExecute::Outcome&
 }
 
 void CSampleView::ShowSaveResult(const QStringList& lines) {
+    // The run's own lines, then the unit's errors below them.
+    for (const QString& line : lines) {
+        showOutputLine(line);
+    }
+    if (StoredCodeHost* host = StoredCodeHost::Instance(); host != nullptr && !m_object.isEmpty()) {
+        host->ShowCompileErrors(m_constructionNodeType, m_owner, m_object, m_connection.get(), this);
+    }
     if (ATreeElement* node = ListNodeOfUnit(); node != nullptr) {
-        // The listing empties the window when the unit has errors; the run's own lines follow
-        // it, so the user sees both.
-        if (StoredCodeHost* host = StoredCodeHost::Instance(); host != nullptr) {
-            host->ShowCompileErrors(m_constructionNodeType, m_owner, m_object, m_connection.get(), this);
-        }
         if (HandOverState* state = HandOverState::Application(); state != nullptr) {
             state->SetElementOfView(node, 0);
             state->SetModifyObject(true);
@@ -160,8 +161,5 @@ void CSampleView::ShowSaveResult(const QStringList& lines) {
             m_document->SetTitle(QString());
         }
         node->RefreshNode();
-    }
-    for (const QString& line : lines) {
-        showOutputLine(line);
     }
 }

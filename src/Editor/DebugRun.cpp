@@ -11,6 +11,7 @@
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Profiler/DebugRunNotices.h"
 #include "Thread/CUIThreadOracleDebugger.h"
+#include "Thread/QueuedCalls.h"
 #include "Tree/HandOverState.h"
 #include "platform/StringIds.h"
 
@@ -40,8 +41,10 @@ public:
     }
     void Stopped(const DebugPosition& position, const QString& backtrace,
                  const std::vector<WatchValue>& values, int reason) override {
-        Post([position, backtrace, values, reason] {
+        Post([this, position, backtrace, values, reason] {
+            OnPosition(position, true, true);
             emit DebugRunNotices::Instance().stopped(position, backtrace, values, reason);
+            OnStubBusy(false);
         });
     }
     void BreakpointSent(const BreakpointKey& key, int number) override {
@@ -69,18 +72,10 @@ public:
     }
 
 private:
-    // Each event may change what the editors' commands can do: their states are asked again.
-    template <typename Fn> void Post(Fn&& fn) {
-        QMetaObject::invokeMethod(
-            this,
-            [fn = std::forward<Fn>(fn)]() mutable {
-                fn();
-                if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
-                    host->RefreshCommandStates();
-                }
-            },
-            Qt::QueuedConnection);
-    }
+    // The engine's calls reach this thread in bursts (a stop is its position, its values and the
+    // end of the busy state), each burst as one event after which the editors' command states
+    // are asked once.
+    template <typename Fn> void Post(Fn&& fn) { m_calls.Post(std::forward<Fn>(fn)); }
 
     // The editor the run shows its line in: the one the user last stepped from or the one
     // opened for the unit, else the call stub (which opens the unit again when its editor was
@@ -194,6 +189,11 @@ private:
     QPointer<CMyGridView> m_grid;
     std::vector<QPointer<CSampleView>> m_shown;
     EscapeDuringRun m_escape;
+    QueuedCalls m_calls{this, [] {
+                            if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+                                host->RefreshCommandStates();
+                            }
+                        }};
 };
 
 bool StartDebugRun(CMyGridView& grid, AConnection* connection, const QString& statement) {

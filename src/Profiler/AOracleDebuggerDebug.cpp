@@ -221,7 +221,6 @@ int AOracleDebuggerDebug::analyzeReturnCode(int code, bool forceRun, bool switch
         BreakExecution(reason);
         return 0;
     }
-    m_events.StubBusy(true);
     m_lastError = step.Number(0);
     DebugSession::StoreLastError(m_lastError);
     const DebugPosition position{step.Output(5), step.Output(4), step.Output(7), step.Number(1)};
@@ -229,9 +228,14 @@ int AOracleDebuggerDebug::analyzeReturnCode(int code, bool forceRun, bool switch
     const bool stop =
         reason == ReasonBreakpoint || signal == SignalStepInto || signal == SignalStepOver || m_firstStop;
     if (!stop) {
+        // The program runs on past an event: the user hears of it once until the next stop,
+        // not at every event.
+        if (!m_runningShown) {
+            m_events.StubBusy(true);
+            m_runningShown = true;
+        }
         return 1;
     }
-    m_events.Position(position, true, true);
     return StopAt(position, reason) ? 1 : 0;
 }
 
@@ -253,7 +257,7 @@ bool AOracleDebuggerDebug::StopAt(const DebugPosition& position, int reason) {
     }
     const std::vector<WatchValue> values = ReadWatchList();
     m_events.Stopped(position, GetCallstack(), values, reason);
-    m_events.StubBusy(false);
+    m_runningShown = false;
     m_stop = position;
     m_stopped = true;
     return !waits || WaitForNextSignal() != 0;

@@ -129,6 +129,8 @@ private:
 
     // The worker thread's own state.
     bool m_firstStop = true;
+    // The busy state of the program's run since the last stop has been posted.
+    bool m_runningShown = false;
     bool m_synchronize = false;
     int m_lastError = 0;
     bool m_timeoutReported = false;

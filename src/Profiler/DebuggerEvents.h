@@ -57,8 +57,10 @@ public:
     // The program is at a new position; display asks the editor to show that unit's line (and
     // open it when needed), executionPoint whether the line gets the current-line mark.
     virtual void Position(const DebugPosition& position, bool display, bool executionPoint) = 0;
-    // The program halted: the call stack as the package printed it, every watched variable's
-    // value at this stop and the package's reason.
+    // The program halted at the position, which gets the current-line mark, and the call stub
+    // waits for the user: the call stack as the package printed it, every watched variable's
+    // value at this stop and the package's reason. The stop's news in one call, so that the
+    // user-interface thread takes them as one event.
     virtual void Stopped(const DebugPosition& position, const QString& backtrace,
                          const std::vector<WatchValue>& values, int reason) = 0;
     // A breakpoint record was sent to the server: its number there, or 0 refused. Also the

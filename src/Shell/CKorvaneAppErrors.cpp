@@ -5,6 +5,8 @@
 #include "Shell/CMainFrame.h"
 #include "Shell/OracleErrorOutput.h"
 
+#include <QThread>
+
 int CKorvaneApp::ShowErrorsInOuputWindow(int elementType, const QString& owner, const QString& name,
                                          int setValid, AConnection* connection, QObject* view,
                                          const IconValidSetter& setIconValid) {
@@ -18,13 +20,7 @@ int CKorvaneApp::ShowOracleErrors(int elementType, const QString& owner, const Q
                                   AConnection* connection, QObject* view,
                                   const IconValidSetter& setIconValid) {
     CMainFrame* frame = GetMainFrame();
-    OracleErrorOutput::Sink sink;
-    sink.clear = [frame] {
-        if (frame != nullptr) {
-            frame->ClearOutput();
-        }
-    };
-    sink.show = [frame](const OutputLine& line) {
+    const OracleErrorOutput::Sink sink = [frame](const OutputLine& line) {
         if (frame != nullptr) {
             frame->ShowOutputLine(line);
         }
@@ -34,7 +30,13 @@ int CKorvaneApp::ShowOracleErrors(int elementType, const QString& owner, const Q
     if (outcome != OracleErrorOutput::Outcome::Failed && setValid != 0 && setIconValid) {
         setIconValid(outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0);
     }
-    AUtil().SetStandardCursor(false);
+    // The cursor is the window's: a listing on the compile thread hands its change over.
+    const auto restoreCursor = [] { AUtil().SetStandardCursor(false); };
+    if (QThread::currentThread() == thread()) {
+        restoreCursor();
+    } else {
+        QMetaObject::invokeMethod(this, restoreCursor, Qt::QueuedConnection);
+    }
     return outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0;
 }
 

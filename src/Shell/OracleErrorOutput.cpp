@@ -42,7 +42,10 @@ Outcome ListErrors(AConnection* connection, const QString& owner, const QString&
         cursor.describeSelect(connection, &buffer);
     }
     if (cursor.execute() != 0) {
-        cursor.display_error();
+        // The listing's failure is a line of its own with the server's text; earlier lines stay.
+        OutputLine failure;
+        failure.text = *cursor.GetErrorText();
+        sink(failure);
         cursor.close();
         return Outcome::Failed;
     }
@@ -51,10 +54,9 @@ Outcome ListErrors(AConnection* connection, const QString& owner, const QString&
         cursor.close();
         return Outcome::NoErrors;
     }
-    sink.clear();
     for (; isRow(code); code = cursor.fetch()) {
         QStringList lines;
-        MakeErrorOutput(row[Text], row[Sequence], row[Line], row[Position], lines);
+        MakeErrorOutput(row[Text], owner, name, row[Line], row[Position], lines);
         for (const QString& text : lines) {
             OutputLine line;
             line.text = text;
@@ -65,14 +67,14 @@ Outcome ListErrors(AConnection* connection, const QString& owner, const QString&
             line.type = elementType;
             line.connection = connection;
             line.payload = view;
-            sink.show(line);
+            sink(line);
         }
     }
     cursor.close();
     return Outcome::ErrorsListed;
 }
 
-void MakeErrorOutput(const QString& text, const QString& sequence, const QString& line,
+void MakeErrorOutput(const QString& text, const QString& owner, const QString& name, const QString& line,
                      const QString& position, QStringList& lines) {
     QStringList pieces = text.split(QLatin1Char('\n'));
     // A text that ends with a line feed has nothing after it.
@@ -80,7 +82,7 @@ void MakeErrorOutput(const QString& text, const QString& sequence, const QString
         pieces.removeLast();
     }
     for (const QString& piece : pieces) {
-        lines.append(QStringLiteral("%1 - Line %2 Pos %3 : %4").arg(sequence, line, position, piece));
+        lines.append(QStringLiteral("%1.%2 - Line %3 Pos %4 : %5").arg(owner, name, line, position, piece));
     }
 }
 

@@ -22,22 +22,21 @@ QString ErrorsStatement(const QString& owner, const QString& name, const QString
 // compile on its own.
 QString UnitTypeOf(int elementType);
 
-// One output line "%s - Line %s Pos %s : %s" per line of the error text, appended in order; the
-// text after the last line feed is a line as well when it is not empty.
-void MakeErrorOutput(const QString& text, const QString& sequence, const QString& line,
+// One output line "%s.%s - Line %s Pos %s : %s" (owner, name, line, position, text) per line of
+// the error text, appended in order; the text after the last line feed is a line as well when it
+// is not empty.
+void MakeErrorOutput(const QString& text, const QString& owner, const QString& name, const QString& line,
                      const QString& position, QStringList& lines);
 
-// Where the listing goes: the output window is emptied once, before the first line.
-struct Sink {
-    std::function<void()> clear;
-    std::function<void(const OutputLine&)> show;
-};
+// Where the listing's lines go, after the lines already there (a multiple compile keeps every
+// unit's lines).
+using Sink = std::function<void(const OutputLine&)>;
 
 enum class Outcome { NoErrors, ErrorsListed, Failed };
 
 // Reads the unit's errors over the connection and writes one line per line of each error text,
 // with the error's line and position, the unit and the view that asked as the line's columns.
-// A failing statement writes nothing; the cursor logs the server's message.
+// A failing statement writes one line, the server's text, without a place.
 Outcome ListErrors(AConnection* connection, const QString& owner, const QString& name, int elementType,
                    QObject* view, const Sink& sink);
 

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int StoredUnitSaved = 765;
+// ORA-24344: the unit is stored, invalid.
+constexpr int SuccessWithCompilationError = 24344;
 
 } // namespace
 
@@ -73,10 +75,16 @@ void CUIThreadOracleExecute::RunStatement(AOracleConnection& session, Outcome& o
     if (!outcome.cancelled && code != 0) {
         outcome.lines << *cursor.GetErrorText();
     }
+    // The server stored the unit but could not compile it: its own text says so, the errors
+    // are listed after the run, and the unit is not reported as saved.
+    const bool withErrors = code == 0 && cursor.get_error_code() == SuccessWithCompilationError;
+    if (!outcome.cancelled && withErrors) {
+        outcome.lines << *cursor.GetErrorText();
+    }
     cursor.close();
     // A unit the server refused is not compiled a second time for the debugger.
     outcome.saved = !outcome.cancelled && code == 0;
-    if (outcome.saved) {
+    if (outcome.saved && !withErrors) {
         if (m_prepareDebug) {
             m_prepareDebug(&session);
         }

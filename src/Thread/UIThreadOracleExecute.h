@@ -24,7 +24,8 @@ public:
         bool cancelled = false;
         // The server took the statement (a unit stored with compile errors included).
         bool saved = false;
-        // The run's output lines, in order: the server's text, then "Stored Unit has been saved.".
+        // The run's output lines, in order: the server's text (also of a unit stored with compile
+        // errors), or "Stored Unit has been saved." for a unit stored valid.
         QStringList lines;
     };
     // Called on the compile thread once the run's work is done.

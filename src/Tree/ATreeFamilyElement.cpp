@@ -286,6 +286,7 @@ void ATreeFamilyElement::MakeFolders(std::span<const char* const> folders) {
         }
         if (auto* family = dynamic_cast<ATreeFamilyElement*>(folder); family != nullptr) {
             family->SetIdentity(identity);
+            PrepareFolder(*family);
         }
         workBar->CreateAndRegister(folder, this);
     }

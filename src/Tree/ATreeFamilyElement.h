@@ -57,6 +57,9 @@ protected:
     virtual TreeFamilyIdentity FolderIdentity();
     // Whether the node makes the fixed folder of the class: all of its row's by default.
     virtual bool WantsFolder(const char* className);
+    // A fixed folder just made with the node's identity, before it enters the tree; nothing more
+    // by default.
+    virtual void PrepareFolder(ATreeFamilyElement&) {}
     // The node's picture: the row's.
     virtual ATreeNodeKind Picture() const;
     // Tells the user why a listing failed: the server's message in an error box.

@@ -69,6 +69,9 @@ protected:
         AFuncWizardComboBox* box = PageOf<AOracleProcWizard3>(wizard)->GetComboBox();
         box->setCurrentIndex(row);
         box->lineEdit()->selectAll();
+        if (value.isEmpty()) {
+            QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+        }
         QTest::keyClicks(box->lineEdit(), value);
     }
     // Every statement the sessions executed.
@@ -212,6 +215,104 @@ TEST_F(OracleExecutionWizardTest, TheChoicesOfThePagesMakeTheBlockInTheEditor) {
                                     "      dbms_output.put_line('Error : ' || SQLERRM || ' - ' || SQLCODE);",
                                     "END;"}));
     EXPECT_FALSE(Executed().join(u'\n').contains(QLatin1String("kt_twice(p_value"))) << "opened, not run";
+}
+
+TEST_F(OracleExecutionWizardTest, EveryTypedValueIsCheckedByItsKindAndWrittenInItsForm) {
+    // KT_TWICE gains arguments of kinds the dictionary names in its own words.
+    const char* added[][2] = {{"P_FLAG", "PL/SQL BOOLEAN"}, {"P_RATE", "FLOAT"},
+                              {"P_AT", "TIMESTAMP"},        {"P_BYTES", "RAW"},
+                              {"P_DATA", "BLOB"},           {"P_COUNT", "BINARY_INTEGER"},
+                              {"P_NOTE", "CLOB"},           {"P_SPAN", "INTERVAL DAY TO SECOND"}};
+    int position = 2;
+    for (const auto& [name, type] : added) {
+        ASSERT_TRUE(FakeOracle::dictionaryStatement(
+            QStringLiteral(
+                "INSERT INTO sys.dba_arguments (owner, object_name, overload, argument_name, position, "
+                "sequence, data_level, data_type, in_out) VALUES ('KORVANE_T', 'KT_TWICE', NULL, "
+                "'%1', %2, %3, 0, '%4', 'IN')")
+                .arg(QLatin1StringView(name), QString::number(position), QString::number(position + 1),
+                     QLatin1StringView(type))
+                .toStdString()));
+        ++position;
+    }
+    const struct {
+        const char* argument;
+        const char* value;
+        const char* refusedAs; // the kind the message names; null when the value is taken
+    } refused[] = {
+        {"P_FLAG", "true; execute immediate 'drop table hr.jobs'; --", "PL/SQL BOOLEAN"},
+        {"P_FLAG", "yes", "PL/SQL BOOLEAN"},
+        {"P_RATE", "1.5); drop", "FLOAT"},
+        {"P_COUNT", "x", "BINARY_INTEGER"},
+        {"P_BYTES", "0A'||x", "RAW"},
+        {"P_DATA", "00FF", "BLOB"},
+    };
+    ASSERT_TRUE(Execute({"Schemas", "KORVANE_T", "Functions", "KT_TWICE"}, [&](CWizardDlg* wizard) {
+        AFuncWizardComboBox* box = PageOf<AOracleProcWizard3>(wizard)->GetComboBox();
+        const auto rowOf = [box](const char* argument) {
+            for (int row = 0; row < box->count(); ++row) {
+                if (box->GetCurColumnItem(row, 0) == QLatin1StringView(argument)) {
+                    return row;
+                }
+            }
+            return -1;
+        };
+        for (const auto& c : refused) {
+            boxes->clear();
+            Type(wizard, rowOf(c.argument), QString::fromUtf8(c.value));
+            Next(wizard);
+            EXPECT_EQ(wizard->GetCurrentIndex(), 0) << c.value;
+            EXPECT_EQ(boxes->texts(),
+                      QStringList{QStringLiteral("The value typed for %1 is not a valid %2 value.")
+                                      .arg(QLatin1StringView(c.argument), QLatin1StringView(c.refusedAs))})
+                << c.value;
+            Type(wizard, rowOf(c.argument), QString());
+        }
+        Type(wizard, rowOf("P_FLAG"), QStringLiteral(" false "));
+        Type(wizard, rowOf("P_RATE"), QStringLiteral("-2.5e1"));
+        Type(wizard, rowOf("P_AT"), QStringLiteral("JAN-01-2003 10:00:00.5"));
+        Type(wizard, rowOf("P_BYTES"), QStringLiteral("0aFF"));
+        Type(wizard, rowOf("P_COUNT"), QStringLiteral("7"));
+        Type(wizard, rowOf("P_NOTE"), QStringLiteral("it's long"));
+        Type(wizard, rowOf("P_SPAN"), QStringLiteral("1 02:00:00"));
+        boxes->clear();
+        Next(wizard);
+        EXPECT_EQ(wizard->GetCurrentIndex(), 1) << qPrintable(boxes->texts().join(u'\n'));
+        Next(wizard);
+        Click(wizard, AOracleProcWizard2::OpenEditorId);
+        Next(wizard);
+    }));
+    const QStringList block = lines();
+    const int first = static_cast<int>(block.indexOf(QStringLiteral("   /* initialize variables */")));
+    ASSERT_GE(first, 0) << qPrintable(block.join(u'\n'));
+    EXPECT_EQ(block.mid(first + 1, 8),
+              (QStringList{"   p_value := 0;", "   p_flag := FALSE;", "   p_rate := -2.5e1;",
+                           "   p_at := TO_TIMESTAMP('JAN-01-2003 10:00:00.5', 'MON-DD-YYYY HH24:MI:SS.FF');",
+                           "   p_bytes := HEXTORAW('0aFF');", "   p_count := 7;",
+                           "   p_note := 'it''s long';", "   p_span := TO_DSINTERVAL('1 02:00:00');"}))
+        << qPrintable(block.join(u'\n'));
+    EXPECT_TRUE(block.contains(QStringLiteral(
+        "   retValue := korvane_t.kt_twice(p_value, p_flag, p_rate, p_at, p_bytes, p_data, p_count, "
+        "p_note, p_span);")))
+        << qPrintable(block.join(u'\n'));
+    EXPECT_FALSE(block.join(u'\n').contains(QLatin1String("drop")));
+}
+
+TEST_F(OracleExecutionWizardTest, AFailedArgumentReadSaysSoAndOpensNothing) {
+    const int before = windowCount();
+    ASSERT_TRUE(Execute({"Schemas", "KORVANE_T", "Functions", "KT_TWICE"}, [&](CWizardDlg* wizard) {
+        // The pages have read the arguments; the generator's reads fail.
+        FakeOracle::everySession()
+            .onPattern("in_out FROM")
+            .error(942, "ORA-00942: table or view does not exist");
+        Next(wizard);
+        Next(wizard);
+        Click(wizard, AOracleProcWizard2::ExecuteNowId);
+        Next(wizard);
+    }));
+    EXPECT_EQ(windowCount(), before);
+    EXPECT_EQ(boxes->texts(), QStringList{"ORA-00942: table or view does not exist"});
+    EXPECT_FALSE(Executed().join(u'\n').contains(QLatin1String("kt_twice(")));
 }
 
 TEST_F(OracleExecutionWizardTest, AnotherMemberRefillsTheArgumentsAndDropsTheTypedValues) {

@@ -174,9 +174,11 @@ TEST_F(OracleObjectCommandsTest, CompilingASpecificationListsOnlyItsOwnErrorsAnd
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines.front(), "Compile package body KORVANE_T.KT_BROKEN ...");
     // The body's errors in their sequence, one line per line of each.
-    EXPECT_EQ(lines.at(1), "1 - Line 4 Pos 5 : PLS-00201: identifier 'MISSING_CALL' must be declared");
-    EXPECT_EQ(lines.at(2), "2 - Line 4 Pos 5 : PL/SQL: Statement ignored");
-    EXPECT_TRUE(lines.at(3).startsWith("3 - Line 5 Pos 10 : PLS-00103")) << qPrintable(Output());
+    EXPECT_EQ(lines.at(1),
+              "KORVANE_T.KT_BROKEN - Line 4 Pos 5 : PLS-00201: identifier 'MISSING_CALL' must be declared");
+    EXPECT_EQ(lines.at(2), "KORVANE_T.KT_BROKEN - Line 4 Pos 5 : PL/SQL: Statement ignored");
+    EXPECT_TRUE(lines.at(3).startsWith("KORVANE_T.KT_BROKEN - Line 5 Pos 10 : PLS-00103"))
+        << qPrintable(Output());
     EXPECT_FALSE(Output().contains("successfully"));
     EXPECT_EQ(body->GetTheIconNo(), 62) << "the invalid picture";
     EXPECT_EQ(body->GetStatus(), 0);

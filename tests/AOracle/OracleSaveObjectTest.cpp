@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -149,9 +150,10 @@ TEST_F(OracleSaveObjectTest, ARefusedSaveShowsTheServersTextAndDoesNotReadAsSave
     EXPECT_EQ(Output(), QStringList{QStringLiteral("ORA-01031: insufficient privileges")});
 }
 
-// The stand-in compiles what is saved: a unit with errors is stored invalid, its errors are
-// listed and the tree shows it invalid; saved again mended, it is valid and lists nothing.
-TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsListsThemThenSaysSavedAndMendedIsValid) {
+// The stand-in compiles what is saved: a unit with errors is stored invalid, the window says so
+// and lists its errors (it does not say saved), and the tree shows it invalid; saved again
+// mended, it is saved and valid and lists nothing.
+TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsSaysSoListsThemAndMendedIsSavedAndValid) {
     // The procedure's node as the list shows it after the save: 1 valid, 0 invalid.
     const auto status = [&] {
         EXPECT_TRUE(WaitFor([this] { return Idle(procedures); }));
@@ -166,13 +168,15 @@ TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsListsThemThenSaysSavedAndMende
     SetText(QStringLiteral("PROCEDURE HR.add_job_history IS\nBEGIN\n  x := ;\n  missing_call;\nEND;"));
     Save();
     const OutputLines& lines = frame->GetOutputBar()->GetLines();
-    EXPECT_EQ(Output().last(), Saved);
-    EXPECT_TRUE(Output().first().contains(QStringLiteral("PLS-00103"))) << qPrintable(Output().first());
-    EXPECT_TRUE(Output().join(u'\n').contains(
-        QStringLiteral("PLS-00201: identifier 'MISSING_CALL' must be declared")))
-        << qPrintable(Output().join(u'\n'));
+    const QString all = Output().join(u'\n');
+    EXPECT_EQ(Output().first(), QStringLiteral("ORA-24344: success with compilation error")) << qPrintable(all);
+    EXPECT_FALSE(Output().contains(Saved)) << qPrintable(all);
+    EXPECT_TRUE(Output().value(1).startsWith(QStringLiteral("HR.ADD_JOB_HISTORY - Line 3 Pos 8 : PLS-00103")))
+        << qPrintable(all);
+    EXPECT_TRUE(all.contains(QStringLiteral("PLS-00201: identifier 'MISSING_CALL' must be declared")))
+        << qPrintable(all);
     // Each error line carries its place, for the double click that opens the unit there.
-    const OutputLineFields first = lines.FieldsOf(OutputLines::FirstNumber);
+    const OutputLineFields first = lines.FieldsOf(OutputLines::FirstNumber + 1);
     EXPECT_TRUE(first.CanOpen());
     EXPECT_EQ(first.line, QStringLiteral("3"));
     EXPECT_EQ(first.position, QStringLiteral("8"));
@@ -185,6 +189,28 @@ TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsListsThemThenSaysSavedAndMende
     Save();
     EXPECT_EQ(Output(), QStringList{Saved});
     EXPECT_EQ(status(), 1);
+}
+
+TEST_F(OracleSaveObjectTest, ASaveInDebuggerModeCompilesTheUnitWithDebugInformationOnItsSession) {
+    bar->SelectAndMakeCurrent(bar->GetSelectedElement()->GetEntry());
+    frame->GetCommandRouter()->Refresh();
+    QAction* debugger = frame->GetCommandRouter()->GetAction(CommandId::Debugger);
+    ASSERT_TRUE(debugger->isEnabled());
+    debugger->trigger();
+    ASSERT_TRUE(frame->GetDebuggerMode()) << qPrintable(boxes->texts().join(u'\n'));
+    editor->setFocus();
+    SetText(QStringLiteral("PROCEDURE HR.add_job_history IS BEGIN NULL; END;"));
+    Save();
+    const auto creates = Creates();
+    ASSERT_EQ(creates.size(), 1U);
+    const int session = creates.front().first;
+    ASSERT_TRUE(WaitFor([session] {
+        const std::vector<std::string> sent = FakeOracle::executed(session);
+        return std::find(sent.begin(), sent.end(), "ALTER PROCEDURE HR.ADD_JOB_HISTORY COMPILE DEBUG") !=
+               sent.end();
+    })) << "the unit's own compile with debug information, on the session that saved it";
+    ASSERT_TRUE(WaitFor([this] { return Output().contains(Saved); })) << qPrintable(Output().join(u'\n'));
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
 TEST_F(OracleSaveObjectTest, BreakEndsALongSaveAndTheEditorClosesAfterwards) {

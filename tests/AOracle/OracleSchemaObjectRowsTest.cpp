@@ -54,7 +54,8 @@ TEST(OracleSchemaObjectRowsTest, EveryStatementTakesTheSchemaAndNameAsLiteralsAn
         {"index type", OracleSchemaObjectStatements::DbaIndexType, true, "sys.dba_indexes"},
         {"index type of the user's", OracleSchemaObjectStatements::AllIndexType, true, "sys.all_indexes"},
         {"synonym target", Rows::Synonym.family.listing->text, true,
-         "b.object_type NOT IN ('PACKAGE BODY', 'TYPE BODY')"},
+         "b.object_type IN ('TABLE', 'VIEW', 'SEQUENCE', 'PROCEDURE', 'FUNCTION', 'PACKAGE', 'TYPE', "
+         "'SYNONYM')"},
         {"synonym row", OracleSchemaObjectStatements::SynonymRow, true, "synonym_name = 'A\"B'"},
         {"table columns", Rows::TableColumnRoot.family.listing->text, true, "ORDER BY column_id"},
         {"table column count", Rows::TableColumnRoot.family.countStatement, true, "all_tab_columns"},
@@ -66,8 +67,9 @@ TEST(OracleSchemaObjectRowsTest, EveryStatementTakesTheSchemaAndNameAsLiteralsAn
         {"constraint row", OracleSchemaObjectStatements::ConstraintRow, true, "constraint_name = 'A\"B'"},
         {"object table type", Rows::ObjectTable.family.listing->text, true, "sys.all_object_tables"},
         {"table triggers", Rows::TableTriggerRoot.family.listing->text, true,
-         "ao.object_type = 'TRIGGER' AND    at.table_owner = 'O''X'"},
-        {"view triggers", Rows::ViewTriggerRoot.family.listing->text, true, "ao.object_type = 'TRIGGER'"},
+         "ao.object_type = 'TRIGGER' WHERE  at.table_owner = 'O''X'"},
+        {"view triggers", Rows::ViewTriggerRoot.family.listing->text, true,
+         "ORDER BY at.owner, at.trigger_name"},
         {"trigger count", Rows::TableTriggerRoot.family.countStatement, true, "table_owner = 'O''X'"},
         {"trigger body", OracleSchemaObjectStatements::TriggerBody, true, "trigger_name = 'A\"B'"},
         {"view columns", Rows::ViewColumnRoot.family.listing->text, true, "ORDER BY column_id"},
@@ -173,6 +175,8 @@ TEST(OracleSchemaObjectRowsTest, ASynonymShowsTheKindsTheTreeHasAndNamesTheOther
         {"PACKAGE", "ATreeOraclePackage", "HR.X"},
         {"TYPE", nullptr, "TYPE = HR.X"},
         {"SYNONYM", nullptr, "SYNONYM = HR.X"},
+        // A remote or missing target: no kind before the name.
+        {"", nullptr, "HR.X"},
     };
     for (const auto& c : cases) {
         const TreeFamilyChild child =

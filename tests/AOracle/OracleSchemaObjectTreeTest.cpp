@@ -5,12 +5,14 @@
 #include "AOracle/OracleSchemaObjectRows.h"
 #include "OracleTreeFixture.h"
 #include "Shell/CMainFrame.h"
+#include "Shell/CommandRouter.h"
 #include "Tree/HandOverState.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/gui/NodeImages.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -208,15 +210,13 @@ TEST_F(OracleSchemaObjectTest, ASynonymWhoseTargetIsGoneNamesItInOnePlainItem) {
     EXPECT_EQ(synonym->GetEntry()->childCount(), 1) << "the expand button before the first expansion";
     Expand(synonym);
     ASSERT_GE(synonym->GetEntry()->childCount(), 1);
-    EXPECT_EQ(synonym->GetEntry()->child(0)->text(0),
-              QStringLiteral("Error loading tree element  = HR.JOBS"));
+    EXPECT_EQ(synonym->GetEntry()->child(0)->text(0), QStringLiteral("Error loading tree element HR.JOBS"));
     EXPECT_EQ(bar->FindElementByItem(synonym->GetEntry()->child(0)), nullptr);
     // A refresh takes the item away with the children and resolves again.
     bar->SelectAndMakeCurrent(synonym->GetEntry());
     synonym->RefreshNode();
     ASSERT_TRUE(WaitFor([synonym] { return !ListingRuns(synonym); }));
-    EXPECT_EQ(synonym->GetEntry()->child(0)->text(0),
-              QStringLiteral("Error loading tree element  = HR.JOBS"));
+    EXPECT_EQ(synonym->GetEntry()->child(0)->text(0), QStringLiteral("Error loading tree element HR.JOBS"));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
@@ -358,6 +358,60 @@ TEST_F(OracleSchemaObjectTest, ASynonymForATableShowsTheWholeTableOfItsOwner) {
     EXPECT_EQ(*table->GetSchema(), QStringLiteral("HR"));
     Expand(table);
     EXPECT_EQ(Label(Child(table, QStringLiteral("Columns"))), QStringLiteral("Columns [11]"));
+}
+
+TEST_F(OracleSchemaObjectTest, ASynonymNamesItsTableThoughAnIndexOfTheSameNameComesFirst) {
+    // HR.JOBS gets an index of its name, which the catalog now holds before the table.
+    for (const char* statement :
+         {"INSERT INTO sys.dba_objects (owner, object_name, object_id, object_type, status) VALUES ('HR', "
+          "'JOBS', 990001, 'INDEX', 'VALID')",
+          "INSERT INTO sys.dba_objects SELECT * FROM sys.dba_objects WHERE owner = 'HR' AND object_name = "
+          "'JOBS' AND object_type = 'TABLE'",
+          "DELETE FROM sys.dba_objects WHERE rowid = (SELECT MIN(rowid) FROM sys.dba_objects WHERE owner = "
+          "'HR' AND object_name = 'JOBS' AND object_type = 'TABLE')"}) {
+        std::string error;
+        ASSERT_TRUE(FakeOracle::dictionaryStatement(statement, &error)) << error << "\n" << statement;
+    }
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    ATreeElement* synonym = At(oe, {"Synonyms", "JOBS"});
+    ASSERT_NE(synonym, nullptr);
+    Expand(synonym);
+    ASSERT_GE(synonym->GetEntry()->childCount(), 1);
+    EXPECT_EQ(synonym->GetEntry()->child(0)->text(0), QStringLiteral("HR.JOBS"));
+    ATreeElement* table = bar->FindElementByItem(synonym->GetEntry()->child(0));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetClassName(), QStringLiteral("ATreeOracleTable"));
+}
+
+TEST_F(OracleSchemaObjectTest, AnotherOwnersTriggerOnTheUsersTableIsCountedListedAndNamedByItsOwner) {
+    // HR sees KORVANE_T's trigger on its table in ALL_TRIGGERS, but not in ALL_OBJECTS.
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    ATreeElement* employees = At(hr, {"Tables", "EMPLOYEES"});
+    ASSERT_NE(employees, nullptr);
+    Expand(employees);
+    ATreeElement* folder = Child(employees, QStringLiteral("Triggers"));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(Label(folder), QStringLiteral("Triggers [3]"));
+    Expand(folder);
+    EXPECT_EQ(Labels(folder), QStringList({"SECURE_EMPLOYEES (before statement - insert or update or delete)",
+                                           "UPDATE_JOB_HISTORY (after each row - update)",
+                                           "KORVANE_T.KT_AUDIT_EMP (after each row - update)"}));
+
+    // The drop question names the trigger's owner, whom the statement names; No drops nothing.
+    ATreeElement* other = Child(folder, QStringLiteral("KORVANE_T.KT_AUDIT_EMP"));
+    ASSERT_NE(other, nullptr);
+    bar->SelectAndMakeCurrent(other->GetEntry());
+    other->OnSetFocus();
+    boxes.clear();
+    boxes.answer(MessageBox::IdNo);
+    frame->GetCommandRouter()->Refresh();
+    QAction* drop = frame->GetCommandRouter()->GetAction(CommandId::DropObject);
+    ASSERT_TRUE(drop->isEnabled());
+    drop->trigger();
+    EXPECT_EQ(boxes.texts(), QStringList{"Would you like to drop the object KORVANE_T.KT_AUDIT_EMP ?"});
+    EXPECT_TRUE(Sent("DROP TRIGGER").isEmpty());
 }
 
 TEST_F(OracleSchemaObjectTest, TriggersShowTheirStateAndBaseObjectAndKeepTheFetchedState) {

@@ -2,6 +2,9 @@
 #include "FakeOracleClient.h"
 #include "OracleProgramFixture.h"
 #include "Settings/ARegKey.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
 #include "Shell/ShellFixture.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
@@ -10,11 +13,29 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
+#include <QTextEdit>
 #include <QTreeWidgetItem>
 
 namespace {
 
-class OracleSourceEditorTest : public OracleProgramFixture {};
+class OracleSourceEditorTest : public OracleProgramFixture {
+protected:
+    // A compile error's line of HR's unit in the emptied output window, double-clicked as the
+    // user opens the unit at the error.
+    void DoubleClickErrorOf(ATreeElement* node, const char* name, int type) {
+        OutputLine line;
+        line.text = QStringLiteral("HR.%1 - Line 2 Pos 3 : PLS-00201").arg(QLatin1StringView(name));
+        line.line = QStringLiteral("2");
+        line.position = QStringLiteral("3");
+        line.owner = QStringLiteral("HR");
+        line.name = QString::fromLatin1(name);
+        line.type = type;
+        line.connection = node->GetConnection();
+        frame->ClearOutput();
+        frame->ShowOutputLine(line);
+        frame->GetOutputBar()->OnLButtonDblClk(0);
+    }
+};
 
 TEST_F(OracleSourceEditorTest,
        ADoubleClickOpensTheProcedureEditorWithTheSchemaOnTheFirstLineAndTheLinesInOrder) {
@@ -48,6 +69,66 @@ TEST_F(OracleSourceEditorTest, AUnitWhoseSourceIsGoneOpensNoEditorButSaysSo) {
     EXPECT_EQ(boxes->texts().first(),
               Strings::fill(Strings::load(485), {QStringLiteral("HR"), QStringLiteral("SECURE_DML")}));
     EXPECT_EQ(HandOverState::Application()->GetElementOfView(), nullptr);
+}
+
+TEST_F(OracleSourceEditorTest, AFailedSourceReadOpensNoEditorAndSaysWhyInOneOutputLine) {
+    ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "SECURE_DML"});
+    ASSERT_NE(unit, nullptr);
+    FakeOracle::everySession()
+        .onPattern("text\\) FROM +sys\\.all_source")
+        .error(942, "ORA-00942: table or view does not exist");
+    frame->ClearOutput();
+    const int before = windowCount();
+    Open(unit);
+    EXPECT_EQ(windowCount(), before);
+    EXPECT_EQ(frame->GetOutputBar()->GetOutputEdit()->toPlainText(),
+              QStringLiteral("ORA-00942: table or view does not exist"));
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+TEST_F(OracleSourceEditorTest, AnErrorLineWhoseUnitKindCannotBeReadShowsTheErrorBox) {
+    ATreeElement* schema = Unit("SYSTEM", "manager", {"Schemas", "HR"});
+    ASSERT_NE(schema, nullptr);
+    FakeOracle::everySession()
+        .onPattern("object_type FROM +sys\\.all_objects")
+        .error(1089, "ORA-01089: immediate shutdown in progress");
+    DoubleClickErrorOf(schema, "SECURE_DML", 118);
+    ASSERT_FALSE(boxes->texts().isEmpty());
+    EXPECT_TRUE(boxes->texts().first().contains(QStringLiteral("ORA-01089")))
+        << qPrintable(boxes->texts().join(u'\n'));
+}
+
+TEST_F(OracleSourceEditorTest, AnErrorLineOpensTheUnitWithItsOwnerOnTheFirstLineOnly) {
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "UPDATE sys.dba_source SET text = 'PROCEDURE /* Maß */ secure_dml' WHERE owner = 'HR' AND name = "
+        "'SECURE_DML' AND line = 1",
+        &error))
+        << error;
+    ATreeElement* schema = Unit("SYSTEM", "manager", {"Schemas", "HR"});
+    ASSERT_NE(schema, nullptr);
+    const struct {
+        const char* name;
+        int type;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        // A trigger's body is one text: the name at its end is the body's, not the first line's.
+        {"SECURE_EMPLOYEES", 130, "BEGIN", "END secure_employees;"},
+        {"SECURE_DML", 118, "PROCEDURE /* Maß */ HR.secure_dml", nullptr},
+    };
+    for (const auto& c : cases) {
+        const int before = windowCount();
+        DoubleClickErrorOf(schema, c.name, c.type);
+        ASSERT_EQ(windowCount(), before + 1) << c.name << qPrintable(boxes->texts().join(u'\n'));
+        const QStringList text = lines();
+        ASSERT_FALSE(text.isEmpty()) << c.name;
+        EXPECT_EQ(text.first(), QString::fromUtf8(c.first)) << qPrintable(text.join(u'\n'));
+        if (c.last != nullptr) {
+            EXPECT_EQ(text.last(), QString::fromUtf8(c.last)) << qPrintable(text.join(u'\n'));
+        }
+    }
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
 } // namespace

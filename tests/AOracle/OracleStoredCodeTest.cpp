@@ -21,7 +21,7 @@ public:
 
     int ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
                           int elementType) override {
-        const OracleErrorOutput::Sink sink{[] {}, [this](const OutputLine& line) { lines << line.text; }};
+        const OracleErrorOutput::Sink sink = [this](const OutputLine& line) { lines << line.text; };
         const auto outcome =
             OracleErrorOutput::ListErrors(connection, owner, name, elementType, nullptr, sink);
         return outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0;
@@ -208,6 +208,45 @@ TEST_F(OracleStoredCodeTest, APackageListsItsMembersInDeclarationOrderEachWithIt
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
+TEST_F(OracleStoredCodeTest, ABodysDependencyListsAreItsOwnAndASpecificationsItsOwn) {
+    // The specification reads JOBS; the body reads EMPLOYEES and, as every body, its specification.
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "DELETE FROM sys.dba_dependencies WHERE owner = 'KORVANE_T' AND name = 'KT_PKG'", &error))
+        << error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_dependencies (owner, name, type, referenced_owner, referenced_name, "
+        "referenced_type, dependency_type) VALUES ('KORVANE_T', 'KT_PKG', 'PACKAGE', 'HR', 'JOBS', 'TABLE', "
+        "'HARD'), ('KORVANE_T', 'KT_PKG', 'PACKAGE BODY', 'HR', 'EMPLOYEES', 'TABLE', 'HARD'), ('KORVANE_T', "
+        "'KT_PKG', 'PACKAGE BODY', 'KORVANE_T', 'KT_PKG', 'PACKAGE', 'HARD')",
+        &error))
+        << error;
+    // Logged on as SYSTEM, who sees HR's tables.
+    ATreeElement* kt = Schema("SYSTEM", "manager", "KORVANE_T");
+    ASSERT_NE(kt, nullptr);
+    const QStringList spec{"Packages", "KT_PKG"};
+    const QStringList body{"Package Bodies", "KT_PKG"};
+    const struct {
+        QStringList unit;
+        QStringList dependentOn;
+        QStringList dependents;
+    } cases[] = {
+        // The body and the public synonym depend on the specification.
+        {spec, {"HR.JOBS"}, {"KORVANE_T.KT_PKG", "PUBLIC.KT_PKG"}},
+        {spec + QStringList{"Body"}, {"HR.EMPLOYEES", "KORVANE_T.KT_PKG"}, {}},
+        {body, {"HR.EMPLOYEES", "KORVANE_T.KT_PKG"}, {}},
+        {body + QStringList{"Spec"}, {"HR.JOBS"}, {"KORVANE_T.KT_PKG", "PUBLIC.KT_PKG"}},
+    };
+    for (const auto& c : cases) {
+        QStringList on = Listed(kt, c.unit + QStringList{"Dependent On"});
+        on.sort();
+        EXPECT_EQ(on, c.dependentOn) << qPrintable(c.unit.join(u'/'));
+        EXPECT_EQ(Listed(kt, c.unit + QStringList{"Dependent Objects"}), c.dependents)
+            << qPrintable(c.unit.join(u'/'));
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
 TEST_F(OracleStoredCodeTest, ATypeShowsItsAttributesInOrderAndEachMethodItsOwnParameters) {
     ATreeElement* oe = Schema("OE", "oe", "OE");
     ASSERT_NE(oe, nullptr);
@@ -239,6 +278,24 @@ TEST_F(OracleStoredCodeTest, ATypeShowsItsAttributesInOrderAndEachMethodItsOwnPa
     EXPECT_EQ(parameters, QStringList({"ReturnValue OUT NUMBER", "P_FACTOR IN NUMBER",
                                        "P_WIDTH IN NUMBER,P_HEIGHT IN NUMBER"}));
     EXPECT_EQ(bar->FindElementByItem(shapeMethods->GetEntry()->child(1))->GetTheIconNo(), 1);
+
+    // Read back from a project, each overload counts what it lists: its own parameters.
+    QTemporaryDir dir;
+    ASSERT_FALSE(SaveProjectAs(dir.filePath(QStringLiteral("type.kvn"))).isEmpty());
+    ASSERT_NE(Reopen(dir.filePath(QStringLiteral("type.kvn"))), nullptr);
+    // The second login of the project, KORVANE_T's.
+    ATreeElement* reopened = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(1));
+    ASSERT_NE(reopened, nullptr);
+    ATreeElement* again = At(reopened, {"Schemas", "KORVANE_T", "Types", "KT_SHAPE", "Methods"});
+    ASSERT_NE(again, nullptr);
+    for (int index = 1; index < 3; ++index) {
+        ATreeElement* method = bar->FindElementByItem(again->GetEntry()->child(index));
+        ASSERT_NE(method, nullptr);
+        const int counted = method->checkChild();
+        method->RefreshNode();
+        ASSERT_TRUE(WaitFor([method] { return !ListingRuns(method); }));
+        EXPECT_EQ(counted, method->GetEntry()->childCount()) << qPrintable(Labels(method).join(u','));
+    }
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 

@@ -229,17 +229,20 @@ TEST_F(OracleCallBlockTest, TheBlockDeclaresSetsCallsAndPrintsAsTheChoicesSay) {
     EXPECT_EQ(boxes.count(), 0) << "the dictionary reads show no box";
 }
 
-TEST_F(OracleCallBlockTest, FailingReadsLeaveTheirPartOutAndTheBlockStillEnds) {
-    FakeOracle::everySession()
-        .onPattern("all_arguments")
-        .error(942, "ORA-00942: table or view does not exist");
-    const auto connection = LogOnAs("hr", "hr");
-    ExecutionWizardState state;
-    state.commit = 1;
-    AOracleGenerateStub stub;
-    stub.Init(connection.get(), QStringLiteral("HR"), QStringLiteral("ADD_JOB_HISTORY"),
-              AOracleGenerateStub::Procedure, state, 1);
-    EXPECT_EQ(stub.GenerateSource(), QStringLiteral("BEGIN\n   COMMIT;\nEND;\n"));
+TEST_F(OracleCallBlockTest, AFailingArgumentReadGivesNoBlockButTheServersText) {
+    for (const char* pattern : {"DECODE\\(data_type", "in_out FROM"}) {
+        FakeOracle::reset();
+        ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+        FakeOracle::everySession().onPattern(pattern).error(942, "ORA-00942: table or view does not exist");
+        const auto connection = LogOnAs("hr", "hr");
+        ExecutionWizardState state;
+        state.commit = 1;
+        AOracleGenerateStub stub;
+        stub.Init(connection.get(), QStringLiteral("HR"), QStringLiteral("ADD_JOB_HISTORY"),
+                  AOracleGenerateStub::Procedure, state, 1);
+        EXPECT_EQ(stub.GenerateSource(), std::nullopt) << pattern;
+        EXPECT_EQ(stub.Failure(), QStringLiteral("ORA-00942: table or view does not exist")) << pattern;
+    }
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -306,17 +309,34 @@ TEST_F(OracleCallBlockTest, TheInArgumentCheckAndTheMemberListAnswerFromTheDicti
         (QList<QStringList>{{"EVENT_COUNT", ""}, {"LOG_EVENT", "1"}, {"LOG_EVENT", "2"}, {"RESET_LOG", ""}}));
 }
 
-TEST_F(OracleCallBlockTest, TypedValuesAreCheckedForNumbersAndBooleans) {
+TEST_F(OracleCallBlockTest, TypedValuesAreCheckedByTheirKind) {
     const struct {
         const char* type;
         const char* value;
         bool accepted;
     } cases[] = {
-        {"NUMBER", "12", true},        {"NUMBER", "-1.5e3", true},  {"INTEGER", " +.5 ", true},
-        {"NUMBER", "", true},          {"NUMBER", "1.2.3", false},  {"PLS_INTEGER", "12abc", false},
-        {"NUMBER", "1; DROP", false},  {"NUMBER", "1e", false},     {"BOOLEAN", "false", true},
-        {"BOOLEAN", "Null", true},     {"BOOLEAN", "maybe", false}, {"VARCHAR2", "it's; anything", true},
+        {"NUMBER", "12", true},
+        {"NUMBER", "-1.5e3", true},
+        {"INTEGER", " +.5 ", true},
+        {"NUMBER", "", true},
+        {"NUMBER", "1.2.3", false},
+        {"PLS_INTEGER", "12abc", false},
+        {"NUMBER", "1; DROP", false},
+        {"NUMBER", "1e", false},
+        {"BOOLEAN", "false", true},
+        {"BOOLEAN", "Null", true},
+        {"BOOLEAN", "maybe", false},
+        {"VARCHAR2", "it's; anything", true},
         {"DATE", "JAN-01-2003", true},
+        {"PL/SQL BOOLEAN", "true; execute immediate 'drop table hr.jobs'; --", false},
+        {"PL/SQL BOOLEAN", "TRUE", true},
+        {"FLOAT", "1.5", true},
+        {"FLOAT", "1.5)", false},
+        {"RAW", "0aFf", true},
+        {"RAW", "0G", false},
+        {"BLOB", "00", false},
+        {"PL/SQL RECORD", "x", false},
+        {"PL/SQL RECORD", "", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(OracleCallBlockText::Accepts(QLatin1StringView(c.type), QString::fromUtf8(c.value)),

@@ -211,6 +211,52 @@ TEST_P(DebugWindowTest, ARunStepsIntoTheUnitHaltsAtItsBreakpointAndEndsInTheStub
     EXPECT_TRUE(FakeOracle::refusedCalls().empty());
 }
 
+// A breakpoint set in a unit's editor outlives the editor: the editor opened again by the next
+// run marks it, the run halts there, and F8 takes away the one record instead of adding another.
+TEST_P(DebugWindowTest, AReopenedUnitEditorShowsItsBreakpointAndF8RemovesTheOneRecord) {
+    scriptSecureDmlSource();
+    const auto stepIntoUnit = [this](CSampleView*& unit) {
+        ASSERT_TRUE(eventually([this] { return action(CommandId::DebugStepInto)->isEnabled(); }));
+        ASSERT_TRUE(execute(CommandId::DebugStepInto));
+        ASSERT_TRUE(eventually([&] {
+            unit = unitEditor(QStringLiteral("SECURE_DML"));
+            return unit != nullptr && executionLine(unit) == 5 && unit->GetBusy() == 0;
+        })) << qPrintable(output());
+    };
+    const auto records = [] {
+        int count = 0;
+        while (AOracleUtil::SelectBreakpoint(count).has_value()) {
+            ++count;
+        }
+        return count;
+    };
+    startRun(secureDmlProgram());
+    CSampleView* unit = nullptr;
+    stepIntoUnit(unit);
+    caretTo(unit, 9);
+    key(unit, CommandId::DebugBreakpoint, Qt::Key_F8);
+    ASSERT_NE(unit->GetTheLineFlags(8) & LineFlag::Breakpoint, 0u);
+    key(unit, Qt::Key_F9);
+    ASSERT_TRUE(eventually([&] { return executionLine(unit) == 9; })) << qPrintable(output());
+    key(unit, Qt::Key_F9);
+    ASSERT_TRUE(runEnded()) << qPrintable(output());
+    AChildFrm::FrameOf(unit)->close();
+    ASSERT_TRUE(eventually([this] { return unitEditor(QStringLiteral("SECURE_DML")) == nullptr; }));
+    EXPECT_EQ(records(), 1);
+
+    startRun(secureDmlProgram());
+    stepIntoUnit(unit);
+    EXPECT_NE(unit->GetTheLineFlags(8) & LineFlag::Breakpoint, 0u) << "the kept breakpoint is marked";
+    key(unit, Qt::Key_F9);
+    ASSERT_TRUE(eventually([&] { return executionLine(unit) == 9; })) << qPrintable(output());
+    caretTo(unit, 9);
+    key(unit, CommandId::DebugBreakpoint, Qt::Key_F8);
+    EXPECT_EQ(unit->GetTheLineFlags(8) & (LineFlag::Breakpoint | LineFlag::InvalidBreakpoint), 0u);
+    EXPECT_EQ(records(), 0) << "F8 took the kept record away";
+    key(unit, Qt::Key_F9);
+    ASSERT_TRUE(runEnded()) << qPrintable(output());
+}
+
 // Step over makes the editor busy until the program halts again; step into does not.
 TEST_P(DebugWindowTest, StepOverMakesTheEditorBusyStepIntoDoesNot) {
     startRun(secureDmlProgram());

@@ -10,8 +10,7 @@ namespace {
 class OracleErrorListingTest : public OracleTest {
 protected:
     OracleErrorListingTest() : connection(logOn()) {
-        sink.clear = [this] { ++clears; };
-        sink.show = [this](const OutputLine& line) { lines.push_back(line); };
+        sink = [this](const OutputLine& line) { lines.push_back(line); };
     }
 
     OracleErrorOutput::Outcome list(const QString& name, int type) {
@@ -28,7 +27,6 @@ protected:
     std::unique_ptr<AOracleConnection> connection;
     QObject view;
     OracleErrorOutput::Sink sink;
-    int clears = 0;
     std::vector<OutputLine> lines;
 };
 
@@ -49,10 +47,9 @@ TEST_F(OracleErrorListingTest, EachLineOfEachErrorIsListedWithItsPlaceAndUnit) {
 
     EXPECT_EQ(list(QStringLiteral("PKG"), 115), OracleErrorOutput::Outcome::ErrorsListed);
 
-    EXPECT_EQ(clears, 1);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].text, QStringLiteral("1 - Line 3 Pos 7 : PLS-00103: unexpected"));
-    EXPECT_EQ(lines[3].text, QStringLiteral("2 - Line 9 Pos 1 : third"));
+    EXPECT_EQ(lines[0].text, QStringLiteral("SCOTT.PKG - Line 3 Pos 7 : PLS-00103: unexpected"));
+    EXPECT_EQ(lines[3].text, QStringLiteral("SCOTT.PKG - Line 9 Pos 1 : third"));
     EXPECT_EQ(lines[3].line, QStringLiteral("9"));
     EXPECT_EQ(lines[3].position, QStringLiteral("1"));
     EXPECT_EQ(lines[3].owner, QStringLiteral("SCOTT"));
@@ -65,18 +62,18 @@ TEST_F(OracleErrorListingTest, EachLineOfEachErrorIsListedWithItsPlaceAndUnit) {
 TEST_F(OracleErrorListingTest, AUnitWithoutErrorsLeavesTheOutputAlone) {
     everySession().on(statementFor("P", "PROCEDURE")).columns(errorColumns);
     EXPECT_EQ(list(QStringLiteral("P"), 118), OracleErrorOutput::Outcome::NoErrors);
-    EXPECT_EQ(clears, 0);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(executed(), std::vector<std::string>{statementFor("P", "PROCEDURE")});
 }
 
-TEST_F(OracleErrorListingTest, AStatementThatFailsWritesNothingAndShowsNoBox) {
+TEST_F(OracleErrorListingTest, AStatementThatFailsWritesTheServersTextAndShowsNoBox) {
     everySession()
         .on(statementFor("O'NEIL", "FUNCTION"))
         .error(942, "ORA-00942: table or view does not exist");
     EXPECT_EQ(list(QStringLiteral("O'NEIL"), 105), OracleErrorOutput::Outcome::Failed);
-    EXPECT_EQ(clears, 0);
-    EXPECT_TRUE(lines.empty());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, QStringLiteral("ORA-00942: table or view does not exist"));
+    EXPECT_FALSE(lines[0].line.has_value()) << "a line without a place";
     EXPECT_EQ(boxes.count(), 0);
 }
 

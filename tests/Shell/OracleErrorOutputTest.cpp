@@ -26,11 +26,12 @@ TEST(OracleErrorOutput, EveryLineOfTheTextIsListedTheTailIncluded) {
     };
     for (const Case& c : cases) {
         QStringList lines{QStringLiteral("kept")};
-        OracleErrorOutput::MakeErrorOutput(QString::fromLatin1(c.text), QStringLiteral("1"),
-                                           QStringLiteral("12"), QStringLiteral("5"), lines);
+        OracleErrorOutput::MakeErrorOutput(QString::fromLatin1(c.text), QStringLiteral("SCOTT"),
+                                           QStringLiteral("P1"), QStringLiteral("12"), QStringLiteral("5"),
+                                           lines);
         QStringList expected{QStringLiteral("kept")};
         for (const QString& piece : c.pieces) {
-            expected << QStringLiteral("1 - Line 12 Pos 5 : ") + piece;
+            expected << QStringLiteral("SCOTT.P1 - Line 12 Pos 5 : ") + piece;
         }
         EXPECT_EQ(lines, expected) << c.text;
     }

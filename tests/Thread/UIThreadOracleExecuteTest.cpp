@@ -54,6 +54,8 @@ struct RunCase {
     bool saved;
     QStringList lines;
     bool sent;
+    // The debugger's second compile ran: after a save of a valid unit only.
+    bool prepared;
 };
 
 // A test's listing names its case.
@@ -64,24 +66,28 @@ void PrintTo(const RunCase& row, std::ostream* out) {
 const QString Saved = QStringLiteral("Stored Unit has been saved.");
 
 const RunCase runCases[] = {
-    {"StoredWithoutErrors", [] {}, true, {Saved}, true},
+    {"StoredWithoutErrors", [] {}, true, {Saved}, true, true},
     // A unit created with compile errors is stored (invalid): the server answers success with
-    // information, and the errors are listed from the dictionary afterwards.
+    // information, which is the run's line instead of "saved"; the errors are listed from the
+    // dictionary afterwards, and nothing is compiled again for the debugger.
     {"StoredWithCompileErrors",
      [] { everySession().on(Statement).warning(24344, "ORA-24344: success with compilation error"); },
      true,
-     {Saved},
-     true},
+     {QStringLiteral("ORA-24344: success with compilation error")},
+     true,
+     false},
     // A refused statement does not read as saved.
     {"RefusedByTheServer",
      [] { everySession().on(Statement).error(1031, "ORA-01031: insufficient privileges"); },
      false,
      {QStringLiteral("ORA-01031: insufficient privileges")},
-     true},
+     true,
+     false},
     {"RunSessionRefusedAtLogon",
      [] { FakeOracle::refuseNextLogon(1017, "ORA-01017: invalid username/password; logon denied"); },
      false,
      {Strings::load(StringId::OraclePasswordWrong)},
+     false,
      false},
 };
 
@@ -102,7 +108,7 @@ TEST_P(CompileRunTest, RunsOnASessionOfItsOwnAndReportsOnlyWhatHappened) {
     EXPECT_FALSE(FakeOracle::isLoggedOn(1));
     EXPECT_EQ(FakeOracle::preparedStatements(), 0);
     // The debugger's second compile follows a save only, on the run's own session.
-    EXPECT_EQ(prepared.size(), run.saved ? 1U : 0U);
+    EXPECT_EQ(prepared.size(), run.prepared ? 1U : 0U);
     EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'\n'));
 }
 

@@ -13,7 +13,7 @@ public:
 
     int ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
                           int elementType) override {
-        OracleErrorOutput::Sink sink{[] {}, [this](const OutputLine& line) { m_frame.ShowOutputLine(line); }};
+        const OracleErrorOutput::Sink sink = [this](const OutputLine& line) { m_frame.ShowOutputLine(line); };
         return OracleErrorOutput::ListErrors(connection, owner, name, elementType, nullptr, sink) ==
                        OracleErrorOutput::Outcome::NoErrors
                    ? 1

@@ -1,4 +1,4 @@
-#include "AOracle/OracleSourceText.h"
+#include "DBUtilities/OracleSourceText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,13 @@ TEST(OracleSourceTextTest, TheFirstLineNamesTheUnitsSchemaBeforeItsName) {
         {"PROCEDURE p", "My \"Team\"", "P", "PROCEDURE p"},
         // The name as a whole word: a longer word that begins with it is passed over.
         {"PROCEDURE add_job_history", "HR", "ADD_JOB", "PROCEDURE add_job_history"},
+        {"TYPE BODY b AS", "HR", "B", "TYPE BODY HR.b AS"},
+        {"PROCEDURE secure_dml_x secure_dml", "HR", "SECURE_DML", "PROCEDURE secure_dml_x HR.secure_dml"},
+        // Letters whose capitals are longer (ß, the ligature ﬁ) move nothing: the name stays whole.
+        {"PROCEDURE /* Maß */ calc IS", "HR", "CALC", "PROCEDURE /* Maß */ HR.calc IS"},
+        {"FUNCTION /* ﬁx ß ß */   calc RETURN", "HR", "CALC", "FUNCTION /* ﬁx ß ß */ HR.calc RETURN"},
+        {"procedure straße is", "HR", "STRAßE", "procedure HR.straße is"},
+        {"PROCEDURE strasse", "HR", "STRAßE", "PROCEDURE strasse"},
         // Left as they are: the name on the next line, a quoted mixed-case name, no blank before it.
         {"PROCEDURE", "HR", "SECURE_DML", "PROCEDURE"},
         {"PROCEDURE \"MixedCase\" IS", "HR", "MixedCase", "PROCEDURE \"MixedCase\" IS"},
@@ -38,6 +45,16 @@ TEST(OracleSourceTextTest, TheFirstLineNamesTheUnitsSchemaBeforeItsName) {
                   QString::fromUtf8(c.qualified))
             << c.line;
     }
+}
+
+TEST(OracleSourceTextTest, OnlyTheFirstLineOfAWholeTextIsQualified) {
+    EXPECT_EQ(OracleSourceText::QualifyFirstLineOfText(
+                  QStringLiteral("BEGIN\n  secure_dml;\nEND secure_employees;"), QStringLiteral("HR"),
+                  QStringLiteral("SECURE_EMPLOYEES")),
+              QStringLiteral("BEGIN\n  secure_dml;\nEND secure_employees;"));
+    EXPECT_EQ(OracleSourceText::QualifyFirstLineOfText(QStringLiteral("TRIGGER t\nBEGIN t; END;"),
+                                                       QStringLiteral("HR"), QStringLiteral("T")),
+              QStringLiteral("TRIGGER HR.t\nBEGIN t; END;"));
 }
 
 TEST(OracleSourceTextTest, EveryLineEndsInTheGeneratedLineBreakTheLastIncluded) {
