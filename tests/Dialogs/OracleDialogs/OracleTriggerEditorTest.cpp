@@ -328,6 +328,9 @@ protected:
 };
 
 TEST_F(OracleTriggerBodyAloneTest, TheBodyAloneIsSavedWithTheHeaderTheDictionaryDescribes) {
+    // HR may replace a trigger of another schema.
+    Dictionary(
+        {"INSERT INTO sys.korvane_session_privs (username, privilege) VALUES ('HR', 'CREATE ANY TRIGGER')"});
     AddTrigger({.owner = "APP",
                 .name = "EMP_BU",
                 .event = "UPDATE",
