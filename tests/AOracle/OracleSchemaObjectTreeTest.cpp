@@ -232,7 +232,8 @@ TEST_F(OracleSchemaObjectTest, ATableShowsItsColumnsInOrderAndItsConstraintsByKi
               QStringList({"Columns [11]", "Constraints [10]", "Triggers [3]", "Indexes [6]"}));
     const QStringList columns = Listed(employees, {"Columns"});
     ASSERT_EQ(columns.size(), 11);
-    EXPECT_EQ(columns.mid(0, 3), QStringList({"EMPLOYEE_ID number(6) ", "FIRST_NAME varchar2(20) ",
+    // A primary key's column is NOT NULL, as the server makes it.
+    EXPECT_EQ(columns.mid(0, 3), QStringList({"EMPLOYEE_ID number(6) not null", "FIRST_NAME varchar2(20) ",
                                               "LAST_NAME varchar2(25) not null"}));
     EXPECT_EQ(columns.mid(5, 4), QStringList({"HIRE_DATE date not null", "JOB_ID varchar2(10) not null",
                                               "SALARY number(8,2) ", "COMMISSION_PCT number(2,2) "}));

@@ -1,5 +1,5 @@
 #include "Kernel/Oracle/OracleShellHooks.h"
-#include "OracleTest.h"
+#include "OracleDictionaryFixture.h"
 
 #include <thread>
 
@@ -8,56 +8,8 @@ using testing::ElementsAreArray;
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-struct Result {
-    int code = 0;
-    std::string error;
-    Rows rows;
-};
-
 // The program's statements against the stand-in's dictionary, through the real call layer.
-class OracleDictionaryTest : public OracleTest {
-protected:
-    OracleDictionaryTest() { EXPECT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY)); }
-
-    std::unique_ptr<AOracleConnection> logOnAs(const char* user, const char* password) {
-        auto connection = std::make_unique<AOracleConnection>();
-        EXPECT_EQ(connection->connect(QString::fromLatin1(user), QString::fromLatin1(password),
-                                      QStringLiteral("ORCL")),
-                  0)
-            << user;
-        return connection;
-    }
-
-    // The rows of a query, each column read into its own buffer, or the failure.
-    static Result run(AOracleConnection* connection, const std::string& sql,
-                      std::vector<QString> binds = {}) {
-        QString statement = QString::fromStdString(sql);
-        AOracleCursor cursor(connection, &statement, 0);
-        Result result;
-        for (QString& bind : binds)
-            cursor.bindPlaceHolder(connection, &bind);
-        const int columns = cursor.countFields(connection);
-        std::vector<QString> buffers(std::size_t(std::max(columns, 0)), QString(4096, QLatin1Char(' ')));
-        for (QString& buffer : buffers)
-            cursor.describeSelect(connection, &buffer);
-        result.code = cursor.execute();
-        if (result.code != 0) {
-            result.error = cursor.GetErrorText()->toStdString();
-            cursor.close();
-            return result;
-        }
-        while (cursor.fetch() != 1403) {
-            std::vector<std::string> row;
-            for (const QString& buffer : buffers)
-                row.push_back(buffer.toStdString());
-            result.rows.push_back(row);
-        }
-        cursor.close();
-        return result;
-    }
-};
+class OracleDictionaryTest : public DictionaryTest {};
 
 // A cursor over the first column of a query, executed, for tests that fetch row by row.
 struct FirstColumn {
@@ -383,8 +335,9 @@ TEST_F(OracleDictionaryTest, LogonIsCheckedAgainstTheDictionarysUsers) {
 
 TEST_F(OracleDictionaryTest, VisibilityFollowsGrantsAndTheDbaRole) {
     auto oe = logOnAs("OE", "oe");
-    EXPECT_EQ(run(oe.get(), "SELECT table_name FROM all_tables WHERE owner = 'HR' ORDER BY table_name").rows,
-              Rows({{"COUNTRIES"}, {"EMPLOYEES"}, {"JOBS"}, {"JOB_HISTORY"}, {"LOCATIONS"}}));
+    EXPECT_EQ(
+        run(oe.get(), "SELECT table_name FROM all_tables WHERE owner = 'HR' ORDER BY table_name").rows,
+        Rows({{"COUNTRIES"}, {"DEPARTMENTS"}, {"EMPLOYEES"}, {"JOBS"}, {"JOB_HISTORY"}, {"LOCATIONS"}}));
     auto system = logOnAs("SYSTEM", "manager");
     EXPECT_EQ(run(system.get(), "SELECT COUNT(1) FROM all_tables WHERE owner = 'HR'").rows, Rows({{"7"}}));
     auto hr = logOnAs("HR", "hr");
