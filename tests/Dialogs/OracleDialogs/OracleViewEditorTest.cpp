@@ -92,9 +92,10 @@ TEST_F(OracleViewEditorTest, ANewViewIsCreatedFromATwoLineQueryAndTheFormThenRep
     Save(frame);
     EXPECT_EQ(Ddl().size(), 1u);
     EXPECT_EQ(LastLine(), QStringLiteral("View HR.EMP_V has not been modified. No save necessary."));
+    QTest::keyClick(frame->GetQuery()->GetArea(), Qt::Key_Backspace);
     TypeQuery(frame, {QStringLiteral(" WHERE 1 = 1")});
     Save(frame);
-    EXPECT_EQ(Ddl().back(), "CREATE OR REPLACE VIEW HR.EMP_V AS SELECT *\nFROM HR.EMPLOYEES; WHERE 1 = 1");
+    EXPECT_EQ(Ddl().back(), "CREATE OR REPLACE VIEW HR.EMP_V AS SELECT *\nFROM HR.EMPLOYEES WHERE 1 = 1");
     EXPECT_EQ(LastLine(), QStringLiteral("View HR.EMP_V has been altered."));
     EXPECT_EQ(tree->log.size(), 1) << "only a new view refreshes the folder";
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
