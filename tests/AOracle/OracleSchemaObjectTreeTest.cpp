@@ -199,8 +199,7 @@ TEST_F(OracleSchemaObjectTest, ASynonymForAPackageResolvesToTheSpecificationNotI
 }
 
 TEST_F(OracleSchemaObjectTest, ASynonymWhoseTargetIsGoneNamesItInOnePlainItem) {
-    ASSERT_TRUE(FakeOracle::dictionaryStatement(
-        "DELETE FROM sys.dba_objects WHERE owner = 'HR' AND object_name = 'JOBS'"));
+    ASSERT_EQ(FakeOracle::statementOf("HR", "DROP TABLE HR.JOBS CASCADE CONSTRAINTS"), "");
     ATreeElement* oe = Schema("OE", "oe", "OE");
     ASSERT_NE(oe, nullptr);
     ATreeElement* synonym = At(oe, {"Synonyms", "JOBS"});
@@ -304,8 +303,7 @@ TEST_F(OracleSchemaObjectTest, AColumnOfAnObjectTypeNamesItsTypeWithItsOwner) {
 }
 
 TEST_F(OracleSchemaObjectTest, ColumnsMarkedUnusedLabelTheFolderWithoutACountThatARefreshKeeps) {
-    ASSERT_TRUE(FakeOracle::dictionaryStatement(
-        "INSERT INTO sys.dba_unused_col_tabs (owner, table_name, count) VALUES ('HR', 'JOBS', 1)"));
+    ASSERT_EQ(FakeOracle::statementOf("HR", "ALTER TABLE HR.JOBS SET UNUSED COLUMN MAX_SALARY"), "");
     ATreeElement* hr = Schema("HR", "hr", "HR");
     ASSERT_NE(hr, nullptr);
     ATreeElement* jobs = At(hr, {"Tables", "JOBS"});
@@ -319,13 +317,13 @@ TEST_F(OracleSchemaObjectTest, ColumnsMarkedUnusedLabelTheFolderWithoutACountTha
     columns->RefreshNode();
     ASSERT_TRUE(WaitFor([columns] { return !ListingRuns(columns); }));
     EXPECT_EQ(Label(columns), QStringLiteral("Columns - marked as unused[1]"));
-    EXPECT_EQ(Labels(columns).size(), 4);
+    EXPECT_EQ(Labels(columns).size(), 3) << "the unused column is not listed";
 
     // Once none is unused the folder reads as any other.
-    ASSERT_TRUE(FakeOracle::dictionaryStatement("DELETE FROM sys.dba_unused_col_tabs"));
+    ASSERT_EQ(FakeOracle::statementOf("HR", "ALTER TABLE HR.JOBS DROP UNUSED COLUMNS"), "");
     columns->RefreshNode();
     ASSERT_TRUE(WaitFor([columns] { return !ListingRuns(columns); }));
-    EXPECT_EQ(Label(columns), QStringLiteral("Columns [4]"));
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns [3]"));
 }
 
 TEST_F(OracleSchemaObjectTest, AnObjectTableShowsItsFoldersAndItsColumnsAndSnapshotLogsStayEmpty) {
