@@ -200,6 +200,12 @@ TEST_F(OracleDictionaryDdlTest, EachStatementLeavesItsRowsForAnotherSession) {
             ASSERT_EQ(send((step.asSystem ? system : hr).get(), step.statement), "") << step.statement;
         EXPECT_EQ(run(reader.get(), step.check).rows, step.rows) << step.statement << "\n" << step.check;
     }
+    // HR's other sessions list the table among their own objects.
+    auto otherHr = logOnAs("HR", "hr");
+    EXPECT_EQ(
+        run(otherHr.get(), "SELECT object_type, status FROM user_objects WHERE object_name = 'KT_NOTES'")
+            .rows,
+        Rows({{"TABLE", "VALID"}}));
     // The new user logs on once the password is changed from the expired one; OE reads the table
     // it was granted.
     EXPECT_EQ(send(system.get(), "ALTER USER KT_CLERK IDENTIFIED BY \"n3w\""), "");
