@@ -478,9 +478,7 @@ TEST_F(OracleSchemaObjectTest, EachKindIsDroppedByItsStatementAndItsFolderCounts
 }
 
 TEST_F(OracleSchemaObjectTest, ARefusedDropLeavesTheNodeAndTheCountAndSaysWhy) {
-    FakeOracle::everySession()
-        .on("DROP TABLE HR.DEPARTMENTS")
-        .error(2449, "ORA-02449: unique/primary keys in table referenced by foreign keys");
+    // EMPLOYEES' foreign key on DEPARTMENTS keeps it, as on a server.
     ATreeElement* hr = Schema("HR", "hr", "HR");
     ASSERT_NE(hr, nullptr);
     ATreeElement* tables = Child(hr, QStringLiteral("Tables"));

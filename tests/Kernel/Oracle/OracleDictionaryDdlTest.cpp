@@ -279,9 +279,15 @@ TEST_F(OracleDictionaryDdlTest, WhatTheServerWouldRefuseIsRefusedWithItsCodeAndC
         {"GRANT SELECT ON HR.JOBS TO NOBODY", "ORA-01917: user or role 'NOBODY' does not exist"},
         {"CREATE TRIGGER HR.KT_TR INSTEAD OF INSERT ON HR.JOBS BEGIN NULL; END;",
          "ORA-25002: cannot create INSTEAD OF triggers on tables"},
+        // Other tables' foreign keys keep a table unless CASCADE CONSTRAINTS takes them along.
+        {"DROP TABLE HR.DEPARTMENTS", "ORA-02449: unique/primary keys in table referenced by foreign keys"},
     };
     for (const auto& [statement, error] : cases)
         EXPECT_EQ(send(hr.get(), statement), error) << statement;
+    EXPECT_EQ(
+        run(reader.get(), "SELECT COUNT(1) FROM dba_tables WHERE owner = 'HR' AND table_name = 'DEPARTMENTS'")
+            .rows,
+        Rows({{"1"}}));
     EXPECT_EQ(run(reader.get(), "SELECT COUNT(1) FROM dba_objects WHERE owner IN ('HR', 'OE') AND "
                                 "object_name LIKE 'KT\\_%' ESCAPE '\\'")
                   .rows,
