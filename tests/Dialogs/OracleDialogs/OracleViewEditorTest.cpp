@@ -102,9 +102,7 @@ TEST_F(OracleViewEditorTest, ANewViewIsCreatedFromATwoLineQueryAndTheFormThenRep
 }
 
 TEST_F(OracleViewEditorTest, ARefusedSaveKeepsTheQueryModifiedSoTheNextSaveSendsIt) {
-    FakeOracle::everySession()
-        .onPattern("^CREATE OR REPLACE VIEW")
-        .error(942, "ORA-00942: table or view does not exist");
+    // The stand-in refuses a view over a table that does not exist, as a server does.
     AOracleViewDlgFrame* frame = Open(false);
     ASSERT_NE(frame, nullptr);
     frame->GetForm()->SetControlText(Form::View, QStringLiteral("V2"));
