@@ -60,10 +60,11 @@ TEST_F(OracleDictionaryDdlTest, EachStatementLeavesItsRowsForAnotherSession) {
         {false,
          "CREATE VIEW HR.KT_NOTES_V AS SELECT n.id, n.note AS text, e.last_name FROM kt_notes n, employees e "
          "WHERE e.employee_id = n.id",
-         "SELECT column_name, data_type, data_length FROM all_tab_columns WHERE owner = 'HR' AND table_name "
-         "= "
-         "'KT_NOTES_V' ORDER BY column_id",
-         {{"ID", "NUMBER", "22"}, {"TEXT", "VARCHAR2", "80"}, {"LAST_NAME", "VARCHAR2", "25"}}},
+         "SELECT column_name, data_type, data_length, nullable FROM all_tab_columns WHERE owner = 'HR' AND "
+         "table_name = 'KT_NOTES_V' ORDER BY column_id",
+         {{"ID", "NUMBER", "22", "N"},
+          {"TEXT", "VARCHAR2", "80", "Y"},
+          {"LAST_NAME", "VARCHAR2", "25", "N"}}},
         {false,
          "",
          "SELECT referenced_name, referenced_type FROM all_dependencies WHERE owner = 'HR' AND name = "
