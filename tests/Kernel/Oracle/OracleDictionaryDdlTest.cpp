@@ -191,6 +191,15 @@ TEST_F(OracleDictionaryDdlTest, EachStatementLeavesItsRowsForAnotherSession) {
          "CREATE PUBLIC DATABASE LINK KT.EXAMPLE.COM CONNECT TO CURRENT_USER USING 'kt'",
          "SELECT owner, username, host FROM dba_db_links WHERE db_link = 'KT.EXAMPLE.COM'",
          {{"PUBLIC", "", "kt"}}},
+        // A change of storage alone gives the table a new LAST_DDL_TIME and leaves the view over it valid.
+        {false,
+         "ALTER TABLE HR.JOBS PCTFREE 30",
+         "SELECT o.object_name, o.status FROM all_objects o WHERE o.owner = 'HR' AND ((o.object_name = "
+         "'JOBS' AND "
+         "o.object_type = 'TABLE' AND o.last_ddl_time > o.created) OR o.object_name = 'EMP_DETAILS_VIEW') "
+         "ORDER "
+         "BY o.object_name",
+         {{"EMP_DETAILS_VIEW", "VALID"}, {"JOBS", "VALID"}}},
         {true,
          "ALTER TABLESPACE KORVANE_ARCHIVE OFFLINE",
          "SELECT status FROM dba_tablespaces WHERE tablespace_name = 'KORVANE_ARCHIVE'",
