@@ -328,9 +328,10 @@ protected:
 };
 
 TEST_F(OracleTriggerBodyAloneTest, TheBodyAloneIsSavedWithTheHeaderTheDictionaryDescribes) {
-    // HR may replace a trigger of another schema.
+    // HR may replace a trigger of the user APP.
     Dictionary(
-        {"INSERT INTO sys.korvane_session_privs (username, privilege) VALUES ('HR', 'CREATE ANY TRIGGER')"});
+        {"INSERT INTO sys.dba_users (username, user_id) VALUES ('APP', 150)",
+         "INSERT INTO sys.korvane_session_privs (username, privilege) VALUES ('HR', 'CREATE ANY TRIGGER')"});
     AddTrigger({.owner = "APP",
                 .name = "EMP_BU",
                 .event = "UPDATE",

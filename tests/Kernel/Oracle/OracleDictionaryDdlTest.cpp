@@ -283,6 +283,7 @@ TEST_F(OracleDictionaryDdlTest, WhatTheServerWouldRefuseIsRefusedWithItsCodeAndC
         {"CREATE TABLE OE.KT_T (ID NUMBER)", "ORA-01031: insufficient privileges"},
         {"CREATE PUBLIC SYNONYM KT_S FOR HR.JOBS", "ORA-01031: insufficient privileges"},
         {"CREATE USER KT_U IDENTIFIED BY x", "ORA-01031: insufficient privileges"},
+        {"CREATE SEQUENCE NOBODY.KT_S", "ORA-01918: user 'NOBODY' does not exist"},
         {"ALTER TABLESPACE USERS OFFLINE", "ORA-01031: insufficient privileges"},
         {"ALTER SEQUENCE HR.EMPLOYEES_SEQ START WITH 5", "ORA-02283: cannot alter starting sequence number"},
         {"ALTER TABLE HR.JOBS ADD (JOB_TITLE DATE)", "ORA-01430: column being added already exists in table"},
