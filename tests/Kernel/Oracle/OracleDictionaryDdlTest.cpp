@@ -174,6 +174,16 @@ TEST_F(OracleDictionaryDdlTest, EachStatementLeavesItsRowsForAnotherSession) {
          "SELECT \"LIMIT\" FROM dba_profiles WHERE profile = 'KT_LIMITED' AND resource_name = 'IDLE_TIME'",
          {{"UNLIMITED"}}},
         {true,
+         "GRANT INSERT, UPDATE ON HR.KT_NOTES TO OE",
+         "SELECT privilege FROM dba_tab_privs WHERE owner = 'HR' AND table_name = 'KT_NOTES' ORDER BY "
+         "privilege",
+         {{"INSERT"}, {"UPDATE"}}},
+        // REVOKE ALL takes what is held.
+        {true,
+         "REVOKE ALL ON HR.KT_NOTES FROM OE",
+         "SELECT COUNT(1) FROM dba_tab_privs WHERE owner = 'HR' AND table_name = 'KT_NOTES'",
+         {{"0"}}},
+        {true,
          "GRANT SELECT ON HR.KT_NOTES TO OE WITH GRANT OPTION",
          "SELECT grantee, privilege, grantable FROM dba_tab_privs WHERE owner = 'HR' AND table_name = "
          "'KT_NOTES'",
