@@ -18,7 +18,9 @@ QString ColumnType(const QString& dataType, const QString& length, const QString
     const QString type = dataType.toLower();
     const bool number = type == QLatin1String("number");
     QString size;
-    if (length == QLatin1String("0") || (length == QLatin1String("22") && number && precision.isEmpty())) {
+    // A type that names its own precision (timestamp(6), interval year(2) to month) takes no size.
+    if (length == QLatin1String("0") || type.contains(u'(') ||
+        (length == QLatin1String("22") && number && precision.isEmpty())) {
         size.clear();
     } else if (number) {
         size = scale == QLatin1String("0") ? QStringLiteral("(%1)").arg(precision)
@@ -38,8 +40,8 @@ QString Column(const QString& name, const QString& dataType, const QString& leng
 QString ViewColumn(const QString& name, const QString& dataType, const QString& length,
                    const QString& nullable) {
     const QString type = dataType.toLower();
-    const bool noSize =
-        length == QLatin1String("0") || (length == QLatin1String("22") && type == QLatin1String("number"));
+    const bool noSize = length == QLatin1String("0") || type.contains(u'(') ||
+                        (length == QLatin1String("22") && type == QLatin1String("number"));
     const QString size = noSize ? QString() : QStringLiteral("(%1)").arg(length);
     return QStringLiteral("%1 %2%3 %4").arg(name, type, size, NullText(nullable));
 }

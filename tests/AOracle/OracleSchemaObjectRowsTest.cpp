@@ -100,6 +100,7 @@ TEST(OracleSchemaObjectRowsTest, ColumnTitlesShowTypeSizeAndNullability) {
         {{"NOTES", "LONG", "0", "", "", "Y"}, "NOTES long "},
         {{"PICTURE", "BLOB", "4000", "", "", "Y"}, "PICTURE blob(4000) "},
         {{"EMPTY", "RAW", "0", "", "", "Y"}, "EMPTY raw "},
+        {{"AT", "TIMESTAMP(6)", "11", "", "6", "Y"}, "AT timestamp(6) "},
     };
     for (const auto& c : cases) {
         const QStringList& r = c.row;
@@ -112,6 +113,9 @@ TEST(OracleSchemaObjectRowsTest, ColumnTitlesShowTypeSizeAndNullability) {
     // A view's column shows the length alone, never a number's.
     EXPECT_EQ(OracleObjectTitles::ViewColumn("ID", "NUMBER", "22", "N"), "ID number not null");
     EXPECT_EQ(OracleObjectTitles::ViewColumn("NAME", "VARCHAR2", "30", "Y"), "NAME varchar2(30) ");
+    // A type that names its precision shows no length after it.
+    EXPECT_EQ(OracleObjectTitles::ViewColumn("WARRANTY_PERIOD", "INTERVAL YEAR(2) TO MONTH", "5", "Y"),
+              "WARRANTY_PERIOD interval year(2) to month ");
 }
 
 TEST(OracleSchemaObjectRowsTest, ListingRowsMakeTheTitlesAndParametersOfTheirChildren) {

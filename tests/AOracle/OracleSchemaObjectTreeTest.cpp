@@ -201,8 +201,7 @@ TEST_F(OracleSchemaObjectTest, ASynonymForAPackageResolvesToTheSpecificationNotI
 }
 
 TEST_F(OracleSchemaObjectTest, ASynonymWhoseTargetIsGoneNamesItInOnePlainItem) {
-    ASSERT_TRUE(FakeOracle::dictionaryStatement(
-        "DELETE FROM sys.dba_objects WHERE owner = 'HR' AND object_name = 'JOBS'"));
+    ASSERT_EQ(FakeOracle::statementOf("HR", "DROP TABLE HR.JOBS CASCADE CONSTRAINTS"), "");
     ATreeElement* oe = Schema("OE", "oe", "OE");
     ASSERT_NE(oe, nullptr);
     ATreeElement* synonym = At(oe, {"Synonyms", "JOBS"});
@@ -232,7 +231,8 @@ TEST_F(OracleSchemaObjectTest, ATableShowsItsColumnsInOrderAndItsConstraintsByKi
               QStringList({"Columns [11]", "Constraints [10]", "Triggers [3]", "Indexes [6]"}));
     const QStringList columns = Listed(employees, {"Columns"});
     ASSERT_EQ(columns.size(), 11);
-    EXPECT_EQ(columns.mid(0, 3), QStringList({"EMPLOYEE_ID number(6) ", "FIRST_NAME varchar2(20) ",
+    // A primary key's column is NOT NULL, as the server makes it.
+    EXPECT_EQ(columns.mid(0, 3), QStringList({"EMPLOYEE_ID number(6) not null", "FIRST_NAME varchar2(20) ",
                                               "LAST_NAME varchar2(25) not null"}));
     EXPECT_EQ(columns.mid(5, 4), QStringList({"HIRE_DATE date not null", "JOB_ID varchar2(10) not null",
                                               "SALARY number(8,2) ", "COMMISSION_PCT number(2,2) "}));
@@ -303,8 +303,7 @@ TEST_F(OracleSchemaObjectTest, AColumnOfAnObjectTypeNamesItsTypeWithItsOwner) {
 }
 
 TEST_F(OracleSchemaObjectTest, ColumnsMarkedUnusedLabelTheFolderWithoutACountThatARefreshKeeps) {
-    ASSERT_TRUE(FakeOracle::dictionaryStatement(
-        "INSERT INTO sys.dba_unused_col_tabs (owner, table_name, count) VALUES ('HR', 'JOBS', 1)"));
+    ASSERT_EQ(FakeOracle::statementOf("HR", "ALTER TABLE HR.JOBS SET UNUSED COLUMN MAX_SALARY"), "");
     ATreeElement* hr = Schema("HR", "hr", "HR");
     ASSERT_NE(hr, nullptr);
     ATreeElement* jobs = At(hr, {"Tables", "JOBS"});
@@ -318,13 +317,13 @@ TEST_F(OracleSchemaObjectTest, ColumnsMarkedUnusedLabelTheFolderWithoutACountTha
     columns->RefreshNode();
     ASSERT_TRUE(WaitFor([columns] { return !ListingRuns(columns); }));
     EXPECT_EQ(Label(columns), QStringLiteral("Columns - marked as unused[1]"));
-    EXPECT_EQ(Labels(columns).size(), 4);
+    EXPECT_EQ(Labels(columns).size(), 3) << "the unused column is not listed";
 
     // Once none is unused the folder reads as any other.
-    ASSERT_TRUE(FakeOracle::dictionaryStatement("DELETE FROM sys.dba_unused_col_tabs"));
+    ASSERT_EQ(FakeOracle::statementOf("HR", "ALTER TABLE HR.JOBS DROP UNUSED COLUMNS"), "");
     columns->RefreshNode();
     ASSERT_TRUE(WaitFor([columns] { return !ListingRuns(columns); }));
-    EXPECT_EQ(Label(columns), QStringLiteral("Columns [4]"));
+    EXPECT_EQ(Label(columns), QStringLiteral("Columns [3]"));
 }
 
 TEST_F(OracleSchemaObjectTest, AnObjectTableShowsItsFoldersAndItsColumnsAndSnapshotLogsStayEmpty) {
@@ -533,9 +532,7 @@ TEST_F(OracleSchemaObjectTest, EachKindIsDroppedByItsStatementAndItsFolderCounts
 }
 
 TEST_F(OracleSchemaObjectTest, ARefusedDropLeavesTheNodeAndTheCountAndSaysWhy) {
-    FakeOracle::everySession()
-        .on("DROP TABLE HR.DEPARTMENTS")
-        .error(2449, "ORA-02449: unique/primary keys in table referenced by foreign keys");
+    // EMPLOYEES' foreign key on DEPARTMENTS keeps it, as on a server.
     ATreeElement* hr = Schema("HR", "hr", "HR");
     ASSERT_NE(hr, nullptr);
     ATreeElement* tables = Child(hr, QStringLiteral("Tables"));

@@ -221,9 +221,7 @@ TEST_F(OracleSecurityStorageTest, ATablespaceGoesOfflineAndOnlineWithItsPictureA
 }
 
 TEST_F(OracleSecurityStorageTest, ARefusedOfflineSaysWhyAndAQuotedNameIsSentExactly) {
-    FakeOracle::everySession()
-        .on("ALTER TABLESPACE SYSTEM OFFLINE")
-        .error(1541, "system tablespace cannot be brought offline; shut down if necessary");
+    // The stand-in refuses SYSTEM offline as a server does.
     ATreeOracleRoot* root = Connect("SYSTEM", "manager");
     ASSERT_NE(root, nullptr);
     ATreeOracleTablespace* system = Tablespace(root, QStringLiteral("SYSTEM"));

@@ -167,11 +167,9 @@ TEST_F(OracleTreeTest, ARefreshCountsWhatItListedWithoutACountOfItsOwn) {
     ASSERT_NE(schemas, nullptr);
     Expand(schemas);
     ASSERT_EQ(Label(schemas), QStringLiteral("Schemas [5]"));
-    ASSERT_TRUE(FakeOracle::dictionaryStatement(
-        "INSERT INTO sys.dba_users (username, user_id) VALUES ('KT_NEW', 9999)"));
-    ASSERT_TRUE(FakeOracle::dictionaryStatement(
-        "INSERT INTO sys.dba_objects (owner, object_name, object_type, "
-        "object_id, status) VALUES ('KT_NEW', 'T', 'TABLE', 99999, 'VALID')"));
+    // Another administrator's session makes a user with a table.
+    ASSERT_EQ(FakeOracle::statementOf("SYSTEM", "CREATE USER KT_NEW IDENTIFIED BY x"), "");
+    ASSERT_EQ(FakeOracle::statementOf("SYSTEM", "CREATE TABLE KT_NEW.T (ID NUMBER)"), "");
     const std::size_t sent = FakeOracle::executed(0).size();
     bar->SelectAndMakeCurrent(schemas->GetEntry());
     schemas->RefreshNode();

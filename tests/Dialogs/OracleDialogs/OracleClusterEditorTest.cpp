@@ -135,8 +135,7 @@ TEST_F(OracleClusterEditorTest, ANewClusterNeedsAKeyAndIsCreatedFromWhatTheDdlTa
     EXPECT_TRUE(shown.value(1).startsWith(u' ')) << qPrintable(ShownDdl(frame));
     grabToPng(frame, QStringLiteral("oracle-cluster-ddl"));
 
-    // Saved from the DDL tab: the form's save; the reload finds the cluster the server now holds.
-    Dictionary(OrderCluster);
+    // Saved from the DDL tab: the form's save; the reload finds the cluster the stand-in now holds.
     Save(frame);
     EXPECT_THAT(
         Ddl(), ElementsAre("CREATE CLUSTER HR.ORD_CLU   (ORDER_ID NUMBER(10)) SIZE 512  TABLESPACE USERS  "

@@ -43,9 +43,7 @@ TEST_F(OracleDatabaseLinkEditorTest, APrivateLinkIsMadeInTheOwnSchemaAndShownWit
     Type(form, Dlg::ConnectString, QStringLiteral("o'brien"));
     grabToPng(form->window(), QStringLiteral("oracle-link-create"));
     // The server appends its domain to the name.
-    Dictionary(
-        {"INSERT INTO sys.dba_db_links (owner, db_link, username, host) VALUES ('HR', 'SALES.EXAMPLE.COM', "
-         "'SCOTT', 'o''brien')"});
+    Dictionary({"UPDATE sys.\"v_$parameter\" SET value = 'example.com' WHERE name = 'db_domain'"});
     Save(form);
     EXPECT_THAT(Ddl(),
                 ElementsAre("CREATE  DATABASE LINK SALES  CONNECT TO SCOTT IDENTIFIED BY \"tiger\" USING "

@@ -135,16 +135,17 @@ TEST_F(OracleIndexEditorTest, ANewIndexOnTableColumnsIsCreatedAndANameTheServerL
     Choose(form, Dlg::Tablespace, QStringLiteral("USERS"));
     grabToPng(form->window(), QStringLiteral("oracle-index-create"));
 
-    // The stand-in creates nothing: the reload finds no index and the form stays a new one.
+    // The stand-in keeps the index: the reload finds it and the form alters it from now on.
     Save(form);
     EXPECT_THAT(Ddl(), ElementsAre("CREATE  INDEX HR.EMP_LAST_IX ON HR.EMPLOYEES (LAST_NAME ASC) NOCOMPRESS "
                                    "TABLESPACE USERS " +
                                    Defaulted));
-    EXPECT_EQ(OutputLines().mid(OutputLines().size() - 2),
-              QStringList({"Index HR.EMP_LAST_IX was not found.", "Index HR.EMP_LAST_IX has been created."}))
+    EXPECT_EQ(OutputLines().value(OutputLines().size() - 1),
+              QStringLiteral("Index HR.EMP_LAST_IX has been created."))
         << qPrintable(OutputLines().join('\n'));
-    EXPECT_EQ(form->IsAlterMode(), 0);
-    EXPECT_TRUE(index->isEnabled());
+    EXPECT_EQ(form->IsAlterMode(), 1);
+    EXPECT_FALSE(index->isEnabled());
+    EXPECT_EQ(form->GetColumnMover()->ChosenColumns(), QStringList({"LAST_NAME"}));
     EXPECT_EQ(tree->log, QStringList({QStringLiteral("RefreshNode Indexes waiting")}));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
@@ -169,8 +170,6 @@ TEST_F(OracleIndexEditorTest, AClusterChoiceMakesANonUniqueClusterIndexWithoutCo
     EXPECT_FALSE(form->GetDlgItem(Dlg::Compress)->isEnabled());
     EXPECT_FALSE(form->GetColumnMover()->isEnabled());
     EXPECT_TRUE(form->GetColumnMover()->ChosenColumns().isEmpty());
-    Save(form);
-    EXPECT_THAT(Ddl(), ElementsAre("CREATE  INDEX HR.ORD_CLU_IX ON CLUSTER HR.ORD_CLU   " + Defaulted));
 
     // Back to a table: its columns and the kinds come back.
     Choose(form, Dlg::Table, QStringLiteral("DEPARTMENTS"));
@@ -178,6 +177,13 @@ TEST_F(OracleIndexEditorTest, AClusterChoiceMakesANonUniqueClusterIndexWithoutCo
     EXPECT_TRUE(form->GetColumnMover()->isEnabled());
     EXPECT_TRUE(form->GetDlgItem(Dlg::Unique)->isEnabled());
     EXPECT_TRUE(form->GetColumnMover()->AvailableColumns().contains(QStringLiteral("DEPARTMENT_NAME")));
+
+    // The cluster again, saved: the stand-in keeps a cluster index.
+    Choose(form, Dlg::Cluster, QStringLiteral("ORD_CLU"));
+    Save(form);
+    EXPECT_THAT(Ddl(), ElementsAre("CREATE  INDEX HR.ORD_CLU_IX ON CLUSTER HR.ORD_CLU   " + Defaulted));
+    EXPECT_EQ(form->IsAlterMode(), 1);
+    EXPECT_EQ(form->GetControlText(Dlg::Cluster), QStringLiteral("ORD_CLU"));
 }
 
 TEST_F(OracleIndexEditorTest, AnExistingIndexLoadsAndSendsOnlyWhatChanged) {

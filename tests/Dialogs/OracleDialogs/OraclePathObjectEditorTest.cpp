@@ -26,6 +26,8 @@ protected:
 };
 
 TEST_F(OraclePathObjectEditorTest, ADirectoryIsMadeAndChangedUnderSysWithItsPathQuoted) {
+    // Directories are made by an administrator.
+    LogOnAsDba();
     Select(QStringLiteral("Directories"), 104);
     auto* form = OpenForm<ANormalChildFrm, AOracleDirectoryDlg>(TemplateKind::OracleDirectory, false);
     ASSERT_NE(form, nullptr);
@@ -36,11 +38,6 @@ TEST_F(OraclePathObjectEditorTest, ADirectoryIsMadeAndChangedUnderSysWithItsPath
     form->SetControlText(AOracleDirectoryDlg::PathName, QStringLiteral("/u02/o'brien data"));
     grabToPng(form->window(), QStringLiteral("oracle-directory-create"));
 
-    Dictionary(
-        {"INSERT INTO sys.dba_directories (owner, directory_name, directory_path) VALUES ('SYS', "
-         "'LOAD_DIR', '/u02/o''brien data')",
-         "INSERT INTO sys.dba_tab_privs (grantee, owner, table_name, grantor, privilege) VALUES ('HR', "
-         "'SYS', 'LOAD_DIR', 'SYS', 'READ')"});
     Save(form);
     EXPECT_THAT(Ddl(), ElementsAre("CREATE DIRECTORY LOAD_DIR AS '/u02/o''brien data' "));
     EXPECT_EQ(LastLine(), QStringLiteral("Directory LOAD_DIR has been created.")) << qPrintable(LastLine());

@@ -100,7 +100,6 @@ TEST_F(OracleProfileEditorTest, ANewProfileIsCreatedWithDefaultsAndItsStepsCount
     Box(form, PasswordReuseTime)->setEditText(QStringLiteral("default"));
     Box(form, PasswordReuseMax)->setEditText(QStringLiteral("default"));
 
-    AddAppUsers();
     Save(form);
     EXPECT_THAT(Ddl(),
                 ElementsAre("CREATE PROFILE APP_USERS LIMIT SESSIONS_PER_USER default CPU_PER_SESSION "
@@ -112,11 +111,12 @@ TEST_F(OracleProfileEditorTest, ANewProfileIsCreatedWithDefaultsAndItsStepsCount
                             "PASSWORD_VERIFY_FUNCTION NULL"));
     EXPECT_EQ(LastLine(), QStringLiteral("Profile APP_USERS has been created.")) << qPrintable(LastLine());
     EXPECT_EQ(tree->log, QStringList({QStringLiteral("RefreshNode Profiles waiting")}));
-    // The form is now the ALTER form of what the server keeps.
+    // The form is now the ALTER form of what the stand-in keeps: the limits as they were sent.
     EXPECT_EQ(form->IsAlterMode(), 1);
     EXPECT_FALSE(form->GetDlgItem(Dlg::Profile)->isEnabled());
-    EXPECT_EQ(form->GetControlText(Dlg::BoxOf(PrivateSga)), QStringLiteral("64"));
-    EXPECT_EQ(form->GetCheck(Dlg::VerifyDefault), 1);
+    EXPECT_EQ(form->GetControlText(Dlg::BoxOf(ConnectTime)), QStringLiteral("42"));
+    EXPECT_EQ(form->GetControlText(Dlg::BoxOf(IdleTime)), QStringLiteral("1"));
+    EXPECT_EQ(form->GetControlText(Dlg::BoxOf(PrivateSga)), QStringLiteral("Default"));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 

@@ -53,20 +53,20 @@ TEST_F(OracleSequenceEditorTest, ANewSequenceIsCreatedAndTheFormThenAltersIt) {
     EXPECT_EQ(LastLine(), QStringLiteral("The cache size must be at least 2."));
 
     QTest::keyClicks(Edit(form, Dlg::CacheSize), QStringLiteral("0"));
-    AddSequence("EMP_SEQ", "10");
     Save(form);
     EXPECT_THAT(Ddl(),
                 ElementsAre("CREATE SEQUENCE HR.EMP_SEQ INCREMENT BY 1 START WITH 1  NOMAXVALUE NOMINVALUE "
                             "NOCYCLE CACHE 10 NOORDER"));
     EXPECT_EQ(LastLine(), QStringLiteral("Sequence HR.EMP_SEQ has been created.")) << qPrintable(LastLine());
     EXPECT_EQ(tree->log, QStringList({QStringLiteral("RefreshNode Sequences waiting")}));
-    // The form shows what the server keeps.
+    // The form shows what the stand-in keeps of the statement.
     EXPECT_EQ(form->IsAlterMode(), 1);
     EXPECT_FALSE(name->isEnabled());
     EXPECT_FALSE(form->GetDlgItem(Dlg::StartWith)->isEnabled());
-    EXPECT_EQ(form->GetControlText(Dlg::Increment), QStringLiteral("5"));
-    EXPECT_EQ(form->GetControlText(Dlg::LastNumber), QStringLiteral("140"));
-    EXPECT_EQ(form->GetCheck(Dlg::Cycle), 1);
+    EXPECT_EQ(form->GetControlText(Dlg::Increment), QStringLiteral("1"));
+    EXPECT_EQ(form->GetControlText(Dlg::LastNumber), QStringLiteral("1"));
+    EXPECT_EQ(form->GetControlText(Dlg::CacheSize), QStringLiteral("10"));
+    EXPECT_EQ(form->GetCheck(Dlg::Cycle), 0);
     EXPECT_TRUE(Title().startsWith(QStringLiteral("Sequence : [HR.EMP_SEQ]")));
 
     Save(form);

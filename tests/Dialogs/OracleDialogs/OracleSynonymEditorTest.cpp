@@ -38,6 +38,8 @@ protected:
 };
 
 TEST_F(OracleSynonymEditorTest, APublicSynonymOverALinkNamesTheLinkAndThenShowsReadOnly) {
+    // Public synonyms are made by an administrator.
+    LogOnAsDba();
     Select(QStringLiteral("Synonyms"), 127);
     Dlg* form = Open(false);
     ASSERT_NE(form, nullptr);
@@ -61,8 +63,6 @@ TEST_F(OracleSynonymEditorTest, APublicSynonymOverALinkNamesTheLinkAndThenShowsR
     Click(form, Dlg::Public);
     grabToPng(form->window(), QStringLiteral("oracle-synonym-create"));
 
-    Dictionary({"INSERT INTO sys.dba_synonyms (owner, synonym_name, table_owner, table_name, db_link) VALUES "
-                "('PUBLIC', 'ALL_EMPS', 'HR', 'EMPLOYEES', 'REMOTE.EXAMPLE.COM')"});
     Save(form);
     EXPECT_THAT(Ddl(), ElementsAre("CREATE PUBLIC SYNONYM ALL_EMPS FOR HR.EMPLOYEES@REMOTE.EXAMPLE.COM"));
     EXPECT_EQ(LastLine(), QStringLiteral("Public synonym ALL_EMPS has been created."))

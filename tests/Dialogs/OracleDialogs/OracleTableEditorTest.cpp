@@ -144,10 +144,7 @@ TEST_F(OracleTableEditorTest, ANewTableIsCreatedWithItsCommentsAndTheFormThenAlt
     form->SetControlText(AOracleTableDlg::Comment, QStringLiteral("copy of it's rows"));
     grabToPng(frame, QStringLiteral("oracle-table-create"));
 
-    // The server keeps the new table: the reload after the save reads it.
-    AddTable("EMP_COPY", "'copy of it''s rows'",
-             {{"ID", "NUMBER", "22", "10", "0", "N", "NULL", "NULL", "0", "NULL"},
-              {"NOTE", "VARCHAR2", "200", "NULL", "NULL", "Y", "NULL", "'B'", "200", "'it''s free'"}});
+    // The stand-in keeps the table its DDL made: the reload after the save reads it.
     Save(frame);
     EXPECT_THAT(
         Ddl(),
@@ -183,7 +180,6 @@ TEST_F(OracleTableEditorTest, AFailingTableCommentLeavesTheNewTableInAlterMode) 
     AOracleTableDlg* form = frame->GetForm();
     form->SetControlText(AOracleTableDlg::Table, QStringLiteral("T2"));
     FillRow(frame, 1, {"A", "DATE", "7"});
-    AddTable("T2", "NULL", {{"A", "DATE", "7", "NULL", "NULL", "Y", "NULL", "NULL", "0", "NULL"}});
     Save(frame);
     EXPECT_EQ(
         OutputLines().value(OutputLines().size() - 1),

@@ -194,9 +194,10 @@ TEST_F(OracleTriggerEditorTest, ANewTriggerIsCreatedFromTheFormAndItsCompileErro
     form->OnSaveobjects();
     QApplication::processEvents();
     ASSERT_EQ(Ddl().size(), 1u);
-    EXPECT_EQ(Ddl().front(),
-              "CREATE TRIGGER HR.EMP_AUD AFTER INSERT OR DELETE OR UPDATE OF JOB_ID, SALARY ON "
-              "HR.EMPLOYEES REFERENCING OLD AS O NEW AS N FOR EACH ROW WHEN (N.SALARY > 0) BEGIN\n   NULL\nEND; ");
+    EXPECT_EQ(
+        Ddl().front(),
+        "CREATE TRIGGER HR.EMP_AUD AFTER INSERT OR DELETE OR UPDATE OF JOB_ID, SALARY ON "
+        "HR.EMPLOYEES REFERENCING OLD AS O NEW AS N FOR EACH ROW WHEN (N.SALARY > 0) BEGIN\n   NULL\nEND; ");
     const std::vector<OutputLineFields> lines = ErrorLines();
     ASSERT_EQ(lines.size(), 4u) << qPrintable(OutputLines().join('\n'));
     for (const OutputLineFields& line : lines) {
@@ -368,7 +369,9 @@ protected:
 
 TEST_F(OracleTriggerBodyAloneTest, TheBodyAloneIsSavedWithTheHeaderTheDictionaryDescribes) {
     // HR may create triggers in other schemas.
-    Dictionary({"INSERT INTO sys.dba_sys_privs (grantee, privilege) VALUES ('HR', 'CREATE ANY TRIGGER')"});
+    Dictionary(
+        {"INSERT INTO sys.dba_sys_privs (grantee, privilege) VALUES ('HR', 'CREATE ANY TRIGGER')",
+         "INSERT INTO sys.korvane_session_privs (username, privilege) VALUES ('HR', 'CREATE ANY TRIGGER')"});
     AddTrigger({.owner = "OE",
                 .name = "EMP_BU",
                 .event = "UPDATE",

@@ -151,16 +151,7 @@ TEST_F(OracleUserEditorTest, CreateRunsTheUserThenItsGrantsAndNeverShowsThePassw
     QApplication::processEvents();
     grabToPng(window, QStringLiteral("oracle-user-create"));
 
-    // What the server keeps of the new user, for the reload after the save.
-    Dictionary(
-        {"INSERT INTO sys.dba_users (username, account_status, default_tablespace, temporary_tablespace, "
-         "profile, authentication_type, created) VALUES ('CLERK', 'OPEN', 'USERS', 'TEMP', 'DEFAULT', "
-         "'PASSWORD', '2026-12-18 08:00:00')",
-         "INSERT INTO sys.dba_sys_privs (grantee, privilege) VALUES ('CLERK', 'CREATE SESSION')",
-         "INSERT INTO sys.dba_role_privs (grantee, granted_role) VALUES ('CLERK', 'CONNECT'), "
-         "('CLERK', 'DBA')",
-         "INSERT INTO sys.dba_ts_quotas (tablespace_name, username, bytes, max_bytes) VALUES ('USERS', "
-         "'CLERK', 0, 10485760)"});
+    // The stand-in keeps the user its DDL made, for the reload after the save.
     SaveForm(form);
     EXPECT_THAT(Ddl(),
                 ElementsAre("CREATE USER CLERK IDENTIFIED BY \"ti ger\" DEFAULT TABLESPACE USERS TEMPORARY "

@@ -92,18 +92,17 @@ TEST_F(OracleViewEditorTest, ANewViewIsCreatedFromATwoLineQueryAndTheFormThenRep
     Save(frame);
     EXPECT_EQ(Ddl().size(), 1u);
     EXPECT_EQ(LastLine(), QStringLiteral("View HR.EMP_V has not been modified. No save necessary."));
+    QTest::keyClick(frame->GetQuery()->GetArea(), Qt::Key_Backspace);
     TypeQuery(frame, {QStringLiteral(" WHERE 1 = 1")});
     Save(frame);
-    EXPECT_EQ(Ddl().back(), "CREATE OR REPLACE VIEW HR.EMP_V AS SELECT *\nFROM HR.EMPLOYEES; WHERE 1 = 1");
+    EXPECT_EQ(Ddl().back(), "CREATE OR REPLACE VIEW HR.EMP_V AS SELECT *\nFROM HR.EMPLOYEES WHERE 1 = 1");
     EXPECT_EQ(LastLine(), QStringLiteral("View HR.EMP_V has been altered."));
     EXPECT_EQ(tree->log.size(), 1) << "only a new view refreshes the folder";
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
 TEST_F(OracleViewEditorTest, ARefusedSaveKeepsTheQueryModifiedSoTheNextSaveSendsIt) {
-    FakeOracle::everySession()
-        .onPattern("^CREATE VIEW")
-        .error(942, "ORA-00942: table or view does not exist");
+    // The stand-in refuses a view over a table that does not exist, as a server does.
     AOracleViewDlgFrame* frame = Open(false);
     ASSERT_NE(frame, nullptr);
     frame->GetForm()->SetControlText(Form::View, QStringLiteral("V2"));
@@ -119,9 +118,6 @@ TEST_F(OracleViewEditorTest, ARefusedSaveKeepsTheQueryModifiedSoTheNextSaveSends
 // A name typed in a new form that an existing view holds: the view is not replaced; the server's
 // refusal reaches the user and the form keeps its name and query for another name.
 TEST_F(OracleViewEditorTest, ANewViewOverAnExistingNameIsRefusedByTheServerAndTheFormKeepsItsText) {
-    FakeOracle::everySession()
-        .onPattern("^CREATE VIEW HR.EMP_DETAILS_VIEW ")
-        .error(955, "ORA-00955: name is already used by an existing object");
     AOracleViewDlgFrame* frame = Open(false);
     ASSERT_NE(frame, nullptr);
     Form* form = frame->GetForm();

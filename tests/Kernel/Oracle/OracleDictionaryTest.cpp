@@ -334,8 +334,9 @@ TEST_F(OracleDictionaryTest, LogonIsCheckedAgainstTheDictionarysUsers) {
 
 TEST_F(OracleDictionaryTest, VisibilityFollowsGrantsAndTheDbaRole) {
     auto oe = logOnAs("OE", "oe");
-    EXPECT_EQ(run(oe.get(), "SELECT table_name FROM all_tables WHERE owner = 'HR' ORDER BY table_name").rows,
-              Rows({{"COUNTRIES"}, {"EMPLOYEES"}, {"JOBS"}, {"JOB_HISTORY"}, {"LOCATIONS"}}));
+    EXPECT_EQ(
+        run(oe.get(), "SELECT table_name FROM all_tables WHERE owner = 'HR' ORDER BY table_name").rows,
+        Rows({{"COUNTRIES"}, {"DEPARTMENTS"}, {"EMPLOYEES"}, {"JOBS"}, {"JOB_HISTORY"}, {"LOCATIONS"}}));
     auto system = logOnAs("SYSTEM", "manager");
     EXPECT_EQ(run(system.get(), "SELECT COUNT(1) FROM all_tables WHERE owner = 'HR'").rows, Rows({{"7"}}));
     auto hr = logOnAs("HR", "hr");

@@ -1,0 +1,160 @@
+#include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
+#include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleTableDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTableGridView.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlgView.h"
+#include "Editor/TextViewArea.h"
+#include "Grid/ABrowseGridCtrl.h"
+#include "OracleProgramFixture.h"
+#include "Shell/CommandRouter.h"
+#include "platform/CommandIds.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+
+namespace {
+
+// A view, a sequence and a table made from their forms in the running program: the stand-in keeps
+// them, so that F5 on their folder lists them, and so does the tree of a second login.
+class OracleFormsInTheTreeTest : public OracleProgramFixture {
+protected:
+    // New on the folder of HR, as the main frame's command gives it.
+    ATreeElement* NewOn(const char* folder) {
+        ATreeElement* list = Unit("HR", "hr", {"Schemas", "HR", folder});
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr) {
+            return nullptr;
+        }
+        bar->SelectAndMakeCurrent(list->GetEntry());
+        frame->GetCommandRouter()->Refresh();
+        frame->GetCommandRouter()->GetAction(CommandId::NewObject)->trigger();
+        QApplication::processEvents();
+        return list;
+    }
+
+    template <class Window> Window* Opened() const {
+        QMdiSubWindow* window = frame->GetMdiArea()->activeSubWindow();
+        return window != nullptr ? (qobject_cast<Window*>(window) != nullptr ? qobject_cast<Window*>(window)
+                                                                             : window->findChild<Window*>())
+                                 : nullptr;
+    }
+
+    // Save object as the main frame's command gives it to the active form.
+    void SaveObject() {
+        frame->GetCommandRouter()->Refresh();
+        QAction* save = frame->GetCommandRouter()->GetAction(CommandId::SaveObject);
+        ASSERT_TRUE(save->isEnabled());
+        save->trigger();
+        QApplication::processEvents();
+    }
+
+    // F5 on the folder, then its children's titles once it has listed them.
+    QStringList RefreshedTitles(ATreeElement* list) {
+        bar->SelectAndMakeCurrent(list->GetEntry());
+        frame->GetCommandRouter()->Refresh();
+        frame->GetCommandRouter()->GetAction(CommandId::Refresh)->trigger();
+        EXPECT_TRUE(WaitFor([list] { return Idle(list); }));
+        return Titles(list);
+    }
+
+    static QStringList Titles(ATreeElement* list) {
+        QStringList titles;
+        for (int i = 0; i < list->GetEntry()->childCount(); ++i) {
+            titles << list->GetEntry()->child(i)->text(0);
+        }
+        return titles;
+    }
+
+    // The folder, expanded, in the tree of a second login as HR.
+    QStringList SecondLoginTitles(const char* folder) {
+        ATreeElement* list = Unit("HR", "hr", {"Schemas", "HR", folder});
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr) {
+            return {};
+        }
+        bar->SelectAndMakeCurrent(list->GetEntry());
+        list->OnExpanding();
+        EXPECT_TRUE(WaitFor([list] { return Idle(list); }));
+        return Titles(list);
+    }
+
+    // The form's own save, as the form tests drive it: Save object of the main frame does not
+    // reach the sequence and table forms yet.
+    static void SaveForm(AOracleDirectSaveForm* form) {
+        form->OnSaveobjects();
+        QApplication::processEvents();
+    }
+
+    // Types into the edit, or into the edit of the box, as a user does.
+    static void Type(AFormView* form, int control, const QString& text) {
+        QWidget* widget = form->GetDlgItem(control);
+        auto* box = qobject_cast<QComboBox*>(widget);
+        QTest::keyClicks(box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(widget), text);
+    }
+
+    // The saved object is listed in the folder after F5 and in the folder of a second login.
+    void ExpectInBothTrees(ATreeElement* list, const char* folder, const QString& name) {
+        EXPECT_TRUE(Listed(RefreshedTitles(list), name));
+        EXPECT_TRUE(Listed(SecondLoginTitles(folder), name));
+    }
+
+    static bool Listed(const QStringList& titles, const QString& name) {
+        for (const QString& title : titles) {
+            if (title == name || title.startsWith(name + u' ')) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(OracleFormsInTheTreeTest, AViewFromItsFormIsInTheTreeAfterF5AndInASecondLogin) {
+    ATreeElement* views = NewOn("Views");
+    ASSERT_NE(views, nullptr);
+    auto* view = Opened<AOracleViewDlgFrame>();
+    ASSERT_NE(view, nullptr);
+    Type(view->GetForm(), AOracleViewDlg::View, QStringLiteral("emp_names_v"));
+    view->GetQuery()->setFocus();
+    QTest::keyClicks(view->GetQuery()->GetArea(),
+                     QStringLiteral("SELECT employee_id, last_name FROM employees"));
+    SaveObject();
+    ASSERT_TRUE(WaitFor([view] { return view->GetForm()->IsAlterMode() == 1; }));
+    ExpectInBothTrees(views, "Views", QStringLiteral("EMP_NAMES_V"));
+}
+
+TEST_F(OracleFormsInTheTreeTest, ASequenceFromItsFormIsInTheTreeAfterF5AndInASecondLogin) {
+    ATreeElement* sequences = NewOn("Sequences");
+    ASSERT_NE(sequences, nullptr);
+    auto* form = Opened<AOracleSequenceDlg>();
+    ASSERT_NE(form, nullptr);
+    Type(form, AOracleSequenceDlg::Sequence, QStringLiteral("emp_no_seq"));
+    Type(form, AOracleSequenceDlg::Increment, QStringLiteral("1"));
+    Type(form, AOracleSequenceDlg::StartWith, QStringLiteral("1"));
+    SaveForm(form);
+    ASSERT_TRUE(WaitFor([form] { return form->IsAlterMode() == 1; }));
+    ExpectInBothTrees(sequences, "Sequences", QStringLiteral("EMP_NO_SEQ"));
+}
+
+TEST_F(OracleFormsInTheTreeTest, ATableFromItsFormIsInTheTreeAfterF5AndInASecondLogin) {
+    ATreeElement* tables = NewOn("Tables");
+    ASSERT_NE(tables, nullptr);
+    auto* table = Opened<AOracleTableChildFrame>();
+    ASSERT_NE(table, nullptr);
+    AOracleTableDlg* form = table->GetForm();
+    Type(form, AOracleTableDlg::Table, QStringLiteral("emp_notes"));
+    const QStringList cells = {"ID", "NUMBER", "10"};
+    for (int column = 0; column < cells.size(); ++column) {
+        table->GetGrid()->GetGrid()->SetItemText(1, AOracleTableGridView::Name + column, cells[column]);
+    }
+    SaveForm(form);
+    ASSERT_TRUE(WaitFor([form] { return form->IsAlterMode() == 1; }));
+    ExpectInBothTrees(tables, "Tables", QStringLiteral("EMP_NOTES"));
+}
+
+} // namespace
