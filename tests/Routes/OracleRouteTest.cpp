@@ -49,15 +49,18 @@ protected:
 namespace C = CommandId;
 
 // Every Oracle node adds Refresh and the monitors; HR may not read the monitor's statistics.
-std::vector<CommandEffect> Common() {
+std::vector<CommandEffect> Common(bool readsStatistics) {
     std::vector<CommandEffect> common = EveryNodeCommands();
-    common.insert(common.end(),
-                  {{C::Refresh, Effect::Statement, "SELECT"},
-                   {C::DatabaseMonitor, Effect::Asks, "Databasemonitor is not accessable", true},
-                   {C::InstanceManager, Effect::Window, "AOracleInstanceChildFrame", true},
-                   {C::LockManager, Effect::Window, "CLockChildFrame", true},
-                   {C::SessionManager, Effect::Window, "CSessionChildFrame", true},
-                   {C::ExplainPlan, Effect::Window, "AOracleExplainPlanChildFrame", true}});
+    const CommandEffect monitor =
+        readsStatistics
+            ? CommandEffect{C::DatabaseMonitor, Effect::Window, "AOracleDatabaseMonitorChildFrame", true}
+            : CommandEffect{C::DatabaseMonitor, Effect::Asks, "Databasemonitor is not accessable", true};
+    common.insert(common.end(), {{C::Refresh, Effect::Statement, "SELECT"},
+                                 monitor,
+                                 {C::InstanceManager, Effect::Window, "AOracleInstanceChildFrame", true},
+                                 {C::LockManager, Effect::Window, "CLockChildFrame", true},
+                                 {C::SessionManager, Effect::Window, "CSessionChildFrame", true},
+                                 {C::ExplainPlan, Effect::Window, "AOracleExplainPlanChildFrame", true}});
     return common;
 }
 
@@ -95,7 +98,7 @@ std::vector<CommandEffect> Unit(const char* compile, const char* wizard) {
             Drops};
 }
 
-const std::vector<KindRow> HrKinds{
+const std::vector<KindRow> Kinds{
     {"ATreeOracleRoot", {{C::Disconnect, Effect::Asks, "Are you sure that you want to disconnect"}}},
     {"ATreeOracleSessionPrivsRoot", {}},
     {"ATreeOracleSessionPrivs", {NoRefresh}},
@@ -171,12 +174,77 @@ const std::vector<KindRow> HrKinds{
     {"ATreeOracleGrantMade", {NoRefresh}},
     {"ATreeOracleDependentOnRoot", {}},
     {"ATreeOracleDependentObjectsRoot", {}},
+    // What HR does not see.
+    {"ATreeOracleProfile", Form("AOracleProfileChildFrame", true)},
+    {"ATreeOracleProfileUserRoot", {}},
+    {"ATreeOracleTablespace",
+     {{C::TablespaceOnline, Effect::Asks, ""},
+      {C::TablespaceOffline, Effect::Asks, ""},
+      {C::TablespaceChecker, Effect::Window, "AOracleTableSpaceChecker"}}},
+    {"ATreeOracleTablespaceDependenciesRoot", {}},
+    {"ATreeOracleDataFilesRoot", {}},
+    {"ATreeOracleDataFiles", {NoRefresh}},
+    {"ATreeOracleRollback", {NoRefresh}},
+    {"ATreeOracleSynonym", Form("AOracleSynonymDlg", true)},
+    {"ATreeOracleType", {{C::CompileObject, Effect::Statement, "ALTER TYPE"}, NewUnit, EditsUnit, Drops}},
+    {"ATreeOracleTypeAttributeRoot", {}},
+    {"ATreeOracleTypeAttribute", {NoRefresh}},
+    {"ATreeOracleTypeMethodRoot", {}},
+    {"ATreeOracleTypeMethod", {}},
+    {"ATreeOracleTypeArgument", {NoRefresh}},
+    {"ATreeOracleTypeTypeBodyRoot", {}},
+    {"ATreeOracleTypeBody", {{C::CompileObject, Effect::Statement, "ALTER TYPE"}, NewUnit, EditsUnit, Drops}},
+    {"ATreeOracleTypeBodyTypeRoot", {}},
+    {"ATreeOracleObjectTable", {}},
+    // The columns and snapshot logs of an object table are not listed.
+    {"ATreeOracleObjectTableColumnRoot", {NoRefresh}},
+    {"ATreeOracleObjectTableSnapshotLogs", {NoRefresh}},
+    // Its one child, the element type, is made again without a query.
+    {"ATreeOracleCollectionTypeTable",
+     With(Form("AOracleCollectionChildFrame", true), {{C::Refresh, Effect::Relisted}})},
+    {"ATreeOracleCollectionTypeVArray", With(Form("AOracleCollectionChildFrame", true), {NoRefresh})},
+    {"ATreeOracleDirectory", With(Form("AOracleDirectoryDlg", true), {NoRefresh})},
 };
+
+// The kinds a login does not meet: HR reads no storage, no profiles and no other schemas' types;
+// SYSTEM has no quota and has made no grant on the objects it sees first.
+const QStringList HrDoesNotSee{"ATreeOracleProfile",
+                               "ATreeOracleProfileUserRoot",
+                               "ATreeOracleTablespace",
+                               "ATreeOracleTablespaceDependenciesRoot",
+                               "ATreeOracleDataFilesRoot",
+                               "ATreeOracleDataFiles",
+                               "ATreeOracleRollback",
+                               "ATreeOracleSynonym",
+                               "ATreeOracleType",
+                               "ATreeOracleTypeAttributeRoot",
+                               "ATreeOracleTypeAttribute",
+                               "ATreeOracleTypeMethodRoot",
+                               "ATreeOracleTypeMethod",
+                               "ATreeOracleTypeArgument",
+                               "ATreeOracleTypeTypeBodyRoot",
+                               "ATreeOracleTypeBody",
+                               "ATreeOracleTypeBodyTypeRoot",
+                               "ATreeOracleObjectTable",
+                               "ATreeOracleObjectTableColumnRoot",
+                               "ATreeOracleObjectTableSnapshotLogs",
+                               "ATreeOracleCollectionTypeTable",
+                               "ATreeOracleCollectionTypeVArray",
+                               "ATreeOracleDirectory"};
+const QStringList SystemDoesNotSee{"ATreeOracleTsQuotas", "ATreeOracleGrantMade"};
 
 TEST_F(OracleRouteTest, EveryCommandOfEveryNodeKindAsHr) {
     ATreeElement* root = Login("HR", "hr");
     ASSERT_NE(root, nullptr);
-    CheckRoutes(Discover(root, {QStringLiteral("OE"), QStringLiteral("SYS")}), Common(), HrKinds);
+    CheckRoutes(Discover(root, {QStringLiteral("OE"), QStringLiteral("SYS")}), Common(false), Kinds,
+                HrDoesNotSee);
+}
+
+TEST_F(OracleRouteTest, EveryCommandOfEveryNodeKindAsSystem) {
+    ATreeElement* root = Login("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    CheckRoutes(Discover(root, {QStringLiteral("HR"), QStringLiteral("OE"), QStringLiteral("SYS")}),
+                Common(true), Kinds, SystemDoesNotSee);
 }
 
 } // namespace

@@ -44,6 +44,8 @@ const char* EffectName(Effect effect) {
         return "output";
     case Effect::Clipboard:
         return "clipboard";
+    case Effect::Relisted:
+        return "relisted";
     }
     return "";
 }
@@ -196,9 +198,17 @@ QStringList TreeRouteFixture::OutputLines() const {
     return frame->GetOutputBar()->GetOutputEdit()->toPlainText().split(u'\n', Qt::SkipEmptyParts);
 }
 
-TreeRouteFixture::Snapshot TreeRouteFixture::Take() const {
-    return {int(frame->GetMdiArea()->subWindowList().size()), boxes->count(), int(m_dialogs.size()),
-            Statements(), int(OutputLines().size())};
+TreeRouteFixture::Snapshot TreeRouteFixture::Take(const ATreeElement* node) const {
+    Snapshot snapshot{int(frame->GetMdiArea()->subWindowList().size()),
+                      boxes->count(),
+                      int(m_dialogs.size()),
+                      Statements(),
+                      int(OutputLines().size()),
+                      {}};
+    for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+        snapshot.children << node->GetEntry()->child(i);
+    }
+    return snapshot;
 }
 
 QStringList TreeRouteFixture::NewStatements(const Snapshot& before) const {
@@ -242,7 +252,8 @@ QString TreeRouteFixture::Observed(const Snapshot& before) const {
     return seen.isEmpty() ? QStringLiteral("nothing") : seen.join(QStringLiteral("; "));
 }
 
-bool TreeRouteFixture::Shows(const CommandEffect& expected, const Snapshot& before) {
+bool TreeRouteFixture::Shows(const ATreeElement* node, const CommandEffect& expected,
+                             const Snapshot& before) {
     const QString detail = QString::fromUtf8(expected.detail);
     const auto holds = [&]() -> bool {
         switch (expected.effect) {
@@ -275,6 +286,15 @@ bool TreeRouteFixture::Shows(const CommandEffect& expected, const Snapshot& befo
             return std::any_of(lines.cbegin(), lines.cend(),
                                [&detail](const QString& line) { return line.contains(detail); });
         }
+        case Effect::Relisted: {
+            const QTreeWidgetItem* item = node->GetEntry();
+            for (int i = 0; i < item->childCount(); ++i) {
+                if (!before.children.contains(item->child(i))) {
+                    return true;
+                }
+            }
+            return false;
+        }
         case Effect::Clipboard:
             return !QGuiApplication::clipboard()->text().isEmpty() &&
                    QGuiApplication::clipboard()->text().contains(detail);
@@ -299,9 +319,9 @@ void TreeRouteFixture::CloseNewWindows(int before) {
 
 void TreeRouteFixture::RunCommand(ATreeElement* node, const CommandEffect& expected, const QString& kind) {
     QGuiApplication::clipboard()->clear();
-    const Snapshot before = Take();
+    const Snapshot before = Take(node);
     ContextMenu(node, expected.command);
-    EXPECT_TRUE(Shows(expected, before))
+    EXPECT_TRUE(Shows(node, expected, before))
         << qPrintable(kind) << ": " << qPrintable(CommandCaption(expected.command)) << " ("
         << expected.command << ") should show " << EffectName(expected.effect) << " \"" << expected.detail
         << "\", showed: " << qPrintable(Observed(before));
@@ -310,8 +330,8 @@ void TreeRouteFixture::RunCommand(ATreeElement* node, const CommandEffect& expec
 }
 
 void TreeRouteFixture::CheckRoutes(const std::vector<ATreeElement*>& nodes,
-                                   const std::vector<CommandEffect>& common,
-                                   const std::vector<KindRow>& rows) {
+                                   const std::vector<CommandEffect>& common, const std::vector<KindRow>& rows,
+                                   const QStringList& unseen) {
     std::set<QString> reached;
     bool first = true;
     // The deepest kinds first: a command on a folder may list its children again.
@@ -378,6 +398,8 @@ void TreeRouteFixture::CheckRoutes(const std::vector<ATreeElement*>& nodes,
         first = false;
     }
     for (const KindRow& row : rows) {
-        EXPECT_EQ(reached.count(QString::fromLatin1(row.kind)), 1u) << row.kind << " was not reached";
+        const QString kind = QString::fromLatin1(row.kind);
+        EXPECT_EQ(reached.count(kind), unseen.contains(kind) ? 0u : 1u)
+            << row.kind << (unseen.contains(kind) ? " was reached" : " was not reached");
     }
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTreeWidgetItem>
 #include <functional>
 #include <map>
 #include <vector>
@@ -26,6 +27,8 @@ enum class Effect {
     Output,
     // The clipboard, emptied before the command, holds text that holds the detail.
     Clipboard,
+    // The node's children are made again.
+    Relisted,
 };
 
 struct CommandEffect {
@@ -76,8 +79,9 @@ protected:
     // Checks every node kind found against the rows: each kind has a row, each enabled item of
     // its menu has the effect its row gives, or else the common table, and each greyed one stays
     // greyed.
+    // Every row's kind is reached but the ones named unseen.
     void CheckRoutes(const std::vector<ATreeElement*>& nodes, const std::vector<CommandEffect>& common,
-                     const std::vector<KindRow>& rows);
+                     const std::vector<KindRow>& rows, const QStringList& unseen = {});
 
     static QString KindOf(const ATreeElement* node);
 
@@ -90,11 +94,12 @@ private:
         int dialogs = 0;
         QStringList statements;
         int outputLines = 0;
+        QList<const QTreeWidgetItem*> children;
     };
-    Snapshot Take() const;
+    Snapshot Take(const ATreeElement* node) const;
     QStringList OutputLines() const;
     // Whether the effect shows after the snapshot; the new windows are closed again.
-    bool Shows(const CommandEffect& expected, const Snapshot& before);
+    bool Shows(const ATreeElement* node, const CommandEffect& expected, const Snapshot& before);
     QString Observed(const Snapshot& before) const;
     QStringList NewStatements(const Snapshot& before) const;
     void CloseNewWindows(int before);
