@@ -206,11 +206,6 @@ void ATreeOracleElement::OnSetFocus() {
     }
 }
 
-bool ATreeOracleElement::Lists() const {
-    const TreeFamilyRow& row = m_oracleRow.family;
-    return row.listing != nullptr || row.followUp != nullptr || !row.folders.empty();
-}
-
 void ATreeOracleElement::RefreshNode() {
     ATreeFamilyElement::RefreshNode();
     // A listing on its way counts its children once its last block is in: a count now would

@@ -87,10 +87,6 @@ protected:
     // becomes an item that says so, not a node.
     void ListingBlock(std::deque<TreeFamilyChild>& children) override;
 
-    // Whether the node lists children, from the catalog or as its fixed folders: Refresh is
-    // offered only then, as a node without any has nothing to list again.
-    bool Lists() const;
-
     // One line in the node's output window; the window itself (null without a program).
     static void ShowOutputLine(const QString& text);
     static OutputWindow* Output();

@@ -74,18 +74,7 @@ const CommandEffect Browses{C::BrowseData, Effect::Window, "CBrowseChildFrame"};
 
 // New opens the form; on an object Alter opens it too, and Drop asks first.
 std::vector<CommandEffect> Form(const char* form, bool object) {
-    std::vector<CommandEffect> effects{{C::NewObject, Effect::Window, form}};
-    if (object) {
-        effects.push_back({C::AlterObject, Effect::Window, form});
-        effects.push_back(Drops);
-    }
-    return effects;
-}
-
-std::vector<CommandEffect> With(std::vector<CommandEffect> effects,
-                                std::initializer_list<CommandEffect> more) {
-    effects.insert(effects.end(), more);
-    return effects;
+    return FormCommands(form, object, "Would you like to drop the object ");
 }
 
 // A stored unit: compiled, run by its wizard, checked, a new one named, its source edited, dropped.

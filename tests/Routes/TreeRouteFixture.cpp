@@ -8,6 +8,7 @@
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -83,6 +84,11 @@ void TreeRouteFixture::SetUp() {
         }
     });
     m_responder->start();
+    // Nodes listed again take their rows out of the tree and put them in anew.
+    const auto changed = [this] { ++m_treeChanges; };
+    QAbstractItemModel* model = bar->GetTreeCtrl()->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, frame, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, frame, changed);
 }
 
 void TreeRouteFixture::TearDown() {
@@ -106,6 +112,21 @@ std::vector<CommandEffect> EveryNodeCommands() {
             {CommandId::PostgreSQLConnect, Effect::Asks, "APostgreSQLLoginDlg", true},
             {CommandId::MSSQLServerConnect, Effect::Asks, "AMSSQLLoginDlg", true},
             {CommandId::WhatsThis, Effect::Asks, "No help page is installed for topic", true}};
+}
+
+std::vector<CommandEffect> FormCommands(const char* form, bool object, const char* drop) {
+    std::vector<CommandEffect> effects{{CommandId::NewObject, Effect::Window, form}};
+    if (object) {
+        effects.push_back({CommandId::AlterObject, Effect::Window, form});
+        effects.push_back({CommandId::DropObject, Effect::Asks, drop});
+    }
+    return effects;
+}
+
+std::vector<CommandEffect> With(std::vector<CommandEffect> effects,
+                                std::initializer_list<CommandEffect> more) {
+    effects.insert(effects.end(), more);
+    return effects;
 }
 
 QString TreeRouteFixture::KindOf(const ATreeElement* node) {
@@ -198,17 +219,14 @@ QStringList TreeRouteFixture::OutputLines() const {
     return frame->GetOutputBar()->GetOutputEdit()->toPlainText().split(u'\n', Qt::SkipEmptyParts);
 }
 
-TreeRouteFixture::Snapshot TreeRouteFixture::Take(const ATreeElement* node) const {
-    Snapshot snapshot{int(frame->GetMdiArea()->subWindowList().size()),
-                      boxes->count(),
-                      int(m_dialogs.size()),
-                      Statements(),
-                      int(OutputLines().size()),
-                      {}};
-    for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
-        snapshot.children << node->GetEntry()->child(i);
-    }
-    return snapshot;
+TreeRouteFixture::Snapshot TreeRouteFixture::Take() const {
+    return {int(frame->GetMdiArea()->subWindowList().size()),
+            boxes->count(),
+            int(m_dialogs.size()),
+            Statements(),
+            int(OutputLines().size()),
+            m_treeChanges,
+            false};
 }
 
 QStringList TreeRouteFixture::NewStatements(const Snapshot& before) const {
@@ -252,8 +270,7 @@ QString TreeRouteFixture::Observed(const Snapshot& before) const {
     return seen.isEmpty() ? QStringLiteral("nothing") : seen.join(QStringLiteral("; "));
 }
 
-bool TreeRouteFixture::Shows(const ATreeElement* node, const CommandEffect& expected,
-                             const Snapshot& before) {
+bool TreeRouteFixture::Shows(const CommandEffect& expected, const Snapshot& before) {
     const QString detail = QString::fromUtf8(expected.detail);
     const auto holds = [&]() -> bool {
         switch (expected.effect) {
@@ -286,15 +303,8 @@ bool TreeRouteFixture::Shows(const ATreeElement* node, const CommandEffect& expe
             return std::any_of(lines.cbegin(), lines.cend(),
                                [&detail](const QString& line) { return line.contains(detail); });
         }
-        case Effect::Relisted: {
-            const QTreeWidgetItem* item = node->GetEntry();
-            for (int i = 0; i < item->childCount(); ++i) {
-                if (!before.children.contains(item->child(i))) {
-                    return true;
-                }
-            }
-            return false;
-        }
+        case Effect::Relisted:
+            return before.listingStarted || m_treeChanges != before.treeChanges;
         case Effect::Clipboard:
             return !QGuiApplication::clipboard()->text().isEmpty() &&
                    QGuiApplication::clipboard()->text().contains(detail);
@@ -319,13 +329,17 @@ void TreeRouteFixture::CloseNewWindows(int before) {
 
 void TreeRouteFixture::RunCommand(ATreeElement* node, const CommandEffect& expected, const QString& kind) {
     QGuiApplication::clipboard()->clear();
-    const Snapshot before = Take(node);
+    Snapshot before = Take();
     ContextMenu(node, expected.command);
-    EXPECT_TRUE(Shows(node, expected, before))
+    // A listing on its way has asked the server; an empty folder shows no other sign of it.
+    before.listingStarted = bar->FindRegisteredEntry(node) != nullptr && !Idle(node);
+    EXPECT_TRUE(Shows(expected, before))
         << qPrintable(kind) << ": " << qPrintable(CommandCaption(expected.command)) << " ("
         << expected.command << ") should show " << EffectName(expected.effect) << " \"" << expected.detail
         << "\", showed: " << qPrintable(Observed(before));
-    WaitFor([this, node] { return Idle(node); });
+    if (bar->FindRegisteredEntry(node) != nullptr) {
+        WaitFor([this, node] { return Idle(node); });
+    }
     CloseNewWindows(before.windows);
 }
 

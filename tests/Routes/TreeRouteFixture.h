@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTreeWidgetItem>
 #include <functional>
 #include <map>
 #include <vector>
@@ -27,7 +26,7 @@ enum class Effect {
     Output,
     // The clipboard, emptied before the command, holds text that holds the detail.
     Clipboard,
-    // The node's children are made again.
+    // The node lists its children again: a listing starts, or rows of the tree go and come.
     Relisted,
 };
 
@@ -48,6 +47,11 @@ struct KindRow {
 // The common items every node of every system shows: copying its label, the connection folder,
 // the logins of the six systems and the context help.
 std::vector<CommandEffect> EveryNodeCommands();
+
+// New opens the form; on an object Alter opens it too, and Drop asks a question holding `drop`.
+std::vector<CommandEffect> FormCommands(const char* form, bool object, const char* drop = "drop");
+std::vector<CommandEffect> With(std::vector<CommandEffect> effects,
+                                std::initializer_list<CommandEffect> more);
 
 // The started program whose work bar a test fills from one login; it finds a node of every kind
 // by expanding the folders as the user does, and gives each command of a node's context menu as
@@ -94,12 +98,13 @@ private:
         int dialogs = 0;
         QStringList statements;
         int outputLines = 0;
-        QList<const QTreeWidgetItem*> children;
+        int treeChanges = 0;
+        bool listingStarted = false;
     };
-    Snapshot Take(const ATreeElement* node) const;
+    Snapshot Take() const;
     QStringList OutputLines() const;
     // Whether the effect shows after the snapshot; the new windows are closed again.
-    bool Shows(const ATreeElement* node, const CommandEffect& expected, const Snapshot& before);
+    bool Shows(const CommandEffect& expected, const Snapshot& before);
     QString Observed(const Snapshot& before) const;
     QStringList NewStatements(const Snapshot& before) const;
     void CloseNewWindows(int before);
@@ -107,4 +112,5 @@ private:
 
     QStringList m_dialogs;
     QTimer* m_responder = nullptr;
+    int m_treeChanges = 0;
 };
