@@ -9,8 +9,8 @@
 #include "Tree/CWorkBar.h"
 #include "platform/CommandIds.h"
 #include "platform/OutputWindow.h"
-#include "platform/ToolStates.h"
 #include "platform/Strings.h"
+#include "platform/ToolStates.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
