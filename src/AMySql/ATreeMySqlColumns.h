@@ -61,6 +61,7 @@ public:
     void OnExpanding() override;
     // An index cannot list its own columns: its folder lists the indexes again, columns and all.
     void RefreshNode() override;
+    bool Lists() const override { return true; }
 
 private:
     QString m_table;

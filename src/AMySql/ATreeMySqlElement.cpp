@@ -154,7 +154,8 @@ void ATreeMySqlElement::OnRClick() {
         return;
     }
     menu->addSeparator();
-    menu->AppendMenuItem(CommandId::Refresh);
+    // A node without children has nothing to list again.
+    menu->AppendMenuItem(CommandId::Refresh, 0, 0, 0, Lists() ? 0 : 1);
     menu->AppendMenuItem(CommandId::SessionManager, StringId::MySqlProcessmanagement, 1);
     menu->AppendMenuItem(MySqlCommands::Usermanager, 0, 1);
     if (m_mySqlRow.menuSeparator) {
@@ -174,7 +175,9 @@ void ATreeMySqlElement::ShowOutputLine(const QString& text) {
 
 void ATreeMySqlElement::SwitchOnRowTools() const {
     for (ToolFlag flag : m_mySqlRow.tools) {
-        SwitchOn(flag);
+        if (flag != ToolFlag::Refresh || Lists()) {
+            SwitchOn(flag);
+        }
     }
 }
 

@@ -21,7 +21,9 @@ public:
     // False when the login is cancelled or fails or the login's database cannot be selected;
     // while a project is read the node's item is made anyway, with the failure picture.
     bool Create(AWorkTree* tree, ATreeElement* parent) override;
+    // Lists the server's databases and its user folder.
     void OnExpanding() override;
+    bool Lists() const override { return true; }
     int GetPasswordParameterIndex() const override;
 
     // "MySQL Server : host:port - user at database", numbered when the label is shown already.

@@ -191,7 +191,7 @@ void ATreeOracleElement::OnRClick() {
         return;
     }
     menu->addSeparator();
-    menu->AppendMenuItem(CommandId::Refresh);
+    menu->AppendMenuItem(CommandId::Refresh, 0, 0, 0, Lists() ? 0 : 1);
     for (const OracleMenuEntry& entry : Monitors) {
         menu->AppendMenuItem(entry.command, entry.caption, 1);
     }
@@ -207,13 +207,15 @@ void ATreeOracleElement::OnSetFocus() {
     ATreeElement::OnSetFocus();
     if (ToolStates* tools = Tools(); tools != nullptr) {
         const bool connected = AUtil().IsElementConnected() != 0;
-        tools->SetToolState(ToolFlag::Refresh, true);
         for (ToolFlag flag : MonitorTools) {
             tools->SetToolState(flag, connected);
         }
     }
     for (ToolFlag flag : m_oracleRow.tools) {
         SwitchOn(flag);
+    }
+    if (ToolStates* tools = Tools(); tools != nullptr) {
+        tools->SetToolState(ToolFlag::Refresh, Lists());
     }
 }
 

@@ -49,12 +49,11 @@ constexpr std::array<ToolFlag, 5> ClusterFolderTools{
     ToolFlag::ObjectFinder, ToolFlag::NewObject, ToolFlag::Refresh, ToolFlag::Debugger, ToolFlag::Profiler};
 constexpr std::array<ToolFlag, 5> ViewFolderTools{
     ToolFlag::NewObject, ToolFlag::Refresh, ToolFlag::ObjectFinder, ToolFlag::Debugger, ToolFlag::Profiler};
-constexpr std::array<ToolFlag, 6> ObjectTools{ToolFlag::NewObject,  ToolFlag::AlterObject,
-                                              ToolFlag::DropObject, ToolFlag::ExtractObject,
-                                              ToolFlag::Debugger,   ToolFlag::Profiler};
-constexpr std::array<ToolFlag, 6> ClusterTools{ToolFlag::Debugger,   ToolFlag::Profiler,
-                                               ToolFlag::NewObject,  ToolFlag::AlterObject,
-                                               ToolFlag::DropObject, ToolFlag::ExtractObject};
+// Extract has no operation on the Oracle objects: no row switches it on.
+constexpr std::array<ToolFlag, 5> ObjectTools{ToolFlag::NewObject, ToolFlag::AlterObject,
+                                              ToolFlag::DropObject, ToolFlag::Debugger, ToolFlag::Profiler};
+constexpr std::array<ToolFlag, 5> ClusterTools{ToolFlag::Debugger, ToolFlag::Profiler, ToolFlag::NewObject,
+                                               ToolFlag::AlterObject, ToolFlag::DropObject};
 
 // The menu of a folder that makes objects: its insert item.
 template <int Caption> constexpr std::array<OracleMenuEntry, 1> NewItem{{{CommandId::NewObject, Caption}}};
@@ -179,9 +178,9 @@ constexpr std::array<OracleMenuEntry, 5> TableItems{{{CommandId::NewObject, Stri
                                                      {CommandId::DropObject, StringId::OracleDropTable},
                                                      {CommandId::BrowseData, 0},
                                                      {CommandId::DropUnusedColumns, 0}}};
-constexpr std::array<ToolFlag, 8> TableTools{
-    ToolFlag::Browse,      ToolFlag::Debugger,   ToolFlag::Profiler,      ToolFlag::NewObject,
-    ToolFlag::AlterObject, ToolFlag::DropObject, ToolFlag::ExtractObject, ToolFlag::DropUnusedColumns};
+constexpr std::array<ToolFlag, 7> TableTools{
+    ToolFlag::Browse,      ToolFlag::Debugger,   ToolFlag::Profiler,         ToolFlag::NewObject,
+    ToolFlag::AlterObject, ToolFlag::DropObject, ToolFlag::DropUnusedColumns};
 constexpr std::array<OracleMenuEntry, 1> ColumnItems{{{CommandId::MarkColumnsUnused, 0}}};
 constexpr std::array<OracleParameter, 1> ColumnParameters{{{ColumnTableParameter, "table"}}};
 constexpr std::array<ToolFlag, 3> ColumnTools{ToolFlag::Debugger, ToolFlag::Profiler,
@@ -236,18 +235,17 @@ constexpr std::array<OracleMenuEntry, 6> TriggerItems{
      {CommandId::NewObject, StringId::OracleNewTrigger},
      {CommandId::AlterObject, StringId::OracleAlterTrigger},
      {CommandId::DropObject, StringId::OracleDropTrigger}}};
-constexpr std::array<ToolFlag, 9> TriggerTools{
-    ToolFlag::Debugger,      ToolFlag::Profiler,     ToolFlag::NewObject,
-    ToolFlag::AlterObject,   ToolFlag::DropObject,   ToolFlag::ExtractObject,
-    ToolFlag::DisableObject, ToolFlag::EnableObject, ToolFlag::CompileSource};
+constexpr std::array<ToolFlag, 8> TriggerTools{
+    ToolFlag::Debugger,   ToolFlag::Profiler,      ToolFlag::NewObject,    ToolFlag::AlterObject,
+    ToolFlag::DropObject, ToolFlag::DisableObject, ToolFlag::EnableObject, ToolFlag::CompileSource};
 constexpr std::array<OracleMenuEntry, 5> ViewItems{{{CommandId::CompileObject, StringId::OracleCompileView},
                                                     {CommandId::NewObject, StringId::OracleNewView},
                                                     {CommandId::AlterObject, StringId::OracleAlterView},
                                                     {CommandId::DropObject, StringId::OracleDropView},
                                                     {CommandId::BrowseData, 0}}};
-constexpr std::array<ToolFlag, 8> ViewTools{
-    ToolFlag::Browse,      ToolFlag::Debugger,   ToolFlag::Profiler,      ToolFlag::NewObject,
-    ToolFlag::AlterObject, ToolFlag::DropObject, ToolFlag::ExtractObject, ToolFlag::CompileSource};
+constexpr std::array<ToolFlag, 7> ViewTools{
+    ToolFlag::Browse,      ToolFlag::Debugger,   ToolFlag::Profiler,     ToolFlag::NewObject,
+    ToolFlag::AlterObject, ToolFlag::DropObject, ToolFlag::CompileSource};
 
 constexpr long TriggerMask = 57;
 // The statements on a trigger name its owner, which may not be the schema it is listed under.
@@ -320,7 +318,7 @@ const OracleNodeRow TriggerRoot{
     NewItem<StringId::OracleNewTrigger>,
     DebugNewTools,
     {},
-    TemplateKind::OracleOnlyTrigger};
+    TemplateKind::OracleTrigger};
 
 const OracleNodeRow IndexRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleIndexRoot", 108, 155, 11, StringId::OracleIndexes, InSchema,
@@ -495,7 +493,7 @@ const OracleNodeRow TableTriggerRoot{
     NewItem<StringId::OracleNewTrigger>,
     DebugNewTools,
     {},
-    TemplateKind::OracleOnlyTrigger};
+    TemplateKind::OracleTrigger};
 
 const OracleNodeRow ViewTriggerRoot{
     TreeFamilyRows::ListingFolder("ATreeOracleViewTriggerRoot", 154, 154, 10, StringId::OracleTriggers,
@@ -503,14 +501,14 @@ const OracleNodeRow ViewTriggerRoot{
     NewItem<StringId::OracleNewTrigger>,
     DebugNewTools,
     {},
-    TemplateKind::OracleOnlyTrigger};
+    TemplateKind::OracleTrigger};
 
 const OracleNodeRow Trigger{
     ObjectWithFolders("ATreeOracleTrigger", 130, TriggerMask, 154, 10, TriggerFolders),
     TriggerItems,
     TriggerTools,
     {"DROP TRIGGER ", StringId::OracleTriggerDropped},
-    TemplateKind::OracleOnlyTrigger,
+    TemplateKind::OracleTrigger,
     0,
     {},
     {},

@@ -168,13 +168,14 @@ constexpr std::array<const char*, 3> PackageBodyFolders{
 constexpr std::array<const char*, 2> BodyFolderFolders{"ATreeOracleDependentOnRoot",
                                                        "ATreeOracleDependentObjectsRoot"};
 
-// The source folders' tools; New waits for the new-unit dialog.
-constexpr std::array<ToolFlag, 3> SourceFolderTools{ToolFlag::Sourcechecker, ToolFlag::Debugger,
-                                                    ToolFlag::Profiler};
-constexpr std::array<ToolFlag, 5> FunctionFolderTools{ToolFlag::Sourcechecker, ToolFlag::ObjectFinder,
-                                                      ToolFlag::Debugger, ToolFlag::Profiler,
-                                                      ToolFlag::Refresh};
-constexpr std::array<ToolFlag, 2> TypeFolderTools{ToolFlag::Debugger, ToolFlag::Profiler};
+// The source folders' tools; New opens the new-unit dialog.
+constexpr std::array<ToolFlag, 4> SourceFolderTools{ToolFlag::Sourcechecker, ToolFlag::Debugger,
+                                                    ToolFlag::Profiler, ToolFlag::NewObject};
+constexpr std::array<ToolFlag, 6> FunctionFolderTools{ToolFlag::Sourcechecker, ToolFlag::ObjectFinder,
+                                                      ToolFlag::Debugger,      ToolFlag::Profiler,
+                                                      ToolFlag::Refresh,       ToolFlag::NewObject};
+constexpr std::array<ToolFlag, 3> TypeFolderTools{ToolFlag::Debugger, ToolFlag::Profiler,
+                                                  ToolFlag::NewObject};
 
 constexpr std::array<OracleMenuEntry, 1> NewProcedure{{{CommandId::NewObject, StringId::OracleNewProcedure}}};
 constexpr std::array<OracleMenuEntry, 1> NewFunction{{{CommandId::NewObject, StringId::OracleNewFunction}}};
@@ -184,10 +185,12 @@ constexpr std::array<OracleMenuEntry, 1> NewPackageBody{
 constexpr std::array<OracleMenuEntry, 1> NewType{{{CommandId::NewObject, StringId::OracleNewType}}};
 constexpr std::array<OracleMenuEntry, 1> NewTypeBody{{{CommandId::NewObject, StringId::OracleNewTypeBody}}};
 
-constexpr std::array<ToolFlag, 4> CollectionFolderTools{ToolFlag::ObjectFinder, ToolFlag::Debugger,
-                                                        ToolFlag::Profiler, ToolFlag::Refresh};
-constexpr std::array<ToolFlag, 4> CollectionTools{ToolFlag::ObjectFinder, ToolFlag::Debugger,
-                                                  ToolFlag::Profiler, ToolFlag::Refresh};
+constexpr std::array<ToolFlag, 5> CollectionFolderTools{
+    ToolFlag::ObjectFinder, ToolFlag::Debugger, ToolFlag::Profiler, ToolFlag::Refresh, ToolFlag::NewObject};
+// A collection type's Extract has no operation: it stays off.
+constexpr std::array<ToolFlag, 7> CollectionTools{
+    ToolFlag::NewObject, ToolFlag::AlterObject, ToolFlag::DropObject, ToolFlag::ObjectFinder,
+    ToolFlag::Debugger,  ToolFlag::Profiler,    ToolFlag::Refresh};
 constexpr std::array<const char*, 1> ElementFolder{"ATreeOracleType"};
 
 constexpr std::array<ToolFlag, 2> ShowingTools{ToolFlag::Debugger, ToolFlag::Profiler};
@@ -197,9 +200,9 @@ constexpr std::array<ToolFlag, 3> LibraryFolderTools{ToolFlag::NewObject, ToolFl
                                                      ToolFlag::Profiler};
 constexpr std::array<ToolFlag, 5> DirectoryFolderTools{
     ToolFlag::NewObject, ToolFlag::Refresh, ToolFlag::ObjectFinder, ToolFlag::Debugger, ToolFlag::Profiler};
-constexpr std::array<ToolFlag, 6> EditedTools{ToolFlag::NewObject,  ToolFlag::AlterObject,
-                                              ToolFlag::DropObject, ToolFlag::ExtractObject,
-                                              ToolFlag::Debugger,   ToolFlag::Profiler};
+// Extract has no operation on these kinds: it stays off.
+constexpr std::array<ToolFlag, 5> EditedTools{ToolFlag::NewObject, ToolFlag::AlterObject,
+                                              ToolFlag::DropObject, ToolFlag::Debugger, ToolFlag::Profiler};
 constexpr std::array<OracleMenuEntry, 1> NewDatabaseLink{
     {{CommandId::NewObject, StringId::OracleNewDatabaseLink}}};
 constexpr std::array<OracleMenuEntry, 1> NewLibrary{{{CommandId::NewObject, StringId::OracleNewLibrary}}};
@@ -217,10 +220,10 @@ constexpr std::array<OracleMenuEntry, 3> DatabaseLinkMenu{
      {CommandId::DropObject, StringId::OracleDropDatabaseLink}}};
 constexpr long DropOnly = 1;
 
-// A unit's tools.
+// A unit's tools; Extract has no operation on stored code and stays off.
 constexpr std::array<ToolFlag, 8> UnitTools{
-    ToolFlag::Sourcechecker, ToolFlag::Debugger,      ToolFlag::Profiler,      ToolFlag::AlterObject,
-    ToolFlag::DropObject,    ToolFlag::ExtractObject, ToolFlag::CompileSource, ToolFlag::Execute};
+    ToolFlag::Sourcechecker, ToolFlag::Debugger,   ToolFlag::Profiler,      ToolFlag::NewObject,
+    ToolFlag::AlterObject,   ToolFlag::DropObject, ToolFlag::CompileSource, ToolFlag::Execute};
 constexpr std::array<OracleMenuEntry, 6> ProcedureMenu{
     {{CommandId::CompileObject, StringId::OracleCompileProcedure},
      {CommandId::Execute, StringId::OracleExecuteProcedure},
@@ -260,10 +263,10 @@ constexpr std::array<const char*, 6> TypeFolders{
 constexpr std::array<const char*, 4> TypeBodyFolders{"ATreeOracleTypeBodyTypeRoot",
                                                      "ATreeOracleGrantMadeRoot", "ATreeOracleDependentOnRoot",
                                                      "ATreeOracleDependentObjectsRoot"};
-// A type's tools; New waits for the new-unit dialog, and types run nothing.
-constexpr std::array<ToolFlag, 6> TypeTools{ToolFlag::Debugger,      ToolFlag::Profiler,
-                                            ToolFlag::AlterObject,   ToolFlag::DropObject,
-                                            ToolFlag::ExtractObject, ToolFlag::CompileSource};
+// A type's tools; New opens the new-unit dialog, and types run nothing.
+constexpr std::array<ToolFlag, 6> TypeTools{ToolFlag::Debugger,   ToolFlag::Profiler,
+                                            ToolFlag::NewObject,  ToolFlag::AlterObject,
+                                            ToolFlag::DropObject, ToolFlag::CompileSource};
 constexpr std::array<OracleMenuEntry, 4> TypeMenu{{{CommandId::CompileObject, StringId::OracleCompileType},
                                                    {CommandId::NewObject, StringId::OracleNewTypeFromType},
                                                    {CommandId::AlterObject, StringId::OracleAlterType},
@@ -406,14 +409,23 @@ const OracleNodeRow OperatorRoot{UnitFolder("ATreeOracleOperatorRoot", 200, 365,
 const OracleNodeRow DatabaseLinkRoot{UnitFolder("ATreeOracleDatabaseLinkRoot", 103, 161, 17,
                                                 StringId::OracleDatabaseLinks, DatabaseLinkCount,
                                                 &DatabaseLinks, "ATreeOracleDatabaseLink"),
-                                     NewDatabaseLink, LinkFolderTools};
+                                     NewDatabaseLink,
+                                     LinkFolderTools,
+                                     {},
+                                     TemplateKind::OracleDatabaseLink};
 const OracleNodeRow LibraryRoot{UnitFolder("ATreeOracleLibraryRoot", 112, 168, 25, StringId::OracleLibraries,
                                            LibraryCount, &Libraries, "ATreeOracleLibrary"),
-                                NewLibrary, LibraryFolderTools};
+                                NewLibrary,
+                                LibraryFolderTools,
+                                {},
+                                TemplateKind::OracleLibrary};
 const OracleNodeRow DirectoryRoot{UnitFolder("ATreeOracleDirectoryRoot", 104, 197, 41,
                                              StringId::OracleDirectories, DirectoryCount, &Directories,
                                              "ATreeOracleDirectory"),
-                                  NewDirectory, DirectoryFolderTools};
+                                  NewDirectory,
+                                  DirectoryFolderTools,
+                                  {},
+                                  TemplateKind::OracleDirectory};
 
 const OracleNodeRow JavaClass{.family = TreeFamilyRows::Leaf("ATreeOracleJavaClass", 177, 192, 38, Named),
                               .tools = ShowingTools,

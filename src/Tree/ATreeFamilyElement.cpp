@@ -413,9 +413,16 @@ ATreeElement* ATreeFamilyElement::Clone(ATreeElement* parent, AConnection* conne
     return clone;
 }
 
+bool ATreeFamilyElement::Lists() const {
+    return m_row.listing != nullptr || m_row.followUp != nullptr || !m_row.folders.empty();
+}
+
 void ATreeFamilyElement::OnRClick() {
     ATreeElement::OnRClick();
     AppendMenuGroup({CommandId::Refresh});
+    if (CWorkBar* workBar = WorkBar(); !Lists() && workBar != nullptr && workBar->GetMenu() != nullptr) {
+        workBar->GetMenu()->EnableMenuItem(CommandId::Refresh, false);
+    }
     if (m_row.browse) {
         AppendMenuGroup({CommandId::BrowseData});
     }
@@ -423,7 +430,9 @@ void ATreeFamilyElement::OnRClick() {
 
 void ATreeFamilyElement::OnSetFocus() {
     ATreeElement::OnSetFocus();
-    SwitchOn(ToolFlag::Refresh);
+    if (Lists()) {
+        SwitchOn(ToolFlag::Refresh);
+    }
     if (ToolStates* tools = Tools(); tools != nullptr) {
         tools->SetToolState(ToolFlag::ObjectFinder, false);
     }

@@ -36,6 +36,10 @@ public:
     void OnSetFocus() override;
 
     const TreeFamilyRow& Row() const { return m_row; }
+    // Whether the node lists children, from the catalog or as its fixed folders: Refresh is
+    // offered only then, as a node without any has nothing to list again. A kind that lists
+    // otherwise than by its row says so.
+    virtual bool Lists() const;
     const QString& GetOwnerId() const { return m_ownerId; }
 
     void ListingBlock(std::deque<TreeFamilyChild>& children) override;

@@ -256,7 +256,11 @@ void AWorkTree::focusInEvent(QFocusEvent* event) {
 
 void AWorkTree::focusOutEvent(QFocusEvent* event) {
     QTreeWidget::focusOutEvent(event);
-    ShowWorkbench(false);
+    // The tree's context menu takes the focus while it is shown: its commands are still the
+    // tree's.
+    if (event->reason() != Qt::PopupFocusReason) {
+        ShowWorkbench(false);
+    }
 }
 
 void AWorkTree::OnCurrentItemChanged(QTreeWidgetItem* current) {

@@ -76,6 +76,18 @@ protected:
         return WaitFor([this] { return QApplication::activeWindow() == frame; });
     }
 
+    // Whether a session of the stand-in executed a statement that starts with the text.
+    static bool Executed(const std::string& start) {
+        for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+            for (const std::string& text : FakeOracle::executed(session)) {
+                if (text.rfind(start, 0) == 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     // Double-clicks the unit and waits until its source has been read.
     void Open(ATreeElement* unit) {
         bar->SelectAndMakeCurrent(unit->GetEntry());

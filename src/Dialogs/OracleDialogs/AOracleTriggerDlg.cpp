@@ -12,6 +12,7 @@
 #include "Dialogs/OracleDialogs/OracleTriggerFormStringIds.h"
 #include "Frames/AViewContainer.h"
 #include "Kernel/SqlLiteral.h"
+#include "Tree/ATreeElement.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
 
@@ -30,6 +31,8 @@ namespace {
 
 constexpr int TriggerDialog = 343;
 constexpr int TriggersFolder = 131;
+constexpr int TableTriggersFolder = 145;
+constexpr int ViewTriggersFolder = 154;
 constexpr int SchemaImage = 0;
 constexpr int TableImage = 9;
 constexpr int TriggerImage = 10;
@@ -191,9 +194,23 @@ QString AOracleTriggerDlg::CurrentTriggerName() const {
 
 void AOracleTriggerDlg::LoadForm() {
     const QString trigger = IsAlterMode() != 0 ? GetObjectA() : QString();
+    const QString table = IsAlterMode() != 0 ? QString() : FolderTable();
     if (LoadData(GetSchema(), trigger) != 0) {
         DoDataExchange(true);
+        if (!table.isEmpty() && IconBox(Table)->SelectTheItem(table) >= 0) {
+            OnTableChosen();
+        }
     }
+}
+
+QString AOracleTriggerDlg::FolderTable() {
+    ATreeElement* node = GetMainElement();
+    if (node == nullptr ||
+        (node->GetType() != TableTriggersFolder && node->GetType() != ViewTriggersFolder)) {
+        return {};
+    }
+    const QString* table = node->GetObjectA();
+    return table != nullptr ? *table : QString();
 }
 
 int AOracleTriggerDlg::LoadData(const QString& schema, const QString& trigger) {

@@ -54,6 +54,8 @@ private:
     int LoadData(const QString& schema, const QString& trigger);
     void LoadAlter(const QString& schema, const QStringList& details);
     void LoadCreate(const QString& schema);
+    // The table or view a new trigger opened from its Triggers folder is on; empty otherwise.
+    QString FolderTable();
     void ShowHeader(const OracleTriggerStatements::Header& header);
     void ShowTimes(const QString& owner, const QString& trigger);
     void FillSchemas(const QString& selected);

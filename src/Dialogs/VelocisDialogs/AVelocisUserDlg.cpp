@@ -3,11 +3,14 @@
 #include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/VelocisDialogs/VelocisUserStringIds.h"
 #include "Frames/Forms/ADialogController.h"
+#include "Kernel/SqlIdentifier.h"
 #include "Kernel/SqlLiteral.h"
 #include "Kernel/Velocis/AVelocisCursor.h"
 #include "Tree/CWorkBar.h"
+#include "platform/CommandIds.h"
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
+#include "platform/ToolStates.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -117,8 +120,43 @@ void AVelocisUserDlg::PrepareDatas(QString*, QString* object) {
 }
 
 QString AVelocisUserDlg::SelectedUser() const {
-    const auto* user = qobject_cast<const AOracleIconListBox*>(GetDlgItem(User));
-    return user != nullptr ? user->GetTheActualString() : QString();
+    return GetControlText(User).trimmed();
+}
+
+QString AVelocisUserDlg::GetCreateString(int) {
+    const QString user = SelectedUser();
+    if (user.isEmpty()) {
+        return {};
+    }
+    QString statement =
+        QStringLiteral("CREATE USER %1 PASSWORD %2")
+            .arg(SqlIdentifier::doubleQuoted(user), SqlLiteral::quoted(GetControlText(Password)));
+    if (GetCheck(AdminPrivilege) != 0) {
+        statement += QStringLiteral(" ADMIN");
+    }
+    return statement;
+}
+
+bool AVelocisUserDlg::OnCommand(int commandId) {
+    if (commandId == CommandId::NewObject && GetModifyState() == 0) {
+        return true;
+    }
+    return AFormView::OnCommand(commandId);
+}
+
+bool AVelocisUserDlg::OnUpdateCommand(int commandId, CommandState& state) {
+    if (commandId == CommandId::NewObject && GetModifyState() == 0) {
+        state.enabled = false;
+        return true;
+    }
+    if (commandId == CommandId::SaveObject) {
+        // Any change of a control has switched Save object on.
+        const CWorkBar* workBar = CWorkBar::Instance();
+        const ToolStates* tools = workBar != nullptr ? workBar->GetToolStates() : nullptr;
+        state.enabled = tools != nullptr && tools->GetToolState(ToolFlag::SaveObject) != 0;
+        return true;
+    }
+    return AFormView::OnUpdateCommand(commandId, state);
 }
 
 void AVelocisUserDlg::SwitchIntoAlterMode(const QString*, const QString*) {

@@ -3,9 +3,10 @@
 #include "Frames/AFormView.h"
 
 // The form of a Velocis user. Opened on the users folder it creates (the user box lists every
-// user and can be typed into), opened on a user it shows that user (the box disabled). Only the
-// user box is bound; the form sends no statement of its own, so a save reports that nothing was
-// created or altered.
+// user and can be typed into), opened on a user it shows that user (the box disabled). A save in
+// create mode sends CREATE USER with the name in the box, the password and, when ticked, the
+// admin privilege level; the form alters nothing, so a save in alter mode reports that nothing
+// was altered. While it creates, the bar's New has nothing to add: the form is the new user.
 class AVelocisUserDlg : public AFormView {
     Q_OBJECT
 public:
@@ -36,10 +37,14 @@ public:
     void OnInitialUpdate() override;
     void PrepareDatas(QString* schema, QString* object) override;
     void SwitchIntoAlterMode(const QString* schema, const QString* object) override;
-    // The outcome line, naming the user selected in the user box.
+    // The outcome line, naming the user in the user box.
     void PrintSuccessMessage(int code) override;
+    QString GetCreateString(int display) override;
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, CommandState& state) override;
     std::vector<std::pair<int, int>> GetHelpIDs() const override;
 
 private:
+    // The name picked or typed in the user box.
     QString SelectedUser() const;
 };

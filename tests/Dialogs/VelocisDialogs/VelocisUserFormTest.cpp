@@ -3,11 +3,13 @@
 #include "Dialogs/VelocisDialogs/AVelocisUserChildFrame.h"
 #include "Dialogs/VelocisDialogs/AVelocisUserDlg.h"
 #include "Editor/SqlWindowFixture.h"
+#include "Kernel/Velocis/AVelocisCursor.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
+#include "Shell/CommandRouter.h"
 #include "Shell/ShellFixture.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
@@ -18,6 +20,8 @@
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QHelpEvent>
 #include <QMdiArea>
 #include <QTest>
@@ -115,8 +119,14 @@ TEST_F(VelocisUserFormTest, NewUserOpensTheCreateFormListingEveryUser) {
     KORVANE_REQUIRE_SERVER(server, "odbc");
     ATreeElement* users = UsersFolder(server);
     ASSERT_NE(users, nullptr);
-    // On the folder, and on a user as the folder does it.
-    for (ATreeElement* node : {users, Child(users, QStringLiteral("bob"))}) {
+    // On the folder, and on a user as the folder does it. A save lists the folder again, so the
+    // user is looked up once the listing has ended.
+    for (const bool onUser : {false, true}) {
+        ASSERT_TRUE(WaitFor([users] {
+            const TreeListingLane* lane = TreeListingLane::Find(users->GetConnection());
+            return lane == nullptr || !lane->Busy();
+        }));
+        ATreeElement* node = onUser ? Child(users, QStringLiteral("bob")) : users;
         ASSERT_NE(node, nullptr);
         m_log.Restart();
         QList<int> images;
@@ -149,15 +159,17 @@ TEST_F(VelocisUserFormTest, NewUserOpensTheCreateFormListingEveryUser) {
             grabToPng(window, QStringLiteral("velocis-user-form-create"));
         }
 
-        // The form sends nothing: the line names the selected user, none for a typed name.
+        // Without a name nothing is sent; a user of the list exists already, and the server
+        // refuses it. The line names the user of the box.
         frame->GetOutputBar()->GetOutputEdit()->clear();
-        user->setEditText(QStringLiteral("carol"));
         EXPECT_TRUE(form->OnCommand(CommandId::SaveObject));
         user->setCurrentIndex(user->findText(QStringLiteral("bob")));
         EXPECT_TRUE(form->OnCommand(CommandId::SaveObject));
-        EXPECT_EQ(OutputLines(), QStringList({QStringLiteral("User  has not been created."),
-                                              QStringLiteral("User bob has not been created.")}));
-        EXPECT_EQ(Sent().size(), 1);
+        const QStringList lines = OutputLines();
+        ASSERT_EQ(lines.size(), 3) << qPrintable(lines.join(u'\n'));
+        EXPECT_EQ(lines[0], QStringLiteral("User  has not been created."));
+        EXPECT_EQ(lines[2], QStringLiteral("User bob has not been created."));
+        EXPECT_EQ(Sent().value(1), QStringLiteral("CREATE USER \"bob\" PASSWORD ''"));
         EXPECT_EQ(form->GetModifyState(), 0);
         EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
         delete window;
@@ -210,6 +222,58 @@ TEST_F(VelocisUserFormTest, AlterOrDoubleClickOpensTheUserSelectedAndFixed) {
         EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
         delete window;
     }
+}
+
+// A user is created as the user does it: New on the folder, name, password and admin level typed,
+// then Save object; the new user is listed by the tree of a second login. While the form creates,
+// the bar's New opens no second form.
+TEST_F(VelocisUserFormTest, SaveObjectCreatesTheTypedUserWithItsAdminLevel) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    ATreeElement* users = UsersFolder(server);
+    ASSERT_NE(users, nullptr);
+    const auto forget = [users] {
+        for (const char* table : {"sysuser", "showusers"}) {
+            QString text = QStringLiteral("DELETE FROM %1 WHERE name = 'carol'").arg(QLatin1String(table));
+            AVelocisCursor cursor(users->GetConnection(), &text, 0);
+            cursor.execute();
+            cursor.close();
+        }
+    };
+    forget();
+    bar->SelectAndMakeCurrent(users->GetEntry());
+    CommandRouter* router = frame->GetCommandRouter();
+    router->Refresh();
+    frame->GetAction(CommandId::NewObject)->trigger();
+    AVelocisUserChildFrame* window = Window();
+    ASSERT_NE(window, nullptr) << qPrintable(boxes->texts().join(u'\n'));
+    AVelocisUserDlg* form = FormOf(window);
+    ASSERT_NE(form, nullptr);
+    router->Refresh();
+    EXPECT_FALSE(frame->GetAction(CommandId::NewObject)->isEnabled()) << "the form is the new user";
+    frame->GetAction(CommandId::NewObject)->trigger();
+    EXPECT_EQ(windowCount(), 1);
+
+    m_log.Restart();
+    QTest::keyClicks(UserBox(form)->lineEdit(), QStringLiteral("carol"));
+    QTest::keyClicks(form->GetDlgItem(AVelocisUserDlg::Password), QStringLiteral("it's"));
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(form->GetDlgItem(AVelocisUserDlg::AdminPrivilege)),
+                      Qt::LeftButton);
+    router->Refresh();
+    QAction* save = frame->GetAction(CommandId::SaveObject);
+    EXPECT_TRUE(save->isEnabled());
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    save->trigger();
+    EXPECT_TRUE(WaitFor([this] { return !OutputLines().isEmpty(); }));
+    EXPECT_EQ(Sent().value(0), QStringLiteral("CREATE USER \"carol\" PASSWORD 'it''s' ADMIN"));
+    EXPECT_EQ(OutputLines().value(0), QStringLiteral("User carol has been created."));
+    EXPECT_TRUE(WaitFor([form] { return form->GetModifyState() == 1; })) << "the form shows the new user";
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    delete window;
+
+    ATreeElement* listed = UsersFolder(server);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_NE(Child(listed, QStringLiteral("carol (admin)")), nullptr);
+    forget();
 }
 
 // F1 opens the form's topic; in context help each bound control answers with its own.
