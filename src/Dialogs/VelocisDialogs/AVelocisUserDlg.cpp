@@ -10,7 +10,6 @@
 #include "platform/CommandIds.h"
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
-#include "platform/ToolStates.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -147,13 +146,6 @@ bool AVelocisUserDlg::OnCommand(int commandId) {
 bool AVelocisUserDlg::OnUpdateCommand(int commandId, CommandState& state) {
     if (commandId == CommandId::NewObject && GetModifyState() == 0) {
         state.enabled = false;
-        return true;
-    }
-    if (commandId == CommandId::SaveObject) {
-        // Any change of a control has switched Save object on.
-        const CWorkBar* workBar = CWorkBar::Instance();
-        const ToolStates* tools = workBar != nullptr ? workBar->GetToolStates() : nullptr;
-        state.enabled = tools != nullptr && tools->GetToolState(ToolFlag::SaveObject) != 0;
         return true;
     }
     return AFormView::OnUpdateCommand(commandId, state);
