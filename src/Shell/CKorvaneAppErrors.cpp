@@ -17,6 +17,16 @@ int CKorvaneApp::ShowErrorsInOuputWindow(int elementType, const QString& owner, 
 int CKorvaneApp::ShowOracleErrors(int elementType, const QString& owner, const QString& name, int setValid,
                                   AConnection* connection, QObject* view,
                                   const IconValidSetter& setIconValid) {
+    const OracleErrorOutput::Outcome outcome =
+        OracleErrorOutput::ListErrors(connection, owner, name, elementType, view, OutputSink());
+    if (outcome != OracleErrorOutput::Outcome::Failed && setValid != 0 && setIconValid) {
+        setIconValid(outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0);
+    }
+    AUtil().SetStandardCursor(false);
+    return outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0;
+}
+
+OracleErrorOutput::Sink CKorvaneApp::OutputSink() const {
     CMainFrame* frame = GetMainFrame();
     OracleErrorOutput::Sink sink;
     sink.clear = [frame] {
@@ -29,13 +39,20 @@ int CKorvaneApp::ShowOracleErrors(int elementType, const QString& owner, const Q
             frame->ShowOutputLine(line);
         }
     };
-    const OracleErrorOutput::Outcome outcome =
-        OracleErrorOutput::ListErrors(connection, owner, name, elementType, view, sink);
-    if (outcome != OracleErrorOutput::Outcome::Failed && setValid != 0 && setIconValid) {
-        setIconValid(outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0);
+    return sink;
+}
+
+std::function<int()> CKorvaneApp::ReadCompileErrors(AConnection* connection, const QString& owner,
+                                                    const QString& name, int elementType) {
+    if (AppRules::ElementTypeToDBType(elementType) != DbType::Oracle) {
+        return [] { return 1; };
     }
-    AUtil().SetStandardCursor(false);
-    return outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0;
+    auto read = std::make_shared<const OracleErrorOutput::ReadLines>(
+        OracleErrorOutput::ReadErrors(connection, owner, name, elementType, nullptr));
+    return [this, read] {
+        read->Replay(OutputSink());
+        return read->outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0;
+    };
 }
 
 int CKorvaneApp::ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,

@@ -32,8 +32,9 @@ QString UnitTypeOf(int elementType) {
     return unit != nullptr ? QString::fromLatin1(unit->unitType) : QString();
 }
 
-Outcome ListErrors(AConnection* connection, const QString& owner, const QString& name, int elementType,
-                   QObject* view, const Sink& sink) {
+ReadLines ReadErrors(AConnection* connection, const QString& owner, const QString& name, int elementType,
+                     QObject* view) {
+    ReadLines read;
     QString statement = ErrorsStatement(owner, name, UnitTypeOf(elementType));
     AOracleCursor cursor(connection, &statement, 0);
     enum Column { Owner, Name, Type, Sequence, Line, Position, Text, ColumnCount };
@@ -44,14 +45,10 @@ Outcome ListErrors(AConnection* connection, const QString& owner, const QString&
     if (cursor.execute() != 0) {
         cursor.display_error();
         cursor.close();
-        return Outcome::Failed;
+        return read;
     }
     int code = cursor.fetch();
-    if (code == EndOfData) {
-        cursor.close();
-        return Outcome::NoErrors;
-    }
-    sink.clear();
+    read.outcome = code == EndOfData ? Outcome::NoErrors : Outcome::ErrorsListed;
     for (; isRow(code); code = cursor.fetch()) {
         QStringList lines;
         MakeErrorOutput(row[Text], row[Sequence], row[Line], row[Position], lines);
@@ -65,11 +62,28 @@ Outcome ListErrors(AConnection* connection, const QString& owner, const QString&
             line.type = elementType;
             line.connection = connection;
             line.payload = view;
-            sink.show(line);
+            read.lines.push_back(std::move(line));
         }
     }
     cursor.close();
-    return Outcome::ErrorsListed;
+    return read;
+}
+
+void ReadLines::Replay(const Sink& sink) const {
+    if (outcome != Outcome::ErrorsListed) {
+        return;
+    }
+    sink.clear();
+    for (const OutputLine& line : lines) {
+        sink.show(line);
+    }
+}
+
+Outcome ListErrors(AConnection* connection, const QString& owner, const QString& name, int elementType,
+                   QObject* view, const Sink& sink) {
+    const ReadLines read = ReadErrors(connection, owner, name, elementType, view);
+    read.Replay(sink);
+    return read.outcome;
 }
 
 void MakeErrorOutput(const QString& text, const QString& sequence, const QString& line,
