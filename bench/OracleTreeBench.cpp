@@ -11,6 +11,7 @@
 #include "OracleTreeBench.h"
 
 #include "AOracle/ATreeOracleRoot.h"
+#include "AOracle/ATreeOracleSchemas.h"
 #include "AOracle/OracleNodeRows.h"
 #include "BenchServers.h"
 #include "DBUtilities/AOracleUtil.h"
@@ -165,7 +166,18 @@ int RunOracleCase() {
     }
     bar.SelectAndMakeCurrent(root->GetEntry());
     root->OnExpanding();
-    ATreeElement* schemas = bar.FindElementByItem(root->GetEntry()->child(0));
+    // The folder by its class: the root's first child is another folder.
+    ATreeElement* schemas = nullptr;
+    for (int index = 0; index < root->GetEntry()->childCount() && schemas == nullptr; ++index) {
+        ATreeElement* child = bar.FindElementByItem(root->GetEntry()->child(index));
+        if (dynamic_cast<ATreeOracleSchemaRoot*>(child) != nullptr) {
+            schemas = child;
+        }
+    }
+    if (schemas == nullptr) {
+        std::printf("oracle: the login has no Schemas folder\n");
+        return 1;
+    }
     bar.SelectAndMakeCurrent(schemas->GetEntry());
     schemas->GetEntry()->setExpanded(true);
     const long before = ResidentKilobytes();

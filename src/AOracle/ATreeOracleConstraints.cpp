@@ -45,7 +45,7 @@ bool ATreeOracleTableConstraint::Create(AWorkTree* tree, ATreeElement* parent) {
     return ATreeOracleElement::Create(tree, parent);
 }
 
-int ATreeOracleTableConstraint::checkChild() {
+std::optional<int> ATreeOracleTableConstraint::CountWithoutServer() {
     if (!CountsChildren()) {
         return -1;
     }

@@ -16,10 +16,10 @@ public:
                                const QString& status);
 
     bool Create(AWorkTree* tree, ATreeElement* parent) override;
-    // A check constraint has nothing below it.
-    int checkChild() override;
 
 protected:
+    // A check constraint has nothing below it.
+    std::optional<int> CountWithoutServer() override;
     ATreeNodeKind Picture() const override;
     // The columns and the keys at the other end in one listing: all of them or, when a
     // statement fails, none.

@@ -6,8 +6,11 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/OracleStatements.h"
+#include "Kernel/BusyState.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/ConnectionTurn.h"
 #include "Tree/HandOverState.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
@@ -160,12 +163,6 @@ void ATreeOracleElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
     ATreeFamilyElement::ListingBlock(nodes);
 }
 
-void ATreeOracleElement::WaitForLane() const {
-    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
-        lane->WaitForWorker();
-    }
-}
-
 void ATreeOracleElement::ShowListingError(const QString& error) {
     ShowOutputLine(error);
 }
@@ -236,19 +233,46 @@ int ATreeOracleElement::OnDropObject() {
     if (drop.prefix == nullptr) {
         return 0;
     }
-    WaitForLane();
     const QString owner = ObjectOwner();
     const QString name = *GetObjectA();
     const QStringList values = drop.namesSchema ? QStringList{owner, name} : QStringList{name};
     const QString refused = drop.namesSchema ? OracleStatements::RefusedName({owner, name})
                                              : OracleStatements::RefusedName({name});
-    const int dropped = AOracleUtil().RunDdl(GetConnection(), DropStatement(owner, name), refused, Output());
-    if (dropped != 0 && drop.message != 0) {
-        ShowOutputLine(Strings::fill(Strings::load(drop.message), values));
-    }
+    RunOnWorker(
+        AOracleUtil().RunDdl(DropStatement(owner, name), refused, Output(), [this, values](bool dropped) {
+            if (dropped && m_oracleRow.drop.message != 0) {
+                ShowOutputLine(Strings::fill(Strings::load(m_oracleRow.drop.message), values));
+            }
+            Dropped(dropped);
+        }));
+    // The node leaves the tree when the server has dropped its object, not now.
+    return 0;
+}
+
+void ATreeOracleElement::Dropped(bool dropped) {
     ATreeFamilyElement::OnDropObject();
-    refreshCount(GetParentElement());
-    return dropped;
+    ATreeElement* parent = GetParentElement();
+    CWorkBar* workBar = WorkBar();
+    if (dropped && workBar != nullptr) {
+        workBar->DeleteChildElements(this, true, false);
+    }
+    // The node may have gone: only the parent is used from here on.
+    refreshCount(parent);
+}
+
+void ATreeOracleElement::RunOnWorker(AOracleUtil::ServerPart part) {
+    auto* connection = dynamic_cast<AOracleConnection*>(GetConnection());
+    if (!part || connection == nullptr) {
+        return;
+    }
+    TreeListingLane::Command command;
+    command.context = CommandContext();
+    command.window = GetTreeCtrl();
+    command.busyText = GetEntry() != nullptr ? GetEntry()->text(0) : *GetObjectA();
+    command.session = std::make_unique<OracleCatalogSession>(*connection);
+    command.serverPart = [part = std::move(part), connection](CatalogSession&) { return part(connection); };
+    command.refused = [] { ShowBusyMessage(StringId::OracleBusy); };
+    ConnectionTurn::Run(connection, std::move(command));
 }
 
 std::optional<QString> ATreeOracleElement::DropStatement(const QString& owner, const QString& name) {
@@ -260,10 +284,8 @@ void ATreeOracleElement::OnCompile() {
     if (!TestBitMask(BitCompile)) {
         return;
     }
-    WaitForLane();
-    AOracleUtil().Compile(
-        GetType(), GetConnection(), [this](int valid) { SetIconValid(valid); }, ObjectOwner(), *GetObjectA(),
-        Output());
+    RunOnWorker(AOracleUtil().Compile(
+        GetType(), [this](int valid) { SetIconValid(valid); }, ObjectOwner(), *GetObjectA(), Output()));
 }
 
 void ATreeOracleElement::EnabledChanged(bool) {}
@@ -280,28 +302,27 @@ void ATreeOracleElement::SwitchTrigger(bool enable) {
     if (!TestBitMask(enable ? BitEnable : BitDisable)) {
         return;
     }
-    WaitForLane();
-    AOracleUtil().EnableDisableTrigger(
-        GetConnection(), [this](bool enabled) { EnabledChanged(enabled); },
-        [this](int valid) { SetIconValid(valid); }, ObjectOwner(), *GetObjectA(), enable, Output());
+    RunOnWorker(AOracleUtil().EnableDisableTrigger([this](bool enabled) { EnabledChanged(enabled); },
+                                                   [this](int valid) { SetIconValid(valid); }, ObjectOwner(),
+                                                   *GetObjectA(), enable, Output()));
 }
 
 int ATreeOracleElement::MarkColumnDrop() {
     if (!TestBitMask(BitMarkColumnsUnused)) {
         return 0;
     }
-    WaitForLane();
-    return AOracleUtil().MarkColumnUnused(GetConnection(), *GetSchema(), NamedParameter("table"),
-                                          *GetObjectA(), Output());
+    RunOnWorker(AOracleUtil().MarkColumnUnused(*GetSchema(), NamedParameter("table"), *GetObjectA(), Output(),
+                                               [](bool) {}));
+    // The table lists its columns again once the server has marked it.
+    return 0;
 }
 
 void ATreeOracleElement::OnDropUnusedColumns() {
     if (!TestBitMask(BitDropUnusedColumns)) {
         return;
     }
-    WaitForLane();
-    AOracleUtil().DropUnusedColumns(GetConnection(), *GetSchema(), *GetObjectA(), Output());
-    RefreshNode();
+    RunOnWorker(AOracleUtil().DropUnusedColumns(*GetSchema(), *GetObjectA(), Output(),
+                                                [this](bool) { RefreshNode(); }));
 }
 
 void ATreeOracleElement::OpenEditor(bool modify) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AOracle/OracleNodeRows.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "Tree/ATreeFamilyElement.h"
 #include "Tree/ATreeNodeClass.h"
 
@@ -11,10 +12,11 @@ class OutputWindow;
 // kind's own commands and tools from its row. A listing that fails says so in one output line
 // and leaves the node unloaded, so that expanding it again or Refresh retries.
 //
-// The object commands are the row's: each first waits until no tree listing runs on the
-// connection, sends its statement on the user-interface thread and reports in the output window;
-// a name Oracle cannot take sends nothing and says so. A kind whose row leaves a command out (no
-// drop prefix, no bit) does nothing for it.
+// The object commands are the row's: each sends its statement on the connection's worker, after
+// the listings and commands before it, and reports in the output window when the server has
+// answered; the window answers meanwhile, the wait cursor and the status bar show the command,
+// and Escape breaks it at the server. A name Oracle cannot take sends nothing and says so. A kind
+// whose row leaves a command out (no drop prefix, no bit) does nothing for it.
 class ATreeOracleElement : public ATreeFamilyElement {
 public:
     void OnRClick() override;
@@ -22,15 +24,17 @@ public:
     // Lists the children again and renews the count behind the label: the number listed once the
     // listing is in, so that no count waits for the listing on the window's thread.
     void RefreshNode() override;
-    // The row's drop statement on owner.name (or the name); its message on success. The parent
-    // counts again either way. 1 when the object was dropped.
+    // The row's drop statement on owner.name (or the name); its message on success, and the node
+    // leaves the tree. The parent counts again either way. 0: the node goes only once the server
+    // has dropped the object.
     int OnDropObject() override;
     // Compiles the unit of the node's element type (bit 8) and shows whether it is valid.
     void OnCompile() override;
     // A trigger's ENABLE and DISABLE (bits 16 and 32).
     void OnEnableObject() override;
     void OnDisableObject() override;
-    // Marks the column unused in the table its parameter "table" names (bit 2); 1 when done.
+    // Marks the column unused in the table its parameter "table" names (bit 2); 0, the table
+    // lists its columns again after it.
     int MarkColumnDrop() override;
     // Drops the table's unused columns (bit 64), then lists the table again.
     void OnDropUnusedColumns() override;
@@ -59,6 +63,8 @@ protected:
     void StoreParameter(int index, const QString& value);
 
     std::unique_ptr<CatalogSession> OpenSession() override;
+    // Counts go behind the listings on the connection's worker.
+    bool CountsOnWorker() const override { return true; }
     // A folder belongs to its node's own schema and object.
     TreeFamilyIdentity FolderIdentity() override;
     // A folder whose lists take the object's type (the dependency lists) gets the node's, where
@@ -72,9 +78,12 @@ protected:
 
     // A trigger learns its new state after ENABLE or DISABLE; nothing by default.
     virtual void EnabledChanged(bool enabled);
-    // Returns once no tree listing runs on the node's connection: what a command sends then
-    // never meets the connection busy.
-    void WaitForLane() const;
+    // Sends the command's statements on the connection's worker (ConnectionTurn::Run); the report
+    // runs unless the node has gone by then. A command Oracle refuses to start (another window's
+    // statement runs) says the connection is busy.
+    void RunOnWorker(AOracleUtil::ServerPart part);
+    // After the drop statement: the node leaves the tree when it ran, and the parent counts again.
+    void Dropped(bool dropped);
     // The stored parameter the row's layout names so; empty when there is none.
     QString NamedParameter(const char* name) const;
     // The owner the object commands name: the parameter "owner" where the row has one (a

@@ -43,18 +43,18 @@ int ATreeOracleDatabaseLink::OnDropObject() {
         ShowOutputLine(Strings::fill(Strings::load(StringId::OracleLinkOfAnotherUser), {schema, name}));
         return 0;
     }
-    WaitForLane();
     const bool publicLink = schema == QLatin1String(PublicSchema);
     const char* prefix = publicLink ? "DROP PUBLIC DATABASE LINK " : "DROP DATABASE LINK ";
-    const int dropped =
-        AOracleUtil().RunDdl(GetConnection(), OracleStatements::Drop(prefix, schema, name, false),
-                             OracleStatements::RefusedName({name}), Output());
-    if (dropped != 0) {
-        ShowOutputLine(Strings::fill(Strings::load(StringId::OracleDatabaseLinkDropped), {schema, name}));
-    }
-    ATreeFamilyElement::OnDropObject();
-    refreshCount(GetParentElement());
-    return dropped;
+    RunOnWorker(AOracleUtil().RunDdl(
+        OracleStatements::Drop(prefix, schema, name, false), OracleStatements::RefusedName({name}), Output(),
+        [this, schema, name](bool dropped) {
+            if (dropped) {
+                ShowOutputLine(
+                    Strings::fill(Strings::load(StringId::OracleDatabaseLinkDropped), {schema, name}));
+            }
+            Dropped(dropped);
+        }));
+    return 0;
 }
 
 void ATreeOracleDatabaseLink::OnRClick() {

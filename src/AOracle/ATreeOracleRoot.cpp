@@ -3,6 +3,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/CLoginDlg.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "Tree/StoredLoginReconnect.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/ToolStates.h"
@@ -88,15 +89,24 @@ bool ATreeOracleRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         StoreLogin();
         return true;
     }
+    // The logon and the session user's read on a worker, as every root logs on with its stored
+    // values: the window keeps painting while the server answers.
     auto connection = std::make_unique<AOracleConnection>();
-    {
-        const WaitCursor waitCursor;
-        if (connection->connect(m_user, m_password, m_connectString) == 0) {
-            ShowLogonWarning(connection->GetError());
-            connection->ReadSessionUser();
-            TakeConnection(std::move(connection));
+    const std::function<bool(AOracleConnection&)> logon =
+        [user = m_user, password = m_password, connect = m_connectString](AOracleConnection& opened) {
+            if (opened.connect(user, password, connect) != 0) {
+                return false;
+            }
+            opened.ReadSessionUser();
             return true;
-        }
+        };
+    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, logon)) {
+        ShowLogonWarning(connection->GetError());
+        TakeConnection(std::move(connection));
+        return true;
+    }
+    if (!connection) {
+        return false;
     }
     if (!KeepFailedNode(tree, parent, OracleNodeRows::FailedIconId, OracleNodeRows::FailedImageIndex,
                         connection->GetError())) {

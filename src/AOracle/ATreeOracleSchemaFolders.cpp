@@ -31,6 +31,16 @@ QString ATreeOracleIndexRoot::CountStatement(CatalogSession& session) {
                : ATreeOracleElement::CountStatement(session);
 }
 
+QStringList ATreeOracleIndexRoot::CountStatements(CatalogSession& session) {
+    const auto escape = [&session](const QString& value) { return session.literal(value); };
+    return {TreeFamilyStatements::Fill(OracleSchemaObjectStatements::CountDbaIndexes, Identity(), escape),
+            ATreeOracleElement::CountStatement(session)};
+}
+
+void ATreeOracleIndexRoot::CountedWith(int statement) {
+    m_dbaAccess = statement == 0;
+}
+
 TreeListingLane::Work ATreeOracleIndexRoot::ListingWork(CatalogSession& session) {
     return m_dbaAccess ? StatementListing(OracleNodeRows::DbaIndexListing, Identity(), session)
                        : ATreeOracleElement::ListingWork(session);

@@ -28,6 +28,9 @@ public:
 
 protected:
     QString CountStatement(CatalogSession& session) override;
+    // The database's view first, the user's own when it is refused.
+    QStringList CountStatements(CatalogSession& session) override;
+    void CountedWith(int statement) override;
     TreeListingLane::Work ListingWork(CatalogSession& session) override;
 
 private:

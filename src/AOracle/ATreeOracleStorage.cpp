@@ -8,6 +8,7 @@
 #include "platform/Strings.h"
 
 #include <QStringList>
+#include <memory>
 
 KORVANE_ORACLE_NODE(ATreeOracleTablespaceRoot, TablespaceRoot)
 KORVANE_ORACLE_NODE(ATreeOracleTablespace, Tablespace)
@@ -67,16 +68,21 @@ void ATreeOracleTablespace::SetOnline(bool online) {
     const std::optional<QString> statement =
         quoted ? std::optional<QString>(QStringLiteral("ALTER TABLESPACE %1 %2").arg(*quoted, keyword))
                : std::nullopt;
-    WaitForLane();
-    HeldLines server;
-    const bool done = AOracleUtil().RunDdl(GetConnection(), statement, name, &server) != 0;
-    ShowOutputLine(Strings::fill(Strings::load(done ? change.done : change.refused), {name}));
-    for (const QString& reason : server.lines) {
-        ShowOutputLine(reason);
-    }
-    if (!done) {
-        return;
-    }
+    // The server's reason goes after the line that names the change.
+    auto server = std::make_shared<HeldLines>();
+    RunOnWorker(AOracleUtil().RunDdl(
+        statement, name, server.get(), [this, server, &change, name, keyword](bool done) {
+            ShowOutputLine(Strings::fill(Strings::load(done ? change.done : change.refused), {name}));
+            for (const QString& reason : server->lines) {
+                ShowOutputLine(reason);
+            }
+            if (done) {
+                TookState(keyword);
+            }
+        }));
+}
+
+void ATreeOracleTablespace::TookState(const QString& keyword) {
     // Stored too, so that a saved project shows the new picture.
     SetStoredStringParameter(keyword, OracleNodeRows::TablespaceStatusParameter);
     TakeStatus(keyword);

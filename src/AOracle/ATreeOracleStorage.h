@@ -30,6 +30,8 @@ public:
 
 private:
     void SetOnline(bool online);
+    // The server took the change: the node and the project keep the new state.
+    void TookState(const QString& keyword);
     void TakeStatus(const QString& status);
 
     QString m_status;

@@ -70,24 +70,30 @@ TreeListingLane::Work ATreeOracleObjectTable::ListingWork(CatalogSession& sessio
     };
 }
 
-QString ATreeOracleTableColumnRoot::UnusedCount(AConnection* connection) {
-    if (connection == nullptr || connection->GetDBType() != DbType::Oracle) {
-        return {};
+void ATreeOracleTableColumnRoot::CheckUnusedColumns(AConnection* connection) {
+    auto* oracle = dynamic_cast<AOracleConnection*>(connection);
+    if (oracle == nullptr) {
+        return;
     }
-    ConnectionTurn::Quiet(connection);
-    OracleCatalogSession session(*static_cast<AOracleConnection*>(connection));
-    QString count;
-    QString error;
+    auto session = std::make_unique<OracleCatalogSession>(*oracle);
     const QString statement =
         TreeFamilyStatements::Fill(OracleSchemaObjectStatements::UnusedColumns, Identity(),
-                                   [&session](const QString& value) { return session.literal(value); });
-    session.run(
-        statement, 1, [&count](const QStringList& row) { return count = row.value(0), false; }, error);
-    return count;
+                                   [&session](const QString& value) { return session->literal(value); });
+    TreeListingLane::Command command;
+    command.context = CommandContext();
+    command.session = std::move(session);
+    command.serverPart = [this, statement](CatalogSession& on) -> std::function<void()> {
+        QString count;
+        QString error;
+        on.run(
+            statement, 1, [&count](const QStringList& row) { return count = row.value(0), false; }, error);
+        return [this, count] { TakeUnused(count); };
+    };
+    ConnectionTurn::Run(connection, std::move(command));
 }
 
 bool ATreeOracleTableColumnRoot::Create(AWorkTree* tree, ATreeElement* parent) {
-    m_unused = UnusedCount(parent != nullptr ? parent->GetConnection() : nullptr);
+    CheckUnusedColumns(parent != nullptr ? parent->GetConnection() : nullptr);
     return ATreeOracleElement::Create(tree, parent);
 }
 
@@ -103,21 +109,21 @@ bool ATreeOracleTableColumnRoot::ShowsCount() const {
     return m_unused.isEmpty() && ATreeOracleElement::ShowsCount();
 }
 
-void ATreeOracleTableColumnRoot::CheckUnusedColumns() {
+void ATreeOracleTableColumnRoot::TakeUnused(const QString& unused) {
     const QString before = m_unused;
-    m_unused = UnusedCount(GetConnection());
-    if (!m_unused.isEmpty() && GetEntry() != nullptr) {
-        GetEntry()->setText(0, FolderLabel());
-        SetTitle(FolderLabel());
-    } else if (!before.isEmpty() && GetEntry() != nullptr) {
+    m_unused = unused;
+    if (GetEntry() == nullptr || m_unused == before) {
+        return;
+    }
+    GetEntry()->setText(0, FolderLabel());
+    SetTitle(FolderLabel());
+    if (m_unused.isEmpty()) {
         // No column is unused any more: the plain label, with its count when counts are shown.
-        GetEntry()->setText(0, FolderLabel());
-        SetTitle(FolderLabel());
-        addCount(checkChild());
+        CountOnWorker([this](int count) { addCount(count); });
     }
 }
 
 void ATreeOracleTableColumnRoot::RefreshNode() {
     ATreeOracleElement::RefreshNode();
-    CheckUnusedColumns();
+    CheckUnusedColumns(GetConnection());
 }

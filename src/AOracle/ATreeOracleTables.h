@@ -16,18 +16,20 @@ public:
     ATreeOracleTableColumnRoot();
     ATreeOracleTableColumnRoot(const QString& schema, const QString& table);
 
-    // The number of unused columns is read before the folder is made, on its parent's connection.
+    // The number of unused columns is sent for before the folder's count, on its parent's
+    // connection, so that a folder with unused columns never shows a count.
     bool Create(AWorkTree* tree, ATreeElement* parent) override;
     void RefreshNode() override;
-    // Reads the number of the table's unused columns and labels the folder by it.
-    void CheckUnusedColumns();
 
 protected:
     QString FolderLabel() const override;
     bool ShowsCount() const override;
 
 private:
-    QString UnusedCount(AConnection* connection);
+    // Reads the number of the table's unused columns on the connection's worker and labels the
+    // folder by it when it arrives.
+    void CheckUnusedColumns(AConnection* connection);
+    void TakeUnused(const QString& unused);
 
     // The number of unused columns as the server gave it; empty when there are none.
     QString m_unused;

@@ -66,28 +66,21 @@ void ATreeOracleTrigger::SetIconValid(int valid) {
     ShowPicture(kind.iconId, kind.imageIndex);
 }
 
-bool ATreeOracleTrigger::LoadTriggerBody() {
-    const std::optional<QString> body =
-        ReadText(OracleSchemaObjectStatements::TriggerBody, *GetObjectSchema(), *GetObjectA(),
-                 Strings::load(StringId::OracleTriggerBodyMissing));
-    if (!body) {
-        return false;
-    }
-    m_body = *body;
-    return true;
+void ATreeOracleTrigger::OpenOnBody() {
+    ReadText(OracleSchemaObjectStatements::TriggerBody, *GetObjectSchema(), *GetObjectA(),
+             Strings::load(StringId::OracleTriggerBodyMissing), [this](const QString& body) {
+                 m_body = body;
+                 OpenEditor(true);
+             });
 }
 
 void ATreeOracleTrigger::OnDblclk() {
-    if (LoadTriggerBody()) {
-        OpenEditor(true);
-    }
+    OpenOnBody();
     ATreeFamilyElement::OnDblclk();
 }
 
 void ATreeOracleTrigger::OnAlterObject() {
-    if (LoadTriggerBody()) {
-        OpenEditor(true);
-    }
+    OpenOnBody();
     ATreeFamilyElement::OnAlterObject();
 }
 

@@ -44,8 +44,9 @@ protected:
     void EnabledChanged(bool enabled) override;
 
 private:
-    // Reads the body into the buffer; false when there is none to open.
-    bool LoadTriggerBody();
+    // Reads the body into the buffer on the connection's worker and opens the editor on it, when
+    // there is one to open.
+    void OpenOnBody();
 
     QString m_body;
 };

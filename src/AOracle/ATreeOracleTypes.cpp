@@ -60,11 +60,11 @@ void ATreeOracleTypeMethod::TakeDetail(const QString& childCount) {
     m_childCount = ok ? count : -1;
 }
 
-int ATreeOracleTypeMethod::checkChild() {
+std::optional<int> ATreeOracleTypeMethod::CountWithoutServer() {
     if (m_childCount >= 0 && CountsChildren()) {
         return m_childCount;
     }
-    return ATreeOracleElement::checkChild();
+    return ATreeOracleElement::CountWithoutServer();
 }
 
 QString ATreeOracleTypeMethod::Statement(const char* text, CatalogSession& session) {
@@ -99,8 +99,8 @@ void ATreeOracleCollectionTypeTable::InitializeClass(const QStringList* paramete
     m_elementName = GetStoredStringParameter(ElementName);
 }
 
-int ATreeOracleCollectionTypeTable::checkChild() {
-    return m_elementOwner.isEmpty() ? 0 : ATreeOracleElement::checkChild();
+std::optional<int> ATreeOracleCollectionTypeTable::CountWithoutServer() {
+    return m_elementOwner.isEmpty() ? 0 : ATreeOracleElement::CountWithoutServer();
 }
 
 TreeFamilyIdentity ATreeOracleCollectionTypeTable::FolderIdentity() {

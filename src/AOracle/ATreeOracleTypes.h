@@ -56,9 +56,9 @@ public:
     ATreeOracleTypeMethod();
 
     void InitializeClass(const QStringList* parameters) override;
-    int checkChild() override;
 
 protected:
+    std::optional<int> CountWithoutServer() override;
     ATreeNodeKind Picture() const override;
     void TakeDetail(const QString& childCount) override;
     QString CountStatement(CatalogSession& session) override;
@@ -87,9 +87,9 @@ public:
     ATreeOracleCollectionTypeTable();
 
     void InitializeClass(const QStringList* parameters) override;
-    int checkChild() override;
 
 protected:
+    std::optional<int> CountWithoutServer() override;
     TreeFamilyIdentity FolderIdentity() override;
     bool WantsFolder(const char* className) override;
 

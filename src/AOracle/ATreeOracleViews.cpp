@@ -22,16 +22,15 @@ void ATreeOracleView::TakeDetail(const QString& detail) {
 void ATreeOracleView::OpenOnText() {
     const QString owner = *GetSchema();
     const QString name = *GetObjectA();
-    const std::optional<QString> text =
-        ReadText(OracleSchemaObjectStatements::ViewText, owner, name,
-                 QCoreApplication::translate("ATreeOracleView", "The view %1.%2 has no text to open.")
-                     .arg(owner, name));
-    HandOverState* state = HandOverState::Application();
-    if (!text || state == nullptr) {
-        return;
-    }
-    state->SetSqlStatementForBrowsing(*text);
-    OpenEditor(true);
+    ReadText(OracleSchemaObjectStatements::ViewText, owner, name,
+             QCoreApplication::translate("ATreeOracleView", "The view %1.%2 has no text to open.")
+                 .arg(owner, name),
+             [this](const QString& text) {
+                 if (HandOverState* state = HandOverState::Application(); state != nullptr) {
+                     state->SetSqlStatementForBrowsing(text);
+                     OpenEditor(true);
+                 }
+             });
 }
 
 void ATreeOracleView::OnDblclk() {

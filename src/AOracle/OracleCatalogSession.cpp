@@ -25,10 +25,8 @@ QString OracleCatalogSession::FetchError(int code, const QString& serverText) {
 
 void OracleCatalogSession::cancel() {
     m_cancelled.store(true);
-    const std::lock_guard<std::mutex> lock(m_running);
-    if (m_cursor != nullptr) {
-        m_cursor->cancelQuery();
-    }
+    // The session's statement, the listing's own or one a command sent with a cursor of its own.
+    m_connection.BreakStatement();
 }
 
 bool OracleCatalogSession::run(const QString& statement, int columns, const RowSink& sink, QString& error) {
@@ -54,10 +52,6 @@ bool OracleCatalogSession::runBound(const QString& statement, const QStringList&
     }
     // A cancel reaches the statement while it executes too: a slow statement is broken at the
     // server instead of being waited for.
-    {
-        const std::lock_guard<std::mutex> lock(m_running);
-        m_cursor = &cursor;
-    }
     bool ok = !m_cancelled.load() && cursor.execute() == 0;
     if (!ok) {
         error = *cursor.GetErrorText();
@@ -75,10 +69,6 @@ bool OracleCatalogSession::runBound(const QString& statement, const QStringList&
         if (!sink(QStringList(buffers.begin(), buffers.end()))) {
             break;
         }
-    }
-    {
-        const std::lock_guard<std::mutex> lock(m_running);
-        m_cursor = nullptr;
     }
     cursor.close();
     return ok && !m_cancelled.load();

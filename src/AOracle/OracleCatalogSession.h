@@ -3,10 +3,8 @@
 #include "Tree/ReservingCatalogSession.h"
 
 #include <atomic>
-#include <mutex>
 
 class AOracleConnection;
-class AOracleCursor;
 
 // The Oracle tree's catalog statements on a login: one cursor per statement, one text buffer per
 // column. A row is a fetch that answers 0 or 1405 (a NULL reads as empty); 1403 ends the
@@ -29,6 +27,4 @@ public:
 private:
     AOracleConnection& m_connection;
     std::atomic<bool> m_cancelled{false};
-    std::mutex m_running;
-    AOracleCursor* m_cursor = nullptr;
 };

@@ -132,6 +132,30 @@ bool Execute(AConnection* connection, QString statement, QString& error) {
     return ok;
 }
 
+// What a DDL did on the worker: not sent (the builder refused a name), failed with the server's
+// text, or ran.
+struct DdlOutcome {
+    bool sent = false;
+    bool ran = false;
+    QString error;
+};
+
+DdlOutcome SendDdl(AConnection* connection, const std::optional<QString>& statement) {
+    DdlOutcome outcome;
+    outcome.sent = statement.has_value();
+    outcome.ran = outcome.sent && Execute(connection, *statement, outcome.error);
+    return outcome;
+}
+
+// The line of a DDL that did not run: the refused name, or the server's text.
+void SayFailure(const DdlOutcome& outcome, const QString& refusedName, OutputWindow* output) {
+    if (!outcome.sent) {
+        SayString(output, SqlIdentifier::InvalidOracleName, {refusedName});
+    } else if (!outcome.ran) {
+        Say(output, outcome.error);
+    }
+}
+
 struct SourceKind {
     const char* kind;
     int titleString;
@@ -221,42 +245,52 @@ int AOracleUtil::CheckDebugPackage(AConnection* connection) const {
     return result != QStringLiteral("0") ? 1 : 0;
 }
 
-int AOracleUtil::RunDdl(AConnection* connection, const std::optional<QString>& statement,
-                        const QString& refusedName, OutputWindow* output) const {
-    if (!statement) {
-        SayString(output, SqlIdentifier::InvalidOracleName, {refusedName});
-        return 0;
-    }
-    QString error;
-    if (!Execute(connection, *statement, error)) {
-        Say(output, error);
-        return 0;
-    }
-    return 1;
+AOracleUtil::ServerPart AOracleUtil::RunDdl(const std::optional<QString>& statement,
+                                            const QString& refusedName, OutputWindow* output,
+                                            std::function<void(bool ran)> done) const {
+    return [statement, refusedName, output, done = std::move(done)](AConnection* connection) -> Report {
+        const DdlOutcome outcome = SendDdl(connection, statement);
+        return [outcome, refusedName, output, done] {
+            SayFailure(outcome, refusedName, output);
+            if (done) {
+                done(outcome.ran);
+            }
+        };
+    };
 }
 
-int AOracleUtil::Compile(int elementType, AConnection* connection, const ValidSetter& node,
-                         const QString& owner, const QString& name, OutputWindow* output) const {
+AOracleUtil::ServerPart AOracleUtil::Compile(int elementType, ValidSetter node, const QString& owner,
+                                             const QString& name, OutputWindow* output) const {
     const int startLine = OracleStatements::CompileStartLine(elementType);
     if (startLine == 0) {
-        return 0;
+        return {};
     }
-    const CompileErrorOutput* host = CompileErrorOutput::Application();
+    CompileErrorOutput* host = CompileErrorOutput::Application();
     const bool debug =
         host != nullptr && host->GetDebuggerMode() && OracleStatements::CompileTakesDebug(elementType);
     SayString(output, startLine, {owner, name});
     const std::optional<QString> statement = OracleStatements::Compile(elementType, owner, name, debug);
-    if (RunDdl(connection, statement, OracleStatements::RefusedName({owner, name}), output) == 0) {
-        return 0;
-    }
-    const int valid = ShowCompileErrors(connection, owner, name, elementType);
-    if (valid != 0) {
-        SayString(output, debug ? CompiledWithDebugString : CompiledString, {owner, name});
-    }
-    if (node) {
-        node(valid);
-    }
-    return valid;
+    return [=, node = std::move(node)](AConnection* connection) -> Report {
+        const DdlOutcome outcome = SendDdl(connection, statement);
+        // The errors are read behind the compile, on the worker too; the lister shows them.
+        std::function<int()> listErrors = [] { return 0; };
+        if (outcome.ran && host != nullptr) {
+            listErrors = host->ReadCompileErrors(connection, owner, name, elementType);
+        }
+        return [=] {
+            if (!outcome.ran) {
+                SayFailure(outcome, OracleStatements::RefusedName({owner, name}), output);
+                return;
+            }
+            const int valid = listErrors();
+            if (valid != 0) {
+                SayString(output, debug ? CompiledWithDebugString : CompiledString, {owner, name});
+            }
+            if (node) {
+                node(valid);
+            }
+        };
+    };
 }
 
 int AOracleUtil::ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
@@ -264,44 +298,58 @@ int AOracleUtil::ShowCompileErrors(AConnection* connection, const QString& owner
     CompileErrorOutput* host = CompileErrorOutput::Application();
     return host != nullptr ? host->ShowCompileErrors(connection, owner, name, elementType) : 0;
 }
-
-int AOracleUtil::EnableDisableTrigger(AConnection* connection,
-                                      const std::function<void(bool enabled)>& enabledNode,
-                                      const ValidSetter& node, const QString& owner, const QString& name,
-                                      bool enable, OutputWindow* output) const {
+AOracleUtil::ServerPart AOracleUtil::EnableDisableTrigger(std::function<void(bool enabled)> enabledNode,
+                                                          ValidSetter node, const QString& owner,
+                                                          const QString& name, bool enable,
+                                                          OutputWindow* output) const {
     const std::optional<QString> statement = OracleStatements::EnableDisableTrigger(owner, name, enable);
-    if (RunDdl(connection, statement, OracleStatements::RefusedName({owner, name}), output) == 0) {
-        return 0;
-    }
-    SayString(output, enable ? TriggerEnabledString : TriggerDisabledString, {owner, name});
-    if (enabledNode) {
-        enabledNode(enable);
-    }
-    if (node) {
-        // A table of the trigger's name has a status of its own.
-        node(GetObjectStatus(connection, owner, name, QStringLiteral("TRIGGER")));
-    }
-    return 1;
+    return
+        [=, node = std::move(node), enabledNode = std::move(enabledNode)](AConnection* connection) -> Report {
+            const DdlOutcome outcome = SendDdl(connection, statement);
+            // A table of the trigger's name has a status of its own.
+            const int valid = outcome.ran && node ? AOracleUtil().GetObjectStatus(connection, owner, name,
+                                                                                  QStringLiteral("TRIGGER"))
+                                                  : 0;
+            return [=] {
+                if (!outcome.ran) {
+                    SayFailure(outcome, OracleStatements::RefusedName({owner, name}), output);
+                    return;
+                }
+                SayString(output, enable ? TriggerEnabledString : TriggerDisabledString, {owner, name});
+                if (enabledNode) {
+                    enabledNode(enable);
+                }
+                if (node) {
+                    node(valid);
+                }
+            };
+        };
 }
 
-int AOracleUtil::MarkColumnUnused(AConnection* connection, const QString& owner, const QString& table,
-                                  const QString& column, OutputWindow* output) const {
-    const std::optional<QString> statement = OracleStatements::MarkColumnUnused(owner, table, column);
-    if (RunDdl(connection, statement, OracleStatements::RefusedName({owner, table, column}), output) == 0) {
-        return 0;
-    }
-    SayString(output, MarkedUnusedString, {column, owner, table});
-    return 1;
+AOracleUtil::ServerPart AOracleUtil::MarkColumnUnused(const QString& owner, const QString& table,
+                                                      const QString& column, OutputWindow* output,
+                                                      std::function<void(bool marked)> done) const {
+    return RunDdl(OracleStatements::MarkColumnUnused(owner, table, column),
+                  OracleStatements::RefusedName({owner, table, column}), output,
+                  [=, done = std::move(done)](bool marked) {
+                      if (marked) {
+                          SayString(output, MarkedUnusedString, {column, owner, table});
+                      }
+                      done(marked);
+                  });
 }
 
-int AOracleUtil::DropUnusedColumns(AConnection* connection, const QString& owner, const QString& table,
-                                   OutputWindow* output) const {
-    const std::optional<QString> statement = OracleStatements::DropUnusedColumns(owner, table);
-    if (RunDdl(connection, statement, OracleStatements::RefusedName({owner, table}), output) == 0) {
-        return 0;
-    }
-    SayString(output, UnusedDroppedString, {owner, table});
-    return 1;
+AOracleUtil::ServerPart AOracleUtil::DropUnusedColumns(const QString& owner, const QString& table,
+                                                       OutputWindow* output,
+                                                       std::function<void(bool dropped)> done) const {
+    return RunDdl(OracleStatements::DropUnusedColumns(owner, table),
+                  OracleStatements::RefusedName({owner, table}), output,
+                  [=, done = std::move(done)](bool dropped) {
+                      if (dropped) {
+                          SayString(output, UnusedDroppedString, {owner, table});
+                      }
+                      done(dropped);
+                  });
 }
 
 QString AOracleUtil::GetObjectType(AConnection* connection, const QString& owner, const QString& name,

@@ -30,9 +30,9 @@ inline constexpr char Count[] = "SELECT COUNT(DISTINCT username) FROM (    SELEC
 } // namespace OracleSchemaStatements
 
 // The program's Oracle helper, created on the stack where it is needed. Its statements are those
-// of OracleStatements; they run on the caller's thread on the given connection, which the caller
-// has made free of tree listings (TreeListingLane::WaitForWorker). Reports go to the output
-// window given (none: nothing is reported). A DDL whose names Oracle cannot take is not sent: the
+// of OracleStatements; they run on the caller's thread on the given connection, or for the
+// object commands on the connection's worker (ServerPart). Reports go to the output window given
+// (none: nothing is reported). A DDL whose names Oracle cannot take is not sent: the
 // output window says "%s is not a valid Oracle name." with the name.
 class AOracleUtil {
 public:
@@ -43,33 +43,40 @@ public:
     // (also when the block could not run, which its error box says).
     int CheckDebugPackage(AConnection* connection) const;
 
+    // An object command in two steps: the server part sends its statements on the connection's
+    // worker and touches no window; the report it answers says the outcome in the output window
+    // (none: nothing is said) and tells the node, on the user-interface thread after it.
+    using Report = std::function<void()>;
+    using ServerPart = std::function<Report(AConnection* connection)>;
+
     // Compiles the stored unit of that element type (OracleStatements::Compile: 118 procedure,
     // 105 function, 114 package, 115 package body, 132 type, 166 type body, 130 trigger, 135
-    // view), with DEBUG in the debugger mode: the start line, then the server's error, or the unit's compile
-    // errors (ShowCompileErrors), or the success line. 1 when it compiled without errors. The node is told
-    // its state unless the statement failed or was not sent.
-    int Compile(int elementType, AConnection* connection, const ValidSetter& node, const QString& owner,
-                const QString& name, OutputWindow* output) const;
+    // view), with DEBUG in the debugger mode. The start line is said at once; the report gives
+    // the server's error, or the unit's compile errors (CompileErrorOutput), or the success line,
+    // and tells the node its state unless the statement failed or was not sent. A kind that does
+    // not compile gives no server part.
+    ServerPart Compile(int elementType, ValidSetter node, const QString& owner, const QString& name,
+                       OutputWindow* output) const;
     // The compile errors of the unit of that element type in the output window, through the
     // program's lister (CompileErrorOutput). 1 when it has none.
     int ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
                           int elementType) const;
 
-    // ALTER TRIGGER ... ENABLE or DISABLE; on success the node learns the trigger's state and
-    // validity. 1 when it ran.
-    int EnableDisableTrigger(AConnection* connection, const std::function<void(bool enabled)>& enabledNode,
-                             const ValidSetter& node, const QString& owner, const QString& name, bool enable,
-                             OutputWindow* output) const;
-    // 1 when the column was marked unused.
-    int MarkColumnUnused(AConnection* connection, const QString& owner, const QString& table,
-                         const QString& column, OutputWindow* output) const;
-    // 1 when the table's unused columns were dropped.
-    int DropUnusedColumns(AConnection* connection, const QString& owner, const QString& table,
-                          OutputWindow* output) const;
+    // ALTER TRIGGER ... ENABLE or DISABLE; on success the report says so and the node learns the
+    // trigger's state and validity.
+    ServerPart EnableDisableTrigger(std::function<void(bool enabled)> enabledNode, ValidSetter node,
+                                    const QString& owner, const QString& name, bool enable,
+                                    OutputWindow* output) const;
+    // Marks the column unused in the table; done learns whether it was.
+    ServerPart MarkColumnUnused(const QString& owner, const QString& table, const QString& column,
+                                OutputWindow* output, std::function<void(bool marked)> done) const;
+    // Drops the table's unused columns; done learns whether they were.
+    ServerPart DropUnusedColumns(const QString& owner, const QString& table, OutputWindow* output,
+                                 std::function<void(bool dropped)> done) const;
     // Runs a DDL the caller built; the server's error as the output line. Not sent, with the
-    // refused name's line, when the builder gave none (refusedName). 1 when it ran.
-    int RunDdl(AConnection* connection, const std::optional<QString>& statement, const QString& refusedName,
-               OutputWindow* output) const;
+    // refused name's line, when the builder gave none (refusedName). done learns whether it ran.
+    ServerPart RunDdl(const std::optional<QString>& statement, const QString& refusedName,
+                      OutputWindow* output, std::function<void(bool ran)> done) const;
 
     // The kind of an object; selector "1" names a package's or type's specification, "2" its
     // body, anything else keeps the catalog's kind. Empty when the object is not found.

@@ -159,8 +159,12 @@ int AOracleUtil::PrepareDebugInformation(AConnection* connection, int elementTyp
         return 1;
     }
     QString nameSpace;
-    if (CalculateNamespace(elementType, nameSpace) != 0) {
-        Compile(elementType, connection, node, owner, name, output);
+    if (CalculateNamespace(elementType, nameSpace) == 0) {
+        return 1;
+    }
+    // The compile thread is a worker already: its report runs there too, as its output allows.
+    if (const ServerPart compile = Compile(elementType, node, owner, name, output)) {
+        compile(connection)();
     }
     return 1;
 }

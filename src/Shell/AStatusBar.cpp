@@ -130,6 +130,10 @@ QString AStatusBar::GetProgressText() const {
     return !m_progress->isHidden() && !m_message->isHidden() ? m_message->text() : QString();
 }
 
+void AStatusBar::SetBusyText(const QString& text) {
+    SetPaneText(text.isEmpty() ? Strings::load(StringId::Ready) : text);
+}
+
 void AStatusBar::SetProgressPosition(int position) {
     m_progress->setValue(std::clamp(position, m_progress->minimum(), m_progress->maximum()));
 }

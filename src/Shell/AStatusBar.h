@@ -25,6 +25,8 @@ public:
     void ResetProgress() override;
     void SetProgressText(const QString& text) override;
     QString GetProgressText() const;
+    // The text names the work, or "Ready" comes back.
+    void SetBusyText(const QString& text) override;
 
     void SetErrorText(const QString& text, int set);
     void ClearErrorHasBeenSet();

@@ -8,6 +8,7 @@
 #include "Shell/ApplicationStoredCodeHost.h"
 #include "Shell/CAcceleratorManager.h"
 #include "Shell/CSingleInstance.h"
+#include "Shell/OracleErrorOutput.h"
 #include "Shell/ProfilerEntries.h"
 #include "Tree/HandOverState.h"
 #include "platform/CompileErrorOutput.h"
@@ -85,6 +86,8 @@ public:
     // The helpers' way to the same lister (no view, the node told by the helper).
     int ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
                           int elementType) override;
+    std::function<int()> ReadCompileErrors(AConnection* connection, const QString& owner, const QString& name,
+                                           int elementType) override;
     bool GetDebuggerMode() const override;
     // Long loops poll it to let the user cancel: true when Escape was pressed since the last
     // call. Pending events are processed first.
@@ -125,6 +128,8 @@ protected:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    // The output window of the main frame as the compile errors' sink.
+    OracleErrorOutput::Sink OutputSink() const;
     int ShowOracleErrors(int elementType, const QString& owner, const QString& name, int setValid,
                          AConnection* connection, QObject* view, const IconValidSetter& setIconValid);
     void OpenProjectFile(const QString& path);

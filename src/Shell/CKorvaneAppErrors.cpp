@@ -19,14 +19,8 @@ int CKorvaneApp::ShowErrorsInOuputWindow(int elementType, const QString& owner, 
 int CKorvaneApp::ShowOracleErrors(int elementType, const QString& owner, const QString& name, int setValid,
                                   AConnection* connection, QObject* view,
                                   const IconValidSetter& setIconValid) {
-    CMainFrame* frame = GetMainFrame();
-    const OracleErrorOutput::Sink sink = [frame](const OutputLine& line) {
-        if (frame != nullptr) {
-            frame->ShowOutputLine(line);
-        }
-    };
     const OracleErrorOutput::Outcome outcome =
-        OracleErrorOutput::ListErrors(connection, owner, name, elementType, view, sink);
+        OracleErrorOutput::ListErrors(connection, owner, name, elementType, view, OutputSink());
     if (outcome != OracleErrorOutput::Outcome::Failed && setValid != 0 && setIconValid) {
         setIconValid(outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0);
     }
@@ -38,6 +32,29 @@ int CKorvaneApp::ShowOracleErrors(int elementType, const QString& owner, const Q
         QMetaObject::invokeMethod(this, restoreCursor, Qt::QueuedConnection);
     }
     return outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0;
+}
+
+OracleErrorOutput::Sink CKorvaneApp::OutputSink() const {
+    CMainFrame* frame = GetMainFrame();
+    const OracleErrorOutput::Sink sink = [frame](const OutputLine& line) {
+        if (frame != nullptr) {
+            frame->ShowOutputLine(line);
+        }
+    };
+    return sink;
+}
+
+std::function<int()> CKorvaneApp::ReadCompileErrors(AConnection* connection, const QString& owner,
+                                                    const QString& name, int elementType) {
+    if (AppRules::ElementTypeToDBType(elementType) != DbType::Oracle) {
+        return [] { return 1; };
+    }
+    auto read = std::make_shared<const OracleErrorOutput::ReadLines>(
+        OracleErrorOutput::ReadErrors(connection, owner, name, elementType, nullptr));
+    return [this, read] {
+        read->Replay(OutputSink());
+        return read->outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0;
+    };
 }
 
 int CKorvaneApp::ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,

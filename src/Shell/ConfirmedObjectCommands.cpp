@@ -127,7 +127,9 @@ bool ConfirmedObjectCommands::OnUpdateCommand(int commandId, CommandState& state
         return false;
     }
     m_flags.UpdateCommand(commandId, state);
-    state.enabled = state.enabled && m_workBar != nullptr && m_workBar->GetCurrentElement() != nullptr;
+    const ATreeElement* current = m_workBar != nullptr ? m_workBar->GetCurrentElement() : nullptr;
+    // A node's command that runs on its worker is not given again meanwhile.
+    state.enabled = state.enabled && current != nullptr && !current->CommandRuns();
     if (state.enabled && HasMultipleSelection()) {
         state.enabled = EverySelectedNodeAllows(row != nullptr ? row->bit : ATreeElement::BitDisconnect);
     }

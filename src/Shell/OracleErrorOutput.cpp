@@ -32,8 +32,9 @@ QString UnitTypeOf(int elementType) {
     return unit != nullptr ? QString::fromLatin1(unit->unitType) : QString();
 }
 
-Outcome ListErrors(AConnection* connection, const QString& owner, const QString& name, int elementType,
-                   QObject* view, const Sink& sink) {
+ReadLines ReadErrors(AConnection* connection, const QString& owner, const QString& name, int elementType,
+                     QObject* view) {
+    ReadLines read;
     QString statement = ErrorsStatement(owner, name, UnitTypeOf(elementType));
     AOracleCursor cursor(connection, &statement, 0);
     enum Column { Owner, Name, Type, Sequence, Line, Position, Text, ColumnCount };
@@ -45,15 +46,12 @@ Outcome ListErrors(AConnection* connection, const QString& owner, const QString&
         // The listing's failure is a line of its own with the server's text; earlier lines stay.
         OutputLine failure;
         failure.text = *cursor.GetErrorText();
-        sink(failure);
+        read.lines.push_back(std::move(failure));
         cursor.close();
-        return Outcome::Failed;
+        return read;
     }
     int code = cursor.fetch();
-    if (code == EndOfData) {
-        cursor.close();
-        return Outcome::NoErrors;
-    }
+    read.outcome = code == EndOfData ? Outcome::NoErrors : Outcome::ErrorsListed;
     for (; isRow(code); code = cursor.fetch()) {
         QStringList lines;
         MakeErrorOutput(row[Text], owner, name, row[Line], row[Position], lines);
@@ -67,11 +65,24 @@ Outcome ListErrors(AConnection* connection, const QString& owner, const QString&
             line.type = elementType;
             line.connection = connection;
             line.payload = view;
-            sink(line);
+            read.lines.push_back(std::move(line));
         }
     }
     cursor.close();
-    return Outcome::ErrorsListed;
+    return read;
+}
+
+void ReadLines::Replay(const Sink& sink) const {
+    for (const OutputLine& line : lines) {
+        sink(line);
+    }
+}
+
+Outcome ListErrors(AConnection* connection, const QString& owner, const QString& name, int elementType,
+                   QObject* view, const Sink& sink) {
+    const ReadLines read = ReadErrors(connection, owner, name, elementType, view);
+    read.Replay(sink);
+    return read.outcome;
 }
 
 void MakeErrorOutput(const QString& text, const QString& owner, const QString& name, const QString& line,

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class AConnection;
 class QObject;
@@ -33,6 +34,19 @@ void MakeErrorOutput(const QString& text, const QString& owner, const QString& n
 using Sink = std::function<void(const OutputLine&)>;
 
 enum class Outcome { NoErrors, ErrorsListed, Failed };
+
+// The errors as read, for a sink on another thread than the read's.
+struct ReadLines {
+    Outcome outcome = Outcome::Failed;
+    std::vector<OutputLine> lines;
+    // Writes the lines to the sink, after the lines already there.
+    void Replay(const Sink& sink) const;
+};
+
+// Reads the unit's errors as ListErrors does, on the calling thread (a connection's worker),
+// without writing them anywhere yet.
+ReadLines ReadErrors(AConnection* connection, const QString& owner, const QString& name, int elementType,
+                     QObject* view);
 
 // Reads the unit's errors over the connection and writes one line per line of each error text,
 // with the error's line and position, the unit and the view that asked as the line's columns.

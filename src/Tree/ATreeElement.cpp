@@ -375,7 +375,8 @@ void ATreeElement::addCount(int count) {
 }
 
 void ATreeElement::refreshCount(ATreeElement* node) {
-    if (node == nullptr || node->m_countShown == 0 || node->m_item == nullptr || CountsHidden()) {
+    if (node == nullptr || node->m_countShown == 0 || node->m_item == nullptr || CountsHidden() ||
+        node->RecountOnWorker()) {
         return;
     }
     const int count = node->checkChild();

@@ -86,6 +86,12 @@ public:
     // Drops the loaded children, loads them again and selects the node.
     void RefreshNode() override;
     virtual int MarkColumnDrop();
+    // A command of the node runs or waits on its connection's worker: its commands are grey
+    // meanwhile, so that none is given twice.
+    virtual bool CommandRuns() const { return false; }
+    // Sends the node's count again on its connection's worker, the label renewed when it
+    // arrives; false for a node that counts in line.
+    virtual bool RecountOnWorker() { return false; }
     virtual void OnEnableObject();
     virtual void OnDisableObject();
     virtual void OnDropUnusedColumns();

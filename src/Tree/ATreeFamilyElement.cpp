@@ -5,6 +5,7 @@
 #include "Tree/ATreeItemBatch.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/ConnectionTurn.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
@@ -168,12 +169,23 @@ bool ATreeFamilyElement::Create(AWorkTree* tree, ATreeElement* parent) {
     if (!CreateItem(tree, label, Picture(), parent)) {
         return false;
     }
+    const auto take = [this](int count) {
+        if (count == 0) {
+            DeleteDummyElement();
+        } else if (ShowsCount()) {
+            addCount(count);
+        }
+    };
+    if (CountsOnWorker() && !CountWithoutServer()) {
+        // The expand button until the count says there is nothing below.
+        InsertDummyElement(nullptr);
+        CountOnWorker(take);
+        return true;
+    }
     const int count = checkChild();
     if (count != 0) {
         InsertDummyElement(nullptr);
-        if (ShowsCount()) {
-            addCount(count);
-        }
+        take(count);
     }
     return true;
 }
@@ -186,7 +198,7 @@ TreeListingLane* ATreeFamilyElement::QuietLane() const {
     return lane;
 }
 
-int ATreeFamilyElement::checkChild() {
+std::optional<int> ATreeFamilyElement::CountWithoutServer() {
     switch (m_row.count) {
     case TreeChildCount::Always:
         return 1;
@@ -197,6 +209,13 @@ int ATreeFamilyElement::checkChild() {
     }
     if (!CountsChildren()) {
         return -1;
+    }
+    return std::nullopt;
+}
+
+int ATreeFamilyElement::checkChild() {
+    if (const std::optional<int> known = CountWithoutServer()) {
+        return *known;
     }
     QuietLane();
     std::unique_ptr<CatalogSession> session = OpenSession();
@@ -219,17 +238,90 @@ int ATreeFamilyElement::checkChild() {
     return count.trimmed().toInt();
 }
 
+QObject* ATreeFamilyElement::CommandContext() {
+    if (!m_commands) {
+        m_commands = std::make_unique<QObject>();
+    }
+    return m_commands.get();
+}
+
+bool ATreeFamilyElement::CommandRuns() const {
+    return m_commands && ConnectionTurn::Runs(GetConnection(), m_commands.get());
+}
+
+QStringList ATreeFamilyElement::CountStatements(CatalogSession& session) {
+    const QString statement = CountStatement(session);
+    return statement.isEmpty() ? QStringList() : QStringList{statement};
+}
+
+void ATreeFamilyElement::CountedWith(int) {}
+
+void ATreeFamilyElement::CountOnWorker(std::function<void(int count)> show) {
+    std::unique_ptr<CatalogSession> session = OpenSession();
+    if (!session) {
+        show(-1);
+        return;
+    }
+    const QStringList statements = CountStatements(*session);
+    if (statements.isEmpty()) {
+        show(CountFailed(QString()));
+        return;
+    }
+    TreeListingLane::Command command;
+    command.context = CommandContext();
+    command.session = std::move(session);
+    command.serverPart = [this, statements, show](CatalogSession& on) -> std::function<void()> {
+        QString count;
+        QString error;
+        qsizetype ran = 0;
+        while (ran < statements.size() &&
+               !on.run(
+                   statements.at(ran), 1,
+                   [&count](const QStringList& row) { return count = row.value(0), false; }, error)) {
+            ++ran;
+        }
+        const bool ok = ran < statements.size();
+        return [this, ok, ran, count, error, show] {
+            if (ok) {
+                CountedWith(int(ran));
+            }
+            show(ok ? count.trimmed().toInt() : CountFailed(error));
+        };
+    };
+    // Another window's statement holds the connection: the expand button stays.
+    command.refused = [show] { show(-1); };
+    ConnectionTurn::Run(GetConnection(), std::move(command));
+}
+
+bool ATreeFamilyElement::RecountOnWorker() {
+    if (!CountsOnWorker() || CountWithoutServer()) {
+        return false;
+    }
+    CountOnWorker([this](int count) {
+        if (count >= 0) {
+            ShowCount(count);
+        }
+    });
+    return true;
+}
+
 void ATreeFamilyElement::SettleCountAfterLoad() {
     // Without a connection (below a root whose reconnect failed) the file's picture stays.
     if (GetEntry() == nullptr || GetConnection() == nullptr) {
         return;
     }
-    const int count = checkChild();
-    if (count == 0) {
-        DeleteDummyElement();
-    } else if (count > 0) {
-        ShowCount(count);
+    const auto settle = [this](int count) {
+        if (count == 0) {
+            DeleteDummyElement();
+        } else if (count > 0) {
+            ShowCount(count);
+        }
+    };
+    if (CountsOnWorker() && !CountWithoutServer()) {
+        CountOnWorker(settle);
+        return;
     }
+    settle(checkChild());
 }
 
 bool ATreeFamilyElement::HasChildrenToMake() const {

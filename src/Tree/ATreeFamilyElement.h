@@ -6,6 +6,7 @@
 #include "Tree/TreeListingLane.h"
 
 #include <memory>
+#include <optional>
 
 class CatalogSession;
 
@@ -44,6 +45,8 @@ public:
 
     void ListingBlock(std::deque<TreeFamilyChild>& children) override;
     void ListingEnded(bool ok, bool cancelled, const QString& error) override;
+    bool CommandRuns() const override;
+    bool RecountOnWorker() override;
 
     using ATreeElement::Create;
 
@@ -75,11 +78,28 @@ protected:
     // The count statement as sent: the row's, filled with the node's identity and values; empty
     // when it is not to be sent.
     virtual QString CountStatement(CatalogSession& session);
+    // The count statements as the worker sends them: the first that runs gives the count, and
+    // the node learns which one it was (CountedWith) with the count. The count statement alone
+    // by default; none when it is not to be sent. Built on the user-interface thread: nothing
+    // here may send a statement.
+    virtual QStringList CountStatements(CatalogSession& session);
+    virtual void CountedWith(int statement);
     // The values the node's statements take beyond its identity (TreeFamilyStatements::Fill);
     // none by default.
     virtual TreeFamilyStatements::NamedValues StatementValues();
     // What checkChild answers when the count fails: -1, the expand button.
     virtual int CountFailed(const QString& error);
+    // The system sends its counts on the connection's worker, behind the listings and commands
+    // there, and a folder shows its count when it arrives; off by default, counted in line.
+    virtual bool CountsOnWorker() const { return false; }
+    // What checkChild answers without asking the server (a row that always or never has
+    // children, counts off, a number the listing read); nothing when the count must be sent.
+    virtual std::optional<int> CountWithoutServer();
+    // The node's commands and counts on the worker go with it (TreeListingLane::Command).
+    QObject* CommandContext();
+    // Sends the count statement on the worker; show learns the count (CountFailed's when it
+    // failed) unless the node has gone by then.
+    void CountOnWorker(std::function<void(int count)> show);
     // The one statement of the node's listing: the row's. A class whose listing depends on its
     // own state (made or received) picks another of its statements.
     virtual const TreeFamilyStatement* ListingStatement() const { return m_row.listing; }
@@ -119,7 +139,8 @@ private:
     void StartListing();
     // The lane of the node's connection after its worker is done; null without a connection.
     TreeListingLane* QuietLane() const;
-
     const TreeFamilyRow& m_row;
     QString m_ownerId;
+    // Made at the first command or count on the worker.
+    std::unique_ptr<QObject> m_commands;
 };

@@ -21,6 +21,15 @@ bool Take(const AConnection* connection, QObject* context, std::function<void()>
     return false;
 }
 
+void Run(const AConnection* connection, TreeListingLane::Command command) {
+    TreeListingLane::Of(connection).Run(std::move(command));
+}
+
+bool Runs(const AConnection* connection, const QObject* context) {
+    const TreeListingLane* lane = TreeListingLane::Find(connection);
+    return lane != nullptr && lane->HasCommandOf(context);
+}
+
 void Quiet(const AConnection* connection) {
     if (TreeListingLane* lane = TreeListingLane::Find(connection); lane != nullptr) {
         lane->WaitForWorker();

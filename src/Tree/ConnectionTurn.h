@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tree/TreeListingLane.h"
+
 #include <functional>
 
 class AConnection;
@@ -9,6 +11,12 @@ class QObject;
 // that connection from its worker: what a window sends goes in order with the lane's work, never
 // beside it, and the window keeps answering while it waits for its turn.
 namespace ConnectionTurn {
+
+// Sends the command's statements on the connection's worker, after the listings and commands
+// before it, and its answer on the user-interface thread after them (TreeListingLane::Run).
+void Run(const AConnection* connection, TreeListingLane::Command command);
+// A command the context gave runs or waits on the connection: its controls are grey meanwhile.
+bool Runs(const AConnection* connection, const QObject* context);
 
 // Runs the use on the user-interface thread: at once when no listing runs on the connection,
 // otherwise when the listing and what was held behind it before have ended. A use whose context

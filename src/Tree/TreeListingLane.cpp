@@ -1,13 +1,18 @@
 #include "Tree/TreeListingLane.h"
 
+#include "Tree/CWorkBar.h"
 #include "platform/EscapeKey.h"
+#include "platform/ProgressDisplay.h"
 #include "platform/WaitCursor.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -30,6 +35,8 @@ std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes(
 
 struct TreeListingLane::Job {
     Listener* listener;
+    // A command's own listener, which goes with the job.
+    std::unique_ptr<Listener> command;
     std::unique_ptr<CatalogSession> session;
     WaitCursor waitCursor;
     std::thread worker;
@@ -71,6 +78,80 @@ void TreeListingLane::Close(const AConnection* connection) {
     lane->m_held.clear();
     lane->Abandon();
 }
+
+// A command as the lane runs it: its answer comes back when the worker has ended, its context's
+// window offers Escape and Break meanwhile, and the status bar names it.
+class TreeListingLane::CommandListener final : public QObject, public Listener {
+public:
+    CommandListener(TreeListingLane& lane, const Command& command)
+        : m_lane(lane), m_context(command.context), m_window(command.window),
+          m_busyText(command.busyText.isEmpty()
+                         ? QString()
+                         : QCoreApplication::translate("TreeListingLane",
+                                                       "Waiting for the server: %1 (Escape cancels)")
+                               .arg(command.busyText)) {
+        QObject* context = command.context;
+        qApp->installEventFilter(this);
+        if (context != nullptr) {
+            // A window that goes takes its command with it: the statement is broken.
+            connect(context, &QObject::destroyed, this, [this] { CancelIfRunning(); });
+        }
+        ShowText(m_busyText);
+    }
+    ~CommandListener() override {
+        if (!m_ended) {
+            ShowText({});
+        }
+    }
+    bool Of(const QObject* context) const { return m_context.data() == context; }
+
+    std::shared_ptr<std::function<void()>> answer = std::make_shared<std::function<void()>>();
+
+    void ListingBlock(std::deque<TreeFamilyChild>&) override {}
+    void ListingEnded(bool, bool, const QString&) override {
+        m_ended = true;
+        ShowText({});
+        if (!m_context.isNull() && *answer) {
+            (*answer)();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && Breaks(static_cast<QKeyEvent&>(*event).key()) &&
+            InContextWindow(watched)) {
+            CancelIfRunning();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static bool Breaks(int key) {
+        return key == Qt::Key_Escape || key == Qt::Key_Pause || key == Qt::Key_Cancel;
+    }
+    bool InContextWindow(QObject* watched) const {
+        const auto* target = qobject_cast<QWidget*>(watched);
+        return target != nullptr && (m_window.isNull() || target->window() == m_window->window());
+    }
+    void CancelIfRunning() {
+        if (m_lane.m_job && m_lane.m_job->listener == this) {
+            m_lane.Cancel();
+        }
+    }
+    static void ShowText(const QString& text) {
+        const CWorkBar* workBar = CWorkBar::Instance();
+        if (ProgressDisplay* progress = workBar != nullptr ? workBar->GetProgressDisplay() : nullptr) {
+            progress->SetBusyText(text);
+        }
+    }
+
+    TreeListingLane& m_lane;
+    QPointer<QObject> m_context;
+    QPointer<QWidget> m_window;
+    QString m_busyText;
+    bool m_ended = false;
+};
 
 bool TreeListingLane::AnyPuttingRowsIn() {
     return std::any_of(lanes().begin(), lanes().end(), [](const auto& entry) {
@@ -239,6 +320,7 @@ void TreeListingLane::Finish() {
         job->worker.join();
     }
     Listener* listener = job->listener;
+    const std::unique_ptr<Listener> command = std::move(job->command);
     const bool cancelled = job->stop.load();
     const bool ok = job->ok && !cancelled;
     const QString error = job->error;
@@ -252,14 +334,54 @@ void TreeListingLane::Finish() {
 
 void TreeListingLane::RunHeld() {
     while (!m_job && !m_held.empty()) {
-        std::function<void()> action = std::move(m_held.front().second);
+        std::function<void()> action = std::move(m_held.front().action);
         m_held.pop_front();
         action();
     }
 }
 
 void TreeListingLane::Hold(Listener* listener, std::function<void()> action) {
-    m_held.emplace_back(listener, std::move(action));
+    m_held.push_back({listener, nullptr, std::move(action)});
+}
+
+void TreeListingLane::Run(Command command) {
+    if (!m_job && m_held.empty()) {
+        StartCommand(std::move(command));
+        return;
+    }
+    const QObject* context = command.context;
+    auto held = std::make_shared<Command>(std::move(command));
+    m_held.push_back({nullptr, context, [this, held, alive = QPointer<QObject>(held->context)] {
+                          // A window that went meanwhile gave no command.
+                          if (!alive.isNull() || held->context == nullptr) {
+                              StartCommand(std::move(*held));
+                          }
+                      }});
+}
+
+void TreeListingLane::StartCommand(Command command) {
+    auto listener = std::make_unique<CommandListener>(*this, command);
+    const std::shared_ptr<std::function<void()>> answer = listener->answer;
+    Work work = [answer, part = std::move(command.serverPart)](CatalogSession& session, const Emit&,
+                                                               QString&) {
+        *answer = part(session);
+        return true;
+    };
+    if (!command.session || !Start(listener.get(), std::move(command.session), std::move(work))) {
+        if (command.refused) {
+            command.refused();
+        }
+        return;
+    }
+    m_job->command = std::move(listener);
+}
+
+bool TreeListingLane::HasCommandOf(const QObject* context) const {
+    if (m_job && m_job->command && static_cast<const CommandListener*>(m_job->command.get())->Of(context)) {
+        return true;
+    }
+    return std::any_of(m_held.begin(), m_held.end(),
+                       [context](const Held& held) { return held.command == context; });
 }
 
 void TreeListingLane::WaitForWorker() {
@@ -285,7 +407,7 @@ void TreeListingLane::Abandon() {
 }
 
 void TreeListingLane::Forget(Listener* listener) {
-    std::erase_if(m_held, [listener](const auto& held) { return held.first == listener; });
+    std::erase_if(m_held, [listener](const Held& held) { return held.listener == listener; });
     if (m_job && m_job->listener == listener) {
         Abandon();
         // What was held behind the listing runs once the node has gone.

@@ -13,12 +13,13 @@
 #include <thread>
 
 class AConnection;
+class QWidget;
 
-// The tree's side of one connection while a folder lists its children: the listing's statements
-// run on a worker thread, its rows come back to the user-interface thread in blocks, and the
-// window keeps painting meanwhile. Tree statements on one connection never overlap: while a
-// listing runs, expansions and refreshes of that connection are held and run in order when it
-// ends, and a statement the tree must run at once (a count) waits for the worker first.
+// The worker side of one connection: a folder's listing or a window's command sends its
+// statements on a worker thread, the listing's rows come back to the user-interface thread in
+// blocks and a command's answer after its last statement, and the window keeps painting
+// meanwhile. The statements of one connection never overlap: while a listing or a command runs,
+// the next ones (expansions, refreshes, commands) are held and run in order when it ends.
 class TreeListingLane : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +37,25 @@ public:
     using Emit = std::function<bool(TreeFamilyChild child)>;
     // The listing's statements, run on the worker; false with the server's message.
     using Work = std::function<bool(CatalogSession& session, const Emit& handOver, QString& error)>;
+    // A command's statements, run on the worker: they answer what the window does with their
+    // result (widgets, messages, tree changes), run on the user-interface thread after them.
+    using ServerPart = std::function<std::function<void()>(CatalogSession& session)>;
+    struct Command {
+        // The window or tree that gave the command: while it runs the wait cursor shows, the
+        // status bar names it, and Escape or Break pressed in the context's window breaks its
+        // statement at the server. When the context goes the statement is broken and the answer
+        // dropped.
+        QObject* context = nullptr;
+        // The widget whose window takes Escape and Break for the command (null: every window).
+        QWidget* window = nullptr;
+        // Names what the command works on in the status bar.
+        QString busyText;
+        std::unique_ptr<CatalogSession> session;
+        ServerPart serverPart;
+        // The connection was busy elsewhere (a statement of another window) when the command's
+        // turn came: nothing was sent.
+        std::function<void()> refused;
+    };
 
     // The lane of the connection, made on first use.
     static TreeListingLane& Of(const AConnection* connection);
@@ -54,17 +74,24 @@ public:
     bool Start(Listener* listener, std::unique_ptr<CatalogSession> session, Work work);
     // The action runs once the running listing has ended, in the order held.
     void Hold(Listener* listener, std::function<void()> action);
+    // Starts the command at once when nothing runs on the lane, else holds it behind what runs
+    // and waits: the window never waits for the worker.
+    void Run(Command command);
+    // A command of the context runs or waits on the lane.
+    bool HasCommandOf(const QObject* context) const;
     // Returns when the worker has sent its last statement; its rows stay to be put in.
     void WaitForWorker();
-    // Breaks the running listing at the server.
+    // Breaks the running listing or command at the server.
     void Cancel();
     // The listener goes: its listing ends without a word and its held actions are dropped.
     void Forget(Listener* listener);
 
 private:
     struct Job;
+    class CommandListener;
 
     TreeListingLane();
+    void StartCommand(Command command);
     void RunWorker(Job& job, const Work& work);
     void PostDrain(Job& job);
     // The next turn of the drain, after the window's timers and paint.
@@ -75,7 +102,13 @@ private:
     void RunHeld();
 
     std::unique_ptr<Job> m_job;
-    std::deque<std::pair<Listener*, std::function<void()>>> m_held;
+    struct Held {
+        Listener* listener;
+        // The context of a held command; null for another action.
+        const QObject* command;
+        std::function<void()> action;
+    };
+    std::deque<Held> m_held;
     // A drain is putting rows in; one posted meanwhile was left to it.
     bool m_draining = false;
     bool m_drainMissed = false;

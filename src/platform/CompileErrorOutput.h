@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 
 class AConnection;
 
@@ -17,6 +18,15 @@ public:
     // the server's sequence). 1 when it has none, 0 when errors were listed or not read.
     virtual int ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
                                   int elementType) = 0;
+    // The same in two steps: the errors are read on the calling thread (the connection's
+    // worker) and the step answered lists them on the user-interface thread, answering as
+    // ShowCompileErrors. A lister that cannot read apart from listing does both in the step.
+    virtual std::function<int()> ReadCompileErrors(AConnection* connection, const QString& owner,
+                                                   const QString& name, int elementType) {
+        return [this, connection, owner, name, elementType] {
+            return ShowCompileErrors(connection, owner, name, elementType);
+        };
+    }
     // The main frame's debugger mode is on.
     virtual bool GetDebuggerMode() const = 0;
 

@@ -14,4 +14,6 @@ public:
     virtual void ResetProgress() = 0;
     // Names the step under way beside the progress (empty: none); a display without room ignores it.
     virtual void SetProgressText(const QString& text) { (void)text; }
+    // Names the server work a window waits for, in the message pane (empty: it has ended).
+    virtual void SetBusyText(const QString& text) { (void)text; }
 };

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -45,7 +46,19 @@ TEST_F(OracleCompileOutputTest, AMultipleCompileKeepsEveryUnitsLinesAndNamesTheF
     QAction* compile = frame->GetCommandRouter()->GetAction(CommandId::CompileObject);
     ASSERT_TRUE(compile->isEnabled());
     compile->trigger();
-    const QStringList output = frame->GetOutputBar()->GetOutputEdit()->toPlainText().split(u'\n');
+    // The compiles run one after the other on the connection's worker; each unit's outcome comes
+    // once its compile has run.
+    const auto shown = [this] { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); };
+    const QString outcomes[] = {
+        QStringLiteral("Object KORVANE_T.KT_PKG has been successfully compiled."),
+        QStringLiteral(
+            "KORVANE_T.KT_BROKEN - Line 4 Pos 5 : PLS-00201: identifier 'MISSING_CALL' must be declared"),
+        QStringLiteral("Object KORVANE_T.KT_TWICE has been successfully compiled.")};
+    EXPECT_TRUE(WaitFor([&] {
+        return std::all_of(std::begin(outcomes), std::end(outcomes),
+                           [&](const QString& line) { return shown().split(u'\n').contains(line); });
+    })) << qPrintable(shown());
+    const QStringList output = shown().split(u'\n');
     const QString text = output.join(u'\n');
     EXPECT_EQ(output.value(0), QStringLiteral("an earlier line"));
     EXPECT_TRUE(output.contains(QStringLiteral("Object KORVANE_T.KT_PKG has been successfully compiled.")))
@@ -57,8 +70,8 @@ TEST_F(OracleCompileOutputTest, AMultipleCompileKeepsEveryUnitsLinesAndNamesTheF
         << qPrintable(text);
     EXPECT_TRUE(output.contains(QStringLiteral("Object KORVANE_T.KT_TWICE has been successfully compiled.")))
         << qPrintable(text);
-    EXPECT_LT(output.indexOf(QStringLiteral("Object KORVANE_T.KT_PKG has been successfully compiled.")),
-              output.indexOf(QStringLiteral("Compile package body KORVANE_T.KT_BROKEN ...")));
+    EXPECT_LT(output.indexOf(QStringLiteral("Compile package body KORVANE_T.KT_BROKEN ...")),
+              output.indexOf(outcomes[1]));
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 

@@ -160,6 +160,8 @@ TEST_F(OracleDependencyListsTest, AnObjectNotInTheCatalogHasNothingToListAndSend
     ASSERT_NE(root, nullptr);
     auto* gone = new ATreeOracleDependentOnRoot("HR", "NO_SUCH_OBJECT");
     ASSERT_TRUE(bar->CreateAndRegister(gone, root));
+    // The count comes from the connection's worker.
+    ASSERT_TRUE(Settled(root->GetConnection()));
     EXPECT_EQ(Label(gone), QStringLiteral("Dependent On")) << "counted 0";
     const std::size_t before = FakeOracle::executed(0).size();
     gone->InsertDummyElement(nullptr);

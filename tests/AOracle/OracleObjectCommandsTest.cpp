@@ -107,6 +107,9 @@ protected:
         return ddl;
     }
 
+    bool Settled() const { return DatabaseTreeTest::Settled(root->GetConnection()); }
+    bool InTree(const ATreeElement* node) const { return bar->FindRegisteredEntry(node) != nullptr; }
+
     static QStringList Status(const char* owner, const char* name, const char* type) {
         return ReadAsOther(
             QStringLiteral("SELECT status FROM sys.dba_objects WHERE owner = '%1' AND object_name = "
@@ -120,17 +123,23 @@ protected:
 
 TEST_F(OracleObjectCommandsTest, ADropNamesTheObjectAsOracleDoesAndTheObjectIsGone) {
     KtObjectNode* view = Node(ViewRow, "HR", "EMP_DETAILS_VIEW");
-    EXPECT_EQ(view->OnDropObject(), 1);
+    EXPECT_EQ(view->OnDropObject(), 0) << "the node goes when the server has answered";
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(InTree(view));
     EXPECT_THAT(Ddl(), ElementsAre("DROP VIEW HR.EMP_DETAILS_VIEW"));
     EXPECT_EQ(Status("HR", "EMP_DETAILS_VIEW", "VIEW"), QStringList());
 
     KtObjectNode* table = Node(TableRow, "KORVANE_T", "o'brien");
-    EXPECT_EQ(table->OnDropObject(), 1);
+    table->OnDropObject();
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(InTree(table));
     EXPECT_EQ(Ddl().back(), "DROP TABLE KORVANE_T.\"o'brien\"");
     EXPECT_EQ(Status("KORVANE_T", "o''brien", "TABLE"), QStringList());
 
     KtObjectNode* user = Node(UserRow, "", "KORVANE_OLD");
-    EXPECT_EQ(user->OnDropObject(), 1);
+    user->OnDropObject();
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(InTree(user));
     EXPECT_EQ(Ddl().back(), "DROP USER KORVANE_OLD");
     EXPECT_THAT(OutputLines(), ElementsAre("User KORVANE_OLD has been droped"));
     EXPECT_EQ(ReadAsOther("SELECT username FROM sys.dba_users WHERE username = 'KORVANE_OLD'"),
@@ -140,14 +149,18 @@ TEST_F(OracleObjectCommandsTest, ADropNamesTheObjectAsOracleDoesAndTheObjectIsGo
 
 TEST_F(OracleObjectCommandsTest, AFailedOrRefusedDropKeepsTheNodeAndSaysWhyInOneLine) {
     KtObjectNode* missing = Node(ViewRow, "HR", "NO_SUCH_VIEW");
-    EXPECT_EQ(missing->OnDropObject(), 0);
+    missing->OnDropObject();
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(InTree(missing));
     ASSERT_EQ(OutputLines().size(), 1);
     EXPECT_TRUE(OutputLines().front().startsWith("ORA-00942")) << qPrintable(Output());
     EXPECT_FALSE(Output().endsWith(u'\n'));
 
     const std::size_t sent = Ddl().size();
     KtObjectNode* quoted = Node(TableRow, "KORVANE_T", "a\"b");
-    EXPECT_EQ(quoted->OnDropObject(), 0);
+    quoted->OnDropObject();
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(InTree(quoted));
     EXPECT_EQ(Ddl().size(), sent) << "nothing sent";
     EXPECT_THAT(OutputLines(), ElementsAre("a\"b is not a valid Oracle name."));
 
@@ -160,6 +173,7 @@ TEST_F(OracleObjectCommandsTest, AFailedOrRefusedDropKeepsTheNodeAndSaysWhyInOne
 TEST_F(OracleObjectCommandsTest, CompilingASpecificationListsOnlyItsOwnErrorsAndTheBodyTurnsInvalid) {
     KtObjectNode* spec = Node(PackageRow, "KORVANE_T", "KT_BROKEN");
     spec->OnCompile();
+    ASSERT_TRUE(Settled());
     EXPECT_EQ(Ddl().back(), "ALTER PACKAGE KORVANE_T.KT_BROKEN COMPILE  SPECIFICATION");
     EXPECT_THAT(OutputLines(), ElementsAre("Compile package specification KORVANE_T.KT_BROKEN ...",
                                            "Object KORVANE_T.KT_BROKEN has been successfully compiled."));
@@ -169,6 +183,7 @@ TEST_F(OracleObjectCommandsTest, CompilingASpecificationListsOnlyItsOwnErrorsAnd
     KtObjectNode* body = Node(PackageBodyRow, "KORVANE_T", "KT_BROKEN");
     errors->debug = true;
     body->OnCompile();
+    ASSERT_TRUE(Settled());
     EXPECT_EQ(Ddl().back(), "ALTER PACKAGE KORVANE_T.KT_BROKEN COMPILE DEBUG BODY");
     const QStringList lines = OutputLines();
     ASSERT_GE(lines.size(), 4);
@@ -189,6 +204,7 @@ TEST_F(OracleObjectCommandsTest, CompilingASpecificationListsOnlyItsOwnErrorsAnd
 TEST_F(OracleObjectCommandsTest, TriggersAreDisabledAndEnabledAndTheNodeLearnsItsState) {
     KtObjectNode* trigger = Node(TriggerRow, "KORVANE_T", "Mixed Case");
     trigger->OnDisableObject();
+    ASSERT_TRUE(Settled());
     EXPECT_EQ(Ddl().back(), "ALTER TRIGGER KORVANE_T.\"Mixed Case\" DISABLE");
     EXPECT_THAT(OutputLines(), ElementsAre("Trigger KORVANE_T.Mixed Case has been disabled."));
     EXPECT_EQ(trigger->state, "DISABLED");
@@ -197,6 +213,7 @@ TEST_F(OracleObjectCommandsTest, TriggersAreDisabledAndEnabledAndTheNodeLearnsIt
     ASSERT_TRUE(FakeOracle::dictionaryStatement("UPDATE sys.dba_objects SET status = 'INVALID' WHERE "
                                                 "object_name = 'Mixed Case' AND object_type = 'TRIGGER'"));
     trigger->OnEnableObject();
+    ASSERT_TRUE(Settled());
     EXPECT_EQ(trigger->state, "ENABLED");
     // The table of the same name is valid: the trigger's own status counts.
     EXPECT_EQ(trigger->GetStatus(), 0) << "enabled, and told that it is invalid";
@@ -206,12 +223,14 @@ TEST_F(OracleObjectCommandsTest, TriggersAreDisabledAndEnabledAndTheNodeLearnsIt
     KtObjectNode* view = Node(ViewRow, "HR", "EMP_DETAILS_VIEW");
     const std::size_t sent = Ddl().size();
     view->OnEnableObject();
+    ASSERT_TRUE(Settled());
     EXPECT_EQ(Ddl().size(), sent) << "a view has no enable command";
 }
 
 TEST_F(OracleObjectCommandsTest, ColumnsAreMarkedUnusedInTheirTableAndTheTableDropsThem) {
     KtObjectNode* column = Node(ColumnRow, "HR", "COMMISSION_PCT", "EMPLOYEES");
-    EXPECT_EQ(column->MarkColumnDrop(), 1);
+    EXPECT_EQ(column->MarkColumnDrop(), 0) << "the table lists its columns again instead";
+    ASSERT_TRUE(Settled());
     EXPECT_EQ(Ddl().back(), "ALTER TABLE HR.EMPLOYEES SET UNUSED COLUMN COMMISSION_PCT INVALIDATE");
     EXPECT_THAT(OutputLines(),
                 ElementsAre("Column COMMISSION_PCT in table HR.EMPLOYEES has been marked as unused."));
@@ -221,6 +240,7 @@ TEST_F(OracleObjectCommandsTest, ColumnsAreMarkedUnusedInTheirTableAndTheTableDr
 
     KtObjectNode* table = Node(TableRow, "HR", "EMPLOYEES");
     table->OnDropUnusedColumns();
+    ASSERT_TRUE(Settled());
     EXPECT_EQ(Ddl().back(), "ALTER TABLE HR.EMPLOYEES DROP UNUSED COLUMNS");
     EXPECT_THAT(OutputLines(), ElementsAre("Unused columns in table HR.EMPLOYEES has been dropped ..."));
     EXPECT_EQ(ReadAsOther(unused), QStringList());
@@ -228,6 +248,7 @@ TEST_F(OracleObjectCommandsTest, ColumnsAreMarkedUnusedInTheirTableAndTheTableDr
     const std::size_t sent = Ddl().size();
     KtObjectNode* quoted = Node(ColumnRow, "KORVANE_T", "a\"b", "Mixed Case");
     EXPECT_EQ(quoted->MarkColumnDrop(), 0);
+    ASSERT_TRUE(Settled());
     EXPECT_EQ(Ddl().size(), sent);
     EXPECT_THAT(OutputLines(), ElementsAre("a\"b is not a valid Oracle name."));
 }
@@ -240,11 +261,16 @@ TEST_F(OracleObjectCommandsTest, ACommandWaitsForTheListingOfItsConnectionInstea
     bar->SelectAndMakeCurrent(schemas->GetEntry());
     schemas->OnExpanding();
     ASSERT_TRUE(ListingRuns(schemas));
-    EXPECT_EQ(view->OnDropObject(), 1);
+    view->OnDropObject();
+    // Held behind the listing: nothing sent yet, and the window goes on.
+    EXPECT_THAT(Ddl(), ElementsAre());
+    EXPECT_TRUE(view->CommandRuns());
     FakeOracle::rowDelay(0);
+    ASSERT_TRUE(Settled());
     EXPECT_THAT(Ddl(), ElementsAre("DROP VIEW HR.EMP_DETAILS_VIEW"));
+    EXPECT_FALSE(InTree(view));
     EXPECT_EQ(boxes.count(), 0) << "no busy box: " << qPrintable(boxes.texts().join(u'\n'));
-    ASSERT_TRUE(WaitFor([schemas] { return !ListingRuns(schemas); }));
+    EXPECT_FALSE(ListingRuns(schemas));
 }
 
 } // namespace

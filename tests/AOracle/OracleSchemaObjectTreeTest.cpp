@@ -64,7 +64,9 @@ protected:
         frame->ClearOutput();
         boxes.clear();
         boxes.answer(MessageBox::IdYes);
+        const AConnection* connection = node->GetConnection();
         EXPECT_TRUE(frame->OnCommand(CommandId::DropObject));
+        EXPECT_TRUE(Settled(connection));
     }
 
     // The handed-over state the windows opened on a node read.
@@ -553,6 +555,7 @@ TEST_F(OracleSchemaObjectTest, EnablingATriggerChangesItsPictureAndTheStateSurvi
     ASSERT_NE(secure, nullptr);
     bar->SelectAndMakeCurrent(secure->GetEntry());
     secure->OnEnableObject();
+    ASSERT_TRUE(Settled(secure->GetConnection()));
     EXPECT_THAT(Sent("ALTER TRIGGER"), testing::ElementsAre("ALTER TRIGGER HR.SECURE_EMPLOYEES ENABLE"));
     EXPECT_EQ(secure->GetTheIconNo(), 10);
     EXPECT_EQ(secure->GetTriggerState(), QStringLiteral("ENABLED"));
@@ -580,12 +583,14 @@ TEST_F(OracleSchemaObjectTest, ATriggerOfAnotherOwnerIsSwitchedAndReadAsThatOwne
     ASSERT_NE(other, nullptr);
     bar->SelectAndMakeCurrent(other->GetEntry());
     other->OnDisableObject();
+    ASSERT_TRUE(Settled(other->GetConnection()));
     EXPECT_THAT(Sent("ALTER TRIGGER"), testing::ElementsAre("ALTER TRIGGER KORVANE_T.KT_AUDIT_EMP DISABLE"));
     EXPECT_EQ(other->GetTheIconNo(), 90);
     EXPECT_EQ(ReadAsOther("SELECT status FROM sys.dba_triggers WHERE trigger_name = 'UPDATE_JOB_HISTORY'"),
               QStringList({"ENABLED"}))
         << "the table owner's triggers are left alone";
     other->OnDblclk();
+    ASSERT_TRUE(Settled(other->GetConnection())) << "the text comes from the worker";
     EXPECT_EQ(other->GetTextBuffer(), QStringLiteral("BEGIN\n  NULL;\nEND;"));
     const QStringList bodies = Sent("SELECT trigger_body");
     ASSERT_EQ(bodies.size(), 1);
@@ -599,6 +604,7 @@ TEST_F(OracleSchemaObjectTest, ATriggersBodyOpensWholeWithPlainLineFeedsAndATooL
     ASSERT_NE(trigger, nullptr);
     bar->SelectAndMakeCurrent(trigger->GetEntry());
     trigger->OnDblclk();
+    ASSERT_TRUE(Settled(trigger->GetConnection())) << "the text comes from the worker";
     const QStringList body = ReadAsOther("SELECT trigger_body FROM sys.dba_triggers WHERE owner = 'HR' AND "
                                          "trigger_name = 'UPDATE_JOB_HISTORY'");
     ASSERT_EQ(body.size(), 1);
@@ -622,6 +628,7 @@ TEST_F(OracleSchemaObjectTest, ATriggersBodyOpensWholeWithPlainLineFeedsAndATooL
     handOver.SetElementOfView(nullptr, 0);
     frame->ClearOutput();
     secure->OnDblclk();
+    ASSERT_TRUE(Settled(secure->GetConnection())) << "the text comes from the worker";
     EXPECT_EQ(secure->GetTextBuffer(), QString());
     EXPECT_EQ(handOver.GetElementOfView(), nullptr) << "nothing opens";
     EXPECT_THAT(OutputLines(),
@@ -636,6 +643,7 @@ TEST_F(OracleSchemaObjectTest, AViewsTextReachesItsEditorWhole) {
     ASSERT_NE(view, nullptr);
     bar->SelectAndMakeCurrent(view->GetEntry());
     view->OnAlterObject();
+    ASSERT_TRUE(Settled(view->GetConnection())) << "the text comes from the worker";
     const QStringList text =
         ReadAsOther("SELECT text FROM sys.dba_views WHERE owner = 'HR' AND view_name = 'EMP_DETAILS_VIEW'");
     ASSERT_EQ(text.size(), 1);
@@ -658,6 +666,7 @@ TEST_F(OracleSchemaObjectTest, MarkingAColumnUnusedLabelsItsFolderAndDroppingUnu
     note->OnSetFocus();
     boxes.answer(MessageBox::IdYes);
     EXPECT_TRUE(frame->OnCommand(CommandId::MarkColumnsUnused));
+    ASSERT_TRUE(Settled(table->GetConnection()));
     EXPECT_THAT(Sent("SET UNUSED"),
                 testing::ElementsAre("ALTER TABLE KORVANE_T.EMPLOYEES SET UNUSED COLUMN NOTE INVALIDATE"));
     ATreeElement* columns = Child(table, QStringLiteral("Columns"));
@@ -668,6 +677,7 @@ TEST_F(OracleSchemaObjectTest, MarkingAColumnUnusedLabelsItsFolderAndDroppingUnu
     table->OnSetFocus();
     boxes.answer(MessageBox::IdYes);
     EXPECT_TRUE(frame->OnCommand(CommandId::DropUnusedColumns));
+    ASSERT_TRUE(Settled(table->GetConnection()));
     EXPECT_THAT(Sent("DROP UNUSED"),
                 testing::ElementsAre("ALTER TABLE KORVANE_T.EMPLOYEES DROP UNUSED COLUMNS"));
     columns = Child(table, QStringLiteral("Columns"));

@@ -36,7 +36,9 @@ protected:
         boxes.clear();
         bar->SelectAndMakeCurrent(node->GetEntry());
         boxes.answer(MessageBox::IdYes);
+        const AConnection* connection = node->GetConnection();
         EXPECT_TRUE(frame->OnCommand(command)) << command;
+        EXPECT_TRUE(Settled(connection));
     }
 
     // The statements the test's first session sent that begin so.
@@ -267,6 +269,7 @@ TEST_F(OracleSecurityStorageTest, SeveralSelectedTablespacesGoOnlineEachWithItsO
         dialog->accept();
     });
     EXPECT_TRUE(frame->GetCommandRouter()->Execute(CommandId::TablespaceOnline));
+    ASSERT_TRUE(Settled(archive->GetConnection()));
     EXPECT_EQ(listed.size(), 2);
     EXPECT_EQ(Sent("ALTER TABLESPACE"), QStringList({"ALTER TABLESPACE KORVANE_ARCHIVE ONLINE",
                                                      "ALTER TABLESPACE \"Korvane Ts\" ONLINE"}));

@@ -343,6 +343,7 @@ TEST_F(OracleStoredCodeTest, EveryUnitShowsItsStatusAndACompileShowsTheStatusItL
     GatheredCompileErrors errors;
     ATreeElement* body = At(kt, {"Package Bodies", "KT_BROKEN"});
     body->OnCompile();
+    ASSERT_TRUE(Settled(body->GetConnection()));
     EXPECT_EQ(Ddl().back(), QStringLiteral("ALTER PACKAGE KORVANE_T.KT_BROKEN COMPILE  BODY"));
     ASSERT_FALSE(errors.lines.isEmpty());
     EXPECT_TRUE(errors.lines.front().contains(QStringLiteral("MISSING_CALL")))
@@ -351,6 +352,7 @@ TEST_F(OracleStoredCodeTest, EveryUnitShowsItsStatusAndACompileShowsTheStatusItL
     EXPECT_TRUE(Red(body));
     ATreeElement* spec = At(kt, {"Packages", "KT_BROKEN"});
     spec->OnCompile();
+    ASSERT_TRUE(Settled(spec->GetConnection()));
     EXPECT_EQ(spec->GetTheIconNo(), 3);
     EXPECT_FALSE(Red(spec));
     EXPECT_TRUE(
@@ -389,7 +391,10 @@ TEST_F(OracleStoredCodeTest, DropsNameTheirObjectAsTheKindNeedsAndAFailedOneKeep
         ATreeElement* node = At(kt, {QString::fromLatin1(c.folder), QString::fromLatin1(c.name)});
         ASSERT_NE(node, nullptr) << c.name;
         frame->ClearOutput();
-        EXPECT_EQ(node->OnDropObject(), 1) << c.name;
+        const AConnection* connection = node->GetConnection();
+        node->OnDropObject();
+        ASSERT_TRUE(Settled(connection));
+        EXPECT_EQ(bar->FindRegisteredEntry(node), nullptr) << c.name << " leaves the tree";
         EXPECT_EQ(Ddl().back(), QString::fromLatin1(c.statement));
         EXPECT_THAT(OutputLines(), ElementsAre(c.message));
         EXPECT_TRUE(Objects("KORVANE_T", c.name).isEmpty()) << c.name;
@@ -399,7 +404,9 @@ TEST_F(OracleStoredCodeTest, DropsNameTheirObjectAsTheKindNeedsAndAFailedOneKeep
     ATreeElement* type = At(Schema("OE", "oe", "OE"), {"Types", "INVENTORY_TYP"});
     ASSERT_NE(type, nullptr);
     frame->ClearOutput();
-    EXPECT_EQ(type->OnDropObject(), 0);
+    type->OnDropObject();
+    ASSERT_TRUE(Settled(type->GetConnection()));
+    EXPECT_NE(bar->FindRegisteredEntry(type), nullptr);
     ASSERT_EQ(OutputLines().size(), 1);
     EXPECT_TRUE(OutputLines().front().startsWith(QStringLiteral("ORA-02303"))) << qPrintable(Output());
     EXPECT_EQ(Objects("OE", "INVENTORY_TYP"), QStringList({"TYPE"}));
@@ -423,6 +430,7 @@ TEST_F(OracleStoredCodeTest, OnlyOwnAndPublicLinksAreDroppedAndADirectoryByItsNa
     frame->ClearOutput();
     const qsizetype before = Ddl().size();
     EXPECT_EQ(other->OnDropObject(), 0);
+    ASSERT_TRUE(Settled(root->GetConnection()));
     EXPECT_EQ(Ddl().size(), before) << "nothing is sent";
     EXPECT_THAT(
         OutputLines(),
@@ -431,7 +439,9 @@ TEST_F(OracleStoredCodeTest, OnlyOwnAndPublicLinksAreDroppedAndADirectoryByItsNa
 
     ATreeOracleDatabaseLink* shared = link("PUBLIC", "KT_SHARED_LINK");
     frame->ClearOutput();
-    EXPECT_EQ(shared->OnDropObject(), 1);
+    shared->OnDropObject();
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    EXPECT_EQ(bar->FindRegisteredEntry(shared), nullptr);
     EXPECT_EQ(Ddl().back(), QStringLiteral("DROP PUBLIC DATABASE LINK KT_SHARED_LINK"));
     EXPECT_THAT(OutputLines(), ElementsAre("Database link PUBLIC.KT_SHARED_LINK has been droped"));
     EXPECT_TRUE(Objects("PUBLIC", "KT_SHARED_LINK").isEmpty());
@@ -439,7 +449,9 @@ TEST_F(OracleStoredCodeTest, OnlyOwnAndPublicLinksAreDroppedAndADirectoryByItsNa
     ATreeElement* directory = At(root, {"Schemas", "SYS", "Directories", "DATA_PUMP_DIR"});
     ASSERT_NE(directory, nullptr);
     frame->ClearOutput();
-    EXPECT_EQ(directory->OnDropObject(), 1);
+    directory->OnDropObject();
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    EXPECT_EQ(bar->FindRegisteredEntry(directory), nullptr);
     EXPECT_EQ(Ddl().back(), QStringLiteral("DROP DIRECTORY  DATA_PUMP_DIR"));
     EXPECT_THAT(OutputLines(), ElementsAre("Directory DATA_PUMP_DIR has been droped"));
     EXPECT_TRUE(Objects("SYS", "DATA_PUMP_DIR").isEmpty());

@@ -48,6 +48,15 @@ protected:
         return lane != nullptr && lane->Busy();
     }
 
+    // Waits until the connection's worker has answered the commands given on it (and run what
+    // they held behind them).
+    static bool Settled(const AConnection* connection) {
+        return WaitFor([connection] {
+            const TreeListingLane* lane = TreeListingLane::Find(connection);
+            return lane == nullptr || !lane->Busy();
+        });
+    }
+
     // Expands the node as the user does and waits until its listing has ended.
     void Expand(ATreeElement* node) {
         bar->SelectAndMakeCurrent(node->GetEntry());

@@ -129,6 +129,11 @@ int AOracleConnection::CheckRunning() {
     return 1;
 }
 
+void AOracleConnection::BreakStatement() {
+    if (m_open != 0)
+        OracleCallLayer::instance().cancelSession(*m_lda);
+}
+
 int AOracleConnection::Commit() {
     return RunTransactionCommand<AOracleCursor>(this, QStringLiteral("commit"));
 }

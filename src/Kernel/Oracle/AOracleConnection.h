@@ -27,6 +27,9 @@ public:
     void display_error(int code);
     QString GetError() const;
     int CheckRunning() override;
+    // Breaks the statement that runs on the session, whichever cursor sent it; from any thread.
+    // The statement then fails with ORA-01013.
+    void BreakStatement();
 
     int Commit();
     int Rollback();

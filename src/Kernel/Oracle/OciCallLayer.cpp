@@ -527,6 +527,16 @@ int OciCallLayer::cancel(OracleCursorArea& area) {
     return 0;
 }
 
+int OciCallLayer::cancelSession(OracleLogonArea& area) {
+    // The handles stay while the break is sent, should the session log off meanwhile. The area
+    // is the session thread's: a break records nothing in it.
+    const std::shared_ptr<SessionHandles> handles = logonOf(area).handles;
+    if (!handles)
+        return CodeNotLoggedOn;
+    handles->calls().breakCall(handles->service.get(), handles->breakError.as<Oci::OCIError>());
+    return 0;
+}
+
 int OciCallLayer::closeCursor(OracleCursorArea& area) {
     OciCursor& cda = cursorOf(area);
     if (!usable(cda))

@@ -23,6 +23,7 @@ public:
     unsigned rowsProcessed(const OracleCursorArea& cda) const override;
     int fetch(OracleCursorArea& cda) override;
     int cancel(OracleCursorArea& cda) override;
+    int cancelSession(OracleLogonArea& lda) override;
     int closeCursor(OracleCursorArea& cda) override;
     QString errorMessage(const OracleDataArea& area, int code) const override;
 };

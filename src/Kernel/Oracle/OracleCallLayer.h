@@ -81,6 +81,8 @@ public:
     virtual int fetch(OracleCursorArea& cda) = 0;
     // Breaks the call that runs on the cursor's session; safe from another thread.
     virtual int cancel(OracleCursorArea& cda) = 0;
+    // Breaks the call that runs on the session, whichever cursor made it; safe from another thread.
+    virtual int cancelSession(OracleLogonArea& lda) = 0;
     virtual int closeCursor(OracleCursorArea& cda) = 0;
     // The message of a code as the area received it (the server's text, ending in a line feed),
     // or the bare code for one the area never saw.

@@ -1,0 +1,214 @@
+// The Oracle tree's server work on the connection's worker, on the stand-in with the dictionary of
+// the tests: a logon with stored values, a folder's count, a drop, a compile and a trigger's body.
+// Each class runs once with its statement held 3 s by the stand-in, for the longest time the
+// window's thread went without turning its event loop meanwhile (target <= 50 ms), and five times
+// without the delay, the median against the same statements through a plain cursor (target
+// <= 1.2 x). The window's figure also holds the hand-over to the worker and back.
+#include "AOracle/ATreeOracleRoot.h"
+#include "AOracle/ATreeOracleSchemas.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "FakeOracleClient.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "OffscreenBench.h"
+#include "Settings/ARegKey.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/TreeListingLane.h"
+#include "TreeBenchTiming.h"
+#include "platform/AppContext.h"
+
+#include <QTreeWidgetItem>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace TreeBench;
+
+constexpr unsigned DelayMs = 3000;
+
+const QString User = QStringLiteral("SYSTEM");
+const QString Password = QStringLiteral("manager");
+const QString Connect = QStringLiteral("ORCL");
+
+bool LaneIdle(const AConnection* connection) {
+    const TreeListingLane* lane = TreeListingLane::Find(connection);
+    return lane == nullptr || !lane->Busy();
+}
+
+// The child whose label begins with the text, the node expanded first.
+ATreeElement* Below(CWorkBar& bar, ATreeElement* node, const QStringList& path) {
+    for (const QString& step : path) {
+        bar.SelectAndMakeCurrent(node->GetEntry());
+        node->OnExpanding();
+        while (!LaneIdle(node->GetConnection())) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        ATreeElement* next = nullptr;
+        for (int index = 0; index < node->GetEntry()->childCount() && next == nullptr; ++index) {
+            if (node->GetEntry()->child(index)->text(0).startsWith(step)) {
+                next = bar.FindElementByItem(node->GetEntry()->child(index));
+            }
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        node = next;
+    }
+    return node;
+}
+
+// The statements through a plain cursor on a login of their own, in ms.
+double Plain(const QStringList& statements, bool logon) {
+    QElapsedTimer clock;
+    clock.start();
+    AOracleConnection connection;
+    if (connection.connect(User, Password, Connect) != 0) {
+        return 0;
+    }
+    const qint64 loggedOn = clock.nsecsElapsed();
+    for (const QString& statement : statements) {
+        QString text = statement;
+        QString value(4096, u' ');
+        AOracleCursor cursor(&connection, &text, 0);
+        cursor.describeSelect(&connection, &value);
+        if (cursor.execute() == 0) {
+            while (cursor.fetch() == 0) {
+            }
+        }
+        cursor.close();
+    }
+    const qint64 ran = clock.nsecsElapsed() - (logon ? 0 : loggedOn);
+    connection.disconnect();
+    return double(ran) / 1e6;
+}
+
+struct WorkClass {
+    const char* name;
+    // The statement the stand-in holds, as a pattern.
+    const char* held;
+    // The statements the same work sends, for the plain cursor; with the logon for a logon.
+    QStringList statements;
+    bool logon;
+    // Gives the work; the answer is in once the connection's lane is idle.
+    std::function<const AConnection*()> give;
+    // What the held statement answers beside its delay (a drop refused, so that the node stays).
+    std::function<void(FakeOracle::Answer&)> answer = [](FakeOracle::Answer&) {};
+};
+
+void Measure(const WorkClass& work) {
+    work.answer(FakeOracle::everySession().onPattern(work.held).delayExecute(DelayMs));
+    const AConnection* connection = nullptr;
+    const Sample held = TreeBench::Measure([&] { connection = work.give(); },
+                                           [&] { return connection != nullptr && LaneIdle(connection); });
+    std::printf(
+        "%-18s held %d ms: %8.1f ms, longest stall %6.1f ms (target <= 50), on the CPU at most %6.1f ms\n",
+        work.name, int(DelayMs), held.totalMs, held.stallMs, held.busyStallMs);
+    // From now on the statement answers at once, as the dictionary would.
+    work.answer(FakeOracle::everySession().onPattern(work.held));
+    std::vector<Sample> samples;
+    std::vector<double> plain;
+    for (int run = 0; run < Runs; ++run) {
+        plain.push_back(Plain(work.statements, work.logon));
+        samples.push_back(TreeBench::Measure([&] { connection = work.give(); },
+                                             [&] { return connection != nullptr && LaneIdle(connection); }));
+    }
+    Print(work.name, samples, Median(plain), 1.2, 1e9);
+}
+
+int Run() {
+    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                   QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
+    if (!FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY)) {
+        std::printf("oracle: the dictionary %s could not be loaded\n", KORVANE_ORACLE_DICTIONARY);
+        return 1;
+    }
+    APreferences preferences;
+    AppContext::SetPreferences(&preferences);
+    AppContext::GetPreferences()->GetDialogOptions()[Option::CheckChild] = QStringLiteral("1");
+    CWorkBar bar;
+    bar.resize(400, 800);
+    bar.show();
+    auto* root = new ATreeOracleRoot(&User, &Password, &Connect);
+    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+        std::printf("oracle: the login failed\n");
+        return 1;
+    }
+    ATreeElement* schemas = Below(bar, root, {QStringLiteral("Schemas")});
+    ATreeElement* view = Below(bar, root, {"Schemas", "HR", "Views", "EMP_DETAILS_VIEW"});
+    ATreeElement* package = Below(bar, root, {"Schemas", "KORVANE_T", "Packages", "KT_BROKEN"});
+    ATreeElement* trigger = Below(bar, root, {"Schemas", "HR", "Triggers", "SECURE_EMPLOYEES"});
+    if (schemas == nullptr || view == nullptr || package == nullptr || trigger == nullptr) {
+        std::printf("oracle: a node of the benchmark is missing\n");
+        return 1;
+    }
+    const WorkClass classes[] = {
+        {"logon",
+         "^SELECT USER FROM DUAL",
+         {QStringLiteral("SELECT USER FROM DUAL")},
+         true,
+         [&]() -> const AConnection* {
+             auto* login = new ATreeOracleRoot(&User, &Password, &Connect);
+             bar.CreateAndRegister(login, bar.GetProjectRoot());
+             return login->GetConnection();
+         },
+         // The session user as the server answers it.
+         [](FakeOracle::Answer& answer) { answer.columns({{"USER"}}).rows({{"SYSTEM"}}); }},
+        {"folder count",
+         "^SELECT COUNT\\(DISTINCT username\\)",
+         {AOracleUtil::GetSQLCountSchema()},
+         false,
+         [&] {
+             schemas->SettleCountAfterLoad();
+             return schemas->GetConnection();
+         }},
+        // The server refuses the drop, so that the view stays for the next run.
+        {"drop",
+         "^DROP VIEW",
+         {QStringLiteral("DROP VIEW HR.EMP_DETAILS_VIEW")},
+         false,
+         [&] {
+             view->OnDropObject();
+             return view->GetConnection();
+         },
+         [](FakeOracle::Answer& answer) { answer.error(942, "table or view does not exist"); }},
+        {"compile",
+         "^ALTER PACKAGE",
+         {QStringLiteral("ALTER PACKAGE KORVANE_T.KT_BROKEN COMPILE  SPECIFICATION"),
+          QStringLiteral(
+              "SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS WHERE OWNER "
+              "= 'KORVANE_T' AND NAME = 'KT_BROKEN' AND TYPE = 'PACKAGE' ORDER BY SEQUENCE")},
+         false,
+         [&] {
+             package->OnCompile();
+             return package->GetConnection();
+         }},
+        {"trigger body",
+         "^SELECT trigger_body",
+         {QStringLiteral("SELECT trigger_body FROM sys.dba_triggers WHERE owner = 'HR' AND trigger_name = "
+                         "'SECURE_EMPLOYEES'")},
+         false,
+         [&] {
+             trigger->OnDblclk();
+             return trigger->GetConnection();
+         }},
+    };
+    for (const WorkClass& work : classes) {
+        Measure(work);
+    }
+    bar.DestroyRegisteredElements();
+    AppContext::SetPreferences(nullptr);
+    FakeOracle::reset();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunOffscreen(argc, argv, Run);
+}
