@@ -61,7 +61,8 @@ inline constexpr char CountTableIndexes[] = "SELECT COUNT(1) FROM   sys.all_inde
                                             "index_type <> 'LOB'";
 // The columns of an index, the hidden column of a function-based index included.
 inline constexpr char IndexColumns[] =
-    "SELECT i.column_name,        t.data_type,        t.data_length,        t.data_precision,        "
+    "SELECT i.column_name,        t.data_type,        DECODE(t.char_used, 'C', t.char_length, "
+    "t.data_length),        t.data_precision,        "
     "t.data_scale,        t.nullable FROM   all_ind_columns i, all_tab_cols t WHERE  i.index_owner = "
     "'{schema}' AND    i.index_name  = '{name}' AND    i.table_owner = t.owner AND    i.table_name = "
     "t.table_name AND    i.column_name = t.column_name ORDER BY i.column_position";
@@ -84,9 +85,11 @@ inline constexpr char SynonymRow[] =
     "SELECT table_owner,        table_name,        db_link FROM   "
     "sys.all_synonyms WHERE  owner = '{schema}' AND    synonym_name = '{name}'";
 
-// A table's columns in their order; the count of those marked unused.
+// A table's columns in their order (the length in characters for a column measured so, as
+// NVARCHAR2 always is); the count of those marked unused.
 inline constexpr char TableColumns[] =
-    "SELECT column_name,        data_type,        data_length,        data_precision,        data_scale,     "
+    "SELECT column_name,        data_type,        DECODE(char_used, 'C', char_length, data_length),        "
+    "data_precision,        data_scale,     "
     "   "
     "nullable,        data_type_owner FROM   all_tab_columns WHERE  owner = '{schema}' AND    table_name = "
     "'{name}' ORDER BY column_id";
@@ -136,7 +139,8 @@ inline constexpr char TriggerBody[] =
 
 // A view's columns in their order, and its text.
 inline constexpr char ViewColumns[] =
-    "SELECT column_name, data_type, data_length, nullable FROM   all_tab_columns "
+    "SELECT column_name, data_type, DECODE(char_used, 'C', char_length, data_length), nullable FROM   "
+    "all_tab_columns "
     "WHERE  owner = '{schema}' AND    table_name = '{name}' ORDER BY column_id";
 inline constexpr char CountViewColumns[] =
     "SELECT COUNT(1) FROM   all_tab_columns WHERE  owner = '{schema}' AND    table_name = '{name}'";

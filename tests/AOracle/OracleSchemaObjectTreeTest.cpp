@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gmock/gmock.h>
 
 using testing::Contains;
@@ -302,6 +303,25 @@ TEST_F(OracleSchemaObjectTest, AColumnOfAnObjectTypeNamesItsTypeWithItsOwner) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->GetStoredParameters(), QStringList({"OE", "CUSTOMER_ID", "CUSTOMERS"}));
     EXPECT_EQ(plain->GetBitMask(), 2);
+}
+
+// A column measured in characters shows its length in characters, as it was declared: an
+// NVARCHAR2(50) takes 100 bytes in AL16UTF16 but reads (50).
+TEST_F(OracleSchemaObjectTest, AColumnMeasuredInCharactersShowsItsDeclaredLength) {
+    ATreeElement* oe = Schema("OE", "oe", "OE");
+    ASSERT_NE(oe, nullptr);
+    const QStringList columns = Listed(oe, {"Tables", "PRODUCT_DESCRIPTIONS", "Columns"});
+    const auto shown = [&columns](const QString& name) {
+        const auto found = std::find_if(columns.begin(), columns.end(), [&name](const QString& label) {
+            return label.startsWith(name + u' ');
+        });
+        return found != columns.end() ? *found : QString();
+    };
+    EXPECT_TRUE(
+        shown(QStringLiteral("TRANSLATED_NAME")).startsWith(QStringLiteral("TRANSLATED_NAME nvarchar2(50)")))
+        << qPrintable(columns.join(u'\n'));
+    EXPECT_TRUE(shown(QStringLiteral("LANGUAGE_ID")).startsWith(QStringLiteral("LANGUAGE_ID varchar2(3)")))
+        << qPrintable(columns.join(u'\n'));
 }
 
 TEST_F(OracleSchemaObjectTest, ColumnsMarkedUnusedLabelTheFolderWithoutACountThatARefreshKeeps) {
