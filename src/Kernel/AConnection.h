@@ -24,6 +24,8 @@ public:
     // True when a failure came from a session that the server has closed (restarted, killed
     // it): it can only be logged in again. Asked after a failure; the base knows of none.
     virtual bool IsSessionLost() { return false; }
+    // Breaks the statement that runs on the session, from any thread; the base has none.
+    virtual void BreakStatement() {}
 
     int GetDBType() const { return m_dbType; }
     const QString* GetShortDescription() const { return &m_shortDescription; }

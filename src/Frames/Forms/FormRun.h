@@ -30,6 +30,9 @@ struct Context {
     std::function<void(const QString& line)> showLine;
     // Refreshes the folder that lists the form's kind of object; empty when the form has none.
     std::function<void()> refreshFolder;
+    // Sends a statement's step (its cursor's calls), false when it could not be sent; the form
+    // sends it on the connection's worker while it answers. In line when not given.
+    std::function<bool(const std::function<void()>& step)> send;
 };
 
 // The create run: nothing at all unless CheckBeforeCreate lets it go ahead.

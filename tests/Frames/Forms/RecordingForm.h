@@ -26,7 +26,8 @@ public:
     void PrintSuccessMessage(int code) override { output << Strings::load(FormRun::SuccessMessageId(code)); }
 
     FormRun::Context Context(AConnection* connection, ACursor* cursor) {
-        return {connection, cursor, [this](const QString& line) { output << line; }, [this] { ++refreshes; }};
+        return {
+            connection, cursor, [this](const QString& line) { output << line; }, [this] { ++refreshes; }, {}};
     }
 
     int check = GoAhead;
