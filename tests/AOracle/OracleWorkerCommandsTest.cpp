@@ -131,4 +131,21 @@ TEST_F(OracleWorkerCommandsTest, EachCommandRunsOnTheWorkerShowsItIsBusyAndEscap
     }
 }
 
+// The login goes while the server holds its drop: the statement is broken, its answer dropped.
+TEST_F(OracleWorkerCommandsTest, DisconnectingWhileTheServerHoldsADropBreaksItAndDropsTheAnswer) {
+    ATreeElement* view = At(root, {"Schemas", "HR", "Views", "EMP_DETAILS_VIEW"});
+    ASSERT_NE(view, nullptr);
+    FakeOracle::everySession().onPattern("^DROP VIEW").blockUntilBreak();
+    Give(view, CommandId::DropObject);
+    ASSERT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", false); }));
+    frame->ClearOutput();
+    EXPECT_TRUE(frame->DisconnectElement(root, 0));
+    EXPECT_TRUE(StandInReceived("^DROP VIEW", true)) << "the stand-in saw the break";
+    EXPECT_FALSE(FakeOracle::isLoggedOn(0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Output(), QString()) << "the answer went with the login";
+    EXPECT_EQ(waiting, 0);
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+}
+
 } // namespace
