@@ -14,6 +14,7 @@
 #include "AOracle/ATreeOracleSchemas.h"
 #include "AOracle/OracleNodeRows.h"
 #include "BenchServers.h"
+#include "CountingWorkBar.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
@@ -151,12 +152,8 @@ int RunOracleCase() {
     std::printf("baseline: the schema listing through a plain cursor loop, median %.1f ms for %d users\n",
                 baseline, Users);
 
-    APreferences preferences;
-    AppContext::SetPreferences(&preferences);
-    AppContext::GetPreferences()->GetDialogOptions()[Option::CheckChild] = QStringLiteral("1");
-    CWorkBar bar;
-    bar.resize(400, 800);
-    bar.show();
+    CountingWorkBar counting;
+    CWorkBar& bar = *counting.bar;
     const QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
                   connect = QStringLiteral("ORCL");
     auto* root = new ATreeOracleRoot(&user, &password, &connect);
@@ -202,8 +199,8 @@ int RunOracleCase() {
     std::printf("memory of the %d nodes: %ld kB (%.0f bytes per node)\n", children, nodesKb,
                 nodesKb * 1024.0 / std::max(children, 1));
     MeasureSchemaNode(bar, schemas);
+    // The logins go before the stand-in forgets their sessions.
     bar.DestroyRegisteredElements();
-    AppContext::SetPreferences(nullptr);
     FakeOracle::reset();
     return 0;
 }

@@ -6,6 +6,7 @@
 // <= 1.2 x). The window's figure also holds the hand-over to the worker and back.
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchemas.h"
+#include "CountingWorkBar.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
@@ -128,12 +129,8 @@ int Run() {
         std::printf("oracle: the dictionary %s could not be loaded\n", KORVANE_ORACLE_DICTIONARY);
         return 1;
     }
-    APreferences preferences;
-    AppContext::SetPreferences(&preferences);
-    AppContext::GetPreferences()->GetDialogOptions()[Option::CheckChild] = QStringLiteral("1");
-    CWorkBar bar;
-    bar.resize(400, 800);
-    bar.show();
+    CountingWorkBar counting;
+    CWorkBar& bar = *counting.bar;
     auto* root = new ATreeOracleRoot(&User, &Password, &Connect);
     if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
         std::printf("oracle: the login failed\n");
@@ -201,8 +198,8 @@ int Run() {
     for (const WorkClass& work : classes) {
         Measure(work);
     }
+    // The logins go before the stand-in forgets their sessions.
     bar.DestroyRegisteredElements();
-    AppContext::SetPreferences(nullptr);
     FakeOracle::reset();
     return 0;
 }

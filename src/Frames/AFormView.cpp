@@ -232,6 +232,9 @@ FormRun::Context AFormView::RunContext() {
     context.connection = GetConnection();
     context.cursor = m_controller->GetMainCursor();
     context.finished = [this](int code) { m_runCode = code; };
+    context.send = [this](const std::function<void()>& step) {
+        return ConnectionTurn::SendWhileAnswering(GetConnection(), this, step);
+    };
     context.showLine = [](const QString& line) {
         const CWorkBar* workBar = CWorkBar::Instance();
         if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr;

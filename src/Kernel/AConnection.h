@@ -27,6 +27,8 @@ public:
     // True when the server has closed the session since its last answer, as the connection can
     // tell without sending anything. Asked between statements; the base knows of none.
     virtual bool ClosedByServer() { return false; }
+    // Breaks the statement that runs on the session, from any thread; the base has none.
+    virtual void BreakStatement() {}
 
     int GetDBType() const { return m_dbType; }
     const QString* GetShortDescription() const { return &m_shortDescription; }

@@ -1,8 +1,30 @@
 #include "Tree/ConnectionTurn.h"
 
+#include "Kernel/AConnection.h"
 #include "Tree/TreeListingLane.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// A window's statement as the lane runs it: a break goes to the connection's session.
+class WindowSession : public CatalogSession {
+public:
+    explicit WindowSession(AConnection& connection) : m_connection(connection) {}
+    bool run(const QString&, int, const RowSink&, QString&) override { return false; }
+    QString literal(const QString& value) override { return value; }
+    // Another window's statement holds the connection: the busy box says so.
+    bool reserve() override { return m_connection.CheckRunning() == 0; }
+    void release() override {}
+    void cancel() override { m_connection.BreakStatement(); }
+
+private:
+    AConnection& m_connection;
+};
+
+} // namespace
 
 namespace ConnectionTurn {
 
@@ -28,6 +50,43 @@ void Run(const AConnection* connection, TreeListingLane::Command command) {
 bool Runs(const AConnection* connection, const QObject* context) {
     const TreeListingLane* lane = TreeListingLane::Find(connection);
     return lane != nullptr && lane->HasCommandOf(context);
+}
+
+bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::function<void()>& statement) {
+    if (connection == nullptr) {
+        statement();
+        return true;
+    }
+    bool sent = true;
+    // Its command runs or waits while it lives on the lane.
+    QObject turn;
+    TreeListingLane::Command command;
+    command.context = &turn;
+    command.window = window;
+    // The window by its title, or that of the frame it sits in.
+    for (const QWidget* titled = window; titled != nullptr && command.busyText.isEmpty();
+         titled = titled->parentWidget()) {
+        command.busyText = titled->windowTitle();
+    }
+    command.session = std::make_unique<WindowSession>(*connection);
+    command.serverPart = [&statement](CatalogSession&) {
+        statement();
+        return std::function<void()>();
+    };
+    command.refused = [&sent] { sent = false; };
+    const QPointer<QWidget> grey(window);
+    const bool wasEnabled = window != nullptr && window->isEnabled();
+    if (window != nullptr) {
+        window->setEnabled(false);
+    }
+    Run(connection, std::move(command));
+    while (Runs(connection, &turn)) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (!grey.isNull() && wasEnabled) {
+        grey->setEnabled(true);
+    }
+    return sent;
 }
 
 void Quiet(const AConnection* connection) {

@@ -6,6 +6,7 @@
 
 class AConnection;
 class QObject;
+class QWidget;
 
 // The one way a window reaches the connection of a tree node. The tree's lane may be listing on
 // that connection from its worker: what a window sends goes in order with the lane's work, never
@@ -17,6 +18,14 @@ namespace ConnectionTurn {
 void Run(const AConnection* connection, TreeListingLane::Command command);
 // A command the context gave runs or waits on the connection: its controls are grey meanwhile.
 bool Runs(const AConnection* connection, const QObject* context);
+
+// For a window whose own steps go on with a statement's answer in the same call (a form's load
+// and save): sends the statement on the connection's worker, after the lane's work before it,
+// and turns the window's event loop until it has answered. The window is grey meanwhile, the wait
+// cursor and the status bar show it, and Escape or Break in it breaks the statement at the
+// server; a window closed meanwhile goes once the call has returned. False, with the busy box,
+// when another window's statement held the connection as its turn came and nothing was sent.
+bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::function<void()>& statement);
 
 // Runs the use on the user-interface thread: at once when no listing runs on the connection,
 // otherwise when the listing and what was held behind it before have ended. A use whose context

@@ -123,6 +123,10 @@ protected:
             CancelIfRunning();
             return true;
         }
+        // A window closed while its statement runs takes the statement with it.
+        if (event->type() == QEvent::Hide && !m_window.isNull() && watched == m_window.data()) {
+            CancelIfRunning();
+        }
         return false;
     }
 
@@ -315,6 +319,9 @@ void TreeListingLane::Drain() {
 }
 
 void TreeListingLane::Finish() {
+    // The job's drain is over: what the listener and the held actions start drains on its own,
+    // even while one of them waits for a statement of its own (SendWhileAnswering).
+    m_draining = false;
     std::unique_ptr<Job> job = std::move(m_job);
     if (job->worker.joinable()) {
         job->worker.join();
@@ -327,16 +334,22 @@ void TreeListingLane::Finish() {
     job.reset();
     const QPointer<TreeListingLane> self(this);
     listener->ListingEnded(ok, cancelled, error);
-    if (!self.isNull()) {
+    // Inside a held action the lane goes on with the held ones once that action has returned.
+    if (!self.isNull() && m_runningHeld == 0) {
         RunHeld();
     }
 }
 
 void TreeListingLane::RunHeld() {
-    while (!m_job && !m_held.empty()) {
+    const QPointer<TreeListingLane> self(this);
+    while (!self.isNull() && !m_job && !m_held.empty()) {
         std::function<void()> action = std::move(m_held.front().action);
         m_held.pop_front();
+        ++m_runningHeld;
         action();
+        if (!self.isNull()) {
+            --m_runningHeld;
+        }
     }
 }
 
@@ -345,7 +358,9 @@ void TreeListingLane::Hold(Listener* listener, std::function<void()> action) {
 }
 
 void TreeListingLane::Run(Command command) {
-    if (!m_job && m_held.empty()) {
+    // A held action that sends a statement of its own (a form's save waiting for its answer)
+    // goes on with it before the actions held after it.
+    if (!m_job && (m_held.empty() || m_runningHeld > 0)) {
         StartCommand(std::move(command));
         return;
     }

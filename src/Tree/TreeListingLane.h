@@ -109,6 +109,8 @@ private:
         std::function<void()> action;
     };
     std::deque<Held> m_held;
+    // A held action runs (RunHeld), perhaps waiting for a statement of its own.
+    int m_runningHeld = 0;
     // A drain is putting rows in; one posted meanwhile was left to it.
     bool m_draining = false;
     bool m_drainMissed = false;

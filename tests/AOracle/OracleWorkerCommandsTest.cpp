@@ -7,11 +7,11 @@
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
 #include "support/Heartbeat.h"
+#include "support/StandInBreaks.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 namespace {
@@ -77,28 +77,6 @@ protected:
         Action(command)->trigger();
     }
 
-    // A statement the server received that the pattern finds, and whether a break followed it,
-    // in any session.
-    static bool Received(const char* pattern, bool broken) {
-        const QRegularExpression expression(QString::fromLatin1(pattern),
-                                            QRegularExpression::CaseInsensitiveOption);
-        for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
-            bool received = false;
-            for (const FakeOracle::Event& event : FakeOracle::log(session)) {
-                if (event.kind == FakeOracle::EventKind::Execute &&
-                    expression.match(QString::fromStdString(event.statement)).hasMatch()) {
-                    received = true;
-                } else if (received && event.kind == FakeOracle::EventKind::Break) {
-                    return true;
-                }
-            }
-            if (received && !broken) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     static void PressInWindowOf(QWidget* widget, Qt::Key key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
@@ -121,7 +99,7 @@ TEST_F(OracleWorkerCommandsTest, EachCommandRunsOnTheWorkerShowsItIsBusyAndEscap
         FakeOracle::everySession().onPattern(c.statement).blockUntilBreak();
         Heartbeat heartbeat;
         Give(node, c.command);
-        ASSERT_TRUE(WaitFor([&c] { return Received(c.statement, false); }));
+        ASSERT_TRUE(WaitFor([&c] { return StandInReceived(c.statement, false); }));
 
         // The server holds the statement until it is broken: the beats go on meanwhile.
         heartbeat.Restart();
@@ -136,11 +114,11 @@ TEST_F(OracleWorkerCommandsTest, EachCommandRunsOnTheWorkerShowsItIsBusyAndEscap
         other->RefreshNode();
         ASSERT_TRUE(WaitFor([other] { return !ListingRuns(other); }));
         EXPECT_GT(other->GetEntry()->childCount(), 0) << "another login's tree lists meanwhile";
-        EXPECT_FALSE(Received(c.statement, true));
+        EXPECT_FALSE(StandInReceived(c.statement, true));
 
         PressInWindowOf(bar->GetTreeCtrl(), Qt::Key_Escape);
         ASSERT_TRUE(Settled(root->GetConnection()));
-        EXPECT_TRUE(Received(c.statement, true)) << "the stand-in saw the break";
+        EXPECT_TRUE(StandInReceived(c.statement, true)) << "the stand-in saw the break";
         EXPECT_TRUE(
             Output().contains(QStringLiteral("ORA-01013: user requested cancel of current operation")))
             << qPrintable(Output());
@@ -151,6 +129,23 @@ TEST_F(OracleWorkerCommandsTest, EachCommandRunsOnTheWorkerShowsItIsBusyAndEscap
         // The statement answers at once from now on.
         FakeOracle::everySession().onPattern(c.statement);
     }
+}
+
+// The login goes while the server holds its drop: the statement is broken, its answer dropped.
+TEST_F(OracleWorkerCommandsTest, DisconnectingWhileTheServerHoldsADropBreaksItAndDropsTheAnswer) {
+    ATreeElement* view = At(root, {"Schemas", "HR", "Views", "EMP_DETAILS_VIEW"});
+    ASSERT_NE(view, nullptr);
+    FakeOracle::everySession().onPattern("^DROP VIEW").blockUntilBreak();
+    Give(view, CommandId::DropObject);
+    ASSERT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", false); }));
+    frame->ClearOutput();
+    EXPECT_TRUE(frame->DisconnectElement(root, 0));
+    EXPECT_TRUE(StandInReceived("^DROP VIEW", true)) << "the stand-in saw the break";
+    EXPECT_FALSE(FakeOracle::isLoggedOn(0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Output(), QString()) << "the answer went with the login";
+    EXPECT_EQ(waiting, 0);
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
 }
 
 } // namespace

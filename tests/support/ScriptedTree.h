@@ -49,7 +49,11 @@ struct ScriptedTree {
     explicit ScriptedTree(CWorkBar* existing = nullptr)
         : owned(existing == nullptr ? std::make_unique<CWorkBar>() : nullptr),
           workBar(existing != nullptr ? existing : owned.get()) {
-        WaitCursor::setHandler([this](bool on) { waiting = on; });
+        // The guards nest, as the application's override cursors do.
+        WaitCursor::setHandler([this](bool on) {
+            depth += on ? 1 : -1;
+            waiting = depth > 0;
+        });
     }
     ~ScriptedTree() { WaitCursor::setHandler(nullptr); }
     ScriptedTree(const ScriptedTree&) = delete;
@@ -99,4 +103,5 @@ struct ScriptedTree {
     CWorkBar* workBar;
     QStringList log;
     bool waiting = false;
+    int depth = 0;
 };

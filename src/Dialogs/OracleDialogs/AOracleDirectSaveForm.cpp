@@ -24,6 +24,8 @@ namespace {
 
 constexpr int ErrorDisplayOff = 0;
 constexpr int NotConnectedCode = -1;
+// Another window's statement held the connection: nothing was sent.
+constexpr int BusyCode = -2;
 
 } // namespace
 
@@ -60,31 +62,37 @@ bool AOracleDirectSaveForm::RunSave() {
 }
 
 AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatement(const QString& statement) {
-    return RunStatementOn(GetConnection(), statement);
+    return RunStatementOn(GetConnection(), statement, this);
 }
 
-AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatementOn(AConnection* on,
-                                                                       const QString& statement) {
+AOracleDirectSaveForm::RunResult
+AOracleDirectSaveForm::RunStatementOn(AConnection* on, const QString& statement, QWidget* window) {
     AOracleConnection* connection =
         on != nullptr && on->GetDBType() == DbType::Oracle ? static_cast<AOracleConnection*>(on) : nullptr;
     if (connection == nullptr) {
         return {NotConnectedCode, QString::number(NotConnectedCode), Strings::load(StringId::NotConnected)};
     }
-    QString text = statement;
-    AOracleCursor cursor(connection, &text, ErrorDisplayOff);
     RunResult result;
-    result.code = cursor.execute();
-    if (result.code != 0) {
-        result.codeText = *cursor.GetErrorCode();
-        result.errorText = *cursor.GetErrorText();
+    const bool sent =
+        ConnectionTurn::SendWhileAnswering(connection, window, [&result, connection, statement] {
+            QString text = statement;
+            AOracleCursor cursor(connection, &text, ErrorDisplayOff);
+            result.code = cursor.execute();
+            if (result.code != 0) {
+                result.codeText = *cursor.GetErrorCode();
+                result.errorText = *cursor.GetErrorText();
+            }
+            cursor.close();
+        });
+    if (!sent) {
+        return {BusyCode, QString::number(BusyCode), Strings::load(StringId::OracleBusy)};
     }
-    cursor.close();
     return result;
 }
 
 std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& statement, int columns,
                                                                bool* cut, bool* describeFailed) {
-    return OracleFormQuery::Rows(GetConnection(), statement, columns, cut, describeFailed);
+    return OracleFormQuery::Rows(GetConnection(), statement, columns, cut, describeFailed, this);
 }
 
 void AOracleDirectSaveForm::ShowLine(const QString& line) {

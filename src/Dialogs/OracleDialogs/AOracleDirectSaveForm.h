@@ -40,10 +40,13 @@ public:
     // The load, in turn with the listings of the tree on the connection.
     void OnUpdate() override;
 
-    // Runs one statement and closes its cursor.
+    // Runs one statement on the connection's worker while the form answers, grey
+    // (ConnectionTurn::SendWhileAnswering), and closes its cursor.
     RunResult RunStatement(const QString& statement);
-    // The same on a connection of the caller's, as the editor panes of the forms run it.
-    static RunResult RunStatementOn(AConnection* connection, const QString& statement);
+    // The same on a connection of the caller's, as the editor panes of the forms run it; the
+    // window given is grey meanwhile.
+    static RunResult RunStatementOn(AConnection* connection, const QString& statement,
+                                    QWidget* window = nullptr);
     // The rows of a dictionary query as texts, NULL as empty; nothing when it failed, whose
     // server text goes once into the output window. With describeFailed given, a query whose
     // columns cannot be described (the view may not be read) sets it and is not run.

@@ -4,6 +4,7 @@
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/ConnectionTurn.h"
 #include "platform/OutputWindow.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -22,49 +23,65 @@ constexpr int RowWithCutValue = 24345;
 namespace OracleFormQuery {
 
 std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& statement, int columns,
-                                       bool* cut, bool* describeFailed) {
+                                       bool* cut, bool* describeFailed, QWidget* window) {
     if (connection == nullptr || connection->GetDBType() != DbType::Oracle) {
         ShowLine(Strings::load(StringId::NotConnected));
         return std::nullopt;
     }
     auto* oracle = static_cast<AOracleConnection*>(connection);
-    QString text = statement;
-    AOracleCursor cursor(oracle, &text, ErrorDisplayOff);
-    std::vector<QString> buffers(static_cast<std::size_t>(columns));
-    for (QString& buffer : buffers) {
-        if (cursor.describeSelect(oracle, &buffer) != 0) {
-            if (describeFailed != nullptr) {
-                *describeFailed = true;
-                cursor.close();
-                return std::nullopt;
-            }
-            break;
-        }
-    }
-    const auto isRow = [cut](int code) {
-        return code == 0 || code == RowWithNull || (cut != nullptr && code == RowWithCutValue);
-    };
+    // The statement on the connection's worker; what it read is said here after it.
     QList<QStringList> rows;
-    int code = cursor.execute();
-    if (code == 0) {
-        while (isRow(code = cursor.fetch())) {
-            if (code == RowWithCutValue) {
-                *cut = true;
+    bool wasCut = false;
+    bool notDescribed = false;
+    QString error;
+    const auto read = [&] {
+        QString text = statement;
+        AOracleCursor cursor(oracle, &text, ErrorDisplayOff);
+        std::vector<QString> buffers(static_cast<std::size_t>(columns));
+        for (QString& buffer : buffers) {
+            if (cursor.describeSelect(oracle, &buffer) != 0) {
+                if (describeFailed != nullptr) {
+                    notDescribed = true;
+                    cursor.close();
+                    return;
+                }
+                break;
             }
-            QStringList row;
-            for (const QString& buffer : buffers) {
-                row << buffer.trimmed();
-            }
-            rows << row;
         }
-        code = code == NoMoreRows ? 0 : code;
-    }
-    if (code != 0) {
-        ShowLine(*cursor.GetErrorText());
+        const auto isRow = [cut](int code) {
+            return code == 0 || code == RowWithNull || (cut != nullptr && code == RowWithCutValue);
+        };
+        int code = cursor.execute();
+        if (code == 0) {
+            while (isRow(code = cursor.fetch())) {
+                wasCut = wasCut || code == RowWithCutValue;
+                QStringList row;
+                for (const QString& buffer : buffers) {
+                    row << buffer.trimmed();
+                }
+                rows << row;
+            }
+            code = code == NoMoreRows ? 0 : code;
+        }
+        if (code != 0) {
+            error = *cursor.GetErrorText();
+        }
         cursor.close();
+    };
+    if (!ConnectionTurn::SendWhileAnswering(connection, window, read)) {
         return std::nullopt;
     }
-    cursor.close();
+    if (notDescribed) {
+        *describeFailed = true;
+        return std::nullopt;
+    }
+    if (wasCut) {
+        *cut = true;
+    }
+    if (!error.isEmpty()) {
+        ShowLine(error);
+        return std::nullopt;
+    }
     return rows;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 class AConnection;
+class QWidget;
 
 // The dictionary reads of the Oracle object forms and their grids, on the form's connection with
 // the cursor's error display off: the rows as texts, NULL as empty. A query that fails gives
@@ -15,9 +16,11 @@ class AConnection;
 namespace OracleFormQuery {
 
 // With describeFailed given, a query whose columns cannot be described (the view may not be read)
-// sets it and is not run.
+// sets it and is not run. The query runs on the connection's worker while the window answers
+// (ConnectionTurn::SendWhileAnswering): the window given is grey meanwhile and takes Escape.
 std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& statement, int columns,
-                                       bool* cut = nullptr, bool* describeFailed = nullptr);
+                                       bool* cut = nullptr, bool* describeFailed = nullptr,
+                                       QWidget* window = nullptr);
 
 // One line into the output window.
 void ShowLine(const QString& line);

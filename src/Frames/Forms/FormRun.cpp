@@ -85,17 +85,28 @@ int DoIt(const QString& statement, const Context& context) {
     if (context.cursor == nullptr || context.connection == nullptr) {
         return 0;
     }
-    QString text = statement;
-    context.cursor->Instantiate(context.connection, &text, 0);
-    if (context.cursor->execute() != 0) {
-        if (context.showLine) {
-            context.showLine(*context.cursor->GetErrorText());
+    // The cursor's calls as one step, sent as the form sends; its line is said here after it.
+    bool ran = false;
+    QString error;
+    const std::function<void()> step = [&] {
+        QString text = statement;
+        context.cursor->Instantiate(context.connection, &text, 0);
+        ran = context.cursor->execute() == 0;
+        if (!ran) {
+            error = *context.cursor->GetErrorText();
         }
         context.cursor->close();
-        return 0;
+    };
+    bool sent = true;
+    if (context.send) {
+        sent = context.send(step);
+    } else {
+        step();
     }
-    context.cursor->close();
-    return 1;
+    if (sent && !ran && context.showLine) {
+        context.showLine(error);
+    }
+    return ran ? 1 : 0;
 }
 
 int SuccessMessageId(int code) {

@@ -32,6 +32,9 @@ struct Context {
     std::function<void()> refreshFolder;
     // Told the outcome code once a run has gone through its statements; empty when nobody asks.
     std::function<void(int code)> finished;
+    // Sends a statement's step (its cursor's calls), false when it could not be sent; the form
+    // sends it on the connection's worker while it answers. In line when not given.
+    std::function<bool(const std::function<void()>& step)> send;
 };
 
 // The create run: nothing at all unless CheckBeforeCreate lets it go ahead.

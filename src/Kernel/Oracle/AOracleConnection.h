@@ -29,7 +29,7 @@ public:
     int CheckRunning() override;
     // Breaks the statement that runs on the session, whichever cursor sent it; from any thread.
     // The statement then fails with ORA-01013.
-    void BreakStatement();
+    void BreakStatement() override;
 
     int Commit();
     int Rollback();

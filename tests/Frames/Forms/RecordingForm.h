@@ -27,7 +27,7 @@ public:
 
     FormRun::Context Context(AConnection* connection, ACursor* cursor) {
         return {connection, cursor, [this](const QString& line) { output << line; }, [this] { ++refreshes; },
-                [this](int code) { outcomes << code; }};
+                [this](int code) { outcomes << code; }, {}};
     }
 
     int check = GoAhead;
