@@ -23,6 +23,7 @@
 #include "support/Screens.h"
 #include "support/SilentListener.h"
 #include "support/UnansweredDialogGuard.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,19 +42,6 @@ QString hiddenValue(int id) {
     QString value;
     RegReadString(HKEY_LOCAL_MACHINE, HiddenKey, QStringLiteral("Dialog_%1").arg(id), value);
     return value;
-}
-
-// Answers the next modal dialog with the function once it shows.
-void whenModal(std::function<void(QWidget*)> answer) {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr) {
-            timer->deleteLater();
-            timer->stop();
-            answer(modal);
-        }
-    });
-    timer->start(20);
 }
 
 struct RecordingNotice : InformationNotice {
