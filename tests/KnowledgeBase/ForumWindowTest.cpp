@@ -26,6 +26,7 @@
 #include "support/WhenModal.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -241,12 +242,75 @@ TEST_F(ForumWindow, StoppingAfterTheFirstForumLeavesTheMakersForumUnconnected) {
     });
     AForumChildFrame* frame = open();
     const auto& forums = frame->GetForumClasses();
-    EXPECT_EQ(boxes.texts().value(0),
-              QStringLiteral("Are you sure you want to stop to connect to the forums ?"));
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{"Are you sure you want to stop to connect to the forums ?",
+                           "No forum is connected. Check each forum's server in Extras > Knowledge Base "
+                           "Servers, then open the knowledge base again."}))
+        << "the window that opens empty says why";
     ASSERT_NE(forums->Forum(0).GetConnection(), nullptr) << "the first forum was tried";
     EXPECT_EQ(forums->ConnectedConnection(0), nullptr);
     EXPECT_EQ(forums->ViewConnection(1), nullptr);
     EXPECT_EQ(forums->Forum(1).GetConnection(), nullptr);
+}
+
+TEST_F(ForumWindow, AForumThatCannotBeConnectedSaysWhyAndTheOtherOneStillServes) {
+    KORVANE_REQUIRE_SERVER(server, "forum");
+    ForumFixture::pointBothAt(server);
+    ForumFixture::pointAt(ForumSettings::secondSubKey(), server, server.secondDatabase,
+                          QStringLiteral("wrong"));
+    AForumChildFrame* frame = open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(boxes.count(), 1);
+    const QString failure = boxes.texts().first();
+    EXPECT_TRUE(failure.startsWith(
+        QStringLiteral("The SecondForum forum at %1 could not be connected: ").arg(server.host)))
+        << qPrintable(failure);
+    EXPECT_TRUE(failure.contains(QStringLiteral("Access denied"))) << qPrintable(failure);
+    EXPECT_FALSE(failure.contains(QStringLiteral("wrong"))) << "never the password";
+    EXPECT_NE(frame->GetForumClasses()->ConnectedConnection(1), nullptr);
+}
+
+TEST_F(ForumWindow, AForumWithoutAnAliasCannotBeChosenAndGetsNoAccountRow) {
+    KORVANE_REQUIRE_SERVER(server, "forum");
+    ASSERT_TRUE(ForumFixture::reload(server));
+    ForumFixture::pointBothAt(server);
+    const QString alias = QStringLiteral("Alias");
+    RegDelete(HKEY_LOCAL_MACHINE, ForumFixture::registryPath(ForumSettings::secondSubKey()), &alias);
+    auto forums = ForumSet::FromSettings();
+    for (int i = 0; i < forums->Count(); ++i)
+        forums->ConnectForum(i, [] { return 0; });
+    AForumRegistrationDlg dialog;
+    dialog.SetForums(forums);
+    dialog.show();
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(ok->isEnabled()) << "nothing chosen yet";
+    dialog.GetForumList()->selectionModel()->select(dialog.GetForumList()->model()->index(0, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(dialog.GetField(AForumRegistrationDlg::UserName)->isEnabled());
+    EXPECT_EQ(dialog.GetMessage(),
+              QStringLiteral("This forum has no alias: give it one in Extras > Knowledge Base "
+                             "Servers before making an account there."));
+    // Even when asked directly, nothing reaches the forum.
+    dialog.SetNewAccount(QStringLiteral("nameless"), QStringLiteral("pw"), QStringLiteral("pw"),
+                         QStringLiteral("n@example.invalid"));
+    EXPECT_EQ(dialog.GetMessage(),
+              QStringLiteral("This forum has no alias: give it one in Extras > Knowledge Base "
+                             "Servers before making an account there."));
+    auto admin = ForumFixture::administrator();
+    ASSERT_TRUE(admin);
+    EXPECT_EQ(ForumFixture::rows(
+                  *admin,
+                  QStringLiteral("SELECT COUNT(*) FROM korvane_forum2.user WHERE username = 'nameless'"), 1),
+              QList<QStringList>{{"0"}});
+
+    dialog.GetForumList()->selectionModel()->select(dialog.GetForumList()->model()->index(1, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    EXPECT_TRUE(ok->isEnabled()) << "the maker's forum has its alias";
+    EXPECT_TRUE(dialog.GetMessage().isEmpty()) << "no call to select a forum while one is selected";
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(ForumWindow, TheAccountDialogConfirmsAndCreatesAccounts) {
@@ -308,6 +372,14 @@ TEST_F(ForumWindow, TheAccountDialogConfirmsAndCreatesAccounts) {
                   *admin, QStringLiteral("SELECT COUNT(*) FROM korvane_forum2.user WHERE username = ''"), 1),
               QList<QStringList>{{"0"}});
     EXPECT_EQ(boxes.count(), 0);
+
+    // OK stays off for a forum that is not connected, whatever its fields kept.
+    forums->ConnectedConnection(0)->disconnect();
+    dialog.RefreshForumList();
+    select(1);
+    select(0);
+    EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_FALSE(field(AForumRegistrationDlg::UserName)->isEnabled());
 
     // With a valid stored account the new-thread check passes without the dialog; without one it
     // opens the dialog and answers false.
