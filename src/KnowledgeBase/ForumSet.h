@@ -43,7 +43,16 @@ public:
     // not tried.
     QString ConnectFailure(int index) const;
 
+    // Told after a text went into one of the forums, so that the window listing the set's threads
+    // shows it; the window that set the listener takes it away when it goes.
+    void SetPostedListener(std::function<void()> listener) { m_posted = std::move(listener); }
+    void Posted() const {
+        if (m_posted)
+            m_posted();
+    }
+
 private:
     std::vector<std::unique_ptr<AForumClass>> m_forums;
     std::vector<std::unique_ptr<AMySqlConnection>> m_connections;
+    std::function<void()> m_posted;
 };

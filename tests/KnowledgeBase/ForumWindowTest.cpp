@@ -1,5 +1,6 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AInformationDlg.h"
+#include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Dialogs/Controls/ForumDateSelector.h"
 #include "Dialogs/Controls/MacButtons/ACheckBox.h"
@@ -7,9 +8,13 @@
 #include "Dialogs/InformationDialogNotice.h"
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumClass.h"
+#include "KnowledgeBase/AForumEditThreadChildFrame.h"
+#include "KnowledgeBase/AForumEditThreadView.h"
 #include "KnowledgeBase/AForumRegistrationDlg.h"
+#include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadList.h"
 #include "KnowledgeBase/ForumAccountDialogs.h"
+#include "KnowledgeBase/ForumAccounts.h"
 #include "KnowledgeBase/ForumFixture.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumTopicBar.h"
@@ -223,6 +228,61 @@ TEST_F(ForumWindow, ATopicListsBothForumsAndThePeriodChooserListsAgain) {
     EXPECT_NE(second->GetForumClasses(), frame->GetForumClasses());
     EXPECT_EQ(list.GetActualForum(), QStringLiteral("Java"));
     EXPECT_TRUE(second->GetThreadList()->GetActualForum().isEmpty());
+}
+
+TEST_F(ForumWindow, AfterASendTheForumWindowListsTheNewThreadAndTheReplysCount) {
+    KORVANE_REQUIRE_SERVER(server, "forum");
+    ASSERT_TRUE(ForumFixture::reload(server));
+    ForumFixture::pointBothAt(server);
+    ASSERT_TRUE(ForumAccounts::SaveRegisteredDatas(QStringLiteral("KorvaneSQL"), QStringLiteral("md5user"),
+                                                   QStringLiteral("md5-secret")));
+    AForumChildFrame* frame = open();
+    ASSERT_NE(frame, nullptr);
+    AForumThreadList& list = *frame->GetThreadList();
+    clickTopic(*frame, 1, QStringLiteral("Oracle"));
+    auto rowOf = [&list](const QString& id) -> const ForumThreads::Row* {
+        for (int row = 0; row < list.GetReportCtrl().GetItemCount(); ++row) {
+            if (list.RowAt(row)->threadId == id)
+                return list.RowAt(row);
+        }
+        return nullptr;
+    };
+    ASSERT_NE(rowOf(QStringLiteral("101")), nullptr);
+    const int replies = rowOf(QStringLiteral("101"))->replies.toInt();
+
+    // A reply from the thread's window.
+    const int row101 = static_cast<int>(listedIds(list).indexOf(QStringLiteral("101")));
+    list.GetReportCtrl().selectionModel()->select(list.GetReportCtrl().model()->index(row101, 0),
+                                                  QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+    list.OnCommand(CommandId::ForumOpenThread);
+    ASSERT_TRUE(ForumWindows::OpenThreadWindow(&area));
+    auto* thread = qobject_cast<AForumThreadChildFrame*>(area.subWindowList().last());
+    ASSERT_NE(thread, nullptr);
+    thread->GetTabCtrl()->setCurrentIndex(1);
+    auto* reply = qobject_cast<AForumEditThreadView*>(thread->GetViewAt(1));
+    ASSERT_NE(reply, nullptr);
+    thread->GetThreadHead()->setText(QStringLiteral("Re"));
+    reply->PasteGenerated(QStringLiteral("a reply"));
+    reply->OnCommand(CommandId::ForumThreadSend);
+    ASSERT_EQ(boxes.texts(), QStringList{"Post has been saved into KorvaneSQL forum."});
+    ASSERT_NE(rowOf(QStringLiteral("101")), nullptr);
+    EXPECT_EQ(rowOf(QStringLiteral("101"))->replies.toInt(), replies + 1);
+    EXPECT_EQ(rowOf(QStringLiteral("101"))->lastPoster, QStringLiteral("md5user"));
+
+    // A new thread from the forum window's topic.
+    state.SetActiveForum(QStringLiteral("Oracle"));
+    ASSERT_TRUE(ForumWindows::OpenNewThreadWindow(&area));
+    auto* editFrame = qobject_cast<AForumEditThreadChildFrame*>(area.subWindowList().last());
+    ASSERT_NE(editFrame, nullptr);
+    auto* editor = qobject_cast<AForumEditThreadView*>(editFrame->GetClient());
+    editFrame->GetThreadHead()->setText(QStringLiteral("Fresh thread"));
+    editor->PasteGenerated(QStringLiteral("text"));
+    boxes.clear();
+    editor->OnCommand(CommandId::ForumThreadSend);
+    ASSERT_FALSE(boxes.texts().isEmpty());
+    ASSERT_EQ(listedIds(list).value(0), QStringLiteral("110")) << "the newest thread first";
+    EXPECT_EQ(list.RowAt(0)->title, QStringLiteral("Fresh thread"));
 }
 
 TEST_F(ForumWindow, StoppingAfterTheFirstForumLeavesTheMakersForumUnconnected) {
