@@ -48,14 +48,16 @@ bool ForumSet::ConnectForum(int index, const InternetCheck& isInternet) {
     QString host = *forum.GetHost(), user = *forum.GetUser(), password = *forum.GetPassword(),
             port = *forum.GetPort();
     auto connect = [&](const MySqlTls& tls) {
-        slot = std::make_unique<AMySqlConnection>();
         slot->SetReadTimeout(static_cast<unsigned int>(ForumSettings::ReadTimeoutSeconds()));
         slot->SetTls(tls);
         return !slot->connect(&host, &user, &password, &port);
     };
-    // A server that offers no TLS is reached in clear only where the forum's settings allow it.
-    if (!connect({true, forum.GetCaFile().toLocal8Bit()}) && slot->RefusedForNoTls() && forum.AllowsPlain())
+    // A server that offers no TLS is reached in clear only where the forum's settings allow it,
+    // on a fresh session without the TLS options.
+    if (!connect({true, forum.GetCaFile().toLocal8Bit()}) && slot->RefusedForNoTls() && forum.AllowsPlain()) {
+        slot = std::make_unique<AMySqlConnection>();
         connect({});
+    }
     SecretText::wipe(password);
     forum.SetConnection(slot.get());
     return true;
