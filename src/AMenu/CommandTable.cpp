@@ -107,6 +107,7 @@ constexpr CommandRow commands[] = {
     {C::MenuSetup, QT_TRANSLATE_NOOP("Commands", "&Menu setup"), "", ""},
     {C::LogoAlphaBlending, QT_TRANSLATE_NOOP("Commands", "&Change logo alphablending"), "", ""},
     {C::KnowledgeBase, QT_TRANSLATE_NOOP("Commands", "&Knowledge Base (Forum)"), "", ""},
+    {C::KnowledgeBaseServers, QT_TRANSLATE_NOOP("Commands", "Knowledge Base &Servers..."), "", ""},
     {C::ForumNewThread, QT_TRANSLATE_NOOP("Commands", "New thread"), "", ""},
     {C::ForumOpenThread, QT_TRANSLATE_NOOP("Commands", "Open Thread"), "", ""},
     {C::ForumMarkAllRead, QT_TRANSLATE_NOOP("Commands", "Marked all as already viewed"), "", ""},

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -55,14 +57,55 @@ int AUtilText::IsStringValidVariablename(const QString* text) const {
     return 1;
 }
 
+namespace {
+
+// The characters the forum keeps as entities in its titles, and their entities.
+struct ForumEntity {
+    QChar character;
+    QLatin1String entity;
+};
+const ForumEntity ForumEntities[] = {{u'&', QLatin1String("&amp;")},
+                                     {u'"', QLatin1String("&quot;")},
+                                     {u'<', QLatin1String("&lt;")},
+                                     {u'>', QLatin1String("&gt;")}};
+
+} // namespace
+
 void AUtilText::ChangeForumStringForDisplay(QString* text) const {
-    if (text == nullptr) {
+    if (text == nullptr || !text->contains(u'&')) {
         return;
     }
-    text->replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    text->replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    text->replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    text->replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    // One pass: what an entity turns into is never read again, so "&amp;lt;" reads "&lt;".
+    QString decoded;
+    decoded.reserve(text->size());
+    for (qsizetype i = 0; i < text->size();) {
+        const ForumEntity* found = nullptr;
+        if (text->at(i) == u'&') {
+            for (const ForumEntity& entity : ForumEntities) {
+                if (QStringView(*text).mid(i).startsWith(entity.entity)) {
+                    found = &entity;
+                    break;
+                }
+            }
+        }
+        decoded += found != nullptr ? found->character : text->at(i);
+        i += found != nullptr ? found->entity.size() : 1;
+    }
+    *text = decoded;
+}
+
+QString AUtilText::ForumStringForStore(const QString& text) const {
+    QString encoded;
+    encoded.reserve(text.size());
+    for (const QChar c : text) {
+        const auto* entity = std::find_if(std::begin(ForumEntities), std::end(ForumEntities),
+                                          [c](const ForumEntity& e) { return e.character == c; });
+        if (entity != std::end(ForumEntities))
+            encoded += entity->entity;
+        else
+            encoded += c;
+    }
+    return encoded;
 }
 
 QString AUtilText::ReadTextFile(const QString& path) const {

@@ -12,8 +12,10 @@ public:
     QString FilterStringBack(const QString* text) const;
     // 1 for no text, an empty one, or one of letters A-Z and a-z, digits, "#" and "." only.
     int IsStringValidVariablename(const QString* text) const;
-    // Undoes the forum's entity escapes, the ampersand first.
+    // Undoes the forum's entity escapes ("&amp;", "&quot;", "&lt;", "&gt;") in one pass.
     void ChangeForumStringForDisplay(QString* text) const;
+    // The text with "&", the double quote, "<" and ">" escaped as the forum keeps its titles.
+    QString ForumStringForStore(const QString& text) const;
     // The file's non-empty lines joined without separator; empty when it cannot be opened.
     QString ReadTextFile(const QString& path) const;
     // The tables and aliases of the statement's first FROM list, appended to both lists; false,

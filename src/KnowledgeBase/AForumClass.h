@@ -24,6 +24,12 @@ public:
     void SetConnectMessage(const QString& message) { m_connectMessage = message; }
     void SetNeedInternet(int need) { m_needInternet = need; }
     void SetConnection(AMySqlConnection* connection) { m_connection = connection; }
+    // The CA file its server's certificate is checked against (empty: the system's store), and
+    // whether a server that offers no TLS may be reached in clear.
+    void SetTls(const QString& caFile, bool allowPlain) {
+        m_caFile = caFile;
+        m_allowPlain = allowPlain;
+    }
 
     // The topic ids in groups, in the order of the topic table.
     void SetKorvaneSQLForum(const QString& news, const QString& tipsTricks, const QString& generalQuestions);
@@ -48,6 +54,8 @@ public:
     const QString* GetDatabase() const { return &m_database; }
     const QString* GetConnectMessage() const { return &m_connectMessage; }
     int GetNeedInternet() const { return m_needInternet; }
+    const QString& GetCaFile() const { return m_caFile; }
+    bool AllowsPlain() const { return m_allowPlain; }
     AMySqlConnection* GetConnection() const { return m_connection; }
 
     const QString* GetKorvaneSQLNewsForum() const { return topic(0); }
@@ -98,6 +106,8 @@ private:
     QString m_database;
     QString m_connectMessage;
     std::array<QString, ForumTopics::Count> m_topicIds;
+    QString m_caFile;
+    bool m_allowPlain = false;
     int m_needInternet = 1;
     AMySqlConnection* m_connection = nullptr;
 };

@@ -117,6 +117,7 @@ void AForumEditThreadView::OnForumThreadSend() {
                                               {result.sentTo.join(QStringLiteral(", "))}));
         if (m_threadView != nullptr)
             m_threadView->RefreshScreen();
+        m_forums->Posted();
     } else if (result.noticeId != 0) {
         MessageBox::information(Strings::fill(Strings::load(result.noticeId), {m_topic}));
     }

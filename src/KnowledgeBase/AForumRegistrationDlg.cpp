@@ -62,7 +62,8 @@ AForumRegistrationDlg::AForumRegistrationDlg(QWidget* parent)
     m_message->setObjectName(QString::number(MessageLine));
     m_message->setReadOnly(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setText(tr("&OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &AForumRegistrationDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &AForumRegistrationDlg::reject);
@@ -127,15 +128,22 @@ void AForumRegistrationDlg::RefreshForumList() {
 
 void AForumRegistrationDlg::OnSelectionChanged() {
     const int row = m_list->GetFirstSelectedItem();
+    const bool changed = row >= 0 && row != m_selected;
     if (row >= 0)
         m_selected = row;
-    EnableFields(m_selected >= 0 && m_selected < static_cast<int>(m_rows.size()) &&
-                 m_rows[m_selected].active);
+    const bool listed = m_selected >= 0 && m_selected < static_cast<int>(m_rows.size());
+    // An account is stored under the forum's alias: a forum without one cannot be chosen.
+    const bool named = listed && !m_rows[m_selected].alias.isEmpty();
+    EnableFields(named && m_rows[m_selected].active);
+    // The status line answered the last OK; it speaks of the forum when another one is chosen.
+    if (listed && changed)
+        SetMessage(named ? QString() : Strings::load(StringId::ForumWithoutAlias));
 }
 
 void AForumRegistrationDlg::EnableFields(bool enable) {
     for (QLineEdit* field : m_fields)
         field->setEnabled(enable);
+    m_ok->setEnabled(enable);
 }
 
 int AForumRegistrationDlg::SelectedForum() const {
@@ -182,10 +190,15 @@ int AForumRegistrationDlg::SetOldAccount(const QString& user, const QString& pas
     AMySqlConnection* connection = m_forums->ViewConnection(forum);
     const QString& alias = *definition.GetRegistryAlias();
     const WaitCursor wait;
+    if (!ForumAccounts::CanStore(alias, password)) {
+        SetMessage(StringId::ForumAccountNotStored);
+        return 0;
+    }
     switch (ForumAccounts::CheckAccount(*connection, *definition.GetDatabase(), user, password)) {
     case ForumAccounts::Check::Valid:
-        SetMessage(Strings::fill(Strings::load(StringId::ForumUserFound), {alias}));
-        SaveRegisteredDatas(alias, user, password);
+        SetMessage(SaveRegisteredDatas(alias, user, password)
+                       ? Strings::fill(Strings::load(StringId::ForumUserFound), {alias})
+                       : Strings::load(StringId::ForumAccountNotStored));
         break;
     case ForumAccounts::Check::Invalid:
         SetMessage(Strings::fill(Strings::load(StringId::ForumUserNotFound), {alias}));
@@ -209,12 +222,18 @@ int AForumRegistrationDlg::SetNewAccount(const QString& user, const QString& pas
     }
     const AForumClass& definition = m_forums->Forum(forum);
     const QString& alias = *definition.GetRegistryAlias();
+    // Whatever could fail here is checked before the forum gets a row it would keep.
+    if (!ForumAccounts::CanStore(alias, password)) {
+        SetMessage(alias.isEmpty() ? StringId::ForumWithoutAlias : StringId::ForumAccountNotStored);
+        return 0;
+    }
     const WaitCursor wait;
     switch (ForumAccounts::CreateAccount(*m_forums->ViewConnection(forum), *definition.GetDatabase(), user,
                                          password, email)) {
     case ForumAccounts::Creation::Created:
-        SaveRegisteredDatas(alias, user, password);
-        SetMessage(Strings::fill(Strings::load(StringId::ForumNowRegistered), {alias}));
+        SetMessage(SaveRegisteredDatas(alias, user, password)
+                       ? Strings::fill(Strings::load(StringId::ForumNowRegistered), {alias})
+                       : Strings::load(StringId::ForumAccountNotStored));
         break;
     case ForumAccounts::Creation::NameTaken:
         SetMessage(Strings::fill(Strings::load(StringId::ForumUserExists), {user}));
@@ -225,9 +244,9 @@ int AForumRegistrationDlg::SetNewAccount(const QString& user, const QString& pas
     return 0;
 }
 
-void AForumRegistrationDlg::SaveRegisteredDatas(const QString& alias, const QString& user,
+bool AForumRegistrationDlg::SaveRegisteredDatas(const QString& alias, const QString& user,
                                                 const QString& password) {
-    ForumAccounts::SaveRegisteredDatas(alias, user, password);
+    return ForumAccounts::SaveRegisteredDatas(alias, user, password);
 }
 
 void AForumRegistrationDlg::SetMessage(int stringId) {

@@ -9,6 +9,7 @@
 class CReportCtrl;
 class ForumSet;
 class QLineEdit;
+class QPushButton;
 
 // The forum accounts: every forum with its state and the account stored for it; OK confirms an
 // existing account (user name and password only) or creates a new one (with confirmation and
@@ -33,7 +34,8 @@ public:
     int SetOldAccount(const QString& user, const QString& password);
     int SetNewAccount(const QString& user, const QString& password, const QString& confirmation,
                       const QString& email);
-    void SaveRegisteredDatas(const QString& alias, const QString& user, const QString& password);
+    // False when the account could not be stored.
+    bool SaveRegisteredDatas(const QString& alias, const QString& user, const QString& password);
     void SetMessage(int stringId);
     void SetMessage(const QString& text);
 
@@ -56,6 +58,7 @@ private:
     CReportCtrl* m_list;
     QLineEdit* m_fields[4];
     QLineEdit* m_message;
+    QPushButton* m_ok = nullptr;
     std::vector<ForumAccounts::Row> m_rows;
     int m_selected = -2;
 };

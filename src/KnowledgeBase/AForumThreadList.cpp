@@ -25,6 +25,8 @@
 #include "platform/WaitCursor.h"
 #include "platform/gui/SmileyImages.h"
 
+#include <QPointer>
+
 namespace {
 
 // The report's extra style: one selected row, shown without the focus, both grid lines down to
@@ -68,7 +70,10 @@ QString cellText(const CReportCtrl& report, int row, int column) {
 AForumThreadList::AForumThreadList(QWidget* parent)
     : CReportView(parent), m_period(Strings::load(ForumPeriods::DefaultStringId)) {}
 
-AForumThreadList::~AForumThreadList() = default;
+AForumThreadList::~AForumThreadList() {
+    if (m_forums)
+        m_forums->SetPostedListener(nullptr);
+}
 
 AForumChildFrame* AForumThreadList::Frame() const {
     return qobject_cast<AForumChildFrame*>(AChildFrm::FrameOf(const_cast<AForumThreadList*>(this)));
@@ -101,6 +106,12 @@ void AForumThreadList::OnInitialUpdate() {
     }
     report.setFocus();
     ConnectToForums();
+    // A thread or reply sent from a window of this one shows in the list at once.
+    if (m_forums)
+        m_forums->SetPostedListener([list = QPointer<AForumThreadList>(this)] {
+            if (list != nullptr)
+                list->FullRefresh();
+        });
     if (AForumChildFrame* frame = Frame(); frame != nullptr)
         frame->SetReportList(this);
     ReadPeriod();

@@ -11,6 +11,7 @@
 #include "KnowledgeBase/ForumStringIds.h"
 #include "Settings/ARegKey.h"
 #include "Settings/AUtilPasswords.h"
+#include "platform/SecretText.h"
 #include "platform/Strings.h"
 
 #include <QCryptographicHash>
@@ -83,6 +84,15 @@ bool SaveRegisteredDatas(const QString& alias, const QString& user, const QStrin
            key.WriteString(QStringLiteral("Password"), stored);
 }
 
+bool CanStore(const QString& alias, const QString& password) {
+    if (alias.isEmpty())
+        return false;
+    QString stored = AUtilPasswords().EncryptPassword(&password);
+    const bool protectable = password.isEmpty() || !stored.isEmpty();
+    SecretText::wipe(stored);
+    return protectable;
+}
+
 QString StoredUser(const QString& alias) {
     QString user;
     if (!alias.isEmpty())
@@ -106,8 +116,9 @@ QString PasswordDigest(const QString& password) {
 
 Check CheckAccount(AMySqlConnection& connection, const QString& database, const QString& user,
                    const QString& password) {
+    const QString digest = PasswordDigest(password);
     const QueryRows count =
-        run(connection, ForumStatements::AccountCheck(connection, database, user, password), 1, password);
+        run(connection, ForumStatements::AccountCheck(connection, database, user, digest), 1, digest);
     if (!count.executed)
         return Check::Failed;
     return firstValue(count) == QLatin1String("1") ? Check::Valid : Check::Invalid;
@@ -115,17 +126,17 @@ Check CheckAccount(AMySqlConnection& connection, const QString& database, const 
 
 Creation CreateAccount(AMySqlConnection& connection, const QString& database, const QString& user,
                        const QString& password, const QString& email) {
+    const QString digest = PasswordDigest(password);
     const QueryRows taken =
-        run(connection, ForumStatements::UserNameCount(connection, database, user), 1, password);
+        run(connection, ForumStatements::UserNameCount(connection, database, user), 1, digest);
     if (!taken.executed)
         return Creation::Failed;
     if (firstValue(taken).toLongLong() > 0)
         return Creation::NameTaken;
-    const QString digest = PasswordDigest(password);
     // Two programs registering at once may compute the same id: the second insert then meets a
     // duplicate key and computes once more.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const QueryRows id = run(connection, ForumStatements::NewUserId(database), 1, password);
+        const QueryRows id = run(connection, ForumStatements::NewUserId(database), 1, digest);
         const auto row = id.executed ? ForumStatements::NewUserRow(connection, database, firstValue(id), user,
                                                                    digest, email)
                                      : std::nullopt;
@@ -133,7 +144,7 @@ Creation CreateAccount(AMySqlConnection& connection, const QString& database, co
             return Creation::Failed;
         bool duplicate = false;
         const Duplicate retry = attempt == 0 ? Duplicate::Quiet : Duplicate::Show;
-        if (run(connection, *row, 0, password, retry, &duplicate).executed)
+        if (run(connection, *row, 0, digest, retry, &duplicate).executed)
             return Creation::Created;
         if (!duplicate || attempt == 1)
             return Creation::Failed;

@@ -9,8 +9,8 @@ class ForumSet;
 
 // The user's forum accounts: one per forum, kept under "Software\Korvane\KnowledgeBase" in a
 // subkey named by the forum's alias ("Username" and the protected "Password"), the check of an
-// account against the forum's user table, and a new user row. The statements that carry a
-// password are never logged, and an error text that echoes one shows "****" in its place.
+// account against the forum's user table, and a new user row. The statements carry the
+// password's digest only; they are never logged, and an error text that echoes it shows "****".
 namespace ForumAccounts {
 
 QString keyName();
@@ -25,19 +25,22 @@ struct Account {
 std::optional<Account> Read(const QString& alias);
 // Stores the account, making the subkey when missing; false when nothing could be stored.
 bool SaveRegisteredDatas(const QString& alias, const QString& user, const QString& password);
+// Whether an account of the forum could be stored: the forum has an alias and the password can
+// be protected. Checked before anything is written to the forum.
+bool CanStore(const QString& alias, const QString& password);
 // The stored user name of the forum, empty without one.
 QString StoredUser(const QString& alias);
 
-// What the forum keeps of a new user's password: the lower-case hex MD5 digest of its UTF-8
-// bytes, the form the account check accepts besides a clear one.
+// What the forum keeps of a user's password: the lower-case hex MD5 digest of its UTF-8 bytes.
+// Only this digest is sent, never the password.
 QString PasswordDigest(const QString& password);
 
 // The error text with the password, as typed and as escaped on the session, replaced by "****".
 QString Masked(AMySqlConnection& connection, const QString& error, const QString& password);
 
 enum class Check { Valid, Invalid, Failed };
-// Counts the users with that name and password (clear or digest); valid at exactly one. A
-// failure shows the server's text with the password masked.
+// Counts the users with that name and the digest of that password; valid at exactly one. A
+// failure shows the server's text with the digest masked.
 Check CheckAccount(AMySqlConnection& connection, const QString& database, const QString& user,
                    const QString& password);
 

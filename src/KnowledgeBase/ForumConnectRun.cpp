@@ -41,19 +41,35 @@ void ConnectToForums(const std::shared_ptr<ForumSet>& forums, QWidget* parent, c
     message.setWindowModality(Qt::ApplicationModal);
     message.SetForum(stop);
     message.show();
+    bool attempted = false;
+    bool failureShown = false;
     for (int i = 0; i < forums->Count(); ++i) {
         const AForumClass& forum = forums->Forum(i);
         message.SetMessage(*forum.GetConnectMessage());
         // The internet check reads the options: asked here, for a forum that could be tried.
         const int internet = forum.IsSetUp() && forum.GetNeedInternet() != 0 ? util.IsInternet() : 1;
-        if (!attempt(forums, i, internet) || request.pending() == 0)
+        if (!attempt(forums, i, internet))
             continue;
+        attempted = true;
+        if (request.pending() == 0) {
+            // A connect that failed on its own says why; one the user broke off does not.
+            const QString failure = forums->ConnectFailure(i);
+            failureShown = failureShown || !failure.isEmpty();
+            if (!failure.isEmpty())
+                MessageBox::error(failure);
+            continue;
+        }
         if (MessageBox::question(Strings::load(StringId::ForumStopConnecting), true) == MessageBox::IdYes)
             break;
         request.clear();
     }
     message.hide();
     util.SetStandardCursor(false);
+    bool anyConnected = false;
+    for (int i = 0; i < forums->Count(); ++i)
+        anyConnected = anyConnected || forums->ConnectedConnection(i) != nullptr;
+    if (attempted && !anyConnected && !failureShown)
+        MessageBox::information(Strings::load(StringId::ForumNoneConnected));
 }
 
 } // namespace ForumConnectRun

@@ -19,7 +19,8 @@ public:
     virtual void Rectangle(const QRect& rect, const QColor& fill, const QColor& outline) = 0;
     virtual void Line(const QPoint& from, const QPoint& to, const QColor& colour) = 0;
     // The text exactly as it is (no mnemonics), left and top aligned in the rectangle and clipped
-    // to it, on the background colour; a line break inside the text starts a new line.
+    // to it, on the background colour (none: on what is there); a line break inside the text starts
+    // a new line.
     virtual void Text(const QRect& rect, const QString& text, ForumFont font, const QColor& colour,
                       const QColor& background) = 0;
     virtual void Image(ForumImageList list, int index, const QPoint& at) = 0;

@@ -57,7 +57,8 @@ void ForumPaintSurface::Text(const QRect& rect, const QString& text, ForumFont f
                              const QColor& background) {
     m_painter.setFont(m_resources.Font(font));
     m_painter.setPen(colour);
-    m_painter.setBackgroundMode(Qt::OpaqueMode);
+    // Without a background the text goes onto what is there.
+    m_painter.setBackgroundMode(background.isValid() ? Qt::OpaqueMode : Qt::TransparentMode);
     m_painter.setBackground(background);
     // A carriage return alone breaks the line as a line feed does.
     QString shown = text;

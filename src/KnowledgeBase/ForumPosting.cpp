@@ -1,6 +1,7 @@
 #include "KnowledgeBase/ForumPosting.h"
 
 #include "DBUtilities/AMySqlUtil.h"
+#include "DBUtilities/AUtilText.h"
 #include "DBUtilities/CursorQuery.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
@@ -78,6 +79,14 @@ std::optional<QString> userId(AMySqlConnection& connection, const QString& datab
     return id;
 }
 
+// The post as the forum keeps it: the headline with its entities, as the forum's own pages
+// write titles (the page text is kept as typed).
+Post asStored(const Post& typed) {
+    Post stored = typed;
+    stored.headline = AUtilText().ForumStringForStore(typed.headline);
+    return stored;
+}
+
 Ran insertPost(AMySqlConnection& connection, const QString& database, const QString& threadId,
                const QString& posterId, const Post& post) {
     auto text = [&connection](const QString& value) { return SqlLiteral::mySqlQuoted(connection, value); };
@@ -149,7 +158,8 @@ QString GetForumUserId(AMySqlConnection& connection, const QString& database, co
     return found.rows.rows.value(0).value(0);
 }
 
-Outcome SendNewThread(AMySqlConnection& connection, const QString& database, const Post& post) {
+Outcome SendNewThread(AMySqlConnection& connection, const QString& database, const Post& typed) {
+    const Post post = asStored(typed);
     if (!ForumStatements::IsDecimalId(post.boardId))
         return {false, QStringLiteral("no board"), QString()};
     return inTransaction(connection, [&]() -> Outcome {
@@ -205,7 +215,8 @@ Outcome SendNewThread(AMySqlConnection& connection, const QString& database, con
 }
 
 Outcome SendReply(AMySqlConnection& connection, const QString& database, const QString& threadId,
-                  const Post& post) {
+                  const Post& typed) {
+    const Post post = asStored(typed);
     if (!ForumStatements::IsDecimalId(threadId) || !ForumStatements::IsDecimalId(post.boardId))
         return {false, QStringLiteral("no thread"), QString()};
     return inTransaction(connection, [&]() -> Outcome {

@@ -7,7 +7,8 @@ class AMySqlConnection;
 
 // Writes into one forum's database: a new thread with its first post, or a reply to a thread.
 // Each forum's statements run in one transaction, so a failure leaves nothing half written; the
-// first failure stops the rest and its server text is given back. Texts go in exactly as typed.
+// first failure stops the rest and its server text is given back. The page text goes in exactly as
+// typed; the headline with "&", the double quote, "<" and ">" as entities, as the forum keeps titles.
 namespace ForumPosting {
 
 struct Post {

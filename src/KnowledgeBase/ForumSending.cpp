@@ -1,13 +1,14 @@
 #include "KnowledgeBase/ForumSending.h"
 
-#include "DBUtilities/AUtil.h"
 #include "DBUtilities/ForumRegistration.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "KnowledgeBase/AForumClass.h"
+#include "KnowledgeBase/ForumAccounts.h"
 #include "KnowledgeBase/ForumPosting.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumStatements.h"
 #include "platform/MessageBox.h"
+#include "platform/SecretText.h"
 #include "platform/Strings.h"
 
 namespace {
@@ -53,6 +54,24 @@ bool ForumSending::IsComplete() const {
     return any;
 }
 
+QString ForumSending::CheckedUser(int forum, AMySqlConnection& connection) {
+    const AForumClass& definition = m_forums->Forum(forum);
+    auto account = ForumAccounts::Read(*definition.GetRegistryAlias());
+    if (!account || account->user.isEmpty())
+        return QString();
+    if (m_checked.count(forum) == 0) {
+        const ForumAccounts::Check check = ForumAccounts::CheckAccount(connection, *definition.GetDatabase(),
+                                                                       account->user, account->password);
+        if (check != ForumAccounts::Check::Valid) {
+            SecretText::wipe(account->password);
+            return QString();
+        }
+        m_checked.insert(forum);
+    }
+    SecretText::wipe(account->password);
+    return account->user;
+}
+
 ForumSending::Result ForumSending::Send(const Text& text) {
     Result result;
     if (!m_forums)
@@ -73,9 +92,8 @@ ForumSending::Result ForumSending::Send(const Text& text) {
             continue;
         const AForumClass& definition = m_forums->Forum(forum);
         const QString& database = *definition.GetDatabase();
-        const QString user = AUtil().GetForumUser(*definition.GetRegistryAlias());
-        if (user.isEmpty() ||
-            !ForumStatements::IsDecimalId(ForumPosting::GetForumUserId(*connection, database, user))) {
+        const QString user = CheckedUser(forum, *connection);
+        if (user.isEmpty()) {
             // Without an account of this forum nothing goes there: the user may make one now.
             if (!accountOffered) {
                 accountOffered = true;
@@ -91,7 +109,11 @@ ForumSending::Result ForumSending::Send(const Text& text) {
         if (outcome.sent) {
             m_sent.insert(forum);
             result.sentTo << *definition.GetRegistryAlias();
-        } else if (!outcome.errorShown) {
+            continue;
+        }
+        // The account may be why: it is checked again before the next attempt.
+        m_checked.erase(forum);
+        if (!outcome.errorShown) {
             MessageBox::error(Strings::fill(Strings::load(ForumErrorFormat),
                                             {*definition.GetRegistryAlias(), outcome.error}));
         }

@@ -5,12 +5,15 @@
 #include <memory>
 #include <set>
 
+class AMySqlConnection;
 class ForumSet;
 
 // One text of a thread editor on its way into the forums: a new thread into the board of its
 // topic in every forum that has one, or a reply into the thread's own forum and board. Each
-// forum gets the text at most once however often Send is given; a forum without an account is
-// offered the account dialog and gets nothing.
+// forum gets the text at most once however often Send is given. The stored account (name and
+// password digest) is checked against the forum before the first text and again after a failed
+// one; a forum whose account is missing or does not match is offered the account dialog and gets
+// nothing.
 class ForumSending {
 public:
     struct Text {
@@ -44,6 +47,8 @@ private:
         : m_forums(std::move(forums)), m_reply(reply) {}
     // The forums that should get the text and their boards.
     QString BoardOf(int forum) const;
+    // The forum's stored user when the account holds on the forum; empty otherwise.
+    QString CheckedUser(int forum, AMySqlConnection& connection);
 
     std::shared_ptr<ForumSet> m_forums;
     bool m_reply;
@@ -52,4 +57,5 @@ private:
     QString m_threadId;
     QString m_threadBoard;
     std::set<int> m_sent;
+    std::set<int> m_checked;
 };

@@ -3,6 +3,9 @@
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "KnowledgeBase/AForumClass.h"
 #include "KnowledgeBase/ForumSettings.h"
+#include "KnowledgeBase/ForumStringIds.h"
+#include "platform/SecretText.h"
+#include "platform/Strings.h"
 
 ForumSet::ForumSet(std::vector<std::unique_ptr<AForumClass>> forums)
     : m_forums(std::move(forums)), m_connections(m_forums.size()) {}
@@ -42,10 +45,32 @@ bool ForumSet::ConnectForum(int index, const InternetCheck& isInternet) {
         return false;
     if (forum.GetNeedInternet() != 0 && !(isInternet && isInternet() != 0))
         return false;
-    slot->SetReadTimeout(static_cast<unsigned int>(ForumSettings::ReadTimeoutSeconds()));
     QString host = *forum.GetHost(), user = *forum.GetUser(), password = *forum.GetPassword(),
             port = *forum.GetPort();
-    slot->connect(&host, &user, &password, &port);
+    auto connect = [&](const MySqlTls& tls) {
+        slot->SetReadTimeout(static_cast<unsigned int>(ForumSettings::ReadTimeoutSeconds()));
+        slot->SetTls(tls);
+        return !slot->connect(&host, &user, &password, &port);
+    };
+    // A server that offers no TLS is reached in clear only where the forum's settings allow it,
+    // on a fresh session without the TLS options.
+    if (!connect({true, forum.GetCaFile().toLocal8Bit()}) && slot->RefusedForNoTls() && forum.AllowsPlain()) {
+        slot = std::make_unique<AMySqlConnection>();
+        connect({});
+    }
+    SecretText::wipe(password);
     forum.SetConnection(slot.get());
     return true;
+}
+
+QString ForumSet::ConnectFailure(int index) const {
+    AMySqlConnection* connection = ViewConnection(index);
+    if (connection == nullptr || connection->GetStatus() == 1)
+        return QString();
+    const AForumClass& forum = Forum(index);
+    if (connection->RefusedForNoTls())
+        return Strings::fill(Strings::load(StringId::ForumOffersNoTls),
+                             {*forum.GetRegistryAlias(), *forum.GetHost()});
+    return Strings::fill(Strings::load(StringId::ForumConnectFailed),
+                         {*forum.GetRegistryAlias(), *forum.GetHost(), connection->GetError()});
 }

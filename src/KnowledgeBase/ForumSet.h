@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,9 +36,23 @@ public:
     // One step of the connect loop: gives the forum its connection object and connects it when
     // the forum is set up and either needs no internet or the check finds it. True when a connect
     // was attempted (whatever its outcome); the definition then holds the connection.
+    // The connect is made over TLS with the server's certificate verified; in clear only when the
+    // server offers no TLS and the forum's settings allow plain connections.
     bool ConnectForum(int index, const InternetCheck& isInternet);
+    // Why the forum's attempted connect failed, for the user; empty when it is connected or was
+    // not tried.
+    QString ConnectFailure(int index) const;
+
+    // Told after a text went into one of the forums, so that the window listing the set's threads
+    // shows it; the window that set the listener takes it away when it goes.
+    void SetPostedListener(std::function<void()> listener) { m_posted = std::move(listener); }
+    void Posted() const {
+        if (m_posted)
+            m_posted();
+    }
 
 private:
     std::vector<std::unique_ptr<AForumClass>> m_forums;
     std::vector<std::unique_ptr<AMySqlConnection>> m_connections;
+    std::function<void()> m_posted;
 };

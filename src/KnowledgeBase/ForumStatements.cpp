@@ -31,8 +31,11 @@ bool IsDecimalId(const QString& text) {
 std::optional<QString> ThreadList(const QString& database, const QString& boardId, int days) {
     if (!IsDecimalId(boardId))
         return std::nullopt;
-    return QStringLiteral("SELECT `threadid`, `title`, `postusername`, `lastposter`, `views`, `replycount`, "
-                          "FROM_UNIXTIME(`lastpost`), `iconid`, `lastpost` FROM %1 WHERE `forumid` = %2 "
+    // A column the forum left NULL reads as empty text.
+    return QStringLiteral("SELECT `threadid`, IFNULL(`title`, ''), IFNULL(`postusername`, ''), "
+                          "IFNULL(`lastposter`, ''), IFNULL(`views`, ''), IFNULL(`replycount`, ''), "
+                          "IFNULL(FROM_UNIXTIME(`lastpost`), ''), IFNULL(`iconid`, ''), `lastpost` FROM %1 "
+                          "WHERE `forumid` = %2 "
                           "AND `visible` = 1 AND `sticky` = 0 AND `lastpost` > "
                           "UNIX_TIMESTAMP((SUBDATE(FROM_UNIXTIME(UNIX_TIMESTAMP()), INTERVAL '+%3' DAY))) "
                           "ORDER BY `lastpost` DESC, `threadid` DESC")
@@ -53,7 +56,7 @@ QString NewestUserId(const QString& database) {
 std::optional<QString> UserNameAndJoinDate(const QString& database, const QString& userId) {
     if (!IsDecimalId(userId))
         return std::nullopt;
-    return QStringLiteral("SELECT `username`, `joindate` FROM %1 WHERE `userid` = %2")
+    return QStringLiteral("SELECT IFNULL(`username`, ''), `joindate` FROM %1 WHERE `userid` = %2")
         .arg(Table(database, "user"), userId);
 }
 
@@ -62,11 +65,10 @@ QString UserCount(const QString& database) {
 }
 
 QString AccountCheck(AMySqlConnection& connection, const QString& database, const QString& user,
-                     const QString& password) {
-    const QString secret = SqlLiteral::mySqlQuoted(connection, password);
-    return QStringLiteral("SELECT COUNT(1) FROM %1 WHERE `username` = %2 AND (`password` = %3 OR "
-                          "`password` = MD5(%3))")
-        .arg(Table(database, "user"), SqlLiteral::mySqlQuoted(connection, user), secret);
+                     const QString& digest) {
+    return QStringLiteral("SELECT COUNT(1) FROM %1 WHERE `username` = %2 AND `password` = %3")
+        .arg(Table(database, "user"), SqlLiteral::mySqlQuoted(connection, user),
+             SqlLiteral::mySqlQuoted(connection, digest));
 }
 
 QString UserNameCount(AMySqlConnection& connection, const QString& database, const QString& user) {

@@ -34,9 +34,10 @@ QString NewestUserId(const QString& database);
 std::optional<QString> UserNameAndJoinDate(const QString& database, const QString& userId);
 QString UserCount(const QString& database);
 
-// How many users have that name and the password, stored in clear or as its MD5 digest.
+// How many users have that name and that stored password digest (computed by the client: the
+// password itself never travels).
 QString AccountCheck(AMySqlConnection& connection, const QString& database, const QString& user,
-                     const QString& password);
+                     const QString& digest);
 // How many users have that name.
 QString UserNameCount(AMySqlConnection& connection, const QString& database, const QString& user);
 // The id a new user gets: one more than the highest, 1 in an empty table.

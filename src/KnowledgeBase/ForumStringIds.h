@@ -37,6 +37,11 @@ inline constexpr int ForumPasswordNotConfirmed = 1032;
 inline constexpr int ForumNotice = 1118;
 inline constexpr int ForumEmptyUserName = 1123;
 inline constexpr int ForumNotSetUp = 1124;
+inline constexpr int ForumConnectFailed = 1130;
+inline constexpr int ForumOffersNoTls = 1131;
+inline constexpr int ForumNoneConnected = 1132;
+inline constexpr int ForumWithoutAlias = 1133;
+inline constexpr int ForumAccountNotStored = 1134;
 inline constexpr int ForumNoInternet = 5103;
 inline constexpr int ForumUserExists = 5106;
 } // namespace StringId

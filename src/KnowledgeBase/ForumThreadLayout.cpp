@@ -179,8 +179,10 @@ void ForumThreadLayout::LayoutPost(const AForumPostDataClass& post, Block& block
     block.items.push_back(rectangle(edges(0, top, ContentRight, bottom), background));
     block.items.push_back(
         line(QPoint(0, bottom - SeparatorFromBottom), QPoint(AuthorColumn, bottom - SeparatorFromBottom)));
+    // The author rows stand closer than the name's line height: drawn without a background box
+    // of their own (on the block's fill), a row never covers the descenders of the one above.
     const auto author = [&](int row, const QString& text, ForumFont font, const QColor& colour) {
-        AddText(block, edges(AuthorLeft, top + row, ContentRight, bottom), text, font, colour, background);
+        AddText(block, edges(AuthorLeft, top + row, ContentRight, bottom), text, font, colour, QColor());
     };
     const QColor& black = ForumDrawingResources::Text;
     const QString blank = QStringLiteral(" ");
@@ -230,6 +232,10 @@ QPoint ForumThreadLayout::DrawPageText(Block& block, const QString& text, const 
             QString run;
             QPoint runStart = position;
             left = GetAndSetForumString(block, line, run, runStart, position, font);
+            // Nothing is drawn right of the content's edge: a run starting there is dropped and
+            // the width counts up to the edge only.
+            if (runStart.x() >= ContentRight)
+                continue;
             const int width = position.x() - runStart.x();
             if (hasNonBlank(run)) {
                 const QFontMetrics& metrics = m_resources.Metrics(font);
@@ -237,7 +243,7 @@ QPoint ForumThreadLayout::DrawPageText(Block& block, const QString& text, const 
                         reachingRight(run, runStart.x(), width, metrics), font, ForumDrawingResources::Text,
                         block.background);
             }
-            m_widestTextEdge = std::max(m_widestTextEdge, runStart.x() + width);
+            m_widestTextEdge = std::max(m_widestTextEdge, std::min(runStart.x() + width, ContentRight));
         }
     }
     return position;

@@ -63,7 +63,7 @@ public:
     const std::vector<Block>& Blocks() const { return m_blocks; }
     // The header and every block.
     int TotalHeight() const { return m_totalHeight; }
-    // The widest text edge, at least 600.
+    // The widest text edge, at least 600 and at most the content's right edge.
     int Width() const;
     int WidestTextEdge() const { return m_widestTextEdge; }
 

@@ -27,9 +27,11 @@ Thread Read(AMySqlConnection& connection, const QString& database, const QString
     const QueryRows rows = query(
         connection,
         QStringLiteral(
-            "SELECT p.`username`, u.`usertitle`, DATE_FORMAT(FROM_UNIXTIME(u.`joindate`), '%M %Y'), "
-            "DATE_FORMAT(FROM_UNIXTIME(p.`dateline`), '%m-%d-%Y %r'), u.`posts`, p.`iconid`, p.`title`, "
-            "u.`userid`, p.`pagetext` FROM %1 p, %2 u WHERE p.`threadid` = %3 AND p.`userid` = u.`userid` "
+            "SELECT IFNULL(p.`username`, ''), IFNULL(u.`usertitle`, ''), "
+            "IFNULL(DATE_FORMAT(FROM_UNIXTIME(u.`joindate`), '%M %Y'), ''), "
+            "IFNULL(DATE_FORMAT(FROM_UNIXTIME(p.`dateline`), '%m-%d-%Y %r'), ''), IFNULL(u.`posts`, ''), "
+            "IFNULL(p.`iconid`, ''), IFNULL(p.`title`, ''), u.`userid`, IFNULL(p.`pagetext`, '') "
+            "FROM %1 p, %2 u WHERE p.`threadid` = %3 AND p.`userid` = u.`userid` "
             "ORDER BY p.`dateline`, p.`postid`")
             .arg(ForumStatements::Table(database, "post"), ForumStatements::Table(database, "user"),
                  threadId),
@@ -48,7 +50,7 @@ Thread Read(AMySqlConnection& connection, const QString& database, const QString
         const QString ids = posters.join(QStringLiteral(", "));
         const QueryRows fields =
             query(connection,
-                  QStringLiteral("SELECT `userid`, `field2` FROM %1 WHERE `userid` IN (%2)")
+                  QStringLiteral("SELECT `userid`, IFNULL(`field2`, '') FROM %1 WHERE `userid` IN (%2)")
                       .arg(ForumStatements::Table(database, "userfield"), ids),
                   2);
         for (const QStringList& row : fields.rows) {

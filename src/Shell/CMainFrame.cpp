@@ -19,6 +19,7 @@
 #include "Frames/CBrowseChildFrame.h"
 #include "Frames/CMDIClient.h"
 #include "Grid/CMyGridView.h"
+#include "KnowledgeBase/ForumServersDlg.h"
 #include "Settings/ARegKey.h"
 #include "Settings/OptionIds.h"
 #include "Settings/OptionsDialog/OpenPreferencesDialog.h"
@@ -92,11 +93,14 @@ QString barKey(const DockBarRow& row) {
 const char* const OutputWindowCaption = QT_TRANSLATE_NOOP("Commands", "Output Window");
 
 // The commands the shell itself handles; the others arrive with their subsystems.
-constexpr int handledCommands[] = {
-    CommandId::Options,       CommandId::AppExit,           CommandId::ViewWorkspace, CommandId::ViewOutput,
-    CommandId::ViewWatchlist, CommandId::ViewBreakpoints,   CommandId::ViewCallstack, CommandId::FileNew,
-    CommandId::FileOpen,      CommandId::AppAbout,          CommandId::FullScreen,    CommandId::HelpFinder,
-    CommandId::HelpTopics,    CommandId::LogoAlphaBlending, CommandId::SourceCheck};
+constexpr int handledCommands[] = {CommandId::Options,       CommandId::AppExit,
+                                   CommandId::ViewWorkspace, CommandId::ViewOutput,
+                                   CommandId::ViewWatchlist, CommandId::ViewBreakpoints,
+                                   CommandId::ViewCallstack, CommandId::FileNew,
+                                   CommandId::FileOpen,      CommandId::AppAbout,
+                                   CommandId::FullScreen,    CommandId::HelpFinder,
+                                   CommandId::HelpTopics,    CommandId::LogoAlphaBlending,
+                                   CommandId::SourceCheck,   CommandId::KnowledgeBaseServers};
 
 // A line of text alone: its columns are empty.
 OutputLine textLine(const QString& text) {
@@ -521,6 +525,11 @@ bool CMainFrame::RunCommand(int commandId) {
     case CommandId::AppExit:
         close();
         return true;
+    case CommandId::KnowledgeBaseServers: {
+        ForumServersDlg servers(this);
+        servers.exec();
+        return true;
+    }
     case CommandId::AppAbout: {
         CAboutDlg about(this);
         about.exec();

@@ -183,6 +183,7 @@ constexpr MainMenuEntry extrasMenu[] = {
     submenu(QT_TRANSLATE_NOOP("Commands", "&Language"), languageCommands),
     separator(),
     command(C::KnowledgeBase),
+    command(C::KnowledgeBaseServers),
 };
 
 constexpr MainMenuEntry helpMenu[] = {

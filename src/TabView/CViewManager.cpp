@@ -11,11 +11,23 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTextDocument>
 
 namespace {
 
 // A tip holds at most this many characters of the document title.
 constexpr int TipLength = 79;
+
+// The tab bar reads "&" as a mnemonic mark and a tip that looks like markup as rich text: both
+// show the title as it is.
+QString tabLabel(const QString& title) {
+    QString label = title;
+    return label.replace(u'&', QStringLiteral("&&"));
+}
+
+QString plainTip(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap) : text;
+}
 
 QMdiArea* areaOf(QMainWindow* frame) {
     return frame != nullptr ? qobject_cast<QMdiArea*>(frame->centralWidget()) : nullptr;
@@ -86,7 +98,7 @@ void CViewManager::AddView(const QString& title, QMdiSubWindow* window) {
     m_windows.append(window);
     m_titles.append(title);
     m_updating = true;
-    m_tabs->addTab(AUtil().GetTabIconOfWindow(window), title);
+    m_tabs->addTab(AUtil().GetTabIconOfWindow(window), tabLabel(title));
     m_updating = false;
 }
 
@@ -110,7 +122,7 @@ void CViewManager::SetViewName(const QString& title, QMdiSubWindow* window) {
     if (index < 0) {
         return;
     }
-    m_tabs->setTabText(index, title);
+    m_tabs->setTabText(index, tabLabel(title));
     m_titles[index] = title;
 }
 
@@ -156,7 +168,7 @@ void CViewManager::OnUpdateCmdUI() {
             SetViewName(title, m_windows[i]);
         }
         m_tabs->setTabIcon(i, AUtil().GetTabIconOfWindow(m_windows[i]));
-        m_tabs->setTabToolTip(i, m_windows[i]->windowTitle().left(TipLength));
+        m_tabs->setTabToolTip(i, plainTip(m_windows[i]->windowTitle().left(TipLength)));
     }
     m_updating = true;
     m_tabs->setCurrentIndex(IndexOf(active));

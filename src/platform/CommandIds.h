@@ -96,6 +96,7 @@ inline constexpr int EditHotKeys = 32891;
 inline constexpr int MenuSetup = 32932;
 inline constexpr int LogoAlphaBlending = 32973;
 inline constexpr int KnowledgeBase = 32979;
+inline constexpr int KnowledgeBaseServers = 32989;
 // The forum window's commands.
 inline constexpr int ForumNewThread = 32985;
 inline constexpr int ForumOpenThread = 32986;

@@ -844,15 +844,25 @@ constexpr Entry table[] = {
     KORVANE_STRING(1121, "Post reply"),
     KORVANE_STRING(1122, "Post has been saved into %s forum."),
     KORVANE_STRING(1123, "Please enter a user name."),
-    KORVANE_STRING(1124, "The knowledge base forums are not set up. Enter each forum's server under the "
-                         "registry key \"Software\\Korvane\\KnowledgeBaseServers\", subkeys \"Maker\" and "
-                         "\"Second\": the values \"Host\", \"Port\", \"Database\", \"User\" and \"Password\" "
-                         "(stored protected), for the second forum also \"Alias\"."),
+    KORVANE_STRING(1124, "The knowledge base forums are not set up. Enter each forum's server in Extras > "
+                         "Knowledge Base Servers."),
     KORVANE_STRING(1125, "truncate"),
     KORVANE_STRING(1126, "instead of"),
     KORVANE_STRING(1127, "%s forum: %s"),
     KORVANE_STRING(1128, "No forum has a board for the topic %s."),
     KORVANE_STRING(1129, "No forum with a board for the topic %s is connected."),
+    KORVANE_STRING(1130, "The %s forum at %s could not be connected: %s"),
+    KORVANE_STRING(1131,
+                   "The %s forum's server %s offers no TLS, so its password and posts would travel in "
+                   "clear. Connections without TLS are refused unless \"Allow connections without TLS\" "
+                   "(the setting \"AllowPlain\") is checked for this forum in Extras > Knowledge Base "
+                   "Servers."),
+    KORVANE_STRING(1132,
+                   "No forum is connected. Check each forum's server in Extras > Knowledge Base Servers, "
+                   "then open the knowledge base again."),
+    KORVANE_STRING(1133, "This forum has no alias: give it one in Extras > Knowledge Base Servers before "
+                         "making an account there."),
+    KORVANE_STRING(1134, "The account could not be stored in this program's settings."),
     KORVANE_STRING(1335, "Tables"),
     KORVANE_STRING(1336, "Indexes"),
     KORVANE_STRING(1337, "Clusters"),

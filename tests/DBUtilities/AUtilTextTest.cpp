@@ -31,10 +31,28 @@ TEST(AUtilText, VariableNamesAreLettersDigitsPointsAndHashes) {
     EXPECT_EQ(AUtilText().IsStringValidVariablename(nullptr), 1);
 }
 
-TEST(AUtilText, ForumEscapesAreUndoneAmpersandFirst) {
-    QString text = QStringLiteral("&amp;lt; &quot;x&quot; &gt;");
-    AUtilText().ChangeForumStringForDisplay(&text);
-    EXPECT_EQ(text, QStringLiteral("< \"x\" >"));
+TEST(AUtilText, ForumEscapesAreUndoneOnceAndStoredTitlesReadBackAsTyped) {
+    const std::pair<const char*, const char*> decoded[] = {
+        {"&amp;lt; &quot;x&quot; &gt;", "&lt; \"x\" >"},
+        {"AT&amp;T", "AT&T"},
+        {"AT&amp;amp;T", "AT&amp;T"},
+        {"&lt;b&gt;", "<b>"},
+        {"& &am &amp", "& &am &amp"},
+        {"&&amp;&", "&&&"},
+        {"", ""},
+    };
+    for (const auto& [stored, shown] : decoded) {
+        QString text = QString::fromUtf8(stored);
+        AUtilText().ChangeForumStringForDisplay(&text);
+        EXPECT_EQ(text, QString::fromUtf8(shown)) << stored;
+    }
+    EXPECT_EQ(AUtilText().ForumStringForStore(QStringLiteral("<b>AT&T</b> \"q\" 'x'")),
+              QStringLiteral("&lt;b&gt;AT&amp;T&lt;/b&gt; &quot;q&quot; 'x'"));
+    for (const char* typed : {"<b>AT&T</b>", "AT&amp;T", "&lt;", "\"\"", "plain", "&&;;"}) {
+        QString text = AUtilText().ForumStringForStore(QString::fromUtf8(typed));
+        AUtilText().ChangeForumStringForDisplay(&text);
+        EXPECT_EQ(text, QString::fromUtf8(typed)) << typed;
+    }
 }
 
 TEST(AUtilText, ATextFileIsReadAsOneLineAndAMissingOneAsNothing) {

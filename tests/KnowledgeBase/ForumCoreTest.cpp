@@ -5,6 +5,7 @@
 #include "KnowledgeBase/ForumStatements.h"
 #include "KnowledgeBase/ForumThreads.h"
 #include "support/MessageRecorder.h"
+#include "support/PlainMySqlServer.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,71 @@ protected:
     MessageRecorder boxes;
 };
 
+TEST_F(ForumServer, ForumsConnectOverTlsAndACertificateThatFailsIsNeverBypassed) {
+    const auto forums = connected();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(forums->ConnectedConnection(i), nullptr) << qPrintable(forums->ConnectFailure(i));
+        EXPECT_NE(mysql_get_ssl_cipher(forums->ConnectedConnection(i)->GetMySqlConnection()), nullptr);
+    }
+    // Without the CA file the server's own certificate is checked against the system's store,
+    // which does not know it: refused, even with plain connections allowed.
+    const QString path = ForumFixture::registryPath(ForumSettings::makerSubKey());
+    RegWriteString(HKEY_LOCAL_MACHINE, path, QStringLiteral("TlsCaFile"), QString());
+    RegWriteNumber(HKEY_LOCAL_MACHINE, path, QStringLiteral("AllowPlain"), 1);
+    const auto unverified = ForumSet::FromSettings();
+    EXPECT_TRUE(unverified->ConnectForum(1, [] { return 0; }));
+    EXPECT_EQ(unverified->ConnectedConnection(1), nullptr);
+    const QString failure = unverified->ConnectFailure(1);
+    EXPECT_TRUE(failure.startsWith(
+        QStringLiteral("The KorvaneSQL forum at %1 could not be connected: ").arg(server.host)))
+        << qPrintable(failure);
+    EXPECT_TRUE(failure.contains(QStringLiteral("certificate"))) << qPrintable(failure);
+}
+
+TEST(ForumTls, AServerWithoutTlsIsRefusedUnlessTheForumsSettingAllowsPlainConnections) {
+    PlainMySqlServer plain;
+    ASSERT_TRUE(plain.isListening());
+    ForumFixture::forgetSettings();
+    const QString path = ForumFixture::registryPath(ForumSettings::makerSubKey());
+    RegWriteString(HKEY_LOCAL_MACHINE, path, QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
+    RegWriteString(HKEY_LOCAL_MACHINE, path, QStringLiteral("Port"), plain.port());
+    RegWriteNumber(HKEY_LOCAL_MACHINE, path, QStringLiteral("NeedInternet"), 0);
+    struct Case {
+        int allowPlain; // -1: not set, loopback's default
+        bool connects;
+    };
+    const QString allowPlain = QStringLiteral("AllowPlain");
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{-1, true}}) {
+        if (c.allowPlain < 0)
+            RegDelete(HKEY_LOCAL_MACHINE, path, &allowPlain);
+        else
+            RegWriteNumber(HKEY_LOCAL_MACHINE, path, allowPlain, std::uint32_t(c.allowPlain));
+        const int loginsBefore = plain.logins();
+        const auto forums = ForumSet::FromSettings();
+        EXPECT_TRUE(forums->ConnectForum(1, [] { return 0; }));
+        EXPECT_EQ(forums->ConnectedConnection(1) != nullptr, c.connects) << c.allowPlain;
+        EXPECT_EQ(plain.logins() - loginsBefore, c.connects ? 1 : 0) << "no login is sent in clear";
+        if (!c.connects) {
+            const QString failure = forums->ConnectFailure(1);
+            EXPECT_TRUE(failure.contains(QStringLiteral("offers no TLS"))) << qPrintable(failure);
+            EXPECT_TRUE(failure.contains(QStringLiteral("\"AllowPlain\""))) << qPrintable(failure);
+        }
+    }
+}
+
+TEST(ForumTls, PlainConnectionsAreAllowedByDefaultOnlyForThisMachine) {
+    ForumFixture::forgetSettings();
+    const QString path = ForumFixture::registryPath(ForumSettings::secondSubKey());
+    const std::pair<const char*, bool> cases[] = {
+        {"forum.example.org", false}, {"192.0.2.7", false}, {"localhost", true},
+        {"127.0.0.1", true},          {"::1", true},        {"127.0.0.2", true},
+    };
+    for (const auto& [host, allowed] : cases) {
+        RegWriteString(HKEY_LOCAL_MACHINE, path, QStringLiteral("Host"), QLatin1String(host));
+        EXPECT_EQ(ForumSettings::Read(ForumSettings::secondSubKey()).allowPlain, allowed) << host;
+    }
+}
+
 TEST_F(ForumServer, ForumsConnectAndARefusedLoginStaysAsAnUnconnectedConnection) {
     EXPECT_NE(connected()->ConnectedConnection(1), nullptr);
     ForumFixture::pointAt(ForumSettings::secondSubKey(), server, server.secondDatabase,
@@ -240,7 +306,7 @@ TEST_F(ForumServer, TheHeadlineNamesTheNewestMemberAndCountsBothForums) {
     EXPECT_EQ(ForumThreads::GetCountUser(*forums), QStringLiteral("3"));
 }
 
-TEST_F(ForumServer, StoredAccountsAreCheckedInClearOrDigestForm) {
+TEST_F(ForumServer, StoredAccountsAreCheckedByTheDigestOfWhatWasTyped) {
     ASSERT_TRUE(ForumFixture::reload(server));
     const auto forums = connected();
     AMySqlConnection& maker = *forums->ConnectedConnection(1);
@@ -255,7 +321,10 @@ TEST_F(ForumServer, StoredAccountsAreCheckedInClearOrDigestForm) {
         {"md5user", "md5-secret", Check::Valid},
         {"o'brien\\", "quote's\\", Check::Valid},
         {"clearuser", "wrong", Check::Invalid},
-        {"md5user", "ff12cfc27d7a2b16f1f2572021225911", Check::Valid}, // the stored digest itself
+        // Whoever read the stored digest must not log in with it.
+        {"md5user", "ff12cfc27d7a2b16f1f2572021225911", Check::Invalid},
+        // A row that keeps its password in clear matches no digest.
+        {"newest maker", "x", Check::Invalid},
         {"nobody", "x", Check::Invalid},
     };
     for (const Case& c : cases)

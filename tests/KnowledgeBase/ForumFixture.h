@@ -32,6 +32,9 @@ inline void pointAt(const QString& subKey, const ServerSettings& forum, const QS
                    PasswordProtection::protect(password));
     RegWriteString(HKEY_LOCAL_MACHINE, path, QStringLiteral("Database"), database);
     RegWriteNumber(HKEY_LOCAL_MACHINE, path, QStringLiteral("NeedInternet"), 0);
+    // Over TLS only, the certificate checked against the server's own.
+    RegWriteString(HKEY_LOCAL_MACHINE, path, QStringLiteral("TlsCaFile"), forum.caFile);
+    RegWriteNumber(HKEY_LOCAL_MACHINE, path, QStringLiteral("AllowPlain"), 0);
 }
 
 // Both forums at the fixture, the second one named "SecondForum".

@@ -4,8 +4,11 @@
 #include "KnowledgeBase/ForumFixture.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumStatements.h"
+#include "KnowledgeBase/ForumThreadReader.h"
+#include "KnowledgeBase/ForumThreads.h"
 #include "support/MessageRecorder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,8 +32,10 @@ protected:
     std::unique_ptr<AMySqlConnection> admin;
 };
 
-TEST_F(ForumPostingServer, ANewThreadStoresThreadPostAndCountersExactlyAsTyped) {
-    const QString headline = QStringLiteral("'; DROP TABLE post; -- \\ \"q\" \U0001F600");
+TEST_F(ForumPostingServer, ANewThreadStoresItsTextAsTypedAndItsTitleAsTheForumKeepsTitles) {
+    const QString headline = QStringLiteral("'; DROP TABLE post; -- \\ <b>AT&T</b> \"q\" \U0001F600");
+    const QString stored =
+        QStringLiteral("'; DROP TABLE post; -- \\ &lt;b&gt;AT&amp;T&lt;/b&gt; &quot;q&quot; \U0001F600");
     static const char typed[] = "line one\r\nit's a \\ test\0end";
     const QString text = QString::fromUtf8(typed, sizeof typed - 1);
     const ForumPosting::Post post{QStringLiteral("4"), headline, 7, text, QStringLiteral("clearuser")};
@@ -41,17 +46,27 @@ TEST_F(ForumPostingServer, ANewThreadStoresThreadPostAndCountersExactlyAsTyped) 
                        "SELECT title, forumid, `open`, replycount, postusername, postuserid, lastposter, "
                        "views, iconid, visible, sticky FROM korvane_forum.thread WHERE threadid = 110"),
                    11),
-              Rows({{headline, "4", "1", "0", "clearuser", "2", "clearuser", "0", "7", "1", "0"}}));
+              Rows({{stored, "4", "1", "0", "clearuser", "2", "clearuser", "0", "7", "1", "0"}}));
     EXPECT_EQ(read(QStringLiteral("SELECT postid, username, userid, title, pagetext = %1, iconid FROM "
                                   "korvane_forum.post WHERE threadid = 110")
                        .arg(SqlLiteral::mySqlQuoted(*admin, text)),
                    6),
-              Rows({{"1005", "clearuser", "2", headline, "1", "7"}}));
+              Rows({{"1005", "clearuser", "2", stored, "1", "7"}}));
     EXPECT_EQ(
         read(QStringLiteral("SELECT replycount, threadcount FROM korvane_forum.forum WHERE forumid = 4"), 2),
         Rows({{"11", "4"}}));
     EXPECT_EQ(read(QStringLiteral("SELECT posts FROM korvane_forum.user WHERE userid = 2"), 1),
               Rows({{"20"}}));
+    // Read back, the title shows as typed, in the thread list and in the thread.
+    const auto listed = ForumThreads::List(*forums, QStringLiteral("Oracle"), 30);
+    const auto row =
+        std::find_if(listed.begin(), listed.end(), [](const auto& r) { return r.threadId == "110"; });
+    ASSERT_NE(row, listed.end());
+    EXPECT_EQ(row->title, headline);
+    const auto thread = ForumThreadReader::Read(*maker, server.makerDatabase, QStringLiteral("110"));
+    ASSERT_EQ(thread.posts.size(), 1u);
+    EXPECT_EQ(thread.posts[0].title, headline);
+    EXPECT_EQ(thread.posts[0].pageText, text);
     EXPECT_EQ(boxes.count(), 0);
 }
 

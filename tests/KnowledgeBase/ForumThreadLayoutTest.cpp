@@ -160,7 +160,7 @@ TEST_F(ForumThreadLayoutTest, LinesStepDownAndTheWidthFollowsTheWidestLine) {
     EXPECT_EQ(drawn.text(blanks), nullptr);
     EXPECT_EQ(layout.Width(), std::max(600, ForumThreadLayout::TextLeft + width(ForumFont::Regular, blanks)));
 
-    // A line far wider than 3000 pixels: cut near the edge, the width still the whole line's.
+    // A line far wider than 3000 pixels: cut near the edge, the width capped there as the drawing is.
     const QString wide(2000, QLatin1Char('W'));
     ASSERT_GT(width(ForumFont::Regular, wide), 4000);
     drawn = drawnOf(layout, {post(QStringLiteral("short\r\n") + wide)});
@@ -171,8 +171,18 @@ TEST_F(ForumThreadLayoutTest, LinesStepDownAndTheWidthFollowsTheWidestLine) {
     EXPECT_LT(cut->text.size(), wide.size());
     EXPECT_GE(ForumThreadLayout::TextLeft + width(ForumFont::Regular, cut->text),
               ForumThreadLayout::ContentRight);
-    EXPECT_EQ(layout.Width(), ForumThreadLayout::TextLeft + width(ForumFont::Regular, wide));
+    EXPECT_EQ(layout.Width(), ForumThreadLayout::ContentRight);
     EXPECT_EQ(cut->rect.top(), drawn.text(QStringLiteral("short"))->rect.top() + 16);
+
+    // Runs that start past the edge are dropped, whatever follows them.
+    drawn = drawnOf(layout, {post(wide + QStringLiteral("[B]bold:)after[/B] end"))});
+    for (const auto& d : drawn.of(Item::Kind::Text)) {
+        EXPECT_GT(d.rect.width(), 0) << qPrintable(d.text.left(20));
+        EXPECT_LT(d.rect.left(), ForumThreadLayout::ContentRight) << qPrintable(d.text.left(20));
+    }
+    EXPECT_EQ(drawn.text(QStringLiteral("after")), nullptr);
+    EXPECT_EQ(drawn.text(QStringLiteral(" end")), nullptr);
+    EXPECT_EQ(layout.Width(), ForumThreadLayout::ContentRight);
 
     // Ten CR LF pairs: a block of 240 pixels with a line every 16; a lone LF stays inside its line.
     drawn = drawnOf(layout, {post(QStringLiteral("a\nb\r\n").repeated(10))});
@@ -249,6 +259,35 @@ TEST_F(ForumThreadLayoutTest, HeaderBlocksStarsAndIcons) {
     EXPECT_NE(drawn.text(QStringLiteral("Registered :  May 2024")), nullptr);
     EXPECT_NE(drawn.text(QStringLiteral("Posts: 500")), nullptr);
     EXPECT_EQ(drawn.text(QStringLiteral("05-01-2026 10:00:00 AM"))->rect.top(), 50 + 200 - 16);
+}
+
+// The name's descenders reach below the next author row's top: that row must not cover them.
+TEST_F(ForumThreadLayoutTest, TheRowBelowThePostersNameLeavesItsDescendersShowing) {
+    auto paintedName = [this](const QString& userTitle) {
+        AForumPostDataClass shown = post(QString());
+        shown.userName = QStringLiteral("gjpqy gjpqy");
+        shown.userTitle = userTitle;
+        layout.DrawPicture({shown});
+        QImage image(ForumThreadLayout::AuthorColumn, 50 + 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        ForumPictures pictures;
+        ForumPaintSurface surface(painter, resources, pictures);
+        layout.Paint(surface, image.rect());
+        return image;
+    };
+    const QImage alone = paintedName(QString());
+    const QImage withTitle = paintedName(QStringLiteral("____________________________"));
+    int descenderPixels = 0;
+    for (int y = 50 + 25; y < alone.height(); ++y) {
+        for (int x = 5; x < alone.width() - 10; ++x) {
+            if (qGray(alone.pixel(x, y)) > 100)
+                continue;
+            ++descenderPixels;
+            EXPECT_LE(qGray(withTitle.pixel(x, y)), 100) << x << "," << y;
+        }
+    }
+    EXPECT_GT(descenderPixels, 0) << "the name reaches into the next row";
 }
 
 // The view paints from its layout only the area shown, or copies the page it drew ahead; at every

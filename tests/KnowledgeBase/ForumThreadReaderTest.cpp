@@ -3,8 +3,10 @@
 #include "KnowledgeBase/AForumPostDataClass.h"
 #include "KnowledgeBase/ForumFixture.h"
 #include "KnowledgeBase/ForumSet.h"
+#include "KnowledgeBase/ForumThreads.h"
 #include "support/MessageRecorder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +93,36 @@ TEST_F(ForumThreadReading, AForumWithoutSessionsShowsOneErrorAndEverybodyOffline
         EXPECT_EQ(post.online, 0);
     EXPECT_EQ(thread.posts[1].location, QStringLiteral("Berlin"));
     EXPECT_EQ(boxes.count(), 1);
+    ASSERT_TRUE(ForumFixture::reload(server));
+}
+
+TEST_F(ForumThreadReading, ColumnsTheForumLeftNullReadAsEmptyText) {
+    auto admin = ForumFixture::administrator();
+    ASSERT_TRUE(admin);
+    for (const char* statement :
+         {"UPDATE korvane_forum.post SET username = NULL, title = NULL, pagetext = NULL, iconid = NULL, "
+          "dateline = NULL WHERE threadid = 101",
+          "UPDATE korvane_forum.`user` SET usertitle = NULL, joindate = NULL, posts = NULL",
+          "UPDATE korvane_forum.userfield SET field2 = NULL",
+          "UPDATE korvane_forum.thread SET title = NULL, postusername = NULL, lastposter = NULL, views = "
+          "NULL, "
+          "replycount = NULL, iconid = NULL WHERE threadid = 101"})
+        ASSERT_TRUE(ForumFixture::run(*admin, QLatin1String(statement))) << statement;
+    const auto thread = ForumThreadReader::Read(*maker, server.makerDatabase, QStringLiteral("101"));
+    ASSERT_EQ(thread.posts.size(), 4u);
+    for (const auto& post : thread.posts) {
+        for (const QString* text :
+             {&post.userName, &post.userTitle, &post.joinDate, &post.postDate, &post.postCount, &post.iconId,
+              &post.title, &post.location, &post.pageText})
+            EXPECT_TRUE(text->isEmpty()) << qPrintable(*text);
+    }
+    const auto rows = ForumThreads::List(*forums, QStringLiteral("Oracle"), 30);
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.threadId == "101"; });
+    ASSERT_NE(row, rows.end());
+    for (const QString* text : {&row->title, &row->starter, &row->lastPoster, &row->views, &row->replies})
+        EXPECT_TRUE(text->isEmpty()) << qPrintable(*text);
+    EXPECT_EQ(boxes.count(), 0);
     ASSERT_TRUE(ForumFixture::reload(server));
 }
 

@@ -6,6 +6,7 @@
 #include "KnowledgeBase/AForumEditThreadView.h"
 #include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadDlg.h"
+#include "KnowledgeBase/ForumAccounts.h"
 #include "KnowledgeBase/ForumDrawingResources.h"
 #include "KnowledgeBase/ForumFixture.h"
 #include "KnowledgeBase/ForumIdleTurns.h"
@@ -31,10 +32,11 @@
 
 namespace {
 
-const QString AccountKey = QStringLiteral("Software\\Korvane\\KnowledgeBase\\");
-
+// The fixture's account of the user, with its password.
 void storeAccount(const QString& alias, const QString& user) {
-    RegWriteString(HKEY_LOCAL_MACHINE, AccountKey + alias, QStringLiteral("Username"), user);
+    const QString password =
+        user == QLatin1String("admin") ? QStringLiteral("admin-secret") : QStringLiteral("mod-secret");
+    ASSERT_TRUE(ForumAccounts::SaveRegisteredDatas(alias, user, password));
 }
 
 // Counts the account dialogs the editor offers instead of running them.
@@ -172,7 +174,9 @@ TEST_F(ForumThreadWindow, AReplyGoesIntoTheThreadsForumAndShowsAtTheEndOfThePost
                            QStringLiteral("SELECT username, title, pagetext, iconid FROM korvane_forum.post "
                                           "WHERE threadid = 101 ORDER BY postid DESC LIMIT 1"),
                            4),
-        (QList<QStringList>{{"admin", headline, "first line\r\nsecond '; DROP TABLE post; --", "7"}}));
+        (QList<QStringList>{{"admin", QStringLiteral("Re: it's &quot;quoted&quot; \\ 😀"),
+                             "first line\r\nsecond '; DROP TABLE post; --", "7"}}))
+        << "the title as the forum keeps titles";
     EXPECT_EQ(value(QStringLiteral("SELECT replycount FROM korvane_forum.thread WHERE threadid = 101")), "3");
     EXPECT_EQ(value(QStringLiteral("SELECT replycount FROM korvane_forum.forum WHERE forumid = 4")), "11");
     EXPECT_EQ(value(QStringLiteral("SELECT threadcount FROM korvane_forum.forum WHERE forumid = 4")), "3");
@@ -185,6 +189,7 @@ TEST_F(ForumThreadWindow, AReplyGoesIntoTheThreadsForumAndShowsAtTheEndOfThePost
     ASSERT_EQ(thread->GetPosts().size(), 5u);
     EXPECT_EQ(thread->GetPosts().back().pageText,
               QStringLiteral("first line\r\nsecond '; DROP TABLE post; --"));
+    EXPECT_EQ(thread->GetPosts().back().title, headline) << "and shown as typed";
     int height = AForumThreadDlg::InitialTotalHeight;
     for (const AForumPostDataClass& post : thread->GetPosts())
         height += post.BlockHeight();
@@ -308,6 +313,42 @@ TEST_F(ForumThreadWindow, AForumThatRefusesThePostKeepsNothingAndGetsItOnTheNext
     EXPECT_EQ(value(refused.arg(QStringLiteral("korvane_forum"))), "1");
     EXPECT_EQ(value(refused.arg(QStringLiteral("korvane_forum2"))), "1") << "the second forum got it once";
     EXPECT_FALSE(sendEnabled(*editor));
+}
+
+// The stored account is checked against the forum before the window's first post and again after
+// a failed one: a name alone, or a password the forum no longer has, posts nothing.
+TEST_F(ForumThreadWindow, APostCarriesItsAuthorsCheckedAccountOnly) {
+    storeAccount(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"));
+    ASSERT_TRUE(
+        ForumFixture::run(*admin, QStringLiteral("UPDATE korvane_forum.`user` SET password = "
+                                                 "MD5('changed elsewhere') WHERE username = 'admin'")));
+    // A name copied into the settings, with no password.
+    RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane\\KnowledgeBase\\SecondForum"),
+                   QStringLiteral("Username"), QStringLiteral("moderator"));
+    state.SetActiveForum(QStringLiteral("Oracle"));
+    ASSERT_TRUE(ForumWindows::OpenNewThreadWindow(&area));
+    auto* frame = qobject_cast<AForumEditThreadChildFrame*>(area.subWindowList().last());
+    auto* editor = qobject_cast<AForumEditThreadView*>(frame->GetClient());
+    frame->GetThreadHead()->setText(QStringLiteral("Unchecked"));
+    editor->PasteGenerated(QStringLiteral("text"));
+    editor->OnCommand(CommandId::ForumThreadSend);
+    EXPECT_EQ(registration.dialogs, 1) << "the account dialog is offered once";
+    const QString sent = QStringLiteral("SELECT (SELECT COUNT(*) FROM korvane_forum.thread WHERE title = "
+                                        "'Unchecked') + (SELECT COUNT(*) FROM korvane_forum2.thread WHERE "
+                                        "title = 'Unchecked')");
+    EXPECT_EQ(value(sent), QStringLiteral("0"));
+    EXPECT_TRUE(sendEnabled(*editor));
+
+    // The user stores the account that holds now: the next send posts as that member.
+    ASSERT_TRUE(ForumAccounts::SaveRegisteredDatas(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"),
+                                                   QStringLiteral("changed elsewhere")));
+    boxes.clear();
+    editor->OnCommand(CommandId::ForumThreadSend);
+    EXPECT_EQ(boxes.texts(), QStringList{"Thread has been posted into KorvaneSQL forum."});
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT postusername FROM korvane_forum.thread WHERE title = 'Unchecked'")),
+        QStringLiteral("admin"));
+    EXPECT_EQ(value(sent), QStringLiteral("1"));
 }
 
 // When no forum may get a new thread the editor says why, sends nothing and stays editable: its

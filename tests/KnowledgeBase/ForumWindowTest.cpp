@@ -1,5 +1,6 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AInformationDlg.h"
+#include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Dialogs/Controls/ForumDateSelector.h"
 #include "Dialogs/Controls/MacButtons/ACheckBox.h"
@@ -7,9 +8,13 @@
 #include "Dialogs/InformationDialogNotice.h"
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumClass.h"
+#include "KnowledgeBase/AForumEditThreadChildFrame.h"
+#include "KnowledgeBase/AForumEditThreadView.h"
 #include "KnowledgeBase/AForumRegistrationDlg.h"
+#include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadList.h"
 #include "KnowledgeBase/ForumAccountDialogs.h"
+#include "KnowledgeBase/ForumAccounts.h"
 #include "KnowledgeBase/ForumFixture.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumTopicBar.h"
@@ -23,8 +28,10 @@
 #include "support/Screens.h"
 #include "support/SilentListener.h"
 #include "support/UnansweredDialogGuard.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -41,19 +48,6 @@ QString hiddenValue(int id) {
     QString value;
     RegReadString(HKEY_LOCAL_MACHINE, HiddenKey, QStringLiteral("Dialog_%1").arg(id), value);
     return value;
-}
-
-// Answers the next modal dialog with the function once it shows.
-void whenModal(std::function<void(QWidget*)> answer) {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr) {
-            timer->deleteLater();
-            timer->stop();
-            answer(modal);
-        }
-    });
-    timer->start(20);
 }
 
 struct RecordingNotice : InformationNotice {
@@ -236,6 +230,61 @@ TEST_F(ForumWindow, ATopicListsBothForumsAndThePeriodChooserListsAgain) {
     EXPECT_TRUE(second->GetThreadList()->GetActualForum().isEmpty());
 }
 
+TEST_F(ForumWindow, AfterASendTheForumWindowListsTheNewThreadAndTheReplysCount) {
+    KORVANE_REQUIRE_SERVER(server, "forum");
+    ASSERT_TRUE(ForumFixture::reload(server));
+    ForumFixture::pointBothAt(server);
+    ASSERT_TRUE(ForumAccounts::SaveRegisteredDatas(QStringLiteral("KorvaneSQL"), QStringLiteral("md5user"),
+                                                   QStringLiteral("md5-secret")));
+    AForumChildFrame* frame = open();
+    ASSERT_NE(frame, nullptr);
+    AForumThreadList& list = *frame->GetThreadList();
+    clickTopic(*frame, 1, QStringLiteral("Oracle"));
+    auto rowOf = [&list](const QString& id) -> const ForumThreads::Row* {
+        for (int row = 0; row < list.GetReportCtrl().GetItemCount(); ++row) {
+            if (list.RowAt(row)->threadId == id)
+                return list.RowAt(row);
+        }
+        return nullptr;
+    };
+    ASSERT_NE(rowOf(QStringLiteral("101")), nullptr);
+    const int replies = rowOf(QStringLiteral("101"))->replies.toInt();
+
+    // A reply from the thread's window.
+    const int row101 = static_cast<int>(listedIds(list).indexOf(QStringLiteral("101")));
+    list.GetReportCtrl().selectionModel()->select(list.GetReportCtrl().model()->index(row101, 0),
+                                                  QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+    list.OnCommand(CommandId::ForumOpenThread);
+    ASSERT_TRUE(ForumWindows::OpenThreadWindow(&area));
+    auto* thread = qobject_cast<AForumThreadChildFrame*>(area.subWindowList().last());
+    ASSERT_NE(thread, nullptr);
+    thread->GetTabCtrl()->setCurrentIndex(1);
+    auto* reply = qobject_cast<AForumEditThreadView*>(thread->GetViewAt(1));
+    ASSERT_NE(reply, nullptr);
+    thread->GetThreadHead()->setText(QStringLiteral("Re"));
+    reply->PasteGenerated(QStringLiteral("a reply"));
+    reply->OnCommand(CommandId::ForumThreadSend);
+    ASSERT_EQ(boxes.texts(), QStringList{"Post has been saved into KorvaneSQL forum."});
+    ASSERT_NE(rowOf(QStringLiteral("101")), nullptr);
+    EXPECT_EQ(rowOf(QStringLiteral("101"))->replies.toInt(), replies + 1);
+    EXPECT_EQ(rowOf(QStringLiteral("101"))->lastPoster, QStringLiteral("md5user"));
+
+    // A new thread from the forum window's topic.
+    state.SetActiveForum(QStringLiteral("Oracle"));
+    ASSERT_TRUE(ForumWindows::OpenNewThreadWindow(&area));
+    auto* editFrame = qobject_cast<AForumEditThreadChildFrame*>(area.subWindowList().last());
+    ASSERT_NE(editFrame, nullptr);
+    auto* editor = qobject_cast<AForumEditThreadView*>(editFrame->GetClient());
+    editFrame->GetThreadHead()->setText(QStringLiteral("Fresh thread"));
+    editor->PasteGenerated(QStringLiteral("text"));
+    boxes.clear();
+    editor->OnCommand(CommandId::ForumThreadSend);
+    ASSERT_FALSE(boxes.texts().isEmpty());
+    ASSERT_EQ(listedIds(list).value(0), QStringLiteral("110")) << "the newest thread first";
+    EXPECT_EQ(list.RowAt(0)->title, QStringLiteral("Fresh thread"));
+}
+
 TEST_F(ForumWindow, StoppingAfterTheFirstForumLeavesTheMakersForumUnconnected) {
     KORVANE_REQUIRE_SERVER(server, "forum");
     ForumFixture::pointBothAt(server);
@@ -253,12 +302,75 @@ TEST_F(ForumWindow, StoppingAfterTheFirstForumLeavesTheMakersForumUnconnected) {
     });
     AForumChildFrame* frame = open();
     const auto& forums = frame->GetForumClasses();
-    EXPECT_EQ(boxes.texts().value(0),
-              QStringLiteral("Are you sure you want to stop to connect to the forums ?"));
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{"Are you sure you want to stop to connect to the forums ?",
+                           "No forum is connected. Check each forum's server in Extras > Knowledge Base "
+                           "Servers, then open the knowledge base again."}))
+        << "the window that opens empty says why";
     ASSERT_NE(forums->Forum(0).GetConnection(), nullptr) << "the first forum was tried";
     EXPECT_EQ(forums->ConnectedConnection(0), nullptr);
     EXPECT_EQ(forums->ViewConnection(1), nullptr);
     EXPECT_EQ(forums->Forum(1).GetConnection(), nullptr);
+}
+
+TEST_F(ForumWindow, AForumThatCannotBeConnectedSaysWhyAndTheOtherOneStillServes) {
+    KORVANE_REQUIRE_SERVER(server, "forum");
+    ForumFixture::pointBothAt(server);
+    ForumFixture::pointAt(ForumSettings::secondSubKey(), server, server.secondDatabase,
+                          QStringLiteral("wrong"));
+    AForumChildFrame* frame = open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(boxes.count(), 1);
+    const QString failure = boxes.texts().first();
+    EXPECT_TRUE(failure.startsWith(
+        QStringLiteral("The SecondForum forum at %1 could not be connected: ").arg(server.host)))
+        << qPrintable(failure);
+    EXPECT_TRUE(failure.contains(QStringLiteral("Access denied"))) << qPrintable(failure);
+    EXPECT_FALSE(failure.contains(QStringLiteral("wrong"))) << "never the password";
+    EXPECT_NE(frame->GetForumClasses()->ConnectedConnection(1), nullptr);
+}
+
+TEST_F(ForumWindow, AForumWithoutAnAliasCannotBeChosenAndGetsNoAccountRow) {
+    KORVANE_REQUIRE_SERVER(server, "forum");
+    ASSERT_TRUE(ForumFixture::reload(server));
+    ForumFixture::pointBothAt(server);
+    const QString alias = QStringLiteral("Alias");
+    RegDelete(HKEY_LOCAL_MACHINE, ForumFixture::registryPath(ForumSettings::secondSubKey()), &alias);
+    auto forums = ForumSet::FromSettings();
+    for (int i = 0; i < forums->Count(); ++i)
+        forums->ConnectForum(i, [] { return 0; });
+    AForumRegistrationDlg dialog;
+    dialog.SetForums(forums);
+    dialog.show();
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(ok->isEnabled()) << "nothing chosen yet";
+    dialog.GetForumList()->selectionModel()->select(dialog.GetForumList()->model()->index(0, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(dialog.GetField(AForumRegistrationDlg::UserName)->isEnabled());
+    EXPECT_EQ(dialog.GetMessage(),
+              QStringLiteral("This forum has no alias: give it one in Extras > Knowledge Base "
+                             "Servers before making an account there."));
+    // Even when asked directly, nothing reaches the forum.
+    dialog.SetNewAccount(QStringLiteral("nameless"), QStringLiteral("pw"), QStringLiteral("pw"),
+                         QStringLiteral("n@example.invalid"));
+    EXPECT_EQ(dialog.GetMessage(),
+              QStringLiteral("This forum has no alias: give it one in Extras > Knowledge Base "
+                             "Servers before making an account there."));
+    auto admin = ForumFixture::administrator();
+    ASSERT_TRUE(admin);
+    EXPECT_EQ(ForumFixture::rows(
+                  *admin,
+                  QStringLiteral("SELECT COUNT(*) FROM korvane_forum2.user WHERE username = 'nameless'"), 1),
+              QList<QStringList>{{"0"}});
+
+    dialog.GetForumList()->selectionModel()->select(dialog.GetForumList()->model()->index(1, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    EXPECT_TRUE(ok->isEnabled()) << "the maker's forum has its alias";
+    EXPECT_TRUE(dialog.GetMessage().isEmpty()) << "no call to select a forum while one is selected";
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(ForumWindow, TheAccountDialogConfirmsAndCreatesAccounts) {
@@ -320,6 +432,14 @@ TEST_F(ForumWindow, TheAccountDialogConfirmsAndCreatesAccounts) {
                   *admin, QStringLiteral("SELECT COUNT(*) FROM korvane_forum2.user WHERE username = ''"), 1),
               QList<QStringList>{{"0"}});
     EXPECT_EQ(boxes.count(), 0);
+
+    // OK stays off for a forum that is not connected, whatever its fields kept.
+    forums->ConnectedConnection(0)->disconnect();
+    dialog.RefreshForumList();
+    select(1);
+    select(0);
+    EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_FALSE(field(AForumRegistrationDlg::UserName)->isEnabled());
 
     // With a valid stored account the new-thread check passes without the dialog; without one it
     // opens the dialog and answers false.

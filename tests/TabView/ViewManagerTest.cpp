@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -69,6 +70,20 @@ TEST(ViewManager, TooltipNamesTheDocumentInAtMost79Characters) {
     f.tabs->OnUpdateCmdUI();
     EXPECT_EQ(f.tabs->GetTabCtrl()->tabToolTip(0), longTitle.left(79));
     EXPECT_EQ(f.tabs->GetTabCtrl()->tabToolTip(1), QStringLiteral("short"));
+}
+
+TEST(ViewManager, TabAndTooltipShowATitleWithAmpersandsOrMarkupAsItIs) {
+    TabsFixture f;
+    const QString title = QStringLiteral("Thread: <b>Oracle</b> day & night");
+    f.titles.insert(f.open(title), title);
+    f.tabs->OnUpdateCmdUI();
+    QTabBar* bar = f.tabs->GetTabCtrl();
+    EXPECT_EQ(bar->tabText(0), QStringLiteral("Thread: <b>Oracle</b> day && night"))
+        << "a doubled ampersand is drawn as one, never as a mnemonic underline";
+    EXPECT_EQ(f.tabs->GetTitle(0), title);
+    QTextDocument tip;
+    tip.setHtml(bar->tabToolTip(0));
+    EXPECT_EQ(tip.toPlainText(), title) << "the markup is shown, not rendered";
 }
 
 TEST(ViewManager, TabsHangFromTheTopWhenDockedAtTheBottom) {

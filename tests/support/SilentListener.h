@@ -16,6 +16,6 @@ public:
     QString port() const { return QString::number(m_port); }
 
 private:
+    int m_port = 0; // before the socket, whose making sets it
     int m_socket = -1;
-    int m_port = 0;
 };

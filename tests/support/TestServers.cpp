@@ -58,7 +58,8 @@ std::optional<ServerSettings> require(const QString& name) {
                             text("odbcini"),
                             text("odbcsysini"),
                             text("maker_database"),
-                            text("second_database")};
+                            text("second_database"),
+                            text("ca_file")};
     if (!settings.dsn.isEmpty())
         return QFileInfo::exists(settings.database) ? std::optional(settings) : std::nullopt;
     return answers(settings.host, settings.port) ? std::optional(settings) : std::nullopt;

@@ -21,6 +21,7 @@ struct ServerSettings {
     QString odbcSysIni;     // ODBC
     QString makerDatabase;  // forum
     QString secondDatabase; // forum
+    QString caFile;         // forum: the CA file its TLS certificate is verified against
 };
 
 namespace TestServers {

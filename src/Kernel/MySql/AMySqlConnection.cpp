@@ -31,7 +31,7 @@ bool AMySqlConnection::connect(QString* host, QString* user, QString* password, 
     const unsigned int portNumber = m_port.toUInt(&isNumber);
     QByteArray password8 = m_password.toUtf8();
     m_connected = ConnectMySql(m_handle.get(), m_host.toUtf8(), m_user.toUtf8(), password8,
-                               isNumber ? portNumber : 0, m_readTimeout);
+                               isNumber ? portNumber : 0, m_readTimeout, m_tls);
     SecretText::wipe(password8);
     SetMainTitles(m_user, m_host);
     m_threadId = m_connected ? mysql_thread_id(m_handle.get()) : 0;
@@ -121,7 +121,7 @@ bool AMySqlConnection::CancelQuery() {
     bool isNumber = false;
     const unsigned int port = m_port.toUInt(&isNumber);
     if (!killer || !ConnectMySql(killer.get(), m_host.toUtf8(), m_user.toUtf8(), m_password.toUtf8(),
-                                 isNumber ? port : 0))
+                                 isNumber ? port : 0, 0, m_tls))
         return false;
     const QByteArray kill = "KILL QUERY " + QByteArray::number(qulonglong(threadId));
     return mysql_real_query(killer.get(), kill.constData(), static_cast<unsigned long>(kill.size())) == 0;

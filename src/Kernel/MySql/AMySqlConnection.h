@@ -57,6 +57,10 @@ public:
     // How long each statement of the next session may wait for the server (seconds; 0, the
     // default, waits as long as the server takes).
     void SetReadTimeout(unsigned int seconds) { m_readTimeout = seconds; }
+    // How the next session reaches its server (and the session that stops its statements).
+    void SetTls(const MySqlTls& tls) { m_tls = tls; }
+    // The last connect asked for TLS and the server offered none.
+    bool RefusedForNoTls() const { return m_handle && ServerOffersNoTls(m_handle.get()); }
 
 private:
     bool runDatabaseStatement(const char* verb, const QString& name, QString* error = nullptr);
@@ -70,4 +74,5 @@ private:
     QString m_database;
     std::atomic<unsigned long> m_threadId{0};
     unsigned int m_readTimeout = 0;
+    MySqlTls m_tls;
 };

@@ -2,6 +2,8 @@
 
 #include "Kernel/ConnectTimeout.h"
 
+#include <errmsg.h>
+
 MySqlPtr NewMySqlHandle() {
     MySqlPtr handle(mysql_init(nullptr));
     if (handle) {
@@ -12,13 +14,35 @@ MySqlPtr NewMySqlHandle() {
     return handle;
 }
 
+namespace {
+
+void requireVerifiedTls(MYSQL* handle, const QByteArray& caFile) {
+    const my_bool on = 1;
+    mysql_optionsv(handle, MYSQL_OPT_SSL_ENFORCE, &on);
+    mysql_optionsv(handle, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &on);
+    if (!caFile.isEmpty())
+        mysql_optionsv(handle, MYSQL_OPT_SSL_CA, caFile.constData());
+}
+
+} // namespace
+
 bool ConnectMySql(MYSQL* handle, const QByteArray& host, const QByteArray& user, const QByteArray& password,
-                  unsigned int port, unsigned int readTimeout) {
+                  unsigned int port, unsigned int readTimeout, const MySqlTls& tls) {
     // Read at each connect, so a changed setting holds for the next login.
     const unsigned int timeout = unsigned(ConnectTimeout::seconds());
     mysql_options(handle, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
     if (readTimeout > 0)
         mysql_options(handle, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
+    if (tls.verified)
+        requireVerifiedTls(handle, tls.caFile);
     return mysql_real_connect(handle, host.constData(), user.constData(), password.constData(), nullptr, port,
                               nullptr, 0) != nullptr;
+}
+
+bool ServerOffersNoTls(MYSQL* handle) {
+    // The server's greeting is kept when the client refuses to go on without TLS.
+    unsigned long capabilities = 0;
+    return mysql_errno(handle) == CR_SSL_CONNECTION_ERROR &&
+           mariadb_get_infov(handle, MARIADB_CONNECTION_SERVER_CAPABILITIES, &capabilities) == 0 &&
+           capabilities != 0 && (capabilities & CLIENT_SSL) == 0;
 }

@@ -19,7 +19,18 @@ using MySqlResultPtr = std::unique_ptr<MYSQL_RES, MySqlResultDeleter>;
 // LOCAL (a server could otherwise read the user's files) and utf8mb4 text.
 MySqlPtr NewMySqlHandle();
 
+// How a session reaches its server. By default as the client library does; with `verified` only
+// over TLS whose server certificate is checked, host name included, against the CA file or, without
+// one, the system's certificate store: a server that offers no TLS is then refused.
+struct MySqlTls {
+    bool verified = false;
+    QByteArray caFile;
+};
+
 // Connects the handle; true on success. A read timeout (seconds, 0 for none) ends a statement
 // whose server stops answering with the client's error.
 bool ConnectMySql(MYSQL* handle, const QByteArray& host, const QByteArray& user, const QByteArray& password,
-                  unsigned int port, unsigned int readTimeout = 0);
+                  unsigned int port, unsigned int readTimeout = 0, const MySqlTls& tls = {});
+
+// After a failed connect that asked for TLS: whether the server answered without offering TLS.
+bool ServerOffersNoTls(MYSQL* handle);
