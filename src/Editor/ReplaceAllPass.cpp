@@ -30,16 +30,25 @@ void ReplaceAllPass::ReadLine(int line) {
     const QString chars = m_buffer.GetLineString(line);
     const int from = line == m_start.y() ? m_start.x() : 0;
     int at = FindInLine(chars, m_text, from, m_flags);
-    if (at < 0 || (line == m_end.y() && at >= m_end.x())) {
+    const bool matched = at >= 0 && !(line == m_end.y() && at >= m_end.x());
+    if (m_firstChanged < 0 && !matched) {
         return;
     }
-    QString changed;
-    changed.reserve(chars.size());
+    if (m_firstChanged < 0) {
+        m_firstChanged = line;
+    } else {
+        m_lines.append(u"\r\n");
+    }
+    const qsizetype lineStart = m_lines.size();
+    if (!matched) {
+        m_lines.append(chars);
+        return;
+    }
     qsizetype copied = 0;
     while (at >= 0 && !(line == m_end.y() && at >= m_end.x())) {
-        changed.append(QStringView(chars).mid(copied, at - copied));
-        m_last = QPoint(static_cast<int>(changed.size()), line);
-        changed.append(m_replacement);
+        m_lines.append(QStringView(chars).mid(copied, at - copied));
+        m_last = QPoint(static_cast<int>(m_lines.size() - lineStart), line);
+        m_lines.append(m_replacement);
         if (line == m_end.y()) {
             m_lastLineMatches.push_back(at);
         }
@@ -47,45 +56,26 @@ void ReplaceAllPass::ReadLine(int line) {
         copied = at + m_text.size();
         at = FindInLine(chars, m_text, static_cast<int>(copied), m_flags);
     }
-    changed.append(QStringView(chars).mid(copied));
-    m_changed.emplace_back(line, std::move(changed));
+    m_lines.append(QStringView(chars).mid(copied));
+    m_lastChanged = line;
+    m_changedSize = m_lines.size();
 }
 
 QPoint ReplaceAllPass::Apply(CCrystalTextBuffer& buffer, TextBufferView* source) {
     Q_ASSERT(m_next > m_end.y());
-    if (m_changed.empty()) {
+    if (m_firstChanged < 0) {
         return {-1, -1};
     }
-    const int first = m_changed.front().first;
-    const int last = m_changed.back().first;
-    // The lines from the first changed one to the last, joined as the buffer's texts are.
-    qsizetype size = 0;
-    for (int line = first, index = 0; line <= last; ++line) {
-        const bool changed = m_changed[std::size_t(index)].first == line;
-        size += (changed ? m_changed[std::size_t(index)].second.size() : buffer.GetLineLength(line)) + 2;
-        index += changed ? 1 : 0;
-    }
-    QString text;
-    text.reserve(size);
-    for (int line = first, index = 0; line <= last; ++line) {
-        if (line != first) {
-            text.append(u"\r\n");
-        }
-        if (m_changed[std::size_t(index)].first == line) {
-            text.append(m_changed[std::size_t(index)].second);
-            QString().swap(m_changed[std::size_t(index)].second);
-            ++index;
-        } else {
-            text.append(buffer.GetLineString(line));
-        }
-    }
-    m_changed.clear();
+    // The lines read after the last changed one stay as they are.
+    m_lines.truncate(m_changedSize);
     buffer.BeginUndoGroup();
-    buffer.DeleteText(source, first, 0, last, buffer.GetLineLength(last), EditAction::Replace);
+    buffer.DeleteText(source, m_firstChanged, 0, m_lastChanged, buffer.GetLineLength(m_lastChanged),
+                      EditAction::Replace);
     int endLine = 0;
     int endChar = 0;
-    buffer.InsertText(source, first, 0, text, endLine, endChar, EditAction::Replace);
+    buffer.InsertText(source, m_firstChanged, 0, m_lines, endLine, endChar, EditAction::Replace);
     buffer.FlushUndoGroup(source);
+    QString().swap(m_lines);
     return m_last;
 }
 

@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 class CCrystalTextBuffer;
@@ -45,8 +44,12 @@ private:
     QPoint m_end;
     int m_next;
     int m_replacements = 0;
-    // The changed lines in order, each with its new text.
-    std::vector<std::pair<int, QString>> m_changed;
+    // The lines from the first changed one on as they will be, joined as the buffer's texts are;
+    // its first m_changedSize characters end with the last changed line.
+    QString m_lines;
+    int m_firstChanged = -1;
+    int m_lastChanged = -1;
+    qsizetype m_changedSize = 0;
     // The last replacement: its line and its start in the new line.
     QPoint m_last{-1, -1};
     // The match starts on the stretch's last line, in the old line.
