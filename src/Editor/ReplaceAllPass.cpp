@@ -8,6 +8,7 @@
 ReplaceAllPass::ReplaceAllPass(const CCrystalTextBuffer& buffer, QString text, QString replacement,
                                std::uint32_t flags, QPoint start, QPoint end)
     : m_buffer(buffer), m_text(std::move(text)), m_replacement(std::move(replacement)), m_flags(flags),
+      m_matcher(m_text, (flags & SearchFlag::MatchCase) != 0 ? Qt::CaseSensitive : Qt::CaseInsensitive),
       m_start(start), m_end(end), m_next(start.y()) {
     if (m_text.isEmpty() || m_end.y() >= buffer.GetLineCount()) {
         m_next = m_end.y() + 1;
@@ -29,13 +30,19 @@ bool ReplaceAllPass::Step(qint64 nanoseconds) {
 void ReplaceAllPass::ReadLine(int line) {
     const QString chars = m_buffer.GetLineString(line);
     const int from = line == m_start.y() ? m_start.x() : 0;
-    int at = FindInLine(chars, m_text, from, m_flags);
+    int at = FindInLine(chars, m_matcher, from, m_flags);
     const bool matched = at >= 0 && !(line == m_end.y() && at >= m_end.x());
     if (m_firstChanged < 0 && !matched) {
         return;
     }
     if (m_firstChanged < 0) {
         m_firstChanged = line;
+        // Room for the lines from here to the end as they are, which the text grows into once.
+        qsizetype size = 0;
+        for (int rest = line; rest <= m_end.y(); ++rest) {
+            size += m_buffer.GetLineLength(rest) + 2;
+        }
+        m_lines.reserve(size + size / 8);
     } else {
         m_lines.append(u"\r\n");
     }
@@ -54,7 +61,7 @@ void ReplaceAllPass::ReadLine(int line) {
         }
         ++m_replacements;
         copied = at + m_text.size();
-        at = FindInLine(chars, m_text, static_cast<int>(copied), m_flags);
+        at = FindInLine(chars, m_matcher, static_cast<int>(copied), m_flags);
     }
     m_lines.append(QStringView(chars).mid(copied));
     m_lastChanged = line;

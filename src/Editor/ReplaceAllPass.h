@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringMatcher>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,7 @@ private:
     QString m_text;
     QString m_replacement;
     std::uint32_t m_flags;
+    QStringMatcher m_matcher;
     QPoint m_start;
     QPoint m_end;
     int m_next;
