@@ -5,14 +5,12 @@
 //   build/ci/bench/profiler_benchmark [--benchmark_repetitions=5]
 
 #include "BenchFigure.h"
+#include "MedianReporter.h"
 #include "Shell/ProfilerEntries.h"
 
 #include <QHashFunctions>
 #include <QString>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <map>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -95,25 +93,6 @@ void BM_PlainMapUpdate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainMapUpdate)->Unit(benchmark::kMillisecond);
-
-// The console output, and the median time of each benchmark for the ratio.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Median(const std::string& name) {
-        std::vector<double>& values = times[name];
-        std::sort(values.begin(), values.end());
-        return values.empty() ? 0 : values[values.size() / 2];
-    }
-    std::map<std::string, std::vector<double>> times;
-};
 
 } // namespace
 
