@@ -11,6 +11,7 @@
 //   build/ci/bench/editor_benchmark [--benchmark_filter=...]
 
 #include "../tests/Editor/DialectView.h"
+#include "BenchFigure.h"
 #include "Editor/TextViewArea.h"
 
 #include <QApplication>
@@ -320,6 +321,10 @@ void Report() {
                     f.openMs / f.plainOpenMs, f.openMs / f.baselineOpenMs);
         std::printf("first Ctrl+End %.0f ms: %.2f of the open time (at most 1)\n", f.ctrlEndMs,
                     f.ctrlEndMs / f.openMs);
+        const std::string path = "editor, " + file + ", ";
+        BenchFigure::Ratio(path + "open vs the plain loop", f.openMs, f.plainOpenMs, 1.5);
+        BenchFigure::Ratio(path + "open vs QPlainTextEdit", f.openMs, f.baselineOpenMs, 0.25);
+        BenchFigure::Ratio(path + "first Ctrl+End vs the open", f.ctrlEndMs, f.openMs, 1);
         for (const char* where : {"top", "middle", "end"}) {
             const auto ours = f.pageDowns.find(where);
             const auto theirs = f.baselinePageDowns.find(where);
@@ -331,13 +336,20 @@ void Report() {
                         where, Median(ours->second), Largest(ours->second), Median(theirs->second),
                         Largest(theirs->second),
                         Median(ours->second) / std::max(Median(theirs->second), 1e-3));
+            BenchFigure::Milliseconds(path + "PageDown at the " + where + ", largest", Largest(ours->second),
+                                      16);
+            BenchFigure::Ratio(path + "PageDown at the " + where + " vs QPlainTextEdit", Median(ours->second),
+                               std::max(Median(theirs->second), 1e-3), 2);
         }
         std::printf(
             "typing on line 10 with a pane on the last page: median %.2f ms, largest %.2f ms (at most 16)\n",
             Median(f.typing), Largest(f.typing));
+        BenchFigure::Milliseconds(path + "typing with a pane on the last page, largest", Largest(f.typing),
+                                  16);
         std::printf("lines parsed per typed character, both views: %.1f\n", f.parsedPerKey);
         std::printf("Enter there: median %.2f ms, largest %.2f ms (at most 50)\n", Median(f.enter),
                     Largest(f.enter));
+        BenchFigure::Milliseconds(path + "Enter there, largest", Largest(f.enter), 50);
         std::printf(
             "memory held after opening: editor %ld MB (%.2f of the file, at most 3), plain loop %ld MB, "
             "QPlainTextEdit %ld MB (editor/QPlainTextEdit %.2f, at most 0.5)\n",

@@ -5,6 +5,7 @@
 //
 //   scripts/test-servers start && build/dev/bench/fetch_benchmark [rows]
 
+#include "BenchFigure.h"
 #include "BenchServers.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
@@ -25,15 +26,14 @@ template <class Cursor> Measure throughCursor(AConnection* connection, Cursor& c
     std::array<QString, Columns> buffers;
     for (QString& buffer : buffers)
         cursor.describeSelect(connection, &buffer);
-    if (cursor.execute() != 0)
-        return {};
-    return timed([&](Measure& measure) {
-        if (cursor.fetch() != 0)
-            return false;
-        for (const QString& buffer : buffers)
-            measure.characters += buffer.size();
-        return true;
-    });
+    return timed([&] { return cursor.execute() == 0; },
+                 [&](Measure& measure) {
+                     if (cursor.fetch() != 0)
+                         return false;
+                     for (const QString& buffer : buffers)
+                         measure.characters += buffer.size();
+                     return true;
+                 });
 }
 
 void report(const char* system, const Measure& cursor, const Measure& plain) {
@@ -42,6 +42,8 @@ void report(const char* system, const Measure& cursor, const Measure& plain) {
         "%ld kB)   ratio %.2f\n",
         system, cursor.seconds, cursor.rows, cursor.memoryGrowthKb, plain.seconds, plain.rows,
         plain.memoryGrowthKb, plain.seconds > 0 ? cursor.seconds / plain.seconds : 0.0);
+    BenchFigure::Ratio(std::string(system) + " cursor fetch vs the plain loop", cursor.seconds, plain.seconds,
+                       1.3);
 }
 
 // The better of two runs of each, taken in turns, so that neither side profits from a warm cache.
@@ -79,7 +81,7 @@ void benchPostgreSQL(long rows) {
             cursor.close(1);
             return measure;
         },
-        [&] { return pgPlain(connection.GetPGConnection(), query); });
+        [&] { return pgPlain(connection.GetPGConnection(), query, APostgreSQLCursor::FetchBlockRows); });
 }
 
 void benchMariaDB(long rows) {

@@ -7,13 +7,14 @@
 // (the least any layout without wrapping does). Scrolling: 300 page-down steps of a 1920 x 1080
 // viewport, each repainted at once, against drawing a ready picture of the viewport's size. As a
 // user's key presses do, the steps leave the event loop an idle turn between them, in which the
-// view draws the page ahead; that turn is timed beside the steps. A second run of steps without
+// view draws the page ahead; that turn is counted in the step after it. A second run of steps without
 // idle turns shows what drawing a page costs when nothing was drawn ahead. Each step also repaints
 // the stretch of the scroll bar its slider moves over, which the picture baseline has not; a
 // repaint of the whole bar, which the style fills line by line, is measured beside.
 // Memory: the resident growth while the window is open, against the post texts and two
 // viewport-sized pictures.
 
+#include "BenchFigure.h"
 #include "BenchServers.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "KnowledgeBase/AForumThreadChildFrame.h"
@@ -295,17 +296,21 @@ Scrolling ScrollPages(AForumThreadDlg& view, bool idleTurns) {
     view.viewport()->repaint();
     Scrolling scrolling;
     for (int step = 0; step < ScrollSteps; ++step) {
+        double drawnAhead = 0;
         if (idleTurns) {
             QElapsedTimer clock;
             clock.start();
             QCoreApplication::processEvents();
-            scrolling.idle.push_back(double(clock.nsecsElapsed()) / 1e6);
+            drawnAhead = double(clock.nsecsElapsed()) / 1e6;
+            scrolling.idle.push_back(drawnAhead);
         }
         const QPoint next(view.horizontalScrollBar()->value(),
                           std::min(bar->maximum(), bar->value() + bar->pageStep()));
         scrolling.landed += view.HasPageAheadAt(next) ? 1 : 0;
-        scrolling.steps.push_back(
-            StepMilliseconds(*view.viewport(), [bar] { bar->setValue(bar->value() + bar->pageStep()); }));
+        // The page drawn ahead in the idle turn is part of the step that shows it.
+        scrolling.steps.push_back(drawnAhead + StepMilliseconds(*view.viewport(), [bar] {
+                                      bar->setValue(bar->value() + bar->pageStep());
+                                  }));
     }
     return scrolling;
 }
@@ -392,7 +397,11 @@ int Run() {
     const double opening = Median(openings);
     std::printf("opening: median %.1f ms = %.2f x baseline (target <= 3)\n", opening, opening / plainOpening);
     const double median = Median(scrolling.steps), p95 = Percentile(scrolling.steps, 0.95);
-    std::printf("scrolling with idle turns: %d steps, median %.3f ms = %.2f x baseline (target <= 4), 95th "
+    BenchFigure::Ratio("forum thread opening", opening, plainOpening, 3);
+    BenchFigure::Ratio("forum thread page step, the page drawn ahead counted", median, picture, 4);
+    BenchFigure::Ratio("forum thread page step, 95th percentile", p95, picture, 6);
+    std::printf("scrolling with idle turns, each step with the idle turn before it: %d steps, median %.3f ms "
+                "= %.2f x baseline (target <= 4), 95th "
                 "percentile "
                 "%.3f ms = %.2f x (target <= 6), largest %.3f ms; %d steps landed on the page drawn ahead\n",
                 ScrollSteps, median, median / picture, p95, p95 / picture,
@@ -414,6 +423,7 @@ int Run() {
         "memory: resident growth %.1f MB = %.2f x (post texts %.1f MB + two viewport pictures) (target <= "
         "2); one picture of the whole thread would take %.1f MB\n",
         double(growth) / 1024, double(growth) / allowedKb, textBytes / 1048576, pictureBytes / 1048576);
+    BenchFigure::Ratio("forum thread memory growth", double(growth), allowedKb, 2);
     HandOverState::SetApplication(nullptr);
     return 0;
 }

@@ -8,11 +8,13 @@
 //
 //   scripts/test-servers start && QT_QPA_PLATFORM=offscreen build/bench/bench/grid_benchmark [rows]
 
+#include "BenchFigure.h"
 #include "BenchServers.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "Grid/CMyGridView.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
+#include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "PlainFetch.h"
 #include "Tree/HandOverState.h"
 
@@ -29,6 +31,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <malloc.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -325,6 +328,9 @@ void print(const char* system, const GridMeasure& grid, const Measure& plain, co
         "were appended (less the waits for a processor: %.1f ms, %.1f ms)\n",
         scrolled.executionGap.wallMs, scrolled.appendGap.wallMs, scrolled.executionGap.ownMs,
         scrolled.appendGap.ownMs);
+    const std::string path = std::string(system) + " grid End";
+    BenchFigure::Ratio(path + " vs the plain loop", grid.seconds, plain.seconds, 1.5);
+    BenchFigure::Ratio(path + " vs " + clientName, grid.seconds, client.status == 0 ? client.seconds : 0, 2);
 }
 
 void benchPostgreSQL(long rows) {
@@ -342,7 +348,8 @@ void benchPostgreSQL(long rows) {
     }
     const QString query = pgQuery(rows);
     const GridMeasure grid = runGrid(&login, DbType::PostgreSQL, QString(), query, rows, ToLastRow::End);
-    const Measure plain = pgPlain(login.GetPGConnection(), query);
+    // The grid asks for every remaining row in blocks of this size after End.
+    const Measure plain = pgPlain(login.GetPGConnection(), query, APostgreSQLCursor::FetchToEndBlockRows);
     const ClientMeasure client =
         runClient({"psql", "-X", "-A", "-t", "-q", "-h", host.toStdString(), "-p", port.toStdString(), "-U",
                    user.toStdString(), "-d", database.toStdString(), "-c", query.toStdString()},

@@ -106,7 +106,7 @@ void Expansions(CWorkBar& bar, ATreeElement* folder, const char* what, double ba
         samples.push_back(Measure([&] { folder->OnExpanding(); }, [&] { return Idle(folder); }));
     }
     std::printf("%s: %d children\n", what, folder->GetEntry()->childCount());
-    Print(what, samples, baseline, 3, 3);
+    Print(std::string("firebird tree ") + what, samples, baseline, 3, 1);
 }
 
 } // namespace

@@ -169,7 +169,7 @@ void Compare(const char* what, AConnectionReportView& view, int rows, AOracleCon
         window.push_back(Refreshed(view, rows));
     }
     const double base = TreeBench::Median(alone);
-    TreeBench::Print(what, window, base, target, 1e9);
+    TreeBench::Print(what, window, base, target, 1);
     std::printf("baseline (the list statement alone, fetched): %.1f ms\n", base);
 }
 

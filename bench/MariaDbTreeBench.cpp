@@ -2,12 +2,13 @@
 // korvane_tmp_tree10k of the test server, which holds 10,000 tables (made on the first run, which
 // takes minutes; later runs keep them). With counting off and on, the database node is expanded
 // and refreshed five times each; then its last table node is clicked and selected from afar, five
-// times each. The baseline is SHOW TABLES of that database through the mariadb client over TCP,
-// with the client's start, its output to /dev/null (the median of five).
+// times each. The baseline is SHOW TABLES of that database on a session of the client library over
+// TCP, the query alone from its sending to its last row (the median of five).
 
 #include "MariaDbTreeBench.h"
 
 #include "AMySql/ATreeMySqlRoot.h"
+#include "BenchFigure.h"
 #include "BenchServers.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <cstdio>
+#include <mysql.h>
 
 namespace {
 
@@ -71,18 +73,35 @@ bool EnsureTables(const BenchServer& server) {
     return create.waitForFinished(-1) && create.exitCode() == 0;
 }
 
-// The median wall time of SHOW TABLES through the client, its start included, in ms.
-double ClientBaseline(const BenchServer& server) {
+// The median time of SHOW TABLES of the database on a session of the client library over TCP,
+// from sending the statement to its last row read, in ms: the query alone, as psql's \timing
+// measures it; 0 when the server cannot be reached.
+double QueryBaseline(const BenchServer& server) {
+    MYSQL* session = mysql_init(nullptr);
+    const unsigned protocol = MYSQL_PROTOCOL_TCP;
+    mysql_options(session, MYSQL_OPT_PROTOCOL, &protocol);
+    if (mysql_real_connect(session, server.host.toUtf8().constData(), server.user.toUtf8().constData(),
+                           server.password.toUtf8().constData(), Database.toUtf8().constData(),
+                           server.port.toUInt(), nullptr, 0) == nullptr) {
+        std::printf("mariadb: %s\n", mysql_error(session));
+        mysql_close(session);
+        return 0;
+    }
     std::vector<double> times;
     for (int run = 0; run < Runs; ++run) {
-        QProcess client;
-        client.setStandardOutputFile(QProcess::nullDevice());
         QElapsedTimer clock;
         clock.start();
-        StartClient(client, server, {QStringLiteral("-e"), QStringLiteral("SHOW TABLES"), Database});
-        client.waitForFinished(60000);
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        long rows = 0;
+        if (mysql_query(session, "SHOW TABLES") == 0) {
+            MYSQL_RES* result = mysql_use_result(session);
+            while (result != nullptr && mysql_fetch_row(result) != nullptr) {
+                ++rows;
+            }
+            mysql_free_result(result);
+        }
+        times.push_back(rows >= Tables ? double(clock.nsecsElapsed()) / 1e6 : 0);
     }
+    mysql_close(session);
     return Median(times);
 }
 
@@ -103,19 +122,20 @@ private:
     QWidget* m_widget;
 };
 
-void PrintClicks(const char* what, const std::vector<Sample>& samples) {
+void PrintClicks(const std::string& what, const std::vector<Sample>& samples) {
     std::vector<double> totals;
     for (const Sample& sample : samples) {
         totals.push_back(sample.totalMs);
     }
-    std::printf("%s: median %.2f ms, longest %.2f ms (target < 16)\n", what, Median(totals),
-                *std::max_element(totals.begin(), totals.end()));
+    const double longest = totals.empty() ? -1 : *std::max_element(totals.begin(), totals.end());
+    std::printf("%s: median %.2f ms, longest %.2f ms (target < 16)\n", what.c_str(), Median(totals), longest);
+    BenchFigure::Milliseconds(what + ", longest", longest, 16);
 }
 
 // The last table node clicked with the mouse once the list shows it, as after the user scrolled
 // there, and the same node selected from the database node, which scrolls the list to its end (as
 // a program or a search does), each until the view has painted.
-void MeasureClicks(CWorkBar& bar, ATreeElement* database) {
+void MeasureClicks(CWorkBar& bar, ATreeElement* database, const std::string& what) {
     AWorkTree* tree = bar.GetTreeCtrl();
     QTreeWidgetItem* folder = database->GetEntry();
     QTreeWidgetItem* last = folder->child(folder->childCount() - 1);
@@ -145,8 +165,8 @@ void MeasureClicks(CWorkBar& bar, ATreeElement* database) {
             std::printf("mariadb: the click missed the last table\n");
         }
     }
-    PrintClicks("click on the last table", clicks);
-    PrintClicks("last table selected from the database node", jumps);
+    PrintClicks(what + "click on the last table", clicks);
+    PrintClicks(what + "last table selected from the database node", jumps);
 }
 
 void MeasureWithCounting(CWorkBar& bar, const BenchServer& server, const QString& checkChild,
@@ -175,9 +195,10 @@ void MeasureWithCounting(CWorkBar& bar, const BenchServer& server, const QString
     }
     std::printf("CheckChild %s: %d tables under %s\n", qPrintable(checkChild), node->GetEntry()->childCount(),
                 qPrintable(Database));
-    Print("expansion", expansions, baseline, 3, 3);
-    Print("refresh", refreshes, baseline, 3, 3);
-    MeasureClicks(bar, node);
+    const std::string what = "mariadb tree, CheckChild " + checkChild.toStdString() + ", ";
+    Print(what + "expansion", expansions, baseline, 3, 1);
+    Print(what + "refresh", refreshes, baseline, 3, 1);
+    MeasureClicks(bar, node, what);
     bar.DeleteChildElements(root, true, false);
 }
 
@@ -192,8 +213,9 @@ int RunMariaDbCase() {
     if (!EnsureTables(*server)) {
         return 1;
     }
-    const double baseline = ClientBaseline(*server);
-    std::printf("baseline: mariadb -e 'SHOW TABLES' median %.1f ms for %d tables\n", baseline, Tables);
+    const double baseline = QueryBaseline(*server);
+    std::printf("baseline: SHOW TABLES through the client library, median %.1f ms for %d tables\n", baseline,
+                Tables);
     APreferences preferences;
     AppContext::SetPreferences(&preferences);
     CWorkBar bar;

@@ -11,6 +11,7 @@
 //
 // Usage: monitor_benchmark [refreshes], 60 by default.
 
+#include "BenchFigure.h"
 #include "DBUtilities/OracleMonitorTable.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorPage.h"
@@ -212,6 +213,10 @@ void Report(const char* what, const Run& run, double baselineMedian, const Run& 
         *std::max_element(run.costs.begin(), run.costs.end()), run.longestStallMs,
         run.longestStallMs / baseline.longestStallMs, run.busiestStallMs,
         run.busiestStallMs / baseline.busiestStallMs);
+    const std::string path = std::string("monitor ") + what;
+    BenchFigure::Ratio(path + " refresh median", median, baselineMedian, 4);
+    BenchFigure::Ratio(path + " refresh 95th percentile", p95, baselineMedian, 6);
+    BenchFigure::Ratio(path + " stall", run.longestStallMs, baseline.longestStallMs, 2);
 }
 
 QString CpuName() {

@@ -124,7 +124,7 @@ int Run() {
     std::printf("rows listed: %d, status \"%s\", rows held: %.1f MB\n", page->GetList()->Rows()->rowCount(),
                 qPrintable(page->GetStatusText()),
                 double(page->GetList()->Rows()->MemoryUse()) / (1024.0 * 1024.0));
-    Print("search", searches, baseline, 1.5, 0.05);
+    Print("object finder search", searches, baseline, 1.5, 0.05);
     bar.DestroyRegisteredElements();
     RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
                    QStringLiteral("OracleClientLibrary"), QString());

@@ -51,7 +51,7 @@ inline QList<QStringList> FetchOracleRows(AOracleConnection& connection, const Q
 // form's runs; the baseline is described by what it did.
 inline void ReportLoad(const char* what, const std::vector<TreeBench::Sample>& form, double base,
                        const char* baselineDid) {
-    TreeBench::Print(what, form, base, 2.0, 100.0);
+    TreeBench::Print(what, form, base, 2.0, 100.0, TreeBench::StallUnit::Milliseconds);
     double gap = 0;
     for (const TreeBench::Sample& sample : form) {
         gap = std::max(gap, sample.stallMs);

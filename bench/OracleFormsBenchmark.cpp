@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
         }
     }
     TreeBench::Print("index editor CREATE load, a Table box of 20,000 tables", indexForm,
-                     TreeBench::Median(indexBaselineMs), 2.0, 100.0);
+                     TreeBench::Median(indexBaselineMs), 2.0, 100.0, TreeBench::StallUnit::Milliseconds);
     const int triggerCase = RunOracleTriggerFormCase(connection, area, tree);
     connection.disconnect();
     return triggerCase != 0 ? triggerCase : RunOracleUserFormCase(area, tree);

@@ -2,7 +2,7 @@
 // dictionary (the schema KORVANE_BIG of 10,000 tables and the table T_WIDE of 1,000 columns), each
 // fetched row taking a loopback-like round trip. SYSTEM logs on silently; five tables are expanded
 // for the first time, their folders counting at creation, and the "Columns" of T_WIDE are listed
-// five times. The baselines, in the same run: the count statements the expansion sent, and the
+// five times. The baselines, in the same run: every statement the last expansion sent, and the
 // column listing it sent, each through a plain cursor loop that only fetches (the median of five).
 
 #include "OracleSchemaObjectBench.h"
@@ -25,46 +25,6 @@ using namespace TreeBench;
 constexpr unsigned RoundTripMicroseconds = 100;
 // The columns the column listing reads.
 constexpr int ListedColumns = 7;
-
-// The statements every session executed from the given counts on, that hold the text.
-QStringList SentSince(const std::vector<std::size_t>& before, const char* text) {
-    QStringList sent;
-    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
-        const std::vector<std::string> executed = FakeOracle::executed(session);
-        const std::size_t from = session < int(before.size()) ? before[session] : 0;
-        for (std::size_t i = from; i < executed.size(); ++i) {
-            if (executed[i].find(text) != std::string::npos) {
-                sent << QString::fromStdString(executed[i]);
-            }
-        }
-    }
-    return sent;
-}
-
-// How many statements each session has executed so far.
-std::vector<std::size_t> ExecutedCounts() {
-    std::vector<std::size_t> counts;
-    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
-        counts.push_back(FakeOracle::executed(session).size());
-    }
-    return counts;
-}
-
-// The median of five plain loops over the statements, one column each.
-double PlainMedian(AOracleConnection& connection, const QStringList& statements, int columns) {
-    std::vector<double> plain;
-    for (int run = 0; run < Runs; ++run) {
-        plain.push_back(Measure(
-                            [&] {
-                                for (const QString& statement : statements) {
-                                    PlainOracleLoop(connection, statement, columns);
-                                }
-                            },
-                            [] { return true; })
-                            .totalMs);
-    }
-    return Median(plain);
-}
 
 // Takes the node's children away, so that it is expanded again as the first time.
 void Collapse(CWorkBar& bar, ATreeElement* node) {
@@ -101,7 +61,7 @@ int RunOracleSchemaObjectCase() {
 
     // Five tables expanded for the first time each, as the user does.
     std::vector<Sample> expansions;
-    QStringList counts;
+    QStringList sent;
     for (int run = 0; run < Runs; ++run) {
         ATreeElement* table = ChildNamed(bar, node, QStringLiteral("T%1").arg(run + 1, 5, 10, QChar(u'0')));
         if (table == nullptr) {
@@ -117,13 +77,13 @@ int RunOracleSchemaObjectCase() {
                 table->OnExpanding();
             },
             [&] { return Idle(table); }));
-        counts = SentSince(before, "COUNT(");
+        sent = SentSince(before, "");
     }
-    const double countsBaseline = PlainMedian(connection, counts, 1);
-    std::printf("baseline: the %lld count statements of a table's expansion through a plain cursor loop, "
+    const double sentBaseline = PlainMedian(connection, sent, 1);
+    std::printf("baseline: the %lld statements of a table's expansion through a plain cursor loop, "
                 "median %.1f ms\n",
-                static_cast<long long>(counts.size()), countsBaseline);
-    Print("table expansion", expansions, countsBaseline, 2, 2);
+                static_cast<long long>(sent.size()), sentBaseline);
+    Print("oracle table expansion", expansions, sentBaseline, 2, 2);
 
     ATreeElement* table = ChildNamed(bar, node, QStringLiteral("T_WIDE"));
     if (table == nullptr) {
@@ -152,7 +112,7 @@ int RunOracleSchemaObjectCase() {
     std::printf("baseline: the column listing through a plain cursor loop, median %.1f ms\n",
                 listingBaseline);
     std::printf("columns of T_WIDE: %d nodes\n", columns->GetEntry()->childCount());
-    Print("column listing", listings, listingBaseline, 5, 1);
+    Print("oracle column listing", listings, listingBaseline, 5, 1);
     FakeOracle::rowDelay(0);
     bar.DestroyRegisteredElements();
     return 0;

@@ -139,7 +139,7 @@ int RunOracleSourceCase() {
                                 [&] { return Quiet(node) && !unit->GetTextBuffer().isEmpty(); }));
     }
     std::printf("lines read: %lld\n", static_cast<long long>(unit->GetTextBuffer().count(u'\x0E')));
-    Print("open", opens, baseline, 2, 0.1);
+    Print("oracle package body open", opens, baseline, 2, 0.1);
     bar.DestroyRegisteredElements();
     RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
                    QStringLiteral("OracleClientLibrary"), QString());

@@ -96,8 +96,8 @@ int RunOracleStorageCase() {
         refreshes.push_back(Measure([&] { dependents->RefreshNode(); }, [&] { return Idle(dependents); }));
     }
     std::printf("dependents of USERS: %d nodes\n", dependents->GetEntry()->childCount());
-    Print("expansion", expansions, baseline, 5, 1);
-    Print("refresh", refreshes, baseline, 5, 1);
+    Print("oracle tablespace dependents expansion", expansions, baseline, 5, 1);
+    Print("oracle tablespace dependents refresh", refreshes, baseline, 5, 1);
     bar.DestroyRegisteredElements();
     return 0;
 }

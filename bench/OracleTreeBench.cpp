@@ -4,26 +4,25 @@
 // the benchmark adds 10,000 users that own one object each, so that "Schemas" lists 10,000
 // schemas. A connection node logs in as SYSTEM, then "Schemas" is expanded and refreshed five
 // times each. The baseline is the same listing statement through a plain cursor loop (describe,
-// execute, fetch to 1403) on the same stand-in, the median of five. The expansion of the schema
-// KORVANE_BIG (one count statement per kind folder that exists) is measured against as many
-// counts through a plain cursor.
+// execute, fetch to 1403) on the same stand-in, the median of five. The folders are found by their
+// classes, not their places. The expansion of the schema KORVANE_BIG is measured against the
+// statements it sent, through a plain cursor.
 
 #include "OracleTreeBench.h"
 
 #include "AOracle/ATreeOracleRoot.h"
-#include "AOracle/ATreeOracleSchemas.h"
-#include "AOracle/OracleNodeRows.h"
+#include "BenchFigure.h"
 #include "BenchServers.h"
 #include "CountingWorkBar.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
+#include "OracleTreeBenchSteps.h"
 #include "Settings/ARegKey.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Tree/ATreeProject.h"
-#include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
 #include "TreeBenchTiming.h"
 #include "platform/AppContext.h"
@@ -95,47 +94,34 @@ double Baseline(const QStringList& statements) {
     return Median(times);
 }
 
-// The count statements of the schema's kind folders that exist in this program.
-QStringList FolderCounts(const QString& schema) {
-    QStringList counts;
-    for (const char* className : OracleNodeRows::Schema.family.folders) {
-        ATreeElement* folder = CObjRegistry::CreateObject(QString::fromLatin1(className));
-        if (auto* oracle = dynamic_cast<ATreeOracleElement*>(folder);
-            oracle != nullptr && oracle->Row().countStatement != nullptr) {
-            QString text = QString::fromLatin1(oracle->Row().countStatement);
-            counts << text.replace(QStringLiteral("{schema}"), u'\'' + schema + u'\'');
-        }
-        if (folder != nullptr) {
-            folder->deInitDelete();
-        }
-    }
-    return counts;
-}
-
 void MeasureSchemaNode(CWorkBar& bar, ATreeElement* schemas) {
-    ATreeElement* big = nullptr;
-    for (int index = 0; index < schemas->GetEntry()->childCount() && big == nullptr; ++index) {
-        ATreeElement* child = bar.FindElementByItem(schemas->GetEntry()->child(index));
-        if (child != nullptr && *child->GetSchema() == QLatin1StringView("KORVANE_BIG")) {
-            big = child;
-        }
-    }
-    const QStringList counts = FolderCounts(QStringLiteral("KORVANE_BIG"));
-    if (big == nullptr || counts.isEmpty()) {
-        std::printf("schema node: no kind folder that counts is part of the program yet; not measured\n");
+    ATreeElement* big = ChildNamed(bar, schemas, QStringLiteral("KORVANE_BIG"));
+    if (big == nullptr) {
+        BenchFigure::NotMeasured("oracle tree schema node expansion time", 5, "x", "no schema KORVANE_BIG");
         return;
     }
-    const double baseline = Baseline(counts);
-    std::printf("baseline: %lld counts through a plain cursor, median %.2f ms\n",
-                static_cast<long long>(counts.size()), baseline);
     bar.SelectAndMakeCurrent(big->GetEntry());
     std::vector<Sample> samples;
+    QStringList sent;
     for (int run = 0; run < Runs; ++run) {
         bar.DeleteChildElements(big, false, false);
         big->SetAlreadyLoaded(0);
+        const std::vector<std::size_t> before = ExecutedCounts();
         samples.push_back(Measure([&] { big->OnExpanding(); }, [&] { return Idle(big); }));
+        sent = SentSince(before, "");
     }
-    Print("schema node expansion", samples, baseline, 5, 1);
+    AOracleConnection connection;
+    if (connection.connect(QStringLiteral("SYSTEM"), QStringLiteral("manager"), QStringLiteral("ORCL")) !=
+        0) {
+        BenchFigure::NotMeasured("oracle tree schema node expansion time", 5, "x",
+                                 "the baseline's logon failed");
+        return;
+    }
+    const double baseline = PlainMedian(connection, sent, 1);
+    connection.disconnect();
+    std::printf("baseline: the %lld statements of the expansion through a plain cursor, median %.2f ms\n",
+                static_cast<long long>(sent.size()), baseline);
+    Print("oracle tree schema node expansion", samples, baseline, 5, 1);
 }
 
 } // namespace
@@ -163,16 +149,9 @@ int RunOracleCase() {
     }
     bar.SelectAndMakeCurrent(root->GetEntry());
     root->OnExpanding();
-    // The folder by its class: the root's first child is another folder.
-    ATreeElement* schemas = nullptr;
-    for (int index = 0; index < root->GetEntry()->childCount() && schemas == nullptr; ++index) {
-        ATreeElement* child = bar.FindElementByItem(root->GetEntry()->child(index));
-        if (dynamic_cast<ATreeOracleSchemaRoot*>(child) != nullptr) {
-            schemas = child;
-        }
-    }
+    ATreeElement* schemas = ChildOfClass(bar, root, "ATreeOracleSchemaRoot");
     if (schemas == nullptr) {
-        std::printf("oracle: the login has no Schemas folder\n");
+        std::printf("oracle: no folder of schemas below the connection\n");
         return 1;
     }
     bar.SelectAndMakeCurrent(schemas->GetEntry());
@@ -194,8 +173,8 @@ int RunOracleCase() {
     }
     const int children = schemas->GetEntry()->childCount();
     std::printf("children: %d\n", children);
-    Print("expansion", expansions, baseline, 5, 1);
-    Print("refresh", refreshes, baseline, 5, 1);
+    Print("oracle tree schemas expansion", expansions, baseline, 5, 1);
+    Print("oracle tree schemas refresh", refreshes, baseline, 5, 1);
     std::printf("memory of the %d nodes: %ld kB (%.0f bytes per node)\n", children, nodesKb,
                 nodesKb * 1024.0 / std::max(children, 1));
     MeasureSchemaNode(bar, schemas);

@@ -1,6 +1,7 @@
 #include "OracleTreeBenchSteps.h"
 
 #include "AOracle/ATreeOracleRoot.h"
+#include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "Settings/ARegKey.h"
@@ -49,6 +50,53 @@ int PlainOracleLoop(AOracleConnection& connection, const QString& statement, int
     }
     cursor.close();
     return rows;
+}
+
+double PlainMedian(AOracleConnection& connection, const QStringList& statements, int columns) {
+    std::vector<double> plain;
+    for (int run = 0; run < Runs; ++run) {
+        plain.push_back(Measure(
+                            [&] {
+                                for (const QString& statement : statements) {
+                                    PlainOracleLoop(connection, statement, columns);
+                                }
+                            },
+                            [] { return true; })
+                            .totalMs);
+    }
+    return Median(plain);
+}
+
+std::vector<std::size_t> ExecutedCounts() {
+    std::vector<std::size_t> counts;
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+        counts.push_back(FakeOracle::executed(session).size());
+    }
+    return counts;
+}
+
+QStringList SentSince(const std::vector<std::size_t>& before, const char* text) {
+    QStringList sent;
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+        const std::vector<std::string> executed = FakeOracle::executed(session);
+        const std::size_t from = session < int(before.size()) ? before[session] : 0;
+        for (std::size_t i = from; i < executed.size(); ++i) {
+            if (executed[i].find(text) != std::string::npos) {
+                sent << QString::fromStdString(executed[i]);
+            }
+        }
+    }
+    return sent;
+}
+
+ATreeElement* ChildOfClass(CWorkBar& bar, ATreeElement* node, const char* className) {
+    for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+        ATreeElement* child = bar.FindElementByItem(node->GetEntry()->child(i));
+        if (child != nullptr && child->GetClassName() == QLatin1StringView(className)) {
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 ATreeElement* ChildNamed(CWorkBar& bar, ATreeElement* node, const QString& label) {

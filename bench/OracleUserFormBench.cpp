@@ -1,8 +1,11 @@
 #include "OracleUserFormBench.h"
 
+#include "BenchFigure.h"
 #include "DBUtilities/OracleUserStatements.h"
 #include "Dialogs/OracleDialogs/AOracleUserChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
+#include "Editor/CSampleDoc.h"
+#include "Editor/CSampleView.h"
 #include "Frames/Forms/FormDdl.h"
 #include "Frames/Forms/RecordingForm.h"
 #include "Kernel/Oracle/AOracleConnection.h"
@@ -214,6 +217,20 @@ int RunOracleUserFormCase(QMdiArea& area, ScriptedTree& tree) {
         qobject_cast<QAbstractButton*>(user->GetDlgItem(group.right))->click();
     }
     const QStringList statements = Pass(*user);
+    // The baseline does the same kind of work as the tab: the text built from the statements,
+    // loaded into an SQL editor of the tab's size and painted.
+    opened->GetTabCtrl()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QWidget* ddlView = opened->GetViewAt(1);
+    if (ddlView == nullptr) {
+        std::fprintf(stderr, "no \"Show DDL\" view\n");
+        return 1;
+    }
+    CSampleView bare(new CSampleDoc);
+    bare.GetDocument()->setParent(&bare);
+    bare.SetFileType(CSampleView::Oracle);
+    bare.resize(ddlView->size());
+    bare.show();
     std::vector<double> tabMs, textMs, passMs;
     double gap = 0;
     for (int run = 0; run < TreeBench::Runs; ++run) {
@@ -221,19 +238,28 @@ int RunOracleUserFormCase(QMdiArea& area, ScriptedTree& tree) {
         QCoreApplication::processEvents();
         const TreeBench::Sample tab = TreeBench::Measure([&] { opened->GetTabCtrl()->setCurrentIndex(1); },
                                                          [&] {
-                                                             opened->grab();
+                                                             opened->GetViewAt(1)->grab();
                                                              return true;
                                                          });
         tabMs.push_back(tab.totalMs);
         gap = std::max(gap, tab.stallMs);
         RecordingForm recording(statements);
+        const TreeBench::Sample text = TreeBench::Measure(
+            [&] {
+                CCrystalTextBuffer& buffer = bare.GetDocument()->GetTextBuffer();
+                buffer.SetReadOnly(false);
+                buffer.FreeAll();
+                buffer.LoadFromStringA(FormDdl::Text(recording, true));
+                buffer.SetReadOnly(true);
+                bare.ResetView();
+            },
+            [&] {
+                bare.grab();
+                return true;
+            });
+        textMs.push_back(text.totalMs);
         QElapsedTimer clock;
         clock.start();
-        if (FormDdl::Text(recording, true).isEmpty()) {
-            return 1;
-        }
-        textMs.push_back(double(clock.nsecsElapsed()) / 1e6);
-        clock.restart();
         if (FormDdl::Text(*user, true).isEmpty()) {
             return 1;
         }
@@ -241,11 +267,12 @@ int RunOracleUserFormCase(QMdiArea& area, ScriptedTree& tree) {
     }
     const double tab = TreeBench::Median(tabMs), text = TreeBench::Median(textMs);
     std::printf(
-        "user editor \"Show DDL\" of %lld statements: %.1f ms, FormDdl::Text over a recording form "
-        "%.1f ms, ratio %.2f (target <= 2); longest heartbeat gap %.1f ms; of the tab's time the form's "
-        "own pass (FormDdl::Text over the form) %.1f ms\n",
+        "user editor \"Show DDL\" of %lld statements: %.1f ms, the same text built from a recording form, "
+        "loaded into a bare SQL editor and painted %.1f ms, ratio %.2f (target <= 2); longest heartbeat gap "
+        "%.1f ms; of the tab's time the form's own pass (FormDdl::Text over the form) %.1f ms\n",
         static_cast<long long>(statements.size()), tab, text, text > 0 ? tab / text : 0.0, gap,
         TreeBench::Median(passMs));
+    BenchFigure::Ratio("user editor Show DDL", tab, text, 2);
     delete opened;
     connection.disconnect();
     return 0;

@@ -17,16 +17,22 @@ QString mariaQuery(long rows) {
         .arg(rows);
 }
 
-Measure pgPlain(PGconn* connection, const QString& query) {
-    PQclear(PQexec(connection, "BEGIN"));
-    PQclear(PQexec(connection, ("DECLARE plain CURSOR FOR " + query).toUtf8().constData()));
+Measure pgPlain(PGconn* connection, const QString& query, int blockRows) {
+    const QByteArray fetch = "FETCH " + QByteArray::number(blockRows) + " IN plain";
     std::array<std::string, Columns> values;
     PGresult* block = nullptr;
     int row = 0;
-    const Measure measure = timed([&](Measure& m) {
+    const auto start = [&] {
+        PQclear(PQexec(connection, "BEGIN"));
+        PGresult* declared = PQexec(connection, ("DECLARE plain CURSOR FOR " + query).toUtf8().constData());
+        const bool made = PQresultStatus(declared) == PGRES_COMMAND_OK;
+        PQclear(declared);
+        return made;
+    };
+    const Measure measure = timed(start, [&](Measure& m) {
         if (!block || row >= PQntuples(block)) {
             PQclear(block);
-            block = PQexec(connection, "FETCH 1000 IN plain");
+            block = PQexec(connection, fetch.constData());
             row = 0;
             if (PQresultStatus(block) != PGRES_TUPLES_OK || PQntuples(block) == 0)
                 return false;
@@ -46,11 +52,15 @@ Measure pgPlain(PGconn* connection, const QString& query) {
 
 Measure mariaPlain(MYSQL* connection, const QString& query) {
     const QByteArray text = query.toUtf8();
-    if (mysql_real_query(connection, text.constData(), static_cast<unsigned long>(text.size())) != 0)
-        return {};
-    MYSQL_RES* result = mysql_use_result(connection);
+    MYSQL_RES* result = nullptr;
+    const auto start = [&] {
+        if (mysql_real_query(connection, text.constData(), static_cast<unsigned long>(text.size())) != 0)
+            return false;
+        result = mysql_use_result(connection);
+        return result != nullptr;
+    };
     std::array<std::string, Columns> values;
-    const Measure measure = timed([&](Measure& m) {
+    const Measure measure = timed(start, [&](Measure& m) {
         MYSQL_ROW row = mysql_fetch_row(result);
         if (!row)
             return false;

@@ -24,10 +24,15 @@ struct Measure {
 QString pgQuery(long rows);
 QString mariaQuery(long rows);
 
-template <class Step> Measure timed(Step step) {
+// The clock starts before the statement is sent (start returns false when it failed), as the
+// measured side's does, and stops after the last row.
+template <class Start, class Step> Measure timed(Start start, Step step) {
     Measure measure;
     QElapsedTimer timer;
     timer.start();
+    if (!start()) {
+        return {};
+    }
     while (step(measure)) {
         if (++measure.rows == 1000)
             measure.memoryAtStartKb = ResidentKilobytes();
@@ -37,7 +42,7 @@ template <class Step> Measure timed(Step step) {
     return measure;
 }
 
-// A server cursor fetched 1000 rows per round trip, each value copied out.
-Measure pgPlain(PGconn* connection, const QString& query);
+// A server cursor fetched blockRows rows per round trip, each value copied out.
+Measure pgPlain(PGconn* connection, const QString& query, int blockRows);
 // A streamed result, each value copied out.
 Measure mariaPlain(MYSQL* connection, const QString& query);

@@ -1,11 +1,14 @@
 // The line profiler's timings: 1,000,000 reports over 10,000 distinct unit lines, filed by
 // ProfilerEntries::RegisterProfiler, against a plain std::unordered_map update loop keyed by the
-// same texts in the same run. Target: at most 3 times the baseline.
+// same four parts in the same run. Target: at most 3 times the baseline.
 //
 //   build/ci/bench/profiler_benchmark [--benchmark_repetitions=5]
 
+#include "BenchFigure.h"
+#include "MedianReporter.h"
 #include "Shell/ProfilerEntries.h"
 
+#include <QHashFunctions>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <unordered_map>
@@ -53,7 +56,22 @@ void BM_RegisterProfiler(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterProfiler)->Unit(benchmark::kMillisecond);
 
-// The baseline: the same texts as one key, a total and a count per line.
+// The baseline: the least the work needs, the line found by its four parts as they come (no key
+// text built), with a total and a count per line.
+struct LineKey {
+    QString owner;
+    QString name;
+    QString nameSpace;
+    int line;
+    bool operator==(const LineKey&) const = default;
+};
+
+struct LineKeyHash {
+    std::size_t operator()(const LineKey& key) const {
+        return qHashMulti(0, key.owner, key.name, key.nameSpace, key.line);
+    }
+};
+
 void BM_PlainMapUpdate(benchmark::State& state) {
     const std::vector<Report>& all = reports();
     qint64 now = 0;
@@ -62,12 +80,11 @@ void BM_PlainMapUpdate(benchmark::State& state) {
             qint64 total = 0;
             qint64 hits = 0;
         };
-        std::unordered_map<QString, Figures> figures;
+        std::unordered_map<LineKey, Figures, LineKeyHash> figures;
         qint64 base = ++now;
         for (const Report& r : all) {
             const qint64 at = ++now;
-            Figures& f =
-                figures[r.owner + u'.' + r.name + u',' + r.nameSpace + u'-' + QString::number(r.line)];
+            Figures& f = figures[LineKey{r.owner, r.name, r.nameSpace, r.line}];
             f.total += at - base;
             ++f.hits;
             base = at;
@@ -79,4 +96,12 @@ BENCHMARK(BM_PlainMapUpdate)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    BenchFigure::Ratio("profiler reports filed vs a plain map update", reporter.Median("BM_RegisterProfiler"),
+                       reporter.Median("BM_PlainMapUpdate"), 3);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,6 +7,7 @@
 //   build/ci/bench/profiler_margin_benchmark [runs]
 
 #include "../tests/Editor/DialectView.h"
+#include "BenchFigure.h"
 #include "Editor/EditorHost.h"
 #include "Editor/TextViewArea.h"
 #include "Tree/HandOverState.h"
@@ -138,5 +139,6 @@ int main(int argc, char** argv) {
     std::printf("%d lines, open and page to the end: with the profiler margin %.1f ms, without %.1f ms "
                 "(median of %d): %.2f times (target at most 1.3)\n",
                 Lines, with, without, runs, with / without);
+    BenchFigure::Ratio("profiler margin, open and page to the end", with, without, 1.3);
     return 0;
 }

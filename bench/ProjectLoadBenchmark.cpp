@@ -5,6 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/ci/bench/project_load_benchmark
 
+#include "BenchFigure.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
 #include "Shell/CMainFrame.h"
 #include "Tree/CWorkBar.h"
@@ -131,6 +132,9 @@ int main(int argc, char** argv) {
         std::printf("20,000 nodes / 10,000 nodes: %.2f (linear: 2)\n",
                     reporter.seconds[20000] / reporter.seconds[10000]);
     }
+    // Linear time keeps the ratio near 2: a tenth above it at most.
+    BenchFigure::Ratio("project load, 20,000 nodes vs 10,000 nodes", reporter.seconds[20000],
+                       reporter.seconds[10000], 2.2);
     fixture = nullptr;
     benchmark::Shutdown();
     return 0;

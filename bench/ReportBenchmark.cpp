@@ -6,7 +6,9 @@
 //
 //   build/ci/bench/report_benchmark [--benchmark_repetitions=5]
 
+#include "BenchFigure.h"
 #include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
+#include "MedianReporter.h"
 
 #include <QApplication>
 #include <QStandardItemModel>
@@ -197,7 +199,22 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Targets: fill and sort within 1.5 times the baseline's time, memory within 2 times.
+    BenchFigure::Ratio("report fill of 10,000 rows at the top", reporter.Median("BM_ReportFill"),
+                       reporter.Median("BM_BaselineFill"), 1.5);
+    BenchFigure::Ratio("report fill, memory", reporter.Counter("BM_ReportFill", "memory_kb"),
+                       reporter.Counter("BM_BaselineFill", "memory_kb"), 2);
+    for (const char* column : {"0", "1"}) {
+        for (const char* opened : {"0", "1"}) {
+            const std::string report = std::string("BM_ReportSort/") + column + "/" + opened;
+            BenchFigure::Ratio(std::string("report sort by column ") + column +
+                                   (opened[0] == '1' ? ", 1,000 rows opened" : ""),
+                               reporter.Median(report),
+                               reporter.Median(std::string("BM_BaselineSort/") + column + "/0"), 1.5);
+        }
+    }
     benchmark::Shutdown();
     return 0;
 }

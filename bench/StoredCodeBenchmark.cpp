@@ -4,6 +4,7 @@
 // went without turning its event loop meanwhile. The baseline, in the same run, is the same
 // statement executed through a plain AOracleCursor on a session of its own.
 
+#include "BenchFigure.h"
 #include "Editor/CSampleDoc.h"
 #include "Editor/CSampleView.h"
 #include "FakeOracleClient.h"
@@ -21,6 +22,7 @@
 #include "TreeBenchTiming.h"
 #include "platform/AppContext.h"
 #include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -124,7 +126,6 @@ int Run(CMainFrame& frame) {
     buffer.FreeAll();
     buffer.InitNew(CCrystalTextBuffer::NewTextMode, false);
     buffer.LoadFromStringA(body);
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::printf("text: %d lines, %lld characters\n", editor->GetLineCount(),
                 static_cast<long long>(body.size()));
     FakeOracle::everySession().onPattern("^CREATE OR REPLACE").delayExecute(CompileMs);
@@ -147,6 +148,8 @@ int Run(CMainFrame& frame) {
     std::printf(
         "save: median %.1f ms = %.2f x baseline (target <= %g); longest stall %.1f ms (target <= %g ms)\n",
         total, total / baseline, TimeTarget, longest, StallTarget);
+    BenchFigure::Ratio("package body Save object time", total, baseline, TimeTarget);
+    BenchFigure::Milliseconds("package body Save object stall", longest, StallTarget);
     window->SetCloseDocument(0);
     window->CloseWithoutSaving();
     return 0;
@@ -174,6 +177,8 @@ int main(int argc, char** argv) {
     }
     const int result = Run(*app.GetMainFrame());
     app.GetMainFrame()->GetWorkBar()->DestroyRegisteredElements();
+    // The project of the run is not kept: the close's question is answered No, not shown.
+    MessageBox::setResponder([](const MessageBox::Request&) { return MessageBox::IdNo; });
     app.GetMainFrame()->close();
     return result;
 }

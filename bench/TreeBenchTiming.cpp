@@ -1,5 +1,6 @@
 #include "TreeBenchTiming.h"
 
+#include "BenchFigure.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/TreeListingLane.h"
 
@@ -24,24 +25,32 @@ bool Idle(ATreeElement* folder) {
     return folder->GetAlreadyLoaded() != 0 && (lane == nullptr || !lane->Busy());
 }
 
-void Print(const char* what, const std::vector<Sample>& samples, double baseline, double totalTarget,
-           double stallTarget) {
+void Print(const std::string& what, const std::vector<Sample>& samples, double baseline, double totalTarget,
+           double stallTarget, StallUnit stallUnit) {
     std::vector<double> totals;
     double stall = 0;
     double busyStall = 0;
     for (const Sample& sample : samples) {
-        std::printf("  %-10s %8.1f ms  longest stall %6.1f ms  (on the CPU at most %6.1f ms)\n", what,
+        std::printf("  %-10s %8.1f ms  longest stall %6.1f ms  (on the CPU at most %6.1f ms)\n", what.c_str(),
                     sample.totalMs, sample.stallMs, sample.busyStallMs);
         totals.push_back(sample.totalMs);
         stall = std::max(stall, sample.stallMs);
         busyStall = std::max(busyStall, sample.busyStallMs);
     }
     const double total = Median(totals);
-    std::printf(
-        "%s: median %.1f ms = %.2f x baseline (target <= %g); longest stall %.1f ms = %.3f x baseline "
-        "(target <= %g), on the CPU at most %.1f ms = %.3f x\n",
-        what, total, total / baseline, totalTarget, stall, stall / baseline, stallTarget, busyStall,
-        busyStall / baseline);
+    std::printf("%s: median %.1f ms against a baseline of %.1f ms; longest stall %.1f ms, on the CPU at most "
+                "%.1f ms\n",
+                what.c_str(), total, baseline, stall, busyStall);
+    if (samples.empty()) {
+        BenchFigure::NotMeasured(what + " time", totalTarget, "x", "no sample");
+        return;
+    }
+    BenchFigure::Ratio(what + " time", total, baseline, totalTarget);
+    if (stallUnit == StallUnit::Milliseconds) {
+        BenchFigure::Milliseconds(what + " stall", stall, stallTarget);
+    } else {
+        BenchFigure::Ratio(what + " stall", stall, baseline, stallTarget);
+    }
 }
 
 } // namespace TreeBench

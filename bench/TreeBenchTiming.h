@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 class ATreeElement;
@@ -58,9 +59,12 @@ template <class Action, class Done> Sample Measure(Action action, Done done) {
 // The folder is loaded and no listing of its connection runs or waits to be put in.
 bool Idle(ATreeElement* folder);
 
-// Prints each sample, then the median time and the longest stall against the baseline and the
-// targets, as ratios.
-void Print(const char* what, const std::vector<Sample>& samples, double baseline, double totalTarget,
-           double stallTarget);
+// What the stall target of a figure is measured in: a ratio to the baseline or milliseconds.
+enum class StallUnit { Baseline, Milliseconds };
+
+// Prints each sample, then the median time against the baseline and the longest stall against the
+// baseline (or in milliseconds), each as a figure "<what> time" and "<what> stall" with its target.
+void Print(const std::string& what, const std::vector<Sample>& samples, double baseline, double totalTarget,
+           double stallTarget, StallUnit stallUnit = StallUnit::Baseline);
 
 } // namespace TreeBench

@@ -184,8 +184,8 @@ int RunPostgreSqlCase() {
         refreshes.push_back(Measure([&] { tables->RefreshNode(); }, [&] { return Idle(tables); }));
     }
     std::printf("children: %d\n", tables->GetEntry()->childCount());
-    Print("expansion", expansions, baseline, 10, 2);
-    Print("refresh", refreshes, baseline, 10, 2);
+    Print("postgresql tree expansion", expansions, baseline, 3, 1);
+    Print("postgresql tree refresh", refreshes, baseline, 3, 1);
     std::printf("memory of the 10,000 nodes: %ld kB (%.0f bytes per node)\n", nodesKb,
                 nodesKb * 1024.0 / Tables);
 

@@ -1,6 +1,8 @@
 #include "Editor/CEditReplaceDlg.h"
 
 #include "Editor/CCrystalEditView.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/ReplaceAllPass.h"
 #include "Editor/SearchHistory.h"
 #include "Editor/TextSearch.h"
 #include "platform/MessageBox.h"
@@ -11,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -173,17 +176,62 @@ void CEditReplaceDlg::OnEditReplace() {
     m_bFound = DoHighlightText();
 }
 
+// Every match from the highlighted one (else from the current position) to the end of the scope,
+// read in slices while a progress box shows and the window answers, then put in as one undo
+// step. Escape in the progress box gives the pass up and leaves the text as it was.
 void CEditReplaceDlg::OnEditReplaceAll() {
     TakeOverControls();
     InsertStringIntoRegistry();
-    if (!m_bFound) {
-        m_ptFoundAt = m_ptCurrentPos;
-        m_bFound = DoHighlightText();
+    CCrystalTextBuffer* buffer = m_view->GetTextBuffer();
+    if (buffer == nullptr || buffer->GetReadOnly() || m_sText.isEmpty() || buffer->GetLineCount() == 0) {
+        return;
     }
-    while (m_bFound) {
-        ReplaceFound();
-        m_bFound = DoHighlightText();
+    const std::uint32_t flags =
+        (m_bMatchCase ? SearchFlag::MatchCase : 0) | (m_bWholeWord ? SearchFlag::WholeWord : 0);
+    const int lastLine = buffer->GetLineCount() - 1;
+    const QPoint end = m_nScope == 0 ? m_ptBlockEnd : QPoint(buffer->GetLineLength(lastLine), lastLine);
+    QPoint start = m_bFound ? m_ptFoundAt : m_ptCurrentPos;
+    if (m_nScope == 0 && (start.y() < m_ptBlockBegin.y() ||
+                          (start.y() == m_ptBlockBegin.y() && start.x() < m_ptBlockBegin.x()))) {
+        start = m_ptBlockBegin;
     }
+    ReplaceAllPass pass(*buffer, m_sText, m_sNewText, flags, start, end);
+    if (!RunWithProgress(pass)) {
+        return;
+    }
+    const QPoint last = pass.Apply(*buffer, m_view);
+    if (last.y() >= 0) {
+        m_ptBlockEnd.rx() += pass.ShiftOnLastLine(m_ptBlockEnd);
+        m_view->HighlightText(last, static_cast<int>(m_sNewText.size()));
+    }
+    // As after the last replacement: the search goes on from there and finds nothing more.
+    m_ptFoundAt = last.y() >= 0 ? last + QPoint(static_cast<int>(m_sNewText.size()), 0) : start;
+    m_bFound = false;
+    MessageBox::showMessage(Strings::fill(Strings::load(8606), {m_sText}));
+    m_ptCurrentPos = m_nScope == 0 ? m_ptBlockBegin : QPoint(0, 0);
+}
+
+bool CEditReplaceDlg::RunWithProgress(ReplaceAllPass& pass) {
+    QProgressDialog progress(tr("Replacing \"%1\"...").arg(m_sText), tr("Cancel"), 0, pass.LinesToRead(),
+                             this);
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    // A long pass shows its progress at once, a short one never.
+    progress.setMinimumDuration(pass.LinesToRead() >= ProgressShownFromLines ? 0 : 1000);
+    // Escape closes the box without its Cancel button: either gives the pass up.
+    bool givenUp = false;
+    connect(&progress, &QProgressDialog::canceled, this, [&givenUp] { givenUp = true; });
+    connect(&progress, &QProgressDialog::rejected, this, [&givenUp] { givenUp = true; });
+    constexpr qint64 SliceNanoseconds = 20'000'000;
+    bool more = true;
+    while (more && !givenUp) {
+        more = pass.Step(SliceNanoseconds);
+        progress.setValue(pass.LinesRead());
+        QCoreApplication::processEvents();
+    }
+    return !givenUp;
 }
 
 void CEditReplaceDlg::OnCancel() {

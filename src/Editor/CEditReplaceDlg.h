@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CCrystalEditView;
+class ReplaceAllPass;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -13,10 +14,14 @@ class QRadioButton;
 // The "Replace" dialog: the text to find and its replacement, each with a history, match case,
 // whole word and whether only the selection or the whole file is searched. The first "&Replace"
 // finds, every further one replaces the highlighted match and finds the next; "Replace &All"
-// replaces until nothing more is found. No search wraps round.
+// replaces every match to the end of the scope as one undo step, with a progress box whose Escape
+// gives it up. No search wraps round.
 class CEditReplaceDlg : public QDialog {
     Q_OBJECT
 public:
+    // From this many lines to read on, Replace All shows its progress at once.
+    static constexpr int ProgressShownFromLines = 20000;
+
     explicit CEditReplaceDlg(CCrystalEditView* view, QWidget* parent = nullptr);
 
     bool m_bFound = false;
@@ -49,6 +54,8 @@ private:
     void InsertStringIntoRegistry();
     void OnChangeEditText();
     void ReplaceFound();
+    // Reads the pass to its end while the progress box shows; false when the user gave it up.
+    bool RunWithProgress(ReplaceAllPass& pass);
 
     CCrystalEditView* m_view;
     QComboBox* m_search;

@@ -17,16 +17,27 @@ Qt::CaseSensitivity Sensitivity(std::uint32_t flags) {
     return (flags & SearchFlag::MatchCase) != 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
-} // namespace
-
-int FindInLine(const QString& line, const QString& text, int from, std::uint32_t flags) {
-    for (qsizetype at = line.indexOf(text, from, Sensitivity(flags)); at >= 0;
-         at = line.indexOf(text, at + 1, Sensitivity(flags))) {
-        if ((flags & SearchFlag::WholeWord) == 0 || IsWholeWord(line, at, text.size())) {
+// The first match from the index on that the flags take, each next candidate found by the search.
+template <class Search>
+int FirstMatch(const QString& line, qsizetype length, int from, std::uint32_t flags, Search search) {
+    for (qsizetype at = search(from); at >= 0; at = search(at + 1)) {
+        if ((flags & SearchFlag::WholeWord) == 0 || IsWholeWord(line, at, length)) {
             return static_cast<int>(at);
         }
     }
     return -1;
+}
+
+} // namespace
+
+int FindInLine(const QString& line, const QString& text, int from, std::uint32_t flags) {
+    return FirstMatch(line, text.size(), from, flags,
+                      [&](qsizetype at) { return line.indexOf(text, at, Sensitivity(flags)); });
+}
+
+int FindInLine(const QString& line, const QStringMatcher& matcher, int from, std::uint32_t flags) {
+    return FirstMatch(line, matcher.pattern().size(), from, flags,
+                      [&](qsizetype at) { return matcher.indexIn(line, at); });
 }
 
 int FindLastInLine(const QString& line, const QString& text, int endAtOrBefore, std::uint32_t flags) {

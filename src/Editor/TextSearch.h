@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringMatcher>
 #include <cstdint>
 
 class CCrystalTextBuffer;
@@ -16,6 +17,8 @@ inline constexpr std::uint32_t Up = 0x10;
 // The first match at or after the index; with a whole-word search only matches with no letter,
 // digit or "_" on either side count. -1 when there is none.
 int FindInLine(const QString& line, const QString& text, int from, std::uint32_t flags);
+// The same with the text and its case sensitivity in a matcher made once for many lines.
+int FindInLine(const QString& line, const QStringMatcher& matcher, int from, std::uint32_t flags);
 // The last match that ends at or before the index, or -1.
 int FindLastInLine(const QString& line, const QString& text, int endAtOrBefore, std::uint32_t flags);
 

@@ -50,17 +50,26 @@ void ASplash::SetProgressParameter(int count) {
 
 void ASplash::SetProgressRange(int lower, int upper) {
     m_progress->setRange(lower, upper);
+    m_lastShown.invalidate();
     m_progress->setTextVisible(false);
     m_progress->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, "
                                              "x2:1, y2:0, stop:0 white, stop:1 blue); }"));
 }
 
 void ASplash::SetProgressPosition(int position) {
+    // The bar repaints at once on every step it shows (the start-up does not turn the event loop
+    // meanwhile): a step is shown at most once a frame, and the last one always.
+    constexpr qint64 FrameMs = 16;
+    if (position < m_progress->maximum() && m_lastShown.isValid() && m_lastShown.elapsed() < FrameMs) {
+        return;
+    }
+    m_lastShown.start();
     m_progress->setValue(position);
 }
 
 void ASplash::ResetProgress() {
     m_progress->reset();
+    m_lastShown.invalidate();
 }
 
 QString ASplash::GetVersionLabel() const {

@@ -2,13 +2,14 @@
 
 #include "platform/ProgressDisplay.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
 class QProgressBar;
 
 // The borderless picture shown while the program starts: product name, version label and a
-// progress bar that the work bar fills as it loads.
+// progress bar that the work bar fills as it loads, redrawn at most once a frame.
 class ASplash : public QWidget, public ProgressDisplay {
     Q_OBJECT
 public:
@@ -30,4 +31,6 @@ private:
     QLabel* m_version;
     QProgressBar* m_progress;
     QPoint m_dragOffset;
+    // Since the bar last showed a step.
+    QElapsedTimer m_lastShown;
 };

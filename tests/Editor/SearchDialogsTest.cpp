@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -176,6 +178,103 @@ TEST(ReplaceDialog, ReplaceAllGoesOnAfterEachReplacement) {
     EXPECT_EQ(EditorProfile::GetString(section, QStringLiteral("FindWhat")), QStringLiteral("a"));
     EXPECT_EQ(EditorProfile::GetString(section, QStringLiteral("ReplaceWith")), QStringLiteral("aa"));
     EXPECT_EQ(SearchHistory::Read(SearchHistory::ReplaceWithStrings), QStringList{QStringLiteral("aa")});
+}
+
+// Lines enough for Replace All to show its progress, with the text in various cases, twice on
+// some lines, at the ends and inside longer words.
+QString LargeText(int lines) {
+    QStringList text;
+    text.reserve(lines);
+    for (int line = 0; line < lines; ++line) {
+        switch (line % 4) {
+        case 0:
+            text << QStringLiteral("INSERT INTO t VALUES (%1, 'filler');").arg(line);
+            break;
+        case 1:
+            text << QStringLiteral("filler -- Filler fillers %1 FILLER").arg(line);
+            break;
+        case 2:
+            text << QString();
+            break;
+        default:
+            text << QStringLiteral("SELECT %1 FROM dual;").arg(line);
+            break;
+        }
+    }
+    return text.join(u'\n');
+}
+
+QPushButton* ReplaceAllButton(CEditReplaceDlg* dialog) {
+    for (auto* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == Strings::load(8608)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+TEST(ReplaceDialog, ReplaceAllOnALargeTextIsOneUndoStepBehindAProgressBox) {
+    const int lines = CEditReplaceDlg::ProgressShownFromLines * 3;
+    const QString original = LargeText(lines);
+    DialogFixture f(original);
+    bool progressShown = false;
+    f.withDialog<CEditReplaceDlg>(Qt::Key_H, Qt::ControlModifier, [&](CEditReplaceDlg* dialog) {
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            progressShown = progressShown || (progress != nullptr && progress->isVisible());
+        });
+        watch.start(0);
+        dialog->SearchField()->setEditText(QStringLiteral("filler"));
+        dialog->ReplacementField()->setEditText(QStringLiteral("FILL"));
+        ASSERT_NE(ReplaceAllButton(dialog), nullptr);
+        ReplaceAllButton(dialog)->click();
+    });
+    EXPECT_TRUE(progressShown);
+    const QStringList before = original.split(u'\n');
+    ASSERT_EQ(f.buffer.GetLineCount(), lines);
+    int wrong = 0;
+    for (int line = 0; line < lines; ++line) {
+        wrong += f.line(line) !=
+                 QString(before[line])
+                     .replace(QStringLiteral("filler"), QStringLiteral("FILL"), Qt::CaseInsensitive);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(f.line(1), QStringLiteral("FILL -- FILL FILLs 1 FILL"));
+    EXPECT_EQ(f.boxes.count(), 1) << "the search that finds nothing more, as after the last replacement";
+    QTest::keyClick(f.view->GetArea(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(f.buffer.CanUndo()) << "one undo step takes the whole Replace All back";
+    int changed = 0;
+    for (int line = 0; line < lines; ++line) {
+        changed += f.line(line) != before[line];
+    }
+    EXPECT_EQ(changed, 0);
+}
+
+TEST(ReplaceDialog, EscapeInReplaceAllsProgressLeavesTheTextAsItWas) {
+    const int lines = CEditReplaceDlg::ProgressShownFromLines * 3;
+    DialogFixture f(LargeText(lines));
+    bool escaped = false;
+    f.withDialog<CEditReplaceDlg>(Qt::Key_H, Qt::ControlModifier, [&](CEditReplaceDlg* dialog) {
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!escaped && progress != nullptr && progress->isVisible()) {
+                escaped = true;
+                QTest::keyClick(progress, Qt::Key_Escape);
+            }
+        });
+        watch.start(0);
+        dialog->SearchField()->setEditText(QStringLiteral("filler"));
+        dialog->ReplacementField()->setEditText(QStringLiteral("FILL"));
+        ReplaceAllButton(dialog)->click();
+    });
+    ASSERT_TRUE(escaped);
+    EXPECT_FALSE(f.buffer.CanUndo());
+    EXPECT_FALSE(f.buffer.IsModified());
+    EXPECT_EQ(f.line(1), QStringLiteral("filler -- Filler fillers 1 FILLER"));
+    EXPECT_EQ(f.line(lines - 3), QStringLiteral("filler -- Filler fillers %1 FILLER").arg(lines - 3));
+    EXPECT_EQ(f.boxes.count(), 0);
 }
 
 TEST(ReplaceDialog, ASelectionScopeKeepsTheTextAroundIt) {
