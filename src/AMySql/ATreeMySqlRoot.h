@@ -22,6 +22,8 @@ public:
     // while a project is read the node's item is made anyway, with the failure picture.
     bool Create(AWorkTree* tree, ATreeElement* parent) override;
     void OnExpanding() override;
+    // Also selects the node's database again.
+    bool LogInAgain() override;
     int GetPasswordParameterIndex() const override;
 
     // "MySQL Server : host:port - user at database", numbered when the label is shown already.
@@ -31,6 +33,7 @@ protected:
     // Logs in and makes the login's database the current one.
     bool Connect(AWorkTree* tree, ATreeElement* parent) override;
     void AttachConnection(AConnection* connection) override;
+    std::function<bool(AConnection&)> StoredLogin() const override;
     ATreeElement* NewClone() override;
     // A copy logs in by itself.
     bool SharesSourceConnection() const override { return false; }

@@ -91,7 +91,7 @@ bool ATreeOracleRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
     auto connection = std::make_unique<AOracleConnection>();
     {
         const WaitCursor waitCursor;
-        if (connection->connect(m_user, m_password, m_connectString) == 0) {
+        if (StoredLogin()(*connection)) {
             ShowLogonWarning(connection->GetError());
             connection->ReadSessionUser();
             TakeConnection(std::move(connection));
@@ -113,6 +113,12 @@ void ATreeOracleRoot::OnSetFocus() {
             tools->SetToolState(flag, connected);
         }
     }
+}
+
+std::function<bool(AConnection&)> ATreeOracleRoot::StoredLogin() const {
+    return [user = m_user, password = m_password, connectString = m_connectString](AConnection& opened) {
+        return static_cast<AOracleConnection&>(opened).connect(user, password, connectString) == 0;
+    };
 }
 
 void ATreeOracleRoot::AttachConnection(AConnection* connection) {

@@ -113,9 +113,15 @@ private:
     // True when the expansion waits behind a running listing of the connection.
     bool HeldBehindListing(void (ATreeFamilyElement::*operation)());
     void StartListing();
+    // After a listing that failed because the server had closed the session: the connection
+    // node logs in again, says so in the output window, and the listing runs once more. False
+    // when that login could not be made.
+    bool ListAgainAfterLogin();
     // The lane of the node's connection after its worker is done; null without a connection.
     TreeListingLane* QuietLane() const;
 
     const TreeFamilyRow& m_row;
     QString m_ownerId;
+    // The running listing is the one after a login again.
+    bool m_listingAfterLogin = false;
 };
