@@ -14,7 +14,9 @@
 #include "Tree/DatabaseTreeFixture.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 #include "platform/Strings.h"
+#include "support/CuttableProxy.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
@@ -579,6 +581,31 @@ TEST_F(InterbaseTreeTest, ALostAttachmentLogsInAgainOnceAndLists) {
     Expand(Child(root, QStringLiteral("Roles")));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(OutputLines().size(), 1) << "said once";
+}
+
+TEST_F(InterbaseTreeTest, ExitWithAnAttachmentTheNetworkLostShowsNothing) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    CuttableProxy proxy(server.host, server.port.toInt());
+    ASSERT_NE(proxy.Port(), 0);
+    ServerSettings relayed = server;
+    relayed.host = QStringLiteral("127.0.0.1");
+    relayed.port = QString::number(proxy.Port());
+    ATreeInterbaseRoot* root = Connect(relayed, TreeDatabase(server));
+    ASSERT_NE(root, nullptr) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(Listed(root, {"Views"}), QStringList({"V_BIG_ORDERS"}));
+    proxy.Cut();
+    frame->show();
+    // The project is not kept; the window goes and its sessions are closed after it.
+    boxes.answer(MessageBox::IdNo);
+    frame->GetAction(CommandId::AppExit)->trigger();
+    ASSERT_TRUE(WaitFor([this] { return !frame->isVisible(); }));
+    ASSERT_EQ(boxes.count(), 1) << qPrintable(boxes.texts().join(u'\n'));
+    frame.reset();
+    EXPECT_EQ(boxes.count(), 1) << qPrintable(boxes.texts().join(u'\n'));
+    // A frame of its own for the fixture's end.
+    frame = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(frame->Create());
+    bar = frame->GetWorkBar();
 }
 
 TEST_F(InterbaseTreeTest, RefreshSeesWhatAnotherAttachmentMade) {
