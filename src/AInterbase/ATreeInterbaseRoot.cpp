@@ -139,11 +139,11 @@ bool ATreeInterbaseRoot::LogInAgain() {
         return false;
     }
     const std::function<bool(AInterbaseConnection&)> login = StoredLogin();
-    return ReconnectWithStoredLogin<AInterbaseConnection>(WorkBar(), GetEntry()->text(0), m_connection,
-                                                          [&login](AInterbaseConnection& connection) {
-                                                              connection.disconnect();
-                                                              return login(connection);
-                                                          });
+    return Remembered(ReconnectWithStoredLogin<AInterbaseConnection>(
+        WorkBar(), GetEntry()->text(0), m_connection, [&login](AInterbaseConnection& connection) {
+            connection.disconnect();
+            return login(connection);
+        }));
 }
 
 bool ATreeInterbaseRoot::Create(AWorkTree* tree, ATreeElement* parent) {

@@ -118,9 +118,9 @@ std::function<bool(AConnection&)> ATreeMySqlRoot::StoredLogin() const {
 bool ATreeMySqlRoot::LogInAgain() {
     // The session works in the node's database again, as after the first login.
     AConnection* connection = GetConnection();
-    return ATreeFamilyRoot::LogInAgain() && connection != nullptr &&
-           (m_login.database.isEmpty() ||
-            static_cast<AMySqlConnection*>(connection)->SelectDatabase(m_login.database));
+    return Remembered(ATreeFamilyRoot::LogInAgain() && connection != nullptr &&
+                      (m_login.database.isEmpty() ||
+                       static_cast<AMySqlConnection*>(connection)->SelectDatabase(m_login.database)));
 }
 
 void ATreeMySqlRoot::AttachConnection(AConnection* connection) {

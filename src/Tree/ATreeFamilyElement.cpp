@@ -373,20 +373,21 @@ void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& er
     if (cancelled) {
         return;
     }
-    if (!afterLogin && connection != nullptr && connection->IsSessionLost() && ListAgainAfterLogin()) {
+    if (!afterLogin && connection != nullptr && ListAgainAfterLogin(connection->IsSessionLost())) {
         return;
     }
     ShowListingError(error);
 }
 
-bool ATreeFamilyElement::ListAgainAfterLogin() {
+bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost) {
     // The connection node above this one owns the connection and logs it in again in place.
     ATreeElement* above = this;
     while (above != nullptr && dynamic_cast<LoginAgainNode*>(above) == nullptr) {
         above = above->GetParentElement();
     }
-    if (above == nullptr || above->GetEntry() == nullptr ||
-        !dynamic_cast<LoginAgainNode*>(above)->LogInAgain()) {
+    auto* root = dynamic_cast<LoginAgainNode*>(above);
+    if (root == nullptr || above->GetEntry() == nullptr || (!sessionLost && !root->LoginAgainFailed()) ||
+        !root->LogInAgain()) {
         return false;
     }
     if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {

@@ -113,10 +113,10 @@ private:
     // True when the expansion waits behind a running listing of the connection.
     bool HeldBehindListing(void (ATreeFamilyElement::*operation)());
     void StartListing();
-    // After a listing that failed because the server had closed the session: the connection
-    // node logs in again, says so in the output window, and the listing runs once more. False
-    // when that login could not be made.
-    bool ListAgainAfterLogin();
+    // After a listing that failed because the server had closed the session, or because the
+    // last login again had failed: the connection node logs in again, says so in the output
+    // window, and the listing runs once more. False when that login could not be made.
+    bool ListAgainAfterLogin(bool sessionLost);
     // The lane of the node's connection after its worker is done; null without a connection.
     TreeListingLane* QuietLane() const;
 

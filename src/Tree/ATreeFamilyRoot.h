@@ -76,11 +76,11 @@ public:
             return false;
         }
         const std::function<bool(AConnection&)> login = StoredLogin();
-        return ReconnectWithStoredLogin(this->WorkBar(), this->GetEntry()->text(0), m_connection,
-                                        [&login](AConnection& connection) {
-                                            connection.disconnect();
-                                            return login(connection);
-                                        });
+        return Remembered(ReconnectWithStoredLogin(this->WorkBar(), this->GetEntry()->text(0), m_connection,
+                                                   [&login](AConnection& connection) {
+                                                       connection.disconnect();
+                                                       return login(connection);
+                                                   }));
     }
 
 protected:

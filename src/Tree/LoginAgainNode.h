@@ -8,7 +8,17 @@ public:
     // True when the connection is logged in again; false for a node that does not own its
     // connection, or when the login failed.
     virtual bool LogInAgain() = 0;
+    // The last login again failed: the connection is closed, and the next listing tries again
+    // (the server may be back).
+    bool LoginAgainFailed() const { return m_loginAgainFailed; }
 
 protected:
     ~LoginAgainNode() = default;
+    bool Remembered(bool loggedIn) {
+        m_loginAgainFailed = !loggedIn;
+        return loggedIn;
+    }
+
+private:
+    bool m_loginAgainFailed = false;
 };

@@ -387,6 +387,15 @@ TEST_F(PostgreSQLTreeTest, ASessionTheServerClosedLogsInAgainOnceAndLists) {
     EXPECT_EQ(sequences->GetAlreadyLoaded(), 0);
     ASSERT_EQ(sequences->GetEntry()->childCount(), 1);
     EXPECT_EQ(sequences->GetEntry()->child(0), sequences->GetDummyElement());
+
+    // Once the server answers again, the next expansion logs in and lists.
+    root->SetStoredStringParameter(server.port, 1);
+    root->InitializeClass(nullptr);
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    ExpandOnce(sequences);
+    EXPECT_EQ(Labels(sequences), QStringList({"s1"}));
+    EXPECT_EQ(OutputLines(), LoggedInAgain(root));
+    EXPECT_EQ(boxes.count(), 1);
 }
 
 TEST_F(PostgreSQLTreeTest, ARootSavedBeforeItWasExpandedOpensFromTheProject) {

@@ -50,6 +50,8 @@ bool AttachmentLost(const ISC_STATUS* status) {
     case isc_att_shutdown:
     case isc_shutdown:
     case isc_lost_db_connection:
+    // The client's answer once it has found the attachment gone.
+    case isc_bad_db_handle:
         return true;
     default:
         return false;
