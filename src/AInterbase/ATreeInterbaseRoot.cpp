@@ -108,12 +108,7 @@ bool ATreeInterbaseRoot::Attach(AWorkTree* tree, ATreeElement* parent) {
         return true;
     }
     auto connection = std::make_unique<AInterbaseConnection>();
-    const std::function<bool(AInterbaseConnection&)> login =
-        [user = m_user, password = m_password,
-         connect = ConnectText(m_serverName, m_database)](AInterbaseConnection& opened) mutable {
-            return opened.connect(&user, &password, &connect, 0) != 0;
-        };
-    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, login)) {
+    if (ReconnectWithStoredLogin<AInterbaseConnection>(WorkBar(), MakeTitle(), connection, StoredLogin())) {
         connection->SetServerName(m_serverName);
         m_connection = std::move(connection);
         return true;
@@ -130,6 +125,25 @@ bool ATreeInterbaseRoot::Attach(AWorkTree* tree, ATreeElement* parent) {
         connection->display_error(1);
     }
     return false;
+}
+
+std::function<bool(AInterbaseConnection&)> ATreeInterbaseRoot::StoredLogin() const {
+    return [user = m_user, password = m_password,
+            connect = ConnectText(m_serverName, m_database)](AInterbaseConnection& opened) mutable {
+        return opened.connect(&user, &password, &connect, 0) != 0;
+    };
+}
+
+bool ATreeInterbaseRoot::LogInAgain() {
+    if (GetCloneFlag() != 0 || !m_ownsConnection || !m_connection) {
+        return false;
+    }
+    const std::function<bool(AInterbaseConnection&)> login = StoredLogin();
+    return Remembered(ReconnectWithStoredLogin<AInterbaseConnection>(
+        WorkBar(), GetEntry()->text(0), m_connection, [&login](AInterbaseConnection& connection) {
+            connection.disconnect();
+            return login(connection);
+        }));
 }
 
 bool ATreeInterbaseRoot::Create(AWorkTree* tree, ATreeElement* parent) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "AInterbase/ATreeInterbaseElement.h"
+#include "Tree/LoginAgainNode.h"
 
+#include <functional>
 #include <memory>
 
 class AInterbaseConnection;
@@ -9,7 +11,7 @@ class AInterbaseConnection;
 // The work bar's node for one attachment to an InterBase database. It owns the connection (a
 // copy shares its source's), attaches through the login dialog or silently from its stored user,
 // password, database and server name, and carries the nine folders of the tree.
-class ATreeInterbaseRoot : public ATreeInterbaseElement {
+class ATreeInterbaseRoot : public ATreeInterbaseElement, public LoginAgainNode {
     KORVANE_TREE_ELEMENT(ATreeInterbaseRoot)
 public:
     ATreeInterbaseRoot();
@@ -28,10 +30,14 @@ public:
     void OnRClick() override;
     void OnSetFocus() override;
     void deInitElement() override;
+    // The node keeps its expand button after a project is read: its folders are made when it
+    // opens.
+    void SettleCountAfterLoad() override {}
     int GetPasswordParameterIndex() const override;
 
     // "Interbase Database : FILE - USER", numbered when the label is shown already.
     QString MakeTitle();
+    bool LogInAgain() override;
     // The database alone for the local server, otherwise "server:database".
     static QString ConnectText(const QString& serverName, const QString& database);
 
@@ -39,6 +45,8 @@ private:
     // True with the connection of the login, as the dialog or the stored values give it.
     bool Attach(AWorkTree* tree, ATreeElement* parent);
     void StoreLogin();
+    // The attach with the node's values, for the worker: it holds copies of them.
+    std::function<bool(AInterbaseConnection&)> StoredLogin() const;
 
     QString m_serverName;
     QString m_database;

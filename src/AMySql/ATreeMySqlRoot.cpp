@@ -71,11 +71,7 @@ std::unique_ptr<AMySqlConnection> ATreeMySqlRoot::LogIn(AWorkTree* tree, ATreeEl
         return dialog.TakeConnection();
     }
     auto connection = std::make_unique<AMySqlConnection>();
-    // connect reports a failure as true.
-    const std::function<bool(AMySqlConnection&)> login = [login = m_login](AMySqlConnection& opened) mutable {
-        return !opened.connect(&login.host, &login.user, &login.password, &login.port);
-    };
-    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, login)) {
+    if (ReconnectWithStoredLogin<AMySqlConnection>(WorkBar(), MakeTitle(), connection, StoredLogin())) {
         if (APreferences* preferences = AppContext::GetPreferences(); preferences != nullptr) {
             preferences->SetNewMySqlConnection(&m_login.host, &m_login.port, &m_login.user, &m_login.password,
                                                &m_login.database);
@@ -109,6 +105,22 @@ bool ATreeMySqlRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
     }
     TakeConnection(std::move(connection));
     return true;
+}
+
+std::function<bool(AConnection&)> ATreeMySqlRoot::StoredLogin() const {
+    // connect reports a failure as true.
+    return [login = m_login](AConnection& opened) mutable {
+        return !static_cast<AMySqlConnection&>(opened).connect(&login.host, &login.user, &login.password,
+                                                               &login.port);
+    };
+}
+
+bool ATreeMySqlRoot::LogInAgain() {
+    // The session works in the node's database again, as after the first login.
+    AConnection* connection = GetConnection();
+    return Remembered(ATreeFamilyRoot::LogInAgain() && connection != nullptr &&
+                      (m_login.database.isEmpty() ||
+                       static_cast<AMySqlConnection*>(connection)->SelectDatabase(m_login.database)));
 }
 
 void ATreeMySqlRoot::AttachConnection(AConnection* connection) {

@@ -24,6 +24,8 @@ public:
     // Lists the server's databases and its user folder.
     void OnExpanding() override;
     bool Lists() const override { return true; }
+    // Also selects the node's database again.
+    bool LogInAgain() override;
     int GetPasswordParameterIndex() const override;
 
     // "MySQL Server : host:port - user at database", numbered when the label is shown already.
@@ -33,6 +35,7 @@ protected:
     // Logs in and makes the login's database the current one.
     bool Connect(AWorkTree* tree, ATreeElement* parent) override;
     void AttachConnection(AConnection* connection) override;
+    std::function<bool(AConnection&)> StoredLogin() const override;
     ATreeElement* NewClone() override;
     // A copy logs in by itself.
     bool SharesSourceConnection() const override { return false; }

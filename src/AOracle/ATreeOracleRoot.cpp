@@ -92,14 +92,13 @@ bool ATreeOracleRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
     // The logon and the session user's read on a worker, as every root logs on with its stored
     // values: the window keeps painting while the server answers.
     auto connection = std::make_unique<AOracleConnection>();
-    const std::function<bool(AOracleConnection&)> logon =
-        [user = m_user, password = m_password, connect = m_connectString](AOracleConnection& opened) {
-            if (opened.connect(user, password, connect) != 0) {
-                return false;
-            }
-            opened.ReadSessionUser();
-            return true;
-        };
+    const std::function<bool(AOracleConnection&)> logon = [login = StoredLogin()](AOracleConnection& opened) {
+        if (!login(opened)) {
+            return false;
+        }
+        opened.ReadSessionUser();
+        return true;
+    };
     if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, logon)) {
         ShowLogonWarning(connection->GetError());
         TakeConnection(std::move(connection));
@@ -123,6 +122,12 @@ void ATreeOracleRoot::OnSetFocus() {
             tools->SetToolState(flag, connected);
         }
     }
+}
+
+std::function<bool(AConnection&)> ATreeOracleRoot::StoredLogin() const {
+    return [user = m_user, password = m_password, connectString = m_connectString](AConnection& opened) {
+        return static_cast<AOracleConnection&>(opened).connect(user, password, connectString) == 0;
+    };
 }
 
 void ATreeOracleRoot::AttachConnection(AConnection* connection) {

@@ -25,6 +25,7 @@ public:
 protected:
     bool Connect(AWorkTree* tree, ATreeElement* parent) override;
     void AttachConnection(AConnection* connection) override;
+    std::function<bool(AConnection&)> StoredLogin() const override;
     ATreeElement* NewClone() override;
 
 private:

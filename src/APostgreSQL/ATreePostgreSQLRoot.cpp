@@ -79,11 +79,7 @@ bool ATreePostgreSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         return true;
     }
     auto connection = std::make_unique<APostgreSQLConnection>();
-    const std::function<bool(APostgreSQLConnection&)> login = [login = m_login](
-                                                                  APostgreSQLConnection& opened) mutable {
-        return opened.connect(&login.user, &login.password, &login.host, &login.port, &login.database) == 0;
-    };
-    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, login)) {
+    if (ReconnectWithStoredLogin<APostgreSQLConnection>(WorkBar(), MakeTitle(), connection, StoredLogin())) {
         TakeConnection(std::move(connection));
         return true;
     }
@@ -92,6 +88,13 @@ bool ATreePostgreSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         connection->display_error();
     }
     return false;
+}
+
+std::function<bool(AConnection&)> ATreePostgreSQLRoot::StoredLogin() const {
+    return [login = m_login](AConnection& opened) mutable {
+        return static_cast<APostgreSQLConnection&>(opened).connect(&login.user, &login.password, &login.host,
+                                                                   &login.port, &login.database) == 0;
+    };
 }
 
 void ATreePostgreSQLRoot::AttachConnection(AConnection* connection) {

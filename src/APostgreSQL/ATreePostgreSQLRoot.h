@@ -28,6 +28,7 @@ protected:
     bool Connect(AWorkTree* tree, ATreeElement* parent) override;
     // Also reads the owner id of the login database.
     void AttachConnection(AConnection* connection) override;
+    std::function<bool(AConnection&)> StoredLogin() const override;
     ATreeElement* NewClone() override;
 
 private:

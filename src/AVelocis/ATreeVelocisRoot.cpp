@@ -97,11 +97,7 @@ bool ATreeVelocisRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         return true;
     }
     auto connection = std::make_unique<AVelocisConnection>();
-    const std::function<bool(AVelocisConnection&)> login =
-        [user = m_user, password = m_password, server = m_server](AVelocisConnection& opened) mutable {
-            return opened.connect(&user, &password, &server) == 0;
-        };
-    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, login)) {
+    if (ReconnectWithStoredLogin<AVelocisConnection>(WorkBar(), MakeTitle(), connection, StoredLogin())) {
         TakeConnection(std::move(connection));
         return true;
     }
@@ -110,6 +106,12 @@ bool ATreeVelocisRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         connection->display_error(nullptr);
     }
     return false;
+}
+
+std::function<bool(AConnection&)> ATreeVelocisRoot::StoredLogin() const {
+    return [user = m_user, password = m_password, server = m_server](AConnection& opened) mutable {
+        return static_cast<AVelocisConnection&>(opened).connect(&user, &password, &server) == 0;
+    };
 }
 
 void ATreeVelocisRoot::AttachConnection(AConnection* connection) {

@@ -91,11 +91,7 @@ bool ATreeMSSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
     auto connection = std::make_unique<AMSSQLConnection>();
     const int secure = SecureFlag(m_authentication);
     connection->SetSecurityNTConnection(secure);
-    const std::function<bool(AMSSQLConnection&)> login =
-        [server = m_server, user = m_user, password = m_password, secure](AMSSQLConnection& opened) mutable {
-            return opened.connect(&server, &user, &password, secure, 0) == 0;
-        };
-    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, login)) {
+    if (ReconnectWithStoredLogin<AMSSQLConnection>(WorkBar(), MakeTitle(), connection, StoredLogin())) {
         TakeConnection(std::move(connection));
         return true;
     }
@@ -104,6 +100,13 @@ bool ATreeMSSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
     // A refused login has been reported by the connection itself; the record is emptied.
     connection->display_error("");
     return false;
+}
+
+std::function<bool(AConnection&)> ATreeMSSQLRoot::StoredLogin() const {
+    return [server = m_server, user = m_user, password = m_password,
+            secure = SecureFlag(m_authentication)](AConnection& opened) mutable {
+        return static_cast<AMSSQLConnection&>(opened).connect(&server, &user, &password, secure, 0) == 0;
+    };
 }
 
 void ATreeMSSQLRoot::AttachConnection(AConnection* connection) {

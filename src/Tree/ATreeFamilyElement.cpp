@@ -6,9 +6,12 @@
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
+#include "Tree/LoginAgainNode.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
+#include "platform/OutputWindow.h"
+#include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/ToolStates.h"
 #include "platform/WaitCursor.h"
@@ -444,6 +447,7 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
 
 void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& error) {
     SetAlreadyLoaded(1);
+    const bool afterLogin = std::exchange(m_listingAfterLogin, false);
     if (ok) {
         return;
     }
@@ -461,7 +465,34 @@ void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& er
     if (cancelled) {
         return;
     }
+    if (!afterLogin && connection != nullptr && ListAgainAfterLogin(connection->IsSessionLost())) {
+        return;
+    }
     ShowListingError(error);
+}
+
+bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost) {
+    // The connection node above this one owns the connection and logs it in again in place.
+    ATreeElement* above = this;
+    while (above != nullptr && dynamic_cast<LoginAgainNode*>(above) == nullptr) {
+        above = above->GetParentElement();
+    }
+    auto* root = dynamic_cast<LoginAgainNode*>(above);
+    if (root == nullptr || above->GetEntry() == nullptr || (!sessionLost && !root->LoginAgainFailed()) ||
+        !root->LogInAgain()) {
+        return false;
+    }
+    if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
+        if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
+            output->ShowOutputLineText(Strings::fill(Strings::load(StringId::TreeSessionLoggedInAgain),
+                                                     {above->GetEntry()->text(0)}));
+        }
+    }
+    // Only once: a listing that loses the new session too shows its error.
+    DeleteDummyElement();
+    m_listingAfterLogin = true;
+    StartListing();
+    return true;
 }
 
 void ATreeFamilyElement::ShowListingError(const QString& error) {

@@ -137,10 +137,16 @@ private:
     // True when the expansion waits behind a running listing of the connection.
     bool HeldBehindListing(void (ATreeFamilyElement::*operation)());
     void StartListing();
+    // After a listing that failed because the server had closed the session, or because the
+    // last login again had failed: the connection node logs in again, says so in the output
+    // window, and the listing runs once more. False when that login could not be made.
+    bool ListAgainAfterLogin(bool sessionLost);
     // The lane of the node's connection after its worker is done; null without a connection.
     TreeListingLane* QuietLane() const;
     const TreeFamilyRow& m_row;
     QString m_ownerId;
     // Made at the first command or count on the worker.
     std::unique_ptr<QObject> m_commands;
+    // The running listing is the one after a login again.
+    bool m_listingAfterLogin = false;
 };

@@ -2,6 +2,8 @@
 
 #include "Kernel/AConnection.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/LoginAgainNode.h"
+#include "Tree/StoredLoginReconnect.h"
 #include "platform/OutputWindow.h"
 #include "platform/WaitCursor.h"
 
@@ -14,7 +16,7 @@
 // dialog or reconnects silently, shows the system's label, offers Disconnect database and frees
 // the connection when it leaves the tree. While a project is read, a node whose reconnect failed
 // stays with its failure picture, so that saving the project keeps it.
-template <class Element> class ATreeFamilyRoot : public Element {
+template <class Element> class ATreeFamilyRoot : public Element, public LoginAgainNode {
 public:
     using ATreeElement::Create;
 
@@ -53,6 +55,10 @@ public:
         this->SwitchDisconnect();
     }
 
+    // A connection node keeps its expand button after a project is read: it never counts, and
+    // its folders are made when it opens.
+    void SettleCountAfterLoad() override {}
+
     void deInitElement() override {
         if (!SharesSourceConnection() && m_ownsConnection && m_connection) {
             this->Disconnect(*m_connection);
@@ -65,6 +71,18 @@ public:
     // The node's label.
     virtual QString MakeTitle() = 0;
 
+    bool LogInAgain() override {
+        if (SharesSourceConnection() || !m_ownsConnection || !m_connection) {
+            return false;
+        }
+        const std::function<bool(AConnection&)> login = StoredLogin();
+        return Remembered(ReconnectWithStoredLogin(this->WorkBar(), this->GetEntry()->text(0), m_connection,
+                                                   [&login](AConnection& connection) {
+                                                       connection.disconnect();
+                                                       return login(connection);
+                                                   }));
+    }
+
 protected:
     using Element::Element;
 
@@ -73,6 +91,9 @@ protected:
     virtual bool Connect(AWorkTree* tree, ATreeElement* parent) = 0;
     // Hands the connection and the login strings to the node; its children inherit them.
     virtual void AttachConnection(AConnection* connection) = 0;
+    // The login with the node's values, for the worker: it holds copies of them. True when
+    // connected.
+    virtual std::function<bool(AConnection&)> StoredLogin() const = 0;
     // A node of the class with the same login values, not created yet.
     virtual ATreeElement* NewClone() = 0;
     // True for a clone that works on its source's connection; a system whose clone logs in by

@@ -162,6 +162,8 @@ inline constexpr int MSSQLUsers = 1057;
 inline constexpr int MSSQLViews = 1058;
 inline constexpr int MSSQLColumns = 1070;
 inline constexpr int MSSQLCannotConnect = 1484;
+// A tree's session closed by the server, logged in again with the connection node's values.
+inline constexpr int TreeSessionLoggedInAgain = 9237;
 inline constexpr int VelocisServerTitle = 511;
 inline constexpr int VelocisTables = 513;
 inline constexpr int VelocisViews = 514;

@@ -14,7 +14,9 @@
 #include "Tree/DatabaseTreeFixture.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 #include "platform/Strings.h"
+#include "support/CuttableProxy.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
@@ -550,16 +552,17 @@ TEST_F(InterbaseTreeTest, ABusyConnectionRefusesAndListsOnceFreeAgain) {
     EXPECT_EQ(boxes.count(), 1);
 }
 
-TEST_F(InterbaseTreeTest, ALostAttachmentShowsTheClientsTextEachTime) {
+TEST_F(InterbaseTreeTest, ALostAttachmentLogsInAgainOnceAndLists) {
     KORVANE_REQUIRE_SERVER(server, "firebird");
     ATreeInterbaseRoot* root = Connect(server, TreeDatabase(server));
     ASSERT_NE(root, nullptr);
     Expand(root);
+    AConnection* connection = root->GetConnection();
     QString statement = QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
     QString id;
     {
-        AInterbaseCursor cursor(root->GetConnection(), &statement, 0);
-        cursor.describeSelect(root->GetConnection(), &id);
+        AInterbaseCursor cursor(connection, &statement, 0);
+        cursor.describeSelect(connection, &id);
         ASSERT_EQ(cursor.execute(), 0);
         cursor.fetch();
         cursor.close();
@@ -567,27 +570,42 @@ TEST_F(InterbaseTreeTest, ALostAttachmentShowsTheClientsTextEachTime) {
     RunElsewhere(
         server, TreeDatabase(server),
         QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(id.trimmed()));
+    frame->GetOutputBar()->GetOutputEdit()->clear();
     ATreeElement* views = Child(root, QStringLiteral("Views"));
-    bar->SelectAndMakeCurrent(views->GetEntry());
-    views->OnExpanding();
-    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(views); }));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_FALSE(boxes.texts().first().isEmpty());
-    EXPECT_EQ(views->GetAlreadyLoaded(), 0);
-    // The folder keeps its expand button (the placeholder), so that expanding tries again.
-    ASSERT_EQ(views->GetEntry()->childCount(), 1);
-    EXPECT_EQ(views->GetEntry()->child(0), views->GetDummyElement());
-    ATreeElement* roles = Child(root, QStringLiteral("Roles"));
-    bar->SelectAndMakeCurrent(roles->GetEntry());
-    roles->OnExpanding();
-    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(roles); }));
-    EXPECT_EQ(boxes.count(), 2) << "the next folder says so again";
-    ASSERT_EQ(roles->GetEntry()->childCount(), 1);
-    EXPECT_EQ(roles->GetEntry()->child(0), roles->GetDummyElement());
-    bar->SelectAndMakeCurrent(views->GetEntry());
-    views->OnExpanding();
-    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(views); }));
-    EXPECT_EQ(boxes.count(), 3) << "expanding again tried again";
+    Expand(views);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(views->GetAlreadyLoaded(), 1);
+    EXPECT_EQ(Labels(views), QStringList({"V_BIG_ORDERS"}));
+    EXPECT_EQ(OutputLines(), LoggedInAgain(root));
+    EXPECT_EQ(root->GetConnection(), connection) << "the nodes below keep their connection";
+    Expand(Child(root, QStringLiteral("Roles")));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(OutputLines().size(), 1) << "said once";
+}
+
+TEST_F(InterbaseTreeTest, ExitWithAnAttachmentTheNetworkLostShowsNothing) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    CuttableProxy proxy(server.host, server.port.toInt());
+    ASSERT_NE(proxy.Port(), 0);
+    ServerSettings relayed = server;
+    relayed.host = QStringLiteral("127.0.0.1");
+    relayed.port = QString::number(proxy.Port());
+    ATreeInterbaseRoot* root = Connect(relayed, TreeDatabase(server));
+    ASSERT_NE(root, nullptr) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(Listed(root, {"Views"}), QStringList({"V_BIG_ORDERS"}));
+    proxy.Cut();
+    frame->show();
+    // The project is not kept; the window goes and its sessions are closed after it.
+    boxes.answer(MessageBox::IdNo);
+    frame->GetAction(CommandId::AppExit)->trigger();
+    ASSERT_TRUE(WaitFor([this] { return !frame->isVisible(); }));
+    ASSERT_EQ(boxes.count(), 1) << qPrintable(boxes.texts().join(u'\n'));
+    frame.reset();
+    EXPECT_EQ(boxes.count(), 1) << qPrintable(boxes.texts().join(u'\n'));
+    // A frame of its own for the fixture's end.
+    frame = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(frame->Create());
+    bar = frame->GetWorkBar();
 }
 
 TEST_F(InterbaseTreeTest, RefreshSeesWhatAnotherAttachmentMade) {
@@ -601,6 +619,16 @@ TEST_F(InterbaseTreeTest, RefreshSeesWhatAnotherAttachmentMade) {
     ASSERT_TRUE(WaitFor([&] { return !ListingRuns(exceptions); }));
     EXPECT_EQ(Labels(exceptions), QStringList({"E_LATER", "E_NEGATIVE"}));
     RunElsewhere(server, TreeDatabase(server), QStringLiteral("DROP EXCEPTION E_LATER"));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(InterbaseTreeTest, ARootSavedBeforeItWasExpandedOpensFromTheProject) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fresh.kvn"));
+    ASSERT_NE(Connect(server, TreeDatabase(server)), nullptr);
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+    EXPECT_EQ(OpenedByRightKey(path).size(), 9);
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 

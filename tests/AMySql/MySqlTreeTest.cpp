@@ -322,7 +322,7 @@ TEST_F(MySqlTreeTest, AnAccountWithoutRightsSeesTheServersErrorAndNoUsers) {
     }
 }
 
-TEST_F(MySqlTreeTest, ALostConnectionSaysSoOnEveryTry) {
+TEST_F(MySqlTreeTest, AKilledSessionLogsInAgainOnceAndLists) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     SetOptions(QStringLiteral("0"), QStringLiteral("1"));
     ATreeMySqlRoot* root = Connect(server, Test(server), {});
@@ -333,15 +333,14 @@ TEST_F(MySqlTreeTest, ALostConnectionSaysSoOnEveryTry) {
     const QString id = QString::number(mysql_thread_id(connection->GetMySqlConnection()));
     const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
     ASSERT_EQ(Run(admin.get(), QStringLiteral("KILL CONNECTION ") + id).executeResult, 0);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        boxes.clear();
-        ExpandOnce(databases);
-        EXPECT_EQ(databases->GetAlreadyLoaded(), 0);
-        // The expand button stays (the placeholder), so that the next try can be made.
-        ASSERT_EQ(databases->GetEntry()->childCount(), 1) << attempt;
-        EXPECT_EQ(databases->GetEntry()->child(0), databases->GetDummyElement()) << attempt;
-        EXPECT_EQ(boxes.count(), 1) << attempt;
-    }
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    ExpandOnce(databases);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(databases->GetAlreadyLoaded(), 1);
+    EXPECT_FALSE(Labels(databases).isEmpty());
+    EXPECT_EQ(OutputLines(), LoggedInAgain(root));
+    EXPECT_EQ(root->GetConnection(), connection);
+    EXPECT_NE(QString::number(mysql_thread_id(connection->GetMySqlConnection())), id) << "a new session";
 }
 
 // A focus inside a database makes it the connection's current one on the tree's worker, behind a
@@ -529,6 +528,16 @@ TEST_F(MySqlTreeTest, AReloadedTreeShowsItsCountsAndExpandButtonsAsItDidWhenSave
     ASSERT_EQ(bar->OpenProject(path), 1);
     EXPECT_EQ(shopLines(), saved);
     GrabTree(QStringLiteral("mysql-tree-reloaded"), {});
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+TEST_F(MySqlTreeTest, ARootSavedBeforeItWasExpandedOpensFromTheProject) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fresh.kvn"));
+    ASSERT_NE(Connect(server, Test(server), {}), nullptr);
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+    EXPECT_EQ(OpenedByRightKey(path).size(), 2);
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 

@@ -352,24 +352,60 @@ TEST_F(PostgreSQLTreeTest, EscapeCancelsAListing) {
     EXPECT_TRUE(Labels(types).contains(QStringLiteral("mood")));
 }
 
-TEST_F(PostgreSQLTreeTest, ConnectionLostShowsOneBoxAndRefreshRetries) {
+TEST_F(PostgreSQLTreeTest, ASessionTheServerClosedLogsInAgainOnceAndLists) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
     ASSERT_NE(root, nullptr);
     Expand(root);
-    Run(root, "SELECT pg_terminate_backend(pg_backend_pid())");
-    ATreeElement* views = StartListing(root, QStringLiteral("Views"));
-    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(views); }));
+    AConnection* connection = root->GetConnection();
+    const int backend = PQbackendPID(static_cast<APostgreSQLConnection*>(connection)->GetPGConnection());
+    ATreePostgreSQLRoot* other = Connect(server, TreeDatabase);
+    ASSERT_NE(other, nullptr);
+    Run(other, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(backend).toUtf8().constData());
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    ATreeElement* views = Child(root, QStringLiteral("Views"));
+    Expand(views);
+    EXPECT_EQ(Labels(views), QStringList({"v1"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(OutputLines(), LoggedInAgain(root));
+    EXPECT_EQ(root->GetConnection(), connection) << "the nodes below keep their connection";
+    EXPECT_TRUE(Listed(root, {"Types"}).contains(QStringLiteral("mood")))
+        << "the next folder lists on the new session";
+    EXPECT_EQ(OutputLines().size(), 1);
+
+    // When the login fails too (nothing listens at the stored port), the folder says why and
+    // keeps its expand button, so that expanding tries again.
+    root->SetStoredStringParameter(QStringLiteral("1"), 1);
+    root->InitializeClass(nullptr);
+    Run(other, QStringLiteral("SELECT pg_terminate_backend(%1)")
+                   .arg(PQbackendPID(static_cast<APostgreSQLConnection*>(connection)->GetPGConnection()))
+                   .toUtf8()
+                   .constData());
+    ATreeElement* sequences = Child(root, QStringLiteral("Sequences"));
+    ExpandOnce(sequences);
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_EQ(views->GetAlreadyLoaded(), 0);
-    // The folder keeps its expand button (the placeholder), so that expanding tries again.
-    ASSERT_EQ(views->GetEntry()->childCount(), 1);
-    EXPECT_EQ(views->GetEntry()->child(0), views->GetDummyElement());
-    // Refresh expands twice, as it always does: two more statements, two more boxes, then quiet.
-    views->RefreshNode();
-    ASSERT_TRUE(WaitFor([&] { return boxes.count() >= 3 && !ListingRuns(views); }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(boxes.count(), 3);
+    EXPECT_EQ(sequences->GetAlreadyLoaded(), 0);
+    ASSERT_EQ(sequences->GetEntry()->childCount(), 1);
+    EXPECT_EQ(sequences->GetEntry()->child(0), sequences->GetDummyElement());
+
+    // Once the server answers again, the next expansion logs in and lists.
+    root->SetStoredStringParameter(server.port, 1);
+    root->InitializeClass(nullptr);
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    ExpandOnce(sequences);
+    EXPECT_EQ(Labels(sequences), QStringList({"s1"}));
+    EXPECT_EQ(OutputLines(), LoggedInAgain(root));
+    EXPECT_EQ(boxes.count(), 1);
+}
+
+TEST_F(PostgreSQLTreeTest, ARootSavedBeforeItWasExpandedOpensFromTheProject) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fresh.kvn"));
+    ASSERT_NE(Connect(server, TreeDatabase), nullptr);
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+    EXPECT_EQ(OpenedByRightKey(path).size(), 13);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
 TEST_F(PostgreSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseServerIsDown) {

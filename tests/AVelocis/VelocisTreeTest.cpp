@@ -254,6 +254,16 @@ TEST_F(VelocisTreeTest, SeveralSelectedUsersAreDroppedAfterOneConfirmation) {
     restore();
 }
 
+TEST_F(VelocisTreeTest, ARootSavedBeforeItWasExpandedOpensFromTheProject) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fresh.kvn"));
+    ASSERT_NE(Connect(server), nullptr);
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+    EXPECT_EQ(OpenedByRightKey(path).size(), 5);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
 TEST_F(VelocisTreeTest, ProjectReloadKeepsTitlesAndARootWhoseLoginFails) {
     KORVANE_REQUIRE_SERVER(server, "odbc");
     QTemporaryDir folder;

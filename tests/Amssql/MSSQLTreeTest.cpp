@@ -2,6 +2,7 @@
 #include "AVelocis/ATreeVelocisRoot.h"
 #include "Amssql/ATreeMSSQLRoot.h"
 #include "Kernel/MSSQL/AMSSQLConnection.h"
+#include "Kernel/MSSQL/AMSSQLCursor.h"
 #include "Tree/ATreeFolder.h"
 #include "Tree/DatabaseTreeFixture.h"
 #include "platform/StringIds.h"
@@ -247,6 +248,38 @@ TEST_F(MSSQLTreeTest, AListingThatFailsShowsTheErrorEvenAfterRows) {
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
+TEST_F(MSSQLTreeTest, AKilledSessionLogsInAgainOnceAndLists) {
+    KORVANE_REQUIRE_PEER(server);
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    Expand(root);
+    auto* connection = static_cast<AMSSQLConnection*>(root->GetConnection());
+    QString statement = QStringLiteral("SELECT @@SPID");
+    QString spid(16, u' ');
+    {
+        AMSSQLCursor cursor(connection, &statement, 0, 0);
+        cursor.describeSelect(connection, &spid);
+        ASSERT_EQ(cursor.execute(), 0);
+        ASSERT_EQ(cursor.fetch(), 0);
+        cursor.close();
+    }
+    const std::unique_ptr<AMSSQLConnection> other = peer->connect();
+    QString kill = QStringLiteral("KILL ") + spid.trimmed();
+    {
+        AMSSQLCursor cursor(other.get(), &kill, 0, 0);
+        ASSERT_EQ(cursor.execute(), 0);
+        cursor.close();
+    }
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    ATreeElement* databases = At(root, {"Databases"});
+    ASSERT_NE(databases, nullptr);
+    Expand(databases);
+    EXPECT_EQ(Labels(databases), QStringList({"gone", "locked", "master", "o'neil", "shop"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(OutputLines(), LoggedInAgain(root));
+    EXPECT_EQ(root->GetConnection(), connection) << "the nodes below keep their connection";
+}
+
 TEST_F(MSSQLTreeTest, RefreshCountsAgain) {
     KORVANE_REQUIRE_PEER(server);
     ATreeMSSQLRoot* root = Connect(server, server.password);
@@ -278,6 +311,16 @@ TEST_F(MSSQLTreeTest, ABusyConnectionRefusesTheTree) {
     connection->SetBusy(BusyState::Free);
     Expand(databases);
     EXPECT_EQ(Labels(databases).size(), 5);
+}
+
+TEST_F(MSSQLTreeTest, ARootSavedBeforeItWasExpandedOpensFromTheProject) {
+    KORVANE_REQUIRE_PEER(server);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fresh.kvn"));
+    ASSERT_NE(Connect(server, server.password), nullptr);
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+    EXPECT_THAT(OpenedByRightKey(path), ElementsAre("Databases [5]"));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
 TEST_F(MSSQLTreeTest, ProjectReloadsSilentlyAndKeepsARootWhoseLoginFails) {

@@ -184,11 +184,14 @@ TEST_P(DebugWindowTest, ARunStepsIntoTheUnitHaltsAtItsBreakpointAndEndsInTheStub
     ASSERT_TRUE(eventually([this] { return action(CommandId::DebugBreakpoint)->isEnabled(); }));
     ASSERT_TRUE(execute(CommandId::DebugBreakpoint));
     EXPECT_NE(unit->GetTheLineFlags(8) & LineFlag::Breakpoint, 0u);
-    ASSERT_TRUE(eventually([] { return serverBreakpoints().size() == 1; }));
+    // The program writes the server's number into its record after the server has it.
+    const auto recorded = [] {
+        return AOracleUtil::GetInternalBreakpoint(QStringLiteral("HR"), QStringLiteral("SECURE_DML"),
+                                                  QStringLiteral("1"), 9);
+    };
+    ASSERT_TRUE(eventually([&] { return serverBreakpoints().size() == 1 && recorded() != 0; }));
     EXPECT_EQ(serverBreakpoints()[0].line, 9);
-    EXPECT_EQ(AOracleUtil::GetInternalBreakpoint(QStringLiteral("HR"), QStringLiteral("SECURE_DML"),
-                                                 QStringLiteral("1"), 9),
-              serverBreakpoints()[0].number);
+    EXPECT_EQ(recorded(), serverBreakpoints()[0].number);
 
     // F9 runs to the breakpoint: the current line on the breakpoint's line.
     key(unit, Qt::Key_F9);

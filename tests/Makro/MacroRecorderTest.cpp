@@ -23,10 +23,12 @@
 
 namespace {
 
+// Waits until the condition holds. A playback keeps the gaps of its recording, which a loaded
+// machine stretches, so the bound is only there to end a test that hangs.
 bool waitFor(const std::function<bool()>& condition) {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 5000) {
+    while (!condition() && timer.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return condition();

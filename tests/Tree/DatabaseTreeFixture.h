@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QSignalBlocker>
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -142,6 +143,34 @@ protected:
             return nullptr;
         }
         return bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+    }
+
+    // A connection node saved before it was ever expanded, reopened from the project: the
+    // labels below it after the Right key on its item, as the user opens it; empty when it shows
+    // no expand button.
+    QStringList OpenedByRightKey(const QString& path) {
+        ATreeElement* reloaded = Reopen(path);
+        if (reloaded == nullptr || reloaded->GetEntry()->childCount() == 0) {
+            ADD_FAILURE() << "no expand button";
+            return {};
+        }
+        frame->show();
+        bar->GetProjectRoot()->GetEntry()->setExpanded(true);
+        AWorkTree* tree = bar->GetTreeCtrl();
+        tree->setCurrentItem(reloaded->GetEntry());
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Right);
+        if (!WaitFor([reloaded] { return reloaded->GetEntry()->isExpanded() && !ListingRuns(reloaded); })) {
+            return {};
+        }
+        return Labels(reloaded);
+    }
+
+    // The output after a listing found the session of the connection node closed by the server
+    // and it was logged in again.
+    static QStringList LoggedInAgain(const ATreeElement* root) {
+        return {QStringLiteral("The server had closed the session of %1: it has been logged in again.")
+                    .arg(Label(root))};
     }
 
     QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }

@@ -41,6 +41,23 @@ void addNumber(std::vector<char>& block, char item, int value) {
         block.push_back(static_cast<char>((unsigned(value) >> shift) & 0xff));
 }
 
+// The status of a call that failed because the server or the network has ended the attachment.
+bool AttachmentLost(const ISC_STATUS* status) {
+    switch (status[1]) {
+    case isc_network_error:
+    case isc_net_read_err:
+    case isc_net_write_err:
+    case isc_att_shutdown:
+    case isc_shutdown:
+    case isc_lost_db_connection:
+    // The client's answer once it has found the attachment gone.
+    case isc_bad_db_handle:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 AInterbaseConnection::AInterbaseConnection() : AConnection(ConnectionKinds::Interbase) {}
@@ -127,7 +144,10 @@ void AInterbaseConnection::commitBeforeDetach() {
         return;
     m_lastResult = isc_commit_transaction(m_status.data(), &m_transaction);
     if (m_lastResult) {
-        display_error(1);
+        // An attachment the server has ended has rolled its transaction back already: closing it
+        // has nothing to tell.
+        if (!AttachmentLost(m_status.data()))
+            display_error(1);
         // Nothing of the failed transaction is kept.
         IbStatusVector status{};
         isc_rollback_transaction(status.data(), &m_transaction);
@@ -140,10 +160,12 @@ int AInterbaseConnection::disconnect() {
         return 0;
     commitBeforeDetach();
     m_lastResult = isc_detach_database(m_status.data(), &m_database);
-    if (m_lastResult) {
+    if (m_lastResult && !AttachmentLost(m_status.data())) {
         display_error(1);
         return 0;
     }
+    // An attachment the server or the network has ended is gone: there is nothing left to close
+    // and nothing to tell.
     m_attached = 0;
     m_database = 0;
     return 1;
@@ -212,18 +234,7 @@ bool AInterbaseConnection::IsSessionLost() {
     const char items[] = {isc_info_page_size, isc_info_end};
     char answer[32] = {};
     IbStatusVector status{};
-    if (isc_database_info(status.data(), &m_database, short(sizeof items), items, short(sizeof answer),
-                          answer) == 0)
-        return false;
-    switch (status[1]) {
-    case isc_network_error:
-    case isc_net_read_err:
-    case isc_net_write_err:
-    case isc_att_shutdown:
-    case isc_shutdown:
-    case isc_lost_db_connection:
-        return true;
-    default:
-        return false;
-    }
+    return isc_database_info(status.data(), &m_database, short(sizeof items), items, short(sizeof answer),
+                             answer) != 0 &&
+           AttachmentLost(status.data());
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <thread>
+
+// A loopback TCP relay between a client and a server, on a thread of its own, that a test can
+// cut: every relayed connection is closed at once, as a network failure or a server that went
+// away closes it, and no new one is taken. The client then meets a real read or write error.
+class CuttableProxy {
+public:
+    // Listens on a free port of 127.0.0.1 and relays each connection to the server.
+    CuttableProxy(const QString& serverHost, int serverPort);
+    ~CuttableProxy();
+    CuttableProxy(const CuttableProxy&) = delete;
+    CuttableProxy& operator=(const CuttableProxy&) = delete;
+
+    // The port clients connect to; 0 when listening failed.
+    int Port() const { return m_port; }
+    // Closes every relayed connection and stops listening; returns once that is done.
+    void Cut();
+
+private:
+    void Relay();
+
+    QString m_host;
+    int m_serverPort;
+    int m_listener = -1;
+    int m_port = 0;
+    int m_wake[2] = {-1, -1};
+    std::atomic<bool> m_cut{false};
+    std::thread m_thread;
+};
