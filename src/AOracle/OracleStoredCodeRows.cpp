@@ -168,13 +168,14 @@ constexpr std::array<const char*, 3> PackageBodyFolders{
 constexpr std::array<const char*, 2> BodyFolderFolders{"ATreeOracleDependentOnRoot",
                                                        "ATreeOracleDependentObjectsRoot"};
 
-// The source folders' tools; New waits for the new-unit dialog.
-constexpr std::array<ToolFlag, 3> SourceFolderTools{ToolFlag::Sourcechecker, ToolFlag::Debugger,
-                                                    ToolFlag::Profiler};
-constexpr std::array<ToolFlag, 5> FunctionFolderTools{ToolFlag::Sourcechecker, ToolFlag::ObjectFinder,
-                                                      ToolFlag::Debugger, ToolFlag::Profiler,
-                                                      ToolFlag::Refresh};
-constexpr std::array<ToolFlag, 2> TypeFolderTools{ToolFlag::Debugger, ToolFlag::Profiler};
+// The source folders' tools; New asks for the new unit's name.
+constexpr std::array<ToolFlag, 4> SourceFolderTools{ToolFlag::NewObject, ToolFlag::Sourcechecker,
+                                                    ToolFlag::Debugger, ToolFlag::Profiler};
+constexpr std::array<ToolFlag, 6> FunctionFolderTools{ToolFlag::NewObject,    ToolFlag::Sourcechecker,
+                                                      ToolFlag::ObjectFinder, ToolFlag::Debugger,
+                                                      ToolFlag::Profiler,     ToolFlag::Refresh};
+constexpr std::array<ToolFlag, 3> TypeFolderTools{ToolFlag::NewObject, ToolFlag::Debugger,
+                                                  ToolFlag::Profiler};
 
 constexpr std::array<OracleMenuEntry, 1> NewProcedure{{{CommandId::NewObject, StringId::OracleNewProcedure}}};
 constexpr std::array<OracleMenuEntry, 1> NewFunction{{{CommandId::NewObject, StringId::OracleNewFunction}}};
@@ -218,9 +219,10 @@ constexpr std::array<OracleMenuEntry, 3> DatabaseLinkMenu{
 constexpr long DropOnly = 1;
 
 // A unit's tools.
-constexpr std::array<ToolFlag, 8> UnitTools{
-    ToolFlag::Sourcechecker, ToolFlag::Debugger,      ToolFlag::Profiler,      ToolFlag::AlterObject,
-    ToolFlag::DropObject,    ToolFlag::ExtractObject, ToolFlag::CompileSource, ToolFlag::Execute};
+constexpr std::array<ToolFlag, 9> UnitTools{
+    ToolFlag::NewObject,     ToolFlag::Sourcechecker, ToolFlag::Debugger,
+    ToolFlag::Profiler,      ToolFlag::AlterObject,   ToolFlag::DropObject,
+    ToolFlag::ExtractObject, ToolFlag::CompileSource, ToolFlag::Execute};
 constexpr std::array<OracleMenuEntry, 6> ProcedureMenu{
     {{CommandId::CompileObject, StringId::OracleCompileProcedure},
      {CommandId::Execute, StringId::OracleExecuteProcedure},

@@ -237,13 +237,19 @@ int AOracleUtil::RunDdl(AConnection* connection, const std::optional<QString>& s
 
 int AOracleUtil::Compile(int elementType, AConnection* connection, const ValidSetter& node,
                          const QString& owner, const QString& name, OutputWindow* output) const {
+    const CompileErrorOutput* host = CompileErrorOutput::Application();
+    return Compile(elementType, connection, node, owner, name, output,
+                   host != nullptr && host->GetDebuggerMode());
+}
+
+int AOracleUtil::Compile(int elementType, AConnection* connection, const ValidSetter& node,
+                         const QString& owner, const QString& name, OutputWindow* output,
+                         bool debuggerMode) const {
     const int startLine = OracleStatements::CompileStartLine(elementType);
     if (startLine == 0) {
         return 0;
     }
-    const CompileErrorOutput* host = CompileErrorOutput::Application();
-    const bool debug =
-        host != nullptr && host->GetDebuggerMode() && OracleStatements::CompileTakesDebug(elementType);
+    const bool debug = debuggerMode && OracleStatements::CompileTakesDebug(elementType);
     SayString(output, startLine, {owner, name});
     const std::optional<QString> statement = OracleStatements::Compile(elementType, owner, name, debug);
     if (RunDdl(connection, statement, OracleStatements::RefusedName({owner, name}), output) == 0) {

@@ -1,6 +1,5 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "Tree/HandOverState.h"
-#include "platform/CompileErrorOutput.h"
 #include "platform/Strings.h"
 
 #include <memory>
@@ -152,15 +151,14 @@ int AOracleUtil::CalculateNamespace(int elementType, QString& text) {
 }
 
 int AOracleUtil::PrepareDebugInformation(AConnection* connection, int elementType, const QString& owner,
-                                         const QString& name, const ValidSetter& node,
+                                         const QString& name, bool debuggerMode, const ValidSetter& node,
                                          OutputWindow* output) const {
-    const CompileErrorOutput* host = CompileErrorOutput::Application();
-    if (elementType == 0 || host == nullptr || !host->GetDebuggerMode()) {
+    if (elementType == 0 || !debuggerMode) {
         return 1;
     }
     QString nameSpace;
     if (CalculateNamespace(elementType, nameSpace) != 0) {
-        Compile(elementType, connection, node, owner, name, output);
+        Compile(elementType, connection, node, owner, name, output, true);
     }
     return 1;
 }

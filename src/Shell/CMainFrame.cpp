@@ -594,7 +594,7 @@ void CMainFrame::AddOutputLine(const OutputLine& line) {
         return;
     }
     if (m_outputVisible.load() || m_queue.GetFlag() != 0) {
-        m_queue.Push(line.text, line.line.value_or(QString()), line.position.value_or(QString()));
+        m_queue.Push(line);
         if (!OnUiThread()) {
             QMetaObject::invokeMethod(this, &CMainFrame::FlushThreadMessages, Qt::QueuedConnection);
         }
@@ -611,7 +611,7 @@ void CMainFrame::ShowOutputLineText(const QString& text) {
 
 void CMainFrame::ShowOutputLine(const OutputLine& line) {
     if (!OnUiThread()) {
-        m_queue.Push(line.text, line.line.value_or(QString()), line.position.value_or(QString()));
+        m_queue.Push(line);
         QMetaObject::invokeMethod(this, &CMainFrame::FlushThreadMessages, Qt::QueuedConnection);
         return;
     }
@@ -633,10 +633,8 @@ void CMainFrame::FlushThreadMessages() {
         return;
     }
     m_flushing = true;
-    const ThreadOutputQueue::Taken taken = m_queue.TakeAll();
-    for (const QString& text : taken.texts) {
-        OutputLine line;
-        line.text = text;
+    // Each line with its columns: an error line a worker wrote still reopens its unit.
+    for (const OutputLine& line : m_queue.TakeAll()) {
         ShowOutputLine(line);
     }
     m_flushing = false;
