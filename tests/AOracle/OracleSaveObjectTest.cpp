@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <string>
@@ -200,6 +202,25 @@ TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsSaysSoListsThemAndMendedIsSave
     Save();
     EXPECT_EQ(Output(), QStringList{Saved});
     EXPECT_EQ(status(), 1);
+}
+
+// A double click on an error line, as the user gives it, brings the unit's editor forward with
+// the caret and the error mark at the error's place.
+TEST_F(OracleSaveObjectTest, ADoubleClickOnAnErrorLineShowsTheUnitAtTheError) {
+    SetText(QStringLiteral("PROCEDURE HR.add_job_history IS\nBEGIN\n  x := ;\nEND;"));
+    Save();
+    COutputEdit* edit = frame->GetOutputBar()->GetOutputEdit();
+    ASSERT_TRUE(WaitFor([this] { return Output().size() > 1; })) << qPrintable(Output().join(u'\n'));
+    ASSERT_TRUE(Output().value(1).startsWith(QStringLiteral("HR.ADD_JOB_HISTORY - Line 3 Pos 8")))
+        << qPrintable(Output().join(u'\n'));
+    editor->GoToLine(0);
+    ASSERT_EQ(editor->GetCursorPos().y(), 0);
+    QTextCursor row(edit->document()->findBlockByNumber(1));
+    QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, edit->cursorRect(row).center());
+    ASSERT_TRUE(WaitFor([this] { return editor->GetCursorPos().y() == 2; }));
+    EXPECT_EQ(editor->GetCursorPos().x(), 7);
+    EXPECT_NE(editor->GetTheLineFlags(2) & 0x40000U, 0U) << "the error mark";
+    EXPECT_EQ(activeEditor(), editor);
 }
 
 TEST_F(OracleSaveObjectTest, ASaveInDebuggerModeCompilesTheUnitWithDebugInformationOnItsSession) {

@@ -410,6 +410,35 @@ TEST_F(MainFrameTest, DoubleClickOpensOnlyLinesWithAPlaceAndAConnection) {
     EXPECT_EQ(dispatched.size(), 1u) << "a line of a closed connection only beeps";
 }
 
+// An error line a worker writes (a compile on its own thread) keeps its unit and place, so its
+// double click reopens the unit as a line written on the window's thread does.
+TEST_F(MainFrameTest, AWorkersErrorLineReopensItsUnitOnADoubleClick) {
+    std::vector<OutputLineFields> dispatched;
+    output()->SetDispatcher([&dispatched](const OutputLineFields& fields) {
+        dispatched.push_back(fields);
+        return true;
+    });
+    auto session = std::make_unique<AConnection>();
+    OutputLine error;
+    error.text = QStringLiteral("HR.P1 - Line 4 Pos 7 : PLS-00103");
+    error.line = QStringLiteral("4");
+    error.position = QStringLiteral("7");
+    error.owner = QStringLiteral("HR");
+    error.name = QStringLiteral("P1");
+    error.type = 118;
+    error.connection = session.get();
+    std::thread([this, error] { frame->ShowOutputLine(error); }).join();
+    ASSERT_TRUE(WaitFor([this] { return edit()->toPlainText().contains(QStringLiteral("PLS-00103")); }));
+    output()->OnLButtonDblClk(0);
+    ASSERT_EQ(dispatched.size(), 1U);
+    EXPECT_EQ(dispatched[0].owner, QStringLiteral("HR"));
+    EXPECT_EQ(dispatched[0].name, QStringLiteral("P1"));
+    EXPECT_EQ(dispatched[0].line, QStringLiteral("4"));
+    EXPECT_EQ(dispatched[0].position, QStringLiteral("7"));
+    EXPECT_EQ(dispatched[0].type, QStringLiteral("118"));
+    EXPECT_EQ(dispatched[0].connection, session.get());
+}
+
 TEST_F(MainFrameTest, AClosedConnectionIsLetGoByItsWindowTheHandOverAndTheOutputLines) {
     std::vector<OutputLineFields> dispatched;
     output()->SetDispatcher([&dispatched](const OutputLineFields& fields) {
