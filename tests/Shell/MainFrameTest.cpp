@@ -60,10 +60,31 @@ protected:
     }
 
     COutputBar* output() const { return frame->GetOutputBar(); }
+    // What the output window's double clicks hand on, instead of opening editors.
+    std::vector<OutputLineFields>& RecordDispatches() {
+        output()->SetDispatcher([this](const OutputLineFields& fields) {
+            dispatched.push_back(fields);
+            return true;
+        });
+        return dispatched;
+    }
+    // A compile error of SCOTT's procedure P1 at line 4, position 7.
+    static OutputLine ErrorLine(const QString& text, AConnection* connection) {
+        OutputLine error;
+        error.text = text;
+        error.line = QStringLiteral("4");
+        error.position = QStringLiteral("7");
+        error.owner = QStringLiteral("SCOTT");
+        error.name = QStringLiteral("P1");
+        error.type = 118;
+        error.connection = connection;
+        return error;
+    }
     QPlainTextEdit* edit() const { return output()->GetOutputEdit(); }
 
     MessageRecorder boxes;
     std::unique_ptr<CMainFrame> frame;
+    std::vector<OutputLineFields> dispatched;
 };
 
 TEST_F(MainFrameTest, StartsWithToolBarsStatusBarAndOnlyTheWorkBarShown) {
@@ -379,21 +400,10 @@ TEST_F(MainFrameTest, HiddenOutputDropsLinesUnlessTheQueueFlagIsOn) {
 }
 
 TEST_F(MainFrameTest, DoubleClickOpensOnlyLinesWithAPlaceAndAConnection) {
-    std::vector<OutputLineFields> dispatched;
-    output()->SetDispatcher([&dispatched](const OutputLineFields& fields) {
-        dispatched.push_back(fields);
-        return true;
-    });
-    OutputLine error;
-    error.text = QStringLiteral("1 - Line 4 Pos 7 : PLS-00103:\nEncountered");
-    error.line = QStringLiteral("4");
-    error.position = QStringLiteral("7");
-    error.owner = QStringLiteral("SCOTT");
-    error.name = QStringLiteral("P1");
-    error.type = 118;
+    std::vector<OutputLineFields>& dispatched = RecordDispatches();
     auto session = std::make_unique<AConnection>();
-    error.connection = session.get();
-    frame->ShowOutputLine(error);
+    frame->ShowOutputLine(
+        ErrorLine(QStringLiteral("1 - Line 4 Pos 7 : PLS-00103:\nEncountered"), session.get()));
     frame->AddOutputLineText(QStringLiteral("Statement processed."));
     EXPECT_EQ(edit()->document()->findBlockByNumber(0).text(),
               QStringLiteral("1 - Line 4 Pos 7 : PLS-00103: Encountered"));
@@ -413,25 +423,14 @@ TEST_F(MainFrameTest, DoubleClickOpensOnlyLinesWithAPlaceAndAConnection) {
 // An error line a worker writes (a compile on its own thread) keeps its unit and place, so its
 // double click reopens the unit as a line written on the window's thread does.
 TEST_F(MainFrameTest, AWorkersErrorLineReopensItsUnitOnADoubleClick) {
-    std::vector<OutputLineFields> dispatched;
-    output()->SetDispatcher([&dispatched](const OutputLineFields& fields) {
-        dispatched.push_back(fields);
-        return true;
-    });
+    std::vector<OutputLineFields>& dispatched = RecordDispatches();
     auto session = std::make_unique<AConnection>();
-    OutputLine error;
-    error.text = QStringLiteral("HR.P1 - Line 4 Pos 7 : PLS-00103");
-    error.line = QStringLiteral("4");
-    error.position = QStringLiteral("7");
-    error.owner = QStringLiteral("HR");
-    error.name = QStringLiteral("P1");
-    error.type = 118;
-    error.connection = session.get();
+    const OutputLine error = ErrorLine(QStringLiteral("SCOTT.P1 - Line 4 Pos 7 : PLS-00103"), session.get());
     std::thread([this, error] { frame->ShowOutputLine(error); }).join();
     ASSERT_TRUE(WaitFor([this] { return edit()->toPlainText().contains(QStringLiteral("PLS-00103")); }));
     output()->OnLButtonDblClk(0);
     ASSERT_EQ(dispatched.size(), 1U);
-    EXPECT_EQ(dispatched[0].owner, QStringLiteral("HR"));
+    EXPECT_EQ(dispatched[0].owner, QStringLiteral("SCOTT"));
     EXPECT_EQ(dispatched[0].name, QStringLiteral("P1"));
     EXPECT_EQ(dispatched[0].line, QStringLiteral("4"));
     EXPECT_EQ(dispatched[0].position, QStringLiteral("7"));
@@ -440,11 +439,7 @@ TEST_F(MainFrameTest, AWorkersErrorLineReopensItsUnitOnADoubleClick) {
 }
 
 TEST_F(MainFrameTest, AClosedConnectionIsLetGoByItsWindowTheHandOverAndTheOutputLines) {
-    std::vector<OutputLineFields> dispatched;
-    output()->SetDispatcher([&dispatched](const OutputLineFields& fields) {
-        dispatched.push_back(fields);
-        return true;
-    });
+    std::vector<OutputLineFields>& dispatched = RecordDispatches();
     auto session = std::make_unique<AConnection>();
     QWidget view;
     AViewContainer window(&view);
