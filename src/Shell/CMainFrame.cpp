@@ -31,6 +31,7 @@
 #include "Shell/ConnectionFolderCommand.h"
 #include "Shell/CreateDatabaseCommand.h"
 #include "Shell/DockDragHint.h"
+#include "Shell/DockRowWidths.h"
 #include "Shell/FieldChooserBar.h"
 #include "Shell/MainMenuBuilder.h"
 #include "Tree/ATreeElement.h"
@@ -365,9 +366,17 @@ void CMainFrame::CreateDockBars() {
         } else if (row.bar == Bar::WorkBar) {
             dock = new CWorkBar(this);
         } else {
-            dock = MakeDebuggerBar(row.bar);
-            dock->setWindowTitle(Strings::load(row.captionId));
-            dock->setObjectName(QString::fromLatin1(row.stateName));
+            DebuggerBar* debuggerBar = MakeDebuggerBar(row.bar);
+            debuggerBar->setWindowTitle(Strings::load(row.captionId));
+            debuggerBar->setObjectName(QString::fromLatin1(row.stateName));
+            // Shown for the first time, the window opens as wide as its content, once the row
+            // has made room for it.
+            connect(debuggerBar, &QDockWidget::visibilityChanged, this, [this, debuggerBar](bool visible) {
+                if (visible && debuggerBar->TakeFirstShow()) {
+                    QMetaObject::invokeMethod(this, &CMainFrame::FitBottomRow, Qt::QueuedConnection);
+                }
+            });
+            dock = debuggerBar;
         }
         dock->setAllowedAreas(Qt::AllDockWidgetAreas);
         connect(dock, &QDockWidget::visibilityChanged, m_router, &CommandRouter::ScheduleRefresh);
@@ -393,7 +402,7 @@ void CMainFrame::CreateDockBars() {
     }
 }
 
-QDockWidget* CMainFrame::MakeDebuggerBar(Bar bar) {
+DebuggerBar* CMainFrame::MakeDebuggerBar(Bar bar) {
     const QList<QPixmap>* images = GetWorkBar() != nullptr ? &GetWorkBar()->GetMainImageList() : nullptr;
     switch (bar) {
     case Bar::Watchlist:
@@ -497,6 +506,26 @@ void CMainFrame::ShareBottomRow() {
     if (cramped && shown.size() > 1) {
         resizeDocks(shown, QList<int>(shown.size(), width() / static_cast<int>(shown.size())),
                     Qt::Horizontal);
+    }
+}
+
+void CMainFrame::FitBottomRow() {
+    QList<QDockWidget*> shown;
+    QList<int> wanted;
+    int available = 0;
+    for (Bar bottom : {Bar::Output, Bar::Watchlist, Bar::Breakpoints, Bar::Callstack}) {
+        QDockWidget* dock = GetDockBar(bottom);
+        if (!dock->isVisibleTo(this) || dock->isFloating() ||
+            dockWidgetArea(dock) != Qt::BottomDockWidgetArea) {
+            continue;
+        }
+        shown << dock;
+        const auto* debuggerBar = qobject_cast<const DebuggerBar*>(dock);
+        wanted << (debuggerBar != nullptr ? debuggerBar->ContentWidth() : 0);
+        available += dock->width();
+    }
+    if (shown.size() > 1) {
+        resizeDocks(shown, DockRowWidths::Split(available, wanted), Qt::Horizontal);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "AMenu/AMenu.h"
+#include "DockableWindow/DebuggerBar.h"
 #include "FakeProject.h"
 #include "Frames/AFullScreenMode.h"
 #include "Frames/AViewContainer.h"
@@ -27,6 +28,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +44,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -122,6 +125,34 @@ TEST_F(MainFrameTest, StartsWithToolBarsStatusBarAndOnlyTheWorkBarShown) {
     frame->AddOutputLineText(QStringLiteral("Statement processed."));
     QTest::qWait(50);
     grabToPng(frame.get(), QStringLiteral("main-frame-bottom-bars"));
+}
+
+// Shown for the first time, each debugger window opens as wide as its columns or its lines.
+TEST_F(MainFrameTest, TheDebuggerWindowsOpenAsWideAsTheirContent) {
+    frame->resize(1600, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    using Bar = CMainFrame::Bar;
+    const std::pair<int, Bar> windows[] = {{CommandId::ViewWatchlist, Bar::Watchlist},
+                                           {CommandId::ViewBreakpoints, Bar::Breakpoints},
+                                           {CommandId::ViewCallstack, Bar::Callstack}};
+    for (const auto& [command, bar] : windows) {
+        frame->GetAction(command)->trigger();
+    }
+    const auto whole = [this](Bar bar) {
+        const auto* dock = qobject_cast<DebuggerBar*>(frame->GetDockBar(bar));
+        return dock != nullptr && dock->isVisible() && dock->width() >= dock->ContentWidth();
+    };
+    for (const auto& window : windows) {
+        const auto* dock = qobject_cast<DebuggerBar*>(frame->GetDockBar(window.second));
+        EXPECT_TRUE(WaitFor([&whole, &window] { return whole(window.second); }))
+            << window.first << ": " << dock->width() << " for " << dock->ContentWidth();
+    }
+    const auto* watch = qobject_cast<QTreeView*>(frame->GetDockBar(Bar::Watchlist)->widget());
+    ASSERT_NE(watch, nullptr);
+    EXPECT_LE(watch->header()->length(), watch->viewport()->width())
+        << "every column of the watch window shows";
+    grabToPng(frame.get(), QStringLiteral("main-frame-debugger-windows"));
 }
 
 TEST_F(MainFrameTest, BarCommandsAndTheirKeysToggle) {
