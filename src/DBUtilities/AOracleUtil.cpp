@@ -261,13 +261,18 @@ AOracleUtil::ServerPart AOracleUtil::RunDdl(const std::optional<QString>& statem
 
 AOracleUtil::ServerPart AOracleUtil::Compile(int elementType, ValidSetter node, const QString& owner,
                                              const QString& name, OutputWindow* output) const {
+    const CompileErrorOutput* host = CompileErrorOutput::Application();
+    return Compile(elementType, std::move(node), owner, name, output, host != nullptr && host->GetDebuggerMode());
+}
+
+AOracleUtil::ServerPart AOracleUtil::Compile(int elementType, ValidSetter node, const QString& owner,
+                                             const QString& name, OutputWindow* output, bool debuggerMode) const {
     const int startLine = OracleStatements::CompileStartLine(elementType);
     if (startLine == 0) {
         return {};
     }
     CompileErrorOutput* host = CompileErrorOutput::Application();
-    const bool debug =
-        host != nullptr && host->GetDebuggerMode() && OracleStatements::CompileTakesDebug(elementType);
+    const bool debug = debuggerMode && OracleStatements::CompileTakesDebug(elementType);
     SayString(output, startLine, {owner, name});
     const std::optional<QString> statement = OracleStatements::Compile(elementType, owner, name, debug);
     return [=, node = std::move(node)](AConnection* connection) -> Report {

@@ -57,6 +57,10 @@ public:
     // not compile gives no server part.
     ServerPart Compile(int elementType, ValidSetter node, const QString& owner, const QString& name,
                        OutputWindow* output) const;
+    // The same with the debugger mode given: read on the window's thread when the compile was
+    // asked for, so a worker never reads the main frame's state.
+    ServerPart Compile(int elementType, ValidSetter node, const QString& owner, const QString& name,
+                       OutputWindow* output, bool debuggerMode) const;
     // The compile errors of the unit of that element type in the output window, through the
     // program's lister (CompileErrorOutput). 1 when it has none.
     int ShowCompileErrors(AConnection* connection, const QString& owner, const QString& name,
@@ -147,11 +151,12 @@ public:
     // 132, "2" for the bodies 115 and 166, "3" for a trigger 130; 1 then. Any other kind
     // returns 0 and leaves the text.
     static int CalculateNamespace(int elementType, QString& text);
-    // Compiles a saved unit again with debug information while the debugger mode is on, so
-    // the debugger can step it; the output as Compile gives it. Element type 0 (no node) or
-    // the mode off compile nothing. Always 1.
+    // Compiles a saved unit again with debug information when the debugger mode was on as the
+    // save started, so the debugger can step it; the output as Compile gives it. Element type 0
+    // (no node) or the mode off compile nothing. Always 1.
     int PrepareDebugInformation(AConnection* connection, int elementType, const QString& owner,
-                                const QString& name, const ValidSetter& node, OutputWindow* output) const;
+                                const QString& name, bool debuggerMode, const ValidSetter& node,
+                                OutputWindow* output) const;
     // During a debug run (with the editor, korvane_gui): brings the editor of the unit the
     // program went into forward, or opens the unit read-only by its kind, shows the line there
     // and makes that editor the run's code view; the editor shown before is released. Empty
@@ -172,12 +177,13 @@ public:
     // any other.
     static QString GetVariableErrorText(int code);
 
-    // The tree node of a saved unit's list as the compile thread needs it, read on the
-    // user-interface thread before the thread starts; type 0 is no node.
+    // The tree node of a saved unit's list as the compile thread needs it, and the debugger mode,
+    // read on the user-interface thread before the thread starts; type 0 is no node.
     struct UnitListNode {
         int type = 0;
         QString owner;
         QString name;
+        bool debuggerMode = false;
     };
     // Saving stored code. Starts the compile thread on a session of its own with the
     // connection's login, and puts it at the head of the application's execute-thread list; its

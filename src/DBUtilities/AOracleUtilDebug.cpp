@@ -1,6 +1,5 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "Tree/HandOverState.h"
-#include "platform/CompileErrorOutput.h"
 #include "platform/Strings.h"
 
 #include <memory>
@@ -152,10 +151,9 @@ int AOracleUtil::CalculateNamespace(int elementType, QString& text) {
 }
 
 int AOracleUtil::PrepareDebugInformation(AConnection* connection, int elementType, const QString& owner,
-                                         const QString& name, const ValidSetter& node,
+                                         const QString& name, bool debuggerMode, const ValidSetter& node,
                                          OutputWindow* output) const {
-    const CompileErrorOutput* host = CompileErrorOutput::Application();
-    if (elementType == 0 || host == nullptr || !host->GetDebuggerMode()) {
+    if (elementType == 0 || !debuggerMode) {
         return 1;
     }
     QString nameSpace;
@@ -163,7 +161,7 @@ int AOracleUtil::PrepareDebugInformation(AConnection* connection, int elementTyp
         return 1;
     }
     // The compile thread is a worker already: its report runs there too, as its output allows.
-    if (const ServerPart compile = Compile(elementType, node, owner, name, output)) {
+    if (const ServerPart compile = Compile(elementType, node, owner, name, output, true)) {
         compile(connection)();
     }
     return 1;

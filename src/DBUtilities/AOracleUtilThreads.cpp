@@ -31,8 +31,8 @@ CUIThreadOracleExecute* AOracleUtil::ExecuteThreadStatement(AOracleConnection* c
         connection, std::move(statement),
         [node = std::move(node)](AOracleConnection* session) {
             ThreadOutput output;
-            return AOracleUtil().PrepareDebugInformation(session, node.type, node.owner, node.name, {},
-                                                         &output);
+            return AOracleUtil().PrepareDebugInformation(session, node.type, node.owner, node.name,
+                                                         node.debuggerMode, {}, &output);
         },
         std::move(onEnd));
     try {

@@ -4,7 +4,8 @@
 
 namespace {
 
-const QString prefix = QStringLiteral("CREATE OR REPLACE ");
+const QString replacePrefix = QStringLiteral("CREATE OR REPLACE ");
+const QString createPrefix = QStringLiteral("CREATE ");
 
 bool isBlank(QChar c) {
     return c.isSpace();
@@ -67,12 +68,13 @@ qsizetype withoutTerminator(const QString& text) {
 
 } // namespace
 
-QString StoredCodeStatement::Build(const QString& text) {
+QString StoredCodeStatement::Build(const QString& text, Unit unit) {
     const qsizetype end = withoutTerminator(text);
     if (std::all_of(text.cbegin(), text.cbegin() + end, isBlank)) {
         return {};
     }
     const bool prefixed = !beginsWithCreate(text);
+    const QString& prefix = unit == Unit::New ? createPrefix : replacePrefix;
     QString statement;
     statement.reserve((prefixed ? prefix.size() : 0) + end);
     if (prefixed) {

@@ -3,6 +3,9 @@
 #include "DockableWindow/DebuggerBar.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,15 @@ ACallstackTreeCtrl::ACallstackTreeCtrl(const QList<QPixmap>* images, QWidget* pa
     setHeaderHidden(true);
     setColumnCount(1);
     header()->setStretchLastSection(true);
+}
+
+QSize ACallstackTreeCtrl::sizeHint() const {
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const int callBlock =
+        2 * indentation() + icon + fontMetrics().horizontalAdvance(QStringLiteral("9: ANONYMOUS BLOCK"));
+    const int frames = std::max(sizeHintForColumn(0), callBlock);
+    return {frames + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(),
+            QTreeWidget::sizeHint().height()};
 }
 
 QStringList ACallstackTreeCtrl::Frames(const QString& backtrace) {

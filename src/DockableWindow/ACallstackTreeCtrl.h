@@ -21,6 +21,10 @@ public:
     // the first blank one, so a text that begins with a line feed has none.
     static QStringList Frames(const QString& backtrace);
 
+    // Wide enough for its frames, and before the first stop for the call block's frame one
+    // level in, so the window does not open clipped.
+    QSize sizeHint() const override;
+
 private:
     const QList<QPixmap>* m_images;
 };

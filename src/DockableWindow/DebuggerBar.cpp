@@ -6,6 +6,8 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QStyle>
+#include <utility>
 
 DebuggerBar::DebuggerBar(QWidget* parent) : QDockWidget(parent) {}
 
@@ -28,6 +30,15 @@ void DebuggerBar::SetNewFont() {
     QFont font(face);
     font.setPointSize(points);
     widget()->setFont(font);
+}
+
+int DebuggerBar::ContentWidth() const {
+    const int frame = style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, this);
+    return (widget() != nullptr ? widget()->sizeHint().width() : 0) + 2 * frame;
+}
+
+bool DebuggerBar::TakeFirstShow() {
+    return !std::exchange(m_shown, true);
 }
 
 QIcon MainImage(const QList<QPixmap>* images, int index) {

@@ -15,10 +15,17 @@ public:
     // The output window's font from the options (face 14, size 15 in points); options without
     // a face or a size leave the control's font as it is.
     void SetNewFont();
+    // The width that shows the control's content whole: its columns or its lines.
+    int ContentWidth() const;
+    // True once, at the first time the bar is shown: then it is sized to its content.
+    bool TakeFirstShow();
 
 protected:
     // The control the bar holds, in its font.
     void SetControl(QWidget* control);
+
+private:
+    bool m_shown = false;
 };
 
 // The picture at that index of the work bar's images; none when the list lacks it.

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -29,7 +30,22 @@ void ReportListCtrl::AddColumn(const QString& heading, int column, int width) {
     QTreeWidgetItem* header = headerItem();
     header->setText(column, heading);
     header->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
-    setColumnWidth(column, width != 0 ? width : QFontMetrics(font()).horizontalAdvance(heading) + 15);
+    const int made = width != 0 ? width : QFontMetrics(font()).horizontalAdvance(heading) + 15;
+    setColumnWidth(column, made);
+    if (m_madeWidths.size() <= column) {
+        m_madeWidths.resize(column + 1);
+    }
+    m_madeWidths[column] = made;
+}
+
+QSize ReportListCtrl::sizeHint() const {
+    int columns = 0;
+    for (int column = 0; column < columnCount(); ++column) {
+        const bool last = column == columnCount() - 1;
+        columns += last && column < m_madeWidths.size() ? m_madeWidths.at(column) : columnWidth(column);
+    }
+    return {columns + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(),
+            QTreeWidget::sizeHint().height()};
 }
 
 void ReportListCtrl::AddItem(int item, int subItem, const QString& text, const QIcon& image) {

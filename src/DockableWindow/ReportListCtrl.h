@@ -2,6 +2,7 @@
 
 #include "platform/ACommandTarget.h"
 
+#include <QList>
 #include <QTreeWidget>
 #include <functional>
 
@@ -28,6 +29,9 @@ public:
     bool SelectRow(int row);
 
     bool OnUpdateCommand(int commandId, CommandState& state) override;
+    // As wide as its columns as they were made (the last one stretches to the list's width), so
+    // the window opens showing all of them.
+    QSize sizeHint() const override;
 
 protected:
     // Removes the selected rows from the top, each after its record: removeRecord gets the
@@ -40,4 +44,6 @@ protected:
 
 private:
     int FirstSelectedRow() const;
+
+    QList<int> m_madeWidths;
 };

@@ -118,6 +118,8 @@ CSampleView::CSampleView(CSampleDoc* document, QWidget* parent)
         m_object = !name.isEmpty() || node == nullptr ? name : text(node->GetObjectA());
         state->SetIntoBox(name);
         m_watchDog = state->GetWatchDog();
+        // A node hands its unit over for altering; New hands the node over for creating.
+        m_newUnit = state->GetElementOfView() != nullptr && state->GetModifyObject() == 0;
         m_debuggerGrid = static_cast<CMyGridView*>(state->GetTheGrid());
     }
     SetNamespace();

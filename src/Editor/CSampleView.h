@@ -273,4 +273,7 @@ private:
     // The running save's thread (its end not yet handled), and the number of the save.
     CUIThreadOracleExecute* m_compileThread = nullptr;
     int m_compileRun = 0;
+    // The editor holds a new unit (opened through New) that the server has not stored yet: a
+    // save creates it and never replaces an object of its name.
+    bool m_newUnit = false;
 };

@@ -61,7 +61,8 @@ void CSampleView::OnSaveobjects() {
         host->ClearOutput();
     }
     const WaitCursor waiting;
-    const QString statement = StoredCodeStatement::Build(TextToSave());
+    const QString statement = StoredCodeStatement::Build(
+        TextToSave(), m_newUnit ? StoredCodeStatement::Unit::New : StoredCodeStatement::Unit::Existing);
     if (statement.isEmpty()) {
         showOutputLine(Strings::load(SaveStringId::NothingToSave));
         return;
@@ -86,10 +87,11 @@ void CSampleView::OnSaveobjects() {
         QMetaObject::invokeMethod(QCoreApplication::instance(), handle, Qt::QueuedConnection);
     };
     // The unit the debugger compiles again with debug information: the editor's own, read now on
-    // this thread (its list node is the folder, which has no debugger namespace).
+    // this thread (its list node is the folder, which has no debugger namespace), and whether it
+    // is to be: the debugger mode as the save starts.
     AOracleUtil::UnitListNode unit;
-    if (!m_object.isEmpty()) {
-        unit = {m_constructionNodeType, m_owner, m_object};
+    if (const EditorHost* host = EditorHost::Instance(); host != nullptr && !m_object.isEmpty()) {
+        unit = {m_constructionNodeType, m_owner, m_object, host->GetDebuggerMode()};
     }
     m_compileThread =
         AOracleUtil().ExecuteThreadStatement(connection, statement, std::move(unit), this, std::move(onEnd));
@@ -126,6 +128,8 @@ void CSampleView::OnCompileEnded(int run, const CUIThreadOracleExecute::Outcome&
     m_executeEnded = 1;
     m_executeStarted = 0;
     UnlockDocument(nullptr);
+    // Once stored, the new unit is the editor's own: later saves replace it.
+    m_newUnit = m_newUnit && !outcome.saved;
     if (outcome.cancelled) {
         showOutputLine(Strings::load(SaveStringId::Cancelled));
     } else {

@@ -32,6 +32,7 @@
 #include "Shell/ConnectionFolderCommand.h"
 #include "Shell/CreateDatabaseCommand.h"
 #include "Shell/DockDragHint.h"
+#include "Shell/DockRowWidths.h"
 #include "Shell/FieldChooserBar.h"
 #include "Shell/MainMenuBuilder.h"
 #include "Tree/ATreeElement.h"
@@ -369,9 +370,17 @@ void CMainFrame::CreateDockBars() {
         } else if (row.bar == Bar::WorkBar) {
             dock = new CWorkBar(this);
         } else {
-            dock = MakeDebuggerBar(row.bar);
-            dock->setWindowTitle(Strings::load(row.captionId));
-            dock->setObjectName(QString::fromLatin1(row.stateName));
+            DebuggerBar* debuggerBar = MakeDebuggerBar(row.bar);
+            debuggerBar->setWindowTitle(Strings::load(row.captionId));
+            debuggerBar->setObjectName(QString::fromLatin1(row.stateName));
+            // Shown for the first time, the window opens as wide as its content, once the row
+            // has made room for it.
+            connect(debuggerBar, &QDockWidget::visibilityChanged, this, [this, debuggerBar](bool visible) {
+                if (visible && debuggerBar->TakeFirstShow()) {
+                    QMetaObject::invokeMethod(this, &CMainFrame::FitBottomRow, Qt::QueuedConnection);
+                }
+            });
+            dock = debuggerBar;
         }
         dock->setAllowedAreas(Qt::AllDockWidgetAreas);
         connect(dock, &QDockWidget::visibilityChanged, m_router, &CommandRouter::ScheduleRefresh);
@@ -397,7 +406,7 @@ void CMainFrame::CreateDockBars() {
     }
 }
 
-QDockWidget* CMainFrame::MakeDebuggerBar(Bar bar) {
+DebuggerBar* CMainFrame::MakeDebuggerBar(Bar bar) {
     const QList<QPixmap>* images = GetWorkBar() != nullptr ? &GetWorkBar()->GetMainImageList() : nullptr;
     switch (bar) {
     case Bar::Watchlist:
@@ -504,6 +513,26 @@ void CMainFrame::ShareBottomRow() {
     }
 }
 
+void CMainFrame::FitBottomRow() {
+    QList<QDockWidget*> shown;
+    QList<int> wanted;
+    int available = 0;
+    for (Bar bottom : {Bar::Output, Bar::Watchlist, Bar::Breakpoints, Bar::Callstack}) {
+        QDockWidget* dock = GetDockBar(bottom);
+        if (!dock->isVisibleTo(this) || dock->isFloating() ||
+            dockWidgetArea(dock) != Qt::BottomDockWidgetArea) {
+            continue;
+        }
+        shown << dock;
+        const auto* debuggerBar = qobject_cast<const DebuggerBar*>(dock);
+        wanted << (debuggerBar != nullptr ? debuggerBar->ContentWidth() : 0);
+        available += dock->width();
+    }
+    if (shown.size() > 1) {
+        resizeDocks(shown, DockRowWidths::Split(available, wanted), Qt::Horizontal);
+    }
+}
+
 void CMainFrame::ExecuteMenuCommand(int commandId) {
     if (m_router != nullptr) {
         m_router->Execute(commandId);
@@ -603,7 +632,7 @@ void CMainFrame::AddOutputLine(const OutputLine& line) {
         return;
     }
     if (m_outputVisible.load() || m_queue.GetFlag() != 0) {
-        m_queue.Push(line.text, line.line.value_or(QString()), line.position.value_or(QString()));
+        m_queue.Push(line);
         if (!OnUiThread()) {
             QMetaObject::invokeMethod(this, &CMainFrame::FlushThreadMessages, Qt::QueuedConnection);
         }
@@ -620,7 +649,7 @@ void CMainFrame::ShowOutputLineText(const QString& text) {
 
 void CMainFrame::ShowOutputLine(const OutputLine& line) {
     if (!OnUiThread()) {
-        m_queue.Push(line.text, line.line.value_or(QString()), line.position.value_or(QString()));
+        m_queue.Push(line);
         QMetaObject::invokeMethod(this, &CMainFrame::FlushThreadMessages, Qt::QueuedConnection);
         return;
     }
@@ -642,10 +671,8 @@ void CMainFrame::FlushThreadMessages() {
         return;
     }
     m_flushing = true;
-    const ThreadOutputQueue::Taken taken = m_queue.TakeAll();
-    for (const QString& text : taken.texts) {
-        OutputLine line;
-        line.text = text;
+    // Each line with its columns: an error line a worker wrote still reopens its unit.
+    for (const OutputLine& line : m_queue.TakeAll()) {
         ShowOutputLine(line);
     }
     m_flushing = false;

@@ -35,6 +35,7 @@ class ACallstackTree;
 class AFullScreenMode;
 class APreferences;
 class AWatchList;
+class DebuggerBar;
 class ATreeElement;
 class AStatusBar;
 class CMDIClient;
@@ -237,10 +238,13 @@ private:
     void LoadBarSizes();
     void SaveBarSizes() const;
     void ShareBottomRow();
+    // The bottom row's shown docks sized to their content (DockRowWidths), the output window
+    // keeping the rest: when a debugger window is shown for the first time.
+    void FitBottomRow();
     // The output window's font from the options, in the debugger's bars as well.
     void ApplyOutputFont();
     // The bar of a debugger window; null for the other rows.
-    QDockWidget* MakeDebuggerBar(Bar bar);
+    DebuggerBar* MakeDebuggerBar(Bar bar);
     bool OnUiThread() const;
 
     std::unique_ptr<APreferences> m_preferences;

@@ -12,23 +12,36 @@ int ThreadOutputQueue::GetFlag() const {
     return m_flag;
 }
 
-void ThreadOutputQueue::Push(const QString& text, const QString& line, const QString& position) {
+void ThreadOutputQueue::Push(const OutputLine& line) {
+    Queued queued{line, line.connection, line.payload};
+    // Only the links reach the taker: the plain pointers may be gone by then.
+    queued.line.connection = nullptr;
+    queued.line.payload = nullptr;
     std::lock_guard lock(m_lock);
-    m_queued.texts.append(text);
-    m_queued.lines.append(line);
-    m_queued.positions.append(position);
+    m_queued.push_back(std::move(queued));
 }
 
-ThreadOutputQueue::Taken ThreadOutputQueue::TakeAll() {
-    std::lock_guard lock(m_lock);
-    if (m_queued.texts.isEmpty()) {
-        return {};
+std::vector<OutputLine> ThreadOutputQueue::TakeAll() {
+    std::vector<Queued> taken;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_queued.empty()) {
+            return {};
+        }
+        m_flag = 0;
+        taken = std::exchange(m_queued, {});
     }
-    m_flag = 0;
-    return std::exchange(m_queued, Taken{});
+    std::vector<OutputLine> lines;
+    lines.reserve(taken.size());
+    for (Queued& queued : taken) {
+        queued.line.connection = queued.connection.get();
+        queued.line.payload = queued.payload.data();
+        lines.push_back(std::move(queued.line));
+    }
+    return lines;
 }
 
 bool ThreadOutputQueue::IsEmpty() const {
     std::lock_guard lock(m_lock);
-    return m_queued.texts.isEmpty();
+    return m_queued.empty();
 }

@@ -1,28 +1,35 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <mutex>
+#include "Kernel/ConnectionHandle.h"
+#include "Shell/OutputLines.h"
 
-// The only output path of worker threads: texts queued under one lock and taken out by the
-// user-interface thread, which alone shows them. While the flag is on, lines added while the
-// output window is hidden are queued instead of dropped.
+#include <QPointer>
+#include <mutex>
+#include <vector>
+
+// The only output path of worker threads: whole lines queued under one lock and taken out by
+// the user-interface thread, which alone shows them. A line keeps every column (place, unit,
+// kind), and its connection and payload as links that let go of what goes away before the line
+// is shown. While the flag is on, lines added while the output window is hidden are queued
+// instead of dropped.
 class ThreadOutputQueue {
 public:
-    struct Taken {
-        QStringList texts, lines, positions;
-    };
-
     void SetFlag(int on);
     int GetFlag() const;
-    void Push(const QString& text, const QString& line, const QString& position);
+    // For the thread that made the line, while its connection and payload live.
+    void Push(const OutputLine& line);
     // Takes every queued line in order, empties the queue and switches the flag off; nothing
-    // changes when the queue is empty.
-    Taken TakeAll();
+    // changes when the queue is empty. A link whose object went meanwhile is null.
+    std::vector<OutputLine> TakeAll();
     bool IsEmpty() const;
 
 private:
+    struct Queued {
+        OutputLine line;
+        ConnectionHandle connection;
+        QPointer<QObject> payload;
+    };
     mutable std::mutex m_lock;
     int m_flag = 0;
-    Taken m_queued;
+    std::vector<Queued> m_queued;
 };

@@ -1,5 +1,7 @@
 #include "Dialogs/Controls/ModalDriver.h"
 #include "Dialogs/OracleDialogs/AOracleSourceDlg.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
 #include "OracleProgramFixture.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
@@ -14,6 +16,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,12 +52,58 @@ protected:
             grabToPng(dialog, screen);
             dialog->OnOK();
         });
-        list->OnNewObject();
+        // Insert a new object, the main frame's command on the selected node.
+        frame->GetCommandRouter()->Refresh();
+        QAction* insert = frame->GetCommandRouter()->GetAction(CommandId::NewObject);
+        EXPECT_TRUE(insert->isEnabled());
+        insert->trigger();
         return checked;
+    }
+    // Save object, and the wait until the editor has handled the save's end; the statements
+    // storing a unit that the save's session sent.
+    std::vector<std::string> Save() {
+        const int before = FakeOracle::sessionCount();
+        frame->GetCommandRouter()->Refresh();
+        frame->GetCommandRouter()->GetAction(CommandId::SaveObject)->trigger();
+        EXPECT_TRUE(WaitFor([this] { return activeEditor()->GetBusy() == 0; }));
+        std::vector<std::string> sent;
+        for (int session = before; session < FakeOracle::sessionCount(); ++session) {
+            for (const std::string& text : FakeOracle::executed(session)) {
+                if (text.rfind("CREATE", 0) == 0) {
+                    sent.push_back(text);
+                }
+            }
+        }
+        return sent;
+    }
+    // The stored source of HR's procedure as another session reads it.
+    static QStringList StoredSource(const QString& name) {
+        AOracleConnection other;
+        EXPECT_EQ(other.connect(QStringLiteral("SYSTEM"), QStringLiteral("manager"), QStringLiteral("ORCL")),
+                  0);
+        QString query = QStringLiteral("SELECT text FROM all_source WHERE owner = 'HR' AND name = '%1' AND "
+                                       "type = 'PROCEDURE' ORDER BY line")
+                            .arg(name);
+        QString text(4096, u' ');
+        AOracleCursor cursor(&other, &query, 0);
+        cursor.describeSelect(&other, &text);
+        QStringList source;
+        EXPECT_EQ(cursor.execute(), 0);
+        for (int code = cursor.fetch(); code == 0 || code == 1405; code = cursor.fetch()) {
+            source << text;
+        }
+        cursor.close();
+        other.disconnect();
+        return source;
+    }
+    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
+    // The save's lines follow its end.
+    bool Shows(const QString& text) const {
+        return WaitFor([this, text] { return Output().contains(text); });
     }
 };
 
-TEST_F(OracleNewUnitTest, NewOnTheProceduresOpensTheTemplateUnderTheTypedNameAndItSavesAsItStands) {
+TEST_F(OracleNewUnitTest, NewOnTheProceduresOpensTheTemplateUnderTheTypedNameCreatesItAndThenReplacesIt) {
     const int before = windowCount();
     const QList<bool> checked = NewUnit({"Schemas", "HR", "Procedures"}, QStringLiteral("new_proc"),
                                         QStringLiteral("new-stored-unit"));
@@ -64,17 +114,38 @@ TEST_F(OracleNewUnitTest, NewOnTheProceduresOpensTheTemplateUnderTheTypedNameAnd
               (QStringList{QStringLiteral("PROCEDURE HR.NEW_PROC"), QStringLiteral("IS"),
                            QStringLiteral("BEGIN"), QStringLiteral("   NULL;"), QStringLiteral("END;")}));
     EXPECT_EQ(activeEditor()->GetObjectName(), QStringLiteral("NEW_PROC"));
-    frame->GetCommandRouter()->Refresh();
-    frame->GetCommandRouter()->GetAction(CommandId::SaveObject)->trigger();
-    ASSERT_TRUE(WaitFor([this] { return activeEditor()->GetBusy() == 0; }));
-    bool sent = false;
-    for (int session = 1; session < FakeOracle::sessionCount(); ++session) {
-        for (const std::string& text : FakeOracle::executed(session)) {
-            sent = sent ||
-                   text.rfind("CREATE OR REPLACE PROCEDURE HR.NEW_PROC\nIS\nBEGIN\n   NULL;\nEND;", 0) == 0;
-        }
-    }
-    EXPECT_TRUE(sent);
+    // A new unit is created; once stored it is the editor's, and the next save replaces it.
+    EXPECT_EQ(Save(), std::vector<std::string>{"CREATE PROCEDURE HR.NEW_PROC\nIS\nBEGIN\n   NULL;\nEND;"});
+    EXPECT_TRUE(Shows(QStringLiteral("Stored Unit has been saved."))) << qPrintable(Output());
+    EXPECT_EQ(StoredSource(QStringLiteral("NEW_PROC")).size(), 5);
+    EXPECT_EQ(Save(),
+              std::vector<std::string>{"CREATE OR REPLACE PROCEDURE HR.NEW_PROC\nIS\nBEGIN\n   NULL;\nEND;"});
+}
+
+// A new unit typed under the name of a stored one does not take its place: the server refuses
+// it, the user reads why, and the editor keeps the new text to be renamed.
+TEST_F(OracleNewUnitTest, ANewUnitUnderATakenNameIsRefusedAndTheStoredUnitStays) {
+    const QStringList stored = StoredSource(QStringLiteral("ADD_JOB_HISTORY"));
+    ASSERT_GT(stored.size(), 5);
+    const int before = windowCount();
+    NewUnit({"Schemas", "HR", "Procedures"}, QStringLiteral("add_job_history"),
+            QStringLiteral("new-stored-unit-taken-name"));
+    ASSERT_EQ(windowCount(), before + 1) << qPrintable(boxes->texts().join(u'\n'));
+    const QStringList typed = lines();
+    EXPECT_EQ(typed.value(0), QStringLiteral("PROCEDURE HR.ADD_JOB_HISTORY"));
+    const std::vector<std::string> sent = Save();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent.front().rfind("CREATE PROCEDURE HR.ADD_JOB_HISTORY\n", 0), 0U) << sent.front();
+    EXPECT_TRUE(Shows(QStringLiteral("ORA-00955"))) << qPrintable(Output());
+    EXPECT_FALSE(Output().contains(QStringLiteral("Stored Unit has been saved."))) << qPrintable(Output());
+    EXPECT_EQ(StoredSource(QStringLiteral("ADD_JOB_HISTORY")), stored);
+    EXPECT_EQ(windowCount(), before + 1);
+    EXPECT_EQ(lines(), typed);
+    // Saved again it is still new: refused again, not replacing.
+    const std::vector<std::string> again = Save();
+    ASSERT_EQ(again.size(), 1U);
+    EXPECT_EQ(again.front().rfind("CREATE PROCEDURE", 0), 0U) << again.front();
+    EXPECT_EQ(StoredSource(QStringLiteral("ADD_JOB_HISTORY")), stored);
 }
 
 TEST_F(OracleNewUnitTest, AMissingTemplateStillGivesTheFirstLineAndSaysWhichFileWasLookedFor) {

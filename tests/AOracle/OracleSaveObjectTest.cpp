@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <string>
@@ -57,6 +59,16 @@ protected:
             }
         }
         return found;
+    }
+    // The main frame's Debugger command on the tree's node; true when the mode is as asked.
+    bool SwitchDebugger(bool on) {
+        bar->SelectAndMakeCurrent(bar->GetSelectedElement()->GetEntry());
+        frame->GetCommandRouter()->Refresh();
+        QAction* debugger = frame->GetCommandRouter()->GetAction(CommandId::Debugger);
+        if (debugger->isEnabled()) {
+            debugger->trigger();
+        }
+        return frame->GetDebuggerMode() == on;
     }
     QStringList Output() const {
         return frame->GetOutputBar()->GetOutputEdit()->toPlainText().split(u'\n', Qt::SkipEmptyParts);
@@ -169,7 +181,8 @@ TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsSaysSoListsThemAndMendedIsSave
     Save();
     const OutputLines& lines = frame->GetOutputBar()->GetLines();
     const QString all = Output().join(u'\n');
-    EXPECT_EQ(Output().first(), QStringLiteral("ORA-24344: success with compilation error")) << qPrintable(all);
+    EXPECT_EQ(Output().first(), QStringLiteral("ORA-24344: success with compilation error"))
+        << qPrintable(all);
     EXPECT_FALSE(Output().contains(Saved)) << qPrintable(all);
     EXPECT_TRUE(Output().value(1).startsWith(QStringLiteral("HR.ADD_JOB_HISTORY - Line 3 Pos 8 : PLS-00103")))
         << qPrintable(all);
@@ -191,13 +204,27 @@ TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsSaysSoListsThemAndMendedIsSave
     EXPECT_EQ(status(), 1);
 }
 
+// A double click on an error line, as the user gives it, brings the unit's editor forward with
+// the caret and the error mark at the error's place.
+TEST_F(OracleSaveObjectTest, ADoubleClickOnAnErrorLineShowsTheUnitAtTheError) {
+    SetText(QStringLiteral("PROCEDURE HR.add_job_history IS\nBEGIN\n  x := ;\nEND;"));
+    Save();
+    COutputEdit* edit = frame->GetOutputBar()->GetOutputEdit();
+    ASSERT_TRUE(WaitFor([this] { return Output().size() > 1; })) << qPrintable(Output().join(u'\n'));
+    ASSERT_TRUE(Output().value(1).startsWith(QStringLiteral("HR.ADD_JOB_HISTORY - Line 3 Pos 8")))
+        << qPrintable(Output().join(u'\n'));
+    editor->GoToLine(0);
+    ASSERT_EQ(editor->GetCursorPos().y(), 0);
+    QTextCursor row(edit->document()->findBlockByNumber(1));
+    QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, edit->cursorRect(row).center());
+    ASSERT_TRUE(WaitFor([this] { return editor->GetCursorPos().y() == 2; }));
+    EXPECT_EQ(editor->GetCursorPos().x(), 7);
+    EXPECT_NE(editor->GetTheLineFlags(2) & 0x40000U, 0U) << "the error mark";
+    EXPECT_EQ(activeEditor(), editor);
+}
+
 TEST_F(OracleSaveObjectTest, ASaveInDebuggerModeCompilesTheUnitWithDebugInformationOnItsSession) {
-    bar->SelectAndMakeCurrent(bar->GetSelectedElement()->GetEntry());
-    frame->GetCommandRouter()->Refresh();
-    QAction* debugger = frame->GetCommandRouter()->GetAction(CommandId::Debugger);
-    ASSERT_TRUE(debugger->isEnabled());
-    debugger->trigger();
-    ASSERT_TRUE(frame->GetDebuggerMode()) << qPrintable(boxes->texts().join(u'\n'));
+    ASSERT_TRUE(SwitchDebugger(true)) << qPrintable(boxes->texts().join(u'\n'));
     editor->setFocus();
     SetText(QStringLiteral("PROCEDURE HR.add_job_history IS BEGIN NULL; END;"));
     Save();
@@ -211,6 +238,24 @@ TEST_F(OracleSaveObjectTest, ASaveInDebuggerModeCompilesTheUnitWithDebugInformat
     })) << "the unit's own compile with debug information, on the session that saved it";
     ASSERT_TRUE(WaitFor([this] { return Output().contains(Saved); })) << qPrintable(Output().join(u'\n'));
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The mode is read as the save starts: switched off while the server still works on the
+// statement, the saved unit still gets its debug information.
+TEST_F(OracleSaveObjectTest, ASaveStartedInDebuggerModeCompilesWithDebugInformationThoughTheModeGoesOff) {
+    ASSERT_TRUE(SwitchDebugger(true)) << qPrintable(boxes->texts().join(u'\n'));
+    FakeOracle::everySession().onPattern("CREATE OR REPLACE").delayExecute(1500);
+    editor->setFocus();
+    SetText(QStringLiteral("PROCEDURE HR.add_job_history IS BEGIN NULL; END;"));
+    frame->GetCommandRouter()->Refresh();
+    saveAction()->trigger();
+    ASSERT_TRUE(WaitFor([] { return !Creates().empty(); }));
+    ASSERT_TRUE(SwitchDebugger(false));
+    ASSERT_TRUE(WaitFor([this] { return editor->GetBusy() == 0; }));
+    const int session = Creates().front().first;
+    const std::vector<std::string> sent = FakeOracle::executed(session);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "ALTER PROCEDURE HR.ADD_JOB_HISTORY COMPILE DEBUG"),
+              sent.end());
 }
 
 TEST_F(OracleSaveObjectTest, BreakEndsALongSaveAndTheEditorClosesAfterwards) {

@@ -4,10 +4,13 @@
 
 namespace {
 
+using Unit = StoredCodeStatement::Unit;
+
 struct StatementCase {
     const char* name;
     QString text;
     QString statement;
+    Unit unit = Unit::Existing;
 };
 
 // A test's listing names its case.
@@ -30,12 +33,20 @@ const StatementCase statementCases[] = {
      QStringLiteral("CREATE OR REPLACE FUNCTION f RETURN NUMBER IS BEGIN RETURN 1/")},
     {"OnlyBlanks", QStringLiteral(" \r\n\t"), QString()},
     {"OnlyATerminator", QStringLiteral("\n/\n"), QString()},
+    // A new unit is created, never put in the place of an object of its name.
+    {"NewUnitCreatedWithoutReplace", QStringLiteral("PROCEDURE p IS\r\nBEGIN NULL;\r\nEND;\r\n/"),
+     QStringLiteral("CREATE PROCEDURE p IS\nBEGIN NULL;\nEND;\n"), Unit::New},
+    // What the user wrote as a whole statement is sent as written.
+    {"NewUnitWrittenAsAStatement", QStringLiteral("create or replace procedure p is begin null; end;"),
+     QStringLiteral("create or replace procedure p is begin null; end;"), Unit::New},
+    {"NewUnitOfOnlyBlanks", QStringLiteral("  "), QString(), Unit::New},
 };
 
 class StoredCodeStatementTest : public ::testing::TestWithParam<StatementCase> {};
 
 TEST_P(StoredCodeStatementTest, BuildsTheStatementTheServerGets) {
-    EXPECT_EQ(StoredCodeStatement::Build(GetParam().text).toStdString(), GetParam().statement.toStdString());
+    EXPECT_EQ(StoredCodeStatement::Build(GetParam().text, GetParam().unit).toStdString(),
+              GetParam().statement.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StoredCodeStatementTest, ::testing::ValuesIn(statementCases),

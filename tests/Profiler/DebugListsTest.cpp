@@ -162,17 +162,20 @@ TEST(DebuggerVariableErrors, NameThePackagesCodes) {
     }
 }
 
+// The main frame's mode is off: the compile follows the mode it is given, as the save read it.
 class DebugInformation : public OracleTest, public CompileErrorOutput {
 protected:
     DebugInformation() { CompileErrorOutput::Install(this); }
     ~DebugInformation() override { CompileErrorOutput::Install(nullptr); }
     int ShowCompileErrors(AConnection*, const QString&, const QString&, int) override { return 1; }
-    bool GetDebuggerMode() const override { return debuggerMode; }
+    bool GetDebuggerMode() const override { return false; }
 
     std::vector<std::string> compiled(int type) {
         auto connection = logOn();
         const auto before = executed().size();
-        EXPECT_EQ(AOracleUtil().PrepareDebugInformation(connection.get(), type, "APP", "P1", {}, nullptr), 1);
+        EXPECT_EQ(AOracleUtil().PrepareDebugInformation(connection.get(), type, "APP", "P1", debuggerMode, {},
+                                                        nullptr),
+                  1);
         const auto all = executed();
         return {all.begin() + std::ptrdiff_t(before), all.end()};
     }

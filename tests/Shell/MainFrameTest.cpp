@@ -1,4 +1,5 @@
 #include "AMenu/AMenu.h"
+#include "DockableWindow/DebuggerBar.h"
 #include "FakeProject.h"
 #include "Frames/AFullScreenMode.h"
 #include "Frames/AViewContainer.h"
@@ -27,6 +28,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +44,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -60,10 +63,31 @@ protected:
     }
 
     COutputBar* output() const { return frame->GetOutputBar(); }
+    // What the output window's double clicks hand on, instead of opening editors.
+    std::vector<OutputLineFields>& RecordDispatches() {
+        output()->SetDispatcher([this](const OutputLineFields& fields) {
+            dispatched.push_back(fields);
+            return true;
+        });
+        return dispatched;
+    }
+    // A compile error of SCOTT's procedure P1 at line 4, position 7.
+    static OutputLine ErrorLine(const QString& text, AConnection* connection) {
+        OutputLine error;
+        error.text = text;
+        error.line = QStringLiteral("4");
+        error.position = QStringLiteral("7");
+        error.owner = QStringLiteral("SCOTT");
+        error.name = QStringLiteral("P1");
+        error.type = 118;
+        error.connection = connection;
+        return error;
+    }
     QPlainTextEdit* edit() const { return output()->GetOutputEdit(); }
 
     MessageRecorder boxes;
     std::unique_ptr<CMainFrame> frame;
+    std::vector<OutputLineFields> dispatched;
 };
 
 TEST_F(MainFrameTest, StartsWithToolBarsStatusBarAndOnlyTheWorkBarShown) {
@@ -101,6 +125,34 @@ TEST_F(MainFrameTest, StartsWithToolBarsStatusBarAndOnlyTheWorkBarShown) {
     frame->AddOutputLineText(QStringLiteral("Statement processed."));
     QTest::qWait(50);
     grabToPng(frame.get(), QStringLiteral("main-frame-bottom-bars"));
+}
+
+// Shown for the first time, each debugger window opens as wide as its columns or its lines.
+TEST_F(MainFrameTest, TheDebuggerWindowsOpenAsWideAsTheirContent) {
+    frame->resize(1600, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    using Bar = CMainFrame::Bar;
+    const std::pair<int, Bar> windows[] = {{CommandId::ViewWatchlist, Bar::Watchlist},
+                                           {CommandId::ViewBreakpoints, Bar::Breakpoints},
+                                           {CommandId::ViewCallstack, Bar::Callstack}};
+    for (const auto& [command, bar] : windows) {
+        frame->GetAction(command)->trigger();
+    }
+    const auto whole = [this](Bar bar) {
+        const auto* dock = qobject_cast<DebuggerBar*>(frame->GetDockBar(bar));
+        return dock != nullptr && dock->isVisible() && dock->width() >= dock->ContentWidth();
+    };
+    for (const auto& window : windows) {
+        const auto* dock = qobject_cast<DebuggerBar*>(frame->GetDockBar(window.second));
+        EXPECT_TRUE(WaitFor([&whole, &window] { return whole(window.second); }))
+            << window.first << ": " << dock->width() << " for " << dock->ContentWidth();
+    }
+    const auto* watch = qobject_cast<QTreeView*>(frame->GetDockBar(Bar::Watchlist)->widget());
+    ASSERT_NE(watch, nullptr);
+    EXPECT_LE(watch->header()->length(), watch->viewport()->width())
+        << "every column of the watch window shows";
+    grabToPng(frame.get(), QStringLiteral("main-frame-debugger-windows"));
 }
 
 TEST_F(MainFrameTest, BarCommandsAndTheirKeysToggle) {
@@ -379,21 +431,10 @@ TEST_F(MainFrameTest, HiddenOutputDropsLinesUnlessTheQueueFlagIsOn) {
 }
 
 TEST_F(MainFrameTest, DoubleClickOpensOnlyLinesWithAPlaceAndAConnection) {
-    std::vector<OutputLineFields> dispatched;
-    output()->SetDispatcher([&dispatched](const OutputLineFields& fields) {
-        dispatched.push_back(fields);
-        return true;
-    });
-    OutputLine error;
-    error.text = QStringLiteral("1 - Line 4 Pos 7 : PLS-00103:\nEncountered");
-    error.line = QStringLiteral("4");
-    error.position = QStringLiteral("7");
-    error.owner = QStringLiteral("SCOTT");
-    error.name = QStringLiteral("P1");
-    error.type = 118;
+    std::vector<OutputLineFields>& dispatched = RecordDispatches();
     auto session = std::make_unique<AConnection>();
-    error.connection = session.get();
-    frame->ShowOutputLine(error);
+    frame->ShowOutputLine(
+        ErrorLine(QStringLiteral("1 - Line 4 Pos 7 : PLS-00103:\nEncountered"), session.get()));
     frame->AddOutputLineText(QStringLiteral("Statement processed."));
     EXPECT_EQ(edit()->document()->findBlockByNumber(0).text(),
               QStringLiteral("1 - Line 4 Pos 7 : PLS-00103: Encountered"));
@@ -410,12 +451,26 @@ TEST_F(MainFrameTest, DoubleClickOpensOnlyLinesWithAPlaceAndAConnection) {
     EXPECT_EQ(dispatched.size(), 1u) << "a line of a closed connection only beeps";
 }
 
+// An error line a worker writes (a compile on its own thread) keeps its unit and place, so its
+// double click reopens the unit as a line written on the window's thread does.
+TEST_F(MainFrameTest, AWorkersErrorLineReopensItsUnitOnADoubleClick) {
+    std::vector<OutputLineFields>& dispatched = RecordDispatches();
+    auto session = std::make_unique<AConnection>();
+    const OutputLine error = ErrorLine(QStringLiteral("SCOTT.P1 - Line 4 Pos 7 : PLS-00103"), session.get());
+    std::thread([this, error] { frame->ShowOutputLine(error); }).join();
+    ASSERT_TRUE(WaitFor([this] { return edit()->toPlainText().contains(QStringLiteral("PLS-00103")); }));
+    output()->OnLButtonDblClk(0);
+    ASSERT_EQ(dispatched.size(), 1U);
+    EXPECT_EQ(dispatched[0].owner, QStringLiteral("SCOTT"));
+    EXPECT_EQ(dispatched[0].name, QStringLiteral("P1"));
+    EXPECT_EQ(dispatched[0].line, QStringLiteral("4"));
+    EXPECT_EQ(dispatched[0].position, QStringLiteral("7"));
+    EXPECT_EQ(dispatched[0].type, QStringLiteral("118"));
+    EXPECT_EQ(dispatched[0].connection, session.get());
+}
+
 TEST_F(MainFrameTest, AClosedConnectionIsLetGoByItsWindowTheHandOverAndTheOutputLines) {
-    std::vector<OutputLineFields> dispatched;
-    output()->SetDispatcher([&dispatched](const OutputLineFields& fields) {
-        dispatched.push_back(fields);
-        return true;
-    });
+    std::vector<OutputLineFields>& dispatched = RecordDispatches();
     auto session = std::make_unique<AConnection>();
     QWidget view;
     AViewContainer window(&view);

@@ -85,22 +85,24 @@ TEST(OutputLines, PayloadIsForgottenWhenItsWindowGoes) {
 TEST(ThreadOutputQueue, WorkersQueueInOrderAndTakeSwitchesTheFlagOff) {
     ThreadOutputQueue queue;
     queue.SetFlag(1);
-    EXPECT_TRUE(queue.TakeAll().texts.isEmpty());
+    EXPECT_TRUE(queue.TakeAll().empty());
     EXPECT_EQ(queue.GetFlag(), 1) << "an empty take leaves the flag";
 
     std::vector<std::thread> workers;
     for (int w = 0; w < 4; ++w) {
         workers.emplace_back([&queue, w] {
             for (int i = 0; i < 500; ++i) {
-                queue.Push(QStringLiteral("%1:%2").arg(w).arg(i), QString(), QString());
+                OutputLine line;
+                line.text = QStringLiteral("%1:%2").arg(w).arg(i);
+                queue.Push(line);
             }
         });
     }
     int taken = 0;
     int last[4] = {-1, -1, -1, -1};
     while (taken < 2000) {
-        const ThreadOutputQueue::Taken batch = queue.TakeAll();
-        for (const QString& text : batch.texts) {
+        for (const OutputLine& line : queue.TakeAll()) {
+            const QString& text = line.text;
             const int w = text.section(u':', 0, 0).toInt();
             const int i = text.section(u':', 1).toInt();
             EXPECT_EQ(i, last[w] + 1);
@@ -113,6 +115,40 @@ TEST(ThreadOutputQueue, WorkersQueueInOrderAndTakeSwitchesTheFlagOff) {
     }
     EXPECT_EQ(queue.GetFlag(), 0);
     EXPECT_TRUE(queue.IsEmpty());
+}
+
+// A worker's error line reaches the window's thread whole; a link whose object went before the
+// take is null, never a freed pointer.
+TEST(ThreadOutputQueue, AWorkersLineKeepsItsColumnsAndLetsGoOfWhatWentBeforeTheTake) {
+    ThreadOutputQueue queue;
+    auto connection = std::make_unique<AConnection>();
+    auto window = std::make_unique<QObject>();
+    OutputLine line = errorLine(3, connection.get());
+    line.payload = window.get();
+    const auto pushFromWorker = [&queue, &line] {
+        std::thread([&queue, &line] { queue.Push(line); }).join();
+    };
+    pushFromWorker();
+    std::vector<OutputLine> taken = queue.TakeAll();
+    ASSERT_EQ(taken.size(), 1U);
+    const OutputLine& kept = taken.front();
+    EXPECT_EQ(kept.text, line.text);
+    EXPECT_EQ(kept.line, line.line);
+    EXPECT_EQ(kept.position, line.position);
+    EXPECT_EQ(kept.owner, line.owner);
+    EXPECT_EQ(kept.name, line.name);
+    EXPECT_EQ(kept.type, 118);
+    EXPECT_EQ(kept.connection, connection.get());
+    EXPECT_EQ(kept.payload, window.get());
+
+    pushFromWorker();
+    window.reset();
+    connection.reset();
+    taken = queue.TakeAll();
+    ASSERT_EQ(taken.size(), 1U);
+    EXPECT_EQ(taken.front().owner, line.owner);
+    EXPECT_EQ(taken.front().connection, nullptr);
+    EXPECT_EQ(taken.front().payload, nullptr);
 }
 
 } // namespace
