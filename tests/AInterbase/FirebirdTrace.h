@@ -3,11 +3,13 @@
 #include "support/TestServers.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 
 // A trace session of the Firebird test server on one database, as its own login: the statements
 // this test program prepared there while the session ran, in order.
@@ -40,11 +42,26 @@ public:
 
     bool Started() const { return m_output.contains("Trace session ID"); }
 
-    // Ends the session; the statements prepared by this program while it ran.
-    QStringList Stop() {
+    // The statement a test prepares last, on an attachment of its own, so that its event tells
+    // that the server has written every event before it.
+    static QString Marker() { return QStringLiteral("SELECT 'korvane trace marker' FROM rdb$database"); }
+
+    // Ends the session; the statements prepared by this program while it ran. The server writes
+    // its events a while after they happen: given the step that prepares the marker, the session
+    // ends once the marker's event is in (the marker itself is left out).
+    QStringList Stop(const std::function<void()>& prepareMarker = {}) {
         if (m_process.state() != QProcess::NotRunning) {
-            // The server writes its events with a short delay.
-            QThread::msleep(1500);
+            if (prepareMarker) {
+                prepareMarker();
+                QElapsedTimer clock;
+                clock.start();
+                while (!m_output.contains("korvane trace marker") && clock.elapsed() < 60000) {
+                    m_process.waitForReadyRead(100);
+                    m_output += m_process.readAllStandardOutput();
+                }
+            } else {
+                QThread::msleep(1500);
+            }
             m_process.terminate();
             m_process.waitForFinished(5000);
             m_output += m_process.readAllStandardOutput();
@@ -60,7 +77,9 @@ public:
             }
             QString text = event.mid(dashes + 6);
             text = text.left(text.indexOf(QRegularExpression(QStringLiteral("\n\\s+\\d+ ms\n"))));
-            statements << text;
+            if (text != Marker()) {
+                statements << text;
+            }
         }
         return statements;
     }

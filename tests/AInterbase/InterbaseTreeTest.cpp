@@ -707,7 +707,10 @@ TEST_F(InterbaseTreeTest, AReloadRunsOnlyTheIndexLookupsTheKeyNamesAndTheCounts)
     FirebirdTrace trace(server, QStringLiteral("korvane_tree.fdb"));
     ASSERT_TRUE(trace.Started());
     ATreeElement* reloaded = Reopen(path);
-    const QStringList sent = trace.Stop();
+    ASSERT_NE(reloaded, nullptr);
+    ASSERT_TRUE(Settled(reloaded->GetConnection()));
+    const QStringList sent =
+        trace.Stop([&server] { RunElsewhere(server, TreeDatabase(server), FirebirdTrace::Marker()); });
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     const QString lookup = QString::fromLatin1(InterbaseStatements::IndexTable).section(u'\'', 0, 0);
