@@ -209,7 +209,8 @@ TEST_F(OracleStoredCodeTest, APackageListsItsMembersInDeclarationOrderEachWithIt
 }
 
 TEST_F(OracleStoredCodeTest, ABodysDependencyListsAreItsOwnAndASpecificationsItsOwn) {
-    // The specification reads JOBS; the body reads EMPLOYEES and, as every body, its specification.
+    // The package specification reads JOBS; the body reads EMPLOYEES and, as every body, its
+    // package specification.
     std::string error;
     ASSERT_TRUE(FakeOracle::dictionaryStatement(
         "DELETE FROM sys.dba_dependencies WHERE owner = 'KORVANE_T' AND name = 'KT_PKG'", &error))
@@ -231,7 +232,7 @@ TEST_F(OracleStoredCodeTest, ABodysDependencyListsAreItsOwnAndASpecificationsIts
         QStringList dependentOn;
         QStringList dependents;
     } cases[] = {
-        // The body and the public synonym depend on the specification.
+        // The body and the public synonym depend on the package specification.
         {spec, {"HR.JOBS"}, {"KORVANE_T.KT_PKG", "PUBLIC.KT_PKG"}},
         {spec + QStringList{"Body"}, {"HR.EMPLOYEES", "KORVANE_T.KT_PKG"}, {}},
         {body, {"HR.EMPLOYEES", "KORVANE_T.KT_PKG"}, {}},

@@ -178,7 +178,7 @@ TEST_F(StoredCodeCompileTest, APackageBodyCompilesAgainstItsSpecification) {
                    "    RETURN 3;\n  END third;\nEND kt_two;");
     EXPECT_THAT(errorsOf(connection.get(), "HR", "KT_TWO", "PACKAGE BODY"), IsEmpty());
     EXPECT_EQ(statusOf(connection.get(), "HR", "KT_TWO", "PACKAGE BODY"), "VALID");
-    // The specification's members are listed with their arguments.
+    // The package specification's members are listed with their arguments.
     EXPECT_EQ(run(connection.get(),
                   "SELECT procedure_name, subprogram_id FROM all_procedures WHERE owner = 'HR' AND "
                   "object_name = 'KT_TWO' ORDER BY subprogram_id")
