@@ -2,9 +2,9 @@
 // server: the database korvane_tmp_forum2000 is made on the first run (later runs keep it). The
 // posts have 12 lines on average with font tags and smilies, and one post has a line of 1 MB.
 //
-// Opening: from opening the thread window to the end of its first paint, against a plain loop of
-// the client library over the same statement that measures every line of the page texts once
-// (the least any layout without wrapping does). Scrolling: 300 page-down steps of a 1920 x 1080
+// Opening: from opening the thread window to the end of the paint that shows its posts (read on
+// the connection's worker), against a plain loop of the client library over the same statement
+// that measures every line of the page texts once (the least any layout without wrapping does). Scrolling: 300 page-down steps of a 1920 x 1080
 // viewport, each repainted at once, against drawing a ready picture of the viewport's size. As a
 // user's key presses do, the steps leave the event loop an idle turn between them, in which the
 // view draws the page ahead; that turn is counted in the step after it. A second run of steps without
@@ -260,8 +260,12 @@ double OpenThread(QMdiArea& area) {
     AForumThreadDlg* view = ThreadView(area);
     if (view == nullptr)
         return -1;
+    // The posts come from the connection's worker; the paint that shows them ends the opening.
+    while (view->IsReading())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     PaintWatch watch;
     view->viewport()->installEventFilter(&watch);
+    view->viewport()->update();
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     const double milliseconds = double(clock.nsecsElapsed()) / 1e6;

@@ -101,7 +101,7 @@ ForumSending::Text AForumEditThreadView::TextToSend() {
 }
 
 void AForumEditThreadView::OnForumThreadSend() {
-    if (!m_sending || m_sent != 0 || (m_reply == 0 && m_topic.isEmpty()) || !m_forums ||
+    if (!m_sending || m_sent != 0 || IsSending() || (m_reply == 0 && m_topic.isEmpty()) || !m_forums ||
         m_forums->Count() == 0)
         return;
     const ForumSending::Text text = TextToSend();
@@ -109,7 +109,19 @@ void AForumEditThreadView::OnForumThreadSend() {
         MessageBox::information(Strings::load(EmptyText));
         return;
     }
-    const ForumSending::Result result = m_sending->Send(text);
+    if (m_threadView != nullptr)
+        m_sending->SetThreadBoard(m_threadView->GetThreadForumId());
+    // The text goes out on the forums' workers; no second Send is given until they have answered.
+    m_sendRuns = true;
+    AChildFrm* frame = AChildFrm::FrameOf(this);
+    const ForumTurn::Turn turn{this, frame, frame != nullptr ? frame->windowTitle() : QString()};
+    m_sending->Send(text, turn, [this](const ForumSending::Result& result, bool cancelled) {
+        m_sendRuns = false;
+        ShowSent(result, cancelled);
+    });
+}
+
+void AForumEditThreadView::ShowSent(const ForumSending::Result& result, bool cancelled) {
     if (!result.sentTo.isEmpty()) {
         if (CSampleDoc* document = GetDocument(); document != nullptr)
             document->SetModifiedFlag(false);
@@ -121,6 +133,8 @@ void AForumEditThreadView::OnForumThreadSend() {
     } else if (result.noticeId != 0) {
         MessageBox::information(Strings::fill(Strings::load(result.noticeId), {m_topic}));
     }
+    if (cancelled)
+        MessageBox::information(ForumTurn::CancelledText());
     if (result.complete) {
         SetReadOnly(true);
         m_sent = 1;
@@ -146,7 +160,7 @@ bool AForumEditThreadView::OnCommand(int commandId) {
 bool AForumEditThreadView::OnUpdateCommand(int commandId, CommandState& state) {
     switch (commandId) {
     case CommandId::ForumThreadSend:
-        state.enabled = m_sent == 0;
+        state.enabled = m_sent == 0 && !IsSending();
         return true;
     case CommandId::ExecuteStatement:
         state.enabled = true;
@@ -158,4 +172,8 @@ bool AForumEditThreadView::OnUpdateCommand(int commandId, CommandState& state) {
     default:
         return CSampleView::OnUpdateCommand(commandId, state);
     }
+}
+
+bool AForumEditThreadView::IsSending() const {
+    return m_sendRuns || (m_threadView != nullptr && m_threadView->IsReading());
 }

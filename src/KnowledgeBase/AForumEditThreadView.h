@@ -30,14 +30,19 @@ public:
 
     bool IsReply() const { return m_reply != 0; }
     bool IsSent() const { return m_sent != 0; }
+    // A Send waits for the forums' answers, or the reply's thread is still being read.
+    bool IsSending() const;
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
 private:
     ForumSending::Text TextToSend();
+    // What the user is told of a Send once the forums have answered.
+    void ShowSent(const ForumSending::Result& result, bool cancelled);
 
     int m_sent = 0;
+    bool m_sendRuns = false;
     int m_reply = 0;
     AForumThreadDlg* m_threadView = nullptr;
     std::shared_ptr<ForumSet> m_forums;

@@ -5,12 +5,15 @@
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Kernel/MySql/AMySqlConnection.h"
+#include "Kernel/MySql/MySqlErrorBox.h"
 #include "KnowledgeBase/ForumScrollBar.h"
+#include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumText.h"
 #include "KnowledgeBase/ForumThreadReader.h"
+#include "KnowledgeBase/ForumTurn.h"
 #include "Tree/HandOverState.h"
+#include "platform/MessageBox.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -49,8 +52,8 @@ void AForumThreadDlg::OnInitialUpdate() {
     AScrollView::OnInitialUpdate();
     if (!first)
         return;
-    const WaitCursor wait;
     if (const HandOverState* state = HandOverState::Application(); state != nullptr) {
+        m_forums = state->GetForumClasses();
         m_connection = dynamic_cast<AMySqlConnection*>(state->GetThreadConnection());
         m_threadId = state->GetThreadId();
         m_database = state->GetThreadDatabase();
@@ -74,7 +77,30 @@ void AForumThreadDlg::OnInitialUpdate() {
 void AForumThreadDlg::ReadThreadDatas() {
     if (m_connection == nullptr)
         return;
-    ForumThreadReader::Thread thread = ForumThreadReader::Read(*m_connection, m_database, m_threadId);
+    ++m_reading;
+    std::vector<ForumTurn::Step> steps;
+    steps.push_back(
+        {m_connection, [this, database = m_database, threadId = m_threadId](AMySqlConnection& connection) {
+             auto thread = std::make_shared<ForumThreadReader::Thread>(
+                 ForumThreadReader::Read(connection, database, threadId));
+             return ForumTurn::Answer([this, thread](bool cancelled) {
+                 if (cancelled)
+                     return;
+                 for (const QString& error : thread->errors)
+                     ShowMySqlError(error);
+                 ShowThread(*thread);
+             });
+         }});
+    AChildFrm* frame = AChildFrm::FrameOf(this);
+    const ForumTurn::Turn turn{this, frame, frame != nullptr ? frame->windowTitle() : m_threadTitle};
+    ForumTurn::Run(m_forums, turn, std::move(steps), [this](bool cancelled) {
+        --m_reading;
+        if (cancelled)
+            MessageBox::information(ForumTurn::CancelledText());
+    });
+}
+
+void AForumThreadDlg::ShowThread(ForumThreadReader::Thread& thread) {
     if (thread.read)
         m_forumId = thread.forumId;
     for (AForumPostDataClass& post : thread.posts)
@@ -140,7 +166,6 @@ void AForumThreadDlg::OnActivateView(int activate) {
         return;
     // A saved reply: the thread is read afresh and laid out again from the header down.
     m_refresh = 0;
-    const WaitCursor wait;
     m_posts.clear();
     m_totalHeight = InitialTotalHeight;
     ReadThreadDatas();

@@ -6,18 +6,22 @@
 #include "KnowledgeBase/ForumPageAhead.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
 #include "KnowledgeBase/ForumThreadLayout.h"
+#include "KnowledgeBase/ForumThreadReader.h"
 
 #include <QString>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
 class AMySqlConnection;
 class CSampleDoc;
+class ForumSet;
 
 // The "Posted messages" tab of a thread window: every post of the thread in posting order, each
 // a block with its author left and its icon, title and text right. The posts are read once when
-// the view opens and again on the first activation after a reply was saved; each reading is laid
-// out once, and a paint draws only what the scrolled area shows. In an idle moment after a paint
+// the view opens and again on the first activation after a reply was saved, on the worker of the
+// thread's forum connection (Escape stops the reading at the server); each reading is laid out
+// once, and a paint draws only what the scrolled area shows. In an idle moment after a paint
 // the page ahead in the direction of scrolling is drawn into a picture, so a page step that
 // lands on it is a copy.
 class AForumThreadDlg : public AScrollView {
@@ -33,7 +37,10 @@ public:
     // Takes the thread handed over by the thread list and reads it; without a thread nothing is
     // read and only the header shows.
     void OnInitialUpdate() override;
+    // Reads the posts on the connection's worker; they show when the server has answered.
     void ReadThreadDatas();
+    // The posts are being read.
+    bool IsReading() const { return m_reading > 0; }
     // Appends a post read (the title as it is shown) and adds its block to the total height.
     void AddNewPost(const QString& userName, const QString& userTitle, const QString& joinDate,
                     const QString& postDate, const QString& postCount, const QString& location,
@@ -77,8 +84,11 @@ private:
     // Fills the area (in the layout's coordinates) and draws the layout's part in it.
     void PaintArea(QPainter& painter, const QRect& area);
     void PaintPageAhead();
+    void ShowThread(ForumThreadReader::Thread& thread);
 
     CSampleDoc* m_document;
+    std::shared_ptr<ForumSet> m_forums;
+    int m_reading = 0;
     AMySqlConnection* m_connection = nullptr;
     QString m_threadId;
     QString m_database;

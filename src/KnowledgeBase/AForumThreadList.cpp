@@ -7,6 +7,7 @@
 #include "Dialogs/Controls/ForumPeriods.h"
 #include "Frames/AViewContainer.h"
 #include "Kernel/MySql/AMySqlConnection.h"
+#include "Kernel/MySql/MySqlErrorBox.h"
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumClass.h"
 #include "KnowledgeBase/AForumRegistrationDlg.h"
@@ -14,18 +15,20 @@
 #include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumStringIds.h"
 #include "KnowledgeBase/ForumText.h"
+#include "KnowledgeBase/ForumTurn.h"
 #include "Settings/ARegKey.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
+#include "platform/MessageBox.h"
 #include "platform/Strings.h"
 #include "platform/TemplateOpeners.h"
 #include "platform/ToolStates.h"
-#include "platform/WaitCursor.h"
 #include "platform/gui/SmileyImages.h"
 
 #include <QPointer>
+#include <iterator>
 
 namespace {
 
@@ -36,6 +39,7 @@ constexpr int ReportStyle = CReportCtrl::ShowSelectionAlways | CReportCtrl::Hori
 constexpr int DragCursorResource = 106;
 constexpr int PostIconCount = 15;
 constexpr int TitleLength = 100;
+constexpr int ForumErrorFormat = 1127;
 
 struct ColumnRow {
     int title;
@@ -187,9 +191,76 @@ void AForumThreadList::UpdateForum(const QString& caption) {
     m_rows.clear();
     if (!m_forums)
         return;
-    const WaitCursor wait;
-    m_rows = ForumThreads::List(*m_forums, caption, GetDaysOfDateSelector());
-    ShowRows();
+    // A listing started later replaces this one: its answers are dropped.
+    const unsigned listing = ++m_listing;
+    const int days = GetDaysOfDateSelector();
+    auto rows = std::make_shared<std::vector<ForumThreads::Row>>();
+    auto failures = std::make_shared<QStringList>();
+    std::vector<ForumTurn::Step> steps;
+    for (int i = 0; i < m_forums->Count(); ++i) {
+        if (m_forums->Forum(i).GetForumId(caption) == nullptr || m_forums->ConnectedConnection(i) == nullptr)
+            continue;
+        steps.push_back(
+            {m_forums->ViewConnection(i),
+             [this, forums = m_forums.get(), i, caption, days, listing, rows, failures](AMySqlConnection&) {
+                 auto read = std::make_shared<ForumThreads::ForumListing>(
+                     ForumThreads::ListForum(*forums, i, caption, days));
+                 return ForumTurn::Answer([this, read, i, listing, rows, failures](bool cancelled) {
+                     if (listing != m_listing)
+                         return;
+                     std::move(read->rows.begin(), read->rows.end(), std::back_inserter(*rows));
+                     if (!read->error.isEmpty() && !cancelled)
+                         *failures << ForumFailure(i, read->error);
+                 });
+             }});
+    }
+    if (steps.empty())
+        return;
+    StartReading(tr("Reading the threads of %1 ...").arg(caption));
+    RunSteps(std::move(steps), [this, listing, rows, failures](bool cancelled) {
+        if (listing != m_listing)
+            return;
+        ForumThreads::SortNewestFirst(*rows);
+        m_rows = std::move(*rows);
+        ShowRows();
+        EndReading(cancelled, *failures);
+    });
+}
+
+QString AForumThreadList::ForumFailure(int forum, const QString& error) const {
+    return Strings::fill(Strings::load(ForumErrorFormat),
+                         {*m_forums->Forum(forum).GetRegistryAlias(), error});
+}
+
+void AForumThreadList::RunSteps(std::vector<ForumTurn::Step> steps, std::function<void(bool)> ended) {
+    ++m_reading;
+    const ForumTurn::Turn turn{this, AChildFrm::FrameOf(this), Strings::load(StringId::ForumTitle)};
+    ForumTurn::Run(m_forums, turn, std::move(steps), [this, ended = std::move(ended)](bool cancelled) {
+        --m_reading;
+        ended(cancelled);
+    });
+}
+
+void AForumThreadList::StartReading(const QString& busyText) {
+    CReportCtrl& report = GetReportCtrl();
+    if (m_idleText.isNull())
+        m_idleText = report.GetEmptyText();
+    report.SetEmptyText(busyText);
+    report.viewport()->update();
+}
+
+void AForumThreadList::EndReading(bool cancelled, const QStringList& failures) {
+    CReportCtrl& report = GetReportCtrl();
+    // An empty list says why it is empty.
+    if (cancelled)
+        report.SetEmptyText(ForumTurn::CancelledText());
+    else if (!failures.isEmpty())
+        report.SetEmptyText(failures.join(QLatin1Char('\n')));
+    else
+        report.SetEmptyText(m_idleText);
+    report.viewport()->update();
+    for (const QString& failure : failures)
+        MessageBox::error(failure);
 }
 
 void AForumThreadList::ShowRows() {
@@ -243,7 +314,17 @@ void AForumThreadList::OnForumOpenThread() {
         state->SetForumClasses(m_forums);
         state->SetThreadForum(row->forum);
     }
-    ForumThreads::IncreaseViewCounter(m_forums->ConnectedConnection(row->forum), database, row->threadId);
+    // The view is counted on the connection's worker, before the thread window's own statements.
+    std::vector<ForumTurn::Step> steps;
+    steps.push_back({connection, [database, threadId = row->threadId](AMySqlConnection& session) {
+                         auto error = std::make_shared<QString>();
+                         ForumThreads::IncreaseViewCounter(&session, database, threadId, error.get());
+                         return ForumTurn::Answer([error](bool cancelled) {
+                             if (!error->isEmpty() && !cancelled)
+                                 ShowMySqlError(*error);
+                         });
+                     }});
+    RunSteps(std::move(steps), [](bool) {});
     if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr)
         openers->OpenTemplate(TemplateKind::ForumThread);
 }
@@ -254,27 +335,47 @@ void AForumThreadList::UpdateHeadline() {
         return;
     frame->GetWelcomeLabel()->setText(Strings::load(StringId::ForumWelcome));
     CLabel* newest = frame->GetWelcomeUser();
-    newest->setText(GetLatestUser());
+    newest->setText(Strings::load(StringId::ForumUnknown));
     newest->SetFontBold(true);
     newest->SetFontUnderline(true);
     newest->SetLink(true);
     frame->GetRegisteredLabel()->setText(Strings::load(StringId::ForumRegisteredMembers));
-    frame->GetRegisteredMember()->setText(GetCountUser());
+    frame->GetRegisteredMember()->setText(QStringLiteral("0"));
     frame->GetRegisteredMember()->SetFontBold(true);
-}
-
-QString AForumThreadList::GetLatestUser() const {
     if (!m_forums)
-        return Strings::load(StringId::ForumUnknown);
-    const WaitCursor wait;
-    return ForumThreads::GetLatestUser(*m_forums);
-}
-
-QString AForumThreadList::GetCountUser() const {
-    if (!m_forums)
-        return QStringLiteral("0");
-    const WaitCursor wait;
-    return ForumThreads::GetCountUser(*m_forums);
+        return;
+    // The newest member of every forum, then every forum's member count.
+    auto headline = std::make_shared<ForumThreads::Headline>();
+    auto failures = std::make_shared<QStringList>();
+    std::vector<ForumTurn::Step> steps;
+    const auto stepOf = [&](int forum, auto read) {
+        steps.push_back({m_forums->ViewConnection(forum),
+                         [forums = m_forums.get(), forum, read, headline, failures](AMySqlConnection&) {
+                             auto answer =
+                                 std::make_shared<decltype(read(*forums, forum))>(read(*forums, forum));
+                             return ForumTurn::Answer([answer, headline, failures](bool cancelled) {
+                                 headline->Add(*answer);
+                                 if (!answer->error.isEmpty() && !cancelled)
+                                     *failures << answer->error;
+                             });
+                         }});
+    };
+    for (int i = 0; i < m_forums->Count(); ++i) {
+        if (m_forums->ConnectedConnection(i) != nullptr)
+            stepOf(i, &ForumThreads::NewestMember);
+    }
+    for (int i = 0; i < m_forums->Count(); ++i) {
+        if (m_forums->ConnectedConnection(i) != nullptr)
+            stepOf(i, &ForumThreads::CountMembers);
+    }
+    RunSteps(std::move(steps), [frame = QPointer<AChildFrm>(frame), headline, failures](bool) {
+        if (frame.isNull())
+            return;
+        frame->GetWelcomeUser()->setText(headline->LatestUser());
+        frame->GetRegisteredMember()->setText(headline->CountUser());
+        for (const QString& failure : *failures)
+            ShowMySqlError(failure);
+    });
 }
 
 void AForumThreadList::OnRegister() {
@@ -307,7 +408,8 @@ bool AForumThreadList::OnCommand(int commandId) {
         OnRegister();
         return true;
     case CommandId::Refresh:
-        OnFullrefresh();
+        if (!IsReading())
+            OnFullrefresh();
         return true;
     default:
         return CReportView::OnCommand(commandId);
@@ -317,15 +419,19 @@ bool AForumThreadList::OnCommand(int commandId) {
 bool AForumThreadList::OnUpdateCommand(int commandId, CommandState& state) {
     switch (commandId) {
     case CommandId::ForumNewThread:
-    case CommandId::ForumOpenThread:
         state.enabled = !m_topic.isEmpty();
+        return true;
+    case CommandId::ForumOpenThread:
+        state.enabled = !m_topic.isEmpty() && !IsReading();
         return true;
     case CommandId::ForumMarkAllRead:
         state.enabled = false;
         return true;
     case CommandId::ForumRegister:
-    case CommandId::Refresh:
         state.enabled = true;
+        return true;
+    case CommandId::Refresh:
+        state.enabled = !IsReading();
         return true;
     default:
         return CReportView::OnUpdateCommand(commandId, state);

@@ -2,9 +2,12 @@
 
 #include "Frames/CReportView.h"
 #include "KnowledgeBase/ForumThreads.h"
+#include "KnowledgeBase/ForumTurn.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,9 +45,10 @@ public:
     void OnFullrefresh();
     // Lists the topic's threads; an empty caption lists nothing.
     void UpdateForum(const QString& caption);
+    // The headline's newest member and member count, as the forums answer.
     void UpdateHeadline();
-    QString GetLatestUser() const;
-    QString GetCountUser() const;
+    // Statements of this list run or wait on the forums' connections.
+    bool IsReading() const { return m_reading > 0; }
     // Hands the selected thread over to the next window and counts one view of it.
     void OnForumOpenThread();
 
@@ -65,10 +69,20 @@ private:
     void OnRegister();
     void OnNewThread();
     AForumChildFrame* Frame() const;
+    // The steps on the forums' workers, the list's busy count held meanwhile.
+    void RunSteps(std::vector<ForumTurn::Step> steps, std::function<void(bool cancelled)> ended);
+    // The empty list names the reading while it runs, and afterwards why it stayed empty.
+    void StartReading(const QString& busyText);
+    void EndReading(bool cancelled, const QStringList& failures);
+    QString ForumFailure(int forum, const QString& error) const;
 
     std::shared_ptr<ForumSet> m_forums;
     QString m_topic;
     QString m_period;
     std::vector<ForumThreads::Row> m_rows;
     std::atomic<int> m_stop{0};
+    unsigned m_listing = 0;
+    int m_reading = 0;
+    // The empty list's text before the first reading.
+    QString m_idleText;
 };

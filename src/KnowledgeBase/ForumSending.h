@@ -1,11 +1,13 @@
 #pragma once
 
+#include "KnowledgeBase/ForumTurn.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <set>
 
-class AMySqlConnection;
 class ForumSet;
 
 // One text of a thread editor on its way into the forums: a new thread into the board of its
@@ -34,10 +36,16 @@ public:
     static ForumSending Reply(std::shared_ptr<ForumSet> forums, int forum, const QString& threadId,
                               const QString& boardId);
 
-    // Sends the text to every connected forum that should have it and lacks it; errors are shown
-    // once per forum, naming it.
-    Result Send(const Text& text);
+    // What a Send did, told on the window's thread once its last forum has answered; cancelled
+    // when Escape stopped it, and the forums after the stopped one were not tried.
+    using Done = std::function<void(const Result& result, bool cancelled)>;
+
+    // Sends the text to every connected forum that should have it and lacks it, one forum after
+    // the other on its connection's worker (ForumTurn); errors are shown once per forum, naming it.
+    void Send(const Text& text, const ForumTurn::Turn& turn, Done done);
     bool IsComplete() const;
+    // The board of the reply's thread, as its reader found it.
+    void SetThreadBoard(const QString& boardId) { m_threadBoard = boardId; }
 
     static constexpr int NoBoardNotice = 1128;
     static constexpr int NotConnectedNotice = 1129;
@@ -47,8 +55,10 @@ private:
         : m_forums(std::move(forums)), m_reply(reply) {}
     // The forums that should get the text and their boards.
     QString BoardOf(int forum) const;
-    // The forum's stored user when the account holds on the forum; empty otherwise.
-    QString CheckedUser(int forum, AMySqlConnection& connection);
+    // The forum's step: its account checked when it was not yet, then the text sent.
+    ForumTurn::Step SendStep(int forum, const QString& board, const Text& text,
+                             const std::shared_ptr<Result>& result,
+                             const std::shared_ptr<bool>& accountOffered);
 
     std::shared_ptr<ForumSet> m_forums;
     bool m_reply;

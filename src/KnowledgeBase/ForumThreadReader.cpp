@@ -14,8 +14,11 @@ namespace ForumThreadReader {
 
 namespace {
 
-QueryRows query(AMySqlConnection& connection, const QString& statement, int columns) {
-    return RunQuery<AMySqlCursor>(&connection, statement, columns, ShowErrors);
+QueryRows query(AMySqlConnection& connection, const QString& statement, int columns, QStringList& errors) {
+    QueryRows rows = RunQuery<AMySqlCursor>(&connection, statement, columns, KeepErrors);
+    if (!rows.executed)
+        errors << (rows.error.isEmpty() ? connection.GetError() : rows.error);
+    return rows;
 }
 
 } // namespace
@@ -35,7 +38,7 @@ Thread Read(AMySqlConnection& connection, const QString& database, const QString
             "ORDER BY p.`dateline`, p.`postid`")
             .arg(ForumStatements::Table(database, "post"), ForumStatements::Table(database, "user"),
                  threadId),
-        9);
+        9, thread.errors);
     thread.read = rows.executed;
     if (!rows.executed)
         return thread;
@@ -52,7 +55,7 @@ Thread Read(AMySqlConnection& connection, const QString& database, const QString
             query(connection,
                   QStringLiteral("SELECT `userid`, IFNULL(`field2`, '') FROM %1 WHERE `userid` IN (%2)")
                       .arg(ForumStatements::Table(database, "userfield"), ids),
-                  2);
+                  2, thread.errors);
         for (const QStringList& row : fields.rows) {
             if (!locations.contains(row.at(0)))
                 locations.insert(row.at(0), row.at(1));
@@ -61,7 +64,7 @@ Thread Read(AMySqlConnection& connection, const QString& database, const QString
             query(connection,
                   QStringLiteral("SELECT DISTINCT `userid` FROM %1 WHERE `userid` IN (%2)")
                       .arg(ForumStatements::Table(database, "session"), ids),
-                  1);
+                  1, thread.errors);
         for (const QStringList& row : sessions.rows)
             online.insert(row.at(0));
     }
@@ -85,7 +88,7 @@ Thread Read(AMySqlConnection& connection, const QString& database, const QString
     const QueryRows board = query(connection,
                                   QStringLiteral("SELECT `forumid` FROM %1 WHERE `threadid` = %2")
                                       .arg(ForumStatements::Table(database, "thread"), threadId),
-                                  1);
+                                  1, thread.errors);
     thread.forumId = board.rows.value(0).value(0);
     return thread;
 }

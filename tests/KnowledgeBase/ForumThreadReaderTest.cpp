@@ -92,7 +92,11 @@ TEST_F(ForumThreadReading, AForumWithoutSessionsShowsOneErrorAndEverybodyOffline
     for (const auto& post : thread.posts)
         EXPECT_EQ(post.online, 0);
     EXPECT_EQ(thread.posts[1].location, QStringLiteral("Berlin"));
-    EXPECT_EQ(boxes.count(), 1);
+    // The failure comes back for the window to show; the reading itself shows nothing.
+    ASSERT_EQ(thread.errors.size(), 1);
+    EXPECT_TRUE(thread.errors.first().contains(QStringLiteral("session")))
+        << qPrintable(thread.errors.first());
+    EXPECT_EQ(boxes.count(), 0);
     ASSERT_TRUE(ForumFixture::reload(server));
 }
 

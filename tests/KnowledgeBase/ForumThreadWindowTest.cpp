@@ -101,7 +101,29 @@ protected:
         state.SetThreadConnection(forums->ViewConnection(1));
         state.SetThreadForum(1);
         EXPECT_TRUE(ForumWindows::OpenThreadWindow(&area));
-        return qobject_cast<AForumThreadChildFrame*>(area.subWindowList().last());
+        auto* frame = qobject_cast<AForumThreadChildFrame*>(area.subWindowList().last());
+        if (frame != nullptr)
+            EXPECT_TRUE(settled(qobject_cast<AForumThreadDlg*>(frame->GetViewAt(0))));
+        return frame;
+    }
+
+    // The reader has its posts, and its scroll bars have taken their place for them.
+    static bool settled(const AForumThreadDlg* thread) {
+        const auto placed = [thread] {
+            for (const QScrollBar* bar : {thread->horizontalScrollBar(), thread->verticalScrollBar()}) {
+                if (bar->isVisible() != (bar->maximum() > 0))
+                    return false;
+            }
+            return true;
+        };
+        return thread != nullptr && QTest::qWaitFor([thread] { return !thread->IsReading(); }, 60000) &&
+               QTest::qWaitFor(placed, 60000);
+    }
+
+    // Send, as the editor's command gives it, and its answers from the forums.
+    static void send(AForumEditThreadView& editor) {
+        editor.OnCommand(CommandId::ForumThreadSend);
+        EXPECT_TRUE(QTest::qWaitFor([&editor] { return !editor.IsSending(); }, 60000));
     }
 
     // A thread of topic 4 with the posts the statement inserts, opened; its reader, or null.
@@ -167,7 +189,7 @@ TEST_F(ForumThreadWindow, AReplyGoesIntoTheThreadsForumAndShowsAtTheEndOfThePost
     frame->GetThreadHead()->setText(headline);
     frame->GetThreadIcon()->setCurrentIndex(7);
     editor->PasteGenerated(QStringLiteral("first line\nsecond '; DROP TABLE post; --"));
-    editor->OnCommand(CommandId::ForumThreadSend);
+    send(*editor);
     EXPECT_EQ(boxes.texts(), QStringList{"Post has been saved into KorvaneSQL forum."});
     EXPECT_EQ(
         ForumFixture::rows(*admin,
@@ -186,6 +208,7 @@ TEST_F(ForumThreadWindow, AReplyGoesIntoTheThreadsForumAndShowsAtTheEndOfThePost
 
     // "Posted messages" reads the thread again, once.
     frame->GetTabCtrl()->setCurrentIndex(0);
+    ASSERT_TRUE(settled(thread));
     ASSERT_EQ(thread->GetPosts().size(), 5u);
     EXPECT_EQ(thread->GetPosts().back().pageText,
               QStringLiteral("first line\r\nsecond '; DROP TABLE post; --"));
@@ -199,6 +222,7 @@ TEST_F(ForumThreadWindow, AReplyGoesIntoTheThreadsForumAndShowsAtTheEndOfThePost
     const long before = questions(*thread->GetConnection());
     frame->GetTabCtrl()->setCurrentIndex(1);
     frame->GetTabCtrl()->setCurrentIndex(0);
+    ASSERT_TRUE(settled(thread));
     EXPECT_EQ(questions(*thread->GetConnection()) - before, 1) << "only the status query itself";
     EXPECT_EQ(registration.dialogs, 0);
 }
@@ -228,7 +252,7 @@ TEST_F(ForumThreadWindow, ANewThreadGoesToItsTopicInEveryForumOnceEvenWhenSentAg
     for (int id : {CommandId::Execute, CommandId::ExecuteStatement, CommandId::ExecuteCurrentLine})
         EXPECT_TRUE(editor->OnCommand(id));
 
-    editor->OnCommand(CommandId::ForumThreadSend);
+    send(*editor);
     EXPECT_EQ(boxes.texts(), QStringList{"Please enter your threadtext before posting."});
     EXPECT_TRUE(sendEnabled(*editor));
 
@@ -236,7 +260,7 @@ TEST_F(ForumThreadWindow, ANewThreadGoesToItsTopicInEveryForumOnceEvenWhenSentAg
     boxes.clear();
     frame->GetThreadHead()->setText(QStringLiteral("Fresh"));
     editor->PasteGenerated(QStringLiteral("new thread text"));
-    editor->OnCommand(CommandId::ForumThreadSend);
+    send(*editor);
     EXPECT_EQ(registration.dialogs, 1);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM korvane_forum.thread WHERE title = 'Fresh'")), "0");
@@ -244,12 +268,12 @@ TEST_F(ForumThreadWindow, ANewThreadGoesToItsTopicInEveryForumOnceEvenWhenSentAg
 
     // With the maker's account only, the maker's forum gets it; then the second forum alone.
     storeAccount(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"));
-    editor->OnCommand(CommandId::ForumThreadSend);
+    send(*editor);
     EXPECT_EQ(boxes.texts(), QStringList{"Thread has been posted into KorvaneSQL forum."});
     EXPECT_TRUE(sendEnabled(*editor));
     storeAccount(QStringLiteral("SecondForum"), QStringLiteral("moderator"));
     boxes.clear();
-    editor->OnCommand(CommandId::ForumThreadSend);
+    send(*editor);
     EXPECT_EQ(boxes.texts(), QStringList{"Thread has been posted into SecondForum forum."});
     EXPECT_FALSE(sendEnabled(*editor));
     EXPECT_TRUE(editor->GetTextBuffer()->GetReadOnly());
@@ -290,7 +314,7 @@ TEST_F(ForumThreadWindow, AForumThatRefusesThePostKeepsNothingAndGetsItOnTheNext
     frame->GetThreadHead()->setText(QStringLiteral("Refused"));
     frame->GetThreadIcon()->setCurrentIndex(18);
     editor->PasteGenerated(QStringLiteral("text"));
-    editor->OnCommand(CommandId::ForumThreadSend);
+    send(*editor);
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("KorvaneSQL forum: ")))
         << qPrintable(boxes.texts()[0]);
@@ -308,7 +332,7 @@ TEST_F(ForumThreadWindow, AForumThatRefusesThePostKeepsNothingAndGetsItOnTheNext
 
     ASSERT_TRUE(ForumFixture::run(*admin, QStringLiteral("DROP TRIGGER korvane_forum.refuse")));
     boxes.clear();
-    editor->OnCommand(CommandId::ForumThreadSend);
+    send(*editor);
     EXPECT_EQ(boxes.texts(), QStringList{"Thread has been posted into KorvaneSQL forum."});
     EXPECT_EQ(value(refused.arg(QStringLiteral("korvane_forum"))), "1");
     EXPECT_EQ(value(refused.arg(QStringLiteral("korvane_forum2"))), "1") << "the second forum got it once";
@@ -331,7 +355,7 @@ TEST_F(ForumThreadWindow, APostCarriesItsAuthorsCheckedAccountOnly) {
     auto* editor = qobject_cast<AForumEditThreadView*>(frame->GetClient());
     frame->GetThreadHead()->setText(QStringLiteral("Unchecked"));
     editor->PasteGenerated(QStringLiteral("text"));
-    editor->OnCommand(CommandId::ForumThreadSend);
+    send(*editor);
     EXPECT_EQ(registration.dialogs, 1) << "the account dialog is offered once";
     const QString sent = QStringLiteral("SELECT (SELECT COUNT(*) FROM korvane_forum.thread WHERE title = "
                                         "'Unchecked') + (SELECT COUNT(*) FROM korvane_forum2.thread WHERE "
@@ -343,7 +367,7 @@ TEST_F(ForumThreadWindow, APostCarriesItsAuthorsCheckedAccountOnly) {
     ASSERT_TRUE(ForumAccounts::SaveRegisteredDatas(QStringLiteral("KorvaneSQL"), QStringLiteral("admin"),
                                                    QStringLiteral("changed elsewhere")));
     boxes.clear();
-    editor->OnCommand(CommandId::ForumThreadSend);
+    send(*editor);
     EXPECT_EQ(boxes.texts(), QStringList{"Thread has been posted into KorvaneSQL forum."});
     EXPECT_EQ(
         value(QStringLiteral("SELECT postusername FROM korvane_forum.thread WHERE title = 'Unchecked'")),
@@ -378,7 +402,7 @@ TEST_F(ForumThreadWindow, ANewThreadNoForumMayGetSaysWhyAndStaysEditable) {
         ASSERT_NE(editor, nullptr);
         frame->GetThreadHead()->setText(QStringLiteral("Nowhere"));
         editor->PasteGenerated(QStringLiteral("a text for no forum"));
-        editor->OnCommand(CommandId::ForumThreadSend);
+        send(*editor);
         EXPECT_EQ(boxes.texts(), QStringList{QString::fromLatin1(c.notice)});
         EXPECT_EQ(registration.dialogs, 0);
         EXPECT_TRUE(sendEnabled(*editor));
@@ -424,7 +448,7 @@ TEST_F(ForumThreadWindow, AReplyNoForumMayGetNamesTheThreadsTopic) {
         ASSERT_NE(editor, nullptr);
         frame->GetThreadHead()->setText(QStringLiteral("Nowhere"));
         editor->PasteGenerated(QStringLiteral("a reply for no forum"));
-        editor->OnCommand(CommandId::ForumThreadSend);
+        send(*editor);
         EXPECT_EQ(boxes.texts(), QStringList{QString::fromLatin1(c.notice)});
         EXPECT_TRUE(sendEnabled(*editor));
         EXPECT_FALSE(editor->GetTextBuffer()->GetReadOnly());
@@ -446,7 +470,7 @@ TEST_F(ForumThreadWindow, OnlyTheSelectionIsSent) {
     frame->GetThreadHead()->setText(QStringLiteral("Selected"));
     editor->PasteGenerated(QStringLiteral("first line\nsecond line\nthird line"));
     editor->SetSelection(QPoint(6, 0), QPoint(6, 1));
-    editor->OnCommand(CommandId::ForumThreadSend);
+    send(*editor);
     EXPECT_EQ(boxes.texts(), QStringList{"Post has been saved into KorvaneSQL forum."});
     EXPECT_EQ(value(QStringLiteral("SELECT pagetext FROM korvane_forum.post WHERE title = 'Selected'")),
               QStringLiteral("line\r\nsecond"));

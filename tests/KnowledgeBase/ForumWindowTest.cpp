@@ -133,9 +133,18 @@ protected:
     }
     void TearDown() override { HandOverState::SetApplication(nullptr); }
 
+    // Opens a forum window and waits for its headline.
     AForumChildFrame* open() {
         EXPECT_TRUE(ForumWindows::OpenForumWindow(&area));
-        return qobject_cast<AForumChildFrame*>(area.subWindowList().last());
+        auto* frame = qobject_cast<AForumChildFrame*>(area.subWindowList().last());
+        if (frame != nullptr)
+            EXPECT_TRUE(settled(*frame->GetThreadList()));
+        return frame;
+    }
+
+    // The list's statements have all answered.
+    static bool settled(const AForumThreadList& list) {
+        return QTest::qWaitFor([&list] { return !list.IsReading(); }, 60000);
     }
 
     static QStringList listedIds(AForumThreadList& list) {
@@ -151,6 +160,7 @@ protected:
         const auto items = list->findItems(caption, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
         emit list->itemClicked(items.first());
+        EXPECT_TRUE(settled(*frame.GetThreadList()));
     }
 
     HandOverState state;
@@ -196,6 +206,7 @@ TEST_F(ForumWindow, ATopicListsBothForumsAndThePeriodChooserListsAgain) {
     grabToPng(frame, QStringLiteral("forum-window-oracle"));
 
     frame->GetDateSelector()->setCurrentIndex(0);
+    ASSERT_TRUE(settled(list));
     EXPECT_EQ(listedIds(list), (QStringList{"203", "101"}));
     QString stored;
     RegReadString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"), AForumDateSelector::valueName(),
@@ -210,6 +221,7 @@ TEST_F(ForumWindow, ATopicListsBothForumsAndThePeriodChooserListsAgain) {
                                                   QItemSelectionModel::ClearAndSelect |
                                                       QItemSelectionModel::Rows);
     list.OnCommand(CommandId::ForumOpenThread);
+    ASSERT_TRUE(settled(list)) << "the view is counted on the forum's worker";
     EXPECT_EQ(state.GetThreadId(), QStringLiteral("201"));
     EXPECT_EQ(state.GetThreadTitle(), QStringLiteral("Java day"));
     EXPECT_EQ(state.GetThreadDatabase(), server.secondDatabase);
@@ -262,9 +274,13 @@ TEST_F(ForumWindow, AfterASendTheForumWindowListsTheNewThreadAndTheReplysCount) 
     thread->GetTabCtrl()->setCurrentIndex(1);
     auto* reply = qobject_cast<AForumEditThreadView*>(thread->GetViewAt(1));
     ASSERT_NE(reply, nullptr);
+    // Send waits for the thread's posts, which tell its board.
+    ASSERT_TRUE(QTest::qWaitFor([reply] { return !reply->IsSending(); }, 60000));
     thread->GetThreadHead()->setText(QStringLiteral("Re"));
     reply->PasteGenerated(QStringLiteral("a reply"));
     reply->OnCommand(CommandId::ForumThreadSend);
+    ASSERT_TRUE(QTest::qWaitFor([reply] { return !reply->IsSending(); }, 60000));
+    ASSERT_TRUE(settled(list)) << "the list reads again after the send";
     ASSERT_EQ(boxes.texts(), QStringList{"Post has been saved into KorvaneSQL forum."});
     ASSERT_NE(rowOf(QStringLiteral("101")), nullptr);
     EXPECT_EQ(rowOf(QStringLiteral("101"))->replies.toInt(), replies + 1);
@@ -280,6 +296,8 @@ TEST_F(ForumWindow, AfterASendTheForumWindowListsTheNewThreadAndTheReplysCount) 
     editor->PasteGenerated(QStringLiteral("text"));
     boxes.clear();
     editor->OnCommand(CommandId::ForumThreadSend);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return !editor->IsSending(); }, 60000));
+    ASSERT_TRUE(settled(list));
     ASSERT_FALSE(boxes.texts().isEmpty());
     ASSERT_EQ(listedIds(list).value(0), QStringLiteral("110")) << "the newest thread first";
     EXPECT_EQ(list.RowAt(0)->title, QStringLiteral("Fresh thread"));

@@ -91,6 +91,7 @@ public:
     void SetItemCallback(std::function<void(ReportItem&)> callback);
 
     void SetEmptyText(const QString& text) { m_emptyText = text; }
+    const QString& GetEmptyText() const { return m_emptyText; }
     // Sorts as a header click does.
     void Sort(int column, Qt::SortOrder order);
 
