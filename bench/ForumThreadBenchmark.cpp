@@ -4,12 +4,12 @@
 //
 // Opening: from opening the thread window to the end of the paint that shows its posts (read on
 // the connection's worker), against a plain loop of the client library over the same statement
-// that measures every line of the page texts once (the least any layout without wrapping does). Scrolling: 300 page-down steps of a 1920 x 1080
-// viewport, each repainted at once, against drawing a ready picture of the viewport's size. As a
-// user's key presses do, the steps leave the event loop an idle turn between them, in which the
-// view draws the page ahead; that turn is counted in the step after it. A second run of steps without
-// idle turns shows what drawing a page costs when nothing was drawn ahead. Each step also repaints
-// the stretch of the scroll bar its slider moves over, which the picture baseline has not; a
+// that measures every line of the page texts once (the least any layout without wrapping does).
+// Scrolling: 300 page-down steps of a 1920 x 1080 viewport, each repainted at once, against drawing a ready
+// picture of the viewport's size. As a user's key presses do, the steps leave the event loop an idle turn
+// between them, in which the view draws the page ahead; that turn is counted in the step after it. A second
+// run of steps without idle turns shows what drawing a page costs when nothing was drawn ahead. Each step
+// also repaints the stretch of the scroll bar its slider moves over, which the picture baseline has not; a
 // repaint of the whole bar, which the style fills line by line, is measured beside.
 // Memory: the resident growth while the window is open, against the post texts and two
 // viewport-sized pictures.

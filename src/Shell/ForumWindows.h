@@ -8,11 +8,11 @@ class QMdiArea;
 namespace ForumWindows {
 
 void RegisterOpeners(ADocTemplates& templates);
-// Opens a forum window in the workspace: its forums connect and its headline is read before
-// it shows. False when there is no workspace.
+// Opens a forum window in the workspace: its forums connect before it shows, its headline is
+// read on their workers. False when there is no workspace.
 bool OpenForumWindow(QMdiArea* workspace);
 // The thread handed over by the thread list, in a window with its posts and its reply editor;
-// the posts are read before it shows.
+// the posts are read on the connection's worker and show when they are in.
 bool OpenThreadWindow(QMdiArea* workspace);
 // The editor of a new thread in the topic chosen in the forum window.
 bool OpenNewThreadWindow(QMdiArea* workspace);

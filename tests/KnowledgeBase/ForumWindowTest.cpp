@@ -18,6 +18,7 @@
 #include "KnowledgeBase/ForumFixture.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumTopicBar.h"
+#include "KnowledgeBase/ForumWindowSteps.h"
 #include "Shell/ForumWindows.h"
 #include "Shell/MainFrameCommands.h"
 #include "Shell/ToolStateFlags.h"
@@ -147,19 +148,10 @@ protected:
         return QTest::qWaitFor([&list] { return !list.IsReading(); }, 60000);
     }
 
-    static QStringList listedIds(AForumThreadList& list) {
-        QStringList ids;
-        for (int row = 0; row < list.GetReportCtrl().GetItemCount(); ++row)
-            ids << list.RowAt(row)->threadId;
-        return ids;
-    }
+    static QStringList listedIds(AForumThreadList& list) { return ForumWindowSteps::listedIds(list); }
 
     static void clickTopic(AForumChildFrame& frame, int folder, const QString& caption) {
-        frame.GetTopicBar()->setCurrentIndex(folder);
-        QListWidget* list = frame.GetTopicBar()->GetFolder(folder);
-        const auto items = list->findItems(caption, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        emit list->itemClicked(items.first());
+        ForumWindowSteps::chooseTopic(frame, folder, caption);
         EXPECT_TRUE(settled(*frame.GetThreadList()));
     }
 
