@@ -5,8 +5,8 @@
 #include "KnowledgeBase/AForumClass.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumStringIds.h"
+#include "KnowledgeBase/ForumTurn.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -98,11 +100,64 @@ QString AForumRegistrationDlg::GetMessage() const {
 }
 
 void AForumRegistrationDlg::RefreshForumList() {
-    m_rows.clear();
-    if (m_forums) {
-        const WaitCursor wait;
-        m_rows = ForumAccounts::Rows(*m_forums);
+    if (!m_forums) {
+        m_rows.clear();
+        ShowRows();
+        return;
     }
+    // A list read later replaces this one: its answers are dropped.
+    const unsigned listing = ++m_listing;
+    // Each forum's row; a stored account of a connected forum is checked on the forum's worker. A
+    // check that fails ends the list at its forum and sends no more checks.
+    auto rows = std::make_shared<std::vector<ForumAccounts::Row>>();
+    auto end = std::make_shared<std::size_t>(static_cast<std::size_t>(m_forums->Count()));
+    std::vector<ForumTurn::Step> steps;
+    for (int i = 0; i < m_forums->Count(); ++i) {
+        const auto account = ForumAccounts::Read(*m_forums->Forum(i).GetRegistryAlias());
+        AMySqlConnection* connection = m_forums->ConnectedConnection(i);
+        rows->push_back(ForumAccounts::RowOf(*m_forums, i, account, std::nullopt));
+        if (!account || connection == nullptr)
+            continue;
+        steps.push_back(
+            {connection, [this, i, account, end, rows, listing,
+                          database = *m_forums->Forum(i).GetDatabase()](AMySqlConnection& session) {
+                 const std::size_t slot = static_cast<std::size_t>(i);
+                 if (slot >= *end)
+                     return ForumTurn::Answer();
+                 const ForumAccounts::Check check =
+                     ForumAccounts::CheckAccount(session, database, account->user, account->password);
+                 return ForumTurn::Answer([this, slot, account, end, rows, listing, check](bool) {
+                     if (listing != m_listing)
+                         return;
+                     (*rows)[slot] = ForumAccounts::RowOf(*m_forums, int(slot), account, check);
+                     if (check == ForumAccounts::Check::Failed)
+                         *end = slot + 1;
+                 });
+             }});
+    }
+    RunSteps(std::move(steps), [this, listing, rows, end](bool) {
+        if (listing != m_listing)
+            return;
+        rows->resize(std::min(rows->size(), *end));
+        m_rows = std::move(*rows);
+        ShowRows();
+    });
+}
+
+void AForumRegistrationDlg::RunSteps(std::vector<ForumTurn::Step> steps, std::function<void(bool)> ended) {
+    ++m_checking;
+    EnableFields(false);
+    ForumTurn::Run(m_forums, {this, this, windowTitle()}, std::move(steps),
+                   [this, ended = std::move(ended)](bool cancelled) {
+                       --m_checking;
+                       if (cancelled)
+                           SetMessage(ForumTurn::CancelledText());
+                       ended(cancelled);
+                       OnSelectionChanged();
+                   });
+}
+
+void AForumRegistrationDlg::ShowRows() {
     const int selected = m_selected;
     m_list->DeleteAllItems();
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
@@ -134,7 +189,7 @@ void AForumRegistrationDlg::OnSelectionChanged() {
     const bool listed = m_selected >= 0 && m_selected < static_cast<int>(m_rows.size());
     // An account is stored under the forum's alias: a forum without one cannot be chosen.
     const bool named = listed && !m_rows[m_selected].alias.isEmpty();
-    EnableFields(named && m_rows[m_selected].active);
+    EnableFields(named && m_rows[m_selected].active && !IsChecking());
     // The status line answered the last OK; it speaks of the forum when another one is chosen.
     if (listed && changed)
         SetMessage(named ? QString() : Strings::load(StringId::ForumWithoutAlias));
@@ -177,7 +232,6 @@ void AForumRegistrationDlg::accept() {
     } else {
         SetNewAccount(user, password, confirmation, email);
     }
-    RefreshForumList();
 }
 
 int AForumRegistrationDlg::SetOldAccount(const QString& user, const QString& password) {
@@ -187,25 +241,23 @@ int AForumRegistrationDlg::SetOldAccount(const QString& user, const QString& pas
         return 0;
     }
     const AForumClass& definition = m_forums->Forum(forum);
-    AMySqlConnection* connection = m_forums->ViewConnection(forum);
-    const QString& alias = *definition.GetRegistryAlias();
-    const WaitCursor wait;
+    const QString alias = *definition.GetRegistryAlias();
     if (!ForumAccounts::CanStore(alias, password)) {
         SetMessage(StringId::ForumAccountNotStored);
         return 0;
     }
-    switch (ForumAccounts::CheckAccount(*connection, *definition.GetDatabase(), user, password)) {
-    case ForumAccounts::Check::Valid:
-        SetMessage(SaveRegisteredDatas(alias, user, password)
-                       ? Strings::fill(Strings::load(StringId::ForumUserFound), {alias})
-                       : Strings::load(StringId::ForumAccountNotStored));
-        break;
-    case ForumAccounts::Check::Invalid:
-        SetMessage(Strings::fill(Strings::load(StringId::ForumUserNotFound), {alias}));
-        break;
-    case ForumAccounts::Check::Failed:
-        break;
-    }
+    SendAccount(forum, user, password,
+                [user, password, alias](AMySqlConnection& connection, const QString& database) {
+                    switch (ForumAccounts::CheckAccount(connection, database, user, password)) {
+                    case ForumAccounts::Check::Valid:
+                        return AccountAnswer{true, StringId::ForumUserFound, alias};
+                    case ForumAccounts::Check::Invalid:
+                        return AccountAnswer{false, StringId::ForumUserNotFound, alias};
+                    case ForumAccounts::Check::Failed:
+                        break;
+                    }
+                    return AccountAnswer{};
+                });
     return 0;
 }
 
@@ -221,27 +273,49 @@ int AForumRegistrationDlg::SetNewAccount(const QString& user, const QString& pas
         return 0;
     }
     const AForumClass& definition = m_forums->Forum(forum);
-    const QString& alias = *definition.GetRegistryAlias();
+    const QString alias = *definition.GetRegistryAlias();
     // Whatever could fail here is checked before the forum gets a row it would keep.
     if (!ForumAccounts::CanStore(alias, password)) {
         SetMessage(alias.isEmpty() ? StringId::ForumWithoutAlias : StringId::ForumAccountNotStored);
         return 0;
     }
-    const WaitCursor wait;
-    switch (ForumAccounts::CreateAccount(*m_forums->ViewConnection(forum), *definition.GetDatabase(), user,
-                                         password, email)) {
-    case ForumAccounts::Creation::Created:
-        SetMessage(SaveRegisteredDatas(alias, user, password)
-                       ? Strings::fill(Strings::load(StringId::ForumNowRegistered), {alias})
-                       : Strings::load(StringId::ForumAccountNotStored));
-        break;
-    case ForumAccounts::Creation::NameTaken:
-        SetMessage(Strings::fill(Strings::load(StringId::ForumUserExists), {user}));
-        break;
-    case ForumAccounts::Creation::Failed:
-        break;
-    }
+    SendAccount(forum, user, password,
+                [user, password, email, alias](AMySqlConnection& connection, const QString& database) {
+                    switch (ForumAccounts::CreateAccount(connection, database, user, password, email)) {
+                    case ForumAccounts::Creation::Created:
+                        return AccountAnswer{true, StringId::ForumNowRegistered, alias};
+                    case ForumAccounts::Creation::NameTaken:
+                        return AccountAnswer{false, StringId::ForumUserExists, user};
+                    case ForumAccounts::Creation::Failed:
+                        break;
+                    }
+                    return AccountAnswer{};
+                });
     return 0;
+}
+
+void AForumRegistrationDlg::SendAccount(int forum, const QString& user, const QString& password,
+                                        AccountStatements statements) {
+    const AForumClass& definition = m_forums->Forum(forum);
+    std::vector<ForumTurn::Step> steps;
+    steps.push_back(
+        {m_forums->ViewConnection(forum),
+         [this, alias = *definition.GetRegistryAlias(), user, password, database = *definition.GetDatabase(),
+          statements = std::move(statements)](AMySqlConnection& connection) {
+             const AccountAnswer answer = statements(connection, database);
+             return ForumTurn::Answer([this, alias, user, password, answer](bool) {
+                 if (answer.stringId == 0)
+                     return;
+                 const QString text = Strings::fill(Strings::load(answer.stringId), {answer.argument});
+                 SetMessage(!answer.store || SaveRegisteredDatas(alias, user, password)
+                                ? text
+                                : Strings::load(StringId::ForumAccountNotStored));
+             });
+         }});
+    RunSteps(std::move(steps), [this](bool cancelled) {
+        if (!cancelled)
+            RefreshForumList();
+    });
 }
 
 bool AForumRegistrationDlg::SaveRegisteredDatas(const QString& alias, const QString& user,

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "KnowledgeBase/ForumAccounts.h"
+#include "KnowledgeBase/ForumTurn.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class AMySqlConnection;
 class CReportCtrl;
 class ForumSet;
 class QLineEdit;
@@ -13,7 +16,9 @@ class QPushButton;
 
 // The forum accounts: every forum with its state and the account stored for it; OK confirms an
 // existing account (user name and password only) or creates a new one (with confirmation and
-// e-mail) at the selected forum, and stores it. OK never closes the dialog; Cancel does.
+// e-mail) at the selected forum, and stores it. OK never closes the dialog; Cancel does. The checks
+// run on the forums' workers: the fields and OK are off meanwhile, Escape stops a check at the
+// server.
 class AForumRegistrationDlg : public QDialog {
     Q_OBJECT
 public:
@@ -30,7 +35,10 @@ public:
     ~AForumRegistrationDlg() override;
 
     void SetForums(std::shared_ptr<ForumSet> forums);
+    // Lists the forums, each stored account checked on the forum's worker.
     void RefreshForumList();
+    // A check or a new account is on its way to a forum.
+    bool IsChecking() const { return m_checking > 0; }
     int SetOldAccount(const QString& user, const QString& password);
     int SetNewAccount(const QString& user, const QString& password, const QString& confirmation,
                       const QString& email);
@@ -53,6 +61,20 @@ private:
     void EnableFields(bool enable);
     // The forum of the selected row that has a connection; -1 for none.
     int SelectedForum() const;
+    void ShowRows();
+    // What the account statements found: the message of the string id with the argument, and
+    // whether the account is stored first (none after a failure, whose box said why).
+    struct AccountAnswer {
+        bool store = false;
+        int stringId = 0;
+        QString argument;
+    };
+    using AccountStatements =
+        std::function<AccountAnswer(AMySqlConnection& connection, const QString& database)>;
+    // The statements on the forum's worker, their message after them, then the list read again.
+    void SendAccount(int forum, const QString& user, const QString& password, AccountStatements statements);
+    // The steps on the forums' workers, the fields off meanwhile.
+    void RunSteps(std::vector<ForumTurn::Step> steps, std::function<void(bool cancelled)> ended);
 
     std::shared_ptr<ForumSet> m_forums;
     CReportCtrl* m_list;
@@ -61,4 +83,6 @@ private:
     QPushButton* m_ok = nullptr;
     std::vector<ForumAccounts::Row> m_rows;
     int m_selected = -2;
+    unsigned m_listing = 0;
+    int m_checking = 0;
 };

@@ -152,32 +152,37 @@ Creation CreateAccount(AMySqlConnection& connection, const QString& database, co
     return Creation::Failed;
 }
 
+Row RowOf(const ForumSet& forums, int forum, const std::optional<Account>& account,
+          std::optional<Check> check) {
+    Row row;
+    row.alias = *forums.Forum(forum).GetRegistryAlias();
+    row.active = forums.ConnectedConnection(forum) != nullptr;
+    row.status = Strings::load(row.active ? StringId::ForumActive : StringId::ForumInactive);
+    if (check == Check::Failed)
+        return row;
+    int state = StringId::ForumNotRegistered;
+    if (check)
+        state = *check == Check::Valid ? StringId::ForumRegistered : StringId::ForumWrongUserOrPassword;
+    else if (account)
+        state = StringId::ForumRegisteredNotChecked;
+    row.registered = Strings::load(state);
+    const QString user = account ? account->user : QString();
+    row.user = user.isEmpty() ? Strings::load(StringId::ForumUnknownUser) : user;
+    return row;
+}
+
 std::vector<Row> Rows(const ForumSet& forums) {
     std::vector<Row> rows;
     for (int i = 0; i < forums.Count(); ++i) {
-        const AForumClass& forum = forums.Forum(i);
         AMySqlConnection* connection = forums.ConnectedConnection(i);
-        Row row;
-        row.alias = *forum.GetRegistryAlias();
-        row.active = connection != nullptr;
-        row.status = Strings::load(row.active ? StringId::ForumActive : StringId::ForumInactive);
-        const auto account = Read(row.alias);
-        int state = StringId::ForumNotRegistered;
-        if (account && connection != nullptr) {
-            const Check check =
-                CheckAccount(*connection, *forum.GetDatabase(), account->user, account->password);
-            if (check == Check::Failed) {
-                rows.push_back(row);
-                break;
-            }
-            state = check == Check::Valid ? StringId::ForumRegistered : StringId::ForumWrongUserOrPassword;
-        } else if (account) {
-            state = StringId::ForumRegisteredNotChecked;
-        }
-        row.registered = Strings::load(state);
-        const QString user = account ? account->user : QString();
-        row.user = user.isEmpty() ? Strings::load(StringId::ForumUnknownUser) : user;
-        rows.push_back(row);
+        const auto account = Read(*forums.Forum(i).GetRegistryAlias());
+        std::optional<Check> check;
+        if (account && connection != nullptr)
+            check =
+                CheckAccount(*connection, *forums.Forum(i).GetDatabase(), account->user, account->password);
+        rows.push_back(RowOf(forums, i, account, check));
+        if (check == Check::Failed)
+            break;
     }
     return rows;
 }

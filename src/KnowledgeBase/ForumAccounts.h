@@ -61,6 +61,10 @@ struct Row {
     bool active = false;
 };
 std::vector<Row> Rows(const ForumSet& forums);
+// One forum's row: with the check of its stored account against the forum when there was one
+// (none when the forum is not connected or has no account stored).
+Row RowOf(const ForumSet& forums, int forum, const std::optional<Account>& account,
+          std::optional<Check> check);
 
 enum class Registration { Registered, NotRegistered, Failed };
 // Whether a connected forum, in list order, holds a valid stored account.

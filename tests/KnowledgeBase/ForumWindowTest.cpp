@@ -143,6 +143,11 @@ protected:
         return frame;
     }
 
+    // The account dialog's checks have all answered.
+    static bool checked(const AForumRegistrationDlg& dialog) {
+        return QTest::qWaitFor([&dialog] { return !dialog.IsChecking(); }, 60000);
+    }
+
     // The list's statements have all answered.
     static bool settled(const AForumThreadList& list) {
         return QTest::qWaitFor([&list] { return !list.IsReading(); }, 60000);
@@ -352,6 +357,7 @@ TEST_F(ForumWindow, AForumWithoutAnAliasCannotBeChosenAndGetsNoAccountRow) {
     AForumRegistrationDlg dialog;
     dialog.SetForums(forums);
     dialog.show();
+    ASSERT_TRUE(checked(dialog));
     QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     EXPECT_FALSE(ok->isEnabled()) << "nothing chosen yet";
     dialog.GetForumList()->selectionModel()->select(dialog.GetForumList()->model()->index(0, 0),
@@ -393,6 +399,7 @@ TEST_F(ForumWindow, TheAccountDialogConfirmsAndCreatesAccounts) {
     AForumRegistrationDlg dialog;
     dialog.SetForums(forums);
     dialog.show();
+    ASSERT_TRUE(checked(dialog));
     auto field = [&dialog](AForumRegistrationDlg::Control id) { return dialog.GetField(id); };
     auto fill = [&](const QString& user, const QString& password, const QString& confirmation,
                     const QString& email) {
@@ -401,6 +408,7 @@ TEST_F(ForumWindow, TheAccountDialogConfirmsAndCreatesAccounts) {
         field(AForumRegistrationDlg::Confirmation)->setText(confirmation);
         field(AForumRegistrationDlg::Email)->setText(email);
         dialog.accept();
+        EXPECT_TRUE(checked(dialog));
         return dialog.GetMessage();
     };
     auto select = [&dialog](int row) {
@@ -446,6 +454,7 @@ TEST_F(ForumWindow, TheAccountDialogConfirmsAndCreatesAccounts) {
     // OK stays off for a forum that is not connected, whatever its fields kept.
     forums->ConnectedConnection(0)->disconnect();
     dialog.RefreshForumList();
+    ASSERT_TRUE(checked(dialog));
     select(1);
     select(0);
     EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
