@@ -70,7 +70,10 @@ void runNext(const std::shared_ptr<Chain>& chain) {
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     TreeListingLane::Command command;
     command.context = chain->context.data();
-    command.window = chain->window.data();
+    // Escape anywhere in the window's top-level window stops it; the top-level window, not the
+    // frame, so that a frame hidden for a moment (maximised in its workspace, a tab changed) does
+    // not stop it. A frame that closes takes its view, the context, with it.
+    command.window = chain->window.isNull() ? nullptr : chain->window->window();
     command.busyText = chain->busyText;
     command.session = std::make_unique<ForumSession>(chain->forums, connection, cancelled);
     command.serverPart = [chain, cancelled, part = std::move(step.serverPart), &connection](CatalogSession&) {

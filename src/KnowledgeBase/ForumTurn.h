@@ -35,7 +35,7 @@ struct Step {
 struct Turn {
     // The window whose going stops the work and drops its answers.
     QObject* context = nullptr;
-    // The widget in whose window Escape stops it (null: every window).
+    // The widget in whose top-level window Escape stops it (null: every window).
     QWidget* window = nullptr;
     // Names the work in the status bar.
     QString busyText;

@@ -20,6 +20,7 @@
 #include "support/UnansweredDialogGuard.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 #include <functional>
@@ -49,6 +50,7 @@ protected:
         RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane\\HiddenDialogs"),
                        QStringLiteral("Dialog_1118"), QStringLiteral("hidden"));
         SqlWindowFixture::SetUp();
+        guard.emplace();
         // The guards nest, as the application's override cursors do.
         WaitCursor::setHandler([this](bool on) { waiting += on ? 1 : -1; });
         locker = ForumFixture::administrator();
@@ -59,6 +61,7 @@ protected:
         if (locker)
             ForumFixture::run(*locker, QStringLiteral("UNLOCK TABLES"));
         WaitCursor::setHandler(nullptr);
+        guard.reset();
         SqlWindowFixture::TearDown();
     }
 
@@ -112,7 +115,8 @@ protected:
     ServerSettings server;
     std::unique_ptr<AMySqlConnection> locker;
     std::unique_ptr<AMySqlConnection> admin;
-    UnansweredDialogGuard guard;
+    // Made once the application is there: its timer needs the application's thread.
+    std::optional<UnansweredDialogGuard> guard;
     int waiting = 0;
     std::optional<Heartbeat> heartbeat;
 };
@@ -151,6 +155,28 @@ TEST_F(ForumWorker, AListingHeldByALockLeavesTheWindowAnsweringAndEscapeStopsItA
     ASSERT_TRUE(waitFor([&list] { return !list.IsReading(); }));
     EXPECT_EQ(ForumWindowSteps::listedIds(list), (QStringList{"203", "101", "109", "102", "204", "103"}));
     EXPECT_EQ(boxes->count(), 0);
+}
+
+TEST_F(ForumWorker, AListingGoesOnWhenItsWindowIsMaximisedAndStopsWhenItCloses) {
+    AForumThreadList* list = listWhileLocked(QStringLiteral("korvane_forum2.thread WRITE"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitFor([this] { return running("thread") == 1; }));
+    QPointer<AChildFrm> window = AChildFrm::FrameOf(list);
+    ASSERT_FALSE(window.isNull());
+    window->showMaximized();
+    ASSERT_TRUE(waitFor([this] { return heartbeat->Beats() >= 20; }));
+    EXPECT_EQ(running("thread"), 1) << "a maximised window keeps its listing";
+    EXPECT_TRUE(list->IsReading());
+
+    window->close();
+    ASSERT_TRUE(waitFor([&window] { return window.isNull(); }));
+    EXPECT_TRUE(waitFor([this] { return running("thread") == 0; }))
+        << "the closed window's statement is gone";
+    ASSERT_TRUE(ForumFixture::run(*locker, QStringLiteral("UNLOCK TABLES")));
+    EXPECT_TRUE(waitFor([this] { return waiting == 0; }));
+    EXPECT_EQ(boxes->count(), 0) << "its answer is dropped: "
+                                 << qPrintable(boxes->texts().join(QLatin1Char('\n')));
+    EXPECT_LE(heartbeat->LongestCpuMs(), LongestGapMs);
 }
 
 TEST_F(ForumWorker, AReadTimeoutShowsTheServersTextAndTheOtherForumStillLists) {
