@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -180,7 +181,12 @@ bool AForumThreadDlg::HasPageAheadAt(const QPoint& offset) const {
 }
 
 void AForumThreadDlg::PaintArea(QPainter& painter, const QRect& area) {
-    painter.fillRect(area, palette().color(QPalette::Base));
+    // The blocks fill the layout's whole width and height themselves: the view's own colour goes
+    // only where there is no block, so that no pixel is filled twice.
+    const QRegion uncovered =
+        QRegion(area) - QRegion(0, 0, ForumThreadLayout::ContentRight, m_layout.TotalHeight());
+    for (const QRect& part : uncovered)
+        painter.fillRect(part, palette().color(QPalette::Base));
     ForumPaintSurface surface(painter, m_resources, m_pictures);
     DrawPicture(&surface, 1, area);
 }

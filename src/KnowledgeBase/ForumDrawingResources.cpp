@@ -1,5 +1,7 @@
 #include "KnowledgeBase/ForumDrawingResources.h"
 
+#include <QFontMetricsF>
+
 namespace {
 
 struct FontRow {
@@ -46,4 +48,7 @@ ForumDrawingResources::ForumDrawingResources()
               fontOf(Fonts[4]), fontOf(Fonts[5]), fontOf(Fonts[6])},
       m_metrics{QFontMetrics(m_fonts[0]), QFontMetrics(m_fonts[1]), QFontMetrics(m_fonts[2]),
                 QFontMetrics(m_fonts[3]), QFontMetrics(m_fonts[4]), QFontMetrics(m_fonts[5]),
-                QFontMetrics(m_fonts[6])} {}
+                QFontMetrics(m_fonts[6])} {
+    for (std::size_t font = 0; font < FontCount; ++font)
+        m_ascents[font] = QFontMetricsF(m_fonts[font]).ascent();
+}

@@ -24,9 +24,12 @@ public:
 
     const QFont& Font(ForumFont font) const { return m_fonts[static_cast<std::size_t>(font)]; }
     const QFontMetrics& Metrics(ForumFont font) const { return m_metrics[static_cast<std::size_t>(font)]; }
+    // The font's ascent as a line laid out in it has it, to the fraction of a pixel.
+    qreal Ascent(ForumFont font) const { return m_ascents[static_cast<std::size_t>(font)]; }
 
 private:
     static constexpr std::size_t FontCount = 7;
     std::array<QFont, FontCount> m_fonts;
     std::array<QFontMetrics, FontCount> m_metrics;
+    std::array<qreal, FontCount> m_ascents;
 };

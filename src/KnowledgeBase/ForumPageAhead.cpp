@@ -45,9 +45,9 @@ void ForumPageAhead::Render(const QPoint& offset, const QSize& size, qreal pixel
         painter.translate(-offset);
         draw(painter, offset);
     }
-    // Sets every alpha to opaque, which 32-bit RGB pixels are.
+    // 32-bit RGB pixels are opaque premultiplied ARGB pixels already: their alpha is 0xff.
     if (m_screenFormat == QImage::Format_RGB32)
-        m_picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+        m_picture.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     m_offset = offset;
     m_shows = true;
 }

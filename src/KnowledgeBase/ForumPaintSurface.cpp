@@ -5,6 +5,7 @@
 #include "platform/gui/StarImages.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +28,16 @@ QIcon iconOf(ForumImageList list, int index) {
                    : QIcon();
     }
     return {};
+}
+
+// Whether the text is one line that the rectangle holds whole: no line break in it, its widest
+// possible width and its line's height within the rectangle.
+bool FitsOneLine(const QRect& rect, const QString& text, const QFontMetrics& metrics) {
+    if (metrics.height() > rect.height() ||
+        static_cast<qint64>(metrics.maxWidth()) * text.size() > rect.width())
+        return false;
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
 }
 
 } // namespace
@@ -60,10 +71,17 @@ void ForumPaintSurface::Text(const QRect& rect, const QString& text, ForumFont f
     // Without a background the text goes onto what is there.
     m_painter.setBackgroundMode(background.isValid() ? Qt::OpaqueMode : Qt::TransparentMode);
     m_painter.setBackground(background);
-    // A carriage return alone breaks the line as a line feed does.
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, shown);
+    const QFontMetrics& metrics = m_resources.Metrics(font);
+    if (FitsOneLine(rect, text, metrics)) {
+        // One line that the rectangle holds: drawn at its base line, without the line breaking
+        // and clipping of a text laid out in a rectangle, the same pixels.
+        m_painter.drawText(QPointF(rect.left(), rect.top() + m_resources.Ascent(font)), text);
+    } else {
+        // A carriage return alone breaks the line as a line feed does.
+        QString shown = text;
+        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        m_painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, shown);
+    }
     m_painter.setBackgroundMode(Qt::TransparentMode);
 }
 

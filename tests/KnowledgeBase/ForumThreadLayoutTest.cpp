@@ -429,6 +429,52 @@ TEST(ForumThreadView, ThePageAheadIsDrawnInTheScreensFormatAndCopiesAsDrawn) {
     }
 }
 
+// A text drawn through the view's surface shows the pixels of the text laid out in its rectangle
+// (the line broken at a carriage return, clipped to the rectangle), whether it takes the quick
+// way of one line at its base line or not: in every font, on a background or on what is there.
+TEST(ForumThreadView, ATextShowsAsTheTextLaidOutInItsRectangle) {
+    const ForumDrawingResources resources;
+    ForumPictures pictures;
+    const QString texts[] = {QStringLiteral("plain words, of a post"),
+                             QStringLiteral("Grüße \U0001F600 o'brien\\"), QStringLiteral("  spaced  "),
+                             QStringLiteral("a\rbreak"), QStringLiteral("Wide")};
+    // Roomy, too narrow for the text, too low for its line.
+    const QRect rects[] = {QRect(5, 3, 390, 50), QRect(5, 3, 30, 50), QRect(5, 3, 390, 8)};
+    const QColor backgrounds[] = {QColor(), ForumDrawingResources::Odd};
+    const ForumFont fonts[] = {ForumFont::Small,    ForumFont::Regular, ForumFont::SmallBold,
+                               ForumFont::Bold,     ForumFont::Italic,  ForumFont::Underlined,
+                               ForumFont::LargeBold};
+    for (const ForumFont font : fonts) {
+        for (const QColor& background : backgrounds) {
+            for (const QString& text : texts) {
+                for (const QRect& rect : rects) {
+                    QImage expected(400, 60, QImage::Format_RGB32), drawn(400, 60, QImage::Format_RGB32);
+                    expected.fill(Qt::white);
+                    drawn.fill(Qt::white);
+                    {
+                        QPainter painter(&expected);
+                        painter.setFont(resources.Font(font));
+                        painter.setPen(ForumDrawingResources::Text);
+                        painter.setBackgroundMode(background.isValid() ? Qt::OpaqueMode
+                                                                       : Qt::TransparentMode);
+                        painter.setBackground(background);
+                        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop,
+                                         QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+                    }
+                    {
+                        QPainter painter(&drawn);
+                        ForumPaintSurface surface(painter, resources, pictures);
+                        surface.Text(rect, text, font, ForumDrawingResources::Text, background);
+                    }
+                    EXPECT_TRUE(drawn == expected)
+                        << qPrintable(text) << " font " << static_cast<int>(font) << " width " << rect.width()
+                        << " height " << rect.height() << (background.isValid() ? " on its background" : "");
+                }
+            }
+        }
+    }
+}
+
 // Keeps the area of the last paint of a widget.
 struct PaintedArea : QObject {
     bool eventFilter(QObject*, QEvent* event) override {
