@@ -27,10 +27,14 @@ public:
         }
         const WaitCursor waitCursor;
         AConnection* connection = SharesSourceConnection() ? this->GetConnection() : m_connection.get();
-        const QString label = MakeTitle();
+        // A node that showed itself while it logged on has its item and label.
+        const bool shown = this->GetEntry() != nullptr;
+        const QString label = shown ? QString() : MakeTitle();
         AttachConnection(connection);
-        const TreeFamilyRow& row = this->Row();
-        this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        if (!shown) {
+            const TreeFamilyRow& row = this->Row();
+            this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        }
         m_ownsConnection = !SharesSourceConnection();
         this->InsertDummyElement(nullptr);
         return true;
@@ -102,6 +106,27 @@ protected:
 
     void TakeConnection(std::unique_ptr<AConnection> connection) { m_connection = std::move(connection); }
 
+    // Puts the node's item in the tree before its logon, so that it shows while the server
+    // answers; Create then keeps it. Its label.
+    QString ShowWhileConnecting(AWorkTree* tree, ATreeElement* parent) {
+        CWorkBar* workBar = this->WorkBar();
+        m_projectSavedBeforeItem = workBar != nullptr ? workBar->IsProjectSaved() : 0;
+        const QString label = MakeTitle();
+        const TreeFamilyRow& row = this->Row();
+        this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        return label;
+    }
+    // Takes away the item of a node whose logon did not connect and that does not stay; the
+    // project is as saved as before.
+    void WithdrawWhenNotConnected() {
+        delete this->GetEntry();
+        this->SetEntry(nullptr);
+        if (CWorkBar* workBar = this->WorkBar(); workBar != nullptr) {
+            workBar->SetProjectSaved(m_projectSavedBeforeItem);
+            workBar->UpdateProjectTitle();
+        }
+    }
+
     // After a failed reconnect: while a project is read the node's item is made anyway, with the
     // failure picture, and the line goes to the output window. True when that happened.
     bool KeepFailedNode(AWorkTree* tree, ATreeElement* parent, int iconId, int imageIndex,
@@ -110,7 +135,11 @@ protected:
         if (workBar == nullptr || workBar->GetProjectLoading() == 0) {
             return false;
         }
-        this->ATreeElement::Create(tree, MakeTitle(), iconId, imageIndex, parent);
+        if (this->GetEntry() != nullptr) {
+            this->ShowPicture(iconId, imageIndex);
+        } else {
+            this->ATreeElement::Create(tree, MakeTitle(), iconId, imageIndex, parent);
+        }
         if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
             output->ShowOutputLineText(line);
         }
@@ -120,4 +149,5 @@ protected:
 private:
     bool m_ownsConnection = false;
     std::unique_ptr<AConnection> m_connection;
+    int m_projectSavedBeforeItem = 0;
 };

@@ -1,0 +1,167 @@
+// A project with a stored Oracle login opened from the main frame while the server holds the
+// logon's statement.
+#include "AOracle/OracleNodeRows.h"
+#include "OracleTreeFixture.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/CommandRouter.h"
+#include "platform/CommandIds.h"
+#include "platform/WaitCursor.h"
+#include "support/Heartbeat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+constexpr const char* SessionUserRead = "^SELECT USER FROM DUAL";
+
+class OracleStoredLogonTest : public OracleTreeFixture {
+protected:
+    void SetUp() override {
+        OracleTreeFixture::SetUp();
+        WaitCursor::setHandler([this](bool on) { waiting += on ? 1 : -1; });
+        ASSERT_NE(Connect("SYSTEM", "manager"), nullptr);
+        ASSERT_TRUE(folder.isValid());
+        project = folder.filePath(QStringLiteral("stored.kvn"));
+        ASSERT_FALSE(SaveProjectAs(project).isEmpty());
+        bar->DestroyRegisteredElements();
+        qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+        frame->ClearOutput();
+    }
+    void TearDown() override {
+        WaitCursor::setHandler(nullptr);
+        OracleTreeFixture::TearDown();
+    }
+
+    // Opens the project through the main frame's command, the file chosen in its dialog; the
+    // step runs on the window's thread every few milliseconds until the project is read.
+    void OpenProjectWhile(const std::function<void()>& step) {
+        QTimer ticks;
+        ticks.setInterval(5);
+        QObject::connect(&ticks, &QTimer::timeout, [this, &step] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                dialog->selectFile(project);
+                QMetaObject::invokeMethod(dialog, "accept");
+                return;
+            }
+            step();
+        });
+        ticks.start();
+        frame->GetCommandRouter()->GetAction(CommandId::OpenProject)->trigger();
+    }
+
+    ATreeOracleRoot* Opened() const {
+        QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+        return top->childCount() == 1 ? dynamic_cast<ATreeOracleRoot*>(bar->FindElementByItem(top->child(0)))
+                                      : nullptr;
+    }
+
+    // The session user's read of the project's logon reached the stand-in (after the first
+    // login's), broken afterwards when asked.
+    static bool ReadOfTheReopenedLogon(bool broken) {
+        const int sessions = FakeOracle::sessionCount();
+        if (sessions < 2) {
+            return false;
+        }
+        bool received = false;
+        for (const FakeOracle::Event& event : FakeOracle::log(sessions - 1)) {
+            if (event.kind == FakeOracle::EventKind::Execute && event.statement == "SELECT USER FROM DUAL") {
+                received = true;
+            } else if (received && event.kind == FakeOracle::EventKind::Break) {
+                return true;
+            }
+        }
+        return received && !broken;
+    }
+
+    QTemporaryDir folder;
+    QString project;
+    int waiting = 0;
+};
+
+// While the server holds the session user's read the window beats, the node shows in the tree
+// as connecting (wait cursor, status text), and Escape breaks the read at the
+// server: the node stays in the project unconnected and the output says the logon was cancelled.
+TEST_F(OracleStoredLogonTest, EscapeWhileTheServerHoldsTheLogonsReadCancelsItAndTheNodeStaysUnconnected) {
+    // The session user as the server answers it, once the read is let go.
+    FakeOracle::everySession()
+        .onPattern(SessionUserRead)
+        .columns({{"USER"}})
+        .rows({{"SYSTEM"}})
+        .blockUntilBreak();
+    Heartbeat heartbeat;
+    bool heldSeen = false;
+    int beatsWhileHeld = 0;
+    double longestCpuMs = 0;
+    QString statusWhileHeld;
+    int waitingWhileHeld = 0;
+    QString shownWhileHeld;
+    OpenProjectWhile([&] {
+        if (heldSeen || !ReadOfTheReopenedLogon(false)) {
+            return;
+        }
+        if (beatsWhileHeld == 0) {
+            heartbeat.Restart();
+            beatsWhileHeld = -1;
+            return;
+        }
+        if (heartbeat.Beats() < 10) {
+            return;
+        }
+        heldSeen = true;
+        beatsWhileHeld = heartbeat.Beats();
+        longestCpuMs = heartbeat.LongestCpuMs();
+        statusWhileHeld = frame->GetStatusBar()->GetPaneText();
+        waitingWhileHeld = waiting;
+        const QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+        shownWhileHeld = top->childCount() == 1 ? top->child(0)->text(0) : QString();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+    });
+    ASSERT_TRUE(heldSeen);
+    EXPECT_GE(beatsWhileHeld, 10);
+    EXPECT_LE(longestCpuMs, 50.0);
+    EXPECT_TRUE(statusWhileHeld.startsWith(QStringLiteral("Waiting for the server: Oracle Database")))
+        << qPrintable(statusWhileHeld);
+    EXPECT_TRUE(statusWhileHeld.endsWith(QStringLiteral("(Escape cancels)"))) << qPrintable(statusWhileHeld);
+    EXPECT_GT(waitingWhileHeld, 0) << "the wait cursor";
+    EXPECT_TRUE(shownWhileHeld.startsWith(QStringLiteral("Oracle Database")))
+        << "the node shows while it logs on";
+
+    EXPECT_TRUE(ReadOfTheReopenedLogon(true)) << "the stand-in saw the break";
+    ATreeOracleRoot* node = Opened();
+    ASSERT_NE(node, nullptr) << "the node stays in the project";
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    EXPECT_EQ(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+    EXPECT_EQ(node->GetEntry()->text(0), shownWhileHeld);
+    EXPECT_TRUE(Output().contains(QStringLiteral("Logon cancelled: Oracle Database")))
+        << qPrintable(Output());
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(waiting, 0);
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+    // The given-up session is logged off by its worker.
+    EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
+}
+
+// Undelayed, the project's login connects as before: the session user read, the node's folders
+// listed when it opens, nothing said.
+TEST_F(OracleStoredLogonTest, AnUndelayedProjectLogonConnectsAsBefore) {
+    OpenProjectWhile([] {});
+    ATreeOracleRoot* node = Opened();
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->GetConnection(), nullptr);
+    EXPECT_EQ(static_cast<AOracleConnection*>(node->GetConnection())->GetSessionUser(),
+              QStringLiteral("SYSTEM"));
+    EXPECT_NE(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+    EXPECT_EQ(Output(), QString());
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(waiting, 0);
+    EXPECT_FALSE(Listed(node, {}).isEmpty()) << "its folders";
+}
+
+} // namespace
