@@ -148,6 +148,41 @@ TEST_F(OracleStoredLogonTest, EscapeWhileTheServerHoldsTheLogonsReadCancelsItAnd
     EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
 }
 
+// Escape while the server has not yet answered the logon itself gives the attempt up: the node
+// stays unconnected at once, and the session the server opens afterwards is closed by the worker,
+// its answer dropped.
+TEST_F(OracleStoredLogonTest, EscapeBeforeTheServerAnswersTheLogonGivesItUpAndItsSessionIsClosed) {
+    constexpr unsigned LogonMs = 1500;
+    FakeOracle::delayNextLogon(LogonMs);
+    const int sessionsBefore = FakeOracle::sessionCount();
+    bool pressed = false;
+    OpenProjectWhile([&] {
+        if (pressed ||
+            !frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: "))) {
+            return;
+        }
+        pressed = true;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+    });
+    ASSERT_TRUE(pressed);
+    ATreeOracleRoot* node = Opened();
+    ASSERT_NE(node, nullptr) << "the node stays in the project";
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    EXPECT_EQ(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+    EXPECT_TRUE(Output().contains(QStringLiteral("Logon cancelled: Oracle Database")))
+        << qPrintable(Output());
+    EXPECT_EQ(FakeOracle::sessionCount(), sessionsBefore) << "given up before the server answered";
+
+    ASSERT_TRUE(WaitFor([sessionsBefore] {
+        return FakeOracle::sessionCount() > sessionsBefore && !FakeOracle::isLoggedOn(sessionsBefore);
+    })) << "the late session is logged off";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(waiting, 0);
+}
+
 // Undelayed, the project's login connects as before: the session user read, the node's folders
 // listed when it opens, nothing said.
 TEST_F(OracleStoredLogonTest, AnUndelayedProjectLogonConnectsAsBefore) {
