@@ -114,6 +114,9 @@ bool ATreeOracleRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         }
     };
     const StoredLogonOutcome outcome = LogOnCancellably(WorkBar(), label, connection, logon, breakRead);
+    if (!StillShownAfterConnecting()) {
+        return false;
+    }
     if (outcome == StoredLogonOutcome::Connected) {
         ShowLogonWarning(static_cast<AOracleConnection&>(*connection).GetError());
         TakeConnection(std::move(connection));

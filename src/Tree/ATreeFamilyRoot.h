@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kernel/AConnection.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/LoginAgainNode.h"
 #include "Tree/StoredLoginReconnect.h"
@@ -8,6 +9,7 @@
 #include "platform/WaitCursor.h"
 
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 #include <memory>
 
 // The connection node of a database tree, on the system's family base (Element). It owns its
@@ -114,7 +116,23 @@ protected:
         const QString label = MakeTitle();
         const TreeFamilyRow& row = this->Row();
         this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        // While a project is read its parents open to show it (the file's states are set once
+        // the project is in); otherwise it shows where the user made it.
+        if (workBar != nullptr && workBar->GetProjectLoading() != 0) {
+            tree->scrollToItem(this->GetEntry());
+        }
         return label;
+    }
+    // After the logon: false when the tree let go of the item meanwhile (the project cleared by
+    // another start of the program, say); the node then forgets it, and the logon's answer goes.
+    bool StillShownAfterConnecting() {
+        for (QTreeWidgetItemIterator item(this->GetTreeCtrl()); *item != nullptr; ++item) {
+            if (*item == this->GetEntry()) {
+                return true;
+            }
+        }
+        this->SetEntry(nullptr);
+        return false;
     }
     // Takes away the item of a node whose logon did not connect and that does not stay; the
     // project is as saved as before.

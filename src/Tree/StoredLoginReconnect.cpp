@@ -1,6 +1,7 @@
 #include "Tree/StoredLoginReconnect.h"
 
 #include "Kernel/ConnectAttempt.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/ProgressDisplay.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace {
 
@@ -49,13 +51,18 @@ private:
     std::function<void()> m_cancel;
 };
 
-// The wait cursor and the status bar's progress text while a logon runs, and its busy text for
-// one that can be cancelled.
+// The wait cursor and the status bar's progress text while a logon runs, and for one that can be
+// cancelled its busy text, the tree painting its node meanwhile even while a project is read.
 class LogonShown {
 public:
     LogonShown(CWorkBar* workBar, const QString& label, const QString& busyText)
         : m_progress(workBar != nullptr ? workBar->GetProgressDisplay() : nullptr),
-          m_busy(!busyText.isEmpty()) {
+          m_busy(!busyText.isEmpty()),
+          m_tree(m_busy && workBar != nullptr ? workBar->GetTreeCtrl() : nullptr),
+          m_treeWasPainting(m_tree.isNull() || m_tree->updatesEnabled()) {
+        if (!m_treeWasPainting) {
+            m_tree->setUpdatesEnabled(true);
+        }
         if (m_progress != nullptr) {
             m_progress->SetProgressText(
                 QCoreApplication::translate("StoredLoginReconnect", "Connecting to %1 ...").arg(label));
@@ -65,6 +72,9 @@ public:
         }
     }
     ~LogonShown() {
+        if (!m_treeWasPainting && !m_tree.isNull()) {
+            m_tree->setUpdatesEnabled(false);
+        }
         if (m_progress != nullptr) {
             m_progress->SetProgressText({});
             if (m_busy) {
@@ -78,6 +88,8 @@ public:
 private:
     ProgressDisplay* m_progress;
     bool m_busy;
+    QPointer<QWidget> m_tree;
+    bool m_treeWasPainting;
     const WaitCursor m_waitCursor;
 };
 

@@ -5,6 +5,7 @@
 #include "Shell/AStatusBar.h"
 #include "Shell/CommandRouter.h"
 #include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
 #include "support/Heartbeat.h"
 
@@ -38,21 +39,37 @@ protected:
         OracleTreeFixture::TearDown();
     }
 
-    // Opens the project through the main frame's command, the file chosen in its dialog; the
-    // step runs on the window's thread every few milliseconds until the project is read.
-    void OpenProjectWhile(const std::function<void()>& step) {
+    // The server holds the session user's read of every logon until it is broken; let go, it
+    // answers the user as the server does.
+    static void HoldTheSessionUsersRead() {
+        FakeOracle::everySession()
+            .onPattern(SessionUserRead)
+            .columns({{"USER"}})
+            .rows({{"SYSTEM"}})
+            .blockUntilBreak();
+    }
+
+    // Gives the work; the step runs on the window's thread every few milliseconds until it ends.
+    static void GiveWhile(const std::function<void()>& give, const std::function<void()>& step) {
         QTimer ticks;
         ticks.setInterval(5);
-        QObject::connect(&ticks, &QTimer::timeout, [this, &step] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                dialog->selectFile(project);
-                QMetaObject::invokeMethod(dialog, "accept");
-                return;
-            }
-            step();
-        });
+        QObject::connect(&ticks, &QTimer::timeout, step);
         ticks.start();
-        frame->GetCommandRouter()->GetAction(CommandId::OpenProject)->trigger();
+        give();
+    }
+
+    // Opens the project through the main frame's command, the file chosen in its dialog, while
+    // the step runs.
+    void OpenProjectWhile(const std::function<void()>& step) {
+        GiveWhile([this] { frame->GetCommandRouter()->GetAction(CommandId::OpenProject)->trigger(); },
+                  [this, &step] {
+                      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                          dialog->selectFile(project);
+                          QMetaObject::invokeMethod(dialog, "accept");
+                          return;
+                      }
+                      step();
+                  });
     }
 
     ATreeOracleRoot* Opened() const {
@@ -61,9 +78,9 @@ protected:
                                       : nullptr;
     }
 
-    // The session user's read of the project's logon reached the stand-in (after the first
-    // login's), broken afterwards when asked.
-    static bool ReadOfTheReopenedLogon(bool broken) {
+    // The session user's read of the last logon reached the stand-in (after the first login's),
+    // broken afterwards when asked.
+    static bool ReadOfTheLastLogon(bool broken) {
         const int sessions = FakeOracle::sessionCount();
         if (sessions < 2) {
             return false;
@@ -88,12 +105,8 @@ protected:
 // as connecting (wait cursor, status text), and Escape breaks the read at the
 // server: the node stays in the project unconnected and the output says the logon was cancelled.
 TEST_F(OracleStoredLogonTest, EscapeWhileTheServerHoldsTheLogonsReadCancelsItAndTheNodeStaysUnconnected) {
-    // The session user as the server answers it, once the read is let go.
-    FakeOracle::everySession()
-        .onPattern(SessionUserRead)
-        .columns({{"USER"}})
-        .rows({{"SYSTEM"}})
-        .blockUntilBreak();
+    HoldTheSessionUsersRead();
+    frame->show();
     Heartbeat heartbeat;
     bool heldSeen = false;
     int beatsWhileHeld = 0;
@@ -102,7 +115,7 @@ TEST_F(OracleStoredLogonTest, EscapeWhileTheServerHoldsTheLogonsReadCancelsItAnd
     int waitingWhileHeld = 0;
     QString shownWhileHeld;
     OpenProjectWhile([&] {
-        if (heldSeen || !ReadOfTheReopenedLogon(false)) {
+        if (heldSeen || !ReadOfTheLastLogon(false)) {
             return;
         }
         if (beatsWhileHeld == 0) {
@@ -119,7 +132,12 @@ TEST_F(OracleStoredLogonTest, EscapeWhileTheServerHoldsTheLogonsReadCancelsItAnd
         statusWhileHeld = frame->GetStatusBar()->GetPaneText();
         waitingWhileHeld = waiting;
         const QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
-        shownWhileHeld = top->childCount() == 1 ? top->child(0)->text(0) : QString();
+        // Its label, where the tree paints it.
+        shownWhileHeld =
+            top->childCount() == 1 && !bar->GetTreeCtrl()->visualItemRect(top->child(0)).isEmpty()
+                ? top->child(0)->text(0)
+                : QString();
+        grabToPng(frame.get(), QStringLiteral("oracle-stored-logon-connecting"));
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(bar->GetTreeCtrl(), &press);
     });
@@ -133,7 +151,7 @@ TEST_F(OracleStoredLogonTest, EscapeWhileTheServerHoldsTheLogonsReadCancelsItAnd
     EXPECT_TRUE(shownWhileHeld.startsWith(QStringLiteral("Oracle Database")))
         << "the node shows while it logs on";
 
-    EXPECT_TRUE(ReadOfTheReopenedLogon(true)) << "the stand-in saw the break";
+    EXPECT_TRUE(ReadOfTheLastLogon(true)) << "the stand-in saw the break";
     ATreeOracleRoot* node = Opened();
     ASSERT_NE(node, nullptr) << "the node stays in the project";
     EXPECT_EQ(node->GetConnection(), nullptr);
@@ -180,6 +198,37 @@ TEST_F(OracleStoredLogonTest, EscapeBeforeTheServerAnswersTheLogonGivesItUpAndIt
     QCoreApplication::processEvents();
     EXPECT_EQ(node->GetConnection(), nullptr);
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(waiting, 0);
+}
+
+// A saved login logging on while another start of the program empties the project (its New
+// project): the node goes with the project, and Escape then drops the logon's answer; nothing is
+// left of it in the tree and its session is closed.
+TEST_F(OracleStoredLogonTest, AProjectEmptiedWhileASavedLoginLogsOnDropsTheLogonsAnswer) {
+    HoldTheSessionUsersRead();
+    int shownBefore = -1;
+    int shownAfter = -1;
+    bool connected = true;
+    GiveWhile([&] { connected = Connect("SYSTEM", "manager") != nullptr; },
+              [&] {
+                  if (shownBefore >= 0 || !ReadOfTheLastLogon(false)) {
+                      return;
+                  }
+                  QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+                  shownBefore = top->childCount();
+                  boxes.answer(MessageBox::IdYes); // a new project in place of the unsaved one
+                  frame->GetCommandRouter()->Refresh();
+                  frame->GetCommandRouter()->GetAction(CommandId::NewProject)->trigger();
+                  shownAfter = top->childCount();
+                  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                  QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+              });
+    EXPECT_FALSE(connected);
+    EXPECT_EQ(shownBefore, 1) << "the node showed while it logged on";
+    EXPECT_EQ(shownAfter, 0) << "the new project holds nothing";
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
+    EXPECT_TRUE(ReadOfTheLastLogon(true)) << "the stand-in saw the break";
+    EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
     EXPECT_EQ(waiting, 0);
 }
 
