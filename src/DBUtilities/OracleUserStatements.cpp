@@ -5,6 +5,7 @@
 #include "Kernel/SqlLiteral.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <functional>
 
 namespace OracleUserStatements {
@@ -161,14 +162,17 @@ QStringList Changes(Writer& writer, const QStringList& loaded, const QStringList
     const auto write = [&](const QString& entry) {
         return privileges ? writer.Privilege(entry) : writer.Keyword(entry);
     };
+    // Sets for the look-ups: the lists run to hundreds of entries each.
+    const QSet<QString> loadedSet(loaded.begin(), loaded.end());
+    const QSet<QString> nowSet(now.begin(), now.end());
     QStringList statements;
     for (const QString& entry : loaded) {
-        if (!now.contains(entry)) {
+        if (!nowSet.contains(entry)) {
             statements << QStringLiteral("REVOKE %1 FROM %2").arg(write(entry), user);
         }
     }
     for (const QString& entry : now) {
-        if (!loaded.contains(entry)) {
+        if (!loadedSet.contains(entry)) {
             statements << QStringLiteral("GRANT %1 TO %2").arg(write(entry), user);
         }
     }
@@ -183,14 +187,15 @@ QStringList Pass(Writer& writer, const QString& main, const Account& account, co
 
 // The tablespaces of the loaded quotas that the list no longer names.
 QStringList RemovedQuotas(const Account& account, const Account& loaded) {
-    QStringList listed;
+    QSet<QString> named;
     for (const QString& entry : account.quotas) {
-        listed << QuotaTablespace(entry);
+        named.insert(QuotaTablespace(entry));
     }
     QStringList removed;
     for (const QString& entry : loaded.quotas) {
         const QString tablespace = QuotaTablespace(entry);
-        if (!listed.contains(tablespace) && !removed.contains(tablespace)) {
+        if (!named.contains(tablespace)) {
+            named.insert(tablespace);
             removed << tablespace;
         }
     }
@@ -232,13 +237,18 @@ QStringList AlterPass(const Account& account, const Account& loaded, Writer& wri
     return Pass(writer, main, account, loaded);
 }
 
-template <class MakePass> Built Build(const MakePass& makePass) {
+template <class MakePass> Built Build(const MakePass& makePass, Lists lists) {
     Writer run(0);
     Writer shown(1);
     Built built;
-    built.statements = makePass(run);
-    built.display = makePass(shown);
-    built.refusal = run.GetRefusal();
+    if (lists != Lists::ToShow) {
+        built.statements = makePass(run);
+    }
+    if (lists != Lists::ToRun) {
+        built.display = makePass(shown);
+    }
+    // Both writers refuse the same values; only the password is written differently.
+    built.refusal = lists == Lists::ToShow ? shown.GetRefusal() : run.GetRefusal();
     if (built.refusal) {
         built.statements.clear();
         built.display.clear();
@@ -252,12 +262,12 @@ QString Literal(const QString& text) {
 
 } // namespace
 
-Built Create(const Account& account) {
-    return Build([&](Writer& writer) { return CreatePass(account, writer); });
+Built Create(const Account& account, Lists lists) {
+    return Build([&](Writer& writer) { return CreatePass(account, writer); }, lists);
 }
 
-Built Alter(const Account& account, const Account& loaded) {
-    return Build([&](Writer& writer) { return AlterPass(account, loaded, writer); });
+Built Alter(const Account& account, const Account& loaded, Lists lists) {
+    return Build([&](Writer& writer) { return AlterPass(account, loaded, writer); }, lists);
 }
 
 QString QuotaTablespace(const QString& entry) {

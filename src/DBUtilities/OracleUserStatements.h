@@ -45,8 +45,11 @@ struct Built {
     std::optional<OracleDdlValues::Refusal> refusal;
 };
 
-Built Create(const Account& account);
-Built Alter(const Account& account, const Account& loaded);
+// Which lists of a Built a pass writes: a form asks for the one it sends or shows.
+enum class Lists { Both, ToRun, ToShow };
+
+Built Create(const Account& account, Lists lists = Lists::Both);
+Built Alter(const Account& account, const Account& loaded, Lists lists = Lists::Both);
 
 // The quota entries' forms.
 QString QuotaTablespace(const QString& entry);

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -264,6 +265,49 @@ void CCrystalTextBuffer::CDeleteContext::RecalcPoint(QPoint& point) const {
         return;
     }
     point = m_start;
+}
+
+void CCrystalTextBuffer::CLineTextsContext::RecalcPoint(QPoint& point) const {
+    if (point.y() >= m_firstLine && point.y() <= m_lastLine) {
+        point.rx() = std::min(point.x(), m_buffer.GetLineLength(point.y()));
+    }
+}
+
+QPoint CCrystalTextBuffer::SwapLineTexts(TextBufferView* source, std::vector<SLineTextSwap>& lines) {
+    for (SLineTextSwap& swap : lines) {
+        std::swap(m_lines[swap.line].text, swap.text);
+    }
+    const int first = lines.front().line;
+    const int last = lines.back().line;
+    // Told as a change of the lines from the first on, so that the views measure them anew.
+    const CLineTextsContext context(*this, first, last);
+    UpdateViews(source, &context, TextUpdate::Lines, first);
+    if (!m_modified) {
+        SetModified(true);
+    }
+    return {GetLineLength(last), last};
+}
+
+bool CCrystalTextBuffer::ReplaceLineTexts(TextBufferView* source, std::vector<SLineTextSwap> lines,
+                                          int action) {
+    Q_ASSERT(m_init && std::is_sorted(lines.begin(), lines.end(),
+                                      [](const auto& a, const auto& b) { return a.line < b.line; }));
+    if (m_readOnly || lines.empty()) {
+        return false;
+    }
+    const bool ownGroup = !m_undoGroup;
+    if (ownGroup) {
+        BeginUndoGroup();
+    }
+    const QPoint end = SwapLineTexts(source, lines);
+    AddUndoRecord(false, QPoint(0, lines.front().line), end, QString(), action);
+    SUndoRecord& record = m_undoBuffer.back();
+    record.m_flags |= SUndoRecord::LineTexts;
+    record.m_lineTexts = std::move(lines);
+    if (ownGroup) {
+        FlushUndoGroup(source);
+    }
+    return true;
 }
 
 bool CCrystalTextBuffer::InternalInsertText(TextBufferView* source, int line, int pos, const QString& text,

@@ -47,10 +47,20 @@ struct SLineInfo {
     std::uint32_t flags = 0;
 };
 
+// The text of one whole line, handed over without a copy: the new text of a line for
+// ReplaceLineTexts, and in an undo record the text it swaps back in.
+struct SLineTextSwap {
+    int line = 0;
+    LineText text;
+};
+
 // One recorded change. A text of one character is kept in the record itself.
 class SUndoRecord {
 public:
     static constexpr std::uint32_t Insertion = 0x0001;
+    // Neither an insertion nor a deletion: whole line texts that undo and redo swap with the
+    // buffer's (m_lineTexts); the line count stays.
+    static constexpr std::uint32_t LineTexts = 0x0002;
     static constexpr std::uint32_t BeginsGroup = 0x0100;
 
     std::uint32_t m_flags = 0;
@@ -63,6 +73,8 @@ public:
     // The lengths of the deleted lines, so that undoing a deletion rebuilds exactly those lines
     // whatever line-break characters they held; empty for insertions and one-line deletions.
     std::vector<int> m_lineLengths;
+    // The other texts of the lines a LineTexts record changed, in line order.
+    std::vector<SLineTextSwap> m_lineTexts;
 
 private:
     QString m_text;
@@ -146,6 +158,11 @@ public:
                     int& endChar, int action = EditAction::Unknown);
     bool DeleteText(TextBufferView* source, int startLine, int startChar, int endLine, int endChar,
                     int action = EditAction::Unknown);
+    // Gives each listed line (in ascending order, each once) its new text, which holds no line
+    // break, as one change and one undo record that keeps the old texts as they were taken out,
+    // so that a change of many lines copies no text. The caret of its undo and redo is the end of
+    // the last listed line.
+    bool ReplaceLineTexts(TextBufferView* source, std::vector<SLineTextSwap> lines, int action);
     bool InternalInsertText(TextBufferView* source, int line, int pos, const QString& text, int& endLine,
                             int& endChar);
     bool InternalDeleteText(TextBufferView* source, int startLine, int startChar, int endLine, int endChar);
@@ -183,11 +200,25 @@ public:
         QPoint m_start;
         QPoint m_end;
     };
+    // Lines whose texts were replaced, the line count unchanged: a position on one of the lines
+    // stays on it, within its new length.
+    class CLineTextsContext : public CUpdateContext {
+    public:
+        CLineTextsContext(const CCrystalTextBuffer& buffer, int firstLine, int lastLine)
+            : m_buffer(buffer), m_firstLine(firstLine), m_lastLine(lastLine) {}
+        void RecalcPoint(QPoint& point) const override;
+        const CCrystalTextBuffer& m_buffer;
+        int m_firstLine;
+        int m_lastLine;
+    };
 
 private:
     void Initialised(bool readOnly);
     bool InsertPieces(TextBufferView* source, int line, int pos, const std::vector<QStringView>& pieces,
                       int& endLine, int& endChar);
+    // Swaps the listed lines' texts with the buffer's and tells the views; returns the end of the
+    // last listed line.
+    QPoint SwapLineTexts(TextBufferView* source, std::vector<SLineTextSwap>& lines);
     void AddUndoRecord(bool insert, QPoint start, QPoint end, const QString& text, int action,
                        std::vector<int> lineLengths = {});
     void UpdateModified();

@@ -82,8 +82,10 @@ bool CCrystalTextBuffer::Undo(QPoint& caret) {
     }
     for (;;) {
         --m_undoPosition;
-        const SUndoRecord& record = m_undoBuffer[m_undoPosition];
-        if ((record.m_flags & SUndoRecord::Insertion) != 0) {
+        SUndoRecord& record = m_undoBuffer[m_undoPosition];
+        if ((record.m_flags & SUndoRecord::LineTexts) != 0) {
+            caret = SwapLineTexts(nullptr, record.m_lineTexts);
+        } else if ((record.m_flags & SUndoRecord::Insertion) != 0) {
             InternalDeleteText(nullptr, record.m_start.y(), record.m_start.x(), record.m_end.y(),
                                record.m_end.x());
             caret = record.m_start;
@@ -119,8 +121,10 @@ bool CCrystalTextBuffer::Redo(QPoint& caret) {
     }
     const int count = static_cast<int>(m_undoBuffer.size());
     do {
-        const SUndoRecord& record = m_undoBuffer[m_undoPosition];
-        if ((record.m_flags & SUndoRecord::Insertion) != 0) {
+        SUndoRecord& record = m_undoBuffer[m_undoPosition];
+        if ((record.m_flags & SUndoRecord::LineTexts) != 0) {
+            caret = SwapLineTexts(nullptr, record.m_lineTexts);
+        } else if ((record.m_flags & SUndoRecord::Insertion) != 0) {
             int endLine = 0;
             int endChar = 0;
             InternalInsertText(nullptr, record.m_start.y(), record.m_start.x(), record.GetText(), endLine,

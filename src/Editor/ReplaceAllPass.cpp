@@ -1,6 +1,5 @@
 #include "Editor/ReplaceAllPass.h"
 
-#include "Editor/CCrystalTextBuffer.h"
 #include "Editor/TextSearch.h"
 
 #include <QElapsedTimer>
@@ -29,33 +28,17 @@ bool ReplaceAllPass::Step(qint64 nanoseconds) {
 
 void ReplaceAllPass::ReadLine(int line) {
     const QString chars = m_buffer.GetLineString(line);
-    const int from = line == m_start.y() ? m_start.x() : 0;
-    int at = FindInLine(chars, m_matcher, from, m_flags);
-    const bool matched = at >= 0 && !(line == m_end.y() && at >= m_end.x());
-    if (m_firstChanged < 0 && !matched) {
+    const auto counts = [&](int at) { return at >= 0 && !(line == m_end.y() && at >= m_end.x()); };
+    int at = FindInLine(chars, m_matcher, line == m_start.y() ? m_start.x() : 0, m_flags);
+    if (!counts(at)) {
         return;
     }
-    if (m_firstChanged < 0) {
-        m_firstChanged = line;
-        // Room for the lines from here to the end as they are, which the text grows into once.
-        qsizetype size = 0;
-        for (int rest = line; rest <= m_end.y(); ++rest) {
-            size += m_buffer.GetLineLength(rest) + 2;
-        }
-        m_lines.reserve(size + size / 8);
-    } else {
-        m_lines.append(u"\r\n");
-    }
-    const qsizetype lineStart = m_lines.size();
-    if (!matched) {
-        m_lines.append(chars);
-        return;
-    }
+    m_work.truncate(0);
     qsizetype copied = 0;
-    while (at >= 0 && !(line == m_end.y() && at >= m_end.x())) {
-        m_lines.append(QStringView(chars).mid(copied, at - copied));
-        m_last = QPoint(static_cast<int>(m_lines.size() - lineStart), line);
-        m_lines.append(m_replacement);
+    while (counts(at)) {
+        m_work.append(QStringView(chars).mid(copied, at - copied));
+        m_last = QPoint(static_cast<int>(m_work.size()), line);
+        m_work.append(m_replacement);
         if (line == m_end.y()) {
             m_lastLineMatches.push_back(at);
         }
@@ -63,27 +46,41 @@ void ReplaceAllPass::ReadLine(int line) {
         copied = at + m_text.size();
         at = FindInLine(chars, m_matcher, static_cast<int>(copied), m_flags);
     }
-    m_lines.append(QStringView(chars).mid(copied));
-    m_lastChanged = line;
-    m_changedSize = m_lines.size();
+    m_work.append(QStringView(chars).mid(copied));
+    m_changes.push_back({line, LineText(m_work)});
 }
 
 QPoint ReplaceAllPass::Apply(CCrystalTextBuffer& buffer, TextBufferView* source) {
     Q_ASSERT(m_next > m_end.y());
-    if (m_firstChanged < 0) {
+    if (m_changes.empty()) {
         return {-1, -1};
     }
-    // The lines read after the last changed one stay as they are.
-    m_lines.truncate(m_changedSize);
+    if (m_replacement.contains(u'\r') || m_replacement.contains(u'\n')) {
+        PutInBrokenLines(buffer, source);
+    } else {
+        buffer.ReplaceLineTexts(source, std::move(m_changes), EditAction::Replace);
+    }
+    std::vector<SLineTextSwap>().swap(m_changes);
+    return m_last;
+}
+
+void ReplaceAllPass::PutInBrokenLines(CCrystalTextBuffer& buffer, TextBufferView* source) const {
+    const int first = m_changes.front().line;
+    const int last = m_changes.back().line;
+    QString text;
+    auto change = m_changes.begin();
+    for (int line = first; line <= last; ++line) {
+        text += line > first ? QStringLiteral("\r\n") : QString();
+        const bool changed = change->line == line;
+        text += changed ? change->text.ToString() : buffer.GetLineString(line);
+        change += changed ? 1 : 0;
+    }
     buffer.BeginUndoGroup();
-    buffer.DeleteText(source, m_firstChanged, 0, m_lastChanged, buffer.GetLineLength(m_lastChanged),
-                      EditAction::Replace);
+    buffer.DeleteText(source, first, 0, last, buffer.GetLineLength(last), EditAction::Replace);
     int endLine = 0;
     int endChar = 0;
-    buffer.InsertText(source, m_firstChanged, 0, m_lines, endLine, endChar, EditAction::Replace);
+    buffer.InsertText(source, first, 0, text, endLine, endChar, EditAction::Replace);
     buffer.FlushUndoGroup(source);
-    QString().swap(m_lines);
-    return m_last;
 }
 
 int ReplaceAllPass::ShiftOnLastLine(QPoint point) const {

@@ -96,6 +96,14 @@ TEST(OracleUserStatementsTest, TheDisplayPutsEachClauseOnItsLineAndMasksThePassw
     EXPECT_TRUE(alter.display.value(0).contains(QStringLiteral("IDENTIFIED BY \"********\"")));
     EXPECT_FALSE(alter.display.value(0).contains(QStringLiteral("n3w")));
     EXPECT_TRUE(alter.statements.value(0).contains(QStringLiteral("IDENTIFIED BY \"n3w pass\"")));
+
+    // A pass asked for one list writes that list alone, the same as beside the other.
+    const Built shown = Alter(changed, Scott(), Lists::ToShow);
+    EXPECT_EQ(shown.display, alter.display);
+    EXPECT_TRUE(shown.statements.isEmpty());
+    const Built run = Create(scott, Lists::ToRun);
+    EXPECT_EQ(run.statements, built.statements);
+    EXPECT_TRUE(run.display.isEmpty());
 }
 
 TEST(OracleUserStatementsTest, AlterSendsOnlyWhatChanged) {
@@ -196,14 +204,16 @@ TEST(OracleUserStatementsTest, WhatCannotBeWrittenIsRefusedBeforeAnyStatement) {
          OracleDdlValues::InvalidName, "R\"X"},
     };
     for (const auto& c : cases) {
-        const Built built = Create(c.account);
-        ASSERT_TRUE(built.refusal) << c.what;
-        EXPECT_EQ(built.refusal->messageId, c.messageId) << c.what;
-        if (c.argument != nullptr) {
-            EXPECT_EQ(built.refusal->argument.toStdString(), c.argument) << c.what;
+        for (const Lists lists : {Lists::Both, Lists::ToRun, Lists::ToShow}) {
+            const Built built = Create(c.account, lists);
+            ASSERT_TRUE(built.refusal) << c.what;
+            EXPECT_EQ(built.refusal->messageId, c.messageId) << c.what;
+            if (c.argument != nullptr) {
+                EXPECT_EQ(built.refusal->argument.toStdString(), c.argument) << c.what;
+            }
+            EXPECT_TRUE(built.statements.isEmpty()) << c.what;
+            EXPECT_TRUE(built.display.isEmpty()) << c.what;
         }
-        EXPECT_TRUE(built.statements.isEmpty()) << c.what;
-        EXPECT_TRUE(built.display.isEmpty()) << c.what;
     }
     // A name of 128 characters is the longest Oracle takes.
     EXPECT_FALSE(Create(with([](Account& a) { a.user = QString(128, u'A'); })).refusal);

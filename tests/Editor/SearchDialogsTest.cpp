@@ -163,6 +163,15 @@ TEST(FindDialog, AOneLineSelectionIsProposed) {
     });
 }
 
+QPushButton* ReplaceAllButton(CEditReplaceDlg* dialog) {
+    for (auto* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == Strings::load(8608)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 TEST(ReplaceDialog, ReplaceAllGoesOnAfterEachReplacement) {
     DialogFixture f(QStringLiteral("a a"));
     f.withDialog<CEditReplaceDlg>(Qt::Key_H, Qt::ControlModifier, [](CEditReplaceDlg* dialog) {
@@ -178,6 +187,25 @@ TEST(ReplaceDialog, ReplaceAllGoesOnAfterEachReplacement) {
     EXPECT_EQ(EditorProfile::GetString(section, QStringLiteral("FindWhat")), QStringLiteral("a"));
     EXPECT_EQ(EditorProfile::GetString(section, QStringLiteral("ReplaceWith")), QStringLiteral("aa"));
     EXPECT_EQ(SearchHistory::Read(SearchHistory::ReplaceWithStrings), QStringList{QStringLiteral("aa")});
+}
+
+TEST(ReplaceDialog, ReplaceAllWithALineBreakInTheReplacementAddsLinesAsOneUndoStep) {
+    DialogFixture f(QStringLiteral("a x b\nc\nx x"));
+    f.withDialog<CEditReplaceDlg>(Qt::Key_H, Qt::ControlModifier, [](CEditReplaceDlg* dialog) {
+        dialog->SearchField()->setEditText(QStringLiteral("x"));
+        dialog->ReplacementField()->setEditText(QStringLiteral("1\n2"));
+        ReplaceAllButton(dialog)->click();
+    });
+    QStringList lines;
+    for (int line = 0; line < f.buffer.GetLineCount(); ++line) {
+        lines << f.line(line);
+    }
+    EXPECT_EQ(lines, (QStringList{"a 1", "2 b", "c", "1", "2 1", "2"}));
+    QTest::keyClick(f.view->GetArea(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(f.buffer.CanUndo());
+    ASSERT_EQ(f.buffer.GetLineCount(), 3);
+    EXPECT_EQ(f.line(0), QStringLiteral("a x b"));
+    EXPECT_EQ(f.line(2), QStringLiteral("x x"));
 }
 
 // Lines enough for Replace All to show its progress, with the text in various cases, twice on
@@ -202,15 +230,6 @@ QString LargeText(int lines) {
         }
     }
     return text.join(u'\n');
-}
-
-QPushButton* ReplaceAllButton(CEditReplaceDlg* dialog) {
-    for (auto* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == Strings::load(8608)) {
-            return button;
-        }
-    }
-    return nullptr;
 }
 
 TEST(ReplaceDialog, ReplaceAllOnALargeTextIsOneUndoStepBehindAProgressBox) {

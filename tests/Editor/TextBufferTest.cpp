@@ -49,6 +49,14 @@ QPoint Insert(CCrystalTextBuffer& buffer, int line, int pos, const QString& text
     return {endChar, endLine};
 }
 
+std::vector<SLineTextSwap> NewTexts(const std::vector<std::pair<int, QString>>& texts) {
+    std::vector<SLineTextSwap> swaps;
+    for (const auto& [line, text] : texts) {
+        swaps.push_back({line, LineText(text)});
+    }
+    return swaps;
+}
+
 QString Undone(CCrystalTextBuffer& buffer) {
     QPoint caret;
     EXPECT_TRUE(buffer.Undo(caret));
@@ -194,6 +202,42 @@ TEST(TextBuffer, UndoRestoresDeletedLinesWhateverTheyHold) {
     EXPECT_EQ(Undone(buffer), before);
 }
 
+TEST(TextBuffer, ReplacedLineTextsAreOneStepThatSwapsBackAndForth) {
+    CCrystalTextBuffer buffer;
+    Fill(buffer, {"abc", "def", "ghi", "jkl"});
+    buffer.SetLineFlag(2, LineFlag::FlagBookmark, true);
+    RecordingView view;
+    view.caret = {3, 2};
+    buffer.AddView(&view);
+    ASSERT_TRUE(buffer.ReplaceLineTexts(&view, NewTexts({{1, "DEFDEF"}, {2, "g"}}), 8));
+    EXPECT_EQ(Lines(buffer), (QStringList{"abc", "DEFDEF", "g", "jkl"}));
+    EXPECT_EQ(view.caret, QPoint(1, 2)) << "a position on a changed line stays within it";
+    EXPECT_EQ(view.updates.back().line, 1);
+    EXPECT_EQ(view.updates.back().hints, 0x0003u) << "the views measure the lines from the first changed on";
+    EXPECT_EQ(view.operations, (std::vector<std::pair<int, QString>>{{8, QString()}}));
+    EXPECT_EQ(buffer.GetUndoRecordCount(), 1);
+    EXPECT_TRUE(buffer.IsModified());
+    EXPECT_EQ(buffer.GetLineFlags(2), LineFlag::FlagBookmark) << "the line keeps its bookmark";
+    QString description;
+    EXPECT_EQ(buffer.GetUndoDescription(description), 0);
+    EXPECT_EQ(description, "Replace");
+
+    QPoint caret;
+    ASSERT_TRUE(buffer.Undo(caret));
+    EXPECT_EQ(Lines(buffer), (QStringList{"abc", "def", "ghi", "jkl"}));
+    EXPECT_EQ(caret, QPoint(3, 2)) << "the end of the last changed line as it was";
+    EXPECT_FALSE(buffer.IsModified());
+    ASSERT_TRUE(buffer.Redo(caret));
+    EXPECT_EQ(Lines(buffer), (QStringList{"abc", "DEFDEF", "g", "jkl"}));
+    EXPECT_EQ(caret, QPoint(1, 2));
+    // A change after an undo drops the step with the texts it holds.
+    EXPECT_EQ(Undone(buffer), "abc|def|ghi|jkl");
+    Insert(buffer, 3, 0, "x");
+    EXPECT_FALSE(buffer.CanRedo());
+    EXPECT_EQ(Undone(buffer), "abc|def|ghi|jkl");
+    buffer.RemoveView(&view);
+}
+
 TEST(TextBuffer, FullHistoryDropsTheOldestWholeGroup) {
     CCrystalTextBuffer buffer;
     buffer.InitNew();
@@ -254,6 +298,8 @@ TEST(TextBuffer, ReadOnlyRefusesEditsButTakesLineFlags) {
     int endChar = 0;
     EXPECT_FALSE(buffer.InsertText(nullptr, 0, 0, "x", endLine, endChar));
     EXPECT_FALSE(buffer.DeleteText(nullptr, 0, 0, 0, 1));
+    EXPECT_FALSE(buffer.ReplaceLineTexts(nullptr, NewTexts({{0, "x"}}), 8));
+    EXPECT_EQ(Lines(buffer), (QStringList{"abc", "def"}));
     EXPECT_EQ(buffer.GetUndoRecordCount(), 0);
     EXPECT_FALSE(buffer.IsModified());
     buffer.SetLineFlag(1, LineFlag::ExecutionPoint, true);

@@ -1,6 +1,7 @@
 #include "../Editor/SqlWindowFixture.h"
 #include "Dialogs/OracleDialogs/CLoginDlg.h"
 #include "FakeOracleClient.h"
+#include "Settings/Preferences/APreferences.h"
 #include "Shell/CommandRouter.h"
 #include "platform/CommandIds.h"
 
@@ -16,6 +17,11 @@ protected:
     void SetUp() override {
         useClientLibrary(QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
         SqlWindowFixture::SetUp();
+        // No profile stored by an earlier test: the first login starts with empty fields.
+        APreferences* store = AppContext::GetPreferences();
+        while (store->GetLastOracleConnectionIndex() >= 0) {
+            store->DropOracleConnectionAt(0);
+        }
     }
     void TearDown() override {
         SqlWindowFixture::TearDown();
@@ -39,23 +45,28 @@ protected:
         ASSERT_TRUE(stepped);
     }
 
+    // The first login: every field typed, the focus moved on with Tab, Enter logs on; the
+    // profile it stores comes pre-selected in the next login.
+    void firstLogin() {
+        connect([](CLoginDlg& dialog) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("HR"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hr"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ORCL"));
+            EXPECT_EQ(dialog.FieldText(CLoginDlg::User), QStringLiteral("HR"));
+            EXPECT_EQ(dialog.FieldText(CLoginDlg::Password), QStringLiteral("hr"));
+            EXPECT_EQ(dialog.FieldText(CLoginDlg::Connect), QStringLiteral("ORCL"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        ASSERT_TRUE(boxes->texts().isEmpty()) << qPrintable(boxes->texts().join(u'\n'));
+    }
+
     FakeOracle::Scope fake;
 };
 
 TEST_F(OracleLoginFocus, WithAStoredProfileTheTypedPasswordGoesToThePasswordField) {
-    // The first login: every field typed, the focus moved on with Tab, Enter logs on.
-    connect([](CLoginDlg& dialog) {
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("HR"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hr"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ORCL"));
-        EXPECT_EQ(dialog.FieldText(CLoginDlg::User), QStringLiteral("HR"));
-        EXPECT_EQ(dialog.FieldText(CLoginDlg::Password), QStringLiteral("hr"));
-        EXPECT_EQ(dialog.FieldText(CLoginDlg::Connect), QStringLiteral("ORCL"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    });
-    ASSERT_TRUE(boxes->texts().isEmpty()) << qPrintable(boxes->texts().join(u'\n'));
+    ASSERT_NO_FATAL_FAILURE(firstLogin());
     // The second: the stored profile comes pre-selected with its user and connect string, and
     // what the user types goes to the password.
     connect([](CLoginDlg& dialog) {
@@ -68,6 +79,29 @@ TEST_F(OracleLoginFocus, WithAStoredProfileTheTypedPasswordGoesToThePasswordFiel
     });
     EXPECT_TRUE(boxes->texts().isEmpty()) << qPrintable(boxes->texts().join(u'\n'));
     EXPECT_EQ(FakeOracle::sessionCount(), 2);
+}
+
+TEST_F(OracleLoginFocus, AfterARefusedLoginTypingGoesToTheFieldItWasTypedIn) {
+    ASSERT_NO_FATAL_FAILURE(firstLogin());
+    connect([this](CLoginDlg& dialog) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("wrong"));
+        FakeOracle::refuseNextLogon(1017, "invalid username/password; logon denied");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(dialog.isVisible());
+        ASSERT_EQ(boxes->texts().size(), 1);
+        EXPECT_TRUE(boxes->texts().first().contains(QStringLiteral("password is not correct")))
+            << qPrintable(boxes->texts().first());
+        // The user selects the wrong password and types it again.
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hr"));
+        EXPECT_EQ(dialog.FieldText(CLoginDlg::Password), QStringLiteral("hr"));
+        EXPECT_EQ(dialog.FieldText(CLoginDlg::User), QStringLiteral("HR"));
+        EXPECT_EQ(dialog.FieldText(CLoginDlg::Connect), QStringLiteral("ORCL"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(FakeOracle::sessionCount(), 2);
+    EXPECT_EQ(FakeOracle::logonOf(FakeOracle::sessionCount() - 1).password, "hr");
 }
 
 } // namespace

@@ -409,6 +409,11 @@ ConnectAttempt::Outcome ALoginDlg::ConnectOnWorker() {
 }
 
 void ALoginDlg::ShowConnecting(bool connecting) {
+    // Disabling the fields takes the focus from them; a refused login gives it back, so that
+    // what the user types next goes where it went before.
+    if (connecting) {
+        m_focusBeforeConnecting = focusWidget();
+    }
     m_form->setEnabled(!connecting);
     m_ok->setEnabled(!connecting);
     if (connecting) {
@@ -419,6 +424,9 @@ void ALoginDlg::ShowConnecting(bool connecting) {
     } else {
         m_delete->setEnabled(m_deleteWasEnabled);
         m_busyTimer.stop();
+        if (m_focusBeforeConnecting != nullptr) {
+            m_focusBeforeConnecting->setFocus();
+        }
     }
     m_busyIcon->setVisible(connecting);
     m_busyText->setVisible(connecting);

@@ -4,6 +4,7 @@
 #include "Kernel/ConnectAttempt.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -171,6 +172,8 @@ private:
     CAnimateIcon m_busy{nullptr};
     QTimer m_busyTimer;
     bool m_deleteWasEnabled = false;
+    // The widget that had the focus when the login set out, which gets it back after it.
+    QPointer<QWidget> m_focusBeforeConnecting;
     // The login on its way, while OK waits for it.
     ConnectAttempt* m_attempt = nullptr;
 };

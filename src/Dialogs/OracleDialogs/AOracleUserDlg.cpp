@@ -117,6 +117,11 @@ QString BoxValue(const QString& text) {
     return text == NoneEntry ? QString() : text;
 }
 
+// A pass builds only the statements it hands out: those to show, or those to run.
+Lists PassLists(int display) {
+    return display != 0 ? Lists::ToShow : Lists::ToRun;
+}
+
 } // namespace
 
 AOracleUserDlg::AOracleUserDlg() : AFormView(8617) {
@@ -504,11 +509,11 @@ QString AOracleUserDlg::Statement(int index, int) const {
 }
 
 QString AOracleUserDlg::GetCreateString(int display) {
-    return BeginPass(Create(Values()), display);
+    return BeginPass(Create(Values(), PassLists(display)), display);
 }
 
 QString AOracleUserDlg::GetAlterString(int display) {
-    return BeginPass(Alter(Values(), m_loaded), display);
+    return BeginPass(Alter(Values(), m_loaded, PassLists(display)), display);
 }
 
 QString AOracleUserDlg::GetMoreCreateStrings(int index, int display) {
