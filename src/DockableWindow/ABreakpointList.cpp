@@ -2,7 +2,7 @@
 
 #include "Profiler/DebugRunNotices.h"
 
-ABreakpointList::ABreakpointList(const QList<QPixmap>* images, QWidget* parent)
+ABreakpointList::ABreakpointList(const DeferredPixmaps* images, QWidget* parent)
     : DebuggerBar(parent), m_list(new ABreakpointListCtrl(images, this)) {
     m_list->SetListCtrlExStyle();
     m_list->SetHeadlineItems();

@@ -8,7 +8,7 @@ class ABreakpointList : public DebuggerBar {
     Q_OBJECT
 public:
     // The pictures are the work bar's.
-    explicit ABreakpointList(const QList<QPixmap>* images, QWidget* parent = nullptr);
+    explicit ABreakpointList(const DeferredPixmaps* images, QWidget* parent = nullptr);
 
     // The rows anew from the breakpoint records.
     void Refresh() { m_list->RefreshEntries(); }

@@ -53,7 +53,7 @@ void clearEditorMarks(QObject* view, int line) {
 
 } // namespace
 
-ABreakpointListCtrl::ABreakpointListCtrl(const QList<QPixmap>* images, QWidget* parent)
+ABreakpointListCtrl::ABreakpointListCtrl(const DeferredPixmaps* images, QWidget* parent)
     : ReportListCtrl(parent), m_images(images) {
     setObjectName(QStringLiteral("BreakpointList"));
 }

@@ -3,8 +3,7 @@
 #include "DockableWindow/ReportListCtrl.h"
 #include "Profiler/AOracleBreakpoints.h"
 
-#include <QList>
-#include <QPixmap>
+class DeferredPixmaps;
 
 // The breakpoint window's list: one row per breakpoint record, newest first, with the unit, its
 // line and whether the server accepted it. Delete and the context menu remove records; a
@@ -13,7 +12,7 @@ class ABreakpointListCtrl : public ReportListCtrl {
     Q_OBJECT
 public:
     // The pictures are the work bar's, shown by the unit's element type.
-    explicit ABreakpointListCtrl(const QList<QPixmap>* images, QWidget* parent = nullptr);
+    explicit ABreakpointListCtrl(const DeferredPixmaps* images, QWidget* parent = nullptr);
 
     void SetHeadlineItems();
     // The rows anew from the application's breakpoint records.
@@ -39,5 +38,5 @@ private:
     // and the breakpoint marks in the record's editor while it is open.
     static void DeleteRecordAt(int position);
 
-    const QList<QPixmap>* m_images;
+    const DeferredPixmaps* m_images;
 };

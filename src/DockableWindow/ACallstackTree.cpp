@@ -2,7 +2,7 @@
 
 #include "Profiler/DebugRunNotices.h"
 
-ACallstackTree::ACallstackTree(const QList<QPixmap>* images, QWidget* parent)
+ACallstackTree::ACallstackTree(const DeferredPixmaps* images, QWidget* parent)
     : DebuggerBar(parent), m_tree(new ACallstackTreeCtrl(images, this)) {
     SetControl(m_tree);
     connect(&DebugRunNotices::Instance(), &DebugRunNotices::stopped, this,

@@ -9,7 +9,7 @@ class ACallstackTree : public DebuggerBar {
     Q_OBJECT
 public:
     // The pictures are the work bar's.
-    explicit ACallstackTree(const QList<QPixmap>* images, QWidget* parent = nullptr);
+    explicit ACallstackTree(const DeferredPixmaps* images, QWidget* parent = nullptr);
 
     // The calls of this stop, as the debugging package printed them.
     void Refresh(const QString& backtrace) { m_tree->RefreshValues(backtrace); }

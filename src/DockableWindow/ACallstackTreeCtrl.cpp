@@ -13,7 +13,7 @@ constexpr int FrameImage = 101;
 
 } // namespace
 
-ACallstackTreeCtrl::ACallstackTreeCtrl(const QList<QPixmap>* images, QWidget* parent)
+ACallstackTreeCtrl::ACallstackTreeCtrl(const DeferredPixmaps* images, QWidget* parent)
     : QTreeWidget(parent), m_images(images) {
     setObjectName(QStringLiteral("CallstackTree"));
     setHeaderHidden(true);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QList>
-#include <QPixmap>
 #include <QStringList>
 #include <QTreeWidget>
+
+class DeferredPixmaps;
 
 // The call-stack window's tree: the halted program's frames as one chain, the outermost call at
 // the root and the deepest frame at the end, all expanded.
@@ -11,7 +11,7 @@ class ACallstackTreeCtrl : public QTreeWidget {
     Q_OBJECT
 public:
     // The pictures are the work bar's; every frame shows the same one.
-    explicit ACallstackTreeCtrl(const QList<QPixmap>* images, QWidget* parent = nullptr);
+    explicit ACallstackTreeCtrl(const DeferredPixmaps* images, QWidget* parent = nullptr);
 
     // The tree anew from the backtrace the debugging package printed at this stop.
     void RefreshValues(const QString& backtrace);
@@ -26,5 +26,5 @@ public:
     QSize sizeHint() const override;
 
 private:
-    const QList<QPixmap>* m_images;
+    const DeferredPixmaps* m_images;
 };

@@ -3,6 +3,7 @@
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "platform/AppContext.h"
+#include "platform/gui/DeferredPixmaps.h"
 
 #include <QFont>
 #include <QIcon>
@@ -41,7 +42,7 @@ bool DebuggerBar::TakeFirstShow() {
     return !std::exchange(m_shown, true);
 }
 
-QIcon MainImage(const QList<QPixmap>* images, int index) {
+QIcon MainImage(const DeferredPixmaps* images, int index) {
     if (images == nullptr || index < 0 || index >= images->size()) {
         return {};
     }

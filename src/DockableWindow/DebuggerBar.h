@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QDockWidget>
-#include <QList>
-#include <QPixmap>
 
+class DeferredPixmaps;
 class QIcon;
 
 // A docking bar of the debugger: its one control fills it and shows the output window's font.
@@ -29,4 +28,4 @@ private:
 };
 
 // The picture at that index of the work bar's images; none when the list lacks it.
-QIcon MainImage(const QList<QPixmap>* images, int index);
+QIcon MainImage(const DeferredPixmaps* images, int index);

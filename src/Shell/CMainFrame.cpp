@@ -407,7 +407,7 @@ void CMainFrame::CreateDockBars() {
 }
 
 DebuggerBar* CMainFrame::MakeDebuggerBar(Bar bar) {
-    const QList<QPixmap>* images = GetWorkBar() != nullptr ? &GetWorkBar()->GetMainImageList() : nullptr;
+    const DeferredPixmaps* images = GetWorkBar() != nullptr ? &GetWorkBar()->GetMainImageList() : nullptr;
     switch (bar) {
     case Bar::Watchlist:
         return m_watchList = new AWatchList(this);

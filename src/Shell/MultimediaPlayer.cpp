@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QtGlobal>
 
 namespace {
 
@@ -24,6 +25,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<MediaPlayer> MakeMultimediaPlayer() {
-    return std::make_unique<MultimediaPlayer>();
+// The module's one entry: the program owns the player it returns.
+extern "C" Q_DECL_EXPORT MediaPlayer* KorvaneMakeMediaPlayer() {
+    return new MultimediaPlayer;
 }

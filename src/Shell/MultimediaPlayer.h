@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QUrl>
 #include <memory>
 
@@ -11,5 +12,11 @@ public:
     virtual void Stop() = 0;
 };
 
-// A player over Qt Multimedia; failures stay silent.
+// A player over Qt Multimedia, from the module beside the program or in the installation's
+// module folder; null when the module cannot be loaded (failures stay silent).
 std::unique_ptr<MediaPlayer> MakeMultimediaPlayer();
+
+// The module's maker of players from the first of the folders whose module loads; null when
+// none does.
+using MakeMediaPlayer = MediaPlayer* (*)();
+MakeMediaPlayer FindMediaModule(const QStringList& folders);

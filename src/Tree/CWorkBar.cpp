@@ -28,11 +28,25 @@ CWorkBar* theWorkBar = nullptr;
 
 constexpr int TreeFontPointSize = 10;
 
+QPixmap TreePicture(const QIcon& icon) {
+    return icon.pixmap(20, 20);
+}
+
+QPixmap ListPicture(const QIcon& icon) {
+    QPixmap mini(16, 16);
+    mini.fill(Qt::white);
+    QPainter painter(&mini);
+    painter.drawPixmap(0, 0, icon.pixmap(16, 16));
+    painter.end();
+    return mini;
+}
+
 } // namespace
 
 CWorkBar::CWorkBar(QWidget* parent)
     : QDockWidget(Strings::load(StringId::WorkspaceCaption), parent),
-      m_root(std::make_unique<ATreeProject>()), m_menu(std::make_unique<AMenu>()) {
+      m_root(std::make_unique<ATreeProject>()), m_mainImages(TreePicture), m_miniImages(ListPicture),
+      m_menu(std::make_unique<AMenu>()) {
     theWorkBar = this;
     setObjectName(QStringLiteral("Korvane_Workbar"));
     setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -118,15 +132,11 @@ void CWorkBar::InitWorkBar() {
     if (splash != nullptr) {
         splash->SetProgressRange(0, count);
     }
+    // The pictures are drawn when a window first shows them, not while the program starts.
     for (int index = 0; index < count; ++index) {
         const QIcon icon = NodeImages::table.icon(index);
-        m_mainImages.append(icon.pixmap(20, 20));
-        QPixmap mini(16, 16);
-        mini.fill(Qt::white);
-        QPainter painter(&mini);
-        painter.drawPixmap(0, 0, icon.pixmap(16, 16));
-        painter.end();
-        m_miniImages.append(mini);
+        m_mainImages.append(icon);
+        m_miniImages.append(icon);
         if (splash != nullptr) {
             splash->SetProgressPosition(index + 1);
         }

@@ -5,6 +5,7 @@
 #include "Tree/DetachedItemDisposal.h"
 #include "Tree/WorkBarActions.h"
 #include "platform/ACommandTarget.h"
+#include "platform/gui/DeferredPixmaps.h"
 
 #include <QDockWidget>
 #include <QList>
@@ -50,9 +51,10 @@ public:
     ACommandTarget* GetFrameCommands() const;
     AWorkTree* GetTreeCtrl() const { return m_tree; }
     ATreeProject* GetProjectRoot() const { return m_root.get(); }
-    // The node pictures by image index: 20 by 20 for the tree, 16 by 16 on white for the lists.
-    const QList<QPixmap>& GetMainImageList() const { return m_mainImages; }
-    const QList<QPixmap>& GetMainMiniImageList() const { return m_miniImages; }
+    // The node pictures by image index: 20 by 20 for the tree, 16 by 16 on white for the lists;
+    // each is drawn when it is first read.
+    const DeferredPixmaps& GetMainImageList() const { return m_mainImages; }
+    const DeferredPixmaps& GetMainMiniImageList() const { return m_miniImages; }
     AMenu* GetMenu() const { return m_menu.get(); }
     // The screen point of the last context-menu request.
     QPoint GetLastMousePosition() const { return m_lastMousePosition; }
@@ -178,8 +180,8 @@ private:
 
     AWorkTree* m_tree = nullptr;
     std::unique_ptr<ATreeProject> m_root;
-    QList<QPixmap> m_mainImages;
-    QList<QPixmap> m_miniImages;
+    DeferredPixmaps m_mainImages;
+    DeferredPixmaps m_miniImages;
     int m_named = 0;
     QString m_projectName;
     int m_saved = 1;

@@ -6,6 +6,7 @@
 #include "DockableWindow/AWatchList.h"
 #include "Tree/HandOverState.h"
 #include "platform/CommandIds.h"
+#include "platform/gui/DeferredPixmaps.h"
 #include "support/QtPrinting.h"
 #include "support/Screens.h"
 
@@ -19,12 +20,12 @@
 namespace {
 
 // The work bar's pictures as plain colours, so that a row's picture reads back as its index.
-QList<QPixmap> numberedImages() {
-    QList<QPixmap> images;
+DeferredPixmaps numberedImages() {
+    DeferredPixmaps images([](const QIcon& icon) { return icon.pixmap(16, 16); });
     for (int index = 0; index < 120; ++index) {
         QPixmap image(16, 16);
         image.fill(QColor(index, 0, 0));
-        images << image;
+        images.append(QIcon(image));
     }
     return images;
 }
@@ -94,7 +95,7 @@ protected:
     }
 
     HandOverState state;
-    QList<QPixmap> images = numberedImages();
+    DeferredPixmaps images = numberedImages();
 };
 
 struct BreakpointRow {

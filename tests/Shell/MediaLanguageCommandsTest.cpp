@@ -7,6 +7,7 @@
 #include "platform/AppContext.h"
 #include "support/MessageRecorder.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -73,6 +74,18 @@ TEST_F(MediaCommandsTest, NothingPlaysWithoutASelectedNodeAndTheFlagEnablesBothC
             EXPECT_EQ(state.enabled, on == 1) << command;
         }
     }
+}
+
+// The player comes from a module of its own, found in the first folder that holds it; without
+// the module nothing plays.
+TEST(MediaModuleTest, ThePlayerComesFromTheFirstFolderThatHoldsTheModule) {
+    QTemporaryDir empty;
+    EXPECT_EQ(FindMediaModule({empty.path()}), nullptr);
+    const MakeMediaPlayer make = FindMediaModule({empty.path(), QStringLiteral(KORVANE_MEDIA_MODULE_FOLDER)});
+    ASSERT_NE(make, nullptr);
+    const std::unique_ptr<MediaPlayer> player(make());
+    ASSERT_NE(player, nullptr);
+    player->Stop();
 }
 
 TEST(LanguageCommandsTest, TheChoiceIsStoredTickedAndAnnouncedWhileBothItemsStayDisabled) {

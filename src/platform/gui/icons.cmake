@@ -2,6 +2,7 @@
 # tables that name them by image index. Rendering the SVG files at run time takes Qt's SVG
 # image and icon-engine plugins (Debian package libqt6svg6).
 target_sources(korvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DeferredPixmaps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListBitmaps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuImages.cpp

@@ -1,3 +1,4 @@
+#include "platform/gui/DeferredPixmaps.h"
 #include "platform/gui/MenuImages.h"
 #include "platform/gui/NodeImages.h"
 
@@ -92,6 +93,30 @@ TEST(IconsTest, DifferentFilesLookDifferent) {
             }
         }
     }
+}
+
+// A list of every node picture draws none of them until one is read, and each only once.
+TEST(IconsTest, DeferredPicturesAreDrawnWhenFirstReadAndOnlyThen) {
+    static QList<qint64> drawn;
+    drawn.clear();
+    DeferredPixmaps pictures([](const QIcon& icon) {
+        drawn << icon.cacheKey();
+        return icon.pixmap(20, 20);
+    });
+    for (int i = 0; i < NodeImages::table.count(); ++i)
+        pictures.append(NodeImages::table.icon(i));
+    ASSERT_EQ(pictures.size(), NodeImages::table.count());
+    EXPECT_TRUE(drawn.isEmpty());
+
+    const QPixmap& folder = pictures.at(NodeImages::kFolder);
+    EXPECT_EQ(folder.size(), QSize(20, 20));
+    EXPECT_EQ(folder.toImage().convertToFormat(QImage::Format_ARGB32),
+              render(kNodes, NodeImages::kFolder, 20));
+    EXPECT_EQ(pictures.at(NodeImages::kFolder).cacheKey(), folder.cacheKey());
+    EXPECT_EQ(pictures.at(NodeImages::kFile).toImage().convertToFormat(QImage::Format_ARGB32),
+              render(kNodes, NodeImages::kFile, 20));
+    EXPECT_EQ(drawn, QList<qint64>({NodeImages::table.icon(NodeImages::kFolder).cacheKey(),
+                                    NodeImages::table.icon(NodeImages::kFile).cacheKey()}));
 }
 
 // Draws every picture with its index into build/screens/icons-<set>.png for a person to look at:
