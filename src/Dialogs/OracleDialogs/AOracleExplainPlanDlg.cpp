@@ -7,6 +7,7 @@
 #include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
 #include "Dialogs/OracleDialogs/ExplainPlanStringIds.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "ExplainPlan/AEditExplainPlanView.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
@@ -14,6 +15,7 @@
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
 #include "platform/MessageBox.h"
@@ -82,7 +84,12 @@ AOracleExplainPlanDlg::AOracleExplainPlanDlg()
     BuildForm();
 }
 
-AOracleExplainPlanDlg::~AOracleExplainPlanDlg() = default;
+AOracleExplainPlanDlg::~AOracleExplainPlanDlg() {
+    // A plan still being made is broken at the server before its session goes.
+    if (m_session != nullptr) {
+        TreeListingLane::Close(m_session.get());
+    }
+}
 
 void AOracleExplainPlanDlg::BuildForm() {
     QWidget* page = GetFormPage();
@@ -362,12 +369,63 @@ void AOracleExplainPlanDlg::OnGo() {
     }
 }
 
+namespace {
+
+// What the server made of a new plan, read on the worker: its old rows deleted, the statement
+// explained (else the server's reason) and which stored texts were cut.
+struct ExplainAnswer {
+    bool deleted = false;
+    bool explained = false;
+    QString error;
+    bool statementCut = false;
+    bool remarksCut = false;
+};
+
+struct ExplainRequest {
+    QString planTable;
+    QString explain;
+    QString statement;
+    QString identification;
+    QString comment;
+    bool withStatement = false;
+};
+
+ExplainAnswer StorePlan(AOracleConnection& session, const ExplainRequest& request) {
+    ExplainAnswer answer;
+    answer.deleted =
+        OracleBoundQuery::Execute(&session, Plan::DeletePlan(request.planTable, request.identification));
+    if (!answer.deleted) {
+        return answer;
+    }
+    OracleWindowTurn::NextStatement(session);
+    answer.explained = OracleBoundQuery::Execute(&session, {request.explain, {}}, &answer.error);
+    if (!answer.explained) {
+        return answer;
+    }
+    if (request.withStatement) {
+        const Plan::Store stored = Plan::StoreStatement(
+            request.planTable, Plan::ExplainedText(request.statement), request.identification);
+        OracleWindowTurn::NextStatement(session);
+        OracleBoundQuery::Execute(&session, stored.statement);
+        answer.statementCut = stored.cut;
+        OracleWindowTurn::NextStatement(session);
+        session.Commit();
+    }
+    const Plan::Store remarks =
+        Plan::StoreRemarks(request.planTable, request.comment, request.identification);
+    OracleWindowTurn::NextStatement(session);
+    OracleBoundQuery::Execute(&session, remarks.statement);
+    answer.remarksCut = remarks.cut;
+    return answer;
+}
+
+} // namespace
+
 void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
     AConnection* connection = PlanConnection();
-    if (connection == nullptr) {
+    if (connection == nullptr || OracleWindowTurn::Runs(connection, this)) {
         return;
     }
-    const WaitCursor waitCursor;
     const QString identification = m_identification->text();
     const QString owner = SelectedOwner();
     const QString table = m_tableName->text();
@@ -379,31 +437,30 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
         MessageBox::information(refusal);
         return;
     }
-    if (!OracleBoundQuery::Execute(connection, Plan::DeletePlan(*planTable, identification))) {
-        return;
-    }
-    QString error;
-    if (!OracleBoundQuery::Execute(connection, {*explain, {}}, &error)) {
-        ShowOutputLine(error);
-        return;
-    }
-    if (m_withStatement) {
-        const Plan::Store stored =
-            Plan::StoreStatement(*planTable, Plan::ExplainedText(statement), identification);
-        OracleBoundQuery::Execute(connection, stored.statement);
-        if (stored.cut) {
-            ShowOutputLine(Strings::load(StringId::StatementStoredCut));
-        }
-        Commit();
-    }
-    const Plan::Store remarks = Plan::StoreRemarks(*planTable, m_comment->text(), identification);
-    OracleBoundQuery::Execute(connection, remarks.statement);
-    if (remarks.cut) {
-        ShowOutputLine(Strings::load(StringId::CommentStoredCut));
-    }
-    RefreshSaveList(owner, table);
-    ShowExplainPlan(identification);
-    Commit();
+    const ExplainRequest request{*planTable,     *explain,          statement,
+                                 identification, m_comment->text(), m_withStatement};
+    // The plan is made and stored on the worker; the list and the plan's steps are shown after.
+    OracleWindowTurn::Run(connection, this, [form = this, request, owner, table](AOracleConnection& session) {
+        const ExplainAnswer answer = StorePlan(session, request);
+        return std::function<void()>([form, answer, owner, table, identification = request.identification] {
+            if (!answer.deleted) {
+                return;
+            }
+            if (!answer.explained) {
+                ShowOutputLine(answer.error);
+                return;
+            }
+            if (answer.statementCut) {
+                ShowOutputLine(Strings::load(StringId::StatementStoredCut));
+            }
+            if (answer.remarksCut) {
+                ShowOutputLine(Strings::load(StringId::CommentStoredCut));
+            }
+            form->RefreshSaveList(owner, table);
+            form->ShowExplainPlan(identification);
+            form->Commit();
+        });
+    });
 }
 
 void AOracleExplainPlanDlg::ShowExplainPlan(const QString& identification) {
@@ -521,6 +578,9 @@ bool AOracleExplainPlanDlg::OnCommand(int commandId) {
 bool AOracleExplainPlanDlg::OnUpdateCommand(int commandId, CommandState& state) {
     switch (commandId) {
     case CommandId::Execute:
+        // Not given twice while a plan is being made.
+        state.enabled = !OracleWindowTurn::Runs(m_session.get(), this);
+        return true;
     case CommandId::Refresh:
     case CommandId::DeleteEntry:
         state.enabled = true;

@@ -8,21 +8,23 @@
 #include "Dialogs/Controls/CCheckerCtrl.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Dialogs/Controls/ColorValue.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
+#include "Kernel/Oracle/AOracleConnection.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
 #include "platform/MainFrameAccess.h"
 #include "platform/OutputWindow.h"
 #include "platform/ProgressDisplay.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -160,55 +162,105 @@ void AOracleTableSpaceChecker::FillDataFiles(const QString& tablespace) {
     m_filling = false;
 }
 
+// Each read's rows, or its failure, in the order the map is built; a read left out after an
+// earlier one failed stays empty.
+struct AOracleTableSpaceChecker::MapAnswer {
+    Rows status;
+    Rows blocks;
+    Rows number;
+    // The file number could be written into the extents' statements.
+    bool extentsAsked = false;
+    Rows count;
+    Rows extents;
+};
+
+namespace {
+
+using MapAnswer = AOracleTableSpaceChecker::MapAnswer;
+
+MapAnswer ReadMap(AOracleConnection& connection, const QString& tablespace, const QString& dataFile) {
+    MapAnswer answer;
+    answer.status = Run(&connection, OracleTablespaceStatements::Status(tablespace), 1);
+    if (!answer.status.executed) {
+        return answer;
+    }
+    OracleWindowTurn::NextStatement(connection);
+    answer.blocks = Run(&connection, OracleTablespaceStatements::BlockCount(dataFile), 1);
+    OracleWindowTurn::NextStatement(connection);
+    answer.number = Run(&connection, OracleTablespaceStatements::FileNumber(dataFile), 1);
+    const QString fileNumber = answer.number.rows.empty() ? QString() : answer.number.rows.front().value(0);
+    const auto countStatement = OracleTablespaceStatements::ExtentCount(fileNumber);
+    const auto extentStatement = OracleTablespaceStatements::Extents(fileNumber);
+    answer.extentsAsked = countStatement && extentStatement;
+    if (!answer.extentsAsked) {
+        return answer;
+    }
+    OracleWindowTurn::NextStatement(connection);
+    answer.count = Run(&connection, *countStatement, 1);
+    if (!answer.count.executed || answer.count.rows.empty()) {
+        return answer;
+    }
+    OracleWindowTurn::NextStatement(connection);
+    answer.extents = Run(&connection, *extentStatement, 5);
+    return answer;
+}
+
+} // namespace
+
 void AOracleTableSpaceChecker::LoadData() {
     const QString tablespace = m_tablespaces->GetTheItem();
     const QString dataFile = m_dataFiles->GetTheItem();
-    const Rows status = Run(GetConnection(), OracleTablespaceStatements::Status(tablespace), 1);
-    if (!status.executed) {
-        Report(status.error);
+    // The choices wait for the map they asked for.
+    m_tablespaces->setEnabled(false);
+    m_dataFiles->setEnabled(false);
+    OracleWindowTurn::Run(
+        GetConnection(), this, [checker = this, tablespace, dataFile](AOracleConnection& connection) {
+            auto answer = std::make_shared<MapAnswer>(ReadMap(connection, tablespace, dataFile));
+            return std::function<void()>([checker, answer] { checker->ShowMap(*answer); });
+        });
+}
+
+void AOracleTableSpaceChecker::ShowMap(const MapAnswer& answer) {
+    m_tablespaces->setEnabled(m_tablespaces->count() > 1);
+    m_dataFiles->setEnabled(true);
+    if (!answer.status.executed) {
+        Report(answer.status.error);
         return;
     }
-    m_status->setText(status.rows.empty() ? QString() : status.rows.front().value(0));
-    const Rows blocks = Run(GetConnection(), OracleTablespaceStatements::BlockCount(dataFile), 1);
-    if (!blocks.executed) {
-        Report(blocks.error);
-    } else if (!blocks.rows.empty()) {
-        const int count = blocks.rows.front().value(0).toInt();
+    m_status->setText(answer.status.rows.empty() ? QString() : answer.status.rows.front().value(0));
+    if (!answer.blocks.executed) {
+        Report(answer.blocks.error);
+    } else if (!answer.blocks.rows.empty()) {
+        const int count = answer.blocks.rows.front().value(0).toInt();
         if (count > 0) {
             // A cell for every block id, 0 to the file's last.
             m_map->Reset(count + 1, 0);
         }
     }
-    FillMap(dataFile);
+    FillMap(answer);
 }
 
-void AOracleTableSpaceChecker::FillMap(const QString& dataFile) {
-    const WaitCursor wait;
-    const Rows number = Run(GetConnection(), OracleTablespaceStatements::FileNumber(dataFile), 1);
-    if (!number.executed) {
-        Report(number.error);
+void AOracleTableSpaceChecker::FillMap(const MapAnswer& answer) {
+    if (!answer.number.executed) {
+        Report(answer.number.error);
     }
-    const QString fileNumber = number.rows.empty() ? QString() : number.rows.front().value(0);
-    const auto countStatement = OracleTablespaceStatements::ExtentCount(fileNumber);
-    const auto extentStatement = OracleTablespaceStatements::Extents(fileNumber);
-    if (!countStatement || !extentStatement) {
+    if (!answer.extentsAsked) {
         return;
     }
-    const Rows count = Run(GetConnection(), *countStatement, 1);
-    if (!count.executed || count.rows.empty()) {
-        Report(count.error);
+    if (!answer.count.executed || answer.count.rows.empty()) {
+        Report(answer.count.error);
         return;
     }
     ProgressDisplay* progress = Progress();
     if (progress != nullptr) {
-        progress->SetProgressRange(1, count.rows.front().value(0).toInt());
+        progress->SetProgressRange(1, answer.count.rows.front().value(0).toInt());
     }
     int done = 0;
-    const Rows extents = Run(GetConnection(), *extentStatement, 5, [&](OracleBoundQuery::Values row) {
-        const TablespaceBlockKind& kind = TablespaceBlockKinds::of(row[2]);
+    for (const QStringList& row : answer.extents.rows) {
+        const TablespaceBlockKind& kind = TablespaceBlockKinds::of(row.value(2));
         const QColor colour(kind.colour.red, kind.colour.green, kind.colour.blue);
-        const long long first = row[3].toLongLong();
-        const long long length = row[4].toLongLong();
+        const long long first = row.value(3).toLongLong();
+        const long long length = row.value(4).toLongLong();
         // Only the cells of the map: the file may have grown since its block count was read.
         const long long last =
             std::min(first + length, first + static_cast<long long>(m_map->GetCellCount()));
@@ -220,9 +272,9 @@ void AOracleTableSpaceChecker::FillMap(const QString& dataFile) {
         if (progress != nullptr) {
             progress->SetProgressPosition(++done);
         }
-    });
-    if (!extents.executed) {
-        Report(extents.error);
+    }
+    if (!answer.extents.executed) {
+        Report(answer.extents.error);
     }
     m_map->Refresh();
     if (progress != nullptr) {

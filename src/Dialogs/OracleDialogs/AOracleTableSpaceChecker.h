@@ -20,6 +20,8 @@ public:
     static constexpr int TablespaceBoxId = 1502;
     static constexpr int StatusId = 1012;
     static constexpr int DataFileBoxId = 1334;
+    // What the server answered for a data file's map.
+    struct MapAnswer;
 
     AOracleTableSpaceChecker();
     ~AOracleTableSpaceChecker() override;
@@ -36,8 +38,11 @@ private:
     void BuildForm();
     void ColourLegend();
     void FillDataFiles(const QString& tablespace);
+    // Reads the chosen data file's map on the connection's worker; the choices wait meanwhile.
     void LoadData();
-    void FillMap(const QString& dataFile);
+    // What the server answered, in the map, the status and the output window.
+    void ShowMap(const MapAnswer& answer);
+    void FillMap(const MapAnswer& answer);
     void OnTablespaceChanged();
     // The server's reason for a failed statement, once per load, in the output window.
     void Report(const QString& error);

@@ -1,0 +1,65 @@
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
+
+#include "Kernel/BusyState.h"
+#include "Kernel/ConnectionIds.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Tree/ConnectionTurn.h"
+#include "Tree/ReservingCatalogSession.h"
+#include "platform/StringIds.h"
+
+#include <QWidget>
+
+namespace {
+
+// The window's statements as the lane runs them: the connection is reserved for them, and a
+// break goes to the connection's session.
+class WindowSession final : public ReservingCatalogSession {
+public:
+    explicit WindowSession(AOracleConnection& connection)
+        : ReservingCatalogSession(connection.busyState()), m_connection(connection) {}
+    bool run(const QString&, int, const RowSink&, QString&) override { return false; }
+    QString literal(const QString& value) override { return DoubledQuotes(value); }
+    void cancel() override { m_connection.BreakStatement(); }
+
+private:
+    AOracleConnection& m_connection;
+};
+
+// The window by its title, or that of the frame it sits in.
+QString TitleOf(const QWidget* window) {
+    QString title;
+    for (const QWidget* titled = window; titled != nullptr && title.isEmpty();
+         titled = titled->parentWidget()) {
+        title = titled->windowTitle();
+    }
+    return title;
+}
+
+} // namespace
+
+namespace OracleWindowTurn {
+
+void Run(AConnection* connection, QWidget* window, ServerPart part) {
+    if (connection == nullptr || connection->GetDBType() != DbType::Oracle || !part) {
+        return;
+    }
+    auto& oracle = static_cast<AOracleConnection&>(*connection);
+    TreeListingLane::Command command;
+    command.context = window;
+    command.window = window;
+    command.busyText = TitleOf(window);
+    command.session = std::make_unique<WindowSession>(oracle);
+    command.serverPart = [part = std::move(part), &oracle](CatalogSession&) { return part(oracle); };
+    command.refused = [] { ShowBusyMessage(StringId::OracleBusy); };
+    ConnectionTurn::Run(connection, std::move(command));
+}
+
+bool Runs(const AConnection* connection, const QWidget* window) {
+    return connection != nullptr && ConnectionTurn::Runs(connection, window);
+}
+
+void NextStatement(AOracleConnection& connection) {
+    connection.SetBusy(BusyState::Reserved);
+}
+
+} // namespace OracleWindowTurn
