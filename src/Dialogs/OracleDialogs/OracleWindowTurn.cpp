@@ -1,5 +1,6 @@
 #include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 
+#include "Frames/AChildFrm.h"
 #include "Kernel/BusyState.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
@@ -46,7 +47,10 @@ void Run(AConnection* connection, QWidget* window, ServerPart part) {
     auto& oracle = static_cast<AOracleConnection&>(*connection);
     TreeListingLane::Command command;
     command.context = window;
-    command.window = window;
+    // A tab of the window or a page of a sheet that the user leaves goes on reading: only the
+    // window or sheet that it sits in takes the statement with it when it closes.
+    AChildFrm* frame = AChildFrm::FrameOf(window);
+    command.window = frame != nullptr ? frame : window->window();
     command.busyText = TitleOf(window);
     command.session = std::make_unique<WindowSession>(oracle);
     command.serverPart = [part = std::move(part), &oracle](CatalogSession&) { return part(oracle); };

@@ -18,9 +18,9 @@ using ServerPart = std::function<std::function<void()>(AOracleConnection& connec
 // Runs the server part on the worker and its answer on the window's thread, unless the window has
 // gone by then. While it runs or waits the wait cursor shows, the status bar names the window by
 // its title, Escape or Break in the window breaks the statement at the server, and a window that
-// goes breaks it and drops the answer. The connection is reserved for the part, so that other
-// windows' statements refuse meanwhile; while another holds it, the busy box says so and nothing
-// is sent. Nothing without an Oracle connection.
+// goes (or the frame or sheet it sits in closes) breaks it and drops the answer. The connection
+// is reserved for the part, so that other windows' statements refuse meanwhile; while another
+// holds it, the busy box says so and nothing is sent. Nothing without an Oracle connection.
 void Run(AConnection* connection, QWidget* window, ServerPart part);
 // A part of the window runs or waits on the connection: its commands are grey meanwhile.
 bool Runs(const AConnection* connection, const QWidget* window);

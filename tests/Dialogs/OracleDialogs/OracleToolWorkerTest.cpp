@@ -1,6 +1,7 @@
 #include "AMenu/AMenu.h"
 #include "Charts/SizeChartWnd.h"
 #include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Dialogs/Controls/CLBTabDemoPropSheet.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
 #include "Dialogs/OracleDialogs/AOracleInstanceChildFrame.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -162,11 +164,11 @@ protected:
     }
 
     // The server holds the statement until it is broken; its columns describe meanwhile.
-    static void hold(const ToolCommand& c) {
+    static void hold(const char* statement, int columnCount) {
         std::vector<Column> columns;
-        for (int column = 0; column < c.columns; ++column)
+        for (int column = 0; column < columnCount; ++column)
             columns.push_back({"C" + std::to_string(column)});
-        everySession().onPattern(c.statement).columns(columns).blockUntilBreak();
+        everySession().onPattern(statement).columns(columns).blockUntilBreak();
     }
     static void press(QWidget* widget, Qt::Key key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
@@ -194,7 +196,7 @@ protected:
 TEST_F(OracleToolWorkerTest, EachToolsStatementRunsOnTheWorkerShowsItIsBusyAndEscapeBreaksIt) {
     for (const ToolCommand& c : Commands()) {
         SCOPED_TRACE(c.name);
-        hold(c);
+        hold(c.statement, c.columns);
         frame->ClearOutput();
         Heartbeat heartbeat;
         QWidget* window = c.give();
@@ -229,7 +231,7 @@ TEST_F(OracleToolWorkerTest, EachToolsStatementRunsOnTheWorkerShowsItIsBusyAndEs
 TEST_F(OracleToolWorkerTest, AWindowClosedWhileTheServerHoldsItsStatementBreaksItAndDropsTheAnswer) {
     for (const ToolCommand& c : Commands()) {
         SCOPED_TRACE(c.name);
-        hold(c);
+        hold(c.statement, c.columns);
         ASSERT_NE(c.give(), nullptr);
         ASSERT_TRUE(eventually([&c] { return StandInReceived(c.statement, false); }));
         frame->ClearOutput();
@@ -241,6 +243,46 @@ TEST_F(OracleToolWorkerTest, AWindowClosedWhileTheServerHoldsItsStatementBreaksI
         EXPECT_EQ(output().trimmed(), QString()) << "the answer went with the window";
         EXPECT_TRUE(eventually([this] { return waiting == 0; }));
     }
+}
+
+// The session sheet reads its General page on the worker: the sheet answers while the server
+// holds the read, and Escape in it breaks the read, not the sheet, and says so.
+TEST_F(OracleToolWorkerTest, TheSessionSheetsPageReadsOnTheWorkerAndEscapeInTheSheetBreaksIt) {
+    const char* general = "^SELECT saddr,";
+    hold(general, 44);
+    ASessionView* view = openSessionManager();
+    ASSERT_NE(view, nullptr);
+    for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
+        if (view->CellText(row, 1) == scott)
+            selectReportRows(view->GetReportCtrl(), {row});
+    frame->ClearOutput();
+    bool looked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, view, [&] {
+        auto* sheet = qobject_cast<CLBTabDemoPropSheet*>(QApplication::activeModalWidget());
+        if (sheet == nullptr || looked)
+            return;
+        looked = true;
+        poll.stop();
+        EXPECT_TRUE(eventually([general] { return StandInReceived(general, false); }));
+        Heartbeat heartbeat;
+        EXPECT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        EXPECT_TRUE(
+            frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
+            << qPrintable(frame->GetStatusBar()->GetPaneText());
+        press(sheet, Qt::Key_Escape);
+        EXPECT_TRUE(settled());
+        EXPECT_TRUE(StandInReceived(general, true)) << "the stand-in saw the break";
+        EXPECT_TRUE(output().contains(ServerCancel)) << qPrintable(output());
+        EXPECT_TRUE(sheet->isVisible()) << "Escape broke the read, not the sheet";
+        sheet->reject();
+    });
+    poll.start(5);
+    // As the context menu's entry hands its command to the window it was shown for.
+    view->OnCommand(CommandId::ShowProcessInformation);
+    EXPECT_TRUE(eventually([&looked] { return looked; })) << "no sheet";
+    EXPECT_TRUE(eventually([this] { return waiting == 0; }));
 }
 
 } // namespace
