@@ -2,6 +2,7 @@
 #include "Charts/SizeChartWnd.h"
 #include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/CLBTabDemoPropSheet.h"
+#include "Dialogs/Controls/CPropertyList.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
 #include "Dialogs/OracleDialogs/AOracleInstanceChildFrame.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabBar>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -283,6 +285,31 @@ TEST_F(OracleToolWorkerTest, TheSessionSheetsPageReadsOnTheWorkerAndEscapeInTheS
     view->OnCommand(CommandId::ShowProcessInformation);
     EXPECT_TRUE(eventually([&looked] { return looked; })) << "no sheet";
     EXPECT_TRUE(eventually([this] { return waiting == 0; }));
+}
+
+// A tab the user leaves while the server holds its read goes on reading; the read of the tab
+// opened meanwhile waits for it, and both are shown.
+TEST_F(OracleToolWorkerTest, ATabLeftWhileItsReadIsHeldGoesOnReadingAndTheNextTabWaitsForIt) {
+    const char* parameters = "FROM sys\\.v_\\$parameter";
+    everySession()
+        .onPattern(parameters)
+        .columns({{"NAME"}, {"VALUE"}})
+        .rows({{"processes", "300"}})
+        .delayExecute(300);
+    ASSERT_NE(listParameters(), nullptr);
+    auto* viewer = qobject_cast<AOracleInstanceChildFrame*>(activeWindow());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(eventually([parameters] { return StandInReceived(parameters, false); }));
+    viewer->GetTabCtrl()->setCurrentIndex(1);
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(StandInReceived(parameters, true)) << "no break";
+    for (int tab = 0; tab < 2; ++tab) {
+        auto* page = dynamic_cast<AOracleInstancePage*>(viewer->GetViewAt(tab));
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->GetFailureLabel()->isVisible())
+            << tab << ": " << qPrintable(page->GetFailureLabel()->text());
+        EXPECT_EQ(page->GetPropertyList()->count(), 1) << tab << ": processes, in both tabs' categories";
+    }
 }
 
 } // namespace
