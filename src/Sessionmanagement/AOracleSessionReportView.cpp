@@ -70,7 +70,9 @@ void AOracleSessionReportView::KillRows(const QList<int>& rows, int questionStri
                           [view = this, sids = *chosen](AOracleConnection& connection) {
                               QStringList refusals;
                               for (const QString& sid : sids) {
-                                  OracleWindowTurn::NextStatement(connection);
+                                  if (!OracleWindowTurn::NextStatement(connection)) {
+                                      break;
+                                  }
                                   refusals << KillOracleSessions(connection, {sid});
                               }
                               return std::function<void()>([view, refusals] {

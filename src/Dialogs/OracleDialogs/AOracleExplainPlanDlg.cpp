@@ -397,7 +397,9 @@ ExplainAnswer StorePlan(AOracleConnection& session, const ExplainRequest& reques
     if (!answer.deleted) {
         return answer;
     }
-    OracleWindowTurn::NextStatement(session);
+    if (!OracleWindowTurn::NextStatement(session)) {
+        return answer;
+    }
     answer.explained = OracleBoundQuery::Execute(&session, {request.explain, {}}, &answer.error);
     if (!answer.explained) {
         return answer;
@@ -405,15 +407,21 @@ ExplainAnswer StorePlan(AOracleConnection& session, const ExplainRequest& reques
     if (request.withStatement) {
         const Plan::Store stored = Plan::StoreStatement(
             request.planTable, Plan::ExplainedText(request.statement), request.identification);
-        OracleWindowTurn::NextStatement(session);
+        if (!OracleWindowTurn::NextStatement(session)) {
+            return answer;
+        }
         OracleBoundQuery::Execute(&session, stored.statement);
         answer.statementCut = stored.cut;
-        OracleWindowTurn::NextStatement(session);
+        if (!OracleWindowTurn::NextStatement(session)) {
+            return answer;
+        }
         session.Commit();
     }
     const Plan::Store remarks =
         Plan::StoreRemarks(request.planTable, request.comment, request.identification);
-    OracleWindowTurn::NextStatement(session);
+    if (!OracleWindowTurn::NextStatement(session)) {
+        return answer;
+    }
     OracleBoundQuery::Execute(&session, remarks.statement);
     answer.remarksCut = remarks.cut;
     return answer;
@@ -447,7 +455,9 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
                 return;
             }
             if (!answer.explained) {
-                ShowOutputLine(answer.error);
+                if (!answer.error.isEmpty()) {
+                    ShowOutputLine(answer.error);
+                }
                 return;
             }
             if (answer.statementCut) {

@@ -198,7 +198,9 @@ void AOracleSessionInfo::FillCursorList(const QString& mode) {
                                       1, {}, current ? 1 : -1));
             auto texts = std::make_shared<QStringList>();
             for (const QStringList& hash : read->rows) {
-                OracleWindowTurn::NextStatement(connection);
+                if (!OracleWindowTurn::NextStatement(connection)) {
+                    break;
+                }
                 const OracleBoundQuery::Rows text = OracleBoundQuery::Run(
                     &connection, OracleSessionStatements::SqlText(hash.value(0)), 1, {}, 1);
                 // A hash without a text in the SQL area adds no line.

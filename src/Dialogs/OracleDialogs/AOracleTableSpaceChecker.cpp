@@ -184,9 +184,13 @@ MapAnswer ReadMap(AOracleConnection& connection, const QString& tablespace, cons
     if (!answer.status.executed) {
         return answer;
     }
-    OracleWindowTurn::NextStatement(connection);
+    if (!OracleWindowTurn::NextStatement(connection)) {
+        return answer;
+    }
     answer.blocks = Run(&connection, OracleTablespaceStatements::BlockCount(dataFile), 1);
-    OracleWindowTurn::NextStatement(connection);
+    if (!OracleWindowTurn::NextStatement(connection)) {
+        return answer;
+    }
     answer.number = Run(&connection, OracleTablespaceStatements::FileNumber(dataFile), 1);
     const QString fileNumber = answer.number.rows.empty() ? QString() : answer.number.rows.front().value(0);
     const auto countStatement = OracleTablespaceStatements::ExtentCount(fileNumber);
@@ -195,12 +199,16 @@ MapAnswer ReadMap(AOracleConnection& connection, const QString& tablespace, cons
     if (!answer.extentsAsked) {
         return answer;
     }
-    OracleWindowTurn::NextStatement(connection);
+    if (!OracleWindowTurn::NextStatement(connection)) {
+        return answer;
+    }
     answer.count = Run(&connection, *countStatement, 1);
     if (!answer.count.executed || answer.count.rows.empty()) {
         return answer;
     }
-    OracleWindowTurn::NextStatement(connection);
+    if (!OracleWindowTurn::NextStatement(connection)) {
+        return answer;
+    }
     answer.extents = Run(&connection, *extentStatement, 5);
     return answer;
 }

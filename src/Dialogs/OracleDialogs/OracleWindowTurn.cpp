@@ -9,22 +9,31 @@
 #include "platform/StringIds.h"
 
 #include <QWidget>
+#include <atomic>
 
 namespace {
 
 // The window's statements as the lane runs them: the connection is reserved for them, and a
-// break goes to the connection's session.
+// break goes to the connection's session and ends the part at its next statement.
 class WindowSession final : public ReservingCatalogSession {
 public:
     explicit WindowSession(AOracleConnection& connection)
         : ReservingCatalogSession(connection.busyState()), m_connection(connection) {}
     bool run(const QString&, int, const RowSink&, QString&) override { return false; }
     QString literal(const QString& value) override { return DoubledQuotes(value); }
-    void cancel() override { m_connection.BreakStatement(); }
+    void cancel() override {
+        m_cancelled.store(true);
+        m_connection.BreakStatement();
+    }
+    const std::atomic<bool>& Cancelled() const { return m_cancelled; }
 
 private:
     AOracleConnection& m_connection;
+    std::atomic<bool> m_cancelled{false};
 };
+
+// The break of the part that runs on this worker thread.
+thread_local const std::atomic<bool>* runningPartCancelled = nullptr;
 
 // The window by its title, or that of the frame it sits in.
 QString TitleOf(const QWidget* window) {
@@ -53,7 +62,12 @@ void Run(AConnection* connection, QWidget* window, ServerPart part) {
     command.window = frame != nullptr ? frame : window->window();
     command.busyText = TitleOf(window);
     command.session = std::make_unique<WindowSession>(oracle);
-    command.serverPart = [part = std::move(part), &oracle](CatalogSession&) { return part(oracle); };
+    command.serverPart = [part = std::move(part), &oracle](CatalogSession& session) {
+        runningPartCancelled = &static_cast<WindowSession&>(session).Cancelled();
+        std::function<void()> answer = part(oracle);
+        runningPartCancelled = nullptr;
+        return answer;
+    };
     command.refused = [] { ShowBusyMessage(StringId::OracleBusy); };
     ConnectionTurn::Run(connection, std::move(command));
 }
@@ -62,8 +76,12 @@ bool Runs(const AConnection* connection, const QWidget* window) {
     return connection != nullptr && ConnectionTurn::Runs(connection, window);
 }
 
-void NextStatement(AOracleConnection& connection) {
+bool NextStatement(AOracleConnection& connection) {
+    if (runningPartCancelled != nullptr && runningPartCancelled->load()) {
+        return false;
+    }
     connection.SetBusy(BusyState::Reserved);
+    return true;
 }
 
 } // namespace OracleWindowTurn

@@ -25,7 +25,8 @@ void Run(AConnection* connection, QWidget* window, ServerPart part);
 // A part of the window runs or waits on the connection: its commands are grey meanwhile.
 bool Runs(const AConnection* connection, const QWidget* window);
 // Within the server part, before each statement after the first: the connection is taken again
-// for it (a cursor's close frees it).
-void NextStatement(AOracleConnection& connection);
+// for it (a cursor's close frees it). False, and the part sends nothing more, once the user has
+// broken the part's statement.
+bool NextStatement(AOracleConnection& connection);
 
 } // namespace OracleWindowTurn

@@ -312,4 +312,32 @@ TEST_F(OracleToolWorkerTest, ATabLeftWhileItsReadIsHeldGoesOnReadingAndTheNextTa
     }
 }
 
+// Escape while the first of several kills is held ends the kills: the later sessions are not sent.
+TEST_F(OracleToolWorkerTest, EscapeWhileTheFirstOfSeveralKillsIsHeldSendsNoneOfTheOthers) {
+    const QString other = QString::number(startSession("HR"));
+    ASessionView* view = openSessionManager();
+    ASSERT_NE(view, nullptr);
+    QList<int> rows;
+    for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
+        if (view->CellText(row, 1) == scott || view->CellText(row, 1) == other)
+            rows << row;
+    ASSERT_EQ(rows.size(), 2);
+    // The kills go in the order of the rows.
+    const auto killOf = [view](int row) {
+        return "^ALTER SYSTEM KILL SESSION '" + view->CellText(row, 1).toStdString() + ",";
+    };
+    const std::string first = killOf(rows[0]);
+    const std::string second = killOf(rows[1]);
+    hold(first.c_str(), 0);
+    selectReportRows(view->GetReportCtrl(), rows);
+    boxes->answer(MessageBox::IdYes);
+    view->OnCommand(CommandId::KillSelectedProcesses);
+    ASSERT_TRUE(eventually([&first] { return StandInReceived(first.c_str(), false); }));
+    press(view, Qt::Key_Escape);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(StandInReceived(first.c_str(), true)) << "the stand-in saw the break";
+    EXPECT_FALSE(StandInReceived(second.c_str(), false)) << "the later kill was not sent";
+    EXPECT_TRUE(eventually([this] { return output().contains(ServerCancel); })) << qPrintable(output());
+}
+
 } // namespace
