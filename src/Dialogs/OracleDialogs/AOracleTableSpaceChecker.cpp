@@ -1,7 +1,7 @@
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
 
-#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/OracleBoundQuery.h"
+#include "DBUtilities/OracleStatements.h"
 #include "DBUtilities/OracleTablespaceStatements.h"
 #include "DBUtilities/TablespaceBlockKinds.h"
 #include "Dialogs/Controls/AOracleIconListBox.h"
@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -108,21 +109,13 @@ void AOracleTableSpaceChecker::OnInitialUpdate() {
     m_filling = true;
     m_tablespaces->clear();
     m_tablespaces->InsertTheItem(TablespaceImage, AOracleIconListBox::GetNoneElement());
-    const QStringList names =
-        GetConnection() != nullptr ? AOracleUtil().GetTablespace(GetConnection(), GetUser()) : QStringList();
-    for (const QString& name : names) {
-        m_tablespaces->InsertTheItem(TablespaceImage, name);
-    }
-    m_tablespaces->setEnabled(!names.isEmpty());
+    m_tablespaces->setEnabled(false);
+    m_filling = false;
     // The node's own name: a tablespace node names its tablespace.
     ATreeElement* node = GetMainElement();
     const QString* nodeObject = node != nullptr ? node->GetObjectA() : nullptr;
-    const QString tablespace = nodeObject != nullptr ? *nodeObject : QString();
-    m_tablespaces->SelectTheItem(tablespace);
-    m_filling = false;
     m_reported = false;
-    FillDataFiles(tablespace);
-    LoadData();
+    Choose(nodeObject != nullptr ? *nodeObject : QString(), true);
 }
 
 void AOracleTableSpaceChecker::ColourLegend() {
@@ -142,14 +135,12 @@ void AOracleTableSpaceChecker::OnTablespaceChanged() {
         return;
     }
     m_reported = false;
-    FillDataFiles(m_tablespaces->GetTheItem());
-    LoadData();
+    Choose(m_tablespaces->GetTheItem(), false);
 }
 
-void AOracleTableSpaceChecker::FillDataFiles(const QString& tablespace) {
+void AOracleTableSpaceChecker::ShowDataFiles(const Rows& files) {
     m_filling = true;
     m_dataFiles->clear();
-    const Rows files = Run(GetConnection(), OracleTablespaceStatements::DataFiles(tablespace), 1);
     if (!files.executed) {
         Report(files.error);
     }
@@ -214,6 +205,71 @@ MapAnswer ReadMap(AOracleConnection& connection, const QString& tablespace, cons
 }
 
 } // namespace
+
+// The tablespaces (when the window opens), the chosen one's data files and its first file's map.
+struct AOracleTableSpaceChecker::ChoiceAnswer {
+    bool withTablespaces = false;
+    Rows tablespaces;
+    Rows files;
+    MapAnswer map;
+};
+
+namespace {
+
+using ChoiceAnswer = AOracleTableSpaceChecker::ChoiceAnswer;
+
+ChoiceAnswer ReadChoice(AOracleConnection& connection, const QString& user, const QString& tablespace,
+                        bool withTablespaces) {
+    ChoiceAnswer answer;
+    answer.withTablespaces = withTablespaces;
+    // The map is of the tablespace the box shows: none when the node names none the user has.
+    QString chosen = tablespace;
+    if (withTablespaces) {
+        answer.tablespaces = Run(&connection, {OracleStatements::Tablespaces(user), {}}, 1);
+        const bool listed =
+            std::any_of(answer.tablespaces.rows.begin(), answer.tablespaces.rows.end(),
+                        [&tablespace](const QStringList& row) { return row.value(0) == tablespace; });
+        chosen = listed ? tablespace : AOracleIconListBox::GetNoneElement();
+        if (!OracleWindowTurn::NextStatement(connection)) {
+            return answer;
+        }
+    }
+    answer.files = Run(&connection, OracleTablespaceStatements::DataFiles(tablespace), 1);
+    const QString dataFile = answer.files.rows.empty() ? QString() : answer.files.rows.front().value(0);
+    if (!OracleWindowTurn::NextStatement(connection)) {
+        return answer;
+    }
+    answer.map = ReadMap(connection, chosen, dataFile);
+    return answer;
+}
+
+} // namespace
+
+void AOracleTableSpaceChecker::Choose(const QString& tablespace, bool withTablespaces) {
+    m_tablespaces->setEnabled(false);
+    m_dataFiles->setEnabled(false);
+    OracleWindowTurn::Run(
+        GetConnection(), this,
+        [checker = this, user = GetUser(), tablespace, withTablespaces](AOracleConnection& connection) {
+            auto answer =
+                std::make_shared<ChoiceAnswer>(ReadChoice(connection, user, tablespace, withTablespaces));
+            return std::function<void()>(
+                [checker, answer, tablespace] { checker->ShowChoice(*answer, tablespace); });
+        });
+}
+
+void AOracleTableSpaceChecker::ShowChoice(const ChoiceAnswer& answer, const QString& tablespace) {
+    if (answer.withTablespaces) {
+        m_filling = true;
+        for (const QStringList& row : answer.tablespaces.rows) {
+            m_tablespaces->InsertTheItem(TablespaceImage, row.value(0));
+        }
+        m_tablespaces->SelectTheItem(tablespace);
+        m_filling = false;
+    }
+    ShowDataFiles(answer.files);
+    ShowMap(answer.map);
+}
 
 void AOracleTableSpaceChecker::LoadData() {
     const QString tablespace = m_tablespaces->GetTheItem();
