@@ -307,6 +307,8 @@ int Run() {
                          "file_id = 4")},
          false,
          [&]() -> const AConnection* {
+             // The session manager's list read after the last kill holds the connection until it ends.
+             sessions.WaitForListing();
              bar.SelectAndMakeCurrent(users->GetEntry());
              checker = std::make_unique<AOracleTableSpaceChecker>();
              checker->OnInitialUpdate();
