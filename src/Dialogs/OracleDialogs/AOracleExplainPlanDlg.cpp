@@ -265,12 +265,18 @@ bool AOracleExplainPlanDlg::LoadData() {
 }
 
 void AOracleExplainPlanDlg::OnOwnerChanged() {
+    if (MakingPlan()) {
+        return;
+    }
     m_tableText = DefaultPlanTable;
     m_identificationText = DefaultIdentification();
     RefreshSaveList(SelectedOwner(), DefaultPlanTable);
 }
 
 void AOracleExplainPlanDlg::OnTableNameLeft() {
+    if (MakingPlan()) {
+        return;
+    }
     m_identificationText = DefaultIdentification();
     RefreshSaveList(SelectedOwner(), m_tableName->text());
 }
@@ -431,7 +437,7 @@ ExplainAnswer StorePlan(AOracleConnection& session, const ExplainRequest& reques
 
 void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
     AConnection* connection = PlanConnection();
-    if (connection == nullptr || OracleWindowTurn::Runs(connection, this)) {
+    if (connection == nullptr || MakingPlan()) {
         return;
     }
     const QString identification = m_identification->text();
@@ -451,6 +457,7 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
     OracleWindowTurn::Run(connection, this, [form = this, request, owner, table](AOracleConnection& session) {
         const ExplainAnswer answer = StorePlan(session, request);
         return std::function<void()>([form, answer, owner, table, identification = request.identification] {
+            form->SetChoicesEnabled(true);
             if (!answer.deleted) {
                 return;
             }
@@ -471,6 +478,10 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
             form->Commit();
         });
     });
+    // The plan table's choices wait for the plan, so that nothing else reads the table meanwhile.
+    if (MakingPlan()) {
+        SetChoicesEnabled(false);
+    }
 }
 
 void AOracleExplainPlanDlg::ShowExplainPlan(const QString& identification) {
@@ -514,6 +525,9 @@ void AOracleExplainPlanDlg::CollapseBranch(QTreeWidgetItem* item) {
 }
 
 void AOracleExplainPlanDlg::OnPlanClicked(int row) {
+    if (MakingPlan()) {
+        return;
+    }
     if (row >= 0 && std::size_t(row) < m_saved.size()) {
         ShowExplainPlan(m_saved[std::size_t(row)].identification.left(50));
     }
@@ -533,6 +547,16 @@ void AOracleExplainPlanDlg::RefreshControl() {
     m_plans->viewport()->update();
 }
 
+bool AOracleExplainPlanDlg::MakingPlan() const {
+    return OracleWindowTurn::Runs(m_session.get(), this);
+}
+
+void AOracleExplainPlanDlg::SetChoicesEnabled(bool enabled) {
+    for (QWidget* choice : std::initializer_list<QWidget*>{m_owners, m_tableName, m_plans}) {
+        choice->setEnabled(enabled);
+    }
+}
+
 void AOracleExplainPlanDlg::Commit() {
     if (m_session != nullptr) {
         m_session->Commit();
@@ -540,6 +564,9 @@ void AOracleExplainPlanDlg::Commit() {
 }
 
 void AOracleExplainPlanDlg::OnDeleteEntry() {
+    if (MakingPlan()) {
+        return;
+    }
     if (MessageBox::question(Strings::load(StringId::DeleteExplainPlanQuestion)) != MessageBox::IdYes) {
         return;
     }
@@ -589,10 +616,12 @@ bool AOracleExplainPlanDlg::OnUpdateCommand(int commandId, CommandState& state) 
     switch (commandId) {
     case CommandId::Execute:
         // Not given twice while a plan is being made.
-        state.enabled = !OracleWindowTurn::Runs(m_session.get(), this);
+        state.enabled = !MakingPlan();
+        return true;
+    case CommandId::DeleteEntry:
+        state.enabled = !MakingPlan();
         return true;
     case CommandId::Refresh:
-    case CommandId::DeleteEntry:
         state.enabled = true;
         return true;
     case CommandId::FileSave:

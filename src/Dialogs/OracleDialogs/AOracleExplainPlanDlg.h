@@ -91,6 +91,10 @@ private:
     // Redraws the list with the saved plans' count of rows.
     void RefreshControl();
     void Commit();
+    // A plan is being made on the worker: the window's own statements wait for it.
+    bool MakingPlan() const;
+    // The plan table's owner, name and saved plans can be chosen.
+    void SetChoicesEnabled(bool enabled);
     // The window's own session, logged on when first needed; null (the server's reason shown)
     // when the logon fails.
     AConnection* PlanConnection();

@@ -118,10 +118,12 @@ protected:
         QTest::keyClick(pane->GetArea(), Qt::Key_F9);
         return pane->GetArea();
     }
+    // Execute, or a choice of the plan table whose list the plan is going into.
     bool explainOffered() const {
         CommandState state;
         explain->OnUpdateCommand(CommandId::Execute, state);
-        return state.enabled;
+        return state.enabled || explain->GetTableNameEdit()->isEnabled() ||
+               explain->GetOwnerBox()->isEnabled();
     }
     // Opens the block map on the USERS tablespace's node.
     QWidget* mapUsers() {
