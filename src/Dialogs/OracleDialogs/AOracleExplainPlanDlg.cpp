@@ -454,10 +454,9 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
     const ExplainRequest request{*planTable,     *explain,          statement,
                                  identification, m_comment->text(), m_withStatement};
     // The plan is made and stored on the worker; the list and the plan's steps are shown after.
-    OracleWindowTurn::Run(connection, this, [form = this, request, owner, table](AOracleConnection& session) {
+    RunOnSession([request, owner, table](AOracleConnection& session) {
         const ExplainAnswer answer = StorePlan(session, request);
-        return std::function<void()>([form, answer, owner, table, identification = request.identification] {
-            form->SetChoicesEnabled(true);
+        return [answer, owner, table, identification = request.identification](AOracleExplainPlanDlg& form) {
             if (!answer.deleted) {
                 return;
             }
@@ -473,33 +472,42 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
             if (answer.remarksCut) {
                 ShowOutputLine(Strings::load(StringId::CommentStoredCut));
             }
-            form->RefreshSaveList(owner, table);
-            form->ShowExplainPlan(identification);
-            form->Commit();
-        });
+            form.RefreshSaveList(owner, table);
+            // The commit after the plan is shown.
+            form.ShowExplainPlan(identification, true);
+        };
     });
-    // The plan table's choices wait for the plan, so that nothing else reads the table meanwhile.
-    if (MakingPlan()) {
-        SetChoicesEnabled(false);
-    }
 }
 
-void AOracleExplainPlanDlg::ShowExplainPlan(const QString& identification) {
+void AOracleExplainPlanDlg::ShowExplainPlan(const QString& identification, bool commitAfter) {
     m_steps->clear();
     AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = Plan::PlanTable(SelectedOwner(), m_tableName->text(), nullptr);
     if (connection == nullptr || !planTable) {
+        if (commitAfter) {
+            Commit();
+        }
         return;
     }
-    const WaitCursor waitCursor;
-    const OracleBoundQuery::Rows rows =
-        OracleBoundQuery::Run(connection, Plan::Plan(*planTable, identification, m_withCost),
-                              m_withCost ? PlanColumnsWithCost : PlanColumnsWithoutCost);
+    // The plan's rows are read on the worker, and the commit after them; the steps are shown when
+    // they come.
+    RunOnSession([statement = Plan::Plan(*planTable, identification, m_withCost), withCost = m_withCost,
+                  commitAfter](AOracleConnection& session) {
+        auto rows = std::make_shared<const OracleBoundQuery::Rows>(OracleBoundQuery::Run(
+            &session, statement, withCost ? PlanColumnsWithCost : PlanColumnsWithoutCost));
+        if (commitAfter && OracleWindowTurn::NextStatement(session)) {
+            session.Commit();
+        }
+        return [rows, withCost](AOracleExplainPlanDlg& form) { form.ShowSteps(*rows, withCost); };
+    });
+}
+
+void AOracleExplainPlanDlg::ShowSteps(const OracleBoundQuery::Rows& rows, bool withCost) {
     if (!rows.executed) {
         return;
     }
     std::vector<QTreeWidgetItem*> items;
-    for (const Plan::PlanStep& step : Plan::PlanTree(rows.rows, m_withCost)) {
+    for (const Plan::PlanStep& step : Plan::PlanTree(rows.rows, withCost)) {
         auto* item = new QTreeWidgetItem(QStringList{step.label});
         item->setIcon(0, StepIcon(step.image));
         if (step.parent >= 0 && std::size_t(step.parent) < items.size()) {
@@ -511,6 +519,20 @@ void AOracleExplainPlanDlg::ShowExplainPlan(const QString& identification) {
     }
     for (int top = 0; top < m_steps->topLevelItemCount(); ++top) {
         CollapseBranch(m_steps->topLevelItem(top));
+    }
+}
+
+void AOracleExplainPlanDlg::RunOnSession(SessionPart part) {
+    OracleWindowTurn::Run(PlanConnection(), this,
+                          [form = this, part = std::move(part)](AOracleConnection& session) {
+                              return std::function<void()>([form, show = part(session)] {
+                                  form->SetChoicesEnabled(true);
+                                  show(*form);
+                              });
+                          });
+    // The plan table's choices wait for the answer, so that nothing else reads the table meanwhile.
+    if (MakingPlan()) {
+        SetChoicesEnabled(false);
     }
 }
 

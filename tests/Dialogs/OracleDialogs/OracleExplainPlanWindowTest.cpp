@@ -58,7 +58,7 @@ protected:
         execute(CommandId::ExplainPlan);
         return qobject_cast<AOracleExplainPlanChildFrame*>(activeWindow());
     }
-    // Waits until the plan asked for is made and shown: the form offers Execute again.
+    // Waits until what the form sent on its worker has answered: the form offers Execute again.
     static bool explained(AOracleExplainPlanDlg* form) {
         return eventually([form] {
             CommandState state;
@@ -166,6 +166,7 @@ TEST_F(OracleExplainPlanWindowTest,
 
     const QModelIndex second = form->GetSavedPlanList()->model()->index(1, 0);
     emit form->GetSavedPlanList()->clicked(second);
+    ASSERT_TRUE(explained(form)) << "the plan's steps are read on the worker";
     EXPECT_EQ(tree(form), (QStringList{"ORACLE - SELECT STATEMENT - Cost=0 - 17.12.2026 21:00:00",
                                        "  NESTED LOOPS ", "    TABLE ACCESS(FULL) - SCOTT.EMP ",
                                        "    INDEX(UNIQUE SCAN) - SCOTT.PK_DEPT (UNIQUE)", "AND-EQUAL ",
@@ -323,10 +324,12 @@ TEST_F(OracleExplainPlanWindowTest, DeletingTheActiveEntryBindsItsIdentification
 
     boxes->answer(MessageBox::IdNo);
     form->OnCommand(CommandId::DeleteEntry);
+    ASSERT_TRUE(explained(form));
     EXPECT_EQ(count(Delete), 0) << "No deletes nothing";
 
     boxes->answer(MessageBox::IdYes);
     form->OnCommand(CommandId::DeleteEntry);
+    ASSERT_TRUE(explained(form));
     EXPECT_EQ(firstExecution(Delete, PlanSession).binds, std::vector<std::string>{"SECOND"});
     EXPECT_EQ(log(PlanSession).back().kind, EventKind::Commit);
     EXPECT_EQ(form->GetSavedPlanList()->GetItemCount(), 1);
