@@ -1,5 +1,6 @@
-// The Oracle tree's server work on the connection's worker, on the stand-in with the dictionary of
-// the tests: a logon with stored values, a folder's count, a drop, a compile and a trigger's body.
+// The Oracle tree's and tool windows' server work on the connection's worker, on the stand-in with
+// the dictionary of the tests: a logon with stored values, a folder's count, a drop, a compile, a
+// trigger's body, an explained statement, a session kill and a data file's block map.
 // Each class runs once with its statement held 3 s by the stand-in, for the longest time the
 // window's thread went without turning its event loop meanwhile (target <= 50 ms), and five times
 // without the delay, the median against the same statements through a plain cursor (target
@@ -8,10 +9,14 @@
 #include "AOracle/ATreeOracleSchemas.h"
 #include "CountingWorkBar.h"
 #include "DBUtilities/AOracleUtil.h"
+#include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "OffscreenBench.h"
+#include "Sessionmanagement/ASessionView.h"
 #include "Settings/ARegKey.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
@@ -20,10 +25,15 @@
 #include "Tree/TreeListingLane.h"
 #include "TreeBenchTiming.h"
 #include "platform/AppContext.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandState.h"
+#include "platform/MessageBox.h"
 
+#include <QItemSelectionModel>
 #include <QTreeWidgetItem>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,13 +110,17 @@ struct WorkClass {
     std::function<const AConnection*()> give;
     // What the held statement answers beside its delay (a drop refused, so that the node stays).
     std::function<void(FakeOracle::Answer&)> answer = [](FakeOracle::Answer&) {};
+    // The work has answered, for a window on a session of its own; else once the lane is idle.
+    std::function<bool()> answered = {};
 };
 
 void Measure(const WorkClass& work) {
     work.answer(FakeOracle::everySession().onPattern(work.held).delayExecute(DelayMs));
     const AConnection* connection = nullptr;
-    const Sample held = TreeBench::Measure([&] { connection = work.give(); },
-                                           [&] { return connection != nullptr && LaneIdle(connection); });
+    const auto done = [&] {
+        return work.answered ? work.answered() : connection != nullptr && LaneIdle(connection);
+    };
+    const Sample held = TreeBench::Measure([&] { connection = work.give(); }, done);
     std::printf(
         "%-18s held %d ms: %8.1f ms, longest stall %6.1f ms (target <= 50), on the CPU at most %6.1f ms\n",
         work.name, int(DelayMs), held.totalMs, held.stallMs, held.busyStallMs);
@@ -116,10 +130,38 @@ void Measure(const WorkClass& work) {
     std::vector<double> plain;
     for (int run = 0; run < Runs; ++run) {
         plain.push_back(Plain(work.statements, work.logon));
-        samples.push_back(TreeBench::Measure([&] { connection = work.give(); },
-                                             [&] { return connection != nullptr && LaneIdle(connection); }));
+        samples.push_back(TreeBench::Measure([&] { connection = work.give(); }, done));
     }
     Print(work.name, samples, Median(plain), 1.2, 1e9);
+}
+
+// The explain plan window's own session writes its plans into SYSTEM's plan table.
+bool MakePlanTable() {
+    for (
+        const char* statement :
+        {"ATTACH DATABASE ':memory:' AS system",
+         "CREATE TABLE system.plan_table (statement_id, timestamp, remarks, operation, options, object_node, "
+         "object_owner, object_name, object_instance, object_type, optimizer, search_columns, id, parent_id, "
+         "position, other, cost, sqlstatement)"}) {
+        if (!FakeOracle::dictionaryStatement(statement)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Selects the row of the session in the session manager; false when it is not listed.
+bool SelectSession(ASessionView& sessions, const QString& sid) {
+    CReportCtrl& report = sessions.GetReportCtrl();
+    report.clearSelection();
+    for (int row = 0; row < report.GetItemCount(); ++row) {
+        if (sessions.CellText(row, 1) == sid) {
+            report.selectionModel()->select(report.model()->index(row, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            return true;
+        }
+    }
+    return false;
 }
 
 int Run() {
@@ -198,6 +240,90 @@ int Run() {
     for (const WorkClass& work : classes) {
         Measure(work);
     }
+
+    // The tool windows, on the root's connection as the node selected when they open.
+    if (!MakePlanTable()) {
+        std::printf("oracle: the plan table could not be made\n");
+        return 1;
+    }
+    MessageBox::setResponder([](const MessageBox::Request&) { return MessageBox::IdYes; });
+    bar.SelectAndMakeCurrent(root->GetEntry());
+    AOracleExplainPlanDlg explain;
+    explain.OnUpdate();
+    const auto explainAnswered = [&explain] {
+        CommandState state;
+        explain.OnUpdateCommand(CommandId::Execute, state);
+        return state.enabled;
+    };
+    // A session to kill for each run.
+    QStringList victims;
+    for (int run = 0; run <= Runs; ++run) {
+        victims << QString::number(FakeOracle::startSession("SCOTT"));
+    }
+    ASessionView sessions;
+    sessions.resize(1000, 700);
+    sessions.show();
+    sessions.OnInitialUpdate();
+    sessions.WaitForListing();
+    ATreeElement* users = Below(bar, root, {"Tablespaces", "USERS"});
+    if (users == nullptr) {
+        std::printf("oracle: the USERS tablespace is missing\n");
+        return 1;
+    }
+    std::unique_ptr<AOracleTableSpaceChecker> checker;
+    const WorkClass tools[] = {
+        {"explain",
+         "^EXPLAIN PLAN",
+         {QStringLiteral("DELETE FROM SYSTEM.PLAN_TABLE WHERE statement_id = 'SYSTEM'"),
+          QStringLiteral("EXPLAIN PLAN SET STATEMENT_ID = 'SYSTEM' INTO SYSTEM.PLAN_TABLE FOR SELECT * FROM "
+                         "hr.jobs"),
+          QStringLiteral("UPDATE SYSTEM.PLAN_TABLE SET remarks = NULL WHERE STATEMENT_ID = 'SYSTEM'"),
+          QStringLiteral("SELECT statement_id, sqlstatement, remarks, timestamp, 1 FROM SYSTEM.PLAN_TABLE")},
+         false,
+         [&]() -> const AConnection* {
+             explain.MakeNewExplainPlan(QStringLiteral("SELECT * FROM hr.jobs"));
+             return root->GetConnection();
+         },
+         [](FakeOracle::Answer&) {},
+         explainAnswered},
+        {"kill",
+         "^ALTER SYSTEM KILL SESSION",
+         {QStringLiteral("SELECT serial# FROM v$session WHERE sid = 100"),
+          QStringLiteral("ALTER SYSTEM KILL SESSION '100,2100'")},
+         false,
+         [&]() -> const AConnection* {
+             sessions.WaitForListing();
+             if (!victims.isEmpty() && SelectSession(sessions, victims.front())) {
+                 victims.removeFirst();
+                 sessions.OnKillProcess();
+             }
+             return sessions.GetConnection();
+         }},
+        {"block map",
+         "FROM dba_extents WHERE file_id = :1 UNION SELECT NULL owner , NULL",
+         {QStringLiteral("SELECT status FROM dba_tablespaces WHERE tablespace_name = 'USERS'"),
+          QStringLiteral("SELECT COUNT(1) FROM dba_extents WHERE file_id = 4"),
+          QStringLiteral("SELECT owner, segment_name, segment_type, block_id, blocks FROM dba_extents WHERE "
+                         "file_id = 4")},
+         false,
+         [&]() -> const AConnection* {
+             // The session manager's list read after the last kill holds the connection until it ends.
+             sessions.WaitForListing();
+             bar.SelectAndMakeCurrent(users->GetEntry());
+             checker = std::make_unique<AOracleTableSpaceChecker>();
+             checker->OnInitialUpdate();
+             return users->GetConnection();
+         },
+         // The extents' columns, so that the read is described and sent.
+         [](FakeOracle::Answer& answer) {
+             answer.columns({{"OWNER"}, {"SEGMENT_NAME"}, {"SEGMENT_TYPE"}, {"BLOCK_ID"}, {"BLOCKS"}});
+         }},
+    };
+    for (const WorkClass& work : tools) {
+        Measure(work);
+    }
+    checker.reset();
+    sessions.WaitForListing();
     // The logins go before the stand-in forgets their sessions.
     bar.DestroyRegisteredElements();
     FakeOracle::reset();

@@ -5,7 +5,6 @@
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
 #include "platform/gui/ProgramBitmaps.h"
 
 #include <QHelpEvent>
@@ -99,12 +98,10 @@ ASizeChartWnd::ASizeChartWnd(QWidget* parent) : QWidget(parent) {
 
 ASizeChartWnd::~ASizeChartWnd() = default;
 
-int ASizeChartWnd::Initialize(AConnection* connection) {
-    const WaitCursor wait;
-    m_images = ProgramBitmaps::LoadImages(ProgramBitmaps::TablespaceStatus);
-    SetChartFromToValue(0.0F, 100.0F, 4);
+ASizeChartWnd::Rows ASizeChartWnd::Read(AConnection* connection) {
+    Rows read;
     if (connection == nullptr) {
-        return 0;
+        return read;
     }
     QString statement = OracleTablespaceStatements::SizeChart();
     AOracleCursor cursor(connection, &statement, 0);
@@ -113,29 +110,42 @@ int ASizeChartWnd::Initialize(AConnection* connection) {
         column = QString(4096, QLatin1Char(' '));
         cursor.describeSelect(connection, &column);
     }
-    m_failure.clear();
     if (cursor.execute() != 0) {
         // Built without its error box, the cursor writes the server's message to the trace; the
         // dialog shows it.
         cursor.display_error();
-        m_failure = *cursor.GetErrorText();
+        read.failure = *cursor.GetErrorText();
         cursor.close();
-        return 0;
+        return read;
     }
     int code = 0;
     while ((code = cursor.fetch()) != 1403 && (code == 0 || code == 1405)) {
-        const TablespaceBar bar = TablespaceBar::FromRow(columns[0], columns[1], columns[2], columns[3]);
+        read.bars.push_back(TablespaceBar::FromRow(columns[0], columns[1], columns[2], columns[3]));
+    }
+    if (code != 1403) {
+        cursor.display_error();
+        read.failure = *cursor.GetErrorText();
+        read.bars.clear();
+        cursor.close();
+        return read;
+    }
+    cursor.close();
+    read.read = true;
+    return read;
+}
+
+int ASizeChartWnd::Initialize(const Rows& read) {
+    m_images = ProgramBitmaps::LoadImages(ProgramBitmaps::TablespaceStatus);
+    SetChartFromToValue(0.0F, 100.0F, 4);
+    m_failure = read.failure;
+    if (!read.read) {
+        return 0;
+    }
+    for (const TablespaceBar& bar : read.bars) {
         AddChartItem(bar.label, bar.value, QColor(bar.colour.red, bar.colour.green, bar.colour.blue),
                      bar.icon);
         m_items.back().toolTip = bar.wholeLabel;
     }
-    if (code != 1403) {
-        cursor.display_error();
-        m_failure = *cursor.GetErrorText();
-        cursor.close();
-        return 0;
-    }
-    cursor.close();
     EnableTitleTips(true);
     return ReCalculating();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DBUtilities/TablespaceBar.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -29,9 +31,16 @@ public:
     explicit ASizeChartWnd(QWidget* parent = nullptr);
     ~ASizeChartWnd() override;
 
-    // Loads every tablespace's bar from the connection; 0 when the statement fails, with the
-    // server's text in GetFailure().
-    int Initialize(AConnection* connection);
+    // Every tablespace's bar as the server answered it, or the server's text of the failure.
+    struct Rows {
+        bool read = false;
+        std::vector<TablespaceBar> bars;
+        QString failure;
+    };
+    // Reads the bars from the connection; on the connection's worker, for the window never waits.
+    static Rows Read(AConnection* connection);
+    // Loads the bars read; 0 when the statement failed, with the server's text in GetFailure().
+    int Initialize(const Rows& read);
     const QString& GetFailure() const { return m_failure; }
     int SetChartFromToValue(float from, float to, int steps);
     int AddChartItem(const QString& label, int value, const QColor& colour, int icon);

@@ -144,17 +144,26 @@ void AConnectionReportView::SetCellText(int row, int column, const QString& text
     GetReportCtrl().SetItem(cell);
 }
 
-void AConnectionReportView::KillRowsAfterQuestion(
-    const QList<int>& rows, int questionString, int column,
-    std::function<void(AConnection&, const QStringList&)> kill) {
+std::optional<QStringList> AConnectionReportView::ChosenAfterQuestion(const QList<int>& rows,
+                                                                      int questionString, int column) {
     if (MessageBox::question(Strings::load(questionString)) != MessageBox::IdYes) {
-        return;
+        return std::nullopt;
     }
     QStringList chosen;
     for (int row : rows) {
         chosen << CellText(row, column).trimmed();
     }
-    UseConnection([chosen, kill = std::move(kill)](AConnection& connection) {
+    return chosen;
+}
+
+void AConnectionReportView::KillRowsAfterQuestion(
+    const QList<int>& rows, int questionString, int column,
+    std::function<void(AConnection&, const QStringList&)> kill) {
+    const std::optional<QStringList> chosen = ChosenAfterQuestion(rows, questionString, column);
+    if (!chosen) {
+        return;
+    }
+    UseConnection([chosen = *chosen, kill = std::move(kill)](AConnection& connection) {
         const WaitCursor waitCursor;
         kill(connection, chosen);
     });

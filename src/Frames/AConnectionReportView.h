@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QList>
 #include <functional>
+#include <optional>
 #include <span>
 
 class AConnection;
@@ -67,6 +68,8 @@ protected:
     // Sends a listing's statements from a worker thread, so that the window keeps answering
     // while the server works; the read answers the step that shows its rows on this thread.
     void ListOnWorker(ReportListingWorker::Read read) { m_listing.Start(std::move(read)); }
+    // Asks the question; on Yes the texts of the column in the rows, else none.
+    std::optional<QStringList> ChosenAfterQuestion(const QList<int>& rows, int questionString, int column);
     // Asks the question; on Yes the texts of the column in the rows (the sessions chosen, whatever
     // the list shows by the time the connection is free) go to the kill in the connection's turn,
     // under the wait cursor, and then the list is read again.

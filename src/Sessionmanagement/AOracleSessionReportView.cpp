@@ -3,6 +3,7 @@
 #include "AMenu/AMenu.h"
 #include "DBUtilities/OracleSessionKill.h"
 #include "Dialogs/OracleDialogs/OracleSessionSheet.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Sessionmanagement/SessionStringIds.h"
@@ -36,14 +37,16 @@ bool AOracleSessionReportView::OnCommand(int commandId) {
 }
 
 void AOracleSessionReportView::FillContextMenu(AMenu& menu, int selectedRows) {
+    // While a kill or the sheet's read runs they are not given twice.
+    const int gray = OracleWindowTurn::Runs(GetConnection(), this) ? 1 : 0;
     if (selectedRows > 1) {
-        menu.AppendMenuItem(CommandId::KillSelectedProcesses, m_menu.killAllString);
+        menu.AppendMenuItem(CommandId::KillSelectedProcesses, m_menu.killAllString, 0, 0, gray);
         return;
     }
     menu.AppendMenuItem(CommandId::Refresh, m_menu.refreshString);
     menu.addSeparator();
-    menu.AppendMenuItem(CommandId::KillProcess, m_menu.killString);
-    menu.AppendMenuItem(CommandId::ShowProcessInformation, m_menu.informationString);
+    menu.AppendMenuItem(CommandId::KillProcess, m_menu.killString, 0, 0, gray);
+    menu.AppendMenuItem(CommandId::ShowProcessInformation, m_menu.informationString, 0, 0, gray);
 }
 
 void AOracleSessionReportView::OnKillProcess() {
@@ -55,19 +58,38 @@ void AOracleSessionReportView::OnKillProcesses() {
 }
 
 void AOracleSessionReportView::KillRows(const QList<int>& rows, int questionString) {
-    KillRowsAfterQuestion(rows, questionString, m_menu.sidColumn,
-                          [](AConnection& connection, const QStringList& sids) {
-                              for (const QString& line :
-                                   KillOracleSessions(static_cast<AOracleConnection&>(connection), sids)) {
-                                  ShowOutputLine(line);
+    if (OracleWindowTurn::Runs(GetConnection(), this)) {
+        return;
+    }
+    const std::optional<QStringList> chosen = ChosenAfterQuestion(rows, questionString, m_menu.sidColumn);
+    if (!chosen) {
+        return;
+    }
+    // The kills go to the server on the worker; their refusals and the new listing follow.
+    OracleWindowTurn::Run(GetConnection(), this,
+                          [view = this, sids = *chosen](AOracleConnection& connection) {
+                              QStringList refusals;
+                              for (const QString& sid : sids) {
+                                  if (!OracleWindowTurn::NextStatement(connection)) {
+                                      break;
+                                  }
+                                  refusals << KillOracleSessions(connection, {sid});
                               }
+                              return std::function<void()>([view, refusals] {
+                                  for (const QString& line : refusals) {
+                                      ShowOutputLine(line);
+                                  }
+                                  view->Reload();
+                              });
                           });
 }
 
 void AOracleSessionReportView::OnShowProcesses() {
     const QList<int> rows = SelectedRows();
     const int sid = rows.isEmpty() ? 0 : CellText(rows.first(), m_menu.sidColumn).trimmed().toInt();
-    UseConnection([sid](AConnection& connection) { OracleSessionSheet::Show(connection, sid); });
+    if (!OracleWindowTurn::Runs(GetConnection(), this)) {
+        OracleSessionSheet::Open(GetConnection(), this, sid);
+    }
 }
 
 void AOracleSessionReportView::ListReserved(ReservedRead read) {

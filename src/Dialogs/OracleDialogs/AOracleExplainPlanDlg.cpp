@@ -7,6 +7,7 @@
 #include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
 #include "Dialogs/OracleDialogs/ExplainPlanStringIds.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "ExplainPlan/AEditExplainPlanView.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
@@ -14,6 +15,7 @@
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
 #include "platform/MessageBox.h"
@@ -82,7 +84,12 @@ AOracleExplainPlanDlg::AOracleExplainPlanDlg()
     BuildForm();
 }
 
-AOracleExplainPlanDlg::~AOracleExplainPlanDlg() = default;
+AOracleExplainPlanDlg::~AOracleExplainPlanDlg() {
+    // A plan still being made is broken at the server before its session goes.
+    if (m_session != nullptr) {
+        TreeListingLane::Close(m_session.get());
+    }
+}
 
 void AOracleExplainPlanDlg::BuildForm() {
     QWidget* page = GetFormPage();
@@ -258,12 +265,18 @@ bool AOracleExplainPlanDlg::LoadData() {
 }
 
 void AOracleExplainPlanDlg::OnOwnerChanged() {
+    if (MakingPlan()) {
+        return;
+    }
     m_tableText = DefaultPlanTable;
     m_identificationText = DefaultIdentification();
     RefreshSaveList(SelectedOwner(), DefaultPlanTable);
 }
 
 void AOracleExplainPlanDlg::OnTableNameLeft() {
+    if (MakingPlan()) {
+        return;
+    }
     m_identificationText = DefaultIdentification();
     RefreshSaveList(SelectedOwner(), m_tableName->text());
 }
@@ -362,12 +375,71 @@ void AOracleExplainPlanDlg::OnGo() {
     }
 }
 
+namespace {
+
+// What the server made of a new plan, read on the worker: its old rows deleted, the statement
+// explained (else the server's reason) and which stored texts were cut.
+struct ExplainAnswer {
+    bool deleted = false;
+    bool explained = false;
+    QString error;
+    bool statementCut = false;
+    bool remarksCut = false;
+};
+
+struct ExplainRequest {
+    QString planTable;
+    QString explain;
+    QString statement;
+    QString identification;
+    QString comment;
+    bool withStatement = false;
+};
+
+ExplainAnswer StorePlan(AOracleConnection& session, const ExplainRequest& request) {
+    ExplainAnswer answer;
+    answer.deleted =
+        OracleBoundQuery::Execute(&session, Plan::DeletePlan(request.planTable, request.identification));
+    if (!answer.deleted) {
+        return answer;
+    }
+    if (!OracleWindowTurn::NextStatement(session)) {
+        return answer;
+    }
+    answer.explained = OracleBoundQuery::Execute(&session, {request.explain, {}}, &answer.error);
+    if (!answer.explained) {
+        return answer;
+    }
+    if (request.withStatement) {
+        const Plan::Store stored = Plan::StoreStatement(
+            request.planTable, Plan::ExplainedText(request.statement), request.identification);
+        if (!OracleWindowTurn::NextStatement(session)) {
+            return answer;
+        }
+        OracleBoundQuery::Execute(&session, stored.statement);
+        answer.statementCut = stored.cut;
+        if (!OracleWindowTurn::NextStatement(session)) {
+            return answer;
+        }
+        session.Commit();
+    }
+    const Plan::Store remarks =
+        Plan::StoreRemarks(request.planTable, request.comment, request.identification);
+    if (!OracleWindowTurn::NextStatement(session)) {
+        return answer;
+    }
+    OracleBoundQuery::Execute(&session, remarks.statement);
+    answer.remarksCut = remarks.cut;
+    return answer;
+}
+
+} // namespace
+
 void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
     AConnection* connection = PlanConnection();
-    if (connection == nullptr) {
+    if (connection == nullptr || MakingPlan()) {
         return;
     }
-    const WaitCursor waitCursor;
     const QString identification = m_identification->text();
     const QString owner = SelectedOwner();
     const QString table = m_tableName->text();
@@ -379,49 +451,63 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
         MessageBox::information(refusal);
         return;
     }
-    if (!OracleBoundQuery::Execute(connection, Plan::DeletePlan(*planTable, identification))) {
-        return;
-    }
-    QString error;
-    if (!OracleBoundQuery::Execute(connection, {*explain, {}}, &error)) {
-        ShowOutputLine(error);
-        return;
-    }
-    if (m_withStatement) {
-        const Plan::Store stored =
-            Plan::StoreStatement(*planTable, Plan::ExplainedText(statement), identification);
-        OracleBoundQuery::Execute(connection, stored.statement);
-        if (stored.cut) {
-            ShowOutputLine(Strings::load(StringId::StatementStoredCut));
-        }
-        Commit();
-    }
-    const Plan::Store remarks = Plan::StoreRemarks(*planTable, m_comment->text(), identification);
-    OracleBoundQuery::Execute(connection, remarks.statement);
-    if (remarks.cut) {
-        ShowOutputLine(Strings::load(StringId::CommentStoredCut));
-    }
-    RefreshSaveList(owner, table);
-    ShowExplainPlan(identification);
-    Commit();
+    const ExplainRequest request{*planTable,     *explain,          statement,
+                                 identification, m_comment->text(), m_withStatement};
+    // The plan is made and stored on the worker; the list and the plan's steps are shown after.
+    RunOnSession([request, owner, table](AOracleConnection& session) {
+        const ExplainAnswer answer = StorePlan(session, request);
+        return [answer, owner, table, identification = request.identification](AOracleExplainPlanDlg& form) {
+            if (!answer.deleted) {
+                return;
+            }
+            if (!answer.explained) {
+                if (!answer.error.isEmpty()) {
+                    ShowOutputLine(answer.error);
+                }
+                return;
+            }
+            if (answer.statementCut) {
+                ShowOutputLine(Strings::load(StringId::StatementStoredCut));
+            }
+            if (answer.remarksCut) {
+                ShowOutputLine(Strings::load(StringId::CommentStoredCut));
+            }
+            form.RefreshSaveList(owner, table);
+            // The commit after the plan is shown.
+            form.ShowExplainPlan(identification, true);
+        };
+    });
 }
 
-void AOracleExplainPlanDlg::ShowExplainPlan(const QString& identification) {
+void AOracleExplainPlanDlg::ShowExplainPlan(const QString& identification, bool commitAfter) {
     m_steps->clear();
     AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = Plan::PlanTable(SelectedOwner(), m_tableName->text(), nullptr);
     if (connection == nullptr || !planTable) {
+        if (commitAfter) {
+            Commit();
+        }
         return;
     }
-    const WaitCursor waitCursor;
-    const OracleBoundQuery::Rows rows =
-        OracleBoundQuery::Run(connection, Plan::Plan(*planTable, identification, m_withCost),
-                              m_withCost ? PlanColumnsWithCost : PlanColumnsWithoutCost);
+    // The plan's rows are read on the worker, and the commit after them; the steps are shown when
+    // they come.
+    RunOnSession([statement = Plan::Plan(*planTable, identification, m_withCost), withCost = m_withCost,
+                  commitAfter](AOracleConnection& session) {
+        auto rows = std::make_shared<const OracleBoundQuery::Rows>(OracleBoundQuery::Run(
+            &session, statement, withCost ? PlanColumnsWithCost : PlanColumnsWithoutCost));
+        if (commitAfter && OracleWindowTurn::NextStatement(session)) {
+            session.Commit();
+        }
+        return [rows, withCost](AOracleExplainPlanDlg& form) { form.ShowSteps(*rows, withCost); };
+    });
+}
+
+void AOracleExplainPlanDlg::ShowSteps(const OracleBoundQuery::Rows& rows, bool withCost) {
     if (!rows.executed) {
         return;
     }
     std::vector<QTreeWidgetItem*> items;
-    for (const Plan::PlanStep& step : Plan::PlanTree(rows.rows, m_withCost)) {
+    for (const Plan::PlanStep& step : Plan::PlanTree(rows.rows, withCost)) {
         auto* item = new QTreeWidgetItem(QStringList{step.label});
         item->setIcon(0, StepIcon(step.image));
         if (step.parent >= 0 && std::size_t(step.parent) < items.size()) {
@@ -436,6 +522,20 @@ void AOracleExplainPlanDlg::ShowExplainPlan(const QString& identification) {
     }
 }
 
+void AOracleExplainPlanDlg::RunOnSession(SessionPart part) {
+    OracleWindowTurn::Run(PlanConnection(), this,
+                          [form = this, part = std::move(part)](AOracleConnection& session) {
+                              return std::function<void()>([form, show = part(session)] {
+                                  form->SetChoicesEnabled(true);
+                                  show(*form);
+                              });
+                          });
+    // The plan table's choices wait for the answer, so that nothing else reads the table meanwhile.
+    if (MakingPlan()) {
+        SetChoicesEnabled(false);
+    }
+}
+
 void AOracleExplainPlanDlg::CollapseBranch(QTreeWidgetItem* item) {
     if (item == nullptr || item->childCount() == 0) {
         return;
@@ -447,6 +547,9 @@ void AOracleExplainPlanDlg::CollapseBranch(QTreeWidgetItem* item) {
 }
 
 void AOracleExplainPlanDlg::OnPlanClicked(int row) {
+    if (MakingPlan()) {
+        return;
+    }
     if (row >= 0 && std::size_t(row) < m_saved.size()) {
         ShowExplainPlan(m_saved[std::size_t(row)].identification.left(50));
     }
@@ -466,6 +569,16 @@ void AOracleExplainPlanDlg::RefreshControl() {
     m_plans->viewport()->update();
 }
 
+bool AOracleExplainPlanDlg::MakingPlan() const {
+    return OracleWindowTurn::Runs(m_session.get(), this);
+}
+
+void AOracleExplainPlanDlg::SetChoicesEnabled(bool enabled) {
+    for (QWidget* choice : std::initializer_list<QWidget*>{m_owners, m_tableName, m_plans}) {
+        choice->setEnabled(enabled);
+    }
+}
+
 void AOracleExplainPlanDlg::Commit() {
     if (m_session != nullptr) {
         m_session->Commit();
@@ -473,6 +586,9 @@ void AOracleExplainPlanDlg::Commit() {
 }
 
 void AOracleExplainPlanDlg::OnDeleteEntry() {
+    if (MakingPlan()) {
+        return;
+    }
     if (MessageBox::question(Strings::load(StringId::DeleteExplainPlanQuestion)) != MessageBox::IdYes) {
         return;
     }
@@ -521,8 +637,13 @@ bool AOracleExplainPlanDlg::OnCommand(int commandId) {
 bool AOracleExplainPlanDlg::OnUpdateCommand(int commandId, CommandState& state) {
     switch (commandId) {
     case CommandId::Execute:
-    case CommandId::Refresh:
+        // Not given twice while a plan is being made.
+        state.enabled = !MakingPlan();
+        return true;
     case CommandId::DeleteEntry:
+        state.enabled = !MakingPlan();
+        return true;
+    case CommandId::Refresh:
         state.enabled = true;
         return true;
     case CommandId::FileSave:

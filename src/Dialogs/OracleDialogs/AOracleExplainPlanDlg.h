@@ -1,9 +1,11 @@
 #pragma once
 
+#include "DBUtilities/OracleBoundQuery.h"
 #include "ExplainPlan/AEditExplainPlanView.h"
 #include "Frames/AFormView.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -61,7 +63,9 @@ public:
     // Creates the plan table; true when the server made it.
     bool CreatePlanTable(const QString& owner, const QString& table);
     void MakeNewExplainPlan(const QString& statement);
-    void ShowExplainPlan(const QString& identification);
+    // Reads the plan's steps on the worker and shows them when they come; with the commit after
+    // the read when asked.
+    void ShowExplainPlan(const QString& identification, bool commitAfter = false);
     // Expands the item and every item below it.
     static void CollapseBranch(QTreeWidgetItem* item);
     void OnDeleteEntry();
@@ -91,6 +95,15 @@ private:
     // Redraws the list with the saved plans' count of rows.
     void RefreshControl();
     void Commit();
+    // The window's statements on its session, on the session's worker; what they answer is done
+    // to the window after them.
+    using SessionPart = std::function<std::function<void(AOracleExplainPlanDlg&)>(AOracleConnection&)>;
+    void RunOnSession(SessionPart part);
+    void ShowSteps(const OracleBoundQuery::Rows& rows, bool withCost);
+    // A plan is being made on the worker: the window's own statements wait for it.
+    bool MakingPlan() const;
+    // The plan table's owner, name and saved plans can be chosen.
+    void SetChoicesEnabled(bool enabled);
     // The window's own session, logged on when first needed; null (the server's reason shown)
     // when the logon fails.
     AConnection* PlanConnection();

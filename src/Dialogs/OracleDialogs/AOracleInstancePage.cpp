@@ -3,12 +3,15 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/Controls/CPropertyItem.h"
 #include "Dialogs/Controls/CPropertyList.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "Frames/AViewContainer.h"
+#include "Kernel/Oracle/AOracleConnection.h"
 #include "platform/Strings.h"
 #include "platform/gui/ControlName.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -47,19 +50,28 @@ void AOracleInstancePage::OnInitialUpdate() {
     SetGeneralHelpID(m_layout.generalHelpId);
 }
 
-// A server that refuses the statement leaves the page empty, and its text says why.
+// The parameters are read on the connection's worker. A server that refuses the statement leaves
+// the page empty, and its text says why.
 void AOracleInstancePage::FillList() {
-    QStringList names;
-    QStringList values;
-    QString error;
-    if (GetConnection() == nullptr) {
-        return;
-    }
-    if (AOracleUtil().GetDynamicParameter(GetConnection(), m_layout.category, names, values, &error) == 0) {
-        m_failure->setText(error);
-        m_failure->setVisible(!error.isEmpty());
-        return;
-    }
+    const int category = m_layout.category;
+    OracleWindowTurn::Run(GetConnection(), this, [page = this, category](AOracleConnection& connection) {
+        auto names = std::make_shared<QStringList>();
+        auto values = std::make_shared<QStringList>();
+        QString error;
+        const bool read =
+            AOracleUtil().GetDynamicParameter(&connection, category, *names, *values, &error) != 0;
+        return std::function<void()>([page, read, names, values, error] {
+            if (!read) {
+                page->m_failure->setText(error);
+                page->m_failure->setVisible(!error.isEmpty());
+                return;
+            }
+            page->ShowParameters(*names, *values);
+        });
+    });
+}
+
+void AOracleInstancePage::ShowParameters(const QStringList& names, const QStringList& values) {
     for (int i = 0; i < names.size() && i < MaxRows; ++i) {
         m_rows.push_back(
             std::make_unique<CPropertyItem>(names[i], values.value(i), CPropertyItem::ReadOnly, QString()));

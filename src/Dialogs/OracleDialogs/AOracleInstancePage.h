@@ -2,6 +2,7 @@
 
 #include "Frames/AFormView.h"
 
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,8 @@ class QLabel;
 // A tab of the instance parameter viewer: the instance's parameters of one category as name and
 // value rows, read once when the tab opens. The rows are shown read-only: the viewer changes
 // nothing on the server. When the server refuses the parameters, its text stands above the empty
-// list.
+// list. The parameters are read on the connection's worker: the tab shows at once and its rows
+// when they come.
 class AOracleInstancePage : public AFormView {
     Q_OBJECT
 public:
@@ -38,6 +40,7 @@ public:
 
 private:
     void FillList();
+    void ShowParameters(const QStringList& names, const QStringList& values);
 
     Layout m_layout;
     CPropertyList* m_list;

@@ -6,8 +6,11 @@
 #include "Dialogs/Controls/CPropertyList.h"
 #include "Dialogs/OracleDialogs/AOracleBuildStatistics.h"
 #include "Dialogs/OracleDialogs/AOracleStatisticFullSql.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
+#include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
-#include "platform/WaitCursor.h"
+#include "Tree/CWorkBar.h"
+#include "platform/OutputWindow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -91,15 +95,11 @@ void AOracleSessionInfo::SetParameters(int sid, AConnection* connection) {
     m_connection = connection;
 }
 
-bool AOracleSessionInfo::CheckRights() {
-    AConnection* connection = m_connection.get();
-    if (connection == nullptr) {
-        return false;
-    }
+bool AOracleSessionInfo::Readable(AOracleConnection& connection) {
     QString text = OracleSessionStatements::RightsCheck();
     QString value;
-    AOracleCursor cursor(connection, &text, 0);
-    const bool readable = cursor.describeSelect(connection, &value) == 0;
+    AOracleCursor cursor(&connection, &text, 0);
+    const bool readable = cursor.describeSelect(&connection, &value) == 0;
     cursor.close();
     return readable;
 }
@@ -126,16 +126,35 @@ void AOracleSessionInfo::OnInitDialog() {
 }
 
 void AOracleSessionInfo::InitializeGeneral() {
-    const OracleBoundQuery::Rows row = OracleBoundQuery::Run(
-        m_connection.get(), OracleSessionStatements::General(m_sid), GeneralColumns, {}, 1);
+    OracleWindowTurn::Run(m_connection.get(), this,
+                          [page = this, sid = m_sid](AOracleConnection& connection) {
+                              auto row = std::make_shared<const OracleBoundQuery::Rows>(OracleBoundQuery::Run(
+                                  &connection, OracleSessionStatements::General(sid), GeneralColumns, {}, 1));
+                              return std::function<void()>([page, row] { page->ShowGeneral(*row); });
+                          });
+}
+
+void AOracleSessionInfo::ShowGeneral(const OracleBoundQuery::Rows& row) {
     // A session that has ended meanwhile answers no row.
-    if (row.rows.empty()) {
+    if (!Reported(row) || row.rows.empty()) {
         return;
     }
     const QStringList names = OracleSessionStatements::GeneralRowNames();
     for (int column = 0; column < names.size(); ++column) {
         AddRow(names[column], row.rows.front().value(column));
     }
+    emit Filled();
+}
+
+bool AOracleSessionInfo::Reported(const OracleBoundQuery::Rows& read) {
+    if (read.executed || read.error.trimmed().isEmpty()) {
+        return true;
+    }
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
+        output->ShowOutputLineText(read.error.trimmed());
+    }
+    return false;
 }
 
 void AOracleSessionInfo::AddRow(const QString& name, const QString& value) {
@@ -144,39 +163,58 @@ void AOracleSessionInfo::AddRow(const QString& name, const QString& value) {
 }
 
 void AOracleSessionInfo::FillStatisticList(const QString& category) {
-    const WaitCursor waitCursor;
-    m_list->clear();
-    m_rows.clear();
     const auto statement = OracleSessionStatements::Statistics(m_sid, category);
     if (!statement) {
+        m_list->clear();
+        m_rows.clear();
         return;
     }
-    OracleBoundQuery::Run(
-        m_connection.get(), *statement, 2, [this](OracleBoundQuery::Values row) { AddRow(row[0], row[1]); },
-        MaxStatistics);
+    m_combo->setEnabled(false);
+    OracleWindowTurn::Run(m_connection.get(), this,
+                          [page = this, statement = *statement](AOracleConnection& connection) {
+                              auto read = std::make_shared<OracleBoundQuery::Rows>(
+                                  OracleBoundQuery::Run(&connection, statement, 2, {}, MaxStatistics));
+                              return std::function<void()>([page, read] {
+                                  page->m_combo->setEnabled(true);
+                                  page->m_list->clear();
+                                  page->m_rows.clear();
+                                  Reported(*read);
+                                  for (const QStringList& row : read->rows) {
+                                      page->AddRow(row.value(0), row.value(1));
+                                  }
+                              });
+                          });
 }
 
 void AOracleSessionInfo::FillCursorList(const QString& mode) {
-    const WaitCursor waitCursor;
-    m_cursors->clear();
     const bool current = mode == OracleSessionStatements::CursorModes().first();
-    const OracleBoundQuery::Rows hashes =
-        OracleBoundQuery::Run(m_connection.get(),
-                              current ? OracleSessionStatements::CurrentCursorHash(m_sid)
-                                      : OracleSessionStatements::OpenCursorHashes(m_sid),
-                              1, {}, current ? 1 : -1);
-    for (const QStringList& hash : hashes.rows) {
-        AddSqlText(hash.value(0));
-    }
-}
-
-void AOracleSessionInfo::AddSqlText(const QString& hash) {
-    const OracleBoundQuery::Rows text =
-        OracleBoundQuery::Run(m_connection.get(), OracleSessionStatements::SqlText(hash), 1, {}, 1);
-    // A hash without a text in the SQL area adds no line.
-    if (!text.rows.empty()) {
-        m_cursors->addItem(text.rows.front().value(0));
-    }
+    m_combo->setEnabled(false);
+    OracleWindowTurn::Run(
+        m_connection.get(), this, [page = this, sid = m_sid, current](AOracleConnection& connection) {
+            auto read = std::make_shared<OracleBoundQuery::Rows>(
+                OracleBoundQuery::Run(&connection,
+                                      current ? OracleSessionStatements::CurrentCursorHash(sid)
+                                              : OracleSessionStatements::OpenCursorHashes(sid),
+                                      1, {}, current ? 1 : -1));
+            auto texts = std::make_shared<QStringList>();
+            for (const QStringList& hash : read->rows) {
+                if (!OracleWindowTurn::NextStatement(connection)) {
+                    break;
+                }
+                const OracleBoundQuery::Rows text = OracleBoundQuery::Run(
+                    &connection, OracleSessionStatements::SqlText(hash.value(0)), 1, {}, 1);
+                // A hash without a text in the SQL area adds no line.
+                if (!text.rows.empty()) {
+                    *texts << text.rows.front().value(0);
+                }
+            }
+            return std::function<void()>([page, read, texts] {
+                page->m_combo->setEnabled(true);
+                page->m_cursors->clear();
+                Reported(*read);
+                page->m_cursors->addItems(*texts);
+            });
+        });
 }
 
 void AOracleSessionInfo::OnStatisticsCustom() {

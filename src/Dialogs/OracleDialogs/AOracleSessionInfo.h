@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DBUtilities/OracleBoundQuery.h"
 #include "Dialogs/Controls/PropertyPage.h"
 #include "Kernel/ConnectionHandle.h"
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 class AConnection;
+class AOracleConnection;
 class CPropertyItem;
 class CPropertyList;
 class QComboBox;
@@ -16,8 +18,9 @@ class QPushButton;
 
 // One page of an Oracle session's sheet, by its dialog: 346 the session's row, 347 its
 // statistics of a category, 348 the SQL texts of its current statement or of its open cursors.
-// Each page fills itself when first shown; a page whose statements the server refuses, or whose
-// session has ended, stays empty without a message.
+// Each page fills itself when first shown, its statements on the connection's worker and its rows
+// when they come; a page whose session has ended stays empty, one whose statement failed shows
+// the server's text in the output window.
 class AOracleSessionInfo : public PropertyPage {
     Q_OBJECT
 public:
@@ -32,7 +35,7 @@ public:
 
     void SetParameters(int sid, AConnection* connection);
     // Whether the session may read the session view: the check is described, never executed.
-    bool CheckRights();
+    static bool Readable(AOracleConnection& connection);
     void OnInitDialog() override;
 
     // Refill the statistics page for a category, the cursor page for a mode.
@@ -48,13 +51,19 @@ public:
     QListWidget* GetCursorList() const { return m_cursors; }
     QPushButton* GetExplainPlanButton() const { return m_explainPlan; }
 
+signals:
+    // The General page's rows are in.
+    void Filled();
+
 private:
     void BuildGeneral();
     void BuildStatistics();
     void BuildCursor();
     void InitializeGeneral();
+    void ShowGeneral(const OracleBoundQuery::Rows& row);
+    // False, after the server's text in the output window, for a read that failed.
+    static bool Reported(const OracleBoundQuery::Rows& read);
     void AddRow(const QString& name, const QString& value);
-    void AddSqlText(const QString& hash);
 
     int m_pageId;
     QString m_sid;

@@ -1,28 +1,31 @@
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
 
-#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/OracleBoundQuery.h"
+#include "DBUtilities/OracleStatements.h"
 #include "DBUtilities/OracleTablespaceStatements.h"
 #include "DBUtilities/TablespaceBlockKinds.h"
 #include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/CCheckerCtrl.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Dialogs/Controls/ColorValue.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
+#include "Kernel/Oracle/AOracleConnection.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
 #include "platform/MainFrameAccess.h"
 #include "platform/OutputWindow.h"
 #include "platform/ProgressDisplay.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -106,21 +109,13 @@ void AOracleTableSpaceChecker::OnInitialUpdate() {
     m_filling = true;
     m_tablespaces->clear();
     m_tablespaces->InsertTheItem(TablespaceImage, AOracleIconListBox::GetNoneElement());
-    const QStringList names =
-        GetConnection() != nullptr ? AOracleUtil().GetTablespace(GetConnection(), GetUser()) : QStringList();
-    for (const QString& name : names) {
-        m_tablespaces->InsertTheItem(TablespaceImage, name);
-    }
-    m_tablespaces->setEnabled(!names.isEmpty());
+    m_tablespaces->setEnabled(false);
+    m_filling = false;
     // The node's own name: a tablespace node names its tablespace.
     ATreeElement* node = GetMainElement();
     const QString* nodeObject = node != nullptr ? node->GetObjectA() : nullptr;
-    const QString tablespace = nodeObject != nullptr ? *nodeObject : QString();
-    m_tablespaces->SelectTheItem(tablespace);
-    m_filling = false;
     m_reported = false;
-    FillDataFiles(tablespace);
-    LoadData();
+    Choose(nodeObject != nullptr ? *nodeObject : QString(), true);
 }
 
 void AOracleTableSpaceChecker::ColourLegend() {
@@ -140,14 +135,12 @@ void AOracleTableSpaceChecker::OnTablespaceChanged() {
         return;
     }
     m_reported = false;
-    FillDataFiles(m_tablespaces->GetTheItem());
-    LoadData();
+    Choose(m_tablespaces->GetTheItem(), false);
 }
 
-void AOracleTableSpaceChecker::FillDataFiles(const QString& tablespace) {
+void AOracleTableSpaceChecker::ShowDataFiles(const Rows& files) {
     m_filling = true;
     m_dataFiles->clear();
-    const Rows files = Run(GetConnection(), OracleTablespaceStatements::DataFiles(tablespace), 1);
     if (!files.executed) {
         Report(files.error);
     }
@@ -160,55 +153,178 @@ void AOracleTableSpaceChecker::FillDataFiles(const QString& tablespace) {
     m_filling = false;
 }
 
+// Each read's rows, or its failure, in the order the map is built; a read left out after an
+// earlier one failed stays empty.
+struct AOracleTableSpaceChecker::MapAnswer {
+    Rows status;
+    Rows blocks;
+    Rows number;
+    // The file number could be written into the extents' statements.
+    bool extentsAsked = false;
+    Rows count;
+    Rows extents;
+};
+
+namespace {
+
+using MapAnswer = AOracleTableSpaceChecker::MapAnswer;
+
+MapAnswer ReadMap(AOracleConnection& connection, const QString& tablespace, const QString& dataFile) {
+    MapAnswer answer;
+    answer.status = Run(&connection, OracleTablespaceStatements::Status(tablespace), 1);
+    if (!answer.status.executed) {
+        return answer;
+    }
+    if (!OracleWindowTurn::NextStatement(connection)) {
+        return answer;
+    }
+    answer.blocks = Run(&connection, OracleTablespaceStatements::BlockCount(dataFile), 1);
+    if (!OracleWindowTurn::NextStatement(connection)) {
+        return answer;
+    }
+    answer.number = Run(&connection, OracleTablespaceStatements::FileNumber(dataFile), 1);
+    const QString fileNumber = answer.number.rows.empty() ? QString() : answer.number.rows.front().value(0);
+    const auto countStatement = OracleTablespaceStatements::ExtentCount(fileNumber);
+    const auto extentStatement = OracleTablespaceStatements::Extents(fileNumber);
+    answer.extentsAsked = countStatement && extentStatement;
+    if (!answer.extentsAsked) {
+        return answer;
+    }
+    if (!OracleWindowTurn::NextStatement(connection)) {
+        return answer;
+    }
+    answer.count = Run(&connection, *countStatement, 1);
+    if (!answer.count.executed || answer.count.rows.empty()) {
+        return answer;
+    }
+    if (!OracleWindowTurn::NextStatement(connection)) {
+        return answer;
+    }
+    answer.extents = Run(&connection, *extentStatement, 5);
+    return answer;
+}
+
+} // namespace
+
+// The tablespaces (when the window opens), the chosen one's data files and its first file's map.
+struct AOracleTableSpaceChecker::ChoiceAnswer {
+    bool withTablespaces = false;
+    Rows tablespaces;
+    Rows files;
+    MapAnswer map;
+};
+
+namespace {
+
+using ChoiceAnswer = AOracleTableSpaceChecker::ChoiceAnswer;
+
+ChoiceAnswer ReadChoice(AOracleConnection& connection, const QString& user, const QString& tablespace,
+                        bool withTablespaces) {
+    ChoiceAnswer answer;
+    answer.withTablespaces = withTablespaces;
+    // The map is of the tablespace the box shows: none when the node names none the user has.
+    QString chosen = tablespace;
+    if (withTablespaces) {
+        answer.tablespaces = Run(&connection, {OracleStatements::Tablespaces(user), {}}, 1);
+        const bool listed =
+            std::any_of(answer.tablespaces.rows.begin(), answer.tablespaces.rows.end(),
+                        [&tablespace](const QStringList& row) { return row.value(0) == tablespace; });
+        chosen = listed ? tablespace : AOracleIconListBox::GetNoneElement();
+        if (!OracleWindowTurn::NextStatement(connection)) {
+            return answer;
+        }
+    }
+    answer.files = Run(&connection, OracleTablespaceStatements::DataFiles(tablespace), 1);
+    const QString dataFile = answer.files.rows.empty() ? QString() : answer.files.rows.front().value(0);
+    if (!OracleWindowTurn::NextStatement(connection)) {
+        return answer;
+    }
+    answer.map = ReadMap(connection, chosen, dataFile);
+    return answer;
+}
+
+} // namespace
+
+void AOracleTableSpaceChecker::Choose(const QString& tablespace, bool withTablespaces) {
+    m_tablespaces->setEnabled(false);
+    m_dataFiles->setEnabled(false);
+    OracleWindowTurn::Run(
+        GetConnection(), this,
+        [checker = this, user = GetUser(), tablespace, withTablespaces](AOracleConnection& connection) {
+            auto answer =
+                std::make_shared<ChoiceAnswer>(ReadChoice(connection, user, tablespace, withTablespaces));
+            return std::function<void()>(
+                [checker, answer, tablespace] { checker->ShowChoice(*answer, tablespace); });
+        });
+}
+
+void AOracleTableSpaceChecker::ShowChoice(const ChoiceAnswer& answer, const QString& tablespace) {
+    if (answer.withTablespaces) {
+        m_filling = true;
+        for (const QStringList& row : answer.tablespaces.rows) {
+            m_tablespaces->InsertTheItem(TablespaceImage, row.value(0));
+        }
+        m_tablespaces->SelectTheItem(tablespace);
+        m_filling = false;
+    }
+    ShowDataFiles(answer.files);
+    ShowMap(answer.map);
+}
+
 void AOracleTableSpaceChecker::LoadData() {
     const QString tablespace = m_tablespaces->GetTheItem();
     const QString dataFile = m_dataFiles->GetTheItem();
-    const Rows status = Run(GetConnection(), OracleTablespaceStatements::Status(tablespace), 1);
-    if (!status.executed) {
-        Report(status.error);
+    // The choices wait for the map they asked for.
+    m_tablespaces->setEnabled(false);
+    m_dataFiles->setEnabled(false);
+    OracleWindowTurn::Run(
+        GetConnection(), this, [checker = this, tablespace, dataFile](AOracleConnection& connection) {
+            auto answer = std::make_shared<MapAnswer>(ReadMap(connection, tablespace, dataFile));
+            return std::function<void()>([checker, answer] { checker->ShowMap(*answer); });
+        });
+}
+
+void AOracleTableSpaceChecker::ShowMap(const MapAnswer& answer) {
+    m_tablespaces->setEnabled(m_tablespaces->count() > 1);
+    m_dataFiles->setEnabled(true);
+    if (!answer.status.executed) {
+        Report(answer.status.error);
         return;
     }
-    m_status->setText(status.rows.empty() ? QString() : status.rows.front().value(0));
-    const Rows blocks = Run(GetConnection(), OracleTablespaceStatements::BlockCount(dataFile), 1);
-    if (!blocks.executed) {
-        Report(blocks.error);
-    } else if (!blocks.rows.empty()) {
-        const int count = blocks.rows.front().value(0).toInt();
+    m_status->setText(answer.status.rows.empty() ? QString() : answer.status.rows.front().value(0));
+    if (!answer.blocks.executed) {
+        Report(answer.blocks.error);
+    } else if (!answer.blocks.rows.empty()) {
+        const int count = answer.blocks.rows.front().value(0).toInt();
         if (count > 0) {
             // A cell for every block id, 0 to the file's last.
             m_map->Reset(count + 1, 0);
         }
     }
-    FillMap(dataFile);
+    FillMap(answer);
 }
 
-void AOracleTableSpaceChecker::FillMap(const QString& dataFile) {
-    const WaitCursor wait;
-    const Rows number = Run(GetConnection(), OracleTablespaceStatements::FileNumber(dataFile), 1);
-    if (!number.executed) {
-        Report(number.error);
+void AOracleTableSpaceChecker::FillMap(const MapAnswer& answer) {
+    if (!answer.number.executed) {
+        Report(answer.number.error);
     }
-    const QString fileNumber = number.rows.empty() ? QString() : number.rows.front().value(0);
-    const auto countStatement = OracleTablespaceStatements::ExtentCount(fileNumber);
-    const auto extentStatement = OracleTablespaceStatements::Extents(fileNumber);
-    if (!countStatement || !extentStatement) {
+    if (!answer.extentsAsked) {
         return;
     }
-    const Rows count = Run(GetConnection(), *countStatement, 1);
-    if (!count.executed || count.rows.empty()) {
-        Report(count.error);
+    if (!answer.count.executed || answer.count.rows.empty()) {
+        Report(answer.count.error);
         return;
     }
     ProgressDisplay* progress = Progress();
     if (progress != nullptr) {
-        progress->SetProgressRange(1, count.rows.front().value(0).toInt());
+        progress->SetProgressRange(1, answer.count.rows.front().value(0).toInt());
     }
     int done = 0;
-    const Rows extents = Run(GetConnection(), *extentStatement, 5, [&](OracleBoundQuery::Values row) {
-        const TablespaceBlockKind& kind = TablespaceBlockKinds::of(row[2]);
+    for (const QStringList& row : answer.extents.rows) {
+        const TablespaceBlockKind& kind = TablespaceBlockKinds::of(row.value(2));
         const QColor colour(kind.colour.red, kind.colour.green, kind.colour.blue);
-        const long long first = row[3].toLongLong();
-        const long long length = row[4].toLongLong();
+        const long long first = row.value(3).toLongLong();
+        const long long length = row.value(4).toLongLong();
         // Only the cells of the map: the file may have grown since its block count was read.
         const long long last =
             std::min(first + length, first + static_cast<long long>(m_map->GetCellCount()));
@@ -220,9 +336,9 @@ void AOracleTableSpaceChecker::FillMap(const QString& dataFile) {
         if (progress != nullptr) {
             progress->SetProgressPosition(++done);
         }
-    });
-    if (!extents.executed) {
-        Report(extents.error);
+    }
+    if (!answer.extents.executed) {
+        Report(answer.extents.error);
     }
     m_map->Refresh();
     if (progress != nullptr) {

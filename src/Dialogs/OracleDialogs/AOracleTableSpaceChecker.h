@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DBUtilities/OracleBoundQuery.h"
 #include "Frames/AFormView.h"
 
 #include <QList>
@@ -20,6 +21,9 @@ public:
     static constexpr int TablespaceBoxId = 1502;
     static constexpr int StatusId = 1012;
     static constexpr int DataFileBoxId = 1334;
+    // What the server answered for a data file's map, and for a tablespace chosen.
+    struct MapAnswer;
+    struct ChoiceAnswer;
 
     AOracleTableSpaceChecker();
     ~AOracleTableSpaceChecker() override;
@@ -35,9 +39,16 @@ public:
 private:
     void BuildForm();
     void ColourLegend();
-    void FillDataFiles(const QString& tablespace);
+    // Reads the tablespace's data files and its first file's map on the connection's worker (at
+    // the window's opening the tablespaces first); the choices wait meanwhile.
+    void Choose(const QString& tablespace, bool withTablespaces);
+    void ShowChoice(const ChoiceAnswer& answer, const QString& tablespace);
+    void ShowDataFiles(const OracleBoundQuery::Rows& files);
+    // Reads the chosen data file's map on the connection's worker; the choices wait meanwhile.
     void LoadData();
-    void FillMap(const QString& dataFile);
+    // What the server answered, in the map, the status and the output window.
+    void ShowMap(const MapAnswer& answer);
+    void FillMap(const MapAnswer& answer);
     void OnTablespaceChanged();
     // The server's reason for a failed statement, once per load, in the output window.
     void Report(const QString& error);

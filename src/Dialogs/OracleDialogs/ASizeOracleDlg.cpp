@@ -1,6 +1,8 @@
 #include "Dialogs/OracleDialogs/ASizeOracleDlg.h"
 
 #include "Charts/SizeChartWnd.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
+#include "Kernel/Oracle/AOracleConnection.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
 #include "platform/Strings.h"
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -42,11 +45,24 @@ ASizeOracleDlg::ASizeOracleDlg(QWidget* parent)
     OnInitDialog();
 }
 
-// A failed statement leaves the chart empty and without its header, and says why.
+// The bars are read on the connection's worker and shown when they come. A failed statement
+// leaves the chart empty and without its header, and says why.
 void ASizeOracleDlg::OnInitDialog() {
     CWorkBar* workBar = CWorkBar::Instance();
     ATreeElement* node = workBar != nullptr ? workBar->GetSelectedElement() : nullptr;
-    if (m_chart->Initialize(node != nullptr ? node->GetConnection() : nullptr) == 0) {
+    AConnection* connection = node != nullptr ? node->GetConnection() : nullptr;
+    if (connection == nullptr) {
+        m_chart->Initialize(ASizeChartWnd::Rows());
+        return;
+    }
+    OracleWindowTurn::Run(connection, this, [dialog = this](AOracleConnection& oracle) {
+        auto read = std::make_shared<const ASizeChartWnd::Rows>(ASizeChartWnd::Read(&oracle));
+        return std::function<void()>([dialog, read] { dialog->ShowChart(*read); });
+    });
+}
+
+void ASizeOracleDlg::ShowChart(const ASizeChartWnd::Rows& read) {
+    if (m_chart->Initialize(read) == 0) {
         m_failure->setText(m_chart->GetFailure());
         m_failure->setVisible(!m_chart->GetFailure().isEmpty());
         return;

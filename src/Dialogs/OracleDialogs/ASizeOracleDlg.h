@@ -1,14 +1,16 @@
 #pragma once
 
+#include "Charts/SizeChartWnd.h"
+
 #include <QDialog>
 
-class ASizeChartWnd;
 class QLabel;
 class QScrollArea;
 
 // The tablespace size dialog: one bar per tablespace of the selected node's database with the
 // share of its space that segments use. Many tablespaces scroll. When the statement fails (a user
-// who may not read the DBA views) the server's text stands above the empty chart.
+// who may not read the DBA views) the server's text stands above the empty chart. The bars are
+// read on the connection's worker: the dialog shows at once and its chart when they come.
 class ASizeOracleDlg : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ public:
 
 private:
     void OnInitDialog();
+    void ShowChart(const ASizeChartWnd::Rows& read);
 
     ASizeChartWnd* m_chart;
     QScrollArea* m_scroll;

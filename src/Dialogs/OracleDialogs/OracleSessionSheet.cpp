@@ -3,6 +3,9 @@
 #include "Dialogs/Controls/CLBTabDemoPropSheet.h"
 #include "Dialogs/Controls/CPropertyList.h"
 #include "Dialogs/OracleDialogs/AOracleSessionInfo.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
+#include "Kernel/ConnectionHandle.h"
+#include "Kernel/Oracle/AOracleConnection.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
 
@@ -32,7 +35,27 @@ void FitToRows(CLBTabDemoPropSheet& sheet, const CPropertyList& list) {
 
 namespace OracleSessionSheet {
 
-void Show(AConnection& connection, int sid) {
+void Open(AConnection* connection, QWidget* window, int sid) {
+    // The rights are asked on the worker; the sheet runs modally once the lane has handed their
+    // answer over, not inside it.
+    OracleWindowTurn::Run(connection, window, [window, sid](AOracleConnection& oracle) {
+        const bool readable = AOracleSessionInfo::Readable(oracle);
+        return std::function<void()>([window, sid, readable, connection = ConnectionHandle(&oracle)] {
+            QTimer::singleShot(0, window, [sid, readable, connection] {
+                if (AConnection* open = connection.get(); open != nullptr) {
+                    Show(*open, sid, readable);
+                }
+            });
+        });
+    });
+}
+
+void Show(AConnection& connection, int sid, bool readable) {
+    if (!readable) {
+        MessageBox::show(Strings::load(NotAccessible), Strings::load(InformationCaption),
+                         MessageBox::Icon::Error, MessageBox::Buttons::Ok);
+        return;
+    }
     std::unique_ptr<AOracleSessionInfo> pages[] = {
         std::make_unique<AOracleSessionInfo>(AOracleSessionInfo::GeneralPage),
         std::make_unique<AOracleSessionInfo>(AOracleSessionInfo::StatisticsPage),
@@ -40,18 +63,14 @@ void Show(AConnection& connection, int sid) {
     for (const auto& page : pages) {
         page->SetParameters(sid, &connection);
     }
-    if (!pages[0]->CheckRights()) {
-        MessageBox::show(Strings::load(NotAccessible), Strings::load(InformationCaption),
-                         MessageBox::Icon::Error, MessageBox::Buttons::Ok);
-        return;
-    }
     CLBTabDemoPropSheet sheet(SheetCaption);
     const CPropertyList* general = pages[0]->GetPropertyList();
+    // The General page fills as the sheet shows: the sheet then grows to its rows.
+    QObject::connect(pages[0].get(), &AOracleSessionInfo::Filled, &sheet,
+                     [&sheet, general] { FitToRows(sheet, *general); });
     for (auto& page : pages) {
         sheet.AddPage(std::move(page));
     }
-    // The General page fills as the sheet shows: the sheet then grows to its rows.
-    QTimer::singleShot(0, &sheet, [&sheet, general] { FitToRows(sheet, *general); });
     sheet.exec();
 }
 

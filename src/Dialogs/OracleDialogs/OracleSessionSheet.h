@@ -1,11 +1,15 @@
 #pragma once
 
 class AConnection;
+class QWidget;
 
 // The sheet "Session Info" of one Oracle session: its row, its statistics and its cursors, shown
 // modally; when the session may not read the session view, an error box instead.
 namespace OracleSessionSheet {
 
-void Show(AConnection& connection, int sid);
+// Asks the server on the connection's worker whether the session view may be read, as the
+// window's command, and then shows the sheet or the box.
+void Open(AConnection* connection, QWidget* window, int sid);
+void Show(AConnection& connection, int sid, bool readable);
 
 } // namespace OracleSessionSheet

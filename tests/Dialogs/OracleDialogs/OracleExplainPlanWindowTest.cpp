@@ -11,6 +11,7 @@
 #include "OracleToolLog.h"
 #include "ReportRows.h"
 #include "platform/CommandIds.h"
+#include "platform/CommandState.h"
 #include "platform/ToolStates.h"
 #include "support/Screens.h"
 
@@ -56,6 +57,14 @@ protected:
         static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::ExplainPlan, true);
         execute(CommandId::ExplainPlan);
         return qobject_cast<AOracleExplainPlanChildFrame*>(activeWindow());
+    }
+    // Waits until what the form sent on its worker has answered: the form offers Execute again.
+    static bool explained(AOracleExplainPlanDlg* form) {
+        return eventually([form] {
+            CommandState state;
+            form->OnUpdateCommand(CommandId::Execute, state);
+            return state.enabled;
+        });
     }
     static int count(const std::string& statement) {
         const auto texts = executed(PlanSession);
@@ -157,6 +166,7 @@ TEST_F(OracleExplainPlanWindowTest,
 
     const QModelIndex second = form->GetSavedPlanList()->model()->index(1, 0);
     emit form->GetSavedPlanList()->clicked(second);
+    ASSERT_TRUE(explained(form)) << "the plan's steps are read on the worker";
     EXPECT_EQ(tree(form), (QStringList{"ORACLE - SELECT STATEMENT - Cost=0 - 17.12.2026 21:00:00",
                                        "  NESTED LOOPS ", "    TABLE ACCESS(FULL) - SCOTT.EMP ",
                                        "    INDEX(UNIQUE SCAN) - SCOTT.PK_DEPT (UNIQUE)", "AND-EQUAL ",
@@ -186,6 +196,7 @@ TEST_F(OracleExplainPlanWindowTest, F9ExplainsTheStatementStoresItAndCommitsAndA
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     pane->setFocus();
     QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+    ASSERT_TRUE(explained(form));
 
     const std::string explain =
         "EXPLAIN PLAN SET STATEMENT_ID = 'SYSTEM' INTO SYSTEM.PLAN_TABLE FOR SELECT * "
@@ -226,12 +237,14 @@ TEST_F(OracleExplainPlanWindowTest, F9ExplainsTheStatementStoresItAndCommitsAndA
     // A statement over 4000 bytes is stored cut, and says so.
     setText(pane, QStringLiteral("SELECT '") + QString(4100, u'x') + QStringLiteral("' FROM hr.jobs"));
     QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+    ASSERT_TRUE(explained(form));
     EXPECT_TRUE(output().contains(
         QStringLiteral("The statement has been stored in the plan table cut to its first 4000 bytes.")));
 
     // A query of a table that does not exist: the server's reason, and no plan.
     setText(pane, QStringLiteral("SELECT * FROM emp"));
     QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+    ASSERT_TRUE(explained(form));
     EXPECT_TRUE(output().contains(QStringLiteral("ORA-00942: table or view does not exist")))
         << qPrintable(output());
     EXPECT_TRUE(form->GetPlanTree()->topLevelItemCount() > 0) << "the plan shown before stays";
@@ -239,6 +252,7 @@ TEST_F(OracleExplainPlanWindowTest, F9ExplainsTheStatementStoresItAndCommitsAndA
     const std::size_t before = log(PlanSession).size();
     form->GetIdentificationEdit()->clear();
     QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+    ASSERT_TRUE(explained(form));
     EXPECT_EQ(boxes->texts(),
               QStringList{"Could not save explain plan. Please insert a statement identification."});
     EXPECT_EQ(log(PlanSession).size(), before) << "nothing sent";
@@ -272,9 +286,15 @@ TEST_F(OracleExplainPlanWindowTest, AnExplainLeavesAnSqlWindowsUncommittedChange
     ASSERT_NE(window, nullptr);
     setText(window->GetStatementPane(), QStringLiteral("SELECT * FROM hr.employees"));
     window->GetForm()->OnCommand(CommandId::Execute);
+    ASSERT_TRUE(explained(window->GetForm()));
     ASSERT_EQ(window->GetForm()->GetPlanTree()->topLevelItemCount(), 1);
 
+    // Back in the SQL window, as the user clicks into its editor: the main window is active again
+    // (the welcome window may have taken that while the plan was made).
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     frame->GetMdiArea()->setActiveSubWindow(sqlWindow);
+    editor->setFocus();
     QAction* rollback = frame->GetCommandRouter()->GetAction(CommandId::Rollback);
     ASSERT_NE(rollback, nullptr);
     ASSERT_TRUE(eventually([rollback] { return rollback->isEnabled(); }, 5000));
@@ -304,10 +324,12 @@ TEST_F(OracleExplainPlanWindowTest, DeletingTheActiveEntryBindsItsIdentification
 
     boxes->answer(MessageBox::IdNo);
     form->OnCommand(CommandId::DeleteEntry);
+    ASSERT_TRUE(explained(form));
     EXPECT_EQ(count(Delete), 0) << "No deletes nothing";
 
     boxes->answer(MessageBox::IdYes);
     form->OnCommand(CommandId::DeleteEntry);
+    ASSERT_TRUE(explained(form));
     EXPECT_EQ(firstExecution(Delete, PlanSession).binds, std::vector<std::string>{"SECOND"});
     EXPECT_EQ(log(PlanSession).back().kind, EventKind::Commit);
     EXPECT_EQ(form->GetSavedPlanList()->GetItemCount(), 1);
@@ -338,6 +360,7 @@ TEST_F(OracleExplainPlanWindowTest, OpenedOnAProcedureThePaneStartsEmptyAndPoint
     pane->setFocus();
     QTest::keyClicks(pane->GetArea(), QStringLiteral("SELECT * FROM hr.jobs"));
     QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+    ASSERT_TRUE(explained(form));
     ASSERT_EQ(form->GetPlanTree()->topLevelItemCount(), 1) << qPrintable(output());
     const QPoint places[] = {{2, 2}, {2, 300}, {120, 4}, {400, 300}};
     for (const QPoint& at : places)

@@ -23,8 +23,11 @@ protected:
         return viewer;
     }
     // The rows of a tab as "name = value", opening the tab first.
-    static QStringList rows(AOracleInstanceChildFrame* viewer, int tab) {
+    QStringList rows(AOracleInstanceChildFrame* viewer, int tab) const {
         viewer->GetTabCtrl()->setCurrentIndex(tab);
+        // The tab reads its parameters on the connection's worker.
+        if (!settled())
+            return {QStringLiteral("not read")};
         auto* page = dynamic_cast<AOracleInstancePage*>(viewer->GetViewAt(tab));
         QStringList texts;
         if (page == nullptr)

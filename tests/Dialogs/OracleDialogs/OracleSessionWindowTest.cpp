@@ -56,16 +56,7 @@ protected:
         cursor.close();
         own = QString::number(sidOfSession(0));
     }
-    ASessionView* open() {
-        static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::Session, true);
-        execute(CommandId::SessionManager);
-        AChildFrm* window = activeWindow();
-        auto* view = window != nullptr ? qobject_cast<ASessionView*>(window->GetClient()) : nullptr;
-        // The list is read on a worker: the test looks once its rows are in.
-        if (view != nullptr)
-            view->WaitForListing();
-        return view;
-    }
+    ASessionView* open() { return openSessionManager(); }
     static int rowOf(ASessionView* view, const QString& sid) {
         for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
             if (view->CellText(row, 1) == sid)
@@ -150,6 +141,7 @@ TEST_F(OracleSessionWindowTest, AKillAsksFirstThenSendsTheBoundSerialLookupAndLi
 
     boxes->answer(MessageBox::IdYes);
     view->OnKillProcess();
+    ASSERT_TRUE(settled());
     view->WaitForListing();
     EXPECT_EQ(firstExecution(SerialLookup).binds, std::vector<std::string>{scott.toStdString()});
     EXPECT_EQ(count(executed(0), kill), 1);
@@ -163,6 +155,7 @@ TEST_F(OracleSessionWindowTest, AKillAsksFirstThenSendsTheBoundSerialLookupAndLi
     view->GetReportCtrl().clearSelection();
     boxes->answer(MessageBox::IdYes);
     view->OnKillProcess();
+    ASSERT_TRUE(settled());
     view->WaitForListing();
     EXPECT_EQ(count(executed(0), SerialLookup), 1);
     EXPECT_EQ(count(executed(0), SessionList), 3);
@@ -175,6 +168,7 @@ TEST_F(OracleSessionWindowTest, ARefusedKillLeavesTheServersReasonInTheOutputWin
     select(view, {rowOf(view, own), rowOf(view, QStringLiteral("1"))});
     boxes->answer(MessageBox::IdYes);
     view->OnKillProcesses();
+    ASSERT_TRUE(settled());
     view->WaitForListing();
     EXPECT_EQ(boxes->texts(), QStringList{"Are you sure you want to kill all the selected processes ?"});
     // One line for each refusal, in the order of the rows.
@@ -229,18 +223,27 @@ protected:
     // Shows the sheet of the selected row's session and hands it to the look while it runs.
     void showSheet(ASessionView* view, const std::function<void(CLBTabDemoPropSheet&)>& look) {
         bool looked = false;
-        QTimer::singleShot(0, view, [&] {
+        // The rights are asked on the worker: the sheet comes once they are in.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, view, [&] {
             auto* sheet = qobject_cast<CLBTabDemoPropSheet*>(QApplication::activeModalWidget());
-            if (sheet != nullptr) {
+            if (sheet != nullptr && !looked) {
                 looked = true;
-                look(*sheet);
+                poll.stop();
+                if (settled())
+                    look(*sheet);
                 sheet->reject();
             }
         });
+        poll.start(5);
         view->OnShowProcesses();
-        QCoreApplication::processEvents();
-        if (!looked)
+        if (!eventually([&] { return looked; }))
             ADD_FAILURE() << "no sheet";
+    }
+    // Opens the page's tab and waits for its rows.
+    void openTab(CLBTabDemoPropSheet& sheet, int tab) const {
+        sheet.GetTabControl()->setCurrentIndex(tab);
+        EXPECT_TRUE(settled());
     }
     static QStringList rows(CPropertyList* list) {
         QStringList texts;
@@ -281,7 +284,7 @@ TEST_F(OracleSessionSheetTest, TheSheetShowsTheSessionsRowItsStatisticsByClassAn
         EXPECT_TRUE(row.contains(QStringLiteral("PDBM_STATUS = DISABLED")));
         grabToPng(&sheet, QStringLiteral("oracle-session-sheet-general"));
 
-        sheet.GetTabControl()->setCurrentIndex(1);
+        openTab(sheet, 1);
         auto* statistics = static_cast<AOracleSessionInfo*>(sheet.GetPage(1));
         EXPECT_EQ(statistics->GetComboBox()->currentText(), QStringLiteral("User"));
         // SCOTT ran its two statements: they count, and its three locks are its enqueue requests.
@@ -307,18 +310,21 @@ TEST_F(OracleSessionSheetTest, TheSheetShowsTheSessionsRowItsStatisticsByClassAn
         };
         for (const auto& c : categories) {
             statistics->FillStatisticList(QString::fromLatin1(c.category));
+            ASSERT_TRUE(settled());
             EXPECT_EQ(rows(statistics->GetPropertyList()), c.shown) << c.category;
         }
         statistics->FillStatisticList(QStringLiteral("All"));
+        ASSERT_TRUE(settled());
         EXPECT_EQ(rows(statistics->GetPropertyList()).size(), 33);
         grabToPng(&sheet, QStringLiteral("oracle-session-sheet-statistics"));
 
-        sheet.GetTabControl()->setCurrentIndex(2);
+        openTab(sheet, 2);
         auto* cursors = static_cast<AOracleSessionInfo*>(sheet.GetPage(2));
         EXPECT_FALSE(cursors->GetExplainPlanButton()->isEnabled());
         EXPECT_EQ(lines(cursors->GetCursorList()), QStringList{"SELECT * FROM HR.DEPARTMENTS FOR UPDATE"});
         // The server's order stays.
         cursors->FillCursorList(QStringLiteral("All Open Cursors"));
+        ASSERT_TRUE(settled());
         EXPECT_EQ(lines(cursors->GetCursorList()), (QStringList{"SELECT * FROM HR.EMPLOYEES FOR UPDATE",
                                                                 "SELECT * FROM HR.DEPARTMENTS FOR UPDATE"}));
         grabToPng(&sheet, QStringLiteral("oracle-session-sheet-cursors"));
@@ -339,7 +345,7 @@ TEST_F(OracleSessionSheetTest, AnEndedSessionLeavesThePagesEmptyAndNoRightsGiveT
     view->GetReportCtrl().clearSelection();
     showSheet(view, [&](CLBTabDemoPropSheet& sheet) {
         EXPECT_EQ(rows(static_cast<AOracleSessionInfo*>(sheet.GetPage(0))->GetPropertyList()), QStringList());
-        sheet.GetTabControl()->setCurrentIndex(2);
+        openTab(sheet, 2);
         EXPECT_EQ(lines(static_cast<AOracleSessionInfo*>(sheet.GetPage(2))->GetCursorList()), QStringList());
     });
     EXPECT_EQ(boxes->count(), 0);
@@ -348,6 +354,7 @@ TEST_F(OracleSessionSheetTest, AnEndedSessionLeavesThePagesEmptyAndNoRightsGiveT
         .on("SELECT 1 FROM   v$session WHERE  ROWNUM < 2")
         .error(942, "table or view does not exist");
     view->OnShowProcesses();
+    EXPECT_TRUE(eventually([this] { return boxes->count() > 0; }));
     EXPECT_EQ(boxes->texts(),
               QStringList{"Information of session not accessable. Perhaps the logged in user has "
                           "not enough right to access the necessary tables."});

@@ -52,6 +52,7 @@ TEST_F(OracleSizeChartTest, OneBarPerTablespaceWithItsLevelStatusAndMegabytes) {
     addTablespace("DATA16K", "READ ONLY", 24LL * 1048576, 8LL * 1048576);
     ASizeOracleDlg dialog;
     dialog.show();
+    ASSERT_TRUE(settled());
     ASizeChartWnd* chart = dialog.GetChart();
     EXPECT_EQ(dialog.GetHeaderText(), QStringLiteral("all Tablespaces"));
     EXPECT_EQ(chart->GetUserColTitle(), QStringLiteral("all Tablespaces"));
@@ -76,6 +77,7 @@ TEST_F(OracleSizeChartTest, ABarWithNothingUsedIsDrawnTwoPixelsWide) {
     addTablespace("EMPTYSEG", "ONLINE", 0, 4LL * 1048576);
     ASizeOracleDlg dialog;
     dialog.show();
+    ASSERT_TRUE(settled());
     QTest::qWait(20);
     ASizeChartWnd* chart = dialog.GetChart();
     for (int row = 0; row < static_cast<int>(chart->GetItems().size()); ++row) {
@@ -100,6 +102,8 @@ TEST_F(OracleSizeChartTest, ManyTablespacesScrollAndTheStatementErrorIsShownOver
     {
         ASizeOracleDlg dialog;
         dialog.show();
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(settled());
         QTest::qWait(20);
         EXPECT_EQ(dialog.GetChart()->GetItems().size(), 43u);
         EXPECT_TRUE(dialog.GetScrollArea()->verticalScrollBar()->isVisible());
@@ -110,6 +114,7 @@ TEST_F(OracleSizeChartTest, ManyTablespacesScrollAndTheStatementErrorIsShownOver
     logOn(QStringLiteral("hr"), QStringLiteral("hr"));
     ASizeOracleDlg refused;
     refused.show();
+    ASSERT_TRUE(settled());
     EXPECT_TRUE(refused.GetChart()->GetItems().empty());
     EXPECT_TRUE(refused.GetHeaderText().isEmpty());
     EXPECT_TRUE(refused.GetFailureLabel()->isVisible());
@@ -122,9 +127,10 @@ TEST_F(OracleSizeChartTest, ManyTablespacesScrollAndTheStatementErrorIsShownOver
 TEST_F(OracleSizeChartTest, TheToolBarCommandRunsTheDialog) {
     // As the Oracle connection node does when it gets the focus.
     static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::DbSize, true);
-    QTimer::singleShot(100, [] {
+    QTimer::singleShot(100, [this] {
         auto* dialog = qobject_cast<ASizeOracleDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(settled());
         EXPECT_FALSE(dialog->GetChart()->GetItems().empty());
         dialog->accept();
     });

@@ -30,6 +30,9 @@ protected:
     AOracleTableSpaceChecker* openChecker() {
         static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::TablespaceChecker, true);
         execute(CommandId::TablespaceChecker);
+        // The map is read on the connection's worker.
+        if (!settled())
+            return nullptr;
         AChildFrm* window = activeWindow();
         return window != nullptr ? window->findChild<AOracleTableSpaceChecker*>() : nullptr;
     }
@@ -99,15 +102,18 @@ TEST_F(OracleTablespaceCheckerTest, ChoosingATablespaceListsItsFilesAndEachFileL
     AOracleTableSpaceChecker* checker = openChecker();
     ASSERT_NE(checker, nullptr);
     checker->GetTablespaceBox()->SelectTheItem(QStringLiteral("Korvane Ts"));
+    ASSERT_TRUE(settled());
     EXPECT_EQ(items(checker->GetDataFileBox()), (QStringList{"/opt/oracle/oradata/ORCL/korvane_ts01.dbf",
                                                              "/opt/oracle/oradata/ORCL/korvane_ts02.dbf"}));
     EXPECT_EQ(checker->GetMap()->GetCellCount(), 385);
     EXPECT_EQ(checker->GetMap()->GetBlockColor(0), QColor()) << "no extents in that file";
 
     checker->GetDataFileBox()->setCurrentIndex(1);
+    ASSERT_TRUE(settled());
     EXPECT_EQ(checker->GetMap()->GetCellCount(), 33);
 
     checker->GetTablespaceBox()->SelectTheItem(QStringLiteral("KORVANE_ARCHIVE"));
+    ASSERT_TRUE(settled());
     EXPECT_EQ(checker->GetStatusEdit()->text(), QStringLiteral("OFFLINE"));
     EXPECT_EQ(output().trimmed(), QString());
 }
@@ -126,6 +132,7 @@ TEST_F(OracleTablespaceCheckerTest, NamesAreBoundAndAnExtentPastTheMapColoursOnl
     AOracleTableSpaceChecker* checker = openChecker();
     ASSERT_NE(checker, nullptr);
     checker->GetDataFileBox()->SelectTheItem(QString::fromStdString(file));
+    ASSERT_TRUE(settled());
     CCheckerCtrl* map = checker->GetMap();
     ASSERT_EQ(map->GetCellCount(), 17);
     EXPECT_EQ(map->GetBlockColor(7), QColor());

@@ -4,10 +4,14 @@
 #include "FakeOracleClient.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "Sessionmanagement/ASessionView.h"
 #include "Settings/ARegKey.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
+#include "Tree/TreeListingLane.h"
+#include "platform/CommandIds.h"
+#include "platform/ToolStates.h"
 
 #include <QElapsedTimer>
 #include <functional>
@@ -49,6 +53,25 @@ protected:
         while (!condition() && clock.elapsed() < boundMs)
             QTest::qWait(5);
         return condition();
+    }
+    // Waits until the work sent on the connection's worker (the node's, unless another is given)
+    // has answered.
+    bool settled(const AConnection* connection = nullptr) const {
+        const AConnection* on = connection != nullptr ? connection : login.get();
+        return eventually([on] {
+            const TreeListingLane* lane = TreeListingLane::Find(on);
+            return lane == nullptr || !lane->Busy();
+        });
+    }
+    // The session manager as its command opens it, once its list is in (read on a worker).
+    ASessionView* openSessionManager() {
+        static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::Session, true);
+        execute(CommandId::SessionManager);
+        AChildFrm* window = activeWindow();
+        auto* view = window != nullptr ? qobject_cast<ASessionView*>(window->GetClient()) : nullptr;
+        if (view != nullptr)
+            view->WaitForListing();
+        return view;
     }
     QString output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
     bool execute(int command) { return frame->GetCommandRouter()->Execute(command); }

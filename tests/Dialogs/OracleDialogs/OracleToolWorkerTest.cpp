@@ -1,0 +1,345 @@
+#include "AMenu/AMenu.h"
+#include "Charts/SizeChartWnd.h"
+#include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Dialogs/Controls/CLBTabDemoPropSheet.h"
+#include "Dialogs/Controls/CPropertyList.h"
+#include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
+#include "Dialogs/OracleDialogs/AOracleInstanceChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleInstancePage.h"
+#include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
+#include "Dialogs/OracleDialogs/ASizeOracleDlg.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/TextViewArea.h"
+#include "ExplainPlan/AEditExplainPlanView.h"
+#include "OracleToolFixture.h"
+#include "ReportRows.h"
+#include "Sessionmanagement/ASessionView.h"
+#include "Shell/AStatusBar.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandState.h"
+#include "platform/ToolStates.h"
+#include "platform/WaitCursor.h"
+#include "support/Heartbeat.h"
+#include "support/StandInBreaks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace FakeOracle;
+
+const QString ServerCancel = QStringLiteral("ORA-01013: user requested cancel of current operation");
+
+// The Oracle tool windows while the server holds their statements: each sends them on the
+// connection's worker, so that the window answers, shows that it is busy, and Escape in it breaks
+// the statement at the server.
+class OracleToolWorkerTest : public OracleToolFixture {
+protected:
+    // A tool command as the user gives it: the statement the server holds and the columns it
+    // describes, the giving (answering the widget whose window takes Escape), whether the command
+    // is offered meanwhile (null for a window without one), and where the window says what the
+    // server answered.
+    struct ToolCommand {
+        const char* name;
+        const char* statement;
+        int columns;
+        std::function<QWidget*()> give;
+        std::function<bool()> offered;
+        std::function<QString()> said;
+    };
+
+    void SetUp() override {
+        OracleToolFixture::SetUp();
+        // The guards nest, as the application's override cursors do.
+        WaitCursor::setHandler([this](bool on) { waiting += on ? 1 : -1; });
+        scott = QString::number(startSession("SCOTT", "SQL Developer", "korvane"));
+        std::string error;
+        ASSERT_TRUE(dictionaryStatement("ATTACH DATABASE ':memory:' AS system", &error)) << error;
+        ASSERT_TRUE(dictionaryStatement(
+            "CREATE TABLE system.plan_table (statement_id, timestamp, remarks, operation, options, "
+            "object_node, object_owner, object_name, object_instance, object_type, optimizer, "
+            "search_columns, id, parent_id, position, other, cost, sqlstatement)",
+            &error))
+            << error;
+    }
+    void TearDown() override {
+        WaitCursor::setHandler(nullptr);
+        OracleToolFixture::TearDown();
+    }
+
+    // Kills SCOTT's session from the session manager's context menu.
+    QWidget* killScott() {
+        sessions = openSessionManager();
+        if (sessions == nullptr)
+            return nullptr;
+        for (int row = 0; row < sessions->GetReportCtrl().GetItemCount(); ++row)
+            if (sessions->CellText(row, 1) == scott)
+                selectReportRows(sessions->GetReportCtrl(), {row});
+        boxes->answer(MessageBox::IdYes);
+        // As the context menu's entry hands its command to the window it was shown for.
+        sessions->OnCommand(CommandId::KillProcess);
+        return sessions;
+    }
+    bool killOffered() const {
+        AMenu menu(sessions);
+        sessions->FillContextMenu(menu, 1);
+        const QAction* kill = menu.FindMenuItem(CommandId::KillProcess);
+        return kill != nullptr && kill->isEnabled();
+    }
+    // Explains a query with F9 in the explain plan window's statement pane.
+    QWidget* explainQuery() {
+        static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::ExplainPlan, true);
+        execute(CommandId::ExplainPlan);
+        auto* window = qobject_cast<AOracleExplainPlanChildFrame*>(activeWindow());
+        if (window == nullptr)
+            return nullptr;
+        explain = window->GetForm();
+        AEditExplainPlanView* pane = window->GetStatementPane();
+        CCrystalTextBuffer* buffer = pane->LocateTextBuffer();
+        buffer->FreeAll();
+        buffer->InitNew(CCrystalTextBuffer::NewTextMode, false);
+        buffer->LoadFromStringA(QStringLiteral("SELECT * FROM hr.jobs"));
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame))
+            return nullptr;
+        pane->setFocus();
+        QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+        return pane->GetArea();
+    }
+    // Execute, or a choice of the plan table whose list the plan is going into.
+    bool explainOffered() const {
+        CommandState state;
+        explain->OnUpdateCommand(CommandId::Execute, state);
+        return state.enabled || explain->GetTableNameEdit()->isEnabled() ||
+               explain->GetOwnerBox()->isEnabled();
+    }
+    // Opens the block map on the USERS tablespace's node.
+    QWidget* mapUsers() {
+        ScriptedNode* node = tree->add(QStringLiteral("USERS"), {}, QStringLiteral("USERS"), ~0L, root);
+        node->SetConnection(login.get(), &user, nullptr, &database, nullptr, nullptr);
+        tree->select({node});
+        static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::TablespaceChecker, true);
+        execute(CommandId::TablespaceChecker);
+        AChildFrm* window = activeWindow();
+        checker = window != nullptr ? window->findChild<AOracleTableSpaceChecker*>() : nullptr;
+        return checker;
+    }
+    // The size chart, shown as its tool bar command shows it (modeless here, so that the test
+    // goes on while it waits).
+    QWidget* chartSizes() {
+        sizes = std::make_unique<ASizeOracleDlg>();
+        sizes->show();
+        return sizes.get();
+    }
+    QWidget* listParameters() {
+        static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::Instance, true);
+        execute(CommandId::InstanceManager);
+        auto* viewer = qobject_cast<AOracleInstanceChildFrame*>(activeWindow());
+        parameters = viewer != nullptr ? dynamic_cast<AOracleInstancePage*>(viewer->GetViewAt(0)) : nullptr;
+        return parameters;
+    }
+
+    std::vector<ToolCommand> Commands() {
+        return {
+            {"kill", "^ALTER SYSTEM KILL SESSION", 0, [this] { return killScott(); },
+             [this] { return killOffered(); }, [this] { return output(); }},
+            {"explain", "^EXPLAIN PLAN", 0, [this] { return explainQuery(); },
+             [this] { return explainOffered(); }, [this] { return output(); }},
+            {"block map", "FROM dba_extents WHERE file_id = :1 UNION SELECT NULL owner , NULL", 5,
+             [this] { return mapUsers(); }, [this] { return checker->GetDataFileBox()->isEnabled(); },
+             [this] { return output(); }},
+            {"size chart", "^SELECT a\\.tablespace_name", 4, [this] { return chartSizes(); }, nullptr,
+             [this] { return sizes->GetFailureLabel()->text(); }},
+            {"instance parameters", "FROM sys\\.v_\\$parameter", 2, [this] { return listParameters(); },
+             nullptr, [this] { return parameters->GetFailureLabel()->text(); }},
+        };
+    }
+
+    // The server holds the statement until it is broken; its columns describe meanwhile.
+    static void hold(const char* statement, int columnCount) {
+        std::vector<Column> columns;
+        for (int column = 0; column < columnCount; ++column)
+            columns.push_back({"C" + std::to_string(column)});
+        everySession().onPattern(statement).columns(columns).blockUntilBreak();
+    }
+    static void press(QWidget* widget, Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+    // Closes every tool window, and the size chart.
+    void closeWindows() {
+        sizes.reset();
+        for (QMdiSubWindow* open : frame->GetMdiArea()->subWindowList())
+            delete open;
+    }
+
+    int waiting = 0;
+    QString scott;
+    ASessionView* sessions = nullptr;
+    AOracleExplainPlanDlg* explain = nullptr;
+    AOracleTableSpaceChecker* checker = nullptr;
+    std::unique_ptr<ASizeOracleDlg> sizes;
+    AOracleInstancePage* parameters = nullptr;
+};
+
+// While the server holds each tool's statement the window's thread keeps beating, the window
+// shows it is busy and does not offer the command twice; Escape in it breaks the statement at the
+// server, the window shows the server's answer, and the busy state ends.
+TEST_F(OracleToolWorkerTest, EachToolsStatementRunsOnTheWorkerShowsItIsBusyAndEscapeBreaksIt) {
+    for (const ToolCommand& c : Commands()) {
+        SCOPED_TRACE(c.name);
+        hold(c.statement, c.columns);
+        frame->ClearOutput();
+        Heartbeat heartbeat;
+        QWidget* window = c.give();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(eventually([&c] { return StandInReceived(c.statement, false); }));
+
+        heartbeat.Restart();
+        ASSERT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        EXPECT_GT(waiting, 0) << "the wait cursor";
+        EXPECT_TRUE(
+            frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
+            << qPrintable(frame->GetStatusBar()->GetPaneText());
+        if (c.offered)
+            EXPECT_FALSE(c.offered()) << "not given twice";
+        EXPECT_FALSE(StandInReceived(c.statement, true));
+
+        press(window, Qt::Key_Escape);
+        ASSERT_TRUE(settled(nullptr)) << "the node's connection";
+        ASSERT_TRUE(eventually([&c] { return StandInReceived(c.statement, true); }))
+            << "the stand-in saw the break";
+        EXPECT_TRUE(eventually([&c] { return c.said().contains(ServerCancel); })) << qPrintable(c.said());
+        EXPECT_TRUE(eventually([this] { return waiting == 0; }));
+        EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+        if (c.offered)
+            EXPECT_TRUE(eventually(c.offered)) << "offered again";
+        closeWindows();
+    }
+}
+
+// A window closed while the server holds its statement breaks it; its answer goes with it.
+TEST_F(OracleToolWorkerTest, AWindowClosedWhileTheServerHoldsItsStatementBreaksItAndDropsTheAnswer) {
+    for (const ToolCommand& c : Commands()) {
+        SCOPED_TRACE(c.name);
+        hold(c.statement, c.columns);
+        ASSERT_NE(c.give(), nullptr);
+        ASSERT_TRUE(eventually([&c] { return StandInReceived(c.statement, false); }));
+        frame->ClearOutput();
+        closeWindows();
+        EXPECT_TRUE(eventually([&c] { return StandInReceived(c.statement, true); }))
+            << "the stand-in saw the break";
+        EXPECT_TRUE(settled());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(output().trimmed(), QString()) << "the answer went with the window";
+        EXPECT_TRUE(eventually([this] { return waiting == 0; }));
+    }
+}
+
+// The session sheet reads its General page on the worker: the sheet answers while the server
+// holds the read, and Escape in it breaks the read, not the sheet, and says so.
+TEST_F(OracleToolWorkerTest, TheSessionSheetsPageReadsOnTheWorkerAndEscapeInTheSheetBreaksIt) {
+    const char* general = "^SELECT saddr,";
+    hold(general, 44);
+    ASessionView* view = openSessionManager();
+    ASSERT_NE(view, nullptr);
+    for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
+        if (view->CellText(row, 1) == scott)
+            selectReportRows(view->GetReportCtrl(), {row});
+    frame->ClearOutput();
+    bool looked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, view, [&] {
+        auto* sheet = qobject_cast<CLBTabDemoPropSheet*>(QApplication::activeModalWidget());
+        if (sheet == nullptr || looked)
+            return;
+        looked = true;
+        poll.stop();
+        EXPECT_TRUE(eventually([general] { return StandInReceived(general, false); }));
+        Heartbeat heartbeat;
+        EXPECT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        EXPECT_TRUE(
+            frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
+            << qPrintable(frame->GetStatusBar()->GetPaneText());
+        press(sheet, Qt::Key_Escape);
+        EXPECT_TRUE(settled());
+        EXPECT_TRUE(StandInReceived(general, true)) << "the stand-in saw the break";
+        EXPECT_TRUE(output().contains(ServerCancel)) << qPrintable(output());
+        EXPECT_TRUE(sheet->isVisible()) << "Escape broke the read, not the sheet";
+        sheet->reject();
+    });
+    poll.start(5);
+    // As the context menu's entry hands its command to the window it was shown for.
+    view->OnCommand(CommandId::ShowProcessInformation);
+    EXPECT_TRUE(eventually([&looked] { return looked; })) << "no sheet";
+    EXPECT_TRUE(eventually([this] { return waiting == 0; }));
+}
+
+// A tab the user leaves while the server holds its read goes on reading; the read of the tab
+// opened meanwhile waits for it, and both are shown.
+TEST_F(OracleToolWorkerTest, ATabLeftWhileItsReadIsHeldGoesOnReadingAndTheNextTabWaitsForIt) {
+    const char* parameters = "FROM sys\\.v_\\$parameter";
+    everySession()
+        .onPattern(parameters)
+        .columns({{"NAME"}, {"VALUE"}})
+        .rows({{"processes", "300"}})
+        .delayExecute(300);
+    ASSERT_NE(listParameters(), nullptr);
+    auto* viewer = qobject_cast<AOracleInstanceChildFrame*>(activeWindow());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(eventually([parameters] { return StandInReceived(parameters, false); }));
+    viewer->GetTabCtrl()->setCurrentIndex(1);
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(StandInReceived(parameters, true)) << "no break";
+    for (int tab = 0; tab < 2; ++tab) {
+        auto* page = dynamic_cast<AOracleInstancePage*>(viewer->GetViewAt(tab));
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->GetFailureLabel()->isVisible())
+            << tab << ": " << qPrintable(page->GetFailureLabel()->text());
+        EXPECT_EQ(page->GetPropertyList()->count(), 1) << tab << ": processes, in both tabs' categories";
+    }
+}
+
+// Escape while the first of several kills is held ends the kills: the later sessions are not sent.
+TEST_F(OracleToolWorkerTest, EscapeWhileTheFirstOfSeveralKillsIsHeldSendsNoneOfTheOthers) {
+    const QString other = QString::number(startSession("HR"));
+    ASessionView* view = openSessionManager();
+    ASSERT_NE(view, nullptr);
+    QList<int> rows;
+    for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
+        if (view->CellText(row, 1) == scott || view->CellText(row, 1) == other)
+            rows << row;
+    ASSERT_EQ(rows.size(), 2);
+    // The kills go in the order of the rows.
+    const auto killOf = [view](int row) {
+        return "^ALTER SYSTEM KILL SESSION '" + view->CellText(row, 1).toStdString() + ",";
+    };
+    const std::string first = killOf(rows[0]);
+    const std::string second = killOf(rows[1]);
+    hold(first.c_str(), 0);
+    selectReportRows(view->GetReportCtrl(), rows);
+    boxes->answer(MessageBox::IdYes);
+    view->OnCommand(CommandId::KillSelectedProcesses);
+    ASSERT_TRUE(eventually([&first] { return StandInReceived(first.c_str(), false); }));
+    press(view, Qt::Key_Escape);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(StandInReceived(first.c_str(), true)) << "the stand-in saw the break";
+    EXPECT_FALSE(StandInReceived(second.c_str(), false)) << "the later kill was not sent";
+    EXPECT_TRUE(eventually([this] { return output().contains(ServerCancel); })) << qPrintable(output());
+}
+
+} // namespace
