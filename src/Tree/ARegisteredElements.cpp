@@ -19,30 +19,20 @@ ARegisterTree* ARegisteredElements::Register(ATreeElement* node, QTreeWidgetItem
     }
     m_last = entry;
     // Lookups find the first entry of a node or item, as a walk through the order would.
-    m_byNode.try_emplace(node, entry);
-    if (item != nullptr) {
-        m_byItem.try_emplace(item, entry);
-    }
+    m_byNode.Add(node, entry);
+    m_byItem.Add(item, entry);
     return entry;
 }
 
 void ARegisteredElements::SetItem(ARegisterTree* entry, QTreeWidgetItem* item) {
-    if (auto it = m_byItem.find(entry->m_item); it != m_byItem.end() && it->second == entry) {
-        m_byItem.erase(it);
-    }
+    m_byItem.Remove(entry->m_item, entry);
     entry->m_item = item;
-    if (item != nullptr) {
-        m_byItem.try_emplace(item, entry);
-    }
+    m_byItem.Add(item, entry);
 }
 
 void ARegisteredElements::Forget(const ARegisterTree* entry) {
-    if (auto it = m_byItem.find(entry->m_item); it != m_byItem.end() && it->second == entry) {
-        m_byItem.erase(it);
-    }
-    if (auto it = m_byNode.find(entry->m_element); it != m_byNode.end() && it->second == entry) {
-        m_byNode.erase(it);
-    }
+    m_byItem.Remove(entry->m_item, entry);
+    m_byNode.Remove(entry->m_element, entry);
 }
 
 bool ARegisteredElements::Unlink(ARegisterTree* entry) {
@@ -142,13 +132,13 @@ ATreeElement* ARegisteredElements::FindElementByItem(const QTreeWidgetItem* item
     if (item == nullptr) {
         return nullptr;
     }
-    const auto it = m_byItem.find(item);
-    return it != m_byItem.end() && !it->second->m_retired ? it->second->m_element : nullptr;
+    const ARegisterTree* entry = m_byItem.Find(item);
+    return entry != nullptr && !entry->m_retired ? entry->m_element : nullptr;
 }
 
 ARegisterTree* ARegisteredElements::FindRegisteredEntry(const ATreeElement* node) const {
-    const auto it = m_byNode.find(node);
-    return it != m_byNode.end() && !it->second->m_retired ? it->second : nullptr;
+    ARegisterTree* entry = m_byNode.Find(node);
+    return entry != nullptr && !entry->m_retired ? entry : nullptr;
 }
 
 ATreeElement* ARegisteredElements::FindOtherUserOf(const AConnection* connection,

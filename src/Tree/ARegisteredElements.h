@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Tree/ARegisterTree.h"
-
-#include <unordered_map>
+#include "Tree/EntriesByAddress.h"
 
 class AConnection;
 
@@ -59,6 +58,6 @@ private:
     ARegisterTree* m_first = nullptr;
     ARegisterTree* m_last = nullptr;
     ATreeElement* m_current = nullptr;
-    std::unordered_map<const QTreeWidgetItem*, ARegisterTree*> m_byItem;
-    std::unordered_map<const ATreeElement*, ARegisterTree*> m_byNode;
+    EntriesByAddress m_byItem;
+    EntriesByAddress m_byNode;
 };

@@ -15,6 +15,7 @@
 #include "platform/gui/NodeImages.h"
 
 #include <QTreeWidgetItem>
+#include <unordered_map>
 
 namespace {
 
@@ -55,9 +56,36 @@ QString PlaceholderLabel(const QString* text) {
     return label;
 }
 
+// The placeholder of a node without a text of its own. It answers the shared label and picture
+// when asked rather than storing them, so that one for each node of a folder of thousands costs
+// no more than the item.
+class SharedPlaceholderItem final : public QTreeWidgetItem {
+public:
+    explicit SharedPlaceholderItem(QTreeWidgetItem* parent) : QTreeWidgetItem(parent) {}
+
+    QVariant data(int column, int role) const override {
+        if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+            return PlaceholderLabel(nullptr);
+        }
+        if (column == 0 && role == Qt::DecorationRole) {
+            return NodeImages::table.icon(NodeImages::kPlaceholder);
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+};
+
 } // namespace
 
 ATreeElement::ATreeElement() = default;
+
+void ATreeElement::SetClassName(const char* name) {
+    static std::unordered_map<const char*, QString> names;
+    auto found = names.find(name);
+    if (found == names.end()) {
+        found = names.emplace(name, QString::fromLatin1(name)).first;
+    }
+    m_className = found->second;
+}
 
 ATreeElement::~ATreeElement() = default;
 
@@ -318,11 +346,8 @@ void ATreeElement::SetValid(int valid) {
 }
 
 void ATreeElement::InitializeClass(const QStringList* parameters) {
-    if (parameters == nullptr) {
-        return;
-    }
-    for (int index = 0; index < parameters->size(); ++index) {
-        m_parameters.SetString(parameters->at(index), index);
+    if (parameters != nullptr) {
+        m_parameters.SetStrings(*parameters);
     }
 }
 
@@ -344,6 +369,10 @@ void ATreeElement::SetConnection(AConnection* connection, QString* user, QString
 
 void ATreeElement::InsertDummyElement(const QString* text) {
     if (m_item == nullptr) {
+        return;
+    }
+    if (text == nullptr) {
+        m_dummyItem = new SharedPlaceholderItem(m_item);
         return;
     }
     m_dummyItem = new QTreeWidgetItem(m_item);

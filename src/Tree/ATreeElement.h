@@ -179,7 +179,9 @@ public:
     // The connection and the login strings are set together; any may be null.
     void SetConnection(AConnection* connection, QString* user, QString* password, QString* database,
                        QString* host, QString* port);
-    void SetClassName(const char* name) { m_className = QString::fromLatin1(name); }
+    // The name of a class's record or row, a text that stays for the program's run: the nodes of
+    // a class share one copy of it.
+    void SetClassName(const char* name);
     void SetClassName(const QString& name) { m_className = name; }
     const QString& GetClassName() const { return m_className; }
     void SetProjectIndicator(const QString& text) { m_projectIndicator = text; }

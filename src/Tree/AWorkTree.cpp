@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -64,6 +65,20 @@ void AWorkTree::SetItemsExpanded(const QList<std::pair<QTreeWidgetItem*, bool>>&
     scheduleDelayedItemsLayout();
     for (const auto& [item, expanded] : items) {
         item->setExpanded(expanded);
+    }
+}
+
+void AWorkTree::CloseAllBelowTopLevel() {
+    const QSignalBlocker quiet(this);
+    QList<QTreeWidgetItem*> open;
+    for (int index = 0; index < topLevelItemCount(); ++index) {
+        if (topLevelItem(index)->isExpanded()) {
+            open.append(topLevelItem(index));
+        }
+    }
+    collapseAll();
+    for (QTreeWidgetItem* item : open) {
+        item->setExpanded(true);
     }
 }
 

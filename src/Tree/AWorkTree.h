@@ -36,6 +36,9 @@ public:
     void SelectElementItem(QTreeWidgetItem* item);
     // Opens or closes the items at once, in time linear in their number.
     void SetItemsExpanded(const QList<std::pair<QTreeWidgetItem*, bool>>& items);
+    // Closes every item below the top level at once, telling no one: before a whole project's
+    // items go, which one by one would each walk the index the view keeps of every open item.
+    void CloseAllBelowTopLevel();
     // Deletes the item with its subtree and forgets their attributes.
     void DeleteElementItem(QTreeWidgetItem* item);
     // The items have left the tree (to be deleted later): their attributes and their subtrees'

@@ -15,6 +15,17 @@ void StoredParameters::SetString(const QString& text, int index) {
     m_values[index] = text;
 }
 
+void StoredParameters::SetStrings(const QStringList& texts) {
+    // A node made from a listing row has no values yet: it shares the row's.
+    if (m_values.size() <= texts.size()) {
+        m_values = texts;
+        return;
+    }
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+        m_values[index] = texts.at(index);
+    }
+}
+
 void StoredParameters::SetBool(bool flag, int index) {
     SetString(flag ? QStringLiteral("TRUE") : QStringLiteral("FALSE"), index);
 }

@@ -12,6 +12,8 @@ public:
     void SetString(const QString& text, int index);
     void SetBool(bool flag, int index);
     void SetInt(int value, int index);
+    // Stores the texts at the indexes from 0, as SetString does for each of them.
+    void SetStrings(const QStringList& texts);
 
     QString GetString(int index);
     // True exactly for "TRUE".

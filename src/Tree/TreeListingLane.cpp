@@ -24,7 +24,7 @@ namespace {
 
 // The children put in per block, and the time the UI thread spends on them per event-loop turn.
 constexpr std::size_t BlockSize = 200;
-constexpr qint64 TurnMs = 8;
+constexpr qint64 TurnMs = 4;
 
 std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes() {
     static std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>> map;

@@ -33,6 +33,9 @@ QString WorkBarProject::GetProjectName() const {
 
 void WorkBarProject::ClearProject() {
     ATreeElement* root = m_workBar.GetProjectRoot();
+    if (AWorkTree* tree = m_workBar.GetTreeCtrl(); tree != nullptr) {
+        tree->CloseAllBelowTopLevel();
+    }
     m_workBar.DeleteChildElements(root, false, true);
     if (root->GetEntry() != nullptr) {
         root->GetEntry()->setText(0, Strings::load(StringId::UnnamedProject));

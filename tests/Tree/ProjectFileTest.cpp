@@ -218,7 +218,10 @@ TEST_F(ProjectFileTest, OnlyLoadedChildrenAreWrittenAndAReadProjectSavesTheSameB
                                     "2 ATreeTestTable EMP", "1 ATreeTestConnection db2"}));
     EXPECT_EQ(entries.at(2).parameters, QStringList({"h1", "scott", ""}));
 
+    QTreeWidgetItem* rootItem = bar->GetTreeCtrl()->topLevelItem(0);
+    rootItem->setExpanded(true);
     ASSERT_EQ(bar->OpenProject(first), 1);
+    EXPECT_TRUE(rootItem->isExpanded()) << "the root stays open while the old project goes";
     EXPECT_EQ(boxes.count(), 0) << "a saved project is replaced without a question";
     EXPECT_EQ(RootLabel(), QStringLiteral("Sales"));
     EXPECT_EQ(Outline(), QStringList({"1 Work", "2 a.sql", "1 db1", "2 EMP", "3 -", "1 db2", "2 -"}));

@@ -54,3 +54,26 @@ TEST(StoredParameters, TypedValuesReadBackAsStored) {
     written.SetInt(-42, 2);
     EXPECT_EQ(written.Values(), QStringList({"TRUE", "FALSE", "-42"}));
 }
+
+TEST(StoredParameters, SettingSeveralReplacesThoseGivenAndKeepsTheRest) {
+    struct Case {
+        QStringList before;
+        QStringList given;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {{}, {"SCOTT", "EMP"}, {"SCOTT", "EMP"}},
+        {{"a", "b"}, {"SCOTT", "EMP", "10"}, {"SCOTT", "EMP", "10"}},
+        {{"a", "b", "c", "d"}, {"SCOTT", "EMP"}, {"SCOTT", "EMP", "c", "d"}},
+        {{"a"}, {}, {"a"}},
+    };
+    for (const Case& c : cases) {
+        StoredParameters parameters;
+        for (qsizetype index = 0; index < c.before.size(); ++index) {
+            parameters.SetString(c.before.at(index), int(index));
+        }
+        parameters.SetStrings(c.given);
+        EXPECT_EQ(parameters.Values(), c.after) << c.before.join(u',').toStdString();
+        EXPECT_EQ(parameters.GetError(), 0);
+    }
+}

@@ -1,6 +1,7 @@
 #include "Settings/OptionIds.h"
 #include "TreeTestNodes.h"
 #include "platform/Strings.h"
+#include "platform/gui/NodeImages.h"
 
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -54,6 +55,7 @@ TEST_F(TreeElement, PlaceholderCarriesTheErrorTextAndGoesOnDemand) {
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->parent(), node->GetEntry());
     EXPECT_EQ(placeholder->text(0).trimmed(), Strings::load(359));
+    EXPECT_EQ(placeholder->icon(0).cacheKey(), NodeImages::table.icon(NodeImages::kPlaceholder).cacheKey());
     EXPECT_EQ(bar()->FindElementByItem(placeholder), nullptr);
     node->DeleteDummyElement();
     EXPECT_EQ(node->GetDummyElement(), nullptr);
