@@ -4,10 +4,6 @@
 #include "AInterbase/InterbaseNodeRows.h"
 #include "AInterbase/InterbaseStatements.h"
 #include "AInterbase/InterbaseStringIds.h"
-#include "DBUtilities/CursorQuery.h"
-#include "Kernel/Interbase/AInterbaseConnection.h"
-#include "Kernel/Interbase/AInterbaseCursor.h"
-#include "Kernel/SqlLiteral.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -24,33 +20,26 @@ KORVANE_INTERBASE_NODE(ATreeInterbaseReference, Reference)
 KORVANE_INTERBASE_NODE(ATreeInterbasePrimaryKeyRoot, PrimaryKeyRoot)
 
 bool ATreeInterbasePrimaryKeyRoot::Create(AWorkTree* tree, ATreeElement* parent) {
-    // The label is read before the folder has a connection of its own: through its parent's.
+    // The name is read before the folder has a connection of its own: through its parent's.
     const AConnection* own = GetConnection();
     if (own == nullptr && parent != nullptr) {
         SetConnection(parent->GetConnection(), nullptr, nullptr, nullptr, nullptr, nullptr);
     }
-    m_label = QStringLiteral("%1 - %2").arg(Strings::load(StringId::IbPrimaryKey), GetPrimaryStringName(1));
+    m_label = Strings::load(StringId::IbPrimaryKey);
+    // Before the count, which then goes behind the full label.
+    ReadFirstRow(InterbaseStatements::PrimaryKeyNames, 2, [this](const QStringList& row) {
+        const QStringList names = InterbaseListings::PrimaryKeyNames(row);
+        m_label = QStringLiteral("%1 - %2").arg(Strings::load(StringId::IbPrimaryKey),
+                                                names.isEmpty() ? Strings::load(StringId::NoneElement)
+                                                                : names.at(1));
+        SetTitle(m_label);
+        if (GetEntry() != nullptr) {
+            GetEntry()->setText(0, m_label);
+        }
+    });
     return ATreeInterbaseElement::Create(tree, parent);
 }
 
 QString ATreeInterbasePrimaryKeyRoot::FolderLabel() const {
     return m_label;
-}
-
-QString ATreeInterbasePrimaryKeyRoot::GetPrimaryStringName(int flag) {
-    const QString none = Strings::load(StringId::NoneElement);
-    AInterbaseConnection* connection = Attachment();
-    if (connection == nullptr) {
-        return none;
-    }
-    WaitForListings();
-    QString statement = QString::fromLatin1(InterbaseStatements::PrimaryKeyNames);
-    statement.replace(QLatin1String("'{name}'"), SqlLiteral::quoted(*GetObjectA()));
-    const QueryRows key = RunQuery<AInterbaseCursor>(connection, statement, 2, ShowErrors);
-    const QStringList names =
-        InterbaseListings::PrimaryKeyNames(key.rows.isEmpty() ? QStringList() : key.rows.first());
-    if (names.isEmpty()) {
-        return none;
-    }
-    return flag == 1 ? names.at(1) : names.at(0);
 }

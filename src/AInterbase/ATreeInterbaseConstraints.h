@@ -16,8 +16,9 @@ KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseForeignConstraintRoot)
 KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseForeignConstraint)
 KORVANE_INTERBASE_NODE_CLASS(ATreeInterbaseReference)
 
-// The primary key folder is labelled with the key's index name, which it reads when it is made
-// (also while a project is read).
+// The primary key folder is labelled with the key's index name ("<none>" without a key or when
+// the statement fails), which it reads on the worker when it is made (also while a project is
+// read); its label names the key once the server has answered.
 class ATreeInterbasePrimaryKeyRoot : public ATreeInterbaseElement {
     KORVANE_TREE_ELEMENT(ATreeInterbasePrimaryKeyRoot)
 public:
@@ -26,9 +27,6 @@ public:
                                           const QString& flag = {});
 
     bool Create(AWorkTree* tree, ATreeElement* parent) override;
-    // The trimmed index name (flag 1) or constraint name (flag 0) of the table's primary key;
-    // "<none>" without one or when the statement fails.
-    QString GetPrimaryStringName(int flag);
 
 protected:
     QString FolderLabel() const override;

@@ -3,9 +3,8 @@
 #include "AInterbase/InterbaseCatalogSession.h"
 #include "AInterbase/InterbaseListing.h"
 #include "AInterbase/InterbaseNodeRows.h"
-#include "DBUtilities/AInterbaseUtil.h"
+#include "AInterbase/InterbaseStatements.h"
 #include "Kernel/Interbase/AInterbaseConnection.h"
-#include "Tree/ConnectionTurn.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "platform/MessageBox.h"
 #include "platform/ToolStates.h"
@@ -56,10 +55,6 @@ AInterbaseConnection* ATreeInterbaseElement::Attachment() const {
                : nullptr;
 }
 
-void ATreeInterbaseElement::WaitForListings() const {
-    ConnectionTurn::Quiet(GetConnection());
-}
-
 std::unique_ptr<CatalogSession> ATreeInterbaseElement::OpenSession() {
     AInterbaseConnection* connection = Attachment();
     if (connection == nullptr) {
@@ -101,23 +96,38 @@ QString ATreeInterbaseElement::CloneTitle() {
     return QStringLiteral("%1 - %2").arg(text, suffix.toUpper());
 }
 
-QString ATreeInterbaseElement::KeyIndex() {
-    if (m_detail.isEmpty() && m_interbaseRow.indexParameter < 0) {
-        WaitForListings();
-        const QString constraint = *GetObjectA();
-        m_detail = AInterbaseUtil().ReadIndexFromConstraint(Attachment(), &constraint);
-    }
-    return m_detail;
-}
-
 QString ATreeInterbaseElement::CountStatement(CatalogSession& session) {
     if (!m_interbaseRow.byIndex) {
         return ATreeFamilyElement::CountStatement(session);
     }
+    const auto escape = [&session](const QString& value) { return session.literal(value); };
     TreeFamilyIdentity identity = Identity();
-    identity.name = KeyIndex();
-    return TreeFamilyStatements::Fill(InterbaseRow().family.countStatement, identity,
-                                      [&session](const QString& value) { return session.literal(value); });
+    if (m_detail.isEmpty() && m_interbaseRow.indexParameter < 0) {
+        // The index behind the key is not known: the statement finds it by the constraint.
+        return TreeFamilyStatements::Fill(InterbaseStatements::KeyColumnsCountByConstraint, identity, escape);
+    }
+    identity.name = m_detail;
+    return TreeFamilyStatements::Fill(InterbaseRow().family.countStatement, identity, escape);
+}
+
+void ATreeInterbaseElement::ReadFirstRow(const char* statement, int columns,
+                                         std::function<void(const QStringList& row)> take) {
+    std::unique_ptr<CatalogSession> session = OpenSession();
+    if (!session) {
+        return;
+    }
+    const QString text = TreeFamilyStatements::Fill(
+        statement, Identity(), [&session](const QString& value) { return session->literal(value); });
+    if (text.isEmpty()) {
+        return;
+    }
+    ReadOnWorker({text}, columns, [take = std::move(take)](const NodeRead::Answer& answer) {
+        if (answer.outcome == NodeRead::Answer::Outcome::Ran) {
+            take(answer.row);
+        } else if (answer.outcome == NodeRead::Answer::Outcome::Failed) {
+            MessageBox::error(answer.error);
+        }
+    });
 }
 
 int ATreeInterbaseElement::CountFailed(const QString& error) {

@@ -47,13 +47,13 @@ protected:
     AInterbaseConnection* Attachment() const;
     bool DetailTaken() const { return m_detailTaken; }
     void SetDetail(const QString& detail) { m_detail = detail; }
-    // Returns once no listing's worker uses the connection, for a statement on this thread.
-    void WaitForListings() const;
+    // Counts go behind the listings on the connection's worker.
+    bool CountsOnWorker() const override { return true; }
+    // Sends the statement, filled with the node's name, with the connection's other reads on the
+    // worker; take learns its first row. A failure shows the server's message.
+    void ReadFirstRow(const char* statement, int columns, std::function<void(const QStringList& row)> take);
 
 private:
-    // The index of a key whose listing did not hand it over: looked up from its constraint.
-    QString KeyIndex();
-
     const InterbaseNodeRow& m_interbaseRow;
     QString m_detail;
     bool m_detailTaken = false;

@@ -2,11 +2,7 @@
 
 #include "AInterbase/InterbaseNodeRows.h"
 #include "AInterbase/InterbaseStatements.h"
-#include "DBUtilities/CursorQuery.h"
 #include "DBUtilities/InterbaseCatalogReader.h"
-#include "Kernel/Interbase/AInterbaseConnection.h"
-#include "Kernel/Interbase/AInterbaseCursor.h"
-#include "Kernel/SqlLiteral.h"
 
 KORVANE_INTERBASE_NODE(ATreeInterbaseViewRoot, ViewRoot)
 KORVANE_INTERBASE_NODE(ATreeInterbaseView, View)
@@ -25,16 +21,7 @@ bool ATreeInterbaseIndex::Create(AWorkTree* tree, ATreeElement* parent) {
 }
 
 void ATreeInterbaseIndex::RememberRelation() {
-    AInterbaseConnection* connection = Attachment();
-    if (connection == nullptr) {
-        return;
-    }
-    WaitForListings();
-    QString statement = QString::fromLatin1(InterbaseStatements::IndexTable);
-    statement.replace(QLatin1String("'{name}'"), SqlLiteral::quoted(*GetObjectA()));
-    const QueryRows table = RunQuery<AInterbaseCursor>(connection, statement, 1, ShowErrors);
-    if (table.executed) {
-        SetDetail(table.rows.isEmpty() ? QString()
-                                       : InterbaseCatalogReader::TrimmedRight(table.rows.first().value(0)));
-    }
+    ReadFirstRow(InterbaseStatements::IndexTable, 1, [this](const QStringList& row) {
+        SetDetail(InterbaseCatalogReader::TrimmedRight(row.value(0)));
+    });
 }

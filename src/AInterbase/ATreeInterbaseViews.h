@@ -18,7 +18,8 @@ public:
 
     // Looks the table up itself unless the listing that made it handed the name over.
     bool Create(AWorkTree* tree, ATreeElement* parent) override;
-    // Reads the name of the index's table; a failure shows its error and keeps the name.
+    // Reads the name of the index's table on the worker; a failure shows its error and keeps the
+    // name.
     void RememberRelation();
     const QString& GetRelation() const { return GetDetail(); }
 };

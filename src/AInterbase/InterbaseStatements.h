@@ -57,6 +57,10 @@ inline constexpr char UniqueConstraintsCount[] =
     "rdb$constraint_type = 'UNIQUE' ";
 inline constexpr char UniqueColumnsCount[] =
     "SELECT COUNT(1) FROM   RDB$INDEX_SEGMENTS WHERE  rdb$index_name = '{name}'";
+// The columns of a key counted by its constraint's name, for a key whose index is not known.
+inline constexpr char KeyColumnsCountByConstraint[] =
+    "SELECT COUNT(1) FROM   RDB$INDEX_SEGMENTS WHERE  rdb$index_name = (SELECT rdb$index_name FROM "
+    "rdb$relation_constraints WHERE rdb$constraint_name = '{name}')";
 inline constexpr char KeyColumns[] =
     "SELECT rdb$field_name FROM   rdb$index_segments WHERE  rdb$index_name = "
     "'{name}' ORDER BY rdb$field_position";

@@ -3,9 +3,6 @@
 #include "APostgreSQL/PostgreSQLNodeRows.h"
 #include "Dialogs/PostgreSQLDialogs/APostgreSQLLoginDlg.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
-#include "Kernel/PostgreSQL/APostgreSQLCursor.h"
-#include "Kernel/SqlLiteral.h"
-#include "Tree/ConnectionTurn.h"
 #include "Tree/StoredLoginReconnect.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -40,27 +37,15 @@ QString ATreePostgreSQLRoot::MakeTitle() {
     return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label, QString::number(shown + 1));
 }
 
-QString ATreePostgreSQLRoot::GetDbIdentifier(AConnection* connection) {
-    if (connection == nullptr || connection->GetDBType() != DbType::PostgreSQL) {
-        return {};
-    }
-    auto* session = static_cast<APostgreSQLConnection*>(connection);
-    ConnectionTurn::Quiet(connection);
+void ATreePostgreSQLRoot::ReadOwnerId() {
     // The session's own database, as the server knows it: no case folding, and a login without a
     // database name finds the one libpq chose.
-    const char* database = session->GetPGConnection() != nullptr ? PQdb(session->GetPGConnection()) : nullptr;
-    QString statement = QStringLiteral("SELECT datdba from pg_database where datname = '") +
-                        SqlLiteral::postgreSQLEscaped(*session, QString::fromUtf8(database)) + u'\'';
-    QString owner;
-    APostgreSQLCursor cursor(session, &statement, 1);
-    cursor.describeSelect(session, &owner);
-    if (cursor.execute() != 0) {
-        cursor.close(1);
-        return {};
-    }
-    cursor.fetch();
-    cursor.close(1);
-    return owner;
+    ReadOnWorker({QStringLiteral("SELECT datdba FROM pg_database WHERE datname = current_database()")}, 1,
+                 [this](const NodeRead::Answer& answer) {
+                     if (answer.outcome == NodeRead::Answer::Outcome::Ran) {
+                         SetOwnerId(answer.row.value(0));
+                     }
+                 });
 }
 
 bool ATreePostgreSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
@@ -98,9 +83,9 @@ std::function<bool(AConnection&)> ATreePostgreSQLRoot::StoredLogin() const {
 }
 
 void ATreePostgreSQLRoot::AttachConnection(AConnection* connection) {
-    SetOwnerId(GetDbIdentifier(connection));
     SetConnection(connection, &m_login.user, &m_login.password, &m_login.database, &m_login.host,
                   &m_login.port);
+    ReadOwnerId();
 }
 
 ATreeElement* ATreePostgreSQLRoot::NewClone() {

@@ -21,17 +21,19 @@ public:
 
     // "PostgreSQL Server : host(database) - USER", numbered when the label is shown already.
     QString MakeTitle() override;
-    // The user id of the owner of the session's database; empty when the lookup fails.
-    QString GetDbIdentifier(AConnection* connection);
 
 protected:
     bool Connect(AWorkTree* tree, ATreeElement* parent) override;
-    // Also reads the owner id of the login database.
+    // Also reads the owner id of the login database, on the connection's worker: the folders are
+    // made behind it.
     void AttachConnection(AConnection* connection) override;
     std::function<bool(AConnection&)> StoredLogin() const override;
     ATreeElement* NewClone() override;
 
 private:
+    // The user id of the owner of the session's database; it stays empty when the lookup fails.
+    void ReadOwnerId();
+
     ServerLogin m_login;
     bool m_storedLogin = false;
 };

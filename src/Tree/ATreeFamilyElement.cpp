@@ -270,30 +270,36 @@ void ATreeFamilyElement::CountOnWorker(std::function<void(int count)> show) {
         show(CountFailed(QString()));
         return;
     }
-    TreeListingLane::Command command;
-    command.context = CommandContext();
-    command.session = std::move(session);
-    command.serverPart = [this, statements, show](CatalogSession& on) -> std::function<void()> {
-        QString count;
-        QString error;
-        qsizetype ran = 0;
-        while (ran < statements.size() &&
-               !on.run(
-                   statements.at(ran), 1,
-                   [&count](const QStringList& row) { return count = row.value(0), false; }, error)) {
-            ++ran;
+    ReadOnWorker(statements, 1, [this, show](const NodeRead::Answer& answer) {
+        switch (answer.outcome) {
+        case NodeRead::Answer::Outcome::Ran:
+            CountedWith(int(answer.statement));
+            show(answer.row.value(0).trimmed().toInt());
+            break;
+        case NodeRead::Answer::Outcome::Failed:
+            show(CountFailed(answer.error));
+            break;
+        case NodeRead::Answer::Outcome::NotSent:
+            // The expand button stays.
+            show(-1);
+            break;
         }
-        const bool ok = ran < statements.size();
-        return [this, ok, ran, count, error, show] {
-            if (ok) {
-                CountedWith(int(ran));
-            }
-            show(ok ? count.trimmed().toInt() : CountFailed(error));
-        };
-    };
-    // Another window's statement holds the connection: the expand button stays.
-    command.refused = [show] { show(-1); };
-    ConnectionTurn::Run(GetConnection(), std::move(command));
+    });
+}
+
+void ATreeFamilyElement::ReadOnWorker(const QStringList& statements, int columns,
+                                      std::function<void(const NodeRead::Answer& answer)> take) {
+    std::unique_ptr<CatalogSession> session = OpenSession();
+    if (!session) {
+        take({});
+        return;
+    }
+    NodeRead read;
+    read.context = CommandContext();
+    read.statements = statements;
+    read.columns = columns;
+    read.answer = std::move(take);
+    TreeListingLane::Of(GetConnection()).Read(std::move(session), std::move(read));
 }
 
 bool ATreeFamilyElement::RecountOnWorker() {

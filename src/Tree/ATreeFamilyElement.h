@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tree/ATreeElement.h"
+#include "Tree/NodeReadBatch.h"
 #include "Tree/TreeFamilyRow.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "Tree/TreeListingLane.h"
@@ -100,6 +101,10 @@ protected:
     // Sends the count statement on the worker; show learns the count (CountFailed's when it
     // failed) unless the node has gone by then.
     void CountOnWorker(std::function<void(int count)> show);
+    // Sends the statements on the worker with the other reads of the connection (NodeReadBatch);
+    // take learns the answer unless the node has gone by then. Without a session nothing is sent.
+    void ReadOnWorker(const QStringList& statements, int columns,
+                      std::function<void(const NodeRead::Answer& answer)> take);
     // The one statement of the node's listing: the row's. A class whose listing depends on its
     // own state (made or received) picks another of its statements.
     virtual const TreeFamilyStatement* ListingStatement() const { return m_row.listing; }

@@ -89,10 +89,4 @@ bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::fun
     return sent;
 }
 
-void Quiet(const AConnection* connection) {
-    if (TreeListingLane* lane = TreeListingLane::Find(connection); lane != nullptr) {
-        lane->WaitForWorker();
-    }
-}
-
 } // namespace ConnectionTurn

@@ -33,8 +33,4 @@ bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::fun
 // ran at once.
 bool Take(const AConnection* connection, QObject* context, std::function<void()> use);
 
-// For a tree statement that must run at once (a count, a node's detail): returns when the lane's
-// worker has sent its last statement; the window waits meanwhile.
-void Quiet(const AConnection* connection);
-
 } // namespace ConnectionTurn

@@ -1,6 +1,7 @@
 #include "Tree/TreeListingLane.h"
 
 #include "Tree/CWorkBar.h"
+#include "Tree/NodeReadBatch.h"
 #include "platform/EscapeKey.h"
 #include "platform/ProgressDisplay.h"
 #include "platform/WaitCursor.h"
@@ -343,7 +344,8 @@ void TreeListingLane::Finish() {
 
 void TreeListingLane::RunHeld() {
     const QPointer<TreeListingLane> self(this);
-    while (!self.isNull() && !m_job && !m_held.empty()) {
+    // Reads about to be sent go first: their batch runs what is held once it has ended.
+    while (!self.isNull() && !m_job && !m_readsPosted && !m_held.empty()) {
         std::function<void()> action = std::move(m_held.front().action);
         m_held.pop_front();
         ++m_runningHeld;
@@ -390,6 +392,31 @@ void TreeListingLane::StartCommand(Command command) {
         return;
     }
     m_job->command = std::move(listener);
+}
+
+void TreeListingLane::Read(std::unique_ptr<CatalogSession> session, NodeRead read) {
+    if (m_reads && m_reads->Add(read)) {
+        return;
+    }
+    m_reads = std::make_shared<NodeReadBatch>(std::move(session));
+    m_reads->Add(read);
+    // After this turn of the event loop, so that the reads the turn gives go with it. The lane
+    // is busy meanwhile: what is given until then waits behind the batch.
+    m_readsPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, batch = m_reads] {
+            m_readsPosted = false;
+            if (m_job) {
+                Run(NodeReadBatch::Command(batch, this));
+                return;
+            }
+            StartCommand(NodeReadBatch::Command(batch, this));
+            if (!m_job) {
+                RunHeld();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool TreeListingLane::HasCommandOf(const QObject* context) const {

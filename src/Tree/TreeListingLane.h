@@ -13,7 +13,9 @@
 #include <thread>
 
 class AConnection;
+class NodeReadBatch;
 class QWidget;
+struct NodeRead;
 
 // The worker side of one connection: a folder's listing or a window's command sends its
 // statements on a worker thread, the listing's rows come back to the user-interface thread in
@@ -69,8 +71,9 @@ public:
 
     ~TreeListingLane() override;
 
-    // A listing runs or its rows are still being put in.
-    bool Busy() const { return m_job != nullptr; }
+    // A listing or a command runs, its rows are still being put in, or reads wait for their batch
+    // to be sent.
+    bool Busy() const { return m_job != nullptr || m_readsPosted; }
     // Some lane is putting rows into the tree: a turn of it runs or waits for the window.
     static bool AnyPuttingRowsIn();
     // Starts the listing for the listener; false when the connection is busy elsewhere.
@@ -80,6 +83,11 @@ public:
     // Starts the command at once when nothing runs on the lane, else holds it behind what runs
     // and waits: the window never waits for the worker.
     void Run(Command command);
+    // Sends the node's read (NodeReadBatch) in one command with the reads given before its batch's
+    // turn comes: those of the same turn of the event loop (the folders of a node, a block of a
+    // listing) and those given while the batch waits behind the lane's work. The session is the
+    // batch's when the read starts one.
+    void Read(std::unique_ptr<CatalogSession> session, NodeRead read);
     // A command of the context runs or waits on the lane.
     bool HasCommandOf(const QObject* context) const;
     // Returns when the worker has sent its last statement; its rows stay to be put in.
@@ -119,4 +127,8 @@ private:
     bool m_drainMissed = false;
     // The next turn of the drain (DrainOnTimer).
     QTimer m_drainTimer;
+    // The batch the next reads join until the worker takes it.
+    std::shared_ptr<NodeReadBatch> m_reads;
+    // The batch goes to the worker after this turn of the event loop.
+    bool m_readsPosted = false;
 };

@@ -62,6 +62,14 @@ protected:
         return root;
     }
 
+    // A connection node to the tree's database through the relay.
+    ATreeInterbaseRoot* ConnectThrough(const CuttableProxy& proxy, const ServerSettings& server) {
+        ServerSettings relayed = server;
+        relayed.host = QStringLiteral("127.0.0.1");
+        relayed.port = QString::number(proxy.Port());
+        return Connect(relayed, TreeDatabase(server));
+    }
+
     // The labels without the catalog's blank padding.
     static QStringList Labels(const ATreeElement* node) { return Trimmed(DatabaseTreeTest::Labels(node)); }
     QStringList Listed(ATreeElement* node, const QStringList& path) {
@@ -391,6 +399,42 @@ TEST_F(InterbaseTreeTest, CountingFollowsTheOptions) {
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
+// The counts and the key's name wait for the server on the connection's worker: while it does not
+// answer, the window beats on and each folder shows its expand button; a node that goes meanwhile
+// takes its answers with it. Once the server answers, the labels are what the catalog says.
+TEST_F(InterbaseTreeTest, CountsAndTheKeysNameWaitForTheServerOnTheWorker) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    CuttableProxy proxy(server.host, server.port.toInt());
+    ASSERT_NE(proxy.Port(), 0);
+    ATreeInterbaseRoot* root = ConnectThrough(proxy, server);
+    ASSERT_NE(root, nullptr);
+    ATreeElement* constraints = At(root, {"Tables", "CUSTOMER", "Constraints"});
+    ASSERT_NE(constraints, nullptr);
+    proxy.Hold(true);
+    ExpandWhileTheServerHolds(
+        constraints,
+        [&] {
+            ATreeElement* key = Child(constraints, QStringLiteral("Primary Key"));
+            ASSERT_NE(key, nullptr);
+            EXPECT_EQ(Label(key), QStringLiteral("Primary Key"));
+            EXPECT_EQ(key->GetEntry()->childCount(), 1) << "the expand button before the count";
+        },
+        [&proxy] { proxy.Hold(false); });
+    EXPECT_EQ(Labels(constraints), QStringList({"Primary Key - PK_CUSTOMER [1]", "Unique Constraints [1]",
+                                                "Foreign Key Constraints", "Check Constraints [1]"}));
+
+    // The table's folders go while the server holds their counts.
+    ATreeElement* customer = constraints->GetParentElement();
+    proxy.Hold(true);
+    customer->RefreshNode();
+    ASSERT_TRUE(ListingRuns(customer));
+    bar->DeleteChildElements(customer, false, false);
+    proxy.Hold(false);
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    EXPECT_EQ(customer->GetEntry()->childCount(), 0);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
 TEST_F(InterbaseTreeTest, EveryFolderExpandsToWhatItsCountSays) {
     KORVANE_REQUIRE_SERVER(server, "firebird");
     ATreeInterbaseRoot* root = Connect(server, TreeDatabase(server));
@@ -587,10 +631,7 @@ TEST_F(InterbaseTreeTest, ExitWithAnAttachmentTheNetworkLostShowsNothing) {
     KORVANE_REQUIRE_SERVER(server, "firebird");
     CuttableProxy proxy(server.host, server.port.toInt());
     ASSERT_NE(proxy.Port(), 0);
-    ServerSettings relayed = server;
-    relayed.host = QStringLiteral("127.0.0.1");
-    relayed.port = QString::number(proxy.Port());
-    ATreeInterbaseRoot* root = Connect(relayed, TreeDatabase(server));
+    ATreeInterbaseRoot* root = ConnectThrough(proxy, server);
     ASSERT_NE(root, nullptr) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(Listed(root, {"Views"}), QStringList({"V_BIG_ORDERS"}));
     proxy.Cut();

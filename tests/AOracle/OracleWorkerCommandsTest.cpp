@@ -77,6 +77,16 @@ protected:
         Action(command)->trigger();
     }
 
+    // The schema's node below the login's "Schemas", not expanded yet.
+    ATreeElement* Schema(const char* name) {
+        ATreeElement* schemas = At(root, {QStringLiteral("Schemas")});
+        if (schemas == nullptr) {
+            return nullptr;
+        }
+        Expand(schemas);
+        return Child(schemas, QString::fromLatin1(name));
+    }
+
     static void PressInWindowOf(QWidget* widget, Qt::Key key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
@@ -146,6 +156,88 @@ TEST_F(OracleWorkerCommandsTest, DisconnectingWhileTheServerHoldsADropBreaksItAn
     EXPECT_EQ(Output(), QString()) << "the answer went with the login";
     EXPECT_EQ(waiting, 0);
     EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+}
+
+// The count of the views of HR and of OE as the stand-in receives it. A count the stand-in is
+// told to hold answers no rows after it, not the dictionary's number.
+constexpr char HrViewsCount[] = "^SELECT COUNT\\(1\\) FROM +sys\\.all_views WHERE +owner = 'HR'";
+constexpr char OeViewsCount[] = "^SELECT COUNT\\(1\\) FROM +sys\\.all_views WHERE +owner = 'OE'";
+
+// A schema's folders are in with their expand buttons at once; while the server holds a count the
+// window answers, and Escape breaks the counts at the server. Once they answer, each folder's
+// count is the number of objects it lists.
+TEST_F(OracleWorkerCommandsTest, ASchemasFoldersShowTheirExpandButtonsAtOnceAndTheirCountsWhenTheyArrive) {
+    ATreeElement* hr = Schema("HR");
+    ASSERT_NE(hr, nullptr);
+    FakeOracle::everySession().onPattern(HrViewsCount).blockUntilBreak();
+    ExpandWhileTheServerHolds(
+        hr,
+        [&] {
+            ATreeElement* views = Child(hr, QStringLiteral("Views"));
+            ASSERT_NE(views, nullptr);
+            EXPECT_EQ(Label(views), QStringLiteral("Views"));
+            EXPECT_EQ(views->GetEntry()->childCount(), 1) << "the expand button before the count";
+            ASSERT_TRUE(WaitFor([] { return StandInReceived(HrViewsCount, false); }));
+        },
+        [this] { PressInWindowOf(bar->GetTreeCtrl(), Qt::Key_Escape); });
+    EXPECT_TRUE(StandInReceived(HrViewsCount, true)) << "the stand-in saw the break";
+    ATreeElement* views = Child(hr, QStringLiteral("Views"));
+    ASSERT_NE(views, nullptr);
+    EXPECT_EQ(Label(views), QStringLiteral("Views"));
+    EXPECT_EQ(views->GetEntry()->childCount(), 1) << "a broken count keeps the expand button";
+    EXPECT_EQ(waiting, 0);
+
+    for (const char* schema : {"OE", "KORVANE_T"}) {
+        ATreeElement* node = Schema(schema);
+        ASSERT_NE(node, nullptr);
+        Expand(node);
+        // Refresh makes the folders and counts them anew.
+        Give(node, CommandId::Refresh);
+        ASSERT_TRUE(Settled(root->GetConnection()));
+        ASSERT_GT(node->GetEntry()->childCount(), 20) << schema;
+        for (int index = 0; index < node->GetEntry()->childCount(); ++index) {
+            ATreeElement* folder = bar->FindElementByItem(node->GetEntry()->child(index));
+            ASSERT_NE(folder, nullptr);
+            const QString label = Label(folder);
+            const int counted = CountInLabel(label);
+            const bool expandable = folder->GetEntry()->childCount() > 0;
+            Expand(folder);
+            if (counted > 0) {
+                EXPECT_EQ(folder->GetEntry()->childCount(), counted) << schema << " " << qPrintable(label);
+            } else if (!expandable) {
+                EXPECT_EQ(folder->GetEntry()->childCount(), 0) << schema << " " << qPrintable(label);
+            }
+        }
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+// The nodes or the login go while the server holds their counts: the answers go with them.
+TEST_F(OracleWorkerCommandsTest, CountsWhoseNodesOrLoginWentMeanwhileAreDropped) {
+    ATreeElement* hr = Schema("HR");
+    ASSERT_NE(hr, nullptr);
+    // The server answers late; the folders are gone by then.
+    FakeOracle::everySession().onPattern(HrViewsCount).delayExecute(300);
+    bar->SelectAndMakeCurrent(hr->GetEntry());
+    hr->GetEntry()->setExpanded(true);
+    ASSERT_TRUE(WaitFor([] { return StandInReceived(HrViewsCount, false); }));
+    bar->DeleteChildElements(hr, false, false);
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    EXPECT_EQ(hr->GetEntry()->childCount(), 0);
+
+    // The login goes while the server holds a count: the count is broken and its answer dropped.
+    FakeOracle::everySession().onPattern(OeViewsCount).blockUntilBreak();
+    ATreeElement* oe = Schema("OE");
+    ASSERT_NE(oe, nullptr);
+    bar->SelectAndMakeCurrent(oe->GetEntry());
+    oe->GetEntry()->setExpanded(true);
+    ASSERT_TRUE(WaitFor([] { return StandInReceived(OeViewsCount, false); }));
+    EXPECT_TRUE(frame->DisconnectElement(root, 0));
+    EXPECT_TRUE(StandInReceived(OeViewsCount, true)) << "the stand-in saw the break";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(FakeOracle::isLoggedOn(0));
+    EXPECT_EQ(waiting, 0);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
 } // namespace

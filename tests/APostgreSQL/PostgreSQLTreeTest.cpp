@@ -4,6 +4,7 @@
 #include "Tree/DatabaseTreeFixture.h"
 #include "platform/EscapeKey.h"
 #include "support/ConnectTimeoutSetting.h"
+#include "support/CuttableProxy.h"
 #include "support/Screens.h"
 #include "support/SilentListener.h"
 #include "support/TestServers.h"
@@ -27,7 +28,8 @@ protected:
         const QString usedPort = port.isEmpty() ? server.port : port;
         auto* root =
             new ATreePostgreSQLRoot(&server.host, &usedPort, &server.user, &server.password, &database);
-        if (!bar->CreateAndRegister(root, bar->GetProjectRoot())) {
+        // The owner id comes from the connection's worker.
+        if (!bar->CreateAndRegister(root, bar->GetProjectRoot()) || !Settled(root->GetConnection())) {
             return nullptr;
         }
         return root;
@@ -191,6 +193,55 @@ TEST_F(PostgreSQLTreeTest, OwnerIsLookedUpForTheSessionsDatabaseUnchanged) {
     EXPECT_EQ(Listed(mixed, {"Users"}), Listed(lower, {"Users"}));
 }
 
+// The folders' counts wait for the server on the connection's worker: while it does not answer,
+// the window beats on and each folder shows its expand button; a node that goes meanwhile takes
+// its counts' answer with it. Once the server answers, each count is what its folder lists.
+TEST_F(PostgreSQLTreeTest, CountsWaitForTheServerOnTheWorkerAndMatchWhatTheFoldersList) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    CuttableProxy proxy(server.host, server.port.toInt());
+    ASSERT_NE(proxy.Port(), 0);
+    ServerSettings relayed = server;
+    relayed.host = QStringLiteral("127.0.0.1");
+    ATreePostgreSQLRoot* root = Connect(relayed, TreeDatabase, QString::number(proxy.Port()));
+    ASSERT_NE(root, nullptr);
+    proxy.Hold(true);
+    ExpandWhileTheServerHolds(
+        root,
+        [&] {
+            ATreeElement* tables = Child(root, QStringLiteral("Tables"));
+            ASSERT_NE(tables, nullptr);
+            EXPECT_EQ(Label(tables), QStringLiteral("Tables"));
+            EXPECT_EQ(tables->GetEntry()->childCount(), 1) << "the expand button before the count";
+        },
+        [&proxy] { proxy.Hold(false); });
+    ATreeElement* tables = Child(root, QStringLiteral("Tables"));
+    ASSERT_NE(tables, nullptr);
+    EXPECT_EQ(Label(tables), QStringLiteral("Tables [5]"));
+    for (int index = 0; index < root->GetEntry()->childCount(); ++index) {
+        ATreeElement* folder = bar->FindElementByItem(root->GetEntry()->child(index));
+        ASSERT_NE(folder, nullptr);
+        const QString label = Label(folder);
+        Expand(folder);
+        if (label.contains(u'[')) {
+            EXPECT_EQ(folder->GetEntry()->childCount(), CountInLabel(label)) << qPrintable(label);
+        }
+    }
+
+    // A table's folders go while the server holds their counts.
+    ATreeElement* t1 = Child(tables, QStringLiteral("t1"));
+    ASSERT_NE(t1, nullptr);
+    proxy.Hold(true);
+    bar->SelectAndMakeCurrent(t1->GetEntry());
+    t1->GetEntry()->setExpanded(true);
+    ASSERT_GT(t1->GetEntry()->childCount(), 1);
+    ASSERT_TRUE(ListingRuns(t1));
+    bar->DeleteChildElements(t1, false, false);
+    proxy.Hold(false);
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    EXPECT_EQ(t1->GetEntry()->childCount(), 0);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
 TEST_F(PostgreSQLTreeTest, CountingFollowsTheOptions) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     struct Case {
@@ -217,6 +268,7 @@ TEST_F(PostgreSQLTreeTest, CountingFollowsTheOptions) {
         views->InitializeClass(nullptr);
         ASSERT_TRUE(bar->CreateAndRegister(views, root));
         bar->SetProjectLoading(0);
+        ASSERT_TRUE(Settled(root->GetConnection()));
         EXPECT_EQ(Label(views), QString::fromLatin1(c.label)) << c.checkChild << c.showCount << c.loading;
         EXPECT_EQ(views->GetEntry()->childCount(), c.children);
         EXPECT_EQ(views->checkChild(), c.checkChild == QLatin1String("1") ? 1 : -1);

@@ -282,8 +282,14 @@ TEST_F(TreeInTheProgramTest, AnEscapePressedBeforeAListingDoesNotStopIt) {
     auto* root =
         new ATreePostgreSQLRoot(&server.host, &server.port, &server.user, &server.password, &database);
     ASSERT_TRUE(bar->CreateAndRegister(root, bar->GetProjectRoot()));
+    const auto listing = [root] {
+        TreeListingLane* lane = TreeListingLane::Find(root->GetConnection());
+        return lane != nullptr && lane->Busy();
+    };
     bar->SelectAndMakeCurrent(root->GetEntry());
     root->GetEntry()->setExpanded(true);
+    // The folders come after the owner's id, from the connection's worker.
+    ASSERT_TRUE(WaitFor([&] { return !listing(); }));
     ATreeElement* tables = nullptr;
     for (int i = 0; i < root->GetEntry()->childCount(); ++i) {
         if (root->GetEntry()->child(i)->text(0).startsWith(QStringLiteral("Tables"))) {
@@ -293,10 +299,6 @@ TEST_F(TreeInTheProgramTest, AnEscapePressedBeforeAListingDoesNotStopIt) {
     ASSERT_NE(tables, nullptr);
     QTest::keyClick(bar->GetTreeCtrl(), Qt::Key_Escape);
     tables->GetEntry()->setExpanded(true);
-    const auto listing = [&] {
-        TreeListingLane* lane = TreeListingLane::Find(tables->GetConnection());
-        return lane != nullptr && lane->Busy();
-    };
     ASSERT_TRUE(WaitFor([&] { return !listing(); }));
     EXPECT_NE(tables->GetAlreadyLoaded(), 0);
     EXPECT_EQ(tables->GetDummyElement(), nullptr) << "the listing was not cancelled";

@@ -10,6 +10,7 @@
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeListingLane.h"
+#include "support/Heartbeat.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 
@@ -17,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -64,6 +66,23 @@ protected:
         node->GetEntry()->setExpanded(true);
         node->OnExpanding();
         ASSERT_TRUE(WaitFor([node] { return !ListingRuns(node); })) << qPrintable(Label(node));
+    }
+
+    // Expands the node as the user does while the server keeps the answers to its work until
+    // release lets them go. What the node shows before any answer came is checked by before; then
+    // the window must beat on ten times, none of its own turns over 50 ms, while the work waits
+    // on the connection's worker. Returns once every answer is in.
+    void ExpandWhileTheServerHolds(ATreeElement* node, const std::function<void()>& before,
+                                   const std::function<void()>& release) {
+        Heartbeat heartbeat;
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->GetEntry()->setExpanded(true);
+        before();
+        ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        EXPECT_TRUE(ListingRuns(node)) << "the work waits for the server";
+        release();
+        ASSERT_TRUE(Settled(node->GetConnection()));
     }
 
     static QString Label(const ATreeElement* node) { return node->GetEntry()->text(0); }

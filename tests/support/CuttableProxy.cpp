@@ -97,17 +97,29 @@ void CuttableProxy::Cut() {
     m_thread.join();
 }
 
+void CuttableProxy::Hold(bool held) {
+    m_held.store(held);
+    const char wake = 1;
+    [[maybe_unused]] const ssize_t written = ::write(m_wake[1], &wake, 1);
+}
+
 void CuttableProxy::Relay() {
     // Each relayed connection: the client's socket and the server's.
     std::vector<std::pair<int, int>> pairs;
     while (!m_cut.load()) {
+        // Held, the relayed sockets are not watched: what they have stays unread.
+        const bool held = m_held.load();
         std::vector<pollfd> watched{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
         for (const auto& [client, server] : pairs) {
-            watched.push_back({client, POLLIN, 0});
-            watched.push_back({server, POLLIN, 0});
+            watched.push_back({client, short(held ? 0 : POLLIN), 0});
+            watched.push_back({server, short(held ? 0 : POLLIN), 0});
         }
         if (::poll(watched.data(), nfds_t(watched.size()), -1) < 0 || m_cut.load()) {
             break;
+        }
+        if ((watched[0].revents & POLLIN) != 0) {
+            char wake[16];
+            [[maybe_unused]] const ssize_t drained = ::read(m_wake[0], wake, sizeof wake);
         }
         std::vector<std::pair<int, int>> open;
         for (std::size_t i = 0; i + 2 < watched.size(); i += 2) {

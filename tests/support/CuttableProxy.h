@@ -7,6 +7,8 @@
 // A loopback TCP relay between a client and a server, on a thread of its own, that a test can
 // cut: every relayed connection is closed at once, as a network failure or a server that went
 // away closes it, and no new one is taken. The client then meets a real read or write error.
+// A test can also hold it: nothing is relayed until it lets go, as a server that is slow to answer
+// keeps its client waiting.
 class CuttableProxy {
 public:
     // Listens on a free port of 127.0.0.1 and relays each connection to the server.
@@ -19,6 +21,8 @@ public:
     int Port() const { return m_port; }
     // Closes every relayed connection and stops listening; returns once that is done.
     void Cut();
+    // Relays nothing from now on until let go (false); what was sent meanwhile follows then.
+    void Hold(bool held);
 
 private:
     void Relay();
@@ -29,5 +33,6 @@ private:
     int m_port = 0;
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_cut{false};
+    std::atomic<bool> m_held{false};
     std::thread m_thread;
 };
