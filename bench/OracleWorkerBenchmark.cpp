@@ -1,5 +1,6 @@
 // The Oracle tree's server work on the connection's worker, on the stand-in with the dictionary of
-// the tests: a logon with stored values, a folder's count, a drop, a compile and a trigger's body.
+// the tests: a logon with stored values, a folder's count, a drop, a compile, a trigger's body and
+// the execution wizard's read of a package's members.
 // Each class runs once with its statement held 3 s by the stand-in, for the longest time the
 // window's thread went without turning its event loop meanwhile (target <= 50 ms), and five times
 // without the delay, the median against the same statements through a plain cursor (target
@@ -8,6 +9,9 @@
 #include "AOracle/ATreeOracleSchemas.h"
 #include "CountingWorkBar.h"
 #include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/ExecutionWizardState.h"
+#include "DBUtilities/OracleArgumentQueries.h"
+#include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
@@ -144,6 +148,10 @@ int Run() {
         std::printf("oracle: a node of the benchmark is missing\n");
         return 1;
     }
+    // The wizard's page of the members of a package, filled as the wizard opens.
+    ExecutionWizardState wizardState;
+    AOracleProcWizard4 members(wizardState, package->GetConnection(), QStringLiteral("KORVANE_T"),
+                               QStringLiteral("KT_PKG"));
     const WorkClass classes[] = {
         {"logon",
          "^SELECT USER FROM DUAL",
@@ -193,6 +201,14 @@ int Run() {
          [&] {
              trigger->OnDblclk();
              return trigger->GetConnection();
+         }},
+        {"wizard read",
+         "^SELECT procedure_name",
+         {OracleArgumentQueries::Members(QStringLiteral("KORVANE_T"), QStringLiteral("KT_PKG"))},
+         false,
+         [&] {
+             members.OnInitDialog();
+             return package->GetConnection();
          }},
     };
     for (const WorkClass& work : classes) {

@@ -106,7 +106,7 @@ bool ReadRows(AConnection* connection, QString statement, int columns,
 }
 
 // The first column of the first row; empty when there is none.
-QString FirstValue(AConnection* connection, const QString& statement, int showErrors = KeepErrors) {
+QString FirstValue(AConnection* connection, const QString& statement, QString* error = nullptr) {
     QString value;
     ReadRows(
         connection, statement, 1,
@@ -114,7 +114,7 @@ QString FirstValue(AConnection* connection, const QString& statement, int showEr
             value = row.front();
             return false;
         },
-        nullptr, showErrors);
+        error);
     return value;
 }
 
@@ -262,11 +262,13 @@ AOracleUtil::ServerPart AOracleUtil::RunDdl(const std::optional<QString>& statem
 AOracleUtil::ServerPart AOracleUtil::Compile(int elementType, ValidSetter node, const QString& owner,
                                              const QString& name, OutputWindow* output) const {
     const CompileErrorOutput* host = CompileErrorOutput::Application();
-    return Compile(elementType, std::move(node), owner, name, output, host != nullptr && host->GetDebuggerMode());
+    return Compile(elementType, std::move(node), owner, name, output,
+                   host != nullptr && host->GetDebuggerMode());
 }
 
 AOracleUtil::ServerPart AOracleUtil::Compile(int elementType, ValidSetter node, const QString& owner,
-                                             const QString& name, OutputWindow* output, bool debuggerMode) const {
+                                             const QString& name, OutputWindow* output,
+                                             bool debuggerMode) const {
     const int startLine = OracleStatements::CompileStartLine(elementType);
     if (startLine == 0) {
         return {};
@@ -358,9 +360,8 @@ AOracleUtil::ServerPart AOracleUtil::DropUnusedColumns(const QString& owner, con
 }
 
 QString AOracleUtil::GetObjectType(AConnection* connection, const QString& owner, const QString& name,
-                                   const QString& selector) const {
-    // A failed read shows the Oracle error box: the load that asked opens nothing.
-    QString type = FirstValue(connection, OracleStatements::ObjectType(owner, name), ShowErrors);
+                                   const QString& selector, QString* error) const {
+    QString type = FirstValue(connection, OracleStatements::ObjectType(owner, name), error);
     if (selector == QLatin1StringView("2")) {
         if (type == QLatin1StringView("PACKAGE") || type == QLatin1StringView("TYPE")) {
             type += QLatin1StringView(" BODY");
@@ -414,7 +415,12 @@ QString AOracleUtil::LoadOracleStoredUnit(AConnection* connection, const QString
 
 QString AOracleUtil::LoadStoredUnit(AConnection* connection, const QString& owner, const QString& name,
                                     const QString& selector, QString& title) const {
-    const QString kind = GetObjectType(connection, owner, name, selector);
+    QString error;
+    const QString kind = GetObjectType(connection, owner, name, selector, &error);
+    if (!error.isEmpty()) {
+        // The server's text first: the load that asked opens nothing.
+        MessageBox::error(error);
+    }
     const auto* found = std::find_if(SourceKinds.begin(), SourceKinds.end(), [&kind](const SourceKind& row) {
         return kind == QLatin1StringView(row.kind);
     });

@@ -83,9 +83,11 @@ public:
                       OutputWindow* output, std::function<void(bool ran)> done) const;
 
     // The kind of an object; selector "1" names a package's or type's specification, "2" its
-    // body, anything else keeps the catalog's kind. Empty when the object is not found.
+    // body, anything else keeps the catalog's kind. Empty when the object is not found or the
+    // read failed, with the server's text in error when given. It shows no box, so that it can
+    // run on the connection's worker.
     QString GetObjectType(AConnection* connection, const QString& owner, const QString& name,
-                          const QString& selector) const;
+                          const QString& selector, QString* error = nullptr) const;
     // The object id, of that type when one is given; empty when not found or on failure.
     QString GetObjectId(AConnection* connection, const QString& owner, const QString& name,
                         const QString& type) const;
@@ -160,10 +162,13 @@ public:
     // During a debug run (with the editor, korvane_gui): brings the editor of the unit the
     // program went into forward, or opens the unit read-only by its kind, shows the line there
     // and makes that editor the run's code view; the editor shown before is released. Empty
-    // owner and name are the call block: the call stub's editor. 0 when the unit could not be
-    // shown.
+    // owner and name are the call block: the call stub's editor. The unit's kind is read on the
+    // connection's worker first and the editor shown once it has answered, unless the context
+    // (the editor that asked) has gone by then; a failed read shows the server's text. 0 when
+    // nothing could be shown or asked for.
     int OpenStoredUnitTemplateDuringDebug(AConnection* connection, const QString& owner, const QString& name,
-                                          const QString& nameSpace, const QString& line, int show) const;
+                                          const QString& nameSpace, const QString& line, int show,
+                                          QObject* context) const;
     // 1 when the running debugger steps on by itself.
     static int CheckAutoskip();
     // Ends the running debugger's automatic stepping and frees its call stub's editor.

@@ -6,7 +6,9 @@
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Grid/CMyGridView.h"
+#include "Kernel/BusyState.h"
 #include "Thread/CUIThreadOracleDebugger.h"
+#include "Tree/ConnectionTurn.h"
 #include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
@@ -94,11 +96,58 @@ void release(QWidget* active) {
     }
 }
 
+// Shows the unit of that kind, as the server named it, in its editor.
+void showUnit(AConnection* connection, const QString& owner, const QString& name, const QString& nameSpace,
+              const QString& line, int show, const QString& kind) {
+    HandOverState* state = HandOverState::Application();
+    if (state == nullptr) {
+        return;
+    }
+    const AUtil util;
+    auto* open = qobject_cast<CSampleView*>(util.ScanForOpenView(&owner, &name, &nameSpace));
+    release(util.GetTheActiveView());
+    if (open != nullptr) {
+        activate(open);
+        lock(*open);
+        makeCodeView(*open, owner, name, nameSpace, line, show);
+        return;
+    }
+    const OracleStoredUnit* unit = unitOfKind(kind);
+    TemplateOpeners* openers = TemplateOpeners::Application();
+    if (unit == nullptr || openers == nullptr) {
+        MessageBox::show(QCoreApplication::translate(
+                             "AOracleUtil", "Can not open template in OpenStoredUnitTemplateDuringDebug"),
+                         Strings::load(ErrorCaption), MessageBox::Icon::Information, MessageBox::Buttons::Ok);
+        return;
+    }
+    // The new editor reads the request while it loads the unit.
+    const QString unitNamespace = namespaceOf(*unit);
+    state->SetOpenNameForDebugger(connection, &owner, &name, &unitNamespace, &line, nullptr, 0);
+    state->SetSchemaIntoBox(owner);
+    state->SetIntoBox(name);
+    state->SetElementOfView(nullptr, 0);
+    state->SetOpenByErrorDoubleClick(0);
+    if (!openers->OpenTemplate(unit->editor)) {
+        return;
+    }
+    auto* opened = qobject_cast<CSampleView*>(util.GetTheActiveView());
+    if (opened == nullptr) {
+        return;
+    }
+    if (AViewContainer* container = opened->GetContainer(); container != nullptr) {
+        container->SetNewTitle(owner, name);
+        container->SetType(unit->containerType);
+    }
+    opened->SetNamespace(unitNamespace);
+    lock(*opened);
+    makeCodeView(*opened, owner, name, unitNamespace, line, show);
+}
+
 } // namespace
 
 int AOracleUtil::OpenStoredUnitTemplateDuringDebug(AConnection* connection, const QString& owner,
                                                    const QString& name, const QString& nameSpace,
-                                                   const QString& line, int show) const {
+                                                   const QString& line, int show, QObject* context) const {
     HandOverState* state = HandOverState::Application();
     if (state == nullptr) {
         return 0;
@@ -115,43 +164,23 @@ int AOracleUtil::OpenStoredUnitTemplateDuringDebug(AConnection* connection, cons
         makeCodeView(*stub, owner, name, nameSpace, line, show);
         return 1;
     }
-    const QString kind = GetObjectType(connection, owner, name, nameSpace);
-    auto* open = qobject_cast<CSampleView*>(util.ScanForOpenView(&owner, &name, &nameSpace));
-    release(util.GetTheActiveView());
-    if (open != nullptr) {
-        activate(open);
-        lock(*open);
-        makeCodeView(*open, owner, name, nameSpace, line, show);
-        return 1;
-    }
-    const OracleStoredUnit* unit = unitOfKind(kind);
-    TemplateOpeners* openers = TemplateOpeners::Application();
-    if (unit == nullptr || openers == nullptr) {
-        MessageBox::show(QCoreApplication::translate(
-                             "AOracleUtil", "Can not open template in OpenStoredUnitTemplateDuringDebug"),
-                         Strings::load(ErrorCaption), MessageBox::Icon::Information, MessageBox::Buttons::Ok);
-        return 0;
-    }
-    // The new editor reads the request while it loads the unit.
-    const QString unitNamespace = namespaceOf(*unit);
-    state->SetOpenNameForDebugger(connection, &owner, &name, &unitNamespace, &line, nullptr, 0);
-    state->SetSchemaIntoBox(owner);
-    state->SetIntoBox(name);
-    state->SetElementOfView(nullptr, 0);
-    state->SetOpenByErrorDoubleClick(0);
-    if (!openers->OpenTemplate(unit->editor)) {
-        return 0;
-    }
-    auto* opened = qobject_cast<CSampleView*>(util.GetTheActiveView());
-    if (opened == nullptr) {
-        return 0;
-    }
-    if (AViewContainer* container = opened->GetContainer(); container != nullptr) {
-        container->SetNewTitle(owner, name);
-        container->SetType(unit->containerType);
-    }
-    opened->SetNamespace(unitNamespace);
-    lock(*opened);
-    makeCodeView(*opened, owner, name, unitNamespace, line, show);
+    // The unit's kind comes from the connection's worker; its editor shows once it has answered.
+    ConnectionTurn::WindowWork work;
+    work.context = context;
+    work.window = qobject_cast<QWidget*>(context);
+    work.busyText = owner + QLatin1Char('.') + name;
+    work.serverPart = [connection, owner, name, nameSpace, line, show]() -> std::function<void()> {
+        QString error;
+        const QString kind = AOracleUtil().GetObjectType(connection, owner, name, nameSpace, &error);
+        return [connection, owner, name, nameSpace, line, show, kind, error] {
+            if (!error.isEmpty()) {
+                MessageBox::error(error);
+                return;
+            }
+            showUnit(connection, owner, name, nameSpace, line, show, kind);
+        };
+    };
+    work.refused = [] { ShowBusyMessage(StringId::OracleBusy); };
+    ConnectionTurn::RunForWindow(connection, std::move(work));
     return 1;
 }

@@ -45,7 +45,8 @@ protected:
         frame->GetCommandRouter()->Refresh();
         ASSERT_TRUE(saveAction()->isEnabled());
         saveAction()->trigger();
-        ASSERT_TRUE(WaitFor([this] { return editor->GetBusy() == 0; }));
+        // The run, then the unit's errors read on the connection's worker.
+        ASSERT_TRUE(WaitFor([this] { return editor->GetBusy() == 0 && Idle(procedures); }));
     }
     // Every statement storing a unit that a session executed, with the session.
     static std::vector<std::pair<int, std::string>> Creates() {
