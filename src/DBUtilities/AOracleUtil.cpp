@@ -393,48 +393,58 @@ int AOracleUtil::GetOracleStoredUnitCount(const QString& kind, AConnection* conn
 }
 
 QString AOracleUtil::LoadOracleStoredUnit(AConnection* connection, const QString& kind, const QString& owner,
-                                          const QString& name) const {
+                                          const QString& name, QString* error) const {
     const bool trigger = kind == QLatin1StringView("TRIGGER");
     const QString statement = trigger ? OracleStatements::TriggerBody(owner, name)
                                       : OracleStatements::StoredUnitSource(kind, owner, name);
     QString text;
     bool first = true;
-    ReadRows(connection, statement, 1, [&](const std::vector<QString>& row) {
-        // The owner goes before the name on the first line only, by the tree's own rule.
-        QString line =
-            first ? OracleSourceText::QualifyFirstLineOfText(row.front(), owner, name) : row.front();
-        first = false;
-        if (trigger) {
-            line.replace(u'\n', GeneratedText::LineBreak);
-        }
-        text += line + GeneratedText::LineBreak;
-        return !trigger;
-    });
+    ReadRows(
+        connection, statement, 1,
+        [&](const std::vector<QString>& row) {
+            // The owner goes before the name on the first line only, by the tree's own rule.
+            QString line =
+                first ? OracleSourceText::QualifyFirstLineOfText(row.front(), owner, name) : row.front();
+            first = false;
+            if (trigger) {
+                line.replace(u'\n', GeneratedText::LineBreak);
+            }
+            text += line + GeneratedText::LineBreak;
+            return !trigger;
+        },
+        error);
     return text;
 }
 
-QString AOracleUtil::LoadStoredUnit(AConnection* connection, const QString& owner, const QString& name,
-                                    const QString& selector, QString& title) const {
-    QString error;
-    const QString kind = GetObjectType(connection, owner, name, selector, &error);
-    if (!error.isEmpty()) {
-        // The server's text first: the load that asked opens nothing.
-        MessageBox::error(error);
-    }
+AOracleUtil::StoredUnitRead AOracleUtil::ReadStoredUnit(AConnection* connection, const QString& owner,
+                                                        const QString& name, const QString& selector) const {
+    StoredUnitRead read;
+    const QString kind = GetObjectType(connection, owner, name, selector, &read.error);
     const auto* found = std::find_if(SourceKinds.begin(), SourceKinds.end(), [&kind](const SourceKind& row) {
         return kind == QLatin1StringView(row.kind);
     });
     auto* oracle = dynamic_cast<AOracleConnection*>(connection);
     if (found == SourceKinds.end() || oracle == nullptr) {
+        return read;
+    }
+    read.title = Strings::fill(Strings::load(found->titleString),
+                               {owner, name, *oracle->GetDatabase(), *oracle->GetUser()});
+    read.text = LoadOracleStoredUnit(connection, kind, owner, name, &read.error);
+    read.loaded = read.error.isEmpty();
+    return read;
+}
+
+void AOracleUtil::ShowStoredUnitFailure(const StoredUnitRead& read, const QString& owner,
+                                        const QString& name) {
+    if (!read.error.isEmpty()) {
+        MessageBox::error(read.error);
+    }
+    if (read.title.isEmpty()) {
         // An information box under the error caption, as the program has always shown it.
         MessageBox::show(Strings::fill(Strings::load(CannotLoadString), {owner, name}),
                          Strings::load(ErrorCaptionString), MessageBox::Icon::Information,
                          MessageBox::Buttons::Ok);
-        return {};
     }
-    title = Strings::fill(Strings::load(found->titleString),
-                          {owner, name, *oracle->GetDatabase(), *oracle->GetUser()});
-    return LoadOracleStoredUnit(connection, kind, owner, name);
 }
 
 const QStringList& AOracleUtil::GetTablespace(AConnection* connection, const QString& user) const {

@@ -95,21 +95,29 @@ public:
     int GetObjectStatus(AConnection* connection, const QString& owner, const QString& name,
                         const QString& type) const;
 
-    // The source of a stored unit for the editor, its lines in order, each ended by the
-    // generated-text line break; the first line names the unit with its owner. Empty on failure.
     // The source of a stored unit of that kind ("PROCEDURE", "FUNCTION", "PACKAGE", "PACKAGE
     // BODY", "TYPE", "TYPE BODY", "TRIGGER") for the editor, its lines in order, each ended by
     // the generated-text line break; the first line names the unit with its owner. Empty on
-    // failure.
+    // failure, with the server's text in error when given.
     QString LoadOracleStoredUnit(AConnection* connection, const QString& kind, const QString& owner,
-                                 const QString& name) const;
+                                 const QString& name, QString* error = nullptr) const;
     // The number of source lines of the unit of that kind; 0 on failure.
     int GetOracleStoredUnitCount(const QString& kind, AConnection* connection, const QString& owner,
                                  const QString& name) const;
-    // The source of the unit the selector names and its window title; a kind without source
-    // says "Can not load object %s.%s." in a box and gives an empty text, the title unchanged.
-    QString LoadStoredUnit(AConnection* connection, const QString& owner, const QString& name,
-                           const QString& selector, QString& title) const;
+    // The source of the unit the selector names and its window title, read on the calling thread
+    // (the connection's worker): it shows no box. Not loaded when the kind could not be read
+    // (error holds the server's text), the kind has no source, or the source read failed.
+    struct StoredUnitRead {
+        bool loaded = false;
+        QString text;
+        QString title;
+        QString error;
+    };
+    StoredUnitRead ReadStoredUnit(AConnection* connection, const QString& owner, const QString& name,
+                                  const QString& selector) const;
+    // On the window's thread, for a read that loaded nothing: the server's text in the Oracle
+    // error box, and "Can not load object %s.%s." in a box where the kind has no source.
+    static void ShowStoredUnitFailure(const StoredUnitRead& read, const QString& owner, const QString& name);
 
     // The tablespaces the user sees (all for exactly SYS or SYSTEM), in name order. The one list
     // is emptied at each call; empty on failure.

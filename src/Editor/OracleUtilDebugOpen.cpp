@@ -1,6 +1,7 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/OracleStoredUnits.h"
+#include "DBUtilities/StoredUnitOpen.h"
 #include "Editor/CSampleDoc.h"
 #include "Editor/CSampleView.h"
 #include "Frames/AChildFrm.h"
@@ -96,9 +97,38 @@ void release(QWidget* active) {
     }
 }
 
+// Opens the unit's editor on the source handed over, read-only as the run's code view.
+void openUnit(AConnection* connection, const QString& owner, const QString& name,
+              const QString& unitNamespace, const QString& line, int show, const OracleStoredUnit& unit) {
+    HandOverState* state = HandOverState::Application();
+    TemplateOpeners* openers = TemplateOpeners::Application();
+    if (state == nullptr || openers == nullptr) {
+        return;
+    }
+    state->SetOpenNameForDebugger(connection, &owner, &name, &unitNamespace, &line, nullptr, 0);
+    state->SetSchemaIntoBox(owner);
+    state->SetIntoBox(name);
+    state->SetElementOfView(nullptr, 0);
+    state->SetOpenByErrorDoubleClick(0);
+    if (!openers->OpenTemplate(unit.editor)) {
+        return;
+    }
+    auto* opened = qobject_cast<CSampleView*>(AUtil().GetTheActiveView());
+    if (opened == nullptr) {
+        return;
+    }
+    if (AViewContainer* container = opened->GetContainer(); container != nullptr) {
+        container->SetNewTitle(owner, name);
+        container->SetType(unit.containerType);
+    }
+    opened->SetNamespace(unitNamespace);
+    lock(*opened);
+    makeCodeView(*opened, owner, name, unitNamespace, line, show);
+}
+
 // Shows the unit of that kind, as the server named it, in its editor.
 void showUnit(AConnection* connection, const QString& owner, const QString& name, const QString& nameSpace,
-              const QString& line, int show, const QString& kind) {
+              const QString& line, int show, const QString& kind, QObject* context) {
     HandOverState* state = HandOverState::Application();
     if (state == nullptr) {
         return;
@@ -120,27 +150,14 @@ void showUnit(AConnection* connection, const QString& owner, const QString& name
                          Strings::load(ErrorCaption), MessageBox::Icon::Information, MessageBox::Buttons::Ok);
         return;
     }
-    // The new editor reads the request while it loads the unit.
+    // The unit's source comes from the connection's worker; the new editor reads the request
+    // while it loads it.
     const QString unitNamespace = namespaceOf(*unit);
-    state->SetOpenNameForDebugger(connection, &owner, &name, &unitNamespace, &line, nullptr, 0);
-    state->SetSchemaIntoBox(owner);
-    state->SetIntoBox(name);
-    state->SetElementOfView(nullptr, 0);
-    state->SetOpenByErrorDoubleClick(0);
-    if (!openers->OpenTemplate(unit->editor)) {
-        return;
-    }
-    auto* opened = qobject_cast<CSampleView*>(util.GetTheActiveView());
-    if (opened == nullptr) {
-        return;
-    }
-    if (AViewContainer* container = opened->GetContainer(); container != nullptr) {
-        container->SetNewTitle(owner, name);
-        container->SetType(unit->containerType);
-    }
-    opened->SetNamespace(unitNamespace);
-    lock(*opened);
-    makeCodeView(*opened, owner, name, unitNamespace, line, show);
+    StoredUnitOpen::Read(connection, context, qobject_cast<QWidget*>(context), owner, name, unitNamespace,
+                         [connection, owner, name, unitNamespace, line, show, unit] {
+                             openUnit(connection, owner, name, unitNamespace, line, show, *unit);
+                             return true;
+                         });
 }
 
 } // namespace
@@ -169,15 +186,15 @@ int AOracleUtil::OpenStoredUnitTemplateDuringDebug(AConnection* connection, cons
     work.context = context;
     work.window = qobject_cast<QWidget*>(context);
     work.busyText = owner + QLatin1Char('.') + name;
-    work.serverPart = [connection, owner, name, nameSpace, line, show]() -> std::function<void()> {
+    work.serverPart = [connection, owner, name, nameSpace, line, show, context]() -> std::function<void()> {
         QString error;
         const QString kind = AOracleUtil().GetObjectType(connection, owner, name, nameSpace, &error);
-        return [connection, owner, name, nameSpace, line, show, kind, error] {
+        return [connection, owner, name, nameSpace, line, show, kind, error, context] {
             if (!error.isEmpty()) {
                 MessageBox::error(error);
                 return;
             }
-            showUnit(connection, owner, name, nameSpace, line, show, kind);
+            showUnit(connection, owner, name, nameSpace, line, show, kind, context);
         };
     };
     work.refused = [] { ShowBusyMessage(StringId::OracleBusy); };
