@@ -177,7 +177,8 @@ public:
     int OpenStoredUnitTemplateDuringDebug(AConnection* connection, const QString& owner, const QString& name,
                                           const QString& nameSpace, const QString& line, int show,
                                           QObject* context) const;
-    // 1 when the running debugger steps on by itself.
+    // The running debug run's session (Editor/AOracleUtilDebugSession.cpp, with the editor and
+    // the grid it reaches). 1 when the running debugger steps on by itself.
     static int CheckAutoskip();
     // Ends the running debugger's automatic stepping and frees its call stub's editor.
     static void SetAutoskipOff();
