@@ -22,6 +22,7 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -119,7 +120,9 @@ private:
         for (const auto& [page, dialogId] : pages) {
             wizard->AddPage(Strings::load(title++), page, dialogId);
         }
-        if (wizard->exec() != QDialog::Accepted) {
+        // The node (and its login) may go while the wizard is open: then nothing more is read.
+        const QPointer<QObject> node(m_context);
+        if (wizard->exec() != QDialog::Accepted || node.isNull()) {
             return;
         }
         handOver->SetWatchDog(state.watchDog);
