@@ -1,15 +1,20 @@
 // The Oracle tree's and tool windows' server work on the connection's worker, on the stand-in with
 // the dictionary of the tests: a logon with stored values, a folder's count, a drop, a compile, a
-// trigger's body, an explained statement, a session kill and a data file's block map.
+// trigger's body, the execution wizard's read of a package's members, an explained statement, a
+// session kill and a data file's block map.
 // Each class runs once with its statement held 3 s by the stand-in, for the longest time the
 // window's thread went without turning its event loop meanwhile (target <= 50 ms), and five times
 // without the delay, the median against the same statements through a plain cursor (target
 // <= 1.2 x). The window's figure also holds the hand-over to the worker and back.
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchemas.h"
+#include "BenchFigure.h"
 #include "CountingWorkBar.h"
 #include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/ExecutionWizardState.h"
+#include "DBUtilities/OracleArgumentQueries.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
+#include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
 #include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "FakeOracleClient.h"
@@ -124,6 +129,7 @@ void Measure(const WorkClass& work) {
     std::printf(
         "%-18s held %d ms: %8.1f ms, longest stall %6.1f ms (target <= 50), on the CPU at most %6.1f ms\n",
         work.name, int(DelayMs), held.totalMs, held.stallMs, held.busyStallMs);
+    BenchFigure::Milliseconds(std::string(work.name) + " held stall", held.stallMs, 50);
     // From now on the statement answers at once, as the dictionary would.
     work.answer(FakeOracle::everySession().onPattern(work.held));
     std::vector<Sample> samples;
@@ -132,7 +138,7 @@ void Measure(const WorkClass& work) {
         plain.push_back(Plain(work.statements, work.logon));
         samples.push_back(TreeBench::Measure([&] { connection = work.give(); }, done));
     }
-    Print(work.name, samples, Median(plain), 1.2, 1e9);
+    Print(work.name, samples, Median(plain), 1.2, 50, StallUnit::Milliseconds);
 }
 
 // The explain plan window's own session writes its plans into SYSTEM's plan table.
@@ -186,6 +192,10 @@ int Run() {
         std::printf("oracle: a node of the benchmark is missing\n");
         return 1;
     }
+    // The wizard's page of the members of a package, filled as the wizard opens.
+    ExecutionWizardState wizardState;
+    AOracleProcWizard4 members(wizardState, package->GetConnection(), QStringLiteral("KORVANE_T"),
+                               QStringLiteral("KT_PKG"));
     const WorkClass classes[] = {
         {"logon",
          "^SELECT USER FROM DUAL",
@@ -235,6 +245,14 @@ int Run() {
          [&] {
              trigger->OnDblclk();
              return trigger->GetConnection();
+         }},
+        {"wizard read",
+         "^SELECT procedure_name",
+         {OracleArgumentQueries::Members(QStringLiteral("KORVANE_T"), QStringLiteral("KT_PKG"))},
+         false,
+         [&] {
+             members.OnInitDialog();
+             return package->GetConnection();
          }},
     };
     for (const WorkClass& work : classes) {

@@ -50,7 +50,7 @@ void ATreeOracleSourceUnit::SetIconValid(int valid) {
 
 void ATreeOracleSourceUnit::OnExecute() {
     ATreeOracleElement::OnExecute();
-    OracleExecutionWizard::Run(*this);
+    OracleExecutionWizard::Run(*this, CommandContext());
 }
 
 void ATreeOracleSourceUnit::OnNewObject() {

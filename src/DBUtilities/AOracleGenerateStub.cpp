@@ -1,6 +1,5 @@
 #include "DBUtilities/AOracleGenerateStub.h"
 
-#include "DBUtilities/OracleArgumentQueries.h"
 #include "DBUtilities/OracleCallBlockText.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "platform/Strings.h"
@@ -43,17 +42,56 @@ void AOracleGenerateStub::Init(AConnection* connection, const QString& owner, co
     m_block.clear();
     m_init.clear();
     m_outputs.clear();
+    m_read = false;
+    m_declarations.clear();
+    m_callArguments.clear();
+}
+
+OracleArgumentQueries::Unit AOracleGenerateStub::ArgumentUnit() const {
+    if (m_package != 0) {
+        return {m_owner, m_state.memberName, m_name, m_state.memberOverload};
+    }
+    return {m_owner, m_name, {}, {}};
+}
+
+bool AOracleGenerateStub::Calls() const {
+    const bool packaged = m_unitType == Package || m_unitType == PackageBody;
+    if (!packaged) {
+        return m_unitType == Function || m_unitType == Procedure;
+    }
+    return m_package != 0 && !m_state.memberName.isEmpty();
+}
+
+bool AOracleGenerateStub::ReadArguments() {
+    m_read = false;
+    m_failure.clear();
+    const QueryRows declarations =
+        OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::Declarations(ArgumentUnit()), 6);
+    if (!declarations.executed) {
+        m_failure = declarations.error;
+        return false;
+    }
+    m_declarations = declarations.rows;
+    if (Calls()) {
+        const QueryRows call =
+            OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::CallArguments(ArgumentUnit()), 3);
+        if (!call.executed) {
+            m_failure = call.error;
+            return false;
+        }
+        m_callArguments = call.rows;
+    }
+    m_read = true;
+    return true;
 }
 
 std::optional<QString> AOracleGenerateStub::GenerateSource() {
-    if (!GetVariable()) {
+    if (!m_read || !GetVariable()) {
         return std::nullopt;
     }
     m_block << QStringLiteral("BEGIN");
     InitVariable();
-    if (!AddCall()) {
-        return std::nullopt;
-    }
+    AddCall();
     AddOutputs();
     AddEnd();
     QString source;
@@ -64,17 +102,7 @@ std::optional<QString> AOracleGenerateStub::GenerateSource() {
 }
 
 bool AOracleGenerateStub::GetVariable() {
-    OracleArgumentQueries::Unit unit{m_owner, m_name, {}, {}};
-    if (m_package != 0) {
-        unit = {m_owner, m_state.memberName, m_name, m_state.memberOverload};
-    }
-    const QueryRows rows =
-        OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::Declarations(unit), 6);
-    if (!rows.executed) {
-        m_failure = rows.error;
-        return false;
-    }
-    for (const QStringList& row : rows.rows) {
+    for (const QStringList& row : std::as_const(m_declarations)) {
         if (m_block.isEmpty()) {
             m_block << QStringLiteral("DECLARE");
         }
@@ -119,28 +147,16 @@ QString AOracleGenerateStub::CallOwner() const {
     return OracleCallBlockText::Name(m_owner) + QLatin1Char('.');
 }
 
-bool AOracleGenerateStub::AddCall() {
-    const bool packaged = m_unitType == Package || m_unitType == PackageBody;
-    if (!packaged && m_unitType != Function && m_unitType != Procedure) {
-        return true;
+void AOracleGenerateStub::AddCall() {
+    if (!Calls()) {
+        return;
     }
-    if (packaged && (m_package == 0 || m_state.memberName.isEmpty())) {
-        return true;
-    }
-    const OracleArgumentQueries::Unit unit =
-        packaged ? OracleArgumentQueries::Unit{m_owner, m_state.memberName, m_name, m_state.memberOverload}
-                 : OracleArgumentQueries::Unit{m_owner, m_name, {}, {}};
-    const QueryRows rows =
-        OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::CallArguments(unit), 3);
-    if (!rows.executed) {
-        m_failure = rows.error;
-        return false;
-    }
+    const QList<QStringList>& rows = m_callArguments;
     // A function's first row without a name is its return value, which the list leaves out.
-    const bool returns = m_unitType != Procedure && !rows.rows.isEmpty() && rows.rows.front()[0].isEmpty();
+    const bool returns = m_unitType != Procedure && !rows.isEmpty() && rows.front()[0].isEmpty();
     QStringList arguments;
-    for (qsizetype i = returns ? 1 : 0; i < rows.rows.size(); ++i) {
-        const QString& name = rows.rows[i][0];
+    for (qsizetype i = returns ? 1 : 0; i < rows.size(); ++i) {
+        const QString& name = rows[i][0];
         arguments << (name.isEmpty() ? QString() : OracleCallBlockText::Name(name));
     }
     const QString list = arguments.isEmpty()
@@ -163,7 +179,6 @@ bool AOracleGenerateStub::AddCall() {
                OracleCallBlockText::Name(m_state.memberName);
     }
     m_block << QString() << comment << call + list + QLatin1Char(';') << QString();
-    return true;
 }
 
 void AOracleGenerateStub::AddOutputs() {

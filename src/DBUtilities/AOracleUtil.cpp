@@ -106,7 +106,7 @@ bool ReadRows(AConnection* connection, QString statement, int columns,
 }
 
 // The first column of the first row; empty when there is none.
-QString FirstValue(AConnection* connection, const QString& statement, int showErrors = KeepErrors) {
+QString FirstValue(AConnection* connection, const QString& statement, QString* error = nullptr) {
     QString value;
     ReadRows(
         connection, statement, 1,
@@ -114,7 +114,7 @@ QString FirstValue(AConnection* connection, const QString& statement, int showEr
             value = row.front();
             return false;
         },
-        nullptr, showErrors);
+        error);
     return value;
 }
 
@@ -262,11 +262,13 @@ AOracleUtil::ServerPart AOracleUtil::RunDdl(const std::optional<QString>& statem
 AOracleUtil::ServerPart AOracleUtil::Compile(int elementType, ValidSetter node, const QString& owner,
                                              const QString& name, OutputWindow* output) const {
     const CompileErrorOutput* host = CompileErrorOutput::Application();
-    return Compile(elementType, std::move(node), owner, name, output, host != nullptr && host->GetDebuggerMode());
+    return Compile(elementType, std::move(node), owner, name, output,
+                   host != nullptr && host->GetDebuggerMode());
 }
 
 AOracleUtil::ServerPart AOracleUtil::Compile(int elementType, ValidSetter node, const QString& owner,
-                                             const QString& name, OutputWindow* output, bool debuggerMode) const {
+                                             const QString& name, OutputWindow* output,
+                                             bool debuggerMode) const {
     const int startLine = OracleStatements::CompileStartLine(elementType);
     if (startLine == 0) {
         return {};
@@ -358,9 +360,8 @@ AOracleUtil::ServerPart AOracleUtil::DropUnusedColumns(const QString& owner, con
 }
 
 QString AOracleUtil::GetObjectType(AConnection* connection, const QString& owner, const QString& name,
-                                   const QString& selector) const {
-    // A failed read shows the Oracle error box: the load that asked opens nothing.
-    QString type = FirstValue(connection, OracleStatements::ObjectType(owner, name), ShowErrors);
+                                   const QString& selector, QString* error) const {
+    QString type = FirstValue(connection, OracleStatements::ObjectType(owner, name), error);
     if (selector == QLatin1StringView("2")) {
         if (type == QLatin1StringView("PACKAGE") || type == QLatin1StringView("TYPE")) {
             type += QLatin1StringView(" BODY");
@@ -392,43 +393,58 @@ int AOracleUtil::GetOracleStoredUnitCount(const QString& kind, AConnection* conn
 }
 
 QString AOracleUtil::LoadOracleStoredUnit(AConnection* connection, const QString& kind, const QString& owner,
-                                          const QString& name) const {
+                                          const QString& name, QString* error) const {
     const bool trigger = kind == QLatin1StringView("TRIGGER");
     const QString statement = trigger ? OracleStatements::TriggerBody(owner, name)
                                       : OracleStatements::StoredUnitSource(kind, owner, name);
     QString text;
     bool first = true;
-    ReadRows(connection, statement, 1, [&](const std::vector<QString>& row) {
-        // The owner goes before the name on the first line only, by the tree's own rule.
-        QString line =
-            first ? OracleSourceText::QualifyFirstLineOfText(row.front(), owner, name) : row.front();
-        first = false;
-        if (trigger) {
-            line.replace(u'\n', GeneratedText::LineBreak);
-        }
-        text += line + GeneratedText::LineBreak;
-        return !trigger;
-    });
+    ReadRows(
+        connection, statement, 1,
+        [&](const std::vector<QString>& row) {
+            // The owner goes before the name on the first line only, by the tree's own rule.
+            QString line =
+                first ? OracleSourceText::QualifyFirstLineOfText(row.front(), owner, name) : row.front();
+            first = false;
+            if (trigger) {
+                line.replace(u'\n', GeneratedText::LineBreak);
+            }
+            text += line + GeneratedText::LineBreak;
+            return !trigger;
+        },
+        error);
     return text;
 }
 
-QString AOracleUtil::LoadStoredUnit(AConnection* connection, const QString& owner, const QString& name,
-                                    const QString& selector, QString& title) const {
-    const QString kind = GetObjectType(connection, owner, name, selector);
+AOracleUtil::StoredUnitRead AOracleUtil::ReadStoredUnit(AConnection* connection, const QString& owner,
+                                                        const QString& name, const QString& selector) const {
+    StoredUnitRead read;
+    const QString kind = GetObjectType(connection, owner, name, selector, &read.error);
     const auto* found = std::find_if(SourceKinds.begin(), SourceKinds.end(), [&kind](const SourceKind& row) {
         return kind == QLatin1StringView(row.kind);
     });
     auto* oracle = dynamic_cast<AOracleConnection*>(connection);
     if (found == SourceKinds.end() || oracle == nullptr) {
+        return read;
+    }
+    read.title = Strings::fill(Strings::load(found->titleString),
+                               {owner, name, *oracle->GetDatabase(), *oracle->GetUser()});
+    read.text = LoadOracleStoredUnit(connection, kind, owner, name, &read.error);
+    read.loaded = read.error.isEmpty();
+    return read;
+}
+
+void AOracleUtil::ShowStoredUnitFailure(const StoredUnitRead& read, const QString& owner,
+                                        const QString& name) {
+    if (!read.error.isEmpty()) {
+        MessageBox::error(read.error);
+    }
+    if (read.title.isEmpty()) {
         // An information box under the error caption, as the program has always shown it.
         MessageBox::show(Strings::fill(Strings::load(CannotLoadString), {owner, name}),
                          Strings::load(ErrorCaptionString), MessageBox::Icon::Information,
                          MessageBox::Buttons::Ok);
-        return {};
     }
-    title = Strings::fill(Strings::load(found->titleString),
-                          {owner, name, *oracle->GetDatabase(), *oracle->GetUser()});
-    return LoadOracleStoredUnit(connection, kind, owner, name);
 }
 
 const QStringList& AOracleUtil::GetTablespace(AConnection* connection, const QString& user) const {

@@ -83,9 +83,11 @@ public:
                       OutputWindow* output, std::function<void(bool ran)> done) const;
 
     // The kind of an object; selector "1" names a package's or type's specification, "2" its
-    // body, anything else keeps the catalog's kind. Empty when the object is not found.
+    // body, anything else keeps the catalog's kind. Empty when the object is not found or the
+    // read failed, with the server's text in error when given. It shows no box, so that it can
+    // run on the connection's worker.
     QString GetObjectType(AConnection* connection, const QString& owner, const QString& name,
-                          const QString& selector) const;
+                          const QString& selector, QString* error = nullptr) const;
     // The object id, of that type when one is given; empty when not found or on failure.
     QString GetObjectId(AConnection* connection, const QString& owner, const QString& name,
                         const QString& type) const;
@@ -93,21 +95,29 @@ public:
     int GetObjectStatus(AConnection* connection, const QString& owner, const QString& name,
                         const QString& type) const;
 
-    // The source of a stored unit for the editor, its lines in order, each ended by the
-    // generated-text line break; the first line names the unit with its owner. Empty on failure.
     // The source of a stored unit of that kind ("PROCEDURE", "FUNCTION", "PACKAGE", "PACKAGE
     // BODY", "TYPE", "TYPE BODY", "TRIGGER") for the editor, its lines in order, each ended by
     // the generated-text line break; the first line names the unit with its owner. Empty on
-    // failure.
+    // failure, with the server's text in error when given.
     QString LoadOracleStoredUnit(AConnection* connection, const QString& kind, const QString& owner,
-                                 const QString& name) const;
+                                 const QString& name, QString* error = nullptr) const;
     // The number of source lines of the unit of that kind; 0 on failure.
     int GetOracleStoredUnitCount(const QString& kind, AConnection* connection, const QString& owner,
                                  const QString& name) const;
-    // The source of the unit the selector names and its window title; a kind without source
-    // says "Can not load object %s.%s." in a box and gives an empty text, the title unchanged.
-    QString LoadStoredUnit(AConnection* connection, const QString& owner, const QString& name,
-                           const QString& selector, QString& title) const;
+    // The source of the unit the selector names and its window title, read on the calling thread
+    // (the connection's worker): it shows no box. Not loaded when the kind could not be read
+    // (error holds the server's text), the kind has no source, or the source read failed.
+    struct StoredUnitRead {
+        bool loaded = false;
+        QString text;
+        QString title;
+        QString error;
+    };
+    StoredUnitRead ReadStoredUnit(AConnection* connection, const QString& owner, const QString& name,
+                                  const QString& selector) const;
+    // On the window's thread, for a read that loaded nothing: the server's text in the Oracle
+    // error box, and "Can not load object %s.%s." in a box where the kind has no source.
+    static void ShowStoredUnitFailure(const StoredUnitRead& read, const QString& owner, const QString& name);
 
     // The tablespaces the user sees (all for exactly SYS or SYSTEM), in name order. The one list
     // is emptied at each call; empty on failure.
@@ -160,11 +170,15 @@ public:
     // During a debug run (with the editor, korvane_gui): brings the editor of the unit the
     // program went into forward, or opens the unit read-only by its kind, shows the line there
     // and makes that editor the run's code view; the editor shown before is released. Empty
-    // owner and name are the call block: the call stub's editor. 0 when the unit could not be
-    // shown.
+    // owner and name are the call block: the call stub's editor. The unit's kind is read on the
+    // connection's worker first and the editor shown once it has answered, unless the context
+    // (the editor that asked) has gone by then; a failed read shows the server's text. 0 when
+    // nothing could be shown or asked for.
     int OpenStoredUnitTemplateDuringDebug(AConnection* connection, const QString& owner, const QString& name,
-                                          const QString& nameSpace, const QString& line, int show) const;
-    // 1 when the running debugger steps on by itself.
+                                          const QString& nameSpace, const QString& line, int show,
+                                          QObject* context) const;
+    // The running debug run's session (Editor/AOracleUtilDebugSession.cpp, with the editor and
+    // the grid it reaches). 1 when the running debugger steps on by itself.
     static int CheckAutoskip();
     // Ends the running debugger's automatic stepping and frees its call stub's editor.
     static void SetAutoskipOff();

@@ -41,7 +41,8 @@ public:
     // (AUtilBrowse.cpp, korvane_gui). For MS SQL Server the owner is the database.
     QString GenerateSQLStatement(AConnection* connection, const QString* owner, const QString* table) const;
 
-    // Window services (korvane_gui).
+    // Window services (korvane_gui; the dispatcher, the exit check, the preferred login and the
+    // cursor in Shell/AUtilWindows.cpp, above the frames they reach).
     // Replaces the submenu's items by one per recent file, entry n running command 8705 + n.
     void FillRecentFilesMenu(QMenu* submenu) const;
     // Pictures in the image viewer, every other file in an SQL editor.
@@ -76,7 +77,7 @@ public:
     // The user name stored for the forum of that alias; empty without one.
     QString GetForumUser(const QString& alias) const;
 
-    // Views and windows (AUtilViews.cpp, korvane_gui).
+    // Views and windows (Shell/AUtilViews.cpp, korvane_gui, above the frames and tabs they reach).
     // The view of the first container showing the owner's object; a package or type has the kind
     // "1" for its specification and "2" for its body. Null when none.
     QWidget* ScanForOpenView(const QString* owner, const QString* name, const QString* kind) const;

@@ -1,6 +1,5 @@
 #include "Editor/CSampleDoc.h"
 
-#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtilRecentFiles.h"
 #include "Editor/CSampleView.h"
 #include "Editor/EditorHost.h"
@@ -172,17 +171,13 @@ bool CSampleDoc::NewDocumentWithoutNode() {
         return true;
     }
     // A request to show a stored unit (a compile error's or the debugger's) is read here and
-    // emptied by the view: the unit's source comes from the server.
+    // emptied by the view: the unit's source was read from the server before the editor opened.
     QString owner;
     QString name;
-    QString kind;
-    AConnection* connection =
-        state->GetOpenNameForDebugger(&owner, &name, &kind, nullptr, nullptr, nullptr, 0);
+    state->GetOpenNameForDebugger(&owner, &name, nullptr, nullptr, nullptr, nullptr, 0);
     if (!owner.isEmpty() && !name.isEmpty()) {
         QString title;
-        const QString text = connection != nullptr
-                                 ? AOracleUtil().LoadStoredUnit(connection, owner, name, kind, title)
-                                 : QString();
+        const QString text = state->TakeStoredUnitSource(title);
         if (!title.isEmpty()) {
             SetTitle(title);
         }

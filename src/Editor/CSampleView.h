@@ -200,9 +200,11 @@ private:
     bool CancelCompile();
     // The end of the save's run, on the user-interface thread.
     void OnCompileEnded(int run, const CUIThreadOracleExecute::Outcome& outcome);
-    // After a save the server took or refused: the unit's compile errors, the window's title and
-    // the tree list of the unit, then the run's own lines.
-    void ShowSaveResult(const QStringList& lines);
+    // After a save the server took or refused: the run's own lines, the unit's compile errors
+    // (read on the connection's worker first, listed by listErrors), the window's title and the
+    // tree list of the unit.
+    void ReadSaveResult(const QStringList& lines);
+    void ShowSaveResult(const QStringList& lines, const std::function<void()>& listErrors);
     // The whole text for a save, lines joined with CR LF; empty for an editor of one empty line.
     QString TextToSave();
     // The tree list the saved unit appears in: of the parent node's kind on the view's

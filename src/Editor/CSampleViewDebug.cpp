@@ -427,7 +427,7 @@ void CSampleView::OnDebugOpenTimer() {
     m_pendingUnit.owner.clear();
     m_pendingUnit.object.clear();
     AOracleUtil().OpenStoredUnitTemplateDuringDebug(m_connection.get(), pending.owner, pending.object,
-                                                    pending.nameSpace, pending.line, 1);
+                                                    pending.nameSpace, pending.line, 1, this);
 }
 
 void CSampleView::OnValueTipTimer() {

@@ -6,6 +6,7 @@
 #include "Editor/StoredCodeHost.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
+#include "Kernel/BusyState.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Tree/ATreeElement.h"
@@ -133,9 +134,7 @@ void CSampleView::OnCompileEnded(int run, const CUIThreadOracleExecute::Outcome&
     if (outcome.cancelled) {
         showOutputLine(Strings::load(SaveStringId::Cancelled));
     } else {
-        // The listing reads the dictionary on the tree's connection: after the tree's own work.
-        ConnectionTurn::Take(m_connection.get(), this,
-                             [this, lines = outcome.lines] { ShowSaveResult(lines); });
+        ReadSaveResult(outcome.lines);
     }
     if (m_compileThread != nullptr) {
         m_compileThread->SetEndTaken();
@@ -144,13 +143,36 @@ void CSampleView::OnCompileEnded(int run, const CUIThreadOracleExecute::Outcome&
     AOracleUtil::RemoveFinishedExecuteThreads();
 }
 
-void CSampleView::ShowSaveResult(const QStringList& lines) {
+void CSampleView::ReadSaveResult(const QStringList& lines) {
+    StoredCodeHost* host = StoredCodeHost::Instance();
+    if (host == nullptr || m_object.isEmpty()) {
+        ShowSaveResult(lines, {});
+        return;
+    }
+    // The unit's errors are read on the tree's connection's worker, after the tree's own work.
+    ConnectionTurn::WindowWork work;
+    work.context = this;
+    work.window = this;
+    work.busyText = m_owner + QLatin1Char('.') + m_object;
+    work.serverPart = [this, host, lines, type = m_constructionNodeType, owner = m_owner, object = m_object,
+                       connection = m_connection.get()]() -> std::function<void()> {
+        std::function<void()> listErrors = host->ReadCompileErrors(type, owner, object, connection, this);
+        return [this, lines, listErrors] { ShowSaveResult(lines, listErrors); };
+    };
+    work.refused = [this, lines] {
+        ShowBusyMessage(StringId::OracleBusy);
+        ShowSaveResult(lines, {});
+    };
+    ConnectionTurn::RunForWindow(m_connection.get(), std::move(work));
+}
+
+void CSampleView::ShowSaveResult(const QStringList& lines, const std::function<void()>& listErrors) {
     // The run's own lines, then the unit's errors below them.
     for (const QString& line : lines) {
         showOutputLine(line);
     }
-    if (StoredCodeHost* host = StoredCodeHost::Instance(); host != nullptr && !m_object.isEmpty()) {
-        host->ShowCompileErrors(m_constructionNodeType, m_owner, m_object, m_connection.get(), this);
+    if (listErrors) {
+        listErrors();
     }
     if (ATreeElement* node = ListNodeOfUnit(); node != nullptr) {
         if (HandOverState* state = HandOverState::Application(); state != nullptr) {

@@ -1,12 +1,15 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/OracleStoredUnits.h"
+#include "DBUtilities/StoredUnitOpen.h"
 #include "Editor/CSampleDoc.h"
 #include "Editor/CSampleView.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Grid/CMyGridView.h"
+#include "Kernel/BusyState.h"
 #include "Thread/CUIThreadOracleDebugger.h"
+#include "Tree/ConnectionTurn.h"
 #include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
@@ -94,11 +97,74 @@ void release(QWidget* active) {
     }
 }
 
+// Opens the unit's editor on the source handed over, read-only as the run's code view.
+void openUnit(AConnection* connection, const QString& owner, const QString& name,
+              const QString& unitNamespace, const QString& line, int show, const OracleStoredUnit& unit) {
+    HandOverState* state = HandOverState::Application();
+    TemplateOpeners* openers = TemplateOpeners::Application();
+    if (state == nullptr || openers == nullptr) {
+        return;
+    }
+    state->SetOpenNameForDebugger(connection, &owner, &name, &unitNamespace, &line, nullptr, 0);
+    state->SetSchemaIntoBox(owner);
+    state->SetIntoBox(name);
+    state->SetElementOfView(nullptr, 0);
+    state->SetOpenByErrorDoubleClick(0);
+    if (!openers->OpenTemplate(unit.editor)) {
+        return;
+    }
+    auto* opened = qobject_cast<CSampleView*>(AUtil().GetTheActiveView());
+    if (opened == nullptr) {
+        return;
+    }
+    if (AViewContainer* container = opened->GetContainer(); container != nullptr) {
+        container->SetNewTitle(owner, name);
+        container->SetType(unit.containerType);
+    }
+    opened->SetNamespace(unitNamespace);
+    lock(*opened);
+    makeCodeView(*opened, owner, name, unitNamespace, line, show);
+}
+
+// Shows the unit of that kind, as the server named it, in its editor.
+void showUnit(AConnection* connection, const QString& owner, const QString& name, const QString& nameSpace,
+              const QString& line, int show, const QString& kind, QObject* context) {
+    HandOverState* state = HandOverState::Application();
+    if (state == nullptr) {
+        return;
+    }
+    const AUtil util;
+    auto* open = qobject_cast<CSampleView*>(util.ScanForOpenView(&owner, &name, &nameSpace));
+    release(util.GetTheActiveView());
+    if (open != nullptr) {
+        activate(open);
+        lock(*open);
+        makeCodeView(*open, owner, name, nameSpace, line, show);
+        return;
+    }
+    const OracleStoredUnit* unit = unitOfKind(kind);
+    TemplateOpeners* openers = TemplateOpeners::Application();
+    if (unit == nullptr || openers == nullptr) {
+        MessageBox::show(QCoreApplication::translate(
+                             "AOracleUtil", "Can not open template in OpenStoredUnitTemplateDuringDebug"),
+                         Strings::load(ErrorCaption), MessageBox::Icon::Information, MessageBox::Buttons::Ok);
+        return;
+    }
+    // The unit's source comes from the connection's worker; the new editor reads the request
+    // while it loads it.
+    const QString unitNamespace = namespaceOf(*unit);
+    StoredUnitOpen::Read(connection, context, qobject_cast<QWidget*>(context), owner, name, unitNamespace,
+                         [connection, owner, name, unitNamespace, line, show, unit] {
+                             openUnit(connection, owner, name, unitNamespace, line, show, *unit);
+                             return true;
+                         });
+}
+
 } // namespace
 
 int AOracleUtil::OpenStoredUnitTemplateDuringDebug(AConnection* connection, const QString& owner,
                                                    const QString& name, const QString& nameSpace,
-                                                   const QString& line, int show) const {
+                                                   const QString& line, int show, QObject* context) const {
     HandOverState* state = HandOverState::Application();
     if (state == nullptr) {
         return 0;
@@ -115,43 +181,23 @@ int AOracleUtil::OpenStoredUnitTemplateDuringDebug(AConnection* connection, cons
         makeCodeView(*stub, owner, name, nameSpace, line, show);
         return 1;
     }
-    const QString kind = GetObjectType(connection, owner, name, nameSpace);
-    auto* open = qobject_cast<CSampleView*>(util.ScanForOpenView(&owner, &name, &nameSpace));
-    release(util.GetTheActiveView());
-    if (open != nullptr) {
-        activate(open);
-        lock(*open);
-        makeCodeView(*open, owner, name, nameSpace, line, show);
-        return 1;
-    }
-    const OracleStoredUnit* unit = unitOfKind(kind);
-    TemplateOpeners* openers = TemplateOpeners::Application();
-    if (unit == nullptr || openers == nullptr) {
-        MessageBox::show(QCoreApplication::translate(
-                             "AOracleUtil", "Can not open template in OpenStoredUnitTemplateDuringDebug"),
-                         Strings::load(ErrorCaption), MessageBox::Icon::Information, MessageBox::Buttons::Ok);
-        return 0;
-    }
-    // The new editor reads the request while it loads the unit.
-    const QString unitNamespace = namespaceOf(*unit);
-    state->SetOpenNameForDebugger(connection, &owner, &name, &unitNamespace, &line, nullptr, 0);
-    state->SetSchemaIntoBox(owner);
-    state->SetIntoBox(name);
-    state->SetElementOfView(nullptr, 0);
-    state->SetOpenByErrorDoubleClick(0);
-    if (!openers->OpenTemplate(unit->editor)) {
-        return 0;
-    }
-    auto* opened = qobject_cast<CSampleView*>(util.GetTheActiveView());
-    if (opened == nullptr) {
-        return 0;
-    }
-    if (AViewContainer* container = opened->GetContainer(); container != nullptr) {
-        container->SetNewTitle(owner, name);
-        container->SetType(unit->containerType);
-    }
-    opened->SetNamespace(unitNamespace);
-    lock(*opened);
-    makeCodeView(*opened, owner, name, unitNamespace, line, show);
+    // The unit's kind comes from the connection's worker; its editor shows once it has answered.
+    ConnectionTurn::WindowWork work;
+    work.context = context;
+    work.window = qobject_cast<QWidget*>(context);
+    work.busyText = owner + QLatin1Char('.') + name;
+    work.serverPart = [connection, owner, name, nameSpace, line, show, context]() -> std::function<void()> {
+        QString error;
+        const QString kind = AOracleUtil().GetObjectType(connection, owner, name, nameSpace, &error);
+        return [connection, owner, name, nameSpace, line, show, kind, error, context] {
+            if (!error.isEmpty()) {
+                MessageBox::error(error);
+                return;
+            }
+            showUnit(connection, owner, name, nameSpace, line, show, kind, context);
+        };
+    };
+    work.refused = [] { ShowBusyMessage(StringId::OracleBusy); };
+    ConnectionTurn::RunForWindow(connection, std::move(work));
     return 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class AConnection;
 class QObject;
@@ -14,9 +15,11 @@ public:
 
     virtual void ClearOutput() = 0;
     // The unit's compile errors from the dictionary, each a line that opens the unit at its
-    // place on a double click; the listing empties the window first when there are errors.
-    virtual void ShowCompileErrors(int elementType, const QString& owner, const QString& name,
-                                   AConnection* connection, QObject* view) = 0;
+    // place on a double click: read on the calling thread (the connection's worker), listed by
+    // the step answered, on the user-interface thread.
+    virtual std::function<void()> ReadCompileErrors(int elementType, const QString& owner,
+                                                    const QString& name, AConnection* connection,
+                                                    QObject* view) = 0;
 
     static StoredCodeHost* Instance();
     static void Install(StoredCodeHost* host);

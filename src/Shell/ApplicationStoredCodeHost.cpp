@@ -10,9 +10,12 @@ void ApplicationStoredCodeHost::ClearOutput() {
     }
 }
 
-void ApplicationStoredCodeHost::ShowCompileErrors(int elementType, const QString& owner, const QString& name,
-                                                  AConnection* connection, QObject* view) {
-    if (CKorvaneApp* app = CKorvaneApp::Instance(); app != nullptr) {
-        app->ShowErrorsInOuputWindow(elementType, owner, name, 0, connection, view, {});
+std::function<void()> ApplicationStoredCodeHost::ReadCompileErrors(int elementType, const QString& owner,
+                                                                   const QString& name,
+                                                                   AConnection* connection, QObject* view) {
+    CKorvaneApp* app = CKorvaneApp::Instance();
+    if (app == nullptr) {
+        return {};
     }
+    return [list = app->ReadErrorsOfView(connection, owner, name, elementType, view)] { list(); };
 }

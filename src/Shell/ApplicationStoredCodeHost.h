@@ -7,6 +7,6 @@
 class ApplicationStoredCodeHost : public StoredCodeHost {
 public:
     void ClearOutput() override;
-    void ShowCompileErrors(int elementType, const QString& owner, const QString& name,
-                           AConnection* connection, QObject* view) override;
+    std::function<void()> ReadCompileErrors(int elementType, const QString& owner, const QString& name,
+                                            AConnection* connection, QObject* view) override;
 };

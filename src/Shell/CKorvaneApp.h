@@ -88,6 +88,11 @@ public:
                           int elementType) override;
     std::function<int()> ReadCompileErrors(AConnection* connection, const QString& owner, const QString& name,
                                            int elementType) override;
+    // The same for the editor that saved the unit (view: its lines open the unit there): read on
+    // the calling thread, listed by the step answered on the user-interface thread, which also
+    // gives the window back its standard cursor as ShowErrorsInOuputWindow does.
+    std::function<int()> ReadErrorsOfView(AConnection* connection, const QString& owner, const QString& name,
+                                          int elementType, QObject* view);
     bool GetDebuggerMode() const override;
     // Long loops poll it to let the user cancel: true when Escape was pressed since the last
     // call. Pending events are processed first.
@@ -130,6 +135,8 @@ protected:
 private:
     // The output window of the main frame as the compile errors' sink.
     OracleErrorOutput::Sink OutputSink() const;
+    std::function<int()> ReadErrors(AConnection* connection, const QString& owner, const QString& name,
+                                    int elementType, QObject* view, bool restoreCursor);
     int ShowOracleErrors(int elementType, const QString& owner, const QString& name, int setValid,
                          AConnection* connection, QObject* view, const IconValidSetter& setIconValid);
     void OpenProjectFile(const QString& path);

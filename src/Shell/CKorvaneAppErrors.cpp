@@ -46,13 +46,27 @@ OracleErrorOutput::Sink CKorvaneApp::OutputSink() const {
 
 std::function<int()> CKorvaneApp::ReadCompileErrors(AConnection* connection, const QString& owner,
                                                     const QString& name, int elementType) {
+    return ReadErrors(connection, owner, name, elementType, nullptr, false);
+}
+
+std::function<int()> CKorvaneApp::ReadErrorsOfView(AConnection* connection, const QString& owner,
+                                                   const QString& name, int elementType, QObject* view) {
+    return ReadErrors(connection, owner, name, elementType, view, true);
+}
+
+std::function<int()> CKorvaneApp::ReadErrors(AConnection* connection, const QString& owner,
+                                             const QString& name, int elementType, QObject* view,
+                                             bool restoreCursor) {
     if (AppRules::ElementTypeToDBType(elementType) != DbType::Oracle) {
         return [] { return 1; };
     }
     auto read = std::make_shared<const OracleErrorOutput::ReadLines>(
-        OracleErrorOutput::ReadErrors(connection, owner, name, elementType, nullptr));
-    return [this, read] {
+        OracleErrorOutput::ReadErrors(connection, owner, name, elementType, view));
+    return [this, read, restoreCursor] {
         read->Replay(OutputSink());
+        if (restoreCursor) {
+            AUtil().SetStandardCursor(false);
+        }
         return read->outcome == OracleErrorOutput::Outcome::NoErrors ? 1 : 0;
     };
 }

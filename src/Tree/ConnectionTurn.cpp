@@ -52,6 +52,24 @@ bool Runs(const AConnection* connection, const QObject* context) {
     return lane != nullptr && lane->HasCommandOf(context);
 }
 
+void RunForWindow(AConnection* connection, WindowWork work) {
+    // Without a connection the work's own statements refuse at once: nothing waits.
+    if (connection == nullptr) {
+        if (const std::function<void()> answer = work.serverPart(); answer) {
+            answer();
+        }
+        return;
+    }
+    TreeListingLane::Command command;
+    command.context = work.context;
+    command.window = work.window;
+    command.busyText = std::move(work.busyText);
+    command.session = std::make_unique<WindowSession>(*connection);
+    command.serverPart = [part = std::move(work.serverPart)](CatalogSession&) { return part(); };
+    command.refused = std::move(work.refused);
+    Run(connection, std::move(command));
+}
+
 bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::function<void()>& statement) {
     if (connection == nullptr) {
         statement();
@@ -60,26 +78,25 @@ bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::fun
     bool sent = true;
     // Its command runs or waits while it lives on the lane.
     QObject turn;
-    TreeListingLane::Command command;
-    command.context = &turn;
-    command.window = window;
+    WindowWork work;
+    work.context = &turn;
+    work.window = window;
     // The window by its title, or that of the frame it sits in.
-    for (const QWidget* titled = window; titled != nullptr && command.busyText.isEmpty();
+    for (const QWidget* titled = window; titled != nullptr && work.busyText.isEmpty();
          titled = titled->parentWidget()) {
-        command.busyText = titled->windowTitle();
+        work.busyText = titled->windowTitle();
     }
-    command.session = std::make_unique<WindowSession>(*connection);
-    command.serverPart = [&statement](CatalogSession&) {
+    work.serverPart = [&statement] {
         statement();
         return std::function<void()>();
     };
-    command.refused = [&sent] { sent = false; };
+    work.refused = [&sent] { sent = false; };
     const QPointer<QWidget> grey(window);
     const bool wasEnabled = window != nullptr && window->isEnabled();
     if (window != nullptr) {
         window->setEnabled(false);
     }
-    Run(connection, std::move(command));
+    RunForWindow(connection, std::move(work));
     while (Runs(connection, &turn)) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

@@ -2,6 +2,7 @@
 
 #include "Tree/TreeListingLane.h"
 
+#include <QString>
 #include <functional>
 
 class AConnection;
@@ -26,6 +27,22 @@ bool Runs(const AConnection* connection, const QObject* context);
 // server; a window closed meanwhile goes once the call has returned. False, with the busy box,
 // when another window's statement held the connection as its turn came and nothing was sent.
 bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::function<void()>& statement);
+
+// A window's own statements (a dictionary read of a dialog, an editor's load): the server part
+// sends them on the connection's worker, after the lane's work before it, and answers what the
+// window does with the result, run on the user-interface thread after it unless the context has
+// gone by then. Meanwhile the wait cursor shows, the status bar names the busy text, and Escape
+// or Break in the window's window breaks the statement at the server; a context that goes breaks
+// it and drops the answer. Refused runs instead, with nothing sent, when another window's
+// statement holds the connection as the turn comes. Without a connection the work runs at once.
+struct WindowWork {
+    QObject* context = nullptr;
+    QWidget* window = nullptr;
+    QString busyText;
+    std::function<std::function<void()>()> serverPart;
+    std::function<void()> refused;
+};
+void RunForWindow(AConnection* connection, WindowWork work);
 
 // Runs the use on the user-interface thread: at once when no listing runs on the connection,
 // otherwise when the listing and what was held behind it before have ended. A use whose context

@@ -6,6 +6,7 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <utility>
 
 class AConnection;
 class ATreeElement;
@@ -74,6 +75,16 @@ public:
     // connection is returned and never cleared.
     AConnection* GetOpenNameForDebugger(QString* owner, QString* name, QString* kind, QString* line,
                                         QString* position, int* lineNumber, int clear);
+    // The source of the unit the open request names, read on the connection's worker before its
+    // editor opens, and the editor's title; the new document takes them, which empties them.
+    void SetStoredUnitSource(const QString& text, const QString& title) {
+        m_unitSource = text;
+        m_unitTitle = title;
+    }
+    QString TakeStoredUnitSource(QString& title) {
+        title = std::exchange(m_unitTitle, QString());
+        return std::exchange(m_unitSource, QString());
+    }
 
     void SetOracleStub(QObject* view, QObject* frame);
     QObject* GetOracleStub() const { return m_stubView; }
@@ -132,6 +143,8 @@ private:
     QString m_schemaOutBox;
     ConnectionHandle m_debugConnection;
     QString m_debugTexts[5];
+    QString m_unitSource;
+    QString m_unitTitle;
     int m_debugLine = 0;
     QObject* m_stubView = nullptr;
     QObject* m_stubFrame = nullptr;

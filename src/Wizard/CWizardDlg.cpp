@@ -98,6 +98,7 @@ void CWizardDlg::AddPage(const QString& title, WizardPage* page, int dialogId) {
     m_pages.emplace_back(page);
     m_titles << title;
     m_dialogIds.push_back(dialogId);
+    connect(page, &WizardPage::WaitsChanged, this, &CWizardDlg::UpdateDefaultButton);
 }
 
 WizardPage* CWizardDlg::GetDialog(int index) const {
@@ -170,10 +171,12 @@ void CWizardDlg::ClosePages() {
 
 void CWizardDlg::UpdateDefaultButton() {
     bool complete = true;
+    bool waits = false;
     for (const QPointer<WizardPage>& page : m_pages) {
         complete = complete && (page == nullptr || page->IsComplete());
+        waits = waits || (page != nullptr && page->Waits());
     }
-    m_next->setEnabled(!OnLastPage() || complete);
+    m_next->setEnabled(!waits && (!OnLastPage() || complete));
 }
 
 void CWizardDlg::OnOK() {

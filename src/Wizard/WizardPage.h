@@ -15,4 +15,19 @@ public:
     virtual bool UpdateData() { return true; }
     // Whether the wizard may end with what the page holds.
     virtual bool IsComplete() const { return true; }
+    // The page waits for the server's answer to fill itself: the wizard goes neither on nor to
+    // its end meanwhile.
+    bool Waits() const { return m_waits; }
+
+signals:
+    void WaitsChanged();
+
+protected:
+    void SetWaits(bool waits) {
+        m_waits = waits;
+        emit WaitsChanged();
+    }
+
+private:
+    bool m_waits = false;
 };

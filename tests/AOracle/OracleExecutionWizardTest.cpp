@@ -1,58 +1,110 @@
-#include "Dialogs/Controls/ModalDriver.h"
 #include "Dialogs/OracleDialogs/AFuncWizardComboBox.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard1.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard2.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 #include "OracleProgramFixture.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/CMainFrame.h"
 #include "Shell/CommandRouter.h"
 #include "Tree/HandOverState.h"
 #include "Wizard/CWizardDlg.h"
 #include "Wizard/WizardPage.h"
 #include "platform/CommandIds.h"
+#include "platform/WaitCursor.h"
 #include "platform/gui/ControlName.h"
+#include "support/Heartbeat.h"
 #include "support/Screens.h"
+#include "support/StandInBreaks.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
+
+// Runs the action on the wizard once it has opened, also when it opens later from an answer of
+// the server, from inside its event loop but never inside a lane's turn (which turns the event
+// loop itself when it probes the Escape key, and could not put in an answer the action waits for).
+// The action must close the wizard.
+void whenWizardAppears(std::function<void(CWizardDlg*)> action) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
+        auto* wizard = qobject_cast<CWizardDlg*>(QApplication::activeModalWidget());
+        if (wizard == nullptr || TreeListingLane::AnyPuttingRowsIn()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        action(wizard);
+    });
+    poll->start();
+}
 
 // Execute on a stored unit of the tree, through the execution wizard to the new SQL editor.
 class OracleExecutionWizardTest : public OracleProgramFixture {
 protected:
     // Selects the unit below a login as SYSTEM and gives Execute as the menu does; `drive` runs
-    // in the wizard and must end it.
+    // in the wizard once its pages are filled and must end it. True once the wizard has run and
+    // what it started has answered.
     bool Execute(const QStringList& path, std::function<void(CWizardDlg*)> drive) {
-        ATreeElement* unit = Unit("SYSTEM", "manager", path);
-        EXPECT_NE(unit, nullptr) << qPrintable(path.join(u'/'));
+        ATreeElement* unit = Select(path);
         if (unit == nullptr) {
             return false;
         }
-        bar->SelectAndMakeCurrent(unit->GetEntry());
-        frame->GetCommandRouter()->Refresh();
-        QAction* execute = frame->GetCommandRouter()->GetAction(CommandId::Execute);
-        EXPECT_TRUE(execute->isEnabled());
         bool opened = false;
-        whenModalOpens<CWizardDlg>([&opened, drive](CWizardDlg* wizard) {
+        whenWizardAppears([&opened, drive](CWizardDlg* wizard) {
             opened = true;
+            EXPECT_TRUE(Filled(wizard));
             drive(wizard);
         });
-        execute->trigger();
-        return opened;
+        ExecuteAction()->trigger();
+        return WaitFor([&opened, unit] { return opened && Idle(unit); });
+    }
+    // The unit below a login as SYSTEM, selected as the user does.
+    ATreeElement* Select(const QStringList& path) {
+        ATreeElement* unit = Unit("SYSTEM", "manager", path);
+        EXPECT_NE(unit, nullptr) << qPrintable(path.join(u'/'));
+        if (unit != nullptr) {
+            bar->SelectAndMakeCurrent(unit->GetEntry());
+            frame->GetCommandRouter()->Refresh();
+            EXPECT_TRUE(ExecuteAction()->isEnabled());
+        }
+        return unit;
+    }
+    QAction* ExecuteAction() const { return frame->GetCommandRouter()->GetAction(CommandId::Execute); }
+    // No page waits for the server any more.
+    static bool Filled(CWizardDlg* wizard) {
+        return WaitFor([wizard] {
+            for (int i = 0; i < wizard->GetPageCount(); ++i) {
+                if (wizard->GetDialog(i)->Waits()) {
+                    return false;
+                }
+            }
+            return true;
+        });
     }
 
     static QPushButton* Button(CWizardDlg* wizard, int id) {
         return qobject_cast<QPushButton*>(ControlName::Find(wizard, id));
     }
     static QString Title(CWizardDlg* wizard) { return Button(wizard, CWizardDlg::CaptionId)->text(); }
-    static void Next(CWizardDlg* wizard) { Button(wizard, CWizardDlg::NextId)->click(); }
+    // Next as the user gives it once the wizard offers it, and what it read is in.
+    static void Next(CWizardDlg* wizard) {
+        EXPECT_TRUE(WaitFor([wizard] { return Button(wizard, CWizardDlg::NextId)->isEnabled(); }));
+        Button(wizard, CWizardDlg::NextId)->click();
+        EXPECT_TRUE(Filled(wizard));
+    }
     static void Click(CWizardDlg* wizard, int id) {
         qobject_cast<QAbstractButton*>(ControlName::Find(wizard->GetDialog(wizard->GetCurrentIndex()), id))
             ->click();
@@ -393,6 +445,137 @@ TEST_F(OracleExecutionWizardTest, APackageWithoutMembersCannotEnd) {
     }));
     EXPECT_FALSE(listEnabled);
     EXPECT_FALSE(endEnabled);
+    EXPECT_EQ(windowCount(), before);
+}
+
+// Each dictionary read of Execute while the server holds it: the window answers, shows that it
+// is busy, Escape breaks the read at the server and the box says the server's text; the wizard
+// then ends without a block, and the same Execute undelayed opens the block as before.
+TEST_F(OracleExecutionWizardTest, EachReadRunsOnTheWorkerShowsItIsBusyAndEscapeBreaksIt) {
+    // Where the read comes: before the wizard opens, while a page fills, or after End.
+    enum class Stage { BeforeWizard, InWizard, AfterWizard };
+    const struct {
+        const char* name;
+        QStringList path;
+        const char* statement;
+        Stage stage;
+    } reads[] = {
+        {"arguments check",
+         {"Schemas", "KORVANE_T", "Functions", "KT_TWICE"},
+         "^SELECT 1 FROM",
+         Stage::BeforeWizard},
+        {"members",
+         {"Schemas", "KORVANE_T", "Packages", "KT_PKG"},
+         "^SELECT procedure_name",
+         Stage::InWizard},
+        {"values",
+         {"Schemas", "KORVANE_T", "Functions", "KT_TWICE"},
+         "^SELECT argument_name, data_type",
+         Stage::InWizard},
+        {"declarations",
+         {"Schemas", "KORVANE_T", "Functions", "KT_TWICE"},
+         "DECODE\\(data_type",
+         Stage::AfterWizard},
+        {"call", {"Schemas", "HR", "Procedures", "SECURE_DML"}, "in_out FROM", Stage::AfterWizard},
+    };
+    int waiting = 0;
+    WaitCursor::setHandler([&waiting](bool on) { waiting += on ? 1 : -1; });
+    const auto guard = qScopeGuard([] { WaitCursor::setHandler(nullptr); });
+    const auto press = [](QWidget* widget) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(widget, &escape);
+    };
+    for (const auto& c : reads) {
+        SCOPED_TRACE(c.name);
+        ATreeElement* unit = Select(c.path);
+        ASSERT_NE(unit, nullptr);
+        FakeOracle::everySession().onPattern(c.statement).blockUntilBreak();
+        boxes->clear();
+        const int before = windowCount();
+        bool held = false;
+        // While the server holds the read: the beats go on, the busy state shows, Escape breaks it.
+        const auto holdAndBreak = [&](QWidget* escapeIn, CWizardDlg* wizard) {
+            ASSERT_TRUE(WaitFor([&c] { return StandInReceived(c.statement, false); }));
+            Heartbeat heartbeat;
+            ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+            EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+            EXPECT_GT(waiting, 0) << "the wait cursor";
+            EXPECT_TRUE(frame->GetStatusBar()->GetPaneText().startsWith("Waiting for the server: "))
+                << qPrintable(frame->GetStatusBar()->GetPaneText());
+            if (wizard != nullptr) {
+                EXPECT_FALSE(Button(wizard, CWizardDlg::NextId)->isEnabled()) << "the wizard waits";
+            } else {
+                frame->GetCommandRouter()->Refresh();
+                ExecuteAction()->trigger();
+            }
+            EXPECT_FALSE(StandInReceived(c.statement, true));
+            press(escapeIn);
+            ASSERT_TRUE(WaitFor([&c] { return StandInReceived(c.statement, true); })) << "the break";
+            ASSERT_TRUE(WaitFor([this] {
+                return boxes->texts().contains(
+                    QStringLiteral("ORA-01013: user requested cancel of current operation"));
+            })) << qPrintable(boxes->texts().join(u'\n'));
+            held = true;
+        };
+        if (c.stage == Stage::InWizard) {
+            whenWizardAppears([&](CWizardDlg* wizard) {
+                holdAndBreak(wizard, wizard);
+                EXPECT_TRUE(Filled(wizard));
+                Button(wizard, CWizardDlg::CancelId)->click();
+            });
+        } else if (c.stage == Stage::AfterWizard) {
+            whenWizardAppears([](CWizardDlg* wizard) {
+                while (Button(wizard, CWizardDlg::NextId)->text() != QStringLiteral("&End")) {
+                    Next(wizard);
+                }
+                Next(wizard);
+            });
+        }
+        ExecuteAction()->trigger();
+        if (c.stage != Stage::InWizard) {
+            holdAndBreak(bar->GetTreeCtrl(), nullptr);
+        }
+        ASSERT_TRUE(WaitFor([&held, unit] { return held && Idle(unit); }));
+        EXPECT_EQ(waiting, 0);
+        EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+        EXPECT_EQ(windowCount(), before) << "no block after a broken read";
+        EXPECT_EQ(boxes->count(), 1) << "Execute given again meanwhile did nothing: "
+                                     << qPrintable(boxes->texts().join(u'\n'));
+
+        // The read answers at once from the dictionary again: the block opens as before.
+        FakeOracle::everySession().forgetPattern(c.statement);
+        boxes->clear();
+        ASSERT_TRUE(Execute(c.path, [](CWizardDlg* wizard) {
+            while (Button(wizard, CWizardDlg::NextId)->text() != QStringLiteral("&End")) {
+                Next(wizard);
+            }
+            Next(wizard);
+        }));
+        EXPECT_EQ(windowCount(), before + 1) << qPrintable(boxes->texts().join(u'\n'));
+        EXPECT_TRUE(lines().contains(QStringLiteral("END;"))) << qPrintable(lines().join(u'\n'));
+        EXPECT_TRUE(boxes->texts().isEmpty()) << qPrintable(boxes->texts().join(u'\n'));
+    }
+}
+
+// The wizard closed while the server holds a page's read: the read is broken and its answer
+// dropped.
+TEST_F(OracleExecutionWizardTest, ClosingTheWizardWhileAPageReadsBreaksTheReadAndDropsTheAnswer) {
+    ATreeElement* unit = Select({"Schemas", "KORVANE_T", "Packages", "KT_PKG"});
+    ASSERT_NE(unit, nullptr);
+    FakeOracle::everySession().onPattern("^SELECT procedure_name").blockUntilBreak();
+    const int before = windowCount();
+    bool closed = false;
+    whenWizardAppears([&closed](CWizardDlg* wizard) {
+        ASSERT_TRUE(WaitFor([] { return StandInReceived("^SELECT procedure_name", false); }));
+        Button(wizard, CWizardDlg::CancelId)->click();
+        closed = true;
+    });
+    ExecuteAction()->trigger();
+    ASSERT_TRUE(WaitFor([&closed, unit] { return closed && Idle(unit); }));
+    FakeOracle::everySession().forgetPattern("^SELECT procedure_name");
+    EXPECT_TRUE(StandInReceived("^SELECT procedure_name", true)) << "the stand-in saw the break";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes->texts().isEmpty()) << qPrintable(boxes->texts().join(u'\n'));
     EXPECT_EQ(windowCount(), before);
 }
 

@@ -1,13 +1,21 @@
 #include "Editor/SqlEditorCommandIds.h"
 #include "OracleProgramFixture.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
 #include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+#include "support/Heartbeat.h"
+#include "support/StandInBreaks.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -45,7 +53,8 @@ protected:
         frame->GetCommandRouter()->Refresh();
         ASSERT_TRUE(saveAction()->isEnabled());
         saveAction()->trigger();
-        ASSERT_TRUE(WaitFor([this] { return editor->GetBusy() == 0; }));
+        // The run, then the unit's errors read on the connection's worker.
+        ASSERT_TRUE(WaitFor([this] { return editor->GetBusy() == 0 && Idle(procedures); }));
     }
     // Every statement storing a unit that a session executed, with the session.
     static std::vector<std::pair<int, std::string>> Creates() {
@@ -202,6 +211,41 @@ TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsSaysSoListsThemAndMendedIsSave
     Save();
     EXPECT_EQ(Output(), QStringList{Saved});
     EXPECT_EQ(status(), 1);
+}
+
+// The unit's errors after a save are read on the connection's worker: while the server holds the
+// read the window answers and shows that it is busy, Escape in the editor breaks the read and the
+// output says so under the run's own line; read again undelayed, the errors are listed.
+TEST_F(OracleSaveObjectTest, TheErrorListingAfterASaveRunsOnTheWorkerAndEscapeBreaksIt) {
+    const char* errors = "FROM SYS\\.ALL_ERRORS";
+    FakeOracle::everySession().onPattern(errors).blockUntilBreak();
+    int waiting = 0;
+    WaitCursor::setHandler([&waiting](bool on) { waiting += on ? 1 : -1; });
+    const auto guard = qScopeGuard([] { WaitCursor::setHandler(nullptr); });
+    SetText(QStringLiteral("PROCEDURE HR.add_job_history IS\nBEGIN\n  x := ;\nEND;"));
+    frame->GetCommandRouter()->Refresh();
+    ASSERT_TRUE(saveAction()->isEnabled());
+    saveAction()->trigger();
+    ASSERT_TRUE(WaitFor([errors] { return StandInReceived(errors, false); }));
+    Heartbeat heartbeat;
+    ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_GT(waiting, 0) << "the wait cursor";
+    EXPECT_TRUE(frame->GetStatusBar()->GetPaneText().startsWith("Waiting for the server: HR.ADD_JOB_HISTORY"))
+        << qPrintable(frame->GetStatusBar()->GetPaneText());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(editor, &escape);
+    ASSERT_TRUE(WaitFor([this] { return Idle(procedures); }));
+    EXPECT_TRUE(StandInReceived(errors, true)) << "the stand-in saw the break";
+    EXPECT_EQ(Output(), (QStringList{"ORA-24344: success with compilation error",
+                                     "ORA-01013: user requested cancel of current operation"}));
+    EXPECT_EQ(waiting, 0);
+
+    FakeOracle::everySession().forgetPattern(errors);
+    frame->GetOutputBar()->ClearLines();
+    Save();
+    EXPECT_TRUE(Output().value(1).startsWith(QStringLiteral("HR.ADD_JOB_HISTORY - Line 3 Pos 8 : PLS-00103")))
+        << qPrintable(Output().join(u'\n'));
 }
 
 // A double click on an error line, as the user gives it, brings the unit's editor forward with

@@ -12,7 +12,13 @@
 #include "Tree/TreeListingLane.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "platform/WaitCursor.h"
+#include "support/Heartbeat.h"
+#include "support/StandInBreaks.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QTreeWidgetItem>
 
@@ -21,8 +27,12 @@ namespace {
 class OracleSourceEditorTest : public OracleProgramFixture {
 protected:
     // A compile error's line of HR's unit in the emptied output window, double-clicked as the
-    // user opens the unit at the error.
+    // user opens the unit at the error, and the wait for the unit's source from the worker.
     void DoubleClickErrorOf(ATreeElement* node, const char* name, int type) {
+        GiveErrorLineOf(node, name, type);
+        EXPECT_TRUE(WaitFor([node] { return Idle(node); }));
+    }
+    void GiveErrorLineOf(ATreeElement* node, const char* name, int type) {
         OutputLine line;
         line.text = QStringLiteral("HR.%1 - Line 2 Pos 3 : PLS-00201").arg(QLatin1StringView(name));
         line.line = QStringLiteral("2");
@@ -129,6 +139,41 @@ TEST_F(OracleSourceEditorTest, AnErrorLineOpensTheUnitWithItsOwnerOnTheFirstLine
         }
     }
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The source of the unit an error line opens comes from the connection's worker: while the
+// server holds the read the window answers and shows that it is busy, Escape breaks the read,
+// the box says so and no editor opens; undelayed, the unit's editor opens.
+TEST_F(OracleSourceEditorTest, TheSourceOfAnErrorLinesUnitIsReadOnTheWorkerAndEscapeBreaksIt) {
+    ATreeElement* schema = Unit("SYSTEM", "manager", {"Schemas", "HR"});
+    ASSERT_NE(schema, nullptr);
+    const char* source = "text\\) FROM +sys\\.all_source";
+    FakeOracle::everySession().onPattern(source).blockUntilBreak();
+    int waiting = 0;
+    WaitCursor::setHandler([&waiting](bool on) { waiting += on ? 1 : -1; });
+    const auto guard = qScopeGuard([] { WaitCursor::setHandler(nullptr); });
+    const int before = windowCount();
+    GiveErrorLineOf(schema, "SECURE_DML", 118);
+    ASSERT_TRUE(WaitFor([source] { return StandInReceived(source, false); }));
+    Heartbeat heartbeat;
+    ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_GT(waiting, 0) << "the wait cursor";
+    // The status bar shows the double-clicked line here, not the busy text.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(frame, &escape);
+    ASSERT_TRUE(WaitFor([schema] { return Idle(schema); }));
+    EXPECT_TRUE(StandInReceived(source, true)) << "the stand-in saw the break";
+    EXPECT_EQ(boxes->texts(), QStringList{"ORA-01013: user requested cancel of current operation"});
+    EXPECT_EQ(windowCount(), before);
+    EXPECT_EQ(waiting, 0);
+
+    FakeOracle::everySession().forgetPattern(source);
+    boxes->clear();
+    DoubleClickErrorOf(schema, "SECURE_DML", 118);
+    ASSERT_EQ(windowCount(), before + 1) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_TRUE(lines().value(0).contains(QStringLiteral("HR.secure_dml")))
+        << qPrintable(lines().join(u'\n'));
 }
 
 } // namespace

@@ -224,6 +224,7 @@ TEST_F(OracleCallBlockTest, TheBlockDeclaresSetsCallsAndPrintsAsTheChoicesSay) {
         if (packaged) {
             stub.SetPackage(1);
         }
+        EXPECT_TRUE(stub.ReadArguments()) << c.what;
         EXPECT_EQ(stub.GenerateSource(), c.block) << c.what;
     }
     EXPECT_EQ(boxes.count(), 0) << "the dictionary reads show no box";
@@ -240,6 +241,7 @@ TEST_F(OracleCallBlockTest, AFailingArgumentReadGivesNoBlockButTheServersText) {
         AOracleGenerateStub stub;
         stub.Init(connection.get(), QStringLiteral("HR"), QStringLiteral("ADD_JOB_HISTORY"),
                   AOracleGenerateStub::Procedure, state, 1);
+        EXPECT_FALSE(stub.ReadArguments()) << pattern;
         EXPECT_EQ(stub.GenerateSource(), std::nullopt) << pattern;
         EXPECT_EQ(stub.Failure(), QStringLiteral("ORA-00942: table or view does not exist")) << pattern;
     }

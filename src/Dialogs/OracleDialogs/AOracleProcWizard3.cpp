@@ -4,6 +4,7 @@
 #include "DBUtilities/OracleArgumentQueries.h"
 #include "DBUtilities/OracleCallBlockText.h"
 #include "Dialogs/OracleDialogs/AFuncWizardComboBox.h"
+#include "Dialogs/OracleDialogs/OracleWindowRead.h"
 #include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
@@ -77,10 +78,9 @@ AOracleProcWizard3::AOracleProcWizard3(ExecutionWizardState& state, AConnection*
     connect(m_box->lineEdit(), &QLineEdit::textEdited, this, &AOracleProcWizard3::OnEditchangeVariable);
 }
 
-bool AOracleProcWizard3::checkArgument(AConnection* connection, const QString& owner, const QString& name,
-                                       int packageFlag) {
+bool AOracleProcWizard3::checkArgument(const QueryRows& read, int packageFlag) {
     m_state.packageFlag = packageFlag;
-    return OracleArgumentQueries::HasInArguments(connection, owner, name, packageFlag);
+    return read.executed && !read.rows.isEmpty();
 }
 
 const QStringList& AOracleProcWizard3::GetInitArray() const {
@@ -104,8 +104,25 @@ void AOracleProcWizard3::InitializeArguments() {
         m_state.packageFlag != 0
             ? OracleArgumentQueries::Unit{m_owner, m_state.memberName, m_name, m_state.memberOverload}
             : OracleArgumentQueries::Unit{m_owner, m_name, {}, {}};
-    const QueryRows rows =
-        OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::ValueArguments(unit), 2);
+    // The arguments come from the connection's worker; only the answer to the last read fills
+    // the page (another member chosen meanwhile reads again).
+    m_box->setEnabled(false);
+    SetWaits(true);
+    const int read = ++m_read;
+    OracleWindowRead::Rows(m_connection, this, this, m_owner + QLatin1Char('.') + m_name,
+                           OracleArgumentQueries::ValueArguments(unit), 2,
+                           [this, read](const QueryRows& rows) {
+                               if (read == m_read) {
+                                   ShowArguments(rows);
+                               }
+                           });
+}
+
+void AOracleProcWizard3::ShowArguments(const QueryRows& rows) {
+    SetWaits(false);
+    if (!rows.executed && !rows.error.isEmpty()) {
+        MessageBox::showMessage(rows.error);
+    }
     m_box->setEnabled(!rows.rows.isEmpty());
     for (const QStringList& row : rows.rows) {
         m_state.values << QString();

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 struct ExecutionWizardState;
+struct QueryRows;
 class AConnection;
 class AFuncWizardComboBox;
 class QTreeView;
@@ -24,10 +25,11 @@ public:
     AOracleProcWizard3(ExecutionWizardState& state, AConnection* connection, const QString& owner,
                        const QString& name, QWidget* parent = nullptr);
 
-    // Whether the unit (packageFlag 0) or any member of the package (1) has IN arguments; keeps
-    // the package flag in the state. A failing read counts as none.
-    bool checkArgument(AConnection* connection, const QString& owner, const QString& name, int packageFlag);
-    // Lists the arguments again and forgets the values typed.
+    // Whether the read of OracleArgumentQueries::CheckArgument says the unit (packageFlag 0) or
+    // any member of the package (1) has IN arguments; keeps the package flag in the state.
+    bool checkArgument(const QueryRows& read, int packageFlag);
+    // Lists the arguments again, read on the connection's worker, and forgets the values typed.
+    // The wizard does not go on until they are in; a failed read says the server's text.
     void InitializeArguments();
     const QStringList& GetInitArray() const;
 
@@ -39,6 +41,7 @@ public:
     QTreeView* GetArgumentList() const { return m_list; }
 
 private:
+    void ShowArguments(const QueryRows& rows);
     void OnSelchangeVariable(int row);
     void OnEditchangeVariable(const QString& text);
     // The argument's place in the value array.
@@ -54,4 +57,6 @@ private:
     QStringList m_arguments;
     QStringList m_types;
     int m_selected = -1;
+    // The read whose answer fills the page.
+    int m_read = 0;
 };

@@ -2,7 +2,9 @@
 
 #include "DBUtilities/ExecutionWizardState.h"
 #include "DBUtilities/OracleArgumentQueries.h"
+#include "Dialogs/OracleDialogs/OracleWindowRead.h"
 #include "Tree/HandOverState.h"
+#include "platform/MessageBox.h"
 #include "platform/gui/ControlName.h"
 
 #include <QGroupBox>
@@ -41,8 +43,19 @@ void AOracleProcWizard4::OnInitDialog() {
     m_list->clear();
     m_state.memberName.clear();
     m_state.memberOverload.clear();
-    const QueryRows rows =
-        OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::Members(m_owner, m_package), 2);
+    // The members come from the connection's worker; the list stays grey until they are in.
+    m_list->setEnabled(false);
+    SetWaits(true);
+    OracleWindowRead::Rows(m_connection, this, this, m_owner + QLatin1Char('.') + m_package,
+                           OracleArgumentQueries::Members(m_owner, m_package), 2,
+                           [this](const QueryRows& rows) { ShowMembers(rows); });
+}
+
+void AOracleProcWizard4::ShowMembers(const QueryRows& rows) {
+    SetWaits(false);
+    if (!rows.executed && !rows.error.isEmpty()) {
+        MessageBox::showMessage(rows.error);
+    }
     for (const QStringList& row : rows.rows) {
         const QString label =
             row[1].isEmpty() ? row[0] : row[0] + QStringLiteral(" (") + row[1] + QLatin1Char(')');

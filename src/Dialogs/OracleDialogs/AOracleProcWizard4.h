@@ -6,12 +6,14 @@
 #include <QStringList>
 
 struct ExecutionWizardState;
+struct QueryRows;
 class AConnection;
 class QListWidget;
 
 // The execution wizard's choice of the package member to call: one entry per procedure or
 // function of the package and per overload ("NAME", "NAME (2)"). A package without members
-// leaves the list empty and disabled, and the wizard cannot end.
+// leaves the list empty and disabled, and the wizard cannot end. The members are read on the
+// connection's worker; a failed read says the server's text.
 class AOracleProcWizard4 : public WizardPage {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ public:
     const QString& GetMethodName() const;
 
 private:
+    void ShowMembers(const QueryRows& rows);
     void OnSelchangeFunctionlist();
 
     ExecutionWizardState& m_state;

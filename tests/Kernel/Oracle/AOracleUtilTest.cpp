@@ -58,13 +58,17 @@ TEST_F(AOracleUtilTest, AStoredUnitLoadsInLineOrderWithItsOwnerInTheFirstLine) {
                         "BEGIN" + lf + "  RETURN p_value * 2;" + lf + "END kt_twice;" + lf);
     EXPECT_EQ(util.GetOracleStoredUnitCount("FUNCTION", connection.get(), "KORVANE_T", "KT_TWICE"), 5);
 
-    QString title = QStringLiteral("unchanged");
-    EXPECT_EQ(util.LoadStoredUnit(connection.get(), "KORVANE_T", "KT_TWICE", "1", title), text);
-    EXPECT_EQ(title, QStringLiteral("Function : [KORVANE_T.KT_TWICE] / Oracle Database ORCL - SYSTEM"));
-    EXPECT_EQ(boxes.count(), 0);
-    title = QStringLiteral("unchanged");
-    EXPECT_EQ(util.LoadStoredUnit(connection.get(), "HR", "EMPLOYEES", "1", title), QString());
-    EXPECT_EQ(title, QStringLiteral("unchanged"));
+    const AOracleUtil::StoredUnitRead unit =
+        util.ReadStoredUnit(connection.get(), "KORVANE_T", "KT_TWICE", "1");
+    EXPECT_TRUE(unit.loaded);
+    EXPECT_EQ(unit.text, text);
+    EXPECT_EQ(unit.title, QStringLiteral("Function : [KORVANE_T.KT_TWICE] / Oracle Database ORCL - SYSTEM"));
+    const AOracleUtil::StoredUnitRead table = util.ReadStoredUnit(connection.get(), "HR", "EMPLOYEES", "1");
+    EXPECT_FALSE(table.loaded);
+    EXPECT_EQ(table.text, QString());
+    EXPECT_EQ(table.title, QString());
+    EXPECT_EQ(boxes.count(), 0) << "the read shows no box";
+    AOracleUtil::ShowStoredUnitFailure(table, "HR", "EMPLOYEES");
     ASSERT_EQ(boxes.count(), 1) << "a table has no source";
     EXPECT_EQ(boxes.texts().front(), QStringLiteral("Can not load object HR.EMPLOYEES."));
 }

@@ -1,5 +1,6 @@
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/OracleStoredUnits.h"
+#include "DBUtilities/StoredUnitOpen.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AView.h"
 #include "Frames/AViewContainer.h"
@@ -17,6 +18,7 @@
 #include "platform/TemplateOpeners.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMdiArea>
 
@@ -60,16 +62,33 @@ int AUtil::OpenEditorDispatcher(const QString* owner, const QString* name, const
         showErrorInOpenView(open, owner, name, unitKind, line, position);
         return 1;
     }
-    state->SetOpenNameForDebugger(connection, owner, name, &unitKind, line, position, 0);
-    state->SetElementOfView(nullptr, 0);
-    if (!openers->OpenTemplate(unit->editor)) {
-        return 0;
-    }
-    if (AViewContainer* container = GetViewContainer(GetTheActiveView()); container != nullptr) {
-        container->SetNewTitle(textOf(owner), textOf(name));
-        container->SetType(unit->containerType);
-    }
-    return 1;
+    // The unit's editor opens once its source has come from the connection's worker.
+    return StoredUnitOpen::Read(
+               connection, QCoreApplication::instance(), nullptr, textOf(owner), textOf(name), unitKind,
+               [connection, owner = textOf(owner), name = textOf(name), unitKind, line = textOf(line),
+                position = textOf(position), unit] {
+                   HandOverState* now = HandOverState::Application();
+                   TemplateOpeners* open = TemplateOpeners::Application();
+                   if (now == nullptr || open == nullptr) {
+                       return false;
+                   }
+                   now->SetSchemaIntoBox(owner);
+                   now->SetIntoBox(name);
+                   now->SetOpenNameForDebugger(connection, &owner, &name, &unitKind, &line, &position, 0);
+                   now->SetElementOfView(nullptr, 0);
+                   if (!open->OpenTemplate(unit->editor)) {
+                       return false;
+                   }
+                   const AUtil util;
+                   if (AViewContainer* container = util.GetViewContainer(util.GetTheActiveView());
+                       container != nullptr) {
+                       container->SetNewTitle(owner, name);
+                       container->SetType(unit->containerType);
+                   }
+                   return true;
+               })
+               ? 1
+               : 0;
 }
 
 int AUtil::CanExitKorvaneSQL() const {
