@@ -1,12 +1,15 @@
 #include "Sessionmanagement/AMySqlSessionView.h"
 
 #include "AMenu/AMenu.h"
-#include "DBUtilities/AMySqlUtil.h"
+#include "AMySql/MySqlCatalogSession.h"
 #include "DBUtilities/CursorQuery.h"
+#include "Frames/AChildFrm.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Sessionmanagement/SessionStringIds.h"
+#include "Tree/ConnectionTurn.h"
 #include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
 #include "platform/gui/ProgramBitmaps.h"
 
@@ -90,13 +93,16 @@ void AMySqlSessionView::UpdateList() {
 }
 
 void AMySqlSessionView::FillContextMenu(AMenu& menu, int selectedRows) {
+    // Grey while a kill runs or waits, so that it is not given twice.
+    const AMySqlConnection* connection = GetMySqlConnection();
+    const int gray = connection != nullptr && ConnectionTurn::Runs(connection, this) ? 1 : 0;
     if (selectedRows > 1) {
-        menu.AppendMenuItem(CommandId::KillSelectedProcesses, StringId::KillAllSelectedProcesses);
+        menu.AppendMenuItem(CommandId::KillSelectedProcesses, StringId::KillAllSelectedProcesses, 0, 0, gray);
         return;
     }
     menu.AppendMenuItem(CommandId::Refresh, StringId::RefreshProcessmanagement);
     menu.addSeparator();
-    menu.AppendMenuItem(CommandId::KillProcess);
+    menu.AppendMenuItem(CommandId::KillProcess, 0, 0, 0, gray);
 }
 
 void AMySqlSessionView::OnKillProcess() {
@@ -109,12 +115,43 @@ void AMySqlSessionView::OnKillProcesses() {
 }
 
 void AMySqlSessionView::KillRows(const QList<int>& rows, int questionString) {
-    KillRowsAfterQuestion(rows, questionString, IdColumn,
-                          [](AConnection& connection, const QStringList& ids) {
-                              for (const QString& id : ids) {
-                                  // The id goes to the server only as a decimal number; a failure shows its
-                                  // box.
-                                  AMySqlUtil().KillThread(&static_cast<AMySqlConnection&>(connection), id);
-                              }
-                          });
+    AMySqlConnection* connection = GetMySqlConnection();
+    if (connection == nullptr || ConnectionTurn::Runs(connection, this)) {
+        return;
+    }
+    const std::optional<QStringList> chosen = ChosenAfterQuestion(rows, questionString, IdColumn);
+    if (!chosen) {
+        return;
+    }
+    // The kills go to the server on the connection's worker, in turn with the tree's listings on
+    // it; each refusal's box and the new listing follow on the window's thread.
+    TreeListingLane::Command command;
+    command.context = this;
+    AChildFrm* frame = AChildFrm::FrameOf(this);
+    command.window = frame != nullptr ? frame : window();
+    command.busyText = frame != nullptr ? frame->windowTitle() : window()->windowTitle();
+    command.session = std::make_unique<MySqlCatalogSession>(*connection);
+    command.serverPart = [view = this, connection, ids = *chosen](CatalogSession&) -> std::function<void()> {
+        QStringList refusals;
+        for (const QString& id : ids) {
+            // The id goes to the server only as a decimal number.
+            bool ok = false;
+            const qulonglong thread = id.toULongLong(&ok);
+            if (!ok || QString::number(thread) != id) {
+                continue;
+            }
+            const QueryRows killed =
+                RunQuery<AMySqlCursor>(connection, QStringLiteral("KILL %1").arg(thread), 0, KeepErrors);
+            if (!killed.executed) {
+                refusals << killed.error;
+            }
+        }
+        return [view, refusals] {
+            for (const QString& refusal : refusals) {
+                MessageBox::error(refusal);
+            }
+            view->Reload();
+        };
+    };
+    ConnectionTurn::Run(connection, std::move(command));
 }

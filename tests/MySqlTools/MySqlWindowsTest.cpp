@@ -26,10 +26,12 @@
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
+#include "Tree/ConnectionTurn.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/AppContext.h"
 #include "platform/CommandIds.h"
 #include "platform/TemplateIds.h"
+#include "support/Heartbeat.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 
@@ -217,6 +219,11 @@ TEST_F(MySqlWindowsTest, MaintenanceWindowsShowTheServersRowsUnderTheirTitles) {
     grabToPng(activeWindow(), QStringLiteral("mysql-maintenance"));
 }
 
+// The process manager's kills have answered: its connection's worker holds none of them.
+bool Answered(AMySqlSessionView* view) {
+    return WaitFor([view] { return !ConnectionTurn::Runs(view->GetMySqlConnection(), view); });
+}
+
 // A second session of the administrator blocked in a long statement on a thread of its own; it
 // is ended at the latest when the object goes.
 class SleepingClient {
@@ -324,6 +331,7 @@ TEST_F(MySqlWindowsTest, TheProcessManagerListsAndKillsTheServersThreads) {
     SelectRows(*view, {});
     boxes->answer(MessageBox::IdYes);
     view->OnCommand(32895);
+    ASSERT_TRUE(Answered(view));
     EXPECT_EQ(boxes->count(), 1);
     EXPECT_FALSE(second.Done());
     EXPECT_GE(sleepingRow(second), 0);
@@ -335,6 +343,7 @@ TEST_F(MySqlWindowsTest, TheProcessManagerListsAndKillsTheServersThreads) {
     boxes->clear();
     boxes->answer(MessageBox::IdYes);
     view->OnCommand(32895);
+    ASSERT_TRUE(Answered(view));
     ASSERT_EQ(boxes->count(), 2) << qPrintable(boxes->texts().join(u'\n'));
     EXPECT_TRUE(boxes->texts().last().contains(second.Id())) << qPrintable(boxes->texts().last());
 }
@@ -372,6 +381,7 @@ TEST_F(MySqlWindowsTest, TheProcessManagerOfAnAccountWithoutTheProcessRightShows
     boxes->answer(MessageBox::IdYes);
     view->OnCommand(32897);
     EXPECT_EQ(boxes->texts().value(0), u"Are you sure you want to kill all the selected processes ?");
+    ASSERT_TRUE(Answered(view));
     EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
     view->OnCommand(CommandId::Refresh);
     EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
@@ -658,6 +668,50 @@ private:
     std::atomic<bool> m_letGo{false};
     bool m_ended = false;
 };
+
+// A kill given while a listing runs on the process manager's connection waits for it on the
+// connection's worker: the window answers meanwhile and does not offer the kill twice; once the
+// listing has ended the thread is killed, gone from the server, and the list shows it so.
+TEST_F(MySqlWindowsTest, AKillGivenDuringAListingOnItsConnectionWaitsForItWhileTheWindowAnswers) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    SleepingClient sleeper(server);
+    auto* view = Open<AMySqlSessionView>(TemplateKind::MySqlSession, root);
+    ASSERT_NE(view, nullptr);
+    const auto sleepingRow = [&] { return FindRow(*view, {{1, sleeper.Id()}}); };
+    ASSERT_TRUE(WaitFor([&] {
+        view->OnCommand(CommandId::Refresh);
+        return sleepingRow() >= 0;
+    }));
+    const auto killOffered = [view] {
+        AMenu menu(view);
+        view->FillContextMenu(menu, 1);
+        const QAction* kill = menu.FindMenuItem(32895);
+        return kill != nullptr && kill->isEnabled();
+    };
+    EXPECT_TRUE(killOffered());
+    auto listing = std::make_unique<HeldListing>(*view->GetMySqlConnection());
+    SelectRows(*view, {sleepingRow()});
+    boxes->answer(MessageBox::IdYes);
+    Heartbeat heartbeat;
+    view->OnCommand(32895);
+    ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_FALSE(killOffered()) << "not given twice";
+    EXPECT_FALSE(sleeper.Done()) << "the kill waits for the listing";
+    listing->LetGo();
+    ASSERT_TRUE(WaitFor([&] { return sleeper.Done(); }));
+    EXPECT_NE(sleeper.Result(), 0);
+    EXPECT_TRUE(WaitFor([&] { return sleeper.GoneFromServer(); }));
+    ASSERT_TRUE(Answered(view));
+    EXPECT_TRUE(killOffered());
+    EXPECT_TRUE(WaitFor([&] {
+        view->OnCommand(CommandId::Refresh);
+        return sleepingRow() == -1;
+    }));
+    EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
+}
 
 TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassword) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");

@@ -2,12 +2,17 @@
 
 #include "DBUtilities/OracleBoundQuery.h"
 #include "DBUtilities/OracleSessionStatements.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Tree/CWorkBar.h"
+#include "platform/OutputWindow.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -40,8 +45,33 @@ void AOracleTreeCustomRight::FillItUp(QTreeWidgetItem* item, const QString& clas
         return;
     }
     delete item->takeChild(0);
-    OracleBoundQuery::Run(m_connection.get(), OracleSessionStatements::StatisticNames(className), 1,
-                          [item](OracleBoundQuery::Values row) { new QTreeWidgetItem(item, {row[0]}); });
+    // The names are read on the connection's worker and shown under their class after; the class
+    // is found again by its place, as the tree keeps its roots.
+    const int classRoot = indexOfTopLevelItem(item);
+    OracleWindowTurn::Run(
+        m_connection.get(), this,
+        [tree = this, classRoot,
+         statement = OracleSessionStatements::StatisticNames(className)](AOracleConnection& connection) {
+            auto names = std::make_shared<const OracleBoundQuery::Rows>(
+                OracleBoundQuery::Run(&connection, statement, 1));
+            return std::function<void()>([tree, classRoot, names] { tree->ShowNames(classRoot, *names); });
+        });
+}
+
+void AOracleTreeCustomRight::ShowNames(int classRoot, const OracleBoundQuery::Rows& names) {
+    QTreeWidgetItem* item = topLevelItem(classRoot);
+    if (item == nullptr) {
+        return;
+    }
+    for (const QStringList& row : names.rows) {
+        new QTreeWidgetItem(item, {row.value(0)});
+    }
+    // A read the server refused or the user broke says why.
+    const CWorkBar* workBar = CWorkBar::Instance();
+    OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr;
+    if (!names.executed && output != nullptr) {
+        output->ShowOutputLineText(names.error.trimmed());
+    }
 }
 
 AOracleBuildStatistics::AOracleBuildStatistics(QWidget* parent)

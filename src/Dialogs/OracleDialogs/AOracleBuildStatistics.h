@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DBUtilities/OracleBoundQuery.h"
 #include "Kernel/ConnectionHandle.h"
 
 #include <QDialog>
@@ -24,10 +25,14 @@ public:
     void SetParameters(const QString& sid, AConnection* connection);
     // The eight class roots, each with its "Dummy" child.
     void AddClassRoots();
-    // Reads the names of the class below the item unless it has been read before.
+    // Reads the names of the class below the item on the connection's worker unless it has
+    // been read before; they show when they come.
     void FillItUp(QTreeWidgetItem* item, const QString& className);
 
 private:
+    // The names read for the class root at that place, or why there are none.
+    void ShowNames(int classRoot, const OracleBoundQuery::Rows& names);
+
     QString m_sid;
     ConnectionHandle m_connection;
 };

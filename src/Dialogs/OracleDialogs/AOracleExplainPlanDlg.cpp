@@ -14,14 +14,12 @@
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Tree/CWorkBar.h"
-#include "Tree/ConnectionTurn.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
 #include "platform/MessageBox.h"
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -53,6 +51,8 @@ constexpr std::array<ListColumn, 4> ListColumns{{{StringId::PlanStatementId, 150
 
 const QString DefaultPlanTable = QStringLiteral("PLAN_TABLE");
 const QString NoOwner = QStringLiteral("ORACLE");
+// The server's answer to a statement the user broke.
+const QString BreakCode = QStringLiteral("ORA-01013");
 // The owner every user sees, which can own no plan table.
 const QString PublicOwner = QStringLiteral("PUBLIC");
 
@@ -184,13 +184,7 @@ QString AOracleExplainPlanDlg::CellText(int row, int column) const {
 }
 
 void AOracleExplainPlanDlg::OnUpdate() {
-    // The form's statements never run beside a listing of the tree on the same connection.
-    ConnectionTurn::Take(GetConnection(), this, [this] {
-        const WaitCursor waitCursor;
-        if (LoadData()) {
-            DoDataExchange(true);
-        }
-    });
+    LoadData();
 }
 
 void AOracleExplainPlanDlg::DoDataExchange(bool toScreen) {
@@ -227,15 +221,23 @@ AConnection* AOracleExplainPlanDlg::PlanConnection() {
     return m_session.get();
 }
 
-bool AOracleExplainPlanDlg::LoadData() {
-    AConnection* connection = PlanConnection();
-    if (connection == nullptr) {
-        return false;
+void AOracleExplainPlanDlg::LoadData() {
+    if (PlanConnection() == nullptr) {
+        return;
     }
-    const OracleBoundQuery::Rows owners =
-        OracleBoundQuery::Run(connection, {AOracleUtil::GetSQLSchema(), {}}, 1);
+    RunOnSession([query = AOracleUtil::GetSQLSchema()](AOracleConnection& session) {
+        auto owners =
+            std::make_shared<const OracleBoundQuery::Rows>(OracleBoundQuery::Run(&session, {query, {}}, 1));
+        return [owners](AOracleExplainPlanDlg& form) { form.ShowOwners(*owners); };
+    });
+}
+
+void AOracleExplainPlanDlg::ShowOwners(const OracleBoundQuery::Rows& owners) {
     if (!owners.executed) {
-        return false;
+        if (!owners.error.isEmpty()) {
+            ShowOutputLine(owners.error);
+        }
+        return;
     }
     m_filling = true;
     m_owners->clear();
@@ -256,12 +258,13 @@ bool AOracleExplainPlanDlg::LoadData() {
     m_tableText = DefaultPlanTable;
     m_identificationText = DefaultIdentification();
     RefreshSaveList(SelectedOwner(), DefaultPlanTable);
+    AConnection* connection = PlanConnection();
     const QString title = Strings::fill(Strings::load(StringId::ExplainPlanDocumentTitle),
                                         {*connection->GetMainDatabase(), *connection->GetMainUser()});
     if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
         frame->setWindowTitle(title);
     }
-    return true;
+    DoDataExchange(true);
 }
 
 void AOracleExplainPlanDlg::OnOwnerChanged() {
@@ -290,83 +293,204 @@ std::optional<QString> AOracleExplainPlanDlg::PlanTableOf(const QString& owner, 
     return planTable;
 }
 
-void AOracleExplainPlanDlg::RefreshSaveList(const QString& owner, const QString& table) {
+namespace {
+
+struct ListRequest {
+    QString planTable;
+    QString noStatementText;
+};
+
+AOracleExplainPlanDlg::SavedPlanList ReadSavedPlans(AOracleConnection& session, const ListRequest& request,
+                                                    bool withStatement) {
+    const OracleBoundQuery::Rows rows = OracleBoundQuery::Run(
+        &session, {Plan::SavedPlans(request.planTable, withStatement, request.noStatementText), {}},
+        SavedPlanColumns);
+    AOracleExplainPlanDlg::SavedPlanList list{rows.described, rows.error, {}};
+    for (const QStringList& row : rows.rows) {
+        list.plans.push_back({row.value(0), row.value(1), row.value(2), row.value(3)});
+    }
+    return list;
+}
+
+AOracleExplainPlanDlg::MadeTable MakePlanTable(AOracleConnection& session, const QString& planTable) {
+    AOracleExplainPlanDlg::MadeTable answer;
+    // Only creates: a name that is taken keeps its table, and the server says why.
+    answer.made = OracleBoundQuery::Execute(&session, {Plan::CreateTable(planTable), {}}, &answer.error);
+    return answer;
+}
+
+} // namespace
+
+void AOracleExplainPlanDlg::RefreshSaveList(const QString& owner, const QString& table, AfterList then) {
     m_saved.clear();
     m_selectedPlan = -2;
     m_steps->clear();
     m_listedOwner = owner;
     m_listedTable = table;
+    m_afterList = std::move(then);
     RefreshControl();
     AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = PlanTableOf(owner, table);
     if (connection == nullptr || !planTable) {
+        ListDone();
         return;
     }
     if (!m_noRecheck) {
         CheckCostStatementField(owner, table);
+        return;
     }
-    const OracleBoundQuery::Rows plans = OracleBoundQuery::Run(
-        connection,
-        {Plan::SavedPlans(*planTable, m_withStatement, Strings::load(StringId::NoStatementColumn)), {}},
-        SavedPlanColumns);
-    if (!plans.described) {
+    const ListRequest request{*planTable, Strings::load(StringId::NoStatementColumn)};
+    RunOnSession([request, owner, table, withStatement = m_withStatement](AOracleConnection& session) {
+        return [list = ReadSavedPlans(session, request, withStatement), owner,
+                table](AOracleExplainPlanDlg& form) { form.ShowSavedPlans(owner, table, list); };
+    });
+}
+
+void AOracleExplainPlanDlg::ShowSavedPlans(const QString& owner, const QString& table,
+                                           const SavedPlanList& list) {
+    if (!list.described) {
+        if (!list.error.isEmpty() && list.error.contains(BreakCode)) {
+            ShowOutputLine(list.error);
+            return;
+        }
         if (MessageBox::question(Strings::fill(Strings::load(StringId::PlanTableMissing), {owner, table})) ==
             MessageBox::IdYes) {
             CreatePlanTable(owner, table);
+            return;
         }
+        ListDone();
         return;
     }
-    for (const QStringList& row : plans.rows) {
-        m_saved.push_back({row.value(0), row.value(1), row.value(2), row.value(3)});
+    if (!list.error.isEmpty()) {
+        ShowOutputLine(list.error);
     }
+    m_saved = list.plans;
     RefreshControl();
+    ListDone();
+}
+
+void AOracleExplainPlanDlg::ListDone() {
+    if (AfterList then = std::exchange(m_afterList, {}); then) {
+        then(*this);
+    }
 }
 
 void AOracleExplainPlanDlg::CheckCostStatementField(const QString& owner, const QString& table) {
-    AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = Plan::PlanTable(owner, table, nullptr);
-    if (connection == nullptr || !planTable) {
+    if (PlanConnection() == nullptr || !planTable) {
+        ListDone();
         return;
     }
-    if (OracleBoundQuery::DescribedColumns(connection, Plan::CostAndStatementCheck(*planTable), 2) == 2) {
-        m_withCost = true;
-        m_withStatement = true;
-        return;
-    }
-    if (MessageBox::question(Strings::load(StringId::PlanTableWithoutCost)) != MessageBox::IdYes) {
-        m_noRecheck = true;
-        m_withCost = OracleBoundQuery::DescribedColumns(connection, Plan::CostCheck(*planTable), 1) == 1;
-        m_withStatement =
-            OracleBoundQuery::DescribedColumns(connection, Plan::StatementCheck(*planTable), 1) == 1;
-        return;
-    }
-    // The rebuild the question offers: the old table goes first.
-    QString error;
-    if (!OracleBoundQuery::Execute(connection, {Plan::DropTable(*planTable), {}}, &error)) {
-        ShowOutputLine(error);
-        return;
-    }
-    CreatePlanTable(owner, table);
+    // With both columns the plans are read at once; else the window asks first.
+    const ListRequest request{*planTable, Strings::load(StringId::NoStatementColumn)};
+    RunOnSession([request, owner, table](AOracleConnection& session) {
+        const bool both = OracleBoundQuery::DescribedColumns(
+                              &session, Plan::CostAndStatementCheck(request.planTable), 2) == 2;
+        const bool going = OracleWindowTurn::NextStatement(session);
+        std::optional<SavedPlanList> list;
+        if (both && going) {
+            list = ReadSavedPlans(session, request, true);
+        }
+        return [both, going, list, owner, table](AOracleExplainPlanDlg& form) {
+            if (!going) {
+                return;
+            }
+            if (!both) {
+                form.OfferRebuild(owner, table);
+                return;
+            }
+            form.m_withCost = true;
+            form.m_withStatement = true;
+            form.ShowSavedPlans(owner, table, *list);
+        };
+    });
 }
 
-bool AOracleExplainPlanDlg::CreatePlanTable(const QString& owner, const QString& table) {
-    AConnection* connection = PlanConnection();
+void AOracleExplainPlanDlg::OfferRebuild(const QString& owner, const QString& table) {
     const std::optional<QString> planTable = Plan::PlanTable(owner, table, nullptr);
-    if (connection == nullptr || !planTable) {
-        return false;
+    if (!planTable) {
+        ListDone();
+        return;
     }
-    const WaitCursor waitCursor;
-    // Only creates: a name that is taken keeps its table, and the server says why.
-    QString error;
-    if (!OracleBoundQuery::Execute(connection, {Plan::CreateTable(*planTable), {}}, &error)) {
-        ShowOutputLine(error);
-        return false;
+    const ListRequest request{*planTable, Strings::load(StringId::NoStatementColumn)};
+    if (MessageBox::question(Strings::load(StringId::PlanTableWithoutCost)) != MessageBox::IdYes) {
+        m_noRecheck = true;
+        RunOnSession([request, owner, table](AOracleConnection& session) {
+            const bool withCost =
+                OracleBoundQuery::DescribedColumns(&session, Plan::CostCheck(request.planTable), 1) == 1;
+            bool withStatement = false;
+            std::optional<SavedPlanList> list;
+            if (OracleWindowTurn::NextStatement(session)) {
+                withStatement = OracleBoundQuery::DescribedColumns(
+                                    &session, Plan::StatementCheck(request.planTable), 1) == 1;
+                if (OracleWindowTurn::NextStatement(session)) {
+                    list = ReadSavedPlans(session, request, withStatement);
+                }
+            }
+            return [withCost, withStatement, list, owner, table](AOracleExplainPlanDlg& form) {
+                if (!list) {
+                    return;
+                }
+                form.m_withCost = withCost;
+                form.m_withStatement = withStatement;
+                form.ShowSavedPlans(owner, table, *list);
+            };
+        });
+        return;
+    }
+    // The rebuild the question offers: the old table goes first, then the new one is made and
+    // its plans are read.
+    RunOnSession([request, owner, table, withStatement = m_withStatement](AOracleConnection& session) {
+        QString dropError;
+        const bool dropped =
+            OracleBoundQuery::Execute(&session, {Plan::DropTable(request.planTable), {}}, &dropError);
+        std::optional<MadeTable> made;
+        std::optional<SavedPlanList> list;
+        if (dropped && OracleWindowTurn::NextStatement(session)) {
+            made = MakePlanTable(session, request.planTable);
+        }
+        if ((!dropped || made) && OracleWindowTurn::NextStatement(session)) {
+            list = ReadSavedPlans(session, request, made && made->made ? true : withStatement);
+        }
+        return [dropError, made, list, owner, table](AOracleExplainPlanDlg& form) {
+            if (!dropError.isEmpty()) {
+                ShowOutputLine(dropError);
+            }
+            if (made) {
+                form.ShowMadeTable(owner, table, *made);
+            }
+            if (list) {
+                form.ShowSavedPlans(owner, table, *list);
+            }
+        };
+    });
+}
+
+void AOracleExplainPlanDlg::CreatePlanTable(const QString& owner, const QString& table) {
+    const std::optional<QString> planTable = Plan::PlanTable(owner, table, nullptr);
+    if (PlanConnection() == nullptr || !planTable) {
+        ListDone();
+        return;
+    }
+    RunOnSession([planTable = *planTable, owner, table](AOracleConnection& session) {
+        return [made = MakePlanTable(session, planTable), owner, table](AOracleExplainPlanDlg& form) {
+            form.ShowMadeTable(owner, table, made);
+            if (!made.error.contains(BreakCode)) {
+                form.ListDone();
+            }
+        };
+    });
+}
+
+void AOracleExplainPlanDlg::ShowMadeTable(const QString& owner, const QString& table, const MadeTable& made) {
+    if (!made.made) {
+        ShowOutputLine(made.error);
+        return;
     }
     ShowOutputLine(Strings::fill(Strings::load(StringId::PlanTableCreated), {owner, table}));
     // The table made here has both columns.
     m_withCost = true;
     m_withStatement = true;
-    return true;
 }
 
 void AOracleExplainPlanDlg::OnGo() {
@@ -472,9 +596,10 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
             if (answer.remarksCut) {
                 ShowOutputLine(Strings::load(StringId::CommentStoredCut));
             }
-            form.RefreshSaveList(owner, table);
-            // The commit after the plan is shown.
-            form.ShowExplainPlan(identification, true);
+            // The commit after the plan is shown, the plan after the list.
+            form.RefreshSaveList(owner, table, [identification](AOracleExplainPlanDlg& listed) {
+                listed.ShowExplainPlan(identification, true);
+            });
         };
     });
 }
@@ -593,17 +718,33 @@ void AOracleExplainPlanDlg::OnDeleteEntry() {
         return;
     }
     const int row = m_plans->GetFirstSelectedItem();
-    AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = Plan::PlanTable(m_listedOwner, m_listedTable, nullptr);
-    if (row >= 0 && std::size_t(row) < m_saved.size() && connection != nullptr && planTable) {
-        const QString identification = m_saved[std::size_t(row)].identification.left(50).trimmed();
-        if (!identification.isEmpty() &&
-            OracleBoundQuery::Execute(connection, Plan::DeletePlan(*planTable, identification), nullptr,
-                                      true)) {
-            Commit();
-            m_saved.erase(m_saved.begin() + row);
-        }
+    const QString identification = row >= 0 && std::size_t(row) < m_saved.size()
+                                       ? m_saved[std::size_t(row)].identification.left(50).trimmed()
+                                       : QString();
+    if (PlanConnection() == nullptr || !planTable || identification.isEmpty()) {
+        ShowSelectedPlan();
+        return;
     }
+    // The row is deleted and committed on the worker; the list drops it after.
+    RunOnSession([statement = Plan::DeletePlan(*planTable, identification), row](AOracleConnection& session) {
+        QString error;
+        const bool deleted = OracleBoundQuery::Execute(&session, statement, &error);
+        if (deleted && OracleWindowTurn::NextStatement(session)) {
+            session.Commit();
+        }
+        return [deleted, error, row](AOracleExplainPlanDlg& form) {
+            if (!deleted) {
+                MessageBox::error(error);
+            } else if (std::size_t(row) < form.m_saved.size()) {
+                form.m_saved.erase(form.m_saved.begin() + row);
+            }
+            form.ShowSelectedPlan();
+        };
+    });
+}
+
+void AOracleExplainPlanDlg::ShowSelectedPlan() {
     RefreshControl();
     const int selected = m_plans->GetFirstSelectedItem();
     if (selected >= 0 && std::size_t(selected) < m_saved.size()) {

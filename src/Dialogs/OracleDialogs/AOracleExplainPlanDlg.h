@@ -42,6 +42,21 @@ public:
         QString timestamp;
     };
 
+    // The plans a plan table holds, as read; none, and the server's reason, when the table
+    // could not be read (missing, or the read broken).
+    struct SavedPlanList {
+        bool described = false;
+        QString error;
+        std::vector<SavedPlan> plans;
+    };
+    // A plan table made, else the server's reason.
+    struct MadeTable {
+        bool made = false;
+        QString error;
+    };
+    // What follows a refresh of the list once it is shown.
+    using AfterList = std::function<void(AOracleExplainPlanDlg&)>;
+
     AOracleExplainPlanDlg();
     ~AOracleExplainPlanDlg() override;
 
@@ -55,13 +70,15 @@ public:
     bool OnUpdateCommand(int commandId, CommandState& state) override;
     std::vector<std::pair<int, int>> GetHelpIDs() const override;
 
-    // The owners, then the saved plans of the owner's PLAN_TABLE; false when the owners could
-    // not be read.
-    bool LoadData();
-    void RefreshSaveList(const QString& owner, const QString& table);
+    // The owners, then the saved plans of the owner's PLAN_TABLE, each read on the worker and
+    // shown after; the server's reason when the owners could not be read.
+    void LoadData();
+    // The saved plans, after the check of the table's columns unless the user declined it; the
+    // questions and messages on the window's thread between the reads.
+    void RefreshSaveList(const QString& owner, const QString& table, AfterList then = {});
     void CheckCostStatementField(const QString& owner, const QString& table);
-    // Creates the plan table; true when the server made it.
-    bool CreatePlanTable(const QString& owner, const QString& table);
+    // Creates the plan table on the worker and says whether the server made it.
+    void CreatePlanTable(const QString& owner, const QString& table);
     void MakeNewExplainPlan(const QString& statement);
     // Reads the plan's steps on the worker and shows them when they come; with the commit after
     // the read when asked.
@@ -100,6 +117,16 @@ private:
     using SessionPart = std::function<std::function<void(AOracleExplainPlanDlg&)>(AOracleConnection&)>;
     void RunOnSession(SessionPart part);
     void ShowSteps(const OracleBoundQuery::Rows& rows, bool withCost);
+    void ShowOwners(const OracleBoundQuery::Rows& owners);
+    // The list read, or the offer to make the table that could not be read.
+    void ShowSavedPlans(const QString& owner, const QString& table, const SavedPlanList& list);
+    // The table's columns lack cost or statement: the rebuild is offered, else what it has is read.
+    void OfferRebuild(const QString& owner, const QString& table);
+    void ShowMadeTable(const QString& owner, const QString& table, const MadeTable& made);
+    // The refresh has ended: what was to follow it runs.
+    void ListDone();
+    // The list redrawn and the selected plan's steps shown.
+    void ShowSelectedPlan();
     // A plan is being made on the worker: the window's own statements wait for it.
     bool MakingPlan() const;
     // The plan table's owner, name and saved plans can be chosen.
@@ -130,6 +157,7 @@ private:
     bool m_withStatement = false;
     int m_selectedPlan = -2;
     std::vector<SavedPlan> m_saved;
+    AfterList m_afterList;
     // The plan table whose plans are listed, as the list query named it.
     QString m_listedOwner;
     QString m_listedTable;

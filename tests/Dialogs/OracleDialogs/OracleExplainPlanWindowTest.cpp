@@ -53,10 +53,16 @@ protected:
                 "search_columns, id, parent_id, position, other, cost") +
             (withStatement ? ", sqlstatement)" : ")"));
     }
+    // Opens the window and waits until it has read its owners and its plan table's list.
     AOracleExplainPlanChildFrame* open() {
         static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::ExplainPlan, true);
         execute(CommandId::ExplainPlan);
-        return qobject_cast<AOracleExplainPlanChildFrame*>(activeWindow());
+        auto* window = qobject_cast<AOracleExplainPlanChildFrame*>(activeWindow());
+        return window != nullptr && loaded(window->GetForm()) ? window : nullptr;
+    }
+    // The owners are shown, and what the window read after them has answered.
+    static bool loaded(AOracleExplainPlanDlg* form) {
+        return eventually([form] { return form->GetOwnerBox()->count() > 0; }) && explained(form);
     }
     // Waits until what the form sent on its worker has answered: the form offers Execute again.
     static bool explained(AOracleExplainPlanDlg* form) {

@@ -372,6 +372,8 @@ TEST_F(OracleSessionSheetTest, TheCustomSetReadsAClassOnceWhenItIsFirstOpened) {
     user->setExpanded(true);
     user->setExpanded(false);
     user->setExpanded(true);
+    // The names are read on the worker and put in together when they come.
+    ASSERT_TRUE(eventually([user] { return user->childCount() > 0; }));
     QStringList names;
     for (int i = 0; i < user->childCount(); ++i)
         names << user->child(i)->text(0);

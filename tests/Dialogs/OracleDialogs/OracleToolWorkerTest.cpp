@@ -3,6 +3,8 @@
 #include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/CLBTabDemoPropSheet.h"
 #include "Dialogs/Controls/CPropertyList.h"
+#include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
+#include "Dialogs/OracleDialogs/AOracleBuildStatistics.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
 #include "Dialogs/OracleDialogs/AOracleInstanceChildFrame.h"
@@ -31,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +42,10 @@
 namespace {
 
 using namespace FakeOracle;
+
+constexpr int SavedPlanColumns = 5;
+// The explain plan window's list of plan table owners.
+constexpr const char* OwnersRead = "SELECT 'PUBLIC' as username FROM DUAL \\) ORDER BY username$";
 
 const QString ServerCancel = QStringLiteral("ORA-01013: user requested cancel of current operation");
 
@@ -67,11 +74,18 @@ protected:
         scott = QString::number(startSession("SCOTT", "SQL Developer", "korvane"));
         std::string error;
         ASSERT_TRUE(dictionaryStatement("ATTACH DATABASE ':memory:' AS system", &error)) << error;
-        ASSERT_TRUE(dictionaryStatement(
-            "CREATE TABLE system.plan_table (statement_id, timestamp, remarks, operation, options, "
-            "object_node, object_owner, object_name, object_instance, object_type, optimizer, "
-            "search_columns, id, parent_id, position, other, cost, sqlstatement)",
-            &error))
+        for (const char* table : {"plan_table", "kept_plans", "old_plans"}) {
+            ASSERT_TRUE(dictionaryStatement(
+                std::string("CREATE TABLE system.") + table +
+                    " (statement_id, timestamp, remarks, operation, options, object_node, object_owner, "
+                    "object_name, object_instance, object_type, optimizer, search_columns, id, parent_id, "
+                    "position, other, cost, sqlstatement)",
+                &error))
+                << error;
+        }
+        ASSERT_TRUE(dictionaryStatement("INSERT INTO system.kept_plans (statement_id, timestamp, operation, "
+                                        "id) VALUES ('SAVED', '2026-12-17 21:00:00', 'SELECT STATEMENT', 0)",
+                                        &error))
             << error;
     }
     void TearDown() override {
@@ -98,14 +112,31 @@ protected:
         const QAction* kill = menu.FindMenuItem(CommandId::KillProcess);
         return kill != nullptr && kill->isEnabled();
     }
-    // Explains a query with F9 in the explain plan window's statement pane.
-    QWidget* explainQuery() {
+    // Opens the explain plan window, which reads its owners and its plan table's list.
+    AOracleExplainPlanChildFrame* openExplain() {
+        // The frame takes the window, after a dialog of a tool before.
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame))
+            return nullptr;
         static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::ExplainPlan, true);
         execute(CommandId::ExplainPlan);
         auto* window = qobject_cast<AOracleExplainPlanChildFrame*>(activeWindow());
-        if (window == nullptr)
+        explain = window != nullptr ? window->GetForm() : nullptr;
+        return window;
+    }
+    // The explain plan window has read what it reads when it opens.
+    bool explainLoaded() const {
+        return eventually([this] { return explain->GetOwnerBox()->count() > 0; }) && eventually([this] {
+                   CommandState state;
+                   explain->OnUpdateCommand(CommandId::Execute, state);
+                   return state.enabled;
+               });
+    }
+    // Explains a query with F9 in the explain plan window's statement pane.
+    QWidget* explainQuery() {
+        AOracleExplainPlanChildFrame* window = openExplain();
+        if (window == nullptr || !explainLoaded())
             return nullptr;
-        explain = window->GetForm();
         AEditExplainPlanView* pane = window->GetStatementPane();
         CCrystalTextBuffer* buffer = pane->LocateTextBuffer();
         buffer->FreeAll();
@@ -124,6 +155,48 @@ protected:
         explain->OnUpdateCommand(CommandId::Execute, state);
         return state.enabled || explain->GetTableNameEdit()->isEnabled() ||
                explain->GetOwnerBox()->isEnabled();
+    }
+    // Opens the explain plan window and names the plan table whose plans it lists, as the user
+    // types it.
+    QWidget* listPlansOf(const QString& table) {
+        if (openExplain() == nullptr || !explainLoaded())
+            return nullptr;
+        QLineEdit* name = explain->GetTableNameEdit();
+        name->selectAll();
+        QTest::keyClicks(name, table);
+        QTest::keyClick(name, Qt::Key_Return);
+        return explain;
+    }
+    // The window reads its owners; the openings after this one get the owners at once.
+    QWidget* readOwners(const char* statement) {
+        everySession().onPattern(statement).columns({{"USERNAME"}}).rows({{"HR"}, {"SYSTEM"}});
+        return openExplain();
+    }
+    // Names a plan table that is not there: the rebuild declined, its making accepted.
+    QWidget* makePlanTable() {
+        boxes->answer(MessageBox::IdNo);
+        boxes->answer(MessageBox::IdYes);
+        return listPlansOf(QStringLiteral("NEW_PLANS"));
+    }
+    // Deletes the saved plan the list shows first, with the list's context menu command.
+    QWidget* deleteSavedPlan() {
+        if (listPlansOf(QStringLiteral("KEPT_PLANS")) == nullptr || !explainLoaded() ||
+            explain->GetSavedPlanList()->GetItemCount() < 1)
+            return nullptr;
+        selectReportRows(*explain->GetSavedPlanList(), {0});
+        boxes->answer(MessageBox::IdYes);
+        // As the context menu's entry hands its command to the window it was shown for.
+        explain->OnCommand(CommandId::DeleteEntry);
+        return explain;
+    }
+    // Opens a statistics class in the custom statistics set (modeless here, as the size chart).
+    QWidget* openStatisticsClass() {
+        statistics = std::make_unique<AOracleBuildStatistics>();
+        statistics->SetParameters(scott, login.get());
+        statistics->show();
+        QTreeWidget* classes = statistics->GetRightTree();
+        classes->expandItem(classes->topLevelItem(0));
+        return statistics.get();
     }
     // Opens the block map on the USERS tablespace's node.
     QWidget* mapUsers() {
@@ -155,6 +228,16 @@ protected:
         return {
             {"kill", "^ALTER SYSTEM KILL SESSION", 0, [this] { return killScott(); },
              [this] { return killOffered(); }, [this] { return output(); }},
+            {"plan table owners", OwnersRead, 1, [this] { return readOwners(OwnersRead); },
+             [this] { return explainOffered(); }, [this] { return output(); }},
+            {"plan delete", "^DELETE FROM SYSTEM\\.KEPT_PLANS WHERE statement_id", 0,
+             [this] { return deleteSavedPlan(); }, [this] { return explainOffered(); },
+             [this] { return boxes->texts().join(u'\n'); }},
+            {"plan table making", "^CREATE TABLE SYSTEM\\.NEW_PLANS", 0, [this] { return makePlanTable(); },
+             [this] { return explainOffered(); }, [this] { return output(); }},
+            {"saved plans", "FROM SYSTEM\\.OLD_PLANS ORDER BY 5 DESC", SavedPlanColumns,
+             [this] { return listPlansOf(QStringLiteral("OLD_PLANS")); }, [this] { return explainOffered(); },
+             [this] { return output(); }},
             {"explain", "^EXPLAIN PLAN", 0, [this] { return explainQuery(); },
              [this] { return explainOffered(); }, [this] { return output(); }},
             {"block map", "FROM dba_extents WHERE file_id = :1 UNION SELECT NULL owner , NULL", 5,
@@ -164,6 +247,8 @@ protected:
              [this] { return sizes->GetFailureLabel()->text(); }},
             {"instance parameters", "FROM sys\\.v_\\$parameter", 2, [this] { return listParameters(); },
              nullptr, [this] { return parameters->GetFailureLabel()->text(); }},
+            {"statistic names", "^SELECT name FROM +v\\$statname", 1,
+             [this] { return openStatisticsClass(); }, nullptr, [this] { return output(); }},
         };
     }
 
@@ -181,6 +266,7 @@ protected:
     // Closes every tool window, and the size chart.
     void closeWindows() {
         sizes.reset();
+        statistics.reset();
         for (QMdiSubWindow* open : frame->GetMdiArea()->subWindowList())
             delete open;
     }
@@ -191,6 +277,7 @@ protected:
     AOracleExplainPlanDlg* explain = nullptr;
     AOracleTableSpaceChecker* checker = nullptr;
     std::unique_ptr<ASizeOracleDlg> sizes;
+    std::unique_ptr<AOracleBuildStatistics> statistics;
     AOracleInstancePage* parameters = nullptr;
 };
 
