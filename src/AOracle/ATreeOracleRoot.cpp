@@ -8,7 +8,10 @@
 #include "platform/Strings.h"
 #include "platform/ToolStates.h"
 
+#include <QCoreApplication>
 #include <array>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -81,7 +84,6 @@ bool ATreeOracleRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
             return false;
         }
         ShowLogonWarning(dialog.GetConnection()->GetError());
-        dialog.GetConnection()->ReadSessionUser();
         TakeConnection(dialog.TakeConnection());
         m_user = *dialog.GetLoginUser();
         m_password = *dialog.GetLoginPassword();
@@ -90,25 +92,49 @@ bool ATreeOracleRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
         return true;
     }
     // The logon and the session user's read on a worker, as every root logs on with its stored
-    // values: the window keeps painting while the server answers.
-    auto connection = std::make_unique<AOracleConnection>();
-    const std::function<bool(AOracleConnection&)> logon = [login = StoredLogin()](AOracleConnection& opened) {
-        if (!login(opened)) {
+    // values: the node shows while the server answers, and Escape or Break cancels the logon.
+    const QString label = ShowWhileConnecting(tree, parent);
+    std::unique_ptr<AConnection> connection = std::make_unique<AOracleConnection>();
+    auto& opened = static_cast<AOracleConnection&>(*connection);
+    // The session user's read runs on the server: a cancel breaks it there.
+    const auto reading = std::make_shared<std::atomic<bool>>(false);
+    const std::function<bool(AConnection&)> logon = [login = StoredLogin(), reading](AConnection& session) {
+        if (!login(session)) {
             return false;
         }
-        opened.ReadSessionUser();
+        reading->store(true);
+        static_cast<AOracleConnection&>(session).ReadSessionUser();
+        reading->store(false);
         return true;
     };
-    if (ReconnectWithStoredLogin(WorkBar(), MakeTitle(), connection, logon)) {
-        ShowLogonWarning(connection->GetError());
+    // Called before the attempt is given up, while the worker still holds the connection.
+    const auto breakRead = [&opened, reading] {
+        if (reading->load()) {
+            opened.BreakStatement();
+        }
+    };
+    const StoredLogonOutcome outcome = LogOnCancellably(WorkBar(), label, connection, logon, breakRead);
+    if (!StillShownAfterConnecting()) {
+        return false;
+    }
+    if (outcome == StoredLogonOutcome::Connected) {
+        ShowLogonWarning(static_cast<AOracleConnection&>(*connection).GetError());
         TakeConnection(std::move(connection));
         return true;
     }
-    if (!connection) {
+    if (outcome == StoredLogonOutcome::Cancelled) {
+        const QString line = QCoreApplication::translate("ATreeOracleRoot", "Logon cancelled: %1").arg(label);
+        if (!KeepFailedNode(tree, parent, OracleNodeRows::FailedIconId, OracleNodeRows::FailedImageIndex,
+                            line)) {
+            WithdrawWhenNotConnected();
+            ShowOutputLine(line);
+        }
         return false;
     }
+    const QString error = static_cast<AOracleConnection&>(*connection).GetError();
     if (!KeepFailedNode(tree, parent, OracleNodeRows::FailedIconId, OracleNodeRows::FailedImageIndex,
-                        connection->GetError())) {
+                        error)) {
+        WithdrawWhenNotConnected();
         connection->display_error();
     }
     return false;

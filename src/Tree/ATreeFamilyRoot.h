@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kernel/AConnection.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/LoginAgainNode.h"
 #include "Tree/StoredLoginReconnect.h"
@@ -8,6 +9,7 @@
 #include "platform/WaitCursor.h"
 
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 #include <memory>
 
 // The connection node of a database tree, on the system's family base (Element). It owns its
@@ -27,10 +29,14 @@ public:
         }
         const WaitCursor waitCursor;
         AConnection* connection = SharesSourceConnection() ? this->GetConnection() : m_connection.get();
-        const QString label = MakeTitle();
+        // A node that showed itself while it logged on has its item and label.
+        const bool shown = this->GetEntry() != nullptr;
+        const QString label = shown ? QString() : MakeTitle();
         AttachConnection(connection);
-        const TreeFamilyRow& row = this->Row();
-        this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        if (!shown) {
+            const TreeFamilyRow& row = this->Row();
+            this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        }
         m_ownsConnection = !SharesSourceConnection();
         this->InsertDummyElement(nullptr);
         return true;
@@ -102,6 +108,43 @@ protected:
 
     void TakeConnection(std::unique_ptr<AConnection> connection) { m_connection = std::move(connection); }
 
+    // Puts the node's item in the tree before its logon, so that it shows while the server
+    // answers; Create then keeps it. Its label.
+    QString ShowWhileConnecting(AWorkTree* tree, ATreeElement* parent) {
+        CWorkBar* workBar = this->WorkBar();
+        m_projectSavedBeforeItem = workBar != nullptr ? workBar->IsProjectSaved() : 0;
+        const QString label = MakeTitle();
+        const TreeFamilyRow& row = this->Row();
+        this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        // While a project is read its parents open to show it (the file's states are set once
+        // the project is in); otherwise it shows where the user made it.
+        if (workBar != nullptr && workBar->GetProjectLoading() != 0) {
+            tree->scrollToItem(this->GetEntry());
+        }
+        return label;
+    }
+    // After the logon: false when the tree let go of the item meanwhile (the project cleared by
+    // another start of the program, say); the node then forgets it, and the logon's answer goes.
+    bool StillShownAfterConnecting() {
+        for (QTreeWidgetItemIterator item(this->GetTreeCtrl()); *item != nullptr; ++item) {
+            if (*item == this->GetEntry()) {
+                return true;
+            }
+        }
+        this->SetEntry(nullptr);
+        return false;
+    }
+    // Takes away the item of a node whose logon did not connect and that does not stay; the
+    // project is as saved as before.
+    void WithdrawWhenNotConnected() {
+        delete this->GetEntry();
+        this->SetEntry(nullptr);
+        if (CWorkBar* workBar = this->WorkBar(); workBar != nullptr) {
+            workBar->SetProjectSaved(m_projectSavedBeforeItem);
+            workBar->UpdateProjectTitle();
+        }
+    }
+
     // After a failed reconnect: while a project is read the node's item is made anyway, with the
     // failure picture, and the line goes to the output window. True when that happened.
     bool KeepFailedNode(AWorkTree* tree, ATreeElement* parent, int iconId, int imageIndex,
@@ -110,7 +153,11 @@ protected:
         if (workBar == nullptr || workBar->GetProjectLoading() == 0) {
             return false;
         }
-        this->ATreeElement::Create(tree, MakeTitle(), iconId, imageIndex, parent);
+        if (this->GetEntry() != nullptr) {
+            this->ShowPicture(iconId, imageIndex);
+        } else {
+            this->ATreeElement::Create(tree, MakeTitle(), iconId, imageIndex, parent);
+        }
         if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
             output->ShowOutputLineText(line);
         }
@@ -120,4 +167,5 @@ protected:
 private:
     bool m_ownsConnection = false;
     std::unique_ptr<AConnection> m_connection;
+    int m_projectSavedBeforeItem = 0;
 };

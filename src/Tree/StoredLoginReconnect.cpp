@@ -1,26 +1,131 @@
 #include "Tree/StoredLoginReconnect.h"
 
 #include "Kernel/ConnectAttempt.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/ProgressDisplay.h"
 #include "platform/WaitCursor.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+
+// The user's input while a logon that can be cancelled runs: Escape or Break cancels it, and the
+// rest of what the user gives is dropped, shortcuts and window closes included.
+class CancellingInput final : public QObject {
+public:
+    explicit CancellingInput(std::function<void()> cancel) : m_cancel(std::move(cancel)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && Breaks(static_cast<const QKeyEvent&>(*event).key())) {
+            m_cancel();
+            return true;
+        }
+        if (!event->spontaneous()) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Taken, so that no shortcut fires; the key press that follows is dropped or cancels.
+            event->accept();
+            return true;
+        case QEvent::Close:
+            event->ignore();
+            return true;
+        default:
+            return event->isInputEvent();
+        }
+    }
+
+private:
+    static bool Breaks(int key) {
+        return key == Qt::Key_Escape || key == Qt::Key_Pause || key == Qt::Key_Cancel;
+    }
+
+    std::function<void()> m_cancel;
+};
+
+// The wait cursor and the status bar's progress text while a logon runs, and for one that can be
+// cancelled its busy text, the tree painting its node meanwhile even while a project is read.
+class LogonShown {
+public:
+    LogonShown(CWorkBar* workBar, const QString& label, const QString& busyText)
+        : m_progress(workBar != nullptr ? workBar->GetProgressDisplay() : nullptr),
+          m_busy(!busyText.isEmpty()),
+          m_tree(m_busy && workBar != nullptr ? workBar->GetTreeCtrl() : nullptr),
+          m_treeWasPainting(m_tree.isNull() || m_tree->updatesEnabled()) {
+        if (!m_treeWasPainting) {
+            m_tree->setUpdatesEnabled(true);
+        }
+        if (m_progress != nullptr) {
+            m_progress->SetProgressText(
+                QCoreApplication::translate("StoredLoginReconnect", "Connecting to %1 ...").arg(label));
+            if (m_busy) {
+                m_progress->SetBusyText(busyText);
+            }
+        }
+    }
+    ~LogonShown() {
+        if (!m_treeWasPainting && !m_tree.isNull()) {
+            m_tree->setUpdatesEnabled(false);
+        }
+        if (m_progress != nullptr) {
+            m_progress->SetProgressText({});
+            if (m_busy) {
+                m_progress->SetBusyText({});
+            }
+        }
+    }
+    LogonShown(const LogonShown&) = delete;
+    LogonShown& operator=(const LogonShown&) = delete;
+
+private:
+    ProgressDisplay* m_progress;
+    bool m_busy;
+    QPointer<QWidget> m_tree;
+    bool m_treeWasPainting;
+    const WaitCursor m_waitCursor;
+};
+
+} // namespace
 
 bool ReconnectWithStoredLogin(CWorkBar* workBar, const QString& label,
                               std::unique_ptr<AConnection>& connection,
                               const std::function<bool(AConnection&)>& login) {
-    const WaitCursor waitCursor;
-    ProgressDisplay* progress = workBar != nullptr ? workBar->GetProgressDisplay() : nullptr;
-    if (progress != nullptr) {
-        progress->SetProgressText(
-            QCoreApplication::translate("StoredLoginReconnect", "Connecting to %1 ...").arg(label));
-    }
+    const LogonShown shown(workBar, label, {});
     ConnectAttempt attempt(std::move(connection), login);
     const ConnectAttempt::Outcome outcome = attempt.Run(QEventLoop::ExcludeUserInputEvents);
     connection = attempt.TakeConnection();
-    if (progress != nullptr) {
-        progress->SetProgressText({});
-    }
     return outcome == ConnectAttempt::Outcome::Connected;
+}
+
+StoredLogonOutcome LogOnCancellably(CWorkBar* workBar, const QString& label,
+                                    std::unique_ptr<AConnection>& connection,
+                                    const std::function<bool(AConnection&)>& login,
+                                    const std::function<void()>& breakRunning) {
+    const LogonShown shown(workBar, label, TreeListingLane::BusyText(label));
+    ConnectAttempt attempt(std::move(connection), login);
+    const CancellingInput input([&attempt, &breakRunning] {
+        if (attempt.IsRunning()) {
+            breakRunning();
+            attempt.Abandon();
+        }
+    });
+    const ConnectAttempt::Outcome outcome = attempt.Run();
+    connection = attempt.TakeConnection();
+    switch (outcome) {
+    case ConnectAttempt::Outcome::Connected:
+        return StoredLogonOutcome::Connected;
+    case ConnectAttempt::Outcome::Failed:
+        return StoredLogonOutcome::Failed;
+    case ConnectAttempt::Outcome::Abandoned:
+        break;
+    }
+    return StoredLogonOutcome::Cancelled;
 }

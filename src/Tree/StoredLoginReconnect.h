@@ -15,6 +15,20 @@ bool ReconnectWithStoredLogin(CWorkBar* workBar, const QString& label,
                               std::unique_ptr<AConnection>& connection,
                               const std::function<bool(AConnection&)>& login);
 
+// How a logon that the user may cancel ended.
+enum class StoredLogonOutcome { Connected, Failed, Cancelled };
+
+// As ReconnectWithStoredLogin, for a node whose item shows while it logs on: the wait cursor
+// shows, the status bar says "Waiting for the server: <label> (Escape cancels)", and Escape or
+// Break gives the attempt up after breakRunning has broken at the server whatever statement of
+// the login runs there. A given-up attempt leaves its connection to the worker, which closes it
+// once the server has answered. The rest of the user's input is dropped meanwhile: the project
+// being read, or the node being made, takes none. The connection comes back unless cancelled.
+StoredLogonOutcome LogOnCancellably(CWorkBar* workBar, const QString& label,
+                                    std::unique_ptr<AConnection>& connection,
+                                    const std::function<bool(AConnection&)>& login,
+                                    const std::function<void()>& breakRunning);
+
 template <class Connection>
 bool ReconnectWithStoredLogin(CWorkBar* workBar, const QString& label,
                               std::unique_ptr<Connection>& connection,

@@ -55,6 +55,11 @@ struct TreeListingLane::Job {
     std::atomic<bool> drainPosted{false};
 };
 
+QString TreeListingLane::BusyText(const QString& what) {
+    return QCoreApplication::translate("TreeListingLane", "Waiting for the server: %1 (Escape cancels)")
+        .arg(what);
+}
+
 TreeListingLane& TreeListingLane::Of(const AConnection* connection) {
     auto& lane = lanes()[connection];
     if (!lane) {
@@ -85,11 +90,7 @@ class TreeListingLane::CommandListener final : public QObject, public Listener {
 public:
     CommandListener(TreeListingLane& lane, const Command& command)
         : m_lane(lane), m_context(command.context), m_window(command.window),
-          m_busyText(command.busyText.isEmpty()
-                         ? QString()
-                         : QCoreApplication::translate("TreeListingLane",
-                                                       "Waiting for the server: %1 (Escape cancels)")
-                               .arg(command.busyText)) {
+          m_busyText(command.busyText.isEmpty() ? QString() : BusyText(command.busyText)) {
         QObject* context = command.context;
         qApp->installEventFilter(this);
         if (context != nullptr) {

@@ -57,6 +57,9 @@ public:
         std::function<void()> refused;
     };
 
+    // The status bar's text while the window waits for the server's answer on what it names.
+    static QString BusyText(const QString& what);
+
     // The lane of the connection, made on first use.
     static TreeListingLane& Of(const AConnection* connection);
     static TreeListingLane* Find(const AConnection* connection);

@@ -38,9 +38,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <mysql.h>
@@ -1036,6 +1038,108 @@ TEST_F(MySqlWindowsTest, AUserFormOpenedDuringAListingTakesNoInputUntilItHasLoad
     EXPECT_TRUE(form->GetEntries(AMySqlUserDlg::Host).contains(QStringLiteral("127.0.0.1")));
     EXPECT_TRUE(ddl->GetTextBuffer()->GetLineString(0).contains(u"'korvane_tmp_wait'"))
         << qPrintable(ddl->GetTextBuffer()->GetLineString(0));
+}
+
+// The query the server's process list shows for the session; empty when it runs none.
+QString RunningQueryOf(AMySqlConnection* observer, unsigned long session) {
+    return Run(observer,
+               QStringLiteral("SELECT COALESCE(INFO, '') FROM information_schema.PROCESSLIST WHERE ID = %1")
+                   .arg(session),
+               1)
+        .rows.value(0)
+        .value(0);
+}
+
+// The account tables locked by another session hold the form's save; Escape in the form, or
+// closing it, kills the statement at the server: the process list shows it gone and no account
+// is made. After Escape the output gives the server's text and the form keeps what was typed for
+// the next save; a closed form goes once the statement has ended.
+TEST_F(MySqlWindowsTest, EscapeOrClosingAUserFormWhoseSaveALockHoldsKillsTheStatementAtTheServer) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const std::unique_ptr<AMySqlConnection> holder = Session(server, Admin(server));
+    TempAccounts accounts(admin.get(), "korvane_tmp_held");
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* users = Make(root, new ATreeMySqlUserRoot);
+    const unsigned long formSession =
+        mysql_thread_id(static_cast<AMySqlConnection*>(root->GetConnection())->GetMySqlConnection());
+    CommandRouter* router = frame->GetCommandRouter();
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing the form" : "Escape");
+        ASSERT_TRUE(WaitFor([users] { return LaneIdle(users->GetConnection()); }));
+        OpenUserForm(bar, users, false);
+        const QPointer<AChildFrm> window(activeWindow());
+        AMySqlUserDlg* form = UserFormOf(window);
+        ASSERT_NE(form, nullptr);
+        qobject_cast<QComboBox*>(form->GetDlgItem(AMySqlUserDlg::User))
+            ->setEditText(QStringLiteral("korvane_tmp_held"));
+        SetHost(form, QStringLiteral("127.0.0.1"));
+        form->SetCheck(AMySqlUserDlg::PrivilegeBoxes[0], 1); // Select
+        TypePassword(form, QStringLiteral("held"), QStringLiteral("held"));
+
+        ASSERT_EQ(Run(holder.get(), QStringLiteral("LOCK TABLES mysql.global_priv WRITE")).executeResult, 0);
+        ClearOutput();
+        QString heldQuery;
+        QTimer cancel;
+        cancel.setInterval(10);
+        QObject::connect(&cancel, &QTimer::timeout, [&] {
+            if (!heldQuery.isEmpty()) {
+                return;
+            }
+            heldQuery = RunningQueryOf(admin.get(), formSession);
+            if (heldQuery.isEmpty()) {
+                return;
+            }
+            if (closing) {
+                // The form still holds what was typed: the user lets it go when the window asks.
+                boxes->answer(MessageBox::IdNo);
+                window->close();
+            } else {
+                QTest::keyClick(form, Qt::Key_Escape);
+            }
+        });
+        cancel.start();
+        router->Refresh();
+        ASSERT_TRUE(router->GetAction(CommandId::SaveObject)->isEnabled());
+        router->GetAction(CommandId::SaveObject)->trigger();
+        cancel.stop();
+
+        EXPECT_TRUE(heldQuery.startsWith(QStringLiteral("CREATE USER"))) << qPrintable(heldQuery);
+        // The folder's refresh that follows may wait for the lock in its turn.
+        EXPECT_FALSE(RunningQueryOf(admin.get(), formSession).startsWith(QStringLiteral("CREATE USER")))
+            << "the server ended the statement";
+        ASSERT_EQ(Run(holder.get(), QStringLiteral("UNLOCK TABLES")).executeResult, 0);
+        EXPECT_TRUE(
+            Run(admin.get(), QStringLiteral("SELECT 1 FROM mysql.user WHERE User = 'korvane_tmp_held'"), 1)
+                .rows.isEmpty());
+        if (closing) {
+            EXPECT_TRUE(WaitFor([&window] { return window.isNull() || !window->isVisible(); }))
+                << "the window went once the save returned";
+            continue;
+        }
+        EXPECT_TRUE(Output().contains(QStringLiteral("Query execution was interrupted")))
+            << qPrintable(Output());
+        EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_held has not been created.")))
+            << qPrintable(Output());
+        EXPECT_EQ(form->GetModifyState(), 0) << "still the new account";
+        EXPECT_EQ(qobject_cast<QComboBox*>(form->GetDlgItem(AMySqlUserDlg::User))->currentText(),
+                  QStringLiteral("korvane_tmp_held"));
+        EXPECT_EQ(form->GetControlText(AMySqlUserDlg::Password), QStringLiteral("held"));
+        EXPECT_EQ(BoxOf(form, MySqlUserStatements::Select), 1);
+
+        // The lock gone, the same form saves what it kept.
+        ClearOutput();
+        router->Refresh();
+        router->GetAction(CommandId::SaveObject)->trigger();
+        EXPECT_TRUE(WaitFor([this] {
+            return Output().contains(QStringLiteral("User korvane_tmp_held has been created."));
+        })) << qPrintable(Output());
+        ExpectGranted(admin.get(), accounts.remote, QStringLiteral("GRANT SELECT ON *.*"));
+        accounts.Drop();
+        window->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -64,8 +64,14 @@ const LoginSystem kSystem{
     [](APreferences& store, int index) { store.DropOracleConnectionAt(index); },
     [](APreferences& store, std::vector<QString>& t) { store.SetNewOracleConnection(&t[0], &t[1], &t[2]); },
     []() -> std::unique_ptr<AConnection> { return std::make_unique<AOracleConnection>(); },
+    // The session user is read on the login's worker too.
     [](AConnection& connection, std::vector<QString>& t) {
-        return static_cast<AOracleConnection&>(connection).connect(t[0], t[1], t[2]) == 0;
+        auto& oracle = static_cast<AOracleConnection&>(connection);
+        if (oracle.connect(t[0], t[1], t[2]) != 0) {
+            return false;
+        }
+        oracle.ReadSessionUser();
+        return true;
     },
     aliasItems,
 };

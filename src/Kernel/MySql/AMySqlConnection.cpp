@@ -7,6 +7,8 @@
 #include "Kernel/TransactionCommand.h"
 #include "platform/SecretText.h"
 
+#include <thread>
+
 AMySqlConnection::AMySqlConnection() : AConnection(ConnectionKinds::MySql), m_handle(NewMySqlHandle()) {}
 
 AMySqlConnection::~AMySqlConnection() {
@@ -113,18 +115,45 @@ TransactionResult AMySqlConnection::EndTransaction(bool commit) {
     return {Outcome::Ended, {}};
 }
 
-bool AMySqlConnection::CancelQuery() {
-    const unsigned long threadId = m_threadId;
-    if (threadId == 0)
-        return false;
-    MySqlPtr killer = NewMySqlHandle();
+namespace {
+
+// A KILL QUERY of one session over a session of its own, with copies of the login.
+struct QueryKill {
+    QByteArray host;
+    QByteArray user;
+    QByteArray password;
+    unsigned int port = 0;
+    MySqlTls tls;
+    unsigned long threadId = 0;
+
+    bool Send() const {
+        MySqlPtr killer = NewMySqlHandle();
+        if (threadId == 0 || !killer || !ConnectMySql(killer.get(), host, user, password, port, 0, tls))
+            return false;
+        const QByteArray kill = "KILL QUERY " + QByteArray::number(qulonglong(threadId));
+        return mysql_real_query(killer.get(), kill.constData(), static_cast<unsigned long>(kill.size())) == 0;
+    }
+};
+
+QueryKill KillOf(const QString& host, const QString& user, const QString& password, const QString& port,
+                 const MySqlTls& tls, unsigned long threadId) {
     bool isNumber = false;
-    const unsigned int port = m_port.toUInt(&isNumber);
-    if (!killer || !ConnectMySql(killer.get(), m_host.toUtf8(), m_user.toUtf8(), m_password.toUtf8(),
-                                 isNumber ? port : 0, 0, m_tls))
-        return false;
-    const QByteArray kill = "KILL QUERY " + QByteArray::number(qulonglong(threadId));
-    return mysql_real_query(killer.get(), kill.constData(), static_cast<unsigned long>(kill.size())) == 0;
+    const unsigned int number = port.toUInt(&isNumber);
+    return {host.toUtf8(), user.toUtf8(), password.toUtf8(), isNumber ? number : 0, tls, threadId};
+}
+
+} // namespace
+
+bool AMySqlConnection::CancelQuery() {
+    return KillOf(m_host, m_user, m_password, m_port, m_tls, m_threadId).Send();
+}
+
+void AMySqlConnection::BreakStatement() {
+    // The kill logs in first: on a thread of its own, so that the window does not wait for the
+    // server, and with copies of the login, so that the connection may go meanwhile.
+    std::thread([kill = KillOf(m_host, m_user, m_password, m_port, m_tls, m_threadId)] {
+        kill.Send();
+    }).detach();
 }
 
 std::optional<long long> AMySqlConnection::AffectedRows() const {

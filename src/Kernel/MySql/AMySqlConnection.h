@@ -44,6 +44,9 @@ public:
     // Stops the statement that runs on this session (KILL QUERY over a second session), from any
     // thread. True when the server took the request.
     bool CancelQuery();
+    // The same for a window's statement sent through the connection's worker, without waiting
+    // for the server.
+    void BreakStatement() override;
 
     MYSQL* GetMySqlConnection() const { return m_handle.get(); }
     // The rows the last statement inserted, changed or deleted, as the server counted them;

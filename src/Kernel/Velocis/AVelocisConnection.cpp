@@ -23,6 +23,23 @@ SessionIdCall sessionIdCall() {
 
 AVelocisConnection::AVelocisConnection() : AConnection(ConnectionKinds::Velocis) {}
 
+AVelocisConnection::RunningStatement::RunningStatement(AVelocisConnection& connection, SQLHSTMT statement)
+    : m_connection(connection) {
+    const std::lock_guard guard(m_connection.m_runningLock);
+    m_connection.m_running = statement;
+}
+
+AVelocisConnection::RunningStatement::~RunningStatement() {
+    const std::lock_guard guard(m_connection.m_runningLock);
+    m_connection.m_running = SQL_NULL_HSTMT;
+}
+
+void AVelocisConnection::BreakStatement() {
+    const std::lock_guard guard(m_runningLock);
+    if (m_running != SQL_NULL_HSTMT)
+        SQLCancel(m_running);
+}
+
 AVelocisConnection::~AVelocisConnection() {
     if (m_connected)
         disconnect();

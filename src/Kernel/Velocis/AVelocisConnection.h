@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <mutex>
 
 // A session with a Velocis server through the ODBC driver manager; the server text names the
 // data source.
@@ -38,6 +39,22 @@ public:
     bool IsConnected() const { return m_connected; }
     // Held by the work bar's tree while it reads the catalog on a worker thread.
     BusyState& busyState() { return m_busy; }
+    // Breaks the statement that runs on the session (the driver's cancel of its handle), from
+    // any thread; the statement then fails with the driver's text. The SQLite driver of the test
+    // data source stops a running statement so, not one that waits for another session's lock.
+    void BreakStatement() override;
+
+    // The statement handle runs on the session while the guard lives: a break reaches it.
+    class RunningStatement {
+    public:
+        RunningStatement(AVelocisConnection& connection, SQLHSTMT statement);
+        ~RunningStatement();
+        RunningStatement(const RunningStatement&) = delete;
+        RunningStatement& operator=(const RunningStatement&) = delete;
+
+    private:
+        AVelocisConnection& m_connection;
+    };
 
 private:
     void readSessionId();
@@ -50,4 +67,7 @@ private:
     QString m_password;
     QString m_server;
     BusyState m_busy;
+    // The running statement, under its lock: the handle is not freed while a break holds it.
+    std::mutex m_runningLock;
+    SQLHSTMT m_running = SQL_NULL_HSTMT;
 };

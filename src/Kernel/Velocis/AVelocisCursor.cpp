@@ -65,8 +65,12 @@ int AVelocisCursor::execute() {
         return 0;
     if (!m_statementHandle)
         return 1;
-    const SQLRETURN result =
-        SQLExecDirectW(m_statementHandle.get(), OdbcText(m_statement), OdbcLength<SQLINTEGER>(m_statement));
+    SQLRETURN result = SQL_ERROR;
+    {
+        const AVelocisConnection::RunningStatement running(*m_connection, m_statementHandle.get());
+        result = SQLExecDirectW(m_statementHandle.get(), OdbcText(m_statement),
+                                OdbcLength<SQLINTEGER>(m_statement));
+    }
     // An update or delete that touched no row ends with "no data"; it ran all the same.
     if (!OdbcSucceeded(result) && result != SQL_NO_DATA) {
         display_error();

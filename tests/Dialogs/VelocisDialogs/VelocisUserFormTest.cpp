@@ -3,6 +3,7 @@
 #include "Dialogs/VelocisDialogs/AVelocisUserChildFrame.h"
 #include "Dialogs/VelocisDialogs/AVelocisUserDlg.h"
 #include "Editor/SqlWindowFixture.h"
+#include "Kernel/Velocis/AVelocisConnection.h"
 #include "Kernel/Velocis/AVelocisCursor.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
@@ -25,9 +26,11 @@
 #include <QHelpEvent>
 #include <QMdiArea>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QWhatsThis>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +109,14 @@ protected:
     CWorkBar* bar = nullptr;
     OdbcStatementLog m_log;
 };
+
+// Removes the user's rows from the data source's user tables with the statement runner.
+void ForgetUser(const std::function<bool(const QString&)>& run, const char* name) {
+    for (const char* table : {"sysuser", "showusers"}) {
+        run(QStringLiteral("DELETE FROM %1 WHERE name = '%2'")
+                .arg(QLatin1String(table), QLatin1String(name)));
+    }
+}
 
 const QStringList EveryUser = {QStringLiteral("Guest"), QStringLiteral("bob"), QStringLiteral("guest"),
                                QStringLiteral("o'hara")};
@@ -232,12 +243,15 @@ TEST_F(VelocisUserFormTest, SaveObjectCreatesTheTypedUserWithItsAdminLevel) {
     ATreeElement* users = UsersFolder(server);
     ASSERT_NE(users, nullptr);
     const auto forget = [users] {
-        for (const char* table : {"sysuser", "showusers"}) {
-            QString text = QStringLiteral("DELETE FROM %1 WHERE name = 'carol'").arg(QLatin1String(table));
-            AVelocisCursor cursor(users->GetConnection(), &text, 0);
-            cursor.execute();
-            cursor.close();
-        }
+        ForgetUser(
+            [users](const QString& statement) {
+                QString text = statement;
+                AVelocisCursor cursor(users->GetConnection(), &text, 0);
+                cursor.execute();
+                cursor.close();
+                return true;
+            },
+            "carol");
     };
     forget();
     bar->SelectAndMakeCurrent(users->GetEntry());
@@ -308,6 +322,95 @@ TEST_F(VelocisUserFormTest, HelpKeysOpenTheFormsAndTheControlsTopics) {
     }
     ContextHelp::SetHandler(nullptr);
     delete window;
+}
+
+// A statement of the form that keeps the data source working (a trigger of the test's own counts
+// a large join when the user is inserted): Escape in the form breaks it through the driver. The
+// output gives the driver's text, no user is made, and the form keeps what was typed and saves it
+// once the statement is quick again.
+TEST_F(VelocisUserFormTest, EscapeInTheFormWhileItsCreateRunsBreaksTheStatement) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    ATreeElement* users = UsersFolder(server);
+    ASSERT_NE(users, nullptr);
+    AConnection* connection = users->GetConnection();
+    const auto run = [connection](const QString& statement) {
+        QString text = statement;
+        AVelocisCursor cursor(connection, &text, 0);
+        const bool ran = cursor.execute() == 0;
+        cursor.close();
+        return ran;
+    };
+    const auto forget = [&run] {
+        run(QStringLiteral("DROP TRIGGER IF EXISTS korvane_slow_user"));
+        run(QStringLiteral("DROP TABLE IF EXISTS korvane_slow"));
+        ForgetUser(run, "dora");
+    };
+    forget();
+    ASSERT_TRUE(run(QStringLiteral("CREATE TABLE korvane_slow (n INTEGER)")));
+    ASSERT_TRUE(
+        run(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 2000) "
+                           "INSERT INTO korvane_slow SELECT n FROM r")));
+    ASSERT_TRUE(run(
+        QStringLiteral("CREATE TRIGGER korvane_slow_user AFTER INSERT ON sysuser WHEN NEW.name = 'dora' "
+                       "BEGIN SELECT count(*) FROM korvane_slow a, korvane_slow b, korvane_slow c; END")));
+
+    bar->SelectAndMakeCurrent(users->GetEntry());
+    CommandRouter* router = frame->GetCommandRouter();
+    router->Refresh();
+    frame->GetAction(CommandId::NewObject)->trigger();
+    AVelocisUserDlg* form = FormOf(Window());
+    ASSERT_NE(form, nullptr);
+    QTest::keyClicks(UserBox(form)->lineEdit(), QStringLiteral("dora"));
+    QTest::keyClicks(form->GetDlgItem(AVelocisUserDlg::Password), QStringLiteral("held"));
+
+    m_log.Restart();
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    bool pressed = false;
+    QTimer escape;
+    escape.setInterval(10);
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (!pressed && !Sent().isEmpty()) {
+            pressed = true;
+            QTest::keyClick(form, Qt::Key_Escape);
+        }
+    });
+    escape.start();
+    router->Refresh();
+    frame->GetAction(CommandId::SaveObject)->trigger();
+    escape.stop();
+
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(Sent().value(0), QStringLiteral("CREATE USER \"dora\" PASSWORD 'held'"));
+    EXPECT_TRUE(OutputLines().contains(QStringLiteral("[SQLite]interrupted (9)")))
+        << qPrintable(OutputLines().join(u'\n'));
+    EXPECT_TRUE(OutputLines().contains(QStringLiteral("User dora has not been created.")))
+        << qPrintable(OutputLines().join(u'\n'));
+    EXPECT_EQ(form->GetModifyState(), 0) << "still the new user";
+    EXPECT_EQ(UserBox(form)->lineEdit()->text(), QStringLiteral("dora"));
+    ASSERT_TRUE(WaitFor([users] {
+        const TreeListingLane* lane = TreeListingLane::Find(users->GetConnection());
+        return lane == nullptr || !lane->Busy();
+    }));
+    for (int i = 0; i < users->GetEntry()->childCount(); ++i) {
+        EXPECT_FALSE(users->GetEntry()->child(i)->text(0).startsWith(QStringLiteral("dora")))
+            << "no new user listed";
+    }
+
+    ASSERT_TRUE(run(QStringLiteral("DROP TRIGGER korvane_slow_user")));
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    router->Refresh();
+    frame->GetAction(CommandId::SaveObject)->trigger();
+    EXPECT_TRUE(WaitFor([this] {
+        return OutputLines().contains(QStringLiteral("User dora has been created."));
+    })) << qPrintable(OutputLines().join(u'\n'));
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    delete Window();
+    // The folder's refresh after the create goes on the same connection.
+    ASSERT_TRUE(WaitFor([users] {
+        const TreeListingLane* lane = TreeListingLane::Find(users->GetConnection());
+        return lane == nullptr || !lane->Busy();
+    }));
+    forget();
 }
 
 } // namespace

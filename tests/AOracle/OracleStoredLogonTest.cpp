@@ -1,0 +1,251 @@
+// A project with a stored Oracle login opened from the main frame while the server holds the
+// logon's statement.
+#include "AOracle/OracleNodeRows.h"
+#include "OracleTreeFixture.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/CommandRouter.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
+#include "platform/WaitCursor.h"
+#include "support/Heartbeat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+constexpr const char* SessionUserRead = "^SELECT USER FROM DUAL";
+
+class OracleStoredLogonTest : public OracleTreeFixture {
+protected:
+    void SetUp() override {
+        OracleTreeFixture::SetUp();
+        WaitCursor::setHandler([this](bool on) { waiting += on ? 1 : -1; });
+        ASSERT_NE(Connect("SYSTEM", "manager"), nullptr);
+        ASSERT_TRUE(folder.isValid());
+        project = folder.filePath(QStringLiteral("stored.kvn"));
+        ASSERT_FALSE(SaveProjectAs(project).isEmpty());
+        bar->DestroyRegisteredElements();
+        qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+        frame->ClearOutput();
+    }
+    void TearDown() override {
+        WaitCursor::setHandler(nullptr);
+        OracleTreeFixture::TearDown();
+    }
+
+    // The server holds the session user's read of every logon until it is broken; let go, it
+    // answers the user as the server does.
+    static void HoldTheSessionUsersRead() {
+        FakeOracle::everySession()
+            .onPattern(SessionUserRead)
+            .columns({{"USER"}})
+            .rows({{"SYSTEM"}})
+            .blockUntilBreak();
+    }
+
+    // Gives the work; the step runs on the window's thread every few milliseconds until it ends.
+    static void GiveWhile(const std::function<void()>& give, const std::function<void()>& step) {
+        QTimer ticks;
+        ticks.setInterval(5);
+        QObject::connect(&ticks, &QTimer::timeout, step);
+        ticks.start();
+        give();
+    }
+
+    // Opens the project through the main frame's command, the file chosen in its dialog, while
+    // the step runs.
+    void OpenProjectWhile(const std::function<void()>& step) {
+        GiveWhile([this] { frame->GetCommandRouter()->GetAction(CommandId::OpenProject)->trigger(); },
+                  [this, &step] {
+                      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                          dialog->selectFile(project);
+                          QMetaObject::invokeMethod(dialog, "accept");
+                          return;
+                      }
+                      step();
+                  });
+    }
+
+    ATreeOracleRoot* Opened() const {
+        QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+        return top->childCount() == 1 ? dynamic_cast<ATreeOracleRoot*>(bar->FindElementByItem(top->child(0)))
+                                      : nullptr;
+    }
+
+    // The session user's read of the last logon reached the stand-in (after the first login's),
+    // broken afterwards when asked.
+    static bool ReadOfTheLastLogon(bool broken) {
+        const int sessions = FakeOracle::sessionCount();
+        if (sessions < 2) {
+            return false;
+        }
+        bool received = false;
+        for (const FakeOracle::Event& event : FakeOracle::log(sessions - 1)) {
+            if (event.kind == FakeOracle::EventKind::Execute && event.statement == "SELECT USER FROM DUAL") {
+                received = true;
+            } else if (received && event.kind == FakeOracle::EventKind::Break) {
+                return true;
+            }
+        }
+        return received && !broken;
+    }
+
+    QTemporaryDir folder;
+    QString project;
+    int waiting = 0;
+};
+
+// While the server holds the session user's read the window beats, the node shows in the tree
+// as connecting (wait cursor, status text), and Escape breaks the read at the
+// server: the node stays in the project unconnected and the output says the logon was cancelled.
+TEST_F(OracleStoredLogonTest, EscapeWhileTheServerHoldsTheLogonsReadCancelsItAndTheNodeStaysUnconnected) {
+    HoldTheSessionUsersRead();
+    frame->show();
+    Heartbeat heartbeat;
+    bool heldSeen = false;
+    int beatsWhileHeld = 0;
+    double longestCpuMs = 0;
+    QString statusWhileHeld;
+    int waitingWhileHeld = 0;
+    QString shownWhileHeld;
+    OpenProjectWhile([&] {
+        if (heldSeen || !ReadOfTheLastLogon(false)) {
+            return;
+        }
+        if (beatsWhileHeld == 0) {
+            heartbeat.Restart();
+            beatsWhileHeld = -1;
+            return;
+        }
+        if (heartbeat.Beats() < 10) {
+            return;
+        }
+        heldSeen = true;
+        beatsWhileHeld = heartbeat.Beats();
+        longestCpuMs = heartbeat.LongestCpuMs();
+        statusWhileHeld = frame->GetStatusBar()->GetPaneText();
+        waitingWhileHeld = waiting;
+        const QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+        // Its label, where the tree paints it.
+        shownWhileHeld =
+            top->childCount() == 1 && !bar->GetTreeCtrl()->visualItemRect(top->child(0)).isEmpty()
+                ? top->child(0)->text(0)
+                : QString();
+        grabToPng(frame.get(), QStringLiteral("oracle-stored-logon-connecting"));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+    });
+    ASSERT_TRUE(heldSeen);
+    EXPECT_GE(beatsWhileHeld, 10);
+    EXPECT_LE(longestCpuMs, 50.0);
+    EXPECT_TRUE(statusWhileHeld.startsWith(QStringLiteral("Waiting for the server: Oracle Database")))
+        << qPrintable(statusWhileHeld);
+    EXPECT_TRUE(statusWhileHeld.endsWith(QStringLiteral("(Escape cancels)"))) << qPrintable(statusWhileHeld);
+    EXPECT_GT(waitingWhileHeld, 0) << "the wait cursor";
+    EXPECT_TRUE(shownWhileHeld.startsWith(QStringLiteral("Oracle Database")))
+        << "the node shows while it logs on";
+
+    EXPECT_TRUE(ReadOfTheLastLogon(true)) << "the stand-in saw the break";
+    ATreeOracleRoot* node = Opened();
+    ASSERT_NE(node, nullptr) << "the node stays in the project";
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    EXPECT_EQ(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+    EXPECT_EQ(node->GetEntry()->text(0), shownWhileHeld);
+    EXPECT_TRUE(Output().contains(QStringLiteral("Logon cancelled: Oracle Database")))
+        << qPrintable(Output());
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(waiting, 0);
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+    // The given-up session is logged off by its worker.
+    EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
+}
+
+// Escape while the server has not yet answered the logon itself gives the attempt up: the node
+// stays unconnected at once, and the session the server opens afterwards is closed by the worker,
+// its answer dropped.
+TEST_F(OracleStoredLogonTest, EscapeBeforeTheServerAnswersTheLogonGivesItUpAndItsSessionIsClosed) {
+    constexpr unsigned LogonMs = 1500;
+    FakeOracle::delayNextLogon(LogonMs);
+    const int sessionsBefore = FakeOracle::sessionCount();
+    bool pressed = false;
+    OpenProjectWhile([&] {
+        if (pressed ||
+            !frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: "))) {
+            return;
+        }
+        pressed = true;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+    });
+    ASSERT_TRUE(pressed);
+    ATreeOracleRoot* node = Opened();
+    ASSERT_NE(node, nullptr) << "the node stays in the project";
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    EXPECT_EQ(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+    EXPECT_TRUE(Output().contains(QStringLiteral("Logon cancelled: Oracle Database")))
+        << qPrintable(Output());
+    EXPECT_EQ(FakeOracle::sessionCount(), sessionsBefore) << "given up before the server answered";
+
+    ASSERT_TRUE(WaitFor([sessionsBefore] {
+        return FakeOracle::sessionCount() > sessionsBefore && !FakeOracle::isLoggedOn(sessionsBefore);
+    })) << "the late session is logged off";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(waiting, 0);
+}
+
+// A saved login logging on while another start of the program empties the project (its New
+// project): the node goes with the project, and Escape then drops the logon's answer; nothing is
+// left of it in the tree and its session is closed.
+TEST_F(OracleStoredLogonTest, AProjectEmptiedWhileASavedLoginLogsOnDropsTheLogonsAnswer) {
+    HoldTheSessionUsersRead();
+    int shownBefore = -1;
+    int shownAfter = -1;
+    bool connected = true;
+    GiveWhile([&] { connected = Connect("SYSTEM", "manager") != nullptr; },
+              [&] {
+                  if (shownBefore >= 0 || !ReadOfTheLastLogon(false)) {
+                      return;
+                  }
+                  QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+                  shownBefore = top->childCount();
+                  boxes.answer(MessageBox::IdYes); // a new project in place of the unsaved one
+                  frame->GetCommandRouter()->Refresh();
+                  frame->GetCommandRouter()->GetAction(CommandId::NewProject)->trigger();
+                  shownAfter = top->childCount();
+                  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                  QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+              });
+    EXPECT_FALSE(connected);
+    EXPECT_EQ(shownBefore, 1) << "the node showed while it logged on";
+    EXPECT_EQ(shownAfter, 0) << "the new project holds nothing";
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
+    EXPECT_TRUE(ReadOfTheLastLogon(true)) << "the stand-in saw the break";
+    EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
+    EXPECT_EQ(waiting, 0);
+}
+
+// Undelayed, the project's login connects as before: the session user read, the node's folders
+// listed when it opens, nothing said.
+TEST_F(OracleStoredLogonTest, AnUndelayedProjectLogonConnectsAsBefore) {
+    OpenProjectWhile([] {});
+    ATreeOracleRoot* node = Opened();
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->GetConnection(), nullptr);
+    EXPECT_EQ(static_cast<AOracleConnection*>(node->GetConnection())->GetSessionUser(),
+              QStringLiteral("SYSTEM"));
+    EXPECT_NE(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+    EXPECT_EQ(Output(), QString());
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(waiting, 0);
+    EXPECT_FALSE(Listed(node, {}).isEmpty()) << "its folders";
+}
+
+} // namespace
