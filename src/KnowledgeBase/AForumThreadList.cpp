@@ -11,6 +11,7 @@
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumClass.h"
 #include "KnowledgeBase/AForumRegistrationDlg.h"
+#include "KnowledgeBase/ForumAccounts.h"
 #include "KnowledgeBase/ForumConnectRun.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumStringIds.h"
@@ -385,12 +386,31 @@ void AForumThreadList::OnRegister() {
 }
 
 void AForumThreadList::OnNewThread() {
-    if (!m_forums || !AUtil().CheckIfUserIsRegistered(m_forums))
+    if (!m_forums || IsReading())
         return;
-    if (HandOverState* state = HandOverState::Application(); state != nullptr)
-        state->SetForumClasses(m_forums);
-    if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr)
-        openers->OpenTemplate(TemplateKind::ForumEditThread);
+    // The stored accounts are checked on the forums' workers; the new-thread window opens once a
+    // forum holds a valid one.
+    auto found = std::make_shared<ForumAccounts::Registration>();
+    RunSteps(ForumAccounts::RegistrationSteps(*m_forums, found), [this, found](bool cancelled) {
+        if (cancelled) {
+            MessageBox::information(ForumTurn::CancelledText());
+            return;
+        }
+        switch (*found) {
+        case ForumAccounts::Registration::Failed:
+            return;
+        case ForumAccounts::Registration::NotRegistered:
+            // The dialog only ends with Cancel: the user gives the command again once registered.
+            OnRegister();
+            return;
+        case ForumAccounts::Registration::Registered:
+            break;
+        }
+        if (HandOverState* state = HandOverState::Application(); state != nullptr)
+            state->SetForumClasses(m_forums);
+        if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr)
+            openers->OpenTemplate(TemplateKind::ForumEditThread);
+    });
 }
 
 bool AForumThreadList::OnCommand(int commandId) {
@@ -419,7 +439,7 @@ bool AForumThreadList::OnCommand(int commandId) {
 bool AForumThreadList::OnUpdateCommand(int commandId, CommandState& state) {
     switch (commandId) {
     case CommandId::ForumNewThread:
-        state.enabled = !m_topic.isEmpty();
+        state.enabled = !m_topic.isEmpty() && !IsReading();
         return true;
     case CommandId::ForumOpenThread:
         state.enabled = !m_topic.isEmpty() && !IsReading();
