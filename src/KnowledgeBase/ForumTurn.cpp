@@ -9,41 +9,33 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <atomic>
-#include <thread>
 
 namespace ForumTurn {
 
 namespace {
 
 // A forum statement as the connection's lane runs it. The statements are the server part's own;
-// the session keeps the forum set alive while they run and stops them at the server: the kill
-// is sent from a thread of its own, so that the window does not wait for the second session's
-// connect.
+// the session keeps the forum set alive while they run and stops them at the server without
+// waiting for it (the connection's break).
 class ForumSession final : public CatalogSession {
 public:
     ForumSession(std::shared_ptr<ForumSet> forums, AMySqlConnection& connection,
                  std::shared_ptr<std::atomic<bool>> cancelled)
         : m_forums(std::move(forums)), m_connection(connection), m_cancelled(std::move(cancelled)) {}
-    ~ForumSession() override {
-        if (m_kill.joinable())
-            m_kill.join();
-    }
 
     bool run(const QString&, int, const RowSink&, QString&) override { return false; }
     QString literal(const QString& value) override { return value; }
     bool reserve() override { return true; }
     void release() override {}
     void cancel() override {
-        if (m_cancelled->exchange(true) || m_kill.joinable())
-            return;
-        m_kill = std::thread([connection = &m_connection] { connection->CancelQuery(); });
+        if (!m_cancelled->exchange(true))
+            m_connection.BreakStatement();
     }
 
 private:
     std::shared_ptr<ForumSet> m_forums;
     AMySqlConnection& m_connection;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
-    std::thread m_kill;
 };
 
 struct Chain {
