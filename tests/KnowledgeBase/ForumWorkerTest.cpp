@@ -129,10 +129,11 @@ TEST_F(ForumWorker, AListingHeldByALockLeavesTheWindowAnsweringAndEscapeStopsItA
         listWhileLocked(QStringLiteral("korvane_forum2.thread WRITE, korvane_forum.thread WRITE"));
     ASSERT_NE(listed, nullptr);
     AForumThreadList& list = *listed;
-    ASSERT_TRUE(waitFor([this] { return running("thread") == 1; })) << "the listing waits for the lock";
-    // The window goes on beating while the server holds the statement.
+    ASSERT_TRUE(waitFor([this] { return running("thread") == 2; }))
+        << "both forums' listings wait for the lock, side by side";
+    // The window goes on beating while the server holds the statements.
     ASSERT_TRUE(waitFor([this] { return heartbeat->Beats() >= 20; }));
-    EXPECT_EQ(running("thread"), 1);
+    EXPECT_EQ(running("thread"), 2);
     EXPECT_TRUE(list.IsReading());
     expectBusy();
     EXPECT_EQ(list.GetReportCtrl().GetEmptyText(), QStringLiteral("Reading the threads of Oracle ..."));
@@ -142,7 +143,8 @@ TEST_F(ForumWorker, AListingHeldByALockLeavesTheWindowAnsweringAndEscapeStopsItA
 
     QTest::keyClick(&list.GetReportCtrl(), Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&list] { return !list.IsReading(); }));
-    EXPECT_TRUE(waitFor([this] { return running("thread") == 0; })) << "the statement is gone at the server";
+    EXPECT_TRUE(waitFor([this] { return running("thread") == 0; }))
+        << "both statements are gone at the server";
     EXPECT_EQ(list.GetReportCtrl().GetEmptyText(), ForumTurn::CancelledText()) << "the window says so";
     EXPECT_EQ(list.GetReportCtrl().GetItemCount(), 0);
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(QLatin1Char('\n')));
