@@ -4,8 +4,8 @@
 
 class ForumSet;
 
-// The knowledge base's account dialog, as the layers below the knowledge base reach it:
-// the knowledge base installs its implementation at start-up.
+// The knowledge base's account dialog, as the forum's senders reach it: the application installs
+// the knowledge base's implementation at start-up, a test one of its own.
 class ForumRegistration {
 public:
     virtual ~ForumRegistration() = default;

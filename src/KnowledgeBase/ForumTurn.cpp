@@ -47,9 +47,8 @@ struct Chain {
     std::vector<Step> steps;
     std::size_t next = 0;
     std::function<void(bool)> ended;
-    // Side by side: every step is sent at once; what the window does with each answer waits for
-    // the answers of the steps before it.
-    bool sideBySide = false;
+    // Side by side, every step is sent at once: what the window does with each answer, kept
+    // until the answers of the steps before it have been given.
     std::vector<std::function<void()>> arrived;
     std::vector<std::shared_ptr<std::atomic<bool>>> cancelledSteps;
     std::size_t applied = 0;
