@@ -39,5 +39,5 @@ QString MySqlCatalogSession::literal(const QString& value) {
 }
 
 void MySqlCatalogSession::cancel() {
-    m_connection.CancelQuery();
+    m_connection.BreakStatement();
 }

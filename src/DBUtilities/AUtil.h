@@ -14,7 +14,6 @@
 class AConnection;
 class AConnectionSwitcher;
 class AViewContainer;
-class ForumSet;
 class ATreeElement;
 class QIcon;
 class QMdiSubWindow;
@@ -71,9 +70,6 @@ public:
     int IsInternet() const;
 
     // The knowledge base's forum accounts (AUtilForum.cpp, korvane_gui).
-    // True when a connected forum holds a valid stored account; without one the account dialog
-    // runs, and the answer is false. False after an error of the check (shown).
-    bool CheckIfUserIsRegistered(const std::shared_ptr<ForumSet>& forums) const;
     // The user name stored for the forum of that alias; empty without one.
     QString GetForumUser(const QString& alias) const;
 

@@ -81,5 +81,5 @@ int BrowseMySql::BreakLine() const {
 }
 
 void BrowseMySql::CancelRunning() {
-    m_connection->CancelQuery();
+    m_connection->BreakStatement();
 }

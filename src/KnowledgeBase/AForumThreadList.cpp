@@ -11,6 +11,7 @@
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumClass.h"
 #include "KnowledgeBase/AForumRegistrationDlg.h"
+#include "KnowledgeBase/ForumAccounts.h"
 #include "KnowledgeBase/ForumConnectRun.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumStringIds.h"
@@ -217,7 +218,7 @@ void AForumThreadList::UpdateForum(const QString& caption) {
     if (steps.empty())
         return;
     StartReading(tr("Reading the threads of %1 ...").arg(caption));
-    RunSteps(std::move(steps), [this, listing, rows, failures](bool cancelled) {
+    RunSteps(std::move(steps), Order::SideBySide, [this, listing, rows, failures](bool cancelled) {
         if (listing != m_listing)
             return;
         ForumThreads::SortNewestFirst(*rows);
@@ -232,10 +233,12 @@ QString AForumThreadList::ForumFailure(int forum, const QString& error) const {
                          {*m_forums->Forum(forum).GetRegistryAlias(), error});
 }
 
-void AForumThreadList::RunSteps(std::vector<ForumTurn::Step> steps, std::function<void(bool)> ended) {
+void AForumThreadList::RunSteps(std::vector<ForumTurn::Step> steps, Order order,
+                                std::function<void(bool)> ended) {
     ++m_reading;
     const ForumTurn::Turn turn{this, AChildFrm::FrameOf(this), Strings::load(StringId::ForumTitle)};
-    ForumTurn::Run(m_forums, turn, std::move(steps), [this, ended = std::move(ended)](bool cancelled) {
+    const auto run = order == Order::SideBySide ? &ForumTurn::RunSideBySide : &ForumTurn::Run;
+    run(m_forums, turn, std::move(steps), [this, ended = std::move(ended)](bool cancelled) {
         --m_reading;
         ended(cancelled);
     });
@@ -324,7 +327,7 @@ void AForumThreadList::OnForumOpenThread() {
                                  ShowMySqlError(*error);
                          });
                      }});
-    RunSteps(std::move(steps), [](bool) {});
+    RunSteps(std::move(steps), Order::InTurn, [](bool) {});
     if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr)
         openers->OpenTemplate(TemplateKind::ForumThread);
 }
@@ -368,14 +371,15 @@ void AForumThreadList::UpdateHeadline() {
         if (m_forums->ConnectedConnection(i) != nullptr)
             stepOf(i, &ForumThreads::CountMembers);
     }
-    RunSteps(std::move(steps), [frame = QPointer<AChildFrm>(frame), headline, failures](bool) {
-        if (frame.isNull())
-            return;
-        frame->GetWelcomeUser()->setText(headline->LatestUser());
-        frame->GetRegisteredMember()->setText(headline->CountUser());
-        for (const QString& failure : *failures)
-            ShowMySqlError(failure);
-    });
+    RunSteps(std::move(steps), Order::SideBySide,
+             [frame = QPointer<AChildFrm>(frame), headline, failures](bool) {
+                 if (frame.isNull())
+                     return;
+                 frame->GetWelcomeUser()->setText(headline->LatestUser());
+                 frame->GetRegisteredMember()->setText(headline->CountUser());
+                 for (const QString& failure : *failures)
+                     ShowMySqlError(failure);
+             });
 }
 
 void AForumThreadList::OnRegister() {
@@ -385,12 +389,32 @@ void AForumThreadList::OnRegister() {
 }
 
 void AForumThreadList::OnNewThread() {
-    if (!m_forums || !AUtil().CheckIfUserIsRegistered(m_forums))
+    if (!m_forums || IsReading())
         return;
-    if (HandOverState* state = HandOverState::Application(); state != nullptr)
-        state->SetForumClasses(m_forums);
-    if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr)
-        openers->OpenTemplate(TemplateKind::ForumEditThread);
+    // The stored accounts are checked on the forums' workers; the new-thread window opens once a
+    // forum holds a valid one.
+    auto found = std::make_shared<ForumAccounts::Registration>();
+    RunSteps(ForumAccounts::RegistrationSteps(*m_forums, found), Order::InTurn,
+             [this, found](bool cancelled) {
+                 if (cancelled) {
+                     MessageBox::information(ForumTurn::CancelledText());
+                     return;
+                 }
+                 switch (*found) {
+                 case ForumAccounts::Registration::Failed:
+                     return;
+                 case ForumAccounts::Registration::NotRegistered:
+                     // The dialog only ends with Cancel: the user gives the command again once registered.
+                     OnRegister();
+                     return;
+                 case ForumAccounts::Registration::Registered:
+                     break;
+                 }
+                 if (HandOverState* state = HandOverState::Application(); state != nullptr)
+                     state->SetForumClasses(m_forums);
+                 if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr)
+                     openers->OpenTemplate(TemplateKind::ForumEditThread);
+             });
 }
 
 bool AForumThreadList::OnCommand(int commandId) {
@@ -419,7 +443,7 @@ bool AForumThreadList::OnCommand(int commandId) {
 bool AForumThreadList::OnUpdateCommand(int commandId, CommandState& state) {
     switch (commandId) {
     case CommandId::ForumNewThread:
-        state.enabled = !m_topic.isEmpty();
+        state.enabled = !m_topic.isEmpty() && !IsReading();
         return true;
     case CommandId::ForumOpenThread:
         state.enabled = !m_topic.isEmpty() && !IsReading();

@@ -69,8 +69,10 @@ private:
     void OnRegister();
     void OnNewThread();
     AForumChildFrame* Frame() const;
-    // The steps on the forums' workers, the list's busy count held meanwhile.
-    void RunSteps(std::vector<ForumTurn::Step> steps, std::function<void(bool cancelled)> ended);
+    // The steps on the forums' workers, the list's busy count held meanwhile: in turn, each sent
+    // once the one before has answered, or side by side (steps that need no earlier answer).
+    enum class Order { InTurn, SideBySide };
+    void RunSteps(std::vector<ForumTurn::Step> steps, Order order, std::function<void(bool cancelled)> ended);
     // The empty list names the reading while it runs, and afterwards why it stayed empty.
     void StartReading(const QString& busyText);
     void EndReading(bool cancelled, const QStringList& failures);

@@ -187,22 +187,44 @@ std::vector<Row> Rows(const ForumSet& forums) {
     return rows;
 }
 
-Registration FindRegisteredForum(const ForumSet& forums) {
+std::vector<ForumTurn::Step> RegistrationSteps(const ForumSet& forums,
+                                               const std::shared_ptr<Registration>& found) {
+    *found = Registration::NotRegistered;
+    // Set by the answer of the forum that decided, before the next step is sent.
+    auto decided = std::make_shared<bool>(false);
+    std::vector<ForumTurn::Step> steps;
     for (int i = 0; i < forums.Count(); ++i) {
         AMySqlConnection* connection = forums.ConnectedConnection(i);
-        const auto account = connection != nullptr ? Read(*forums.Forum(i).GetRegistryAlias()) : std::nullopt;
+        auto account = connection != nullptr ? Read(*forums.Forum(i).GetRegistryAlias()) : std::nullopt;
         if (!account)
             continue;
-        switch (CheckAccount(*connection, *forums.Forum(i).GetDatabase(), account->user, account->password)) {
-        case Check::Failed:
-            return Registration::Failed;
-        case Check::Valid:
-            return Registration::Registered;
-        case Check::Invalid:
-            break;
-        }
+        steps.push_back(
+            {connection, [found, decided, account = *account,
+                          database = *forums.Forum(i).GetDatabase()](AMySqlConnection& session) mutable {
+                 std::optional<Registration> answer;
+                 if (!*decided) {
+                     switch (CheckAccount(session, database, account.user, account.password)) {
+                     case Check::Failed:
+                         answer = Registration::Failed;
+                         break;
+                     case Check::Valid:
+                         answer = Registration::Registered;
+                         break;
+                     case Check::Invalid:
+                         break;
+                     }
+                 }
+                 SecretText::wipe(account.password);
+                 return ForumTurn::Answer([found, decided, answer](bool) {
+                     if (!answer)
+                         return;
+                     *found = *answer;
+                     *decided = true;
+                 });
+             }});
+        SecretText::wipe(account->password);
     }
-    return Registration::NotRegistered;
+    return steps;
 }
 
 } // namespace ForumAccounts

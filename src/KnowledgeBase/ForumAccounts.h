@@ -1,6 +1,9 @@
 #pragma once
 
+#include "KnowledgeBase/ForumTurn.h"
+
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,7 +70,11 @@ Row RowOf(const ForumSet& forums, int forum, const std::optional<Account>& accou
           std::optional<Check> check);
 
 enum class Registration { Registered, NotRegistered, Failed };
-// Whether a connected forum, in list order, holds a valid stored account.
-Registration FindRegisteredForum(const ForumSet& forums);
+// The steps that find whether a connected forum, in list order, holds a valid stored account,
+// each on its forum's connection: the first forum that decides (a valid account or a failed
+// check, which shows the server's text) ends the search and the later ones send nothing. Found
+// holds the outcome once they have run: not registered until a forum decided.
+std::vector<ForumTurn::Step> RegistrationSteps(const ForumSet& forums,
+                                               const std::shared_ptr<Registration>& found);
 
 } // namespace ForumAccounts

@@ -46,6 +46,11 @@ struct Turn {
 // the context went meanwhile.
 void Run(const std::shared_ptr<ForumSet>& forums, const Turn& turn, std::vector<Step> steps,
          std::function<void(bool cancelled)> ended);
+// As Run, for steps that do not depend on each other's answers: each is sent at once, on the
+// lane of its connection (behind the steps before it on the same connection), and what the
+// window does with the answers still runs in step order. Escape stops them all.
+void RunSideBySide(const std::shared_ptr<ForumSet>& forums, const Turn& turn, std::vector<Step> steps,
+                   std::function<void(bool cancelled)> ended);
 
 // What the window says of work that Escape stopped.
 QString CancelledText();

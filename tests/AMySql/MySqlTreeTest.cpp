@@ -1,6 +1,7 @@
 #include "../Dialogs/Controls/ModalDriver.h"
 #include "AMySql/ATreeMySqlDatabases.h"
 #include "AMySql/ATreeMySqlRoot.h"
+#include "AMySql/MySqlCatalogSession.h"
 #include "AMySql/MySqlNodeRows.h"
 #include "Dialogs/MySqlDialogs/ALoginMySqlDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlCreateDlg.h"
@@ -21,20 +22,25 @@
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/ToolStates.h"
+#include "support/ConnectTimeoutSetting.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
+#include "support/SilentListener.h"
 #include "support/TestServers.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mysql.h>
+#include <thread>
 
 namespace {
 
@@ -341,6 +347,54 @@ TEST_F(MySqlTreeTest, AKilledSessionLogsInAgainOnceAndLists) {
     EXPECT_EQ(OutputLines(), LoggedInAgain(root));
     EXPECT_EQ(root->GetConnection(), connection);
     EXPECT_NE(QString::number(mysql_thread_id(connection->GetMySqlConnection())), id) << "a new session";
+}
+
+// Escape in a listing stops its statement at the server; the kill logs in a second session on a
+// thread of its own, so that a server slow to greet that login does not hold the window.
+TEST_F(MySqlTreeTest, AListingsCancelKillsAtTheServerWithoutWaitingForTheKillsLogin) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> listing = Session(server, Test(server));
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    ASSERT_TRUE(listing && admin);
+    const QString held = QStringLiteral("SELECT SLEEP(300) AS held_listing");
+    const auto runs = [&admin, &held] {
+        return Run(admin.get(),
+                   QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = '%1'")
+                       .arg(held),
+                   1)
+                   .rows.value(0)
+                   .value(0) == QLatin1String("1");
+    };
+    MySqlCatalogSession session(*listing);
+    std::atomic<bool> ended{false};
+    std::thread worker([&] {
+        QString error;
+        session.run(
+            held, 1, [](const QStringList&) { return true; }, error);
+        ended = true;
+    });
+    ASSERT_TRUE(WaitFor(runs));
+
+    // The kill's login meets a server that takes the connection and never greets.
+    const QString port = *listing->GetPort();
+    {
+        const ConnectTimeoutSetting longConnect(120);
+        SilentListener silent;
+        ASSERT_TRUE(silent.isListening());
+        *listing->GetPort() = silent.port();
+        QElapsedTimer clock;
+        clock.start();
+        session.cancel();
+        // Waiting for the greeting would take the whole connect timeout.
+        EXPECT_LT(clock.elapsed(), 60000) << "the window waited for the kill's login";
+        *listing->GetPort() = port;
+    }
+    EXPECT_TRUE(runs()) << "that kill never reached the server";
+
+    session.cancel();
+    EXPECT_TRUE(WaitFor([&ended] { return ended.load(); })) << "the statement is killed at the server";
+    worker.join();
+    EXPECT_FALSE(runs());
 }
 
 // A focus inside a database makes it the connection's current one on the tree's worker, behind a

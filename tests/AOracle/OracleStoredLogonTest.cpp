@@ -1,6 +1,7 @@
 // A project with a stored Oracle login opened from the main frame while the server holds the
 // logon's statement.
 #include "AOracle/OracleNodeRows.h"
+#include "Dialogs/OracleDialogs/CLoginDlg.h"
 #include "OracleTreeFixture.h"
 #include "Shell/AStatusBar.h"
 #include "Shell/CommandRouter.h"
@@ -14,6 +15,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -246,6 +248,57 @@ TEST_F(OracleStoredLogonTest, AnUndelayedProjectLogonConnectsAsBefore) {
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(waiting, 0);
     EXPECT_FALSE(Listed(node, {}).isEmpty()) << "its folders";
+}
+
+// The login dialog reads the session user on its worker after the logon: while the server holds
+// that read the window beats, and Cancel (Escape in the dialog) breaks it at the server, adds no
+// node and says so; the given-up session is logged off by its worker.
+TEST_F(OracleStoredLogonTest, CancelInTheLoginDialogBreaksTheSessionUsersReadAtTheServer) {
+    HoldTheSessionUsersRead();
+    frame->show();
+    const int nodesBefore = bar->GetProjectRoot()->GetEntry()->childCount();
+    Heartbeat heartbeat;
+    bool filled = false;
+    bool pressed = false;
+    double longestCpuMs = 0;
+    int beatsWhileHeld = 0;
+    GiveWhile([this] { frame->GetCommandRouter()->GetAction(CommandId::OracleConnect)->trigger(); },
+              [&] {
+                  auto* dialog = qobject_cast<CLoginDlg*>(QApplication::activeModalWidget());
+                  if (dialog == nullptr || pressed)
+                      return;
+                  if (!filled) {
+                      filled = true;
+                      dialog->SetFieldText(CLoginDlg::User, QStringLiteral("SYSTEM"));
+                      dialog->SetFieldText(CLoginDlg::Password, QStringLiteral("manager"));
+                      dialog->SetFieldText(CLoginDlg::Connect, QStringLiteral("ORCL"));
+                      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                      return;
+                  }
+                  if (!ReadOfTheLastLogon(false))
+                      return;
+                  if (beatsWhileHeld == 0) {
+                      heartbeat.Restart();
+                      beatsWhileHeld = -1;
+                      return;
+                  }
+                  if (heartbeat.Beats() < 10)
+                      return;
+                  pressed = true;
+                  beatsWhileHeld = heartbeat.Beats();
+                  longestCpuMs = heartbeat.LongestCpuMs();
+                  QTest::keyClick(dialog, Qt::Key_Escape);
+              });
+    ASSERT_TRUE(pressed) << "the read reached the server";
+    EXPECT_GE(beatsWhileHeld, 10);
+    EXPECT_LE(longestCpuMs, 50.0);
+    EXPECT_TRUE(ReadOfTheLastLogon(true)) << "the stand-in saw the break";
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), nodesBefore)
+        << "no node for a cancelled logon";
+    EXPECT_TRUE(Output().contains(QStringLiteral("Logon of SYSTEM cancelled at the server")))
+        << qPrintable(Output());
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
 }
 
 } // namespace

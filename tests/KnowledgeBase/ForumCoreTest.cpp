@@ -21,6 +21,15 @@ QStringList threadIds(const std::vector<ForumThreads::Row>& rows) {
     return ids;
 }
 
+// What the new-thread command's account check finds: its steps in order, each answered before
+// the next is sent, as the forums' workers run them.
+ForumAccounts::Registration registration(const ForumSet& forums) {
+    auto found = std::make_shared<ForumAccounts::Registration>();
+    for (ForumTurn::Step& step : ForumAccounts::RegistrationSteps(forums, found))
+        step.serverPart (*step.connection)(false);
+    return *found;
+}
+
 int connectAll(ForumSet& forums) {
     int attempts = 0;
     for (int i = 0; i < forums.Count(); ++i)
@@ -345,12 +354,12 @@ TEST_F(ForumServer, StoredAccountsAreCheckedByTheDigestOfWhatWasTyped) {
     EXPECT_EQ(rows[1].user, QStringLiteral("clearuser"));
     EXPECT_EQ(rows[0].registered, QStringLiteral("not registered"));
     EXPECT_EQ(rows[0].user, QStringLiteral("unknown"));
-    EXPECT_EQ(ForumAccounts::FindRegisteredForum(*forums), ForumAccounts::Registration::Registered);
+    EXPECT_EQ(registration(*forums), ForumAccounts::Registration::Registered);
 
     ForumAccounts::SaveRegisteredDatas(Maker, QStringLiteral("clearuser"), QStringLiteral("changed"));
     rows = ForumAccounts::Rows(*forums);
     EXPECT_EQ(rows[1].registered, QStringLiteral("registered but wrong user or password"));
-    EXPECT_EQ(ForumAccounts::FindRegisteredForum(*forums), ForumAccounts::Registration::NotRegistered);
+    EXPECT_EQ(registration(*forums), ForumAccounts::Registration::NotRegistered);
     forums->ConnectedConnection(1)->disconnect();
     EXPECT_EQ(ForumAccounts::Rows(*forums)[1].registered, QStringLiteral("registered - but not checked"));
 }

@@ -41,7 +41,6 @@ void storeAccount(const QString& alias, const QString& user) {
 
 // Counts the account dialogs the editor offers instead of running them.
 struct CountingRegistration : ForumRegistration {
-    Found FindRegisteredForum(const ForumSet&) override { return Found::Registered; }
     void RunDialog(const std::shared_ptr<ForumSet>&) override { ++dialogs; }
     int dialogs = 0;
 };

@@ -13,11 +13,11 @@
 #include "KnowledgeBase/AForumRegistrationDlg.h"
 #include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadList.h"
-#include "KnowledgeBase/ForumAccountDialogs.h"
 #include "KnowledgeBase/ForumAccounts.h"
 #include "KnowledgeBase/ForumFixture.h"
 #include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumTopicBar.h"
+#include "KnowledgeBase/ForumTurn.h"
 #include "KnowledgeBase/ForumWindowSteps.h"
 #include "Shell/ForumWindows.h"
 #include "Shell/MainFrameCommands.h"
@@ -146,6 +146,17 @@ protected:
     // The account dialog's checks have all answered.
     static bool checked(const AForumRegistrationDlg& dialog) {
         return QTest::qWaitFor([&dialog] { return !dialog.IsChecking(); }, 60000);
+    }
+
+    // What the new-thread command's account check finds, its steps run on the forums' workers.
+    static ForumAccounts::Registration registration(const std::shared_ptr<ForumSet>& forums) {
+        auto found = std::make_shared<ForumAccounts::Registration>();
+        QObject context;
+        bool ended = false;
+        ForumTurn::Run(forums, {&context, nullptr, QStringLiteral("check")},
+                       ForumAccounts::RegistrationSteps(*forums, found), [&ended](bool) { ended = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 60000));
+        return *found;
     }
 
     // The list's statements have all answered.
@@ -460,20 +471,12 @@ TEST_F(ForumWindow, TheAccountDialogConfirmsAndCreatesAccounts) {
     EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
     EXPECT_FALSE(field(AForumRegistrationDlg::UserName)->isEnabled());
 
-    // With a valid stored account the new-thread check passes without the dialog; without one it
-    // opens the dialog and answers false.
-    ForumAccountDialogs accounts;
-    ForumRegistration* previous = ForumRegistration::Install(&accounts);
-    EXPECT_TRUE(AUtil().CheckIfUserIsRegistered(forums));
+    // With a valid stored account the new-thread check finds it on the forums' workers; without
+    // one it finds none.
+    EXPECT_EQ(registration(forums), ForumAccounts::Registration::Registered);
     ForumFixture::forgetSettings();
-    bool dialogShown = false;
-    whenModal([&dialogShown](QWidget* modal) {
-        dialogShown = qobject_cast<AForumRegistrationDlg*>(modal) != nullptr;
-        qobject_cast<QDialog*>(modal)->reject();
-    });
-    EXPECT_FALSE(AUtil().CheckIfUserIsRegistered(forums));
-    EXPECT_TRUE(dialogShown);
-    ForumRegistration::Install(previous);
+    EXPECT_EQ(registration(forums), ForumAccounts::Registration::NotRegistered);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 } // namespace

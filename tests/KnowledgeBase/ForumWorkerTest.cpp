@@ -3,7 +3,9 @@
 #include "Editor/SqlWindowFixture.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "KnowledgeBase/AForumChildFrame.h"
+#include "KnowledgeBase/AForumEditThreadChildFrame.h"
 #include "KnowledgeBase/AForumEditThreadView.h"
+#include "KnowledgeBase/AForumRegistrationDlg.h"
 #include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadDlg.h"
 #include "KnowledgeBase/AForumThreadList.h"
@@ -18,6 +20,7 @@
 #include "platform/WaitCursor.h"
 #include "support/Heartbeat.h"
 #include "support/UnansweredDialogGuard.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -126,10 +129,11 @@ TEST_F(ForumWorker, AListingHeldByALockLeavesTheWindowAnsweringAndEscapeStopsItA
         listWhileLocked(QStringLiteral("korvane_forum2.thread WRITE, korvane_forum.thread WRITE"));
     ASSERT_NE(listed, nullptr);
     AForumThreadList& list = *listed;
-    ASSERT_TRUE(waitFor([this] { return running("thread") == 1; })) << "the listing waits for the lock";
-    // The window goes on beating while the server holds the statement.
+    ASSERT_TRUE(waitFor([this] { return running("thread") == 2; }))
+        << "both forums' listings wait for the lock, side by side";
+    // The window goes on beating while the server holds the statements.
     ASSERT_TRUE(waitFor([this] { return heartbeat->Beats() >= 20; }));
-    EXPECT_EQ(running("thread"), 1);
+    EXPECT_EQ(running("thread"), 2);
     EXPECT_TRUE(list.IsReading());
     expectBusy();
     EXPECT_EQ(list.GetReportCtrl().GetEmptyText(), QStringLiteral("Reading the threads of Oracle ..."));
@@ -139,7 +143,8 @@ TEST_F(ForumWorker, AListingHeldByALockLeavesTheWindowAnsweringAndEscapeStopsItA
 
     QTest::keyClick(&list.GetReportCtrl(), Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&list] { return !list.IsReading(); }));
-    EXPECT_TRUE(waitFor([this] { return running("thread") == 0; })) << "the statement is gone at the server";
+    EXPECT_TRUE(waitFor([this] { return running("thread") == 0; }))
+        << "both statements are gone at the server";
     EXPECT_EQ(list.GetReportCtrl().GetEmptyText(), ForumTurn::CancelledText()) << "the window says so";
     EXPECT_EQ(list.GetReportCtrl().GetItemCount(), 0);
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(QLatin1Char('\n')));
@@ -249,6 +254,64 @@ TEST_F(ForumWorker, AReplyHeldByALockIsStoppedWithEscapeAndSentOnceTheLockIsGone
     ASSERT_TRUE(waitFor([reply] { return !reply->IsSending(); }));
     EXPECT_EQ(boxes->texts(), QStringList{"Post has been saved into KorvaneSQL forum."});
     EXPECT_EQ(ForumFixture::rows(*admin, sentRows, 1).value(0).value(0), QStringLiteral("1"));
+}
+
+TEST_F(ForumWorker, NewThreadChecksTheAccountOnTheWorkerAndEscapeStopsTheCheckAtTheServer) {
+    const QString maker = QStringLiteral("KorvaneSQL");
+    ASSERT_TRUE(
+        ForumAccounts::SaveRegisteredDatas(maker, QStringLiteral("md5user"), QStringLiteral("md5-secret")));
+    AForumChildFrame* forum = openForum();
+    ASSERT_NE(forum, nullptr);
+    AForumThreadList& list = *forum->GetThreadList();
+    ForumWindowSteps::chooseTopic(*forum, 1, QStringLiteral("Oracle"));
+    ASSERT_TRUE(waitFor([&list] { return !list.IsReading(); }));
+    const auto newThread = [this, &list] {
+        list.setFocus();
+        frame->GetCommandRouter()->Refresh();
+        ASSERT_TRUE(action(CommandId::ForumNewThread)->isEnabled());
+        action(CommandId::ForumNewThread)->trigger();
+    };
+
+    ASSERT_TRUE(lock(QStringLiteral("korvane_forum.user WRITE")));
+    heartbeat.emplace();
+    newThread();
+    ASSERT_TRUE(waitFor([this] { return running("user") == 1; })) << "the account check waits for the lock";
+    ASSERT_TRUE(waitFor([this] { return heartbeat->Beats() >= 20; }));
+    expectBusy();
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_FALSE(action(CommandId::ForumNewThread)->isEnabled()) << "no second check while one runs";
+    QTest::keyClick(&list.GetReportCtrl(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&list] { return !list.IsReading(); }));
+    EXPECT_TRUE(waitFor([this] { return running("user") == 0; })) << "the check is gone at the server";
+    EXPECT_EQ(boxes->texts(), QStringList{ForumTurn::CancelledText()});
+    EXPECT_EQ(activeWindow(), forum) << "no new-thread window after a stopped check";
+    EXPECT_EQ(waiting, 0);
+    EXPECT_LE(heartbeat->LongestCpuMs(), LongestGapMs);
+
+    // Once the lock is gone the command opens the new-thread window.
+    ASSERT_TRUE(ForumFixture::run(*locker, QStringLiteral("UNLOCK TABLES")));
+    boxes->clear();
+    newThread();
+    ASSERT_TRUE(waitFor([&list] { return !list.IsReading(); }));
+    QPointer<AChildFrm> opened = qobject_cast<AForumEditThreadChildFrame*>(activeWindow());
+    ASSERT_FALSE(opened.isNull());
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(QLatin1Char('\n')));
+    opened->close();
+    ASSERT_TRUE(waitFor([&opened] { return opened.isNull(); }));
+
+    // An account the forum does not know asks for one instead.
+    ASSERT_TRUE(
+        ForumAccounts::SaveRegisteredDatas(maker, QStringLiteral("md5user"), QStringLiteral("wrong")));
+    frame->GetMdiArea()->setActiveSubWindow(forum);
+    QString dialog;
+    whenModal([&dialog](QWidget* modal) {
+        dialog = QString::fromLatin1(modal->metaObject()->className());
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    newThread();
+    ASSERT_TRUE(waitFor([&dialog] { return !dialog.isEmpty(); }));
+    EXPECT_EQ(dialog, QStringLiteral("AForumRegistrationDlg"));
+    EXPECT_EQ(activeWindow(), forum);
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "Kernel/ConnectAttempt.h"
 #include "Kernel/KernelTrace.h"
 #include "Settings/Preferences/APreferences.h"
+#include "Tree/CWorkBar.h"
 #include "platform/AppContext.h"
 #include "platform/MessageBox.h"
+#include "platform/OutputWindow.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/gui/CaptionWidth.h"
@@ -28,9 +30,16 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <atomic>
 #include <initializer_list>
 
 namespace {
+
+void showOutputLine(const QString& text) {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr)
+        output->ShowOutputLineText(text);
+}
 
 constexpr int OkId = 1;
 constexpr int CancelId = 2;
@@ -362,6 +371,9 @@ void ALoginDlg::OnOK() {
 void ALoginDlg::OnCancel() {
     // A login still on its way is given up; its worker closes the session when it returns.
     if (m_attempt != nullptr) {
+        if (m_breakRead && m_breakRead())
+            showOutputLine(tr("Logon of %1 cancelled at the server")
+                               .arg(m_texts[std::size_t(m_system.userField)].trimmed()));
         m_attempt->Abandon();
     }
     m_connected = 0;
@@ -393,13 +405,32 @@ ConnectAttempt::Outcome ALoginDlg::ConnectOnWorker() {
     // The worker logs in with a copy of the texts, which come back once it has returned: an
     // abandoned login may still use them after the dialog has gone.
     auto texts = std::make_shared<std::vector<QString>>(m_texts);
-    ConnectAttempt attempt(
-        m_system.createConnection(),
-        [connect = m_system.connect, texts](AConnection& connection) { return connect(connection, *texts); });
+    std::unique_ptr<AConnection> connection = m_system.createConnection();
+    // The connection lives with the attempt's worker at least as long as the attempt runs.
+    AConnection* opened = connection.get();
+    const auto reading = std::make_shared<std::atomic<bool>>(false);
+    ConnectAttempt attempt(std::move(connection), [connect = m_system.connect, read = m_system.readAfterLogon,
+                                                   texts, reading](AConnection& session) {
+        if (!connect(session, *texts))
+            return false;
+        if (read != nullptr) {
+            reading->store(true);
+            read(session);
+            reading->store(false);
+        }
+        return true;
+    });
     m_attempt = &attempt;
+    m_breakRead = [opened, reading] {
+        if (!reading->load())
+            return false;
+        opened->BreakStatement();
+        return true;
+    };
     ShowConnecting(true);
     const ConnectAttempt::Outcome outcome = attempt.Run();
     m_attempt = nullptr;
+    m_breakRead = nullptr;
     ShowConnecting(false);
     if (outcome != ConnectAttempt::Outcome::Abandoned) {
         m_texts = *texts;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -88,13 +89,17 @@ struct LoginSystem {
     // The items listed after the stored profiles; null: none.
     std::vector<LoginListItem> (*extraItems)() = nullptr;
     LoginTraceStyle traceStyle = LoginTraceStyle::Calls;
+    // What the login reads in its session once connected, on the login's worker too; Cancel
+    // breaks it at the server (the connection's break). Null: nothing.
+    void (*readAfterLogon)(AConnection& connection) = nullptr;
 };
 
 // The modal login dialog every database system shares: the list of the system's stored
 // profiles at the top, the login fields, OK, Cancel, Delete and the connection-folder button.
 // OK logs in either with the profile chosen in the connection folder or with the fields, and a
 // successful login is stored as a profile. The login runs on a worker while the dialog shows that
-// it is connecting; Cancel gives it up at once. The dialog owns the connection it opened until the
+// it is connecting; Cancel gives it up at once, breaking at the server what the session reads
+// after the logon, and the output says so. The dialog owns the connection it opened until the
 // caller takes it; one that is not taken closes with the dialog.
 class ALoginDlg : public QDialog {
     Q_OBJECT
@@ -176,4 +181,6 @@ private:
     QPointer<QWidget> m_focusBeforeConnecting;
     // The login on its way, while OK waits for it.
     ConnectAttempt* m_attempt = nullptr;
+    // Meanwhile: breaks the session's read after the logon at the server when one runs; true then.
+    std::function<bool()> m_breakRead;
 };

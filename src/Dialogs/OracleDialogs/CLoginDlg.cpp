@@ -64,16 +64,13 @@ const LoginSystem kSystem{
     [](APreferences& store, int index) { store.DropOracleConnectionAt(index); },
     [](APreferences& store, std::vector<QString>& t) { store.SetNewOracleConnection(&t[0], &t[1], &t[2]); },
     []() -> std::unique_ptr<AConnection> { return std::make_unique<AOracleConnection>(); },
-    // The session user is read on the login's worker too.
     [](AConnection& connection, std::vector<QString>& t) {
-        auto& oracle = static_cast<AOracleConnection&>(connection);
-        if (oracle.connect(t[0], t[1], t[2]) != 0) {
-            return false;
-        }
-        oracle.ReadSessionUser();
-        return true;
+        return static_cast<AOracleConnection&>(connection).connect(t[0], t[1], t[2]) == 0;
     },
     aliasItems,
+    LoginTraceStyle::Calls,
+    // The session user, which Cancel breaks at the server.
+    [](AConnection& connection) { static_cast<AOracleConnection&>(connection).ReadSessionUser(); },
 };
 
 } // namespace

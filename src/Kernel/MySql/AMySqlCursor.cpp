@@ -210,5 +210,5 @@ QString* AMySqlCursor::GetErrorText() {
 
 void AMySqlCursor::cancelQuery() {
     if (m_connection)
-        m_connection->CancelQuery();
+        m_connection->BreakStatement();
 }
