@@ -13,7 +13,6 @@
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
 #include "platform/ToolStates.h"
-#include "platform/WaitCursor.h"
 
 namespace {
 
@@ -154,20 +153,6 @@ std::optional<QStringList> AConnectionReportView::ChosenAfterQuestion(const QLis
         chosen << CellText(row, column).trimmed();
     }
     return chosen;
-}
-
-void AConnectionReportView::KillRowsAfterQuestion(
-    const QList<int>& rows, int questionString, int column,
-    std::function<void(AConnection&, const QStringList&)> kill) {
-    const std::optional<QStringList> chosen = ChosenAfterQuestion(rows, questionString, column);
-    if (!chosen) {
-        return;
-    }
-    UseConnection([chosen = *chosen, kill = std::move(kill)](AConnection& connection) {
-        const WaitCursor waitCursor;
-        kill(connection, chosen);
-    });
-    Reload();
 }
 
 void AConnectionReportView::ShowOutputLine(const QString& text) {

@@ -70,11 +70,6 @@ protected:
     void ListOnWorker(ReportListingWorker::Read read) { m_listing.Start(std::move(read)); }
     // Asks the question; on Yes the texts of the column in the rows, else none.
     std::optional<QStringList> ChosenAfterQuestion(const QList<int>& rows, int questionString, int column);
-    // Asks the question; on Yes the texts of the column in the rows (the sessions chosen, whatever
-    // the list shows by the time the connection is free) go to the kill in the connection's turn,
-    // under the wait cursor, and then the list is read again.
-    void KillRowsAfterQuestion(const QList<int>& rows, int questionString, int column,
-                               std::function<void(AConnection&, const QStringList&)> kill);
     // A line in the output window.
     static void ShowOutputLine(const QString& text);
 

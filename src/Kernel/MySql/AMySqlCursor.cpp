@@ -207,8 +207,3 @@ QString* AMySqlCursor::GetErrorCode() {
 QString* AMySqlCursor::GetErrorText() {
     return &m_error.text;
 }
-
-void AMySqlCursor::cancelQuery() {
-    if (m_connection)
-        m_connection->BreakStatement();
-}

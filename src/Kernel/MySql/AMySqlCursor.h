@@ -44,8 +44,6 @@ public:
     // strings (null: into the strings again).
     void DeliverUtf8To(Utf8Row* row) { m_utf8Row = row; }
     int GetStatus() const { return m_status; }
-    // Stops the statement that runs on the cursor's session.
-    void cancelQuery();
 
 private:
     void takeResult();
