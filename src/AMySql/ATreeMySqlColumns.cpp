@@ -102,7 +102,7 @@ void ATreeMySqlIndex::SetColumn(const QString& description) {
     }
 }
 
-int ATreeMySqlIndex::checkChild() {
+std::optional<int> ATreeMySqlIndex::CountWithoutServer() {
     return CountsChildren() ? m_count : -1;
 }
 

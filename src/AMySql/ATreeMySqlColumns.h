@@ -55,8 +55,8 @@ public:
     // One more index column, labelled with the column's description.
     void SetColumn(const QString& description);
 
-    // -1 while counts are off, else the number of its columns.
-    int checkChild() override;
+    // -1 while counts are off, else the number of its columns: nothing is sent.
+    std::optional<int> CountWithoutServer() override;
     // Its columns came with it: only the placeholder goes.
     void OnExpanding() override;
     // An index cannot list its own columns: its folder lists the indexes again, columns and all.

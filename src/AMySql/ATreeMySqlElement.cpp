@@ -94,7 +94,7 @@ TreeListingLane::Work ATreeMySqlElement::ListingWork(CatalogSession&) {
     };
 }
 
-int ATreeMySqlElement::checkChild() {
+std::optional<int> ATreeMySqlElement::CountWithoutServer() {
     const bool counting = CountsChildren();
     switch (Row().count) {
     case TreeChildCount::Always:
@@ -107,29 +107,34 @@ int ATreeMySqlElement::checkChild() {
     if (!counting) {
         return -1;
     }
-    AMySqlConnection* connection = QuietConnection();
-    if (connection == nullptr) {
-        return 0;
-    }
-    MySqlCatalogSession session(*connection);
-    // A child counts when its identity differs from the one before: the rows of one index key
-    // make one index.
-    int count = 0;
-    QStringList previous;
-    const TreeListingLane::Emit counter = [&count, &previous](TreeFamilyChild child) {
-        QStringList identity = child.parameters.mid(0, 2);
-        if (count == 0 || identity != previous) {
-            ++count;
-        }
-        previous = std::move(identity);
-        return true;
+    return std::nullopt;
+}
+
+NodeRead::Sender ATreeMySqlElement::CountSender(CatalogSession& session) {
+    return [work = ListingWork(session)](CatalogSession& on) {
+        // A child counts when its identity differs from the one before: the rows of one index key
+        // make one index.
+        int count = 0;
+        QStringList previous;
+        const TreeListingLane::Emit counter = [&count, &previous](TreeFamilyChild child) {
+            QStringList identity = child.parameters.mid(0, 2);
+            if (count == 0 || identity != previous) {
+                ++count;
+            }
+            previous = std::move(identity);
+            return true;
+        };
+        NodeRead::Answer answer;
+        answer.outcome = work(on, counter, answer.error) ? NodeRead::Answer::Outcome::Ran
+                                                         : NodeRead::Answer::Outcome::Failed;
+        answer.row = {QString::number(count)};
+        return answer;
     };
-    QString error;
-    if (!ListingWork(session)(session, counter, error)) {
-        ShowMySqlError(error);
-        return 0;
-    }
-    return count;
+}
+
+int ATreeMySqlElement::CountFailed(const QString& error) {
+    ShowMySqlError(error);
+    return 0;
 }
 
 void ATreeMySqlElement::OnExpanding() {

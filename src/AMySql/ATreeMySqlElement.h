@@ -16,9 +16,6 @@ public:
 
     void deInitElement() override;
 
-    // -1 while counts are off; else the number of children the listing makes (0 after the error
-    // box when it fails), one for a table and none for the other objects.
-    int checkChild() override;
     // A node without children loses its placeholder; the others list or make their folders.
     void OnExpanding() override;
     void OnRClick() override;
@@ -38,6 +35,13 @@ protected:
     // A table's folders belong to the table's own database.
     TreeFamilyIdentity FolderIdentity() override;
     TreeListingLane::Work ListingWork(CatalogSession& session) override;
+    // The count is the number of children the listing makes, sent on the connection's worker:
+    // -1 while counts are off, one for a table and none for the other objects, 0 after the error
+    // box when the listing fails.
+    bool CountsOnWorker() const override { return true; }
+    std::optional<int> CountWithoutServer() override;
+    NodeRead::Sender CountSender(CatalogSession& session) override;
+    int CountFailed(const QString& error) override;
 
     // The node's connection once the tree's worker has sent its last statement on it; null
     // without a MySQL connection.

@@ -38,17 +38,17 @@ void ATreeVelocisElement::ShowListingError(const QString& error) {
     }
 }
 
+std::optional<int> ATreeVelocisElement::CountWithoutServer() {
+    if (VelocisNodeRows::ExpandsUntilCounted(Row())) {
+        return CountsChildren() ? 0 : -1;
+    }
+    return ATreeFamilyElement::CountWithoutServer();
+}
+
 void ATreeVelocisElement::WaitForListing() const {
     if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
         lane->WaitForWorker();
     }
-}
-
-int ATreeVelocisElement::checkChild() {
-    if (VelocisNodeRows::ExpandsUntilCounted(Row())) {
-        return CountsChildren() ? 0 : -1;
-    }
-    return ATreeFamilyElement::checkChild();
 }
 
 void ATreeVelocisElement::OnExpanding() {

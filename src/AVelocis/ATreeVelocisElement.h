@@ -8,7 +8,6 @@
 // tree reads the catalog: a failed listing leaves the driver's text as an output line.
 class ATreeVelocisElement : public ATreeFamilyElement {
 public:
-    int checkChild() override;
     void OnExpanding() override;
 
 protected:
@@ -22,6 +21,9 @@ protected:
     // The fixed folders of a database or table carry its id and name.
     TreeFamilyIdentity FolderIdentity() override;
     void ShowListingError(const QString& error) override;
+    // Counts go to the connection's worker; a view, procedure or user counts nothing.
+    bool CountsOnWorker() const override { return true; }
+    std::optional<int> CountWithoutServer() override;
     // Waits until the worker of the connection's listing has sent its last statement.
     void WaitForListing() const;
 };

@@ -52,27 +52,26 @@ KORVANE_REGISTER_TREE_ELEMENT(ATreeVelocisUserRoot)
 
 ATreeVelocisUserRoot::ATreeVelocisUserRoot() : ATreeVelocisElement(VelocisNodeRows::UserRoot) {}
 
-int ATreeVelocisUserRoot::checkChild() {
-    if (!CountsChildren()) {
-        return -1;
-    }
-    WaitForListing();
-    std::unique_ptr<CatalogSession> session = OpenSession();
-    if (!session) {
-        return -1;
-    }
-    int users = 0;
-    QString error;
-    const auto count = [&users](const QStringList& row) {
-        users += VelocisCatalog::IsGuest(row.value(0)) ? 0 : 1;
-        return true;
+std::optional<int> ATreeVelocisUserRoot::CountWithoutServer() {
+    return CountsChildren() ? std::nullopt : std::optional<int>(-1);
+}
+
+NodeRead::Sender ATreeVelocisUserRoot::CountSender(CatalogSession&) {
+    return [](CatalogSession& session) {
+        int users = 0;
+        const auto count = [&users](const QStringList& row) {
+            users += VelocisCatalog::IsGuest(row.value(0)) ? 0 : 1;
+            return true;
+        };
+        NodeRead::Answer answer;
+        // A failed count shows the expand button: expanding then says what went wrong.
+        answer.outcome = session.run(QString::fromLatin1(VelocisNodeRows::ShowUsers),
+                                     VelocisNodeRows::ShowUsersColumns, count, answer.error)
+                             ? NodeRead::Answer::Outcome::Ran
+                             : NodeRead::Answer::Outcome::Failed;
+        answer.row = {QString::number(users)};
+        return answer;
     };
-    // A failed count shows the expand button: expanding then says what went wrong.
-    if (!session->run(QString::fromLatin1(VelocisNodeRows::ShowUsers), VelocisNodeRows::ShowUsersColumns,
-                      count, error)) {
-        return -1;
-    }
-    return users;
 }
 
 void ATreeVelocisUserRoot::ListingBlock(std::deque<TreeFamilyChild>& children) {

@@ -10,13 +10,17 @@ class ATreeVelocisUserRoot : public ATreeVelocisElement {
 public:
     ATreeVelocisUserRoot();
 
-    // The users it would list; -1 while folders do not count or when the listing fails.
-    int checkChild() override;
     void ListingBlock(std::deque<TreeFamilyChild>& children) override;
     void OnRClick() override;
     void OnSetFocus() override;
     // The user form, to create a user.
     void OnNewObject() override;
+
+protected:
+    // The count is the users it would list: -1 while folders do not count or when the listing
+    // fails.
+    std::optional<int> CountWithoutServer() override;
+    NodeRead::Sender CountSender(CatalogSession& session) override;
 };
 
 class ATreeVelocisUser : public ATreeVelocisElement {

@@ -225,6 +225,11 @@ int ATreeFamilyElement::checkChild() {
     if (!session) {
         return -1;
     }
+    if (const NodeRead::Sender send = CountSender(*session)) {
+        const NodeRead::Answer answer = send(*session);
+        return answer.outcome == NodeRead::Answer::Outcome::Ran ? answer.row.value(0).trimmed().toInt()
+                                                                : CountFailed(answer.error);
+    }
     QString count;
     QString error;
     const QString statement = CountStatement(*session);
@@ -259,18 +264,26 @@ QStringList ATreeFamilyElement::CountStatements(CatalogSession& session) {
 
 void ATreeFamilyElement::CountedWith(int) {}
 
+NodeRead::Sender ATreeFamilyElement::CountSender(CatalogSession&) {
+    return {};
+}
+
 void ATreeFamilyElement::CountOnWorker(std::function<void(int count)> show) {
     std::unique_ptr<CatalogSession> session = OpenSession();
     if (!session) {
         show(-1);
         return;
     }
-    const QStringList statements = CountStatements(*session);
-    if (statements.isEmpty()) {
+    NodeRead read;
+    read.send = CountSender(*session);
+    if (!read.send) {
+        read.statements = CountStatements(*session);
+    }
+    if (!read.send && read.statements.isEmpty()) {
         show(CountFailed(QString()));
         return;
     }
-    ReadOnWorker(statements, 1, [this, show](const NodeRead::Answer& answer) {
+    read.answer = [this, show](const NodeRead::Answer& answer) {
         switch (answer.outcome) {
         case NodeRead::Answer::Outcome::Ran:
             CountedWith(int(answer.statement));
@@ -284,21 +297,26 @@ void ATreeFamilyElement::CountOnWorker(std::function<void(int count)> show) {
             show(-1);
             break;
         }
-    });
+    };
+    ReadOnWorker(std::move(read));
 }
 
 void ATreeFamilyElement::ReadOnWorker(const QStringList& statements, int columns,
                                       std::function<void(const NodeRead::Answer& answer)> take) {
-    std::unique_ptr<CatalogSession> session = OpenSession();
-    if (!session) {
-        take({});
-        return;
-    }
     NodeRead read;
-    read.context = CommandContext();
     read.statements = statements;
     read.columns = columns;
     read.answer = std::move(take);
+    ReadOnWorker(std::move(read));
+}
+
+void ATreeFamilyElement::ReadOnWorker(NodeRead read) {
+    std::unique_ptr<CatalogSession> session = OpenSession();
+    if (!session) {
+        read.answer({});
+        return;
+    }
+    read.context = CommandContext();
     TreeListingLane::Of(GetConnection()).Read(std::move(session), std::move(read));
 }
 

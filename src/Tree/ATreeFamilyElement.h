@@ -85,6 +85,10 @@ protected:
     // here may send a statement.
     virtual QStringList CountStatements(CatalogSession& session);
     virtual void CountedWith(int statement);
+    // A count that is more than the first row of a statement sends itself (NodeRead::send) and
+    // answers the count as its row's first value; none by default (CountStatements). Built on
+    // the user-interface thread.
+    virtual NodeRead::Sender CountSender(CatalogSession& session);
     // The values the node's statements take beyond its identity (TreeFamilyStatements::Fill);
     // none by default.
     virtual TreeFamilyStatements::NamedValues StatementValues();
@@ -105,6 +109,7 @@ protected:
     // take learns the answer unless the node has gone by then. Without a session nothing is sent.
     void ReadOnWorker(const QStringList& statements, int columns,
                       std::function<void(const NodeRead::Answer& answer)> take);
+    void ReadOnWorker(NodeRead read);
     // The one statement of the node's listing: the row's. A class whose listing depends on its
     // own state (made or received) picks another of its statements.
     virtual const TreeFamilyStatement* ListingStatement() const { return m_row.listing; }

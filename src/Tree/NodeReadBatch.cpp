@@ -29,6 +29,9 @@ private:
 };
 
 NodeRead::Answer Send(CatalogSession& session, const NodeRead& read) {
+    if (read.send) {
+        return read.send(session);
+    }
     NodeRead::Answer answer;
     answer.outcome = NodeRead::Answer::Outcome::Failed;
     const auto first = [&answer](const QStringList& row) {

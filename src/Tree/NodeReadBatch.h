@@ -31,10 +31,15 @@ struct NodeRead {
         QString error;
     };
 
+    // A read that is more than the first row of a statement (the rows of a listing counted)
+    // sends itself instead of the statements; run on the worker.
+    using Sender = std::function<Answer(CatalogSession& session)>;
+
     // The node's: once it has gone the answer is dropped.
     QPointer<QObject> context;
     QStringList statements;
     int columns = 1;
+    Sender send;
     // Told on the user-interface thread.
     std::function<void(const Answer&)> answer;
 };

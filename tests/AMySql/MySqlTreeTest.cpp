@@ -23,6 +23,7 @@
 #include "platform/CommandIds.h"
 #include "platform/ToolStates.h"
 #include "support/ConnectTimeoutSetting.h"
+#include "support/CuttableProxy.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/SilentListener.h"
@@ -163,6 +164,63 @@ TEST_F(MySqlTreeTest, TablesColumnsAndIndexesOfTheirOwnDatabase) {
     bar->GetProjectRoot()->GetEntry()->setExpanded(true);
     bar->GetTreeCtrl()->scrollToTop();
     grabToPng(frame.get(), QStringLiteral("mysql-tree"));
+}
+
+// The counts wait for the server on the connection's worker: while it does not answer, the window
+// beats on and each node shows its expand button; a node that goes meanwhile takes its counts'
+// answer with it. Once the server answers, each count is what its folder lists.
+TEST_F(MySqlTreeTest, CountsWaitForTheServerOnTheWorkerAndMatchWhatTheFoldersList) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    CuttableProxy proxy(server.host, server.port.toInt());
+    ASSERT_NE(proxy.Port(), 0);
+    ServerSettings relayed = server;
+    relayed.host = QStringLiteral("127.0.0.1");
+    ATreeMySqlRoot* root = Connect(relayed, Test(relayed), Shop, QString::number(proxy.Port()));
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    proxy.Hold(true);
+    ExpandWhileTheServerHolds(
+        root,
+        [&] {
+            ATreeElement* shop = Child(root, Shop);
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(Label(shop), Shop);
+            EXPECT_EQ(shop->GetEntry()->childCount(), 1) << "the expand button before the count";
+        },
+        [&proxy] { proxy.Hold(false); });
+    ATreeElement* shop = Child(root, Shop);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Label(shop), Shop + QStringLiteral(" [4]"));
+    Expand(shop);
+    EXPECT_EQ(shop->GetEntry()->childCount(), 4);
+    ATreeElement* orders = Child(shop, QStringLiteral("orders"));
+    ASSERT_NE(orders, nullptr);
+    Expand(orders);
+    // The index count is of indexes, not of the rows of their keys.
+    EXPECT_EQ(Labels(orders), QStringList({"Columns [4]", "Indexes [2]"}));
+    for (int index = 0; index < orders->GetEntry()->childCount(); ++index) {
+        ATreeElement* folder = bar->FindElementByItem(orders->GetEntry()->child(index));
+        ASSERT_NE(folder, nullptr);
+        const QString label = Label(folder);
+        Expand(folder);
+        EXPECT_EQ(folder->GetEntry()->childCount(), CountInLabel(label)) << qPrintable(label);
+    }
+
+    // A table's folders go while the server holds their counts.
+    ATreeElement* order = Child(shop, QStringLiteral("order"));
+    ASSERT_NE(order, nullptr);
+    // The focus makes the table's database the current one first.
+    bar->SelectAndMakeCurrent(order->GetEntry());
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    proxy.Hold(true);
+    order->GetEntry()->setExpanded(true);
+    ASSERT_GT(order->GetEntry()->childCount(), 1);
+    ASSERT_TRUE(Busy(order));
+    bar->DeleteChildElements(order, false, false);
+    proxy.Hold(false);
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    EXPECT_EQ(order->GetEntry()->childCount(), 0);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
 TEST_F(MySqlTreeTest, CountingFollowsTheOptions) {
@@ -497,6 +555,8 @@ TEST_F(MySqlTreeTest, CreateAndDropDatabasesByTheirExactNames) {
     ATreeElement* copy = created->Clone(bar->GetProjectRoot(), created->GetConnection());
     ASSERT_NE(copy, nullptr);
     bar->RegisterTreeElement(copy, copy->GetEntry());
+    // The count comes from the connection's worker.
+    ASSERT_TRUE(Settled(copy->GetConnection()));
     EXPECT_EQ(Label(copy), name + QStringLiteral(" [1]"));
     frame->GetOutputBar()->GetOutputEdit()->clear();
     EXPECT_EQ(copy->OnDropObject(), 1);
@@ -580,6 +640,8 @@ TEST_F(MySqlTreeTest, AReloadedTreeShowsItsCountsAndExpandButtonsAsItDidWhenSave
     bar->DestroyRegisteredElements();
     delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
     ASSERT_EQ(bar->OpenProject(path), 1);
+    // The counts come from the connection's worker.
+    WaitFor([&] { return shopLines() == saved; });
     EXPECT_EQ(shopLines(), saved);
     GrabTree(QStringLiteral("mysql-tree-reloaded"), {});
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));

@@ -39,8 +39,8 @@ inline void Expand(CWorkBar* bar, ATreeElement* node) {
     bar->SelectAndMakeCurrent(node->GetEntry());
     node->GetEntry()->setExpanded(true);
     node->OnExpanding();
-    ASSERT_TRUE(WaitFor([node] { return node->GetAlreadyLoaded() != 0 || !Busy(node); }))
-        << qPrintable(Label(node));
+    // The folders' counts come on the worker after the listing or the folders themselves.
+    ASSERT_TRUE(WaitFor([node] { return !Busy(node); })) << qPrintable(Label(node));
 }
 
 // The child whose label is the text, or begins with it followed by a count.
