@@ -4,8 +4,11 @@
 #include "Tree/TreeListingLane.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,43 @@ public:
 
 private:
     AConnection& m_connection;
+};
+
+// Holds off the deletion of a window and of the widgets round it (a frame closed with
+// WA_DeleteOnClose, a deleteLater) while it lives: the caller's steps and the worker's statement
+// use the window's objects until the call has returned. What was held goes when it ends, as soon
+// as the caller's event loop turns.
+class DeletionHold final : public QObject {
+public:
+    explicit DeletionHold(QWidget* window) {
+        for (QWidget* widget = window; widget != nullptr; widget = widget->parentWidget()) {
+            widget->installEventFilter(this);
+        }
+    }
+    DeletionHold(const DeletionHold&) = delete;
+    DeletionHold& operator=(const DeletionHold&) = delete;
+    ~DeletionHold() override {
+        for (const QPointer<QObject>& object : m_held) {
+            if (!object.isNull()) {
+                // The event deleteLater posts, again: it arrives once this hold has gone.
+                QCoreApplication::postEvent(object.data(), new QDeferredDeleteEvent());
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::DeferredDelete) {
+            return false;
+        }
+        if (std::find(m_held.begin(), m_held.end(), watched) == m_held.end()) {
+            m_held.emplace_back(watched);
+        }
+        return true;
+    }
+
+private:
+    std::vector<QPointer<QObject>> m_held;
 };
 
 } // namespace
@@ -91,6 +131,8 @@ bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::fun
         return std::function<void()>();
     };
     work.refused = [&sent] { sent = false; };
+    // A window closed meanwhile stays until the statement has ended and the caller is back.
+    const DeletionHold hold(window);
     const QPointer<QWidget> grey(window);
     const bool wasEnabled = window != nullptr && window->isEnabled();
     if (window != nullptr) {
