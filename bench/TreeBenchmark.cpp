@@ -159,6 +159,16 @@ int RunPostgreSqlCase() {
     }
     bar.SelectAndMakeCurrent(root->GetEntry());
     root->OnExpanding();
+    // The root makes its folders once the server has named the database's owner.
+    QElapsedTimer waited;
+    waited.start();
+    while (root->GetEntry()->childCount() <= 5 && waited.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    if (root->GetEntry()->childCount() <= 5) {
+        std::printf("postgresql: the root made no folders\n");
+        return 1;
+    }
     auto* tables = static_cast<ATreeFamilyElement*>(bar.FindElementByItem(root->GetEntry()->child(5)));
     const QString statement = TreeFamilyStatements::Fill(PostgreSQLNodeRows::TableRoot.listing->text,
                                                          {{}, {}, tables->GetOwnerId()},
