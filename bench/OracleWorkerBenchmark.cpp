@@ -113,14 +113,18 @@ struct WorkClass {
     bool logon;
     // Gives the work; the answer is in once the connection's lane is idle.
     std::function<const AConnection*()> give;
-    // What the held statement answers beside its delay (a drop refused, so that the node stays).
-    std::function<void(FakeOracle::Answer&)> answer = [](FakeOracle::Answer&) {};
+    // What the held statement answers beside its delay, and then without it (a drop refused, so
+    // that the node stays); none: held it answers nothing, and then as the dictionary would.
+    std::function<void(FakeOracle::Answer&)> answer = {};
     // The work has answered, for a window on a session of its own; else once the lane is idle.
     std::function<bool()> answered = {};
 };
 
 void Measure(const WorkClass& work) {
-    work.answer(FakeOracle::everySession().onPattern(work.held).delayExecute(DelayMs));
+    FakeOracle::Answer& delayed = FakeOracle::everySession().onPattern(work.held).delayExecute(DelayMs);
+    if (work.answer) {
+        work.answer(delayed);
+    }
     const AConnection* connection = nullptr;
     const auto done = [&] {
         return work.answered ? work.answered() : connection != nullptr && LaneIdle(connection);
@@ -130,8 +134,12 @@ void Measure(const WorkClass& work) {
         "%-18s held %d ms: %8.1f ms, longest stall %6.1f ms (target <= 50), on the CPU at most %6.1f ms\n",
         work.name, int(DelayMs), held.totalMs, held.stallMs, held.busyStallMs);
     BenchFigure::Milliseconds(std::string(work.name) + " held stall", held.stallMs, 50);
-    // From now on the statement answers at once, as the dictionary would.
-    work.answer(FakeOracle::everySession().onPattern(work.held));
+    // From now on the statement answers at once.
+    if (work.answer) {
+        work.answer(FakeOracle::everySession().onPattern(work.held));
+    } else {
+        FakeOracle::everySession().forgetPattern(work.held);
+    }
     std::vector<Sample> samples;
     std::vector<double> plain;
     for (int run = 0; run < Runs; ++run) {
@@ -302,7 +310,7 @@ int Run() {
              explain.MakeNewExplainPlan(QStringLiteral("SELECT * FROM hr.jobs"));
              return root->GetConnection();
          },
-         [](FakeOracle::Answer&) {},
+         {},
          explainAnswered},
         {"kill",
          "^ALTER SYSTEM KILL SESSION",
