@@ -10,7 +10,6 @@
 #include "Tree/ConnectionTurn.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
-#include "platform/WaitCursor.h"
 #include "platform/gui/ProgramBitmaps.h"
 
 #include <array>
@@ -63,11 +62,19 @@ void AMySqlSessionView::UpdateList() {
     if (connection == nullptr) {
         return;
     }
-    const WaitCursor waitCursor;
-    // MariaDB adds a ninth column (Progress), which the list does not show.
-    const QueryRows threads = RunQuery<AMySqlCursor>(connection, QStringLiteral("SHOW FULL PROCESSLIST"),
-                                                     ListedColumns, KeepErrors);
+    // The list is read on the connection's worker; its rows, or the server's refusal, follow on
+    // the window's thread.
+    RunOnWorker(*connection, [view = this, connection]() -> std::function<void()> {
+        // MariaDB adds a ninth column (Progress), which the list does not show.
+        auto threads = std::make_shared<QueryRows>(RunQuery<AMySqlCursor>(
+            connection, QStringLiteral("SHOW FULL PROCESSLIST"), ListedColumns, KeepErrors));
+        return [view, threads] { view->ShowThreads(*threads); };
+    });
+}
+
+void AMySqlSessionView::ShowThreads(const QueryRows& threads) {
     if (!threads.executed) {
+        MessageBox::error(threads.error);
         return;
     }
     CReportCtrl& report = GetReportCtrl();
@@ -90,6 +97,20 @@ void AMySqlSessionView::UpdateList() {
         }
     }
     report.SetRedraw(true);
+}
+
+void AMySqlSessionView::RunOnWorker(AMySqlConnection& connection,
+                                    std::function<std::function<void()>()> serverPart) {
+    // In turn with the tree's listings on the connection; meanwhile the window shows it waits,
+    // and Escape in it breaks the statement at the server.
+    TreeListingLane::Command command;
+    command.context = this;
+    AChildFrm* frame = AChildFrm::FrameOf(this);
+    command.window = frame != nullptr ? frame : window();
+    command.busyText = frame != nullptr ? frame->windowTitle() : window()->windowTitle();
+    command.session = std::make_unique<MySqlCatalogSession>(connection);
+    command.serverPart = [part = std::move(serverPart)](CatalogSession&) { return part(); };
+    ConnectionTurn::Run(&connection, std::move(command));
 }
 
 void AMySqlSessionView::FillContextMenu(AMenu& menu, int selectedRows) {
@@ -123,15 +144,8 @@ void AMySqlSessionView::KillRows(const QList<int>& rows, int questionString) {
     if (!chosen) {
         return;
     }
-    // The kills go to the server on the connection's worker, in turn with the tree's listings on
-    // it; each refusal's box and the new listing follow on the window's thread.
-    TreeListingLane::Command command;
-    command.context = this;
-    AChildFrm* frame = AChildFrm::FrameOf(this);
-    command.window = frame != nullptr ? frame : window();
-    command.busyText = frame != nullptr ? frame->windowTitle() : window()->windowTitle();
-    command.session = std::make_unique<MySqlCatalogSession>(*connection);
-    command.serverPart = [view = this, connection, ids = *chosen](CatalogSession&) -> std::function<void()> {
+    // The kills go to the server on the worker; each refusal's box and the new listing follow.
+    RunOnWorker(*connection, [view = this, connection, ids = *chosen]() -> std::function<void()> {
         QStringList refusals;
         for (const QString& id : ids) {
             // The id goes to the server only as a decimal number.
@@ -152,6 +166,5 @@ void AMySqlSessionView::KillRows(const QList<int>& rows, int questionString) {
             }
             view->Reload();
         };
-    };
-    ConnectionTurn::Run(connection, std::move(command));
+    });
 }

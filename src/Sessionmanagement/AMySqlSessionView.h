@@ -2,9 +2,15 @@
 
 #include "MySqlTools/AMySqlReportView.h"
 
+#include <functional>
+
+class AMySqlConnection;
+struct QueryRows;
+
 // The process manager of a MySQL server: one row per thread of SHOW FULL PROCESSLIST, with a
 // picture for what the thread does (none while it sleeps, a green ball while it runs a query, a
-// red cross otherwise). Kills one or all selected threads after asking, then lists again.
+// red cross otherwise), read on the connection's worker; a listing the server refuses shows its
+// text in a box. Kills one or all selected threads after asking, then lists again.
 class AMySqlSessionView : public AMySqlReportView {
     Q_OBJECT
 public:
@@ -28,4 +34,8 @@ protected:
 private:
     // After the question: the thread of each row, then one new listing.
     void KillRows(const QList<int>& rows, int questionString);
+    // The threads read, or the server's refusal of the listing in a box.
+    void ShowThreads(const QueryRows& threads);
+    // Sends the server part on the connection's worker; what it answers runs on this thread after.
+    void RunOnWorker(AMySqlConnection& connection, std::function<std::function<void()>()> serverPart);
 };

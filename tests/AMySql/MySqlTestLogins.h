@@ -6,6 +6,7 @@
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
+#include "support/CuttableProxy.h"
 #include "support/TestServers.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,14 @@ inline ATreeMySqlRoot* Connect(CWorkBar* bar, const ServerSettings& server, cons
     const QString usedPort = port.isEmpty() ? server.port : port;
     auto* root = new ATreeMySqlRoot(&server.host, &usedPort, &login.user, &login.password, &database);
     return bar->CreateAndRegister(root, bar->GetProjectRoot()) ? root : nullptr;
+}
+
+// The same, its sessions relayed to the server through the proxy.
+inline ATreeMySqlRoot* ConnectThrough(CWorkBar* bar, const CuttableProxy& proxy, const ServerSettings& server,
+                                      const Login& login, const QString& database) {
+    ServerSettings relayed = server;
+    relayed.host = QStringLiteral("127.0.0.1");
+    return Connect(bar, relayed, login, database, QString::number(proxy.Port()));
 }
 
 // A session of the test's own, for what it sets up and checks.

@@ -21,6 +21,7 @@
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
+#include "Shell/AStatusBar.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
@@ -219,9 +220,16 @@ TEST_F(MySqlWindowsTest, MaintenanceWindowsShowTheServersRowsUnderTheirTitles) {
     grabToPng(activeWindow(), QStringLiteral("mysql-maintenance"));
 }
 
-// The process manager's kills have answered: its connection's worker holds none of them.
+// The process manager's listing and kills have answered: its connection's worker holds none of
+// them.
 bool Answered(AMySqlSessionView* view) {
     return WaitFor([view] { return !ConnectionTurn::Runs(view->GetMySqlConnection(), view); });
+}
+
+// Refresh, as the menu gives it, and the new list shown.
+bool Relisted(AMySqlSessionView* view) {
+    view->OnCommand(CommandId::Refresh);
+    return Answered(view);
 }
 
 // A second session of the administrator blocked in a long statement on a thread of its own; it
@@ -286,7 +294,9 @@ TEST_F(MySqlWindowsTest, TheProcessManagerListsAndKillsTheServersThreads) {
     const auto sleepingRow = [&](const SleepingClient& client) { return FindRow(*view, {{1, client.Id()}}); };
     int sleeping = -1;
     ASSERT_TRUE(WaitFor([&] {
-        view->OnCommand(CommandId::Refresh);
+        if (!Relisted(view)) {
+            return false;
+        }
         sleeping = sleepingRow(sleeper);
         return sleeping >= 0 && view->CellText(sleeping, 8) == u"SELECT SLEEP(60)";
     }));
@@ -315,18 +325,12 @@ TEST_F(MySqlWindowsTest, TheProcessManagerListsAndKillsTheServersThreads) {
     view->OnCommand(32895);
     ASSERT_TRUE(WaitFor([&] { return sleeper.Done(); }));
     EXPECT_NE(sleeper.Result(), 0);
-    EXPECT_TRUE(WaitFor([&] {
-        view->OnCommand(CommandId::Refresh);
-        return sleepingRow(sleeper) == -1;
-    }));
+    EXPECT_TRUE(WaitFor([&] { return Relisted(view) && sleepingRow(sleeper) == -1; }));
     EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
 
     // Kill without a selection sends nothing but lists again.
     SleepingClient second(server);
-    ASSERT_TRUE(WaitFor([&] {
-        view->OnCommand(CommandId::Refresh);
-        return sleepingRow(second) >= 0;
-    }));
+    ASSERT_TRUE(WaitFor([&] { return Relisted(view) && sleepingRow(second) >= 0; }));
     boxes->clear();
     SelectRows(*view, {});
     boxes->answer(MessageBox::IdYes);
@@ -356,6 +360,7 @@ TEST_F(MySqlWindowsTest, TheProcessManagerOfAnAccountWithoutTheProcessRightShows
     auto* view = Open<AMySqlSessionView>(TemplateKind::MySqlSession, root);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetContainer()->GetShortTitle(), QStringLiteral("MySQL Processes : ") + Shop);
+    ASSERT_TRUE(Answered(view));
     ASSERT_GT(view->GetReportCtrl().GetItemCount(), 0);
     for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row) {
         EXPECT_EQ(view->CellText(row, 2), u"korvane_test") << qPrintable(RowTexts(*view, row, 9).join(u'|'));
@@ -383,7 +388,7 @@ TEST_F(MySqlWindowsTest, TheProcessManagerOfAnAccountWithoutTheProcessRightShows
     EXPECT_EQ(boxes->texts().value(0), u"Are you sure you want to kill all the selected processes ?");
     ASSERT_TRUE(Answered(view));
     EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
-    view->OnCommand(CommandId::Refresh);
+    ASSERT_TRUE(Relisted(view));
     EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
 }
 
@@ -680,10 +685,7 @@ TEST_F(MySqlWindowsTest, AKillGivenDuringAListingOnItsConnectionWaitsForItWhileT
     auto* view = Open<AMySqlSessionView>(TemplateKind::MySqlSession, root);
     ASSERT_NE(view, nullptr);
     const auto sleepingRow = [&] { return FindRow(*view, {{1, sleeper.Id()}}); };
-    ASSERT_TRUE(WaitFor([&] {
-        view->OnCommand(CommandId::Refresh);
-        return sleepingRow() >= 0;
-    }));
+    ASSERT_TRUE(WaitFor([&] { return Relisted(view) && sleepingRow() >= 0; }));
     const auto killOffered = [view] {
         AMenu menu(view);
         view->FillContextMenu(menu, 1);
@@ -706,11 +708,79 @@ TEST_F(MySqlWindowsTest, AKillGivenDuringAListingOnItsConnectionWaitsForItWhileT
     EXPECT_TRUE(WaitFor([&] { return sleeper.GoneFromServer(); }));
     ASSERT_TRUE(Answered(view));
     EXPECT_TRUE(killOffered());
-    EXPECT_TRUE(WaitFor([&] {
-        view->OnCommand(CommandId::Refresh);
-        return sleepingRow() == -1;
-    }));
+    EXPECT_TRUE(WaitFor([&] { return Relisted(view) && sleepingRow() == -1; }));
     EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The thread ids of the process list, sorted.
+QStringList ListedIds(AMySqlSessionView& view) {
+    QStringList ids;
+    for (int row = 0; row < view.GetReportCtrl().GetItemCount(); ++row) {
+        ids << view.CellText(row, 1);
+    }
+    ids.sort();
+    return ids;
+}
+
+// The process list waits for the server on the connection's worker: while the server's answer is
+// held the window beats on, says it waits and offers no kill; once it comes the list shows the
+// threads the server has, as another session reads them. A server that is gone leaves its text
+// in a box, not an empty list without a word.
+TEST_F(MySqlWindowsTest, TheProcessListWaitsForTheServerOnTheWorkerAndShowsItsThreadsOrItsError) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    CuttableProxy proxy(server.host, server.port.toInt());
+    ASSERT_NE(proxy.Port(), 0);
+    ATreeMySqlRoot* root = ConnectThrough(bar, proxy, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    SleepingClient sleeper(server);
+    const std::unique_ptr<AMySqlConnection> checker = Session(server, Admin(server));
+    auto* view = Open<AMySqlSessionView>(TemplateKind::MySqlSession, root);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Answered(view));
+    const auto killOffered = [view] {
+        AMenu menu(view);
+        view->FillContextMenu(menu, 1);
+        const QAction* kill = menu.FindMenuItem(32895);
+        return kill != nullptr && kill->isEnabled();
+    };
+
+    proxy.Hold(true);
+    CommandRouter* router = frame->GetCommandRouter();
+    view->setFocus();
+    router->Refresh();
+    ASSERT_TRUE(router->GetAction(CommandId::Refresh)->isEnabled());
+    Heartbeat heartbeat;
+    router->GetAction(CommandId::Refresh)->trigger();
+    ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 20; }));
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_TRUE(ConnectionTurn::Runs(view->GetMySqlConnection(), view));
+    EXPECT_TRUE(frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
+        << qPrintable(frame->GetStatusBar()->GetPaneText());
+    EXPECT_FALSE(killOffered()) << "no kill of a list not yet read";
+    proxy.Hold(false);
+    ASSERT_TRUE(Answered(view));
+    EXPECT_TRUE(killOffered());
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+    EXPECT_GE(FindRow(*view, {{1, sleeper.Id()}, {8, QStringLiteral("SELECT SLEEP(60)")}}), 0);
+    // The server's own list, read by another session, names the same threads.
+    const auto serverIds = [&checker] {
+        QStringList ids;
+        for (const QStringList& row :
+             Run(checker.get(), QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST"), 1).rows) {
+            ids << row.value(0);
+        }
+        ids.sort();
+        return ids;
+    };
+    EXPECT_TRUE(WaitFor([&] { return Relisted(view) && ListedIds(*view) == serverIds(); }))
+        << qPrintable(ListedIds(*view).join(u' ') + QStringLiteral(" / ") + serverIds().join(u' '));
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+
+    proxy.Cut();
+    ASSERT_TRUE(Relisted(view));
+    EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
+    ASSERT_GE(boxes->count(), 1);
+    EXPECT_FALSE(boxes->texts().last().isEmpty());
 }
 
 TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassword) {

@@ -14,6 +14,7 @@
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/StoredLoginReconnect.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
@@ -21,9 +22,11 @@
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -211,12 +214,31 @@ AConnection* AOracleExplainPlanDlg::PlanConnection() {
     AConnection* node = GetConnection();
     if (m_session == nullptr && node != nullptr && node->GetDBType() == DbType::Oracle) {
         auto* login = static_cast<AOracleConnection*>(node);
-        auto session = std::make_unique<AOracleConnection>();
-        if (session->connect(*login->GetUser(), *login->GetPassword(), *login->GetDatabase()) != 0) {
-            MessageBox::error(session->GetError());
+        // The plan's own session logs on on a worker: the window paints meanwhile, the status bar
+        // says it waits, and Escape or Break gives the logon up; the statements after wait for it.
+        const QString label = *login->GetUser() + u'@' + *login->GetDatabase();
+        std::unique_ptr<AConnection> session = std::make_unique<AOracleConnection>();
+        const QPointer<AOracleExplainPlanDlg> self(this);
+        const StoredLogonOutcome outcome = LogOnCancellably(
+            CWorkBar::Instance(), label, session,
+            [user = *login->GetUser(), password = *login->GetPassword(),
+             database = *login->GetDatabase()](AConnection& opened) {
+                return static_cast<AOracleConnection&>(opened).connect(user, password, database) == 0;
+            },
+            [] {});
+        if (self.isNull()) {
             return nullptr;
         }
-        m_session = std::move(session);
+        if (outcome == StoredLogonOutcome::Cancelled) {
+            ShowOutputLine(
+                QCoreApplication::translate("AOracleExplainPlanDlg", "Logon cancelled: %1").arg(label));
+            return nullptr;
+        }
+        if (outcome == StoredLogonOutcome::Failed) {
+            MessageBox::error(static_cast<AOracleConnection&>(*session).GetError());
+            return nullptr;
+        }
+        m_session.reset(static_cast<AOracleConnection*>(session.release()));
     }
     return m_session.get();
 }

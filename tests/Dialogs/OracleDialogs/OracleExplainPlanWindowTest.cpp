@@ -10,15 +10,20 @@
 #include "OracleToolFixture.h"
 #include "OracleToolLog.h"
 #include "ReportRows.h"
+#include "Shell/AStatusBar.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
 #include "platform/ToolStates.h"
+#include "support/Heartbeat.h"
 #include "support/Screens.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -103,6 +108,59 @@ protected:
         return texts;
     }
 };
+
+// The plan's own session logs on on a worker: while the server has not answered the logon the
+// window beats on and the status bar says it waits. A slow logon then loads the window as a quick
+// one does; Escape gives it up, leaves the window without a session and says so, and the session
+// the server opens afterwards is closed.
+TEST_F(OracleExplainPlanWindowTest, ThePlanSessionLogsOnOnAWorkerAndEscapeGivesItUp) {
+    createPlanTable(true);
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "waited for");
+        FakeOracle::delayNextLogon(escape ? 3000 : 400);
+        const int sessionsBefore = FakeOracle::sessionCount();
+        Heartbeat heartbeat;
+        bool waiting = false;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (waiting || heartbeat.Beats() < 10 ||
+                !frame->GetStatusBar()->GetPaneText().startsWith(
+                    QStringLiteral("Waiting for the server: "))) {
+                return;
+            }
+            waiting = true;
+            if (escape) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(frame, &press);
+            }
+        });
+        watch.start();
+        static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::ExplainPlan, true);
+        execute(CommandId::ExplainPlan);
+        watch.stop();
+        EXPECT_TRUE(waiting);
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        auto* window = qobject_cast<AOracleExplainPlanChildFrame*>(activeWindow());
+        ASSERT_NE(window, nullptr);
+        AOracleExplainPlanDlg* form = window->GetForm();
+        if (!escape) {
+            EXPECT_TRUE(loaded(form));
+            EXPECT_EQ(FakeOracle::sessionCount(), sessionsBefore + 1);
+            EXPECT_TRUE(FakeOracle::isLoggedOn(sessionsBefore));
+            // The next window logs on a session of its own.
+            delete window;
+            continue;
+        }
+        EXPECT_EQ(form->GetOwnerBox()->count(), 0);
+        EXPECT_TRUE(output().contains(QStringLiteral("Logon cancelled: "))) << qPrintable(output());
+        EXPECT_EQ(FakeOracle::sessionCount(), sessionsBefore) << "given up before the server answered";
+        EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+        EXPECT_TRUE(eventually([sessionsBefore] {
+            return FakeOracle::sessionCount() > sessionsBefore && !FakeOracle::isLoggedOn(sessionsBefore);
+        })) << "the late session is logged off";
+    }
+}
 
 TEST_F(OracleExplainPlanWindowTest, AFreshSchemaIsOfferedTheRebuildThenANewPlanTableAndOnlyCreatesIt) {
     boxes->answer(MessageBox::IdYes);
