@@ -713,6 +713,57 @@ TEST_F(MySqlWindowsTest, AKillGivenDuringAListingOnItsConnectionWaitsForItWhileT
     EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
 }
 
+// A database or account dropped through the main frame's command while a listing runs on the
+// tree's connection waits for it on the connection's worker: the window answers meanwhile and the
+// command is not offered twice; once the listing has ended the object is gone from the server
+// (read by another session) and its node from the tree.
+TEST_F(MySqlWindowsTest, ADropGivenDuringAListingOnItsConnectionWaitsForItWhileTheWindowAnswers) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_held");
+    const QString name = QStringLiteral("korvane_tmp_held");
+    Run(admin.get(), QStringLiteral("DROP DATABASE IF EXISTS korvane_tmp_held"));
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE DATABASE korvane_tmp_held")).executeResult, 0);
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.remote).executeResult, 0);
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    const struct {
+        int command;
+        ATreeElement* node;
+        const char* count;
+    } cases[] = {
+        {CommandId::DropMySqlDatabase, Make(root, new ATreeMySqlDatabase(name), name),
+         "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = 'korvane_tmp_held'"},
+        {CommandId::DropObject,
+         Make(Make(root, new ATreeMySqlUserRoot), new ATreeMySqlUser(QString(), name), name),
+         "SELECT COUNT(*) FROM mysql.user WHERE User = 'korvane_tmp_held'"},
+    };
+    CommandRouter* router = frame->GetCommandRouter();
+    for (const auto& c : cases) {
+        const auto onServer = [&] {
+            return Run(admin.get(), QString::fromLatin1(c.count), 1).rows.value(0).value(0);
+        };
+        ASSERT_EQ(onServer(), u"1") << c.count;
+        bar->SelectAndMakeCurrent(c.node->GetEntry());
+        ASSERT_TRUE(WaitFor([&] { return LaneIdle(root->GetConnection()); }));
+        router->Refresh();
+        ASSERT_TRUE(router->GetAction(c.command)->isEnabled()) << c.count;
+        auto listing = std::make_unique<HeldListing>(*static_cast<AMySqlConnection*>(root->GetConnection()));
+        boxes->answer(MessageBox::IdYes);
+        Heartbeat heartbeat;
+        router->GetAction(c.command)->trigger();
+        ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        router->Refresh();
+        EXPECT_FALSE(router->GetAction(c.command)->isEnabled()) << "not given twice";
+        EXPECT_EQ(onServer(), u"1") << "the drop waits for the listing";
+        listing->LetGo();
+        ASSERT_TRUE(WaitFor([&] { return bar->FindRegisteredEntry(c.node) == nullptr; })) << c.count;
+        EXPECT_EQ(onServer(), u"0") << c.count;
+    }
+    EXPECT_EQ(boxes->count(), 2) << qPrintable(boxes->texts().join(u'\n'));
+}
+
 TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassword) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
