@@ -54,12 +54,26 @@ TreeListingLane::Work ATreeMySqlDatabase::ListingWork(CatalogSession& session) {
 }
 
 int ATreeMySqlDatabase::OnDropObject() {
-    AMySqlConnection* connection = QuietConnection();
     const QString name = GetStoredStringParameter(0);
-    const bool dropped = connection != nullptr && connection->DropDatabase(name);
-    ShowOutputLine(Strings::fill(
-        Strings::load(dropped ? StringId::MySqlDatabaseDropped : StringId::MySqlDatabaseNotDropped), {name}));
-    return dropped ? 1 : 0;
+    const auto report = [name](bool dropped) {
+        ShowOutputLine(Strings::fill(
+            Strings::load(dropped ? StringId::MySqlDatabaseDropped : StringId::MySqlDatabaseNotDropped),
+            {name}));
+    };
+    const bool sent = RunOnConnection([this, name, report](AMySqlConnection& connection) {
+        const bool dropped = connection.DropDatabase(name);
+        return [this, report, dropped] {
+            report(dropped);
+            if (dropped) {
+                RemoveDropped();
+            }
+        };
+    });
+    if (!sent) {
+        report(false);
+    }
+    // The node leaves the tree when the server has dropped the database, not now.
+    return 0;
 }
 
 KORVANE_MYSQL_NODE(ATreeMySqlTable, Table)

@@ -19,7 +19,8 @@ public:
     // Makes the database the connection's current one on every expansion; when the tables are
     // still to be listed, the listing does it first.
     void OnExpanding() override;
-    // Drops the database by its name (not the label, which may carry a count); 1 when it went.
+    // Drops the database by its name (not the label, which may carry a count) on the connection's
+    // worker; the node leaves the tree once it went.
     int OnDropObject() override;
 
 protected:

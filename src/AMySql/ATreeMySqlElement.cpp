@@ -53,15 +53,13 @@ void ATreeMySqlElement::deInitElement() {
     ATreeFamilyElement::deInitElement();
 }
 
-AMySqlConnection* ATreeMySqlElement::QuietConnection() const {
+bool ATreeMySqlElement::RunOnConnection(ConnectionPart part) {
     AConnection* connection = GetConnection();
     if (connection == nullptr || connection->GetDBType() != DbType::MySql) {
-        return nullptr;
+        return false;
     }
-    if (TreeListingLane* lane = TreeListingLane::Find(connection); lane != nullptr) {
-        lane->WaitForWorker();
-    }
-    return static_cast<AMySqlConnection*>(connection);
+    auto* mySql = static_cast<AMySqlConnection*>(connection);
+    return RunCommandOnWorker([part = std::move(part), mySql](CatalogSession&) { return part(*mySql); });
 }
 
 std::unique_ptr<CatalogSession> ATreeMySqlElement::OpenSession() {

@@ -43,9 +43,12 @@ protected:
     NodeRead::Sender CountSender(CatalogSession& session) override;
     int CountFailed(const QString& error) override;
 
-    // The node's connection once the tree's worker has sent its last statement on it; null
-    // without a MySQL connection.
-    AMySqlConnection* QuietConnection() const;
+    // What a command does on the worker with the node's connection; it answers what the window
+    // does with the result.
+    using ConnectionPart = std::function<std::function<void()>(AMySqlConnection& connection)>;
+    // Sends the command on the connection's worker behind its listings (RunCommandOnWorker);
+    // false, with nothing sent, without a MySQL connection.
+    bool RunOnConnection(ConnectionPart part);
     // Makes the node's database the connection's current one on the tree's worker, in order with
     // the connection's other tree statements: the error box when that fails; after it, when asked
     // and the node still has the focus, the kind's tools.

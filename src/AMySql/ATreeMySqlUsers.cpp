@@ -46,12 +46,22 @@ void ATreeMySqlUser::OnDblclk() {
 }
 
 int ATreeMySqlUser::OnDropObject() {
-    AMySqlConnection* connection = QuietConnection();
-    if (connection == nullptr) {
-        return 0;
-    }
     const QString name = GetStoredStringParameter(1);
-    const int dropped = AMySqlUtil().DropUser(connection, &name, ShowOutputLine);
-    ATreeMySqlElement::OnDropObject();
-    return dropped;
+    RunOnConnection([this, name](AMySqlConnection& connection) {
+        // The output window is the window's: its lines are written with the answer.
+        QStringList lines;
+        const int dropped =
+            AMySqlUtil().DropUser(&connection, &name, [&lines](const QString& line) { lines << line; });
+        return [this, lines, dropped] {
+            for (const QString& line : lines) {
+                ShowOutputLine(line);
+            }
+            ATreeMySqlElement::OnDropObject();
+            if (dropped != 0) {
+                RemoveDropped();
+            }
+        };
+    });
+    // The node leaves the tree when the server has dropped the account, not now.
+    return 0;
 }

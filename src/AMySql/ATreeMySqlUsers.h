@@ -24,6 +24,7 @@ public:
     void OnNewObject() override;
     void OnAlterObject() override;
     void OnDblclk() override;
-    // Drops every account of the name; 1 when they went, with the outcome in the output window.
+    // Drops every account of the name on the connection's worker; the outcome goes to the output
+    // window and the node leaves the tree once they went.
     int OnDropObject() override;
 };

@@ -45,12 +45,6 @@ std::optional<int> ATreeVelocisElement::CountWithoutServer() {
     return ATreeFamilyElement::CountWithoutServer();
 }
 
-void ATreeVelocisElement::WaitForListing() const {
-    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
-        lane->WaitForWorker();
-    }
-}
-
 void ATreeVelocisElement::OnExpanding() {
     const TreeFamilyRow& row = Row();
     if (row.listing != nullptr || !row.folders.empty()) {

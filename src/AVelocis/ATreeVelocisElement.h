@@ -24,8 +24,6 @@ protected:
     // Counts go to the connection's worker; a view, procedure or user counts nothing.
     bool CountsOnWorker() const override { return true; }
     std::optional<int> CountWithoutServer() override;
-    // Waits until the worker of the connection's listing has sent its last statement.
-    void WaitForListing() const;
 };
 
 // A node class of the tree: its values are the schema, the object's name and the database id.

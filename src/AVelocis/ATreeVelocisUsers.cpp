@@ -3,10 +3,13 @@
 #include "AMenu/AMenu.h"
 #include "AVelocis/VelocisCatalog.h"
 #include "AVelocis/VelocisNodeRows.h"
+#include "Kernel/AConnection.h"
+#include "Kernel/BusyState.h"
 #include "Kernel/Velocis/AVelocisCursor.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
 #include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 #include "platform/OutputWindow.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -134,15 +137,33 @@ void ATreeVelocisUser::OnNewObject() {
 }
 
 int ATreeVelocisUser::OnDropObject() {
-    // Never beside a listing of the tree on the same connection.
-    WaitForListing();
+    AConnection* connection = GetConnection();
+    if (connection == nullptr || connection->GetDBType() != DbType::Velocis) {
+        return 0;
+    }
     const QString name = *GetObjectA();
-    QString statement = VelocisCatalog::DropUserStatement(name);
-    AVelocisCursor cursor(GetConnection(), &statement, 1);
-    const int dropped = cursor.execute() == 0 ? 1 : 0;
-    ShowLine(dropped != 0 ? Strings::fill(Strings::load(StringId::UserDropped), {name})
-                          : VelocisCatalog::ErrorLine(*cursor.GetErrorText()));
-    cursor.close();
-    ATreeVelocisElement::OnDropObject();
-    return dropped;
+    RunCommandOnWorker(
+        [this, connection, name](CatalogSession&) {
+            QString statement = VelocisCatalog::DropUserStatement(name);
+            // Without its own box: the window shows it with the answer.
+            AVelocisCursor cursor(connection, &statement, 0);
+            const bool dropped = cursor.execute() == 0;
+            const QString box = dropped ? QString() : cursor.ErrorBoxText();
+            const QString line = dropped ? Strings::fill(Strings::load(StringId::UserDropped), {name})
+                                         : VelocisCatalog::ErrorLine(*cursor.GetErrorText());
+            cursor.close();
+            return [this, dropped, box, line] {
+                if (!box.isEmpty()) {
+                    MessageBox::error(box);
+                }
+                ShowLine(line);
+                ATreeVelocisElement::OnDropObject();
+                if (dropped) {
+                    RemoveDropped();
+                }
+            };
+        },
+        [] { ShowBusyMessage(StringId::ConnectionBusy); });
+    // The node leaves the tree when the server has dropped the user, not now.
+    return 0;
 }

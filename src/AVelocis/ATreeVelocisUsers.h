@@ -36,6 +36,7 @@ public:
     void OnAlterObject() override;
     // The user form as the users folder opens it.
     void OnNewObject() override;
-    // 1 when the server dropped the user, 0 when it refused (its box and its text as a line).
+    // Drops the user on the connection's worker: the node leaves the tree once the server dropped
+    // it; when it refused, its box and its text as a line.
     int OnDropObject() override;
 };

@@ -39,8 +39,12 @@ bool VelocisCatalogSession::run(const QString& statement, int columns, const Row
 }
 
 void VelocisCatalogSession::cancel() {
-    const std::lock_guard guard(m_lock);
-    if (m_running != nullptr) {
-        m_running->cancelQuery();
+    {
+        const std::lock_guard guard(m_lock);
+        if (m_running != nullptr) {
+            m_running->cancelQuery();
+        }
     }
+    // A command's own cursor on the connection (a drop) is broken through the connection.
+    m_connection.BreakStatement();
 }

@@ -15,7 +15,8 @@ public:
 
     bool run(const QString& statement, int columns, const RowSink& sink, QString& error) override;
     QString literal(const QString& value) override { return DoubledQuotes(value); }
-    // Breaks the running statement at the driver.
+    // Breaks the running statement at the driver: the session's own, or a command's on the
+    // connection.
     void cancel() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "AMenu/AMenu.h"
 #include "Kernel/AConnection.h"
 #include "Tree/ATreeItemBatch.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
@@ -251,6 +252,28 @@ QObject* ATreeFamilyElement::CommandContext() {
         m_commands = std::make_unique<QObject>();
     }
     return m_commands.get();
+}
+
+bool ATreeFamilyElement::RunCommandOnWorker(TreeListingLane::ServerPart part, std::function<void()> refused) {
+    std::unique_ptr<CatalogSession> session = OpenSession();
+    if (!session) {
+        return false;
+    }
+    TreeListingLane::Command command;
+    command.context = CommandContext();
+    command.window = GetTreeCtrl();
+    command.busyText = GetEntry() != nullptr ? GetEntry()->text(0) : *GetObjectA();
+    command.session = std::move(session);
+    command.serverPart = std::move(part);
+    command.refused = std::move(refused);
+    ConnectionTurn::Run(GetConnection(), std::move(command));
+    return true;
+}
+
+void ATreeFamilyElement::RemoveDropped() {
+    if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
+        workBar->DeleteChildElements(this, true, false);
+    }
 }
 
 bool ATreeFamilyElement::CommandRuns() const {

@@ -102,6 +102,13 @@ protected:
     virtual std::optional<int> CountWithoutServer();
     // The node's commands and counts on the worker go with it (TreeListingLane::Command).
     QObject* CommandContext();
+    // Sends a command's statements on the connection's worker behind its listings, in the node's
+    // own catalog session (ConnectionTurn::Run): the node's commands are grey meanwhile, Escape or
+    // Break in the tree breaks the statement at the server, and the answer runs on the
+    // user-interface thread unless the node has gone. False, with nothing sent, without a session.
+    bool RunCommandOnWorker(TreeListingLane::ServerPart part, std::function<void()> refused = {});
+    // After its object was dropped on the worker: the node leaves the tree.
+    void RemoveDropped();
     // Sends the count statement on the worker; show learns the count (CountFailed's when it
     // failed) unless the node has gone by then.
     void CountOnWorker(std::function<void(int count)> show);

@@ -293,7 +293,10 @@ TEST_F(MySqlTreeTest, UsersAreListedOnceByNameAndDroppedByTheirRealName) {
     ASSERT_NE(before, QStringLiteral("0"));
     ATreeElement* tmp = Child(folder, QStringLiteral("korvane_tmp_user"));
     ASSERT_NE(tmp, nullptr);
-    EXPECT_EQ(tmp->OnDropObject(), 1);
+    tmp->OnDropObject();
+    // The drop runs on the connection's worker; the node leaves the tree with its answer.
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    EXPECT_EQ(bar->FindRegisteredEntry(tmp), nullptr);
     EXPECT_EQ(countAccounts("korvane_tmp_user"), QStringLiteral("0"));
     EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_user has been droped")))
         << qPrintable(Output());
@@ -306,7 +309,9 @@ TEST_F(MySqlTreeTest, UsersAreListedOnceByNameAndDroppedByTheirRealName) {
     ATreeElement* anonymous = Child(folder, QStringLiteral("(Anonymous)"));
     ASSERT_NE(anonymous, nullptr);
     EXPECT_EQ(*anonymous->GetObjectA(), QString());
-    EXPECT_EQ(anonymous->OnDropObject(), 1);
+    anonymous->OnDropObject();
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    EXPECT_EQ(bar->FindRegisteredEntry(anonymous), nullptr);
     EXPECT_EQ(countAccounts(""), QStringLiteral("0"));
     EXPECT_EQ(countAccounts("korvane_test"), QStringLiteral("2"));
     EXPECT_EQ(countAccounts("x\\' OR \\'1\\'=\\'1"), QStringLiteral("1"));
@@ -319,7 +324,9 @@ TEST_F(MySqlTreeTest, UsersAreListedOnceByNameAndDroppedByTheirRealName) {
     nobody->SetTitle(parameters.at(1));
     ASSERT_TRUE(bar->CreateAndRegister(nobody, folder));
     frame->GetOutputBar()->GetOutputEdit()->clear();
-    EXPECT_EQ(nobody->OnDropObject(), 0);
+    nobody->OnDropObject();
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    EXPECT_NE(bar->FindRegisteredEntry(nobody), nullptr);
     EXPECT_TRUE(Output().contains(QStringLiteral("DROP USER"))) << qPrintable(Output());
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
@@ -559,12 +566,17 @@ TEST_F(MySqlTreeTest, CreateAndDropDatabasesByTheirExactNames) {
     ASSERT_TRUE(Settled(copy->GetConnection()));
     EXPECT_EQ(Label(copy), name + QStringLiteral(" [1]"));
     frame->GetOutputBar()->GetOutputEdit()->clear();
-    EXPECT_EQ(copy->OnDropObject(), 1);
+    const AConnection* copyConnection = copy->GetConnection();
+    copy->OnDropObject();
+    ASSERT_TRUE(Settled(copyConnection));
+    EXPECT_EQ(bar->FindRegisteredEntry(copy), nullptr);
     EXPECT_EQ(Output().trimmed(), QStringLiteral("MySQL database %1 has been droped.").arg(name));
     EXPECT_TRUE(
         Run(admin.get(), QStringLiteral("SHOW DATABASES LIKE 'korvane\\_tmp\\_new%'"), 1).rows.isEmpty());
     frame->GetOutputBar()->GetOutputEdit()->clear();
-    EXPECT_EQ(created->OnDropObject(), 0);
+    created->OnDropObject();
+    ASSERT_TRUE(Settled(created->GetConnection()));
+    EXPECT_NE(bar->FindRegisteredEntry(created), nullptr);
     EXPECT_EQ(Output().trimmed(),
               QStringLiteral("MySQL database %1 hasn not been droped. An error has been occured.").arg(name));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));

@@ -195,6 +195,8 @@ TEST_F(VelocisTreeTest, DroppingUsers) {
         boxes.clear();
         boxes.answer(MessageBox::IdYes);
         EXPECT_TRUE(frame->OnCommand(CommandId::DropObject));
+        // The drop runs on the connection's worker; its answer comes after.
+        ASSERT_TRUE(Settled(users->GetConnection()));
         EXPECT_THAT(boxes.texts(),
                     ElementsAre(QStringLiteral("Would you like to drop the object %1 ?").arg(name)));
         EXPECT_EQ(Sent().last(), QString::fromUtf8(c.statement));
@@ -208,7 +210,9 @@ TEST_F(VelocisTreeTest, DroppingUsers) {
     frame->GetOutputBar()->GetOutputEdit()->clear();
     auto* unknown = new ATreeVelocisUser(QString(), QStringLiteral("zed"));
     ASSERT_TRUE(bar->CreateAndRegister(unknown, users));
-    EXPECT_EQ(unknown->OnDropObject(), 0);
+    unknown->OnDropObject();
+    ASSERT_TRUE(Settled(users->GetConnection()));
+    EXPECT_NE(bar->FindRegisteredEntry(unknown), nullptr);
     EXPECT_EQ(boxes.count(), 1);
     ASSERT_EQ(OutputLines().size(), 1);
     EXPECT_TRUE(OutputLines().first().endsWith(QStringLiteral("unknown user (19)")))
@@ -244,6 +248,7 @@ TEST_F(VelocisTreeTest, SeveralSelectedUsersAreDroppedAfterOneConfirmation) {
     });
     frame->GetOutputBar()->GetOutputEdit()->clear();
     EXPECT_TRUE(frame->OnCommand(CommandId::DropObject));
+    ASSERT_TRUE(Settled(users->GetConnection()));
     EXPECT_EQ(confirmed.size(), 2) << qPrintable(confirmed.join(u'\n'));
     EXPECT_EQ(boxes.count(), 0) << "no question per user: " << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(Sent().filter(QStringLiteral("DROP USER")),

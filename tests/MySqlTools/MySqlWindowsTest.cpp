@@ -783,6 +783,57 @@ TEST_F(MySqlWindowsTest, TheProcessListWaitsForTheServerOnTheWorkerAndShowsItsTh
     EXPECT_FALSE(boxes->texts().last().isEmpty());
 }
 
+// A database or account dropped through the main frame's command while a listing runs on the
+// tree's connection waits for it on the connection's worker: the window answers meanwhile and the
+// command is not offered twice; once the listing has ended the object is gone from the server
+// (read by another session) and its node from the tree.
+TEST_F(MySqlWindowsTest, ADropGivenDuringAListingOnItsConnectionWaitsForItWhileTheWindowAnswers) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_dropheld");
+    const QString name = QStringLiteral("korvane_tmp_dropheld");
+    Run(admin.get(), QStringLiteral("DROP DATABASE IF EXISTS korvane_tmp_dropheld"));
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE DATABASE korvane_tmp_dropheld")).executeResult, 0);
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.remote).executeResult, 0);
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    const struct {
+        int command;
+        ATreeElement* node;
+        const char* count;
+    } cases[] = {
+        {CommandId::DropMySqlDatabase, Make(root, new ATreeMySqlDatabase(name), name),
+         "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = 'korvane_tmp_dropheld'"},
+        {CommandId::DropObject,
+         Make(Make(root, new ATreeMySqlUserRoot), new ATreeMySqlUser(QString(), name), name),
+         "SELECT COUNT(*) FROM mysql.user WHERE User = 'korvane_tmp_dropheld'"},
+    };
+    CommandRouter* router = frame->GetCommandRouter();
+    for (const auto& c : cases) {
+        const auto onServer = [&] {
+            return Run(admin.get(), QString::fromLatin1(c.count), 1).rows.value(0).value(0);
+        };
+        ASSERT_EQ(onServer(), u"1") << c.count;
+        bar->SelectAndMakeCurrent(c.node->GetEntry());
+        ASSERT_TRUE(WaitFor([&] { return LaneIdle(root->GetConnection()); }));
+        router->Refresh();
+        ASSERT_TRUE(router->GetAction(c.command)->isEnabled()) << c.count;
+        auto listing = std::make_unique<HeldListing>(*static_cast<AMySqlConnection*>(root->GetConnection()));
+        boxes->answer(MessageBox::IdYes);
+        Heartbeat heartbeat;
+        router->GetAction(c.command)->trigger();
+        ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        router->Refresh();
+        EXPECT_FALSE(router->GetAction(c.command)->isEnabled()) << "not given twice";
+        EXPECT_EQ(onServer(), u"1") << "the drop waits for the listing";
+        listing->LetGo();
+        ASSERT_TRUE(WaitFor([&] { return bar->FindRegisteredEntry(c.node) == nullptr; })) << c.count;
+        EXPECT_EQ(onServer(), u"0") << c.count;
+    }
+    EXPECT_EQ(boxes->count(), 2) << qPrintable(boxes->texts().join(u'\n'));
+}
+
 TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassword) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
@@ -1172,6 +1223,66 @@ QString RunningQueryOf(AMySqlConnection* observer, unsigned long session) {
                1)
         .rows.value(0)
         .value(0);
+}
+
+// A drop that a lock of another session holds at the server is broken there by Escape in the
+// tree: the process list shows the statement gone, the object stays on the server and its node in
+// the tree, and the output window says the drop failed.
+TEST_F(MySqlWindowsTest, EscapeInTheTreeKillsADropThatALockHoldsAtTheServer) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const std::unique_ptr<AMySqlConnection> holder = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_dropbreak");
+    const QString name = QStringLiteral("korvane_tmp_dropbreak");
+    Run(admin.get(), QStringLiteral("DROP DATABASE IF EXISTS korvane_tmp_dropbreak"));
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE DATABASE korvane_tmp_dropbreak")).executeResult, 0);
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE TABLE korvane_tmp_dropbreak.t (i INT)")).executeResult,
+              0);
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.remote).executeResult, 0);
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    const unsigned long treeSession =
+        mysql_thread_id(static_cast<AMySqlConnection*>(root->GetConnection())->GetMySqlConnection());
+    const struct {
+        int command;
+        ATreeElement* node;
+        const char* lock;
+        const char* held;
+        const char* count;
+        const char* said;
+    } cases[] = {
+        {CommandId::DropMySqlDatabase, Make(root, new ATreeMySqlDatabase(name), name),
+         "LOCK TABLES korvane_tmp_dropbreak.t READ", "DROP DATABASE",
+         "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = 'korvane_tmp_dropbreak'",
+         "hasn not been droped"},
+        {CommandId::DropObject,
+         Make(Make(root, new ATreeMySqlUserRoot), new ATreeMySqlUser(QString(), name), name),
+         "LOCK TABLES mysql.global_priv WRITE", "SELECT Host FROM mysql.user",
+         "SELECT COUNT(*) FROM mysql.user WHERE User = 'korvane_tmp_dropbreak'", "interrupted"},
+    };
+    CommandRouter* router = frame->GetCommandRouter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        bar->SelectAndMakeCurrent(c.node->GetEntry());
+        ASSERT_TRUE(WaitFor([&] { return LaneIdle(root->GetConnection()); }));
+        router->Refresh();
+        ASSERT_TRUE(router->GetAction(c.command)->isEnabled());
+        ASSERT_EQ(Run(holder.get(), QString::fromLatin1(c.lock)).executeResult, 0);
+        ClearOutput();
+        boxes->answer(MessageBox::IdYes);
+        router->GetAction(c.command)->trigger();
+        ASSERT_TRUE(WaitFor(
+            [&] { return RunningQueryOf(admin.get(), treeSession).startsWith(QLatin1String(c.held)); }));
+        QTest::keyClick(bar->GetTreeCtrl(), Qt::Key_Escape);
+        ASSERT_TRUE(WaitFor([&] { return LaneIdle(root->GetConnection()); }));
+        EXPECT_FALSE(RunningQueryOf(admin.get(), treeSession).startsWith(QLatin1String(c.held)))
+            << "the server ended the statement";
+        ASSERT_EQ(Run(holder.get(), QStringLiteral("UNLOCK TABLES")).executeResult, 0);
+        EXPECT_TRUE(Output().contains(QLatin1String(c.said))) << qPrintable(Output());
+        EXPECT_NE(bar->FindRegisteredEntry(c.node), nullptr);
+        EXPECT_EQ(Run(admin.get(), QString::fromLatin1(c.count), 1).rows.value(0).value(0), u"1");
+    }
+    Run(admin.get(), QStringLiteral("DROP DATABASE IF EXISTS korvane_tmp_dropbreak"));
 }
 
 // The account tables locked by another session hold the form's save; Escape in the form, or

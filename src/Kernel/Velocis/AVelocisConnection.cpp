@@ -94,13 +94,18 @@ int AVelocisConnection::disconnect() {
 }
 
 void AVelocisConnection::display_error(void* statement) {
+    if (const QString text = ErrorBoxText(statement); !text.isEmpty())
+        MessageBox::error(text);
+}
+
+QString AVelocisConnection::ErrorBoxText(void* statement) {
     const OdbcDiagnostic diagnostic = statement ? ReadOdbcDiagnostic(SQL_HANDLE_STMT, statement)
                                                 : ReadOdbcDiagnostic(SQL_HANDLE_DBC, m_connection.get());
     if (!diagnostic.isFailure())
-        return;
-    MessageBox::error(QStringLiteral("ERROR(%1, %2):%3, threadid=%4\n")
-                          .arg(diagnostic.state, QString::number(diagnostic.native), diagnostic.message,
-                               QString::number(unsigned(syscall(SYS_gettid)))));
+        return {};
+    return QStringLiteral("ERROR(%1, %2):%3, threadid=%4\n")
+        .arg(diagnostic.state, QString::number(diagnostic.native), diagnostic.message,
+             QString::number(unsigned(syscall(SYS_gettid))));
 }
 
 std::unique_ptr<AVelocisConnection> AVelocisConnection::clone() {

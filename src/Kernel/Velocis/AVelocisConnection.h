@@ -27,6 +27,9 @@ public:
     // The driver's error of the statement (or of the session when none is given) in an error
     // box; a warning shows nothing.
     void display_error(void* statement);
+    // The text of that box; empty for a warning or no error. Read on any thread, shown on the
+    // window's.
+    QString ErrorBoxText(void* statement);
 
     std::unique_ptr<AVelocisConnection> clone();
     static QStringList* GetDataTypes();

@@ -205,6 +205,10 @@ void AVelocisCursor::display_error() {
         m_connection->display_error(m_statementHandle.get());
 }
 
+QString AVelocisCursor::ErrorBoxText() {
+    return m_connection ? m_connection->ErrorBoxText(m_statementHandle.get()) : QString();
+}
+
 OdbcDiagnostic AVelocisCursor::readError() {
     OdbcDiagnostic diagnostic = ReadOdbcDiagnostic(SQL_HANDLE_STMT, m_statementHandle.get());
     m_error.text = diagnostic.message;

@@ -35,6 +35,8 @@ public:
     // 0 a row, 100 end of the data, otherwise the failing result of the fetch.
     int fetch() override;
     void display_error() override;
+    // The text display_error shows, for a cursor whose errors are shown by the window's thread.
+    QString ErrorBoxText();
     // The native code as text; a failure without one gives its SQLSTATE.
     QString* GetErrorCode() override;
     QString* GetErrorText() override;
