@@ -68,14 +68,6 @@ int AMySqlUtil::GetCountUsers(AMySqlConnection* connection) const {
     return ok ? count : -1;
 }
 
-int AMySqlUtil::KillThread(AMySqlConnection* connection, const QString& threadId) const {
-    bool ok = false;
-    const qulonglong id = isDecimalNumber(&threadId) ? threadId.toULongLong(&ok) : 0;
-    if (!ok)
-        return 0;
-    return update(connection, QStringLiteral("KILL %1").arg(id));
-}
-
 long AMySqlUtil::GetLastID(AMySqlConnection* connection) const {
     MYSQL* session = connection ? connection->GetMySqlConnection() : nullptr;
     return session ? static_cast<long>(mysql_insert_id(session)) : 0;

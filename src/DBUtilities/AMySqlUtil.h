@@ -19,9 +19,6 @@ public:
     int GetUsers(AMySqlConnection* connection, QStringList* users) const;
     // The number of distinct user names; -1 on failure (error shown).
     int GetCountUsers(AMySqlConnection* connection) const;
-    // Ends the server thread named by its id, a decimal number of up to 64 bits: 1 on success, 0
-    // on failure (error shown). Any other text sends nothing and answers 0.
-    int KillThread(AMySqlConnection* connection, const QString& threadId) const;
     // The client library's last insert id of the session.
     long GetLastID(AMySqlConnection* connection) const;
     // Drops every account of the user with all its grants, one host after the other. 1 after

@@ -120,26 +120,6 @@ TEST_F(MySqlHelpers, DropUserRemovesEveryAccountWithItsGrantsSoItCanBeMadeAgain)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(MySqlHelpers, KillThreadEndsAnotherSessionAndAnUnknownIdShowsTheError) {
-    auto victim = connectTo();
-    const CursorRun id =
-        runStatement<AMySqlCursor>(victim.get(), QStringLiteral("SELECT CONNECTION_ID()"), 1);
-    ASSERT_EQ(id.rows.size(), 1);
-    EXPECT_EQ(util.KillThread(connection.get(), id.rows.first().at(0)), 1);
-    EXPECT_NE(runStatement<AMySqlCursor>(victim.get(), QStringLiteral("SELECT 1"), 1).executeResult, 0);
-    EXPECT_EQ(boxes.count(), 0);
-
-    // An id past 32 bits is sent as it is (as an int it would name thread 1), and the server says
-    // it has no such thread.
-    EXPECT_EQ(util.KillThread(connection.get(), QStringLiteral("4294967297")), 0);
-    EXPECT_EQ(boxes.count(), 1);
-    // Anything but a decimal number of 64 bits sends nothing.
-    for (const char* text : {"18446744073709551616", "12; KILL 1", "-1", " 12", ""}) {
-        EXPECT_EQ(util.KillThread(connection.get(), QString::fromLatin1(text)), 0) << text;
-    }
-    EXPECT_EQ(boxes.count(), 1);
-}
-
 TEST_F(MySqlHelpers, LastIdIsTheSessionsLastInsert) {
     run(QStringLiteral("USE `%1`").arg(server.database));
     run(QStringLiteral("CREATE TEMPORARY TABLE numbered (id INT AUTO_INCREMENT PRIMARY KEY, t INT)"));
