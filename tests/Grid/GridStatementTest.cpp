@@ -15,10 +15,12 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
-// What the TDS peer logged since the object was made: the batches, in order.
+// What the TDS peer logged since the object was made: the batches of the session that sent the
+// grid's query, in order. Other test programs may talk to the peer meanwhile.
 class PeerLog {
 public:
     PeerLog() {
@@ -32,9 +34,19 @@ public:
         QStringList texts;
         if (!file.open(QIODevice::ReadOnly) || !file.seek(m_start))
             return texts;
+        std::vector<QJsonObject> batches;
+        int spid = -1;
         while (!file.atEnd()) {
             const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
-            if (entry.contains(QLatin1String("batch")))
+            if (!entry.contains(QLatin1String("batch")))
+                continue;
+            batches.push_back(entry);
+            if (spid < 0 &&
+                entry.value(QLatin1String("batch")).toString().contains(QLatin1String("database_rows")))
+                spid = entry.value(QLatin1String("spid")).toInt();
+        }
+        for (const QJsonObject& entry : batches) {
+            if (entry.value(QLatin1String("spid")).toInt() == spid)
                 texts << entry.value(QLatin1String("batch")).toString().trimmed();
         }
         return texts;
