@@ -80,6 +80,7 @@ bool AMySqlConnection::DropDatabase(const QString& name) {
 }
 
 bool AMySqlConnection::SelectDatabase(const QString& name) {
+    AwaitBreaks();
     if (!m_connected || !m_handle || mysql_select_db(m_handle.get(), name.toUtf8().constData()) != 0)
         return false;
     m_database = name;
@@ -110,6 +111,7 @@ TransactionResult AMySqlConnection::EndTransaction(bool commit) {
     if (!InTransaction())
         return {Outcome::NothingOpen, {}};
     const char* statement = commit ? "COMMIT" : "ROLLBACK";
+    AwaitBreaks();
     if (mysql_real_query(m_handle.get(), statement, static_cast<unsigned long>(qstrlen(statement))) != 0)
         return {Outcome::Failed, GetError().trimmed()};
     return {Outcome::Ended, {}};
@@ -151,8 +153,10 @@ bool AMySqlConnection::CancelQuery() {
 void AMySqlConnection::BreakStatement() {
     // The kill logs in first: on a thread of its own, so that the window does not wait for the
     // server, and with copies of the login, so that the connection may go meanwhile.
-    std::thread([kill = KillOf(m_host, m_user, m_password, m_port, m_tls, m_threadId)] {
+    m_breaks->Begin();
+    std::thread([kill = KillOf(m_host, m_user, m_password, m_port, m_tls, m_threadId), breaks = m_breaks] {
         kill.Send();
+        breaks->End();
     }).detach();
 }
 

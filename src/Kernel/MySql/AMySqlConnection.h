@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Kernel/AConnection.h"
+#include "Kernel/MySql/BreaksInFlight.h"
 #include "Kernel/MySql/MySqlHandles.h"
 #include "Kernel/TransactionCommand.h"
 
 #include <QString>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 // A MySQL or MariaDB session over the client library, connected without a default database.
@@ -47,6 +49,9 @@ public:
     // The same for a window's statement sent through the connection's worker, without waiting
     // for the server.
     void BreakStatement() override;
+    // Returns once the kills BreakStatement sent have reached the server, so that none of them
+    // stops the statement sent next; every statement of the session goes through here.
+    void AwaitBreaks() { m_breaks->AwaitNone(); }
 
     MYSQL* GetMySqlConnection() const { return m_handle.get(); }
     // The rows the last statement inserted, changed or deleted, as the server counted them;
@@ -78,4 +83,5 @@ private:
     std::atomic<unsigned long> m_threadId{0};
     unsigned int m_readTimeout = 0;
     MySqlTls m_tls;
+    std::shared_ptr<BreaksInFlight> m_breaks = std::make_shared<BreaksInFlight>();
 };

@@ -65,6 +65,7 @@ int AMySqlCursor::open(AConnection* connection, QString* statement) {
         return 0;
     }
     m_open = 1;
+    m_connection->AwaitBreaks();
     const QByteArray text = statement ? statement->toUtf8() : QByteArray();
     const int rc = mysql_real_query(m_handle, text.constData(), static_cast<unsigned long>(text.size()));
     recordError();

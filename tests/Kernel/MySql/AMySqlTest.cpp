@@ -2,6 +2,7 @@
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Kernel/TraceCapture.h"
+#include "support/CuttableProxy.h"
 #include "support/MessageRecorder.h"
 #include "support/TestServers.h"
 
@@ -293,6 +294,26 @@ TEST(MySqlCursorTest, CancelStopsARunningStatementPromptly) {
     EXPECT_EQ(*cursor.GetErrorCode(), QStringLiteral("1317"));
     cursor.close();
     EXPECT_EQ(run(*connection, QStringLiteral("SELECT 3"), 1).rows, Rows({{"3"}}));
+}
+
+TEST(MySqlCursorTest, ABreakThatReachesTheServerLateDoesNotStopTheNextStatement) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    // The statement the break was meant for has ended; the kill's own login is still on its way
+    // when the next statement goes out.
+    CuttableProxy relay(server.host, server.port.toInt());
+    ServerSettings relayed = server;
+    relayed.port = QString::number(relay.Port());
+    auto connection = connectTo(relayed);
+    relay.Hold(true);
+    connection->BreakStatement();
+    CursorRun next;
+    std::thread sender([&] { next = run(*connection, QStringLiteral("SELECT SLEEP(1), 7"), 2); });
+    // Time for the statement to reach the relay ahead of the kill, had it been sent.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    relay.Hold(false);
+    sender.join();
+    EXPECT_EQ(next.executeResult, 0);
+    EXPECT_EQ(next.rows, Rows({{"0", "7"}}));
 }
 
 TEST(MySqlConnectionTest, NoPasswordReachesTheTrace) {
