@@ -4,7 +4,9 @@
 #include "Kernel/MSSQL/AMSSQLCursor.h"
 #include "support/TestServers.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -13,13 +15,15 @@
 #include <vector>
 
 // The TDS test peer as the tests use it: logins with its settings, and the batches it received.
+// Other test programs talk to the same peer at the same time: the log is read, and the overlay
+// answers, for this process's sessions only.
 class MSSQLPeer {
 public:
     explicit MSSQLPeer(const ServerSettings& settings) : m_settings(settings) {
         QSettings file(QStringLiteral(KORVANE_SOURCE_DIR "/build/test-servers/servers.ini"),
                        QSettings::IniFormat);
         m_logPath = file.value(QStringLiteral("mssql/log")).toString();
-        m_overlayPath = file.value(QStringLiteral("mssql/overlay")).toString();
+        m_overlayPath = ownOverlay(file.value(QStringLiteral("mssql/overlay")).toString());
         m_logStart = QFile(m_logPath).size();
     }
     ~MSSQLPeer() {
@@ -46,7 +50,8 @@ public:
     }
     std::unique_ptr<AMSSQLConnection> connect() const { return connect(m_settings.password); }
 
-    // What the peer logged since this object was made: each entry's value of the key.
+    // What the peer logged for this process since this object was made: each entry's value of
+    // the key.
     QStringList logged(const char* key) const {
         QFile file(m_logPath);
         QStringList values;
@@ -54,13 +59,26 @@ public:
             return values;
         while (!file.atEnd()) {
             const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
-            if (entry.contains(QLatin1String(key)))
+            if (entry.value(QLatin1String("client")).toInteger() == QCoreApplication::applicationPid() &&
+                entry.contains(QLatin1String(key)))
                 values << entry.value(QLatin1String(key)).toString();
         }
         return values;
     }
 
 private:
+    // The peer reads the overlay of a client process from the overlay's name with its id added:
+    // overlay.json is overlay-1234.json for process 1234.
+    static QString ownOverlay(const QString& overlay) {
+        if (overlay.isEmpty())
+            return overlay;
+        const QFileInfo info(overlay);
+        return info.path() + QStringLiteral("/%1-%2.%3")
+                                 .arg(info.completeBaseName())
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(info.suffix());
+    }
+
     ServerSettings m_settings;
     QString m_logPath;
     QString m_overlayPath;
