@@ -188,7 +188,7 @@ int Run() {
     locks.resize(1000, 700);
     locks.show();
     locks.OnInitialUpdate();
-    locks.WaitForListing();
+    TreeBench::TurnUntil([&] { return !locks.Working(); });
     Compare("lock manager Refresh, 2,000 locks over 1,000 resources, 500 waited for, 300 objects", locks,
             2 * Resources, connection, OracleSessionStatements::LockList(), 15, 3.0);
 
@@ -196,7 +196,7 @@ int Run() {
     sessions.resize(1000, 700);
     sessions.show();
     sessions.OnInitialUpdate();
-    sessions.WaitForListing();
+    TreeBench::TurnUntil([&] { return !sessions.Working(); });
     Compare("session manager Refresh, 5,000 sessions", sessions, Sessions, connection,
             OracleSessionStatements::SessionList(), 9, 1.5);
     return 0;

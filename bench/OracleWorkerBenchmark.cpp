@@ -290,7 +290,7 @@ int Run() {
     sessions.resize(1000, 700);
     sessions.show();
     sessions.OnInitialUpdate();
-    sessions.WaitForListing();
+    TurnUntil([&] { return !sessions.Working(); });
     ATreeElement* users = Below(bar, root, {"Tablespaces", "USERS"});
     if (users == nullptr) {
         std::printf("oracle: the USERS tablespace is missing\n");
@@ -318,7 +318,7 @@ int Run() {
           QStringLiteral("ALTER SYSTEM KILL SESSION '100,2100'")},
          false,
          [&]() -> const AConnection* {
-             sessions.WaitForListing();
+             TurnUntil([&] { return !sessions.Working(); });
              if (!victims.isEmpty() && SelectSession(sessions, victims.front())) {
                  victims.removeFirst();
                  sessions.OnKillProcess();
@@ -334,7 +334,7 @@ int Run() {
          false,
          [&]() -> const AConnection* {
              // The session manager's list read after the last kill holds the connection until it ends.
-             sessions.WaitForListing();
+             TurnUntil([&] { return !sessions.Working(); });
              bar.SelectAndMakeCurrent(users->GetEntry());
              checker = std::make_unique<AOracleTableSpaceChecker>();
              checker->OnInitialUpdate();
@@ -349,7 +349,7 @@ int Run() {
         Measure(work);
     }
     checker.reset();
-    sessions.WaitForListing();
+    TurnUntil([&] { return !sessions.Working(); });
     // The logins go before the stand-in forgets their sessions.
     bar.DestroyRegisteredElements();
     FakeOracle::reset();

@@ -25,6 +25,12 @@ bool Idle(ATreeElement* folder) {
     return folder->GetAlreadyLoaded() != 0 && (lane == nullptr || !lane->Busy());
 }
 
+void TurnUntil(const std::function<bool()>& done) {
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
 void Print(const std::string& what, const std::vector<Sample>& samples, double baseline, double totalTarget,
            double stallTarget, StallUnit stallUnit) {
     std::vector<double> totals;

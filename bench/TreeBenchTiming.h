@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ template <class Action, class Done> Sample Measure(Action action, Done done) {
 
 // The folder is loaded and no listing of its connection runs or waits to be put in.
 bool Idle(ATreeElement* folder);
+
+// Turns the event loop until the condition holds.
+void TurnUntil(const std::function<bool()>& done);
 
 // What the stall target of a figure is measured in: a ratio to the baseline or milliseconds.
 enum class StallUnit { Baseline, Milliseconds };

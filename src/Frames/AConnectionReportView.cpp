@@ -68,7 +68,9 @@ void AConnectionReportView::OnInitialUpdate() {
 bool AConnectionReportView::OnCommand(int commandId) {
     SwitchRefreshOn();
     if (commandId == CommandId::Refresh) {
-        OnFullrefresh();
+        if (!Working()) {
+            OnFullrefresh();
+        }
         return true;
     }
     return CReportView::OnCommand(commandId);
@@ -76,10 +78,14 @@ bool AConnectionReportView::OnCommand(int commandId) {
 
 bool AConnectionReportView::OnUpdateCommand(int commandId, CommandState& state) {
     if (commandId == CommandId::Refresh) {
-        state.enabled = true;
+        state.enabled = !Working();
         return true;
     }
     return CReportView::OnUpdateCommand(commandId, state);
+}
+
+bool AConnectionReportView::Working() const {
+    return ConnectionTurn::Runs(GetConnection(), this);
 }
 
 QString AConnectionReportView::TitledDatabase(const QString* database) const {
@@ -102,7 +108,6 @@ void AConnectionReportView::Reload() {
 
 void AConnectionReportView::UseConnection(std::function<void(AConnection&)> use) {
     ConnectionTurn::Take(GetConnection(), this, [this, use = std::move(use)] {
-        m_listing.Finish();
         if (AConnection* connection = GetConnection(); connection != nullptr) {
             use(*connection);
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Frames/CReportView.h"
-#include "Frames/ReportListingWorker.h"
 #include "Kernel/ConnectionHandle.h"
 
 #include <QIcon>
@@ -20,7 +19,8 @@ class AMenu;
 // layout wins over the default widths) and fills the list. Refresh (32848) empties and refills
 // it; the focus and every command turn the main frame's Refresh state on. What the window sends
 // goes in turn with the tree's listings on the connection: while one runs, the window keeps
-// answering and its statements follow the listing.
+// answering and its statements follow the listing. While a listing or command of the window runs
+// or waits, Refresh is grey, so that the list is not filled twice.
 class AConnectionReportView : public CReportView {
     Q_OBJECT
 public:
@@ -43,8 +43,8 @@ public:
     void SetCellText(int row, int column, const QString& text);
     // The entries of the context menu for the number of selected rows.
     virtual void FillContextMenu(AMenu& menu, int selectedRows) = 0;
-    // Returns once a listing running on the worker has ended and its rows are shown.
-    void WaitForListing() { m_listing.Finish(); }
+    // A listing or command of the window runs or waits on the connection's worker.
+    bool Working() const;
 
 protected:
     AConnectionReportView(int dbType, int tabCaptionString, std::span<const Column> columns,
@@ -62,12 +62,8 @@ protected:
     // Empties the list, fills it again and repaints, in the connection's turn.
     void Reload();
     // Runs the use on the kept connection in turn with the tree's listings on it (at once when
-    // none runs) and after the window's own listing; nothing without a connection or once the
-    // window has gone.
+    // none runs); nothing without a connection or once the window has gone.
     void UseConnection(std::function<void(AConnection&)> use);
-    // Sends a listing's statements from a worker thread, so that the window keeps answering
-    // while the server works; the read answers the step that shows its rows on this thread.
-    void ListOnWorker(ReportListingWorker::Read read) { m_listing.Start(std::move(read)); }
     // Asks the question; on Yes the texts of the column in the rows, else none.
     std::optional<QStringList> ChosenAfterQuestion(const QList<int>& rows, int questionString, int column);
     // A line in the output window.
@@ -84,6 +80,4 @@ private:
     std::span<const Column> m_columns;
     QList<QIcon> m_images;
     ConnectionHandle m_connection;
-    // Last, so that it waits for its worker before anything else of the window goes.
-    ReportListingWorker m_listing{this};
 };

@@ -235,6 +235,10 @@ FormRun::Context AFormView::RunContext() {
     context.send = [this](const std::function<void()>& step) {
         return ConnectionTurn::SendWhileAnswering(GetConnection(), this, step);
     };
+    context.brokenOff = [this] {
+        const ConnectionTurn::Series* series = ConnectionTurn::Series::Of(this);
+        return series != nullptr && series->Broken();
+    };
     context.showLine = [](const QString& line) {
         const CWorkBar* workBar = CWorkBar::Instance();
         if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr;
@@ -271,6 +275,8 @@ void AFormView::DoAlterObject() {
 
 void AFormView::OnSaveobjects() {
     ConnectionTurn::Take(GetConnection(), this, [this] {
+        // Once the user breaks a statement of the save off, its later ones are not sent.
+        const ConnectionTurn::Series save(this);
         bool saved = false;
         // What the save puts into the controls (the object read back) is no change of the user's.
         WhileLoading([this, &saved] { saved = RunSave(); });

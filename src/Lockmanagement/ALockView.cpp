@@ -141,6 +141,12 @@ std::shared_ptr<ALockView::Listing> ALockView::ReadListing(AOracleConnection& co
         rows.clear();
         return listing;
     }
+    // A lock list the server failed (or the user broke) lists nothing and says why.
+    if (!read.executed) {
+        listing->outputLine = read.error;
+        rows.clear();
+        return listing;
+    }
     const bool anyHeld = std::find(requests.begin(), requests.end(), false) != requests.end();
     // One question for every resource waited for; when it fails, the listing ends at the first
     // held lock.

@@ -37,13 +37,13 @@ bool AOracleSessionReportView::OnCommand(int commandId) {
 }
 
 void AOracleSessionReportView::FillContextMenu(AMenu& menu, int selectedRows) {
-    // While a kill or the sheet's read runs they are not given twice.
-    const int gray = OracleWindowTurn::Runs(GetConnection(), this) ? 1 : 0;
+    // While the list's read, a kill or the sheet's read runs they are not given twice.
+    const int gray = Working() ? 1 : 0;
     if (selectedRows > 1) {
         menu.AppendMenuItem(CommandId::KillSelectedProcesses, m_menu.killAllString, 0, 0, gray);
         return;
     }
-    menu.AppendMenuItem(CommandId::Refresh, m_menu.refreshString);
+    menu.AppendMenuItem(CommandId::Refresh, m_menu.refreshString, 0, 0, gray);
     menu.addSeparator();
     menu.AppendMenuItem(CommandId::KillProcess, m_menu.killString, 0, 0, gray);
     menu.AppendMenuItem(CommandId::ShowProcessInformation, m_menu.informationString, 0, 0, gray);
@@ -93,19 +93,7 @@ void AOracleSessionReportView::OnShowProcesses() {
 }
 
 void AOracleSessionReportView::ListReserved(ReservedRead read) {
-    AOracleConnection* connection = GetOracleConnection();
-    if (connection == nullptr) {
-        return;
-    }
-    if (!connection->busyState().reserve()) {
-        ShowBusyMessage(StringId::OracleBusy);
-        return;
-    }
-    ListOnWorker([connection, read = std::move(read)] {
-        std::function<void()> show = read(*connection);
-        connection->SetBusy(BusyState::Free);
-        return show;
-    });
+    OracleWindowTurn::Run(GetConnection(), this, std::move(read));
 }
 
 OracleBoundQuery::Rows AOracleSessionReportView::RunReserved(AOracleConnection& connection,
@@ -117,7 +105,10 @@ OracleBoundQuery::Rows AOracleSessionReportView::RunReserved(AOracleConnection& 
 OracleBoundQuery::Rows AOracleSessionReportView::ReadReserved(
     AOracleConnection& connection, const BoundStatement& statement, int columns,
     const std::function<void(OracleBoundQuery::Values)>& eachRow, int rowLimit) {
-    // A cursor's close frees the connection: it is taken again before each statement.
-    connection.SetBusy(BusyState::Reserved);
+    if (!OracleWindowTurn::NextStatement(connection)) {
+        OracleBoundQuery::Rows notSent;
+        notSent.described = true;
+        return notSent;
+    }
     return OracleBoundQuery::Run(&connection, statement, columns, eachRow, rowLimit);
 }

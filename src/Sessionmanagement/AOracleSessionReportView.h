@@ -9,7 +9,9 @@ class AOracleConnection;
 // a report over the Oracle connection of the node selected when the window opened, whose menu
 // refreshes, kills the session of one row or of every selected row after asking, and shows the
 // session sheet of the first selected row. A refused kill leaves a line with the server's reason
-// in the output window; the list is read again after every kill.
+// in the output window; the list is read again after every kill. The list is read on the
+// connection's worker as the window's other statements are: meanwhile the window shows it is
+// busy, Escape or Break in it breaks the read at the server, and closing it drops the rows.
 class AOracleSessionReportView : public AConnectionReportView {
     Q_OBJECT
 public:
@@ -41,9 +43,11 @@ protected:
 
     // Starts the read on the worker with the connection reserved for it until the read ends, so
     // that no other statement comes between its statements; while another holds the connection,
-    // the busy box and no read.
+    // the busy box and no read (OracleWindowTurn::Run).
     void ListReserved(ReservedRead read);
-    // For the read: a statement on the reserved connection.
+    // For the read: a statement on the reserved connection. Once the user has broken the read,
+    // nothing more is sent: the rows answered are described, not executed and without a text of
+    // their own (the broken statement's answer carries the server's).
     static OracleBoundQuery::Rows RunReserved(AOracleConnection& connection, const BoundStatement& statement,
                                               int columns, int rowLimit = -1);
     // The same, each row handed to `eachRow` as it is read.

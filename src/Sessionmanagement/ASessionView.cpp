@@ -63,17 +63,19 @@ void ASessionView::UpdateSessionView() {
 ASessionView::Listing ASessionView::ReadSessions(AOracleConnection& connection) {
     Listing listing;
     std::vector<ReportRow>& rows = listing.rows;
-    listing.described = ReadReserved(connection, {OracleSessionStatements::SessionList(), {}}, ListedColumns,
-                                     [&rows](OracleBoundQuery::Values values) {
-                                         ReportRow& row = rows.emplace_back();
-                                         row.cells.resize(ListedColumns + 1);
-                                         row.cells[0].image = ImageOfStatus(values[StatusColumn]);
-                                         for (std::size_t column = 0; column < values.size(); ++column) {
-                                             row.cells[column + 1].text = values[column];
-                                         }
-                                         row.data = quintptr(rows.size() - 1);
-                                     })
-                            .described;
+    const OracleBoundQuery::Rows read =
+        ReadReserved(connection, {OracleSessionStatements::SessionList(), {}}, ListedColumns,
+                     [&rows](OracleBoundQuery::Values values) {
+                         ReportRow& row = rows.emplace_back();
+                         row.cells.resize(ListedColumns + 1);
+                         row.cells[0].image = ImageOfStatus(values[StatusColumn]);
+                         for (std::size_t column = 0; column < values.size(); ++column) {
+                             row.cells[column + 1].text = values[column];
+                         }
+                         row.data = quintptr(rows.size() - 1);
+                     });
+    listing.described = read.described;
+    listing.failure = read.described && !read.executed ? read.error : QString();
     // Each session read goes on top of the list: the last one read is the first row.
     std::reverse(rows.begin(), rows.end());
     return listing;
@@ -84,5 +86,9 @@ void ASessionView::ShowSessions(Listing& listing) {
     report.InsertRows(report.GetItemCount(), std::move(listing.rows));
     if (!listing.described) {
         MessageBox::information(Strings::load(StringId::SessionmanagementNotAccessible));
+    }
+    // The sessions read before the server failed (or was broken) stay, with its reason.
+    if (!listing.failure.isEmpty()) {
+        ShowOutputLine(listing.failure);
     }
 }

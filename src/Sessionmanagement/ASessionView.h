@@ -21,10 +21,12 @@ protected:
     void UpdateSessionView();
 
 private:
-    // What the worker read: the list's rows, the last session read first.
+    // What the worker read: the list's rows, the last session read first, and the server's
+    // reason when the query failed after it was described.
     struct Listing {
         std::vector<ReportRow> rows;
         bool described = false;
+        QString failure;
     };
 
     // On the worker: the session query and the rows made of its answer.

@@ -8,24 +8,40 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace {
 
-// A window's statement as the lane runs it: a break goes to the connection's session.
+// A window's statement as the lane runs it: a break goes to the connection's session, and is
+// noted for the window when it asks.
 class WindowSession : public CatalogSession {
 public:
-    explicit WindowSession(AConnection& connection) : m_connection(connection) {}
+    explicit WindowSession(AConnection& connection, std::shared_ptr<std::atomic<bool>> broken = {})
+        : m_connection(connection), m_broken(std::move(broken)) {}
     bool run(const QString&, int, const RowSink&, QString&) override { return false; }
     QString literal(const QString& value) override { return value; }
     // Another window's statement holds the connection: the busy box says so.
     bool reserve() override { return m_connection.CheckRunning() == 0; }
     void release() override {}
-    void cancel() override { m_connection.BreakStatement(); }
+    void cancel() override {
+        if (m_broken) {
+            m_broken->store(true);
+        }
+        m_connection.BreakStatement();
+    }
 
 private:
     AConnection& m_connection;
+    std::shared_ptr<std::atomic<bool>> m_broken;
 };
+
+// The series open now, innermost last.
+std::vector<ConnectionTurn::Series*>& OpenSeries() {
+    static std::vector<ConnectionTurn::Series*> open;
+    return open;
+}
 
 // Holds off the deletion of a window and of the widgets round it (a frame closed with
 // WA_DeleteOnClose, a deleteLater) while it lives: the caller's steps and the worker's statement
@@ -92,6 +108,42 @@ bool Runs(const AConnection* connection, const QObject* context) {
     return lane != nullptr && lane->HasCommandOf(context);
 }
 
+Series::Series(QWidget* window) : m_window(window) {
+    OpenSeries().push_back(this);
+}
+
+Series::~Series() {
+    std::erase(OpenSeries(), this);
+}
+
+Series* Series::Of(const QWidget* window) {
+    const std::vector<Series*>& open = OpenSeries();
+    const auto found = std::find_if(open.rbegin(), open.rend(),
+                                    [window](const Series* series) { return series->m_window == window; });
+    return window != nullptr && found != open.rend() ? *found : nullptr;
+}
+
+void Series::NoteBreak(bool windowClosed) {
+    m_broken = true;
+    m_windowClosed = m_windowClosed || windowClosed;
+}
+
+namespace {
+
+// Sends the work's command; a break of its statement sets `broken` when one is given.
+void RunWindowWork(AConnection& connection, WindowWork work, std::shared_ptr<std::atomic<bool>> broken) {
+    TreeListingLane::Command command;
+    command.context = work.context;
+    command.window = work.window;
+    command.busyText = std::move(work.busyText);
+    command.session = std::make_unique<WindowSession>(connection, std::move(broken));
+    command.serverPart = [part = std::move(work.serverPart)](CatalogSession&) { return part(); };
+    command.refused = std::move(work.refused);
+    Run(&connection, std::move(command));
+}
+
+} // namespace
+
 void RunForWindow(AConnection* connection, WindowWork work) {
     // Without a connection the work's own statements refuse at once: nothing waits.
     if (connection == nullptr) {
@@ -100,17 +152,14 @@ void RunForWindow(AConnection* connection, WindowWork work) {
         }
         return;
     }
-    TreeListingLane::Command command;
-    command.context = work.context;
-    command.window = work.window;
-    command.busyText = std::move(work.busyText);
-    command.session = std::make_unique<WindowSession>(*connection);
-    command.serverPart = [part = std::move(work.serverPart)](CatalogSession&) { return part(); };
-    command.refused = std::move(work.refused);
-    Run(connection, std::move(command));
+    RunWindowWork(*connection, std::move(work), nullptr);
 }
 
 bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::function<void()>& statement) {
+    Series* series = Series::Of(window);
+    if (series != nullptr && series->WindowClosed()) {
+        return false;
+    }
     if (connection == nullptr) {
         statement();
         return true;
@@ -135,15 +184,21 @@ bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::fun
     const DeletionHold hold(window);
     const QPointer<QWidget> grey(window);
     const bool wasEnabled = window != nullptr && window->isEnabled();
+    const bool wasShown = window != nullptr && window->isVisible();
     if (window != nullptr) {
         window->setEnabled(false);
     }
-    RunForWindow(connection, std::move(work));
+    const auto broken = std::make_shared<std::atomic<bool>>(false);
+    RunWindowWork(*connection, std::move(work), broken);
     while (Runs(connection, &turn)) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     if (!grey.isNull() && wasEnabled) {
         grey->setEnabled(true);
+    }
+    // The series is looked up again: it may have ended meanwhile, as the window went.
+    if (broken->load() && (series = Series::Of(window)) != nullptr) {
+        series->NoteBreak(wasShown && (grey.isNull() || !grey->isVisible()));
     }
     return sent;
 }

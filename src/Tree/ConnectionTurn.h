@@ -25,8 +25,35 @@ bool Runs(const AConnection* connection, const QObject* context);
 // and turns the window's event loop until it has answered. The window is grey meanwhile, the wait
 // cursor and the status bar show it, and Escape or Break in it breaks the statement at the
 // server; a window closed meanwhile goes once the call has returned. False, with the busy box,
-// when another window's statement held the connection as its turn came and nothing was sent.
+// when another window's statement held the connection as its turn came and nothing was sent;
+// false at once, nothing sent, once the window was closed during its series (Series).
 bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::function<void()>& statement);
+
+// The statements a window sends one after another for one save, each with SendWhileAnswering,
+// while the series lives: once the user has broken one of them (Escape or Break in the window, or
+// closing it), the save sends none of its later statements (its senders ask Broken first), and a
+// window closed meanwhile sends nothing more at all, its reads included.
+class Series {
+public:
+    explicit Series(QWidget* window);
+    ~Series();
+    Series(const Series&) = delete;
+    Series& operator=(const Series&) = delete;
+
+    // The innermost series of the window; null while it has none.
+    static Series* Of(const QWidget* window);
+    // The user broke a statement of the series.
+    bool Broken() const { return m_broken; }
+    // The window was closed while a statement of the series ran.
+    bool WindowClosed() const { return m_windowClosed; }
+    // A statement of the series was broken; the window was closed with it.
+    void NoteBreak(bool windowClosed);
+
+private:
+    const QWidget* m_window;
+    bool m_broken = false;
+    bool m_windowClosed = false;
+};
 
 // A window's own statements (a dictionary read of a dialog, an editor's load): the server part
 // sends them on the connection's worker, after the lane's work before it, and answers what the

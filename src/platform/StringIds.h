@@ -113,6 +113,9 @@ inline constexpr int PostgreSQLRolledBack = 1001;
 inline constexpr int MSSQLCommitted = 1061;
 inline constexpr int MSSQLRolledBack = 1062;
 inline constexpr int NotConnected = 5184;
+// A save the user broke off: what a statement not sent answers, and how many were and were not.
+inline constexpr int NotSentSaveBrokenOff = 9563;
+inline constexpr int SaveBrokenOff = 9564;
 inline constexpr int DocumentNotSaved = 9185;
 inline constexpr int GermanLibraryMissing = 917;
 inline constexpr int PostgreSQLBusy = 946;

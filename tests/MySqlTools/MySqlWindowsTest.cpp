@@ -722,10 +722,34 @@ QStringList ListedIds(AMySqlSessionView& view) {
     return ids;
 }
 
+// The thread ids of the server's own process list as the observer reads it, sorted.
+QStringList ServerThreadIds(AMySqlConnection* observer) {
+    QStringList ids;
+    for (const QStringList& row :
+         Run(observer, QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST"), 1).rows) {
+        ids << row.value(0);
+    }
+    ids.sort();
+    return ids;
+}
+
+// Holds the server's answers back and gives Refresh in the process manager as the main frame's
+// action, so that the list is read while the server is late; false when Refresh is not offered.
+bool RefreshWhileTheServerIsLate(CommandRouter* router, AMySqlSessionView* view, CuttableProxy& proxy) {
+    proxy.Hold(true);
+    view->setFocus();
+    router->Refresh();
+    if (!router->GetAction(CommandId::Refresh)->isEnabled()) {
+        return false;
+    }
+    router->GetAction(CommandId::Refresh)->trigger();
+    return true;
+}
+
 // The process list waits for the server on the connection's worker: while the server's answer is
 // held the window beats on, says it waits and offers no kill; once it comes the list shows the
-// threads the server has, as another session reads them. A server that is gone leaves its text
-// in a box, not an empty list without a word.
+// threads the server has, as another session reads them. Escape breaks a list the server is late
+// with. A server that is gone leaves its text in a box, not an empty list without a word.
 TEST_F(MySqlWindowsTest, TheProcessListWaitsForTheServerOnTheWorkerAndShowsItsThreadsOrItsError) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     CuttableProxy proxy(server.host, server.port.toInt());
@@ -744,13 +768,9 @@ TEST_F(MySqlWindowsTest, TheProcessListWaitsForTheServerOnTheWorkerAndShowsItsTh
         return kill != nullptr && kill->isEnabled();
     };
 
-    proxy.Hold(true);
     CommandRouter* router = frame->GetCommandRouter();
-    view->setFocus();
-    router->Refresh();
-    ASSERT_TRUE(router->GetAction(CommandId::Refresh)->isEnabled());
     Heartbeat heartbeat;
-    router->GetAction(CommandId::Refresh)->trigger();
+    ASSERT_TRUE(RefreshWhileTheServerIsLate(router, view, proxy));
     ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 20; }));
     EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
     EXPECT_TRUE(ConnectionTurn::Runs(view->GetMySqlConnection(), view));
@@ -763,18 +783,43 @@ TEST_F(MySqlWindowsTest, TheProcessListWaitsForTheServerOnTheWorkerAndShowsItsTh
     EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
     EXPECT_GE(FindRow(*view, {{1, sleeper.Id()}, {8, QStringLiteral("SELECT SLEEP(60)")}}), 0);
     // The server's own list, read by another session, names the same threads.
-    const auto serverIds = [&checker] {
-        QStringList ids;
-        for (const QStringList& row :
-             Run(checker.get(), QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST"), 1).rows) {
-            ids << row.value(0);
-        }
-        ids.sort();
-        return ids;
-    };
+    const auto serverIds = [&checker] { return ServerThreadIds(checker.get()); };
     EXPECT_TRUE(WaitFor([&] { return Relisted(view) && ListedIds(*view) == serverIds(); }))
         << qPrintable(ListedIds(*view).join(u' ') + QStringLiteral(" / ") + serverIds().join(u' '));
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+
+    // Escape while the server is late: the window beats on and the kill goes to the server; once
+    // the server has answered the wait ends with the threads or the server's text in a box, and
+    // the late kill does not reach the list after it.
+    ASSERT_TRUE(RefreshWhileTheServerIsLate(router, view, proxy));
+    ASSERT_TRUE(WaitFor([&] { return ConnectionTurn::Runs(view->GetMySqlConnection(), view); }));
+    router->Refresh();
+    EXPECT_FALSE(router->GetAction(CommandId::Refresh)->isEnabled()) << "not given twice";
+    // The kills the server has been given, as its status counts them.
+    const auto kills = [&checker] {
+        return Run(checker.get(), QStringLiteral("SHOW GLOBAL STATUS LIKE 'Com_kill'"), 2)
+            .rows.value(0)
+            .value(1)
+            .toInt();
+    };
+    const int killsBefore = kills();
+    QTest::keyClick(view, Qt::Key_Escape);
+    heartbeat.Restart();
+    ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    proxy.Hold(false);
+    ASSERT_TRUE(Answered(view));
+    EXPECT_TRUE(WaitFor([&] { return kills() > killsBefore; })) << "the break went to the server";
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+    const bool listed = view->GetReportCtrl().GetItemCount() > 0;
+    EXPECT_NE(listed, boxes->count() > 0) << qPrintable(boxes->texts().join(u'\n'));
+    if (!listed) {
+        EXPECT_FALSE(boxes->texts().value(0).isEmpty());
+    }
+    const int boxesBefore = boxes->count();
+    EXPECT_TRUE(WaitFor([&] { return Relisted(view) && ListedIds(*view) == serverIds(); }))
+        << qPrintable(ListedIds(*view).join(u' ') + QStringLiteral(" / ") + serverIds().join(u' '));
+    EXPECT_EQ(boxes->count(), boxesBefore) << qPrintable(boxes->texts().join(u'\n'));
 
     proxy.Cut();
     ASSERT_TRUE(Relisted(view));

@@ -26,6 +26,8 @@ constexpr int ErrorDisplayOff = 0;
 constexpr int NotConnectedCode = -1;
 // Another window's statement held the connection: nothing was sent.
 constexpr int BusyCode = -2;
+// The user broke a statement of the save off before: nothing was sent.
+constexpr int BrokenOffCode = -3;
 
 } // namespace
 
@@ -71,6 +73,10 @@ AOracleDirectSaveForm::RunStatementOn(AConnection* on, const QString& statement,
         on != nullptr && on->GetDBType() == DbType::Oracle ? static_cast<AOracleConnection*>(on) : nullptr;
     if (connection == nullptr) {
         return {NotConnectedCode, QString::number(NotConnectedCode), Strings::load(StringId::NotConnected)};
+    }
+    if (const ConnectionTurn::Series* save = ConnectionTurn::Series::Of(window);
+        save != nullptr && save->Broken()) {
+        return {BrokenOffCode, QString::number(BrokenOffCode), Strings::load(StringId::NotSentSaveBrokenOff)};
     }
     RunResult result;
     const bool sent =

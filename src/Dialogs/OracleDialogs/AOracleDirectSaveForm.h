@@ -41,7 +41,8 @@ public:
     void OnUpdate() override;
 
     // Runs one statement on the connection's worker while the form answers, grey
-    // (ConnectionTurn::SendWhileAnswering), and closes its cursor.
+    // (ConnectionTurn::SendWhileAnswering), and closes its cursor. Once the user has broken a
+    // statement of the save off, nothing is sent: the result says so.
     RunResult RunStatement(const QString& statement);
     // The same on a connection of the caller's, as the editor panes of the forms run it; the
     // window given is grey meanwhile.

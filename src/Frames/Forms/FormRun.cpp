@@ -3,6 +3,7 @@
 #include "Frames/Forms/FormStatements.h"
 #include "Kernel/ACursor.h"
 #include "platform/StringIds.h"
+#include "platform/Strings.h"
 
 namespace FormRun {
 
@@ -46,14 +47,30 @@ void Run(FormStatements& form, const Context& context, const RunKind& kind) {
         if (DoIt(first, context) == 0) {
             code = kind.firstFailed;
         } else {
+            // The first statement was sent; those after a break are counted, not sent.
+            int sent = 1;
+            int notSent = 0;
             for (int index = 1;; ++index) {
                 const QString next = (form.*kind.more)(index, 0);
                 if (next == FormStatements::NoMoreStatements) {
                     break;
                 }
+                if (next.isEmpty()) {
+                    continue;
+                }
+                if (context.brokenOff && context.brokenOff()) {
+                    ++notSent;
+                    code = kind.laterFailed;
+                    continue;
+                }
+                ++sent;
                 if (DoIt(next, context) == 0) {
                     code = kind.laterFailed;
                 }
+            }
+            if (notSent > 0 && context.showLine) {
+                context.showLine(Strings::fill(Strings::load(StringId::SaveBrokenOff),
+                                               {QString::number(sent), QString::number(notSent)}));
             }
             form.SwitchIntoAlterMode(nullptr, nullptr);
         }

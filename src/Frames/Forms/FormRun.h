@@ -9,7 +9,8 @@ class FormStatements;
 
 // The save of an object form: its statements run in order on the form's connection through the
 // main cursor; each one the server refuses puts the server's text in the output window and the
-// run goes on; the outcome is one of six codes, which the form words. Needs no window.
+// run goes on, until the user breaks one off; the outcome is one of six codes, which the form
+// words. Needs no window.
 namespace FormRun {
 
 // Outcome codes of a run.
@@ -35,6 +36,9 @@ struct Context {
     // Sends a statement's step (its cursor's calls), false when it could not be sent; the form
     // sends it on the connection's worker while it answers. In line when not given.
     std::function<bool(const std::function<void()>& step)> send;
+    // The user has broken a statement of the run off (Escape, or the window closed): the later
+    // statements are not sent, and the run says how many were and were not. Never when not given.
+    std::function<bool()> brokenOff;
 };
 
 // The create run: nothing at all unless CheckBeforeCreate lets it go ahead.

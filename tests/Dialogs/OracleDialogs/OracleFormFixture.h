@@ -7,12 +7,20 @@
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
+#include "Shell/CommandRouter.h"
 #include "Shell/ShellFixture.h"
 #include "Tree/HandOverState.h"
+#include "platform/CommandIds.h"
 #include "support/MessageRecorder.h"
 #include "support/ScriptedTree.h"
+#include "support/StandInBreaks.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -82,6 +90,43 @@ protected:
     QStringList OutputLines() const {
         return main->GetOutputBar()->GetOutputEdit()->toPlainText().split(QLatin1Char('\n'),
                                                                           Qt::SkipEmptyParts);
+    }
+
+    // Saves the form with Save object as the main frame gives it and, once the server holds the
+    // statement the pattern finds (it waits for a break), breaks the save off as the user does:
+    // Escape in the form, or closing its window (the typed values let go when it asks). The hold
+    // is forgotten after. False when Save object was not offered or the server held nothing.
+    bool SaveBrokenOff(QWidget* form, QMdiSubWindow* window, const std::string& pattern, bool closing) {
+        FakeOracle::everySession().onPattern(pattern).blockUntilBreak();
+        bool held = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (held || !StandInReceived(pattern.c_str(), false)) {
+                return;
+            }
+            held = true;
+            if (closing) {
+                boxes.answer(MessageBox::IdNo);
+                window->close();
+            } else {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(form, &press);
+            }
+        });
+        poll.start();
+        form->setFocus();
+        CommandRouter* router = main->GetCommandRouter();
+        router->Refresh();
+        QAction* save = router->GetAction(CommandId::SaveObject);
+        const bool offered = save->isEnabled();
+        if (offered) {
+            save->trigger();
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(!held || StandInReceived(pattern.c_str(), true)) << "the stand-in saw the break";
+        FakeOracle::everySession().forgetPattern(pattern);
+        return offered && held;
     }
 
     FakeOracle::Scope fake;

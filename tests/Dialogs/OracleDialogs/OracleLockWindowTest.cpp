@@ -68,9 +68,9 @@ protected:
         execute(CommandId::LockManager);
         AChildFrm* window = activeWindow();
         auto* view = window != nullptr ? qobject_cast<ALockView*>(window->GetClient()) : nullptr;
-        // The list is read on a worker: the test looks once its rows are in.
-        if (view != nullptr)
-            view->WaitForListing();
+        // The list is read on the connection's worker: the test looks once its rows are in.
+        if (view != nullptr && !settled())
+            return nullptr;
         return view;
     }
     static ReportItem cell(ALockView* view, int row, int column) {

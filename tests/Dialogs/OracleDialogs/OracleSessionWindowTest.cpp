@@ -142,7 +142,6 @@ TEST_F(OracleSessionWindowTest, AKillAsksFirstThenSendsTheBoundSerialLookupAndLi
     boxes->answer(MessageBox::IdYes);
     view->OnKillProcess();
     ASSERT_TRUE(settled());
-    view->WaitForListing();
     EXPECT_EQ(firstExecution(SerialLookup).binds, std::vector<std::string>{scott.toStdString()});
     EXPECT_EQ(count(executed(0), kill), 1);
     EXPECT_EQ(count(executed(0), SessionList), 2) << "listed again after the kill";
@@ -156,7 +155,6 @@ TEST_F(OracleSessionWindowTest, AKillAsksFirstThenSendsTheBoundSerialLookupAndLi
     boxes->answer(MessageBox::IdYes);
     view->OnKillProcess();
     ASSERT_TRUE(settled());
-    view->WaitForListing();
     EXPECT_EQ(count(executed(0), SerialLookup), 1);
     EXPECT_EQ(count(executed(0), SessionList), 3);
 }
@@ -169,7 +167,6 @@ TEST_F(OracleSessionWindowTest, ARefusedKillLeavesTheServersReasonInTheOutputWin
     boxes->answer(MessageBox::IdYes);
     view->OnKillProcesses();
     ASSERT_TRUE(settled());
-    view->WaitForListing();
     EXPECT_EQ(boxes->texts(), QStringList{"Are you sure you want to kill all the selected processes ?"});
     // One line for each refusal, in the order of the rows.
     const QString shown = output();
@@ -204,9 +201,11 @@ TEST_F(OracleSessionWindowTest, AWindowClosedWhileItListsFreesTheConnectionAndTh
         .columns(columns)
         .rows({{"77", "HR", "ACTIVE", "DEDICATED", "HR", "korvane", "pts/2", "sqlplus", "USER"}})
         .delayExecute(300);
-    // Closed at once: the read handed to the worker runs to its end all the same.
+    // Closed at once: the read is broken or not sent at all, and the connection is free once the
+    // worker has ended.
     view->OnCommand(CommandId::Refresh);
     delete frame->GetMdiArea()->activeSubWindow();
+    ASSERT_TRUE(settled());
     EXPECT_FALSE(login->busyState().isBusy());
 
     view = open();

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -191,6 +193,45 @@ TEST_F(OracleTableEditorTest, AFailingTableCommentLeavesTheNewTableInAlterMode) 
     Save(frame);
     EXPECT_THAT(Ddl(),
                 ElementsAre("CREATE TABLE HR.T2 (A DATE) " + Defaulted, "COMMENT ON TABLE HR.T2 IS ''"));
+}
+
+// Escape in the form, or closing it, while the server holds the first of the new table's comments
+// breaks the save off there: the comment after it is not sent. Escape leaves the form saying
+// which comments were not written, on the table it made; a closed form goes once the save returns.
+TEST_F(OracleTableEditorTest, BreakingASaveOffAtAHeldCommentSendsNoneOfTheLaterOnes) {
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing the form" : "Escape");
+        const std::string table = closing ? "T_CLOSED" : "T_ESCAPED";
+        Select(QStringLiteral("Tables"), 129);
+        AOracleTableChildFrame* frame = Open(false);
+        ASSERT_NE(frame, nullptr);
+        const QPointer<QMdiSubWindow> window(main->GetMdiArea()->subWindowList().value(0));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        AOracleTableDlg* form = frame->GetForm();
+        form->SetControlText(AOracleTableDlg::Table, QString::fromStdString(table));
+        FillRow(frame, 1, {"NOTE", "VARCHAR2", "20", "", "0", "", "free"});
+        form->SetControlText(AOracleTableDlg::Comment, QStringLiteral("the notes"));
+        const std::size_t before = Ddl().size();
+        const std::string held = "^COMMENT ON COLUMN HR\\." + table;
+        EXPECT_TRUE(SaveBrokenOff(form, window, held, closing));
+        const std::vector<std::string> ddl = Ddl();
+        EXPECT_THAT(std::vector<std::string>(ddl.begin() + long(before), ddl.end()),
+                    ElementsAre("CREATE TABLE HR." + table + " (NOTE VARCHAR2(20) ) " + Defaulted,
+                                "COMMENT ON COLUMN HR." + table + ".NOTE IS 'free'"))
+            << "the table comment after the broken one is not sent";
+        if (closing) {
+            EXPECT_TRUE(WaitFor([&window] { return window.isNull(); })) << "the window went";
+            continue;
+        }
+        const QStringList lines = OutputLines();
+        EXPECT_TRUE(lines.filter(QStringLiteral("ORA-01013")).size() == 1) << qPrintable(lines.join('\n'));
+        EXPECT_EQ(lines.value(lines.size() - 1),
+                  QString::fromStdString("Table comment on  HR." + table +
+                                         " could not be created  : -3 - Not sent: the save was broken off."))
+            << qPrintable(lines.join('\n'));
+        EXPECT_EQ(form->IsAlterMode(), 1) << "the table was made";
+        delete window;
+    }
 }
 
 TEST_F(OracleTableEditorTest, AnExistingTableLoadsAndSendsOnlyWhatChanged) {

@@ -69,8 +69,8 @@ protected:
         execute(CommandId::SessionManager);
         AChildFrm* window = activeWindow();
         auto* view = window != nullptr ? qobject_cast<ASessionView*>(window->GetClient()) : nullptr;
-        if (view != nullptr)
-            view->WaitForListing();
+        if (view != nullptr && !settled())
+            return nullptr;
         return view;
     }
     QString output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }

@@ -14,6 +14,7 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/TextViewArea.h"
 #include "ExplainPlan/AEditExplainPlanView.h"
+#include "Lockmanagement/ALockView.h"
 #include "OracleToolFixture.h"
 #include "ReportRows.h"
 #include "Sessionmanagement/ASessionView.h"
@@ -44,6 +45,9 @@ namespace {
 using namespace FakeOracle;
 
 constexpr int SavedPlanColumns = 5;
+// The session manager's and the lock manager's lists.
+constexpr const char* SessionListRead = "^SELECT sid, +username, +status";
+constexpr const char* LockListRead = "as username, +s\\.osuser as osuser";
 // The explain plan window's list of plan table owners.
 constexpr const char* OwnersRead = "SELECT 'PUBLIC' as username FROM DUAL \\) ORDER BY username$";
 
@@ -105,6 +109,23 @@ protected:
         // As the context menu's entry hands its command to the window it was shown for.
         sessions->OnCommand(CommandId::KillProcess);
         return sessions;
+    }
+    // Opens a list window with its tool bar command; its list is read as it opens.
+    QWidget* openList(ToolFlag tool, int command) {
+        static_cast<ToolStates&>(*frame).SetToolState(tool, true);
+        execute(command);
+        AChildFrm* window = activeWindow();
+        list = window != nullptr ? qobject_cast<AConnectionReportView*>(window->GetClient()) : nullptr;
+        return list;
+    }
+    // Refresh, as the list's context menu and the main frame offer it.
+    bool refreshOffered() const {
+        AMenu menu(list);
+        list->FillContextMenu(menu, 1);
+        const QAction* refresh = menu.FindMenuItem(CommandId::Refresh);
+        CommandState state;
+        list->OnUpdateCommand(CommandId::Refresh, state);
+        return refresh != nullptr && refresh->isEnabled() && state.enabled;
     }
     bool killOffered() const {
         AMenu menu(sessions);
@@ -226,6 +247,13 @@ protected:
 
     std::vector<ToolCommand> Commands() {
         return {
+            // First: the session manager's list is read again by the kill's window below.
+            {"session list", SessionListRead, 9,
+             [this] { return openList(ToolFlag::Session, CommandId::SessionManager); },
+             [this] { return refreshOffered(); }, [this] { return output(); }},
+            {"lock list", LockListRead, 15,
+             [this] { return openList(ToolFlag::Lock, CommandId::LockManager); },
+             [this] { return refreshOffered(); }, [this] { return output(); }},
             {"kill", "^ALTER SYSTEM KILL SESSION", 0, [this] { return killScott(); },
              [this] { return killOffered(); }, [this] { return output(); }},
             {"plan table owners", OwnersRead, 1, [this] { return readOwners(OwnersRead); },
@@ -274,6 +302,7 @@ protected:
     int waiting = 0;
     QString scott;
     ASessionView* sessions = nullptr;
+    AConnectionReportView* list = nullptr;
     AOracleExplainPlanDlg* explain = nullptr;
     AOracleTableSpaceChecker* checker = nullptr;
     std::unique_ptr<ASizeOracleDlg> sizes;
@@ -315,6 +344,7 @@ TEST_F(OracleToolWorkerTest, EachToolsStatementRunsOnTheWorkerShowsItIsBusyAndEs
         if (c.offered)
             EXPECT_TRUE(eventually(c.offered)) << "offered again";
         closeWindows();
+        everySession().forgetPattern(c.statement);
     }
 }
 
@@ -333,6 +363,7 @@ TEST_F(OracleToolWorkerTest, AWindowClosedWhileTheServerHoldsItsStatementBreaksI
         QCoreApplication::processEvents();
         EXPECT_EQ(output().trimmed(), QString()) << "the answer went with the window";
         EXPECT_TRUE(eventually([this] { return waiting == 0; }));
+        everySession().forgetPattern(c.statement);
     }
 }
 

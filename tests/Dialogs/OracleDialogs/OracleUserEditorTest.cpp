@@ -9,6 +9,8 @@
 
 #include <QClipboard>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <algorithm>
 #include <gmock/gmock.h>
 
@@ -185,6 +187,48 @@ TEST_F(OracleUserEditorTest, CreateRunsTheUserThenItsGrantsAndNeverShowsThePassw
     EXPECT_FALSE(trace.text().contains(QStringLiteral("ti ger"))) << qPrintable(trace.text());
     EXPECT_FALSE(trace.text().contains(QStringLiteral("IDENTIFIED BY"), Qt::CaseInsensitive));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+// Escape in the form, or closing it, while the server holds one of the new user's grants breaks
+// the save off there: the grants after it are not sent. After Escape the output says how many
+// statements went and did not, and the form alters the user it made; a closed form goes once the
+// save returns.
+TEST_F(OracleUserEditorTest, BreakingASaveOffAtAHeldGrantSendsNoneOfTheLaterOnes) {
+    SelectAccountNode(QStringLiteral("Users"), 198);
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing the form" : "Escape");
+        const QString user = closing ? QStringLiteral("CLOSED") : QStringLiteral("ESCAPED");
+        Dlg* form = Open(false);
+        ASSERT_NE(form, nullptr);
+        const QPointer<QMdiSubWindow> frame(window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        Type(form, Dlg::User, user);
+        Type(form, Dlg::Password, QStringLiteral("tiger"));
+        Move(form, Dlg::PrivilegesAvailable, {QStringLiteral("CREATE SESSION")}, Dlg::PrivilegeRight);
+        Move(form, Dlg::RolesAvailable, {QStringLiteral("CONNECT"), QStringLiteral("DBA")}, Dlg::RoleRight);
+        const std::size_t before = Ddl().size();
+        const std::string held = "^GRANT CONNECT TO " + user.toStdString();
+        EXPECT_TRUE(SaveBrokenOff(form, frame, held, closing));
+        const std::string to = " TO " + user.toStdString();
+        EXPECT_THAT(DdlFrom(before + 1), ElementsAre("GRANT CREATE SESSION" + to, "GRANT CONNECT" + to))
+            << "the grant of DBA after the broken one is not sent";
+        if (closing) {
+            EXPECT_TRUE(WaitFor([&frame] { return frame.isNull(); })) << "the window went";
+            continue;
+        }
+        const QStringList lines = OutputLines();
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_TRUE(lines.value(lines.size() - 3).contains(QStringLiteral("ORA-01013")))
+            << qPrintable(lines.join(u'\n'));
+        EXPECT_EQ(
+            lines.mid(lines.size() - 2),
+            (QStringList{
+                QStringLiteral("The save was broken off: 3 statement(s) sent, 1 not sent."),
+                QStringLiteral("User %1 has  been created - but some errors has been occured.").arg(user)}))
+            << qPrintable(lines.join(u'\n'));
+        EXPECT_EQ(form->GetModifyState(), 1) << "the user was made";
+        delete frame;
+    }
 }
 
 TEST_F(OracleUserEditorTest, AlterLoadsTheAccountAsTheDictionaryKeepsItAndSendsOnlyChanges) {

@@ -26,8 +26,13 @@ public:
     void PrintSuccessMessage(int code) override { output << Strings::load(FormRun::SuccessMessageId(code)); }
 
     FormRun::Context Context(AConnection* connection, ACursor* cursor) {
-        return {connection, cursor, [this](const QString& line) { output << line; }, [this] { ++refreshes; },
-                [this](int code) { outcomes << code; }, {}};
+        return {connection,
+                cursor,
+                [this](const QString& line) { output << line; },
+                [this] { ++refreshes; },
+                [this](int code) { outcomes << code; },
+                {},
+                {}};
     }
 
     int check = GoAhead;
