@@ -2,11 +2,11 @@
 
 #include "DBUtilities/OracleBoundQuery.h"
 #include "DBUtilities/OracleSessionStatements.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Lockmanagement/LockStringIds.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
 #include "platform/gui/ProgramBitmaps.h"
 
 #include <QPalette>
@@ -97,20 +97,22 @@ struct ALockView::Listing {
     QString outputLine;
 };
 
-namespace {
-
-OracleBoundQuery::Rows RunNow(AOracleConnection& connection, const BoundStatement& statement, int columns,
-                              int rowLimit) {
-    return OracleBoundQuery::Run(&connection, statement, columns, {}, rowLimit);
-}
-
-} // namespace
+// What the worker read for a blocker: the requests waiting for its resource, each the texts of
+// columns 2 to 15 with its object looked up, in the order read, the objects known after, and the
+// messages the window then gives.
+struct ALockView::WaiterRead {
+    std::vector<QStringList> requests;
+    Objects objects;
+    QString error;   // a statement failed: the server's text in a box
+    QString refusal; // the server's reason a statement could not be parsed
+};
 
 void ALockView::UpdateList() {
     UpdateLockView();
 }
 
 void ALockView::UpdateLockView() {
+    m_waiters.clear();
     ListReserved([this](AOracleConnection& connection) -> std::function<void()> {
         std::shared_ptr<Listing> listing = ReadListing(connection);
         return [this, listing] { ShowListing(*listing); };
@@ -214,7 +216,7 @@ void ALockView::ReadObjects(AOracleConnection& connection, std::span<const QStri
     // up alone, as a single lookup answers it.
     for (const QString& id : std::as_const(wanted)) {
         QString refusedNow;
-        LookUp(connection, objects, id, &AOracleSessionReportView::RunReserved, refusedNow);
+        LookUp(connection, objects, id, refusedNow);
         if (listing.refusal.isEmpty()) {
             listing.refusal = refusedNow;
         }
@@ -238,15 +240,6 @@ void ALockView::ShowListing(Listing& listing) {
     report.InsertRows(report.GetItemCount(), std::move(listing.rows));
 }
 
-QStringList ALockView::ShownTexts(const QStringList& row) {
-    QStringList texts = row.mid(0, ShownColumns);
-    const QString objectId = row.value(ObjectIdField);
-    if (!objectId.isEmpty()) {
-        GetObjectData(objectId, texts[ObjectNameField], texts[ObjectTypeField], texts[ObjectOwnerField]);
-    }
-    return texts;
-}
-
 void ALockView::SetTexts(int row, const QStringList& texts) {
     for (int column = 0; column < texts.size(); ++column) {
         SetCellText(row, FirstTextColumn + column, texts[column]);
@@ -254,7 +247,7 @@ void ALockView::SetTexts(int row, const QStringList& texts) {
 }
 
 const ALockView::ObjectData* ALockView::LookUp(AOracleConnection& connection, Objects& objects,
-                                               const QString& objectId, Run run, QString& refusedNow) {
+                                               const QString& objectId, QString& refusedNow) {
     auto known = objects.known.constFind(objectId);
     if (known != objects.known.constEnd()) {
         return known->has_value() ? &**known : nullptr;
@@ -263,7 +256,7 @@ const ALockView::ObjectData* ALockView::LookUp(AOracleConnection& connection, Ob
     if (!statement || objects.refused) {
         return nullptr;
     }
-    const OracleBoundQuery::Rows object = run(connection, *statement, 3, 1);
+    const OracleBoundQuery::Rows object = RunReserved(connection, *statement, 3, 1);
     if (!object.described) {
         objects.refused = true;
         refusedNow = object.error;
@@ -294,16 +287,8 @@ void ALockView::PutObject(const Objects& objects, const QString& objectId, QStri
     owner = shown.owner;
 }
 
-bool ALockView::GetObjectData(const QString& objectId, QString& name, QString& type, QString& owner) {
-    AOracleConnection* connection = GetOracleConnection();
-    QString refusedNow;
-    const ObjectData* data =
-        connection != nullptr ? LookUp(*connection, m_objects, objectId, &RunNow, refusedNow) : nullptr;
-    if (!refusedNow.isEmpty()) {
-        ShowRefusal(refusedNow);
-    }
-    PutObject(m_objects, objectId, name, type, owner);
-    return data != nullptr;
+QString ALockView::ResourceOf(int row) {
+    return CellText(row, Id1Column).trimmed() + u',' + CellText(row, Id2Column).trimmed();
 }
 
 int ALockView::OpenRow(int row) {
@@ -311,47 +296,26 @@ int ALockView::OpenRow(int row) {
     if (row < 0 || row >= report.GetItemCount()) {
         return 0;
     }
-    const WaitCursor waitCursor;
     ReportItem opened = Cell(row, 0, ReportItem::Image | ReportItem::Background);
     opened.image = Opened;
     opened.background = BlockerColour;
     report.SetItem(opened);
-    const auto waitersStatement = OracleSessionStatements::Waiters(CellText(row, Id1Column).trimmed(),
-                                                                   CellText(row, Id2Column).trimmed());
-    if (!waitersStatement) {
+    // The waiters come from the read the double click started; none while it runs.
+    const auto read = m_waiters.constFind(ResourceOf(row));
+    if (read == m_waiters.constEnd()) {
         return 0;
     }
-    const OracleBoundQuery::Rows waiters = OracleBoundQuery::Run(GetConnection(), *waitersStatement, 1);
-    if (!waiters.executed) {
-        MessageBox::error(waiters.error);
-        return -1;
-    }
     int added = 0;
-    for (const QStringList& waiter : waiters.rows) {
-        const auto detail = OracleSessionStatements::WaiterDetail(waiter.value(0));
-        if (!detail) {
-            continue;
-        }
-        const OracleBoundQuery::Rows requests =
-            OracleBoundQuery::Run(GetConnection(), *detail, ListedColumns);
-        if (!requests.described) {
-            ShowRefusal(requests.error);
-            return -1;
-        }
-        if (!requests.executed) {
-            return -1;
-        }
-        for (const QStringList& request : requests.rows) {
-            ReportItem item = Cell(row + 1, 0, ReportItem::Image | ReportItem::State);
-            item.image = Waiter;
-            item.state = CReportCtrl::ChildState;
-            const int inserted = report.InsertItem(item);
-            ReportItem locked = Cell(inserted, 1, ReportItem::Image);
-            locked.image = Blank;
-            report.SetItem(locked);
-            SetTexts(inserted, ShownTexts(request));
-            ++added;
-        }
+    for (const QStringList& request : *read) {
+        ReportItem item = Cell(row + 1, 0, ReportItem::Image | ReportItem::State);
+        item.image = Waiter;
+        item.state = CReportCtrl::ChildState;
+        const int inserted = report.InsertItem(item);
+        ReportItem locked = Cell(inserted, 1, ReportItem::Image);
+        locked.image = Blank;
+        report.SetItem(locked);
+        SetTexts(inserted, request);
+        ++added;
     }
     if (added > 0) {
         ReportItem last = Cell(row + added, 0, ReportItem::Image);
@@ -359,6 +323,87 @@ int ALockView::OpenRow(int row) {
         report.SetItem(last);
     }
     return added;
+}
+
+void ALockView::ExpandRow(int row) {
+    if (Working()) {
+        return;
+    }
+    const QString resource = ResourceOf(row);
+    m_waiters.remove(resource);
+    OpenRow(row);
+    const auto waiters = OracleSessionStatements::Waiters(CellText(row, Id1Column).trimmed(),
+                                                          CellText(row, Id2Column).trimmed());
+    if (!waiters) {
+        return;
+    }
+    // Read on the worker with a copy of the listing's objects, which come back with the rows.
+    OracleWindowTurn::Run(GetConnection(), this,
+                          [view = this, resource, statement = *waiters,
+                           objects = m_objects](AOracleConnection& connection) -> std::function<void()> {
+                              std::shared_ptr<WaiterRead> read = ReadWaiters(connection, statement, objects);
+                              return [view, resource, read] { view->ShowWaiters(resource, *read); };
+                          });
+}
+
+std::shared_ptr<ALockView::WaiterRead> ALockView::ReadWaiters(AOracleConnection& connection,
+                                                              const BoundStatement& waitersStatement,
+                                                              Objects objects) {
+    auto read = std::make_shared<WaiterRead>();
+    read->objects = std::move(objects);
+    const OracleBoundQuery::Rows waiters = RunReserved(connection, waitersStatement, 1);
+    if (!waiters.executed) {
+        read->error = waiters.error;
+        return read;
+    }
+    for (const QStringList& waiter : waiters.rows) {
+        const auto detail = OracleSessionStatements::WaiterDetail(waiter.value(0));
+        if (!detail) {
+            continue;
+        }
+        const OracleBoundQuery::Rows requests = RunReserved(connection, *detail, ListedColumns);
+        if (!requests.described) {
+            read->refusal = requests.error;
+            return read;
+        }
+        if (!requests.executed) {
+            read->error = requests.error;
+            return read;
+        }
+        for (const QStringList& request : requests.rows) {
+            QStringList texts = request.mid(0, ShownColumns);
+            const QString objectId = request.value(ObjectIdField);
+            if (!objectId.isEmpty()) {
+                QString refusedNow;
+                LookUp(connection, read->objects, objectId, refusedNow);
+                if (read->refusal.isEmpty()) {
+                    read->refusal = refusedNow;
+                }
+                PutObject(read->objects, objectId, texts[ObjectNameField], texts[ObjectTypeField],
+                          texts[ObjectOwnerField]);
+            }
+            read->requests.push_back(std::move(texts));
+        }
+    }
+    return read;
+}
+
+void ALockView::ShowWaiters(const QString& resource, WaiterRead& read) {
+    m_objects = std::move(read.objects);
+    if (!read.error.isEmpty()) {
+        MessageBox::error(read.error);
+    }
+    if (!read.refusal.isEmpty()) {
+        ShowRefusal(read.refusal);
+    }
+    m_waiters.insert(resource, std::move(read.requests));
+    // The blocker where it is now (a sort may have moved it), unless it was closed meanwhile.
+    for (int row = 0; row < GetReportCtrl().GetItemCount(); ++row) {
+        if (CellImage(row, 0) == Opened && ResourceOf(row) == resource) {
+            OpenRow(row);
+            return;
+        }
+    }
 }
 
 void ALockView::CloseRow(int row) {
@@ -386,7 +431,7 @@ void ALockView::OnDoubleClick() {
     }
     const int image = CellImage(rows.first(), 0);
     if (image == Closed) {
-        OpenRow(rows.first());
+        ExpandRow(rows.first());
     } else if (image == Opened) {
         CloseRow(rows.first());
     }

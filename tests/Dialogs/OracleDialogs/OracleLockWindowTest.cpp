@@ -167,6 +167,8 @@ TEST_F(OracleLockWindowTest, ADoubleClickOpensTheWaitersBelowTheBlockerAndASortK
     const std::vector<std::string> resource{view->CellText(blocker, 12).toStdString(),
                                             view->CellText(blocker, 13).toStdString()};
     doubleClick(view, blocker);
+    // The waiters are read on the connection's worker.
+    ASSERT_TRUE(settled());
     ASSERT_EQ(view->GetReportCtrl().GetItemCount(), count + 2);
     EXPECT_EQ(cell(view, blocker, 0).image, ALockView::Opened);
     EXPECT_EQ(cell(view, blocker + 1, 0).image, ALockView::Waiter);
@@ -185,7 +187,10 @@ TEST_F(OracleLockWindowTest, ADoubleClickOpensTheWaitersBelowTheBlockerAndASortK
     EXPECT_EQ(firstExecution(WaiterList).binds, resource);
     grabToPng(activeWindow(), QStringLiteral("oracle-lock-manager"));
 
+    // The sort shows the waiters again as read, without asking the server.
+    const std::size_t statements = executed(0).size();
     view->GetReportCtrl().Sort(4, Qt::DescendingOrder);
+    EXPECT_EQ(executed(0).size(), statements);
     const int sorted = rowOf(view, hr + " TX");
     EXPECT_EQ(cell(view, sorted, 0).image, ALockView::Opened);
     EXPECT_EQ(view->GetReportCtrl().GetItemCount(), count + 2);

@@ -48,6 +48,8 @@ constexpr int SavedPlanColumns = 5;
 // The session manager's and the lock manager's lists.
 constexpr const char* SessionListRead = "^SELECT sid, +username, +status";
 constexpr const char* LockListRead = "as username, +s\\.osuser as osuser";
+// The sessions waiting for a blocker's resource, read when the lock manager opens it.
+constexpr const char* WaitersRead = "^SELECT +l\\.sid FROM +v\\$lock l WHERE +id1 = :1";
 // The explain plan window's list of plan table owners.
 constexpr const char* OwnersRead = "SELECT 'PUBLIC' as username FROM DUAL \\) ORDER BY username$";
 
@@ -117,6 +119,24 @@ protected:
         AChildFrm* window = activeWindow();
         list = window != nullptr ? qobject_cast<AConnectionReportView*>(window->GetClient()) : nullptr;
         return list;
+    }
+    // HR waits for a row SCOTT holds; the lock manager opens SCOTT's blocking transaction with a
+    // double click.
+    QWidget* openWaiters() {
+        const int hr = startSession("HR");
+        if (!lockRows(scott.toInt(), "HR.EMPLOYEES") || !waitForRows(hr, scott.toInt(), "HR.EMPLOYEES"))
+            return nullptr;
+        auto* locks = qobject_cast<ALockView*>(openList(ToolFlag::Lock, CommandId::LockManager));
+        if (locks == nullptr || !settled())
+            return nullptr;
+        for (int row = 0; row < locks->GetReportCtrl().GetItemCount(); ++row) {
+            if (locks->CellImage(row, 0) == ALockView::Closed) {
+                selectReportRows(locks->GetReportCtrl(), {row});
+                emit locks->GetReportCtrl().ItemDoubleClicked(row);
+                return locks;
+            }
+        }
+        return nullptr;
     }
     // Refresh, as the list's context menu and the main frame offer it.
     bool refreshOffered() const {
@@ -254,6 +274,8 @@ protected:
             {"lock list", LockListRead, 15,
              [this] { return openList(ToolFlag::Lock, CommandId::LockManager); },
              [this] { return refreshOffered(); }, [this] { return output(); }},
+            {"lock waiters", WaitersRead, 1, [this] { return openWaiters(); },
+             [this] { return refreshOffered(); }, [this] { return boxes->texts().join(u'\n'); }},
             {"kill", "^ALTER SYSTEM KILL SESSION", 0, [this] { return killScott(); },
              [this] { return killOffered(); }, [this] { return output(); }},
             {"plan table owners", OwnersRead, 1, [this] { return readOwners(OwnersRead); },

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -139,6 +141,65 @@ TEST_F(FormRunOracleTest, EachStatementRunsOnceAndTheServersTextComesBeforeTheOu
     EXPECT_EQ(form.output[1], QStringLiteral("Object has  been created - but some errors has been occured."));
     EXPECT_EQ(form.switches, 1);
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// The user broke the run off before the statement numbered `brokenFrom` among the later ones (1 is
+// the first after the first statement): from there on nothing is sent, the run says how many went
+// and did not, and the outcome is the one with errors.
+TEST_F(FormRunOracleTest, ARunBrokenOffSendsNoneOfTheLaterStatementsAndSaysHowManyWent) {
+    const struct {
+        bool alter;
+        int brokenFrom;
+        std::size_t sent;
+        QStringList output;
+        int code;
+    } rows[] = {
+        {false,
+         1,
+         1,
+         {"The save was broken off: 1 statement(s) sent, 2 not sent.",
+          "Object has  been created - but some errors has been occured."},
+         3},
+        {false,
+         2,
+         2,
+         {"The save was broken off: 2 statement(s) sent, 1 not sent.",
+          "Object has  been created - but some errors has been occured."},
+         3},
+        // A break after the last statement leaves nothing unsent.
+        {false, 3, 3, {"Object has been created."}, 1},
+        {true,
+         1,
+         1,
+         {"The save was broken off: 1 statement(s) sent, 2 not sent.",
+          "Object has  been altered - but some errors has been occured."},
+         6},
+    };
+    auto connection = logOn();
+    int user = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.brokenFrom);
+        // A user of its own for each run: the stand-in keeps the ones made before.
+        const std::string name = "BROKEN" + std::to_string(++user);
+        const std::vector<std::string> statements{"CREATE USER " + name + " IDENTIFIED BY x",
+                                                  "GRANT CONNECT TO " + name, "GRANT RESOURCE TO " + name};
+        QStringList texts;
+        for (const std::string& statement : statements)
+            texts << QString::fromStdString(statement);
+        const std::size_t before = executed().size();
+        RecordingForm form(texts);
+        AOracleCursor cursor;
+        FormRun::Context context = form.Context(connection.get(), &cursor);
+        int asked = 0;
+        context.brokenOff = [&asked, &row] { return ++asked >= row.brokenFrom; };
+        row.alter ? FormRun::DoAlterObject(form, context) : FormRun::DoCreateObject(form, context);
+        const std::vector<std::string> all = executed();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + long(before), all.end()),
+                  std::vector<std::string>(statements.begin(), statements.begin() + long(row.sent)));
+        EXPECT_EQ(form.output, row.output);
+        EXPECT_EQ(form.outcomes, QList<int>{row.code});
+        EXPECT_EQ(form.switches, 1) << "the object was made or altered by the first statement";
+    }
 }
 
 } // namespace
