@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <iterator>
 #include <optional>
 #include <unordered_map>
@@ -47,7 +48,6 @@ struct TreeListingLane::Job {
     std::unique_ptr<Listener> command;
     std::unique_ptr<CatalogSession> session;
     std::optional<WaitCursor> waitCursor{std::in_place};
-    std::thread worker;
     std::mutex lock;
     // The worker's rows and the UI thread's: a turn takes the worker's all at once and hands it
     // the emptied ones, so neither thread frees what the other allocated while both run (the
@@ -192,10 +192,43 @@ TreeListingLane::TreeListingLane() {
 }
 
 TreeListingLane::~TreeListingLane() {
-    // Only at the program's end does a lane go while its worker runs.
-    if (m_job && m_job->worker.joinable()) {
-        Cancel();
-        m_job->worker.join();
+    {
+        const std::lock_guard guard(m_workLock);
+        m_quit = true;
+    }
+    m_workWake.notify_one();
+    if (m_worker.joinable()) {
+        // Only at the program's end does a lane go while a job runs on its worker.
+        if (m_job) {
+            Cancel();
+        }
+        m_worker.join();
+    }
+}
+
+void TreeListingLane::PostWork(std::function<void()> work) {
+    {
+        const std::lock_guard guard(m_workLock);
+        m_work = std::move(work);
+    }
+    if (!m_worker.joinable()) {
+        m_worker = std::thread([this] { WaitForWork(); });
+    }
+    m_workWake.notify_one();
+}
+
+void TreeListingLane::WaitForWork() {
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::unique_lock wait(m_workLock);
+            m_workWake.wait(wait, [this] { return m_quit || m_work; });
+            if (!m_work) {
+                return;
+            }
+            work = std::exchange(m_work, {});
+        }
+        work();
     }
 }
 
@@ -209,7 +242,7 @@ bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> 
     m_job->listener = listener;
     m_job->session = std::move(session);
     Job& job = *m_job;
-    job.worker = std::thread([this, &job, work = std::move(work)] { RunWorker(job, work); });
+    PostWork([this, &job, work = std::move(work)] { RunWorker(job, work); });
     return true;
 }
 
@@ -228,32 +261,41 @@ void TreeListingLane::RunWorker(Job& job, const Work& work) {
     QString error;
     const bool ok = work(*job.session, handOver, error);
     job.session->release();
+    bool post = false;
     {
+        // The job may go as soon as the lock is let go: the worker does not touch it after.
         std::lock_guard guard(job.lock);
         job.finished = true;
         job.ok = ok;
         job.error = error;
+        post = !job.drainPosted.exchange(true);
     }
-    PostDrain(job);
+    if (post) {
+        PostDrainTurn();
+    }
 }
 
 void TreeListingLane::PostDrain(Job& job) {
     if (!job.drainPosted.exchange(true)) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, posted = std::chrono::steady_clock::now()] {
-                // The window was kept busy since the rows came (a refresh removing the old
-                // children, say), or a turn waits already: it paints and runs its timers before
-                // the next turn.
-                if (m_drainTimer.isActive() ||
-                    std::chrono::steady_clock::now() - posted > std::chrono::milliseconds(TurnMs)) {
-                    DrainOnTimer();
-                } else {
-                    Drain();
-                }
-            },
-            Qt::QueuedConnection);
+        PostDrainTurn();
     }
+}
+
+void TreeListingLane::PostDrainTurn() {
+    QMetaObject::invokeMethod(
+        this,
+        [this, posted = std::chrono::steady_clock::now()] {
+            // The window was kept busy since the rows came (a refresh removing the old
+            // children, say), or a turn waits already: it paints and runs its timers before
+            // the next turn.
+            if (m_drainTimer.isActive() ||
+                std::chrono::steady_clock::now() - posted > std::chrono::milliseconds(TurnMs)) {
+                DrainOnTimer();
+            } else {
+                Drain();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TreeListingLane::DrainOnTimer() {
@@ -346,9 +388,6 @@ void TreeListingLane::Finish() {
     // even while one of them waits for a statement of its own (SendWhileAnswering).
     m_draining = false;
     std::unique_ptr<Job> job = std::move(m_job);
-    if (job->worker.joinable()) {
-        job->worker.join();
-    }
     Listener* listener = job->listener;
     const std::unique_ptr<Listener> command = std::move(job->command);
     const bool cancelled = job->stop.load();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -104,8 +105,13 @@ private:
 
     TreeListingLane();
     void StartCommand(Command command);
+    // Hands the work to the lane's worker thread, started at the first.
+    void PostWork(std::function<void()> work);
+    // The worker thread: runs each work handed to it, one at a time, until the lane goes.
+    void WaitForWork();
     void RunWorker(Job& job, const Work& work);
     void PostDrain(Job& job);
+    void PostDrainTurn();
     // The next turn of the drain, after the window's timers and paint.
     void DrainOnTimer();
     void Drain();
@@ -132,6 +138,12 @@ private:
     // The lane of a closed connection, kept until its worker has ended; then this runs.
     bool m_closed = false;
     std::function<void()> m_afterWorker;
+    // One thread per lane, kept while the lane lives: a job costs no thread of its own.
+    std::thread m_worker;
+    std::mutex m_workLock;
+    std::condition_variable m_workWake;
+    std::function<void()> m_work; // under m_workLock
+    bool m_quit = false;          // under m_workLock
     // The batch the next reads join until the worker takes it.
     std::shared_ptr<NodeReadBatch> m_reads;
     // The batch goes to the worker after this turn of the event loop.
