@@ -47,8 +47,6 @@ protected:
     AInterbaseConnection* Attachment() const;
     bool DetailTaken() const { return m_detailTaken; }
     void SetDetail(const QString& detail) { m_detail = detail; }
-    // Counts go behind the listings on the connection's worker.
-    bool CountsOnWorker() const override { return true; }
     // Sends the statement, filled with the node's name, with the connection's other reads on the
     // worker; take learns its first row. A failure shows the server's message.
     void ReadFirstRow(const char* statement, int columns, std::function<void(const QStringList& row)> take);

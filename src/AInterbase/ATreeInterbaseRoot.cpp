@@ -186,8 +186,7 @@ void ATreeInterbaseRoot::OnSetFocus() {
 
 void ATreeInterbaseRoot::deInitElement() {
     if (GetCloneFlag() == 0 && m_ownsConnection && m_connection) {
-        Disconnect(*m_connection);
-        m_connection.reset();
+        Disconnect(std::move(m_connection));
         m_ownsConnection = false;
     }
     ATreeInterbaseElement::deInitElement();

@@ -38,7 +38,6 @@ protected:
     // The count is the number of children the listing makes, sent on the connection's worker:
     // -1 while counts are off, one for a table and none for the other objects, 0 after the error
     // box when the listing fails.
-    bool CountsOnWorker() const override { return true; }
     std::optional<int> CountWithoutServer() override;
     NodeRead::Sender CountSender(CatalogSession& session) override;
     int CountFailed(const QString& error) override;

@@ -63,8 +63,6 @@ protected:
     void StoreParameter(int index, const QString& value);
 
     std::unique_ptr<CatalogSession> OpenSession() override;
-    // Counts go behind the listings on the connection's worker.
-    bool CountsOnWorker() const override { return true; }
     // A folder belongs to its node's own schema and object.
     TreeFamilyIdentity FolderIdentity() override;
     // A folder whose lists take the object's type (the dependency lists) gets the node's, where

@@ -13,8 +13,6 @@ protected:
     ATreePostgreSQLElement(const TreeFamilyRow& row, const TreeFamilyIdentity& identity);
 
     std::unique_ptr<CatalogSession> OpenSession() override;
-    // Counts go behind the listings on the connection's worker.
-    bool CountsOnWorker() const override { return true; }
 };
 
 // The constructor without values and the by-name registration of a PostgreSQL node class,

@@ -21,8 +21,6 @@ protected:
     // The fixed folders of a database or table carry its id and name.
     TreeFamilyIdentity FolderIdentity() override;
     void ShowListingError(const QString& error) override;
-    // Counts go to the connection's worker; a view, procedure or user counts nothing.
-    bool CountsOnWorker() const override { return true; }
     std::optional<int> CountWithoutServer() override;
 };
 

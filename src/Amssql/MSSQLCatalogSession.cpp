@@ -2,6 +2,7 @@
 
 #include "Kernel/MSSQL/AMSSQLConnection.h"
 #include "Kernel/MSSQL/AMSSQLCursor.h"
+#include "Kernel/MSSQL/DbLibrary.h"
 
 #include <vector>
 
@@ -36,4 +37,9 @@ bool MSSQLCatalogSession::run(const QString& statement, int columns, const RowSi
     }
     cursor.close();
     return !failed;
+}
+
+void MSSQLCatalogSession::cancel() {
+    m_cancelled.store(true);
+    DbLibrary::requestAttention(m_connection.GetConnectStructure());
 }

@@ -17,8 +17,8 @@ public:
 
     bool run(const QString& statement, int columns, const RowSink& sink, QString& error) override;
     QString literal(const QString& value) override { return DoubledQuotes(value); }
-    // The rows stop coming; closing the cursor then breaks the batch at the server.
-    void cancel() override { m_cancelled.store(true); }
+    // The rows stop coming, and a batch the server has not answered yet is broken there.
+    void cancel() override;
 
 private:
     AMSSQLConnection& m_connection;

@@ -1,13 +1,13 @@
 #include "Kernel/ConnectAttempt.h"
 
 #include "Kernel/AConnection.h"
+#include "Kernel/ParkedThreads.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <atomic>
-#include <thread>
 #include <vector>
 
 struct ConnectAttempt::State {
@@ -38,7 +38,7 @@ ConnectAttempt::Outcome ConnectAttempt::Run(QEventLoop::ProcessEventsFlags event
         return Outcome::Failed;
     }
     m_running = true;
-    std::thread([state = m_state, target = QPointer<QCoreApplication>(app)] {
+    ParkedThreads::Run([state = m_state, target = QPointer<QCoreApplication>(app)] {
         bool connected = false;
         std::vector<MessageBox::Request> boxes;
         {
@@ -67,7 +67,7 @@ ConnectAttempt::Outcome ConnectAttempt::Run(QEventLoop::ProcessEventsFlags event
                 }
             },
             Qt::QueuedConnection);
-    }).detach();
+    });
 
     QEventLoop loop;
     m_state->loop = &loop;

@@ -404,14 +404,14 @@ void ATreeElement::addCount(int count) {
 }
 
 void ATreeElement::refreshCount(ATreeElement* node) {
-    if (node == nullptr || node->m_countShown == 0 || node->m_item == nullptr || CountsHidden() ||
-        node->RecountOnWorker()) {
+    if (node == nullptr || node->m_countShown == 0 || node->m_item == nullptr || CountsHidden()) {
         return;
     }
-    const int count = node->checkChild();
-    if (count >= 0) {
-        node->ShowCount(count);
-    }
+    node->CountChildren([node](int count) {
+        if (count >= 0) {
+            node->ShowCount(count);
+        }
+    });
 }
 
 void ATreeElement::ShowCount(int count) {

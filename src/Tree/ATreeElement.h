@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -72,8 +73,13 @@ public:
     virtual void OnExpanding();
     // Switches the main frame's tool states off but for the connect commands.
     virtual void OnSetFocus();
-    // The number of children, or a negative number when the kind does not count them.
+    // The number of children as the node knows it without a server, or a negative number when
+    // the kind does not count them.
     virtual int checkChild();
+    // Tells show the number of children on the user-interface thread (a negative number: the
+    // expand button stays): at once when the node knows it, else when the server has answered,
+    // and not at all when the node has gone by then. The window never waits for the count.
+    virtual void CountChildren(const std::function<void(int count)>& show) { show(checkChild()); }
 
     // Object commands.
     void OnNewObject() override;
@@ -89,9 +95,6 @@ public:
     // A command of the node runs or waits on its connection's worker: its commands are grey
     // meanwhile, so that none is given twice.
     virtual bool CommandRuns() const { return false; }
-    // Sends the node's count again on its connection's worker, the label renewed when it
-    // arrives; false for a node that counts in line.
-    virtual bool RecountOnWorker() { return false; }
     virtual void OnEnableObject();
     virtual void OnDisableObject();
     virtual void OnDropUnusedColumns();
@@ -206,7 +209,7 @@ public:
 
     // Shows a positive count behind the item's label, when the options show counts.
     void addCount(int count);
-    // Counts the node again and rewrites the count behind its label.
+    // Counts the node again and rewrites the count behind its label when the count arrives.
     void refreshCount(ATreeElement* node);
     // Once a project has been read, where nothing was counted: the count behind the label, and
     // no expand button when there is nothing below, as a node that counts its children shows

@@ -180,26 +180,10 @@ bool ATreeFamilyElement::Create(AWorkTree* tree, ATreeElement* parent) {
             addCount(count);
         }
     };
-    if (CountsOnWorker() && !CountWithoutServer()) {
-        // The expand button until the count says there is nothing below.
-        InsertDummyElement(nullptr);
-        CountOnWorker(take);
-        return true;
-    }
-    const int count = checkChild();
-    if (count != 0) {
-        InsertDummyElement(nullptr);
-        take(count);
-    }
+    // The expand button until the count says there is nothing below.
+    InsertDummyElement(nullptr);
+    CountChildren(take);
     return true;
-}
-
-TreeListingLane* ATreeFamilyElement::QuietLane() const {
-    TreeListingLane* lane = TreeListingLane::Find(GetConnection());
-    if (lane != nullptr) {
-        lane->WaitForWorker();
-    }
-    return lane;
 }
 
 std::optional<int> ATreeFamilyElement::CountWithoutServer() {
@@ -218,33 +202,15 @@ std::optional<int> ATreeFamilyElement::CountWithoutServer() {
 }
 
 int ATreeFamilyElement::checkChild() {
+    return CountWithoutServer().value_or(-1);
+}
+
+void ATreeFamilyElement::CountChildren(const std::function<void(int count)>& show) {
     if (const std::optional<int> known = CountWithoutServer()) {
-        return *known;
+        show(*known);
+        return;
     }
-    QuietLane();
-    std::unique_ptr<CatalogSession> session = OpenSession();
-    if (!session) {
-        return -1;
-    }
-    if (const NodeRead::Sender send = CountSender(*session)) {
-        const NodeRead::Answer answer = send(*session);
-        return answer.outcome == NodeRead::Answer::Outcome::Ran ? answer.row.value(0).trimmed().toInt()
-                                                                : CountFailed(answer.error);
-    }
-    QString count;
-    QString error;
-    const QString statement = CountStatement(*session);
-    if (statement.isEmpty()) {
-        return CountFailed(QString());
-    }
-    const auto first = [&count](const QStringList& row) {
-        count = row.value(0);
-        return false;
-    };
-    if (!session->run(statement, 1, first, error)) {
-        return CountFailed(error);
-    }
-    return count.trimmed().toInt();
+    CountOnWorker(show);
 }
 
 QObject* ATreeFamilyElement::CommandContext() {
@@ -343,18 +309,6 @@ void ATreeFamilyElement::ReadOnWorker(NodeRead read) {
     TreeListingLane::Of(GetConnection()).Read(std::move(session), std::move(read));
 }
 
-bool ATreeFamilyElement::RecountOnWorker() {
-    if (!CountsOnWorker() || CountWithoutServer()) {
-        return false;
-    }
-    CountOnWorker([this](int count) {
-        if (count >= 0) {
-            ShowCount(count);
-        }
-    });
-    return true;
-}
-
 void ATreeFamilyElement::SettleCountAfterLoad() {
     // Without a connection (below a root whose reconnect failed) the file's picture stays.
     if (GetEntry() == nullptr || GetConnection() == nullptr) {
@@ -367,11 +321,7 @@ void ATreeFamilyElement::SettleCountAfterLoad() {
             ShowCount(count);
         }
     };
-    if (CountsOnWorker() && !CountWithoutServer()) {
-        CountOnWorker(settle);
-        return;
-    }
-    settle(checkChild());
+    CountChildren(settle);
 }
 
 bool ATreeFamilyElement::HasChildrenToMake() const {
@@ -625,8 +575,12 @@ void ATreeFamilyElement::SwitchDisconnect() {
     }
 }
 
-void ATreeFamilyElement::Disconnect(AConnection& connection) {
-    TreeListingLane::Close(&connection);
-    connection.disconnect();
+void ATreeFamilyElement::Disconnect(std::unique_ptr<AConnection> connection) {
+    const AConnection* closed = connection.get();
+    TreeListingLane::Close(closed,
+                           [connection = std::shared_ptr<AConnection>(std::move(connection))]() mutable {
+                               connection->disconnect();
+                               connection.reset();
+                           });
     SetConnection(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }

@@ -28,8 +28,11 @@ public:
 
     void InitializeClass(const QStringList* parameters) override;
     bool Create(AWorkTree* tree, ATreeElement* parent) override;
-    // -1 while counts are off or a project is read, or when the count fails.
+    // What the node knows without asking the server: -1 (the expand button) while counts are
+    // off or a project is read, and for a count the server must give (CountChildren).
     int checkChild() override;
+    // The count the server gives is sent on the connection's worker; -1 when it fails.
+    void CountChildren(const std::function<void(int count)>& show) override;
     void SettleCountAfterLoad() override;
     void OnExpanding() override;
     void RefreshNode() override;
@@ -47,7 +50,6 @@ public:
     void ListingBlock(std::deque<TreeFamilyChild>& children) override;
     void ListingEnded(bool ok, bool cancelled, const QString& error) override;
     bool CommandRuns() const override;
-    bool RecountOnWorker() override;
 
     using ATreeElement::Create;
 
@@ -92,13 +94,12 @@ protected:
     // The values the node's statements take beyond its identity (TreeFamilyStatements::Fill);
     // none by default.
     virtual TreeFamilyStatements::NamedValues StatementValues();
-    // What checkChild answers when the count fails: -1, the expand button.
+    // What the count answers when it fails: -1, the expand button.
     virtual int CountFailed(const QString& error);
-    // The system sends its counts on the connection's worker, behind the listings and commands
-    // there, and a folder shows its count when it arrives; off by default, counted in line.
-    virtual bool CountsOnWorker() const { return false; }
-    // What checkChild answers without asking the server (a row that always or never has
-    // children, counts off, a number the listing read); nothing when the count must be sent.
+    // The count known without asking the server (a row that always or never has children,
+    // counts off, a number the listing read); nothing when the count must be sent. Counts that
+    // are sent go on the connection's worker, behind the listings and commands there, and a
+    // folder shows its count when it arrives.
     virtual std::optional<int> CountWithoutServer();
     // The node's commands and counts on the worker go with it (TreeListingLane::Command).
     QObject* CommandContext();
@@ -145,9 +146,10 @@ protected:
     // and its tool state on exactly when the current node has a connection.
     static void AppendDisconnect();
     static void SwitchDisconnect();
-    // Ends the node's own connection: a listing still running on it is broken off and waited
-    // for, then the connection disconnects and the node has none.
-    void Disconnect(AConnection& connection);
+    // Ends the node's own connection, which it hands over: the node has none at once, a listing
+    // or command still running on it is broken off, and the connection disconnects and goes once
+    // the worker has sent its last statement.
+    void Disconnect(std::unique_ptr<AConnection> connection);
 
 private:
     bool HasChildrenToMake() const;
@@ -158,8 +160,6 @@ private:
     // last login again had failed: the connection node logs in again, says so in the output
     // window, and the listing runs once more. False when that login could not be made.
     bool ListAgainAfterLogin(bool sessionLost);
-    // The lane of the node's connection after its worker is done; null without a connection.
-    TreeListingLane* QuietLane() const;
     const TreeFamilyRow& m_row;
     QString m_ownerId;
     // Made at the first command or count on the worker.

@@ -67,8 +67,7 @@ public:
 
     void deInitElement() override {
         if (!SharesSourceConnection() && m_ownsConnection && m_connection) {
-            this->Disconnect(*m_connection);
-            m_connection.reset();
+            this->Disconnect(std::move(m_connection));
             m_ownsConnection = false;
         }
         Element::deInitElement();

@@ -21,15 +21,27 @@ bool ATreeLink::Create(AWorkTree* tree, ATreeElement* parent, ATreeElement* link
     }
     ATreeElement::Create(tree, *GetTitle(), linked->GetTheIconId(), linked->GetTheIconNo(), parent);
     m_linked = linked;
-    if (const int count = linked->checkChild(); count != 0) {
-        InsertDummyElement(nullptr);
-        addCount(count);
-    }
+    // The expand button until the linked node's count says there is nothing below.
+    InsertDummyElement(nullptr);
+    linked->CountChildren([this, alive = std::weak_ptr<void>(m_alive)](int count) {
+        if (alive.expired()) {
+            return;
+        }
+        if (count == 0) {
+            DeleteDummyElement();
+        } else {
+            addCount(count);
+        }
+    });
     return true;
 }
 
-int ATreeLink::checkChild() {
-    return m_linked != nullptr ? m_linked->checkChild() : 0;
+void ATreeLink::CountChildren(const std::function<void(int count)>& show) {
+    if (m_linked != nullptr) {
+        m_linked->CountChildren(show);
+    } else {
+        show(0);
+    }
 }
 
 void ATreeLink::OnExpanding() {

@@ -16,7 +16,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,6 +34,12 @@ std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes(
     return map;
 }
 
+// The lanes of closed connections whose worker still sends a statement.
+std::vector<std::unique_ptr<TreeListingLane>>& closedLanes() {
+    static std::vector<std::unique_ptr<TreeListingLane>> closed;
+    return closed;
+}
+
 } // namespace
 
 struct TreeListingLane::Job {
@@ -39,8 +47,7 @@ struct TreeListingLane::Job {
     // A command's own listener, which goes with the job.
     std::unique_ptr<Listener> command;
     std::unique_ptr<CatalogSession> session;
-    WaitCursor waitCursor;
-    std::thread worker;
+    std::optional<WaitCursor> waitCursor{std::in_place};
     std::mutex lock;
     // The worker's rows and the UI thread's: a turn takes the worker's all at once and hands it
     // the emptied ones, so neither thread frees what the other allocated while both run (the
@@ -74,15 +81,25 @@ TreeListingLane* TreeListingLane::Find(const AConnection* connection) {
     return it != lanes().end() ? it->second.get() : nullptr;
 }
 
-void TreeListingLane::Close(const AConnection* connection) {
+void TreeListingLane::Close(const AConnection* connection, std::function<void()> afterWorker) {
     const auto it = lanes().find(connection);
-    if (it == lanes().end()) {
+    std::unique_ptr<TreeListingLane> lane;
+    if (it != lanes().end()) {
+        lane = std::move(it->second);
+        lanes().erase(it);
+    }
+    if (!lane || !lane->m_job) {
+        if (afterWorker) {
+            afterWorker();
+        }
         return;
     }
-    std::unique_ptr<TreeListingLane> lane = std::move(it->second);
-    lanes().erase(it);
+    // Reads posted for the lane's next turn go with it.
+    lane->m_closed = true;
+    lane->m_afterWorker = std::move(afterWorker);
     lane->m_held.clear();
-    lane->Abandon();
+    lane->DropListener();
+    closedLanes().push_back(std::move(lane));
 }
 
 // A command as the lane runs it: its answer comes back when the worker has ended, its context's
@@ -175,7 +192,44 @@ TreeListingLane::TreeListingLane() {
 }
 
 TreeListingLane::~TreeListingLane() {
-    Abandon();
+    {
+        const std::lock_guard guard(m_workLock);
+        m_quit = true;
+    }
+    m_workWake.notify_one();
+    if (m_worker.joinable()) {
+        // Only at the program's end does a lane go while a job runs on its worker.
+        if (m_job) {
+            Cancel();
+        }
+        m_worker.join();
+    }
+}
+
+void TreeListingLane::PostWork(std::function<void()> work) {
+    {
+        const std::lock_guard guard(m_workLock);
+        m_work = std::move(work);
+    }
+    if (!m_worker.joinable()) {
+        m_worker = std::thread([this] { WaitForWork(); });
+    }
+    m_workWake.notify_one();
+}
+
+void TreeListingLane::WaitForWork() {
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::unique_lock wait(m_workLock);
+            m_workWake.wait(wait, [this] { return m_quit || m_work; });
+            if (!m_work) {
+                return;
+            }
+            work = std::exchange(m_work, {});
+        }
+        work();
+    }
 }
 
 bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> session, Work work) {
@@ -188,7 +242,7 @@ bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> 
     m_job->listener = listener;
     m_job->session = std::move(session);
     Job& job = *m_job;
-    job.worker = std::thread([this, &job, work = std::move(work)] { RunWorker(job, work); });
+    PostWork([this, &job, work = std::move(work)] { RunWorker(job, work); });
     return true;
 }
 
@@ -207,32 +261,41 @@ void TreeListingLane::RunWorker(Job& job, const Work& work) {
     QString error;
     const bool ok = work(*job.session, handOver, error);
     job.session->release();
+    bool post = false;
     {
+        // The job may go as soon as the lock is let go: the worker does not touch it after.
         std::lock_guard guard(job.lock);
         job.finished = true;
         job.ok = ok;
         job.error = error;
+        post = !job.drainPosted.exchange(true);
     }
-    PostDrain(job);
+    if (post) {
+        PostDrainTurn();
+    }
 }
 
 void TreeListingLane::PostDrain(Job& job) {
     if (!job.drainPosted.exchange(true)) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, posted = std::chrono::steady_clock::now()] {
-                // The window was kept busy since the rows came (a refresh removing the old
-                // children, say), or a turn waits already: it paints and runs its timers before
-                // the next turn.
-                if (m_drainTimer.isActive() ||
-                    std::chrono::steady_clock::now() - posted > std::chrono::milliseconds(TurnMs)) {
-                    DrainOnTimer();
-                } else {
-                    Drain();
-                }
-            },
-            Qt::QueuedConnection);
+        PostDrainTurn();
     }
+}
+
+void TreeListingLane::PostDrainTurn() {
+    QMetaObject::invokeMethod(
+        this,
+        [this, posted = std::chrono::steady_clock::now()] {
+            // The window was kept busy since the rows came (a refresh removing the old
+            // children, say), or a turn waits already: it paints and runs its timers before
+            // the next turn.
+            if (m_drainTimer.isActive() ||
+                std::chrono::steady_clock::now() - posted > std::chrono::milliseconds(TurnMs)) {
+                DrainOnTimer();
+            } else {
+                Drain();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TreeListingLane::DrainOnTimer() {
@@ -299,7 +362,7 @@ void TreeListingLane::Drain() {
                                           std::make_move_iterator(first + std::ptrdiff_t(count)));
         job.nextTaken += count;
         const bool last = job.takenAll && job.nextTaken == job.taken.size();
-        if (!block.empty() && !job.stop.load()) {
+        if (!block.empty() && !job.stop.load() && job.listener != nullptr) {
             job.listener->ListingBlock(block);
             if (!unchanged()) {
                 return;
@@ -325,17 +388,31 @@ void TreeListingLane::Finish() {
     // even while one of them waits for a statement of its own (SendWhileAnswering).
     m_draining = false;
     std::unique_ptr<Job> job = std::move(m_job);
-    if (job->worker.joinable()) {
-        job->worker.join();
-    }
     Listener* listener = job->listener;
     const std::unique_ptr<Listener> command = std::move(job->command);
     const bool cancelled = job->stop.load();
     const bool ok = job->ok && !cancelled;
     const QString error = job->error;
     job.reset();
+    if (m_closed) {
+        if (const std::function<void()> afterWorker = std::exchange(m_afterWorker, {})) {
+            afterWorker();
+        }
+        // Not while its own turn runs.
+        QMetaObject::invokeMethod(
+            qApp,
+            [this] {
+                std::erase_if(closedLanes(), [this](const std::unique_ptr<TreeListingLane>& closed) {
+                    return closed.get() == this;
+                });
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     const QPointer<TreeListingLane> self(this);
-    listener->ListingEnded(ok, cancelled, error);
+    if (listener != nullptr) {
+        listener->ListingEnded(ok, cancelled, error);
+    }
     // Inside a held action the lane goes on with the held ones once that action has returned.
     if (!self.isNull() && m_runningHeld == 0) {
         RunHeld();
@@ -407,6 +484,9 @@ void TreeListingLane::Read(std::unique_ptr<CatalogSession> session, NodeRead rea
         this,
         [this, batch = m_reads] {
             m_readsPosted = false;
+            if (m_closed) {
+                return;
+            }
             if (m_job) {
                 Run(NodeReadBatch::Command(batch, this));
                 return;
@@ -427,12 +507,6 @@ bool TreeListingLane::HasCommandOf(const QObject* context) const {
                        [context](const Held& held) { return held.command == context; });
 }
 
-void TreeListingLane::WaitForWorker() {
-    if (m_job && m_job->worker.joinable()) {
-        m_job->worker.join();
-    }
-}
-
 void TreeListingLane::Cancel() {
     if (!m_job || m_job->stop.exchange(true)) {
         return;
@@ -440,21 +514,20 @@ void TreeListingLane::Cancel() {
     m_job->session->cancel();
 }
 
-void TreeListingLane::Abandon() {
-    if (!m_job) {
-        return;
-    }
+void TreeListingLane::DropListener() {
     Cancel();
-    WaitForWorker();
-    m_job.reset();
+    m_job->listener = nullptr;
+    m_job->command.reset();
+    m_job->waitCursor.reset();
+    // The rows already taken go with the listener; those still coming are not put in.
+    m_job->taken.clear();
+    m_job->nextTaken = 0;
 }
 
 void TreeListingLane::Forget(Listener* listener) {
     std::erase_if(m_held, [listener](const Held& held) { return held.listener == listener; });
+    // The worker ends on its own, its rows dropped, and the lane goes on with what is held.
     if (m_job && m_job->listener == listener) {
-        Abandon();
-        // What was held behind the listing runs once the node has gone.
-        QMetaObject::invokeMethod(
-            this, [this] { RunHeld(); }, Qt::QueuedConnection);
+        DropListener();
     }
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -65,9 +66,11 @@ public:
     // The lane of the connection, made on first use.
     static TreeListingLane& Of(const AConnection* connection);
     static TreeListingLane* Find(const AConnection* connection);
-    // Before the connection goes: the listing is cancelled at the server and its worker waited
-    // for, its rows and the held actions dropped.
-    static void Close(const AConnection* connection);
+    // Before the connection goes: the running listing or command is broken at the server, its
+    // rows and answer dropped, and the held actions dropped. The window does not wait for the
+    // worker: afterWorker (the connection's disconnect and release) runs once the worker has
+    // sent its last statement, at once when nothing runs.
+    static void Close(const AConnection* connection, std::function<void()> afterWorker = {});
 
     ~TreeListingLane() override;
 
@@ -90,11 +93,10 @@ public:
     void Read(std::unique_ptr<CatalogSession> session, NodeRead read);
     // A command of the context runs or waits on the lane.
     bool HasCommandOf(const QObject* context) const;
-    // Returns when the worker has sent its last statement; its rows stay to be put in.
-    void WaitForWorker();
     // Breaks the running listing or command at the server.
     void Cancel();
-    // The listener goes: its listing ends without a word and its held actions are dropped.
+    // The listener goes: its listing is broken and ends without a word, and its held actions are
+    // dropped. What is held behind it runs once the worker has sent its last statement.
     void Forget(Listener* listener);
 
 private:
@@ -103,13 +105,19 @@ private:
 
     TreeListingLane();
     void StartCommand(Command command);
+    // Hands the work to the lane's worker thread, started at the first.
+    void PostWork(std::function<void()> work);
+    // The worker thread: runs each work handed to it, one at a time, until the lane goes.
+    void WaitForWork();
     void RunWorker(Job& job, const Work& work);
     void PostDrain(Job& job);
+    void PostDrainTurn();
     // The next turn of the drain, after the window's timers and paint.
     void DrainOnTimer();
     void Drain();
     void Finish();
-    void Abandon();
+    // The running job's listener and command go: its rows and answer are dropped and it is broken.
+    void DropListener();
     void RunHeld();
 
     std::unique_ptr<Job> m_job;
@@ -127,6 +135,15 @@ private:
     bool m_drainMissed = false;
     // The next turn of the drain (DrainOnTimer).
     QTimer m_drainTimer;
+    // The lane of a closed connection, kept until its worker has ended; then this runs.
+    bool m_closed = false;
+    std::function<void()> m_afterWorker;
+    // One thread per lane, kept while the lane lives: a job costs no thread of its own.
+    std::thread m_worker;
+    std::mutex m_workLock;
+    std::condition_variable m_workWake;
+    std::function<void()> m_work; // under m_workLock
+    bool m_quit = false;          // under m_workLock
     // The batch the next reads join until the worker takes it.
     std::shared_ptr<NodeReadBatch> m_reads;
     // The batch goes to the worker after this turn of the event loop.

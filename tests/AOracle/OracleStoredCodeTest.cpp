@@ -292,10 +292,11 @@ TEST_F(OracleStoredCodeTest, ATypeShowsItsAttributesInOrderAndEachMethodItsOwnPa
     for (int index = 1; index < 3; ++index) {
         ATreeElement* method = bar->FindElementByItem(again->GetEntry()->child(index));
         ASSERT_NE(method, nullptr);
-        const int counted = method->checkChild();
+        const std::optional<int> counted = Counted(method);
+        ASSERT_TRUE(counted.has_value());
         method->RefreshNode();
         ASSERT_TRUE(WaitFor([method] { return !ListingRuns(method); }));
-        EXPECT_EQ(counted, method->GetEntry()->childCount()) << qPrintable(Labels(method).join(u','));
+        EXPECT_EQ(*counted, method->GetEntry()->childCount()) << qPrintable(Labels(method).join(u','));
     }
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }

@@ -74,8 +74,9 @@ TEST_F(OracleTreeTest, DisconnectingDuringASlowListingEndsItAndTakesTheCopiesAlo
     schemas->OnExpanding();
     ASSERT_TRUE(ListingRuns(schemas));
     EXPECT_TRUE(frame->DisconnectElement(root, 0));
-    EXPECT_FALSE(FakeOracle::isLoggedOn(0));
     EXPECT_EQ(folder->GetEntry()->childCount(), 0) << "the copy went with its connection";
+    // The login goes once the worker is back from the broken listing.
+    EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(0); }));
     EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 1) << "only the folder stays";
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }

@@ -151,7 +151,8 @@ TEST_F(OracleWorkerCommandsTest, DisconnectingWhileTheServerHoldsADropBreaksItAn
     frame->ClearOutput();
     EXPECT_TRUE(frame->DisconnectElement(root, 0));
     EXPECT_TRUE(StandInReceived("^DROP VIEW", true)) << "the stand-in saw the break";
-    EXPECT_FALSE(FakeOracle::isLoggedOn(0));
+    // The login goes once the worker is back from the broken statement.
+    EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(0); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(Output(), QString()) << "the answer went with the login";
     EXPECT_EQ(waiting, 0);
@@ -234,8 +235,8 @@ TEST_F(OracleWorkerCommandsTest, CountsWhoseNodesOrLoginWentMeanwhileAreDropped)
     ASSERT_TRUE(WaitFor([] { return StandInReceived(OeViewsCount, false); }));
     EXPECT_TRUE(frame->DisconnectElement(root, 0));
     EXPECT_TRUE(StandInReceived(OeViewsCount, true)) << "the stand-in saw the break";
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(FakeOracle::isLoggedOn(0));
+    // The login goes once the worker is back from the broken count.
+    EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(0); }));
     EXPECT_EQ(waiting, 0);
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }

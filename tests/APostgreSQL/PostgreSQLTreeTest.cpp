@@ -271,7 +271,7 @@ TEST_F(PostgreSQLTreeTest, CountingFollowsTheOptions) {
         ASSERT_TRUE(Settled(root->GetConnection()));
         EXPECT_EQ(Label(views), QString::fromLatin1(c.label)) << c.checkChild << c.showCount << c.loading;
         EXPECT_EQ(views->GetEntry()->childCount(), c.children);
-        EXPECT_EQ(views->checkChild(), c.checkChild == QLatin1String("1") ? 1 : -1);
+        EXPECT_EQ(Counted(views), c.checkChild == QLatin1String("1") ? 1 : -1);
     }
 }
 

@@ -5,13 +5,24 @@
 #include "Kernel/MSSQL/AMSSQLCursor.h"
 #include "Tree/ATreeFolder.h"
 #include "Tree/DatabaseTreeFixture.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "support/CuttableProxy.h"
+#include "support/Heartbeat.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
 #include <gmock/gmock.h>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 using testing::ElementsAre;
 
@@ -294,6 +305,89 @@ TEST_F(MSSQLTreeTest, RefreshCountsAgain) {
     roles->RefreshNode();
     ASSERT_TRUE(WaitFor([&] { return !ListingRuns(roles); }));
     EXPECT_EQ(Label(roles), QStringLiteral("Roles [3]"));
+}
+
+// The folder's count waits for the server on the connection's worker: the window beats on and
+// the folder shows its expand button meanwhile; Escape breaks the count at the server, and the
+// folder then lists as before.
+TEST_F(MSSQLTreeTest, ACountTheServerHoldsLeavesTheWindowAnsweringAndEscapeBreaksIt) {
+    KORVANE_REQUIRE_PEER(server);
+    ATreeMSSQLRoot* root = Connect(server, server.password);
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(peer->overlay(
+        QJsonObject{{"SELECT COUNT(1) FROM sysdatabases", QJsonArray{QJsonObject{{"hold", true}}}}}));
+    ExpandWhileTheServerHolds(
+        root,
+        [&] {
+            EXPECT_THAT(Labels(root), ElementsAre("Databases"));
+            ATreeElement* databases = Child(root, QStringLiteral("Databases"));
+            ASSERT_NE(databases, nullptr);
+            EXPECT_EQ(databases->GetEntry()->childCount(), 1) << "the expand button before the count";
+        },
+        [&] {
+            ASSERT_TRUE(WaitFor([&] { return !peer->logged("held").isEmpty(); }));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+        });
+    EXPECT_EQ(peer->logged("attention").size(), 1) << "the count was broken at the server";
+    EXPECT_THAT(Labels(root), ElementsAre("Databases"));
+    ATreeElement* databases = Child(root, QStringLiteral("Databases"));
+    ASSERT_NE(databases, nullptr);
+    EXPECT_EQ(databases->GetEntry()->childCount(), 1);
+    ASSERT_TRUE(peer->overlay(QJsonObject{}));
+    Expand(databases);
+    EXPECT_EQ(Labels(databases), QStringList({"gone", "locked", "master", "o'neil", "shop"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+// Disconnecting while the server keeps a listing waiting (the network holds its answer) returns
+// at once and the window beats on; the connection goes once the worker has its answer.
+TEST_F(MSSQLTreeTest, DisconnectingWhileTheServerHoldsAListingReturnsAtOnce) {
+    KORVANE_REQUIRE_PEER(server);
+    CuttableProxy proxy(server.host, server.port.toInt());
+    ASSERT_NE(proxy.Port(), 0);
+    ServerSettings relayed = server;
+    relayed.host = QStringLiteral("127.0.0.1");
+    relayed.port = QString::number(proxy.Port());
+    ATreeMSSQLRoot* root = Connect(relayed, server.password);
+    ASSERT_NE(root, nullptr);
+    ATreeElement* databases = At(root, {"Databases"});
+    ASSERT_NE(databases, nullptr);
+    proxy.Hold(true);
+    bar->SelectAndMakeCurrent(databases->GetEntry());
+    databases->OnExpanding();
+    ASSERT_TRUE(ListingRuns(databases));
+
+    // Should the window wait for the worker, the network lets go after a while, so that the test
+    // fails instead of hanging.
+    std::mutex lock;
+    std::condition_variable returned;
+    bool done = false;
+    bool stuck = false;
+    std::thread guard([&] {
+        std::unique_lock wait(lock);
+        if (!returned.wait_for(wait, std::chrono::seconds(30), [&done] { return done; })) {
+            stuck = true;
+            proxy.Hold(false);
+        }
+    });
+    bar->SelectAndMakeCurrent(root->GetEntry());
+    boxes.answer(MessageBox::IdYes);
+    frame->GetAction(CommandId::Disconnect)->trigger();
+    {
+        const std::lock_guard hold(lock);
+        done = true;
+    }
+    returned.notify_one();
+    guard.join();
+    EXPECT_FALSE(stuck) << "the disconnect waited for the server";
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
+    Heartbeat heartbeat;
+    ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    proxy.Hold(false);
+    // The worker's break reaches the server once the network lets it through.
+    ASSERT_TRUE(WaitFor([&] { return !peer->logged("attention").isEmpty(); }));
 }
 
 TEST_F(MSSQLTreeTest, ABusyConnectionRefusesTheTree) {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 // A main frame with its work bar for the tests of a database tree, and the user's steps on it:
 // expanding a node until its listing is in, and reading the labels below it.
@@ -86,6 +87,17 @@ protected:
     }
 
     static QString Label(const ATreeElement* node) { return node->GetEntry()->text(0); }
+
+    // The node's count of its children as it comes from the connection's worker; none when it
+    // did not come.
+    static std::optional<int> Counted(ATreeElement* node) {
+        const auto count = std::make_shared<std::optional<int>>();
+        node->CountChildren([count](int counted) { *count = counted; });
+        if (!WaitFor([&count] { return count->has_value(); })) {
+            return std::nullopt;
+        }
+        return *count;
+    }
 
     // The count behind a folder's label ("Tables [5]"), 0 without one.
     static int CountInLabel(const QString& label) {

@@ -1,14 +1,59 @@
 #include "Settings/OptionIds.h"
+#include "Tree/ATreeLink.h"
 #include "TreeTestNodes.h"
 #include "platform/Strings.h"
 #include "platform/gui/NodeImages.h"
 
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using TreeElement = TreeFixture;
+
+// A folder whose count the server gives later, as a database folder's comes from the worker.
+class LateCountNode : public TestFolderNode {
+public:
+    void CountChildren(const std::function<void(int count)>& show) override { pending.push_back(show); }
+    std::vector<std::function<void(int count)>> pending;
+};
+
+// A link shows the expand button until the linked node's count arrives, then the count, or no
+// expand button when there is nothing below; a count that arrives once the link has gone is
+// dropped.
+TEST_F(TreeElement, ALinkShowsTheLinkedNodesCountWhenItArrives) {
+    auto* linked = new LateCountNode;
+    linked->SetTitle(QStringLiteral("Views"));
+    add(root(), linked);
+    const struct {
+        int count;
+        const char* label;
+        int children;
+    } cases[] = {{3, "Views [3]", 1}, {0, "Views", 0}, {-1, "Views", 1}};
+    const auto link = [&] {
+        auto* made = new ATreeLink(QString(), QStringLiteral("Views"));
+        made->SetTitle(QStringLiteral("Views"));
+        EXPECT_TRUE(made->Create(tree(), root(), linked));
+        bar()->RegisterTreeElement(made, made->GetEntry());
+        return made;
+    };
+    for (const auto& c : cases) {
+        ATreeLink* made = link();
+        EXPECT_EQ(made->GetEntry()->childCount(), 1) << "the expand button before the count";
+        ASSERT_EQ(linked->pending.size(), 1u);
+        const std::function<void(int)> answer = std::exchange(linked->pending, {}).front();
+        answer(c.count);
+        EXPECT_EQ(made->GetEntry()->text(0), QString::fromLatin1(c.label)) << c.count;
+        EXPECT_EQ(made->GetEntry()->childCount(), c.children) << c.count;
+    }
+    ATreeLink* gone = link();
+    ASSERT_EQ(linked->pending.size(), 1u);
+    bar()->DeleteChildElements(gone, true, false);
+    std::exchange(linked->pending, {}).front()(5);
+}
 
 TEST_F(TreeElement, CountsShowOnlyAboveZeroButAlwaysArmTheRefresh) {
     for (int count : {0, -1}) {

@@ -10,8 +10,10 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <semaphore>
+#include <utility>
 
 namespace {
 
@@ -171,5 +173,107 @@ TEST(TreeListingLane, DetachedItemsAreFreedOnlyInTurnsWithoutRowsToPutIn) {
     EXPECT_EQ(deletedAtBlock.back(), 0) << "nothing was freed while the rows went in";
     EXPECT_TRUE(WaitFor([&deleted] { return deleted == 9000; }));
     TreeListingLane::Close(connection);
+}
+
+// A session whose listing hangs at the server until the test lets it go; a break is noted and
+// does not end the wait, as with a server that does not answer.
+class HangingSession : public NoSession {
+public:
+    void cancel() override { cancelled.store(true); }
+    std::atomic<bool> cancelled{false};
+};
+
+struct HangingListing {
+    HangingListing() : connection(reinterpret_cast<const AConnection*>(&connectionKey)) {
+        auto hanging = std::make_unique<HangingSession>();
+        session = hanging.get();
+        started = TreeListingLane::Of(connection)
+                      .Start(&listener, std::move(hanging),
+                             [this](CatalogSession&, const TreeListingLane::Emit& handOver, QString&) {
+                                 handOver({{}, QStringLiteral("before the wait")});
+                                 answer.acquire();
+                                 handOver({{}, QStringLiteral("after the wait")});
+                                 workerEnded.store(true);
+                                 return true;
+                             });
+    }
+    // A test that failed early lets the worker end before the listing goes.
+    ~HangingListing() {
+        Answer();
+        WaitFor([this] { return workerEnded.load(); });
+        TreeListingLane::Close(connection);
+    }
+    void Answer() {
+        if (!std::exchange(answered, true)) {
+            answer.release();
+        }
+    }
+    NoSession connectionKey;
+    const AConnection* connection;
+    RecordingListener listener;
+    HangingSession* session = nullptr;
+    std::binary_semaphore answer{0};
+    bool answered = false;
+    std::atomic<bool> workerEnded{false};
+    bool started = false;
+};
+
+// A node that goes while its listing hangs does not wait for the worker: the listing is broken
+// and ends without a word, and what was held behind it waits until the worker has sent its last
+// statement, so that two statements never run on the connection at once.
+TEST(TreeListingLane, AForgottenListingHoldsWhatFollowsUntilItsWorkerHasEnded) {
+    HangingListing listing;
+    ASSERT_TRUE(listing.started);
+    TreeListingLane& lane = TreeListingLane::Of(listing.connection);
+    bool heldRan = false;
+    bool workerEndedWhenHeldRan = false;
+    RecordingListener next;
+    lane.Hold(&next, [&] {
+        heldRan = true;
+        workerEndedWhenHeldRan = listing.workerEnded.load();
+    });
+    lane.Forget(&listing.listener);
+    EXPECT_TRUE(listing.session->cancelled.load());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(heldRan);
+    EXPECT_TRUE(lane.Busy());
+    listing.Answer();
+    ASSERT_TRUE(WaitFor([&heldRan] { return heldRan; }));
+    EXPECT_TRUE(workerEndedWhenHeldRan);
+    EXPECT_EQ(listing.listener.ended, 0);
+    EXPECT_TRUE(listing.listener.titles.isEmpty()) << qPrintable(listing.listener.titles.join(u','));
+}
+
+// Closing a connection whose listing hangs returns at once: the listing is broken, its rows and
+// what was held dropped, and the connection is let go only once the worker has ended.
+TEST(TreeListingLane, ClosingALaneWhoseWorkerHangsLetsTheConnectionGoAfterIt) {
+    HangingListing listing;
+    ASSERT_TRUE(listing.started);
+    bool heldRan = false;
+    RecordingListener next;
+    TreeListingLane::Of(listing.connection).Hold(&next, [&heldRan] { heldRan = true; });
+    bool connectionLetGo = false;
+    bool workerEndedWhenLetGo = false;
+    TreeListingLane::Close(listing.connection, [&] {
+        connectionLetGo = true;
+        workerEndedWhenLetGo = listing.workerEnded.load();
+    });
+    EXPECT_TRUE(listing.session->cancelled.load());
+    EXPECT_EQ(TreeListingLane::Find(listing.connection), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(connectionLetGo);
+    listing.Answer();
+    ASSERT_TRUE(WaitFor([&connectionLetGo] { return connectionLetGo; }));
+    EXPECT_TRUE(workerEndedWhenLetGo);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(heldRan);
+    EXPECT_EQ(listing.listener.ended, 0);
+    EXPECT_TRUE(listing.listener.titles.isEmpty()) << qPrintable(listing.listener.titles.join(u','));
+
+    // Without a listing the connection goes at once.
+    bool idleLetGo = false;
+    TreeListingLane::Of(listing.connection);
+    TreeListingLane::Close(listing.connection, [&idleLetGo] { idleLetGo = true; });
+    EXPECT_TRUE(idleLetGo);
 }
 } // namespace

@@ -88,9 +88,11 @@ AOracleExplainPlanDlg::AOracleExplainPlanDlg()
 }
 
 AOracleExplainPlanDlg::~AOracleExplainPlanDlg() {
-    // A plan still being made is broken at the server before its session goes.
+    // A plan still being made is broken at the server; its session goes once the worker is done.
     if (m_session != nullptr) {
-        TreeListingLane::Close(m_session.get());
+        const AConnection* closed = m_session.get();
+        TreeListingLane::Close(closed, [session = std::shared_ptr<AOracleConnection>(
+                                            std::move(m_session))]() mutable { session.reset(); });
     }
 }
 
