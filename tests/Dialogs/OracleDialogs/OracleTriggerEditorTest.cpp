@@ -250,6 +250,7 @@ TEST_F(OracleTriggerEditorTest, PickingAnExistingTriggerLoadsItsHeaderAndBody) {
     EXPECT_EQ(Body(frame->GetBody()), QStringLiteral("BEGIN\r\n  :new.salary := 1;\r\nEND;"));
     EXPECT_FALSE(frame->GetBody()->IsTextModified());
     EXPECT_EQ(boxes.count(), 0);
+    grabToPng(frame, QStringLiteral("oracle-trigger-picked"));
 
     form->OnSaveobjects();
     EXPECT_THAT(Ddl(), ElementsAre("CREATE OR REPLACE TRIGGER HR.EMP_BI BEFORE INSERT OR UPDATE OF SALARY ON "
