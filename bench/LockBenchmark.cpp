@@ -149,6 +149,13 @@ private:
     QElapsedTimer m_clock;
 };
 
+// The window as the user has it before the first Refresh: its first listing painted, with what
+// showing the window left to paint (another window's repaint as this one takes the focus).
+void WaitShown(AConnectionReportView& view, int rows) {
+    PaintWatch watch(view.GetReportCtrl(), rows);
+    TreeBench::TurnUntil([&] { return !view.Working() && watch.shownMs >= 0; });
+}
+
 // A Refresh of the window until every row is in the list and the window has shown them.
 TreeBench::Sample Refreshed(AConnectionReportView& view, int rows) {
     // What the window had left to do before the user's next click.
@@ -188,7 +195,7 @@ int Run() {
     locks.resize(1000, 700);
     locks.show();
     locks.OnInitialUpdate();
-    TreeBench::TurnUntil([&] { return !locks.Working(); });
+    WaitShown(locks, 2 * Resources);
     Compare("lock manager Refresh, 2,000 locks over 1,000 resources, 500 waited for, 300 objects", locks,
             2 * Resources, connection, OracleSessionStatements::LockList(), 15, 3.0);
 
@@ -196,7 +203,7 @@ int Run() {
     sessions.resize(1000, 700);
     sessions.show();
     sessions.OnInitialUpdate();
-    TreeBench::TurnUntil([&] { return !sessions.Working(); });
+    WaitShown(sessions, Sessions);
     Compare("session manager Refresh, 5,000 sessions", sessions, Sessions, connection,
             OracleSessionStatements::SessionList(), 9, 1.5);
     return 0;

@@ -23,6 +23,7 @@
 #include "TreeBenchTiming.h"
 #include "platform/gui/ControlName.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <array>
@@ -75,6 +76,22 @@ double PlainCursorBaseline(AConnection* connection, const FinderStatement& state
     return Median(times);
 }
 
+// Returns once the widget has been painted.
+void WaitPainted(QWidget& widget) {
+    struct PaintSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    widget.installEventFilter(&watch);
+    while (!watch.seen) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    widget.removeEventFilter(&watch);
+}
+
 int Run() {
     RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
                    QStringLiteral("OracleClientLibrary"), QStringLiteral(KORVANE_FAKE_ORACLE_LIBRARY));
@@ -114,6 +131,9 @@ int Run() {
     tabs.SetAutoRefresh(0);
     tabs.TabBar()->setCurrentIndex(AllObjectsTab);
     AObjectFinderDialog* page = tabs.Page(AllObjectsTab);
+    // The page as the user has it before pressing Search: shown and painted, with the tab bar the
+    // switch repainted (its icons rendered), which is the tab switch's work, not the search's.
+    WaitPainted(*page);
     auto* search = qobject_cast<QPushButton*>(ControlName::Find(page, SearchButton));
     std::vector<Sample> searches;
     for (int run = 0; run < Runs; ++run) {

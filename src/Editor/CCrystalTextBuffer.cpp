@@ -121,20 +121,21 @@ void CCrystalTextBuffer::GetText(int startLine, int startChar, int endLine, int 
         text = m_lines[startLine].text.Mid(startChar, endChar - startChar);
         return;
     }
-    qsizetype size = 0;
-    for (int line = startLine; line <= endLine; ++line) {
-        size += m_lines[line].text.Length() + sep.size();
+    // Sized exactly and filled from the lines' own characters: no text per line, no shrinking copy.
+    const LineText& first = m_lines[startLine].text;
+    const LineText& last = m_lines[endLine].text;
+    qsizetype size = (first.Length() - startChar) + endChar + qsizetype(endLine - startLine) * sep.size();
+    for (int line = startLine + 1; line < endLine; ++line) {
+        size += m_lines[line].text.Length();
     }
     text.reserve(size);
-    const LineText& first = m_lines[startLine].text;
-    text += first.Mid(startChar, first.Length() - startChar);
+    first.AppendTo(text, startChar, first.Length() - startChar);
     for (int line = startLine + 1; line < endLine; ++line) {
         text += sep;
-        text += m_lines[line].text.ToString();
+        m_lines[line].text.AppendTo(text, 0, m_lines[line].text.Length());
     }
     text += sep;
-    text += m_lines[endLine].text.Mid(0, endChar);
-    text.squeeze();
+    last.AppendTo(text, 0, endChar);
 }
 
 int CCrystalTextBuffer::FindLineWithFlag(std::uint32_t flag) const {

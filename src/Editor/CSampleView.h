@@ -205,7 +205,7 @@ private:
     // tree list of the unit.
     void ReadSaveResult(const QStringList& lines);
     void ShowSaveResult(const QStringList& lines, const std::function<void()>& listErrors);
-    // The whole text for a save, lines joined with CR LF; empty for an editor of one empty line.
+    // The whole text for a save, lines joined with line feeds; empty for an editor of one empty line.
     QString TextToSave();
     // The tree list the saved unit appears in: of the parent node's kind on the view's
     // connection, the one of the unit's schema first; null for none.

@@ -1,5 +1,6 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/StoredCodeStatement.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CSampleDoc.h"
 #include "Editor/CSampleView.h"
 #include "Editor/EditorHost.h"
@@ -107,8 +108,11 @@ void CSampleView::OnSaveobjects() {
 QString CSampleView::TextToSave() {
     const int last = GetLineCount() - 1;
     QString text;
-    if (last >= 0 && (last > 0 || GetLineLength(0) > 0)) {
-        GetText(QPoint(0, 0), QPoint(GetLineLength(last), last), text);
+    const CCrystalTextBuffer* buffer = GetTextBuffer();
+    if (buffer != nullptr && last >= 0 && (last > 0 || GetLineLength(0) > 0)) {
+        // Joined as the server takes the lines, so that the statement is made in one copy.
+        static const QString lineFeed = QStringLiteral("\n");
+        buffer->GetText(0, 0, last, GetLineLength(last), text, &lineFeed);
     }
     return text;
 }

@@ -50,6 +50,17 @@ QString LineText::Mid(int position, int count) const {
     return QString::fromLatin1(reinterpret_cast<const char*>(Bytes()) + position, count);
 }
 
+void LineText::AppendTo(QString& text, int position, int count) const {
+    if (count <= 0) {
+        return;
+    }
+    if (m_wide) {
+        text.append(QStringView(Units() + position, count));
+    } else {
+        text.append(QLatin1StringView(reinterpret_cast<const char*>(Bytes()) + position, count));
+    }
+}
+
 bool LineText::IsAscii() const {
     if (m_wide) {
         return std::all_of(Units(), Units() + m_length, [](char16_t c) { return c < 0x80; });

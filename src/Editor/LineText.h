@@ -45,6 +45,8 @@ public:
 
     QString Mid(int position, int count) const;
     QString ToString() const { return Mid(0, m_length); }
+    // Appends the characters from the position on to the text, without a text of their own.
+    void AppendTo(QString& text, int position, int count) const;
     // True when every character is below U+0080.
     bool IsAscii() const;
 

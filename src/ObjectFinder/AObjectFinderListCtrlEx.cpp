@@ -1,5 +1,6 @@
 #include "ObjectFinder/AObjectFinderListCtrlEx.h"
 
+#include "Dialogs/Controls/CachedScrollBar.h"
 #include "Tree/TreeFamilyRow.h"
 
 #include <QHeaderView>
@@ -126,6 +127,10 @@ std::size_t AObjectFinderRows::MemoryUse() const {
 
 AObjectFinderListCtrlEx::AObjectFinderListCtrlEx(QWidget* parent)
     : QTableView(parent), m_rows(new AObjectFinderRows(this)) {
+    // While a search fills the list the bar's range grows with every block and its slider soon
+    // stops moving: the bar is painted again from its kept image, not drawn anew each block.
+    setVerticalScrollBar(new CachedScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal, this));
     setModel(m_rows);
     setItemDelegate(new CutCellTips(this));
     setShowGrid(true);

@@ -361,6 +361,32 @@ TEST(TextBuffer, BookmarkSearchWraps) {
     }
 }
 
+// Lines of one byte a character and lines of UTF-16 (the euro sign widens its line), empty ones
+// among them: every span reads exactly its characters, with the separator between lines.
+TEST(TextBuffer, GetTextReadsNarrowAndWideLinesExactly) {
+    CCrystalTextBuffer buffer;
+    Fill(buffer, {QStringLiteral("caf\u00e9"), QStringLiteral("5 \u20ac"), QString(), QStringLiteral("end")});
+    const QString lf = QStringLiteral("\n");
+    const struct {
+        int startLine, startChar, endLine, endChar;
+        const QString* separator;
+        QString expected;
+    } cases[] = {
+        {0, 0, 3, 3, nullptr, QStringLiteral("caf\u00e9\r\n5 \u20ac\r\n\r\nend")},
+        {0, 0, 3, 3, &lf, QStringLiteral("caf\u00e9\n5 \u20ac\n\nend")},
+        {0, 4, 1, 3, &lf, QStringLiteral("\n5 \u20ac")},
+        {1, 2, 3, 0, &lf, QStringLiteral("\u20ac\n\n")},
+        {1, 1, 1, 3, &lf, QStringLiteral(" \u20ac")},
+        {2, 0, 3, 1, nullptr, QStringLiteral("\r\ne")},
+    };
+    for (const auto& c : cases) {
+        QString text = QStringLiteral("left over");
+        buffer.GetText(c.startLine, c.startChar, c.endLine, c.endChar, text, c.separator);
+        EXPECT_EQ(text, c.expected) << c.startLine << "," << c.startChar << " to " << c.endLine << ","
+                                    << c.endChar;
+    }
+}
+
 TEST(TextBuffer, GetTextAndHelpers) {
     CCrystalTextBuffer buffer;
     Fill(buffer, {"abc", "def", "ghi"});

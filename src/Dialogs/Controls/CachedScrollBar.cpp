@@ -41,12 +41,10 @@ void CachedScrollBar::paintEvent(QPaintEvent* event) {
                     option.orientation,
                     option.direction,
                     option.state,
-                    option.minimum,
-                    option.maximum,
-                    option.sliderPosition,
-                    option.sliderValue,
-                    option.singleStep,
-                    option.pageStep,
+                    style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+                    option.minimum == option.maximum,
+                    option.sliderPosition == option.minimum,
+                    option.sliderPosition == option.maximum,
                     option.upsideDown};
     auto kept = std::find_if(m_kept.begin(), m_kept.end(), [&look](const Kept& entry) {
         return !entry.image.isNull() && entry.look == look;

@@ -2,14 +2,16 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QScrollBar>
 #include <QStyle>
 #include <array>
 
 // A scroll bar that keeps the images of its last paints and shows one again while nothing the
-// style draws the bar from has changed. The style fills a tall bar's groove and slider with
-// gradients, which the painter splits over worker threads and waits for: a list whose bar goes
-// and comes back each time it is emptied and filled would pay that on every refill. Under the
+// style draws the bar from has changed: its size, look and state, and where its slider lies. The
+// style fills a tall bar's groove and slider with gradients, which the painter splits over worker
+// threads and waits for: a list whose bar goes and comes back each time it is emptied and filled
+// would pay that on every refill, and a list filling block by block on every block. Under the
 // mouse, while a button is down, or in a style whose bars fade in and out, the style draws the
 // bar on every paint, as a plain scroll bar does.
 class CachedScrollBar : public QScrollBar {
@@ -30,12 +32,12 @@ private:
         Qt::Orientation orientation = Qt::Vertical;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         QStyle::State state;
-        int minimum = 0;
-        int maximum = 0;
-        int position = 0;
-        int value = 0;
-        int singleStep = 0;
-        int pageStep = 0;
+        // Where the style puts the slider, and the ends it is at: a bar whose range grows while
+        // its slider stays where it was drawn looks the same.
+        QRect slider;
+        bool nothingToScroll = false;
+        bool atStart = false;
+        bool atEnd = false;
         bool upsideDown = false;
         friend bool operator==(const Look&, const Look&) = default;
     };

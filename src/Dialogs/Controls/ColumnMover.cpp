@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -14,6 +15,20 @@ QListWidget* NewColumnList(ColumnMover::Order order) {
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setSortingEnabled(order == ColumnMover::Order::Sorted);
     return list;
+}
+
+// Puts the texts into the empty list in one insertion: a sorted list takes them in the order it
+// keeps (a plain comparison of the texts, as its items compare), so that it need not place each
+// one by itself.
+void AddAll(QListWidget* list, QStringList texts) {
+    if (!list->isSortingEnabled()) {
+        list->addItems(texts);
+        return;
+    }
+    std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return a < b; });
+    list->setSortingEnabled(false);
+    list->addItems(texts);
+    list->setSortingEnabled(true);
 }
 
 QStringList Texts(const QListWidget* list) {
@@ -80,17 +95,20 @@ ColumnMover::ColumnMover(const QString& availableCaption, const QString& chosenC
 
 void ColumnMover::SetAvailable(const QStringList& columns) {
     Clear();
-    m_available->addItems(columns);
+    AddAll(m_available, columns);
 }
 
 void ColumnMover::SetColumns(const QStringList& available, const QStringList& chosen) {
     Clear();
+    QStringList offered;
+    offered.reserve(available.size());
     for (const QString& column : available) {
         if (!chosen.contains(column)) {
-            m_available->addItem(column);
+            offered << column;
         }
     }
-    m_chosen->addItems(chosen);
+    AddAll(m_available, offered);
+    AddAll(m_chosen, chosen);
 }
 
 void ColumnMover::Choose(const QString& column) {

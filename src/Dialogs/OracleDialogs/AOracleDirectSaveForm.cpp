@@ -54,7 +54,14 @@ AOracleConnection* AOracleDirectSaveForm::Oracle() const {
 void AOracleDirectSaveForm::OnUpdate() {
     ConnectionTurn::Take(GetConnection(), this, [this] {
         WaitCursor wait;
+        // Grey once for the whole load: each dictionary query would otherwise grey the form and
+        // all its controls and give them back, and the form be painted again between the queries.
+        const bool disabledBefore = testAttribute(Qt::WA_ForceDisabled);
+        setEnabled(false);
         WhileLoading([this] { LoadForm(); });
+        if (!disabledBefore) {
+            setEnabled(true);
+        }
     });
 }
 

@@ -7,6 +7,7 @@
 #include "Dialogs/Controls/MacButtons/ARadioButton.h"
 #include "Dialogs/Controls/UpperCaseValidator.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"
+#include "Dialogs/OracleDialogs/OracleFormQuery.h"
 #include "Dialogs/OracleDialogs/OracleFormStringIds.h"
 #include "Dialogs/OracleDialogs/OracleObjectTextStringIds.h"
 #include "Dialogs/OracleDialogs/OracleTriggerFormStringIds.h"
@@ -238,20 +239,28 @@ int AOracleTriggerDlg::LoadData(const QString& schema, const QString& trigger) {
 }
 
 void AOracleTriggerDlg::FillNames(int box, const QString& statement, int image) {
-    if (const std::optional<QList<QStringList>> rows = Query(statement, 1); rows) {
+    ShowNames(box, Query(statement, 1), image);
+}
+
+void AOracleTriggerDlg::ShowNames(int box, const std::optional<QList<QStringList>>& rows, int image) {
+    if (rows) {
         static_cast<AOracleIconListBox*>(GetDlgItem(box))->InsertTheItems(image, FirstColumn(*rows));
     }
 }
 
-void AOracleTriggerDlg::FillSchemas(const QString& selected) {
+void AOracleTriggerDlg::ShowSchemas(const std::optional<QList<QStringList>>& rows, const QString& selected) {
     ResetContent(Schema);
-    FillNames(Schema, AOracleUtil::GetSQLSchema(), SchemaImage);
+    ShowNames(Schema, rows, SchemaImage);
     static_cast<AOracleIconListBox*>(GetDlgItem(Schema))->SelectTheItem(selected);
 }
 
 void AOracleTriggerDlg::SetTriggers(const QString& schema, const QString& trigger) {
+    ShowTriggers(Query(TriggersQuery(schema), 1), trigger);
+}
+
+void AOracleTriggerDlg::ShowTriggers(const std::optional<QList<QStringList>>& rows, const QString& trigger) {
     ResetContent(Trigger);
-    FillNames(Trigger, TriggersQuery(schema), TriggerImage);
+    ShowNames(Trigger, rows, TriggerImage);
     if (!trigger.isEmpty()) {
         static_cast<AOracleIconListBox*>(GetDlgItem(Trigger))->SelectTheItem(trigger);
     } else {
@@ -271,11 +280,12 @@ void AOracleTriggerDlg::SetTablesAndViews(const QString& schema) {
 }
 
 void AOracleTriggerDlg::FillColumns(const QString& owner, const QString& table, const QStringList& chosen) {
-    QStringList columns;
-    if (const std::optional<QList<QStringList>> rows = Query(ColumnsQuery(owner, table), 1); rows) {
-        columns = FirstColumn(*rows);
-    }
-    m_columns->SetColumns(columns, chosen);
+    ShowColumns(Query(ColumnsQuery(owner, table), 1), chosen);
+}
+
+void AOracleTriggerDlg::ShowColumns(const std::optional<QList<QStringList>>& rows,
+                                    const QStringList& chosen) {
+    m_columns->SetColumns(rows ? FirstColumn(*rows) : QStringList(), chosen);
 }
 
 void AOracleTriggerDlg::LoadCreate(const QString& schema) {
@@ -299,23 +309,30 @@ void AOracleTriggerDlg::LoadCreate(const QString& schema) {
 
 void AOracleTriggerDlg::LoadAlter(const QString& schema, const QStringList& details) {
     const QString trigger = details[OracleTriggerStatements::TriggerName];
-    FillSchemas(schema);
+    m_tableOwner = details[TableOwner];
+    // The dictionary reads of the form in one turn on the worker.
+    enum { SchemaRows, TimeRows, TriggerRows, ChosenRows, ColumnRows };
+    std::vector<std::optional<QList<QStringList>>> rows =
+        OracleFormQuery::RowsOfEach(GetConnection(),
+                                    {{AOracleUtil::GetSQLSchema(), 1},
+                                     {TimesQuery(schema, trigger), 2},
+                                     {TriggersQuery(schema), 1},
+                                     {UpdateColumnsQuery(schema, trigger), 1},
+                                     {ColumnsQuery(m_tableOwner, details[TableName]), 1}},
+                                    this);
+    ShowSchemas(rows[SchemaRows], schema);
     ResetContent(Table);
     AddEntry(Table, details[TableName],
              details[BaseObjectType] == QLatin1String("VIEW") ? ViewImage : TableImage);
     SetCurSel(Table, 0);
-    m_tableOwner = details[TableOwner];
     m_loadedEnabled = details[Status] != QLatin1String("DISABLED");
-    ShowTimes(schema, trigger);
-    SetTriggers(schema, trigger);
-    QStringList chosen;
-    if (const std::optional<QList<QStringList>> rows = Query(UpdateColumnsQuery(schema, trigger), 1); rows) {
-        chosen = FirstColumn(*rows);
-    }
+    ShowTimes(rows[TimeRows]);
+    ShowTriggers(rows[TriggerRows], trigger);
+    const QStringList chosen = rows[ChosenRows] ? FirstColumn(*rows[ChosenRows]) : QStringList();
     if (const std::optional<Header> header = FromDictionary(RowOf(details, chosen)); header) {
         ShowHeader(*header);
     }
-    FillColumns(m_tableOwner, details[TableName], chosen);
+    ShowColumns(rows[ColumnRows], chosen);
     EnableControl(Schema, false);
     EnableControl(Table, false);
     EnableControl(Trigger, false);
@@ -341,8 +358,7 @@ void AOracleTriggerDlg::ShowHeader(const Header& header) {
     SetControlText(OldAs, header.oldName);
 }
 
-void AOracleTriggerDlg::ShowTimes(const QString& owner, const QString& trigger) {
-    const std::optional<QList<QStringList>> times = Query(TimesQuery(owner, trigger), 2);
+void AOracleTriggerDlg::ShowTimes(const std::optional<QList<QStringList>>& times) {
     const QStringList row = times && !times->isEmpty() ? times->first() : QStringList();
     SetControlText(Created, row.value(0));
     SetControlText(Modified, row.value(1));

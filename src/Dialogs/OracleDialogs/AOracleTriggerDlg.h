@@ -57,12 +57,17 @@ private:
     // The table or view a new trigger opened from its Triggers folder is on; empty otherwise.
     QString FolderTable();
     void ShowHeader(const OracleTriggerStatements::Header& header);
-    void ShowTimes(const QString& owner, const QString& trigger);
-    void FillSchemas(const QString& selected);
+    // The controls filled from the rows of their queries; a failed query (no rows) leaves its
+    // control empty. The Fill and Set forms run their query first.
+    void ShowTimes(const std::optional<QList<QStringList>>& times);
+    void ShowSchemas(const std::optional<QList<QStringList>>& rows, const QString& selected);
     void FillNames(int box, const QString& statement, int image);
+    void ShowNames(int box, const std::optional<QList<QStringList>>& rows, int image);
     void SetTriggers(const QString& schema, const QString& trigger);
+    void ShowTriggers(const std::optional<QList<QStringList>>& rows, const QString& trigger);
     void SetTablesAndViews(const QString& schema);
     void FillColumns(const QString& owner, const QString& table, const QStringList& chosen);
+    void ShowColumns(const std::optional<QList<QStringList>>& rows, const QStringList& chosen);
     // The defaults of a new trigger: before, insert, each row.
     void ClearTrigger();
     // The controls that the timing, level and events allow.

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class AConnection;
 class QWidget;
@@ -21,6 +22,19 @@ namespace OracleFormQuery {
 std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& statement, int columns,
                                        bool* cut = nullptr, bool* describeFailed = nullptr,
                                        QWidget* window = nullptr);
+
+// A query of a batch: the statement and the columns it reads.
+struct Asked {
+    QString statement;
+    int columns;
+};
+
+// The rows of each query, in the order asked, all sent in one turn on the connection's worker
+// while the window answers, so that the window waits for the worker once, not once per query.
+// Each query fails or gives its rows as Rows would, its server text going into the output window
+// in the order asked.
+std::vector<std::optional<QList<QStringList>>>
+RowsOfEach(AConnection* connection, const std::vector<Asked>& queries, QWidget* window = nullptr);
 
 // One line into the output window.
 void ShowLine(const QString& line);

@@ -34,6 +34,13 @@ TEST(CachedScrollBar, ShowsWhatAPlainBarShowsInEveryStateAndAfterEveryChange) {
         {"disabled", Qt::Vertical, {16, 300}, 100, 10, 40, false},
         {"wide", Qt::Horizontal, {900, 16}, 480, 900, 120, true},
         {"tall, at the top again", Qt::Vertical, {16, 700}, 4967, 33, 0, true},
+        // A list filling: the range grows while the slider stays at its shortest at the top, then
+        // the slider moves by less than a pixel, then just off the end.
+        {"longer, at the top", Qt::Vertical, {16, 700}, 99967, 33, 0, true},
+        {"longer still, at the top", Qt::Vertical, {16, 700}, 199967, 33, 0, true},
+        {"longer still, one step down", Qt::Vertical, {16, 700}, 199967, 33, 1, true},
+        {"longer still, at the end", Qt::Vertical, {16, 700}, 199967, 33, 199967, true},
+        {"longer still, one step before the end", Qt::Vertical, {16, 700}, 199967, 33, 199966, true},
     };
     QWidget window;
     window.resize(1000, 800);

@@ -95,3 +95,17 @@ TEST(ColumnMover, ChooseMovesOnlyExactNamesAndAFreshListEmptiesTheChosenOnes) {
 }
 
 } // namespace
+
+TEST(ColumnMover, ALoadedChoiceInSortedListsIsInOrderAndMovesStayInOrder) {
+    ColumnMover mover(QString(), QString(), ColumnMover::Order::Sorted);
+    // Upper case sorts before lower case and the underscore between them, as the items compare.
+    mover.SetColumns({"b_col", "ZED", "a_col", "_X", "Emp", "HIRED"}, {"HIRED", "a_col"});
+    EXPECT_EQ(mover.AvailableColumns(), (QStringList{"Emp", "ZED", "_X", "b_col"}));
+    EXPECT_EQ(mover.ChosenColumns(), (QStringList{"HIRED", "a_col"}));
+
+    mover.Choose(QStringLiteral("Emp"));
+    EXPECT_EQ(mover.ChosenColumns(), (QStringList{"Emp", "HIRED", "a_col"}));
+    mover.ChosenList()->item(2)->setSelected(true); // a_col
+    mover.MoveColumns(Move::SelectedToAvailable);
+    EXPECT_EQ(mover.AvailableColumns(), (QStringList{"ZED", "_X", "a_col", "b_col"}));
+}

@@ -250,12 +250,39 @@ TEST_F(OracleTriggerEditorTest, PickingAnExistingTriggerLoadsItsHeaderAndBody) {
     EXPECT_EQ(Body(frame->GetBody()), QStringLiteral("BEGIN\r\n  :new.salary := 1;\r\nEND;"));
     EXPECT_FALSE(frame->GetBody()->IsTextModified());
     EXPECT_EQ(boxes.count(), 0);
+    // The form laid out as it shows, once the layout requests of its filling are handled.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    grabToPng(frame, QStringLiteral("oracle-trigger-picked"));
 
     form->OnSaveobjects();
     EXPECT_THAT(Ddl(), ElementsAre("CREATE OR REPLACE TRIGGER HR.EMP_BI BEFORE INSERT OR UPDATE OF SALARY ON "
                                    "HR.EMPLOYEES REFERENCING OLD AS OLD NEW AS NEW FOR EACH ROW WHEN "
                                    "(new.salary > 0) BEGIN\n  :new.salary := 1;\nEND; "));
     EXPECT_EQ(LastLine(), QStringLiteral("Trigger HR.EMP_BI has been altered."));
+}
+
+// The load reads the dictionary in one turn: a read the server refuses says why once, in the
+// output window, and leaves its own control empty while the others show what theirs read.
+TEST_F(OracleTriggerEditorTest, ALoadReadTheServerRefusesSaysWhyAndTheOtherReadsStillShow) {
+    AddTrigger({.name = "EMP_BU", .event = "UPDATE", .updateOf = {"SALARY"}});
+    FakeOracle::everySession()
+        .onPattern("^SELECT column_name FROM   sys.all_tab_columns ")
+        .error(942, "ORA-00942: table or view does not exist");
+    AOracleTriggerChildFrame* frame = OpenNew();
+    ASSERT_NE(frame, nullptr);
+    Form* form = frame->GetForm();
+    Pick(form, Form::Trigger, QStringLiteral("EMP_BU"));
+    ASSERT_EQ(form->IsAlterMode(), 1);
+    EXPECT_EQ(OutputLines().filter(QStringLiteral("ORA-00942")),
+              QStringList{QStringLiteral("ORA-00942: table or view does not exist")});
+    EXPECT_TRUE(form->GetEntries(Form::TableColumns).isEmpty());
+    EXPECT_EQ(form->GetEntries(Form::UpdateColumns), QStringList{QStringLiteral("SALARY")});
+    EXPECT_EQ(form->GetControlText(Form::Created), QStringLiteral("03-04-2026 03:06:07"));
+    EXPECT_EQ(form->GetControlText(Form::Schema), QStringLiteral("HR"));
+    EXPECT_TRUE(form->GetEntries(Form::Trigger).contains(QStringLiteral("EMP_BU")));
+    EXPECT_EQ(form->GetCheck(Form::Update), 1);
+    EXPECT_TRUE(form->isEnabled()) << "the form is given back after its load";
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
 // A new trigger is created, never put over one of the same name: the server's refusal is shown and
