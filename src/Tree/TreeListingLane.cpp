@@ -1,6 +1,7 @@
 #include "Tree/TreeListingLane.h"
 
 #include "Tree/CWorkBar.h"
+#include "Tree/LaneWorker.h"
 #include "Tree/NodeReadBatch.h"
 #include "platform/EscapeKey.h"
 #include "platform/ProgressDisplay.h"
@@ -40,7 +41,6 @@ struct TreeListingLane::Job {
     std::unique_ptr<Listener> command;
     std::unique_ptr<CatalogSession> session;
     WaitCursor waitCursor;
-    std::thread worker;
     std::mutex lock;
     // The worker's rows and the UI thread's: a turn takes the worker's all at once and hands it
     // the emptied ones, so neither thread frees what the other allocated while both run (the
@@ -188,7 +188,10 @@ bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> 
     m_job->listener = listener;
     m_job->session = std::move(session);
     Job& job = *m_job;
-    job.worker = std::thread([this, &job, work = std::move(work)] { RunWorker(job, work); });
+    if (!m_worker) {
+        m_worker = std::make_unique<LaneWorker>();
+    }
+    m_worker->Run([this, &job, work = std::move(work)] { RunWorker(job, work); });
     return true;
 }
 
@@ -325,9 +328,7 @@ void TreeListingLane::Finish() {
     // even while one of them waits for a statement of its own (SendWhileAnswering).
     m_draining = false;
     std::unique_ptr<Job> job = std::move(m_job);
-    if (job->worker.joinable()) {
-        job->worker.join();
-    }
+    m_worker->Wait();
     Listener* listener = job->listener;
     const std::unique_ptr<Listener> command = std::move(job->command);
     const bool cancelled = job->stop.load();
@@ -428,8 +429,8 @@ bool TreeListingLane::HasCommandOf(const QObject* context) const {
 }
 
 void TreeListingLane::WaitForWorker() {
-    if (m_job && m_job->worker.joinable()) {
-        m_job->worker.join();
+    if (m_job) {
+        m_worker->Wait();
     }
 }
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 class AConnection;
+class LaneWorker;
 class NodeReadBatch;
 class QWidget;
 struct NodeRead;
@@ -112,6 +112,8 @@ private:
     void Abandon();
     void RunHeld();
 
+    // The thread the lane's listings and commands run on, from the first one on.
+    std::unique_ptr<LaneWorker> m_worker;
     std::unique_ptr<Job> m_job;
     struct Held {
         Listener* listener;
