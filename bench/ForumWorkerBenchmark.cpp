@@ -117,6 +117,8 @@ struct WorkClass {
     std::function<bool()> done;
     // The same statements sent in line.
     std::function<void()> inLine;
+    // The answer was not the work's result (a text no forum took): nothing of it is measured.
+    std::function<bool()> failed;
 };
 
 double InLineMs(const std::function<void()>& work) {
@@ -133,6 +135,11 @@ void Measure(const WorkClass& work, Locker& locker) {
         return;
     }
     const Sample held = TreeBench::Measure(work.give, work.done);
+    if (work.failed && work.failed()) {
+        BenchFigure::NotMeasured(std::string(work.name) + " stall", 50, "ms", "the work failed");
+        BenchFigure::NotMeasured(std::string(work.name) + " time", 1.2, "x", "the work failed");
+        return;
+    }
     std::printf(
         "%-11s held %d ms: %8.1f ms, longest stall %6.1f ms (target <= 50), on the CPU at most %6.1f ms\n",
         work.name, HeldMs, held.totalMs, held.stallMs, held.busyStallMs);
@@ -148,6 +155,10 @@ void Measure(const WorkClass& work, Locker& locker) {
     for (int run = 0; run < Runs; ++run) {
         plain.push_back(InLineMs(work.inLine));
         times.push_back(TreeBench::Measure(work.give, work.done).totalMs);
+        if (work.failed && work.failed()) {
+            BenchFigure::NotMeasured(std::string(work.name) + " time", 1.2, "x", "the work failed");
+            return;
+        }
     }
     const double median = Median(times), baseline = Median(plain);
     std::printf("%-11s undelayed: median %.1f ms against %.1f ms in line\n", work.name, median, baseline);
@@ -195,11 +206,14 @@ int Run() {
                                   Account};
 
     std::optional<ForumSending> sending;
+    bool answered = false;
     bool sent = false;
     QObject context;
     const WorkClass classes[] = {
-        {"forum list", QStringLiteral("korvane_forum2.thread WRITE, korvane_forum.thread WRITE"),
-         [list] { list->FullRefresh(); }, [list] { return !list->IsReading(); },
+        {"forum list",
+         QStringLiteral("korvane_forum2.thread WRITE, korvane_forum.thread WRITE"),
+         [list] { list->FullRefresh(); },
+         [list] { return !list->IsReading(); },
          [&inLine, list] {
              std::vector<ForumThreads::Row> rows;
              for (int i = 0; i < inLine->Count(); ++i) {
@@ -209,23 +223,27 @@ int Run() {
              ForumThreads::SortNewestFirst(rows);
              // The list repaints with its rows, as after every listing.
              list->GetReportCtrl().viewport()->repaint();
-         }},
+         },
+         {}},
         {"forum post", QStringLiteral("korvane_forum.thread WRITE"),
          [&] {
-             sent = false;
+             answered = sent = false;
              sending = ForumSending::Reply(forums, 1, ReplyThread, ReplyBoard);
-             sending->Send(
-                 {post.headline, 0, post.text}, {&context, nullptr, QStringLiteral("bench")},
-                 [&sent](const ForumSending::Result& result, bool) { sent = !result.sentTo.isEmpty(); });
+             sending->Send({post.headline, 0, post.text}, {&context, nullptr, QStringLiteral("bench")},
+                           [&answered, &sent](const ForumSending::Result& result, bool) {
+                               answered = true;
+                               sent = !result.sentTo.isEmpty();
+                           });
          },
-         [&sent] { return sent; },
+         [&answered] { return answered; },
          [&] {
              AMySqlConnection& connection = *inLine->ConnectedConnection(1);
              // The stored account, read and checked before the text goes.
              const auto account = ForumAccounts::Read(QStringLiteral("KorvaneSQL"));
              ForumAccounts::CheckAccount(connection, server.makerDatabase, account->user, account->password);
              ForumPosting::SendReply(connection, server.makerDatabase, ReplyThread, post);
-         }},
+         },
+         [&sent] { return !sent; }},
     };
     for (const WorkClass& work : classes)
         Measure(work, locker);

@@ -187,7 +187,7 @@ void AForumThreadDlg::PaintArea(QPainter& painter, const QRect& area) {
         QRegion(area) - QRegion(0, 0, ForumThreadLayout::ContentRight, m_layout.TotalHeight());
     for (const QRect& part : uncovered)
         painter.fillRect(part, palette().color(QPalette::Base));
-    ForumPaintSurface surface(painter, m_resources, m_pictures);
+    ForumPaintSurface surface(painter, m_resources, m_pictures, m_texts);
     DrawPicture(&surface, 1, area);
 }
 

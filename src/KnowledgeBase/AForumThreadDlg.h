@@ -5,6 +5,7 @@
 #include "KnowledgeBase/ForumDrawingResources.h"
 #include "KnowledgeBase/ForumPageAhead.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
+#include "KnowledgeBase/ForumTextLayouts.h"
 #include "KnowledgeBase/ForumThreadLayout.h"
 #include "KnowledgeBase/ForumThreadReader.h"
 
@@ -98,6 +99,7 @@ private:
     int m_refresh = 0;
     ForumDrawingResources m_resources;
     ForumPictures m_pictures;
+    ForumTextLayouts m_texts{m_resources};
     ForumThreadLayout m_layout{m_resources};
     int m_totalHeight = InitialTotalHeight;
     int m_width = ForumThreadLayout::ContentRight;

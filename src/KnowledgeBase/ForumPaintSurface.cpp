@@ -1,10 +1,12 @@
 #include "KnowledgeBase/ForumPaintSurface.h"
 
 #include "KnowledgeBase/ForumDrawingResources.h"
+#include "KnowledgeBase/ForumTextLayouts.h"
 #include "platform/gui/SmileyImages.h"
 #include "platform/gui/StarImages.h"
 
 #include <QPainter>
+#include <QTextLine>
 #include <algorithm>
 
 namespace {
@@ -54,9 +56,19 @@ const QPixmap& ForumPictures::Picture(ForumImageList list, int index) {
 
 void ForumPaintSurface::Rectangle(const QRect& rect, const QColor& fill, const QColor& outline) {
     m_painter.fillRect(rect, fill);
-    m_painter.setPen(outline);
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    // The outline along the rectangle's edge pixels, as a pen of one pixel draws it round the
+    // rectangle a pixel smaller; four strips are filled without stroking a path.
+    if (rect.width() < 2 || rect.height() < 2) {
+        m_painter.setPen(outline);
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        return;
+    }
+    const QRect strips[] = {
+        QRect(rect.left(), rect.top(), rect.width(), 1), QRect(rect.left(), rect.bottom(), rect.width(), 1),
+        QRect(rect.left(), rect.top(), 1, rect.height()), QRect(rect.right(), rect.top(), 1, rect.height())};
+    for (const QRect& strip : strips)
+        m_painter.fillRect(strip, outline);
 }
 
 void ForumPaintSurface::Line(const QPoint& from, const QPoint& to, const QColor& colour) {
@@ -66,17 +78,34 @@ void ForumPaintSurface::Line(const QPoint& from, const QPoint& to, const QColor&
 
 void ForumPaintSurface::Text(const QRect& rect, const QString& text, ForumFont font, const QColor& colour,
                              const QColor& background) {
-    m_painter.setFont(m_resources.Font(font));
     m_painter.setPen(colour);
     // Without a background the text goes onto what is there.
     m_painter.setBackgroundMode(background.isValid() ? Qt::OpaqueMode : Qt::TransparentMode);
     m_painter.setBackground(background);
     const QFontMetrics& metrics = m_resources.Metrics(font);
-    if (FitsOneLine(rect, text, metrics)) {
+    const bool fits = FitsOneLine(rect, text, metrics);
+    if (const QTextLayout* layout = m_texts.Line(text, font, m_painter.layoutDirection());
+        layout != nullptr) {
+        // The line laid out before, at the same base line. A line that the rectangle may not hold
+        // and does not is clipped to it, as a text laid out in the rectangle is.
+        const QTextLine line = layout->lineAt(0);
+        const bool clipped =
+            !fits && !QRectF(rect).contains(QRectF(rect.left(), rect.top(), line.naturalTextWidth(),
+                                                   line.ascent() + line.descent()));
+        if (clipped) {
+            m_painter.save();
+            m_painter.setClipRect(rect, Qt::IntersectClip);
+        }
+        line.draw(&m_painter, QPointF(rect.left(), rect.top() + m_resources.Ascent(font) - line.ascent()));
+        if (clipped)
+            m_painter.restore();
+    } else if (fits) {
+        m_painter.setFont(m_resources.Font(font));
         // One line that the rectangle holds: drawn at its base line, without the line breaking
         // and clipping of a text laid out in a rectangle, the same pixels.
         m_painter.drawText(QPointF(rect.left(), rect.top() + m_resources.Ascent(font)), text);
     } else {
+        m_painter.setFont(m_resources.Font(font));
         // A carriage return alone breaks the line as a line feed does.
         QString shown = text;
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));

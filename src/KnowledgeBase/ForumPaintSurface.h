@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 class ForumDrawingResources;
+class ForumTextLayouts;
 class QPainter;
 
 // The thread view's pictures at their sizes, made once: the stars, the post icons (the message
@@ -18,11 +19,12 @@ private:
     QHash<int, QPixmap> m_pictures;
 };
 
-// Draws onto a painter with the view's fonts and pictures.
+// Draws onto a painter with the view's fonts, pictures and texts laid out before.
 class ForumPaintSurface : public ForumDrawSurface {
 public:
-    ForumPaintSurface(QPainter& painter, const ForumDrawingResources& resources, ForumPictures& pictures)
-        : m_painter(painter), m_resources(resources), m_pictures(pictures) {}
+    ForumPaintSurface(QPainter& painter, const ForumDrawingResources& resources, ForumPictures& pictures,
+                      ForumTextLayouts& texts)
+        : m_painter(painter), m_resources(resources), m_pictures(pictures), m_texts(texts) {}
 
     void Rectangle(const QRect& rect, const QColor& fill, const QColor& outline) override;
     void Line(const QPoint& from, const QPoint& to, const QColor& colour) override;
@@ -34,4 +36,5 @@ private:
     QPainter& m_painter;
     const ForumDrawingResources& m_resources;
     ForumPictures& m_pictures;
+    ForumTextLayouts& m_texts;
 };

@@ -151,6 +151,8 @@ void ForumThreadLayout::DrawPicture(const std::vector<AForumPostDataClass>& post
         block.height = post.BlockHeight();
         block.background = odd ? ForumDrawingResources::Odd : ForumDrawingResources::Even;
         LayoutPost(post, block);
+        // The items stay as long as the layout: none of the room their growth left over.
+        block.items.shrink_to_fit();
         top += block.height;
         odd = !odd;
         m_blocks.push_back(std::move(block));

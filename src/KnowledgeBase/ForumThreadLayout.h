@@ -32,16 +32,17 @@ public:
     static constexpr int LineStep = 16;
     static constexpr int SmilieStep = 20;
 
-    // One thing to draw.
+    // One thing to draw. A thread holds some hundred thousand: the members go in an order that
+    // leaves no padding between them.
     struct Item {
         enum class Kind { Rectangle, Line, Text, Image };
-        Kind kind = Kind::Rectangle;
+        QString text;
         QRect rect; // the rectangle, the text's rectangle, the line's start or the image's place
         QPoint to;  // the line's end
-        QString text;
-        ForumFont font = ForumFont::Regular;
         QColor colour;
         QColor background;
+        Kind kind = Kind::Rectangle;
+        ForumFont font = ForumFont::Regular;
         ForumImageList list = ForumImageList::PostIcons;
         int index = 0;
     };

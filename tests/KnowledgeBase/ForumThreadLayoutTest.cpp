@@ -6,6 +6,7 @@
 #include "KnowledgeBase/ForumPageAhead.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
 #include "KnowledgeBase/ForumScrollBar.h"
+#include "KnowledgeBase/ForumTextLayouts.h"
 #include "support/Screens.h"
 
 #include <QApplication>
@@ -272,7 +273,8 @@ TEST_F(ForumThreadLayoutTest, TheRowBelowThePostersNameLeavesItsDescendersShowin
         image.fill(Qt::white);
         QPainter painter(&image);
         ForumPictures pictures;
-        ForumPaintSurface surface(painter, resources, pictures);
+        ForumTextLayouts texts(resources);
+        ForumPaintSurface surface(painter, resources, pictures, texts);
         layout.Paint(surface, image.rect());
         return image;
     };
@@ -314,7 +316,8 @@ TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
         painter.fillRect(whole.rect(), view.palette().color(QPalette::Base));
         ForumDrawingResources resources;
         ForumPictures pictures;
-        ForumPaintSurface surface(painter, resources, pictures);
+        ForumTextLayouts texts(resources);
+        ForumPaintSurface surface(painter, resources, pictures, texts);
         view.DrawPicture(&surface, 1, whole.rect());
     }
     const int end = view.verticalScrollBar()->maximum();
@@ -431,28 +434,38 @@ TEST(ForumThreadView, ThePageAheadIsDrawnInTheScreensFormatAndCopiesAsDrawn) {
 
 // A text drawn through the view's surface shows the pixels of the text laid out in its rectangle
 // (the line broken at a carriage return, clipped to the rectangle), whether it takes the quick
-// way of one line at its base line or not: in every font, on a background or on what is there.
+// way of one line at its base line or not: in every font, on a background or on what is there,
+// the first time and again from the line kept laid out.
 TEST(ForumThreadView, ATextShowsAsTheTextLaidOutInItsRectangle) {
     const ForumDrawingResources resources;
     ForumPictures pictures;
-    const QString texts[] = {QStringLiteral("plain words, of a post"),
-                             QStringLiteral("Grüße \U0001F600 o'brien\\"), QStringLiteral("  spaced  "),
-                             QStringLiteral("a\rbreak"), QStringLiteral("Wide")};
+    ForumTextLayouts kept(resources);
+    const QString texts[] = {
+        QStringLiteral("plain words, of a post"),
+        QStringLiteral("Grüße \U0001F600 o'brien\\"),
+        QStringLiteral("  spaced  "),
+        QStringLiteral("a\rbreak"),
+        QStringLiteral("Wide"),
+        QStringLiteral("\u05e9\u05dc\u05d5\u05dd, world and \u0645\u0631\u062d\u0628\u0627"),
+        QStringLiteral("fi ffl AV Ta kerning, then a space ")};
     // Roomy, too narrow for the text, too low for its line.
     const QRect rects[] = {QRect(5, 3, 390, 50), QRect(5, 3, 30, 50), QRect(5, 3, 390, 8)};
-    const QColor backgrounds[] = {QColor(), ForumDrawingResources::Odd};
     const ForumFont fonts[] = {ForumFont::Small,    ForumFont::Regular, ForumFont::SmallBold,
                                ForumFont::Bold,     ForumFont::Italic,  ForumFont::Underlined,
                                ForumFont::LargeBold};
+    // A picture's painter finds a paragraph's direction by its letters, a window's goes left to right.
     for (const ForumFont font : fonts) {
-        for (const QColor& background : backgrounds) {
+        for (const auto& [background, direction] :
+             {std::pair{QColor(), Qt::LayoutDirectionAuto}, std::pair{QColor(), Qt::LeftToRight},
+              std::pair{ForumDrawingResources::Odd, Qt::LayoutDirectionAuto},
+              std::pair{ForumDrawingResources::Odd, Qt::LeftToRight}}) {
             for (const QString& text : texts) {
                 for (const QRect& rect : rects) {
                     QImage expected(400, 60, QImage::Format_RGB32), drawn(400, 60, QImage::Format_RGB32);
                     expected.fill(Qt::white);
-                    drawn.fill(Qt::white);
                     {
                         QPainter painter(&expected);
+                        painter.setLayoutDirection(direction);
                         painter.setFont(resources.Font(font));
                         painter.setPen(ForumDrawingResources::Text);
                         painter.setBackgroundMode(background.isValid() ? Qt::OpaqueMode
@@ -461,17 +474,51 @@ TEST(ForumThreadView, ATextShowsAsTheTextLaidOutInItsRectangle) {
                         painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop,
                                          QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
                     }
-                    {
-                        QPainter painter(&drawn);
-                        ForumPaintSurface surface(painter, resources, pictures);
-                        surface.Text(rect, text, font, ForumDrawingResources::Text, background);
+                    for (const char* time : {"first", "again"}) {
+                        drawn.fill(Qt::white);
+                        {
+                            QPainter painter(&drawn);
+                            painter.setLayoutDirection(direction);
+                            ForumPaintSurface surface(painter, resources, pictures, kept);
+                            surface.Text(rect, text, font, ForumDrawingResources::Text, background);
+                        }
+                        EXPECT_TRUE(drawn == expected)
+                            << qPrintable(text) << " font " << static_cast<int>(font) << " width "
+                            << rect.width() << " height " << rect.height()
+                            << (background.isValid() ? " on its background" : "") << " direction "
+                            << static_cast<int>(direction) << ", " << time;
                     }
-                    EXPECT_TRUE(drawn == expected)
-                        << qPrintable(text) << " font " << static_cast<int>(font) << " width " << rect.width()
-                        << " height " << rect.height() << (background.isValid() ? " on its background" : "");
                 }
             }
         }
+    }
+}
+
+// A block's rectangle shows filled and outlined as a pen of one pixel draws round it, whole, cut by
+// the picture's edges, or as small as a line.
+TEST(ForumThreadView, ARectangleShowsFilledAndOutlinedByThePen) {
+    const ForumDrawingResources resources;
+    ForumPictures pictures;
+    ForumTextLayouts texts(resources);
+    const QRect rects[] = {QRect(5, 4, 300, 50), QRect(-20, -10, 500, 90), QRect(7, 7, 2, 2),
+                           QRect(7, 7, 1, 5), QRect(7, 7, 5, 1)};
+    for (const QRect& rect : rects) {
+        QImage expected(200, 60, QImage::Format_RGB32), drawn(200, 60, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.fillRect(rect, ForumDrawingResources::Odd);
+            painter.setPen(ForumDrawingResources::Pen);
+            painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+        {
+            QPainter painter(&drawn);
+            ForumPaintSurface surface(painter, resources, pictures, texts);
+            surface.Rectangle(rect, ForumDrawingResources::Odd, ForumDrawingResources::Pen);
+        }
+        EXPECT_TRUE(drawn == expected)
+            << rect.x() << "," << rect.y() << " " << rect.width() << " x " << rect.height();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "KnowledgeBase/ForumIdleTurns.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
 #include "KnowledgeBase/ForumSet.h"
+#include "KnowledgeBase/ForumTextLayouts.h"
 #include "Shell/ForumWindows.h"
 #include "Tree/HandOverState.h"
 #include "platform/CommandIds.h"
@@ -54,7 +55,8 @@ QImage drawnAt(AForumThreadDlg& view, const QPoint& offset) {
     painter.fillRect(area, view.palette().color(QPalette::Base));
     ForumDrawingResources resources;
     ForumPictures pictures;
-    ForumPaintSurface surface(painter, resources, pictures);
+    ForumTextLayouts texts(resources);
+    ForumPaintSurface surface(painter, resources, pictures, texts);
     view.DrawPicture(&surface, 1, area);
     return image;
 }

@@ -276,4 +276,42 @@ TEST(TreeListingLane, ClosingALaneWhoseWorkerHangsLetsTheConnectionGoAfterIt) {
     TreeListingLane::Close(listing.connection, [&idleLetGo] { idleLetGo = true; });
     EXPECT_TRUE(idleLetGo);
 }
+
+// A lane's listings and commands one after another go to the same worker thread, kept waiting
+// between them rather than started for each (a thread started anew would count its works from
+// one again), and never to the window's thread; a lane closed while its worker waits ends it.
+thread_local int worksOnThisThread = 0;
+
+TEST(TreeListingLane, OneListingAfterAnotherRunsOnTheLanesKeptWorker) {
+    NoSession connectionKey;
+    const auto* connection = reinterpret_cast<const AConnection*>(&connectionKey);
+    TreeListingLane& lane = TreeListingLane::Of(connection);
+    std::vector<int> counted;
+    const int onTheWindowsThread = worksOnThisThread;
+    for (int listing = 0; listing < 3; ++listing) {
+        RecordingListener listener;
+        ASSERT_TRUE(lane.Start(&listener, std::make_unique<NoSession>(),
+                               [&counted](CatalogSession&, const TreeListingLane::Emit& handOver, QString&) {
+                                   counted.push_back(++worksOnThisThread);
+                                   return handOver(TreeFamilyChild{});
+                               }))
+            << "listing " << listing;
+        ASSERT_TRUE(WaitFor([&listener] { return listener.ended != 0; })) << "listing " << listing;
+        EXPECT_TRUE(listener.endedOk);
+    }
+    TreeListingLane::Command command;
+    command.session = std::make_unique<NoSession>();
+    command.serverPart = [&counted](CatalogSession&) {
+        counted.push_back(++worksOnThisThread);
+        return std::function<void()>();
+    };
+    command.refused = [] { ADD_FAILURE() << "the idle lane refused the command"; };
+    lane.Run(std::move(command));
+    EXPECT_TRUE(WaitFor([&lane] { return !lane.Busy(); }));
+    EXPECT_EQ(counted, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(worksOnThisThread, onTheWindowsThread);
+    TreeListingLane::Close(connection);
+    EXPECT_EQ(TreeListingLane::Find(connection), nullptr);
+}
+
 } // namespace
