@@ -58,6 +58,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sybdb.h>
 #include <thread>
 #include <utility>
 
@@ -144,6 +145,37 @@ TEST(StartUp, TheMainWindowOpensWithItsBarsAndTracesOnRequest) {
     app.end();
     EXPECT_TRUE(logText().contains(QStringLiteral("Korvane has been started")));
     EXPECT_TRUE(logText().endsWith(QStringLiteral("CKorvaneApp::~CKorvaneApp -> Korvane has ended\n")));
+}
+
+// The database client libraries mapped into this process, by the start of their file names.
+QStringList mappedClientLibraries() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray text = maps.readAll();
+    QStringList mapped;
+    for (const char* library :
+         {"/libpq.so", "/libmariadb.so", "/libfbclient.so", "/libsybdb.so", "/libodbc.so"}) {
+        if (text.contains(library)) {
+            mapped << QString::fromLatin1(library);
+        }
+    }
+    return mapped;
+}
+
+TEST(StartUp, TheStartLoadsNoDatabaseClientLibraryUntilItsFirstCall) {
+    // No test of this program calls a client library before this one.
+    EXPECT_EQ(mappedClientLibraries(), QStringList())
+        << "mapped before the start: the program is linked with it";
+    InstallTestPreferences();
+    App app({});
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->GetMainFrame()));
+    EXPECT_EQ(mappedClientLibraries(), QStringList()) << "loaded while the program started";
+
+    // The first call opens the library and reaches its function.
+    EXPECT_TRUE(QString::fromLatin1(dbversion()).startsWith(QStringLiteral("freetds"))) << dbversion();
+    EXPECT_EQ(mappedClientLibraries(), QStringList{QStringLiteral("/libsybdb.so")});
+    app->GetMainFrame()->close();
 }
 
 TEST(StartUp, AProjectNamedOnTheCommandLineOpensInTheWorkBar) {

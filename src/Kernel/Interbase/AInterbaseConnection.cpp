@@ -24,6 +24,20 @@ constexpr qsizetype MaxItemBytes = 255;
 const char RoleTransaction[] = {isc_tpb_version3,       isc_tpb_autocommit,  isc_tpb_write,
                                 isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
 
+// One database's part of a transaction start, as isc_start_multiple reads its vector.
+struct TransactionElement {
+    isc_db_handle* database;
+    int length;
+    const char* block;
+};
+
+// Starts a transaction on the one database with the parameter block (none: the defaults).
+ISC_STATUS startTransaction(ISC_STATUS* status, isc_tr_handle* transaction, isc_db_handle* database,
+                            const char* block = nullptr, int length = 0) {
+    TransactionElement element{database, length, block};
+    return isc_start_multiple(status, transaction, 1, &element);
+}
+
 bool addItem(std::vector<char>& block, char item, const QByteArray& value) {
     if (value.size() > MaxItemBytes)
         return false;
@@ -116,10 +130,9 @@ int AInterbaseConnection::attach(QString* user, QString* password, QString* data
             return 0;
     }
     if (m_database) {
-        m_lastResult =
-            role ? isc_start_transaction(m_status.data(), &m_transaction, 1, &m_database,
-                                         unsigned(sizeof RoleTransaction), RoleTransaction)
-                 : isc_start_transaction(m_status.data(), &m_transaction, 1, &m_database, 0, nullptr);
+        m_lastResult = role ? startTransaction(m_status.data(), &m_transaction, &m_database, RoleTransaction,
+                                               int(sizeof RoleTransaction))
+                            : startTransaction(m_status.data(), &m_transaction, &m_database);
         if (m_lastResult) {
             display_error(show);
             m_transactionFlag = 0;
@@ -206,7 +219,7 @@ bool AInterbaseConnection::CommitTransaction() {
 bool AInterbaseConnection::ensureTransaction(ISC_STATUS* status) {
     if (m_transaction)
         return true;
-    return isc_start_transaction(status, &m_transaction, 1, &m_database, 0, nullptr) == 0;
+    return startTransaction(status, &m_transaction, &m_database) == 0;
 }
 
 bool AInterbaseConnection::cancel() {

@@ -18,10 +18,10 @@ namespace {
 
 void requireVerifiedTls(MYSQL* handle, const QByteArray& caFile) {
     const my_bool on = 1;
-    mysql_optionsv(handle, MYSQL_OPT_SSL_ENFORCE, &on);
-    mysql_optionsv(handle, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &on);
+    mysql_options(handle, MYSQL_OPT_SSL_ENFORCE, &on);
+    mysql_options(handle, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &on);
     if (!caFile.isEmpty())
-        mysql_optionsv(handle, MYSQL_OPT_SSL_CA, caFile.constData());
+        mysql_options(handle, MYSQL_OPT_SSL_CA, caFile.constData());
 }
 
 } // namespace
