@@ -143,6 +143,17 @@ ARegisterTree* ARegisteredElements::FindEntryByItem(const QTreeWidgetItem* item)
     return entry != nullptr && !entry->m_retired ? entry : nullptr;
 }
 
+ARegisterTree* ARegisteredElements::FindEntryByItemAfter(const QTreeWidgetItem* item,
+                                                         const ARegisterTree* previous) const {
+    // An entry in the order is never retired (Retire takes it out), and an item is registered
+    // for one node at a time.
+    if (ARegisterTree* next = previous != nullptr ? previous->m_next : nullptr;
+        next != nullptr && item != nullptr && next->m_item == item) {
+        return next;
+    }
+    return FindEntryByItem(item);
+}
+
 ARegisterTree* ARegisteredElements::FindRegisteredEntry(const ATreeElement* node) const {
     ARegisterTree* entry = m_byNode.Find(node);
     return entry != nullptr && !entry->m_retired ? entry : nullptr;

@@ -41,6 +41,10 @@ public:
     ATreeElement* FindElementByItem(const QTreeWidgetItem* item) const;
     // The entry of the node registered with the item; null for none.
     ARegisterTree* FindEntryByItem(const QTreeWidgetItem* item) const;
+    // As FindEntryByItem, trying first the entry registered after the given one (null: none): the
+    // children of one listing are registered one after the other, so that a walk through them
+    // finds each next to the one before without a lookup.
+    ARegisterTree* FindEntryByItemAfter(const QTreeWidgetItem* item, const ARegisterTree* previous) const;
     ARegisterTree* FindRegisteredEntry(const ATreeElement* node) const;
     // The entry's node now stands at another item (null for none).
     void SetItem(ARegisterTree* entry, QTreeWidgetItem* item);

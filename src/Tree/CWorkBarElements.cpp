@@ -109,8 +109,11 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
 QList<ARegisterTree*> CWorkBar::ChildEntries(const QTreeWidgetItem* item) const {
     QList<ARegisterTree*> children;
     children.reserve(item->childCount());
+    const ARegisterTree* previous = nullptr;
     for (int index = 0; index < item->childCount(); ++index) {
-        children.append(m_elements.FindEntryByItem(item->child(index)));
+        ARegisterTree* entry = m_elements.FindEntryByItemAfter(item->child(index), previous);
+        children.append(entry);
+        previous = entry != nullptr ? entry : previous;
     }
     return children;
 }
