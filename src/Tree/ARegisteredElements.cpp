@@ -77,9 +77,11 @@ bool ARegisteredElements::Withdraw(ATreeElement* node) {
 
 ARegisterTree* ARegisteredElements::Retire(ATreeElement* node) {
     ARegisterTree* entry = FindRegisteredEntry(node);
-    if (entry == nullptr) {
-        return nullptr;
-    }
+    return entry != nullptr ? Retire(entry) : nullptr;
+}
+
+ARegisterTree* ARegisteredElements::Retire(ARegisterTree* entry) {
+    ATreeElement* node = entry->m_element;
     if (entry == m_first) {
         Withdraw(node);
         return nullptr;
@@ -129,11 +131,27 @@ ATreeElement* ARegisteredElements::FindTreeElement(const AConnection* connection
 }
 
 ATreeElement* ARegisteredElements::FindElementByItem(const QTreeWidgetItem* item) const {
+    const ARegisterTree* entry = FindEntryByItem(item);
+    return entry != nullptr ? entry->m_element : nullptr;
+}
+
+ARegisterTree* ARegisteredElements::FindEntryByItem(const QTreeWidgetItem* item) const {
     if (item == nullptr) {
         return nullptr;
     }
-    const ARegisterTree* entry = m_byItem.Find(item);
-    return entry != nullptr && !entry->m_retired ? entry->m_element : nullptr;
+    ARegisterTree* entry = m_byItem.Find(item);
+    return entry != nullptr && !entry->m_retired ? entry : nullptr;
+}
+
+ARegisterTree* ARegisteredElements::FindEntryByItemAfter(const QTreeWidgetItem* item,
+                                                         const ARegisterTree* previous) const {
+    // An entry in the order is never retired (Retire takes it out), and an item is registered
+    // for one node at a time.
+    if (ARegisterTree* next = previous != nullptr ? previous->m_next : nullptr;
+        next != nullptr && item != nullptr && next->m_item == item) {
+        return next;
+    }
+    return FindEntryByItem(item);
 }
 
 ARegisterTree* ARegisteredElements::FindRegisteredEntry(const ATreeElement* node) const {

@@ -28,6 +28,8 @@ public:
     // ForgetRetired, its item only after that too. Every retired entry is forgotten before the
     // list goes.
     ARegisterTree* Retire(ATreeElement* node);
+    // As Retire, for the entry of a registered node (FindEntryByItem): no lookup of the node.
+    ARegisterTree* Retire(ARegisterTree* entry);
     void ForgetRetired(ARegisterTree* entry);
     // De-initialises every node and deletes every node but the root, whose entry stays alone.
     void DestroyAll();
@@ -37,6 +39,12 @@ public:
 
     ATreeElement* FindTreeElement(const AConnection* connection, int elementType) const;
     ATreeElement* FindElementByItem(const QTreeWidgetItem* item) const;
+    // The entry of the node registered with the item; null for none.
+    ARegisterTree* FindEntryByItem(const QTreeWidgetItem* item) const;
+    // As FindEntryByItem, trying first the entry registered after the given one (null: none): the
+    // children of one listing are registered one after the other, so that a walk through them
+    // finds each next to the one before without a lookup.
+    ARegisterTree* FindEntryByItemAfter(const QTreeWidgetItem* item, const ARegisterTree* previous) const;
     ARegisterTree* FindRegisteredEntry(const ATreeElement* node) const;
     // The entry's node now stands at another item (null for none).
     void SetItem(ARegisterTree* entry, QTreeWidgetItem* item);

@@ -58,21 +58,40 @@ QString PlaceholderLabel(const QString* text) {
 
 // The placeholder of a node without a text of its own. It answers the shared label and picture
 // when asked rather than storing them, so that one for each node of a folder of thousands costs
-// no more than the item.
+// no more than the item. A child made in its place takes its row over (LendDummyElement): from
+// then on it is that child's item and answers what is stored in it.
 class SharedPlaceholderItem final : public QTreeWidgetItem {
 public:
     explicit SharedPlaceholderItem(QTreeWidgetItem* parent) : QTreeWidgetItem(parent) {}
 
+    void BecomeNodeItem() { m_placeholder = false; }
+
     QVariant data(int column, int role) const override {
-        if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        if (m_placeholder && column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) {
             return PlaceholderLabel(nullptr);
         }
-        if (column == 0 && role == Qt::DecorationRole) {
+        if (m_placeholder && column == 0 && role == Qt::DecorationRole) {
             return NodeImages::table.icon(NodeImages::kPlaceholder);
         }
         return QTreeWidgetItem::data(column, role);
     }
+
+private:
+    bool m_placeholder = true;
 };
+
+// The item of a node made in the batch: the row the batch was lent, or a new one that joins the
+// tree when the batch ends.
+QTreeWidgetItem* BatchItem(ATreeItemBatch& batch) {
+    if (QTreeWidgetItem* lent = batch.TakeLent(); lent != nullptr) {
+        // Only ATreeElement::LendDummyElement lends, and only its shared placeholders.
+        static_cast<SharedPlaceholderItem*>(lent)->BecomeNodeItem();
+        return lent;
+    }
+    auto* item = new QTreeWidgetItem();
+    batch.Add(item);
+    return item;
+}
 
 } // namespace
 
@@ -208,8 +227,7 @@ bool ATreeElement::Create(AWorkTree* tree, const QString& label, int iconId, int
     }
     ATreeItemBatch* batch = ATreeItemBatch::For(m_parentItem);
     if (batch != nullptr) {
-        m_item = new QTreeWidgetItem();
-        batch->Add(m_item);
+        m_item = BatchItem(*batch);
     } else {
         m_item = m_parentItem != nullptr ? new QTreeWidgetItem(m_parentItem) : new QTreeWidgetItem(tree);
     }
@@ -389,6 +407,16 @@ void ATreeElement::DeleteDummyElement() {
     } else {
         delete m_dummyItem;
     }
+    m_dummyItem = nullptr;
+}
+
+void ATreeElement::LendDummyElement(ATreeItemBatch& batch) {
+    auto* shared = dynamic_cast<SharedPlaceholderItem*>(m_dummyItem);
+    if (shared == nullptr || m_item->childCount() != 1 || ATreeItemBatch::For(m_item) != &batch) {
+        DeleteDummyElement();
+        return;
+    }
+    batch.Lend(shared);
     m_dummyItem = nullptr;
 }
 

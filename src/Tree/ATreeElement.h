@@ -11,6 +11,7 @@
 #include <span>
 
 class AConnection;
+class ATreeItemBatch;
 class AWorkTree;
 class ToolStates;
 class CWorkBar;
@@ -205,6 +206,10 @@ public:
     // The placeholder child that gives an unloaded node its expand button.
     void InsertDummyElement(const QString* text);
     void DeleteDummyElement();
+    // The placeholder goes as DeleteDummyElement does, but when it is the node's only child and
+    // has no text of its own its row goes to the first child the batch (of this node's item)
+    // makes.
+    void LendDummyElement(ATreeItemBatch& batch);
     QTreeWidgetItem* GetDummyElement() const { return m_dummyItem; }
 
     // Shows a positive count behind the item's label, when the options show counts.

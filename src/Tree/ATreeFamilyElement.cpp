@@ -8,6 +8,7 @@
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
 #include "Tree/LoginAgainNode.h"
+#include "Tree/OpenItemChange.h"
 #include "Tree/TreeFamilyStatements.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
@@ -349,18 +350,20 @@ void ATreeFamilyElement::OnExpanding() {
     if (GetAlreadyLoaded() != 0) {
         return;
     }
-    DeleteDummyElement();
     CWorkBar* workBar = WorkBar();
     if (workBar == nullptr || workBar->GetProjectLoading() != 0) {
         // The children come from the project file.
+        DeleteDummyElement();
         SetAlreadyLoaded(1);
         return;
     }
     if (!m_row.folders.empty()) {
+        // The folders take the placeholder's place.
         MakeFolders(m_row.folders);
         SetAlreadyLoaded(1);
         return;
     }
+    DeleteDummyElement();
     StartListing();
 }
 
@@ -368,6 +371,12 @@ void ATreeFamilyElement::MakeFolders(std::span<const char* const> folders) {
     const WaitCursor waitCursor;
     const TreeFamilyIdentity identity = FolderIdentity();
     CWorkBar* workBar = WorkBar();
+    // In a tree of thousands of open rows neither the placeholder going nor the folders coming
+    // lays out all of them again: the first folder takes the placeholder's row, and the rows
+    // change while the view has this node closed.
+    const OpenItemChange change(GetEntry());
+    ATreeItemBatch batch(GetEntry());
+    LendDummyElement(batch);
     for (const char* className : folders) {
         if (!WantsFolder(className)) {
             continue;

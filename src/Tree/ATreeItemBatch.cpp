@@ -16,6 +16,7 @@ ATreeItemBatch::ATreeItemBatch(QTreeWidgetItem* parent) : m_parent(parent), m_pr
 
 ATreeItemBatch::~ATreeItemBatch() {
     openBatch = m_previous;
+    delete m_lent;
     if (m_parent != nullptr && !m_items.isEmpty()) {
         m_parent->addChildren(m_items);
     }

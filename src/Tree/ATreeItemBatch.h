@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <utility>
 
 class QTreeWidgetItem;
 
@@ -18,12 +19,19 @@ public:
     static ATreeItemBatch* For(const QTreeWidgetItem* parent);
 
     void Add(QTreeWidgetItem* item) { m_items.append(item); }
+    // A row already in the tree, the parent's only child, that the batch's first item takes over
+    // instead of a new row: no row leaves the tree for it, which would lay out every row the view
+    // shows again. A row no item took leaves the tree when the batch ends.
+    void Lend(QTreeWidgetItem* row) { m_lent = row; }
+    // The lent row for the first item; null when there is none or it is taken.
+    QTreeWidgetItem* TakeLent() { return std::exchange(m_lent, nullptr); }
     // A node created in the batch changed the project.
     void MarkUnsaved() { m_unsaved = true; }
 
 private:
     QTreeWidgetItem* m_parent;
     QList<QTreeWidgetItem*> m_items;
+    QTreeWidgetItem* m_lent = nullptr;
     bool m_unsaved = false;
     ATreeItemBatch* m_previous;
 };

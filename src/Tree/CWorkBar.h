@@ -167,10 +167,11 @@ public:
 
 private:
     // The node of each child item, null where an item has none.
-    QList<ATreeElement*> ChildElements(const QTreeWidgetItem* item) const;
+    // The entries of the item's children, in their order; null for a child that is no node.
+    QList<ARegisterTree*> ChildEntries(const QTreeWidgetItem* item) const;
     // True when removing one of the children can remove nodes elsewhere in the tree: a
     // connection node, or a project folder or file that may hold one.
-    static bool RemovesOtherNodes(const QList<ATreeElement*>& children);
+    static bool RemovesOtherNodes(const QList<ARegisterTree*>& children);
     void InsertConnectionNode(const ConnectionKind& system, const QList<const QString*>& arguments);
     void InitWorkBar();
     void ConnectTreeSignals();

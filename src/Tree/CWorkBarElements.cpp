@@ -48,27 +48,33 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
     }
     QTreeWidgetItem* item = node->GetEntry();
     if (item != nullptr && node->GetAlreadyLoaded() != 0) {
-        const QList<ATreeElement*> children = ChildElements(item);
+        const QList<ARegisterTree*> children = ChildEntries(item);
         if (!RemovesOtherNodes(children)) {
             // No child takes other nodes with it: every child is retired from the list, then all
             // their items leave the tree in one step; the list forgets the nodes and they and
-            // their items are deleted over the next turns.
+            // their items are deleted over the next turns. Each child is looked up once.
             std::vector<ARegisterTree*> retired;
             retired.reserve(children.size());
             for (qsizetype index = 0; index < children.size(); ++index) {
-                ATreeElement* child = children[index];
-                if (child == nullptr) {
+                ARegisterTree* entry = children[index];
+                if (entry == nullptr) {
                     continue;
                 }
-                if (item->child(static_cast<int>(index))->childCount() > 0 &&
-                    child->GetAlreadyLoaded() != 0) {
+                ATreeElement* child = entry->GetElement();
+                QTreeWidgetItem* childItem = item->child(static_cast<int>(index));
+                const bool loadedBelow = childItem->childCount() > 0 && child->GetAlreadyLoaded() != 0;
+                if (loadedBelow) {
                     DeleteChildElements(child, false, notify);
                 }
                 if (notify) {
                     CloseWindowsOf(child);
                 }
-                if (ARegisterTree* entry = m_elements.Retire(child); entry != nullptr) {
-                    retired.push_back(entry);
+                // Its children's going and its windows' closing may have taken the child's entry.
+                if ((loadedBelow || notify) && m_elements.FindEntryByItem(childItem) != entry) {
+                    continue;
+                }
+                if (ARegisterTree* retiring = m_elements.Retire(entry); retiring != nullptr) {
+                    retired.push_back(retiring);
                 }
             }
             QList<QTreeWidgetItem*> items = item->takeChildren();
@@ -100,18 +106,22 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
     }
 }
 
-QList<ATreeElement*> CWorkBar::ChildElements(const QTreeWidgetItem* item) const {
-    QList<ATreeElement*> children;
+QList<ARegisterTree*> CWorkBar::ChildEntries(const QTreeWidgetItem* item) const {
+    QList<ARegisterTree*> children;
     children.reserve(item->childCount());
+    const ARegisterTree* previous = nullptr;
     for (int index = 0; index < item->childCount(); ++index) {
-        children.append(FindElementByItem(item->child(index)));
+        ARegisterTree* entry = m_elements.FindEntryByItemAfter(item->child(index), previous);
+        children.append(entry);
+        previous = entry != nullptr ? entry : previous;
     }
     return children;
 }
 
-bool CWorkBar::RemovesOtherNodes(const QList<ATreeElement*>& children) {
+bool CWorkBar::RemovesOtherNodes(const QList<ARegisterTree*>& children) {
     // A connection node takes its clones with it, wherever they are.
-    return std::any_of(children.begin(), children.end(), [](ATreeElement* child) {
+    return std::any_of(children.begin(), children.end(), [](const ARegisterTree* entry) {
+        ATreeElement* child = entry != nullptr ? entry->GetElement() : nullptr;
         return child != nullptr && (ConnectionKinds::isConnectionNode(child->GetType()) ||
                                     child->GetType() <= ATreeElement::TypeLink);
     });

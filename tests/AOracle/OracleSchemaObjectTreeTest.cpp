@@ -13,6 +13,7 @@
 #include "platform/gui/NodeImages.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -287,6 +288,53 @@ TEST_F(OracleSchemaObjectTest, ATableShowsItsColumnsInOrderAndItsConstraintsByKi
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(Output(), QString());
     GrabTree(QStringLiteral("oracle-table"), {hr, employees, constraints});
+}
+
+// A table opened below an open folder, at the end of a tree the view has scrolled to its
+// bottom: its folders stand in the rows below it in their order, each with its own label and
+// picture (the first one in the row its expand button's placeholder had), the table stays open
+// and the view where it was.
+TEST_F(OracleSchemaObjectTest, ATableOpenedAtTheBottomOfTheTreeShowsItsFoldersBelowItWhereTheViewWas) {
+    frame->resize(700, 300);
+    frame->show();
+    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
+    ASSERT_NE(hr, nullptr);
+    ATreeElement* regions = At(hr, {"Tables", "REGIONS"});
+    ASSERT_NE(regions, nullptr);
+    AWorkTree* tree = bar->GetTreeCtrl();
+    QTreeWidgetItem* item = regions->GetEntry();
+    ASSERT_EQ(item->childCount(), 1) << "the expand button's placeholder";
+    bar->SelectAndMakeCurrent(item);
+    tree->scrollToBottom();
+    // The view has laid out and painted its rows before the user clicks.
+    QCoreApplication::processEvents();
+    QScrollBar* scroll = tree->verticalScrollBar();
+    ASSERT_GT(scroll->value(), 0) << "the tree is longer than the view";
+    const int scrolled = scroll->value();
+
+    Expand(regions);
+
+    EXPECT_TRUE(item->isExpanded());
+    EXPECT_EQ(scroll->value(), scrolled);
+    ASSERT_GT(item->childCount(), 1);
+    QStringList below;
+    QTreeWidgetItem* row = tree->itemBelow(item);
+    for (int i = 0; i < item->childCount() && row != nullptr; ++i, row = tree->itemBelow(row)) {
+        below << row->text(0);
+    }
+    EXPECT_EQ(below, Labels(regions)) << "the rows the view shows below the table are its folders";
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->parent(), item) << "the row after them is the table's folder's sibling";
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem* folderItem = item->child(i);
+        ATreeElement* folder = bar->FindElementByItem(folderItem);
+        ASSERT_NE(folder, nullptr) << qPrintable(folderItem->text(0));
+        EXPECT_EQ(folderItem->icon(0).cacheKey(), NodeImages::table.icon(folder->GetTheIconNo()).cacheKey())
+            << qPrintable(folderItem->text(0));
+        EXPECT_NE(folder->GetTheIconNo(), NodeImages::kPlaceholder) << qPrintable(folderItem->text(0));
+    }
+    EXPECT_EQ(Labels(regions).mid(0, 2), QStringList({"Columns [2]", "Constraints [2]"}));
+    grabToPng(frame.get(), QStringLiteral("oracle-table-opened-at-the-bottom"));
 }
 
 TEST_F(OracleSchemaObjectTest, AColumnOfAnObjectTypeNamesItsTypeWithItsOwner) {

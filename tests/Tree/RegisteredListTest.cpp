@@ -101,6 +101,41 @@ TEST_F(RegisteredList, AFolderLosingThousandsOfChildrenLeavesNoneReachableAndFre
     EXPECT_EQ(TestFolderNode::alive, outside);
 }
 
+// Children registered between the children of another folder, and one moved to another item,
+// are told apart from their neighbours in the registration order: a folder losing its children
+// takes exactly its own.
+TEST_F(RegisteredList, AFolderLosingChildrenRegisteredBetweenOthersTakesOnlyItsOwn) {
+    TestFolderNode* mine = addFolder(root(), QStringLiteral("Mine"));
+    TestFolderNode* others = addFolder(root(), QStringLiteral("Others"));
+    QList<ATreeElement*> mineChildren;
+    QList<ATreeElement*> othersChildren;
+    for (int child = 0; child < 6; ++child) {
+        mineChildren << addFolder(mine, QStringLiteral("mine %1").arg(child));
+        othersChildren << addFolder(others, QStringLiteral("other %1").arg(child));
+    }
+    // The third of mine moved to a new item in its place, after every other registration.
+    QTreeWidgetItem* oldItem = mineChildren[2]->GetEntry();
+    auto* newItem = new QTreeWidgetItem({QStringLiteral("mine 2 moved")});
+    mine->GetEntry()->insertChild(mine->GetEntry()->indexOfChild(oldItem), newItem);
+    mineChildren[2]->SetEntry(newItem);
+    tree()->DeleteElementItem(oldItem);
+    mine->SetAlreadyLoaded(1);
+    others->SetAlreadyLoaded(1);
+    const int registered = registeredCount();
+
+    bar()->DeleteChildElements(mine, false, false);
+
+    EXPECT_EQ(mine->GetEntry()->childCount(), 0);
+    EXPECT_EQ(registeredCount(), registered - 6);
+    for (ATreeElement* child : mineChildren) {
+        EXPECT_EQ(bar()->FindRegisteredEntry(child), nullptr);
+    }
+    for (int child = 0; child < 6; ++child) {
+        EXPECT_EQ(bar()->FindElementByItem(others->GetEntry()->child(child)), othersChildren[child]) << child;
+        EXPECT_NE(bar()->FindRegisteredEntry(othersChildren[child]), nullptr) << child;
+    }
+}
+
 TEST_F(RegisteredList, AConnectionClosedWhileItsFoldersOldChildrenWaitTakesNoneOfThemAgain) {
     const int outside = TestFolderNode::alive;
     auto* connection = add(root(), new TestConnectionNode());

@@ -1,4 +1,5 @@
 #include "Settings/OptionIds.h"
+#include "Tree/ATreeItemBatch.h"
 #include "Tree/ATreeLink.h"
 #include "TreeTestNodes.h"
 #include "platform/Strings.h"
@@ -106,6 +107,58 @@ TEST_F(TreeElement, PlaceholderCarriesTheErrorTextAndGoesOnDemand) {
     EXPECT_EQ(node->GetDummyElement(), nullptr);
     EXPECT_EQ(node->GetEntry()->childCount(), 0);
     node->DeleteDummyElement();
+}
+
+// Children made in a batch in place of a node's placeholder: the first takes the placeholder's
+// row and shows its own label and picture; without children the row goes when the batch ends; a
+// placeholder with a text of its own, or beside other children, goes at once.
+TEST_F(TreeElement, ThePlaceholdersRowGoesToTheFirstChildMadeInItsPlace) {
+    const QString error = QStringLiteral("no session");
+    const struct {
+        const char* name;
+        const QString* placeholderText;
+        int siblingsBefore;
+        int made;
+        bool rowTaken;
+    } cases[] = {{"shared placeholder, three children", nullptr, 0, 3, true},
+                 {"shared placeholder, one child", nullptr, 0, 1, true},
+                 {"shared placeholder, no child", nullptr, 0, 0, false},
+                 {"placeholder with a text of its own", &error, 0, 2, false},
+                 {"placeholder beside another child", nullptr, 1, 2, false}};
+    for (const auto& c : cases) {
+        TestFolderNode* node = addFolder(root(), QString::fromLatin1(c.name));
+        for (int sibling = 0; sibling < c.siblingsBefore; ++sibling) {
+            addFolder(node, QStringLiteral("earlier %1").arg(sibling));
+        }
+        node->InsertDummyElement(c.placeholderText);
+        QTreeWidgetItem* placeholder = node->GetDummyElement();
+        ASSERT_NE(placeholder, nullptr) << c.name;
+        // Marks the row itself: a new item may be made where a deleted one was.
+        const QString mark = QStringLiteral("the placeholder's row");
+        placeholder->setData(0, Qt::UserRole, mark);
+        QList<TestFolderNode*> children;
+        {
+            ATreeItemBatch batch(node->GetEntry());
+            node->LendDummyElement(batch);
+            EXPECT_EQ(node->GetDummyElement(), nullptr) << c.name;
+            for (int child = 0; child < c.made; ++child) {
+                children << addFolder(node, QStringLiteral("child %1").arg(child));
+            }
+        }
+        QTreeWidgetItem* item = node->GetEntry();
+        ASSERT_EQ(item->childCount(), c.siblingsBefore + c.made) << c.name;
+        for (int child = 0; child < c.made; ++child) {
+            QTreeWidgetItem* row = item->child(c.siblingsBefore + child);
+            EXPECT_EQ(row, children[child]->GetEntry()) << c.name << child;
+            EXPECT_EQ(row->text(0), QStringLiteral("child %1").arg(child)) << c.name;
+            EXPECT_EQ(row->icon(0).cacheKey(), NodeImages::table.icon(43).cacheKey()) << c.name;
+            EXPECT_EQ(bar()->FindElementByItem(row), children[child]) << c.name;
+        }
+        if (c.made > 0) {
+            EXPECT_EQ(children.first()->GetEntry()->data(0, Qt::UserRole).toString() == mark, c.rowTaken)
+                << c.name;
+        }
+    }
 }
 
 TEST_F(TreeElement, IdentitySettersTrimOnlySchemaAndObject) {
