@@ -111,16 +111,19 @@ TEST(BrowseFrame, TheEditorSitsAboveAHiddenGridRowThatKeepsTheEditorsHeight) {
 TEST(BrowseFrame, TheIconTurnsWhileTheEditorIsBusyAndRestsAfterwards) {
     BrowseWindow window;
     const QImage resting = window.frame->windowIcon().pixmap(16, 16).toImage();
+    const CAnimateIcon& icon = window.frame->GetAnimatedIcon();
     window.editor->SetBusy(1);
-    QTest::qWait(CBrowseChildFrame::AnimationMs * 4);
-    const int shown = window.frame->GetAnimatedIcon().GetShownIndex();
-    EXPECT_GE(shown, 1) << "several pictures went by";
+    // The pictures follow the frame's timer, which a busy machine delays: wait for each change.
+    EXPECT_TRUE(QTest::qWaitFor([&icon] { return icon.GetShownIndex() >= 1; }, 10000)) << "the icon turns";
+    const int shown = icon.GetShownIndex();
     grabToPng(window.frame, QStringLiteral("browse-window-icon-turning"));
-    QTest::qWait(CBrowseChildFrame::AnimationMs * 2);
-    EXPECT_NE(window.frame->GetAnimatedIcon().GetShownIndex(), shown);
+    EXPECT_TRUE(QTest::qWaitFor([&icon, shown] { return icon.GetShownIndex() != shown; }, 10000))
+        << "it goes on turning";
     window.editor->SetBusy(0);
-    QTest::qWait(CBrowseChildFrame::AnimationMs * 2);
-    EXPECT_EQ(window.frame->windowIcon().pixmap(16, 16).toImage(), resting) << "the resting icon is back";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&window, &resting] { return window.frame->windowIcon().pixmap(16, 16).toImage() == resting; },
+        10000))
+        << "the resting icon is back";
 }
 
 } // namespace

@@ -75,10 +75,11 @@ TEST(Views, TheMiddleButtonPansUntilTheNextKeyAndCtrlOrShiftKeepTheDefault) {
     QTest::mousePress(picture.viewport(), Qt::MiddleButton, {}, origin);
     QTest::mouseRelease(picture.viewport(), Qt::MiddleButton, {}, origin);
     QCursor::setPos(picture.viewport()->mapToGlobal(origin + QPoint(60, 80)));
-    QTest::qWait(200);
+    // The view pans on its timer, which a busy machine delays.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&picture] { return picture.vertical() > 0 && picture.horizontal() > 0; }, 10000))
+        << "the view pans both ways";
     const int vertical = picture.vertical();
-    EXPECT_GT(vertical, 0);
-    EXPECT_GT(picture.horizontal(), 0);
 
     QTest::keyClick(&picture.view, Qt::Key_Escape);
     QTest::qWait(150);

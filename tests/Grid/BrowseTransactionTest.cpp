@@ -436,14 +436,28 @@ TEST_P(PostgreSQLLinesTest, ErrorLinesStayAsTheServerWroteThemAndProcessedComesA
     EXPECT_EQ((statementLine + 1)->indexOf(u'^'), statementLine->indexOf(QLatin1String("nope")))
         << qPrintable(written);
 
+    // The statement waits on the server for an advisory lock that a session of the test's own
+    // holds, until that session ends: it runs for as long as the test wants, however slow the
+    // machine is.
     const QString processed = Strings::load(GridStringId::PostgreSQLStatementProcessed);
+    std::unique_ptr<AConnection> holder = scope->login(GetParam());
+    const CursorRun held = runStatement<APostgreSQLCursor>(
+        holder.get(), QStringLiteral("SELECT pg_try_advisory_lock(37403)"), 1);
+    ASSERT_EQ(held.rows.value(0).value(0).trimmed(), u"t");
     const qsizetype before = output().size();
-    type(QStringLiteral("SELECT pg_sleep(0.6) AS s"));
+    type(QStringLiteral("SELECT pg_advisory_xact_lock(37403)::text AS s"));
     QSignalSpy finished(grid, &CMyGridView::runFinished);
     QTest::keyClick(editor->GetArea(), Qt::Key_F9);
-    QTest::qWait(300);
+    const QString waiting = QStringLiteral(
+        "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 37403 AND NOT granted");
+    QElapsedTimer clock;
+    clock.start();
+    while (askAnotherSession(waiting) != u"1" && clock.elapsed() < 20000)
+        QTest::qWait(20);
+    ASSERT_EQ(askAnotherSession(waiting), u"1") << "the statement reached the server";
     EXPECT_FALSE(output().mid(before).contains(processed)) << "the statement still runs";
-    ASSERT_TRUE(!finished.isEmpty() || finished.wait(10000));
+    holder.reset();
+    ASSERT_TRUE(!finished.isEmpty() || finished.wait(20000));
     EXPECT_TRUE(output().mid(before).contains(processed));
     QTest::qWait(50);
     grabToPng(frame, QStringLiteral("postgresql-error-lines"));

@@ -285,28 +285,29 @@ TEST(PostgreSQLGridTest, ASlowFetchKeepsTheWindowAnsweringAndEscapeStopsIt) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     auto login = loginTo(server);
     MessageRecorder boxes;
+    HeldLock lock(server, 37404);
     GridWindow window(login.get(), DbType::PostgreSQL);
-    // Rows 1,001 to 2,000 come with the server's second round trip, which takes 2 s.
-    ASSERT_TRUE(
-        window.run(QStringLiteral("SELECT g AS n, CASE WHEN g = 1001 THEN pg_sleep(2)::text ELSE 'x' END "
-                                  "AS t FROM generate_series(1, 2000) g")));
+    // Rows 1,001 to 2,000 come with the server's second round trip, which waits for the test's
+    // lock: only Escape ends the fetch, however slow the machine is.
+    ASSERT_TRUE(window.run(lock.rowsWaitingFrom(1001)));
     ASSERT_EQ(window.grid()->GetRowCount(), 101);
     TickWatch ticks;
     window.view->GetNextData(0, 0, 1);
     ASSERT_NE(window.view->GetThread(), nullptr);
-    pump(600);
+    ASSERT_TRUE(lock.awaitWaiter());
+    QElapsedTimer shown;
+    shown.start();
+    while (window.grid()->GetRowCount() < 1001 && shown.elapsed() < 20000)
+        pump(5);
     EXPECT_NE(window.view->GetThread(), nullptr);
     EXPECT_EQ(window.grid()->GetRowCount(), 1001);
     EXPECT_TRUE(ticks.answered());
 
     boxes.answer(MessageBox::IdYes);
-    QElapsedTimer clock;
-    clock.start();
     QTest::keyClick(window.grid(), Qt::Key_Escape);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.boxes().first().text, u"Would you like to cancel the fetch operation ?");
-    ASSERT_TRUE(window.waitForFetch(5000));
-    EXPECT_LT(clock.elapsed(), 1500);
+    ASSERT_TRUE(window.waitForFetch());
     EXPECT_TRUE(window.host.text().contains(QStringLiteral("Fetch operation has been canceled ...")));
     EXPECT_EQ(window.grid()->GetRowCount(), 1001);
     EXPECT_EQ(window.view->GetMoreData(), 0);
