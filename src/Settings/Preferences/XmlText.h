@@ -13,8 +13,12 @@ inline const XMLCh* xml(const QString& text) {
     return reinterpret_cast<const XMLCh*>(text.utf16());
 }
 
+// Copied as it stands: QString::fromUtf16 would take a leading U+FEFF for a byte order mark and
+// drop it from a name or value that begins with it.
 inline QString qt(const XMLCh* text) {
-    return text ? QString::fromUtf16(text) : QString();
+    return text
+               ? QString(reinterpret_cast<const QChar*>(text), qsizetype(xercesc::XMLString::stringLen(text)))
+               : QString();
 }
 
 inline bool hasName(const xercesc::DOMNode* node, const XMLCh* name) {

@@ -48,6 +48,15 @@ TEST_F(PreferencesWriter, WritesTheTreeAsParsed) {
         {"document type with its internal subset; entities expanded",
          "<!DOCTYPE r [<!ELEMENT r (#PCDATA)><!ENTITY e \"expanded\">]>\n<r>&e; &amp;</r>",
          "<!DOCTYPE r[<!ELEMENT r (#PCDATA)><!ENTITY e \"expanded\">]><r>expanded &amp;</r>"},
+        {"a name, text or instruction beginning with U+FEFF keeps it",
+         "<?\xEF\xBB\xBF d?><r><\xEF\xBB\xBF"
+         "a>\xEF\xBB\xBF"
+         "t</\xEF\xBB\xBF"
+         "a></r>",
+         "<?\xEF\xBB\xBF d?><r><\xEF\xBB\xBF"
+         "a>\xEF\xBB\xBF"
+         "t</\xEF\xBB\xBF"
+         "a></r>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(saved(c.file), c.written) << c.what;
