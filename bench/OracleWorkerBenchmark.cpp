@@ -4,8 +4,10 @@
 // session kill and a data file's block map.
 // Each class runs once with its statement held 3 s by the stand-in, for the longest time the
 // window's thread went without turning its event loop meanwhile (target <= 50 ms), and five times
-// without the delay, the median against the same statements through a plain cursor (target
-// <= 1.2 x). The window's figure also holds the hand-over to the worker and back.
+// without the delay, the median against a baseline that sends the same statements (checked against
+// what the stand-in was sent: a baseline that sends other ones measures nothing) from the calling
+// thread on a login of its own, with the window the work builds (target <= 1.2 x). The window's
+// figure also holds the hand-over to the worker and back.
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchemas.h"
 #include "BenchFigure.h"
@@ -13,9 +15,15 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/ExecutionWizardState.h"
 #include "DBUtilities/OracleArgumentQueries.h"
+#include "DBUtilities/OracleBoundQuery.h"
+#include "DBUtilities/OracleExplainPlanStatements.h"
+#include "DBUtilities/OracleSessionStatements.h"
+#include "DBUtilities/OracleStatements.h"
+#include "DBUtilities/OracleTablespaceStatements.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
+#include "Dialogs/OracleDialogs/ExplainPlanStringIds.h"
 #include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
@@ -33,8 +41,10 @@
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
 #include "platform/MessageBox.h"
+#include "platform/Strings.h"
 
 #include <QItemSelectionModel>
+#include <QRegularExpression>
 #include <QTreeWidgetItem>
 #include <cstdio>
 #include <functional>
@@ -45,6 +55,7 @@
 namespace {
 
 using namespace TreeBench;
+namespace Plan = OracleExplainPlanStatements;
 
 constexpr unsigned DelayMs = 3000;
 
@@ -79,8 +90,54 @@ ATreeElement* Below(CWorkBar& bar, ATreeElement* node, const QStringList& path) 
     return node;
 }
 
-// The statements through a plain cursor on a login of their own, in ms.
-double Plain(const QStringList& statements, bool logon) {
+// A statement of the baseline with its bound values, sent as the window's code sends it.
+struct Step {
+    enum Kind {
+        Execute,   // answers no rows
+        Rows,      // its rows read to the end
+        Described, // its columns described and run, its answer not read
+        Commit,
+    };
+    QString text;
+    QStringList binds = {};
+    Kind kind = Execute;
+    int columns = 0;
+};
+const Step CommitStep{{}, {}, Step::Commit};
+
+Step Read(const BoundStatement& statement, int columns) {
+    return {statement.text, statement.binds, Step::Rows, columns};
+}
+
+// The texts the stand-in's sessions executed since the counts of their logs were taken (digits
+// masked: a session's number differs from run to run), each as "text" or "commit".
+std::vector<size_t> LogSizes() {
+    std::vector<size_t> sizes;
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+        sizes.push_back(FakeOracle::log(session).size());
+    }
+    return sizes;
+}
+
+QStringList ExecutedSince(const std::vector<size_t>& sizes) {
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    QStringList texts;
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+        const std::vector<FakeOracle::Event> events = FakeOracle::log(session);
+        for (size_t index = size_t(session) < sizes.size() ? sizes[size_t(session)] : 0;
+             index < events.size(); ++index) {
+            if (events[index].kind == FakeOracle::EventKind::Execute) {
+                texts << QString::fromStdString(events[index].statement).replace(digits, QStringLiteral("#"));
+            }
+        }
+    }
+    return texts;
+}
+
+// The same statements on a login of their own, sent from this thread through the bound query
+// the window's code uses, in ms; with the logon for a logon. The texts it executed go to `sent`.
+double Plain(const std::vector<Step>& steps, bool logon, const std::function<void()>& windowWork,
+             QStringList& sent) {
     QElapsedTimer clock;
     clock.start();
     AOracleConnection connection;
@@ -88,28 +145,44 @@ double Plain(const QStringList& statements, bool logon) {
         return 0;
     }
     const qint64 loggedOn = clock.nsecsElapsed();
-    for (const QString& statement : statements) {
-        QString text = statement;
-        QString value(4096, u' ');
-        AOracleCursor cursor(&connection, &text, 0);
-        cursor.describeSelect(&connection, &value);
-        if (cursor.execute() == 0) {
-            while (cursor.fetch() == 0) {
-            }
+    const std::vector<size_t> sizes = LogSizes();
+    if (windowWork) {
+        windowWork();
+    }
+    for (const Step& step : steps) {
+        switch (step.kind) {
+        case Step::Execute:
+            OracleBoundQuery::Execute(&connection, {step.text, step.binds});
+            break;
+        case Step::Rows:
+            OracleBoundQuery::Run(&connection, {step.text, step.binds}, step.columns);
+            break;
+        case Step::Described:
+            OracleBoundQuery::DescribedColumns(&connection, step.text, step.columns);
+            break;
+        case Step::Commit:
+            connection.Commit();
+            break;
         }
-        cursor.close();
     }
     const qint64 ran = clock.nsecsElapsed() - (logon ? 0 : loggedOn);
+    sent = ExecutedSince(sizes);
     connection.disconnect();
     return double(ran) / 1e6;
+}
+
+// The first value the statement answers on the connection, read before the runs.
+QString FirstValue(AConnection* connection, const BoundStatement& statement) {
+    const OracleBoundQuery::Rows rows = OracleBoundQuery::Run(connection, statement, 1);
+    return rows.rows.empty() ? QString() : rows.rows.front().value(0);
 }
 
 struct WorkClass {
     const char* name;
     // The statement the stand-in holds, as a pattern.
     const char* held;
-    // The statements the same work sends, for the plain cursor; with the logon for a logon.
-    QStringList statements;
+    // The statements the same work sends, for the baseline; with the logon for a logon.
+    std::function<std::vector<Step>()> steps;
     bool logon;
     // Gives the work; the answer is in once the connection's lane is idle.
     std::function<const AConnection*()> give;
@@ -118,6 +191,8 @@ struct WorkClass {
     std::function<void(FakeOracle::Answer&)> answer = {};
     // The work has answered, for a window on a session of its own; else once the lane is idle.
     std::function<bool()> answered = {};
+    // The window's own work the baseline does too (a window built).
+    std::function<void()> windowWork = {};
 };
 
 void Measure(const WorkClass& work) {
@@ -142,9 +217,22 @@ void Measure(const WorkClass& work) {
     }
     std::vector<Sample> samples;
     std::vector<double> plain;
+    QStringList baselineSent;
+    QStringList measuredSent;
     for (int run = 0; run < Runs; ++run) {
-        plain.push_back(Plain(work.statements, work.logon));
+        plain.push_back(Plain(work.steps(), work.logon, work.windowWork, baselineSent));
+        const std::vector<size_t> sizes = LogSizes();
         samples.push_back(TreeBench::Measure([&] { connection = work.give(); }, done));
+        measuredSent = ExecutedSince(sizes);
+    }
+    // The ratio compares like with like only while the baseline sends what the work sends.
+    if (baselineSent != measuredSent) {
+        std::printf("%s: the baseline sent\n  %s\nwhere the work sent\n  %s\n", work.name,
+                    qPrintable(baselineSent.join(QStringLiteral("\n  "))),
+                    qPrintable(measuredSent.join(QStringLiteral("\n  "))));
+        BenchFigure::NotMeasured(std::string(work.name) + " time", 1.2, "x",
+                                 "the baseline sends other statements than the work");
+        return;
     }
     Print(work.name, samples, Median(plain), 1.2, 50, StallUnit::Milliseconds);
 }
@@ -205,9 +293,10 @@ int Run() {
     AOracleProcWizard4 members(wizardState, package->GetConnection(), QStringLiteral("KORVANE_T"),
                                QStringLiteral("KT_PKG"));
     const WorkClass classes[] = {
-        {"logon",
-         "^SELECT USER FROM DUAL",
-         {QStringLiteral("SELECT USER FROM DUAL")},
+        {"logon", "^SELECT USER FROM DUAL",
+         [] {
+             return std::vector<Step>{{QStringLiteral("SELECT USER FROM DUAL"), {}, Step::Rows, 1}};
+         },
          true,
          [&]() -> const AConnection* {
              auto* login = new ATreeOracleRoot(&User, &Password, &Connect);
@@ -216,47 +305,65 @@ int Run() {
          },
          // The session user as the server answers it.
          [](FakeOracle::Answer& answer) { answer.columns({{"USER"}}).rows({{"SYSTEM"}}); }},
-        {"folder count",
-         "^SELECT COUNT\\(DISTINCT username\\)",
-         {AOracleUtil::GetSQLCountSchema()},
+        {"folder count", "^SELECT COUNT\\(DISTINCT username\\)",
+         [] {
+             return std::vector<Step>{{AOracleUtil::GetSQLCountSchema(), {}, Step::Rows, 1}};
+         },
          false,
          [&] {
              schemas->SettleCountAfterLoad();
              return schemas->GetConnection();
          }},
         // The server refuses the drop, so that the view stays for the next run.
-        {"drop",
-         "^DROP VIEW",
-         {QStringLiteral("DROP VIEW HR.EMP_DETAILS_VIEW")},
+        {"drop", "^DROP VIEW",
+         // The drop, then the folder's count read again.
+         [] {
+             return std::vector<Step>{
+                 {QStringLiteral("DROP VIEW HR.EMP_DETAILS_VIEW")},
+                 {QStringLiteral("SELECT COUNT(1) FROM   sys.all_views WHERE  owner = 'HR' "),
+                  {},
+                  Step::Rows,
+                  1}};
+         },
          false,
          [&] {
              view->OnDropObject();
              return view->GetConnection();
          },
          [](FakeOracle::Answer& answer) { answer.error(942, "table or view does not exist"); }},
-        {"compile",
-         "^ALTER PACKAGE",
-         {QStringLiteral("ALTER PACKAGE KORVANE_T.KT_BROKEN COMPILE  SPECIFICATION"),
-          QStringLiteral(
-              "SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS WHERE OWNER "
-              "= 'KORVANE_T' AND NAME = 'KT_BROKEN' AND TYPE = 'PACKAGE' ORDER BY SEQUENCE")},
+        {"compile", "^ALTER PACKAGE",
+         // The stand-in compiles the package without errors: there are none to read.
+         [] {
+             return std::vector<Step>{
+                 {QStringLiteral("ALTER PACKAGE KORVANE_T.KT_BROKEN COMPILE  SPECIFICATION")}};
+         },
          false,
          [&] {
              package->OnCompile();
              return package->GetConnection();
          }},
-        {"trigger body",
-         "^SELECT trigger_body",
-         {QStringLiteral("SELECT trigger_body FROM sys.dba_triggers WHERE owner = 'HR' AND trigger_name = "
-                         "'SECURE_EMPLOYEES'")},
+        {"trigger body", "^SELECT trigger_body",
+         [] {
+             return std::vector<Step>{
+                 {QStringLiteral("SELECT trigger_body FROM   sys.all_triggers WHERE  owner = 'HR' AND    "
+                                 "trigger_name = 'SECURE_EMPLOYEES' "),
+                  {},
+                  Step::Rows,
+                  1}};
+         },
          false,
          [&] {
              trigger->OnDblclk();
              return trigger->GetConnection();
          }},
-        {"wizard read",
-         "^SELECT procedure_name",
-         {OracleArgumentQueries::Members(QStringLiteral("KORVANE_T"), QStringLiteral("KT_PKG"))},
+        {"wizard read", "^SELECT procedure_name",
+         [] {
+             return std::vector<Step>{
+                 {OracleArgumentQueries::Members(QStringLiteral("KORVANE_T"), QStringLiteral("KT_PKG")),
+                  {},
+                  Step::Rows,
+                  2}};
+         },
          false,
          [&] {
              members.OnInitDialog();
@@ -281,10 +388,17 @@ int Run() {
         explain.OnUpdateCommand(CommandId::Execute, state);
         return state.enabled;
     };
-    // A session to kill for each run.
-    QStringList victims;
-    for (int run = 0; run <= Runs; ++run) {
-        victims << QString::number(FakeOracle::startSession("SCOTT"));
+    // A session to kill for each run, and one for each baseline (taken from the back).
+    struct Victim {
+        QString sid;
+        QString serial;
+    };
+    QList<Victim> victims;
+    for (int run = 0; run <= 2 * Runs; ++run) {
+        const QString sid = QString::number(FakeOracle::startSession("SCOTT"));
+        victims << Victim{
+            sid, FirstValue(root->GetConnection(),
+                            {QStringLiteral("SELECT serial# FROM v$session WHERE sid = :1"), {sid}})};
     }
     ASessionView sessions;
     sessions.resize(1000, 700);
@@ -297,14 +411,35 @@ int Run() {
         return 1;
     }
     std::unique_ptr<AOracleTableSpaceChecker> checker;
+    const QString dataFile =
+        FirstValue(users->GetConnection(), OracleTablespaceStatements::DataFiles("USERS"));
+    const QString fileNumber =
+        FirstValue(users->GetConnection(), OracleTablespaceStatements::FileNumber(dataFile));
     const WorkClass tools[] = {
         {"explain",
          "^EXPLAIN PLAN",
-         {QStringLiteral("DELETE FROM SYSTEM.PLAN_TABLE WHERE statement_id = 'SYSTEM'"),
-          QStringLiteral("EXPLAIN PLAN SET STATEMENT_ID = 'SYSTEM' INTO SYSTEM.PLAN_TABLE FOR SELECT * FROM "
-                         "hr.jobs"),
-          QStringLiteral("UPDATE SYSTEM.PLAN_TABLE SET remarks = NULL WHERE STATEMENT_ID = 'SYSTEM'"),
-          QStringLiteral("SELECT statement_id, sqlstatement, remarks, timestamp, 1 FROM SYSTEM.PLAN_TABLE")},
+         // The plan made and stored, the plan table's columns checked, the saved plans listed, the
+         // new plan's steps read and committed.
+         [] {
+             const QString table = QStringLiteral("SYSTEM.PLAN_TABLE");
+             const QString id = QStringLiteral("SYSTEM");
+             const BoundStatement deleted = Plan::DeletePlan(table, id);
+             const BoundStatement stored =
+                 Plan::StoreStatement(table, Plan::ExplainedText(QStringLiteral("SELECT * FROM hr.jobs")), id)
+                     .statement;
+             const BoundStatement remarks = Plan::StoreRemarks(table, {}, id).statement;
+             const BoundStatement steps = Plan::Plan(table, id, true);
+             return std::vector<Step>{
+                 {deleted.text, deleted.binds},
+                 {*Plan::Explain(id, table, QStringLiteral("SELECT * FROM hr.jobs"), nullptr)},
+                 {stored.text, stored.binds},
+                 CommitStep,
+                 {remarks.text, remarks.binds},
+                 {Plan::CostAndStatementCheck(table), {}, Step::Described, 2},
+                 Read({Plan::SavedPlans(table, true, Strings::load(StringId::NoStatementColumn)), {}}, 5),
+                 Read(steps, 17),
+                 CommitStep};
+         },
          false,
          [&]() -> const AConnection* {
              explain.MakeNewExplainPlan(QStringLiteral("SELECT * FROM hr.jobs"));
@@ -312,14 +447,19 @@ int Run() {
          },
          {},
          explainAnswered},
-        {"kill",
-         "^ALTER SYSTEM KILL SESSION",
-         {QStringLiteral("SELECT serial# FROM v$session WHERE sid = 100"),
-          QStringLiteral("ALTER SYSTEM KILL SESSION '100,2100'")},
+        {"kill", "^ALTER SYSTEM KILL SESSION",
+         // The victim's serial number, the kill, and the session list read again.
+         [&] {
+             const Victim victim = victims.isEmpty() ? Victim{} : victims.takeLast();
+             return std::vector<Step>{
+                 Read({QStringLiteral("SELECT serial# FROM   v$session WHERE  sid = :1"), {victim.sid}}, 1),
+                 {QStringLiteral("ALTER SYSTEM KILL SESSION '%1,%2'").arg(victim.sid, victim.serial)},
+                 Read({OracleSessionStatements::SessionList(), {}}, 9)};
+         },
          false,
          [&]() -> const AConnection* {
              TurnUntil([&] { return !sessions.Working(); });
-             if (!victims.isEmpty() && SelectSession(sessions, victims.front())) {
+             if (!victims.isEmpty() && SelectSession(sessions, victims.front().sid)) {
                  victims.removeFirst();
                  sessions.OnKillProcess();
              }
@@ -327,10 +467,17 @@ int Run() {
          }},
         {"block map",
          "FROM dba_extents WHERE file_id = :1 UNION SELECT NULL owner , NULL",
-         {QStringLiteral("SELECT status FROM dba_tablespaces WHERE tablespace_name = 'USERS'"),
-          QStringLiteral("SELECT COUNT(1) FROM dba_extents WHERE file_id = 4"),
-          QStringLiteral("SELECT owner, segment_name, segment_type, block_id, blocks FROM dba_extents WHERE "
-                         "file_id = 4")},
+         // The tablespaces, the USERS tablespace's data files, and its first file's status, size,
+         // number, extent count and extents.
+         [&] {
+             return std::vector<Step>{Read({OracleStatements::Tablespaces(User), {}}, 1),
+                                      Read(OracleTablespaceStatements::DataFiles(QStringLiteral("USERS")), 1),
+                                      Read(OracleTablespaceStatements::Status(QStringLiteral("USERS")), 1),
+                                      Read(OracleTablespaceStatements::BlockCount(dataFile), 1),
+                                      Read(OracleTablespaceStatements::FileNumber(dataFile), 1),
+                                      Read(*OracleTablespaceStatements::ExtentCount(fileNumber), 1),
+                                      Read(*OracleTablespaceStatements::Extents(fileNumber), 5)};
+         },
          false,
          [&]() -> const AConnection* {
              // The session manager's list read after the last kill holds the connection until it ends.
@@ -343,7 +490,10 @@ int Run() {
          // The extents' columns, so that the read is described and sent.
          [](FakeOracle::Answer& answer) {
              answer.columns({{"OWNER"}, {"SEGMENT_NAME"}, {"SEGMENT_TYPE"}, {"BLOCK_ID"}, {"BLOCKS"}});
-         }},
+         },
+         {},
+         // The window the block map opens in, built for the baseline too.
+         [] { AOracleTableSpaceChecker built; }},
     };
     for (const WorkClass& work : tools) {
         Measure(work);

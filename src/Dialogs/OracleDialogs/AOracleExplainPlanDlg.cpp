@@ -319,10 +319,7 @@ std::optional<QString> AOracleExplainPlanDlg::PlanTableOf(const QString& owner, 
 
 namespace {
 
-struct ListRequest {
-    QString planTable;
-    QString noStatementText;
-};
+using ListRequest = AOracleExplainPlanDlg::ListRequest;
 
 AOracleExplainPlanDlg::SavedPlanList ReadSavedPlans(AOracleConnection& session, const ListRequest& request,
                                                     bool withStatement) {
@@ -345,7 +342,7 @@ AOracleExplainPlanDlg::MadeTable MakePlanTable(AOracleConnection& session, const
 
 } // namespace
 
-void AOracleExplainPlanDlg::RefreshSaveList(const QString& owner, const QString& table, AfterList then) {
+void AOracleExplainPlanDlg::StartListRefresh(const QString& owner, const QString& table, AfterList then) {
     m_saved.clear();
     m_selectedPlan = -2;
     m_steps->clear();
@@ -353,6 +350,10 @@ void AOracleExplainPlanDlg::RefreshSaveList(const QString& owner, const QString&
     m_listedTable = table;
     m_afterList = std::move(then);
     RefreshControl();
+}
+
+void AOracleExplainPlanDlg::RefreshSaveList(const QString& owner, const QString& table, AfterList then) {
+    StartListRefresh(owner, table, std::move(then));
     AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = PlanTableOf(owner, table);
     if (connection == nullptr || !planTable) {
@@ -405,29 +406,39 @@ void AOracleExplainPlanDlg::CheckCostStatementField(const QString& owner, const 
         ListDone();
         return;
     }
-    // With both columns the plans are read at once; else the window asks first.
     const ListRequest request{*planTable, Strings::load(StringId::NoStatementColumn)};
     RunOnSession([request, owner, table](AOracleConnection& session) {
-        const bool both = OracleBoundQuery::DescribedColumns(
-                              &session, Plan::CostAndStatementCheck(request.planTable), 2) == 2;
-        const bool going = OracleWindowTurn::NextStatement(session);
-        std::optional<SavedPlanList> list;
-        if (both && going) {
-            list = ReadSavedPlans(session, request, true);
-        }
-        return [both, going, list, owner, table](AOracleExplainPlanDlg& form) {
-            if (!going) {
-                return;
-            }
-            if (!both) {
-                form.OfferRebuild(owner, table);
-                return;
-            }
-            form.m_withCost = true;
-            form.m_withStatement = true;
-            form.ShowSavedPlans(owner, table, *list);
+        return [checked = ReadCheckedList(session, request), owner, table](AOracleExplainPlanDlg& form) {
+            form.ShowCheckedList(owner, table, checked);
         };
     });
+}
+
+AOracleExplainPlanDlg::CheckedList AOracleExplainPlanDlg::ReadCheckedList(AOracleConnection& session,
+                                                                          const ListRequest& request) {
+    // With both columns the plans are read at once; else the window asks first.
+    CheckedList checked;
+    checked.both =
+        OracleBoundQuery::DescribedColumns(&session, Plan::CostAndStatementCheck(request.planTable), 2) == 2;
+    checked.going = OracleWindowTurn::NextStatement(session);
+    if (checked.both && checked.going) {
+        checked.list = ReadSavedPlans(session, request, true);
+    }
+    return checked;
+}
+
+void AOracleExplainPlanDlg::ShowCheckedList(const QString& owner, const QString& table,
+                                            const CheckedList& checked) {
+    if (!checked.going) {
+        return;
+    }
+    if (!checked.both) {
+        OfferRebuild(owner, table);
+        return;
+    }
+    m_withCost = true;
+    m_withStatement = true;
+    ShowSavedPlans(owner, table, *checked.list);
 }
 
 void AOracleExplainPlanDlg::OfferRebuild(const QString& owner, const QString& table) {
@@ -601,10 +612,32 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
     }
     const ExplainRequest request{*planTable,     *explain,          statement,
                                  identification, m_comment->text(), m_withStatement};
-    // The plan is made and stored on the worker; the list and the plan's steps are shown after.
-    RunOnSession([request, owner, table](AOracleConnection& session) {
+    const ListRequest list{*planTable, Strings::load(StringId::NoStatementColumn)};
+    // The plan is made and stored, the list read and the new plan's steps read and committed, in
+    // one turn on the worker; the list and the steps are shown after.
+    RunOnSession([request, list, owner, table, recheck = !m_noRecheck, withStatement = m_withStatement,
+                  withCost = m_withCost](AOracleConnection& session) {
         const ExplainAnswer answer = StorePlan(session, request);
-        return [answer, owner, table, identification = request.identification](AOracleExplainPlanDlg& form) {
+        auto listed = std::make_shared<std::optional<CheckedList>>();
+        std::shared_ptr<const OracleBoundQuery::Rows> steps;
+        // With a table lacking cost or statement the window asks first; the steps follow then.
+        const bool stepsWithCost = recheck || withCost;
+        if (answer.explained && OracleWindowTurn::NextStatement(session)) {
+            *listed = recheck ? ReadCheckedList(session, list)
+                              : CheckedList{true, true, ReadSavedPlans(session, list, withStatement)};
+            const CheckedList& checked = **listed;
+            if (checked.both && checked.list && checked.list->described &&
+                OracleWindowTurn::NextStatement(session)) {
+                steps = std::make_shared<const OracleBoundQuery::Rows>(OracleBoundQuery::Run(
+                    &session, Plan::Plan(request.planTable, request.identification, stepsWithCost),
+                    stepsWithCost ? PlanColumnsWithCost : PlanColumnsWithoutCost));
+                if (OracleWindowTurn::NextStatement(session)) {
+                    session.Commit();
+                }
+            }
+        }
+        return [answer, listed, steps, stepsWithCost, recheck, owner, table,
+                identification = request.identification](AOracleExplainPlanDlg& form) {
             if (!answer.deleted) {
                 return;
             }
@@ -620,10 +653,26 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
             if (answer.remarksCut) {
                 ShowOutputLine(Strings::load(StringId::CommentStoredCut));
             }
-            // The commit after the plan is shown, the plan after the list.
-            form.RefreshSaveList(owner, table, [identification](AOracleExplainPlanDlg& listed) {
-                listed.ShowExplainPlan(identification, true);
-            });
+            // The plan after the list, and the commit after the plan; read and committed already
+            // when the list was read in this turn.
+            AfterList then = [identification](AOracleExplainPlanDlg& shown) {
+                shown.ShowExplainPlan(identification, true);
+            };
+            if (steps) {
+                then = [steps, stepsWithCost](AOracleExplainPlanDlg& shown) {
+                    shown.ShowSteps(*steps, stepsWithCost);
+                };
+            }
+            if (!listed->has_value()) {
+                form.RefreshSaveList(owner, table, std::move(then));
+                return;
+            }
+            form.StartListRefresh(owner, table, std::move(then));
+            if (recheck) {
+                form.ShowCheckedList(owner, table, **listed);
+            } else {
+                form.ShowSavedPlans(owner, table, *(*listed)->list);
+            }
         };
     });
 }

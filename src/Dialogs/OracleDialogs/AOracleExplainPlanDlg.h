@@ -56,6 +56,18 @@ public:
     };
     // What follows a refresh of the list once it is shown.
     using AfterList = std::function<void(AOracleExplainPlanDlg&)>;
+    // The plan table whose saved plans are read, and the text shown for a missing statement.
+    struct ListRequest {
+        QString planTable;
+        QString noStatementText;
+    };
+    // The plan table's cost and statement columns checked, and with both its plans read; not
+    // going once the user broke the check.
+    struct CheckedList {
+        bool both = false;
+        bool going = false;
+        std::optional<SavedPlanList> list;
+    };
 
     AOracleExplainPlanDlg();
     ~AOracleExplainPlanDlg() override;
@@ -76,6 +88,8 @@ public:
     // The saved plans, after the check of the table's columns unless the user declined it; the
     // questions and messages on the window's thread between the reads.
     void RefreshSaveList(const QString& owner, const QString& table, AfterList then = {});
+    // The list's refresh starts: the old plans and steps go, and what is to follow is kept.
+    void StartListRefresh(const QString& owner, const QString& table, AfterList then);
     void CheckCostStatementField(const QString& owner, const QString& table);
     // Creates the plan table on the worker and says whether the server made it.
     void CreatePlanTable(const QString& owner, const QString& table);
@@ -118,6 +132,8 @@ private:
     void RunOnSession(SessionPart part);
     void ShowSteps(const OracleBoundQuery::Rows& rows, bool withCost);
     void ShowOwners(const OracleBoundQuery::Rows& owners);
+    static CheckedList ReadCheckedList(AOracleConnection& session, const ListRequest& request);
+    void ShowCheckedList(const QString& owner, const QString& table, const CheckedList& checked);
     // The list read, or the offer to make the table that could not be read.
     void ShowSavedPlans(const QString& owner, const QString& table, const SavedPlanList& list);
     // The table's columns lack cost or statement: the rebuild is offered, else what it has is read.

@@ -246,6 +246,48 @@ TEST_F(OracleExplainPlanWindowTest,
     grabToPng(window, QStringLiteral("oracle-explain-plan"));
 }
 
+// With the older table kept, an explain stores no statement and asks nothing again: the new plan
+// is listed without its statement, its steps are shown with their cost, and the one commit comes
+// after the plan was read.
+TEST_F(OracleExplainPlanWindowTest, AnExplainIntoADeclinedOlderPlanTableListsAndShowsItWithoutAsking) {
+    createPlanTable(false);
+    boxes->answer(MessageBox::IdNo);
+    AOracleExplainPlanChildFrame* window = open();
+    ASSERT_NE(window, nullptr);
+    AOracleExplainPlanDlg* form = window->GetForm();
+    ASSERT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
+    const int checks = count(CostAndStatement);
+    const std::size_t before = log(PlanSession).size();
+    AEditExplainPlanView* pane = window->GetStatementPane();
+    setText(pane, QStringLiteral("SELECT * FROM hr.employees WHERE last_name = 'King'"));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    pane->setFocus();
+    QTest::keyClick(pane->GetArea(), Qt::Key_F9);
+    ASSERT_TRUE(explained(form));
+
+    EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_EQ(count(CostAndStatement), checks) << "the kept table is not checked again";
+    EXPECT_EQ(count("UPDATE SYSTEM.PLAN_TABLE SET sqlstatement = :1 WHERE STATEMENT_ID = :2"), 0);
+    ASSERT_EQ(form->GetSavedPlanList()->GetItemCount(), 1);
+    EXPECT_EQ(row(form, 0).mid(0, 2), (QStringList{"SYSTEM", "n/a"}));
+    const QStringList steps = tree(form);
+    ASSERT_EQ(steps.size(), 3) << qPrintable(steps.join(u'\n'));
+    EXPECT_TRUE(steps[0].startsWith(QStringLiteral("SYSTEM - SELECT STATEMENT - Cost=")))
+        << qPrintable(steps[0]);
+    const std::vector<Event> events = log(PlanSession);
+    std::vector<std::string> sent;
+    for (std::size_t index = before; index < events.size(); ++index) {
+        if (events[index].kind == EventKind::Commit) {
+            sent.push_back("commit");
+        } else if (events[index].kind == EventKind::Execute &&
+                   events[index].statement.find("OPERATION") != std::string::npos) {
+            sent.push_back("plan read");
+        }
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"plan read", "commit"}));
+}
+
 TEST_F(OracleExplainPlanWindowTest, F9ExplainsTheStatementStoresItAndCommitsAndAnEmptyIdentificationStops) {
     createPlanTable(true);
     AOracleExplainPlanChildFrame* window = open();
