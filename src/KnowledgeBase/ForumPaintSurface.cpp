@@ -117,3 +117,8 @@ void ForumPaintSurface::Text(const QRect& rect, const QString& text, ForumFont f
 void ForumPaintSurface::Image(ForumImageList list, int index, const QPoint& at) {
     m_painter.drawPixmap(at, m_pictures.Picture(list, index));
 }
+
+void ForumTextLayingSurface::Text(const QRect&, const QString& text, ForumFont font, const QColor&,
+                                  const QColor&) {
+    m_texts.Line(text, font, m_direction);
+}
