@@ -301,7 +301,7 @@ bool ForumThreadLayout::ReachesArea(const Item& text, const QRect& area) const {
         return false;
     if (text.rect.bottom() < area.top() - margin)
         return false;
-    const int lineBottom = text.rect.top() + m_resources.Metrics(text.font).height() + margin;
+    const int lineBottom = text.rect.top() + m_resources.LineHeight(text.font) + margin;
     if (lineBottom >= area.top())
         return true;
     return std::any_of(text.text.begin(), text.text.end(),
