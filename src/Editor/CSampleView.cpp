@@ -344,6 +344,25 @@ void CSampleView::OnBreak() {
     }
 }
 
+namespace {
+
+// The commit or rollback of the grid's session; its output lines are kept for the window's
+// thread.
+bool EndTransaction(AConnection* session, int dbType, bool commit, QStringList& lines) {
+    return TransactionEnd::End(session, dbType, commit,
+                               [&lines](const QString& line) { lines.append(line); });
+}
+
+void ShowOutputLines(const QStringList& lines) {
+    if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+        for (const QString& line : lines) {
+            host->ShowOutputLine(line);
+        }
+    }
+}
+
+} // namespace
+
 bool CSampleView::OnCommitOrRollback(bool commit) {
     CMyGridView* grid = GetGridView();
     const AConnection* connection = m_connection.get();
@@ -351,17 +370,34 @@ bool CSampleView::OnCommitOrRollback(bool commit) {
         return false;
     }
     // Nothing happens either while a statement of the grid runs or writes a row on its session.
+    // The statement runs on the grid's worker; its lines show when it has answered.
+    struct Ending {
+        QStringList lines;
+        bool ended = false;
+    };
+    auto ending = std::make_shared<Ending>();
     const int dbType = connection->GetDBType();
-    bool ended = false;
-    grid->UseSession([dbType, commit, &ended](AConnection* session) {
-        ended = TransactionEnd::End(session, dbType, commit, [](const QString& line) {
-            if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
-                host->ShowOutputLine(line);
+    return grid->UseSession(
+        [dbType, commit, ending](AConnection* session) {
+            ending->ended = EndTransaction(session, dbType, commit, ending->lines);
+        },
+        [ending, grid] {
+            ShowOutputLines(ending->lines);
+            if (ending->ended) {
+                grid->SetChangesEnded();
             }
         });
-    });
+}
+
+bool CSampleView::EndWorkBeforeClose(CMyGridView& grid, bool commit) {
+    const int dbType = m_connection.get()->GetDBType();
+    QStringList lines;
+    bool ended = false;
+    grid.UseIdleSession(
+        [&](AConnection* session) { ended = EndTransaction(session, dbType, commit, lines); });
+    ShowOutputLines(lines);
     if (ended) {
-        grid->SetChangesEnded();
+        grid.SetChangesEnded();
     }
     return ended;
 }
@@ -371,8 +407,9 @@ bool CSampleView::GridHoldsChanges(CMyGridView& grid, int dbType) {
     case DbType::PostgreSQL:
     case DbType::MSSQL:
     case DbType::MySql: {
-        bool holds = false;
-        grid.UseSession([dbType, &holds](AConnection* session) {
+        // A session the worker still reads ahead on may hold changes: the question is asked.
+        bool holds = true;
+        grid.UseIdleSession([dbType, &holds](AConnection* session) {
             holds = TransactionEnd::HoldsOpenTransaction(session, dbType);
         });
         return holds;
@@ -400,7 +437,7 @@ bool CSampleView::EndUncommittedWork() {
     if (answer == MessageBox::IdCancel) {
         return false;
     }
-    const bool ended = OnCommitOrRollback(answer == MessageBox::IdYes);
+    const bool ended = EndWorkBeforeClose(*grid, answer == MessageBox::IdYes);
     // After a failed rollback the window goes all the same: the user let the changes go. A
     // failed commit keeps the window, so that the work is not lost with it.
     return ended || answer == MessageBox::IdNo;
@@ -650,15 +687,21 @@ bool CSampleView::OnUpdateCommand(int commandId, CommandState& state) {
     case C::Close:
         state.enabled = true;
         return true;
-    case C::BrowseBreak:
-        state.enabled = GetBusy() != 0 && (!debuggerRunning() || m_stub == 0);
+    case C::BrowseBreak: {
+        // Also while the grid writes an edited row: Cancel breaks it at the server.
+        const CMyGridView* grid = GetGridView();
+        state.enabled = (GetBusy() != 0 || (grid != nullptr && grid->IsWritingRows())) &&
+                        (!debuggerRunning() || m_stub == 0);
         return true;
+    }
     case C::Commit:
     case C::Rollback: {
         ClearStubWithoutDebugger();
         const CMyGridView* grid = GetGridView();
         const bool editing = grid != nullptr && grid->GetGrid()->GetEditFlag() != 0;
-        state.enabled = m_stub == 0 && !(commandId == C::Commit && editing);
+        // Not while the grid's session answers a row edit or an earlier commit or rollback.
+        const bool waiting = grid != nullptr && grid->IsWritingRows();
+        state.enabled = m_stub == 0 && !(commandId == C::Commit && editing) && !waiting;
         return true;
     }
     case C::GridStart:

@@ -31,6 +31,9 @@ CMyGridView::~CMyGridView() {
     // A running statement is cancelled first; nothing the worker uses goes before it has ended.
     if (m_browse && m_working)
         m_browse->Break();
+    // An edited row that waits is broken at the server; its answer is dropped.
+    if (IsWritingRows())
+        m_writer->Cancel();
     StopWorker();
     EndDebugRunNow();
     KillThread();
@@ -167,7 +170,7 @@ void CMyGridView::KeepEditorRowHeight() {
 
 void CMyGridView::ShowBreakState() const {
     if (GridHost* host = GridHost::Instance())
-        host->SetBreak(GetBusy() != 0 || m_writing);
+        host->SetBreak(GetBusy() != 0 || IsWritingRows());
 }
 
 bool CMyGridView::OnCommand(int commandId) {
@@ -215,11 +218,12 @@ bool CMyGridView::OnUpdateCommand(int commandId, CommandState& state) {
         return true;
     switch (commandId) {
     case GridCommand::Break:
-        state.enabled = m_working || m_writing || m_plsqlBreak || (m_debugger && m_debugger->IsRunning());
+        state.enabled =
+            m_working || IsWritingRows() || m_plsqlBreak || (m_debugger && m_debugger->IsRunning());
         return true;
     case GridCommand::Browse:
     case GridCommand::DeleteAll:
-        state.enabled = m_grid->GetEditFlag() == 0 && !m_writing;
+        state.enabled = m_grid->GetEditFlag() == 0 && !IsWritingRows();
         return true;
     case GridCommand::FirstRecord:
     case GridCommand::LastRecord:

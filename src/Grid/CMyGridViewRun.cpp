@@ -412,8 +412,8 @@ void CMyGridView::StopWorker() {
 }
 
 void CMyGridView::GetNextData(int topRow, int rowCount, int toEnd) {
-    // While a use of the session waits for the worker, nothing new is queued on it.
-    if (!m_moreData || m_working || !m_browse || m_sessionWaits)
+    // While an edit of the rows or a use of the session waits for its answer, no fetch goes behind it.
+    if (!m_moreData || m_working || !m_browse || IsWritingRows())
         return;
     if (toEnd) {
         StartFetchToEnd();
@@ -518,7 +518,7 @@ void CMyGridView::OnBreak() {
         m_plsqlBreak();
         return;
     }
-    if (m_writing) {
+    if (IsWritingRows()) {
         m_writer->Cancel();
         return;
     }
@@ -560,6 +560,11 @@ bool CMyGridView::eventFilter(QObject* watched, QEvent* event) {
         // statement itself runs it is the editor's Cancel, as in the editor.
         if (m_fetching) {
             AskToStopFetch();
+            return true;
+        }
+        // While an edited row is written, Escape breaks the statement at the server.
+        if (IsWritingRows()) {
+            OnBreak();
             return true;
         }
         if (m_working && GetBusy() != 0) {

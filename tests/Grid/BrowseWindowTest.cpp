@@ -11,6 +11,7 @@
 #include "Grid/ABrowseGridCtrl.h"
 #include "Grid/BrowseWindowFixture.h"
 #include "Grid/CMyGridView.h"
+#include "Grid/GridFixture.h"
 #include "Grid/GridStringIds.h"
 #include "Grid/GridSystemCases.h"
 #include "Shell/COutputBar.h"
@@ -27,6 +28,8 @@
 #include "support/TestServers.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -153,6 +156,8 @@ TEST_P(BackslashBrowseWindowTest, AGeneratedClauseFindsExactlyItsRowInBothBacksl
         editor->SetCursorPos(QPoint(0, 1));
         editor->setFocus();
         QTest::keyClick(editor->GetArea(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+        // The clause comes once the grid's worker has quoted the values as its session reads them.
+        eventually([&] { return lines().size() > 2; });
         const QString generated = lines().mid(1).join(u'\n');
         ASSERT_TRUE(generated.contains(u"WHERE (")) << qPrintable(generated);
 
@@ -189,9 +194,12 @@ TEST_P(OracleBrowseWindowTest, GenerateSqlPastesTheClauseAtTheEditorsCaretAsOneU
     editor->SetCursorPos(QPoint(0, 1));
     editor->setFocus();
     QTest::keyClick(editor->GetArea(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(lines(),
-              (QStringList{"SELECT n, t, z FROM grid_rows WHERE n > 0", "SELECT N, T, Z FROM GRID_ROWS  ",
-                           "WHERE (z IS NULL )", "OR (t = 'row 2' AND n = 2)", ""}));
+    // The values are quoted as the grid's session reads them, on its worker.
+    const QStringList generated{"SELECT n, t, z FROM grid_rows WHERE n > 0",
+                                "SELECT N, T, Z FROM GRID_ROWS  ", "WHERE (z IS NULL )",
+                                "OR (t = 'row 2' AND n = 2)", ""};
+    eventually([&] { return lines() == generated; });
+    EXPECT_EQ(lines(), generated);
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
     QTest::qWait(50);
     grabToPng(window, QStringLiteral("browse-window-generated-where"));
@@ -199,6 +207,104 @@ TEST_P(OracleBrowseWindowTest, GenerateSqlPastesTheClauseAtTheEditorsCaretAsOneU
     QTest::keyClick(editor->GetArea(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(lines(), before) << "one undo takes the whole clause back";
     EXPECT_EQ(editor->GetCursorPos(), QPoint(0, 1));
+}
+
+// A cell of the grid's second row typed over and ended with Enter, as the user edits it.
+void editCell(ABrowseGridCtrl* cells, int column, const QString& text) {
+    const QModelIndex cell = cells->Model()->index(1, column);
+    cells->setFocus();
+    cells->setCurrentIndex(cell);
+    static_cast<QAbstractItemView*>(cells)->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The grid ends the edit, and sends the update, on its next round of events.
+    EXPECT_TRUE(QTest::qWaitFor([cells] { return cells->GetEditFlag() == 0; }, 5000));
+}
+
+// What the window's own session (the last logon) was sent and got since the result was shown.
+std::vector<FakeOracle::Event> sessionEvents(int session, std::size_t from) {
+    std::vector<FakeOracle::Event> events = FakeOracle::log(session);
+    events.erase(events.begin(), events.begin() + std::ptrdiff_t(std::min(from, events.size())));
+    return events;
+}
+
+bool hasEvent(const std::vector<FakeOracle::Event>& events, FakeOracle::EventKind kind) {
+    return std::any_of(events.begin(), events.end(),
+                       [kind](const FakeOracle::Event& event) { return event.kind == kind; });
+}
+
+// An edited cell is written on the grid's worker: while the server holds the update the window
+// answers and shows that the grid is busy, Escape breaks the update at the server and the grid
+// says so; an update that answers shows in the cell as before.
+TEST_P(OracleBrowseWindowTest, AnEditedCellIsWrittenOnTheWorkerAndEscapeBreaksItAtTheServer) {
+    const std::string update = R"(UPDATE "GRID_ROWS" SET "T" = :1 WHERE ROWID = :2)";
+    FakeOracle::everySession().on(update).blockUntilBreak();
+    FakeOracle::everySession().on(update).rowsProcessed(1);
+    run(QStringLiteral("SELECT n, t, z FROM grid_rows\n"));
+    ABrowseGridCtrl* cells = grid->GetGrid();
+    ASSERT_TRUE(cells->IsEditable());
+    const int session = FakeOracle::sessionCount() - 1;
+    std::size_t from = FakeOracle::log(session).size();
+
+    TickWatch heartbeat;
+    ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("held")));
+    ASSERT_TRUE(
+        eventually([&] { return hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Execute); }));
+    pump(300);
+    EXPECT_LE(heartbeat.longestGapMs(), 50.0) << "the window answers while the server holds the update";
+    EXPECT_TRUE(grid->IsWritingRows());
+    EXPECT_EQ(cells->cursor().shape(), Qt::BusyCursor);
+    ASSERT_NE(button(C::BrowseBreak), nullptr);
+    EXPECT_TRUE(eventually([&] { return button(C::BrowseBreak)->isEnabled(); })) << "the window's Cancel";
+    static_cast<QAbstractItemView*>(cells)->edit(cells->Model()->index(2, 2));
+    EXPECT_EQ(cells->indexWidget(cells->Model()->index(2, 2)), nullptr) << "no second edit meanwhile";
+    EXPECT_FALSE(hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Break));
+
+    QTest::keyClick(cells, Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !grid->IsWritingRows(); }));
+    EXPECT_TRUE(hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Break));
+    EXPECT_TRUE(output().contains(u"ORA-01013")) << qPrintable(output());
+    EXPECT_TRUE(output().contains(u"Field T could not be changed to 'held'")) << qPrintable(output());
+    EXPECT_EQ(cells->GetItemText(2, 2), u"row 2");
+    EXPECT_NE(cells->cursor().shape(), Qt::BusyCursor);
+    EXPECT_TRUE(eventually([&] { return !button(C::BrowseBreak)->isEnabled(); }));
+
+    from = FakeOracle::log(session).size();
+    ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("written")));
+    ASSERT_TRUE(eventually([&] { return !grid->IsWritingRows(); }));
+    std::vector<std::vector<std::string>> sent;
+    for (const FakeOracle::Event& event : sessionEvents(session, from))
+        if (event.kind == FakeOracle::EventKind::Execute)
+            sent.push_back(event.binds);
+    EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{{"written", "AAAR2"}}));
+    EXPECT_EQ(cells->GetItemText(2, 2), u"written");
+    EXPECT_TRUE(output().contains(u"Field T has been updated to 'written'")) << qPrintable(output());
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// Closing the window while the server holds an edited row's update breaks it and drops its answer.
+TEST_P(OracleBrowseWindowTest, ClosingTheWindowDuringAHeldUpdateDropsItsAnswer) {
+    FakeOracle::everySession().onPattern("^UPDATE").blockUntilBreak();
+    run(QStringLiteral("SELECT n, t, z FROM grid_rows\n"));
+    const int session = FakeOracle::sessionCount() - 1;
+    const std::size_t from = FakeOracle::log(session).size();
+    ASSERT_NO_FATAL_FAILURE(editCell(grid->GetGrid(), 2, QStringLiteral("held")));
+    ASSERT_TRUE(
+        eventually([&] { return hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Execute); }));
+
+    QPointer<CBrowseChildFrame> closing = window;
+    if (editor->GetDocument()->IsDocumentModified())
+        boxes->answer(MessageBox::IdNo);
+    TickWatch heartbeat;
+    closing->close();
+    EXPECT_TRUE(eventually([&] { return closing.isNull() || !closing->isVisible(); }));
+    window = nullptr;
+    pump(100);
+    EXPECT_TRUE(heartbeat.answered());
+    EXPECT_TRUE(hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Break));
+    EXPECT_FALSE(output().contains(u"Field T")) << qPrintable(output());
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, OracleBrowseWindowTest, ::testing::Values(GridSystems::systems[5]),
