@@ -40,7 +40,8 @@ CMyGridView::~CMyGridView() {
     DeInitTheGrid(1);
     delete m_grid;
     m_grid = nullptr;
-    if (!m_workerLetGo)
+    // A worker still closing its result holds the sessions; they end with it.
+    if (!m_workerLetGo && (!m_previousWorker || m_previousWorker(0)))
         m_connections->Drop(m_connectionDbType);
 }
 
@@ -102,7 +103,7 @@ void CMyGridView::SetConnection(AConnection* given, int dbType) {
 }
 
 void CMyGridView::DropSession() {
-    StopWorker();
+    AwaitPreviousWorker();
     DeInitTheGrid(0);
     m_connections->Drop(m_connectionDbType);
     m_connection = nullptr;

@@ -208,7 +208,11 @@ private:
     void AskToStopFetch();
     // Runs the editor's command as the editor's own key would, when the editor enables it.
     void SendToEditor(int commandId);
+    // Lets the worker go: it ends and closes the result on its own.
     void StopWorker();
+    // Also waits (at most the stop timeout) until it has ended, where the session is used on
+    // this thread or by another next.
+    void AwaitPreviousWorker();
     AChildFrm* Frame() const;
     GridPanes* Panes() const;
     // The editor row's height, kept while the grid row is shown.
@@ -252,5 +256,8 @@ private:
     int m_headerHeight = 0;
     std::chrono::steady_clock::time_point m_firstRowAt;
     bool m_workerLetGo = false;
+    // The worker let go last, until the next one takes over the wait for it.
+    CUIThreadBrowse::Ended m_previousWorker;
+    static constexpr int StopTimeoutMs = 5000;
     QPointer<AChildFrm> m_closingFrame;
 };

@@ -184,7 +184,7 @@ void CMyGridView::InitTheGrid(int create, QWidget* focusView) {
 void CMyGridView::StartPlsql(int mode) {
     // The debugger and the profiler use the session themselves: the worker of a shown result
     // must not read on it meanwhile.
-    StopWorker();
+    AwaitPreviousWorker();
     QString statement = m_statement;
     StatementText::FilterStringForDebug(&statement);
     if (const PlsqlRunner& runner = plsqlRunner(mode);
@@ -210,7 +210,8 @@ void CMyGridView::StartBrowse(int, QWidget* focusView) {
     }
     StopWorker();
     try {
-        m_browse = std::make_unique<CUIThreadBrowse>(std::move(system), m_connections);
+        m_browse = std::make_unique<CUIThreadBrowse>(std::move(system), m_connections,
+                                                     std::exchange(m_previousWorker, {}));
     } catch (const std::system_error&) {
         MessageBox::showMessage(tr("Could not start thread ... internal KorvaneSQL error"));
         return;
@@ -404,11 +405,19 @@ void CMyGridView::DeInitTheGrid(int keepItems) {
 void CMyGridView::StopWorker() {
     if (!m_browse)
         return;
-    if (!m_browse->Stop())
-        m_workerLetGo = true;
+    // The worker closes the result on its own (a streamed one stopped at the server first); the
+    // next one on the session waits for that on its own thread, the window for nothing.
+    m_previousWorker = m_browse->LetGo();
     m_browse.reset();
     m_working = false;
     m_fetching = false;
+}
+
+void CMyGridView::AwaitPreviousWorker() {
+    StopWorker();
+    if (m_previousWorker && !m_previousWorker(StopTimeoutMs))
+        m_workerLetGo = true;
+    m_previousWorker = {};
 }
 
 void CMyGridView::GetNextData(int topRow, int rowCount, int toEnd) {

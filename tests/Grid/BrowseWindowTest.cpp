@@ -14,6 +14,8 @@
 #include "Grid/GridFixture.h"
 #include "Grid/GridStringIds.h"
 #include "Grid/GridSystemCases.h"
+#include "Kernel/CursorRun.h"
+#include "Kernel/MySql/AMySqlCursor.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
@@ -24,6 +26,7 @@
 #include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "support/CuttableProxy.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
@@ -249,6 +252,7 @@ TEST_P(OracleBrowseWindowTest, AnEditedCellIsWrittenOnTheWorkerAndEscapeBreaksIt
     std::size_t from = FakeOracle::log(session).size();
 
     TickWatch heartbeat;
+    pump(20); // the heartbeat beats before the edit
     ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("held")));
     ASSERT_TRUE(
         eventually([&] { return hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Execute); }));
@@ -298,6 +302,7 @@ TEST_P(OracleBrowseWindowTest, ClosingTheWindowDuringAHeldUpdateDropsItsAnswer) 
     if (editor->GetDocument()->IsDocumentModified())
         boxes->answer(MessageBox::IdNo);
     TickWatch heartbeat;
+    pump(20); // the heartbeat beats before the window closes
     closing->close();
     EXPECT_TRUE(eventually([&] { return closing.isNull() || !closing->isVisible(); }));
     window = nullptr;
@@ -375,6 +380,98 @@ TEST_F(MySqlDatabaseWindowTest, TheWindowOfANodeWithADatabaseWorksInIt) {
     EXPECT_EQ(Query(reopened, statement), QStringList{database}) << qPrintable(output());
     EXPECT_FALSE(output().contains(QStringLiteral("1046"))) << qPrintable(output());
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// A MariaDB SQL window whose session, and the session its kills log in with, reach the server
+// through a relay the test can hold: the kill that stops a streamed result comes late.
+using MySqlStreamedResultTest = SqlWindowFixture;
+
+// Closing a grid whose rows still stream, by the next statement or by closing the window, stops
+// the query at the server without the window waiting for the kill's login; the next statement is
+// not the one killed.
+TEST_F(MySqlStreamedResultTest, ClosingAStreamedResultStopsItAtTheServerWhileTheWindowAnswers) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    CuttableProxy relay(server.host, server.port.toInt());
+    ASSERT_NE(relay.Port(), 0);
+    AMySqlConnection login;
+    QString host = server.host, user = server.user, password = server.password;
+    QString port = QString::number(relay.Port());
+    ASSERT_FALSE(login.connect(&host, &user, &password, &port)) << qPrintable(login.GetError());
+    AMySqlConnection watcher;
+    QString directPort = server.port;
+    ASSERT_FALSE(watcher.connect(&host, &user, &password, &directPort)) << qPrintable(watcher.GetError());
+    const QString streamed = QStringLiteral("SELECT seq FROM `%1`.seq_1_to_50000000").arg(server.database);
+    const auto streaming = [&] {
+        const CursorRun run = runStatement<AMySqlCursor>(
+            &watcher,
+            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = '%1'")
+                .arg(streamed),
+            1);
+        return run.rows.value(0).value(0).trimmed();
+    };
+    const auto output = [this] { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); };
+    const auto typeAndRun = [](CSampleView* editor, const QString& text) {
+        editor->SelectAll();
+        editor->DeleteCurrentSelection();
+        int endLine = 0;
+        int endChar = 0;
+        editor->GetTextBuffer()->InsertText(editor, 0, 0, text, endLine, endChar);
+        editor->SetCursorPos(QPoint(0, 0));
+        QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+    };
+    const struct {
+        const char* closing;
+        bool closesWindow;
+    } cases[] = {{"by the next statement", false}, {"by closing the window", true}};
+    for (const auto& closing : cases) {
+        SCOPED_TRACE(closing.closing);
+        ScriptedNode* root = tree->add(QStringLiteral("connection"));
+        root->SetType(ConnectionKinds::ofDbType(DbType::MySql)->rootElement);
+        QString shown = QStringLiteral("tester");
+        root->SetConnection(&login, &shown, nullptr, nullptr, nullptr, nullptr);
+        tree->select({root});
+        ASSERT_TRUE(frame->GetCommandRouter()->Execute(CommandId::SqlWindow));
+        QPointer<AChildFrm> window = activeWindow();
+        CSampleView* editor = activeEditor();
+        ASSERT_NE(editor, nullptr);
+        CMyGridView* grid = editor->GetGridView();
+        ASSERT_NE(grid, nullptr);
+        QSignalSpy finished(grid, &CMyGridView::runFinished);
+        typeAndRun(editor, streamed + QLatin1Char('\n'));
+        ASSERT_TRUE(finished.wait(20000)) << qPrintable(output());
+        ASSERT_EQ(grid->GetGrid()->GetRowCount(), 101) << qPrintable(output());
+        ASSERT_EQ(streaming(), u"1") << "the server still sends the rows";
+        // The worker has read its blocks ahead and waits for the user's scroll.
+        ASSERT_TRUE(QTest::qWaitFor([grid] { return !grid->GetResult()->IsRunning(); }, 20000));
+
+        relay.Hold(true);
+        TickWatch heartbeat;
+        pump(20); // the heartbeat beats before the grid closes
+        if (closing.closesWindow) {
+            if (editor->GetDocument()->IsDocumentModified())
+                boxes->answer(MessageBox::IdNo);
+            window->close();
+            EXPECT_TRUE(window.isNull() || !window->isVisible());
+        } else {
+            finished.clear();
+            typeAndRun(editor, QStringLiteral("SELECT 7\n"));
+        }
+        pump(300);
+        EXPECT_LE(heartbeat.longestGapMs(), 50.0) << "the window waits for no kill";
+        relay.Hold(false);
+        if (!closing.closesWindow) {
+            ASSERT_TRUE(!finished.isEmpty() || finished.wait(20000)) << qPrintable(output());
+            EXPECT_EQ(finished.first().first().toBool(), true) << qPrintable(output());
+            EXPECT_EQ(grid->GetGrid()->GetItemText(1, 1), u"7") << qPrintable(output());
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (streaming() != u"0" && clock.elapsed() < 10000)
+            pump(20);
+        EXPECT_EQ(streaming(), u"0") << "the query is gone from the server";
+        if (window)
+            window->close();
+    }
 }
 
 // The object tree in the started program, whose probe notices an Escape pressed anywhere.
