@@ -239,6 +239,7 @@ private:
     QStringList m_hiddenNames;
     std::vector<int> m_columnOwners; // per result column of a join: its table's hidden column
     std::shared_ptr<OracleRowWriter> m_writer = std::make_shared<OracleRowWriter>();
+    unsigned m_results = 0;       // results that went: an edit's answer is for the one it was sent to
     int m_rowWrites = 0;          // edits and session uses on the worker whose answers are to come
     bool m_sortableHeader = true; // the header's clicks sorted before the edits
     bool m_mayHoldChanges = false;

@@ -80,8 +80,9 @@ struct RowReply {
 void CMyGridView::BeginRowWrite() {
     if (m_rowWrites++ > 0)
         return;
-    if (GridHost* host = GridHost::Instance())
-        host->SetBreak(true);
+    // No statement a Break cancelled is left to run.
+    m_writer->ClearCancel();
+    ShowBreakState();
     if (AChildFrm* frame = Frame()) {
         if (AConnectionSwitcher* switcher = frame->GetConnectionSwitcher())
             switcher->Disable();
@@ -98,9 +99,11 @@ void CMyGridView::EndRowWrite() {
     if (m_rowWrites == 0 || --m_rowWrites > 0)
         return;
     m_grid->horizontalHeader()->setSectionsClickable(m_sortableHeader);
+    ShowBreakState();
+    // A run started meanwhile keeps the busy state it set itself.
+    if (m_working)
+        return;
     m_grid->unsetCursor();
-    if (GridHost* host = GridHost::Instance())
-        host->SetBreak(false);
     if (AChildFrm* frame = Frame()) {
         if (AConnectionSwitcher* switcher = frame->GetConnectionSwitcher())
             switcher->Enable();
@@ -158,16 +161,18 @@ void CMyGridView::RunRowStatements(std::vector<S::Statement> statements, bool un
     auto answers = std::make_shared<RowAnswers>();
     auto reply = std::make_shared<RowReply>();
     reply->view = this;
-    reply->deliver = [answers, count = statements.size(), notRun,
+    reply->deliver = [answers, count = statements.size(), notRun, result = m_results,
                       answered = std::move(answered)](bool ran, CMyGridView& view) {
         if (!ran)
             *answers = notRun(count);
-        for (const OracleRowWriter::Result& result : *answers) {
-            if (result.executed && result.rows > 0)
+        for (const OracleRowWriter::Result& answer : *answers) {
+            if (answer.executed && answer.rows > 0)
                 view.m_mayHoldChanges = true;
         }
         view.EndRowWrite();
-        answered(*answers);
+        // The rows it was for have gone with their result (a new run broke it): nothing to show.
+        if (view.m_results == result)
+            answered(*answers);
     };
     m_browse->Perform([reply, answers, writer = m_writer,
                        connection = static_cast<AOracleConnection*>(m_connection),

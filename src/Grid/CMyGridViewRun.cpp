@@ -409,6 +409,7 @@ void CMyGridView::StopWorker() {
     // next one on the session waits for that on its own thread, the window for nothing.
     m_previousWorker = m_browse->LetGo();
     m_browse.reset();
+    ++m_results;
     m_working = false;
     m_fetching = false;
 }

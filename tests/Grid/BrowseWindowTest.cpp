@@ -31,6 +31,7 @@
 #include "support/TestServers.h"
 
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -310,6 +311,27 @@ TEST_P(OracleBrowseWindowTest, ClosingTheWindowDuringAHeldUpdateDropsItsAnswer) 
     EXPECT_TRUE(heartbeat.answered());
     EXPECT_TRUE(hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Break));
     EXPECT_FALSE(output().contains(u"Field T")) << qPrintable(output());
+}
+
+// F9 while the server holds an edited row's update breaks it there; its answer, for rows that have
+// gone, leaves the new result alone.
+TEST_P(OracleBrowseWindowTest, ANewRunDuringAHeldUpdateBreaksItAndLeavesTheNewRowsAlone) {
+    FakeOracle::everySession().onPattern("^UPDATE").blockUntilBreak();
+    run(QStringLiteral("SELECT n, t, z FROM grid_rows\n"));
+    const int session = FakeOracle::sessionCount() - 1;
+    const std::size_t from = FakeOracle::log(session).size();
+    ASSERT_NO_FATAL_FAILURE(editCell(grid->GetGrid(), 2, QStringLiteral("held")));
+    ASSERT_TRUE(
+        eventually([&] { return hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Execute); }));
+
+    run(QStringLiteral("SELECT n, t, z FROM grid_rows WHERE n > 0\n"));
+    EXPECT_TRUE(hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Break));
+    ASSERT_TRUE(eventually([&] { return !grid->IsWritingRows(); }));
+    pump(50);
+    EXPECT_EQ(grid->GetGrid()->GetItemText(2, 2), u"row 2");
+    EXPECT_EQ(grid->GetGrid()->Model()->CellStateIf(1, 2), nullptr);
+    EXPECT_FALSE(output().contains(u"Field T")) << qPrintable(output());
+    EXPECT_TRUE(grid->GetGrid()->horizontalHeader()->sectionsClickable()) << "the grid is no longer busy";
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, OracleBrowseWindowTest, ::testing::Values(GridSystems::systems[5]),

@@ -476,6 +476,43 @@ TEST_F(OracleEditGridTest, TheRecordDialogInsertsANewLastRowThatCanBeEditedAtOnc
     EXPECT_EQ(sent().back().binds, (std::vector<std::string>{"Smyth", "AAAE99"}));
 }
 
+TEST_F(OracleEditGridTest, AWaitingInsertKeepsTheDialogAndEscapeBreaksItAtTheServer) {
+    FakeOracle::everySession().onPattern("^BEGIN INSERT").blockUntilBreak();
+    ASSERT_NO_FATAL_FAILURE(open());
+    AEditRecordsDlg dialog(window->view.get());
+    dialog.SetGridView(window->view.get());
+    dialog.SetInsertMode(1);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList values{"7999", "Smith", "1500", ""};
+    for (int i = 0; i < 4; ++i)
+        dialog.PropertyList()->PropertyItem(i)->SetValue(values[i]);
+    dialog.OnOK();
+    ASSERT_TRUE(window->view->IsWritingRows());
+    EXPECT_FALSE(dialog.OkButton()->isEnabled()) << "OK is not given twice";
+    // Escape while the server holds it.
+    const int session = FakeOracle::sessionCount() - 1;
+    QElapsedTimer clock;
+    clock.start();
+    const auto sent = [session] {
+        const std::vector<std::string> executed = FakeOracle::executed(session);
+        return !executed.empty() && executed.back().rfind("BEGIN INSERT", 0) == 0;
+    };
+    while (!sent() && clock.elapsed() < 5000)
+        pump(5);
+    ASSERT_TRUE(sent());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    answered();
+    EXPECT_TRUE(dialog.isVisible()) << "the values stay to be corrected";
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    const std::vector<FakeOracle::Event> events = FakeOracle::log(session);
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                            [](const FakeOracle::Event& event) { return event.kind == EventKind::Break; }));
+    EXPECT_TRUE(output().contains(u"Error during direct insert into  SCOTT.EMP\nORA-01013"))
+        << qPrintable(output());
+    EXPECT_EQ(grid()->GetRowCount(), 11);
+}
+
 TEST_F(OracleEditGridTest, TheRecordDialogRingsWithTabAndWritesTheChangedFields) {
     FakeOracle::everySession().onPattern("^UPDATE").rowsProcessed(1);
     ASSERT_NO_FATAL_FAILURE(open());
