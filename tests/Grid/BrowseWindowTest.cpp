@@ -179,7 +179,47 @@ INSTANTIATE_TEST_SUITE_P(MySqlAndPostgreSQL, BackslashBrowseWindowTest,
                          GridSystems::nameOf);
 
 // Oracle only, on the scripted client: a WHERE clause generated from the grid's cells.
-class OracleBrowseWindowTest : public BrowseWindowTest {};
+// A cell of the grid's second row typed over and ended with Enter, as the user edits it.
+void editCell(ABrowseGridCtrl* cells, int column, const QString& text) {
+    const QModelIndex cell = cells->Model()->index(1, column);
+    cells->setFocus();
+    cells->setCurrentIndex(cell);
+    static_cast<QAbstractItemView*>(cells)->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The grid ends the edit, and sends the update, on its next round of events.
+    EXPECT_TRUE(QTest::qWaitFor([cells] { return cells->GetEditFlag() == 0; }, 5000));
+}
+
+class OracleBrowseWindowTest : public BrowseWindowTest {
+protected:
+    // The rows of grid_rows shown, then a cell of the second row edited while the server holds
+    // every update; the window's session and its log's length before the edit.
+    void holdAnEditedRow() {
+        FakeOracle::everySession().onPattern("^UPDATE").blockUntilBreak();
+        run(QStringLiteral("SELECT n, t, z FROM grid_rows\n"));
+        session = FakeOracle::sessionCount() - 1;
+        from = FakeOracle::log(session).size();
+        ASSERT_NO_FATAL_FAILURE(editCell(grid->GetGrid(), 2, QStringLiteral("held")));
+        ASSERT_TRUE(eventually([this] { return sentSince(FakeOracle::EventKind::Execute); }));
+    }
+    // What the window's session was sent and got since `from`.
+    std::vector<FakeOracle::Event> eventsSince() const {
+        std::vector<FakeOracle::Event> events = FakeOracle::log(session);
+        events.erase(events.begin(), events.begin() + std::ptrdiff_t(std::min(from, events.size())));
+        return events;
+    }
+    bool sentSince(FakeOracle::EventKind kind) const {
+        const std::vector<FakeOracle::Event> events = eventsSince();
+        return std::any_of(events.begin(), events.end(),
+                           [kind](const FakeOracle::Event& event) { return event.kind == kind; });
+    }
+
+    int session = 0;
+    std::size_t from = 0;
+};
 
 TEST_P(OracleBrowseWindowTest, GenerateSqlPastesTheClauseAtTheEditorsCaretAsOneUndoStep) {
     ASSERT_EQ(GetParam().dbType, DbType::Oracle);
@@ -213,32 +253,6 @@ TEST_P(OracleBrowseWindowTest, GenerateSqlPastesTheClauseAtTheEditorsCaretAsOneU
     EXPECT_EQ(editor->GetCursorPos(), QPoint(0, 1));
 }
 
-// A cell of the grid's second row typed over and ended with Enter, as the user edits it.
-void editCell(ABrowseGridCtrl* cells, int column, const QString& text) {
-    const QModelIndex cell = cells->Model()->index(1, column);
-    cells->setFocus();
-    cells->setCurrentIndex(cell);
-    static_cast<QAbstractItemView*>(cells)->edit(cell);
-    auto* editor = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
-    ASSERT_NE(editor, nullptr);
-    editor->setText(text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The grid ends the edit, and sends the update, on its next round of events.
-    EXPECT_TRUE(QTest::qWaitFor([cells] { return cells->GetEditFlag() == 0; }, 5000));
-}
-
-// What the window's own session (the last logon) was sent and got since the result was shown.
-std::vector<FakeOracle::Event> sessionEvents(int session, std::size_t from) {
-    std::vector<FakeOracle::Event> events = FakeOracle::log(session);
-    events.erase(events.begin(), events.begin() + std::ptrdiff_t(std::min(from, events.size())));
-    return events;
-}
-
-bool hasEvent(const std::vector<FakeOracle::Event>& events, FakeOracle::EventKind kind) {
-    return std::any_of(events.begin(), events.end(),
-                       [kind](const FakeOracle::Event& event) { return event.kind == kind; });
-}
-
 // An edited cell is written on the grid's worker: while the server holds the update the window
 // answers and shows that the grid is busy, Escape breaks the update at the server and the grid
 // says so; an update that answers shows in the cell as before.
@@ -249,14 +263,13 @@ TEST_P(OracleBrowseWindowTest, AnEditedCellIsWrittenOnTheWorkerAndEscapeBreaksIt
     run(QStringLiteral("SELECT n, t, z FROM grid_rows\n"));
     ABrowseGridCtrl* cells = grid->GetGrid();
     ASSERT_TRUE(cells->IsEditable());
-    const int session = FakeOracle::sessionCount() - 1;
-    std::size_t from = FakeOracle::log(session).size();
+    session = FakeOracle::sessionCount() - 1;
+    from = FakeOracle::log(session).size();
 
     TickWatch heartbeat;
     pump(20); // the heartbeat beats before the edit
     ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("held")));
-    ASSERT_TRUE(
-        eventually([&] { return hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Execute); }));
+    ASSERT_TRUE(eventually([this] { return sentSince(FakeOracle::EventKind::Execute); }));
     pump(300);
     EXPECT_LE(heartbeat.longestGapMs(), 50.0) << "the window answers while the server holds the update";
     EXPECT_TRUE(grid->IsWritingRows());
@@ -265,11 +278,11 @@ TEST_P(OracleBrowseWindowTest, AnEditedCellIsWrittenOnTheWorkerAndEscapeBreaksIt
     EXPECT_TRUE(eventually([&] { return button(C::BrowseBreak)->isEnabled(); })) << "the window's Cancel";
     static_cast<QAbstractItemView*>(cells)->edit(cells->Model()->index(2, 2));
     EXPECT_EQ(cells->indexWidget(cells->Model()->index(2, 2)), nullptr) << "no second edit meanwhile";
-    EXPECT_FALSE(hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Break));
+    EXPECT_FALSE(sentSince(FakeOracle::EventKind::Break));
 
     QTest::keyClick(cells, Qt::Key_Escape);
     ASSERT_TRUE(eventually([&] { return !grid->IsWritingRows(); }));
-    EXPECT_TRUE(hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Break));
+    EXPECT_TRUE(sentSince(FakeOracle::EventKind::Break));
     EXPECT_TRUE(output().contains(u"ORA-01013")) << qPrintable(output());
     EXPECT_TRUE(output().contains(u"Field T could not be changed to 'held'")) << qPrintable(output());
     EXPECT_EQ(cells->GetItemText(2, 2), u"row 2");
@@ -280,7 +293,7 @@ TEST_P(OracleBrowseWindowTest, AnEditedCellIsWrittenOnTheWorkerAndEscapeBreaksIt
     ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("written")));
     ASSERT_TRUE(eventually([&] { return !grid->IsWritingRows(); }));
     std::vector<std::vector<std::string>> sent;
-    for (const FakeOracle::Event& event : sessionEvents(session, from))
+    for (const FakeOracle::Event& event : eventsSince())
         if (event.kind == FakeOracle::EventKind::Execute)
             sent.push_back(event.binds);
     EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{{"written", "AAAR2"}}));
@@ -291,14 +304,7 @@ TEST_P(OracleBrowseWindowTest, AnEditedCellIsWrittenOnTheWorkerAndEscapeBreaksIt
 
 // Closing the window while the server holds an edited row's update breaks it and drops its answer.
 TEST_P(OracleBrowseWindowTest, ClosingTheWindowDuringAHeldUpdateDropsItsAnswer) {
-    FakeOracle::everySession().onPattern("^UPDATE").blockUntilBreak();
-    run(QStringLiteral("SELECT n, t, z FROM grid_rows\n"));
-    const int session = FakeOracle::sessionCount() - 1;
-    const std::size_t from = FakeOracle::log(session).size();
-    ASSERT_NO_FATAL_FAILURE(editCell(grid->GetGrid(), 2, QStringLiteral("held")));
-    ASSERT_TRUE(
-        eventually([&] { return hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Execute); }));
-
+    ASSERT_NO_FATAL_FAILURE(holdAnEditedRow());
     QPointer<CBrowseChildFrame> closing = window;
     if (editor->GetDocument()->IsDocumentModified())
         boxes->answer(MessageBox::IdNo);
@@ -309,23 +315,16 @@ TEST_P(OracleBrowseWindowTest, ClosingTheWindowDuringAHeldUpdateDropsItsAnswer) 
     window = nullptr;
     pump(100);
     EXPECT_TRUE(heartbeat.answered());
-    EXPECT_TRUE(hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Break));
+    EXPECT_TRUE(sentSince(FakeOracle::EventKind::Break));
     EXPECT_FALSE(output().contains(u"Field T")) << qPrintable(output());
 }
 
 // F9 while the server holds an edited row's update breaks it there; its answer, for rows that have
 // gone, leaves the new result alone.
 TEST_P(OracleBrowseWindowTest, ANewRunDuringAHeldUpdateBreaksItAndLeavesTheNewRowsAlone) {
-    FakeOracle::everySession().onPattern("^UPDATE").blockUntilBreak();
-    run(QStringLiteral("SELECT n, t, z FROM grid_rows\n"));
-    const int session = FakeOracle::sessionCount() - 1;
-    const std::size_t from = FakeOracle::log(session).size();
-    ASSERT_NO_FATAL_FAILURE(editCell(grid->GetGrid(), 2, QStringLiteral("held")));
-    ASSERT_TRUE(
-        eventually([&] { return hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Execute); }));
-
+    ASSERT_NO_FATAL_FAILURE(holdAnEditedRow());
     run(QStringLiteral("SELECT n, t, z FROM grid_rows WHERE n > 0\n"));
-    EXPECT_TRUE(hasEvent(sessionEvents(session, from), FakeOracle::EventKind::Break));
+    EXPECT_TRUE(sentSince(FakeOracle::EventKind::Break));
     ASSERT_TRUE(eventually([&] { return !grid->IsWritingRows(); }));
     pump(50);
     EXPECT_EQ(grid->GetGrid()->GetItemText(2, 2), u"row 2");
