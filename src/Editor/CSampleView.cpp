@@ -252,7 +252,7 @@ bool CSampleView::BrowseIt(const QString& statement) {
     if (statement.trimmed().isEmpty()) {
         return false;
     }
-    if (grid->GetThread() != nullptr) {
+    if (grid->GetThread() != nullptr || grid->IsWritingRows()) {
         MessageBox::information(Strings::load(StringId::ConnectionBusy));
         return false;
     }
@@ -268,6 +268,11 @@ bool CSampleView::BrowseIt(const QString& statement) {
     ShowUpdateableFlag();
     setFocus();
     return true;
+}
+
+bool CSampleView::GridAnswersAnEdit() const {
+    const CMyGridView* grid = GetGridView();
+    return grid != nullptr && grid->IsWritingRows();
 }
 
 void CSampleView::OnBrowsestart() {
@@ -679,29 +684,26 @@ bool CSampleView::OnUpdateCommand(int commandId, CommandState& state) {
     switch (commandId) {
     case C::Browse:
         ClearStubWithoutDebugger();
-        state.enabled = !debuggerRunning() || m_debugCode != 0;
+        state.enabled = (!debuggerRunning() || m_debugCode != 0) && !GridAnswersAnEdit();
         return true;
     case C::BrowseLine:
+        state.enabled = !GridAnswersAnEdit();
+        return true;
     case C::Break:
     case C::DeleteAll:
     case C::Close:
         state.enabled = true;
         return true;
-    case C::BrowseBreak: {
+    case C::BrowseBreak:
         // Also while the grid writes an edited row: Cancel breaks it at the server.
-        const CMyGridView* grid = GetGridView();
-        state.enabled = (GetBusy() != 0 || (grid != nullptr && grid->IsWritingRows())) &&
-                        (!debuggerRunning() || m_stub == 0);
+        state.enabled = (GetBusy() != 0 || GridAnswersAnEdit()) && (!debuggerRunning() || m_stub == 0);
         return true;
-    }
     case C::Commit:
     case C::Rollback: {
         ClearStubWithoutDebugger();
         const CMyGridView* grid = GetGridView();
         const bool editing = grid != nullptr && grid->GetGrid()->GetEditFlag() != 0;
-        // Not while the grid's session answers a row edit or an earlier commit or rollback.
-        const bool waiting = grid != nullptr && grid->IsWritingRows();
-        state.enabled = m_stub == 0 && !(commandId == C::Commit && editing) && !waiting;
+        state.enabled = m_stub == 0 && !(commandId == C::Commit && editing) && !GridAnswersAnEdit();
         return true;
     }
     case C::GridStart:

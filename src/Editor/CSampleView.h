@@ -193,6 +193,9 @@ private:
     // The same while the window closes, on this thread when the session is idle: whether the
     // session holds no uncommitted work afterwards.
     bool EndWorkBeforeClose(CMyGridView& grid, bool commit);
+    // The grid's session answers a row edit, a commit or a rollback: F9, Commit and Rollback wait,
+    // Cancel breaks it.
+    bool GridAnswersAnEdit() const;
     // Whether the grid's session holds changes a commit would keep, as far as can be told.
     bool GridHoldsChanges(CMyGridView& grid, int dbType);
     void OnDeleteAll();

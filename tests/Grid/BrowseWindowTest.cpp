@@ -319,18 +319,38 @@ TEST_P(OracleBrowseWindowTest, ClosingTheWindowDuringAHeldUpdateDropsItsAnswer) 
     EXPECT_FALSE(output().contains(u"Field T")) << qPrintable(output());
 }
 
-// F9 while the server holds an edited row's update breaks it there; its answer, for rows that have
-// gone, leaves the new result alone.
-TEST_P(OracleBrowseWindowTest, ANewRunDuringAHeldUpdateBreaksItAndLeavesTheNewRowsAlone) {
+// While the server holds an edited row's update, F9 waits: greyed, it runs nothing and leaves the
+// update alone; once Escape has broken the update it runs.
+TEST_P(OracleBrowseWindowTest, F9WaitsForAHeldUpdateAndRunsOnceItIsBroken) {
     ASSERT_NO_FATAL_FAILURE(holdAnEditedRow());
-    run(QStringLiteral("SELECT n, t, z FROM grid_rows WHERE n > 0\n"));
+    ASSERT_NE(action(C::Browse), nullptr);
+    EXPECT_TRUE(eventually([this] { return !action(C::Browse)->isEnabled(); }));
+    const QString next = QStringLiteral("SELECT n, t, z FROM grid_rows WHERE n > 0");
+    const auto nextSent = [&] {
+        const std::vector<FakeOracle::Event> events = eventsSince();
+        return std::any_of(events.begin(), events.end(), [&](const FakeOracle::Event& event) {
+            return event.kind == FakeOracle::EventKind::Execute &&
+                   event.statement.find("WHERE n > 0") != std::string::npos;
+        });
+    };
+    type(next + QLatin1Char('\n'));
+    editor->setFocus();
+    QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+    pump(100);
+    EXPECT_FALSE(nextSent());
+    EXPECT_TRUE(grid->IsWritingRows()) << "the update still waits";
+    EXPECT_FALSE(sentSince(FakeOracle::EventKind::Break));
+    boxes->clear();
+
+    QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([this] { return !grid->IsWritingRows(); }));
     EXPECT_TRUE(sentSince(FakeOracle::EventKind::Break));
-    ASSERT_TRUE(eventually([&] { return !grid->IsWritingRows(); }));
-    pump(50);
+    EXPECT_TRUE(eventually([this] { return action(C::Browse)->isEnabled(); }));
+    editor->setFocus();
+    ASSERT_TRUE(pressF9AndWait()) << qPrintable(output());
+    EXPECT_TRUE(nextSent());
     EXPECT_EQ(grid->GetGrid()->GetItemText(2, 2), u"row 2");
-    EXPECT_EQ(grid->GetGrid()->Model()->CellStateIf(1, 2), nullptr);
-    EXPECT_FALSE(output().contains(u"Field T")) << qPrintable(output());
-    EXPECT_TRUE(grid->GetGrid()->horizontalHeader()->sectionsClickable()) << "the grid is no longer busy";
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, OracleBrowseWindowTest, ::testing::Values(GridSystems::systems[5]),
