@@ -441,7 +441,10 @@ TEST_F(MySqlStreamedResultTest, ClosingAStreamedResultStopsItAtTheServerWhileThe
     AMySqlConnection watcher;
     QString directPort = server.port;
     ASSERT_FALSE(watcher.connect(&host, &user, &password, &directPort)) << qPrintable(watcher.GetError());
-    const QString streamed = QStringLiteral("SELECT seq FROM `%1`.seq_1_to_50000000").arg(server.database);
+    // The process's own number tells its query from another test process's on the same server.
+    const QString streamed = QStringLiteral("SELECT seq AS p%1 FROM `%2`.seq_1_to_50000000")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(server.database);
     const auto streaming = [&] {
         const CursorRun run = runStatement<AMySqlCursor>(
             &watcher,
