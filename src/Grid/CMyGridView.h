@@ -142,7 +142,8 @@ public:
     void OnGenerateSQL();
     void OnOracleCommit();
     void OnOracleRollback();
-    // A statement that writes an edited row waits for its answer.
+    // A statement that writes an edited row, or a use of the session (UseSession), waits for its
+    // answer.
     bool IsWritingRows() const { return m_rowWrites > 0; }
     // Runs the use of the view's own session on the worker, after what it has queued there (the
     // next block read ahead), then `then` on this thread, unless the view has gone meanwhile;
