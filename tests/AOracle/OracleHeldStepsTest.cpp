@@ -148,24 +148,36 @@ protected:
         escapeIn = [this] { return bar->GetTreeCtrl(); };
         return object != nullptr && FromTreeMenu(object, command);
     }
-    // A new view of HR typed into the form that New on its folder opens, saved with Save object.
-    bool SaveView() {
+    // A new view of HR typed into the form that New on its folder opens.
+    bool TypeView() {
+        views = Unit("HR", "hr", {"Schemas", "HR", "Views"});
+        if (views == nullptr) {
+            ADD_FAILURE() << "no Views";
+            return false;
+        }
+        bar->SelectAndMakeCurrent(views->GetEntry());
+        bar->GetTreeCtrl()->setFocus();
+        if (!Trigger(CommandId::NewObject)) {
+            return false;
+        }
+        viewForm = qobject_cast<AOracleViewDlgFrame*>(Opened());
         if (viewForm == nullptr) {
-            if (!GiveOn("HR", "hr", {"Schemas", "HR", "Views"}, CommandId::NewObject)) {
-                return false;
-            }
-            viewForm = qobject_cast<AOracleViewDlgFrame*>(Opened());
-            if (viewForm == nullptr) {
-                ADD_FAILURE() << "no view form";
-                return false;
-            }
-            auto* name = qobject_cast<QComboBox*>(viewForm->GetForm()->GetDlgItem(AOracleViewDlg::View));
-            QTest::keyClicks(name != nullptr ? static_cast<QWidget*>(name->lineEdit())
-                                             : viewForm->GetForm()->GetDlgItem(AOracleViewDlg::View),
-                             QStringLiteral("emp_names_v"));
-            viewForm->GetQuery()->setFocus();
-            QTest::keyClicks(viewForm->GetQuery()->GetArea(),
-                             QStringLiteral("SELECT employee_id, last_name FROM employees"));
+            ADD_FAILURE() << "no view form";
+            return false;
+        }
+        auto* name = qobject_cast<QComboBox*>(viewForm->GetForm()->GetDlgItem(AOracleViewDlg::View));
+        QTest::keyClicks(name != nullptr ? static_cast<QWidget*>(name->lineEdit())
+                                         : viewForm->GetForm()->GetDlgItem(AOracleViewDlg::View),
+                         QStringLiteral("emp_names_v"));
+        viewForm->GetQuery()->setFocus();
+        QTest::keyClicks(viewForm->GetQuery()->GetArea(),
+                         QStringLiteral("SELECT employee_id, last_name FROM employees"));
+        return true;
+    }
+    // The typed view saved with Save object.
+    bool SaveView() {
+        if (viewForm == nullptr && !TypeView()) {
+            return false;
         }
         viewForm->GetQuery()->setFocus();
         escapeIn = [this] { return viewForm->GetForm(); };
@@ -327,6 +339,7 @@ protected:
     int waiting = 0;
     int scott = 0;
     ATreeElement* object = nullptr;
+    ATreeElement* views = nullptr;
     std::function<QWidget*()> escapeIn;
     AOracleViewDlgFrame* viewForm = nullptr;
     AOracleExplainPlanChildFrame* explainWindow = nullptr;
@@ -402,6 +415,47 @@ TEST_F(OracleHeldStepsTest, EachStepLeavesTheWindowAnsweringEscapeBreaksItAndGiv
         EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
         grabToPng(frame, QStringLiteral("oracle-done-") + picture);
     }
+}
+
+// Save object given while a command of the tree on the form's connection waits for the server:
+// the form is grey and its save waits for the command; the command broken off with Escape in the
+// tree, the save is sent, once.
+TEST_F(OracleHeldStepsTest, ASaveGivenWhileACommandOfItsConnectionRunsWaitsGreyForItAndIsSentOnce) {
+    ASSERT_TRUE(TypeView());
+    ATreeElement* held = Below(views, {"EMP_DETAILS_VIEW"});
+    ASSERT_NE(held, nullptr);
+    Hold("^DROP VIEW", 0);
+    boxes->answer(MessageBox::IdYes);
+    ASSERT_TRUE(FromTreeMenu(held, CommandId::DropObject));
+    ASSERT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", false); }));
+    ASSERT_TRUE(SaveView());
+
+    Heartbeat heartbeat;
+    ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_FALSE(viewForm->GetForm()->isEnabled()) << "the form is grey while its save waits";
+    viewForm->GetQuery()->setFocus();
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_FALSE(Action(CommandId::SaveObject)->isEnabled()) << "not given twice";
+    EXPECT_TRUE(frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
+        << qPrintable(frame->GetStatusBar()->GetPaneText());
+    EXPECT_FALSE(StandInReceived("VIEW HR\\.EMP_NAMES_V ", false)) << "the save waits for the drop";
+
+    Press(bar->GetTreeCtrl(), Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", true); })) << "the drop broken";
+    ExpectRead(QStringLiteral("SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND object_name = "
+                              "'EMP_NAMES_V'"),
+               {QStringLiteral("VIEW")});
+    EXPECT_TRUE(WaitFor([this] { return viewForm->GetForm()->IsAlterMode() == 1; }));
+    EXPECT_TRUE(viewForm->GetForm()->isEnabled());
+    int sent = 0;
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+        for (const std::string& statement : FakeOracle::executed(session)) {
+            sent += statement.find("VIEW HR.EMP_NAMES_V ") != std::string::npos ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
 }
 
 } // namespace
