@@ -67,12 +67,11 @@ protected:
         WaitCursor::setHandler([this](bool on) { waiting += on ? 1 : -1; });
         scott = FakeOracle::startSession("SCOTT", "SQL Developer", "korvane");
         // The plan table the explain plan window writes into.
-        for (const char* statement : {"ATTACH DATABASE ':memory:' AS system",
-                                      "CREATE TABLE system.plan_table (statement_id, timestamp, remarks, "
-                                      "operation, options, object_node, "
-                                      "object_owner, object_name, object_instance, object_type, optimizer, "
-                                      "search_columns, id, parent_id, "
-                                      "position, other, cost, sqlstatement)"}) {
+        for (const char* statement :
+             {"ATTACH DATABASE ':memory:' AS system",
+              "CREATE TABLE system.plan_table (statement_id, timestamp, remarks, operation, options, "
+              "object_node, object_owner, object_name, object_instance, object_type, optimizer, "
+              "search_columns, id, parent_id, position, other, cost, sqlstatement)"}) {
             std::string error;
             ASSERT_TRUE(FakeOracle::dictionaryStatement(statement, &error)) << error;
         }
