@@ -243,8 +243,8 @@ TEST_F(ForumThreadWindow, ANewThreadGoesToItsTopicInEveryForumOnceEvenWhenSentAg
     // A topic chosen later in the forum window does not move the thread.
     state.SetActiveForum(QStringLiteral("Java"));
 
-    // The editor's database commands do nothing.
-    for (int id : {CommandId::Commit, CommandId::Rollback}) {
+    // The editor's database commands do nothing; it stores no unit.
+    for (int id : {CommandId::Commit, CommandId::Rollback, CommandId::SaveObject}) {
         CommandState command;
         command.enabled = true;
         editor->OnUpdateCommand(id, command);
