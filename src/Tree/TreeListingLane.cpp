@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPointer>
 #include <QScopeGuard>
@@ -142,9 +143,11 @@ protected:
             CancelIfRunning();
             return true;
         }
-        // A window closed while its statement runs takes the statement with it.
-        if (event->type() == QEvent::Hide && !m_window.isNull() && watched == m_window.data()) {
-            CancelIfRunning();
+        // A window closed while its statement runs takes the statement with it. Its hiding alone
+        // does not: the area hides a frame for a moment while it activates another one and hides
+        // the view of a minimised frame, and the statement goes on in both.
+        if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && Encloses(watched)) {
+            CheckClosedLater();
         }
         return false;
     }
@@ -156,6 +159,28 @@ private:
     bool InContextWindow(QObject* watched) const {
         const auto* target = qobject_cast<QWidget*>(watched);
         return target != nullptr && (m_window.isNull() || target->window() == m_window->window());
+    }
+    // The widget is the command's window or one it sits in.
+    bool Encloses(QObject* watched) const {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && !m_window.isNull() &&
+               (widget == m_window.data() || widget->isAncestorOf(m_window.data()));
+    }
+    // Once the close or hide has been handled (a hidden frame is shown again by then), whether
+    // the window is closed.
+    void CheckClosedLater() {
+        if (std::exchange(m_closeCheckPosted, true)) {
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_closeCheckPosted = false;
+                if (m_window.isNull() || WindowClosed(m_window.data())) {
+                    CancelIfRunning();
+                }
+            },
+            Qt::QueuedConnection);
     }
     void CancelIfRunning() {
         if (m_lane.m_job && m_lane.m_job->listener == this) {
@@ -174,7 +199,18 @@ private:
     QPointer<QWidget> m_window;
     QString m_busyText;
     bool m_ended = false;
+    bool m_closeCheckPosted = false;
 };
+
+bool TreeListingLane::WindowClosed(const QWidget* window) {
+    for (const QWidget* widget = window; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget->isHidden() &&
+            (widget->isWindow() || qobject_cast<const QMdiSubWindow*>(widget) != nullptr)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool TreeListingLane::AnyPuttingRowsIn() {
     return std::any_of(lanes().begin(), lanes().end(), [](const auto& entry) {

@@ -49,7 +49,8 @@ public:
         // statement at the server. When the context goes the statement is broken and the answer
         // dropped.
         QObject* context = nullptr;
-        // The widget whose window takes Escape and Break for the command (null: every window).
+        // The widget whose window takes Escape and Break for the command (null: every window);
+        // closing it, or the frame or window it sits in, breaks the statement (WindowClosed).
         QWidget* window = nullptr;
         // Names what the command works on in the status bar.
         QString busyText;
@@ -62,6 +63,10 @@ public:
 
     // The status bar's text while the window waits for the server's answer on what it names.
     static QString BusyText(const QString& what);
+    // The window, or the frame or window it sits in, is closed (hidden for good). A frame the
+    // area hid for a moment is shown again, and a minimised frame hides only the view inside it:
+    // neither counts.
+    static bool WindowClosed(const QWidget* window);
 
     // The lane of the connection, made on first use.
     static TreeListingLane& Of(const AConnection* connection);
