@@ -29,6 +29,8 @@ namespace {
 // The children put in per block, and the time the UI thread spends on them per event-loop turn.
 constexpr std::size_t BlockSize = 200;
 constexpr qint64 TurnMs = 4;
+// How long the worker looks for the next work before it parks.
+constexpr std::chrono::microseconds WorkerSpin{200};
 
 std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes() {
     static std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>> map;
@@ -48,7 +50,8 @@ struct TreeListingLane::Job {
     // A command's own listener, which goes with the job.
     std::unique_ptr<Listener> command;
     std::unique_ptr<CatalogSession> session;
-    std::optional<WaitCursor> waitCursor{std::in_place};
+    // Once the lane's work has run for the grace.
+    std::optional<WaitCursor> waitCursor;
     std::mutex lock;
     // The worker's rows and the UI thread's: a turn takes the worker's all at once and hands it
     // the emptied ones, so neither thread frees what the other allocated while both run (the
@@ -104,7 +107,8 @@ void TreeListingLane::Close(const AConnection* connection, std::function<void()>
 }
 
 // A command as the lane runs it: its answer comes back when the worker has ended, its context's
-// window offers Escape and Break meanwhile, and the status bar names it.
+// window offers Escape and Break meanwhile, and the status bar names it once the lane's work has
+// run for the grace.
 class TreeListingLane::CommandListener final : public QObject, public Listener {
 public:
     CommandListener(TreeListingLane& lane, const Command& command)
@@ -116,21 +120,31 @@ public:
             // A window that goes takes its command with it: the statement is broken.
             connect(context, &QObject::destroyed, this, [this] { CancelIfRunning(); });
         }
-        ShowText(m_busyText);
+        if (lane.m_busyShown) {
+            ShowBusy();
+        }
     }
     ~CommandListener() override {
-        if (!m_ended) {
+        if (m_shown && !m_ended) {
             ShowText({});
         }
     }
     bool Of(const QObject* context) const { return m_context.data() == context; }
+    void ShowBusy() {
+        if (!m_shown && !m_busyText.isEmpty()) {
+            m_shown = true;
+            ShowText(m_busyText);
+        }
+    }
 
     std::shared_ptr<std::function<void()>> answer = std::make_shared<std::function<void()>>();
 
     void ListingBlock(std::deque<TreeFamilyChild>&) override {}
     void ListingEnded(bool, bool, const QString&) override {
         m_ended = true;
-        ShowText({});
+        if (m_shown) {
+            ShowText({});
+        }
         if (!m_context.isNull() && *answer) {
             (*answer)();
         }
@@ -198,6 +212,7 @@ private:
     QPointer<QObject> m_context;
     QPointer<QWidget> m_window;
     QString m_busyText;
+    bool m_shown = false;
     bool m_ended = false;
     bool m_closeCheckPosted = false;
 };
@@ -225,12 +240,16 @@ TreeListingLane::TreeListingLane() {
     m_drainTimer.setTimerType(Qt::PreciseTimer);
     m_drainTimer.setInterval(1);
     connect(&m_drainTimer, &QTimer::timeout, this, [this] { Drain(); });
+    m_busyTimer.setSingleShot(true);
+    m_busyTimer.setInterval(BusyGrace);
+    connect(&m_busyTimer, &QTimer::timeout, this, [this] { ShowBusy(); });
 }
 
 TreeListingLane::~TreeListingLane() {
     {
         const std::lock_guard guard(m_workLock);
         m_quit = true;
+        m_workPosted.store(true, std::memory_order_release);
     }
     m_workWake.notify_one();
     if (m_worker.joinable()) {
@@ -243,26 +262,40 @@ TreeListingLane::~TreeListingLane() {
 }
 
 void TreeListingLane::PostWork(std::function<void()> work) {
+    bool parked = false;
     {
         const std::lock_guard guard(m_workLock);
         m_work = std::move(work);
+        m_workPosted.store(true, std::memory_order_release);
+        parked = m_workerParked;
     }
     if (!m_worker.joinable()) {
         m_worker = std::thread([this] { WaitForWork(); });
+    } else if (parked) {
+        m_workWake.notify_one();
     }
-    m_workWake.notify_one();
 }
 
 void TreeListingLane::WaitForWork() {
     for (;;) {
+        // Work often follows work at once (the count read after a drop, the commands held behind
+        // a listing): the worker looks for it a moment before it parks, which spares the window
+        // the wake-up of a parked thread.
+        const auto spinEnd = std::chrono::steady_clock::now() + WorkerSpin;
+        while (!m_workPosted.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinEnd) {
+            std::this_thread::yield();
+        }
         std::function<void()> work;
         {
             std::unique_lock wait(m_workLock);
+            m_workerParked = true;
             m_workWake.wait(wait, [this] { return m_quit || m_work; });
+            m_workerParked = false;
             if (!m_work) {
                 return;
             }
             work = std::exchange(m_work, {});
+            m_workPosted.store(false, std::memory_order_relaxed);
         }
         work();
     }
@@ -277,9 +310,34 @@ bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> 
     m_job = std::make_unique<Job>();
     m_job->listener = listener;
     m_job->session = std::move(session);
+    // Work that follows work already shown as waited for shows so at once.
+    if (m_busyShown) {
+        m_job->waitCursor.emplace();
+    } else if (!m_busyTimer.isActive()) {
+        m_busyTimer.start();
+    }
     Job& job = *m_job;
     PostWork([this, &job, work = std::move(work)] { RunWorker(job, work); });
     return true;
+}
+
+void TreeListingLane::ShowBusy() {
+    // A listing whose listener went is waited for by nobody.
+    if (!m_job || m_job->listener == nullptr) {
+        return;
+    }
+    m_busyShown = true;
+    m_job->waitCursor.emplace();
+    if (m_job->command) {
+        static_cast<CommandListener&>(*m_job->command).ShowBusy();
+    }
+}
+
+void TreeListingLane::SettleBusy() {
+    if (!Busy()) {
+        m_busyTimer.stop();
+        m_busyShown = false;
+    }
 }
 
 void TreeListingLane::RunWorker(Job& job, const Work& work) {
@@ -452,6 +510,9 @@ void TreeListingLane::Finish() {
     // Inside a held action the lane goes on with the held ones once that action has returned.
     if (!self.isNull() && m_runningHeld == 0) {
         RunHeld();
+    }
+    if (!self.isNull()) {
+        SettleBusy();
     }
 }
 
