@@ -273,6 +273,9 @@ void TreeListingLane::PostWork(std::function<void()> work) {
         m_worker = std::thread([this] { WaitForWork(); });
     } else if (parked) {
         m_workWake.notify_one();
+        // A worker woken on this thread's processor runs at once instead of after this thread's
+        // time slice.
+        std::this_thread::yield();
     }
 }
 
