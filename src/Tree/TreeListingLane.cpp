@@ -218,7 +218,9 @@ private:
 };
 
 bool TreeListingLane::WindowClosed(const QWidget* window) {
-    for (const QWidget* widget = window; widget != nullptr; widget = widget->parentWidget()) {
+    // Up to the window the widget sits in: a dialog's parent window is no part of it.
+    for (const QWidget* widget = window; widget != nullptr;
+         widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         if (widget->isHidden() &&
             (widget->isWindow() || qobject_cast<const QMdiSubWindow*>(widget) != nullptr)) {
             return true;
