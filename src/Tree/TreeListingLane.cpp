@@ -30,7 +30,7 @@ namespace {
 constexpr std::size_t BlockSize = 200;
 constexpr qint64 TurnMs = 4;
 // How long the worker looks for the next work before it parks.
-constexpr std::chrono::microseconds WorkerSpin{200};
+constexpr std::chrono::microseconds WorkerSpin{100};
 
 std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes() {
     static std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>> map;
