@@ -198,7 +198,7 @@ bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::fun
     }
     // The series is looked up again: it may have ended meanwhile, as the window went.
     if (broken->load() && (series = Series::Of(window)) != nullptr) {
-        series->NoteBreak(wasShown && (grey.isNull() || !grey->isVisible()));
+        series->NoteBreak(wasShown && (grey.isNull() || TreeListingLane::WindowClosed(grey)));
     }
     return sent;
 }

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -52,32 +54,34 @@ private:
 };
 
 // The wait cursor and the status bar's progress text while a logon runs, and for one that can be
-// cancelled its busy text, the tree painting its node meanwhile even while a project is read.
+// cancelled its busy text, the tree painting its node meanwhile even while a project is read. All
+// of it once the logon has run for the grace: a logon that answers at once changes nothing on the
+// screen until its node is in, and the tree paints the node then, once.
 class LogonShown {
 public:
     LogonShown(CWorkBar* workBar, const QString& label, const QString& busyText)
         : m_progress(workBar != nullptr ? workBar->GetProgressDisplay() : nullptr),
-          m_busy(!busyText.isEmpty()),
-          m_tree(m_busy && workBar != nullptr ? workBar->GetTreeCtrl() : nullptr),
+          m_progressText(
+              QCoreApplication::translate("StoredLoginReconnect", "Connecting to %1 ...").arg(label)),
+          m_busyText(busyText),
+          m_tree(!busyText.isEmpty() && workBar != nullptr ? workBar->GetTreeCtrl() : nullptr),
           m_treeWasPainting(m_tree.isNull() || m_tree->updatesEnabled()) {
-        if (!m_treeWasPainting) {
-            m_tree->setUpdatesEnabled(true);
-        }
-        if (m_progress != nullptr) {
-            m_progress->SetProgressText(
-                QCoreApplication::translate("StoredLoginReconnect", "Connecting to %1 ...").arg(label));
-            if (m_busy) {
-                m_progress->SetBusyText(busyText);
-            }
-        }
-    }
-    ~LogonShown() {
-        if (!m_treeWasPainting && !m_tree.isNull()) {
+        if (m_treeWasPainting && !m_tree.isNull()) {
             m_tree->setUpdatesEnabled(false);
         }
-        if (m_progress != nullptr) {
+        m_grace.setSingleShot(true);
+        m_grace.callOnTimeout([this] { Show(); });
+        m_grace.start(TreeListingLane::BusyGrace);
+    }
+    ~LogonShown() {
+        if (!m_tree.isNull()) {
+            // A tree that painted before paints the node now; one held while a project is read
+            // waits for it again.
+            m_tree->setUpdatesEnabled(m_treeWasPainting);
+        }
+        if (m_waitCursor && m_progress != nullptr) {
             m_progress->SetProgressText({});
-            if (m_busy) {
+            if (!m_busyText.isEmpty()) {
                 m_progress->SetBusyText({});
             }
         }
@@ -86,11 +90,26 @@ public:
     LogonShown& operator=(const LogonShown&) = delete;
 
 private:
+    void Show() {
+        if (!m_tree.isNull()) {
+            m_tree->setUpdatesEnabled(true);
+        }
+        if (m_progress != nullptr) {
+            m_progress->SetProgressText(m_progressText);
+            if (!m_busyText.isEmpty()) {
+                m_progress->SetBusyText(m_busyText);
+            }
+        }
+        m_waitCursor.emplace();
+    }
+
     ProgressDisplay* m_progress;
-    bool m_busy;
+    QString m_progressText;
+    QString m_busyText;
     QPointer<QWidget> m_tree;
     bool m_treeWasPainting;
-    const WaitCursor m_waitCursor;
+    QTimer m_grace;
+    std::optional<WaitCursor> m_waitCursor;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPointer>
 #include <QScopeGuard>
@@ -28,6 +29,8 @@ namespace {
 // The children put in per block, and the time the UI thread spends on them per event-loop turn.
 constexpr std::size_t BlockSize = 200;
 constexpr qint64 TurnMs = 4;
+// How long the worker looks for the next work before it parks.
+constexpr std::chrono::microseconds WorkerSpin{100};
 
 std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes() {
     static std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>> map;
@@ -47,7 +50,8 @@ struct TreeListingLane::Job {
     // A command's own listener, which goes with the job.
     std::unique_ptr<Listener> command;
     std::unique_ptr<CatalogSession> session;
-    std::optional<WaitCursor> waitCursor{std::in_place};
+    // Once the lane's work has run for the grace.
+    std::optional<WaitCursor> waitCursor;
     std::mutex lock;
     // The worker's rows and the UI thread's: a turn takes the worker's all at once and hands it
     // the emptied ones, so neither thread frees what the other allocated while both run (the
@@ -103,7 +107,8 @@ void TreeListingLane::Close(const AConnection* connection, std::function<void()>
 }
 
 // A command as the lane runs it: its answer comes back when the worker has ended, its context's
-// window offers Escape and Break meanwhile, and the status bar names it.
+// window offers Escape and Break meanwhile, and the status bar names it once the lane's work has
+// run for the grace.
 class TreeListingLane::CommandListener final : public QObject, public Listener {
 public:
     CommandListener(TreeListingLane& lane, const Command& command)
@@ -115,21 +120,31 @@ public:
             // A window that goes takes its command with it: the statement is broken.
             connect(context, &QObject::destroyed, this, [this] { CancelIfRunning(); });
         }
-        ShowText(m_busyText);
+        if (lane.m_busyShown) {
+            ShowBusy();
+        }
     }
     ~CommandListener() override {
-        if (!m_ended) {
+        if (m_shown && !m_ended) {
             ShowText({});
         }
     }
     bool Of(const QObject* context) const { return m_context.data() == context; }
+    void ShowBusy() {
+        if (!m_shown && !m_busyText.isEmpty()) {
+            m_shown = true;
+            ShowText(m_busyText);
+        }
+    }
 
     std::shared_ptr<std::function<void()>> answer = std::make_shared<std::function<void()>>();
 
     void ListingBlock(std::deque<TreeFamilyChild>&) override {}
     void ListingEnded(bool, bool, const QString&) override {
         m_ended = true;
-        ShowText({});
+        if (m_shown) {
+            ShowText({});
+        }
         if (!m_context.isNull() && *answer) {
             (*answer)();
         }
@@ -142,9 +157,11 @@ protected:
             CancelIfRunning();
             return true;
         }
-        // A window closed while its statement runs takes the statement with it.
-        if (event->type() == QEvent::Hide && !m_window.isNull() && watched == m_window.data()) {
-            CancelIfRunning();
+        // A window closed while its statement runs takes the statement with it. Its hiding alone
+        // does not: the area hides a frame for a moment while it activates another one and hides
+        // the view of a minimised frame, and the statement goes on in both.
+        if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && Encloses(watched)) {
+            CheckClosedLater();
         }
         return false;
     }
@@ -156,6 +173,28 @@ private:
     bool InContextWindow(QObject* watched) const {
         const auto* target = qobject_cast<QWidget*>(watched);
         return target != nullptr && (m_window.isNull() || target->window() == m_window->window());
+    }
+    // The widget is the command's window or one it sits in.
+    bool Encloses(QObject* watched) const {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && !m_window.isNull() &&
+               (widget == m_window.data() || widget->isAncestorOf(m_window.data()));
+    }
+    // Once the close or hide has been handled (a hidden frame is shown again by then), whether
+    // the window is closed.
+    void CheckClosedLater() {
+        if (std::exchange(m_closeCheckPosted, true)) {
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_closeCheckPosted = false;
+                if (m_window.isNull() || WindowClosed(m_window.data())) {
+                    CancelIfRunning();
+                }
+            },
+            Qt::QueuedConnection);
     }
     void CancelIfRunning() {
         if (m_lane.m_job && m_lane.m_job->listener == this) {
@@ -173,8 +212,22 @@ private:
     QPointer<QObject> m_context;
     QPointer<QWidget> m_window;
     QString m_busyText;
+    bool m_shown = false;
     bool m_ended = false;
+    bool m_closeCheckPosted = false;
 };
+
+bool TreeListingLane::WindowClosed(const QWidget* window) {
+    // Up to the window the widget sits in: a dialog's parent window is no part of it.
+    for (const QWidget* widget = window; widget != nullptr;
+         widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (widget->isHidden() &&
+            (widget->isWindow() || qobject_cast<const QMdiSubWindow*>(widget) != nullptr)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool TreeListingLane::AnyPuttingRowsIn() {
     return std::any_of(lanes().begin(), lanes().end(), [](const auto& entry) {
@@ -189,12 +242,16 @@ TreeListingLane::TreeListingLane() {
     m_drainTimer.setTimerType(Qt::PreciseTimer);
     m_drainTimer.setInterval(1);
     connect(&m_drainTimer, &QTimer::timeout, this, [this] { Drain(); });
+    m_busyTimer.setSingleShot(true);
+    m_busyTimer.setInterval(BusyGrace);
+    connect(&m_busyTimer, &QTimer::timeout, this, [this] { ShowBusy(); });
 }
 
 TreeListingLane::~TreeListingLane() {
     {
         const std::lock_guard guard(m_workLock);
         m_quit = true;
+        m_workPosted.store(true, std::memory_order_release);
     }
     m_workWake.notify_one();
     if (m_worker.joinable()) {
@@ -207,26 +264,43 @@ TreeListingLane::~TreeListingLane() {
 }
 
 void TreeListingLane::PostWork(std::function<void()> work) {
+    bool parked = false;
     {
         const std::lock_guard guard(m_workLock);
         m_work = std::move(work);
+        m_workPosted.store(true, std::memory_order_release);
+        parked = m_workerParked;
     }
     if (!m_worker.joinable()) {
         m_worker = std::thread([this] { WaitForWork(); });
+    } else if (parked) {
+        m_workWake.notify_one();
+        // A worker woken on this thread's processor runs at once instead of after this thread's
+        // time slice.
+        std::this_thread::yield();
     }
-    m_workWake.notify_one();
 }
 
 void TreeListingLane::WaitForWork() {
     for (;;) {
+        // Work often follows work at once (the count read after a drop, the commands held behind
+        // a listing): the worker looks for it a moment before it parks, which spares the window
+        // the wake-up of a parked thread.
+        const auto spinEnd = std::chrono::steady_clock::now() + WorkerSpin;
+        while (!m_workPosted.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinEnd) {
+            std::this_thread::yield();
+        }
         std::function<void()> work;
         {
             std::unique_lock wait(m_workLock);
+            m_workerParked = true;
             m_workWake.wait(wait, [this] { return m_quit || m_work; });
+            m_workerParked = false;
             if (!m_work) {
                 return;
             }
             work = std::exchange(m_work, {});
+            m_workPosted.store(false, std::memory_order_relaxed);
         }
         work();
     }
@@ -241,9 +315,34 @@ bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> 
     m_job = std::make_unique<Job>();
     m_job->listener = listener;
     m_job->session = std::move(session);
+    // Work that follows work already shown as waited for shows so at once.
+    if (m_busyShown) {
+        m_job->waitCursor.emplace();
+    } else if (!m_busyTimer.isActive()) {
+        m_busyTimer.start();
+    }
     Job& job = *m_job;
     PostWork([this, &job, work = std::move(work)] { RunWorker(job, work); });
     return true;
+}
+
+void TreeListingLane::ShowBusy() {
+    // A listing whose listener went is waited for by nobody.
+    if (!m_job || m_job->listener == nullptr) {
+        return;
+    }
+    m_busyShown = true;
+    m_job->waitCursor.emplace();
+    if (m_job->command) {
+        static_cast<CommandListener&>(*m_job->command).ShowBusy();
+    }
+}
+
+void TreeListingLane::SettleBusy() {
+    if (!Busy()) {
+        m_busyTimer.stop();
+        m_busyShown = false;
+    }
 }
 
 void TreeListingLane::RunWorker(Job& job, const Work& work) {
@@ -416,6 +515,9 @@ void TreeListingLane::Finish() {
     // Inside a held action the lane goes on with the held ones once that action has returned.
     if (!self.isNull() && m_runningHeld == 0) {
         RunHeld();
+    }
+    if (!self.isNull()) {
+        SettleBusy();
     }
 }
 

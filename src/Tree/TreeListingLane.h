@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -49,7 +50,8 @@ public:
         // statement at the server. When the context goes the statement is broken and the answer
         // dropped.
         QObject* context = nullptr;
-        // The widget whose window takes Escape and Break for the command (null: every window).
+        // The widget whose window takes Escape and Break for the command (null: every window);
+        // closing it, or the frame or window it sits in, breaks the statement (WindowClosed).
         QWidget* window = nullptr;
         // Names what the command works on in the status bar.
         QString busyText;
@@ -60,8 +62,17 @@ public:
         std::function<void()> refused;
     };
 
+    // How long the lane's work runs before the window shows that it waits for it (the wait
+    // cursor, the status bar's text): work that ends sooner changes nothing on the screen, while
+    // its command is guarded against being given again and Escape breaks it from the start.
+    static constexpr std::chrono::milliseconds BusyGrace{150};
+
     // The status bar's text while the window waits for the server's answer on what it names.
     static QString BusyText(const QString& what);
+    // The window, or the frame or window it sits in, is closed (hidden for good). A frame the
+    // area hid for a moment is shown again, and a minimised frame hides only the view inside it:
+    // neither counts.
+    static bool WindowClosed(const QWidget* window);
 
     // The lane of the connection, made on first use.
     static TreeListingLane& Of(const AConnection* connection);
@@ -110,6 +121,11 @@ private:
     // The worker thread: runs each work handed to it, one at a time, until the lane goes.
     void WaitForWork();
     void RunWorker(Job& job, const Work& work);
+    // The grace is over while work runs: the wait cursor shows, and the status bar names the
+    // command.
+    void ShowBusy();
+    // Once the lane is idle the next work has its grace again.
+    void SettleBusy();
     void PostDrain(Job& job);
     void PostDrainTurn();
     // The next turn of the drain, after the window's timers and paint.
@@ -135,6 +151,9 @@ private:
     bool m_drainMissed = false;
     // The next turn of the drain (DrainOnTimer).
     QTimer m_drainTimer;
+    // The grace of the lane's work (BusyGrace), from when the lane got busy.
+    QTimer m_busyTimer;
+    bool m_busyShown = false;
     // The lane of a closed connection, kept until its worker has ended; then this runs.
     bool m_closed = false;
     std::function<void()> m_afterWorker;
@@ -144,6 +163,9 @@ private:
     std::condition_variable m_workWake;
     std::function<void()> m_work; // under m_workLock
     bool m_quit = false;          // under m_workLock
+    bool m_workerParked = false;  // under m_workLock: the worker waits on m_workWake
+    // Work was handed over (m_work or m_quit set), for the worker's spin before it parks.
+    std::atomic<bool> m_workPosted{false};
     // The batch the next reads join until the worker takes it.
     std::shared_ptr<NodeReadBatch> m_reads;
     // The batch goes to the worker after this turn of the event loop.

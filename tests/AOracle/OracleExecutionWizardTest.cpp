@@ -499,7 +499,8 @@ TEST_F(OracleExecutionWizardTest, EachReadRunsOnTheWorkerShowsItIsBusyAndEscapeB
             Heartbeat heartbeat;
             ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
             EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
-            EXPECT_GT(waiting, 0) << "the wait cursor";
+            EXPECT_TRUE(WaitFor([&waiting] { return waiting > 0; }))
+                << "the wait cursor, once the grace is over";
             EXPECT_TRUE(frame->GetStatusBar()->GetPaneText().startsWith("Waiting for the server: "))
                 << qPrintable(frame->GetStatusBar()->GetPaneText());
             if (wizard != nullptr) {

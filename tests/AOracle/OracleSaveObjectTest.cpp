@@ -230,7 +230,7 @@ TEST_F(OracleSaveObjectTest, TheErrorListingAfterASaveRunsOnTheWorkerAndEscapeBr
     Heartbeat heartbeat;
     ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
     EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
-    EXPECT_GT(waiting, 0) << "the wait cursor";
+    EXPECT_TRUE(WaitFor([&waiting] { return waiting > 0; })) << "the wait cursor, once the grace is over";
     EXPECT_TRUE(frame->GetStatusBar()->GetPaneText().startsWith("Waiting for the server: HR.ADD_JOB_HISTORY"))
         << qPrintable(frame->GetStatusBar()->GetPaneText());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -158,7 +158,7 @@ TEST_F(OracleSourceEditorTest, TheSourceOfAnErrorLinesUnitIsReadOnTheWorkerAndEs
     Heartbeat heartbeat;
     ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
     EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
-    EXPECT_GT(waiting, 0) << "the wait cursor";
+    EXPECT_TRUE(WaitFor([&waiting] { return waiting > 0; })) << "the wait cursor, once the grace is over";
     // The status bar shows the double-clicked line here, not the busy text.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(frame, &escape);

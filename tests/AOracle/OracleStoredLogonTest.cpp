@@ -125,7 +125,10 @@ TEST_F(OracleStoredLogonTest, EscapeWhileTheServerHoldsTheLogonsReadCancelsItAnd
             beatsWhileHeld = -1;
             return;
         }
-        if (heartbeat.Beats() < 10) {
+        // The busy state shows once the logon has run for the grace (the project's reading shows
+        // the wait cursor from its start).
+        if (heartbeat.Beats() < 10 ||
+            !frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting"))) {
             return;
         }
         heldSeen = true;

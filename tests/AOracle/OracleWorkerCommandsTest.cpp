@@ -115,7 +115,7 @@ TEST_F(OracleWorkerCommandsTest, EachCommandRunsOnTheWorkerShowsItIsBusyAndEscap
         heartbeat.Restart();
         ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
         EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
-        EXPECT_GT(waiting, 0) << "the wait cursor";
+        EXPECT_TRUE(WaitFor([this] { return waiting > 0; })) << "the wait cursor, once the grace is over";
         EXPECT_TRUE(frame->GetStatusBar()->GetPaneText().startsWith("Waiting for the server: "))
             << qPrintable(frame->GetStatusBar()->GetPaneText());
         EXPECT_TRUE(WaitFor([&] { return !Action(c.command)->isEnabled(); })) << "not given twice";
@@ -148,6 +148,7 @@ TEST_F(OracleWorkerCommandsTest, DisconnectingWhileTheServerHoldsADropBreaksItAn
     FakeOracle::everySession().onPattern("^DROP VIEW").blockUntilBreak();
     Give(view, CommandId::DropObject);
     ASSERT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", false); }));
+    ASSERT_TRUE(WaitFor([this] { return waiting > 0; })) << "the drop shows as busy";
     frame->ClearOutput();
     EXPECT_TRUE(frame->DisconnectElement(root, 0));
     EXPECT_TRUE(StandInReceived("^DROP VIEW", true)) << "the stand-in saw the break";

@@ -5,8 +5,11 @@
 #include "Tree/ARegisteredElements.h"
 #include "Tree/DetachedItemDisposal.h"
 #include "platform/EscapeKey.h"
+#include "platform/WaitCursor.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -312,6 +315,56 @@ TEST(TreeListingLane, OneListingAfterAnotherRunsOnTheLanesKeptWorker) {
     EXPECT_EQ(worksOnThisThread, onTheWindowsThread);
     TreeListingLane::Close(connection);
     EXPECT_EQ(TreeListingLane::Find(connection), nullptr);
+}
+
+// The busy state shows only for work that outlasts the grace: work that answers at once leaves
+// the wait cursor alone, work the server holds shows it from the grace on until it ends. Either
+// way the command counts as given from the start, so that it is not offered twice.
+TEST(TreeListingLane, TheWaitCursorShowsOnlyForWorkThatOutlastsTheGrace) {
+    NoSession connectionKey;
+    const auto* connection = reinterpret_cast<const AConnection*>(&connectionKey);
+    TreeListingLane& lane = TreeListingLane::Of(connection);
+    int waiting = 0;
+    int shown = 0;
+    WaitCursor::setHandler([&waiting, &shown](bool on) {
+        waiting += on ? 1 : -1;
+        shown += on ? 1 : 0;
+    });
+    const auto guard = qScopeGuard([] { WaitCursor::setHandler(nullptr); });
+    QObject context;
+    const auto give = [&lane, &context](std::binary_semaphore* hold) {
+        TreeListingLane::Command command;
+        command.context = &context;
+        command.session = std::make_unique<NoSession>();
+        command.serverPart = [hold](CatalogSession&) {
+            if (hold != nullptr) {
+                hold->acquire();
+            }
+            return std::function<void()>();
+        };
+        lane.Run(std::move(command));
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    give(nullptr);
+    EXPECT_TRUE(lane.HasCommandOf(&context)) << "given from the start";
+    ASSERT_TRUE(WaitFor([&lane] { return !lane.Busy(); }));
+    if (clock.elapsed() < TreeListingLane::BusyGrace.count()) {
+        EXPECT_EQ(shown, 0) << "work that answered within the grace";
+    }
+
+    std::binary_semaphore hold(0);
+    clock.restart();
+    give(&hold);
+    EXPECT_TRUE(lane.HasCommandOf(&context)) << "given from the start";
+    EXPECT_TRUE(WaitFor([&waiting] { return waiting > 0; })) << "held work shows it waits";
+    // A coarse timer may fire a little early.
+    EXPECT_GE(clock.elapsed(), TreeListingLane::BusyGrace.count() * 9 / 10) << "not before the grace";
+    hold.release();
+    ASSERT_TRUE(WaitFor([&lane] { return !lane.Busy(); }));
+    EXPECT_EQ(waiting, 0) << "the cursor is back once the work has ended";
+    TreeListingLane::Close(connection);
 }
 
 } // namespace

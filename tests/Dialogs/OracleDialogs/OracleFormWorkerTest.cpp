@@ -45,7 +45,10 @@ protected:
                 restarted = true;
                 return;
             }
-            if (heartbeat.Beats() >= 10) {
+            // The busy state shows once the save has run for the grace (the form's save shows the
+            // wait cursor from its start).
+            if (heartbeat.Beats() >= 10 &&
+                main->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting"))) {
                 done = true;
                 whileHeld();
             }

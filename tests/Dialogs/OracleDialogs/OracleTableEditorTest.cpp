@@ -10,12 +10,15 @@
 #include "support/Screens.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
+#include <memory>
 
 using testing::ElementsAre;
 using Grid = AOracleTableGridView;
@@ -107,6 +110,15 @@ protected:
                                            QItemSelectionModel::Select);
         }
     }
+
+    // A new table of the name with a commented NOTE column and the table comment "the notes".
+    static void TypeNotesTable(AOracleTableChildFrame* frame, const std::string& table) {
+        frame->GetForm()->SetControlText(AOracleTableDlg::Table, QString::fromStdString(table));
+        FillRow(frame, 1, {"NOTE", "VARCHAR2", "20", "", "0", "", "free"});
+        frame->GetForm()->SetControlText(AOracleTableDlg::Comment, QStringLiteral("the notes"));
+    }
+
+    QString LastOutputLine() const { return OutputLines().value(OutputLines().size() - 1); }
 
     void Save(AOracleTableChildFrame* frame) {
         frame->GetForm()->OnSaveobjects();
@@ -208,9 +220,7 @@ TEST_F(OracleTableEditorTest, BreakingASaveOffAtAHeldCommentSendsNoneOfTheLaterO
         const QPointer<QMdiSubWindow> window(main->GetMdiArea()->subWindowList().value(0));
         window->setAttribute(Qt::WA_DeleteOnClose);
         AOracleTableDlg* form = frame->GetForm();
-        form->SetControlText(AOracleTableDlg::Table, QString::fromStdString(table));
-        FillRow(frame, 1, {"NOTE", "VARCHAR2", "20", "", "0", "", "free"});
-        form->SetControlText(AOracleTableDlg::Comment, QStringLiteral("the notes"));
+        TypeNotesTable(frame, table);
         const std::size_t before = Ddl().size();
         const std::string held = "^COMMENT ON COLUMN HR\\." + table;
         EXPECT_TRUE(SaveBrokenOff(form, window, held, closing));
@@ -231,6 +241,77 @@ TEST_F(OracleTableEditorTest, BreakingASaveOffAtAHeldCommentSendsNoneOfTheLaterO
             << qPrintable(lines.join('\n'));
         EXPECT_EQ(form->IsAlterMode(), 1) << "the table was made";
         delete window;
+    }
+}
+
+// The user leaves the form while the server holds its CREATE TABLE: for another window of the
+// area, as Next window gives it, or by minimising the form's window. Neither closes the form: the
+// save goes on, its comments are sent after the table and the form reads back the table it made.
+TEST_F(OracleTableEditorTest, ASaveGoesOnWhenTheUserLeavesTheFormForAnotherWindowOrMinimisesIt) {
+    const struct {
+        const char* table;
+        bool minimise;
+    } cases[] = {{"T_LEFT", false}, {"T_MINIMISED", true}};
+    for (const auto& leaving : cases) {
+        SCOPED_TRACE(leaving.table);
+        const std::string table = leaving.table;
+        const bool minimise = leaving.minimise;
+        Select(QStringLiteral("Tables"), 129);
+        AOracleTableChildFrame* frame = Open(false);
+        ASSERT_NE(frame, nullptr);
+        QMdiArea* area = main->GetMdiArea();
+        const std::unique_ptr<QMdiSubWindow> other(area->addSubWindow(new QLabel(QStringLiteral("other"))));
+        other->show();
+        area->setActiveSubWindow(frame);
+        AOracleTableDlg* form = frame->GetForm();
+        TypeNotesTable(frame, table);
+        const std::size_t before = Ddl().size();
+        const std::string held = "^CREATE TABLE HR\\." + table;
+        FakeOracle::everySession().onPattern(held).holdUntilReleased();
+        // Once the server holds the statement the user leaves the form; a turn of the event loop
+        // later, still held, it is let go.
+        bool left = false;
+        bool leftWhileHeld = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!left && StandInReceived(held.c_str(), false)) {
+                left = true;
+                if (minimise) {
+                    frame->showMinimized();
+                } else {
+                    main->GetCommandRouter()->GetAction(CommandId::NextWindow)->trigger();
+                }
+            } else if (left && !leftWhileHeld) {
+                leftWhileHeld = !form->isEnabled() &&
+                                (minimise ? frame->isMinimized() : area->activeSubWindow() == other.get());
+                FakeOracle::releaseHeld();
+            }
+        });
+        poll.start();
+        form->setFocus();
+        CommandRouter* router = main->GetCommandRouter();
+        router->Refresh();
+        QAction* save = router->GetAction(CommandId::SaveObject);
+        ASSERT_TRUE(save->isEnabled());
+        save->trigger();
+        QApplication::processEvents();
+        poll.stop();
+        FakeOracle::everySession().forgetPattern(held);
+        EXPECT_TRUE(leftWhileHeld) << "the user left the form while the server held its statement";
+        EXPECT_FALSE(StandInReceived(held.c_str(), true)) << "no break";
+        const std::vector<std::string> ddl = Ddl();
+        EXPECT_THAT(std::vector<std::string>(ddl.begin() + long(before), ddl.end()),
+                    ElementsAre("CREATE TABLE HR." + table + " (NOTE VARCHAR2(20) ) " + Defaulted,
+                                "COMMENT ON COLUMN HR." + table + ".NOTE IS 'free'",
+                                "COMMENT ON TABLE HR." + table + " IS 'the notes'"));
+        EXPECT_EQ(LastOutputLine(), QString::fromStdString("Table HR." + table + " has been created."));
+        EXPECT_EQ(form->IsAlterMode(), 1);
+        EXPECT_TRUE(frame->GetGrid()->IsLoadedRow(1)) << "the form read the table back";
+        EXPECT_EQ(FakeOracle::statementOf("HR", "COMMENT ON TABLE HR." + table + " IS 'the notes'"), "")
+            << "the stand-in's dictionary holds the table";
+        EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+        delete frame;
     }
 }
 

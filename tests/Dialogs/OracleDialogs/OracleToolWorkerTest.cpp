@@ -348,7 +348,7 @@ TEST_F(OracleToolWorkerTest, EachToolsStatementRunsOnTheWorkerShowsItIsBusyAndEs
         heartbeat.Restart();
         ASSERT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 10; }));
         EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
-        EXPECT_GT(waiting, 0) << "the wait cursor";
+        EXPECT_TRUE(eventually([this] { return waiting > 0; })) << "the wait cursor, once the grace is over";
         EXPECT_TRUE(
             frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
             << qPrintable(frame->GetStatusBar()->GetPaneText());
@@ -412,6 +412,7 @@ TEST_F(OracleToolWorkerTest, TheSessionSheetsPageReadsOnTheWorkerAndEscapeInTheS
         Heartbeat heartbeat;
         EXPECT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 10; }));
         EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        EXPECT_TRUE(eventually([this] { return waiting > 0; })) << "the wait cursor, once the grace is over";
         EXPECT_TRUE(
             frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
             << qPrintable(frame->GetStatusBar()->GetPaneText());
