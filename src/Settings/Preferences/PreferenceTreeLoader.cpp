@@ -12,6 +12,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+constexpr bool Sanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool Sanitized = false;
+#endif
+// The module's own libraries come first for its symbols: the XML library's many references to
+// itself are bound in it at once instead of after a search of every library the program links.
+// The sanitizers' runtime must see every allocation, so their builds keep the usual order.
+constexpr int ModuleFlags = RTLD_LAZY | RTLD_LOCAL | (Sanitized ? 0 : RTLD_DEEPBIND);
+
 // Stands in for the tree when the module cannot be opened: the library is not ready, so the
 // store reports the broken installation and parses nothing.
 class MissingPreferenceTree final : public PreferenceTree {
@@ -39,7 +51,7 @@ MakePreferenceTree OpenModule() {
           QStringLiteral(KORVANE_BUILD_MODULES)}) {
         const QByteArray path = (folder + QStringLiteral("/" KORVANE_XML_MODULE)).toLocal8Bit();
         // Kept open for the life of the process: its trees and the library's state live in it.
-        if (void* module = dlopen(path.constData(), RTLD_LAZY | RTLD_LOCAL); module != nullptr) {
+        if (void* module = dlopen(path.constData(), ModuleFlags); module != nullptr) {
             if (auto make = reinterpret_cast<MakePreferenceTree>(dlsym(module, MakePreferenceTreeSymbol));
                 make != nullptr) {
                 return make;
