@@ -1,3 +1,4 @@
+#include "Settings/Preferences/PreferenceTreeLoader.h"
 #include "Shell/CKorvaneApp.h"
 #include "platform/CoreFiles.h"
 #include "platform/gui/FontConfigurationPreload.h"
@@ -6,7 +7,9 @@
 // window closes, and the object's destruction shuts the program down.
 int main(int argc, char** argv) {
     RefuseCoreFilesUnlessAsked();
-    // Read while the application object and the main window are made.
+    // Read while the application object and the main window are made: the preference file's
+    // reader (the XML module) and the font configuration.
+    PreferenceTreeLoader::StartLoading();
     const FontConfigurationPreload fonts;
     CKorvaneApp app(argc, argv);
     if (!app.InitInstance()) {

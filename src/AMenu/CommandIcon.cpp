@@ -6,7 +6,6 @@
 #include "platform/gui/MenuImages.h"
 #include "platform/gui/PictureIcon.h"
 
-#include <QApplication>
 #include <QStyle>
 
 namespace {
@@ -36,7 +35,7 @@ QIcon CommandIcon(const CommandRow& row) {
     }
     for (const StandardPicture& standard : standardPictures) {
         if (standard.id == row.id) {
-            return PictureIcon::WithDisabledForm(QApplication::style()->standardIcon(standard.pixmap));
+            return PictureIcon::StandardWithDisabledForm(standard.pixmap);
         }
     }
     if (row.picture[0] == '\0') {

@@ -37,8 +37,7 @@ QColor desktopColor() {
 } // namespace
 
 CMDIClient::CMDIClient(QWidget* parent)
-    : QMdiArea(parent), m_tracker(new QObject(this)), m_alpha(ReadAlpha()), m_background(desktopColor()),
-      m_logo(LoadKorvaneLogo()) {
+    : QMdiArea(parent), m_tracker(new QObject(this)), m_alpha(ReadAlpha()), m_background(desktopColor()) {
     setObjectName(QStringLiteral("MdiArea"));
     setBackground(m_background);
     viewport()->installEventFilter(this);
@@ -109,6 +108,9 @@ void CMDIClient::DrawKorvaneLogo() {
 }
 
 QImage CMDIClient::TintedLogo() const {
+    if (m_logo.isNull()) {
+        m_logo = LoadKorvaneLogo();
+    }
     return TintKorvaneLogo(m_logo, m_background, m_alpha);
 }
 

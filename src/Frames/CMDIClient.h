@@ -85,5 +85,6 @@ private:
     QPointer<CViewManager> m_tabBar;
     int m_alpha = DefaultAlpha;
     QColor m_background;
-    QImage m_logo;
+    // Drawn when the workspace is first painted, not while the main window is built.
+    mutable QImage m_logo;
 };

@@ -10,6 +10,7 @@
 #include "Kernel/Oracle/OracleShellHooks.h"
 #include "Settings/ARegKey.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
+#include "Settings/Preferences/PreferenceTreeLoader.h"
 #include "Shell/ASplash.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
@@ -175,6 +176,44 @@ TEST(StartUp, TheStartLoadsNoDatabaseClientLibraryUntilItsFirstCall) {
     // The first call opens the library and reaches its function.
     EXPECT_TRUE(QString::fromLatin1(dbversion()).startsWith(QStringLiteral("freetds"))) << dbversion();
     EXPECT_EQ(mappedClientLibraries(), QStringList{QStringLiteral("/libsybdb.so")});
+    app->GetMainFrame()->close();
+}
+
+// Whether a library whose path holds the text is mapped into this process.
+bool mapped(const char* library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    return maps.readAll().contains(library);
+}
+
+TEST(StartUp, TheXmlLibraryIsLoadedWhileTheProgramStartsAndThePreferencesAreAppliedAsBefore) {
+    // Only the program's XML module brings the XML library and the transfer library it links;
+    // an earlier test of this process may have opened the module already.
+    EXPECT_TRUE(mapped("/libkorvane_xml.so") || (!mapped("/libxerces-c") && !mapped("/libcurl")))
+        << "the program is linked with the XML library";
+    InstallTestPreferences();
+    const QString path = PreferenceFilePath(AppContext::GetXMLPath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    const QByteArray outputFont = "<FontType>Monospace</FontType>\n\t\t\t\t<FontHeight>10</FontHeight>";
+    ASSERT_TRUE(text.contains(outputFont));
+    text.replace(outputFont, "<FontType>Courier</FontType>\n\t\t\t\t<FontHeight>13</FontHeight>");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    // As the program's first line does.
+    PreferenceTreeLoader::StartLoading();
+    App app({});
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->GetMainFrame()));
+    EXPECT_TRUE(mapped("/libkorvane_xml.so"));
+    EXPECT_TRUE(mapped("/libxerces-c"));
+    const QFont font = app->GetMainFrame()->GetOutputBar()->GetOutputEdit()->font();
+    EXPECT_EQ(font.family(), QStringLiteral("Courier"));
+    EXPECT_EQ(font.pointSize(), 13);
     app->GetMainFrame()->close();
 }
 

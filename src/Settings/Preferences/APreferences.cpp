@@ -1,11 +1,8 @@
 #include "Settings/Preferences/APreferences.h"
 
-#include "Settings/Preferences/OptionWalk.h"
-#include "Settings/Preferences/PreferenceDocument.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
-#include "Settings/Preferences/PreferenceLookup.h"
-#include "Settings/Preferences/ProfileStore.h"
-#include "Settings/Preferences/XmlLibrary.h"
+#include "Settings/Preferences/PreferenceTree.h"
+#include "Settings/Preferences/PreferenceTreeLoader.h"
 #include "platform/AppContext.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFile.h"
@@ -42,10 +39,8 @@ void showError(int stringId) {
 
 } // namespace
 
-APreferences::APreferences()
-    : m_xmlLibrary(std::make_unique<XmlLibraryUse>()), m_profiles(std::make_unique<ProfileStore>()),
-      m_document(std::make_unique<PreferenceDocument>()), m_lookup(std::make_unique<PreferenceLookup>()) {
-    if (!m_xmlLibrary->isReady())
+APreferences::APreferences() : m_tree(PreferenceTreeLoader::Take()) {
+    if (!m_tree->IsReady())
         showError(StringId::PreferenceFileMissing);
     m_loaded = true;
     if (OpenPreference())
@@ -59,26 +54,23 @@ APreferences::~APreferences() {
         AppContext::SetPreferences(nullptr);
     if (m_fileFound)
         ClosePreference();
-    m_lookup.reset();
-    m_document.reset();
 }
 
 bool APreferences::OpenPreference() {
     m_path = PreferenceFilePath(AppContext::GetXMLPath());
-    m_profiles->clear();
+    m_tree->ClearProfiles();
     m_savedStatus = GetPreferenceFileStatus();
     if (!m_fileFound)
         return false;
-    const PreferenceDocument::ParseResult result =
-        m_xmlLibrary->isReady() ? m_document->parse(m_path) : PreferenceDocument::ParseResult::LibraryError;
+    const PreferenceTree::ParseResult result =
+        m_tree->IsReady() ? m_tree->Parse(m_path) : PreferenceTree::ParseResult::LibraryError;
     switch (result) {
-    case PreferenceDocument::ParseResult::Parsed:
-        m_lookup->setWalker(m_document->walker());
+    case PreferenceTree::ParseResult::Parsed:
         return true;
-    case PreferenceDocument::ParseResult::LibraryError:
+    case PreferenceTree::ParseResult::LibraryError:
         showError(StringId::PreferenceFileMissing);
         return false;
-    case PreferenceDocument::ParseResult::Malformed:
+    case PreferenceTree::ParseResult::Malformed:
         showError(StringId::PreferenceFileMalformed);
         return false;
     }
@@ -86,7 +78,7 @@ bool APreferences::OpenPreference() {
 }
 
 void APreferences::ClosePreference() {
-    m_profiles->clear();
+    m_tree->ClearProfiles();
 }
 
 void APreferences::ReloadPreferences() {
@@ -117,11 +109,11 @@ void APreferences::SetActivateHandler(std::function<void()> handler) {
 }
 
 void APreferences::SavePreference() {
-    m_lookup->TakeDroppedPuts();
+    m_tree->TakeDroppedPuts();
     PutDialogPreferences();
     PutPreferencesToDisk();
     // The file lacks the elements of some options: they keep their old values in it, every time.
-    if (m_lookup->TakeDroppedPuts() > 0)
+    if (m_tree->TakeDroppedPuts() > 0)
         MessageBox::error(Strings::fill(Strings::load(StringId::PreferencesNotAllSaved), {m_path}));
 }
 
@@ -140,14 +132,14 @@ bool APreferences::IsWritable() const {
 }
 
 void APreferences::PutPreferencesToDisk() {
-    if (m_document->isEmpty())
+    if (m_tree->IsEmpty())
         return;
     const QString notSaved = Strings::load(StringId::PreferenceFileNotSaved);
     if (!IsWritable()) {
         MessageBox::pureMessageBox(notSaved, MessageBox::Icon::None, MessageBox::Buttons::Ok);
         return;
     }
-    const std::optional<QByteArray> bytes = m_document->serialize();
+    const std::optional<QByteArray> bytes = m_tree->Serialize();
     if (!bytes) {
         MessageBox::showMessage(Strings::load(StringId::OutputTranscoderFailed));
         return;
@@ -221,13 +213,9 @@ APrefDialog& APreferences::GetOptionBuffer() {
 }
 
 void APreferences::GetDialogPreferences() {
-    OperateDialogPreferences(PreferenceLookup::Get);
+    m_tree->OperateOptions(m_options, Get);
 }
 
 void APreferences::PutDialogPreferences() {
-    OperateDialogPreferences(PreferenceLookup::Put);
-}
-
-void APreferences::OperateDialogPreferences(int direction) {
-    ::OperateDialogPreferences(m_document->walker(), *m_lookup, m_options, direction);
+    m_tree->OperateOptions(m_options, Put);
 }

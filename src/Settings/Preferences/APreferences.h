@@ -8,10 +8,7 @@
 #include <initializer_list>
 #include <memory>
 
-class PreferenceDocument;
-class PreferenceLookup;
-class ProfileStore;
-class XmlLibraryUse;
+class PreferenceTree;
 enum class ProfileKind : int;
 
 // The one preference store: the parsed preference file ("preference.xml" in the data folder),
@@ -32,8 +29,8 @@ struct AFileStatus {
 
 class APreferences {
 public:
-    // Initialises the XML library, opens and parses the file, registers with the application
-    // context (AppContext::SetPreferences) when parsed.
+    // Takes the tree of the XML module (PreferenceTreeLoader), opens and parses the file,
+    // registers with the application context (AppContext::SetPreferences) when parsed.
     APreferences();
     ~APreferences();
     APreferences(const APreferences&) = delete;
@@ -152,7 +149,9 @@ public:
     void DropMSSQLConnectionAt(int index);
 
 private:
-    void OperateDialogPreferences(int direction);
+    // The directions of the option walk.
+    enum { Put = 0, Get = 1 };
+
     void ReadProfiles(ProfileKind kind);
     const QString* ProfileField(ProfileKind kind, const char16_t* field, int index) const;
     int LastProfileIndex(ProfileKind kind) const;
@@ -161,15 +160,12 @@ private:
     void DropProfileAt(ProfileKind kind, int index);
     bool IsWritable() const;
 
-    // Declared first: the library outlives every document.
-    std::unique_ptr<XmlLibraryUse> m_xmlLibrary;
+    // The parsed file and the profiles read from it.
+    std::unique_ptr<PreferenceTree> m_tree;
     bool m_loaded = false;
     bool m_fileFound = false;
     // The missing file has been reported since it was last found.
     bool m_missingReported = false;
-    std::unique_ptr<ProfileStore> m_profiles;
-    std::unique_ptr<PreferenceDocument> m_document;
-    std::unique_ptr<PreferenceLookup> m_lookup;
     AFileStatus m_status;      // the file's status as last read
     AFileStatus m_savedStatus; // what the change check compares against
     QString m_path;

@@ -1,33 +1,32 @@
 // The connection profiles of the preference store: every system's operations are the same
 // table-driven ones of ProfileStore, named per system for the login dialogs.
 #include "Settings/Preferences/APreferences.h"
-#include "Settings/Preferences/PreferenceDocument.h"
-#include "Settings/Preferences/ProfileStore.h"
+#include "Settings/Preferences/PreferenceTree.h"
 
 void APreferences::ReadProfiles(ProfileKind kind) {
-    m_profiles->read(kind, *m_document);
+    m_tree->ReadProfiles(kind);
 }
 
 const QString* APreferences::ProfileField(ProfileKind kind, const char16_t* field, int index) const {
-    return m_profiles->field(kind, field, index);
+    return m_tree->ProfileField(kind, field, index);
 }
 
 int APreferences::LastProfileIndex(ProfileKind kind) const {
-    return m_profiles->lastIndex(kind);
+    return m_tree->LastProfileIndex(kind);
 }
 
 void APreferences::SetNewConnection(ProfileKind kind, std::initializer_list<const QString*> values) {
-    if (m_profiles->setNew(kind, *m_document, ProfileStore::Values(values.begin(), values.size())))
+    if (m_tree->SetNewProfile(kind, PreferenceTree::Values(values.begin(), values.size())))
         PutPreferencesToDisk();
 }
 
 void APreferences::DropOldConnection(ProfileKind kind, std::initializer_list<const QString*> keyValues) {
-    if (m_profiles->dropOld(kind, *m_document, ProfileStore::Values(keyValues.begin(), keyValues.size())))
+    if (m_tree->DropOldProfile(kind, PreferenceTree::Values(keyValues.begin(), keyValues.size())))
         PutPreferencesToDisk();
 }
 
 void APreferences::DropProfileAt(ProfileKind kind, int index) {
-    if (m_profiles->dropAt(kind, *m_document, index))
+    if (m_tree->DropProfileAt(kind, index))
         PutPreferencesToDisk();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Settings/Preferences/ANodeFilter.h"
+#include "Settings/Preferences/PreferenceTree.h"
 #include "Settings/Preferences/XmlDeclaration.h"
 
 #include <QByteArray>
@@ -14,12 +15,7 @@
 // built it), the one tree walker over it with its filter, and the file's XML declaration.
 class PreferenceDocument {
 public:
-    enum class ParseResult {
-        Parsed,
-        LibraryError, // the library raised its own or a DOM exception, or the file could not be read
-        Malformed,    // not well formed, not valid against a grammar that it names, or without
-                      // the sections required
-    };
+    using ParseResult = PreferenceTree::ParseResult;
 
     PreferenceDocument();
     ~PreferenceDocument();

@@ -1,5 +1,6 @@
 #include "platform/gui/PictureIcon.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,7 @@ class Engine : public QIconEngine {
 public:
     explicit Engine(QList<std::pair<int, QString>> files) : m_files(std::move(files)) {}
     explicit Engine(QIcon source) : m_source(std::move(source)) {}
+    explicit Engine(QStyle::StandardPixmap standard) : m_standard(standard) {}
 
     QIconEngine* clone() const override { return new Engine(*this); }
 
@@ -62,12 +65,22 @@ public:
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
-    bool isNull() override { return m_files.isEmpty() && m_source.isNull(); }
+    bool isNull() override { return m_files.isEmpty() && Source().isNull(); }
 
 private:
-    QImage Draw(const QSize& size, const QSize& pixels, QIcon::State state) const {
+    // The style's picture is asked for when it is first drawn: reading the style's files for
+    // every command at start would cost the start what only a shown bar or menu needs.
+    const QIcon& Source() {
+        if (m_standard) {
+            m_source = QApplication::style()->standardIcon(*m_standard);
+            m_standard.reset();
+        }
+        return m_source;
+    }
+
+    QImage Draw(const QSize& size, const QSize& pixels, QIcon::State state) {
         if (m_files.isEmpty()) {
-            return m_source.pixmap(pixels, QIcon::Normal, state).toImage().scaled(pixels);
+            return Source().pixmap(pixels, QIcon::Normal, state).toImage().scaled(pixels);
         }
         // The file made for this size, or the one made for the nearest size.
         const auto nearest =
@@ -81,6 +94,7 @@ private:
 
     QList<std::pair<int, QString>> m_files;
     QIcon m_source;
+    std::optional<QStyle::StandardPixmap> m_standard;
     QHash<QString, QPixmap> m_drawn;
 };
 
@@ -104,6 +118,10 @@ QIcon FromSizedFiles(const QList<std::pair<int, QString>>& files) {
 
 QIcon WithDisabledForm(const QIcon& icon) {
     return icon.isNull() ? icon : QIcon(new Engine(icon));
+}
+
+QIcon StandardWithDisabledForm(QStyle::StandardPixmap standard) {
+    return QIcon(new Engine(standard));
 }
 
 } // namespace PictureIcon

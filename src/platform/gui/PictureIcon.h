@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QStyle>
 #include <utility>
 
 // Icons of the program's pictures with a disabled form of their own: the picture in grey and
@@ -17,5 +18,7 @@ QIcon FromFile(const QString& file);
 QIcon FromSizedFiles(const QList<std::pair<int, QString>>& files);
 // Any icon (the desktop's own pictures) with the disabled form added.
 QIcon WithDisabledForm(const QIcon& icon);
+// The style's own picture with the disabled form added, asked of the style when first drawn.
+QIcon StandardWithDisabledForm(QStyle::StandardPixmap standard);
 
 } // namespace PictureIcon
