@@ -7,8 +7,8 @@
 // that measures every line of the page texts once (the least any layout without wrapping does).
 // Scrolling: 300 page-down steps of a 1920 x 1080 viewport, each repainted at once, against drawing a ready
 // picture of the viewport's size. As a user's key presses do, the steps leave the event loop an idle turn
-// between them, in which the view draws the page ahead; that turn is counted in the step after it. A second
-// run of steps without idle turns shows what drawing a page costs when nothing was drawn ahead. Each step
+// between them, in which the view lays out the page ahead; that turn is counted in the step after it. A
+// second run of steps without idle turns shows what a page costs when nothing was prepared ahead. Each step
 // also repaints the stretch of the scroll bar its slider moves over, which the picture baseline has not; a
 // repaint of the whole bar, which the style fills line by line, is measured beside.
 // Memory: the resident growth while the window is open, against the post texts and two
@@ -289,7 +289,7 @@ double Percentile(std::vector<double> values, double share) {
 struct Scrolling {
     std::vector<double> steps;
     std::vector<double> idle; // the idle turn after each step
-    int landed = 0;           // steps that landed on the page drawn ahead
+    int landed = 0;           // steps that landed on the page prepared ahead
 };
 
 // Page-down steps from the thread's top, each repainted at once; with idle turns the event loop
@@ -311,7 +311,7 @@ Scrolling ScrollPages(AForumThreadDlg& view, bool idleTurns) {
         const QPoint next(view.horizontalScrollBar()->value(),
                           std::min(bar->maximum(), bar->value() + bar->pageStep()));
         scrolling.landed += view.HasPageAheadAt(next) ? 1 : 0;
-        // The page drawn ahead in the idle turn is part of the step that shows it.
+        // The page prepared ahead in the idle turn is part of the step that shows it.
         scrolling.steps.push_back(drawnAhead + StepMilliseconds(*view.viewport(), [bar] {
                                       bar->setValue(bar->value() + bar->pageStep());
                                   }));
@@ -404,16 +404,17 @@ int Run() {
     BenchFigure::Ratio("forum thread opening", opening, plainOpening, 3);
     BenchFigure::Ratio("forum thread page step, the page drawn ahead counted", median, picture, 4);
     BenchFigure::Ratio("forum thread page step, 95th percentile", p95, picture, 6);
-    std::printf("scrolling with idle turns, each step with the idle turn before it: %d steps, median %.3f ms "
-                "= %.2f x baseline (target <= 4), 95th "
-                "percentile "
-                "%.3f ms = %.2f x (target <= 6), largest %.3f ms; %d steps landed on the page drawn ahead\n",
-                ScrollSteps, median, median / picture, p95, p95 / picture,
-                *std::max_element(scrolling.steps.begin(), scrolling.steps.end()), scrolling.landed);
+    std::printf(
+        "scrolling with idle turns, each step with the idle turn before it: %d steps, median %.3f ms "
+        "= %.2f x baseline (target <= 4), 95th "
+        "percentile "
+        "%.3f ms = %.2f x (target <= 6), largest %.3f ms; %d steps landed on the page prepared ahead\n",
+        ScrollSteps, median, median / picture, p95, p95 / picture,
+        *std::max_element(scrolling.steps.begin(), scrolling.steps.end()), scrolling.landed);
     std::printf("  a repaint of the whole scroll bar, which a step leaves out: median %.3f ms = %.2f x\n",
                 scrollBar, scrollBar / picture);
     std::printf(
-        "  the idle turn after a step (drawing the page ahead): median %.3f ms = %.2f x, 95th percentile "
+        "  the idle turn after a step (preparing the page ahead): median %.3f ms = %.2f x, 95th percentile "
         "%.3f ms, largest %.3f ms\n",
         Median(scrolling.idle), Median(scrolling.idle) / picture, Percentile(scrolling.idle, 0.95),
         *std::max_element(scrolling.idle.begin(), scrolling.idle.end()));

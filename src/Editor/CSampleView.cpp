@@ -252,7 +252,7 @@ bool CSampleView::BrowseIt(const QString& statement) {
     if (statement.trimmed().isEmpty()) {
         return false;
     }
-    if (grid->GetThread() != nullptr) {
+    if (grid->GetThread() != nullptr || grid->IsWritingRows()) {
         MessageBox::information(Strings::load(StringId::ConnectionBusy));
         return false;
     }
@@ -268,6 +268,11 @@ bool CSampleView::BrowseIt(const QString& statement) {
     ShowUpdateableFlag();
     setFocus();
     return true;
+}
+
+bool CSampleView::GridAnswersAnEdit() const {
+    const CMyGridView* grid = GetGridView();
+    return grid != nullptr && grid->IsWritingRows();
 }
 
 void CSampleView::OnBrowsestart() {
@@ -344,6 +349,25 @@ void CSampleView::OnBreak() {
     }
 }
 
+namespace {
+
+// The commit or rollback of the grid's session; its output lines are kept for the window's
+// thread.
+bool EndTransaction(AConnection* session, int dbType, bool commit, QStringList& lines) {
+    return TransactionEnd::End(session, dbType, commit,
+                               [&lines](const QString& line) { lines.append(line); });
+}
+
+void ShowOutputLines(const QStringList& lines) {
+    if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+        for (const QString& line : lines) {
+            host->ShowOutputLine(line);
+        }
+    }
+}
+
+} // namespace
+
 bool CSampleView::OnCommitOrRollback(bool commit) {
     CMyGridView* grid = GetGridView();
     const AConnection* connection = m_connection.get();
@@ -351,17 +375,34 @@ bool CSampleView::OnCommitOrRollback(bool commit) {
         return false;
     }
     // Nothing happens either while a statement of the grid runs or writes a row on its session.
+    // The statement runs on the grid's worker; its lines show when it has answered.
+    struct Ending {
+        QStringList lines;
+        bool ended = false;
+    };
+    auto ending = std::make_shared<Ending>();
     const int dbType = connection->GetDBType();
-    bool ended = false;
-    grid->UseSession([dbType, commit, &ended](AConnection* session) {
-        ended = TransactionEnd::End(session, dbType, commit, [](const QString& line) {
-            if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
-                host->ShowOutputLine(line);
+    return grid->UseSession(
+        [dbType, commit, ending](AConnection* session) {
+            ending->ended = EndTransaction(session, dbType, commit, ending->lines);
+        },
+        [ending, grid] {
+            ShowOutputLines(ending->lines);
+            if (ending->ended) {
+                grid->SetChangesEnded();
             }
         });
-    });
+}
+
+bool CSampleView::EndWorkBeforeClose(CMyGridView& grid, bool commit) {
+    const int dbType = m_connection.get()->GetDBType();
+    QStringList lines;
+    bool ended = false;
+    grid.UseIdleSession(
+        [&](AConnection* session) { ended = EndTransaction(session, dbType, commit, lines); });
+    ShowOutputLines(lines);
     if (ended) {
-        grid->SetChangesEnded();
+        grid.SetChangesEnded();
     }
     return ended;
 }
@@ -371,8 +412,9 @@ bool CSampleView::GridHoldsChanges(CMyGridView& grid, int dbType) {
     case DbType::PostgreSQL:
     case DbType::MSSQL:
     case DbType::MySql: {
-        bool holds = false;
-        grid.UseSession([dbType, &holds](AConnection* session) {
+        // A session the worker still reads ahead on may hold changes: the question is asked.
+        bool holds = true;
+        grid.UseIdleSession([dbType, &holds](AConnection* session) {
             holds = TransactionEnd::HoldsOpenTransaction(session, dbType);
         });
         return holds;
@@ -400,7 +442,7 @@ bool CSampleView::EndUncommittedWork() {
     if (answer == MessageBox::IdCancel) {
         return false;
     }
-    const bool ended = OnCommitOrRollback(answer == MessageBox::IdYes);
+    const bool ended = EndWorkBeforeClose(*grid, answer == MessageBox::IdYes);
     // After a failed rollback the window goes all the same: the user let the changes go. A
     // failed commit keeps the window, so that the work is not lost with it.
     return ended || answer == MessageBox::IdNo;
@@ -642,23 +684,26 @@ bool CSampleView::OnUpdateCommand(int commandId, CommandState& state) {
     switch (commandId) {
     case C::Browse:
         ClearStubWithoutDebugger();
-        state.enabled = !debuggerRunning() || m_debugCode != 0;
+        state.enabled = (!debuggerRunning() || m_debugCode != 0) && !GridAnswersAnEdit();
         return true;
     case C::BrowseLine:
+        state.enabled = !GridAnswersAnEdit();
+        return true;
     case C::Break:
     case C::DeleteAll:
     case C::Close:
         state.enabled = true;
         return true;
     case C::BrowseBreak:
-        state.enabled = GetBusy() != 0 && (!debuggerRunning() || m_stub == 0);
+        // Also while the grid writes an edited row: Cancel breaks it at the server.
+        state.enabled = (GetBusy() != 0 || GridAnswersAnEdit()) && (!debuggerRunning() || m_stub == 0);
         return true;
     case C::Commit:
     case C::Rollback: {
         ClearStubWithoutDebugger();
         const CMyGridView* grid = GetGridView();
         const bool editing = grid != nullptr && grid->GetGrid()->GetEditFlag() != 0;
-        state.enabled = m_stub == 0 && !(commandId == C::Commit && editing);
+        state.enabled = m_stub == 0 && !(commandId == C::Commit && editing) && !GridAnswersAnEdit();
         return true;
     }
     case C::GridStart:

@@ -188,8 +188,14 @@ private:
                             int colourFrom);
     void OnBrowsestartSingleline();
     void OnBreak();
-    // True when the session holds nothing uncommitted afterwards.
+    // Starts the commit or rollback of the grid's session on its worker; false when it did not.
     bool OnCommitOrRollback(bool commit);
+    // The same while the window closes, on this thread when the session is idle: whether the
+    // session holds no uncommitted work afterwards.
+    bool EndWorkBeforeClose(CMyGridView& grid, bool commit);
+    // The grid's session answers a row edit, a commit or a rollback: F9, Commit and Rollback wait,
+    // Cancel breaks it.
+    bool GridAnswersAnEdit() const;
     // Whether the grid's session holds changes a commit would keep, as far as can be told.
     bool GridHoldsChanges(CMyGridView& grid, int dbType);
     void OnDeleteAll();

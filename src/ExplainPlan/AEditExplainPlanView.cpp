@@ -60,7 +60,7 @@ bool AEditExplainPlanView::OnCommand(int commandId) {
 bool AEditExplainPlanView::OnUpdateCommand(int commandId, CommandState& state) {
     if (commandId == CommandId::Execute || commandId == CommandId::ExecuteStatement ||
         commandId == CommandId::ExecuteCurrentLine) {
-        state.enabled = true;
+        state.enabled = !m_offered || m_offered();
         return true;
     }
     if (IsDisabled(commandId)) {

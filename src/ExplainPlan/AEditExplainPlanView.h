@@ -12,10 +12,13 @@ class AEditExplainPlanView : public CSampleView {
     Q_OBJECT
 public:
     using Explain = std::function<void(const QString& statement)>;
+    using Offered = std::function<bool()>;
 
     explicit AEditExplainPlanView(CSampleDoc* document, QWidget* parent = nullptr);
 
     void SetExplain(Explain explain) { m_explain = std::move(explain); }
+    // Whether the form takes a statement now: not while it makes a plan.
+    void SetExplainOffered(Offered offered) { m_offered = std::move(offered); }
     // The selection, or the whole text; lines joined by CR LF.
     QString ExplainedSelection() { return TextToRun(); }
     // The whole line the selection starts on.
@@ -28,4 +31,5 @@ private:
     void ExplainText(const QString& text);
 
     Explain m_explain;
+    Offered m_offered;
 };

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QWhatsThis>
+#include <memory>
 
 namespace {
 
@@ -274,7 +275,13 @@ void AFormView::DoAlterObject() {
 }
 
 void AFormView::OnSaveobjects() {
-    ConnectionTurn::Take(GetConnection(), this, [this] {
+    // A save that waits for a listing of the connection leaves the form grey, so that it is not
+    // given twice, until its turn comes.
+    const auto waited = std::make_shared<bool>(false);
+    const bool now = ConnectionTurn::Take(GetConnection(), this, [this, waited] {
+        if (*waited) {
+            setEnabled(true);
+        }
         // Once the user breaks a statement of the save off, its later ones are not sent.
         const ConnectionTurn::Series save(this);
         bool saved = false;
@@ -284,6 +291,10 @@ void AFormView::OnSaveobjects() {
             SetUnsavedChanges(false);
         }
     });
+    if (!now) {
+        *waited = true;
+        setEnabled(false);
+    }
 }
 
 bool AFormView::RunSave() {

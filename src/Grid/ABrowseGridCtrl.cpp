@@ -105,12 +105,15 @@ void ABrowseGridCtrl::UpdateIt(int row, int column, const QString& newText, cons
     }
     if (newText == m_oldValue)
         return;
-    if (view->UpdateOracleGrid(row, column, newText)) {
-        SetItemColors(row, column, QColor(0, 0, 0), UpdatedBackground());
-        SetItemText(row, column, newText);
-    } else {
-        SetItemText(row, column, oldText);
-    }
+    // The cell shows the new text until the answer says whether a table took it.
+    view->UpdateOracleGrid(row, column, newText, [this, row, column, newText, oldText](bool written) {
+        if (written) {
+            SetItemColors(row, column, QColor(0, 0, 0), UpdatedBackground());
+            SetItemText(row, column, newText);
+        } else {
+            SetItemText(row, column, oldText);
+        }
+    });
 }
 
 void ABrowseGridCtrl::keyPressEvent(QKeyEvent* event) {
@@ -138,18 +141,7 @@ void ABrowseGridCtrl::OnDeleteRecords() {
     std::sort(rows.begin(), rows.end(), std::greater<>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     clearSelection();
-    int deleted = 0;
-    // From the highest row down, so that removing a row moves none still to be deleted.
-    for (int row : rows) {
-        if (m_dbType == DbType::Oracle && view->DeleteOracleGrid(row)) {
-            DeleteRow(row);
-            ++deleted;
-        }
-    }
-    viewport()->update();
-    if (GridHost* host = GridHost::Instance())
-        host->ShowOutputLineText(
-            Strings::fill(Strings::load(GridStringId::RecordsDeleted), {QString::number(deleted)}));
+    view->DeleteOracleRows(rows);
 }
 
 void ABrowseGridCtrl::OnEditPaste() {

@@ -10,6 +10,7 @@
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -135,8 +136,16 @@ void AEditRecordsDlg::OnOK() {
         return;
     }
     if (m_insertMode) {
-        if (m_view->InsertIt(m_list))
-            QDialog::accept();
+        // OK waits for the answer, once: the dialog goes when the row is in.
+        m_ok->setEnabled(false);
+        QPointer<AEditRecordsDlg> self(this);
+        m_view->InsertIt(m_list, [self](bool inserted) {
+            if (!self)
+                return;
+            self->m_ok->setEnabled(true);
+            if (inserted)
+                self->QDialog::accept();
+        });
         return;
     }
     if (m_row > 0) {
@@ -150,4 +159,13 @@ void AEditRecordsDlg::OnOK() {
         }
     }
     QDialog::accept();
+}
+
+void AEditRecordsDlg::reject() {
+    // While the insert waits, Escape and Cancel break it at the server; its answer says so.
+    if (m_view && m_view->IsWritingRows()) {
+        m_view->OnBreak();
+        return;
+    }
+    QDialog::reject();
 }

@@ -13,7 +13,8 @@ class QPushButton;
 // The record dialog: one name and value row per visible column of a result row, edited in
 // place. In edit mode OK writes every changed value to its cell and the database; in insert mode
 // OK inserts the values as a new row and the dialog stays open when that fails, so that they can
-// be corrected. Tab and Shift+Tab ring through the rows, OK and Cancel.
+// be corrected; while the insert waits for the server, Cancel breaks it. Tab and Shift+Tab ring through the
+// rows, OK and Cancel.
 class AEditRecordsDlg : public ADialog {
     Q_OBJECT
 public:
@@ -41,6 +42,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void accept() override { OnOK(); }
+    void reject() override;
     void showEvent(QShowEvent* event) override;
 
 private:

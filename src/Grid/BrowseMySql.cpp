@@ -65,9 +65,11 @@ void BrowseMySql::Close() {
     std::unique_ptr<AMySqlCursor> cursor = TakeCursor();
     if (!cursor)
         return;
-    // Freeing a streamed result reads the rest of it; the server stops sending first.
+    // Freeing a streamed result reads the rest of it, until the server stops sending. The kill
+    // that stops it logs in on a thread of its own; the session's next statement waits until it
+    // has reached the server, so that it stops no later one.
     if (m_streaming)
-        m_connection->CancelQuery();
+        m_connection->BreakStatement();
     m_streaming = false;
     cursor->close();
 }

@@ -31,13 +31,17 @@ CMyGridView::~CMyGridView() {
     // A running statement is cancelled first; nothing the worker uses goes before it has ended.
     if (m_browse && m_working)
         m_browse->Break();
+    // An edited row that waits is broken at the server; its answer is dropped.
+    if (IsWritingRows())
+        m_writer->Cancel();
     StopWorker();
     EndDebugRunNow();
     KillThread();
     DeInitTheGrid(1);
     delete m_grid;
     m_grid = nullptr;
-    if (!m_workerLetGo)
+    // A worker still closing its result holds the sessions; they end with it.
+    if (!m_workerLetGo && (!m_previousWorker || m_previousWorker(0)))
         m_connections->Drop(m_connectionDbType);
 }
 
@@ -99,7 +103,7 @@ void CMyGridView::SetConnection(AConnection* given, int dbType) {
 }
 
 void CMyGridView::DropSession() {
-    StopWorker();
+    AwaitPreviousWorker();
     DeInitTheGrid(0);
     m_connections->Drop(m_connectionDbType);
     m_connection = nullptr;
@@ -167,7 +171,7 @@ void CMyGridView::KeepEditorRowHeight() {
 
 void CMyGridView::ShowBreakState() const {
     if (GridHost* host = GridHost::Instance())
-        host->SetBreak(GetBusy() != 0 || m_writing);
+        host->SetBreak(GetBusy() != 0 || IsWritingRows());
 }
 
 bool CMyGridView::OnCommand(int commandId) {
@@ -215,11 +219,12 @@ bool CMyGridView::OnUpdateCommand(int commandId, CommandState& state) {
         return true;
     switch (commandId) {
     case GridCommand::Break:
-        state.enabled = m_working || m_writing || m_plsqlBreak || (m_debugger && m_debugger->IsRunning());
+        state.enabled =
+            m_working || IsWritingRows() || m_plsqlBreak || (m_debugger && m_debugger->IsRunning());
         return true;
     case GridCommand::Browse:
     case GridCommand::DeleteAll:
-        state.enabled = m_grid->GetEditFlag() == 0 && !m_writing;
+        state.enabled = m_grid->GetEditFlag() == 0 && !IsWritingRows();
         return true;
     case GridCommand::FirstRecord:
     case GridCommand::LastRecord:

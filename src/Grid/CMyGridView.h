@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ABrowseGridCtrl;
 class AChildFrm;
@@ -121,25 +122,38 @@ public:
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
-    // Editing an updateable Oracle result by the row ids of its tables. Each statement runs on
-    // the view's worker while the window waits for it and keeps answering; nothing is committed.
-    // An update or delete counts only when it changed exactly one row.
-    int UpdateOracleGrid(int row, int col, const QString& value);
-    int DeleteOracleGrid(int row);
+    // Editing an updateable Oracle result by the row ids of its tables. The statements go to the
+    // view's worker, behind what it has queued, and the window keeps answering: what the window
+    // does with an answer (the cell, the row, the output lines) runs when it arrives, never after
+    // the view has gone. While one waits the grid is busy, Break breaks it at the server and no
+    // other edit can be given; nothing is committed. An update or delete counts only when it
+    // changed exactly one row.
+    using Answered = std::function<void(bool done)>;
+    // The cell's value; `written` says whether a table took it.
+    void UpdateOracleGrid(int row, int col, const QString& value, Answered written);
+    // The rows (grid rows, from the highest down) of a one-table result; the deleted ones leave
+    // the grid, and a line says how many.
+    void DeleteOracleRows(const std::vector<int>& rows);
     // Inserts the record dialog's values as a new last row of a one-table result.
-    int InsertIt(CPropertyList* recordList);
+    void InsertIt(CPropertyList* recordList, Answered inserted);
     void OnInsertRecord();
     void OnFormularEditor();
     // The selected cells as a WHERE clause of the last statement, pasted into the editor.
     void OnGenerateSQL();
     void OnOracleCommit();
     void OnOracleRollback();
-    // A statement that writes an edited row runs.
-    bool IsWritingRows() const { return m_writing; }
-    // Runs the use of the view's own session on this thread once the worker has ended what it
-    // does on it (reading the next block ahead); the window answers while it waits. False, with
-    // nothing run, without a session or while a statement of the view runs or writes.
-    bool UseSession(const std::function<void(AConnection*)>& use);
+    // A statement that writes an edited row, or a use of the session (UseSession), waits for its
+    // answer.
+    bool IsWritingRows() const { return m_rowWrites > 0; }
+    // Runs the use of the view's own session on the worker, after what it has queued there (the
+    // next block read ahead), then `then` on this thread, unless the view has gone meanwhile;
+    // without a worker both run at once. The boxes the use asks for show before `then`. False,
+    // with nothing run, without a session or while a statement of the view runs or writes.
+    bool UseSession(std::function<void(AConnection*)> use, std::function<void()> then);
+    // Runs the use of the session at once on this thread, when nothing uses it: no statement of
+    // the view, no edit, the worker idle; false, with nothing run, otherwise. For the close of
+    // the window, which needs the answer before it goes.
+    bool UseIdleSession(const std::function<void(AConnection*)>& use);
     // Whether a statement of the window or a row edit may have changed data that no commit or
     // rollback has ended since: a statement that returned no rows and did not itself end the
     // transaction, or an edited row. For the systems whose server does not say so itself.
@@ -160,11 +174,15 @@ protected:
 private:
     bool OnEditCommand(int commandId);
     bool OnUpdateEditCommand(int commandId, CommandState& state) const;
-    // Runs the statement on the worker; the window answers while it waits.
-    OracleRowWriter::Result RunRowStatement(const OracleRowStatements::Statement& statement);
-    // Runs the job on the worker after what it has queued; the window answers while it waits.
-    // False when the view has gone meanwhile.
-    bool WaitForWorker(std::function<void()> job);
+    // The answers of one edit's statements, in their order.
+    using RowAnswers = std::vector<OracleRowWriter::Result>;
+    // Sends the statements to the worker as one edit; they run in order, up to the first that
+    // changed exactly one row when untilOneRow. The answers reach `answered` on this thread.
+    void RunRowStatements(std::vector<OracleRowStatements::Statement> statements, bool untilOneRow,
+                          std::function<void(const RowAnswers&)> answered);
+    // The grid is busy from the first edit sent until the last one's answer.
+    void BeginRowWrite();
+    void EndRowWrite();
     // Rows are written only while no statement of the view runs and no cell is edited.
     bool CanWriteRows() const;
     bool IsNumericColumn(int col) const;
@@ -191,7 +209,11 @@ private:
     void AskToStopFetch();
     // Runs the editor's command as the editor's own key would, when the editor enables it.
     void SendToEditor(int commandId);
+    // Lets the worker go: it ends and closes the result on its own.
     void StopWorker();
+    // Also waits (at most the stop timeout) until it has ended, where the session is used on
+    // this thread or by another next.
+    void AwaitPreviousWorker();
     AChildFrm* Frame() const;
     GridPanes* Panes() const;
     // The editor row's height, kept while the grid row is shown.
@@ -218,10 +240,11 @@ private:
     QStringList m_hiddenNames;
     std::vector<int> m_columnOwners; // per result column of a join: its table's hidden column
     std::shared_ptr<OracleRowWriter> m_writer = std::make_shared<OracleRowWriter>();
-    bool m_writing = false;
+    unsigned m_results = 0;       // results that went: an edit's answer is for the one it was sent to
+    int m_rowWrites = 0;          // edits and session uses on the worker whose answers are to come
+    bool m_sortableHeader = true; // the header's clicks sorted before the edits
     bool m_mayHoldChanges = false;
-    bool m_sessionLost = false;  // the server closed the session: the next run logs in again
-    bool m_sessionWaits = false; // a use of the session waits for the worker
+    bool m_sessionLost = false; // the server closed the session: the next run logs in again
     int m_visibleColumns = 0;
     int m_hiddenColumns = 0;
     int m_moreData = 0;
@@ -235,5 +258,8 @@ private:
     int m_headerHeight = 0;
     std::chrono::steady_clock::time_point m_firstRowAt;
     bool m_workerLetGo = false;
+    // The worker let go last, until the next one takes over the wait for it.
+    CUIThreadBrowse::Ended m_previousWorker;
+    static constexpr int StopTimeoutMs = 5000;
     QPointer<AChildFrm> m_closingFrame;
 };

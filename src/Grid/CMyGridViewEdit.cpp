@@ -20,7 +20,6 @@
 #include "platform/Strings.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QHeaderView>
 #include <QPointer>
 
@@ -48,8 +47,8 @@ void outputFailure(const OracleRowWriter::Result& result) {
 } // namespace
 
 bool CMyGridView::CanWriteRows() const {
-    return m_connectionDbType == DbType::Oracle && m_connection && m_browse && !m_working && !m_writing &&
-           m_grid->IsEditable() && m_grid->GetEditFlag() == 0;
+    return m_connectionDbType == DbType::Oracle && m_connection && m_browse && !m_working &&
+           !IsWritingRows() && m_grid->IsEditable() && m_grid->GetEditFlag() == 0;
 }
 
 bool CMyGridView::IsNumericColumn(int col) const {
@@ -57,166 +56,222 @@ bool CMyGridView::IsNumericColumn(int col) const {
            m_alignment[std::size_t(col - 1)] == BrowseAlignment::Right;
 }
 
-bool CMyGridView::WaitForWorker(std::function<void()> job) {
-    // The loop that waits is left when the job has run, or when the worker ends without running
-    // it: either way the job is destroyed, which answers.
-    struct Waiting {
-        QPointer<QEventLoop> loop;
-        bool done = false;
-    };
-    struct Answer {
-        std::shared_ptr<Waiting> waiting;
-        ~Answer() {
-            QMetaObject::invokeMethod(
-                qApp,
-                [waiting = waiting] {
-                    waiting->done = true;
-                    if (waiting->loop)
-                        waiting->loop->quit();
-                },
-                Qt::QueuedConnection);
-        }
-    };
-    auto waiting = std::make_shared<Waiting>();
-    QEventLoop loop;
-    waiting->loop = &loop;
-    QPointer<CMyGridView> self(this);
-    m_sessionWaits = true;
-    {
-        auto answer = std::make_shared<Answer>();
-        answer->waiting = waiting;
-        m_browse->Perform([answer, job = std::move(job)] {
-            if (job)
-                job();
-        });
-    }
-    if (!waiting->done)
-        loop.exec();
-    if (!self)
-        return false;
-    m_sessionWaits = false;
-    return true;
-}
+namespace {
 
-bool CMyGridView::UseSession(const std::function<void(AConnection*)>& use) {
-    if (!m_connection || m_working || m_writing || m_sessionWaits)
-        return false;
-    // The worker may be reading the next block ahead on the session: the use waits for it (and
-    // for what the window may have started meanwhile).
-    while (m_browse && m_browse->IsRunning() && !m_working) {
-        if (!WaitForWorker({}))
-            return false;
+// The answer of an edit comes back through the application object: the view may have gone by
+// then. A job the worker drops unrun when it ends answers too, as not run.
+struct RowReply {
+    QPointer<CMyGridView> view;
+    std::function<void(bool ran, CMyGridView&)> deliver;
+    bool ran = false;
+    ~RowReply() {
+        QMetaObject::invokeMethod(
+            qApp,
+            [view = view, deliver = std::move(deliver), ran = ran] {
+                if (view)
+                    deliver(ran, *view);
+            },
+            Qt::QueuedConnection);
     }
-    if (!m_connection || m_working || m_writing)
-        return false;
-    use(m_connection);
-    return true;
-}
+};
 
-OracleRowWriter::Result CMyGridView::RunRowStatement(const S::Statement& statement) {
-    OracleRowWriter::Result result;
-    if (!m_browse || m_connectionDbType != DbType::Oracle || !m_connection) {
-        result.errorText = Strings::load(StringId::NotConnected);
-        return result;
-    }
-    // One statement at a time on the session.
-    if (m_writing || m_sessionWaits) {
-        result.errorText = Strings::load(StringId::OracleBusy);
-        return result;
-    }
-    m_writing = true;
-    if (GridHost* host = GridHost::Instance())
-        host->SetBreak(true);
-    AChildFrm* frame = Frame();
-    if (frame) {
+} // namespace
+
+void CMyGridView::BeginRowWrite() {
+    if (m_rowWrites++ > 0)
+        return;
+    // No statement a Break cancelled is left to run.
+    m_writer->ClearCancel();
+    ShowBreakState();
+    if (AChildFrm* frame = Frame()) {
         if (AConnectionSwitcher* switcher = frame->GetConnectionSwitcher())
             switcher->Disable();
-        frame->SetCloseDocument(StringId::BrowserCloseRefused);
     }
     m_grid->setCursor(Qt::BusyCursor);
     // The answer lands on the row and cell it was asked for: no header click sorts the rows away
     // under it while it waits.
     QHeaderView* header = m_grid->horizontalHeader();
-    const bool sortable = header->sectionsClickable();
+    m_sortableHeader = header->sectionsClickable();
     header->setSectionsClickable(false);
-
-    auto answer = std::make_shared<OracleRowWriter::Result>();
-    auto* connection = static_cast<AOracleConnection*>(m_connection);
-    if (!WaitForWorker([answer, writer = m_writer, connection, statement] {
-            *answer = writer->Run(connection, statement);
-        }))
-        return *answer;
-    result = *answer;
-    if (result.executed && result.rows > 0)
-        m_mayHoldChanges = true;
-
-    m_writing = false;
-    header->setSectionsClickable(sortable);
-    m_grid->unsetCursor();
-    if (GridHost* host = GridHost::Instance())
-        host->SetBreak(false);
-    if (frame) {
-        if (AConnectionSwitcher* switcher = frame->GetConnectionSwitcher())
-            switcher->Enable();
-        frame->SetCloseDocument(0);
-    }
-    return result;
 }
 
-int CMyGridView::UpdateOracleGrid(int row, int col, const QString& value) {
-    if (m_connectionDbType != DbType::Oracle || col < 1 || col > m_visibleColumns)
-        return 0;
+void CMyGridView::EndRowWrite() {
+    if (m_rowWrites == 0 || --m_rowWrites > 0)
+        return;
+    m_grid->horizontalHeader()->setSectionsClickable(m_sortableHeader);
+    ShowBreakState();
+    // A run started meanwhile keeps the busy state it set itself.
+    if (m_working)
+        return;
+    m_grid->unsetCursor();
+    if (AChildFrm* frame = Frame()) {
+        if (AConnectionSwitcher* switcher = frame->GetConnectionSwitcher())
+            switcher->Enable();
+    }
+}
+
+bool CMyGridView::UseSession(std::function<void(AConnection*)> use, std::function<void()> then) {
+    if (!m_connection || m_working || IsWritingRows())
+        return false;
+    if (!m_browse) {
+        // No result, no worker: nothing else uses the session.
+        use(m_connection);
+        then();
+        return true;
+    }
+    // The worker may be reading the next block ahead on the session: the use runs after it.
+    BeginRowWrite();
+    auto reply = std::make_shared<RowReply>();
+    reply->view = this;
+    auto boxes = std::make_shared<std::vector<MessageBox::Request>>();
+    reply->deliver = [boxes, then = std::move(then)](bool, CMyGridView& view) {
+        view.EndRowWrite();
+        for (const MessageBox::Request& box : *boxes)
+            MessageBox::show(box.text, box.caption, box.icon, box.buttons);
+        then();
+    };
+    m_browse->Perform([reply, boxes, use = std::move(use), session = m_connection] {
+        MessageBox::HeldBoxes held;
+        use(session);
+        *boxes = held.Take();
+        reply->ran = true;
+    });
+    return true;
+}
+
+bool CMyGridView::UseIdleSession(const std::function<void(AConnection*)>& use) {
+    if (!m_connection || m_working || IsWritingRows() || (m_browse && m_browse->IsRunning()))
+        return false;
+    use(m_connection);
+    return true;
+}
+
+void CMyGridView::RunRowStatements(std::vector<S::Statement> statements, bool untilOneRow,
+                                   std::function<void(const RowAnswers&)> answered) {
+    const auto notRun = [](std::size_t count) {
+        OracleRowWriter::Result result;
+        result.errorText = Strings::load(StringId::NotConnected);
+        return RowAnswers(count, result);
+    };
+    if (!m_browse || m_connectionDbType != DbType::Oracle || !m_connection) {
+        answered(notRun(statements.size()));
+        return;
+    }
+    BeginRowWrite();
+    auto answers = std::make_shared<RowAnswers>();
+    auto reply = std::make_shared<RowReply>();
+    reply->view = this;
+    reply->deliver = [answers, count = statements.size(), notRun, result = m_results,
+                      answered = std::move(answered)](bool ran, CMyGridView& view) {
+        if (!ran)
+            *answers = notRun(count);
+        for (const OracleRowWriter::Result& answer : *answers) {
+            if (answer.executed && answer.rows > 0)
+                view.m_mayHoldChanges = true;
+        }
+        view.EndRowWrite();
+        // The rows it was for have gone with their result (a new run broke it): nothing to show.
+        if (view.m_results == result)
+            answered(*answers);
+    };
+    m_browse->Perform([reply, answers, writer = m_writer,
+                       connection = static_cast<AOracleConnection*>(m_connection),
+                       statements = std::move(statements), untilOneRow] {
+        for (const S::Statement& statement : statements) {
+            answers->push_back(writer->Run(connection, statement));
+            if (untilOneRow && answers->back().executed && answers->back().rows == 1)
+                break;
+        }
+        reply->ran = true;
+    });
+}
+
+void CMyGridView::UpdateOracleGrid(int row, int col, const QString& value, Answered written) {
+    if (m_connectionDbType != DbType::Oracle || col < 1 || col > m_visibleColumns) {
+        written(false);
+        return;
+    }
     const S::ColumnValue changed{m_grid->GetItemText(0, col), value, IsNumericColumn(col)};
     const QStringList named{changed.column, S::ShownValue(value, changed.numeric)};
     // A column of a known table goes to that table alone; any other to each table in turn.
     const int owner = col <= int(m_columnOwners.size()) ? m_columnOwners[std::size_t(col - 1)] : -1;
-    QString failure;
+    bool tried = false;
+    std::vector<S::Statement> updates;
     for (int i = 0; i < m_hiddenNames.size(); ++i) {
         const QString table = S::TableOfHiddenColumn(m_hiddenNames[i]);
         if (table.isEmpty() || (owner >= 0 && i != owner))
             continue;
-        failure = Strings::fill(Strings::load(GridStringId::FieldNotUpdated), named);
+        tried = true;
         const std::optional<S::Statement> update =
             S::Update(table, changed, m_grid->Model()->HiddenValue(row - 1, i));
         // A value that is no number is written to no table.
         if (!update)
             break;
-        const OracleRowWriter::Result result = RunRowStatement(*update);
-        if (result.executed && result.rows == 1) {
-            outputId(GridStringId::FieldUpdated, named);
-            return 1;
+        updates.push_back(*update);
+    }
+    RunRowStatements(std::move(updates), true,
+                     [named, tried, written = std::move(written)](const RowAnswers& answers) {
+                         for (const OracleRowWriter::Result& result : answers) {
+                             if (result.executed && result.rows == 1) {
+                                 outputId(GridStringId::FieldUpdated, named);
+                                 written(true);
+                                 return;
+                             }
+                             outputFailure(result);
+                         }
+                         if (tried)
+                             outputId(GridStringId::FieldNotUpdated, named);
+                         written(false);
+                     });
+}
+
+void CMyGridView::DeleteOracleRows(const std::vector<int>& rows) {
+    std::vector<S::Statement> deletes;
+    std::vector<int> rowOf; // the grid row of each statement
+    if (m_connectionDbType == DbType::Oracle) {
+        for (int row : rows) {
+            for (int i = 0; i < m_hiddenNames.size(); ++i) {
+                const QString table = S::TableOfHiddenColumn(m_hiddenNames[i]);
+                if (table.isEmpty())
+                    continue;
+                deletes.push_back(S::Delete(table, m_grid->Model()->HiddenValue(row - 1, i)));
+                rowOf.push_back(row);
+            }
         }
-        outputFailure(result);
     }
-    if (!failure.isEmpty())
-        output(failure);
-    return 0;
+    RunRowStatements(std::move(deletes), false, [this, rows, rowOf](const RowAnswers& answers) {
+        int deleted = 0;
+        for (int row : rows) {
+            bool gone = false;
+            for (std::size_t k = 0; k < answers.size(); ++k) {
+                if (rowOf[k] != row)
+                    continue;
+                if (answers[k].executed && answers[k].rows == 1)
+                    gone = true;
+                else
+                    outputFailure(answers[k]);
+            }
+            // From the highest row down, so that removing a row moves none still to be deleted.
+            if (gone) {
+                m_grid->DeleteRow(row);
+                ++deleted;
+            }
+        }
+        m_grid->viewport()->update();
+        outputId(GridStringId::RecordsDeleted, {QString::number(deleted)});
+    });
 }
 
-int CMyGridView::DeleteOracleGrid(int row) {
-    if (m_connectionDbType != DbType::Oracle)
-        return 0;
-    int deleted = 0;
-    for (int i = 0; i < m_hiddenNames.size(); ++i) {
-        const QString table = S::TableOfHiddenColumn(m_hiddenNames[i]);
-        if (table.isEmpty())
-            continue;
-        const OracleRowWriter::Result result =
-            RunRowStatement(S::Delete(table, m_grid->Model()->HiddenValue(row - 1, i)));
-        if (result.executed && result.rows == 1)
-            deleted = 1;
-        else
-            outputFailure(result);
+void CMyGridView::InsertIt(CPropertyList* recordList, Answered inserted) {
+    if (!recordList || m_connectionDbType != DbType::Oracle || m_hiddenNames.isEmpty()) {
+        inserted(false);
+        return;
     }
-    return deleted;
-}
-
-int CMyGridView::InsertIt(CPropertyList* recordList) {
-    if (!recordList || m_connectionDbType != DbType::Oracle || m_hiddenNames.isEmpty())
-        return 0;
     const QString table = S::TableOfHiddenColumn(m_hiddenNames.first());
-    if (table.isEmpty())
-        return 0;
+    if (table.isEmpty()) {
+        inserted(false);
+        return;
+    }
     std::vector<S::ColumnValue> values;
     for (int i = 0; i < recordList->count(); ++i) {
         if (const CPropertyItem* item = recordList->PropertyItem(i))
@@ -226,23 +281,29 @@ int CMyGridView::InsertIt(CPropertyList* recordList) {
     const std::optional<S::Statement> insert = S::Insert(table, values);
     if (!insert) {
         output(failure);
-        return 0;
+        inserted(false);
+        return;
     }
-    const OracleRowWriter::Result result = RunRowStatement(*insert);
-    if (!result.executed || result.rowid.isEmpty()) {
-        output(failure);
-        output(result.executed
-                   ? Strings::fill(Strings::load(GridStringId::RowsChanged), {QString::number(result.rows)})
-                   : result.errorText);
-        return 0;
-    }
-    const int row = m_grid->InsertRow(QString::asprintf("%02i", m_grid->GetRowCount()));
-    m_grid->Model()->SetHiddenValue(row - 1, 0, result.rowid);
-    for (std::size_t k = 0; k < values.size(); ++k)
-        m_grid->SetItemText(row, int(k) + 1, values[k].value);
-    m_grid->viewport()->update();
-    outputId(GridStringId::RecordInserted, {table});
-    return 1;
+    RunRowStatements(
+        {*insert}, false,
+        [this, table, values, failure, inserted = std::move(inserted)](const RowAnswers& answers) {
+            const OracleRowWriter::Result& result = answers.front();
+            if (!result.executed || result.rowid.isEmpty()) {
+                output(failure);
+                output(result.executed ? Strings::fill(Strings::load(GridStringId::RowsChanged),
+                                                       {QString::number(result.rows)})
+                                       : result.errorText);
+                inserted(false);
+                return;
+            }
+            const int row = m_grid->InsertRow(QString::asprintf("%02i", m_grid->GetRowCount()));
+            m_grid->Model()->SetHiddenValue(row - 1, 0, result.rowid);
+            for (std::size_t k = 0; k < values.size(); ++k)
+                m_grid->SetItemText(row, int(k) + 1, values[k].value);
+            m_grid->viewport()->update();
+            outputId(GridStringId::RecordInserted, {table});
+            inserted(true);
+        });
 }
 
 void CMyGridView::OnInsertRecord() {
@@ -277,16 +338,20 @@ void CMyGridView::OnGenerateSQL() {
     if (!m_editor)
         return;
     // The values are escaped the way the view's session reads them (MySQL's backslash mode,
-    // PostgreSQL's standard strings): the clause runs there when the user browses it.
-    QString clause;
-    const auto generate = [&](AConnection* session) {
-        clause = GeneratedWhereClause::Generate(m_lastStatement, cells, [&](const QString& value) {
-            return SqlLiteral::forSession(session, m_connectionDbType, value);
+    // PostgreSQL's standard strings): the clause runs there when the user browses it. The
+    // session is read on the worker, which may be reading ahead on it.
+    auto clause = std::make_shared<QString>();
+    const auto generate = [clause, statement = m_lastStatement, cells = std::move(cells),
+                           dbType = m_connectionDbType](AConnection* session) {
+        *clause = GeneratedWhereClause::Generate(statement, cells, [&](const QString& value) {
+            return SqlLiteral::forSession(session, dbType, value);
         });
     };
-    if (!UseSession(generate))
+    const auto paste = [clause, editor = m_editor] { editor->PasteGenerated(*clause); };
+    if (!UseSession(generate, paste)) {
         generate(nullptr);
-    m_editor->PasteGenerated(clause);
+        paste();
+    }
 }
 
 void CMyGridView::OnOracleCommit() {
@@ -363,7 +428,7 @@ bool CMyGridView::OnUpdateEditCommand(int commandId, CommandState& state) const 
         return true;
     case GridCommand::Commit:
     case GridCommand::Rollback:
-        state.enabled = m_grid->GetEditFlag() == 0 && !m_working && !m_writing;
+        state.enabled = m_grid->GetEditFlag() == 0 && !m_working && !IsWritingRows();
         return true;
     case GridCommand::Paste:
         state.enabled = m_grid->GetEditFlag() != 0 || CanWriteRows();

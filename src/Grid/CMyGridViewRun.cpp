@@ -184,7 +184,7 @@ void CMyGridView::InitTheGrid(int create, QWidget* focusView) {
 void CMyGridView::StartPlsql(int mode) {
     // The debugger and the profiler use the session themselves: the worker of a shown result
     // must not read on it meanwhile.
-    StopWorker();
+    AwaitPreviousWorker();
     QString statement = m_statement;
     StatementText::FilterStringForDebug(&statement);
     if (const PlsqlRunner& runner = plsqlRunner(mode);
@@ -210,7 +210,8 @@ void CMyGridView::StartBrowse(int, QWidget* focusView) {
     }
     StopWorker();
     try {
-        m_browse = std::make_unique<CUIThreadBrowse>(std::move(system), m_connections);
+        m_browse = std::make_unique<CUIThreadBrowse>(std::move(system), m_connections,
+                                                     std::exchange(m_previousWorker, {}));
     } catch (const std::system_error&) {
         MessageBox::showMessage(tr("Could not start thread ... internal KorvaneSQL error"));
         return;
@@ -404,16 +405,25 @@ void CMyGridView::DeInitTheGrid(int keepItems) {
 void CMyGridView::StopWorker() {
     if (!m_browse)
         return;
-    if (!m_browse->Stop())
-        m_workerLetGo = true;
+    // The worker closes the result on its own (a streamed one stopped at the server first); the
+    // next one on the session waits for that on its own thread, the window for nothing.
+    m_previousWorker = m_browse->LetGo();
     m_browse.reset();
+    ++m_results;
     m_working = false;
     m_fetching = false;
 }
 
+void CMyGridView::AwaitPreviousWorker() {
+    StopWorker();
+    if (m_previousWorker && !m_previousWorker(StopTimeoutMs))
+        m_workerLetGo = true;
+    m_previousWorker = {};
+}
+
 void CMyGridView::GetNextData(int topRow, int rowCount, int toEnd) {
-    // While a use of the session waits for the worker, nothing new is queued on it.
-    if (!m_moreData || m_working || !m_browse || m_sessionWaits)
+    // While an edit of the rows or a use of the session waits for its answer, no fetch goes behind it.
+    if (!m_moreData || m_working || !m_browse || IsWritingRows())
         return;
     if (toEnd) {
         StartFetchToEnd();
@@ -518,7 +528,7 @@ void CMyGridView::OnBreak() {
         m_plsqlBreak();
         return;
     }
-    if (m_writing) {
+    if (IsWritingRows()) {
         m_writer->Cancel();
         return;
     }
@@ -560,6 +570,11 @@ bool CMyGridView::eventFilter(QObject* watched, QEvent* event) {
         // statement itself runs it is the editor's Cancel, as in the editor.
         if (m_fetching) {
             AskToStopFetch();
+            return true;
+        }
+        // While an edited row is written, Escape breaks the statement at the server.
+        if (IsWritingRows()) {
+            OnBreak();
             return true;
         }
         if (m_working && GetBusy() != 0) {

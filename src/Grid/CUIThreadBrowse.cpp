@@ -141,20 +141,23 @@ void CUIThreadBrowse::State::readAhead() {
     }
 }
 
-CUIThreadBrowse::CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shared_ptr<void> keepAlive)
+CUIThreadBrowse::CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shared_ptr<void> keepAlive,
+                                 Ended previous)
     : m_state(std::make_shared<State>()) {
     m_state->system = std::move(system);
     m_state->keepAlive = std::move(keepAlive);
-    m_thread = std::thread([state = m_state] { state->loop(); });
+    m_thread = std::thread([state = m_state, previous = std::move(previous)] {
+        if (previous)
+            previous(-1);
+        state->loop();
+    });
 }
 
 CUIThreadBrowse::~CUIThreadBrowse() {
     Stop();
 }
 
-bool CUIThreadBrowse::Stop() {
-    if (m_stopped)
-        return m_ended;
+bool CUIThreadBrowse::Quit() {
     m_stopped = true;
     bool running = false;
     {
@@ -163,12 +166,18 @@ bool CUIThreadBrowse::Stop() {
         running = m_state->pending > 0;
     }
     m_state->changed.notify_all();
-    if (running) {
-        // The step is thrown away with the result (mostly the next block read ahead): the
-        // server's answer to the cancel is not the user's business.
+    // The step is thrown away with the result (mostly the next block read ahead): the server's
+    // answer to the cancel is not the user's business.
+    if (running)
         m_state->system->Silence();
+    return running;
+}
+
+bool CUIThreadBrowse::Stop() {
+    if (m_stopped)
+        return m_ended;
+    if (Quit())
         m_state->system->Cancel();
-    }
     std::unique_lock guard(m_state->lock);
     const bool ended = m_state->changed.wait_for(guard, std::chrono::milliseconds(m_stopTimeout),
                                                  [this] { return m_state->finished; });
@@ -181,6 +190,27 @@ bool CUIThreadBrowse::Stop() {
         m_thread.detach();
     m_ended = ended;
     return ended;
+}
+
+CUIThreadBrowse::Ended CUIThreadBrowse::LetGo() {
+    if (!m_stopped) {
+        if (Quit()) {
+            // Asking the server to stop can wait for the network: a helper does it, as for Break.
+            m_state->system->MarkCancelled();
+            std::thread([state = m_state] { state->system->Cancel(); }).detach();
+        }
+        if (m_thread.joinable())
+            m_thread.detach();
+    }
+    return [state = m_state](int milliseconds) {
+        std::unique_lock guard(state->lock);
+        const auto ended = [&state] { return state->finished; };
+        if (milliseconds < 0) {
+            state->changed.wait(guard, ended);
+            return true;
+        }
+        return state->changed.wait_for(guard, std::chrono::milliseconds(milliseconds), ended);
+    };
 }
 
 void CUIThreadBrowse::Post(std::function<void(State&)> job) {

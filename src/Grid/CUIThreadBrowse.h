@@ -67,7 +67,14 @@ public:
     // taken.
     using BlocksReady = std::function<void()>;
 
-    CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shared_ptr<void> keepAlive);
+    // Waits, on any thread, until a worker that was let go has ended: at most that long (-1 as
+    // long as it takes); true when it has.
+    using Ended = std::function<bool(int milliseconds)>;
+
+    // A worker on a session that a worker let go may still use starts with the wait for that
+    // one (previous), on its own thread.
+    CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shared_ptr<void> keepAlive,
+                    Ended previous = {});
     // Ends the worker: a step that runs is cancelled; the result is closed on the worker.
     ~CUIThreadBrowse();
     CUIThreadBrowse(const CUIThreadBrowse&) = delete;
@@ -107,6 +114,10 @@ public:
     // at most the stop timeout, then the result is closed on the worker. False when the worker did not end in
     // time and was let go (it frees what it holds when its step returns).
     bool Stop();
+    // Ends the worker without waiting for it: a step that runs is cancelled, without a line of
+    // its own, and the result is closed on the worker, which then frees what it holds. The
+    // answer waits for that end.
+    Ended LetGo();
     // How long Stop waits for a cancelled step before it lets the worker go.
     void SetStopTimeout(int milliseconds) { m_stopTimeout = milliseconds; }
 
@@ -115,6 +126,8 @@ public:
 private:
     struct State;
     void Post(std::function<void(State&)> job);
+    // Tells the worker to end after its step; true when one runs (silenced now).
+    bool Quit();
 
     std::shared_ptr<State> m_state;
     std::thread m_thread;

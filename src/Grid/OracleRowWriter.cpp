@@ -25,12 +25,15 @@ OracleRowWriter::Result OracleRowWriter::Run(AOracleConnection* connection,
         bound = bound && cursor.bindPlaceHolder(connection, &value) == 0;
     if (bound && statement.returnsRowid)
         bound = cursor.bindOutput(&rowid) == 0;
+    bool cancelled = false;
     if (bound) {
         {
             std::lock_guard guard(m_lock);
-            m_running = &cursor;
+            cancelled = m_cancelled;
+            m_running = cancelled ? nullptr : &cursor;
         }
-        result.executed = cursor.execute() == 0;
+        if (!cancelled)
+            result.executed = cursor.execute() == 0;
         std::lock_guard guard(m_lock);
         m_running = nullptr;
     }
@@ -39,7 +42,8 @@ OracleRowWriter::Result OracleRowWriter::Run(AOracleConnection* connection,
         if (statement.returnsRowid)
             result.rowid = rowid;
     } else {
-        result.errorText = *cursor.GetErrorText();
+        result.errorText = cancelled ? QStringLiteral("ORA-01013: user requested cancel of current operation")
+                                     : *cursor.GetErrorText();
     }
     cursor.close();
     connection->SetBusy(BusyState::Free);
@@ -48,6 +52,12 @@ OracleRowWriter::Result OracleRowWriter::Run(AOracleConnection* connection,
 
 void OracleRowWriter::Cancel() {
     std::lock_guard guard(m_lock);
+    m_cancelled = true;
     if (m_running)
         m_running->cancelQuery();
+}
+
+void OracleRowWriter::ClearCancel() {
+    std::lock_guard guard(m_lock);
+    m_cancelled = false;
 }

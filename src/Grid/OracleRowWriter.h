@@ -25,10 +25,14 @@ public:
     static constexpr int RowidCapacity = 4096;
 
     Result Run(AOracleConnection* connection, const OracleRowStatements::Statement& statement);
-    // Breaks the statement that waits; nothing when none does.
+    // Breaks the statement that waits at the server; one that has not reached it yet, and every
+    // one after it until ClearCancel, is not sent and fails as a broken one does (ORA-01013).
     void Cancel();
+    // Before the next statements, once none of the cancelled ones is left to run.
+    void ClearCancel();
 
 private:
     std::mutex m_lock;
     AOracleCursor* m_running = nullptr;
+    bool m_cancelled = false;
 };

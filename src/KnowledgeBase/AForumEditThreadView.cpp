@@ -167,6 +167,8 @@ bool AForumEditThreadView::OnUpdateCommand(int commandId, CommandState& state) {
         return true;
     case CommandId::Commit:
     case CommandId::Rollback:
+    // The text is a post, not a unit the SQL editor would store.
+    case CommandId::SaveObject:
         state.enabled = false;
         return true;
     default:

@@ -43,7 +43,7 @@ AForumThreadDlg::AForumThreadDlg(CSampleDoc* document, QWidget* parent)
     m_layout.DrawPicture(m_posts);
     m_idleTurn.setSingleShot(true);
     m_idleTurn.setInterval(0);
-    connect(&m_idleTurn, &QTimer::timeout, this, &AForumThreadDlg::PaintPageAhead);
+    connect(&m_idleTurn, &QTimer::timeout, this, &AForumThreadDlg::LayOutPageAhead);
 }
 
 AForumThreadDlg::~AForumThreadDlg() = default;
@@ -133,7 +133,7 @@ void AForumThreadDlg::AddNewPost(const QString& userName, const QString& userTit
 void AForumThreadDlg::DrawPicture(ForumDrawSurface* surface, int draw, const QRect& area) {
     if (draw == 0) {
         m_layout.DrawPicture(m_posts);
-        m_pageAhead.Forget();
+        m_laidOutAhead.reset();
         m_width = m_layout.Width();
         SetNewDimension();
         viewport()->update();
@@ -177,7 +177,7 @@ QPoint AForumThreadDlg::ScrollOffset() const {
 }
 
 bool AForumThreadDlg::HasPageAheadAt(const QPoint& offset) const {
-    return m_pageAhead.Shows(offset, viewport()->size(), viewport()->devicePixelRatioF());
+    return m_laidOutAhead == QRect(offset, viewport()->size());
 }
 
 void AForumThreadDlg::PaintArea(QPainter& painter, const QRect& area) {
@@ -194,16 +194,12 @@ void AForumThreadDlg::PaintArea(QPainter& painter, const QRect& area) {
 void AForumThreadDlg::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const QPoint offset = ScrollOffset();
-    if (HasPageAheadAt(offset)) {
-        painter.drawImage(QPoint(0, 0), m_pageAhead.Picture());
-    } else {
-        painter.translate(-offset);
-        PaintArea(painter, event->rect().translated(offset));
-    }
+    painter.translate(-offset);
+    PaintArea(painter, event->rect().translated(offset));
     m_idleTurn.start();
 }
 
-void AForumThreadDlg::PaintPageAhead() {
+void AForumThreadDlg::LayOutPageAhead() {
     if (!viewport()->isVisible())
         return;
     const QScrollBar* bar = verticalScrollBar();
@@ -212,9 +208,11 @@ void AForumThreadDlg::PaintPageAhead() {
                                               bar->minimum(), bar->maximum()));
     if (ahead == offset || HasPageAheadAt(ahead))
         return;
-    m_pageAhead.Render(
-        ahead, viewport()->size(), viewport()->devicePixelRatioF(),
-        [this](QPainter& painter, const QPoint& at) { PaintArea(painter, QRect(at, viewport()->size())); });
+    // In the direction the viewport's painter draws them, so that its paint finds them.
+    ForumTextLayingSurface surface(m_texts, viewport()->layoutDirection());
+    const QRect area(ahead, viewport()->size());
+    m_layout.Paint(surface, area);
+    m_laidOutAhead = area;
 }
 
 void AForumThreadDlg::scrollContentsBy(int, int dy) {
@@ -237,10 +235,4 @@ void AForumThreadDlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     AScrollView::keyPressEvent(event);
-}
-
-void AForumThreadDlg::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange)
-        m_pageAhead.Forget();
-    AScrollView::changeEvent(event);
 }

@@ -3,7 +3,6 @@
 #include "Frames/AScrollView.h"
 #include "KnowledgeBase/AForumPostDataClass.h"
 #include "KnowledgeBase/ForumDrawingResources.h"
-#include "KnowledgeBase/ForumPageAhead.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
 #include "KnowledgeBase/ForumTextLayouts.h"
 #include "KnowledgeBase/ForumThreadLayout.h"
@@ -12,6 +11,7 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AMySqlConnection;
@@ -23,8 +23,8 @@ class ForumSet;
 // the view opens and again on the first activation after a reply was saved, on the worker of the
 // thread's forum connection (Escape stops the reading at the server); each reading is laid out
 // once, and a paint draws only what the scrolled area shows. In an idle moment after a paint
-// the page ahead in the direction of scrolling is drawn into a picture, so a page step that
-// lands on it is a copy.
+// the texts of the page ahead in the direction of scrolling are laid out, so a page step that
+// lands on it only draws them.
 class AForumThreadDlg : public AScrollView {
     Q_OBJECT
 public:
@@ -68,14 +68,13 @@ public:
     int GetTotalHeight() const { return m_totalHeight; }
     int GetScrollWidth() const { return m_scrollWidth; }
     int GetScrollHeight() const { return m_scrollHeight; }
-    // The picture of the page ahead shows the viewport at that scroll offset.
+    // The texts of the viewport at that scroll offset are laid out ahead.
     bool HasPageAheadAt(const QPoint& offset) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
     // Home and End go to the first and the last post; the other keys scroll as in any scroll view.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -84,7 +83,7 @@ private:
     QPoint ScrollOffset() const;
     // Fills the area (in the layout's coordinates) and draws the layout's part in it.
     void PaintArea(QPainter& painter, const QRect& area);
-    void PaintPageAhead();
+    void LayOutPageAhead();
     void ShowThread(ForumThreadReader::Thread& thread);
 
     CSampleDoc* m_document;
@@ -105,7 +104,8 @@ private:
     int m_width = ForumThreadLayout::ContentRight;
     int m_scrollWidth = ForumThreadLayout::ContentRight;
     int m_scrollHeight = ForumThreadLayout::ContentRight;
-    ForumPageAhead m_pageAhead;
+    // The area of the layout whose texts are laid out ahead.
+    std::optional<QRect> m_laidOutAhead;
     QTimer m_idleTurn;
     int m_scrollDirection = 1; // 1 down, -1 up
 };

@@ -249,6 +249,13 @@ void AForumThreadList::StartReading(const QString& busyText) {
     if (m_idleText.isNull())
         m_idleText = report.GetEmptyText();
     report.SetEmptyText(busyText);
+    LayOutRowsAndRepaint();
+}
+
+void AForumThreadList::LayOutRowsAndRepaint() {
+    // The rows laid out now: left for the paint, their layout would ask for a second paint.
+    CReportCtrl& report = GetReportCtrl();
+    report.doItemsLayout();
     report.viewport()->update();
 }
 
@@ -290,6 +297,7 @@ void AForumThreadList::ShowRows() {
         }
     }
     report.SetRedraw(true);
+    LayOutRowsAndRepaint();
 }
 
 const ForumThreads::Row* AForumThreadList::RowAt(int row) const {

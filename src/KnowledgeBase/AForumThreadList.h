@@ -75,6 +75,8 @@ private:
     void RunSteps(std::vector<ForumTurn::Step> steps, Order order, std::function<void(bool cancelled)> ended);
     // The empty list names the reading while it runs, and afterwards why it stayed empty.
     void StartReading(const QString& busyText);
+    // Lays out the rows changed and has the list paint them once.
+    void LayOutRowsAndRepaint();
     void EndReading(bool cancelled, const QStringList& failures);
     QString ForumFailure(int forum, const QString& error) const;
 

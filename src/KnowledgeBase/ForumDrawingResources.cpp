@@ -49,6 +49,9 @@ ForumDrawingResources::ForumDrawingResources()
       m_metrics{QFontMetrics(m_fonts[0]), QFontMetrics(m_fonts[1]), QFontMetrics(m_fonts[2]),
                 QFontMetrics(m_fonts[3]), QFontMetrics(m_fonts[4]), QFontMetrics(m_fonts[5]),
                 QFontMetrics(m_fonts[6])} {
-    for (std::size_t font = 0; font < FontCount; ++font)
+    for (std::size_t font = 0; font < FontCount; ++font) {
         m_ascents[font] = QFontMetricsF(m_fonts[font]).ascent();
+        m_lineHeights[font] = m_metrics[font].height();
+        m_widestAdvances[font] = m_metrics[font].maxWidth();
+    }
 }

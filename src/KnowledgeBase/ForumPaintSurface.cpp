@@ -34,9 +34,10 @@ QIcon iconOf(ForumImageList list, int index) {
 
 // Whether the text is one line that the rectangle holds whole: no line break in it, its widest
 // possible width and its line's height within the rectangle.
-bool FitsOneLine(const QRect& rect, const QString& text, const QFontMetrics& metrics) {
-    if (metrics.height() > rect.height() ||
-        static_cast<qint64>(metrics.maxWidth()) * text.size() > rect.width())
+bool FitsOneLine(const QRect& rect, const QString& text, const ForumDrawingResources& resources,
+                 ForumFont font) {
+    if (resources.LineHeight(font) > rect.height() ||
+        static_cast<qint64>(resources.WidestAdvance(font)) * text.size() > rect.width())
         return false;
     return std::none_of(text.begin(), text.end(),
                         [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
@@ -82,16 +83,14 @@ void ForumPaintSurface::Text(const QRect& rect, const QString& text, ForumFont f
     // Without a background the text goes onto what is there.
     m_painter.setBackgroundMode(background.isValid() ? Qt::OpaqueMode : Qt::TransparentMode);
     m_painter.setBackground(background);
-    const QFontMetrics& metrics = m_resources.Metrics(font);
-    const bool fits = FitsOneLine(rect, text, metrics);
     if (const QTextLayout* layout = m_texts.Line(text, font, m_painter.layoutDirection());
         layout != nullptr) {
         // The line laid out before, at the same base line. A line that the rectangle may not hold
         // and does not is clipped to it, as a text laid out in the rectangle is.
         const QTextLine line = layout->lineAt(0);
-        const bool clipped =
-            !fits && !QRectF(rect).contains(QRectF(rect.left(), rect.top(), line.naturalTextWidth(),
-                                                   line.ascent() + line.descent()));
+        const bool clipped = !QRectF(rect).contains(QRectF(rect.left(), rect.top(), line.naturalTextWidth(),
+                                                           line.ascent() + line.descent())) &&
+                             !FitsOneLine(rect, text, m_resources, font);
         if (clipped) {
             m_painter.save();
             m_painter.setClipRect(rect, Qt::IntersectClip);
@@ -99,7 +98,7 @@ void ForumPaintSurface::Text(const QRect& rect, const QString& text, ForumFont f
         line.draw(&m_painter, QPointF(rect.left(), rect.top() + m_resources.Ascent(font) - line.ascent()));
         if (clipped)
             m_painter.restore();
-    } else if (fits) {
+    } else if (FitsOneLine(rect, text, m_resources, font)) {
         m_painter.setFont(m_resources.Font(font));
         // One line that the rectangle holds: drawn at its base line, without the line breaking
         // and clipping of a text laid out in a rectangle, the same pixels.
@@ -116,4 +115,9 @@ void ForumPaintSurface::Text(const QRect& rect, const QString& text, ForumFont f
 
 void ForumPaintSurface::Image(ForumImageList list, int index, const QPoint& at) {
     m_painter.drawPixmap(at, m_pictures.Picture(list, index));
+}
+
+void ForumTextLayingSurface::Text(const QRect&, const QString& text, ForumFont font, const QColor&,
+                                  const QColor&) {
+    m_texts.Line(text, font, m_direction);
 }

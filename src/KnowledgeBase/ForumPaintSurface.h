@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <Qt>
 
 class ForumDrawingResources;
 class ForumTextLayouts;
@@ -37,4 +38,22 @@ private:
     const ForumDrawingResources& m_resources;
     ForumPictures& m_pictures;
     ForumTextLayouts& m_texts;
+};
+
+// Lays out the texts that a paint of the same area draws, in the direction its painter has, and
+// draws nothing: a paint after it finds them shaped.
+class ForumTextLayingSurface : public ForumDrawSurface {
+public:
+    ForumTextLayingSurface(ForumTextLayouts& texts, Qt::LayoutDirection direction)
+        : m_texts(texts), m_direction(direction) {}
+
+    void Rectangle(const QRect&, const QColor&, const QColor&) override {}
+    void Line(const QPoint&, const QPoint&, const QColor&) override {}
+    void Text(const QRect& rect, const QString& text, ForumFont font, const QColor& colour,
+              const QColor& background) override;
+    void Image(ForumImageList, int, const QPoint&) override {}
+
+private:
+    ForumTextLayouts& m_texts;
+    Qt::LayoutDirection m_direction;
 };

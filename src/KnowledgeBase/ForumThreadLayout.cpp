@@ -295,6 +295,19 @@ bool ForumThreadLayout::CheckSmilie(Block& block, QStringView& rest, QPoint& pos
     return false;
 }
 
+bool ForumThreadLayout::ReachesArea(const Item& text, const QRect& area) const {
+    const int margin = 2 * LineStep;
+    if (text.rect.top() > area.bottom() + margin)
+        return false;
+    if (text.rect.bottom() < area.top() - margin)
+        return false;
+    const int lineBottom = text.rect.top() + m_resources.LineHeight(text.font) + margin;
+    if (lineBottom >= area.top())
+        return true;
+    return std::any_of(text.text.begin(), text.text.end(),
+                       [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
+}
+
 void ForumThreadLayout::Paint(ForumDrawSurface& surface, const QRect& area) const {
     const auto first = std::partition_point(m_blocks.begin(), m_blocks.end(), [&area](const Block& block) {
         return block.top + block.height <= area.top();
@@ -309,7 +322,7 @@ void ForumThreadLayout::Paint(ForumDrawSurface& surface, const QRect& area) cons
                 surface.Line(item.rect.topLeft(), item.to, item.colour);
                 break;
             case Item::Kind::Text:
-                if (item.rect.left() <= area.right())
+                if (item.rect.left() <= area.right() && ReachesArea(item, area))
                     surface.Text(item.rect, item.text, item.font, item.colour, item.background);
                 break;
             case Item::Kind::Image:

@@ -84,6 +84,7 @@ public:
     static int LeadingNumber(QStringView text);
 
 private:
+    bool ReachesArea(const Item& text, const QRect& area) const;
     void LayoutHeader();
     void LayoutPost(const AForumPostDataClass& post, Block& block);
     void AddText(Block& block, const QRect& rect, const QString& text, ForumFont font, const QColor& colour,

@@ -150,6 +150,8 @@ protected:
     QString runCommand(int command) {
         const qsizetype before = output().size();
         EXPECT_TRUE(execute(command));
+        // The statement runs on the grid's worker; its line comes with the answer.
+        EXPECT_TRUE(eventually([this] { return !grid->IsWritingRows(); }));
         return output().mid(before);
     }
     // The window's own changes, uncommitted: its BEGIN where it needs one, and one row.

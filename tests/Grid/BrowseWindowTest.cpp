@@ -11,8 +11,11 @@
 #include "Grid/ABrowseGridCtrl.h"
 #include "Grid/BrowseWindowFixture.h"
 #include "Grid/CMyGridView.h"
+#include "Grid/GridFixture.h"
 #include "Grid/GridStringIds.h"
 #include "Grid/GridSystemCases.h"
+#include "Kernel/CursorRun.h"
+#include "Kernel/MySql/AMySqlCursor.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
@@ -23,10 +26,14 @@
 #include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "support/CuttableProxy.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -153,6 +160,8 @@ TEST_P(BackslashBrowseWindowTest, AGeneratedClauseFindsExactlyItsRowInBothBacksl
         editor->SetCursorPos(QPoint(0, 1));
         editor->setFocus();
         QTest::keyClick(editor->GetArea(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+        // The clause comes once the grid's worker has quoted the values as its session reads them.
+        eventually([&] { return lines().size() > 2; });
         const QString generated = lines().mid(1).join(u'\n');
         ASSERT_TRUE(generated.contains(u"WHERE (")) << qPrintable(generated);
 
@@ -170,7 +179,47 @@ INSTANTIATE_TEST_SUITE_P(MySqlAndPostgreSQL, BackslashBrowseWindowTest,
                          GridSystems::nameOf);
 
 // Oracle only, on the scripted client: a WHERE clause generated from the grid's cells.
-class OracleBrowseWindowTest : public BrowseWindowTest {};
+// A cell of the grid's second row typed over and ended with Enter, as the user edits it.
+void editCell(ABrowseGridCtrl* cells, int column, const QString& text) {
+    const QModelIndex cell = cells->Model()->index(1, column);
+    cells->setFocus();
+    cells->setCurrentIndex(cell);
+    static_cast<QAbstractItemView*>(cells)->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The grid ends the edit, and sends the update, on its next round of events.
+    EXPECT_TRUE(QTest::qWaitFor([cells] { return cells->GetEditFlag() == 0; }, 5000));
+}
+
+class OracleBrowseWindowTest : public BrowseWindowTest {
+protected:
+    // The rows of grid_rows shown, then a cell of the second row edited while the server holds
+    // every update; the window's session and its log's length before the edit.
+    void holdAnEditedRow() {
+        FakeOracle::everySession().onPattern("^UPDATE").blockUntilBreak();
+        run(QStringLiteral("SELECT n, t, z FROM grid_rows\n"));
+        session = FakeOracle::sessionCount() - 1;
+        from = FakeOracle::log(session).size();
+        ASSERT_NO_FATAL_FAILURE(editCell(grid->GetGrid(), 2, QStringLiteral("held")));
+        ASSERT_TRUE(eventually([this] { return sentSince(FakeOracle::EventKind::Execute); }));
+    }
+    // What the window's session was sent and got since `from`.
+    std::vector<FakeOracle::Event> eventsSince() const {
+        std::vector<FakeOracle::Event> events = FakeOracle::log(session);
+        events.erase(events.begin(), events.begin() + std::ptrdiff_t(std::min(from, events.size())));
+        return events;
+    }
+    bool sentSince(FakeOracle::EventKind kind) const {
+        const std::vector<FakeOracle::Event> events = eventsSince();
+        return std::any_of(events.begin(), events.end(),
+                           [kind](const FakeOracle::Event& event) { return event.kind == kind; });
+    }
+
+    int session = 0;
+    std::size_t from = 0;
+};
 
 TEST_P(OracleBrowseWindowTest, GenerateSqlPastesTheClauseAtTheEditorsCaretAsOneUndoStep) {
     ASSERT_EQ(GetParam().dbType, DbType::Oracle);
@@ -189,9 +238,12 @@ TEST_P(OracleBrowseWindowTest, GenerateSqlPastesTheClauseAtTheEditorsCaretAsOneU
     editor->SetCursorPos(QPoint(0, 1));
     editor->setFocus();
     QTest::keyClick(editor->GetArea(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(lines(),
-              (QStringList{"SELECT n, t, z FROM grid_rows WHERE n > 0", "SELECT N, T, Z FROM GRID_ROWS  ",
-                           "WHERE (z IS NULL )", "OR (t = 'row 2' AND n = 2)", ""}));
+    // The values are quoted as the grid's session reads them, on its worker.
+    const QStringList generated{"SELECT n, t, z FROM grid_rows WHERE n > 0",
+                                "SELECT N, T, Z FROM GRID_ROWS  ", "WHERE (z IS NULL )",
+                                "OR (t = 'row 2' AND n = 2)", ""};
+    eventually([&] { return lines() == generated; });
+    EXPECT_EQ(lines(), generated);
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
     QTest::qWait(50);
     grabToPng(window, QStringLiteral("browse-window-generated-where"));
@@ -199,6 +251,106 @@ TEST_P(OracleBrowseWindowTest, GenerateSqlPastesTheClauseAtTheEditorsCaretAsOneU
     QTest::keyClick(editor->GetArea(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(lines(), before) << "one undo takes the whole clause back";
     EXPECT_EQ(editor->GetCursorPos(), QPoint(0, 1));
+}
+
+// An edited cell is written on the grid's worker: while the server holds the update the window
+// answers and shows that the grid is busy, Escape breaks the update at the server and the grid
+// says so; an update that answers shows in the cell as before.
+TEST_P(OracleBrowseWindowTest, AnEditedCellIsWrittenOnTheWorkerAndEscapeBreaksItAtTheServer) {
+    const std::string update = R"(UPDATE "GRID_ROWS" SET "T" = :1 WHERE ROWID = :2)";
+    FakeOracle::everySession().on(update).blockUntilBreak();
+    FakeOracle::everySession().on(update).rowsProcessed(1);
+    run(QStringLiteral("SELECT n, t, z FROM grid_rows\n"));
+    ABrowseGridCtrl* cells = grid->GetGrid();
+    ASSERT_TRUE(cells->IsEditable());
+    session = FakeOracle::sessionCount() - 1;
+    from = FakeOracle::log(session).size();
+
+    TickWatch heartbeat;
+    pump(20); // the heartbeat beats before the edit
+    ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("held")));
+    ASSERT_TRUE(eventually([this] { return sentSince(FakeOracle::EventKind::Execute); }));
+    pump(300);
+    EXPECT_LE(heartbeat.longestGapMs(), 50.0) << "the window answers while the server holds the update";
+    EXPECT_TRUE(grid->IsWritingRows());
+    EXPECT_EQ(cells->cursor().shape(), Qt::BusyCursor);
+    ASSERT_NE(button(C::BrowseBreak), nullptr);
+    EXPECT_TRUE(eventually([&] { return button(C::BrowseBreak)->isEnabled(); })) << "the window's Cancel";
+    static_cast<QAbstractItemView*>(cells)->edit(cells->Model()->index(2, 2));
+    EXPECT_EQ(cells->indexWidget(cells->Model()->index(2, 2)), nullptr) << "no second edit meanwhile";
+    EXPECT_FALSE(sentSince(FakeOracle::EventKind::Break));
+
+    QTest::keyClick(cells, Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !grid->IsWritingRows(); }));
+    EXPECT_TRUE(sentSince(FakeOracle::EventKind::Break));
+    EXPECT_TRUE(output().contains(u"ORA-01013")) << qPrintable(output());
+    EXPECT_TRUE(output().contains(u"Field T could not be changed to 'held'")) << qPrintable(output());
+    EXPECT_EQ(cells->GetItemText(2, 2), u"row 2");
+    EXPECT_NE(cells->cursor().shape(), Qt::BusyCursor);
+    EXPECT_TRUE(eventually([&] { return !button(C::BrowseBreak)->isEnabled(); }));
+
+    from = FakeOracle::log(session).size();
+    ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("written")));
+    ASSERT_TRUE(eventually([&] { return !grid->IsWritingRows(); }));
+    std::vector<std::vector<std::string>> sent;
+    for (const FakeOracle::Event& event : eventsSince())
+        if (event.kind == FakeOracle::EventKind::Execute)
+            sent.push_back(event.binds);
+    EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{{"written", "AAAR2"}}));
+    EXPECT_EQ(cells->GetItemText(2, 2), u"written");
+    EXPECT_TRUE(output().contains(u"Field T has been updated to 'written'")) << qPrintable(output());
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// Closing the window while the server holds an edited row's update breaks it and drops its answer.
+TEST_P(OracleBrowseWindowTest, ClosingTheWindowDuringAHeldUpdateDropsItsAnswer) {
+    ASSERT_NO_FATAL_FAILURE(holdAnEditedRow());
+    QPointer<CBrowseChildFrame> closing = window;
+    if (editor->GetDocument()->IsDocumentModified())
+        boxes->answer(MessageBox::IdNo);
+    TickWatch heartbeat;
+    pump(20); // the heartbeat beats before the window closes
+    closing->close();
+    EXPECT_TRUE(eventually([&] { return closing.isNull() || !closing->isVisible(); }));
+    window = nullptr;
+    pump(100);
+    EXPECT_TRUE(heartbeat.answered());
+    EXPECT_TRUE(sentSince(FakeOracle::EventKind::Break));
+    EXPECT_FALSE(output().contains(u"Field T")) << qPrintable(output());
+}
+
+// While the server holds an edited row's update, F9 waits: greyed, it runs nothing and leaves the
+// update alone; once Escape has broken the update it runs.
+TEST_P(OracleBrowseWindowTest, F9WaitsForAHeldUpdateAndRunsOnceItIsBroken) {
+    ASSERT_NO_FATAL_FAILURE(holdAnEditedRow());
+    ASSERT_NE(action(C::Browse), nullptr);
+    EXPECT_TRUE(eventually([this] { return !action(C::Browse)->isEnabled(); }));
+    const QString next = QStringLiteral("SELECT n, t, z FROM grid_rows WHERE n > 0");
+    const auto nextSent = [&] {
+        const std::vector<FakeOracle::Event> events = eventsSince();
+        return std::any_of(events.begin(), events.end(), [&](const FakeOracle::Event& event) {
+            return event.kind == FakeOracle::EventKind::Execute &&
+                   event.statement.find("WHERE n > 0") != std::string::npos;
+        });
+    };
+    type(next + QLatin1Char('\n'));
+    editor->setFocus();
+    QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+    pump(100);
+    EXPECT_FALSE(nextSent());
+    EXPECT_TRUE(grid->IsWritingRows()) << "the update still waits";
+    EXPECT_FALSE(sentSince(FakeOracle::EventKind::Break));
+    boxes->clear();
+
+    QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([this] { return !grid->IsWritingRows(); }));
+    EXPECT_TRUE(sentSince(FakeOracle::EventKind::Break));
+    EXPECT_TRUE(eventually([this] { return action(C::Browse)->isEnabled(); }));
+    editor->setFocus();
+    ASSERT_TRUE(pressF9AndWait()) << qPrintable(output());
+    EXPECT_TRUE(nextSent());
+    EXPECT_EQ(grid->GetGrid()->GetItemText(2, 2), u"row 2");
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, OracleBrowseWindowTest, ::testing::Values(GridSystems::systems[5]),
@@ -269,6 +421,101 @@ TEST_F(MySqlDatabaseWindowTest, TheWindowOfANodeWithADatabaseWorksInIt) {
     EXPECT_EQ(Query(reopened, statement), QStringList{database}) << qPrintable(output());
     EXPECT_FALSE(output().contains(QStringLiteral("1046"))) << qPrintable(output());
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// A MariaDB SQL window whose session, and the session its kills log in with, reach the server
+// through a relay the test can hold: the kill that stops a streamed result comes late.
+using MySqlStreamedResultTest = SqlWindowFixture;
+
+// Closing a grid whose rows still stream, by the next statement or by closing the window, stops
+// the query at the server without the window waiting for the kill's login; the next statement is
+// not the one killed.
+TEST_F(MySqlStreamedResultTest, ClosingAStreamedResultStopsItAtTheServerWhileTheWindowAnswers) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    CuttableProxy relay(server.host, server.port.toInt());
+    ASSERT_NE(relay.Port(), 0);
+    AMySqlConnection login;
+    QString host = server.host, user = server.user, password = server.password;
+    QString port = QString::number(relay.Port());
+    ASSERT_FALSE(login.connect(&host, &user, &password, &port)) << qPrintable(login.GetError());
+    AMySqlConnection watcher;
+    QString directPort = server.port;
+    ASSERT_FALSE(watcher.connect(&host, &user, &password, &directPort)) << qPrintable(watcher.GetError());
+    // The process's own number tells its query from another test process's on the same server.
+    const QString streamed = QStringLiteral("SELECT seq AS p%1 FROM `%2`.seq_1_to_50000000")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(server.database);
+    const auto streaming = [&] {
+        const CursorRun run = runStatement<AMySqlCursor>(
+            &watcher,
+            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = '%1'")
+                .arg(streamed),
+            1);
+        return run.rows.value(0).value(0).trimmed();
+    };
+    const auto output = [this] { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); };
+    const auto typeAndRun = [](CSampleView* editor, const QString& text) {
+        editor->SelectAll();
+        editor->DeleteCurrentSelection();
+        int endLine = 0;
+        int endChar = 0;
+        editor->GetTextBuffer()->InsertText(editor, 0, 0, text, endLine, endChar);
+        editor->SetCursorPos(QPoint(0, 0));
+        QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+    };
+    const struct {
+        const char* closing;
+        bool closesWindow;
+    } cases[] = {{"by the next statement", false}, {"by closing the window", true}};
+    for (const auto& closing : cases) {
+        SCOPED_TRACE(closing.closing);
+        ScriptedNode* root = tree->add(QStringLiteral("connection"));
+        root->SetType(ConnectionKinds::ofDbType(DbType::MySql)->rootElement);
+        QString shown = QStringLiteral("tester");
+        root->SetConnection(&login, &shown, nullptr, nullptr, nullptr, nullptr);
+        tree->select({root});
+        ASSERT_TRUE(frame->GetCommandRouter()->Execute(CommandId::SqlWindow));
+        QPointer<AChildFrm> window = activeWindow();
+        CSampleView* editor = activeEditor();
+        ASSERT_NE(editor, nullptr);
+        CMyGridView* grid = editor->GetGridView();
+        ASSERT_NE(grid, nullptr);
+        QSignalSpy finished(grid, &CMyGridView::runFinished);
+        typeAndRun(editor, streamed + QLatin1Char('\n'));
+        ASSERT_TRUE(finished.wait(20000)) << qPrintable(output());
+        ASSERT_EQ(grid->GetGrid()->GetRowCount(), 101) << qPrintable(output());
+        ASSERT_EQ(streaming(), u"1") << "the server still sends the rows";
+        // The worker has read its blocks ahead and waits for the user's scroll.
+        ASSERT_TRUE(QTest::qWaitFor([grid] { return !grid->GetResult()->IsRunning(); }, 20000));
+
+        relay.Hold(true);
+        TickWatch heartbeat;
+        pump(20); // the heartbeat beats before the grid closes
+        if (closing.closesWindow) {
+            if (editor->GetDocument()->IsDocumentModified())
+                boxes->answer(MessageBox::IdNo);
+            window->close();
+            EXPECT_TRUE(window.isNull() || !window->isVisible());
+        } else {
+            finished.clear();
+            typeAndRun(editor, QStringLiteral("SELECT 7\n"));
+        }
+        pump(300);
+        EXPECT_LE(heartbeat.longestGapMs(), 50.0) << "the window waits for no kill";
+        relay.Hold(false);
+        if (!closing.closesWindow) {
+            ASSERT_TRUE(!finished.isEmpty() || finished.wait(20000)) << qPrintable(output());
+            EXPECT_EQ(finished.first().first().toBool(), true) << qPrintable(output());
+            EXPECT_EQ(grid->GetGrid()->GetItemText(1, 1), u"7") << qPrintable(output());
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (streaming() != u"0" && clock.elapsed() < 10000)
+            pump(20);
+        EXPECT_EQ(streaming(), u"0") << "the query is gone from the server";
+        if (window)
+            window->close();
+    }
 }
 
 // The object tree in the started program, whose probe notices an Escape pressed anywhere.

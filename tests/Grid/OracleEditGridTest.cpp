@@ -77,8 +77,9 @@ protected:
 
     ABrowseGridCtrl* grid() const { return window->grid(); }
     QModelIndex index(int row, int column) const { return grid()->Model()->index(row - 1, column); }
-    // Types the text into the cell's in-place editor and ends the edit with Enter.
-    void type(int row, int column, const QString& text) {
+    // Types the text into the cell's in-place editor and ends the edit with Enter; the answer of
+    // the update it sends is waited for unless told otherwise.
+    void type(int row, int column, const QString& text, bool waitForAnswer = true) {
         const QModelIndex cell = index(row, column);
         grid()->setCurrentIndex(cell);
         static_cast<QAbstractItemView*>(grid())->edit(cell);
@@ -93,6 +94,16 @@ protected:
         while (grid()->GetEditFlag() != 0 && clock.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         EXPECT_EQ(grid()->GetEditFlag(), 0);
+        if (waitForAnswer)
+            answered();
+    }
+    // Waits until the statements the window sent for edited rows have answered.
+    void answered() {
+        QElapsedTimer clock;
+        clock.start();
+        while (window->view->IsWritingRows() && clock.elapsed() < 10000)
+            pump(5);
+        EXPECT_FALSE(window->view->IsWritingRows());
     }
     void select(const std::vector<std::pair<int, int>>& cells) {
         grid()->clearSelection();
@@ -200,6 +211,7 @@ TEST_F(OracleEditGridTest, RowsKeepTheirRowIdsThroughSortAndDelete) {
     boxes.answer(MessageBox::IdYes);
     select({{2, 1}});
     window->view->OnCommand(GridCommand::DeleteRecords);
+    answered();
     EXPECT_EQ(sent().back(), (Sent{R"(DELETE FROM "SCOTT"."EMP" WHERE ROWID = :1)", {"AAAE9"}}));
     ASSERT_EQ(grid()->GetItemText(2, 2), u"N8");
     type(2, 2, QStringLiteral("EIGHT"));
@@ -214,6 +226,7 @@ TEST_F(OracleEditGridTest, DeleteRecordsDeletesEachSelectedRowOnceFromTheHighest
     boxes.answer(MessageBox::IdYes);
     select({{3, 1}, {7, 2}, {10, 3}});
     window->view->OnCommand(GridCommand::DeleteRecords);
+    answered();
     EXPECT_THAT(boxes.texts(), ElementsAre("Are you sure, you want to delete all the selected records ?"));
     EXPECT_THAT(sent(),
                 ElementsAre(Sent{removal, {"AAAE10"}}, Sent{removal, {"AAAE7"}}, Sent{removal, {"AAAE3"}}));
@@ -225,6 +238,7 @@ TEST_F(OracleEditGridTest, DeleteRecordsDeletesEachSelectedRowOnceFromTheHighest
     boxes.answer(MessageBox::IdYes);
     select({{1, 1}, {1, 2}, {1, 3}});
     window->view->OnCommand(GridCommand::DeleteRecords);
+    answered();
     EXPECT_THAT(boxes.texts(), ElementsAre("Are you sure, you want to delete all the selected records ?"));
     EXPECT_THAT(sent(), ElementsAre(Sent{removal, {"AAAE1"}}));
 
@@ -233,6 +247,7 @@ TEST_F(OracleEditGridTest, DeleteRecordsDeletesEachSelectedRowOnceFromTheHighest
     boxes.answer(MessageBox::IdNo);
     select({{1, 2}});
     window->view->OnCommand(GridCommand::DeleteRecords);
+    answered();
     EXPECT_THAT(boxes.texts(), ElementsAre("Are you sure, you want to delete the selected record ?"));
     EXPECT_TRUE(sent().empty());
 }
@@ -247,6 +262,7 @@ TEST_F(OracleEditGridTest, ADeleteThatChangedNoRowKeepsItsRowAndIsNotCounted) {
     boxes.answer(MessageBox::IdYes);
     select({{3, 1}, {7, 1}, {10, 1}});
     window->view->OnCommand(GridCommand::DeleteRecords);
+    answered();
     EXPECT_EQ(sent().size(), 3u);
     EXPECT_TRUE(output().contains(u"2 record(s) deleted")) << qPrintable(output());
     EXPECT_EQ(window->column(2), (QStringList{"N1", "N2", "N4", "N5", "N6", "N7", "N8", "N9"}));
@@ -262,6 +278,7 @@ TEST_F(OracleEditGridTest, APastedBlockFillsTheCellsFromTheFocusCellAndRestoresO
     QApplication::clipboard()->setText(QStringLiteral("a\t1,2\t3\t4\nb\t5\n"));
     grid()->setCurrentIndex(index(5, 2));
     window->view->OnCommand(GridCommand::Paste);
+    answered();
 
     const auto names = [](const std::vector<Sent>& all) {
         std::vector<std::string> texts;
@@ -285,6 +302,7 @@ TEST_F(OracleEditGridTest, GenerateSqlPastesTheSelectedCellsAsAWhereClause) {
     ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("SELECT * FROM scott.emp WHERE sal > 0")));
     select({{2, 2}, {2, 3}, {4, 4}});
     window->view->OnCommand(GridCommand::GenerateSql);
+    answered();
     ASSERT_EQ(window->editor.pasted.size(), 1);
     EXPECT_EQ(window->editor.pasted.first(),
               QStringLiteral("SELECT * FROM SCOTT.EMP  \n\x0EWHERE (comm IS NULL )\n\x0EOR (sal = 200 AND "
@@ -324,29 +342,27 @@ TEST_F(OracleEditGridTest, AWaitingUpdateLeavesTheWindowAnsweringAndBreakEndsIt)
             header->viewport(), Qt::LeftButton, {},
             QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2));
     };
-    // Once the update waits: the window is watched for a while, then Break is pressed.
-    QTimer watcher;
-    watcher.setInterval(1);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (!window->view->IsWritingRows())
-            return;
-        watcher.stop();
-        TickWatch watch;
-        pump(200);
-        EXPECT_TRUE(window->host.breakOn);
-        CommandState browse;
-        window->view->OnUpdateCommand(GridCommand::Browse, browse);
-        EXPECT_FALSE(browse.enabled);
-        EXPECT_TRUE(watch.answered());
-        // The rows stay where they are while the answer for one of them is awaited.
-        const QStringList waiting = window->column(2);
-        clickNameHeader();
-        EXPECT_EQ(window->column(2), waiting);
-        window->view->OnCommand(GridCommand::Break);
-    });
-    watcher.start();
-    type(3, 2, QStringLiteral("waits"));
-    EXPECT_FALSE(window->view->IsWritingRows());
+    TickWatch watch;
+    type(3, 2, QStringLiteral("waits"), false);
+    ASSERT_TRUE(window->view->IsWritingRows());
+    pump(200);
+    EXPECT_TRUE(window->host.breakOn);
+    for (int command :
+         {GridCommand::Browse, GridCommand::EditRecord, GridCommand::Paste, GridCommand::Commit}) {
+        CommandState state;
+        window->view->OnUpdateCommand(command, state);
+        EXPECT_FALSE(state.enabled) << "not given twice: " << command;
+    }
+    static_cast<QAbstractItemView*>(grid())->edit(index(4, 2));
+    EXPECT_EQ(grid()->indexWidget(index(4, 2)), nullptr) << "no other cell is edited meanwhile";
+    EXPECT_TRUE(watch.answered());
+    // The rows stay where they are while the answer for one of them is awaited.
+    const QStringList waiting = window->column(2);
+    clickNameHeader();
+    EXPECT_EQ(window->column(2), waiting);
+    window->view->OnCommand(GridCommand::Break);
+    answered();
+    EXPECT_FALSE(window->host.breakOn);
     EXPECT_TRUE(output().contains(u"ORA-01013")) << qPrintable(output());
     EXPECT_EQ(window->column(2), names);
 
@@ -440,6 +456,7 @@ TEST_F(OracleEditGridTest, TheRecordDialogInsertsANewLastRowThatCanBeEditedAtOnc
         dialog.PropertyList()->PropertyItem(i)->SetValue(values[i]);
     }
     dialog.OnOK();
+    answered();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(grid()->GetRowCount(), 11);
     EXPECT_TRUE(
@@ -447,6 +464,7 @@ TEST_F(OracleEditGridTest, TheRecordDialogInsertsANewLastRowThatCanBeEditedAtOnc
         << qPrintable(output());
 
     dialog.OnOK();
+    answered();
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_EQ(grid()->GetRowCount(), 12);
     EXPECT_EQ(grid()->GetItemText(11, 0), u"11");
@@ -456,6 +474,43 @@ TEST_F(OracleEditGridTest, TheRecordDialogInsertsANewLastRowThatCanBeEditedAtOnc
 
     type(11, 2, QStringLiteral("Smyth"));
     EXPECT_EQ(sent().back().binds, (std::vector<std::string>{"Smyth", "AAAE99"}));
+}
+
+TEST_F(OracleEditGridTest, AWaitingInsertKeepsTheDialogAndEscapeBreaksItAtTheServer) {
+    FakeOracle::everySession().onPattern("^BEGIN INSERT").blockUntilBreak();
+    ASSERT_NO_FATAL_FAILURE(open());
+    AEditRecordsDlg dialog(window->view.get());
+    dialog.SetGridView(window->view.get());
+    dialog.SetInsertMode(1);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList values{"7999", "Smith", "1500", ""};
+    for (int i = 0; i < 4; ++i)
+        dialog.PropertyList()->PropertyItem(i)->SetValue(values[i]);
+    dialog.OnOK();
+    ASSERT_TRUE(window->view->IsWritingRows());
+    EXPECT_FALSE(dialog.OkButton()->isEnabled()) << "OK is not given twice";
+    // Escape while the server holds it.
+    const int session = FakeOracle::sessionCount() - 1;
+    QElapsedTimer clock;
+    clock.start();
+    const auto sent = [session] {
+        const std::vector<std::string> executed = FakeOracle::executed(session);
+        return !executed.empty() && executed.back().rfind("BEGIN INSERT", 0) == 0;
+    };
+    while (!sent() && clock.elapsed() < 5000)
+        pump(5);
+    ASSERT_TRUE(sent());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    answered();
+    EXPECT_TRUE(dialog.isVisible()) << "the values stay to be corrected";
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    const std::vector<FakeOracle::Event> events = FakeOracle::log(session);
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                            [](const FakeOracle::Event& event) { return event.kind == EventKind::Break; }));
+    EXPECT_TRUE(output().contains(u"Error during direct insert into  SCOTT.EMP\nORA-01013"))
+        << qPrintable(output());
+    EXPECT_EQ(grid()->GetRowCount(), 11);
 }
 
 TEST_F(OracleEditGridTest, TheRecordDialogRingsWithTabAndWritesTheChangedFields) {
@@ -506,6 +561,7 @@ TEST_F(OracleEditGridTest, TheRecordDialogRingsWithTabAndWritesTheChangedFields)
     list->Edit()->setText(QStringLiteral("333"));
     grabToPng(&dialog, QStringLiteral("record-dialog"));
     dialog.OnOK();
+    answered();
 
     EXPECT_THAT(
         sent(),

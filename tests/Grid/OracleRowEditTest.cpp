@@ -161,6 +161,23 @@ TEST_F(OracleRowWriterTest, CancelBreaksTheStatementThatWaits) {
     EXPECT_TRUE(written.errorText.startsWith(u"ORA-01013")) << qPrintable(written.errorText);
 }
 
+TEST_F(OracleRowWriterTest, ACancelBeforeTheStatementIsSentKeepsItAndTheNextOnesFromTheServer) {
+    FakeOracle::everySession().onPattern("^UPDATE").rowsProcessed(1);
+    const S::Statement update = *S::Update("SCOTT.EMP", {"ENAME", "x", false}, "AAAR1");
+    writer.Cancel();
+    for (int i = 0; i < 2; ++i) {
+        const OracleRowWriter::Result written = writer.Run(connection.get(), update);
+        EXPECT_FALSE(written.executed);
+        EXPECT_TRUE(written.errorText.startsWith(u"ORA-01013")) << qPrintable(written.errorText);
+    }
+    EXPECT_TRUE(FakeOracle::executed(0).empty());
+    EXPECT_EQ(connection->busyState().get(), BusyState::Free);
+
+    writer.ClearCancel();
+    EXPECT_EQ(writer.Run(connection.get(), update).rows, 1u);
+    EXPECT_EQ(FakeOracle::executed(0).size(), 1u);
+}
+
 TEST(GeneratedWhereClauseTest, EachRowIsOneParenthesisAndTheStatementLosesItsWhere) {
     const QString mark = QStringLiteral("\n\x0E");
     using Cells = std::vector<GeneratedWhereClause::Cell>;

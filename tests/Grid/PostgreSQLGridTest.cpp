@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -320,32 +321,45 @@ TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForA
     GridWindow window(login.get(), DbType::PostgreSQL);
     // Right after the first block, the worker reads blocks ahead and asks the server for rows
     // 2,001 on, which the server holds back until the test lets go of its lock: a use of the
-    // session waits for them, and the window answers meanwhile.
+    // session runs on the worker after them, and the window answers meanwhile.
     ASSERT_TRUE(window.run(lock.rowsWaitingFrom(2001)));
     ASSERT_TRUE(lock.awaitWaiter());
     ASSERT_TRUE(window.view->GetResult()->IsRunning());
     TickWatch ticks;
+    std::atomic<bool> releasing = false;
     bool released = false;
     QTimer release;
     release.setSingleShot(true);
-    QObject::connect(&release, &QTimer::timeout, [&] { released = lock.letGo(); });
+    QObject::connect(&release, &QTimer::timeout, [&] {
+        releasing = true;
+        released = lock.letGo();
+    });
     release.start(500);
     ::testing::AssertionResult answeredWhileWaiting = ::testing::AssertionFailure() << "never used";
-    bool usedAfterTheRelease = false;
-    bool workerIdle = false;
+    std::atomic<bool> usedAfterTheRelease = false;
+    bool windowPartRan = false;
     ExecStatusType status = PGRES_FATAL_ERROR;
-    EXPECT_TRUE(window.view->UseSession([&](AConnection* session) {
-        answeredWhileWaiting = ticks.answered();
-        usedAfterTheRelease = released;
-        workerIdle = !window.view->GetResult()->IsRunning();
-        PGresult* result =
-            PQexec(static_cast<APostgreSQLConnection*>(session)->GetPGConnection(), "SELECT 1");
-        status = PQresultStatus(result);
-        PQclear(result);
-    }));
-    ASSERT_TRUE(usedAfterTheRelease);
+    EXPECT_FALSE(window.view->UseIdleSession([](AConnection*) {})) << "the worker reads ahead on it";
+    EXPECT_TRUE(window.view->UseSession(
+        [&](AConnection* session) {
+            usedAfterTheRelease = releasing.load();
+            PGresult* result =
+                PQexec(static_cast<APostgreSQLConnection*>(session)->GetPGConnection(), "SELECT 1");
+            status = PQresultStatus(result);
+            PQclear(result);
+        },
+        [&] {
+            windowPartRan = true;
+            answeredWhileWaiting = ticks.answered();
+        }));
+    QElapsedTimer clock;
+    clock.start();
+    while (!windowPartRan && clock.elapsed() < 20000)
+        pump(5);
+    ASSERT_TRUE(windowPartRan);
+    ASSERT_TRUE(released);
+    EXPECT_TRUE(usedAfterTheRelease);
     EXPECT_TRUE(lock.letGoAnswered());
-    EXPECT_TRUE(workerIdle);
     EXPECT_EQ(status, PGRES_TUPLES_OK);
     EXPECT_TRUE(answeredWhileWaiting);
 

@@ -171,8 +171,12 @@ TEST_P(ButtonTransactionTest, RollbackAndCommitByTheirButtonsEndTheWindowsTransa
     const TransactionCase& tx = transaction();
     for (const char* statement : tx.prepare)
         run(QString::fromLatin1(statement));
-    if (tx.commitPrepared)
+    // The statement a button starts runs on the grid's worker; its line comes with the answer.
+    const auto answered = [this] { return eventually([this] { return !grid->IsWritingRows(); }); };
+    if (tx.commitPrepared) {
         ASSERT_TRUE(click(C::Commit));
+        ASSERT_TRUE(answered());
+    }
     const bool changesRows = tx.seen != TransactionCase::Seen::AsOutputLine;
     for (const auto& [value, command] : {std::pair{1, C::Rollback}, std::pair{2, C::Commit}}) {
         if (changesRows && *tx.begin != 0)
@@ -181,6 +185,7 @@ TEST_P(ButtonTransactionTest, RollbackAndCommitByTheirButtonsEndTheWindowsTransa
             run(QStringLiteral("INSERT INTO browse_commit_t VALUES (%1)").arg(value));
         const QString beforeClick = output();
         ASSERT_TRUE(click(command)) << command;
+        ASSERT_TRUE(answered()) << command;
         if (!changesRows) {
             // The button reached the window's handler, which said what happened.
             EXPECT_FALSE(output().mid(beforeClick.size()).trimmed().isEmpty()) << command;

@@ -3,7 +3,6 @@
 #include "KnowledgeBase/AForumThreadDlg.h"
 #include "KnowledgeBase/ForumDrawingResources.h"
 #include "KnowledgeBase/ForumIdleTurns.h"
-#include "KnowledgeBase/ForumPageAhead.h"
 #include "KnowledgeBase/ForumPaintSurface.h"
 #include "KnowledgeBase/ForumScrollBar.h"
 #include "KnowledgeBase/ForumTextLayouts.h"
@@ -292,8 +291,35 @@ TEST_F(ForumThreadLayoutTest, TheRowBelowThePostersNameLeavesItsDescendersShowin
     EXPECT_GT(descenderPixels, 0) << "the name reaches into the next row";
 }
 
-// The view paints from its layout only the area shown, or copies the page it drew ahead; at every
-// scroll position that is the picture of the whole thread.
+// A paint leaves out the texts whose lines lie wholly outside its area: a band of any height at
+// any place shows what the whole picture shows there, a text of two lines starting above the band
+// and an italic line overhanging its box included.
+TEST_F(ForumThreadLayoutTest, PaintingAnyBandEqualsThatBandOfTheWholePicture) {
+    AForumPostDataClass shown = post(QStringLiteral("[I]fjord gypsy quay[/I] :)\r\n").repeated(9));
+    shown.userTitle = QStringLiteral("Member of\rthe month");
+    layout.DrawPicture({shown, post(QStringLiteral("gjpqy\r\nlast line"))});
+    ForumPictures pictures;
+    ForumTextLayouts texts(resources);
+    const auto painted = [&](const QRect& area) {
+        QImage image(area.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(-area.topLeft());
+        ForumPaintSurface surface(painter, resources, pictures, texts);
+        layout.Paint(surface, area);
+        return image;
+    };
+    const QImage whole = painted(QRect(0, 0, 600, layout.TotalHeight()));
+    for (const int height : {1, 7, 40}) {
+        for (int top = 0; top + height <= whole.height(); top += 3) {
+            const QRect band(0, top, 600, height);
+            EXPECT_TRUE(painted(band) == whole.copy(band)) << "band at " << top << ", " << height << " high";
+        }
+    }
+}
+
+// The view paints from its layout only the area shown, the page it laid out ahead as any other; at
+// every scroll position that is the picture of the whole thread.
 TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
     AForumThreadDlg view(nullptr);
     const QString page = QStringLiteral("[B]bold[/B] :) [I]italic[/I] AT&T\r\nsecond [U]line[/U] ;p\r\n");
@@ -323,15 +349,15 @@ TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
     const int end = view.verticalScrollBar()->maximum();
     const int pageStep = view.verticalScrollBar()->pageStep();
     ASSERT_GT(end - 2 * pageStep, 437);
-    // Between the steps the event loop turns, and the view draws the page ahead in the direction
-    // of scrolling: landing a page further down, or a page further up after going up, shows it.
+    // Between the steps the event loop turns, and the view lays out the page ahead in the direction
+    // of scrolling: landing a page further down, or a page further up after going up, draws it.
     struct Step {
         int position;
-        bool drawnAhead;
+        bool laidOutAhead;
     };
     for (const Step step : {Step{0, false}, Step{pageStep, true}, Step{437, false}, Step{end, false},
                             Step{end - pageStep, false}, Step{end - 2 * pageStep, true}}) {
-        EXPECT_EQ(DrawnAheadAfterIdleTurns(view, QPoint(0, step.position)), step.drawnAhead)
+        EXPECT_EQ(LaidOutAheadAfterIdleTurns(view, QPoint(0, step.position)), step.laidOutAhead)
             << "at " << step.position;
         view.verticalScrollBar()->setValue(step.position);
         const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -359,30 +385,24 @@ TEST(ForumThreadView, PaintingByPartsEqualsTheWholePicture) {
     }
 }
 
-// A page with text and a translucent band over two block colours, its top left corner at the
-// offset.
-void drawPage(QPainter& painter, const QPoint& offset) {
-    const QRect page(offset, QSize(300, 120));
-    painter.fillRect(page, QColor(223, 239, 223));
-    painter.fillRect(page.adjusted(0, 60, 0, 0), QColor(239, 223, 223));
-    painter.fillRect(page.adjusted(40, 30, -40, -30), QColor(20, 40, 200, 100));
-    painter.drawText(page.adjusted(5, 5, 0, 0), QStringLiteral("page at %1").arg(offset.y()));
-}
-
-// The page ahead is drawn in the screen's format, as onto the window, and handed out as opaque
-// premultiplied pixels: copied onto a window's other pixels it gives the page as drawn there.
-TEST(ForumThreadView, TheKeysScrollTheReaderAsAnyScrollView) {
-    AForumThreadDlg view(nullptr);
-    for (int i = 0; i < 12; ++i)
+// Shows the posts, each with the same page text, in the view 500 by 400 pixels large, which gets
+// the focus; whether it was shown.
+bool showPosts(AForumThreadDlg& view, int count, const QString& pageText) {
+    for (int i = 0; i < count; ++i)
         view.AddNewPost(QStringLiteral("user %1").arg(i), QStringLiteral("Member"),
                         QStringLiteral("May 2024"), QStringLiteral("05-01-2026"), QString::number(i),
                         QStringLiteral("Hamburg"), QStringLiteral("0"), QStringLiteral("Title %1").arg(i), 0,
-                        QStringLiteral("a line\r\n").repeated(8));
+                        pageText);
     view.DrawPicture(nullptr, 0);
     view.resize(500, 400);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.setFocus();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
+TEST(ForumThreadView, TheKeysScrollTheReaderAsAnyScrollView) {
+    AForumThreadDlg view(nullptr);
+    ASSERT_TRUE(showPosts(view, 12, QStringLiteral("a line\r\n").repeated(8)));
     QScrollBar* bar = view.verticalScrollBar();
     const int end = bar->maximum();
     ASSERT_GT(end, 3 * bar->pageStep());
@@ -401,35 +421,49 @@ TEST(ForumThreadView, TheKeysScrollTheReaderAsAnyScrollView) {
     }
 }
 
-TEST(ForumThreadView, ThePageAheadIsDrawnInTheScreensFormatAndCopiesAsDrawn) {
-    const QImage::Format screenFormat = QPixmap(1, 1).toImage().format();
-    ASSERT_EQ(screenFormat, QImage::Format_RGB32);
-    ForumPageAhead ahead;
-    for (const QPoint offset : {QPoint(0, 1000), QPoint(0, 2080), QPoint(0, 2080)}) {
-        QImage::Format drawnIn = QImage::Format_Invalid;
-        ahead.Render(offset, QSize(300, 120), 1, [&drawnIn](QPainter& painter, const QPoint& at) {
-            drawnIn = static_cast<const QImage*>(painter.device())->format();
-            drawPage(painter, at);
-        });
-        EXPECT_EQ(drawnIn, screenFormat) << "at " << offset.y();
-        EXPECT_TRUE(ahead.Shows(offset, QSize(300, 120), 1));
-        EXPECT_FALSE(ahead.Shows(offset + QPoint(0, 1), QSize(300, 120), 1));
+// A post whose text starts in Hebrew reads left to right, as the window paints every text, however
+// the reader comes to it: the page step onto the page laid out ahead in the idle turns shows what
+// a line step down and back up to the same place shows.
+TEST(ForumThreadView, APostStartingInHebrewShowsTheSameAfterAPageStepAsAfterLineSteps) {
+    const QString hebrew = QStringLiteral("\u05e9\u05dc\u05d5\u05dd, the plan is fine");
+    // The line tells the directions apart: a painter that finds the direction by the letters
+    // draws it otherwise than one going left to right.
+    const ForumDrawingResources resources;
+    const auto drawnIn = [&resources, &hebrew](Qt::LayoutDirection direction) {
+        QImage image(400, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        ForumPictures pictures;
+        ForumTextLayouts texts(resources);
+        ForumPaintSurface(painter, resources, pictures, texts)
+            .Text(QRect(0, 0, 400, 30), hebrew, ForumFont::Regular, ForumDrawingResources::Text,
+                  ForumDrawingResources::Odd);
+        return image;
+    };
+    ASSERT_FALSE(drawnIn(Qt::LayoutDirectionAuto) == drawnIn(Qt::LeftToRight));
 
-        QImage expected(300, 120, screenFormat);
-        {
-            QPainter painter(&expected);
-            painter.translate(-offset);
-            drawPage(painter, offset);
-        }
-        QImage window(340, 160, screenFormat);
-        window.fill(QColor(255, 0, 255));
-        {
-            QPainter painter(&window);
-            painter.drawImage(QPoint(20, 20), ahead.Picture());
-        }
-        EXPECT_TRUE(window.copy(20, 20, 300, 120) == expected) << "at " << offset.y();
-        EXPECT_EQ(window.pixelColor(19, 19), QColor(255, 0, 255));
-    }
+    AForumThreadDlg view(nullptr);
+    ASSERT_TRUE(showPosts(view, 8, (hebrew + QStringLiteral("\r\n")).repeated(8)));
+    QScrollBar* bar = view.verticalScrollBar();
+    const QPoint next(0, bar->pageStep());
+    ASSERT_TRUE(LaidOutAheadAfterIdleTurns(view, next));
+    const QRect viewport(view.viewport()->mapTo(&view, QPoint(0, 0)), view.viewport()->size());
+    const auto shown = [&view, &viewport] {
+        QApplication::processEvents();
+        return view.screen()
+            ->grabWindow(view.winId(), viewport.x(), viewport.y(), viewport.width(), viewport.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    ASSERT_EQ(bar->value(), next.y());
+    const QImage paged = shown();
+    QTest::keyClick(&view, Qt::Key_Down);
+    ASSERT_FALSE(LaidOutAheadAfterIdleTurns(view, next)) << "the page ahead is laid out further down";
+    QTest::keyClick(&view, Qt::Key_Up);
+    ASSERT_EQ(bar->value(), next.y());
+    EXPECT_TRUE(shown() == paged);
 }
 
 // A text drawn through the view's surface shows the pixels of the text laid out in its rectangle

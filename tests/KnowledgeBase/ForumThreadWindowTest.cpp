@@ -243,8 +243,8 @@ TEST_F(ForumThreadWindow, ANewThreadGoesToItsTopicInEveryForumOnceEvenWhenSentAg
     // A topic chosen later in the forum window does not move the thread.
     state.SetActiveForum(QStringLiteral("Java"));
 
-    // The editor's database commands do nothing.
-    for (int id : {CommandId::Commit, CommandId::Rollback}) {
+    // The editor's database commands do nothing; it stores no unit.
+    for (int id : {CommandId::Commit, CommandId::Rollback, CommandId::SaveObject}) {
         CommandState command;
         command.enabled = true;
         editor->OnUpdateCommand(id, command);
@@ -512,7 +512,7 @@ TEST_F(ForumThreadWindow, TheReaderHasTheFocusAndScrollsByTheKeys) {
 }
 
 // A thread of 2,000 posts opens in the window and pages down to its end with the key: each step
-// goes one page on and shows the posts there, the view having drawn that page ahead while the
+// goes one page on and shows the posts there, the view having laid out that page ahead while the
 // event loop was idle.
 TEST_F(ForumThreadWindow, AThreadOfTwoThousandPostsOpensAndPagesDownToItsEnd) {
     AForumThreadDlg* thread = openNewThread(
@@ -534,7 +534,7 @@ TEST_F(ForumThreadWindow, AThreadOfTwoThousandPostsOpensAndPagesDownToItsEnd) {
                 drawnAt(*thread, start));
     for (int step = 1; bar->value() < bar->maximum(); ++step) {
         const QPoint next(start.x(), std::min(bar->maximum(), bar->value() + bar->pageStep()));
-        ASSERT_TRUE(DrawnAheadAfterIdleTurns(*thread, next)) << "step " << step;
+        ASSERT_TRUE(LaidOutAheadAfterIdleTurns(*thread, next)) << "step " << step;
         QTest::keyClick(thread, Qt::Key_PageDown);
         ASSERT_EQ(bar->value(), next.y()) << "step " << step;
         if (step % 100 == 0 || next.y() == bar->maximum()) {

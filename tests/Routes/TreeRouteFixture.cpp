@@ -7,6 +7,7 @@
 #include "Tree/CObjRegistry.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
+#include "support/PopupMenuDriver.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -184,34 +185,20 @@ QList<TreeRouteFixture::MenuItem> TreeRouteFixture::ContextMenu(ATreeElement* no
     tree->scrollToItem(node->GetEntry());
     const QPoint at = tree->visualItemRect(node->GetEntry()).center();
     QList<MenuItem> items;
-    QTimer driver;
-    driver.setInterval(5);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        driver.stop();
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator() || action->menu() != nullptr) {
-                continue;
-            }
-            items.push_back({action->data().toInt(), action->text(), action->isEnabled()});
-            if (choose != 0 && action->data().toInt() == choose && action->isEnabled()) {
-                chosen = action;
-            }
-        }
-        if (chosen != nullptr) {
-            menu->setActiveAction(chosen);
-            QTest::keyClick(menu, Qt::Key_Return);
-        } else {
-            menu->close();
-        }
-    });
-    driver.start();
-    emit tree->customContextMenuRequested(at);
-    driver.stop();
+    DrivePopupMenu([tree, at] { emit tree->customContextMenuRequested(at); },
+                   [&items, choose](QMenu& menu) {
+                       QAction* chosen = nullptr;
+                       for (QAction* action : menu.actions()) {
+                           if (action->isSeparator() || action->menu() != nullptr) {
+                               continue;
+                           }
+                           items.push_back({action->data().toInt(), action->text(), action->isEnabled()});
+                           if (choose != 0 && action->data().toInt() == choose && action->isEnabled()) {
+                               chosen = action;
+                           }
+                       }
+                       return chosen;
+                   });
     return items;
 }
 

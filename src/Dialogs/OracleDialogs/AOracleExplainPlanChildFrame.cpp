@@ -4,6 +4,8 @@
 #include "ExplainPlan/AEditExplainPlanDoc.h"
 #include "ExplainPlan/AEditExplainPlanView.h"
 #include "Frames/ASplitterWnd.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandState.h"
 
 #include <QToolBar>
 
@@ -16,6 +18,11 @@ AOracleExplainPlanChildFrame::AOracleExplainPlanChildFrame()
     m_document->AddView(m_pane);
     m_document->AddView(m_form);
     m_pane->SetExplain([this](const QString& statement) { m_form->MakeNewExplainPlan(statement); });
+    m_pane->SetExplainOffered([this] {
+        CommandState state;
+        m_form->OnUpdateCommand(CommandId::Execute, state);
+        return state.enabled;
+    });
     m_form->SetStatementPane(m_pane);
     m_splitter->addWidget(m_pane);
     m_splitter->addWidget(m_form);

@@ -77,8 +77,10 @@ bool AOracleObjectTextView::OnUpdateCommand(int commandId, CommandState& state) 
         return true;
     }
     if (commandId == CommandId::SaveObject) {
-        // The pane's save says itself when there is nothing to save.
-        state.enabled = true;
+        // The pane's save says itself when there is nothing to save; a save that waits for the
+        // server (its window grey) is not given again.
+        const QWidget* saving = m_savingForm != nullptr ? m_savingForm.data() : this;
+        state.enabled = isEnabled() && saving->isEnabled();
         return true;
     }
     return CSampleView::OnUpdateCommand(commandId, state);

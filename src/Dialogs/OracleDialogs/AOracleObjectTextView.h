@@ -3,6 +3,7 @@
 #include "Editor/CSampleView.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 // The editor pane of an Oracle object form: the trigger body under the trigger form (or alone),
@@ -39,7 +40,10 @@ public:
 protected:
     // Save object in this pane.
     virtual void SaveObject() = 0;
+    // The form whose save the pane's is; it is grey while its save waits for the server.
+    void SetSavingForm(QWidget* form) { m_savingForm = form; }
 
 private:
     bool m_cut = false;
+    QPointer<QWidget> m_savingForm;
 };

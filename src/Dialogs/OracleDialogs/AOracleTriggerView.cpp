@@ -65,6 +65,11 @@ void AOracleTriggerView::LoadStoredBody() {
     });
 }
 
+void AOracleTriggerView::SetForm(AOracleTriggerDlg* form) {
+    m_form = form;
+    SetSavingForm(form);
+}
+
 void AOracleTriggerView::SaveObject() {
     if (m_form != nullptr) {
         m_form->OnSaveobjects();

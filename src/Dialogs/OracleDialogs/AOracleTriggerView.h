@@ -17,7 +17,7 @@ public:
     // Alone it works on the connection of the compile error it was opened on.
     explicit AOracleTriggerView(CSampleDoc* document, QWidget* parent = nullptr);
 
-    void SetForm(AOracleTriggerDlg* form) { m_form = form; }
+    void SetForm(AOracleTriggerDlg* form);
     // Alone: the body as the server keeps it now, read-only when it arrives cut.
     void LoadStoredBody();
 

@@ -14,6 +14,11 @@ AOracleViewDlgView::AOracleViewDlgView(CSampleDoc* document, QWidget* parent)
     }
 }
 
+void AOracleViewDlgView::SetForm(AOracleViewDlg* form) {
+    m_form = form;
+    SetSavingForm(form);
+}
+
 void AOracleViewDlgView::SaveObject() {
     if (m_form != nullptr) {
         m_form->OnSaveobjects();

@@ -14,7 +14,7 @@ class AOracleViewDlgView : public AOracleObjectTextView {
 public:
     explicit AOracleViewDlgView(CSampleDoc* document, QWidget* parent = nullptr);
 
-    void SetForm(AOracleViewDlg* form) { m_form = form; }
+    void SetForm(AOracleViewDlg* form);
     // Which line a save that worked writes: created (0) or altered.
     void SetAlterMode(int alter) { m_alter = alter; }
     // The save, with the schema and name of the form: true when the view stands in the server as

@@ -405,6 +405,8 @@ TEST_F(OracleExplainPlanWindowTest, AnExplainLeavesAnSqlWindowsUncommittedChange
     ASSERT_NE(rollback, nullptr);
     ASSERT_TRUE(eventually([rollback] { return rollback->isEnabled(); }, 5000));
     rollback->trigger();
+    // The rollback runs on the SQL window's grid worker.
+    ASSERT_TRUE(eventually([editor] { return !editor->GetGridView()->IsWritingRows(); }, 5000));
     // The changing session saw no commit from the update on, and its rollback came.
     std::vector<EventKind> after;
     bool changed = false;

@@ -1,0 +1,460 @@
+// A user's steps on Oracle logins in the started program, each given as the user gives it (the
+// tree's context menu, the main frame's commands, keys in the window) while the server holds its
+// statement: the window answers and shows that it waits, Escape breaks the statement at the server
+// and the window says so, and the same step given again does what it says in the server's state.
+#include "Dialogs/Controls/CCheckerCtrl.h"
+#include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlgView.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/TextViewArea.h"
+#include "ExplainPlan/AEditExplainPlanView.h"
+#include "OracleProgramFixture.h"
+#include "ReadAsOtherSession.h"
+#include "Sessionmanagement/ASessionView.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "Shell/CommandRouter.h"
+#include "Tree/AWorkTree.h"
+#include "platform/CommandIds.h"
+#include "platform/CommandState.h"
+#include "platform/MessageBox.h"
+#include "platform/WaitCursor.h"
+#include "support/Heartbeat.h"
+#include "support/PopupMenuDriver.h"
+#include "support/Screens.h"
+#include "support/StandInBreaks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString ServerCancel = QStringLiteral("ORA-01013: user requested cancel of current operation");
+
+class OracleHeldStepsTest : public OracleProgramFixture {
+protected:
+    // A step as the user gives it: the statement the server holds (with the columns it describes),
+    // the main frame's command that gives it, the giving, and the step's effect once given again
+    // undelayed. The giving names the widget that takes Escape first: a form's save turns the
+    // event loop until the server has answered.
+    struct Step {
+        const char* name;
+        const char* statement;
+        int columns;
+        int command;
+        std::function<bool()> give;
+        std::function<void()> expectDone;
+    };
+
+    void SetUp() override {
+        OracleProgramFixture::SetUp();
+        ASSERT_TRUE(ActivateMainWindow());
+        WaitCursor::setHandler([this](bool on) { waiting += on ? 1 : -1; });
+        scott = FakeOracle::startSession("SCOTT", "SQL Developer", "korvane");
+        // The plan table the explain plan window writes into.
+        for (const char* statement :
+             {"ATTACH DATABASE ':memory:' AS system",
+              "CREATE TABLE system.plan_table (statement_id, timestamp, remarks, operation, options, "
+              "object_node, object_owner, object_name, object_instance, object_type, optimizer, "
+              "search_columns, id, parent_id, position, other, cost, sqlstatement)"}) {
+            std::string error;
+            ASSERT_TRUE(FakeOracle::dictionaryStatement(statement, &error)) << error;
+        }
+    }
+    void TearDown() override {
+        WaitCursor::setHandler(nullptr);
+        OracleProgramFixture::TearDown();
+    }
+
+    QAction* Action(int command) const { return frame->GetCommandRouter()->GetAction(command); }
+    // The main frame's command, once it offers it for what has the focus.
+    bool Trigger(int command) {
+        if (!WaitFor([this, command] {
+                frame->GetCommandRouter()->Refresh();
+                return Action(command)->isEnabled();
+            })) {
+            ADD_FAILURE() << "command " << command << " not offered";
+            return false;
+        }
+        Action(command)->trigger();
+        return true;
+    }
+    // The main frame's command on the node at the path below a new login, selected in the tree.
+    bool GiveOn(const char* user, const char* password, const QStringList& path, int command) {
+        ATreeElement* on = Unit(user, password, path);
+        if (on == nullptr) {
+            ADD_FAILURE() << "no " << qPrintable(path.join(u'/'));
+            return false;
+        }
+        bar->SelectAndMakeCurrent(on->GetEntry());
+        bar->GetTreeCtrl()->setFocus();
+        return Trigger(command);
+    }
+    QMdiSubWindow* Opened() const { return frame->GetMdiArea()->activeSubWindow(); }
+    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
+
+    // Chooses the command in the context menu that the event opens; false when the menu did not
+    // offer it.
+    static bool ChooseInContextMenu(int command, const std::function<void()>& open) {
+        bool chosen = false;
+        DrivePopupMenu(open, [command, &chosen](QMenu& menu) -> QAction* {
+            for (QAction* action : menu.actions()) {
+                if (action->data().toInt() == command && action->isEnabled()) {
+                    chosen = true;
+                    return action;
+                }
+            }
+            return nullptr;
+        });
+        return chosen;
+    }
+    // The command from the node's context menu in the tree, as a right click opens it.
+    bool FromTreeMenu(ATreeElement* node, int command) {
+        AWorkTree* tree = bar->GetTreeCtrl();
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        tree->scrollToItem(node->GetEntry());
+        tree->setFocus();
+        const QPoint at = tree->visualItemRect(node->GetEntry()).center();
+        return ChooseInContextMenu(command, [tree, at] {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(tree->viewport(), &click);
+        });
+    }
+
+    // Drop and compile from the tree's context menu; the drop asks first.
+    bool FromTree(const char* user, const char* password, const QStringList& path, int command) {
+        if (object == nullptr) {
+            object = Unit(user, password, path);
+        }
+        if (command == CommandId::DropObject) {
+            boxes->answer(MessageBox::IdYes);
+        }
+        escapeIn = [this] { return bar->GetTreeCtrl(); };
+        return object != nullptr && FromTreeMenu(object, command);
+    }
+    // A new view of HR typed into the form that New on its folder opens.
+    bool TypeView() {
+        views = Unit("HR", "hr", {"Schemas", "HR", "Views"});
+        if (views == nullptr) {
+            ADD_FAILURE() << "no Views";
+            return false;
+        }
+        bar->SelectAndMakeCurrent(views->GetEntry());
+        bar->GetTreeCtrl()->setFocus();
+        if (!Trigger(CommandId::NewObject)) {
+            return false;
+        }
+        viewForm = qobject_cast<AOracleViewDlgFrame*>(Opened());
+        if (viewForm == nullptr) {
+            ADD_FAILURE() << "no view form";
+            return false;
+        }
+        auto* name = qobject_cast<QComboBox*>(viewForm->GetForm()->GetDlgItem(AOracleViewDlg::View));
+        QTest::keyClicks(name != nullptr ? static_cast<QWidget*>(name->lineEdit())
+                                         : viewForm->GetForm()->GetDlgItem(AOracleViewDlg::View),
+                         QStringLiteral("emp_names_v"));
+        viewForm->GetQuery()->setFocus();
+        QTest::keyClicks(viewForm->GetQuery()->GetArea(),
+                         QStringLiteral("SELECT employee_id, last_name FROM employees"));
+        return true;
+    }
+    // The typed view saved with Save object.
+    bool SaveView() {
+        if (viewForm == nullptr && !TypeView()) {
+            return false;
+        }
+        viewForm->GetQuery()->setFocus();
+        escapeIn = [this] { return viewForm->GetForm(); };
+        return Trigger(CommandId::SaveObject);
+    }
+    // A query of HR explained with F9 in the explain plan window the main frame opens.
+    bool Explain() {
+        if (explainWindow == nullptr) {
+            if (!GiveOn("SYSTEM", "manager", {"Schemas"}, CommandId::ExplainPlan)) {
+                return false;
+            }
+            explainWindow = qobject_cast<AOracleExplainPlanChildFrame*>(Opened());
+            if (explainWindow == nullptr || !Explained()) {
+                return false;
+            }
+            CCrystalTextBuffer* buffer = explainWindow->GetStatementPane()->LocateTextBuffer();
+            buffer->FreeAll();
+            buffer->InitNew(CCrystalTextBuffer::NewTextMode, false);
+            buffer->LoadFromStringA(QStringLiteral("SELECT * FROM hr.jobs"));
+        }
+        explainWindow->GetStatementPane()->setFocus();
+        escapeIn = [this] { return explainWindow->GetStatementPane()->GetArea(); };
+        QTest::keyClick(explainWindow->GetStatementPane()->GetArea(), Qt::Key_F9);
+        return true;
+    }
+    // The explain plan window has answered what it sent: it offers Execute again.
+    bool Explained() const {
+        return WaitFor([this] {
+            CommandState state;
+            explainWindow->GetForm()->OnUpdateCommand(CommandId::Execute, state);
+            return state.enabled;
+        });
+    }
+    // SCOTT's session killed from the session manager's context menu, the manager opened by the
+    // main frame's command on a login as SYSTEM.
+    bool KillScott() {
+        if (sessions == nullptr) {
+            if (!GiveOn("SYSTEM", "manager", {"Schemas"}, CommandId::SessionManager)) {
+                return false;
+            }
+            auto* window = qobject_cast<AChildFrm*>(Opened());
+            sessions = window != nullptr ? qobject_cast<ASessionView*>(window->GetClient()) : nullptr;
+            if (sessions == nullptr || !WaitFor([this] { return ScottsRow() >= 0; })) {
+                return false;
+            }
+        }
+        CReportCtrl& report = sessions->GetReportCtrl();
+        const int row = ScottsRow();
+        if (row < 0) {
+            return false;
+        }
+        report.setFocus();
+        report.setCurrentIndex(report.model()->index(row, 0));
+        const QPoint at = report.visualRect(report.model()->index(row, 1)).center();
+        boxes->answer(MessageBox::IdYes);
+        escapeIn = [this] { return sessions; };
+        return ChooseInContextMenu(CommandId::KillProcess, [&report, at] {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, report.viewport()->mapToGlobal(at));
+            QApplication::sendEvent(report.viewport(), &click);
+        });
+    }
+    int ScottsRow() const {
+        for (int row = 0; row < sessions->GetReportCtrl().GetItemCount(); ++row) {
+            if (sessions->CellText(row, 1) == QString::number(scott)) {
+                return row;
+            }
+        }
+        return -1;
+    }
+    // The block map of USERS, opened by the main frame's command on its node.
+    bool MapUsers() {
+        escapeIn = [this] {
+            checker = Opened() != nullptr ? Opened()->findChild<AOracleTableSpaceChecker*>() : nullptr;
+            return checker;
+        };
+        return GiveOn("SYSTEM", "manager", {"Tablespaces", "USERS"}, CommandId::TablespaceChecker);
+    }
+
+    std::vector<Step> Steps() {
+        return {
+            {"drop", "^DROP VIEW", 0, CommandId::DropObject,
+             [this] {
+                 return FromTree("SYSTEM", "manager", {"Schemas", "HR", "Views", "EMP_DETAILS_VIEW"},
+                                 CommandId::DropObject);
+             },
+             [] {
+                 ExpectRead(QStringLiteral("SELECT object_name FROM sys.dba_objects WHERE owner = 'HR' AND "
+                                           "object_name = 'EMP_DETAILS_VIEW'"),
+                            {});
+             }},
+            {"compile", "^ALTER PACKAGE", 0, CommandId::CompileObject,
+             [this] {
+                 return FromTree("SYSTEM", "manager", {"Schemas", "KORVANE_T", "Packages", "KT_BROKEN"},
+                                 CommandId::CompileObject);
+             },
+             [this] {
+                 EXPECT_TRUE(WaitFor([this] {
+                     return Output().contains(
+                         QStringLiteral("Object KORVANE_T.KT_BROKEN has been successfully compiled."));
+                 })) << qPrintable(Output());
+                 ExpectRead(QStringLiteral("SELECT status FROM sys.dba_objects WHERE owner = 'KORVANE_T' AND "
+                                           "object_name = 'KT_BROKEN' AND object_type = 'PACKAGE'"),
+                            {QStringLiteral("VALID")});
+             }},
+            {"form save", "^CREATE.* VIEW", 0, CommandId::SaveObject, [this] { return SaveView(); },
+             [this] {
+                 EXPECT_TRUE(WaitFor([this] { return viewForm->GetForm()->IsAlterMode() == 1; }));
+                 ExpectRead(QStringLiteral("SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND "
+                                           "object_name = 'EMP_NAMES_V'"),
+                            {QStringLiteral("VIEW")});
+             }},
+            {"explain", "^EXPLAIN PLAN", 0, CommandId::Execute, [this] { return Explain(); },
+             [this] {
+                 EXPECT_TRUE(WaitFor([this] {
+                     return explainWindow->GetForm()->GetPlanTree()->topLevelItemCount() > 0;
+                 })) << "the plan shown";
+                 EXPECT_TRUE(Explained());
+                 EXPECT_FALSE(
+                     ReadAsOtherSession(QStringLiteral("SELECT operation FROM system.plan_table WHERE "
+                                                       "statement_id = 'SYSTEM'"))
+                         .isEmpty())
+                     << "the plan stored";
+             }},
+            {"kill", "^ALTER SYSTEM KILL SESSION", 0, CommandId::KillProcess, [this] { return KillScott(); },
+             [this] {
+                 EXPECT_TRUE(WaitFor([this] { return ScottsRow() < 0; })) << "listed again without SCOTT";
+                 const QStringList status = ReadAsOtherSession(
+                     QStringLiteral("SELECT status FROM v$session WHERE sid = %1").arg(scott));
+                 EXPECT_TRUE(status.isEmpty() || status == QStringList{"KILLED"})
+                     << qPrintable(status.join(u','));
+             }},
+            {"block map", "FROM dba_extents WHERE file_id = :1 UNION SELECT NULL owner , NULL", 5, 0,
+             [this] { return MapUsers(); },
+             [this] {
+                 ASSERT_NE(escapeIn(), nullptr) << "the map opened again";
+                 ASSERT_TRUE(WaitFor([this] { return checker->GetMap()->GetCellCount() == 641; }));
+                 EXPECT_EQ(checker->GetMap()->GetBlockColor(128), QColor(255, 128, 128)) << "a table's block";
+             }},
+        };
+    }
+
+    static void Hold(const char* statement, int columnCount) {
+        std::vector<FakeOracle::Column> columns;
+        for (int column = 0; column < columnCount; ++column) {
+            columns.push_back({"C" + std::to_string(column)});
+        }
+        FakeOracle::everySession().onPattern(statement).columns(columns).blockUntilBreak();
+    }
+    static void Press(QWidget* widget, Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+    // The effect comes once the server has answered.
+    static void ExpectRead(const QString& query, const QStringList& rows) {
+        EXPECT_TRUE(WaitFor([&] { return ReadAsOtherSession(query) == rows; }))
+            << qPrintable(ReadAsOtherSession(query).join(u','));
+    }
+
+    int waiting = 0;
+    int scott = 0;
+    ATreeElement* object = nullptr;
+    ATreeElement* views = nullptr;
+    std::function<QWidget*()> escapeIn;
+    AOracleViewDlgFrame* viewForm = nullptr;
+    AOracleExplainPlanChildFrame* explainWindow = nullptr;
+    ASessionView* sessions = nullptr;
+    AOracleTableSpaceChecker* checker = nullptr;
+};
+
+TEST_F(OracleHeldStepsTest, EachStepLeavesTheWindowAnsweringEscapeBreaksItAndGivenAgainItIsDone) {
+    for (const Step& step : Steps()) {
+        SCOPED_TRACE(step.name);
+        const QString picture = QString::fromLatin1(step.name).replace(u' ', u'-');
+        object = nullptr;
+        Hold(step.statement, step.columns);
+        frame->ClearOutput();
+        boxes->clear();
+
+        // While the server holds the statement the window beats on and shows that it waits; then
+        // Escape breaks it. Looked at from the window's event loop, which the giving may turn
+        // until the server has answered.
+        Heartbeat heartbeat;
+        bool received = false;
+        bool broken = false;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (broken || !StandInReceived(step.statement, false)) {
+                return;
+            }
+            if (!received) {
+                received = true;
+                heartbeat.Restart();
+                return;
+            }
+            if (heartbeat.Beats() < 10) {
+                return;
+            }
+            broken = true;
+            EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+            EXPECT_GT(waiting, 0) << "the wait cursor";
+            EXPECT_TRUE(
+                frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
+                << qPrintable(frame->GetStatusBar()->GetPaneText());
+            frame->GetCommandRouter()->Refresh();
+            if (step.command != 0 && Action(step.command) != nullptr) {
+                EXPECT_FALSE(Action(step.command)->isEnabled()) << "not given twice";
+            }
+            grabToPng(frame, QStringLiteral("oracle-held-") + picture);
+            EXPECT_FALSE(StandInReceived(step.statement, true));
+            QWidget* target = escapeIn ? escapeIn() : nullptr;
+            EXPECT_NE(target, nullptr) << "a window to press Escape in";
+            if (target != nullptr) {
+                Press(target, Qt::Key_Escape);
+            }
+        });
+        look.start();
+        ASSERT_TRUE(step.give());
+        ASSERT_TRUE(WaitFor([&broken] { return broken; })) << "the server held the statement";
+        look.stop();
+        ASSERT_TRUE(WaitFor([&step] { return StandInReceived(step.statement, true); }))
+            << "the stand-in saw the break";
+        EXPECT_TRUE(WaitFor([this] {
+            return Output().contains(ServerCancel) || boxes->texts().join(u'\n').contains(ServerCancel);
+        })) << qPrintable(Output() + u'\n' + boxes->texts().join(u'\n'));
+        EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
+        EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+        grabToPng(frame, QStringLiteral("oracle-broken-") + picture);
+
+        // Given again with the server answering at once, the step does what it says.
+        FakeOracle::everySession().forgetPattern(step.statement);
+        frame->ClearOutput();
+        ASSERT_TRUE(step.give());
+        step.expectDone();
+        EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
+        grabToPng(frame, QStringLiteral("oracle-done-") + picture);
+    }
+}
+
+// Save object given while a command of the tree on the form's connection waits for the server:
+// the form is grey and its save waits for the command; the command broken off with Escape in the
+// tree, the save is sent, once.
+TEST_F(OracleHeldStepsTest, ASaveGivenWhileACommandOfItsConnectionRunsWaitsGreyForItAndIsSentOnce) {
+    ASSERT_TRUE(TypeView());
+    ATreeElement* held = Below(views, {"EMP_DETAILS_VIEW"});
+    ASSERT_NE(held, nullptr);
+    Hold("^DROP VIEW", 0);
+    boxes->answer(MessageBox::IdYes);
+    ASSERT_TRUE(FromTreeMenu(held, CommandId::DropObject));
+    ASSERT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", false); }));
+    ASSERT_TRUE(SaveView());
+
+    Heartbeat heartbeat;
+    ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_FALSE(viewForm->GetForm()->isEnabled()) << "the form is grey while its save waits";
+    viewForm->GetQuery()->setFocus();
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_FALSE(Action(CommandId::SaveObject)->isEnabled()) << "not given twice";
+    EXPECT_TRUE(frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
+        << qPrintable(frame->GetStatusBar()->GetPaneText());
+    EXPECT_FALSE(StandInReceived("VIEW HR\\.EMP_NAMES_V ", false)) << "the save waits for the drop";
+
+    Press(bar->GetTreeCtrl(), Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", true); })) << "the drop broken";
+    ExpectRead(QStringLiteral("SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND object_name = "
+                              "'EMP_NAMES_V'"),
+               {QStringLiteral("VIEW")});
+    EXPECT_TRUE(WaitFor([this] { return viewForm->GetForm()->IsAlterMode() == 1; }));
+    EXPECT_TRUE(viewForm->GetForm()->isEnabled());
+    int sent = 0;
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+        for (const std::string& statement : FakeOracle::executed(session)) {
+            sent += statement.find("VIEW HR.EMP_NAMES_V ") != std::string::npos ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
+}
+
+} // namespace
