@@ -130,8 +130,10 @@ void Series::NoteBreak(bool windowClosed) {
 
 namespace {
 
-// Sends the work's command; a break of its statement sets `broken` when one is given.
-void RunWindowWork(AConnection& connection, WindowWork work, std::shared_ptr<std::atomic<bool>> broken) {
+// Sends the work's command; a break of its statement sets `broken` when one is given. A command
+// waited for goes before what the lane holds (TreeListingLane::Command::waitedFor).
+void RunWindowWork(AConnection& connection, WindowWork work, std::shared_ptr<std::atomic<bool>> broken,
+                   bool waitedFor = false) {
     TreeListingLane::Command command;
     command.context = work.context;
     command.window = work.window;
@@ -139,6 +141,7 @@ void RunWindowWork(AConnection& connection, WindowWork work, std::shared_ptr<std
     command.session = std::make_unique<WindowSession>(connection, std::move(broken));
     command.serverPart = [part = std::move(work.serverPart)](CatalogSession&) { return part(); };
     command.refused = std::move(work.refused);
+    command.waitedFor = waitedFor;
     Run(&connection, std::move(command));
 }
 
@@ -189,7 +192,9 @@ bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::fun
         window->setEnabled(false);
     }
     const auto broken = std::make_shared<std::atomic<bool>>(false);
-    RunWindowWork(*connection, std::move(work), broken);
+    // What the lane holds behind the statement runs once this call has returned.
+    const TreeListingLane::AnsweringLoop answering(TreeListingLane::Of(connection));
+    RunWindowWork(*connection, std::move(work), broken, true);
     while (Runs(connection, &turn)) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPointer>
@@ -172,7 +173,41 @@ private:
     }
     bool InContextWindow(QObject* watched) const {
         const auto* target = qobject_cast<QWidget*>(watched);
-        return target != nullptr && (m_window.isNull() || target->window() == m_window->window());
+        if (target == nullptr || m_window.isNull()) {
+            return target != nullptr;
+        }
+        if (target->window() != m_window->window()) {
+            return false;
+        }
+        // In the main window each frame of the area is a window of its own: a key pressed in one
+        // breaks nothing that another frame or the tree gave. A command of the whole main window
+        // takes the keys of its frames too, and alone the keys that no frame took (they come up
+        // to the area and the main window around it).
+        const QMdiSubWindow* frame = FrameOf(m_window.data());
+        const QMdiSubWindow* targetFrame = FrameOf(target);
+        if (frame != targetFrame) {
+            return frame == nullptr && m_window->isAncestorOf(targetFrame);
+        }
+        return frame != nullptr || !AroundFrames(target) || m_window.data() == target ||
+               m_window->isAncestorOf(target);
+    }
+    // The widget is the area of frames, sits in it outside any frame, or holds it.
+    static bool AroundFrames(const QWidget* widget) {
+        for (const QWidget* up = widget; up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+            if (qobject_cast<const QMdiArea*>(up) != nullptr) {
+                return true;
+            }
+        }
+        return widget->findChild<const QMdiArea*>() != nullptr;
+    }
+    // The frame of the area the widget sits in; null outside any.
+    static const QMdiSubWindow* FrameOf(const QWidget* widget) {
+        for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+            if (const auto* frame = qobject_cast<const QMdiSubWindow*>(widget)) {
+                return frame;
+            }
+        }
+        return nullptr;
     }
     // The widget is the command's window or one it sits in.
     bool Encloses(QObject* watched) const {
@@ -525,6 +560,12 @@ void TreeListingLane::RunHeld() {
     const QPointer<TreeListingLane> self(this);
     // Reads about to be sent go first: their batch runs what is held once it has ended.
     while (!self.isNull() && !m_job && !m_readsPosted && !m_held.empty()) {
+        // Inside a call that turns the event loop for its answer only the commands of such calls
+        // go on: the rest runs once the last of them has returned.
+        if (m_answeringLoops > 0 && !m_held.front().waitedFor) {
+            m_heldAfterLoops = true;
+            return;
+        }
         std::function<void()> action = std::move(m_held.front().action);
         m_held.pop_front();
         ++m_runningHeld;
@@ -535,25 +576,53 @@ void TreeListingLane::RunHeld() {
     }
 }
 
+TreeListingLane::AnsweringLoop::AnsweringLoop(TreeListingLane& lane) : m_lane(&lane) {
+    ++lane.m_answeringLoops;
+}
+
+TreeListingLane::AnsweringLoop::~AnsweringLoop() {
+    TreeListingLane* lane = m_lane.data();
+    if (lane == nullptr || --lane->m_answeringLoops > 0 || !std::exchange(lane->m_heldAfterLoops, false)) {
+        return;
+    }
+    // The caller goes on with its answer first (a form's save sends its next statement at once).
+    QMetaObject::invokeMethod(
+        lane,
+        [lane] {
+            if (!lane->m_job && lane->m_runningHeld == 0) {
+                lane->RunHeld();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void TreeListingLane::Hold(Listener* listener, std::function<void()> action) {
     m_held.push_back({listener, nullptr, std::move(action)});
 }
 
 void TreeListingLane::Run(Command command) {
     // A held action that sends a statement of its own (a form's save waiting for its answer)
-    // goes on with it before the actions held after it.
-    if (!m_job && (m_held.empty() || m_runningHeld > 0)) {
+    // goes on with it before the actions held after it, and so does a command its caller waits for.
+    if (!m_job && (m_held.empty() || m_runningHeld > 0 || command.waitedFor)) {
         StartCommand(std::move(command));
         return;
     }
     const QObject* context = command.context;
+    const bool waitedFor = command.waitedFor;
     auto held = std::make_shared<Command>(std::move(command));
-    m_held.push_back({nullptr, context, [this, held, alive = QPointer<QObject>(held->context)] {
-                          // A window that went meanwhile gave no command.
-                          if (!alive.isNull() || held->context == nullptr) {
-                              StartCommand(std::move(*held));
-                          }
-                      }});
+    Held entry{nullptr, context,
+               [this, held, alive = QPointer<QObject>(held->context)] {
+                   // A window that went meanwhile gave no command.
+                   if (!alive.isNull() || held->context == nullptr) {
+                       StartCommand(std::move(*held));
+                   }
+               },
+               waitedFor};
+    // Commands waited for go next, in the order given.
+    const auto place = waitedFor ? std::find_if(m_held.begin(), m_held.end(),
+                                                [](const Held& other) { return !other.waitedFor; })
+                                 : m_held.end();
+    m_held.insert(place, std::move(entry));
 }
 
 void TreeListingLane::StartCommand(Command command) {

@@ -148,8 +148,11 @@ protected:
         return object != nullptr && FromTreeMenu(object, command);
     }
     // A new view of HR typed into the form that New on its folder opens.
-    bool TypeView() {
-        views = Unit("HR", "hr", {"Schemas", "HR", "Views"});
+    bool TypeView(const QString& view = QStringLiteral("emp_names_v")) {
+        // A second form opens on the same login.
+        if (views == nullptr) {
+            views = Unit("HR", "hr", {"Schemas", "HR", "Views"});
+        }
         if (views == nullptr) {
             ADD_FAILURE() << "no Views";
             return false;
@@ -167,7 +170,7 @@ protected:
         auto* name = qobject_cast<QComboBox*>(viewForm->GetForm()->GetDlgItem(AOracleViewDlg::View));
         QTest::keyClicks(name != nullptr ? static_cast<QWidget*>(name->lineEdit())
                                          : viewForm->GetForm()->GetDlgItem(AOracleViewDlg::View),
-                         QStringLiteral("emp_names_v"));
+                         view);
         viewForm->GetQuery()->setFocus();
         QTest::keyClicks(viewForm->GetQuery()->GetArea(),
                          QStringLiteral("SELECT employee_id, last_name FROM employees"));
@@ -372,7 +375,10 @@ TEST_F(OracleHeldStepsTest, EachStepLeavesTheWindowAnsweringEscapeBreaksItAndGiv
                 heartbeat.Restart();
                 return;
             }
-            if (heartbeat.Beats() < 10) {
+            // The window shows that it waits once the work has outlasted its grace.
+            if (heartbeat.Beats() < 10 || waiting == 0 ||
+                !frame->GetStatusBar()->GetPaneText().startsWith(
+                    QStringLiteral("Waiting for the server: "))) {
                 return;
             }
             broken = true;
@@ -436,8 +442,9 @@ TEST_F(OracleHeldStepsTest, ASaveGivenWhileACommandOfItsConnectionRunsWaitsGreyF
     viewForm->GetQuery()->setFocus();
     frame->GetCommandRouter()->Refresh();
     EXPECT_FALSE(Action(CommandId::SaveObject)->isEnabled()) << "not given twice";
-    EXPECT_TRUE(frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
-        << qPrintable(frame->GetStatusBar()->GetPaneText());
+    EXPECT_TRUE(WaitFor([this] {
+        return frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: "));
+    })) << qPrintable(frame->GetStatusBar()->GetPaneText());
     EXPECT_FALSE(StandInReceived("VIEW HR\\.EMP_NAMES_V ", false)) << "the save waits for the drop";
 
     Press(bar->GetTreeCtrl(), Qt::Key_Escape);
@@ -454,6 +461,79 @@ TEST_F(OracleHeldStepsTest, ASaveGivenWhileACommandOfItsConnectionRunsWaitsGreyF
         }
     }
     EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
+}
+
+// Escape breaks the work of the window it is pressed in: pressed in a form while a command of the
+// tree waits for the server, it leaves the command alone; pressed in the tree, it breaks it.
+TEST_F(OracleHeldStepsTest, EscapeInAFormLeavesACommandOfTheTreeAlone) {
+    ASSERT_TRUE(TypeView());
+    ATreeElement* held = Below(views, {"EMP_DETAILS_VIEW"});
+    ASSERT_NE(held, nullptr);
+    Hold("^DROP VIEW", 0);
+    boxes->answer(MessageBox::IdYes);
+    ASSERT_TRUE(FromTreeMenu(held, CommandId::DropObject));
+    ASSERT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", false); }));
+
+    Press(viewForm->GetQuery()->GetArea(), Qt::Key_Escape);
+    Press(viewForm->GetForm(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(StandInReceived("^DROP VIEW", true)) << "Escape in the form broke the tree's drop";
+
+    Press(bar->GetTreeCtrl(), Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", true); })) << "the drop broken";
+    EXPECT_TRUE(WaitFor([this] { return Output().contains(ServerCancel); })) << qPrintable(Output());
+    EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
+}
+
+// A second form's save given while the first form's save waits for the server waits for it, and
+// the first form is done as soon as its statement has answered, not once the second's has too.
+TEST_F(OracleHeldStepsTest, ASecondFormsSaveWaitsForTheFirstAndTheFirstEndsWhenItsStatementAnswers) {
+    ASSERT_TRUE(TypeView(QStringLiteral("emp_a")));
+    AOracleViewDlgFrame* first = viewForm;
+    ASSERT_TRUE(TypeView(QStringLiteral("emp_b")));
+    AOracleViewDlgFrame* second = viewForm;
+    FakeOracle::everySession().onPattern("VIEW HR\\.EMP_A ").holdUntilReleased();
+    Hold("VIEW HR\\.EMP_B ", 0);
+
+    // Looked at from the event loop the first save turns until its statement has answered.
+    enum class Stage { FirstSent, SecondSent, Done };
+    Stage stage = Stage::FirstSent;
+    bool firstDoneBeforeSecond = false;
+    Heartbeat heartbeat;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (stage == Stage::FirstSent && StandInReceived("VIEW HR\\.EMP_A ", false)) {
+            stage = Stage::SecondSent;
+            frame->GetMdiArea()->setActiveSubWindow(second);
+            second->GetQuery()->setFocus();
+            EXPECT_TRUE(Trigger(CommandId::SaveObject));
+            EXPECT_FALSE(second->GetForm()->isEnabled()) << "the second save waits grey";
+            FakeOracle::releaseHeld();
+        } else if (stage == Stage::SecondSent && StandInReceived("VIEW HR\\.EMP_B ", false)) {
+            stage = Stage::Done;
+            firstDoneBeforeSecond = first->GetForm()->IsAlterMode() == 1 && first->GetForm()->isEnabled();
+            EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+            Press(second->GetForm(), Qt::Key_Escape);
+        }
+    });
+    look.start();
+    frame->GetMdiArea()->setActiveSubWindow(first);
+    first->GetQuery()->setFocus();
+    ASSERT_TRUE(Trigger(CommandId::SaveObject));
+    ASSERT_TRUE(WaitFor([&stage] { return stage == Stage::Done; }));
+    look.stop();
+    EXPECT_TRUE(firstDoneBeforeSecond) << "the first form went on only after the second save";
+    EXPECT_TRUE(WaitFor([] { return StandInReceived("VIEW HR\\.EMP_B ", true); }))
+        << "the second save broken";
+    ExpectRead(QStringLiteral(
+                   "SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND object_name = 'EMP_A'"),
+               {QStringLiteral("VIEW")});
+    ExpectRead(QStringLiteral(
+                   "SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND object_name = 'EMP_B'"),
+               {});
+    EXPECT_TRUE(WaitFor([this] { return Output().contains(ServerCancel); })) << qPrintable(Output());
     EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
 }
 
