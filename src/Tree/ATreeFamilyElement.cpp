@@ -451,6 +451,14 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
     }
 }
 
+QWidget* ATreeFamilyElement::ListingWindow() const {
+    return GetTreeCtrl();
+}
+
+QString ATreeFamilyElement::ListingBusyText() const {
+    return GetEntry() != nullptr ? GetEntry()->text(0) : QString();
+}
+
 void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& error) {
     SetAlreadyLoaded(1);
     const bool afterLogin = std::exchange(m_listingAfterLogin, false);

@@ -49,6 +49,8 @@ public:
 
     void ListingBlock(std::deque<TreeFamilyChild>& children) override;
     void ListingEnded(bool ok, bool cancelled, const QString& error) override;
+    QWidget* ListingWindow() const override;
+    QString ListingBusyText() const override;
     bool CommandRuns() const override;
 
     using ATreeElement::Create;

@@ -1,5 +1,6 @@
 #include "Tree/TreeListingLane.h"
 
+#include "Tree/BreakKeys.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/NodeReadBatch.h"
 #include "platform/EscapeKey.h"
@@ -8,8 +9,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPointer>
@@ -44,13 +43,37 @@ std::vector<std::unique_ptr<TreeListingLane>>& closedLanes() {
     return closed;
 }
 
+// The status bar's text while the window waits for the lane's work; empty: none.
+void ShowStatusText(const QString& text) {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (ProgressDisplay* progress = workBar != nullptr ? workBar->GetProgressDisplay() : nullptr) {
+        progress->SetBusyText(text);
+    }
+}
+
 } // namespace
 
 struct TreeListingLane::Job {
+    ~Job() {
+        if (busyTextShown) {
+            ShowStatusText({});
+        }
+    }
+    void ShowBusyText() {
+        if (!busyText.isEmpty() && !std::exchange(busyTextShown, true)) {
+            ShowStatusText(BusyText(busyText));
+        }
+    }
+
     Listener* listener;
     // A command's own listener, which goes with the job.
     std::unique_ptr<Listener> command;
     std::unique_ptr<CatalogSession> session;
+    // A listing's: Escape and Break in its window break it, and the status bar names it once the
+    // grace is over.
+    std::unique_ptr<BreakKeys> keys;
+    QString busyText;
+    bool busyTextShown = false;
     // Once the lane's work has run for the grace.
     std::optional<WaitCursor> waitCursor;
     std::mutex lock;
@@ -114,7 +137,8 @@ class TreeListingLane::CommandListener final : public QObject, public Listener {
 public:
     CommandListener(TreeListingLane& lane, const Command& command)
         : m_lane(lane), m_context(command.context), m_window(command.window),
-          m_busyText(command.busyText.isEmpty() ? QString() : BusyText(command.busyText)) {
+          m_busyText(command.busyText.isEmpty() ? QString() : BusyText(command.busyText)),
+          m_keys(command.window, [this] { CancelIfRunning(); }) {
         QObject* context = command.context;
         qApp->installEventFilter(this);
         if (context != nullptr) {
@@ -127,14 +151,14 @@ public:
     }
     ~CommandListener() override {
         if (m_shown && !m_ended) {
-            ShowText({});
+            ShowStatusText({});
         }
     }
     bool Of(const QObject* context) const { return m_context.data() == context; }
     void ShowBusy() {
         if (!m_shown && !m_busyText.isEmpty()) {
             m_shown = true;
-            ShowText(m_busyText);
+            ShowStatusText(m_busyText);
         }
     }
 
@@ -144,7 +168,7 @@ public:
     void ListingEnded(bool, bool, const QString&) override {
         m_ended = true;
         if (m_shown) {
-            ShowText({});
+            ShowStatusText({});
         }
         if (!m_context.isNull() && *answer) {
             (*answer)();
@@ -153,11 +177,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && Breaks(static_cast<QKeyEvent&>(*event).key()) &&
-            InContextWindow(watched)) {
-            CancelIfRunning();
-            return true;
-        }
         // A window closed while its statement runs takes the statement with it. Its hiding alone
         // does not: the area hides a frame for a moment while it activates another one and hides
         // the view of a minimised frame, and the statement goes on in both.
@@ -168,47 +187,6 @@ protected:
     }
 
 private:
-    static bool Breaks(int key) {
-        return key == Qt::Key_Escape || key == Qt::Key_Pause || key == Qt::Key_Cancel;
-    }
-    bool InContextWindow(QObject* watched) const {
-        const auto* target = qobject_cast<QWidget*>(watched);
-        if (target == nullptr || m_window.isNull()) {
-            return target != nullptr;
-        }
-        if (target->window() != m_window->window()) {
-            return false;
-        }
-        // In the main window each frame of the area is a window of its own: a key pressed in one
-        // breaks nothing that another frame or the tree gave. A command of the whole main window
-        // takes the keys of its frames too, and alone the keys that no frame took (they come up
-        // to the area and the main window around it).
-        const QMdiSubWindow* frame = FrameOf(m_window.data());
-        const QMdiSubWindow* targetFrame = FrameOf(target);
-        if (frame != targetFrame) {
-            return frame == nullptr && m_window->isAncestorOf(targetFrame);
-        }
-        return frame != nullptr || !AroundFrames(target) || m_window.data() == target ||
-               m_window->isAncestorOf(target);
-    }
-    // The widget is the area of frames, sits in it outside any frame, or holds it.
-    static bool AroundFrames(const QWidget* widget) {
-        for (const QWidget* up = widget; up != nullptr && !up->isWindow(); up = up->parentWidget()) {
-            if (qobject_cast<const QMdiArea*>(up) != nullptr) {
-                return true;
-            }
-        }
-        return widget->findChild<const QMdiArea*>() != nullptr;
-    }
-    // The frame of the area the widget sits in; null outside any.
-    static const QMdiSubWindow* FrameOf(const QWidget* widget) {
-        for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
-            if (const auto* frame = qobject_cast<const QMdiSubWindow*>(widget)) {
-                return frame;
-            }
-        }
-        return nullptr;
-    }
     // The widget is the command's window or one it sits in.
     bool Encloses(QObject* watched) const {
         const auto* widget = qobject_cast<QWidget*>(watched);
@@ -236,17 +214,12 @@ private:
             m_lane.Cancel();
         }
     }
-    static void ShowText(const QString& text) {
-        const CWorkBar* workBar = CWorkBar::Instance();
-        if (ProgressDisplay* progress = workBar != nullptr ? workBar->GetProgressDisplay() : nullptr) {
-            progress->SetBusyText(text);
-        }
-    }
 
     TreeListingLane& m_lane;
     QPointer<QObject> m_context;
     QPointer<QWidget> m_window;
     QString m_busyText;
+    BreakKeys m_keys;
     bool m_shown = false;
     bool m_ended = false;
     bool m_closeCheckPosted = false;
@@ -350,9 +323,14 @@ bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> 
     m_job = std::make_unique<Job>();
     m_job->listener = listener;
     m_job->session = std::move(session);
+    if (QWidget* window = listener != nullptr ? listener->ListingWindow() : nullptr) {
+        m_job->keys = std::make_unique<BreakKeys>(window, [this] { Cancel(); });
+        m_job->busyText = listener->ListingBusyText();
+    }
     // Work that follows work already shown as waited for shows so at once.
     if (m_busyShown) {
         m_job->waitCursor.emplace();
+        m_job->ShowBusyText();
     } else if (!m_busyTimer.isActive()) {
         m_busyTimer.start();
     }
@@ -368,6 +346,7 @@ void TreeListingLane::ShowBusy() {
     }
     m_busyShown = true;
     m_job->waitCursor.emplace();
+    m_job->ShowBusyText();
     if (m_job->command) {
         static_cast<CommandListener&>(*m_job->command).ShowBusy();
     }
@@ -689,6 +668,7 @@ void TreeListingLane::DropListener() {
     Cancel();
     m_job->listener = nullptr;
     m_job->command.reset();
+    m_job->keys.reset();
     m_job->waitCursor.reset();
     // The rows already taken go with the listener; those still coming are not put in.
     m_job->taken.clear();

@@ -37,6 +37,11 @@ public:
         // The last block is in (ok), or the listing failed with the server's message, or it was
         // cancelled.
         virtual void ListingEnded(bool ok, bool cancelled, const QString& error) = 0;
+        // The widget whose window takes Escape and Break for the listing, which break it at the
+        // server (null: none), and what the status bar names once the listing has outlasted the
+        // grace (empty: nothing).
+        virtual QWidget* ListingWindow() const { return nullptr; }
+        virtual QString ListingBusyText() const { return {}; }
     };
     // Hands a child over; false when the listing is to stop.
     using Emit = std::function<bool(TreeFamilyChild child)>;

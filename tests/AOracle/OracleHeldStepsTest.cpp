@@ -537,4 +537,40 @@ TEST_F(OracleHeldStepsTest, ASecondFormsSaveWaitsForTheFirstAndTheFirstEndsWhenI
     EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
 }
 
+// A folder's listing the server holds: the status bar names the folder once the listing has
+// outlasted its grace, Escape in another frame leaves it alone, Escape in the tree breaks it at the
+// server, and the folder, listed again, shows its rows.
+TEST_F(OracleHeldStepsTest, AHeldListingShowsThatItWaitsAndEscapeInTheTreeBreaksIt) {
+    ASSERT_TRUE(TypeView());
+    const char* listing = "^SELECT v\\.view_name, +a\\.status FROM +sys\\.all_views";
+    Hold(listing, 2);
+    bar->SelectAndMakeCurrent(views->GetEntry());
+    bar->DeleteChildElements(views, false, false);
+    views->SetAlreadyLoaded(0);
+    views->OnExpanding();
+    ASSERT_TRUE(WaitFor([listing] { return StandInReceived(listing, false); }));
+
+    Heartbeat heartbeat;
+    EXPECT_TRUE(WaitFor([this] {
+        return frame->GetStatusBar()->GetPaneText().startsWith(
+            QStringLiteral("Waiting for the server: Views"));
+    })) << qPrintable(frame->GetStatusBar()->GetPaneText());
+    EXPECT_GT(waiting, 0) << "the wait cursor";
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    grabToPng(frame, QStringLiteral("oracle-held-listing"));
+
+    Press(viewForm->GetQuery()->GetArea(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(StandInReceived(listing, true)) << "Escape in the form broke the tree's listing";
+
+    Press(bar->GetTreeCtrl(), Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([listing] { return StandInReceived(listing, true); })) << "the listing broken";
+    EXPECT_TRUE(WaitFor([this] { return waiting == 0 && Idle(views); }));
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+
+    FakeOracle::everySession().forgetPattern(listing);
+    views->OnExpanding();
+    EXPECT_TRUE(WaitFor([this] { return Idle(views) && Below(views, {"EMP_DETAILS_VIEW"}) != nullptr; }));
+}
+
 } // namespace
