@@ -112,6 +112,27 @@ void AWorkTree::DeleteElementItem(QTreeWidgetItem* item) {
     delete item;
 }
 
+void AWorkTree::DeleteRowOfClosedItem(QTreeWidgetItem* item) {
+    QTreeWidgetItem* parent = item != nullptr ? item->parent() : nullptr;
+    if (parent == nullptr || parent->isExpanded() || item->treeWidget() != this || item->childCount() != 0 ||
+        item->isSelected() || currentItem() == item) {
+        DeleteElementItem(item);
+        return;
+    }
+    ForgetAttributes(item);
+    {
+        // The model keeps its persistent indexes right; the view, not told, keeps its rows.
+        const QSignalBlocker quiet(model());
+        delete item;
+    }
+    // The parent's row learns that it has no child any more and is painted again, its button
+    // too.
+    const QModelIndex index = indexFromItem(parent);
+    dataChanged(index, index);
+    const QRect row = visualRect(index);
+    viewport()->update(QRect(0, row.top(), viewport()->width(), row.height()));
+}
+
 void AWorkTree::ForgetDetachedItems(const QList<QTreeWidgetItem*>& items) {
     for (QTreeWidgetItem* item : items) {
         ForgetAttributes(item);
