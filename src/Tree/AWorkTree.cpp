@@ -2,6 +2,7 @@
 
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTreeLabelDelegate.h"
+#include "Tree/AWorkTreeScrollBar.h"
 #include "Tree/CWorkBar.h"
 #include "platform/ToolStates.h"
 #include "platform/gui/NodeImages.h"
@@ -48,6 +49,12 @@ AWorkTree::AWorkTree(CWorkBar* workBar) : QTreeWidget(workBar), m_workBar(workBa
     setFrameShadow(QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBar(new AWorkTreeScrollBar(this));
+    // A scroll bar set in place of the view's own loses the view's connections to it.
+    connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(verticalScrollbarValueChanged(int)),
+            Qt::UniqueConnection);
+    connect(verticalScrollBar(), SIGNAL(actionTriggered(int)), this, SLOT(verticalScrollbarAction(int)),
+            Qt::UniqueConnection);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setItemDelegate(new AWorkTreeLabelDelegate(this));
     setContextMenuPolicy(Qt::CustomContextMenu);
