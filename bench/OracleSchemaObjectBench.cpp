@@ -1,13 +1,16 @@
 // The Oracle schema objects case of the tree benchmark, against the client stand-in with the big
 // dictionary (the schema KORVANE_BIG of 10,000 tables and the table T_WIDE of 1,000 columns), each
 // fetched row taking a loopback-like round trip. SYSTEM logs on silently; five tables are expanded
-// for the first time, their folders counting at creation, and the "Columns" of T_WIDE are listed
-// five times. The baselines, in the same run: every statement the last expansion sent, and the
-// column listing it sent, each through a plain cursor loop that only fetches (the median of five).
+// for the first time with the counts of children off, then five more with them on (as a new
+// user's preferences have it), their folders counting at creation; and the "Columns" of T_WIDE
+// are listed five times. The baselines, in the same run: every statement the last expansion of
+// each kind sent, and the column listing it sent, each through a plain cursor loop that only
+// fetches (the median of five).
 
 #include "OracleSchemaObjectBench.h"
 
 #include "AOracle/ATreeOracleRoot.h"
+#include "CountingWorkBar.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "OracleTreeBenchSteps.h"
@@ -32,6 +35,37 @@ void Collapse(CWorkBar& bar, ATreeElement* node) {
     node->SetAlreadyLoaded(0);
 }
 
+// Expands the tables T<first> ... of the folder for the first time each, as the user does, and
+// prints the figure against every statement the last expansion sent; false without such a table.
+bool ExpandTables(CWorkBar& bar, ATreeElement* tables, AOracleConnection& connection, int first,
+                  const std::string& what) {
+    std::vector<Sample> expansions;
+    QStringList sent;
+    for (int run = 0; run < Runs; ++run) {
+        ATreeElement* table =
+            ChildNamed(bar, tables, QStringLiteral("T%1").arg(first + run, 5, 10, QChar(u'0')));
+        if (table == nullptr) {
+            std::printf("oracle schema objects: no table T%05d\n", first + run);
+            return false;
+        }
+        bar.SelectAndMakeCurrent(table->GetEntry());
+        const std::vector<std::size_t> before = ExecutedCounts();
+        expansions.push_back(Measure(
+            [&] {
+                table->GetEntry()->setExpanded(true);
+                table->OnExpanding();
+            },
+            [&] { return Idle(table); }));
+        sent = SentSince(before, "");
+    }
+    const double sentBaseline = PlainMedian(connection, sent, 1);
+    std::printf("baseline: the %lld statements of a table's expansion through a plain cursor loop, "
+                "median %.1f ms\n",
+                static_cast<long long>(sent.size()), sentBaseline);
+    Print(what, expansions, sentBaseline, 2, 2);
+    return true;
+}
+
 } // namespace
 
 int RunOracleSchemaObjectCase() {
@@ -40,7 +74,10 @@ int RunOracleSchemaObjectCase() {
                     KORVANE_BIG_ORACLE_DICTIONARY);
         return 1;
     }
-    CWorkBar bar;
+    CountingWorkBar counting;
+    CWorkBar& bar = *counting.bar;
+    QString& checkChild = AppContext::GetPreferences()->GetDialogOptions()[Option::CheckChild];
+    checkChild = QStringLiteral("0");
     ATreeOracleRoot* root = LogOnAsSystem(bar, "oracle schema objects");
     if (root == nullptr) {
         return 1;
@@ -59,31 +96,16 @@ int RunOracleSchemaObjectCase() {
     FakeOracle::rowDelay(RoundTripMicroseconds);
     auto& connection = *static_cast<AOracleConnection*>(root->GetConnection());
 
-    // Five tables expanded for the first time each, as the user does.
-    std::vector<Sample> expansions;
-    QStringList sent;
-    for (int run = 0; run < Runs; ++run) {
-        ATreeElement* table = ChildNamed(bar, node, QStringLiteral("T%1").arg(run + 1, 5, 10, QChar(u'0')));
-        if (table == nullptr) {
-            std::printf("oracle schema objects: no table T%05d\n", run + 1);
-            FakeOracle::rowDelay(0);
-            return 1;
-        }
-        bar.SelectAndMakeCurrent(table->GetEntry());
-        const std::vector<std::size_t> before = ExecutedCounts();
-        expansions.push_back(Measure(
-            [&] {
-                table->GetEntry()->setExpanded(true);
-                table->OnExpanding();
-            },
-            [&] { return Idle(table); }));
-        sent = SentSince(before, "");
+    // Five tables expanded for the first time each, as the user does, without counts and with them.
+    if (!ExpandTables(bar, node, connection, 1, "oracle table expansion")) {
+        FakeOracle::rowDelay(0);
+        return 1;
     }
-    const double sentBaseline = PlainMedian(connection, sent, 1);
-    std::printf("baseline: the %lld statements of a table's expansion through a plain cursor loop, "
-                "median %.1f ms\n",
-                static_cast<long long>(sent.size()), sentBaseline);
-    Print("oracle table expansion", expansions, sentBaseline, 2, 2);
+    checkChild = QStringLiteral("1");
+    if (!ExpandTables(bar, node, connection, 1 + Runs, "oracle table expansion with counts")) {
+        FakeOracle::rowDelay(0);
+        return 1;
+    }
 
     ATreeElement* table = ChildNamed(bar, node, QStringLiteral("T_WIDE"));
     if (table == nullptr) {
@@ -114,6 +136,5 @@ int RunOracleSchemaObjectCase() {
     std::printf("columns of T_WIDE: %d nodes\n", columns->GetEntry()->childCount());
     Print("oracle column listing", listings, listingBaseline, 5, 1);
     FakeOracle::rowDelay(0);
-    bar.DestroyRegisteredElements();
     return 0;
 }

@@ -403,7 +403,7 @@ void ATreeElement::DeleteDummyElement() {
         return;
     }
     if (m_tree != nullptr) {
-        m_tree->DeleteElementItem(m_dummyItem);
+        m_tree->DeleteRowOfClosedItem(m_dummyItem);
     } else {
         delete m_dummyItem;
     }

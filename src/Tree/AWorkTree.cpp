@@ -2,6 +2,7 @@
 
 #include "Tree/ATreeElement.h"
 #include "Tree/AWorkTreeLabelDelegate.h"
+#include "Tree/AWorkTreeScrollBar.h"
 #include "Tree/CWorkBar.h"
 #include "platform/ToolStates.h"
 #include "platform/gui/NodeImages.h"
@@ -48,6 +49,12 @@ AWorkTree::AWorkTree(CWorkBar* workBar) : QTreeWidget(workBar), m_workBar(workBa
     setFrameShadow(QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBar(new AWorkTreeScrollBar(this));
+    // A scroll bar set in place of the view's own loses the view's connections to it.
+    connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(verticalScrollbarValueChanged(int)),
+            Qt::UniqueConnection);
+    connect(verticalScrollBar(), SIGNAL(actionTriggered(int)), this, SLOT(verticalScrollbarAction(int)),
+            Qt::UniqueConnection);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setItemDelegate(new AWorkTreeLabelDelegate(this));
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -110,6 +117,27 @@ void AWorkTree::DeleteElementItem(QTreeWidgetItem* item) {
     }
     ForgetAttributes(item);
     delete item;
+}
+
+void AWorkTree::DeleteRowOfClosedItem(QTreeWidgetItem* item) {
+    QTreeWidgetItem* parent = item != nullptr ? item->parent() : nullptr;
+    if (parent == nullptr || parent->isExpanded() || item->treeWidget() != this || item->childCount() != 0 ||
+        item->isSelected() || currentItem() == item) {
+        DeleteElementItem(item);
+        return;
+    }
+    ForgetAttributes(item);
+    {
+        // The model keeps its persistent indexes right; the view, not told, keeps its rows.
+        const QSignalBlocker quiet(model());
+        delete item;
+    }
+    // The parent's row learns that it has no child any more and is painted again, its button
+    // too.
+    const QModelIndex index = indexFromItem(parent);
+    dataChanged(index, index);
+    const QRect row = visualRect(index);
+    viewport()->update(QRect(0, row.top(), viewport()->width(), row.height()));
 }
 
 void AWorkTree::ForgetDetachedItems(const QList<QTreeWidgetItem*>& items) {

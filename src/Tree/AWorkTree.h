@@ -41,6 +41,11 @@ public:
     void CloseAllBelowTopLevel();
     // Deletes the item with its subtree and forgets their attributes.
     void DeleteElementItem(QTreeWidgetItem* item);
+    // Deletes a childless item below a closed one (the placeholder of an expand button) without
+    // the view laying out every row it shows again, as it does for any row leaving the tree: the
+    // view has none of the closed item's rows, so only that item's row changes (its expand button
+    // goes). Otherwise, or for the current or a selected item, as DeleteElementItem.
+    void DeleteRowOfClosedItem(QTreeWidgetItem* item);
     // The items have left the tree (to be deleted later): their attributes and their subtrees'
     // are forgotten.
     void ForgetDetachedItems(const QList<QTreeWidgetItem*>& items);

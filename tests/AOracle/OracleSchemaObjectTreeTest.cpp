@@ -48,6 +48,14 @@ protected:
         return node;
     }
 
+    // HR's table REGIONS below a new login of SYSTEM, in the main frame shown that high.
+    ATreeElement* RegionsShown(int height) {
+        frame->resize(700, height);
+        frame->show();
+        ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
+        return hr != nullptr ? At(hr, {QStringLiteral("Tables"), QStringLiteral("REGIONS")}) : nullptr;
+    }
+
     // The statements the tree's session of the last schema sent that hold the text.
     QStringList Sent(const char* text) const {
         QStringList sent;
@@ -295,11 +303,7 @@ TEST_F(OracleSchemaObjectTest, ATableShowsItsColumnsInOrderAndItsConstraintsByKi
 // picture (the first one in the row its expand button's placeholder had), the table stays open
 // and the view where it was.
 TEST_F(OracleSchemaObjectTest, ATableOpenedAtTheBottomOfTheTreeShowsItsFoldersBelowItWhereTheViewWas) {
-    frame->resize(700, 300);
-    frame->show();
-    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
-    ASSERT_NE(hr, nullptr);
-    ATreeElement* regions = At(hr, {"Tables", "REGIONS"});
+    ATreeElement* regions = RegionsShown(300);
     ASSERT_NE(regions, nullptr);
     AWorkTree* tree = bar->GetTreeCtrl();
     QTreeWidgetItem* item = regions->GetEntry();
@@ -335,6 +339,57 @@ TEST_F(OracleSchemaObjectTest, ATableOpenedAtTheBottomOfTheTreeShowsItsFoldersBe
     }
     EXPECT_EQ(Labels(regions).mid(0, 2), QStringList({"Columns [2]", "Constraints [2]"}));
     grabToPng(frame.get(), QStringLiteral("oracle-table-opened-at-the-bottom"));
+}
+
+// The folders of an opened table count on the worker: one counted empty loses its expand button
+// as it is drawn, one with children keeps it, and the rows the view shows stay right: the table's
+// folders below it, and an opened folder's children below that.
+TEST_F(OracleSchemaObjectTest, AFolderCountedEmptyBelowAnOpenedTableIsDrawnWithoutAnExpandButton) {
+    ATreeElement* regions = RegionsShown(900);
+    ASSERT_NE(regions, nullptr);
+    Expand(regions);
+    ASSERT_TRUE(Settled(regions->GetConnection()));
+    AWorkTree* tree = bar->GetTreeCtrl();
+    QTreeWidgetItem* item = regions->GetEntry();
+    tree->scrollToItem(item->child(item->childCount() - 1));
+    const QImage view = tree->viewport()->grab().toImage();
+    // The expand button stands in the indentation left of the label: an empty one is all one colour.
+    const auto buttonDrawn = [&](QTreeWidgetItem* folder) {
+        const QRect label = tree->visualItemRect(folder);
+        const QRect button(label.left() - tree->indentation(), label.top(), tree->indentation(),
+                           label.height());
+        const QImage area = view.copy(button);
+        for (int y = 0; y < area.height(); ++y) {
+            for (int x = 0; x < area.width(); ++x) {
+                if (area.pixel(x, y) != area.pixel(0, 0)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    int empty = 0;
+    int counted = 0;
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem* folder = item->child(i);
+        const bool hasChildren = folder->childCount() > 0;
+        (hasChildren ? counted : empty) += 1;
+        EXPECT_EQ(buttonDrawn(folder), hasChildren) << qPrintable(folder->text(0));
+    }
+    ASSERT_GT(empty, 0) << qPrintable(Labels(regions).join(u'\n'));
+    ASSERT_GT(counted, 0) << qPrintable(Labels(regions).join(u'\n'));
+    ATreeElement* columns = Child(regions, QStringLiteral("Columns"));
+    ASSERT_NE(columns, nullptr);
+    Expand(columns);
+    QStringList below;
+    QTreeWidgetItem* row = tree->itemBelow(columns->GetEntry());
+    for (int i = 0; i < columns->GetEntry()->childCount() && row != nullptr;
+         ++i, row = tree->itemBelow(row)) {
+        below << row->text(0);
+    }
+    EXPECT_EQ(below, Labels(columns));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row, item->child(1)) << "the folder after Columns follows its columns";
 }
 
 TEST_F(OracleSchemaObjectTest, AColumnOfAnObjectTypeNamesItsTypeWithItsOwner) {
