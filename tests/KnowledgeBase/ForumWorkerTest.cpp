@@ -53,6 +53,7 @@ protected:
         RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane\\HiddenDialogs"),
                        QStringLiteral("Dialog_1118"), QStringLiteral("hidden"));
         SqlWindowFixture::SetUp();
+        started = true;
         guard.emplace();
         // The guards nest, as the application's override cursors do.
         WaitCursor::setHandler([this](bool on) { waiting += on ? 1 : -1; });
@@ -61,6 +62,9 @@ protected:
         ASSERT_TRUE(locker && admin);
     }
     void TearDown() override {
+        // A run skipped for want of the server made no window.
+        if (!started)
+            return;
         if (locker)
             ForumFixture::run(*locker, QStringLiteral("UNLOCK TABLES"));
         WaitCursor::setHandler(nullptr);
@@ -121,6 +125,7 @@ protected:
     // Made once the application is there: its timer needs the application's thread.
     std::optional<UnansweredDialogGuard> guard;
     int waiting = 0;
+    bool started = false;
     std::optional<Heartbeat> heartbeat;
 };
 
