@@ -1,0 +1,104 @@
+#include "DictionaryTest.h"
+
+namespace {
+
+// DML on the rows the stand-in holds changes them in the session's transaction, as on a server:
+// counted when it runs, seen by its own session at once and by others only after COMMIT.
+class OracleRowChangesTest : public DictionaryTest {
+protected:
+    OracleRowChangesTest() : hr(logOnAs("HR", "hr")), other(logOnAs("HR", "hr")) {
+        EXPECT_EQ(run(hr.get(),
+                      "CREATE TABLE HR.PLAN_TABLE (statement_id VARCHAR2(30), operation VARCHAR2(30), "
+                      "options VARCHAR2(30), object_name VARCHAR2(30), id NUMBER, parent_id NUMBER)")
+                      .code,
+                  0);
+    }
+
+    Rows rowsOf(AOracleConnection* connection) {
+        return run(connection, "SELECT statement_id, id FROM HR.PLAN_TABLE ORDER BY statement_id, id").rows;
+    }
+
+    std::unique_ptr<AOracleConnection> hr, other;
+};
+
+TEST_F(OracleRowChangesTest, ASessionsChangesAreItsOwnUntilCommitAndGoWithRollback) {
+    struct Step {
+        AOracleConnection* session;
+        std::string statement;
+        unsigned rowsProcessed;
+        Rows ownView;   // what the sending session reads after it
+        Rows otherView; // what the other session reads
+    };
+    const Rows none;
+    const Rows two = {{"A", "1"}, {"A", "2"}};
+    const Rows three = {{"A", "1"}, {"A", "2"}, {"B", "1"}};
+    const Rows renamed = {{"A", "1"}, {"C", "1"}, {"C", "2"}};
+    const Step steps[] = {
+        {hr.get(), "INSERT INTO HR.PLAN_TABLE (statement_id, id) VALUES ('A', 1)", 1, {{"A", "1"}}, none},
+        {hr.get(), "INSERT INTO plan_table (statement_id, id) SELECT statement_id, id + 1 FROM plan_table", 1,
+         two, none},
+        {hr.get(), "COMMIT", 0, two, two},
+        {hr.get(), "INSERT INTO HR.PLAN_TABLE (statement_id, id) VALUES ('B', 1)", 1, three, two},
+        {hr.get(), "ROLLBACK", 0, two, two},
+        // The other session's change stays apart from the first's until each commits.
+        {other.get(),
+         "UPDATE HR.PLAN_TABLE SET statement_id = 'C' WHERE id = 2",
+         1,
+         {{"A", "1"}, {"C", "2"}},
+         two},
+        {hr.get(), "DELETE FROM HR.PLAN_TABLE WHERE statement_id = 'Z'", 0, two, {{"A", "1"}, {"C", "2"}}},
+        {other.get(), "SAVEPOINT before_insert", 0, {{"A", "1"}, {"C", "2"}}, two},
+        {other.get(), "INSERT INTO HR.PLAN_TABLE (statement_id, id) VALUES ('C', 1)", 1, renamed, two},
+        {other.get(), "ROLLBACK TO SAVEPOINT before_insert", 0, {{"A", "1"}, {"C", "2"}}, two},
+        {other.get(), "INSERT INTO HR.PLAN_TABLE (statement_id, id) VALUES ('C', 1)", 1, renamed, two},
+        {other.get(), "COMMIT WORK", 0, renamed, renamed},
+        // DDL commits the session's open changes first.
+        {hr.get(), "DELETE HR.PLAN_TABLE WHERE statement_id = 'C'", 2, {{"A", "1"}}, renamed},
+        {hr.get(), "CREATE SEQUENCE HR.KT_CHANGES_SEQ", 0, {{"A", "1"}}, {{"A", "1"}}},
+    };
+    for (const Step& step : steps) {
+        AOracleConnection* otherSession = step.session == hr.get() ? other.get() : hr.get();
+        const Result sent = run(step.session, step.statement);
+        EXPECT_EQ(sent.code, 0) << step.statement << ": " << sent.error;
+        EXPECT_EQ(sent.rowsProcessed, step.rowsProcessed) << step.statement;
+        EXPECT_EQ(rowsOf(step.session), step.ownView) << step.statement;
+        EXPECT_EQ(rowsOf(otherSession), step.otherView) << step.statement;
+    }
+}
+
+TEST_F(OracleRowChangesTest, ALogoffWithoutCommitLosesTheChanges) {
+    ASSERT_EQ(run(other.get(), "INSERT INTO HR.PLAN_TABLE (statement_id, id) VALUES ('A', 1)").code, 0);
+    other.reset();
+    EXPECT_EQ(rowsOf(hr.get()), Rows());
+    auto again = logOnAs("HR", "hr");
+    EXPECT_EQ(rowsOf(again.get()), Rows());
+}
+
+TEST_F(OracleRowChangesTest, DmlTheStandInCannotAnswerIsRefusedWithTheServersCode) {
+    auto oe = logOnAs("OE", "oe");
+    const struct {
+        AOracleConnection* session;
+        std::string statement;
+        int code;
+    } cases[] = {
+        {hr.get(), "UPDATE HR.NO_SUCH_TABLE SET a = 1", 942},
+        {hr.get(), "INSERT INTO no_such_table VALUES (1)", 942},
+        {hr.get(), "DELETE FROM OE.NO_SUCH_TABLE", 942},
+        // Another user's table the session has no grant on is not there for it.
+        {oe.get(), "DELETE FROM HR.PLAN_TABLE", 942},
+        {hr.get(), "UPDATE HR.PLAN_TABLE SET no_such_column = 1", 904},
+        {hr.get(), "ROLLBACK TO SAVEPOINT never_set", 1086},
+        // Objects the stand-in knows but holds no rows for: no answer it could give from its state.
+        {hr.get(), "UPDATE HR.EMP_DETAILS_VIEW SET salary = salary * 2", 3001},
+        {hr.get(),
+         "MERGE INTO HR.PLAN_TABLE p USING dual ON (1 = 0) WHEN NOT MATCHED THEN INSERT (id) VALUES (1)",
+         3001},
+    };
+    for (const auto& c : cases) {
+        const Result sent = run(c.session, c.statement);
+        EXPECT_EQ(sent.code, c.code) << c.statement << ": " << sent.error;
+    }
+    EXPECT_EQ(rowsOf(hr.get()), Rows());
+}
+
+} // namespace
