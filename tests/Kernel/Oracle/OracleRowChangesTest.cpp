@@ -101,4 +101,53 @@ TEST_F(OracleRowChangesTest, DmlTheStandInCannotAnswerIsRefusedWithTheServersCod
     EXPECT_EQ(rowsOf(hr.get()), Rows());
 }
 
+// The sample rows of HR's tables the stand-in holds: an update of them is counted, stays the
+// session's own until COMMIT, and their constraints refuse under their names as on a server.
+TEST_F(OracleRowChangesTest, TheSampleTablesRowsChangeAndKeepTheirConstraints) {
+    const std::string salaries =
+        "SELECT employee_id, salary FROM hr.employees WHERE department_id = 60 ORDER BY 1";
+    const Rows before = {{"103", "9000"}, {"104", "6000"}};
+    const Rows after = {{"103", "9900"}, {"104", "6600"}};
+    const Result raised = run(hr.get(), "UPDATE employees SET salary = salary * 1.1 WHERE department_id = :1",
+                              {QStringLiteral("60")});
+    ASSERT_EQ(raised.code, 0) << raised.error;
+    EXPECT_EQ(raised.rowsProcessed, 2u);
+    EXPECT_EQ(run(hr.get(), salaries).rows, after);
+    EXPECT_EQ(run(other.get(), salaries).rows, before);
+    ASSERT_EQ(run(hr.get(), "COMMIT").code, 0);
+    EXPECT_EQ(run(other.get(), salaries).rows, after);
+    EXPECT_EQ(run(hr.get(), salaries).rows, after);
+
+    const struct {
+        std::string statement;
+        int code;
+        std::string text;
+    } refusals[] = {
+        {"UPDATE hr.employees SET email = 'SKING' WHERE employee_id = 101", 1,
+         "ORA-00001: unique constraint (HR.EMP_EMAIL_UK) violated"},
+        {"INSERT INTO hr.jobs (job_id, job_title) VALUES ('AD_VP', 'Again')", 1,
+         "ORA-00001: unique constraint (HR.JOB_ID_PK) violated"},
+        {"UPDATE hr.employees SET salary = 0 WHERE employee_id = 100", 2290,
+         "ORA-02290: check constraint (HR.EMP_SALARY_MIN) violated"},
+        {"UPDATE hr.employees SET last_name = '' WHERE employee_id = 100", 1407,
+         "ORA-01407: cannot update (\"HR\".\"EMPLOYEES\".\"LAST_NAME\") to NULL"},
+        {"INSERT INTO hr.departments (department_id) VALUES (70)", 1400,
+         "ORA-01400: cannot insert NULL into (\"HR\".\"DEPARTMENTS\".\"DEPARTMENT_NAME\")"},
+        {"UPDATE hr.employees SET no_such_column = 1", 904,
+         "ORA-00904: \"NO_SUCH_COLUMN\": invalid identifier"},
+    };
+    for (const auto& c : refusals) {
+        const Result sent = run(hr.get(), c.statement);
+        EXPECT_EQ(sent.code, c.code) << c.statement;
+        EXPECT_NE(sent.error.find(c.text), std::string::npos) << c.statement << ": " << sent.error;
+    }
+    ASSERT_EQ(run(hr.get(), "COMMIT").code, 0);
+    EXPECT_EQ(run(other.get(), "SELECT COUNT(*) FROM hr.jobs").rows, (Rows{{"3"}}))
+        << "nothing refused was kept";
+    EXPECT_EQ(
+        run(other.get(), "SELECT email, salary FROM hr.employees WHERE employee_id IN (100, 101) ORDER BY 1")
+            .rows,
+        (Rows{{"NKOCHHAR", "17000"}, {"SKING", "24000"}}));
+}
+
 } // namespace
