@@ -16,6 +16,7 @@
 #include "support/Screens.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 
@@ -507,18 +508,26 @@ INSTANTIATE_TEST_SUITE_P(Oracle, OracleCloseQuestionTest, ::testing::Values(Grid
 // Oracle on the stand-in's dictionary, whose HR tables hold rows: the window's UPDATE changes a
 // row in the window's own session, and another session sees it only once the window's Commit
 // wrote it; after Rollback it sees the row as it was.
-class OracleHeldRowsTransactionTest : public BrowseTransactionTest {};
+class OracleHeldRowsTransactionTest : public BrowseTransactionTest {
+protected:
+    void SetUp() override {
+        BrowseTransactionTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+        // The tester's user, its account opened, may read and change HR's jobs.
+        std::string error;
+        ASSERT_TRUE(FakeOracle::dictionaryStatement(
+            "UPDATE sys.dba_users SET account_status = 'OPEN' WHERE username = 'SCOTT';"
+            "INSERT INTO sys.dba_tab_privs (grantee, owner, table_name, grantor, privilege, type) VALUES "
+            "('SCOTT', 'HR', 'JOBS', 'HR', 'SELECT', 'TABLE'), ('SCOTT', 'HR', 'JOBS', 'HR', 'UPDATE', "
+            "'TABLE')",
+            &error))
+            << error;
+    }
+};
 
 TEST_P(OracleHeldRowsTransactionTest, CommitWritesTheWindowsUpdateForAnotherSessionAndRollbackTakesItBack) {
-    ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
-    // The tester's user, its account opened, may read and change HR's jobs.
-    std::string error;
-    ASSERT_TRUE(FakeOracle::dictionaryStatement(
-        "UPDATE sys.dba_users SET account_status = 'OPEN' WHERE username = 'SCOTT';"
-        "INSERT INTO sys.dba_tab_privs (grantee, owner, table_name, grantor, privilege, type) VALUES "
-        "('SCOTT', 'HR', 'JOBS', 'HR', 'SELECT', 'TABLE'), ('SCOTT', 'HR', 'JOBS', 'HR', 'UPDATE', 'TABLE')",
-        &error))
-        << error;
     const QString maximum = QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'");
     struct Round {
         int command;
@@ -538,6 +547,36 @@ TEST_P(OracleHeldRowsTransactionTest, CommitWritesTheWindowsUpdateForAnotherSess
         EXPECT_EQ(askAnotherSession(maximum), QString::fromLatin1(round.seenAfter)) << qPrintable(ended);
     }
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// A cell edited in the result grid is written by its row id in the window's session; Commit
+// makes the row another session reads.
+TEST_P(OracleHeldRowsTransactionTest, AnEditedCellIsReadByAnotherSessionAfterCommit) {
+    const int gridSession = FakeOracle::sessionCount() - 1;
+    run(QStringLiteral("SELECT job_id, job_title FROM hr.jobs ORDER BY job_id"));
+    ABrowseGridCtrl* cells = grid->GetGrid();
+    ASSERT_TRUE(eventually([cells] { return cells->GetRowCount() > 3; })) << qPrintable(output());
+    ASSERT_TRUE(cells->IsEditable()) << qPrintable(output());
+    ASSERT_EQ(cells->GetItemText(3, 2), QStringLiteral("Programmer"));
+    const QModelIndex cell = cells->Model()->index(2, 2);
+    cells->setCurrentIndex(cell);
+    static_cast<QAbstractItemView*>(cells)->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Developer"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(eventually([cells] { return cells->GetEditFlag() == 0; }));
+    const QString title = QStringLiteral("SELECT job_title FROM hr.jobs WHERE job_id = 'IT_PROG'");
+    ASSERT_TRUE(eventually([&] { return output().contains(QStringLiteral("Developer")); }))
+        << qPrintable(output());
+    const std::vector<std::string> sent = FakeOracle::executed(gridSession);
+    EXPECT_NE(
+        std::find(sent.begin(), sent.end(), R"(UPDATE "HR"."JOBS" SET "JOB_TITLE" = :1 WHERE ROWID = :2)"),
+        sent.end());
+    EXPECT_EQ(askAnotherSession(title), QStringLiteral("Programmer")) << qPrintable(output());
+    const QString ended = runCommand(C::Commit);
+    EXPECT_TRUE(ended.contains(Strings::load(StringId::OracleCommitted))) << qPrintable(ended);
+    EXPECT_EQ(askAnotherSession(title), QStringLiteral("Developer")) << qPrintable(output());
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, OracleHeldRowsTransactionTest, ::testing::Values(GridSystems::systems[5]),
