@@ -150,4 +150,21 @@ TEST_F(OracleRowChangesTest, TheSampleTablesRowsChangeAndKeepTheirConstraints) {
         (Rows{{"NKOCHHAR", "17000"}, {"SKING", "24000"}}));
 }
 
+// The stand-in takes no row locks: two sessions may each add the same key. The first COMMIT
+// writes its row; the second finds the key taken and its transaction is rolled back whole, so the
+// table never holds a broken key.
+TEST_F(OracleRowChangesTest, ACommitThatAnotherSessionsCommitBrokeIsRolledBackWhole) {
+    const std::string count = "SELECT COUNT(*) FROM hr.jobs WHERE job_id = 'KT_JOB'";
+    ASSERT_EQ(run(hr.get(), "INSERT INTO hr.jobs (job_id, job_title) VALUES ('KT_JOB', 'First')").code, 0);
+    ASSERT_EQ(run(other.get(), "UPDATE hr.jobs SET max_salary = 1 WHERE job_id = 'AD_VP'").code, 0);
+    ASSERT_EQ(run(other.get(), "INSERT INTO hr.jobs (job_id, job_title) VALUES ('KT_JOB', 'Second')").code,
+              0);
+    ASSERT_EQ(run(hr.get(), "COMMIT").code, 0);
+    EXPECT_EQ(run(other.get(), "COMMIT").code, 2091);
+    EXPECT_EQ(run(hr.get(), "SELECT job_title FROM hr.jobs WHERE job_id = 'KT_JOB'").rows, (Rows{{"First"}}));
+    EXPECT_EQ(run(hr.get(), "SELECT max_salary FROM hr.jobs WHERE job_id = 'AD_VP'").rows, (Rows{{"30000"}}))
+        << "the rolled back transaction's other change went too";
+    EXPECT_EQ(run(other.get(), count).rows, (Rows{{"1"}}));
+}
+
 } // namespace
