@@ -167,4 +167,39 @@ TEST_F(OracleRowChangesTest, ACommitThatAnotherSessionsCommitBrokeIsRolledBackWh
     EXPECT_EQ(run(other.get(), count).rows, (Rows{{"1"}}));
 }
 
+// The result grid's insert: a block whose INSERT returns the new row's id, by which the row is
+// read and changed again in the session, and which another session reads after COMMIT.
+TEST_F(OracleRowChangesTest, AnInsertBlockReturnsTheRowIdOfItsRowInTheSessionsTransaction) {
+    const auto insert = [](AOracleConnection* connection, const QString& id) {
+        QString sql = QStringLiteral("BEGIN INSERT INTO \"HR\".\"JOBS\" (\"JOB_ID\", \"JOB_TITLE\", "
+                                     "\"MIN_SALARY\") VALUES (:1, :2, 100) RETURNING rowid INTO :3;END;");
+        QString job = id;
+        QString title = QStringLiteral("Tester");
+        QString rowid(64, QLatin1Char(' '));
+        AOracleCursor cursor;
+        cursor.Instantiate(connection, &sql, 0);
+        cursor.bindPlaceHolder(connection, &job);
+        cursor.bindPlaceHolder(connection, &title);
+        cursor.bindOutput(&rowid);
+        const int code = cursor.execute();
+        if (code != 0)
+            ADD_FAILURE() << qPrintable(*cursor.GetErrorText());
+        cursor.close();
+        return code == 0 ? rowid.trimmed() : QString();
+    };
+    const QString rowid = insert(hr.get(), QStringLiteral("KT_ONE"));
+    ASSERT_FALSE(rowid.isEmpty());
+    const QString otherRowid = insert(other.get(), QStringLiteral("KT_TWO"));
+    EXPECT_NE(otherRowid, rowid) << "two sessions' new rows never share a row id";
+    const std::string byRowid = "SELECT job_id, job_title FROM hr.jobs WHERE ROWID = :1";
+    EXPECT_EQ(run(hr.get(), byRowid, {rowid}).rows, (Rows{{"KT_ONE", "Tester"}}));
+    EXPECT_EQ(run(other.get(), byRowid, {rowid}).rows, Rows());
+    const Result renamed = run(hr.get(), "UPDATE hr.jobs SET job_title = 'Lead' WHERE ROWID = :1", {rowid});
+    EXPECT_EQ(renamed.rowsProcessed, 1u) << renamed.error;
+    ASSERT_EQ(run(hr.get(), "COMMIT").code, 0);
+    ASSERT_EQ(run(other.get(), "COMMIT").code, 0);
+    EXPECT_EQ(run(other.get(), byRowid, {rowid}).rows, (Rows{{"KT_ONE", "Lead"}}));
+    EXPECT_EQ(run(hr.get(), byRowid, {otherRowid}).rows, (Rows{{"KT_TWO", "Tester"}}));
+}
+
 } // namespace
