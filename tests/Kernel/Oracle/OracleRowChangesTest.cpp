@@ -150,6 +150,21 @@ TEST_F(OracleRowChangesTest, TheSampleTablesRowsChangeAndKeepTheirConstraints) {
         (Rows{{"NKOCHHAR", "17000"}, {"SKING", "24000"}}));
 }
 
+// An unqualified name is the session's own table, though another schema holds one of the name.
+TEST_F(OracleRowChangesTest, AnUnqualifiedTargetIsTheSessionsOwnTable) {
+    auto system = logOnAs("SYSTEM", "manager");
+    ASSERT_EQ(run(system.get(),
+                  "CREATE TABLE plan_table (statement_id VARCHAR2(30), operation VARCHAR2(30), "
+                  "options VARCHAR2(30), object_name VARCHAR2(30), id NUMBER, parent_id NUMBER)")
+                  .code,
+              0);
+    for (const char* statement : {"INSERT INTO plan_table (statement_id, id) VALUES ('S', 1)",
+                                  "UPDATE plan_table SET id = 2", "DELETE plan_table WHERE id = 3", "COMMIT"})
+        EXPECT_EQ(run(system.get(), statement).code, 0) << statement;
+    EXPECT_EQ(run(system.get(), "SELECT statement_id, id FROM SYSTEM.PLAN_TABLE").rows, (Rows{{"S", "2"}}));
+    EXPECT_EQ(rowsOf(hr.get()), Rows()) << "HR's table of the name is untouched";
+}
+
 // The stand-in takes no row locks: two sessions may each add the same key. The first COMMIT
 // writes its row; the second finds the key taken and its transaction is rolled back whole, so the
 // table never holds a broken key.
