@@ -7,6 +7,7 @@
 #include "Kernel/Interbase/AInterbaseCursor.h"
 #include "Kernel/MSSQL/AMSSQLCursor.h"
 #include "Kernel/MySql/AMySqlCursor.h"
+#include "Kernel/Oracle/AOracleCursor.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Kernel/Velocis/AVelocisCursor.h"
 #include "Shell/CKorvaneApp.h"
@@ -15,6 +16,7 @@
 #include "support/Screens.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 
@@ -120,6 +122,9 @@ protected:
             break;
         case DbType::Velocis:
             rows = runStatement<AVelocisCursor>(session, statement, columns).rows;
+            break;
+        case DbType::Oracle:
+            rows = runStatement<AOracleCursor>(session, statement, columns).rows;
             break;
         case DbType::MSSQL: {
             auto* server = static_cast<AMSSQLConnection*>(session);
@@ -500,6 +505,83 @@ TEST_P(OracleCloseQuestionTest, AnUpdateCountsItsRowsAndClosingCommitsThemOnYes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, OracleCloseQuestionTest, ::testing::Values(GridSystems::systems[5]),
+                         GridSystems::nameOf);
+
+// Oracle on the stand-in's dictionary, whose HR tables hold rows: the window's UPDATE changes a
+// row in the window's own session, and another session sees it only once the window's Commit
+// wrote it; after Rollback it sees the row as it was.
+class OracleHeldRowsTransactionTest : public BrowseTransactionTest {
+protected:
+    void SetUp() override {
+        BrowseTransactionTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+        // The tester's user, its account opened, may read and change HR's jobs.
+        std::string error;
+        ASSERT_TRUE(FakeOracle::dictionaryStatement(
+            "UPDATE sys.dba_users SET account_status = 'OPEN' WHERE username = 'SCOTT';"
+            "INSERT INTO sys.dba_tab_privs (grantee, owner, table_name, grantor, privilege, type) VALUES "
+            "('SCOTT', 'HR', 'JOBS', 'HR', 'SELECT', 'TABLE'), ('SCOTT', 'HR', 'JOBS', 'HR', 'UPDATE', "
+            "'TABLE')",
+            &error))
+            << error;
+    }
+};
+
+TEST_P(OracleHeldRowsTransactionTest, CommitWritesTheWindowsUpdateForAnotherSessionAndRollbackTakesItBack) {
+    const QString maximum = QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'");
+    struct Round {
+        int command;
+        int line;
+        const char* seenAfter;
+    } const rounds[] = {{C::Rollback, StringId::OracleRolledBack, "10000"},
+                        {C::Commit, StringId::OracleCommitted, "12000"}};
+    for (const Round& round : rounds) {
+        const QString written =
+            run(QStringLiteral("UPDATE hr.jobs SET max_salary = 12000 WHERE job_id = 'IT_PROG'"));
+        EXPECT_TRUE(
+            written.contains(Strings::fill(Strings::load(GridStringId::RowsChanged), {QStringLiteral("1")})))
+            << qPrintable(written);
+        EXPECT_EQ(askAnotherSession(maximum), QStringLiteral("10000")) << "the change is the window's own";
+        const QString ended = runCommand(round.command);
+        EXPECT_TRUE(ended.contains(Strings::load(round.line))) << qPrintable(ended);
+        EXPECT_EQ(askAnotherSession(maximum), QString::fromLatin1(round.seenAfter)) << qPrintable(ended);
+    }
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// A cell edited in the result grid is written by its row id in the window's session; Commit
+// makes the row another session reads.
+TEST_P(OracleHeldRowsTransactionTest, AnEditedCellIsReadByAnotherSessionAfterCommit) {
+    const int gridSession = FakeOracle::sessionCount() - 1;
+    run(QStringLiteral("SELECT job_id, job_title FROM hr.jobs ORDER BY job_id"));
+    ABrowseGridCtrl* cells = grid->GetGrid();
+    ASSERT_TRUE(eventually([cells] { return cells->GetRowCount() > 3; })) << qPrintable(output());
+    ASSERT_TRUE(cells->IsEditable()) << qPrintable(output());
+    ASSERT_EQ(cells->GetItemText(3, 2), QStringLiteral("Programmer"));
+    const QModelIndex cell = cells->Model()->index(2, 2);
+    cells->setCurrentIndex(cell);
+    static_cast<QAbstractItemView*>(cells)->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Developer"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(eventually([cells] { return cells->GetEditFlag() == 0; }));
+    const QString title = QStringLiteral("SELECT job_title FROM hr.jobs WHERE job_id = 'IT_PROG'");
+    ASSERT_TRUE(eventually([&] { return output().contains(QStringLiteral("Developer")); }))
+        << qPrintable(output());
+    const std::vector<std::string> sent = FakeOracle::executed(gridSession);
+    EXPECT_NE(
+        std::find(sent.begin(), sent.end(), R"(UPDATE "HR"."JOBS" SET "JOB_TITLE" = :1 WHERE ROWID = :2)"),
+        sent.end());
+    EXPECT_EQ(askAnotherSession(title), QStringLiteral("Programmer")) << qPrintable(output());
+    const QString ended = runCommand(C::Commit);
+    EXPECT_TRUE(ended.contains(Strings::load(StringId::OracleCommitted))) << qPrintable(ended);
+    EXPECT_EQ(askAnotherSession(title), QStringLiteral("Developer")) << qPrintable(output());
+}
+
+INSTANTIATE_TEST_SUITE_P(Oracle, OracleHeldRowsTransactionTest, ::testing::Values(GridSystems::systems[5]),
                          GridSystems::nameOf);
 
 } // namespace

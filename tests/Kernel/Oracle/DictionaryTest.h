@@ -10,6 +10,7 @@ struct Result {
     int code = 0;
     std::string error;
     Rows rows;
+    unsigned rowsProcessed = 0;
 };
 
 // The program's statements against the stand-in's dictionary, through the real call layer.
@@ -44,6 +45,7 @@ protected:
             cursor.close();
             return result;
         }
+        result.rowsProcessed = cursor.GetRowsProcessed();
         while (cursor.fetch() != 1403) {
             std::vector<std::string> row;
             for (const QString& buffer : buffers)

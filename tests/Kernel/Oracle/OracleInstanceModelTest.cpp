@@ -322,6 +322,9 @@ TEST_F(OracleInstanceModelTest, APlanTableIsARealTableAndExplainPlanWritesTheQue
               (Rows{{"0"}}));
     // The statement's rows change as DML changes them, and DROP TABLE takes the table.
     ASSERT_EQ(run(hr.get(), "UPDATE HR.PLAN_TABLE SET remarks = 'kept' WHERE statement_id = 'P'").code, 0);
+    EXPECT_EQ(run(second.get(), "SELECT DISTINCT remarks FROM HR.PLAN_TABLE").rows, Rows())
+        << "neither the plan nor the change committed";
+    ASSERT_EQ(run(hr.get(), "COMMIT").code, 0);
     EXPECT_EQ(run(second.get(), "SELECT DISTINCT remarks FROM HR.PLAN_TABLE").rows, (Rows{{"kept"}}));
     ASSERT_EQ(run(hr.get(), "DROP TABLE HR.PLAN_TABLE").code, 0);
     EXPECT_EQ(run(hr.get(), PlanRows).code, 942);

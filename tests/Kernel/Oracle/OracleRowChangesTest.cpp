@@ -1,0 +1,220 @@
+#include "DictionaryTest.h"
+
+namespace {
+
+// DML on the rows the stand-in holds changes them in the session's transaction, as on a server:
+// counted when it runs, seen by its own session at once and by others only after COMMIT.
+class OracleRowChangesTest : public DictionaryTest {
+protected:
+    OracleRowChangesTest() : hr(logOnAs("HR", "hr")), other(logOnAs("HR", "hr")) {
+        EXPECT_EQ(run(hr.get(),
+                      "CREATE TABLE HR.PLAN_TABLE (statement_id VARCHAR2(30), operation VARCHAR2(30), "
+                      "options VARCHAR2(30), object_name VARCHAR2(30), id NUMBER, parent_id NUMBER)")
+                      .code,
+                  0);
+    }
+
+    Rows rowsOf(AOracleConnection* connection) {
+        return run(connection, "SELECT statement_id, id FROM HR.PLAN_TABLE ORDER BY statement_id, id").rows;
+    }
+
+    std::unique_ptr<AOracleConnection> hr, other;
+};
+
+TEST_F(OracleRowChangesTest, ASessionsChangesAreItsOwnUntilCommitAndGoWithRollback) {
+    struct Step {
+        AOracleConnection* session;
+        std::string statement;
+        unsigned rowsProcessed;
+        Rows ownView;   // what the sending session reads after it
+        Rows otherView; // what the other session reads
+    };
+    const Rows none;
+    const Rows two = {{"A", "1"}, {"A", "2"}};
+    const Rows three = {{"A", "1"}, {"A", "2"}, {"B", "1"}};
+    const Rows renamed = {{"A", "1"}, {"C", "1"}, {"C", "2"}};
+    const Step steps[] = {
+        {hr.get(), "INSERT INTO HR.PLAN_TABLE (statement_id, id) VALUES ('A', 1)", 1, {{"A", "1"}}, none},
+        {hr.get(), "INSERT INTO plan_table (statement_id, id) SELECT statement_id, id + 1 FROM plan_table", 1,
+         two, none},
+        {hr.get(), "COMMIT", 0, two, two},
+        {hr.get(), "INSERT INTO HR.PLAN_TABLE (statement_id, id) VALUES ('B', 1)", 1, three, two},
+        {hr.get(), "ROLLBACK", 0, two, two},
+        // The other session's change stays apart from the first's until each commits.
+        {other.get(),
+         "UPDATE HR.PLAN_TABLE SET statement_id = 'C' WHERE id = 2",
+         1,
+         {{"A", "1"}, {"C", "2"}},
+         two},
+        {hr.get(), "DELETE FROM HR.PLAN_TABLE WHERE statement_id = 'Z'", 0, two, {{"A", "1"}, {"C", "2"}}},
+        {other.get(), "SAVEPOINT before_insert", 0, {{"A", "1"}, {"C", "2"}}, two},
+        {other.get(), "INSERT INTO HR.PLAN_TABLE (statement_id, id) VALUES ('C', 1)", 1, renamed, two},
+        {other.get(), "ROLLBACK TO SAVEPOINT before_insert", 0, {{"A", "1"}, {"C", "2"}}, two},
+        {other.get(), "INSERT INTO HR.PLAN_TABLE (statement_id, id) VALUES ('C', 1)", 1, renamed, two},
+        {other.get(), "COMMIT WORK", 0, renamed, renamed},
+        // DDL commits the session's open changes first.
+        {hr.get(), "DELETE HR.PLAN_TABLE WHERE statement_id = 'C'", 2, {{"A", "1"}}, renamed},
+        {hr.get(), "CREATE SEQUENCE HR.KT_CHANGES_SEQ", 0, {{"A", "1"}}, {{"A", "1"}}},
+    };
+    for (const Step& step : steps) {
+        AOracleConnection* otherSession = step.session == hr.get() ? other.get() : hr.get();
+        const Result sent = run(step.session, step.statement);
+        EXPECT_EQ(sent.code, 0) << step.statement << ": " << sent.error;
+        EXPECT_EQ(sent.rowsProcessed, step.rowsProcessed) << step.statement;
+        EXPECT_EQ(rowsOf(step.session), step.ownView) << step.statement;
+        EXPECT_EQ(rowsOf(otherSession), step.otherView) << step.statement;
+    }
+}
+
+TEST_F(OracleRowChangesTest, ALogoffWithoutCommitLosesTheChanges) {
+    ASSERT_EQ(run(other.get(), "INSERT INTO HR.PLAN_TABLE (statement_id, id) VALUES ('A', 1)").code, 0);
+    other.reset();
+    EXPECT_EQ(rowsOf(hr.get()), Rows());
+    auto again = logOnAs("HR", "hr");
+    EXPECT_EQ(rowsOf(again.get()), Rows());
+}
+
+TEST_F(OracleRowChangesTest, DmlTheStandInCannotAnswerIsRefusedWithTheServersCode) {
+    auto oe = logOnAs("OE", "oe");
+    const struct {
+        AOracleConnection* session;
+        std::string statement;
+        int code;
+    } cases[] = {
+        {hr.get(), "UPDATE HR.NO_SUCH_TABLE SET a = 1", 942},
+        {hr.get(), "INSERT INTO no_such_table VALUES (1)", 942},
+        {hr.get(), "DELETE FROM OE.NO_SUCH_TABLE", 942},
+        // Another user's table the session has no grant on is not there for it.
+        {oe.get(), "DELETE FROM HR.PLAN_TABLE", 942},
+        {hr.get(), "UPDATE HR.PLAN_TABLE SET no_such_column = 1", 904},
+        {hr.get(), "ROLLBACK TO SAVEPOINT never_set", 1086},
+        // Objects the stand-in knows but holds no rows for: no answer it could give from its state.
+        {hr.get(), "UPDATE HR.EMP_DETAILS_VIEW SET salary = salary * 2", 3001},
+        {hr.get(),
+         "MERGE INTO HR.PLAN_TABLE p USING dual ON (1 = 0) WHEN NOT MATCHED THEN INSERT (id) VALUES (1)",
+         3001},
+    };
+    for (const auto& c : cases) {
+        const Result sent = run(c.session, c.statement);
+        EXPECT_EQ(sent.code, c.code) << c.statement << ": " << sent.error;
+    }
+    EXPECT_EQ(rowsOf(hr.get()), Rows());
+}
+
+// The sample rows of HR's tables the stand-in holds: an update of them is counted, stays the
+// session's own until COMMIT, and their constraints refuse under their names as on a server.
+TEST_F(OracleRowChangesTest, TheSampleTablesRowsChangeAndKeepTheirConstraints) {
+    const std::string salaries =
+        "SELECT employee_id, salary FROM hr.employees WHERE department_id = 60 ORDER BY 1";
+    const Rows before = {{"103", "9000"}, {"104", "6000"}};
+    const Rows after = {{"103", "9900"}, {"104", "6600"}};
+    const Result raised = run(hr.get(), "UPDATE employees SET salary = salary * 1.1 WHERE department_id = :1",
+                              {QStringLiteral("60")});
+    ASSERT_EQ(raised.code, 0) << raised.error;
+    EXPECT_EQ(raised.rowsProcessed, 2u);
+    EXPECT_EQ(run(hr.get(), salaries).rows, after);
+    EXPECT_EQ(run(other.get(), salaries).rows, before);
+    ASSERT_EQ(run(hr.get(), "COMMIT").code, 0);
+    EXPECT_EQ(run(other.get(), salaries).rows, after);
+    EXPECT_EQ(run(hr.get(), salaries).rows, after);
+
+    const struct {
+        std::string statement;
+        int code;
+        std::string text;
+    } refusals[] = {
+        {"UPDATE hr.employees SET email = 'SKING' WHERE employee_id = 101", 1,
+         "ORA-00001: unique constraint (HR.EMP_EMAIL_UK) violated"},
+        {"INSERT INTO hr.jobs (job_id, job_title) VALUES ('AD_VP', 'Again')", 1,
+         "ORA-00001: unique constraint (HR.JOB_ID_PK) violated"},
+        {"UPDATE hr.employees SET salary = 0 WHERE employee_id = 100", 2290,
+         "ORA-02290: check constraint (HR.EMP_SALARY_MIN) violated"},
+        {"UPDATE hr.employees SET last_name = '' WHERE employee_id = 100", 1407,
+         "ORA-01407: cannot update (\"HR\".\"EMPLOYEES\".\"LAST_NAME\") to NULL"},
+        {"INSERT INTO hr.departments (department_id) VALUES (70)", 1400,
+         "ORA-01400: cannot insert NULL into (\"HR\".\"DEPARTMENTS\".\"DEPARTMENT_NAME\")"},
+        {"UPDATE hr.employees SET no_such_column = 1", 904,
+         "ORA-00904: \"NO_SUCH_COLUMN\": invalid identifier"},
+    };
+    for (const auto& c : refusals) {
+        const Result sent = run(hr.get(), c.statement);
+        EXPECT_EQ(sent.code, c.code) << c.statement;
+        EXPECT_NE(sent.error.find(c.text), std::string::npos) << c.statement << ": " << sent.error;
+    }
+    ASSERT_EQ(run(hr.get(), "COMMIT").code, 0);
+    EXPECT_EQ(run(other.get(), "SELECT COUNT(*) FROM hr.jobs").rows, (Rows{{"3"}}))
+        << "nothing refused was kept";
+    EXPECT_EQ(
+        run(other.get(), "SELECT email, salary FROM hr.employees WHERE employee_id IN (100, 101) ORDER BY 1")
+            .rows,
+        (Rows{{"NKOCHHAR", "17000"}, {"SKING", "24000"}}));
+}
+
+// An unqualified name is the session's own table, though another schema holds one of the name.
+TEST_F(OracleRowChangesTest, AnUnqualifiedTargetIsTheSessionsOwnTable) {
+    auto system = logOnAs("SYSTEM", "manager");
+    ASSERT_EQ(run(system.get(),
+                  "CREATE TABLE plan_table (statement_id VARCHAR2(30), operation VARCHAR2(30), "
+                  "options VARCHAR2(30), object_name VARCHAR2(30), id NUMBER, parent_id NUMBER)")
+                  .code,
+              0);
+    for (const char* statement : {"INSERT INTO plan_table (statement_id, id) VALUES ('S', 1)",
+                                  "UPDATE plan_table SET id = 2", "DELETE plan_table WHERE id = 3", "COMMIT"})
+        EXPECT_EQ(run(system.get(), statement).code, 0) << statement;
+    EXPECT_EQ(run(system.get(), "SELECT statement_id, id FROM SYSTEM.PLAN_TABLE").rows, (Rows{{"S", "2"}}));
+    EXPECT_EQ(rowsOf(hr.get()), Rows()) << "HR's table of the name is untouched";
+}
+
+// The stand-in takes no row locks: two sessions may each add the same key. The first COMMIT
+// writes its row; the second finds the key taken and its transaction is rolled back whole, so the
+// table never holds a broken key.
+TEST_F(OracleRowChangesTest, ACommitThatAnotherSessionsCommitBrokeIsRolledBackWhole) {
+    const std::string count = "SELECT COUNT(*) FROM hr.jobs WHERE job_id = 'KT_JOB'";
+    ASSERT_EQ(run(hr.get(), "INSERT INTO hr.jobs (job_id, job_title) VALUES ('KT_JOB', 'First')").code, 0);
+    ASSERT_EQ(run(other.get(), "UPDATE hr.jobs SET max_salary = 1 WHERE job_id = 'AD_VP'").code, 0);
+    ASSERT_EQ(run(other.get(), "INSERT INTO hr.jobs (job_id, job_title) VALUES ('KT_JOB', 'Second')").code,
+              0);
+    ASSERT_EQ(run(hr.get(), "COMMIT").code, 0);
+    EXPECT_EQ(run(other.get(), "COMMIT").code, 2091);
+    EXPECT_EQ(run(hr.get(), "SELECT job_title FROM hr.jobs WHERE job_id = 'KT_JOB'").rows, (Rows{{"First"}}));
+    EXPECT_EQ(run(hr.get(), "SELECT max_salary FROM hr.jobs WHERE job_id = 'AD_VP'").rows, (Rows{{"30000"}}))
+        << "the rolled back transaction's other change went too";
+    EXPECT_EQ(run(other.get(), count).rows, (Rows{{"1"}}));
+}
+
+// The result grid's insert: a block whose INSERT returns the new row's id, by which the row is
+// read and changed again in the session, and which another session reads after COMMIT.
+TEST_F(OracleRowChangesTest, AnInsertBlockReturnsTheRowIdOfItsRowInTheSessionsTransaction) {
+    const auto insert = [](AOracleConnection* connection, const QString& id) {
+        QString sql = QStringLiteral("BEGIN INSERT INTO \"HR\".\"JOBS\" (\"JOB_ID\", \"JOB_TITLE\", "
+                                     "\"MIN_SALARY\") VALUES (:1, :2, 100) RETURNING rowid INTO :3;END;");
+        QString job = id;
+        QString title = QStringLiteral("Tester");
+        QString rowid(64, QLatin1Char(' '));
+        AOracleCursor cursor;
+        cursor.Instantiate(connection, &sql, 0);
+        cursor.bindPlaceHolder(connection, &job);
+        cursor.bindPlaceHolder(connection, &title);
+        cursor.bindOutput(&rowid);
+        const int code = cursor.execute();
+        if (code != 0)
+            ADD_FAILURE() << qPrintable(*cursor.GetErrorText());
+        cursor.close();
+        return code == 0 ? rowid.trimmed() : QString();
+    };
+    const QString rowid = insert(hr.get(), QStringLiteral("KT_ONE"));
+    ASSERT_FALSE(rowid.isEmpty());
+    const QString otherRowid = insert(other.get(), QStringLiteral("KT_TWO"));
+    EXPECT_NE(otherRowid, rowid) << "two sessions' new rows never share a row id";
+    const std::string byRowid = "SELECT job_id, job_title FROM hr.jobs WHERE ROWID = :1";
+    EXPECT_EQ(run(hr.get(), byRowid, {rowid}).rows, (Rows{{"KT_ONE", "Tester"}}));
+    EXPECT_EQ(run(other.get(), byRowid, {rowid}).rows, Rows());
+    const Result renamed = run(hr.get(), "UPDATE hr.jobs SET job_title = 'Lead' WHERE ROWID = :1", {rowid});
+    EXPECT_EQ(renamed.rowsProcessed, 1u) << renamed.error;
+    ASSERT_EQ(run(hr.get(), "COMMIT").code, 0);
+    ASSERT_EQ(run(other.get(), "COMMIT").code, 0);
+    EXPECT_EQ(run(other.get(), byRowid, {rowid}).rows, (Rows{{"KT_ONE", "Lead"}}));
+    EXPECT_EQ(run(hr.get(), byRowid, {otherRowid}).rows, (Rows{{"KT_TWO", "Tester"}}));
+}
+
+} // namespace
