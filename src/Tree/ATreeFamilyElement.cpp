@@ -424,6 +424,9 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
     // The class of the block's children, looked up once for those of the folder's own class.
     const char* lastName = nullptr;
     const ATreeRuntimeClass* childClass = nullptr;
+    if (AWorkTree* tree = GetTreeCtrl(); tree != nullptr) {
+        tree->HoldArrivingRows(GetEntry());
+    }
     const ATreeItemBatch batch(GetEntry());
     for (TreeFamilyChild& made : children) {
         const char* className = made.childClass != nullptr ? made.childClass : m_row.childClass;
@@ -452,6 +455,9 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
 }
 
 void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& error) {
+    if (AWorkTree* tree = GetTreeCtrl(); tree != nullptr) {
+        tree->ReleaseArrivingRows(GetEntry());
+    }
     SetAlreadyLoaded(1);
     const bool afterLogin = std::exchange(m_listingAfterLogin, false);
     if (ok) {
