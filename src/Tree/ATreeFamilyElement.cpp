@@ -530,6 +530,9 @@ void ATreeFamilyElement::RefreshNode() {
     const int loadedAfter = GetAlreadyLoaded();
     SetAlreadyLoaded(loaded);
     workBar->DeleteChildElements(this, false, false);
+    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
+        lane->DrainAfterWindowTurn();
+    }
     SetAlreadyLoaded(loadedAfter);
     SelectOwnItem();
     workBar->SetCurrentElement(GetEntry());

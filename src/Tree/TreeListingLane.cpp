@@ -27,7 +27,7 @@ namespace {
 
 // The children put in per block, and the time the UI thread spends on them per event-loop turn.
 constexpr std::size_t BlockSize = 200;
-constexpr qint64 TurnMs = 4;
+constexpr qint64 TurnMs = 3;
 
 std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes() {
     static std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>> map;
@@ -296,6 +296,12 @@ void TreeListingLane::PostDrainTurn() {
             }
         },
         Qt::QueuedConnection);
+}
+
+void TreeListingLane::DrainAfterWindowTurn() {
+    if (m_job) {
+        DrainOnTimer();
+    }
 }
 
 void TreeListingLane::DrainOnTimer() {
