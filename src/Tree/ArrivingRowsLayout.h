@@ -29,8 +29,6 @@ public:
     bool Defers(const QModelIndex& parent, int start, int end);
     // The view laid out every row: nothing waits.
     void LaidOut();
-    // Rows wait and the last layout is the interval ago or longer.
-    bool Due() const;
     bool Waiting() const;
 
 private:
@@ -42,6 +40,8 @@ private:
         int waiting = 0;
     };
     Held* Find(const QModelIndex& parent);
+    // Rows wait and the last layout is the interval ago or longer.
+    bool Due() const;
     // The rows the view's window can show at once, at most.
     int RowsInWindow() const;
 
