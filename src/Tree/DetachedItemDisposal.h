@@ -26,17 +26,11 @@ public:
 
 private:
     void DeleteBlock();
-    // The first of those still waiting.
     void DeleteNodes(qsizetype count);
     void DeleteItems(qsizetype count);
-    qsizetype NodesWaiting() const { return qsizetype(m_retired.size() - m_nextNode); }
-    qsizetype ItemsWaiting() const { return m_waiting.size() - m_nextItem; }
 
     ARegisteredElements& m_elements;
-    // What waits is from the next one on.
     std::vector<ARegisterTree*> m_retired;
-    std::size_t m_nextNode = 0;
     QList<QTreeWidgetItem*> m_waiting;
-    qsizetype m_nextItem = 0;
     bool m_scheduled = false;
 };

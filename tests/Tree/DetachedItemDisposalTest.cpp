@@ -1,7 +1,6 @@
 #include "Tree/DetachedItemDisposal.h"
 
 #include "CountedItem.h"
-#include "Shell/ShellFixture.h"
 #include "Tree/ARegisteredElements.h"
 #include "Tree/ATreeElement.h"
 
@@ -52,7 +51,9 @@ TEST(DetachedItemDisposal, ManyItemsAreFreedOverLaterTurnsAndNoneIsLeftBehind) {
         QCoreApplication::processEvents();
         EXPECT_GT(deleted, 10);
         EXPECT_LT(deleted, 9010) << "one turn frees only a block";
-        EXPECT_TRUE(WaitFor([&deleted] { return deleted == 9010; }));
+        for (int turn = 0; turn < 10 && deleted < 9010; ++turn) {
+            QCoreApplication::processEvents();
+        }
         EXPECT_EQ(deleted, 9010);
 
         // Items still waiting when the disposal goes are deleted with it.
@@ -96,7 +97,9 @@ TEST(DetachedItemDisposal, RetiredNodesAreFoundByNothingAndGoOverLaterTurnsBefor
         auto* late = new ATreeElement();
         QTreeWidgetItem lateItem;
         elements.Register(late, &lateItem);
-        EXPECT_TRUE(WaitFor([&items] { return items == 3000; }));
+        for (int turn = 0; turn < 10 && items < 3000; ++turn) {
+            QCoreApplication::processEvents();
+        }
         EXPECT_EQ(nodes, 3000);
         EXPECT_EQ(items, 3000);
         EXPECT_FALSE(nodeAfterItems) << "every node went before the first item";
