@@ -187,7 +187,7 @@ bool TreeListingLane::AnyPuttingRowsIn() {
 TreeListingLane::TreeListingLane() {
     m_drainTimer.setSingleShot(true);
     m_drainTimer.setTimerType(Qt::PreciseTimer);
-    m_drainTimer.setInterval(1);
+    m_drainTimer.setInterval(0);
     connect(&m_drainTimer, &QTimer::timeout, this, [this] { Drain(); });
 }
 
