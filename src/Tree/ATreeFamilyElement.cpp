@@ -424,6 +424,9 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
     // The class of the block's children, looked up once for those of the folder's own class.
     const char* lastName = nullptr;
     const ATreeRuntimeClass* childClass = nullptr;
+    if (AWorkTree* tree = GetTreeCtrl(); tree != nullptr) {
+        tree->HoldArrivingRows(GetEntry());
+    }
     const ATreeItemBatch batch(GetEntry());
     for (TreeFamilyChild& made : children) {
         const char* className = made.childClass != nullptr ? made.childClass : m_row.childClass;
@@ -460,6 +463,9 @@ QString ATreeFamilyElement::ListingBusyText() const {
 }
 
 void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& error) {
+    if (AWorkTree* tree = GetTreeCtrl(); tree != nullptr) {
+        tree->ReleaseArrivingRows(GetEntry());
+    }
     SetAlreadyLoaded(1);
     const bool afterLogin = std::exchange(m_listingAfterLogin, false);
     if (ok) {
@@ -532,6 +538,9 @@ void ATreeFamilyElement::RefreshNode() {
     const int loadedAfter = GetAlreadyLoaded();
     SetAlreadyLoaded(loaded);
     workBar->DeleteChildElements(this, false, false);
+    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
+        lane->DrainAfterWindowTurn();
+    }
     SetAlreadyLoaded(loadedAfter);
     SelectOwnItem();
     workBar->SetCurrentElement(GetEntry());

@@ -65,6 +65,38 @@ AWorkTree::AWorkTree(CWorkBar* workBar) : QTreeWidget(workBar), m_workBar(workBa
     connect(this, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem* item) { OnItemExpandedOrCollapsed(item, false); });
     InitDragAndDrop();
+    m_arrivingRowsTimer.setSingleShot(true);
+    m_arrivingRowsTimer.setInterval(int(ArrivingRowsLayout::IntervalMs));
+    connect(&m_arrivingRowsTimer, &QTimer::timeout, this, [this] {
+        if (m_arrivingRows.Waiting()) {
+            scheduleDelayedItemsLayout();
+        }
+    });
+}
+
+void AWorkTree::HoldArrivingRows(QTreeWidgetItem* item) {
+    m_arrivingRows.Hold(indexFromItem(item), item);
+}
+
+void AWorkTree::ReleaseArrivingRows(const QTreeWidgetItem* item) {
+    if (m_arrivingRows.Release(item)) {
+        scheduleDelayedItemsLayout();
+    }
+}
+
+void AWorkTree::doItemsLayout() {
+    m_arrivingRows.LaidOut();
+    QTreeWidget::doItemsLayout();
+}
+
+void AWorkTree::rowsInserted(const QModelIndex& parent, int start, int end) {
+    if (!m_arrivingRows.Defers(parent, start, end)) {
+        QTreeWidget::rowsInserted(parent, start, end);
+        return;
+    }
+    if (!m_arrivingRowsTimer.isActive()) {
+        m_arrivingRowsTimer.start();
+    }
 }
 
 void AWorkTree::SetItemsExpanded(const QList<std::pair<QTreeWidgetItem*, bool>>& items) {

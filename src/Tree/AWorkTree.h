@@ -2,6 +2,7 @@
 
 #include "Tree/AWorkTreeDragImage.h"
 #include "Tree/AWorkTreeDropTarget.h"
+#include "Tree/ArrivingRowsLayout.h"
 
 #include <QColor>
 #include <QFont>
@@ -49,6 +50,12 @@ public:
     // The items have left the tree (to be deleted later): their attributes and their subtrees'
     // are forgotten.
     void ForgetDetachedItems(const QList<QTreeWidgetItem*>& items);
+    // While a listing appends its rows to the item, the view lays out those the window does not
+    // show at most once per interval (ArrivingRowsLayout); when the listing ends, all of them.
+    void HoldArrivingRows(QTreeWidgetItem* item);
+    void ReleaseArrivingRows(const QTreeWidgetItem* item);
+    // A layout of every row: none waits after it.
+    void doItemsLayout() override;
     // The visible item at the client point, or null.
     QTreeWidgetItem* GetItemFromPoint(int x, int y) const;
     // Starts in-place editing of the item's label (refused unless the main frame allows it).
@@ -126,6 +133,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
 private:
     struct ItemAttributes {
@@ -187,4 +195,7 @@ private:
     // Data from other programs; the folders whose contents are being added from a drop.
     std::unique_ptr<AWorkTreeDropTarget> m_externalDrop;
     QSet<QString> m_foldersBeingAdded;
+    ArrivingRowsLayout m_arrivingRows{*this};
+    // Lays out the rows that wait once the interval is over.
+    QTimer m_arrivingRowsTimer;
 };

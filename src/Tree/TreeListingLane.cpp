@@ -28,7 +28,7 @@ namespace {
 
 // The children put in per block, and the time the UI thread spends on them per event-loop turn.
 constexpr std::size_t BlockSize = 200;
-constexpr qint64 TurnMs = 4;
+constexpr qint64 TurnMs = 3;
 // How long the worker looks for the next work before it parks.
 constexpr std::chrono::microseconds WorkerSpin{100};
 
@@ -248,7 +248,7 @@ bool TreeListingLane::AnyPuttingRowsIn() {
 TreeListingLane::TreeListingLane() {
     m_drainTimer.setSingleShot(true);
     m_drainTimer.setTimerType(Qt::PreciseTimer);
-    m_drainTimer.setInterval(1);
+    m_drainTimer.setInterval(0);
     connect(&m_drainTimer, &QTimer::timeout, this, [this] { Drain(); });
     m_busyTimer.setSingleShot(true);
     m_busyTimer.setInterval(BusyGrace);
@@ -409,6 +409,12 @@ void TreeListingLane::PostDrainTurn() {
             }
         },
         Qt::QueuedConnection);
+}
+
+void TreeListingLane::DrainAfterWindowTurn() {
+    if (m_job) {
+        DrainOnTimer();
+    }
 }
 
 void TreeListingLane::DrainOnTimer() {

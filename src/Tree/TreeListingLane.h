@@ -127,6 +127,10 @@ public:
     void Read(std::unique_ptr<CatalogSession> session, NodeRead read);
     // A command of the context runs or waits on the lane.
     bool HasCommandOf(const QObject* context) const;
+    // After a long turn of the window's own (a refresh removing thousands of old children): the
+    // listing's next rows go in only once the window has painted and run its timers, even those
+    // that came in the last moments of that turn.
+    void DrainAfterWindowTurn();
     // Breaks the running listing or command at the server.
     void Cancel();
     // The listener goes: its listing is broken and ends without a word, and its held actions are

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <semaphore>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -109,6 +110,16 @@ public:
     std::counting_semaphore<> rowsHanded{0};
 };
 
+// A timer of the window's own that counts its ticks.
+struct WindowTimer {
+    WindowTimer() {
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [this] { ++ticks; });
+    }
+    QTimer timer;
+    int ticks = 0;
+};
+
 // Starts a listing that hands over a first row, then a block of 200 rows each time the listener
 // puts a block in.
 bool StartStreamingListing(const AConnection* connection, SlowListener& listener, int blocks) {
@@ -133,13 +144,10 @@ bool StartStreamingListing(const AConnection* connection, SlowListener& listener
 TEST(TreeListingLane, TheWindowsTimersRunBetweenAnyTwoTurnsOfTheDrain) {
     NoSession connectionKey;
     const auto* connection = reinterpret_cast<const AConnection*>(&connectionKey);
-    int ticks = 0;
-    QTimer windowTimer;
-    windowTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&windowTimer, &QTimer::timeout, [&ticks] { ++ticks; });
-    windowTimer.start(1);
+    WindowTimer windowTimer;
+    windowTimer.timer.start(1);
     SlowListener listener;
-    listener.ticks = &ticks;
+    listener.ticks = &windowTimer.ticks;
     constexpr int Blocks = 10;
     ASSERT_TRUE(StartStreamingListing(connection, listener, Blocks));
     EXPECT_TRUE(WaitFor([&listener] { return listener.ended != 0; }));
@@ -148,6 +156,43 @@ TEST(TreeListingLane, TheWindowsTimersRunBetweenAnyTwoTurnsOfTheDrain) {
     for (std::size_t block = 1; block < listener.ticksAtBlock.size(); ++block) {
         EXPECT_GT(listener.ticksAtBlock[block], listener.ticksAtBlock[block - 1]) << "block " << block;
     }
+    TreeListingLane::Close(connection);
+}
+
+// Rows that come in the last moments of a long turn of the window's own (a refresh removing the
+// old children) go in only after the window's timers have run, when the turn asks for it.
+TEST(TreeListingLane, RowsAfterALongWindowTurnWaitForTheWindowsTimers) {
+    NoSession connectionKey;
+    const auto* connection = reinterpret_cast<const AConnection*>(&connectionKey);
+    WindowTimer windowTimer;
+    SlowListener listener;
+    listener.ticks = &windowTimer.ticks;
+    listener.rowsHanded.release(1000);
+    std::binary_semaphore answer(0);
+    std::atomic<bool> handed{false};
+    TreeListingLane& lane = TreeListingLane::Of(connection);
+    ASSERT_TRUE(lane.Start(&listener, std::make_unique<NoSession>(),
+                           [&](CatalogSession&, const TreeListingLane::Emit& handOver, QString&) {
+                               answer.acquire();
+                               for (int row = 0; row < 200; ++row) {
+                                   handOver({{}, QString::number(row)});
+                               }
+                               handed.store(true);
+                               return true;
+                           }));
+    // The window's own long turn: its timer falls due, and the rows come at the end of it.
+    windowTimer.timer.start(1);
+    QThread::msleep(5);
+    answer.release();
+    while (!handed.load()) {
+        std::this_thread::yield();
+    }
+    lane.DrainAfterWindowTurn();
+    const int ticksAtTurnEnd = windowTimer.ticks;
+    EXPECT_TRUE(WaitFor([&listener] { return listener.ended != 0; }));
+    ASSERT_FALSE(listener.ticksAtBlock.empty());
+    EXPECT_GT(listener.ticksAtBlock.front(), ticksAtTurnEnd);
+    EXPECT_EQ(listener.titles.size(), 200);
     TreeListingLane::Close(connection);
 }
 

@@ -1,3 +1,4 @@
+#include "Shell/ShellFixture.h"
 #include "WorkTreeFixture.h"
 
 #include <QApplication>
@@ -92,6 +93,83 @@ TEST_F(WorkTreeRowsTest, TheScrollBarShownFollowsTheRowsAndThePosition) {
             EXPECT_NE(scroll->grab().toImage(), before) << step.step;
         }
     }
+}
+
+// The rows the view shows below the item, as the user walks them with the Down key.
+QStringList RowsShownBelow(const AWorkTree& tree, QTreeWidgetItem* item) {
+    QStringList rows;
+    for (const QTreeWidgetItem* row = tree.itemBelow(item); row != nullptr && row->parent() == item;
+         row = tree.itemBelow(row)) {
+        rows << row->text(0);
+    }
+    return rows;
+}
+
+// A listing appends thousands of rows to an open folder over many turns of the window while the
+// view holds them: at its end (or, when the listing is dropped without a word, once the interval is
+// over) the view shows every row in order, the rows after the folder follow them, and the selection
+// and the scroll position are those the user had; rows the window could show came at once.
+TEST_F(WorkTreeRowsTest, RowsAppendedToAnOpenFolderEndLaidOutWithSelectionAndScrollKept) {
+    for (const bool released : {true, false}) {
+        SCOPED_TRACE(released ? "released" : "dropped");
+        ATreeFolder* folder = addFolder(root(), QStringLiteral("Tables"));
+        QTreeWidgetItem* after = addFolder(root(), QStringLiteral("After"))->GetEntry();
+        QTreeWidgetItem* item = folder->GetEntry();
+        QStringList expected;
+        const auto append = [&](int count) {
+            QList<QTreeWidgetItem*> rows;
+            for (int row = 0; row < count; ++row) {
+                expected << QStringLiteral("table %1").arg(expected.size());
+                rows << new QTreeWidgetItem(QStringList{expected.last()});
+            }
+            item->addChildren(rows);
+        };
+        rootItem()->setExpanded(true);
+        item->setExpanded(true);
+        append(40);
+        QApplication::processEvents();
+        QTreeWidgetItem* selected = item->child(7);
+        tree()->SelectElementItem(selected);
+        tree()->verticalScrollBar()->setValue(5);
+        const int scrolled = tree()->verticalScrollBar()->value();
+        ASSERT_GT(scrolled, 0);
+
+        tree()->HoldArrivingRows(item);
+        for (int turn = 0; turn < 20; ++turn) {
+            append(500);
+            QApplication::processEvents();
+        }
+        if (released) {
+            tree()->ReleaseArrivingRows(item);
+            QApplication::processEvents();
+            EXPECT_EQ(RowsShownBelow(*tree(), item), expected);
+        } else {
+            EXPECT_TRUE(WaitFor([&] { return RowsShownBelow(*tree(), item).size() == expected.size(); }));
+            EXPECT_EQ(RowsShownBelow(*tree(), item), expected);
+        }
+        EXPECT_EQ(tree()->itemBelow(item->child(item->childCount() - 1)), after);
+        EXPECT_EQ(tree()->currentItem(), selected);
+        EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{selected});
+        EXPECT_EQ(tree()->verticalScrollBar()->value(), scrolled);
+        tree()->scrollToItem(item->child(item->childCount() - 1));
+        EXPECT_TRUE(tree()->visualItemRect(item->child(item->childCount() - 1)).isValid());
+        tree()->ReleaseArrivingRows(item);
+        bar->DeleteChildElements(root(), false, false);
+    }
+}
+
+// While the rows a listing appends are few enough for the window to show, each is shown at once.
+TEST_F(WorkTreeRowsTest, RowsTheWindowCanShowComeAtOnceWhileTheFolderIsHeld) {
+    QTreeWidgetItem* item = addFolder(root(), QStringLiteral("Tables"))->GetEntry();
+    rootItem()->setExpanded(true);
+    item->setExpanded(true);
+    tree()->HoldArrivingRows(item);
+    for (int row = 0; row < 5; ++row) {
+        item->addChild(new QTreeWidgetItem(QStringList{QStringLiteral("table %1").arg(row)}));
+        QApplication::processEvents();
+        EXPECT_EQ(RowsShownBelow(*tree(), item).size(), row + 1);
+    }
+    tree()->ReleaseArrivingRows(item);
 }
 
 } // namespace
