@@ -86,6 +86,8 @@ void CMyGridView::BeginRowWrite() {
     if (AChildFrm* frame = Frame()) {
         if (AConnectionSwitcher* switcher = frame->GetConnectionSwitcher())
             switcher->Disable();
+        // As while any statement of the window runs, the window is not closed meanwhile.
+        frame->SetCloseDocument(StringId::BrowserCloseRefused);
     }
     m_grid->setCursor(Qt::BusyCursor);
     // The answer lands on the row and cell it was asked for: no header click sorts the rows away
@@ -107,6 +109,7 @@ void CMyGridView::EndRowWrite() {
     if (AChildFrm* frame = Frame()) {
         if (AConnectionSwitcher* switcher = frame->GetConnectionSwitcher())
             switcher->Enable();
+        frame->SetCloseDocument(0);
     }
 }
 

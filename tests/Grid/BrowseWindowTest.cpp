@@ -302,21 +302,34 @@ TEST_P(OracleBrowseWindowTest, AnEditedCellIsWrittenOnTheWorkerAndEscapeBreaksIt
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
-// Closing the window while the server holds an edited row's update breaks it and drops its answer.
-TEST_P(OracleBrowseWindowTest, ClosingTheWindowDuringAHeldUpdateDropsItsAnswer) {
+// Closing the window while the server holds an edited row's update is refused, as while any of
+// its statements runs: the window stays and the update goes on; once Escape has broken the update
+// the window closes.
+TEST_P(OracleBrowseWindowTest, ClosingTheWindowDuringAHeldUpdateIsRefusedUntilTheUpdateHasEnded) {
     ASSERT_NO_FATAL_FAILURE(holdAnEditedRow());
     QPointer<CBrowseChildFrame> closing = window;
+    TickWatch heartbeat;
+    pump(20); // the heartbeat beats before the window is closed
+    closing->close();
+    EXPECT_TRUE(eventually([&] {
+        return boxes->texts().join(u'\n').contains(
+            u"You can not close the browser during a running SQL statement. Please stop the SQL statement "
+            u"and after that close the browser.");
+    })) << qPrintable(boxes->texts().join(u'\n'));
+    ASSERT_FALSE(closing.isNull());
+    EXPECT_TRUE(closing->isVisible());
+    EXPECT_TRUE(grid->IsWritingRows());
+    EXPECT_FALSE(sentSince(FakeOracle::EventKind::Break));
+
+    QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !grid->IsWritingRows(); }));
+    EXPECT_TRUE(sentSince(FakeOracle::EventKind::Break));
     if (editor->GetDocument()->IsDocumentModified())
         boxes->answer(MessageBox::IdNo);
-    TickWatch heartbeat;
-    pump(20); // the heartbeat beats before the window closes
     closing->close();
     EXPECT_TRUE(eventually([&] { return closing.isNull() || !closing->isVisible(); }));
     window = nullptr;
-    pump(100);
     EXPECT_TRUE(heartbeat.answered());
-    EXPECT_TRUE(sentSince(FakeOracle::EventKind::Break));
-    EXPECT_FALSE(output().contains(u"Field T")) << qPrintable(output());
 }
 
 // While the server holds an edited row's update, F9 waits: greyed, it runs nothing and leaves the
