@@ -176,6 +176,22 @@ protected:
                          QStringLiteral("SELECT employee_id, last_name FROM employees"));
         return true;
     }
+    // A view typed into a new form, then a view dropped from the tree's context menu, its DROP
+    // held by the server.
+    bool TypeViewWhileTheServerHoldsADropFromTheTree() {
+        if (!TypeView()) {
+            return false;
+        }
+        ATreeElement* held = Below(views, {"EMP_DETAILS_VIEW"});
+        if (held == nullptr) {
+            ADD_FAILURE() << "no EMP_DETAILS_VIEW";
+            return false;
+        }
+        Hold("^DROP VIEW", 0);
+        boxes->answer(MessageBox::IdYes);
+        return FromTreeMenu(held, CommandId::DropObject) &&
+               WaitFor([] { return StandInReceived("^DROP VIEW", false); });
+    }
     // The typed view saved with Save object.
     bool SaveView() {
         if (viewForm == nullptr && !TypeView()) {
@@ -426,13 +442,7 @@ TEST_F(OracleHeldStepsTest, EachStepLeavesTheWindowAnsweringEscapeBreaksItAndGiv
 // the form is grey and its save waits for the command; the command broken off with Escape in the
 // tree, the save is sent, once.
 TEST_F(OracleHeldStepsTest, ASaveGivenWhileACommandOfItsConnectionRunsWaitsGreyForItAndIsSentOnce) {
-    ASSERT_TRUE(TypeView());
-    ATreeElement* held = Below(views, {"EMP_DETAILS_VIEW"});
-    ASSERT_NE(held, nullptr);
-    Hold("^DROP VIEW", 0);
-    boxes->answer(MessageBox::IdYes);
-    ASSERT_TRUE(FromTreeMenu(held, CommandId::DropObject));
-    ASSERT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", false); }));
+    ASSERT_TRUE(TypeViewWhileTheServerHoldsADropFromTheTree());
     ASSERT_TRUE(SaveView());
 
     Heartbeat heartbeat;
@@ -467,13 +477,7 @@ TEST_F(OracleHeldStepsTest, ASaveGivenWhileACommandOfItsConnectionRunsWaitsGreyF
 // Escape breaks the work of the window it is pressed in: pressed in a form while a command of the
 // tree waits for the server, it leaves the command alone; pressed in the tree, it breaks it.
 TEST_F(OracleHeldStepsTest, EscapeInAFormLeavesACommandOfTheTreeAlone) {
-    ASSERT_TRUE(TypeView());
-    ATreeElement* held = Below(views, {"EMP_DETAILS_VIEW"});
-    ASSERT_NE(held, nullptr);
-    Hold("^DROP VIEW", 0);
-    boxes->answer(MessageBox::IdYes);
-    ASSERT_TRUE(FromTreeMenu(held, CommandId::DropObject));
-    ASSERT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", false); }));
+    ASSERT_TRUE(TypeViewWhileTheServerHoldsADropFromTheTree());
 
     Press(viewForm->GetQuery()->GetArea(), Qt::Key_Escape);
     Press(viewForm->GetForm(), Qt::Key_Escape);
