@@ -8,6 +8,56 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The workers the window let go before they had ended: they close their results and free their
+// sessions on their own. The program's end waits for them a while, so that none is still at work
+// on a session while the client libraries it calls are torn down.
+class LetGoWorkers {
+public:
+    static void Keep(std::thread worker, std::shared_ptr<std::atomic<bool>> done) {
+        LetGoWorkers& workers = Instance();
+        const std::lock_guard guard(workers.m_lock);
+        std::erase_if(workers.m_workers, [](Worker& kept) { return JoinIfDone(kept); });
+        workers.m_workers.push_back({std::move(worker), std::move(done)});
+    }
+
+    ~LetGoWorkers() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const std::lock_guard guard(m_lock);
+        for (Worker& worker : m_workers) {
+            while (!worker.done->load() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!JoinIfDone(worker))
+                worker.thread.detach();
+        }
+    }
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    static LetGoWorkers& Instance() {
+        static LetGoWorkers workers;
+        return workers;
+    }
+    static bool JoinIfDone(Worker& worker) {
+        if (!worker.done->load())
+            return false;
+        worker.thread.join();
+        return true;
+    }
+
+    std::mutex m_lock;
+    std::vector<Worker> m_workers;
+};
+
+} // namespace
 
 struct CUIThreadBrowse::State {
     std::unique_ptr<BrowseSystem> system;
@@ -146,10 +196,13 @@ CUIThreadBrowse::CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shar
     : m_state(std::make_shared<State>()) {
     m_state->system = std::move(system);
     m_state->keepAlive = std::move(keepAlive);
-    m_thread = std::thread([state = m_state, previous = std::move(previous)] {
+    m_thread = std::thread([state = m_state, previous = std::move(previous), done = m_threadDone]() mutable {
         if (previous)
             previous(-1);
         state->loop();
+        // The result and the sessions may end here, with the last hold on them.
+        state.reset();
+        done->store(true);
     });
 }
 
@@ -187,7 +240,7 @@ bool CUIThreadBrowse::Stop() {
     if (ended)
         m_thread.join();
     else
-        m_thread.detach();
+        LetGoWorkers::Keep(std::move(m_thread), m_threadDone);
     m_ended = ended;
     return ended;
 }
@@ -200,7 +253,7 @@ CUIThreadBrowse::Ended CUIThreadBrowse::LetGo() {
             std::thread([state = m_state] { state->system->Cancel(); }).detach();
         }
         if (m_thread.joinable())
-            m_thread.detach();
+            LetGoWorkers::Keep(std::move(m_thread), m_threadDone);
     }
     return [state = m_state](int milliseconds) {
         std::unique_lock guard(state->lock);

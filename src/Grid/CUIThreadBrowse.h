@@ -4,6 +4,7 @@
 #include "Grid/RowBlock.h"
 
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -131,6 +132,8 @@ private:
 
     std::shared_ptr<State> m_state;
     std::thread m_thread;
+    // Set by the worker thread as its last step, once it has let go of what it held.
+    std::shared_ptr<std::atomic<bool>> m_threadDone = std::make_shared<std::atomic<bool>>(false);
     int m_stopTimeout = 5000;
     bool m_stopped = false;
     bool m_ended = false;
