@@ -782,10 +782,25 @@ TEST_F(MySqlWindowsTest, TheProcessListWaitsForTheServerOnTheWorkerAndShowsItsTh
     EXPECT_TRUE(killOffered());
     EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
     EXPECT_GE(FindRow(*view, {{1, sleeper.Id()}, {8, QStringLiteral("SELECT SLEEP(60)")}}), 0);
-    // The server's own list, read by another session, names the same threads.
+    // The server's own list, read by another session just before and just after the window's,
+    // names the same threads: those in both reads are listed, and nothing listed is in neither
+    // (other clients of the server come and go meanwhile).
     const auto serverIds = [&checker] { return ServerThreadIds(checker.get()); };
-    EXPECT_TRUE(WaitFor([&] { return Relisted(view) && ListedIds(*view) == serverIds(); }))
-        << qPrintable(ListedIds(*view).join(u' ') + QStringLiteral(" / ") + serverIds().join(u' '));
+    QStringList before, shown, after;
+    EXPECT_TRUE(WaitFor([&] {
+        before = serverIds();
+        if (!Relisted(view)) {
+            return false;
+        }
+        shown = ListedIds(*view);
+        after = serverIds();
+        const auto namedBy = [](const QStringList& ids, const QString& id) { return ids.contains(id); };
+        return std::all_of(before.begin(), before.end(),
+                           [&](const QString& id) { return !namedBy(after, id) || namedBy(shown, id); }) &&
+               std::all_of(shown.begin(), shown.end(),
+                           [&](const QString& id) { return namedBy(before, id) || namedBy(after, id); });
+    })) << qPrintable(before.join(u' ') + QStringLiteral(" / ") + shown.join(u' ') + QStringLiteral(" / ") +
+                      after.join(u' '));
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 
     // Escape while the server is late: the window beats on and the kill goes to the server; once
