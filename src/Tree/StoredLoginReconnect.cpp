@@ -2,6 +2,7 @@
 
 #include "Kernel/ConnectAttempt.h"
 #include "Tree/AWorkTree.h"
+#include "Tree/BreakKeys.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/ProgressDisplay.h"
@@ -25,7 +26,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && Breaks(static_cast<const QKeyEvent&>(*event).key())) {
+        if (event->type() == QEvent::KeyPress &&
+            BreakKeys::Breaks(static_cast<const QKeyEvent&>(*event).key())) {
             m_cancel();
             return true;
         }
@@ -46,10 +48,6 @@ protected:
     }
 
 private:
-    static bool Breaks(int key) {
-        return key == Qt::Key_Escape || key == Qt::Key_Pause || key == Qt::Key_Cancel;
-    }
-
     std::function<void()> m_cancel;
 };
 
