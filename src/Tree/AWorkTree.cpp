@@ -9,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
@@ -333,9 +334,14 @@ void AWorkTree::focusOutEvent(QFocusEvent* event) {
     QTreeWidget::focusOutEvent(event);
     // The tree's context menu takes the focus while it is shown: its commands are still the
     // tree's.
-    if (event->reason() != Qt::PopupFocusReason) {
+    if (event->reason() != Qt::PopupFocusReason && !m_contextMenuShown) {
         ShowWorkbench(false);
     }
+}
+
+void AWorkTree::RunContextMenu(const std::function<void()>& menu) {
+    const QScopedValueRollback shown(m_contextMenuShown, true);
+    menu();
 }
 
 void AWorkTree::OnCurrentItemChanged(QTreeWidgetItem* current) {

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -56,6 +57,9 @@ public:
     void ReleaseArrivingRows(const QTreeWidgetItem* item);
     // A layout of every row: none waits after it.
     void doItemsLayout() override;
+    // Runs the tree's context menu and the command chosen from it; meanwhile the tree's commands
+    // stay the tree's whatever takes the focus (a box or another program that comes up).
+    void RunContextMenu(const std::function<void()>& menu);
     // The visible item at the client point, or null.
     QTreeWidgetItem* GetItemFromPoint(int x, int y) const;
     // Starts in-place editing of the item's label (refused unless the main frame allows it).
@@ -176,6 +180,7 @@ private:
     QHash<QTreeWidgetItem*, ItemAttributes> m_attributes;
     int m_eraseBackground = 1;
     bool m_revertingExpansion = false;
+    bool m_contextMenuShown = false;
 
     // Multiple selection: the item a Shift range extends from.
     QPersistentModelIndex m_shiftAnchor;

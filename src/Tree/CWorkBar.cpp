@@ -194,7 +194,7 @@ bool CWorkBar::PrepareContextMenu(const QPoint& globalPosition) {
 
 void CWorkBar::OnContextMenu(const QPoint& globalPosition) {
     if (PrepareContextMenu(globalPosition)) {
-        m_menu->TrackPopupMenu(globalPosition, this);
+        m_tree->RunContextMenu([this, &globalPosition] { m_menu->TrackPopupMenu(globalPosition, this); });
     }
     m_menu->CreatePopupMenu();
 }

@@ -1,9 +1,16 @@
 #include "FakeOracleClient.h"
 #include "Settings/ARegKey.h"
 #include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
 #include "TreeRouteFixture.h"
 #include "platform/CommandIds.h"
+#include "support/PopupMenuDriver.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -234,6 +241,35 @@ TEST_F(OracleRouteTest, EveryCommandOfEveryNodeKindAsSystem) {
     ASSERT_NE(root, nullptr);
     CheckRoutes(Discover(root, {QStringLiteral("HR"), QStringLiteral("OE"), QStringLiteral("SYS")}),
                 Common(true), Kinds, SystemDoesNotSee);
+}
+
+// A window that comes up while the tree's menu is shown (a message box of an answer that arrived,
+// another program) takes the activation from the main window; the item chosen is still the
+// tree's command and does what it says.
+TEST_F(OracleRouteTest, AnItemOfTheTreesMenuRunsThoughTheMainWindowLostTheActivationMeanwhile) {
+    ATreeElement* root = Login("HR", "hr");
+    ASSERT_NE(root, nullptr);
+    QGuiApplication::clipboard()->clear();
+    AWorkTree* tree = bar->GetTreeCtrl();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(tree, &focusIn);
+    bar->SelectAndMakeCurrent(root->GetEntry());
+    const QPoint at = tree->visualItemRect(root->GetEntry()).center();
+    bool offered = false;
+    DrivePopupMenu([tree, at] { emit tree->customContextMenuRequested(at); },
+                   [tree, &offered](QMenu& menu) -> QAction* {
+                       QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+                       QApplication::sendEvent(tree, &focusOut);
+                       for (QAction* action : menu.actions()) {
+                           if (action->data().toInt() == C::CopyElementText && action->isEnabled()) {
+                               offered = true;
+                               return action;
+                           }
+                       }
+                       return nullptr;
+                   });
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), root->GetEntry()->text(0));
 }
 
 } // namespace
