@@ -7,6 +7,7 @@
 #include "Kernel/MSSQL/AMSSQLConnection.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "Kernel/Velocis/AVelocisConnection.h"
 #include "Kernel/Velocis/AVelocisCursor.h"
@@ -21,15 +22,6 @@ struct Lines {
     int committed;
     int rolledBack;
 };
-
-// The connection's own commit or rollback: 1 when it worked; it reports its errors itself.
-template <class Connection> int ByConnection(AConnection* connection, bool commit) {
-    auto* typed = dynamic_cast<Connection*>(connection);
-    if (typed == nullptr) {
-        return 0;
-    }
-    return commit ? typed->Commit() : typed->Rollback();
-}
 
 // The statement through a cursor that shows its errors; a Velocis rollback's error goes to the
 // output window instead.
@@ -92,7 +84,9 @@ bool End(AConnection* connection, int dbType, bool commit, const OutputLine& sho
     Lines lines{};
     switch (dbType) {
     case DbType::Oracle:
-        done = ByConnection<AOracleConnection>(connection, commit) == 1;
+        // As the connection's own commit and rollback do, but a failure's text (a break, a
+        // constraint checked at commit) goes to the output window instead of nowhere.
+        done = ByStatement<AOracleCursor, AOracleConnection>(connection, commit, true, show);
         lines = {StringId::OracleCommitted, StringId::OracleRolledBack};
         break;
     case DbType::Velocis:
@@ -120,6 +114,10 @@ bool End(AConnection* connection, int dbType, bool commit, const OutputLine& sho
         show(Strings::load(commit ? lines.committed : lines.rolledBack));
     }
     return done;
+}
+
+bool ServerKnowsOpenTransaction(int dbType) {
+    return dbType == DbType::PostgreSQL || dbType == DbType::MSSQL || dbType == DbType::MySql;
 }
 
 bool HoldsOpenTransaction(AConnection* connection, int dbType) {
