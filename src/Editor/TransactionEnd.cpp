@@ -14,6 +14,8 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
+#include <type_traits>
+
 namespace TransactionEnd {
 
 namespace {
@@ -23,8 +25,9 @@ struct Lines {
     int rolledBack;
 };
 
-// The statement through a cursor that shows its errors; a Velocis rollback's error goes to the
-// output window instead.
+// The statement through a cursor that shows its errors; an Oracle failure's and a Velocis
+// rollback's error go to the output window instead. Oracle's statements are written as its
+// connection writes them.
 template <class Cursor, class Connection>
 bool ByStatement(AConnection* connection, bool commit, bool failureToOutput, const OutputLine& show) {
     auto* typed = dynamic_cast<Connection*>(connection);
@@ -32,6 +35,9 @@ bool ByStatement(AConnection* connection, bool commit, bool failureToOutput, con
         return false;
     }
     QString statement = commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK");
+    if constexpr (std::is_same_v<Connection, AOracleConnection>) {
+        statement = statement.toLower();
+    }
     Cursor cursor(typed, &statement, 1);
     const bool executed = cursor.execute() == 0;
     if (!executed) {

@@ -723,6 +723,7 @@ TEST_P(PostgreSQLCloseWaitsTest, TheWindowAnswersWhileItsCommitWaitsAndStaysWhen
             ASSERT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 5; }));
             EXPECT_FALSE(gone(closing)) << "the window stays while its commit waits";
             EXPECT_TRUE(grid->IsWritingRows());
+            EXPECT_EQ(grid->GetGrid()->cursor().shape(), Qt::BusyCursor) << "the window shows that it waits";
             EXPECT_EQ(committedRows(), u"0");
             // A close given again meanwhile is no second close: the question is not asked again.
             const qsizetype questions = questionsAsked();
@@ -752,11 +753,13 @@ TEST_P(PostgreSQLCloseWaitsTest, TheWindowAnswersWhileItsCommitWaitsAndStaysWhen
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, PostgreSQLCloseWaitsTest, ::testing::Values(GridSystems::systems[0]),
                          GridSystems::nameOf);
 
-// MS SQL Server is asked for @@TRANCOUNT before the close's question: the window's session
-// reaches the peer through a relay the test holds, so that the count waits.
-class MSSQLCloseWaitsTest : public CloseWaitsForServerTest {};
+// The window's session reaches its server through a relay the test holds, so that the close's
+// first statement waits: MS SQL Server's @@TRANCOUNT, asked before the question, or MariaDB's
+// COMMIT, whose session knows itself whether a transaction is open.
+class RelayedCloseWaitsTest : public CloseWaitsForServerTest {};
 
-TEST_P(MSSQLCloseWaitsTest, TheCountOfOpenTransactionsIsAwaitedWithTheWindowOpenAndAnswering) {
+TEST_P(RelayedCloseWaitsTest, TheClosesFirstStatementIsAwaitedWithTheWindowOpenAndAnswering) {
+    const bool countedByServer = GetParam().dbType == DbType::MSSQL;
     ASSERT_TRUE(scope->settings.has_value());
     ServerSettings relayed = *scope->settings;
     CuttableProxy relay(relayed.host, relayed.port.toInt());
@@ -770,21 +773,24 @@ TEST_P(MSSQLCloseWaitsTest, TheCountOfOpenTransactionsIsAwaitedWithTheWindowOpen
     Heartbeat heartbeat;
     QPointer<CBrowseChildFrame> closing = closeAnswering(MessageBox::IdYes);
     ASSERT_TRUE(eventually([this] { return grid->IsWritingRows(); }));
-    // The count is held: no question yet, and the window answers for a couple of hundred
-    // milliseconds of beats.
+    // The statement is held, and the window answers for a couple of hundred milliseconds of beats.
     ASSERT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 20; }));
     EXPECT_FALSE(gone(closing));
-    EXPECT_EQ(questionsAsked(), questions);
+    EXPECT_TRUE(grid->IsWritingRows());
+    EXPECT_EQ(questionsAsked(), countedByServer ? questions : questions + 1)
+        << "a question that needs the server's count waits for it";
+    EXPECT_EQ(rowsSeenElsewhere(), u"0");
     EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
     relay.Hold(false);
     ASSERT_TRUE(eventually([&closing] { return gone(closing); })) << qPrintable(output());
     EXPECT_EQ(questionsAsked(), questions + 1) << qPrintable(boxes->texts().join(u'\n'));
-    EXPECT_TRUE(output().contains(Strings::load(StringId::MSSQLCommitted))) << qPrintable(output());
+    EXPECT_TRUE(output().contains(Strings::load(cases().committed))) << qPrintable(output());
     EXPECT_EQ(rowsSeenElsewhere(), u"1");
     window = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(MSSQL, MSSQLCloseWaitsTest, ::testing::Values(GridSystems::systems[4]),
+INSTANTIATE_TEST_SUITE_P(Systems, RelayedCloseWaitsTest,
+                         ::testing::Values(GridSystems::systems[1], GridSystems::systems[4]),
                          GridSystems::nameOf);
 
 // Oracle on the stand-in, which holds the window's commit: a Commit given before anything has
