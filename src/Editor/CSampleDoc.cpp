@@ -267,8 +267,8 @@ void CSampleDoc::ToggleLineNumbers() {
     m_editView->RedrawWithMargin();
 }
 
-bool CSampleDoc::EndUncommittedWork() {
-    return m_editView == nullptr || m_editView->EndUncommittedWork();
+bool CSampleDoc::EndUncommittedWork(const std::function<void()>& resume) {
+    return m_editView == nullptr || m_editView->EndUncommittedWork(resume);
 }
 
 bool CSampleDoc::OnCommand(int commandId) {

@@ -66,7 +66,7 @@ public:
     bool IsDocumentModified() const override { return m_modified; }
     bool SaveDocument() override { return Save(false); }
     // The result grid's session: asked through the editor view.
-    bool EndUncommittedWork() override;
+    bool EndUncommittedWork(const std::function<void()>& resume) override;
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;

@@ -394,43 +394,43 @@ bool CSampleView::OnCommitOrRollback(bool commit) {
         });
 }
 
-bool CSampleView::EndWorkBeforeClose(CMyGridView& grid, bool commit) {
-    const int dbType = m_connection.get()->GetDBType();
-    QStringList lines;
-    bool ended = false;
-    grid.UseIdleSession(
-        [&](AConnection* session) { ended = EndTransaction(session, dbType, commit, lines); });
-    ShowOutputLines(lines);
-    if (ended) {
-        grid.SetChangesEnded();
-    }
-    return ended;
-}
-
-bool CSampleView::GridHoldsChanges(CMyGridView& grid, int dbType) {
-    switch (dbType) {
-    case DbType::PostgreSQL:
-    case DbType::MSSQL:
-    case DbType::MySql: {
-        // A session the worker still reads ahead on may hold changes: the question is asked.
-        bool holds = true;
-        grid.UseIdleSession([dbType, &holds](AConnection* session) {
-            holds = TransactionEnd::HoldsOpenTransaction(session, dbType);
-        });
-        return holds;
-    }
-    default:
-        return grid.GetConnection() != nullptr && grid.MayHoldChanges();
-    }
-}
-
-bool CSampleView::EndUncommittedWork() {
+bool CSampleView::EndUncommittedWork(const std::function<void()>& resume) {
     CMyGridView* grid = GetGridView();
     const AConnection* connection = m_connection.get();
-    if (connection == nullptr || grid == nullptr || grid->GetThread() != nullptr ||
-        !GridHoldsChanges(*grid, connection->GetDBType())) {
+    // A close given again once the session's work has ended goes through.
+    if (connection == nullptr || grid == nullptr || grid->GetThread() != nullptr || m_workEndedForClose) {
         return true;
     }
+    // A close given again while the server is asked is not a second close.
+    if (m_closeAwaitsServer) {
+        return false;
+    }
+    const int dbType = connection->GetDBType();
+    if (!TransactionEnd::ServerKnowsOpenTransaction(dbType)) {
+        if (grid->GetConnection() == nullptr || !grid->MayHoldChanges()) {
+            return true;
+        }
+        AskAndEndWork(*grid, dbType, resume);
+        return false;
+    }
+    // The server says whether the session holds changes; the question follows its answer.
+    auto holds = std::make_shared<bool>(true);
+    AwaitServerForClose(
+        *grid,
+        [dbType, holds](AConnection* session) {
+            *holds = TransactionEnd::HoldsOpenTransaction(session, dbType);
+        },
+        [this, dbType, holds, resume](CMyGridView& answered) {
+            if (*holds) {
+                AskAndEndWork(answered, dbType, resume);
+            } else {
+                ResumeClose(resume);
+            }
+        });
+    return false;
+}
+
+void CSampleView::AskAndEndWork(CMyGridView& grid, int dbType, const std::function<void()>& resume) {
     QString title;
     if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
         title = frame->windowTitle().remove(QStringLiteral("[*]")).trimmed();
@@ -440,12 +440,51 @@ bool CSampleView::EndUncommittedWork() {
                          Strings::load(StringId::QuestionCaption), MessageBox::Icon::Question,
                          MessageBox::Buttons::YesNoCancel);
     if (answer == MessageBox::IdCancel) {
-        return false;
+        return;
     }
-    const bool ended = EndWorkBeforeClose(*grid, answer == MessageBox::IdYes);
-    // After a failed rollback the window goes all the same: the user let the changes go. A
-    // failed commit keeps the window, so that the work is not lost with it.
-    return ended || answer == MessageBox::IdNo;
+    const bool commit = answer == MessageBox::IdYes;
+    struct Ending {
+        QStringList lines;
+        bool ended = false;
+    };
+    auto ending = std::make_shared<Ending>();
+    AwaitServerForClose(
+        grid,
+        [dbType, commit, ending](AConnection* session) {
+            ending->ended = EndTransaction(session, dbType, commit, ending->lines);
+        },
+        [this, commit, ending, resume](CMyGridView& answered) {
+            ShowOutputLines(ending->lines);
+            if (ending->ended) {
+                answered.SetChangesEnded();
+            }
+            // After a failed rollback the window goes all the same: the user let the changes go.
+            // A failed commit keeps the window, so that the work is not lost with it.
+            if (ending->ended || !commit) {
+                ResumeClose(resume);
+            }
+        });
+}
+
+void CSampleView::AwaitServerForClose(CMyGridView& grid, std::function<void(AConnection*)> use,
+                                      std::function<void(CMyGridView&)> answered) {
+    // The grid's answer comes only while the grid lives.
+    m_closeAwaitsServer = grid.UseSession(
+        std::move(use), [self = QPointer<CSampleView>(this), &grid, answered = std::move(answered)] {
+            if (self) {
+                self->m_closeAwaitsServer = false;
+                answered(grid);
+            }
+        });
+}
+
+void CSampleView::ResumeClose(const std::function<void()>& resume) {
+    if (!resume) {
+        return;
+    }
+    m_workEndedForClose = true;
+    resume();
+    m_workEndedForClose = false;
 }
 
 void CSampleView::SetBreakBack() {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 
 class AChildFrm;
 class ATreeElement;
@@ -80,9 +81,11 @@ public:
     void OnRollback() override { OnCommitOrRollback(false); }
     void PasteGenerated(const QString& text) override { Paste(&text); }
     // Before the window goes: when the grid's session holds changes that are not committed, asks
-    // whether to commit them. Yes commits, No rolls back, Cancel keeps the window. False when the
-    // window is to stay (Cancel, or a commit that failed).
-    bool EndUncommittedWork();
+    // whether to commit them. Yes commits, No rolls back, Cancel keeps the window. True when the
+    // window may close now. The question about the server's transaction, the commit and the
+    // rollback run on the grid's worker: the window stays open and answers meanwhile, and
+    // `resume` gives the close again once the work has ended (not after a failed commit).
+    bool EndUncommittedWork(const std::function<void()>& resume);
     bool IsTextPositionValid() const;
     // Redraws the text and its margin at once (after the line numbers were switched).
     void RedrawWithMargin();
@@ -190,14 +193,16 @@ private:
     void OnBreak();
     // Starts the commit or rollback of the grid's session on its worker; false when it did not.
     bool OnCommitOrRollback(bool commit);
-    // The same while the window closes, on this thread when the session is idle: whether the
-    // session holds no uncommitted work afterwards.
-    bool EndWorkBeforeClose(CMyGridView& grid, bool commit);
+    // The close's question, then the commit or rollback it asks for on the grid's worker.
+    void AskAndEndWork(CMyGridView& grid, int dbType, const std::function<void()>& resume);
+    // Runs the use on the grid's worker for the close; the answer follows on this thread.
+    void AwaitServerForClose(CMyGridView& grid, std::function<void(AConnection*)> use,
+                             std::function<void(CMyGridView&)> answered);
+    // Gives the close again, which the ended work now lets through.
+    void ResumeClose(const std::function<void()>& resume);
     // The grid's session answers a row edit, a commit or a rollback: F9, Commit and Rollback wait,
     // Cancel breaks it.
     bool GridAnswersAnEdit() const;
-    // Whether the grid's session holds changes a commit would keep, as far as can be told.
-    bool GridHoldsChanges(CMyGridView& grid, int dbType);
     void OnDeleteAll();
     void OnClose();
     // Clears the stub flag while no debugger runs (the update handlers' first step).
@@ -268,6 +273,11 @@ private:
     int m_editorDBType = -1;
     int m_fileType = NoHighlighting;
     int m_watchDog = 0;
+    // The close waits for the grid's worker: the question about the transaction, the commit or
+    // the rollback.
+    bool m_closeAwaitsServer = false;
+    // Set while the close is given again after the session's work has ended.
+    bool m_workEndedForClose = false;
     int m_onlyText = 0;
     int m_updateable = 0;
     int m_stub = 0;

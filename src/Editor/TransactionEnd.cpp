@@ -7,11 +7,14 @@
 #include "Kernel/MSSQL/AMSSQLConnection.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "Kernel/Velocis/AVelocisConnection.h"
 #include "Kernel/Velocis/AVelocisCursor.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+
+#include <type_traits>
 
 namespace TransactionEnd {
 
@@ -22,17 +25,9 @@ struct Lines {
     int rolledBack;
 };
 
-// The connection's own commit or rollback: 1 when it worked; it reports its errors itself.
-template <class Connection> int ByConnection(AConnection* connection, bool commit) {
-    auto* typed = dynamic_cast<Connection*>(connection);
-    if (typed == nullptr) {
-        return 0;
-    }
-    return commit ? typed->Commit() : typed->Rollback();
-}
-
-// The statement through a cursor that shows its errors; a Velocis rollback's error goes to the
-// output window instead.
+// The statement through a cursor that shows its errors; an Oracle failure's and a Velocis
+// rollback's error go to the output window instead. Oracle's statements are written as its
+// connection writes them.
 template <class Cursor, class Connection>
 bool ByStatement(AConnection* connection, bool commit, bool failureToOutput, const OutputLine& show) {
     auto* typed = dynamic_cast<Connection*>(connection);
@@ -40,6 +35,9 @@ bool ByStatement(AConnection* connection, bool commit, bool failureToOutput, con
         return false;
     }
     QString statement = commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK");
+    if constexpr (std::is_same_v<Connection, AOracleConnection>) {
+        statement = statement.toLower();
+    }
     Cursor cursor(typed, &statement, 1);
     const bool executed = cursor.execute() == 0;
     if (!executed) {
@@ -92,7 +90,9 @@ bool End(AConnection* connection, int dbType, bool commit, const OutputLine& sho
     Lines lines{};
     switch (dbType) {
     case DbType::Oracle:
-        done = ByConnection<AOracleConnection>(connection, commit) == 1;
+        // As the connection's own commit and rollback do, but a failure's text (a break, a
+        // constraint checked at commit) goes to the output window instead of nowhere.
+        done = ByStatement<AOracleCursor, AOracleConnection>(connection, commit, true, show);
         lines = {StringId::OracleCommitted, StringId::OracleRolledBack};
         break;
     case DbType::Velocis:
@@ -120,6 +120,10 @@ bool End(AConnection* connection, int dbType, bool commit, const OutputLine& sho
         show(Strings::load(commit ? lines.committed : lines.rolledBack));
     }
     return done;
+}
+
+bool ServerKnowsOpenTransaction(int dbType) {
+    return dbType == DbType::PostgreSQL || dbType == DbType::MSSQL || dbType == DbType::MySql;
 }
 
 bool HoldsOpenTransaction(AConnection* connection, int dbType) {

@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QPointer>
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
@@ -396,8 +397,8 @@ bool AChildFrm::SaveForm(AFormView& form) {
     return !form.HasUnsavedChanges();
 }
 
-bool AChildFrm::EndUncommittedWork() {
-    return m_document == nullptr || m_document->EndUncommittedWork();
+bool AChildFrm::EndUncommittedWork(const std::function<void()>& resume) {
+    return m_document == nullptr || m_document->EndUncommittedWork(resume);
 }
 
 bool AChildFrm::CloseWithoutSaving() {
@@ -413,7 +414,13 @@ void AChildFrm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if ((!m_discarding && !SaveModified()) || !EndUncommittedWork()) {
+    // The save question has been answered by the time the session's work has ended.
+    const auto closeAgain = [frame = QPointer<AChildFrm>(this)] {
+        if (frame) {
+            frame->CloseWithoutSaving();
+        }
+    };
+    if ((!m_discarding && !SaveModified()) || !EndUncommittedWork(closeAgain)) {
         event->ignore();
         return;
     }

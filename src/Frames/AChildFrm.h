@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 #include <atomic>
+#include <functional>
 
 class AEdit;
 class AFormView;
@@ -105,8 +106,9 @@ public:
     // save, saved, or let go.
     bool SaveModified();
     // Asks what becomes of the changes the document's session has not committed (Yes commits,
-    // No rolls back, Cancel keeps the window). True when the window may close.
-    bool EndUncommittedWork();
+    // No rolls back, Cancel keeps the window). True when the window may close now; while the
+    // server is asked the window stays, and `resume` gives the close again once it may go.
+    bool EndUncommittedWork(const std::function<void()>& resume);
     // Closes the window without asking to save; the close refusal still holds. False when the
     // window stayed open.
     bool CloseWithoutSaving();

@@ -216,10 +216,17 @@ bool CMDIClient::SaveAll() {
     return allSaved;
 }
 
-bool CMDIClient::SaveAllModified() {
+bool CMDIClient::SaveAllModified(const std::function<void()>& resume) {
     CDocumentList documents(this);
     while (AChildFrm* frame = documents.GetNextDocument()) {
-        if (!frame->SaveModified() || !frame->EndUncommittedWork()) {
+        // A window whose work ends on the server goes first, its questions answered, and then
+        // the exit is given again for the others.
+        const auto closeThenResume = [window = QPointer<AChildFrm>(frame), resume] {
+            if (window && window->CloseWithoutSaving() && resume) {
+                resume();
+            }
+        };
+        if (!frame->SaveModified() || !frame->EndUncommittedWork(closeThenResume)) {
             return false;
         }
     }

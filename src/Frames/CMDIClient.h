@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QPointer>
+#include <functional>
 
 class AChildFrm;
 class QMainWindow;
@@ -58,8 +59,9 @@ public:
     bool SaveAll();
     // The exit's questions: each modified document is asked about in turn (Yes saves, No lets it
     // go), and each window whose session holds uncommitted changes (Yes commits, No rolls back).
-    // False at the first Cancel, failed save or failed commit, so the program keeps running.
-    bool SaveAllModified();
+    // False at the first Cancel, failed save or failed commit, so the program keeps running; also
+    // while a window's commit or rollback waits for its server, after which `resume` runs.
+    bool SaveAllModified(const std::function<void()>& resume = {});
     // Close all: saves every modified document, then closes every window. A window whose save
     // failed or was cancelled, or that refuses to close (a statement or a debugger session still
     // runs), stays open. False when a window stayed open.

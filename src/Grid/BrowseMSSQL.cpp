@@ -4,6 +4,7 @@
 #include "Grid/GridStringIds.h"
 #include "Grid/StatementText.h"
 #include "Kernel/ConnectionIds.h"
+#include "Kernel/MSSQL/DbLibrary.h"
 #include "platform/StringIds.h"
 
 BrowseMSSQL::BrowseMSSQL(AMSSQLConnection* connection, BrowseContext context)
@@ -67,6 +68,9 @@ int BrowseMSSQL::BreakLine() const {
 }
 
 void BrowseMSSQL::CancelRunning() {
+    // Without a result cursor the session's own batch (a commit, a count) is broken.
     if (m_cursor)
         m_cursor->cancelQuery();
+    else
+        DbLibrary::requestAttention(m_connection->GetConnectStructure());
 }

@@ -95,6 +95,9 @@ void BrowseOracle::Close() {
 }
 
 void BrowseOracle::CancelRunning() {
+    // Without a result cursor the session's own statement (a commit, say) is broken.
     if (m_cursor)
         m_cursor->cancelQuery();
+    else
+        m_connection->BreakStatement();
 }

@@ -39,6 +39,9 @@ void BrowseVelocis::Close() {
 }
 
 void BrowseVelocis::CancelRunning() {
+    // Without a result cursor the session's own statement (a commit, say) is broken.
     if (m_cursor)
         m_cursor->cancelQuery();
+    else
+        m_connection->BreakStatement();
 }

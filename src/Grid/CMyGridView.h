@@ -147,13 +147,11 @@ public:
     bool IsWritingRows() const { return m_rowWrites > 0; }
     // Runs the use of the view's own session on the worker, after what it has queued there (the
     // next block read ahead), then `then` on this thread, unless the view has gone meanwhile;
-    // without a worker both run at once. The boxes the use asks for show before `then`. False,
-    // with nothing run, without a session or while a statement of the view runs or writes.
+    // before the first statement a worker is started for it. The window keeps answering, shows
+    // that it is busy and refuses to close meanwhile, and Break breaks the use at the server. The
+    // boxes the use asks for show before `then`. False, with nothing run, without a session or
+    // while a statement of the view runs or writes.
     bool UseSession(std::function<void(AConnection*)> use, std::function<void()> then);
-    // Runs the use of the session at once on this thread, when nothing uses it: no statement of
-    // the view, no edit, the worker idle; false, with nothing run, otherwise. For the close of
-    // the window, which needs the answer before it goes.
-    bool UseIdleSession(const std::function<void(AConnection*)>& use);
     // Whether a statement of the window or a row edit may have changed data that no commit or
     // rollback has ended since: a statement that returned no rows and did not itself end the
     // transaction, or an edited row. For the systems whose server does not say so itself.
@@ -190,6 +188,8 @@ private:
     void HidePane();
     void ShowPane();
     void StartBrowse(int create, QWidget* focusView);
+    // A worker on the session, after the one let go last; false, with a line, when none started.
+    bool StartWorker();
     void StartPlsql(int mode);
     void OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::Outcome outcome);
     // Takes what the worker has fetched; one insertion into the grid per turn of the event loop.
@@ -242,6 +242,7 @@ private:
     std::shared_ptr<OracleRowWriter> m_writer = std::make_shared<OracleRowWriter>();
     unsigned m_results = 0;       // results that went: an edit's answer is for the one it was sent to
     int m_rowWrites = 0;          // edits and session uses on the worker whose answers are to come
+    int m_sessionUses = 0;        // of them the session uses
     bool m_sortableHeader = true; // the header's clicks sorted before the edits
     bool m_mayHoldChanges = false;
     bool m_sessionLost = false; // the server closed the session: the next run logs in again

@@ -116,18 +116,18 @@ void CMyGridView::EndRowWrite() {
 bool CMyGridView::UseSession(std::function<void(AConnection*)> use, std::function<void()> then) {
     if (!m_connection || m_working || IsWritingRows())
         return false;
-    if (!m_browse) {
-        // No result, no worker: nothing else uses the session.
-        use(m_connection);
-        then();
-        return true;
-    }
+    // Before anything has run in the window there is no worker yet: one is started for the use
+    // alone, and a later statement's worker follows it on the session.
+    if (!m_browse && !StartWorker())
+        return false;
     // The worker may be reading the next block ahead on the session: the use runs after it.
     BeginRowWrite();
+    ++m_sessionUses;
     auto reply = std::make_shared<RowReply>();
     reply->view = this;
     auto boxes = std::make_shared<std::vector<MessageBox::Request>>();
     reply->deliver = [boxes, then = std::move(then)](bool, CMyGridView& view) {
+        --view.m_sessionUses;
         view.EndRowWrite();
         for (const MessageBox::Request& box : *boxes)
             MessageBox::show(box.text, box.caption, box.icon, box.buttons);
@@ -139,13 +139,6 @@ bool CMyGridView::UseSession(std::function<void(AConnection*)> use, std::functio
         *boxes = held.Take();
         reply->ran = true;
     });
-    return true;
-}
-
-bool CMyGridView::UseIdleSession(const std::function<void(AConnection*)>& use) {
-    if (!m_connection || m_working || IsWritingRows() || (m_browse && m_browse->IsRunning()))
-        return false;
-    use(m_connection);
     return true;
 }
 

@@ -196,8 +196,7 @@ void CMyGridView::StartPlsql(int mode) {
                                               : GridStringId::ProfilerNotAvailable));
 }
 
-void CMyGridView::StartBrowse(int, QWidget* focusView) {
-    m_focusView = focusView;
+bool CMyGridView::StartWorker() {
     BrowseContext context;
     if (m_editor)
         context.database = m_editor->GetSchema();
@@ -206,7 +205,7 @@ void CMyGridView::StartBrowse(int, QWidget* focusView) {
         MakeBrowseSystem(m_connectionDbType, m_connection, std::move(context));
     if (!system) {
         showOutput(Strings::load(StringId::NotConnected));
-        return;
+        return false;
     }
     StopWorker();
     try {
@@ -214,8 +213,15 @@ void CMyGridView::StartBrowse(int, QWidget* focusView) {
                                                      std::exchange(m_previousWorker, {}));
     } catch (const std::system_error&) {
         MessageBox::showMessage(tr("Could not start thread ... internal KorvaneSQL error"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void CMyGridView::StartBrowse(int, QWidget* focusView) {
+    m_focusView = focusView;
+    if (!StartWorker())
+        return;
     m_working = true;
     setBreak(true);
     if (AChildFrm* frame = Frame()) {
@@ -530,6 +536,9 @@ void CMyGridView::OnBreak() {
     }
     if (IsWritingRows()) {
         m_writer->Cancel();
+        // A commit, a rollback or a question about the transaction is broken at the server too.
+        if (m_sessionUses > 0)
+            m_browse->Break();
         return;
     }
     if (!m_browse || !m_working)

@@ -222,12 +222,12 @@ void CKorvaneApp::LoadKeyBindings() {
     m_accelerators.UpdateWndTable();
 }
 
-bool CKorvaneApp::SaveAllModified() {
+bool CKorvaneApp::SaveAllModified(const std::function<void()>& resume) {
     if (AUtil().CanExitKorvaneSQL() == 0) {
         return false;
     }
     CMDIClient* client = m_mainFrame ? m_mainFrame->GetMDIClient() : nullptr;
-    return client == nullptr || client->SaveAllModified();
+    return client == nullptr || client->SaveAllModified(resume);
 }
 
 CWorkBar* CKorvaneApp::GetWorkBar() const {

@@ -49,8 +49,9 @@ public:
     bool InitInstance();
     // True when start-up ended because a running copy took this start's command line.
     bool HandedOver() const { return m_singleInstance.HandedOver(); }
-    // False when a window refuses the exit.
-    bool SaveAllModified();
+    // False when a window refuses the exit, or waits for its server first: `resume` runs once
+    // its work has ended, to give the exit again.
+    bool SaveAllModified(const std::function<void()>& resume = {});
 
     // Null before start-up made it and from the start of its destruction.
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }

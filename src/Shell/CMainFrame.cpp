@@ -53,6 +53,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QThread>
 #include <QToolBar>
 #include <QUrl>
@@ -686,7 +687,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     SaveBarSizes();
     m_fullScreen->FullScreenModeOff();
     CKorvaneApp* app = CKorvaneApp::Instance();
-    if (app != nullptr && !app->SaveAllModified()) {
+    // A window whose session's work ends on the server gives the program's close again after.
+    const auto closeAgain = [frame = QPointer<CMainFrame>(this)] {
+        if (frame) {
+            frame->close();
+        }
+    };
+    if (app != nullptr && !app->SaveAllModified(closeAgain)) {
         event->ignore();
         return;
     }

@@ -13,12 +13,15 @@
 #include "Shell/CKorvaneApp.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "support/CuttableProxy.h"
+#include "support/Heartbeat.h"
 #include "support/Screens.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <algorithm>
 
 namespace {
 
@@ -98,8 +101,11 @@ protected:
             askAnotherSession(QString::fromLatin1(statement), 0);
         // A Firebird transaction does not find a table made after it began: the window's first
         // one began with the window.
-        if (GetParam().dbType == DbType::Interbase)
+        // The commit runs on the grid's worker; F9 waits until it has answered.
+        if (GetParam().dbType == DbType::Interbase) {
             ASSERT_TRUE(execute(SqlEditorCommand::Commit));
+            ASSERT_TRUE(eventually([this] { return !grid->IsWritingRows(); }));
+        }
     }
 
     const TransactionCase& cases() const { return caseOf(GetParam().dbType); }
@@ -237,12 +243,19 @@ TEST_P(CloseQuestionTest, ClosingTheWindowAsksWhatBecomesOfItsUncommittedChanges
         boxes->answer(answer.button);
         QPointer<CBrowseChildFrame> closing = window;
         closing->close();
-        QTest::qWait(20);
-        ASSERT_GT(boxes->count(), before);
+        // Where the server is asked whether a transaction is open, the question follows its
+        // answer; the commit or rollback runs on the grid's worker, and the window goes after it.
+        ASSERT_TRUE(eventually([&] {
+            return boxes->count() > before && boxes->boxes().last().text.startsWith(question);
+        })) << qPrintable(boxes->texts().join(u'\n'));
         const MessageBox::Request& asked = boxes->boxes().last();
         EXPECT_TRUE(asked.text.startsWith(question)) << qPrintable(asked.text);
         EXPECT_EQ(asked.buttons, MessageBox::Buttons::YesNoCancel);
-        EXPECT_EQ(!closing.isNull() && closing->isVisible(), answer.windowStays);
+        const auto gone = [&closing] { return closing.isNull() || !closing->isVisible(); };
+        if (answer.windowStays)
+            EXPECT_FALSE(gone());
+        else
+            EXPECT_TRUE(eventually(gone));
         EXPECT_EQ(rowsSeenElsewhere(), QString::fromLatin1(answer.seenAfter));
         if (answer.button == MessageBox::IdCancel) {
             QMessageBox shown(QMessageBox::Question, asked.caption, asked.text,
@@ -257,25 +270,37 @@ TEST_P(CloseQuestionTest, ClosingTheWindowAsksWhatBecomesOfItsUncommittedChanges
     }
     // Nothing uncommitted left: the window closes without a question.
     ASSERT_TRUE(execute(CommandId::SqlWindow));
-    auto* quiet = qobject_cast<CBrowseChildFrame*>(activeWindow());
+    QPointer<CBrowseChildFrame> quiet = qobject_cast<CBrowseChildFrame*>(activeWindow());
     ASSERT_NE(quiet, nullptr);
     const int before = boxes->count();
     quiet->close();
-    QTest::qWait(20);
+    EXPECT_TRUE(eventually([&quiet] { return quiet.isNull() || !quiet->isVisible(); }));
     EXPECT_EQ(boxes->count(), before);
 }
 
 TEST_P(CloseQuestionTest, LeavingTheProgramAsksTooAndCancelKeepsItRunning) {
+    // The project's own question is not the one looked at here.
+    frame->GetWorkBar()->SetProjectSaved(1);
     changeInWindow();
+    const QString question = Strings::load(TransactionStringId::CommitOnCloseQuestion).section(u'%', 0, 0);
+    const auto asked = [&] {
+        return !boxes->boxes().empty() && boxes->boxes().back().text.startsWith(question);
+    };
     if (editor->GetDocument()->IsDocumentModified())
         boxes->answer(MessageBox::IdNo);
     boxes->answer(MessageBox::IdCancel);
-    EXPECT_FALSE(CKorvaneApp::Instance()->SaveAllModified());
+    frame->close();
+    ASSERT_TRUE(eventually(asked));
+    EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("0"));
+    // Yes: the program ends once the commit has been answered.
+    const int before = boxes->count();
     if (editor->GetDocument()->IsDocumentModified())
         boxes->answer(MessageBox::IdNo);
     boxes->answer(MessageBox::IdYes);
-    EXPECT_TRUE(CKorvaneApp::Instance()->SaveAllModified());
+    frame->close();
+    ASSERT_TRUE(eventually([&] { return boxes->count() > before && asked(); }));
+    EXPECT_TRUE(eventually([this] { return !frame->isVisible(); }));
     EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("1"));
 }
 
@@ -492,8 +517,8 @@ TEST_P(OracleCloseQuestionTest, AnUpdateCountsItsRowsAndClosingCommitsThemOnYes)
     boxes->answer(MessageBox::IdYes);
     QPointer<CBrowseChildFrame> closing = window;
     closing->close();
-    QTest::qWait(20);
-    EXPECT_TRUE(closing.isNull() || !closing->isVisible());
+    // The window goes once the commit has been answered on the grid's worker.
+    EXPECT_TRUE(eventually([&closing] { return closing.isNull() || !closing->isVisible(); }));
     ASSERT_FALSE(boxes->boxes().isEmpty());
     EXPECT_EQ(boxes->boxes().last().buttons, MessageBox::Buttons::YesNoCancel);
     window = nullptr;
@@ -585,3 +610,238 @@ INSTANTIATE_TEST_SUITE_P(Oracle, OracleHeldRowsTransactionTest, ::testing::Value
                          GridSystems::nameOf);
 
 } // namespace
+
+// The close of a window whose session holds changes, while the server takes its time: the
+// window keeps answering and stays until the server has answered, and the server's refusal
+// keeps it open.
+class CloseWaitsForServerTest : public BrowseTransactionTest {
+protected:
+    // Closes the window as the user does; the save question gets No, the close's question the
+    // answer given.
+    QPointer<CBrowseChildFrame> closeAnswering(int answer) {
+        if (editor->GetDocument()->IsDocumentModified())
+            boxes->answer(MessageBox::IdNo);
+        boxes->answer(answer);
+        QPointer<CBrowseChildFrame> closing = window;
+        closing->close();
+        return closing;
+    }
+    // A new SQL window (Ctrl+M) on a connection node of the session's login.
+    void openWindowOn(AConnection* connection) {
+        ScriptedNode* root = tree->add(QStringLiteral("relayed"));
+        root->SetType(ConnectionKinds::ofDbType(GetParam().dbType)->rootElement);
+        QString user = QStringLiteral("tester");
+        root->SetConnection(connection, &user, nullptr, nullptr, nullptr, nullptr);
+        tree->select({root});
+        ASSERT_TRUE(execute(CommandId::SqlWindow));
+        window = qobject_cast<CBrowseChildFrame*>(activeWindow());
+        ASSERT_NE(window, nullptr);
+        editor = activeEditor();
+        grid = editor->GetGridView();
+        ASSERT_NE(grid->GetConnection(), nullptr) << qPrintable(output());
+    }
+    static bool gone(const QPointer<CBrowseChildFrame>& closing) {
+        return closing.isNull() || !closing->isVisible();
+    }
+    QString closeQuestion() const {
+        return Strings::load(TransactionStringId::CommitOnCloseQuestion).section(u'%', 0, 0);
+    }
+    qsizetype questionsAsked() const {
+        return std::count_if(
+            boxes->boxes().begin(), boxes->boxes().end(),
+            [this](const MessageBox::Request& box) { return box.text.startsWith(closeQuestion()); });
+    }
+};
+
+// PostgreSQL with a check the server makes only at COMMIT (a deferred constraint trigger): it
+// waits for a lock a session of the test holds, and refuses the row 2, so that the window's
+// commit is held at the server, or fails there.
+class PostgreSQLCloseWaitsTest : public CloseWaitsForServerTest {
+protected:
+    void SetUp() override {
+        CloseWaitsForServerTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        for (const char* statement :
+             {"CREATE TABLE IF NOT EXISTS close_held (n integer)",
+              "CREATE OR REPLACE FUNCTION close_held_check() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "IF NEW.n = 2 THEN RAISE EXCEPTION 'row % refused at commit', NEW.n; END IF; "
+              "PERFORM pg_advisory_xact_lock(37404); RETURN NULL; END $$",
+              "DROP TRIGGER IF EXISTS close_held_check ON close_held",
+              "CREATE CONSTRAINT TRIGGER close_held_check AFTER INSERT ON close_held DEFERRABLE INITIALLY "
+              "DEFERRED FOR EACH ROW EXECUTE FUNCTION close_held_check()",
+              "DELETE FROM close_held"})
+            askAnotherSession(QString::fromLatin1(statement), 0);
+    }
+    QString committedRows() { return askAnotherSession(QStringLiteral("SELECT count(*) FROM close_held")); }
+    bool commitWaitsAtServer() {
+        return askAnotherSession(
+                   QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE query = 'COMMIT' "
+                                  "AND wait_event_type = 'Lock'")) == u"1";
+    }
+};
+
+TEST_P(PostgreSQLCloseWaitsTest, TheWindowAnswersWhileItsCommitWaitsAndStaysWhenTheServerRefusesIt) {
+    struct Round {
+        const char* name;
+        int answer;
+        int row;
+        bool held;
+        bool escape;
+        bool windowGoes;
+        const char* committedAfter;
+        QString line;
+    } const rounds[] = {
+        {"a commit the server refuses", MessageBox::IdYes, 2, false, false, false, "0",
+         QStringLiteral("row 2 refused at commit")},
+        {"a held commit broken by Escape", MessageBox::IdYes, 1, true, true, false, "0",
+         QStringLiteral("canceling statement due to user request")},
+        {"a rollback", MessageBox::IdNo, 1, false, false, true, "0",
+         Strings::load(StringId::PostgreSQLRolledBack)},
+        {"a held commit", MessageBox::IdYes, 1, true, false, true, "1",
+         Strings::load(StringId::PostgreSQLCommitted)},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
+        if (window == nullptr)
+            openWindowOn(login.get());
+        run(QStringLiteral("BEGIN"));
+        run(QStringLiteral("INSERT INTO close_held VALUES (%1)").arg(round.row));
+        std::unique_ptr<AConnection> holder;
+        if (round.held) {
+            holder = scope->login(GetParam());
+            ASSERT_EQ(runStatement<APostgreSQLCursor>(holder.get(),
+                                                      QStringLiteral("SELECT pg_advisory_lock(37404)"), 1)
+                          .rows.size(),
+                      1);
+        }
+        const qsizetype before = output().size();
+        Heartbeat heartbeat;
+        QPointer<CBrowseChildFrame> closing = closeAnswering(round.answer);
+        if (round.held) {
+            ASSERT_TRUE(eventually([this] { return commitWaitsAtServer(); })) << qPrintable(output());
+            ASSERT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 5; }));
+            EXPECT_FALSE(gone(closing)) << "the window stays while its commit waits";
+            EXPECT_TRUE(grid->IsWritingRows());
+            EXPECT_EQ(grid->GetGrid()->cursor().shape(), Qt::BusyCursor) << "the window shows that it waits";
+            if (!round.escape)
+                grabToPng(frame, QStringLiteral("close-waits-for-commit"));
+            EXPECT_EQ(committedRows(), u"0");
+            // A close given again meanwhile is no second close: the question is not asked again.
+            const qsizetype questions = questionsAsked();
+            closing->close();
+            EXPECT_EQ(questionsAsked(), questions);
+            EXPECT_FALSE(gone(closing));
+            if (round.escape)
+                QTest::keyClick(editor->GetArea(), Qt::Key_Escape);
+            else
+                holder.reset();
+        }
+        if (round.windowGoes)
+            ASSERT_TRUE(eventually([&closing] { return gone(closing); })) << qPrintable(output());
+        else
+            ASSERT_TRUE(eventually([this] { return !grid->IsWritingRows(); })) << qPrintable(output());
+        EXPECT_TRUE(output().mid(before).contains(round.line)) << qPrintable(output().mid(before));
+        EXPECT_EQ(gone(closing), round.windowGoes);
+        if (round.held)
+            EXPECT_GT(heartbeat.Beats(), 0);
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        EXPECT_EQ(committedRows(), QString::fromLatin1(round.committedAfter));
+        if (round.windowGoes)
+            window = nullptr;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, PostgreSQLCloseWaitsTest, ::testing::Values(GridSystems::systems[0]),
+                         GridSystems::nameOf);
+
+// The window's session reaches its server through a relay the test holds, so that the close's
+// first statement waits: MS SQL Server's @@TRANCOUNT, asked before the question, or MariaDB's
+// COMMIT, whose session knows itself whether a transaction is open.
+class RelayedCloseWaitsTest : public CloseWaitsForServerTest {};
+
+TEST_P(RelayedCloseWaitsTest, TheClosesFirstStatementIsAwaitedWithTheWindowOpenAndAnswering) {
+    const bool countedByServer = GetParam().dbType == DbType::MSSQL;
+    ASSERT_TRUE(scope->settings.has_value());
+    ServerSettings relayed = *scope->settings;
+    CuttableProxy relay(relayed.host, relayed.port.toInt());
+    ASSERT_NE(relay.Port(), 0);
+    relayed.port = QString::number(relay.Port());
+    std::unique_ptr<AConnection> relayedLogin = GetParam().login(relayed);
+    openWindowOn(relayedLogin.get());
+    changeInWindow();
+    relay.Hold(true);
+    const qsizetype questions = questionsAsked();
+    Heartbeat heartbeat;
+    QPointer<CBrowseChildFrame> closing = closeAnswering(MessageBox::IdYes);
+    ASSERT_TRUE(eventually([this] { return grid->IsWritingRows(); }));
+    // The statement is held, and the window answers for a couple of hundred milliseconds of beats.
+    ASSERT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 20; }));
+    EXPECT_FALSE(gone(closing));
+    EXPECT_TRUE(grid->IsWritingRows());
+    EXPECT_EQ(questionsAsked(), countedByServer ? questions : questions + 1)
+        << "a question that needs the server's count waits for it";
+    EXPECT_EQ(rowsSeenElsewhere(), u"0");
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    relay.Hold(false);
+    ASSERT_TRUE(eventually([&closing] { return gone(closing); })) << qPrintable(output());
+    EXPECT_EQ(questionsAsked(), questions + 1) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_TRUE(output().contains(Strings::load(cases().committed))) << qPrintable(output());
+    EXPECT_EQ(rowsSeenElsewhere(), u"1");
+    window = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, RelayedCloseWaitsTest,
+                         ::testing::Values(GridSystems::systems[1], GridSystems::systems[4]),
+                         GridSystems::nameOf);
+
+// Oracle on the stand-in, which holds the window's commit: a Commit given before anything has
+// run in the window goes to a worker of its own, the window answering meanwhile, and Escape
+// breaks it at the server.
+class OracleHeldCommitTest : public BrowseTransactionTest {
+protected:
+    int commitsSent(int session) const {
+        const std::vector<FakeOracle::Event> events = FakeOracle::log(session);
+        return int(std::count_if(events.begin(), events.end(), [](const FakeOracle::Event& event) {
+            return event.kind == FakeOracle::EventKind::Commit;
+        }));
+    }
+};
+
+TEST_P(OracleHeldCommitTest, ACommitBeforeAnyResultRunsOnTheWorkerAndEscapeBreaksIt) {
+    const int gridSession = FakeOracle::sessionCount() - 1;
+    ASSERT_GT(gridSession, 0);
+    ASSERT_EQ(grid->GetResult(), nullptr) << "nothing has run in the window";
+    FakeOracle::session(gridSession).onPattern("^commit$").holdUntilReleased();
+    struct Round {
+        const char* name;
+        bool escape;
+        QString said;
+    } const rounds[] = {{"broken by Escape", true, QStringLiteral("ORA-01013")},
+                        {"answered", false, Strings::load(StringId::OracleCommitted)}};
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
+        const int sent = commitsSent(gridSession);
+        const qsizetype before = output().size();
+        const int boxesBefore = boxes->count();
+        Heartbeat heartbeat;
+        ASSERT_TRUE(execute(C::Commit));
+        ASSERT_TRUE(eventually([&] { return commitsSent(gridSession) == sent + 1; }));
+        // The window beats on while the commit waits.
+        ASSERT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 5; }));
+        EXPECT_TRUE(grid->IsWritingRows()) << "the commit waits for the server";
+        EXPECT_FALSE(output().mid(before).contains(Strings::load(StringId::OracleCommitted)));
+        if (round.escape)
+            QTest::keyClick(editor->GetArea(), Qt::Key_Escape);
+        else
+            FakeOracle::releaseHeld();
+        ASSERT_TRUE(eventually([this] { return !grid->IsWritingRows(); }));
+        const QString said = output().mid(before) + boxes->texts().mid(boxesBefore).join(u'\n');
+        EXPECT_TRUE(said.contains(round.said)) << qPrintable(said);
+        EXPECT_GT(heartbeat.Beats(), 0);
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Oracle, OracleHeldCommitTest, ::testing::Values(GridSystems::systems[5]),
+                         GridSystems::nameOf);

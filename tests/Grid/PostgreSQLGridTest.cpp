@@ -339,7 +339,6 @@ TEST(PostgreSQLGridTest, ScrolledBlocksReadAheadShowAtOnceAndTheSessionWaitsForA
     std::atomic<bool> usedAfterTheRelease = false;
     bool windowPartRan = false;
     ExecStatusType status = PGRES_FATAL_ERROR;
-    EXPECT_FALSE(window.view->UseIdleSession([](AConnection*) {})) << "the worker reads ahead on it";
     EXPECT_TRUE(window.view->UseSession(
         [&](AConnection* session) {
             usedAfterTheRelease = releasing.load();
