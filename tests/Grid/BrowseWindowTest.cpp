@@ -442,7 +442,7 @@ using MySqlStreamedResultTest = SqlWindowFixture;
 
 // Closing a grid whose rows still stream, by the next statement or by closing the window, stops
 // the query at the server without the window waiting for the kill's login; the next statement is
-// not the one killed.
+// not the one killed, and the window goes once the session, free again, says it holds no changes.
 TEST_F(MySqlStreamedResultTest, ClosingAStreamedResultStopsItAtTheServerWhileTheWindowAnswers) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     CuttableProxy relay(server.host, server.port.toInt());
@@ -507,8 +507,8 @@ TEST_F(MySqlStreamedResultTest, ClosingAStreamedResultStopsItAtTheServerWhileThe
         if (closing.closesWindow) {
             if (editor->GetDocument()->IsDocumentModified())
                 boxes->answer(MessageBox::IdNo);
+            // The window asks its session whether it holds changes once the stream has stopped.
             window->close();
-            EXPECT_TRUE(window.isNull() || !window->isVisible());
         } else {
             finished.clear();
             typeAndRun(editor, QStringLiteral("SELECT 7\n"));
@@ -516,7 +516,10 @@ TEST_F(MySqlStreamedResultTest, ClosingAStreamedResultStopsItAtTheServerWhileThe
         pump(300);
         EXPECT_LE(heartbeat.longestGapMs(), 50.0) << "the window waits for no kill";
         relay.Hold(false);
-        if (!closing.closesWindow) {
+        if (closing.closesWindow) {
+            EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull() || !window->isVisible(); }, 20000))
+                << "the window goes once its session has answered";
+        } else {
             ASSERT_TRUE(!finished.isEmpty() || finished.wait(20000)) << qPrintable(output());
             EXPECT_EQ(finished.first().first().toBool(), true) << qPrintable(output());
             EXPECT_EQ(grid->GetGrid()->GetItemText(1, 1), u"7") << qPrintable(output());
