@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace {
@@ -217,16 +218,30 @@ bool CMDIClient::SaveAll() {
 }
 
 bool CMDIClient::SaveAllModified(const std::function<void()>& resume) {
+    if (!m_exitGivenAgain) {
+        m_askedForExit.clear();
+    }
     CDocumentList documents(this);
     while (AChildFrm* frame = documents.GetNextDocument()) {
         // A window whose work ends on the server goes first, its questions answered, and then
         // the exit is given again for the others.
-        const auto closeThenResume = [window = QPointer<AChildFrm>(frame), resume] {
-            if (window && window->CloseWithoutSaving() && resume) {
-                resume();
+        const auto closeThenResume = [client = QPointer<CMDIClient>(this),
+                                      window = QPointer<AChildFrm>(frame), resume] {
+            if (!window || !window->CloseWithoutSaving() || !resume) {
+                return;
             }
+            bool withoutClient = false;
+            const QScopedValueRollback givenAgain(client ? client->m_exitGivenAgain : withoutClient, true);
+            resume();
         };
-        if (!frame->SaveModified() || !frame->EndUncommittedWork(closeThenResume)) {
+        const bool asked =
+            std::any_of(m_askedForExit.cbegin(), m_askedForExit.cend(),
+                        [frame](const QPointer<AChildFrm>& window) { return window == frame; });
+        if (!asked && !frame->SaveModified()) {
+            return false;
+        }
+        m_askedForExit.push_back(frame);
+        if (!frame->EndUncommittedWork(closeThenResume)) {
             return false;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QMdiArea>
 #include <QPointer>
 #include <functional>
@@ -60,7 +61,8 @@ public:
     // The exit's questions: each modified document is asked about in turn (Yes saves, No lets it
     // go), and each window whose session holds uncommitted changes (Yes commits, No rolls back).
     // False at the first Cancel, failed save or failed commit, so the program keeps running; also
-    // while a window's commit or rollback waits for its server, after which `resume` runs.
+    // while a window's commit or rollback waits for its server, after which that window goes and
+    // `resume` runs: the exit given again asks no window twice.
     bool SaveAllModified(const std::function<void()>& resume = {});
     // Close all: saves every modified document, then closes every window. A window whose save
     // failed or was cancelled, or that refuses to close (a statement or a debugger session still
@@ -83,6 +85,10 @@ private:
 
     QObject* m_tracker;
     QPointer<QMainWindow> m_frame;
+    // The windows an exit has asked about already, while it is given again after one window's
+    // work ended on its server.
+    QList<QPointer<AChildFrm>> m_askedForExit;
+    bool m_exitGivenAgain = false;
     int m_childState = 0;
     QPointer<CViewManager> m_tabBar;
     int m_alpha = DefaultAlpha;

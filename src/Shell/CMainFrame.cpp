@@ -54,6 +54,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <QToolBar>
 #include <QUrl>
@@ -680,7 +681,8 @@ void CMainFrame::FlushThreadMessages() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!m_projectCommands.MayClose()) {
+    // The project was asked about already when the close is given again after a window's work.
+    if (!m_closeGivenAgain && !m_projectCommands.MayClose()) {
         event->ignore();
         return;
     }
@@ -690,6 +692,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // A window whose session's work ends on the server gives the program's close again after.
     const auto closeAgain = [frame = QPointer<CMainFrame>(this)] {
         if (frame) {
+            const QScopedValueRollback givenAgain(frame->m_closeGivenAgain, true);
             frame->close();
         }
     };

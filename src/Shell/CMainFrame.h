@@ -275,6 +275,8 @@ private:
     ThreadOutputQueue m_queue;
     std::atomic<bool> m_outputVisible{false};
     bool m_flushing = false;
+    // The program's close is given again once a window's work has ended on its server.
+    bool m_closeGivenAgain = false;
     int m_macroRecording = 0;
     int m_helpId = 0;
     QString m_standardStatusText;

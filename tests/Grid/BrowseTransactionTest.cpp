@@ -304,6 +304,31 @@ TEST_P(CloseQuestionTest, LeavingTheProgramAsksTooAndCancelKeepsItRunning) {
     EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("1"));
 }
 
+// The exit goes on once the window's commit has been answered without asking again what was
+// answered before it: the project, the window's file.
+TEST_P(CloseQuestionTest, LeavingTheProgramAsksEachQuestionOnceThoughTheCommitIsAnsweredLater) {
+    frame->GetWorkBar()->SetProjectSaved(0);
+    changeInWindow();
+    const QString project = Strings::load(StringId::ProjectNotSaved).section(u'%', 0, 0);
+    const QString commit = Strings::load(TransactionStringId::CommitOnCloseQuestion).section(u'%', 0, 0);
+    const auto askedTimes = [this](const QString& question) {
+        const QStringList texts = boxes->texts();
+        return std::count_if(texts.cbegin(), texts.cend(),
+                             [&question](const QString& text) { return text.startsWith(question); });
+    };
+    const bool modified = editor->GetDocument()->IsDocumentModified();
+    boxes->answer(MessageBox::IdNo);
+    if (modified)
+        boxes->answer(MessageBox::IdNo);
+    boxes->answer(MessageBox::IdYes);
+    frame->close();
+    EXPECT_TRUE(eventually([this] { return !frame->isVisible(); })) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_EQ(rowsSeenElsewhere(), QStringLiteral("1"));
+    EXPECT_EQ(askedTimes(project), 1) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_EQ(askedTimes(commit), 1) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_EQ(boxes->count(), modified ? 3 : 2) << qPrintable(boxes->texts().join(u'\n'));
+}
+
 INSTANTIATE_TEST_SUITE_P(Systems, CloseQuestionTest,
                          ::testing::Values(GridSystems::systems[0], GridSystems::systems[1],
                                            GridSystems::systems[2], GridSystems::systems[3],
