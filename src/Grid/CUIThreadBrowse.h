@@ -26,6 +26,8 @@ class AConnection;
 // The worker keeps what it works on alive (the system's steps, and the owner's keep-alive token
 // for the connection), so an owner that cannot wait for a statement to end may let it go.
 class CUIThreadBrowse {
+    struct State;
+
 public:
     // Rows per block.
     static constexpr int BlockRows = 100;
@@ -68,9 +70,25 @@ public:
     // taken.
     using BlocksReady = std::function<void()>;
 
-    // Waits, on any thread, until a worker that was let go has ended: at most that long (-1 as
-    // long as it takes); true when it has.
-    using Ended = std::function<bool(int milliseconds)>;
+    // The end of a worker that was let go, for what uses its session after it.
+    class Ended {
+    public:
+        Ended() = default;
+        explicit operator bool() const { return m_state != nullptr; }
+        // Waits until the worker has ended: at most that long (-1 as long as it takes, only off
+        // the user-interface thread); true when it has. With 0 it only looks.
+        bool operator()(int milliseconds) const;
+        // Calls `ended` once the worker has closed its result and no longer uses the session:
+        // on the worker's thread as its last step, or at once when it has ended already.
+        void Then(std::function<void()> ended) const;
+        // Asks the server once more to stop the step the worker was let go in; returns at once.
+        void Cancel() const;
+
+    private:
+        friend class CUIThreadBrowse;
+        explicit Ended(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+        std::shared_ptr<State> m_state;
+    };
 
     // A worker on a session that a worker let go may still use starts with the wait for that
     // one (previous), on its own thread.
@@ -125,8 +143,9 @@ public:
     BrowseSystem& System();
 
 private:
-    struct State;
     void Post(std::function<void(State&)> job);
+    // Sends the server's cancel from a helper thread.
+    static void CancelAside(const std::shared_ptr<State>& state);
     // Tells the worker to end after its step; true when one runs (silenced now).
     bool Quit();
 
