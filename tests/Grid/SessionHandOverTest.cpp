@@ -20,6 +20,8 @@ namespace {
 namespace C = SqlEditorCommand;
 
 constexpr char ManyRows[] = "SELECT n FROM many_rows";
+// The row the worker reads ahead takes an hour, unless it is broken.
+constexpr unsigned HeldRowUs = 3600u * 1000u * 1000u;
 
 // Oracle, on the scripted client: the grid's session hands over to the debugger or to another
 // login only once the worker of the shown result has let it go. The server keeps that worker
@@ -51,10 +53,11 @@ protected:
         // The first block comes at once; the rows read ahead of the window wait at the server.
         FakeOracle::rowDelay(2000);
         run(QString::fromLatin1(ManyRows));
-        FakeOracle::rowDelay(3600u * 1000u * 1000u);
+        FakeOracle::rowDelay(HeldRowUs);
         ASSERT_EQ(grid->GetGrid()->GetRowCount(), 101) << qPrintable(output());
         ASSERT_NE(grid->GetResult(), nullptr);
-        ASSERT_TRUE(grid->GetResult()->IsRunning()) << "the worker reads ahead";
+        ASSERT_TRUE(eventually([this] { return FakeOracle::rowWait(session) == HeldRowUs; }))
+            << "the worker reads ahead";
         from = FakeOracle::log(session).size();
     }
     // The server answers the break and serves rows without delay again.
@@ -127,8 +130,8 @@ protected:
 };
 
 // The debugger's start while the worker reads ahead: the window answers and shows that it is
-// busy, the worker is broken at the server, and the debugger takes the session only once the
-// worker has ended.
+// busy, the worker is broken at the server (again by Escape and by the window's Cancel), and the
+// debugger takes the session only once the worker has ended.
 TEST_P(SessionHandOverTest, TheDebuggerStartsOnTheSessionOnceTheWorkerReadingAheadHasEnded) {
     ASSERT_NO_FATAL_FAILURE(holdTheReadAhead());
     ASSERT_NO_FATAL_FAILURE(typeADebugRun());
@@ -141,11 +144,17 @@ TEST_P(SessionHandOverTest, TheDebuggerStartsOnTheSessionOnceTheWorkerReadingAhe
     EXPECT_EQ(grid->GetTheDebuggerThread(), nullptr);
     EXPECT_FALSE(frame->GetDebuggerRunning());
     expectBusy();
+    QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
+    EXPECT_TRUE(eventually([this] { return kindsSince() == QStringList{"break", "break"}; }));
+    ASSERT_TRUE(execute(C::BrowseBreak));
+    EXPECT_TRUE(eventually([this] { return kindsSince() == QStringList{"break", "break", "break"}; }));
+    EXPECT_EQ(grid->GetTheDebuggerThread(), nullptr);
 
     releaseTheServer();
     ASSERT_TRUE(eventually([this] { return frame->GetDebuggerRunning() && firstDebuggerStatement() > 0; }))
         << qPrintable(output()) << qPrintable(kindsSince().join(u'|'));
-    EXPECT_EQ(kindsSince().first(), QStringLiteral("break"));
+    EXPECT_EQ(kindsSince().mid(0, 3), (QStringList{"break", "break", "break"}));
+    EXPECT_EQ(firstDebuggerStatement(), 3) << qPrintable(kindsSince().join(u'|'));
     EXPECT_NE(grid->GetTheDebuggerThread(), nullptr);
     EXPECT_EQ(window->GetCloseDocument(), StringId::DebugStubCloseRefused);
     EXPECT_FALSE(grid->IsWritingRows());
