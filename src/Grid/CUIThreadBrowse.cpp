@@ -213,7 +213,9 @@ CUIThreadBrowse::CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shar
 }
 
 CUIThreadBrowse::~CUIThreadBrowse() {
-    Stop();
+    // The window's thread never waits for the server: a worker still at work frees what it
+    // holds once its step returns.
+    LetGo();
 }
 
 bool CUIThreadBrowse::Quit() {
@@ -230,25 +232,6 @@ bool CUIThreadBrowse::Quit() {
     if (running)
         m_state->system->Silence();
     return running;
-}
-
-bool CUIThreadBrowse::Stop() {
-    if (m_stopped)
-        return m_ended;
-    if (Quit())
-        m_state->system->Cancel();
-    std::unique_lock guard(m_state->lock);
-    const bool ended = m_state->changed.wait_for(guard, std::chrono::milliseconds(m_stopTimeout),
-                                                 [this] { return m_state->finished; });
-    guard.unlock();
-    // A server that ignores the cancel must not hang the window: the worker then ends on its own
-    // and frees what it holds.
-    if (ended)
-        m_thread.join();
-    else
-        LetGoWorkers::Keep(std::move(m_thread), m_threadDone);
-    m_ended = ended;
-    return ended;
 }
 
 CUIThreadBrowse::Ended CUIThreadBrowse::LetGo() {
