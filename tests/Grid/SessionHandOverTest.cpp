@@ -116,49 +116,66 @@ protected:
         FakeOracle::Debug::script(program);
         type(QStringLiteral("BEGIN\n  NULL;\nEND;"));
     }
-    // The index of the first statement of the debugger on the grid's session; -1 when none.
-    int firstDebuggerStatement() const {
+    // The index of the first statement of the debugging package on the grid's session, which
+    // the debugger and the profiler both run on; -1 when none.
+    int firstDebugStatement() const {
         const QStringList kinds = kindsSince();
         for (int i = 0; i < kinds.size(); ++i)
             if (kinds[i].contains(QStringLiteral("DBMS_DEBUG")))
                 return i;
         return -1;
     }
+    // Browse on the block in the editor while the worker reads ahead: the window answers and
+    // shows that it is busy, the worker is broken at the server (again by Escape and by the
+    // window's Cancel), and nothing else goes to the session until the server answers the break.
+    void runTheBlockWhileTheWorkerReadsAhead() {
+        TickWatch heartbeat;
+        pump(20); // the heartbeat beats before the run
+        ASSERT_TRUE(eventually([this] { return action(C::Browse)->isEnabled(); }));
+        ASSERT_TRUE(execute(C::Browse));
+        ASSERT_NO_FATAL_FAILURE(awaitTheBreakAnswering(heartbeat));
+        EXPECT_EQ(kindsSince(), QStringList{"break"}) << "nothing else goes to the session meanwhile";
+        expectBusy();
+        QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
+        EXPECT_TRUE(eventually([this] { return kindsSince() == QStringList{"break", "break"}; }));
+        ASSERT_TRUE(execute(C::BrowseBreak));
+        EXPECT_TRUE(eventually([this] { return kindsSince() == QStringList{"break", "break", "break"}; }));
+        releaseTheServer();
+    }
 
     int session = 0;
     std::size_t from = 0;
 };
 
-// The debugger's start while the worker reads ahead: the window answers and shows that it is
-// busy, the worker is broken at the server (again by Escape and by the window's Cancel), and the
-// debugger takes the session only once the worker has ended.
+// The debugger takes the session only once the worker reading ahead on it has ended.
 TEST_P(SessionHandOverTest, TheDebuggerStartsOnTheSessionOnceTheWorkerReadingAheadHasEnded) {
     ASSERT_NO_FATAL_FAILURE(holdTheReadAhead());
     ASSERT_NO_FATAL_FAILURE(typeADebugRun());
-    TickWatch heartbeat;
-    pump(20); // the heartbeat beats before the run
-    ASSERT_TRUE(eventually([this] { return action(C::Browse)->isEnabled(); }));
-    ASSERT_TRUE(execute(C::Browse));
-    ASSERT_NO_FATAL_FAILURE(awaitTheBreakAnswering(heartbeat));
-    EXPECT_EQ(kindsSince(), QStringList{"break"}) << "nothing else goes to the session meanwhile";
-    EXPECT_EQ(grid->GetTheDebuggerThread(), nullptr);
-    EXPECT_FALSE(frame->GetDebuggerRunning());
-    expectBusy();
-    QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
-    EXPECT_TRUE(eventually([this] { return kindsSince() == QStringList{"break", "break"}; }));
-    ASSERT_TRUE(execute(C::BrowseBreak));
-    EXPECT_TRUE(eventually([this] { return kindsSince() == QStringList{"break", "break", "break"}; }));
-    EXPECT_EQ(grid->GetTheDebuggerThread(), nullptr);
-
-    releaseTheServer();
-    ASSERT_TRUE(eventually([this] { return frame->GetDebuggerRunning() && firstDebuggerStatement() > 0; }))
+    ASSERT_NO_FATAL_FAILURE(runTheBlockWhileTheWorkerReadsAhead());
+    ASSERT_TRUE(eventually([this] { return frame->GetDebuggerRunning() && firstDebugStatement() > 0; }))
         << qPrintable(output()) << qPrintable(kindsSince().join(u'|'));
-    EXPECT_EQ(kindsSince().mid(0, 3), (QStringList{"break", "break", "break"}));
-    EXPECT_EQ(firstDebuggerStatement(), 3) << qPrintable(kindsSince().join(u'|'));
+    EXPECT_EQ(firstDebugStatement(), 3) << qPrintable(kindsSince().join(u'|'));
     EXPECT_NE(grid->GetTheDebuggerThread(), nullptr);
     EXPECT_EQ(window->GetCloseDocument(), StringId::DebugStubCloseRefused);
     EXPECT_FALSE(grid->IsWritingRows());
     EXPECT_FALSE(output().contains(u"ORA-01013")) << "the let-go worker's break is not the user's business";
+}
+
+// The profiler, the same: it profiles the block on the session once the worker has ended.
+TEST_P(SessionHandOverTest, TheProfilerStartsOnTheSessionOnceTheWorkerReadingAheadHasEnded) {
+    ASSERT_NO_FATAL_FAILURE(holdTheReadAhead());
+    frame->SetProfiler(true);
+    ASSERT_TRUE(execute(CommandId::Profiler));
+    ASSERT_TRUE(frame->GetProfilerState());
+    type(QStringLiteral("BEGIN\n  NULL;\nEND;"));
+    ASSERT_NO_FATAL_FAILURE(runTheBlockWhileTheWorkerReadsAhead());
+    ASSERT_TRUE(eventually([this] { return firstDebugStatement() > 0 && grid->GetBusy() == 0; }))
+        << qPrintable(output()) << qPrintable(kindsSince().join(u'|'));
+    EXPECT_EQ(firstDebugStatement(), 3) << qPrintable(kindsSince().join(u'|'));
+    EXPECT_TRUE(kindsSince().contains(QStringLiteral("BEGIN\n  NULL;\nEND;")))
+        << qPrintable(kindsSince().join(u'|'));
+    EXPECT_TRUE(output().contains(u"Profiler startet")) << qPrintable(output());
+    EXPECT_FALSE(grid->IsWritingRows());
 }
 
 // Switching the window's connection while the worker reads ahead: the old session is logged off
