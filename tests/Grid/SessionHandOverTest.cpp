@@ -50,7 +50,7 @@ protected:
             rows.push_back({std::to_string(n)});
         FakeOracle::everySession().on(ManyRows).columns({{"N", FakeOracle::Type::Number, 22}}).rows(rows);
         FakeOracle::holdBreaks();
-        // The first block comes at once; the rows read ahead of the window wait at the server.
+        // The first block comes in a fifth of a second; the rows read ahead then wait at the server.
         FakeOracle::rowDelay(2000);
         run(QString::fromLatin1(ManyRows));
         FakeOracle::rowDelay(HeldRowUs);
