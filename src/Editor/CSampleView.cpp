@@ -307,15 +307,9 @@ void CSampleView::OnBrowsestart() {
     if (!BrowseIt(TextToRun()) || host == nullptr || !host->GetDebuggerMode()) {
         return;
     }
+    // The debugger's start, once the grid's session is free, switches the debugger's state on.
     if (GetContainer() != nullptr) {
         GetContainer()->SetStarterView(1);
-    }
-    // The debugger runs only when it took the statement.
-    const AConnection* connection = m_connection.get();
-    if (connection != nullptr && connection->GetDBType() == DbType::Oracle && grid != nullptr &&
-        grid->GetRunMode() == CMyGridView::Debugger && grid->IsPlsqlRunStarted()) {
-        host->SetDebuggerRunning(true);
-        host->SetProfiler(false);
     }
 }
 

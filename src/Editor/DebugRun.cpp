@@ -221,6 +221,12 @@ bool StartDebugRun(CMyGridView& grid, AConnection* connection, const QString& st
         host->SetBreak(true);
     }
     grid.StartDebugRun(std::move(thread));
+    // The step commands follow the run from its start, and the profiler is off while it goes;
+    // its end switches them back.
+    if (EditorHost* host = EditorHost::Instance(); host != nullptr) {
+        host->SetDebuggerRunning(true);
+        host->SetProfiler(false);
+    }
     return true;
 }
 

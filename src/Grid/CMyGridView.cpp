@@ -41,7 +41,7 @@ CMyGridView::~CMyGridView() {
     delete m_grid;
     m_grid = nullptr;
     // A worker still closing its result holds the sessions; they end with it.
-    if (!m_workerLetGo && (!m_previousWorker || m_previousWorker(0)))
+    if (!m_previousWorker || m_previousWorker(0))
         m_connections->Drop(m_connectionDbType);
 }
 
@@ -103,7 +103,6 @@ void CMyGridView::SetConnection(AConnection* given, int dbType) {
 }
 
 void CMyGridView::DropSession() {
-    AwaitPreviousWorker();
     DeInitTheGrid(0);
     m_connections->Drop(m_connectionDbType);
     m_connection = nullptr;

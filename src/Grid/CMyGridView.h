@@ -76,8 +76,6 @@ public:
     int GetColumnNumber() const { return m_visibleColumns; }
     int GetHiddenColumns() const { return m_hiddenColumns; }
     int GetRunMode() const { return m_runMode; }
-    // The last statement went to the debugger or the profiler, which took it.
-    bool IsPlsqlRunStarted() const { return m_plsqlStarted; }
     int GetMoreData() const { return m_moreData; }
     // When the worker had the first row of the shown result (steady clock); unset without rows.
     std::chrono::steady_clock::time_point FirstRowFetchedAt() const { return m_firstRowAt; }
@@ -116,6 +114,7 @@ public:
     void LeaveMouse();
 
     // The connection switcher.
+    void WhenSessionFree(std::function<void()> step) override;
     void DropSession() override;
     void OpenSession(AConnection* login, int dbType) override;
 
@@ -143,8 +142,8 @@ public:
     void OnOracleCommit();
     void OnOracleRollback();
     // A statement that writes an edited row, or a use of the session (UseSession), waits for its
-    // answer.
-    bool IsWritingRows() const { return m_rowWrites > 0; }
+    // answer, or a step waits until a worker let go no longer uses the session (WhenSessionFree).
+    bool IsWritingRows() const { return m_rowWrites > 0 || !m_sessionSteps.empty(); }
     // Runs the use of the view's own session on the worker, after what it has queued there (the
     // next block read ahead), then `then` on this thread, unless the view has gone meanwhile;
     // before the first statement a worker is started for it. The window keeps answering, shows
@@ -190,7 +189,9 @@ private:
     void StartBrowse(int create, QWidget* focusView);
     // A worker on the session, after the one let go last; false, with a line, when none started.
     bool StartWorker();
+    // Hands the statement to the debugger or the profiler once the session is free.
     void StartPlsql(int mode);
+    void RunPlsql(int mode, const QString& statement);
     void OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::Outcome outcome);
     // Takes what the worker has fetched; one insertion into the grid per turn of the event loop.
     void OnBlocksReady(const CUIThreadBrowse* worker);
@@ -211,9 +212,10 @@ private:
     void SendToEditor(int commandId);
     // Lets the worker go: it ends and closes the result on its own.
     void StopWorker();
-    // Also waits (at most the stop timeout) until it has ended, where the session is used on
-    // this thread or by another next.
-    void AwaitPreviousWorker();
+    // Runs the steps that wait for the session once the worker let go last has ended; until
+    // then the window shows that it is busy.
+    void RunSessionSteps();
+    void ShowSessionWait(bool waiting);
     AChildFrm* Frame() const;
     GridPanes* Panes() const;
     // The editor row's height, kept while the grid row is shown.
@@ -250,7 +252,6 @@ private:
     int m_hiddenColumns = 0;
     int m_moreData = 0;
     int m_runMode = Browse;
-    bool m_plsqlStarted = false;
     std::function<void()> m_plsqlBreak;
     bool m_initialised = false;
     int m_simpleMenu = 0;
@@ -258,9 +259,10 @@ private:
     int m_savedEditorRow = 0;
     int m_headerHeight = 0;
     std::chrono::steady_clock::time_point m_firstRowAt;
-    bool m_workerLetGo = false;
     // The worker let go last, until the next one takes over the wait for it.
     CUIThreadBrowse::Ended m_previousWorker;
-    static constexpr int StopTimeoutMs = 5000;
+    // The steps that use the session once that worker has ended, in order.
+    std::vector<std::function<void()>> m_sessionSteps;
+    bool m_sessionWaitShown = false;
     QPointer<AChildFrm> m_closingFrame;
 };

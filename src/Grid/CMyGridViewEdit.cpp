@@ -102,8 +102,9 @@ void CMyGridView::EndRowWrite() {
         return;
     m_grid->horizontalHeader()->setSectionsClickable(m_sortableHeader);
     ShowBreakState();
-    // A run started meanwhile keeps the busy state it set itself.
-    if (m_working)
+    // A run started meanwhile, or a step that waits for the session, keeps the busy state it set
+    // itself.
+    if (m_working || m_sessionWaitShown)
         return;
     m_grid->unsetCursor();
     if (AChildFrm* frame = Frame()) {

@@ -139,12 +139,11 @@ int CMyGridView::ProofStatement(AConnection*, QString* statement) {
 void CMyGridView::InitTheGrid(int create, QWidget* focusView) {
     HandOverState* state = HandOverState::Application();
     m_runMode = Browse;
-    m_plsqlStarted = false;
     m_statement = state ? state->GetSqlStatementForBrowsing(1) : QString();
     if (create)
         m_grid->setGeometry(rect());
     m_grid->show();
-    if (m_working)
+    if (m_working || !m_sessionSteps.empty())
         return;
     ResetGrid();
     if (state && state->GetBrowserStart() == 0) {
@@ -184,14 +183,14 @@ void CMyGridView::InitTheGrid(int create, QWidget* focusView) {
 void CMyGridView::StartPlsql(int mode) {
     // The debugger and the profiler use the session themselves: the worker of a shown result
     // must not read on it meanwhile.
-    AwaitPreviousWorker();
     QString statement = m_statement;
     StatementText::FilterStringForDebug(&statement);
-    if (const PlsqlRunner& runner = plsqlRunner(mode);
-        runner && runner(*this, mode, m_connection, statement)) {
-        m_plsqlStarted = true;
+    WhenSessionFree([this, mode, statement] { RunPlsql(mode, statement); });
+}
+
+void CMyGridView::RunPlsql(int mode, const QString& statement) {
+    if (const PlsqlRunner& runner = plsqlRunner(mode); runner && runner(*this, mode, m_connection, statement))
         return;
-    }
     showOutput(Strings::load(mode == Debugger ? GridStringId::DebuggerNotAvailable
                                               : GridStringId::ProfilerNotAvailable));
 }
@@ -420,11 +419,57 @@ void CMyGridView::StopWorker() {
     m_fetching = false;
 }
 
-void CMyGridView::AwaitPreviousWorker() {
+void CMyGridView::WhenSessionFree(std::function<void()> step) {
     StopWorker();
-    if (m_previousWorker && !m_previousWorker(StopTimeoutMs))
-        m_workerLetGo = true;
+    m_sessionSteps.push_back(std::move(step));
+    if (m_sessionSteps.size() == 1)
+        RunSessionSteps();
+}
+
+void CMyGridView::RunSessionSteps() {
+    if (m_previousWorker && !m_previousWorker(0)) {
+        ShowSessionWait(true);
+        // The worker tells its end on its own thread; the view may have gone by the time the
+        // window takes it, and then its steps have gone with it.
+        m_previousWorker.Then([self = QPointer<CMyGridView>(this)] {
+            if (QCoreApplication* application = QCoreApplication::instance()) {
+                QMetaObject::invokeMethod(
+                    application,
+                    [self] {
+                        if (self)
+                            self->RunSessionSteps();
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+        return;
+    }
     m_previousWorker = {};
+    ShowSessionWait(false);
+    for (const std::function<void()>& step : std::exchange(m_sessionSteps, {}))
+        step();
+}
+
+void CMyGridView::ShowSessionWait(bool waiting) {
+    if (std::exchange(m_sessionWaitShown, waiting) == waiting)
+        return;
+    // As while a statement runs: busy, Break and the editor's Cancel ask the server to stop the
+    // worker, and nothing else is started on the session; the window may close.
+    SetBusy(waiting ? 1 : 0);
+    if (m_editor) {
+        m_editor->SetEditorBusy(waiting ? 1 : 0);
+        if (!waiting)
+            m_editor->SetBreakBack();
+    }
+    if (AChildFrm* frame = Frame()) {
+        if (AConnectionSwitcher* switcher = frame->GetConnectionSwitcher())
+            waiting ? switcher->Disable() : switcher->Enable();
+    }
+    if (waiting)
+        m_grid->setCursor(Qt::BusyCursor);
+    else
+        m_grid->unsetCursor();
+    ShowBreakState();
 }
 
 void CMyGridView::GetNextData(int topRow, int rowCount, int toEnd) {
@@ -532,6 +577,11 @@ void CMyGridView::OnBreak() {
     }
     if (m_plsqlBreak) {
         m_plsqlBreak();
+        return;
+    }
+    if (!m_sessionSteps.empty()) {
+        if (m_previousWorker)
+            m_previousWorker.Cancel();
         return;
     }
     if (IsWritingRows()) {

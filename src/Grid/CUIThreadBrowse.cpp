@@ -68,6 +68,8 @@ struct CUIThreadBrowse::State {
     int pending = 0; // jobs queued or under way
     bool quit = false;
     bool finished = false;
+    // Told once the worker has finished (under the lock until then).
+    std::vector<std::function<void()>> whenFinished;
     int nextNumber = 1;
     // The block being fetched, filled again for every block so that its buffers keep their
     // room, and the memory its packed copies are handed over in.
@@ -122,13 +124,17 @@ void CUIThreadBrowse::State::loop() {
         changed.notify_all();
     }
     system->Close();
+    std::vector<std::function<void()>> told;
     {
         std::lock_guard guard(lock);
         jobs.clear();
         pending = 0;
         finished = true;
+        told.swap(whenFinished);
     }
     changed.notify_all();
+    for (const std::function<void()>& ended : told)
+        ended();
 }
 
 bool CUIThreadBrowse::State::fetchBlock(RowBlock& block) {
@@ -207,7 +213,9 @@ CUIThreadBrowse::CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shar
 }
 
 CUIThreadBrowse::~CUIThreadBrowse() {
-    Stop();
+    // The window's thread never waits for the server: a worker still at work frees what it
+    // holds once its step returns.
+    LetGo();
 }
 
 bool CUIThreadBrowse::Quit() {
@@ -226,44 +234,46 @@ bool CUIThreadBrowse::Quit() {
     return running;
 }
 
-bool CUIThreadBrowse::Stop() {
-    if (m_stopped)
-        return m_ended;
-    if (Quit())
-        m_state->system->Cancel();
-    std::unique_lock guard(m_state->lock);
-    const bool ended = m_state->changed.wait_for(guard, std::chrono::milliseconds(m_stopTimeout),
-                                                 [this] { return m_state->finished; });
-    guard.unlock();
-    // A server that ignores the cancel must not hang the window: the worker then ends on its own
-    // and frees what it holds.
-    if (ended)
-        m_thread.join();
-    else
-        LetGoWorkers::Keep(std::move(m_thread), m_threadDone);
-    m_ended = ended;
-    return ended;
-}
-
 CUIThreadBrowse::Ended CUIThreadBrowse::LetGo() {
     if (!m_stopped) {
         if (Quit()) {
-            // Asking the server to stop can wait for the network: a helper does it, as for Break.
             m_state->system->MarkCancelled();
-            std::thread([state = m_state] { state->system->Cancel(); }).detach();
+            CancelAside(m_state);
         }
         if (m_thread.joinable())
             LetGoWorkers::Keep(std::move(m_thread), m_threadDone);
     }
-    return [state = m_state](int milliseconds) {
-        std::unique_lock guard(state->lock);
-        const auto ended = [&state] { return state->finished; };
-        if (milliseconds < 0) {
-            state->changed.wait(guard, ended);
-            return true;
+    return Ended(m_state);
+}
+
+bool CUIThreadBrowse::Ended::operator()(int milliseconds) const {
+    std::unique_lock guard(m_state->lock);
+    const auto ended = [this] { return m_state->finished; };
+    if (milliseconds < 0) {
+        m_state->changed.wait(guard, ended);
+        return true;
+    }
+    return m_state->changed.wait_for(guard, std::chrono::milliseconds(milliseconds), ended);
+}
+
+void CUIThreadBrowse::Ended::Then(std::function<void()> ended) const {
+    {
+        std::lock_guard guard(m_state->lock);
+        if (!m_state->finished) {
+            m_state->whenFinished.push_back(std::move(ended));
+            return;
         }
-        return state->changed.wait_for(guard, std::chrono::milliseconds(milliseconds), ended);
-    };
+    }
+    ended();
+}
+
+void CUIThreadBrowse::Ended::Cancel() const {
+    {
+        std::lock_guard guard(m_state->lock);
+        if (m_state->finished)
+            return;
+    }
+    CancelAside(m_state);
 }
 
 void CUIThreadBrowse::Post(std::function<void(State&)> job) {
@@ -412,10 +422,14 @@ void CUIThreadBrowse::Perform(std::function<void()> job) {
 void CUIThreadBrowse::Break() {
     if (!IsRunning())
         return;
+    m_state->system->MarkCancelled();
+    CancelAside(m_state);
+}
+
+void CUIThreadBrowse::CancelAside(const std::shared_ptr<State>& state) {
     // Asking the server to stop can itself wait for the network (a cancel request, a second
     // session); the user-interface thread leaves that to a helper that keeps the worker's state.
-    m_state->system->MarkCancelled();
-    std::thread([state = m_state] { state->system->Cancel(); }).detach();
+    std::thread([state] { state->system->Cancel(); }).detach();
 }
 
 bool CUIThreadBrowse::IsRunning() const {

@@ -21,11 +21,13 @@ class AConnection;
 // worker; the window turns them into queued calls. After each hand-over the worker reads the
 // next block ahead, which the window takes at once when it asks for it once it is in; what is
 // read ahead is shown only when the window asks. Every use of the session while a result is
-// open therefore goes through the worker's queue (Perform), or waits for it first.
+// open therefore goes through the worker's queue (Perform), or follows the end of a worker let go.
 //
 // The worker keeps what it works on alive (the system's steps, and the owner's keep-alive token
 // for the connection), so an owner that cannot wait for a statement to end may let it go.
 class CUIThreadBrowse {
+    struct State;
+
 public:
     // Rows per block.
     static constexpr int BlockRows = 100;
@@ -68,15 +70,31 @@ public:
     // taken.
     using BlocksReady = std::function<void()>;
 
-    // Waits, on any thread, until a worker that was let go has ended: at most that long (-1 as
-    // long as it takes); true when it has.
-    using Ended = std::function<bool(int milliseconds)>;
+    // The end of a worker that was let go, for what uses its session after it.
+    class Ended {
+    public:
+        Ended() = default;
+        explicit operator bool() const { return m_state != nullptr; }
+        // Waits until the worker has ended: at most that long (-1 as long as it takes, only off
+        // the user-interface thread); true when it has. With 0 it only looks.
+        bool operator()(int milliseconds) const;
+        // Calls `ended` once the worker has closed its result and no longer uses the session:
+        // on the worker's thread as its last step, or at once when it has ended already.
+        void Then(std::function<void()> ended) const;
+        // Asks the server once more to stop the step the worker was let go in; returns at once.
+        void Cancel() const;
+
+    private:
+        friend class CUIThreadBrowse;
+        explicit Ended(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+        std::shared_ptr<State> m_state;
+    };
 
     // A worker on a session that a worker let go may still use starts with the wait for that
     // one (previous), on its own thread.
     CUIThreadBrowse(std::unique_ptr<BrowseSystem> system, std::shared_ptr<void> keepAlive,
                     Ended previous = {});
-    // Ends the worker: a step that runs is cancelled; the result is closed on the worker.
+    // Ends the worker without waiting for it, as LetGo does.
     ~CUIThreadBrowse();
     CUIThreadBrowse(const CUIThreadBrowse&) = delete;
     CUIThreadBrowse& operator=(const CUIThreadBrowse&) = delete;
@@ -111,22 +129,17 @@ public:
     bool IsRunning() const;
     // Waits at most that long until no step runs; true when none does.
     bool WaitIdle(int milliseconds) const;
-    // Ends the worker: a step that runs is cancelled, without a line of its own, and waited for
-    // at most the stop timeout, then the result is closed on the worker. False when the worker did not end in
-    // time and was let go (it frees what it holds when its step returns).
-    bool Stop();
     // Ends the worker without waiting for it: a step that runs is cancelled, without a line of
     // its own, and the result is closed on the worker, which then frees what it holds. The
-    // answer waits for that end.
+    // answer tells that end.
     Ended LetGo();
-    // How long Stop waits for a cancelled step before it lets the worker go.
-    void SetStopTimeout(int milliseconds) { m_stopTimeout = milliseconds; }
 
     BrowseSystem& System();
 
 private:
-    struct State;
     void Post(std::function<void(State&)> job);
+    // Sends the server's cancel from a helper thread.
+    static void CancelAside(const std::shared_ptr<State>& state);
     // Tells the worker to end after its step; true when one runs (silenced now).
     bool Quit();
 
@@ -134,7 +147,5 @@ private:
     std::thread m_thread;
     // Set by the worker thread as its last step, once it has let go of what it held.
     std::shared_ptr<std::atomic<bool>> m_threadDone = std::make_shared<std::atomic<bool>>(false);
-    int m_stopTimeout = 5000;
     bool m_stopped = false;
-    bool m_ended = false;
 };

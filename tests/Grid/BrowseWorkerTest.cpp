@@ -26,11 +26,12 @@ public:
         *m_buffer = QString::number(++m_next);
         return Step::Row;
     }
-    void Close() override {}
+    void Close() override { closed = true; }
     ACursor* Cursor() const override { return nullptr; }
 
     // How long a fetch waits for its row.
     std::atomic<std::chrono::microseconds> rowDelay{std::chrono::microseconds(0)};
+    std::atomic<bool> closed{false};
 
 protected:
     void CancelRunning() override {}
@@ -166,4 +167,36 @@ TEST(BrowseWorkerTest, AReadAheadKeepsTheWorkerBusyUntilItEndsAndABreakEndsTheRo
         ASSERT_TRUE(worker.WaitIdle(5000));
     }
     EXPECT_LT(rows, (CUIThreadBrowse::ReadAheadBlocks + 1) * CUIThreadBrowse::BlockRows);
+}
+
+// A worker let go while it reads ahead tells its end once, when its result is closed; what asks
+// after that end hears at once. Its owner goes without waiting for it.
+TEST(BrowseWorkerTest, AWorkerLetGoTellsItsEndOnceItHasClosedItsResult) {
+    auto numbers = std::make_unique<NumbersSystem>(100000);
+    NumbersSystem& system = *numbers;
+    auto worker = std::make_unique<CUIThreadBrowse>(std::move(numbers), nullptr);
+    worker->Run(QStringLiteral("numbers"), [](CUIThreadBrowse::Outcome) {});
+    ASSERT_TRUE(worker->WaitIdle(5000));
+    system.rowDelay = std::chrono::milliseconds(20);
+    ASSERT_TRUE(worker->TakeReadAhead());
+    ASSERT_TRUE(worker->IsRunning());
+
+    const CUIThreadBrowse::Ended ended = worker->LetGo();
+    worker.reset();
+    std::atomic<int> told{0};
+    std::atomic<bool> closedWhenTold{false};
+    ended.Then([&] {
+        closedWhenTold = system.closed.load();
+        ++told;
+    });
+    ASSERT_TRUE(ended(5000));
+    for (int i = 0; i < 500 && told == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(closedWhenTold);
+
+    bool toldAtOnce = false;
+    ended.Then([&toldAtOnce] { toldAtOnce = true; });
+    EXPECT_TRUE(toldAtOnce);
+    EXPECT_EQ(told, 1);
 }

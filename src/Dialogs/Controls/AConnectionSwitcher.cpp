@@ -4,6 +4,8 @@
 #include "Kernel/AConnection.h"
 #include "platform/WaitCursor.h"
 
+#include <QPointer>
+
 AConnectionSwitcher::AConnectionSwitcher(QWidget* parent) : AOracleIconListBox(parent) {
     connect(this, &QComboBox::activated, this, &AConnectionSwitcher::OnSelchange);
 }
@@ -60,8 +62,21 @@ void AConnectionSwitcher::OnSelchange() {
     AConnection* connection = index >= 0 ? m_connections.value(index) : nullptr;
     if (connection == nullptr)
         return;
-    // The list may have been changed by keys or the wheel since it was filled: a connection
-    // whose node has gone is not taken, and the list shows what is there now.
+    if (!m_grid) {
+        SwitchTo(connection);
+        return;
+    }
+    // The grid's session is dropped and opened again only once no work of the grid uses it.
+    m_grid->WhenSessionFree([self = QPointer<AConnectionSwitcher>(this), connection] {
+        if (self)
+            self->SwitchTo(connection);
+    });
+}
+
+void AConnectionSwitcher::SwitchTo(AConnection* connection) {
+    // The list may have been changed by keys or the wheel since it was filled, and the node may
+    // have gone while the grid's session was in use: a connection whose node has gone is not
+    // taken, and the list shows what is there now.
     if (m_holder && !m_holder(connection)) {
         OnDropdown();
         return;

@@ -49,6 +49,9 @@ public:
     void showPopup() override;
 
 private:
+    // Moves the editor and the grid to the connection while a node holds it.
+    void SwitchTo(AConnection* connection);
+
     QStringList m_titles;
     QList<AConnection*> m_connections;
     SwitcherEditor* m_editor = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class AConnection;
 
 // The editor of a window with an SQL editor above a result grid, as the connection switcher
@@ -16,9 +18,13 @@ public:
 class SwitcherGrid {
 public:
     virtual ~SwitcherGrid() = default;
-    // Ends the grid's own session.
+    // Runs the step once no work of the grid uses its own session any more: at once when none
+    // does, else later on this thread, and not at all when the grid goes first. Meanwhile the
+    // grid shows that it is busy.
+    virtual void WhenSessionFree(std::function<void()> step) = 0;
+    // Ends the grid's own session; from a step of WhenSessionFree.
     virtual void DropSession() = 0;
-    // Opens a new session with the connection's login, of the DB type.
+    // Opens a new session with the connection's login, of the DB type; from such a step too.
     virtual void OpenSession(AConnection* login, int dbType) = 0;
     virtual void SetInternalDBType(int dbType) = 0;
 };

@@ -12,6 +12,18 @@ namespace {
 
 // The views of a browse window, recording what the switcher asks of them.
 struct FakeViews : SwitcherEditor, SwitcherGrid {
+    // While the session is in use, the steps wait until free() runs them.
+    void WhenSessionFree(std::function<void()> step) override {
+        if (inUse)
+            waiting.push_back(std::move(step));
+        else
+            step();
+    }
+    void free() {
+        inUse = false;
+        for (const std::function<void()>& step : std::exchange(waiting, {}))
+            step();
+    }
     void SetFileType(int editType) override { calls << QStringLiteral("file type %1").arg(editType); }
     void SetEditorConnection(AConnection* connection) override { editor = connection; }
     void DropSession() override { calls << QStringLiteral("drop session"); }
@@ -21,6 +33,8 @@ struct FakeViews : SwitcherEditor, SwitcherGrid {
     }
     void SetInternalDBType(int dbType) override { calls << QStringLiteral("db type %1").arg(dbType); }
 
+    bool inUse = false;
+    std::vector<std::function<void()>> waiting;
     QStringList calls;
     AConnection* editor = nullptr;
     AConnection* grid = nullptr;
@@ -99,6 +113,35 @@ TEST_F(ConnectionSwitcherTest, AnEntryWhoseNodeWentIsIgnoredAndTheListRefilled) 
     switcher.OnSelchange();
     EXPECT_TRUE(views.calls.isEmpty());
     EXPECT_EQ(switcher.GetInternalList(), QStringList{"root"});
+}
+
+// While the grid's session is in use the switch waits as a whole, so the editor and the grid
+// move together; a node that went meanwhile is not taken then.
+TEST_F(ConnectionSwitcherTest, ASwitchWaitsForTheGridsSessionAndTakesOnlyAConnectionStillHeld) {
+    addConnection(QStringLiteral("MySQL:root"), 300, &mySql);
+    ScriptedNode* shop = addConnection(QStringLiteral("PostgreSQL:shop"), 600, &postgreSql);
+    install();
+    fill(nullptr);
+    int switches = 0;
+    switcher.SetSwitched([&switches](AConnection*) { ++switches; });
+
+    views.inUse = true;
+    switcher.setCurrentIndex(1);
+    switcher.OnSelchange();
+    EXPECT_TRUE(views.calls.isEmpty());
+    EXPECT_EQ(views.editor, nullptr);
+    views.free();
+    EXPECT_EQ(views.calls, (QStringList{"file type 7", "drop session", "open session 5", "db type 5"}));
+    EXPECT_EQ(switches, 1);
+
+    views.calls.clear();
+    views.inUse = true;
+    switcher.OnSelchange();
+    t.workBar->DeleteChildElements(shop, true, false);
+    views.free();
+    EXPECT_TRUE(views.calls.isEmpty());
+    EXPECT_EQ(switcher.GetInternalList(), QStringList{"root"});
+    EXPECT_EQ(switches, 1);
 }
 
 TEST_F(ConnectionSwitcherTest, AnEmptyWorkBarLeavesTheListAndADisabledListStaysClosed) {
