@@ -13,6 +13,8 @@ public:
     QTreeWidgetItem* GetItem() const { return m_item; }
     ARegisterTree* GetPrevious() const { return m_previous; }
     ARegisterTree* GetNext() const { return m_next; }
+    // Taken out of the order, found by nothing, until the list forgets it.
+    bool IsRetired() const { return m_retired; }
 
 private:
     friend class ARegisteredElements;

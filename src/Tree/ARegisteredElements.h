@@ -66,6 +66,8 @@ private:
     ARegisterTree* m_first = nullptr;
     ARegisterTree* m_last = nullptr;
     ATreeElement* m_current = nullptr;
-    EntriesByAddress m_byItem;
-    EntriesByAddress m_byNode;
+    // A retired entry is found by neither, so either may drop it when it grows.
+    static bool Retired(const ARegisterTree* entry) { return entry->IsRetired(); }
+    EntriesByAddress m_byItem{&Retired};
+    EntriesByAddress m_byNode{&Retired};
 };

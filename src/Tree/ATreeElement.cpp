@@ -9,6 +9,7 @@
 #include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
 #include "Tree/NodeCount.h"
+#include "Tree/NodePictureItem.h"
 #include "platform/AppContext.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -59,10 +60,10 @@ QString PlaceholderLabel(const QString* text) {
 // The placeholder of a node without a text of its own. It answers the shared label and picture
 // when asked rather than storing them, so that one for each node of a folder of thousands costs
 // no more than the item. A child made in its place takes its row over (LendDummyElement): from
-// then on it is that child's item and answers what is stored in it.
-class SharedPlaceholderItem final : public QTreeWidgetItem {
+// then on it is that child's item and answers as a node's item.
+class SharedPlaceholderItem final : public NodePictureItem {
 public:
-    explicit SharedPlaceholderItem(QTreeWidgetItem* parent) : QTreeWidgetItem(parent) {}
+    explicit SharedPlaceholderItem(QTreeWidgetItem* parent) : NodePictureItem(parent) {}
 
     void BecomeNodeItem() { m_placeholder = false; }
 
@@ -73,7 +74,7 @@ public:
         if (m_placeholder && column == 0 && role == Qt::DecorationRole) {
             return NodeImages::table.icon(NodeImages::kPlaceholder);
         }
-        return QTreeWidgetItem::data(column, role);
+        return NodePictureItem::data(column, role);
     }
 
 private:
@@ -88,7 +89,7 @@ QTreeWidgetItem* BatchItem(ATreeItemBatch& batch) {
         static_cast<SharedPlaceholderItem*>(lent)->BecomeNodeItem();
         return lent;
     }
-    auto* item = new QTreeWidgetItem();
+    auto* item = new NodePictureItem();
     batch.Add(item);
     return item;
 }
@@ -229,7 +230,7 @@ bool ATreeElement::Create(AWorkTree* tree, const QString& label, int iconId, int
     if (batch != nullptr) {
         m_item = BatchItem(*batch);
     } else {
-        m_item = m_parentItem != nullptr ? new QTreeWidgetItem(m_parentItem) : new QTreeWidgetItem(tree);
+        m_item = m_parentItem != nullptr ? new NodePictureItem(m_parentItem) : new NodePictureItem(tree);
     }
     m_item->setText(0, label);
     m_item->setFlags(m_item->flags() | Qt::ItemIsEditable);

@@ -421,9 +421,11 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
     if (workBar == nullptr) {
         return;
     }
-    // The class of the block's children, looked up once for those of the folder's own class.
+    // The class of the block's children, looked up once for those of the folder's own class, and
+    // whether it is of this family, asked of its first child.
     const char* lastName = nullptr;
     const ATreeRuntimeClass* childClass = nullptr;
+    std::optional<bool> familyClass;
     if (AWorkTree* tree = GetTreeCtrl(); tree != nullptr) {
         tree->HoldArrivingRows(GetEntry());
     }
@@ -435,6 +437,7 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
             if (!CObjRegistry::GetRuntimeClass(QString::fromLatin1(className), childClass)) {
                 childClass = nullptr;
             }
+            familyClass.reset();
         }
         if (childClass == nullptr) {
             continue;
@@ -443,8 +446,11 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
         child->InitializeClass(&made.parameters);
         child->ResetError();
         child->SetTitle(made.title);
-        if (auto* family = dynamic_cast<ATreeFamilyElement*>(child); family != nullptr) {
-            family->TakeDetail(made.detail);
+        if (!familyClass) {
+            familyClass = dynamic_cast<ATreeFamilyElement*>(child) != nullptr;
+        }
+        if (*familyClass) {
+            static_cast<ATreeFamilyElement*>(child)->TakeDetail(made.detail);
         }
         if (child->Create(GetTreeCtrl(), this)) {
             workBar->RegisterTreeElement(child, child->GetEntry());

@@ -4,6 +4,7 @@
 #include "Tree/AWorkTreeLabelDelegate.h"
 #include "Tree/AWorkTreeScrollBar.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/NodePictureItem.h"
 #include "platform/ToolStates.h"
 #include "platform/gui/NodeImages.h"
 
@@ -193,6 +194,10 @@ void AWorkTree::EditLabel(QTreeWidgetItem* item) {
 }
 
 void AWorkTree::SetItemImage(QTreeWidgetItem* item, int imageIndex, bool cloneOverlay) {
+    if (NodePictureItem* nodeItem = NodePictureItem::Of(item); nodeItem != nullptr && !cloneOverlay) {
+        nodeItem->ShowImage(imageIndex);
+        return;
+    }
     if (!cloneOverlay) {
         item->setIcon(0, NodeImages::table.icon(imageIndex));
         return;

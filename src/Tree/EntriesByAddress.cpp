@@ -1,7 +1,5 @@
 #include "Tree/EntriesByAddress.h"
 
-#include <utility>
-
 namespace {
 
 constexpr std::size_t FirstSize = 64;
@@ -71,15 +69,26 @@ void EntriesByAddress::Remove(const void* address, const ARegisterTree* entry) {
 }
 
 void EntriesByAddress::Grow() {
-    const std::size_t size = m_slots.empty() ? FirstSize : m_slots.size() * 2;
-    const std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(size));
+    std::vector<Slot> kept;
+    kept.reserve(m_used);
+    for (const Slot& slot : m_slots) {
+        if (slot.address != nullptr && (m_droppable == nullptr || !m_droppable(slot.entry))) {
+            kept.push_back(slot);
+        }
+    }
+    // A quarter full at most with the kept entries back, so that the next growth is as far off as
+    // the entries there are: twice as long when none was dropped, shorter when most were.
+    std::size_t size = FirstSize;
+    while (size < kept.size() * 4) {
+        size *= 2;
+    }
+    m_slots.assign(size, Slot{});
+    m_used = kept.size();
     m_bits = 0;
     for (std::size_t places = size; places > 1; places /= 2) {
         ++m_bits;
     }
-    for (const Slot& slot : old) {
-        if (slot.address != nullptr) {
-            m_slots[PlaceOf(slot.address)] = slot;
-        }
+    for (const Slot& slot : kept) {
+        m_slots[PlaceOf(slot.address)] = slot;
     }
 }

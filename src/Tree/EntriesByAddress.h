@@ -11,8 +11,18 @@ class ARegisterTree;
 // on its own, so a folder of tens of thousands of children registers them in time linear in
 // their number. The address is only compared, never followed, so a node or item that has gone
 // may be asked for. A null address is never stored.
+//
+// Entries the owner no longer finds (those it only keeps until it forgets them in blocks later)
+// may be dropped whenever the array grows: the array then holds what is found, not what still
+// waits to be forgotten, and a list that loses and gains tens of thousands of entries over and
+// over neither grows without end nor rehashes the entries that went.
 class EntriesByAddress {
 public:
+    // Whether the entry may be dropped when the array grows; removing it later changes nothing.
+    using Droppable = bool (*)(const ARegisterTree* entry);
+
+    explicit EntriesByAddress(Droppable droppable = nullptr) : m_droppable(droppable) {}
+
     // The entry stored for the address; null for none.
     ARegisterTree* Find(const void* address) const;
     // Stores the entry for the address unless one is stored for it already.
@@ -33,6 +43,7 @@ private:
     std::size_t PlaceOf(const void* address) const;
     void Grow();
 
+    Droppable m_droppable;
     // A power of two long, at most half full; empty until the first entry.
     std::vector<Slot> m_slots;
     std::size_t m_used = 0;

@@ -1,5 +1,6 @@
 #include "Tree/EntriesByAddress.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <unordered_map>
@@ -61,6 +62,55 @@ TEST(EntriesByAddress, FindsWhatAPlainMapFindsThroughRemovalsAndGrowth) {
             }
         }
     }
+}
+
+// The entries of the pool that their owner has retired: found by nothing, forgotten later.
+std::vector<char>* retiredPool = nullptr;
+std::vector<bool> retiredFlags;
+
+bool IsRetiredEntry(const ARegisterTree* entry) {
+    const auto offset = reinterpret_cast<const char*>(entry) - retiredPool->data();
+    return retiredFlags.at(static_cast<std::size_t>(offset));
+}
+
+// A folder of thousands of children refreshed over and over, faster than the old children are
+// forgotten: each time the old ones are retired and the new ones come in. A growth drops what
+// was retired, so that the array holds about one listing's entries rather than every listing's;
+// every entry that is not retired is found throughout, and forgetting the dropped entries later
+// takes nothing else with it.
+TEST(EntriesByAddress, DropsRetiredEntriesWhenItGrowsAndKeepsTheRest) {
+    constexpr std::size_t Children = 3000;
+    constexpr std::size_t Refreshes = 20;
+    std::vector<char> nodes((Refreshes + 1) * Children * 48);
+    std::vector<char> pool((Refreshes + 1) * Children);
+    retiredPool = &pool;
+    retiredFlags.assign(pool.size(), false);
+    const auto address = [&nodes](std::size_t index) -> const void* { return nodes.data() + index * 48; };
+    EntriesByAddress entries(&IsRetiredEntry);
+    std::size_t largest = 0;
+    for (std::size_t listing = 0; listing <= Refreshes; ++listing) {
+        const std::size_t first = listing * Children;
+        for (std::size_t index = 0; index < first; ++index) {
+            retiredFlags[index] = true;
+        }
+        for (std::size_t index = first; index < first + Children; ++index) {
+            entries.Add(address(index), EntryAt(pool, index));
+            largest = std::max(largest, entries.Size());
+        }
+        for (std::size_t index = first; index < first + Children; ++index) {
+            ASSERT_EQ(entries.Find(address(index)), EntryAt(pool, index)) << index << " listing " << listing;
+        }
+    }
+    EXPECT_LE(largest, 3 * Children) << "retired entries stay until they are forgotten";
+    // The disposal forgets the old entries at last.
+    for (std::size_t index = 0; index < Refreshes * Children; ++index) {
+        entries.Remove(address(index), EntryAt(pool, index));
+    }
+    EXPECT_EQ(entries.Size(), Children);
+    for (std::size_t index = Refreshes * Children; index < pool.size(); ++index) {
+        ASSERT_EQ(entries.Find(address(index)), EntryAt(pool, index)) << index;
+    }
+    retiredPool = nullptr;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/Strings.h"
 #include "platform/gui/NodeImages.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <functional>
@@ -158,6 +159,30 @@ TEST_F(TreeElement, ThePlaceholdersRowGoesToTheFirstChildMadeInItsPlace) {
             EXPECT_EQ(children.first()->GetEntry()->data(0, Qt::UserRole).toString() == mark, c.rowTaken)
                 << c.name;
         }
+    }
+}
+
+// A node's item answers the shared icon of its image, through a picture with the clone overlay
+// and back; the view hears of each change, and of none when the picture stays.
+TEST_F(TreeElement, ANodesItemShowsItsImageThroughOverlaysAndBack) {
+    TestFolderNode* node = addFolder(root(), QStringLiteral("Views"));
+    QTreeWidgetItem* item = node->GetEntry();
+    EXPECT_EQ(item->icon(0).cacheKey(), NodeImages::table.icon(43).cacheKey());
+    const QImage plain = NodeImages::table.icon(44).pixmap(20).toImage();
+    const struct {
+        int image;
+        bool overlay;
+        bool shared; // the image table's own icon
+        int changes;
+    } steps[] = {{44, false, true, 1}, {44, false, true, 0}, {44, true, false, 1}, {43, false, true, 1}};
+    for (const auto& step : steps) {
+        QSignalSpy changed(tree()->model(), &QAbstractItemModel::dataChanged);
+        tree()->SetItemImage(item, step.image, step.overlay);
+        EXPECT_EQ(changed.count(), step.changes) << step.image << step.overlay;
+        EXPECT_EQ(item->icon(0).cacheKey() == NodeImages::table.icon(step.image).cacheKey(), step.shared)
+            << step.image << step.overlay;
+        EXPECT_EQ(item->icon(0).pixmap(20).toImage() == plain, step.image == 44 && !step.overlay)
+            << step.image << step.overlay;
     }
 }
 
