@@ -184,12 +184,12 @@ TEST_P(DebugWindowTest, ARunStepsIntoTheUnitHaltsAtItsBreakpointAndEndsInTheStub
     ASSERT_TRUE(eventually([this] { return action(CommandId::DebugBreakpoint)->isEnabled(); }));
     ASSERT_TRUE(execute(CommandId::DebugBreakpoint));
     EXPECT_NE(unit->GetTheLineFlags(8) & LineFlag::Breakpoint, 0u);
-    // The program writes the server's number into its record after the server has it.
+    // The program writes the server's number into its record (-1 until then) once the server has it.
     const auto recorded = [] {
         return AOracleUtil::GetInternalBreakpoint(QStringLiteral("HR"), QStringLiteral("SECURE_DML"),
                                                   QStringLiteral("1"), 9);
     };
-    ASSERT_TRUE(eventually([&] { return serverBreakpoints().size() == 1 && recorded() != 0; }));
+    ASSERT_TRUE(eventually([&] { return serverBreakpoints().size() == 1 && recorded() > 0; }));
     EXPECT_EQ(serverBreakpoints()[0].line, 9);
     EXPECT_EQ(recorded(), serverBreakpoints()[0].number);
 
