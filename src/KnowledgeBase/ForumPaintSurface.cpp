@@ -60,7 +60,7 @@ void ForumPaintSurface::Rectangle(const QRect& rect, const QColor& fill, const Q
     // The outline along the rectangle's edge pixels, as a pen of one pixel draws it round the
     // rectangle a pixel smaller; four strips are filled without stroking a path.
     if (rect.width() < 2 || rect.height() < 2) {
-        m_painter.setPen(outline);
+        SetPen(outline);
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(rect.adjusted(0, 0, -1, -1));
         return;
@@ -72,17 +72,28 @@ void ForumPaintSurface::Rectangle(const QRect& rect, const QColor& fill, const Q
         m_painter.fillRect(strip, outline);
 }
 
+void ForumPaintSurface::SetPen(const QColor& colour) {
+    // A pen made only when its colour changes: most texts of a page are black.
+    if (m_penColour != colour) {
+        m_painter.setPen(colour);
+        m_penColour = colour;
+    }
+}
+
 void ForumPaintSurface::Line(const QPoint& from, const QPoint& to, const QColor& colour) {
-    m_painter.setPen(colour);
+    SetPen(colour);
     m_painter.drawLine(from, to);
 }
 
 void ForumPaintSurface::Text(const QRect& rect, const QString& text, ForumFont font, const QColor& colour,
                              const QColor& background) {
-    m_painter.setPen(colour);
+    SetPen(colour);
     // Without a background the text goes onto what is there.
     m_painter.setBackgroundMode(background.isValid() ? Qt::OpaqueMode : Qt::TransparentMode);
-    m_painter.setBackground(background);
+    if (background.isValid() && m_backgroundColour != background) {
+        m_painter.setBackground(background);
+        m_backgroundColour = background;
+    }
     if (const QTextLayout* layout = m_texts.Line(text, font, m_painter.layoutDirection());
         layout != nullptr) {
         // The line laid out before, at the same base line. A line that the rectangle may not hold

@@ -2,6 +2,7 @@
 
 #include "KnowledgeBase/ForumDrawSurface.h"
 
+#include <QColor>
 #include <QHash>
 #include <QPixmap>
 #include <Qt>
@@ -34,10 +35,15 @@ public:
     void Image(ForumImageList list, int index, const QPoint& at) override;
 
 private:
+    void SetPen(const QColor& colour);
+
     QPainter& m_painter;
     const ForumDrawingResources& m_resources;
     ForumPictures& m_pictures;
     ForumTextLayouts& m_texts;
+    // What this surface set on the painter last; none before it set any.
+    QColor m_penColour;
+    QColor m_backgroundColour;
 };
 
 // Lays out the texts that a paint of the same area draws, in the direction its painter has, and

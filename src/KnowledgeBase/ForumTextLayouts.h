@@ -3,6 +3,7 @@
 #include "KnowledgeBase/ForumDrawSurface.h"
 
 #include <QCache>
+#include <QHashFunctions>
 #include <QString>
 #include <QTextLayout>
 
@@ -23,14 +24,22 @@ public:
     const QTextLayout* Line(const QString& text, ForumFont font, Qt::LayoutDirection direction);
 
 private:
+    // A text's key keeps its hash, taken with the program's random seed: the cache hashes its
+    // keys again as it lets texts go, and a text is hashed over all its characters.
     struct Key {
+        Key(const QString& text, ForumFont font, Qt::LayoutDirection direction)
+            : text(text), font(font), direction(direction),
+              hash(qHashMulti(QHashSeed::globalSeed(), text, static_cast<int>(font),
+                              static_cast<int>(direction))) {}
         QString text;
         ForumFont font;
         Qt::LayoutDirection direction;
-        bool operator==(const Key& other) const = default;
-        friend size_t qHash(const Key& key, size_t seed) {
-            return qHashMulti(seed, key.text, static_cast<int>(key.font), static_cast<int>(key.direction));
+        size_t hash;
+        bool operator==(const Key& other) const {
+            return hash == other.hash && font == other.font && direction == other.direction &&
+                   text == other.text;
         }
+        friend size_t qHash(const Key& key, size_t seed) { return key.hash ^ seed; }
     };
 
     const ForumDrawingResources& m_resources;

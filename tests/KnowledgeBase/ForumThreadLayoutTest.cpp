@@ -556,6 +556,104 @@ TEST(ForumThreadView, ARectangleShowsFilledAndOutlinedByThePen) {
     }
 }
 
+// Texts, lines and outlines drawn in turn through one surface each show in their own pen and on
+// their own background, or on what is there: what one of them set on the painter does not stay
+// for the next. The boxes overlap, so a background left over would cover what is drawn before.
+TEST(ForumThreadView, TextsDrawnInTurnShowEachInItsOwnPenAndBackground) {
+    enum class Kind { Text, Line, Outline };
+    struct Drawn {
+        Kind kind;
+        QRect rect; // the text's rectangle, the line's ends or the outlined rectangle
+        QString text;
+        ForumFont font;
+        QColor colour;
+        QColor background;
+    };
+    const QColor none;
+    const Drawn sequence[] = {
+        {Kind::Text, QRect(5, 2, 390, 50), QStringLiteral("Header caption"), ForumFont::SmallBold,
+         ForumDrawingResources::HeaderText, ForumDrawingResources::Header},
+        {Kind::Text, QRect(9, 8, 390, 50), QStringLiteral("on what is there"), ForumFont::Small,
+         ForumDrawingResources::Text, none},
+        {Kind::Line,
+         QRect(QPoint(0, 24), QPoint(300, 24)),
+         {},
+         ForumFont::Regular,
+         ForumDrawingResources::Pen,
+         none},
+        {Kind::Text, QRect(12, 18, 390, 50), QStringLiteral("Online"), ForumFont::Small,
+         ForumDrawingResources::Online, none},
+        {Kind::Text, QRect(5, 40, 390, 50), QStringLiteral("a line of the post, gjpqy"), ForumFont::Regular,
+         ForumDrawingResources::Text, ForumDrawingResources::Odd},
+        {Kind::Text, QRect(5, 52, 390, 50), QStringLiteral("the next line [B]"), ForumFont::Bold,
+         ForumDrawingResources::Text, ForumDrawingResources::Even},
+        {Kind::Outline,
+         QRect(7, 60, 1, 30),
+         {},
+         ForumFont::Regular,
+         ForumDrawingResources::Pen,
+         ForumDrawingResources::Odd},
+        {Kind::Text, QRect(5, 64, 390, 50), QStringLiteral("after the outline"), ForumFont::Italic,
+         ForumDrawingResources::Text, ForumDrawingResources::Odd},
+        {Kind::Text, QRect(20, 70, 390, 50), QStringLiteral("no box of its own"), ForumFont::LargeBold,
+         ForumDrawingResources::Text, none},
+        {Kind::Text, QRect(5, 90, 390, 50), QStringLiteral("white again"), ForumFont::Underlined,
+         ForumDrawingResources::HeaderText, ForumDrawingResources::Header},
+    };
+    const ForumDrawingResources resources;
+    QImage expected(400, 120, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        for (const Drawn& d : sequence) {
+            painter.setPen(d.colour);
+            switch (d.kind) {
+            case Kind::Text:
+                painter.setFont(resources.Font(d.font));
+                painter.setBackgroundMode(d.background.isValid() ? Qt::OpaqueMode : Qt::TransparentMode);
+                painter.setBackground(d.background);
+                painter.drawText(d.rect, Qt::AlignLeft | Qt::AlignTop, d.text);
+                painter.setBackgroundMode(Qt::TransparentMode);
+                break;
+            case Kind::Line:
+                painter.drawLine(d.rect.topLeft(), d.rect.bottomRight());
+                break;
+            case Kind::Outline:
+                painter.fillRect(d.rect, d.background);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(d.rect.adjusted(0, 0, -1, -1));
+                break;
+            }
+        }
+    }
+    ForumPictures pictures;
+    ForumTextLayouts kept(resources);
+    for (const char* time : {"first", "again"}) {
+        QImage drawn(expected.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            painter.setLayoutDirection(Qt::LeftToRight);
+            ForumPaintSurface surface(painter, resources, pictures, kept);
+            for (const Drawn& d : sequence) {
+                switch (d.kind) {
+                case Kind::Text:
+                    surface.Text(d.rect, d.text, d.font, d.colour, d.background);
+                    break;
+                case Kind::Line:
+                    surface.Line(d.rect.topLeft(), d.rect.bottomRight(), d.colour);
+                    break;
+                case Kind::Outline:
+                    surface.Rectangle(d.rect, d.background, d.colour);
+                    break;
+                }
+            }
+        }
+        EXPECT_TRUE(drawn == expected) << time;
+    }
+}
+
 // Keeps the area of the last paint of a widget.
 struct PaintedArea : QObject {
     bool eventFilter(QObject*, QEvent* event) override {
