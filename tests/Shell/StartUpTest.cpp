@@ -8,6 +8,7 @@
 #include "Frames/CMDIClient.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
+#include "Network/TutorialServer.h"
 #include "Settings/ARegKey.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
 #include "Settings/Preferences/PreferenceTreeLoader.h"
@@ -214,6 +215,25 @@ TEST(StartUp, TheXmlLibraryIsLoadedWhileTheProgramStartsAndThePreferencesAreAppl
     const QFont font = app->GetMainFrame()->GetOutputBar()->GetOutputEdit()->font();
     EXPECT_EQ(font.family(), QStringLiteral("Courier"));
     EXPECT_EQ(font.pointSize(), 13);
+    app->GetMainFrame()->close();
+}
+
+TEST(StartUp, QtNetworkIsLoadedWithTheNetworkModuleAtItsFirstUseOnly) {
+    // Only the program's network module brings Qt Network; an earlier test of this process may
+    // have opened the module already.
+    const auto notLoaded = [] { return mapped("/libkorvane_network.so") || !mapped("/libQt6Network"); };
+    EXPECT_TRUE(notLoaded()) << "the program is linked with Qt Network";
+    InstallTestPreferences();
+    App app({});
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->GetMainFrame()));
+    EXPECT_TRUE(notLoaded()) << "loaded while the program started";
+
+    // The first use opens the module, which answers as Qt Network does.
+    EXPECT_TRUE(TutorialServer::IsUsableAddress(QUrl(QStringLiteral("http://127.0.0.1:8080"))));
+    EXPECT_FALSE(TutorialServer::IsUsableAddress(QUrl(QStringLiteral("http://192.0.2.1:8080"))));
+    EXPECT_TRUE(mapped("/libkorvane_network.so"));
+    EXPECT_TRUE(mapped("/libQt6Network"));
     app->GetMainFrame()->close();
 }
 
