@@ -40,5 +40,4 @@ struct NetworkCalls {
 };
 
 // The module's function that returns its calls.
-using GetNetworkCalls = const NetworkCalls* (*)();
 inline constexpr const char* NetworkCallsSymbol = "KorvaneNetworkCalls";

@@ -1,8 +1,6 @@
 #include "Network/NetworkModule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "platform/ModuleLibrary.h"
 
 namespace {
 
@@ -21,27 +19,13 @@ const NetworkCalls unreachable{
     },
 };
 
-const NetworkCalls* Open() {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    for (const QString& folder :
-         {programFolder.path(), programFolder.filePath(QStringLiteral(KORVANE_INSTALLED_MODULES)),
-          QStringLiteral(KORVANE_BUILD_MODULES)}) {
-        // Kept loaded for the life of the process: its listeners and transfers live in it.
-        QLibrary module(QDir(folder).filePath(QStringLiteral(KORVANE_NETWORK_MODULE)));
-        if (auto get = reinterpret_cast<GetNetworkCalls>(module.resolve(NetworkCallsSymbol));
-            get != nullptr) {
-            return get();
-        }
-    }
-    return &unreachable;
-}
-
 } // namespace
 
 namespace NetworkModule {
 
 const NetworkCalls& Calls() {
-    static const NetworkCalls* const calls = Open();
+    static const NetworkCalls* const calls =
+        ModuleLibrary::CallsOf(QStringLiteral(KORVANE_NETWORK_MODULE), NetworkCallsSymbol, &unreachable);
     return *calls;
 }
 

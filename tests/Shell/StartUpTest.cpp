@@ -28,6 +28,7 @@
 #include "platform/AppContext.h"
 #include "platform/CommandIds.h"
 #include "platform/ToolFlags.h"
+#include "platform/gui/PrintModule.h"
 #include "support/FileDialogAnswer.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
@@ -47,10 +48,12 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -218,22 +221,40 @@ TEST(StartUp, TheXmlLibraryIsLoadedWhileTheProgramStartsAndThePreferencesAreAppl
     app->GetMainFrame()->close();
 }
 
-TEST(StartUp, QtNetworkIsLoadedWithTheNetworkModuleAtItsFirstUseOnly) {
-    // Only the program's network module brings Qt Network; an earlier test of this process may
-    // have opened the module already.
-    const auto notLoaded = [] { return mapped("/libkorvane_network.so") || !mapped("/libQt6Network"); };
-    EXPECT_TRUE(notLoaded()) << "the program is linked with Qt Network";
+TEST(StartUp, TheNetworkAndPrintingLibrariesAreLoadedWithTheirModulesAtTheirFirstUseOnly) {
+    // Only the program's modules bring these libraries; an earlier test of this process may have
+    // opened a module already.
+    struct Library {
+        const char* module;
+        const char* library;
+    };
+    const std::vector<Library> libraries{{"/libkorvane_network.so", "/libQt6Network"},
+                                         {"/libkorvane_print.so", "/libQt6PrintSupport"}};
+    const auto notLoaded = [](const Library& library) {
+        return mapped(library.module) || !mapped(library.library);
+    };
+    for (const Library& library : libraries) {
+        EXPECT_TRUE(notLoaded(library)) << "the program is linked with " << library.library;
+    }
     InstallTestPreferences();
     App app({});
     ASSERT_TRUE(app->InitInstance());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app->GetMainFrame()));
-    EXPECT_TRUE(notLoaded()) << "loaded while the program started";
+    for (const Library& library : libraries) {
+        EXPECT_TRUE(notLoaded(library)) << library.library << " loaded while the program started";
+    }
 
-    // The first use opens the module, which answers as Qt Network does.
+    // The first use opens the module, which answers as the library does.
     EXPECT_TRUE(TutorialServer::IsUsableAddress(QUrl(QStringLiteral("http://127.0.0.1:8080"))));
     EXPECT_FALSE(TutorialServer::IsUsableAddress(QUrl(QStringLiteral("http://192.0.2.1:8080"))));
-    EXPECT_TRUE(mapped("/libkorvane_network.so"));
-    EXPECT_TRUE(mapped("/libQt6Network"));
+    QTemporaryDir folder;
+    QPdfWriter pdf(folder.filePath(QStringLiteral("page.pdf")));
+    pdf.setResolution(300);
+    EXPECT_EQ(PrintModule::Calls().resolution(pdf), 300);
+    for (const Library& library : libraries) {
+        EXPECT_TRUE(mapped(library.module));
+        EXPECT_TRUE(mapped(library.library));
+    }
     app->GetMainFrame()->close();
 }
 
