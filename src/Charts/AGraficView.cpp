@@ -8,13 +8,12 @@
 #include "platform/OleDate.h"
 #include "platform/Strings.h"
 #include "platform/gui/ControlName.h"
+#include "platform/gui/PrintModule.h"
 
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -174,7 +173,7 @@ void AGraficView::ShowChartMenu(CXGraph* chart, const QPoint& globalPosition) {
     }
 }
 
-void AGraficView::PrintFirstChart(QPrinter& printer) {
+void AGraficView::PrintFirstChart(QPagedPaintDevice& printer) {
     CXGraph* chart = GetChart(0);
     if (chart == nullptr) {
         return;
@@ -184,22 +183,13 @@ void AGraficView::PrintFirstChart(QPrinter& printer) {
 }
 
 void AGraficView::OnFilePrint(bool direct) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!direct) {
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted) {
-            return;
-        }
-    }
-    PrintFirstChart(printer);
+    PrintModule::Calls().print(this, true, !direct,
+                               [this](QPagedPaintDevice& printer) { PrintFirstChart(printer); });
 }
 
 void AGraficView::OnFilePrintPreview() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { PrintFirstChart(*target); });
-    preview.exec();
+    PrintModule::Calls().preview(this, true,
+                                 [this](QPagedPaintDevice& printer) { PrintFirstChart(printer); });
 }
 
 bool AGraficView::OnCommand(int commandId) {

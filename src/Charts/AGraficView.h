@@ -6,7 +6,7 @@
 #include <array>
 
 class CXGraph;
-class QPrinter;
+class QPagedPaintDevice;
 
 // The view of a page of charts: up to 100 charts laid out two per row (one chart fills the
 // view), refreshed by a timer from whatever the derived page reads. The right button on a chart
@@ -46,7 +46,7 @@ public:
     // The chart's right-click menu, built for the chart; the chosen command goes to it alone.
     void ShowChartMenu(CXGraph* chart, const QPoint& globalPosition);
     // Draws the first chart onto the printer's page.
-    void PrintFirstChart(QPrinter& printer);
+    void PrintFirstChart(QPagedPaintDevice& printer);
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;

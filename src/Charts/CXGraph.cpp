@@ -5,6 +5,7 @@
 #include "Charts/ChartCommandIds.h"
 #include "Charts/TimeAxis.h"
 #include "platform/OleDate.h"
+#include "platform/gui/PrintModule.h"
 
 #include <QAreaSeries>
 #include <QBrush>
@@ -14,9 +15,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QValueAxis>
 #include <algorithm>
 #include <limits>
@@ -626,13 +626,10 @@ QStringList CXGraph::GetLabels() const {
 }
 
 void CXGraph::PrintToPrinter() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    QPainter painter(&printer);
-    PrintGraph(painter, painter.viewport());
+    PrintModule::Calls().print(this, true, true, [this](QPagedPaintDevice& printer) {
+        QPainter painter(&printer);
+        PrintGraph(painter, painter.viewport());
+    });
 }
 
 void CXGraph::ShowProperties() {

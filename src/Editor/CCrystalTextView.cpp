@@ -18,17 +18,15 @@
 #include "platform/AppContext.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
+#include "platform/gui/PrintModule.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QPageSetupDialog>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -1155,8 +1153,8 @@ void CCrystalTextView::RecalcPageLayouts(QPainter& painter, const QRect& pageRec
     }
 }
 
-bool CCrystalTextView::PrintDocument(QPrinter& printer) {
-    printer.setFullPage(true);
+bool CCrystalTextView::PrintDocument(QPagedPaintDevice& printer) {
+    PrintModule::Calls().setFullPage(printer);
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
@@ -1206,19 +1204,16 @@ bool CCrystalTextView::PrintDocument(QPrinter& printer) {
 }
 
 void CCrystalTextView::OnFilePageSetup() {
-    QPrinter printer;
     const QString section = PageSetupSection();
     auto read = [&](const char* entry) {
         return EditorProfile::GetInt(section, QString::fromLatin1(entry), 1000) / 100.0;
     };
-    printer.setPageMargins(
-        QMarginsF(read("LeftMargin"), read("TopMargin"), read("RightMargin"), read("BottomMargin")),
-        QPageLayout::Millimeter);
-    QPageSetupDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) {
+    const std::optional<QMarginsF> chosen = PrintModule::Calls().pageSetup(
+        this, QMarginsF(read("LeftMargin"), read("TopMargin"), read("RightMargin"), read("BottomMargin")));
+    if (!chosen) {
         return;
     }
-    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const QMarginsF margins = *chosen;
     auto write = [&](const char* entry, double millimetres) {
         EditorProfile::WriteInt(section, QString::fromLatin1(entry),
                                 static_cast<int>(millimetres * 100 + 0.5));
@@ -1230,20 +1225,10 @@ void CCrystalTextView::OnFilePageSetup() {
 }
 
 void CCrystalTextView::OnFilePrint(bool direct) {
-    QPrinter printer;
-    if (!direct) {
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted) {
-            return;
-        }
-    }
-    PrintDocument(printer);
+    PrintModule::Calls().print(this, false, !direct,
+                               [this](QPagedPaintDevice& printer) { PrintDocument(printer); });
 }
 
 void CCrystalTextView::OnFilePrintPreview() {
-    QPrinter printer;
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { PrintDocument(*target); });
-    preview.exec();
+    PrintModule::Calls().preview(this, false, [this](QPagedPaintDevice& printer) { PrintDocument(printer); });
 }

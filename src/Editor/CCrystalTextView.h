@@ -24,7 +24,7 @@ class QDrag;
 class QMimeData;
 class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 class TextViewArea;
 
 // The text view of every editor window: the lines of one text buffer with a margin (line-mark
@@ -207,7 +207,7 @@ public:
     virtual void PrintHeader(QPainter& painter, int page);
     virtual void PrintFooter(QPainter& painter, int page);
     // Prints every page; false when the printer could not be started.
-    bool PrintDocument(QPrinter& printer);
+    bool PrintDocument(QPagedPaintDevice& printer);
     int GetPrintPageCount() const { return static_cast<int>(m_pages.size()); }
 
     // The buffer's notifications.

@@ -1,12 +1,11 @@
 #include "ImgViewer/CImgViewerView.h"
 
 #include "ImgViewer/CImgViewerDoc.h"
+#include "platform/gui/PrintModule.h"
 
+#include <QPagedPaintDevice>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -56,10 +55,11 @@ void CImgViewerView::OnDraw(QPainter& painter) const {
     painter.drawImage(area, m_document->GetPicture());
 }
 
-void CImgViewerView::PrintPicture(QPrinter& printer) const {
+void CImgViewerView::PrintPicture(QPagedPaintDevice& printer) const {
     QPainter painter(&printer);
     if (painter.isActive()) {
-        RenderAt(painter, {printer.resolution(), printer.resolution()});
+        const int resolution = PrintModule::Calls().resolution(printer);
+        RenderAt(painter, {resolution, resolution});
     }
 }
 
@@ -105,20 +105,10 @@ ACommandTarget* CImgViewerView::GetDocumentTarget() {
 }
 
 void CImgViewerView::OnFilePrint(bool direct) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!direct) {
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted) {
-            return;
-        }
-    }
-    PrintPicture(printer);
+    PrintModule::Calls().print(this, true, !direct,
+                               [this](QPagedPaintDevice& printer) { PrintPicture(printer); });
 }
 
 void CImgViewerView::OnFilePrintPreview() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { PrintPicture(*target); });
-    preview.exec();
+    PrintModule::Calls().preview(this, true, [this](QPagedPaintDevice& printer) { PrintPicture(printer); });
 }

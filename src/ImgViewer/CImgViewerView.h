@@ -5,7 +5,7 @@
 
 class CImgViewerDoc;
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 // Shows the document's picture at its natural size in a scrolling window; transparent parts and
 // the area around the picture show the window colour. Prints at the size the picture has on
@@ -30,7 +30,7 @@ public:
     // picture keeps the size it has on the screen.
     void RenderAt(QPainter& painter, QSize deviceDotsPerInch) const;
     // Prints one page at the picture's screen size.
-    void PrintPicture(QPrinter& printer) const;
+    void PrintPicture(QPagedPaintDevice& printer) const;
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;

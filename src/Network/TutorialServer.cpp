@@ -1,8 +1,7 @@
 #include "Network/TutorialServer.h"
 
+#include "Network/NetworkModule.h"
 #include "Settings/ARegKey.h"
-
-#include <QHostAddress>
 
 namespace TutorialServer {
 
@@ -42,7 +41,7 @@ bool IsUsableAddress(const QUrl& address) {
     if (scheme == QLatin1String("https")) {
         return true;
     }
-    return scheme == QLatin1String("http") && QHostAddress(address.host()).isLoopback();
+    return scheme == QLatin1String("http") && NetworkModule::Calls().isLoopbackHost(address.host());
 }
 
 bool IsPlainFileName(const QString& name) {

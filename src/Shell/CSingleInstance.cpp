@@ -1,5 +1,6 @@
 #include "Shell/CSingleInstance.h"
 
+#include "Network/NetworkModule.h"
 #include "Shell/PrivateSocket.h"
 #include "platform/CLogFile.h"
 #include "platform/Registry.h"
@@ -9,16 +10,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <memory>
 #include <unistd.h>
-
-namespace {
-
-constexpr int TimeoutMs = 2000;
-
-} // namespace
 
 CSingleInstance::CSingleInstance() = default;
 CSingleInstance::~CSingleInstance() = default;
@@ -42,21 +34,10 @@ bool CSingleInstance::HandOver(const QString& path, const QStringList& arguments
     if (!PrivateSocket::isOwnSocket(path)) {
         return false;
     }
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(TimeoutMs) || !PrivateSocket::peerIsThisUser(socket.socketDescriptor())) {
-        return false;
-    }
     QByteArray message;
     QDataStream stream(&message, QIODevice::WriteOnly);
     stream << QDir::currentPath() << arguments;
-    socket.write(message);
-    const bool written = socket.waitForBytesWritten(TimeoutMs) || socket.bytesToWrite() == 0;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) {
-        socket.waitForDisconnected(TimeoutMs);
-    }
-    return written;
+    return NetworkModule::Calls().sendLocal(path, message, &PrivateSocket::peerIsThisUser);
 }
 
 bool CSingleInstance::Create(const QStringList& arguments) {
@@ -69,38 +50,23 @@ bool CSingleInstance::Create(const QStringList& arguments) {
         m_handedOver = true;
         return false;
     }
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // No instance of this user answered: a socket left over from a crashed run may still be there.
-    QLocalServer::removeServer(path);
-    if (!m_server->listen(path)) {
-        WriteLog(QStringLiteral("CSingleInstance::Create -> ") + m_server->errorString());
-        m_server.reset();
+    QString error;
+    m_listener = NetworkModule::Calls().listenLocal(
+        path, &PrivateSocket::peerIsThisUser, [this](const QByteArray& message) { OnMessage(message); },
+        &error);
+    if (!m_listener) {
+        WriteLog(QStringLiteral("CSingleInstance::Create -> ") + error);
         return false;
     }
-    connect(m_server.get(), &QLocalServer::newConnection, this, &CSingleInstance::OnConnection);
     return true;
 }
 
-void CSingleInstance::OnConnection() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!PrivateSocket::peerIsThisUser(socket->socketDescriptor())) {
-            socket->abort();
-            continue;
-        }
-        // The message is read whole once the other start has said all and gone.
-        auto message = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this, [socket, message] { *message += socket->readAll(); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, message] {
-            *message += socket->readAll();
-            QString workingFolder;
-            QStringList arguments;
-            QDataStream stream(*message);
-            stream >> workingFolder >> arguments;
-            if (stream.status() == QDataStream::Ok) {
-                emit secondStart(arguments, workingFolder);
-            }
-        });
+void CSingleInstance::OnMessage(const QByteArray& message) {
+    QString workingFolder;
+    QStringList arguments;
+    QDataStream stream(message);
+    stream >> workingFolder >> arguments;
+    if (stream.status() == QDataStream::Ok) {
+        emit secondStart(arguments, workingFolder);
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Network/NetworkCalls.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-class QLocalServer;
 
 // Keeps a second start of the program from opening a second main window. The first instance
 // listens on a local socket in a folder that only its user can reach; a second start hands its
@@ -35,8 +35,8 @@ signals:
 
 private:
     bool HandOver(const QString& path, const QStringList& arguments) const;
-    void OnConnection();
+    void OnMessage(const QByteArray& message);
 
-    std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<NetworkCalls::LocalListener> m_listener;
     bool m_handedOver = false;
 };

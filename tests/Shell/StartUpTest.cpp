@@ -8,6 +8,7 @@
 #include "Frames/CMDIClient.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/Oracle/OracleShellHooks.h"
+#include "Network/TutorialServer.h"
 #include "Settings/ARegKey.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
 #include "Settings/Preferences/PreferenceTreeLoader.h"
@@ -27,6 +28,7 @@
 #include "platform/AppContext.h"
 #include "platform/CommandIds.h"
 #include "platform/ToolFlags.h"
+#include "platform/gui/PrintModule.h"
 #include "support/FileDialogAnswer.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
@@ -46,10 +48,12 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -214,6 +218,43 @@ TEST(StartUp, TheXmlLibraryIsLoadedWhileTheProgramStartsAndThePreferencesAreAppl
     const QFont font = app->GetMainFrame()->GetOutputBar()->GetOutputEdit()->font();
     EXPECT_EQ(font.family(), QStringLiteral("Courier"));
     EXPECT_EQ(font.pointSize(), 13);
+    app->GetMainFrame()->close();
+}
+
+TEST(StartUp, TheNetworkAndPrintingLibrariesAreLoadedWithTheirModulesAtTheirFirstUseOnly) {
+    // Only the program's modules bring these libraries; an earlier test of this process may have
+    // opened a module already.
+    struct Library {
+        const char* module;
+        const char* library;
+    };
+    const std::vector<Library> libraries{{"/libkorvane_network.so", "/libQt6Network"},
+                                         {"/libkorvane_print.so", "/libQt6PrintSupport"}};
+    const auto notLoaded = [](const Library& library) {
+        return mapped(library.module) || !mapped(library.library);
+    };
+    for (const Library& library : libraries) {
+        EXPECT_TRUE(notLoaded(library)) << "the program is linked with " << library.library;
+    }
+    InstallTestPreferences();
+    App app({});
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->GetMainFrame()));
+    for (const Library& library : libraries) {
+        EXPECT_TRUE(notLoaded(library)) << library.library << " loaded while the program started";
+    }
+
+    // The first use opens the module, which answers as the library does.
+    EXPECT_TRUE(TutorialServer::IsUsableAddress(QUrl(QStringLiteral("http://127.0.0.1:8080"))));
+    EXPECT_FALSE(TutorialServer::IsUsableAddress(QUrl(QStringLiteral("http://192.0.2.1:8080"))));
+    QTemporaryDir folder;
+    QPdfWriter pdf(folder.filePath(QStringLiteral("page.pdf")));
+    pdf.setResolution(300);
+    EXPECT_EQ(PrintModule::Calls().resolution(pdf), 300);
+    for (const Library& library : libraries) {
+        EXPECT_TRUE(mapped(library.module));
+        EXPECT_TRUE(mapped(library.library));
+    }
     app->GetMainFrame()->close();
 }
 
