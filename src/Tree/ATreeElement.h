@@ -214,8 +214,9 @@ public:
 
     // Shows a positive count behind the item's label, when the options show counts.
     void addCount(int count);
-    // Counts the node again and rewrites the count behind its label when the count arrives.
-    void refreshCount(ATreeElement* node);
+    // Counts the node again and rewrites the count behind its label when the count arrives; a
+    // node's own may be gone by then (a dropped node counts its parent).
+    static void refreshCount(ATreeElement* node);
     // Once a project has been read, where nothing was counted: the count behind the label, and
     // no expand button when there is nothing below, as a node that counts its children shows
     // them when it is made. Nothing for a node that does not count.

@@ -177,7 +177,7 @@ void ProjectFileReader::RepairCloneElements() const {
             // from its place in the tree may belong to another server.
             shareConnection(*node, FindProjectIndicator(node->GetProjectIndicator()));
         }
-        node->refreshCount(node);
+        ATreeElement::refreshCount(node);
     }
 }
 

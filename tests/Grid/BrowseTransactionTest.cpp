@@ -749,8 +749,10 @@ TEST_P(PostgreSQLCloseWaitsTest, TheWindowAnswersWhileItsCommitWaitsAndStaysWhen
             EXPECT_FALSE(gone(closing)) << "the window stays while its commit waits";
             EXPECT_TRUE(grid->IsWritingRows());
             EXPECT_EQ(grid->GetGrid()->cursor().shape(), Qt::BusyCursor) << "the window shows that it waits";
-            if (!round.escape)
+            if (!round.escape) {
                 grabToPng(frame, QStringLiteral("close-waits-for-commit"));
+                heartbeat.Skip();
+            }
             EXPECT_EQ(committedRows(), u"0");
             // A close given again meanwhile is no second close: the question is not asked again.
             const qsizetype questions = questionsAsked();

@@ -239,7 +239,8 @@ TEST_P(SessionHandOverTest, ClosingTheWindowWhileTheDebuggerWaitsDropsTheStart) 
     grid = nullptr;
 
     releaseTheServer();
-    ASSERT_TRUE(eventually([this] { return kindsSince().contains(QStringLiteral("logoff")); }));
+    ASSERT_TRUE(eventually([this] { return kindsSince().contains(QStringLiteral("logoff")); }))
+        << qPrintable(kindsSince().join(u'|'));
     EXPECT_EQ(kindsSince(), (QStringList{"break", "logoff"}));
     EXPECT_FALSE(frame->GetDebuggerRunning());
     EXPECT_EQ(HandOverState::Application()->GetTheGrid(), nullptr);

@@ -29,6 +29,8 @@ public:
         m_longestCpuNs = 0;
         m_lastCpuNs = CpuNs();
     }
+    // The test's own work on the window's thread since the last beat (a grab) is not counted.
+    void Skip() { m_lastCpuNs = CpuNs(); }
     int Beats() const { return m_beats; }
     double LongestCpuMs() const { return double(m_longestCpuNs) / 1e6; }
 
