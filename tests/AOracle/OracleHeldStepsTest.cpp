@@ -6,6 +6,7 @@
 #include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
+#include "Dialogs/OracleDialogs/AOracleUserDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgView.h"
@@ -24,6 +25,7 @@
 #include "platform/CommandState.h"
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
+#include "support/FormInput.h"
 #include "support/Heartbeat.h"
 #include "support/PopupMenuDriver.h"
 #include "support/Screens.h"
@@ -33,6 +35,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -538,6 +541,97 @@ TEST_F(OracleHeldStepsTest, ASecondFormsSaveWaitsForTheFirstAndTheFirstEndsWhenI
                    "SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND object_name = 'EMP_B'"),
                {});
     EXPECT_TRUE(WaitFor([this] { return Output().contains(ServerCancel); })) << qPrintable(Output());
+    EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
+}
+
+// Two user forms on two logins, each saved with Save object while the server holds its CREATE
+// USER: the first form ends as soon as its own statement has answered (its output line, alter
+// mode, input again) while the second still waits grey for its server; the second ends once its
+// statement has answered in its turn, and both users stand in the dictionary.
+TEST_F(OracleHeldStepsTest, AFormSavedOnOneLoginEndsWhenItsStatementAnswersWhileAFormOnAnotherWaits) {
+    struct Saving {
+        const char* user;
+        const char* held;
+        QMdiSubWindow* window = nullptr;
+        AFormView* form = nullptr;
+        bool Ended() const { return form->isEnabled() && form->GetModifyState() == 1; }
+    };
+    Saving forms[] = {{"HELD_A", "^CREATE USER HELD_A "}, {"HELD_B", "^CREATE USER HELD_B "}};
+    for (Saving& saving : forms) {
+        ATreeElement* users = Unit("SYSTEM", "manager", {"Users"});
+        ASSERT_NE(users, nullptr);
+        bar->SelectAndMakeCurrent(users->GetEntry());
+        bar->GetTreeCtrl()->setFocus();
+        ASSERT_TRUE(Trigger(CommandId::NewObject));
+        saving.window = Opened();
+        saving.form = AFormView::InFrame(saving.window);
+        ASSERT_NE(dynamic_cast<AOracleUserDlg*>(saving.form), nullptr);
+        ASSERT_TRUE(WaitFor([&saving] { return saving.form->GetFormPage()->isEnabled(); }));
+        FormInput::Type(saving.form, AOracleUserDlg::User, QString::fromLatin1(saving.user));
+        FormInput::Type(saving.form, AOracleUserDlg::Password, QStringLiteral("secret"));
+        FormInput::Pick(saving.form, AOracleUserDlg::DefaultTablespace, QStringLiteral("USERS"));
+        FormInput::Pick(saving.form, AOracleUserDlg::TemporaryTablespace, QStringLiteral("TEMP"));
+        FakeOracle::everySession().onPattern(saving.held).holdUntilReleased();
+    }
+    ASSERT_NE(forms[0].form->GetConnection(), forms[1].form->GetConnection()) << "two logins";
+    frame->ClearOutput();
+
+    // Looked at from the event loop: the saves, and the releases, are given from timers of their
+    // own, which go on beating inside any loop a save turns.
+    const auto save = [this](const Saving& saving) {
+        frame->GetMdiArea()->setActiveSubWindow(saving.window);
+        saving.form->GetDlgItem(AOracleUserDlg::Password)->setFocus();
+        EXPECT_TRUE(Trigger(CommandId::SaveObject));
+    };
+    enum class Stage { FirstSent, SecondSent, FirstReleased, Done };
+    Stage stage = Stage::FirstSent;
+    bool firstEndedAlone = false;
+    QString outputWhenFirstEnded;
+    QElapsedTimer released;
+    Heartbeat heartbeat;
+    QTimer saves;
+    saves.setInterval(10);
+    QObject::connect(&saves, &QTimer::timeout, [&] {
+        if (stage == Stage::FirstSent && StandInReceived(forms[0].held, false)) {
+            stage = Stage::SecondSent;
+            saves.stop();
+            save(forms[1]);
+        }
+    });
+    QTimer releases;
+    releases.setInterval(10);
+    QObject::connect(&releases, &QTimer::timeout, [&] {
+        if (stage == Stage::SecondSent && StandInReceived(forms[1].held, false)) {
+            EXPECT_FALSE(forms[0].form->isEnabled()) << "the first save waits grey";
+            EXPECT_FALSE(forms[1].form->isEnabled()) << "the second save waits grey";
+            stage = Stage::FirstReleased;
+            released.start();
+            FakeOracle::releaseHeld(forms[0].held);
+        } else if (stage == Stage::FirstReleased && (forms[0].Ended() || released.elapsed() > 5000)) {
+            // The second statement is still held: only the first may have ended.
+            firstEndedAlone =
+                forms[0].Ended() && !forms[1].form->isEnabled() && forms[1].form->GetModifyState() == 0;
+            outputWhenFirstEnded = Output();
+            stage = Stage::Done;
+            releases.stop();
+            FakeOracle::releaseHeld(forms[1].held);
+        }
+    });
+    saves.start();
+    releases.start();
+    save(forms[0]);
+    ASSERT_TRUE(WaitFor([&stage] { return stage == Stage::Done; }));
+    EXPECT_TRUE(firstEndedAlone) << "the first form went on only after the second save";
+    EXPECT_TRUE(outputWhenFirstEnded.contains(QStringLiteral("User HELD_A has been created.")))
+        << qPrintable(outputWhenFirstEnded);
+    EXPECT_FALSE(outputWhenFirstEnded.contains(QStringLiteral("HELD_B"))) << qPrintable(outputWhenFirstEnded);
+
+    EXPECT_TRUE(WaitFor([&forms] { return forms[1].Ended(); })) << "the second form went on";
+    EXPECT_TRUE(Output().contains(QStringLiteral("User HELD_B has been created."))) << qPrintable(Output());
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    ExpectRead(QStringLiteral("SELECT username FROM sys.dba_users WHERE username IN ('HELD_A', 'HELD_B') "
+                              "ORDER BY username"),
+               {QStringLiteral("HELD_A"), QStringLiteral("HELD_B")});
     EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
 }
 

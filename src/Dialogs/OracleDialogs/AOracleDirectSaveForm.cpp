@@ -65,9 +65,9 @@ void AOracleDirectSaveForm::OnUpdate() {
     });
 }
 
-bool AOracleDirectSaveForm::RunSave() {
+void AOracleDirectSaveForm::RunSave(std::function<void(bool saved)> done) {
     WaitCursor wait;
-    return SaveForm();
+    done(SaveForm());
 }
 
 AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatement(const QString& statement) {

@@ -83,7 +83,7 @@ public:
 protected:
     void SetAlterMode(int alter) { m_alter = alter; }
     AOracleConnection* Oracle() const;
-    bool RunSave() override;
+    void RunSave(std::function<void(bool saved)> done) override;
     // The form's own load and save; the save is true when the object now stands in the server as
     // the form shows it (nothing needed to change, or every statement ran).
     virtual void LoadForm() = 0;

@@ -68,9 +68,12 @@ protected:
         return lines.join(u'\n');
     }
 
+    // The save, until it has ended: the form takes input again once its statements have answered.
     void Save(AOracleClusterChildFrame* frame) {
         frame->OnCommand(CommandId::SaveObject);
-        QApplication::processEvents();
+        AFormView* form = AFormView::InFrame(frame);
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); })) << "the save ended";
     }
 
     QString LastLine() const { return OutputLines().value(OutputLines().size() - 1); }

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -121,8 +122,11 @@ protected:
         QAction* save = router->GetAction(CommandId::SaveObject);
         const bool offered = save->isEnabled();
         if (offered) {
+            const QPointer<QWidget> saving(form);
             save->trigger();
-            QApplication::processEvents();
+            // The save has ended once the form takes input again, or its window has gone.
+            EXPECT_TRUE(WaitFor([&] { return held && (saving.isNull() || saving->isEnabled()); }))
+                << "the save ended";
         }
         EXPECT_TRUE(!held || StandInReceived(pattern.c_str(), true)) << "the stand-in saw the break";
         FakeOracle::everySession().forgetPattern(pattern);

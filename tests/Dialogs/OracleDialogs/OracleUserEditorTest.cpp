@@ -80,9 +80,10 @@ protected:
         return std::vector<std::string>(ddl.begin() + long(std::min(from, ddl.size())), ddl.end());
     }
 
+    // The save, until it has ended: the form takes input again once its statements have answered.
     static void SaveForm(Dlg* form) {
         form->OnSaveobjects();
-        QApplication::processEvents();
+        EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); })) << "the save ended";
     }
 
     // SCOTT's grants and quotas as the dictionary keeps them.
@@ -227,6 +228,45 @@ TEST_F(OracleUserEditorTest, BreakingASaveOffAtAHeldGrantSendsNoneOfTheLaterOnes
                 QStringLiteral("User %1 has  been created - but some errors has been occured.").arg(user)}))
             << qPrintable(lines.join(u'\n'));
         EXPECT_EQ(form->GetModifyState(), 1) << "the user was made";
+        delete frame;
+    }
+}
+
+// Yes to the window's close question saves the form while the window stays, as the save goes on
+// with the server: one that goes through closes the window then, one the server refuses leaves it
+// open with everything typed and the server's text in the output.
+TEST_F(OracleUserEditorTest, YesToTheCloseQuestionClosesTheWindowOnceItsSaveHasGoneThrough) {
+    SelectAccountNode(QStringLiteral("Users"), 198);
+    FakeOracle::everySession()
+        .onPattern("^CREATE USER REFUSED ")
+        .error(1031, "ORA-01031: insufficient privileges");
+    for (const bool refused : {false, true}) {
+        const QString user = refused ? QStringLiteral("REFUSED") : QStringLiteral("CLOSER");
+        SCOPED_TRACE(qPrintable(user));
+        Dlg* form = Open(false);
+        ASSERT_NE(form, nullptr);
+        const QPointer<QMdiSubWindow> frame(window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        Type(form, Dlg::User, user);
+        Type(form, Dlg::Password, QStringLiteral("tiger"));
+        const std::size_t before = Ddl().size();
+        boxes.answer(MessageBox::IdYes);
+        EXPECT_FALSE(window->close()) << "the window stays while its save goes on";
+        EXPECT_TRUE(WaitFor([this, &user] { return Output().contains(user + QStringLiteral(" has ")); }))
+            << qPrintable(Output());
+        EXPECT_THAT(DdlFrom(before),
+                    ElementsAre(testing::StartsWith("CREATE USER " + user.toStdString() + " ")));
+        if (!refused) {
+            EXPECT_EQ(LastLine(), QStringLiteral("User CLOSER has been created."));
+            EXPECT_TRUE(WaitFor([&frame] { return frame.isNull(); })) << "the window went";
+            continue;
+        }
+        EXPECT_TRUE(Output().contains(QStringLiteral("ORA-01031"))) << qPrintable(Output());
+        EXPECT_EQ(LastLine(), QStringLiteral("User REFUSED has not been created."));
+        EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); }));
+        EXPECT_FALSE(frame.isNull()) << "the window stays";
+        EXPECT_EQ(form->GetControlText(Dlg::User), user);
+        EXPECT_TRUE(form->HasUnsavedChanges());
         delete frame;
     }
 }
