@@ -53,6 +53,17 @@ protected:
         return window != nullptr ? dynamic_cast<Dlg*>(window->GetViewAt(0)) : nullptr;
     }
 
+    // The create form in a window that goes when it is closed, the user and a password typed.
+    Dlg* OpenNewUser(const QString& user) {
+        Dlg* form = Open(false);
+        if (form != nullptr) {
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            Type(form, Dlg::User, user);
+            Type(form, Dlg::Password, QStringLiteral("tiger"));
+        }
+        return form;
+    }
+
     // Selects the entries of the list and clicks the button.
     static void Move(Dlg* form, int list, const QStringList& entries, int button) {
         auto* widget = qobject_cast<QListWidget*>(form->GetDlgItem(list));
@@ -199,12 +210,9 @@ TEST_F(OracleUserEditorTest, BreakingASaveOffAtAHeldGrantSendsNoneOfTheLaterOnes
     for (const bool closing : {false, true}) {
         SCOPED_TRACE(closing ? "closing the form" : "Escape");
         const QString user = closing ? QStringLiteral("CLOSED") : QStringLiteral("ESCAPED");
-        Dlg* form = Open(false);
+        Dlg* form = OpenNewUser(user);
         ASSERT_NE(form, nullptr);
         const QPointer<QMdiSubWindow> frame(window);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        Type(form, Dlg::User, user);
-        Type(form, Dlg::Password, QStringLiteral("tiger"));
         Move(form, Dlg::PrivilegesAvailable, {QStringLiteral("CREATE SESSION")}, Dlg::PrivilegeRight);
         Move(form, Dlg::RolesAvailable, {QStringLiteral("CONNECT"), QStringLiteral("DBA")}, Dlg::RoleRight);
         const std::size_t before = Ddl().size();
@@ -243,12 +251,9 @@ TEST_F(OracleUserEditorTest, YesToTheCloseQuestionClosesTheWindowOnceItsSaveHasG
     for (const bool refused : {false, true}) {
         const QString user = refused ? QStringLiteral("REFUSED") : QStringLiteral("CLOSER");
         SCOPED_TRACE(qPrintable(user));
-        Dlg* form = Open(false);
+        Dlg* form = OpenNewUser(user);
         ASSERT_NE(form, nullptr);
         const QPointer<QMdiSubWindow> frame(window);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        Type(form, Dlg::User, user);
-        Type(form, Dlg::Password, QStringLiteral("tiger"));
         const std::size_t before = Ddl().size();
         boxes.answer(MessageBox::IdYes);
         EXPECT_FALSE(window->close()) << "the window stays while its save goes on";
