@@ -68,12 +68,9 @@ protected:
         return lines.join(u'\n');
     }
 
-    // The save, until it has ended: the form takes input again once its statements have answered.
     void Save(AOracleClusterChildFrame* frame) {
         frame->OnCommand(CommandId::SaveObject);
-        AFormView* form = AFormView::InFrame(frame);
-        ASSERT_NE(form, nullptr);
-        EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); })) << "the save ended";
+        UntilSaved(AFormView::InFrame(frame));
     }
 
     QString LastLine() const { return OutputLines().value(OutputLines().size() - 1); }

@@ -91,10 +91,9 @@ protected:
         return std::vector<std::string>(ddl.begin() + long(std::min(from, ddl.size())), ddl.end());
     }
 
-    // The save, until it has ended: the form takes input again once its statements have answered.
     static void SaveForm(Dlg* form) {
         form->OnSaveobjects();
-        EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); })) << "the save ended";
+        UntilSaved(form);
     }
 
     // SCOTT's grants and quotas as the dictionary keeps them.
@@ -268,7 +267,7 @@ TEST_F(OracleUserEditorTest, YesToTheCloseQuestionClosesTheWindowOnceItsSaveHasG
         }
         EXPECT_TRUE(Output().contains(QStringLiteral("ORA-01031"))) << qPrintable(Output());
         EXPECT_EQ(LastLine(), QStringLiteral("User REFUSED has not been created."));
-        EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); }));
+        UntilSaved(form);
         EXPECT_FALSE(frame.isNull()) << "the window stays";
         EXPECT_EQ(form->GetControlText(Dlg::User), user);
         EXPECT_TRUE(form->HasUnsavedChanges());
