@@ -112,30 +112,20 @@ void Execute(AOracleConnection* connection, const QString& statement,
 
 void AOracleDirectSaveForm::RunStatement(const QString& statement,
                                          std::function<void(const RunResult& result)> answered) {
-    AOracleConnection* connection = Oracle();
-    if (const std::optional<RunResult> notSent = NotSent(connection, this)) {
+    RunStatementOn(GetConnection(), statement, this, std::move(answered));
+}
+
+void AOracleDirectSaveForm::RunStatementOn(AConnection* on, const QString& statement, QWidget* window,
+                                           std::function<void(const RunResult& result)> answered) {
+    AOracleConnection* connection = OracleOf(on);
+    if (const std::optional<RunResult> notSent = NotSent(connection, window)) {
         answered(*notSent);
         return;
     }
     const auto result = std::make_shared<RunResult>();
     ConnectionTurn::Send(
-        connection, this, [result, connection, statement] { Execute(connection, statement, *result); },
+        connection, window, [result, connection, statement] { Execute(connection, statement, *result); },
         [result, answered = std::move(answered)](bool sent) { answered(sent ? *result : Busy()); });
-}
-
-AOracleDirectSaveForm::RunResult
-AOracleDirectSaveForm::RunStatementOn(AConnection* on, const QString& statement, QWidget* window) {
-    AOracleConnection* connection = OracleOf(on);
-    if (const std::optional<RunResult> notSent = NotSent(connection, window)) {
-        return *notSent;
-    }
-    RunResult result;
-    if (!ConnectionTurn::SendWhileAnswering(connection, window, [&result, connection, statement] {
-            Execute(connection, statement, result);
-        })) {
-        return Busy();
-    }
-    return result;
 }
 
 std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& statement, int columns,

@@ -48,11 +48,10 @@ public:
     // answered. Once the user has broken a statement of the save off, nothing is sent: the result
     // says so, at once.
     void RunStatement(const QString& statement, std::function<void(const RunResult& result)> answered);
-    // On a connection of the caller's, as the editor panes of the forms run it, in the same call
-    // while the window answers (ConnectionTurn::SendWhileAnswering); the window given is grey
-    // meanwhile.
-    static RunResult RunStatementOn(AConnection* connection, const QString& statement,
-                                    QWidget* window = nullptr);
+    // The same on a connection of the caller's, as the editor panes of the forms run it; the
+    // window given is grey meanwhile and stays until the answer has run.
+    static void RunStatementOn(AConnection* connection, const QString& statement, QWidget* window,
+                               std::function<void(const RunResult& result)> answered);
     // The rows of a dictionary query as texts, NULL as empty; nothing when it failed, whose
     // server text goes once into the output window. With describeFailed given, a query whose
     // columns cannot be described (the view may not be read) sets it and is not run.

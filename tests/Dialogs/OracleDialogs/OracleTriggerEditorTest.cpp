@@ -415,6 +415,7 @@ TEST_F(OracleTriggerBodyAloneTest, TheBodyAloneIsSavedWithTheHeaderTheDictionary
     AOracleTriggerView* view = OpenAlone(QStringLiteral("OE"), QStringLiteral("EMP_BU"));
     EXPECT_EQ(Body(view), QStringLiteral("BEGIN\r\n  NULL;\r\nEND;"));
     view->OnCommand(CommandId::SaveObject);
+    UntilSaved(view);
     EXPECT_THAT(Ddl(),
                 ElementsAre("CREATE OR REPLACE TRIGGER OE.EMP_BU BEFORE UPDATE OF SALARY ON HR.EMPLOYEES  "
                             "FOR EACH ROW WHEN (new.salary > 0) BEGIN\n  NULL;\nEND; "));
@@ -430,6 +431,7 @@ TEST_F(OracleTriggerBodyAloneTest, TheBodyOfADisabledTriggerIsSavedDisabled) {
               QStringLiteral("Trigger : [HR.EMP_OFF] / Oracle Database ORCL - HR"));
     EXPECT_EQ(view->GetContainer()->GetShortTitle(), QStringLiteral("HR.EMP_OFF"));
     view->OnCommand(CommandId::SaveObject);
+    UntilSaved(view);
     EXPECT_THAT(Ddl(),
                 ElementsAre("CREATE OR REPLACE TRIGGER HR.EMP_OFF BEFORE INSERT ON HR.EMPLOYEES  FOR EACH "
                             "ROW DISABLE  BEGIN\n  NULL;\nEND; "));
