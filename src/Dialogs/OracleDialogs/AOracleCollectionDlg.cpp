@@ -333,22 +333,17 @@ void AOracleCollectionDlg::SaveForm(SaveDone done) {
         done(false);
         return;
     }
-    RunStatement(built.statement, [=, this, done = std::move(done)](const RunResult& result) {
-        if (!result.ok()) {
-            ShowMessage(StringId::OracleCollectionNotCreated,
-                        {form.schema, form.name, result.codeText, result.errorText});
-            done(false);
-            return;
-        }
-        const bool wasAlter = IsAlterMode() != 0;
-        SetAlterMode(1);
-        if (LoadData(form.schema, form.name) != 0) {
-            DoDataExchange(true);
-        }
-        RefreshFolder();
-        ShowMessage(wasAlter ? StringId::OracleCollectionAltered : StringId::OracleCollectionCreated,
-                    {form.schema, form.name});
-        RetitleContainer(form.schema, form.name);
-        done(true);
-    });
+    RunSaveStatement(built.statement, StringId::OracleCollectionNotCreated, {form.schema, form.name},
+                     std::move(done), [=, this] {
+                         const bool wasAlter = IsAlterMode() != 0;
+                         SetAlterMode(1);
+                         if (LoadData(form.schema, form.name) != 0) {
+                             DoDataExchange(true);
+                         }
+                         RefreshFolder();
+                         ShowMessage(wasAlter ? StringId::OracleCollectionAltered
+                                              : StringId::OracleCollectionCreated,
+                                     {form.schema, form.name});
+                         RetitleContainer(form.schema, form.name);
+                     });
 }

@@ -115,6 +115,21 @@ void AOracleDirectSaveForm::RunStatement(const QString& statement,
     RunStatementOn(GetConnection(), statement, this, std::move(answered));
 }
 
+void AOracleDirectSaveForm::RunSaveStatement(const QString& statement, int refusedId,
+                                             const QStringList& arguments, SaveDone done,
+                                             std::function<void()> ran) {
+    RunStatement(statement, [refusedId, arguments, done = std::move(done),
+                             ran = std::move(ran)](const RunResult& result) {
+        if (!result.ok()) {
+            ShowMessage(refusedId, arguments + QStringList{result.codeText, result.errorText});
+            done(false);
+            return;
+        }
+        ran();
+        done(true);
+    });
+}
+
 void AOracleDirectSaveForm::RunStatementOn(AConnection* on, const QString& statement, QWidget* window,
                                            std::function<void(const RunResult& result)> answered) {
     AOracleConnection* connection = OracleOf(on);

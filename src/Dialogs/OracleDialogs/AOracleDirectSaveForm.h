@@ -48,6 +48,11 @@ public:
     // answered. Once the user has broken a statement of the save off, nothing is sent: the result
     // says so, at once.
     void RunStatement(const QString& statement, std::function<void(const RunResult& result)> answered);
+    // A save's statement: one the server refuses writes the message of `refusedId`, the arguments
+    // followed by the server's code and text, and ends the save unsaved; one that ran goes on with
+    // `ran` (the reload, the outcome line), and the save ends saved.
+    void RunSaveStatement(const QString& statement, int refusedId, const QStringList& arguments,
+                          SaveDone done, std::function<void()> ran);
     // The same on a connection of the caller's, as the editor panes of the forms run it; the
     // window given is grey meanwhile and stays until the answer has run.
     static void RunStatementOn(AConnection* connection, const QString& statement, QWidget* window,

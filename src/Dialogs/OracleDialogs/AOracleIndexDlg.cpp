@@ -511,22 +511,16 @@ void AOracleIndexDlg::SaveCreate(const Form& form, SaveDone done) {
         done(false);
         return;
     }
-    RunStatement(built.statement, [this, form, done = std::move(done)](const RunResult& result) {
-        if (!result.ok()) {
-            ShowMessage(StringId::OracleIndexNotCreated,
-                        {form.schema, form.index, result.codeText, result.errorText});
-            done(false);
-            return;
-        }
-        SetAlterMode(1);
-        const int loaded = LoadData(form.schema, form.index);
-        RefreshFolder();
-        ShowMessage(StringId::OracleIndexCreated, {form.schema, form.index});
-        if (loaded != 0) {
-            Retitle();
-        }
-        done(true);
-    });
+    RunSaveStatement(built.statement, StringId::OracleIndexNotCreated, {form.schema, form.index},
+                     std::move(done), [this, form] {
+                         SetAlterMode(1);
+                         const int loaded = LoadData(form.schema, form.index);
+                         RefreshFolder();
+                         ShowMessage(StringId::OracleIndexCreated, {form.schema, form.index});
+                         if (loaded != 0) {
+                             Retitle();
+                         }
+                     });
 }
 
 void AOracleIndexDlg::SaveAlter(const Form& form, SaveDone done) {
@@ -542,16 +536,10 @@ void AOracleIndexDlg::SaveAlter(const Form& form, SaveDone done) {
         done(true);
         return;
     }
-    RunStatement(built.statement, [this, form, done = std::move(done)](const RunResult& result) {
-        if (!result.ok()) {
-            ShowMessage(StringId::OracleIndexNotAltered,
-                        {form.schema, form.index, result.codeText, result.errorText});
-            done(false);
-            return;
-        }
-        LoadData(form.schema, form.index);
-        ShowMessage(StringId::OracleIndexAltered, {form.schema, form.index});
-        Retitle();
-        done(true);
-    });
+    RunSaveStatement(built.statement, StringId::OracleIndexNotAltered, {form.schema, form.index},
+                     std::move(done), [this, form] {
+                         LoadData(form.schema, form.index);
+                         ShowMessage(StringId::OracleIndexAltered, {form.schema, form.index});
+                         Retitle();
+                     });
 }

@@ -230,20 +230,16 @@ void AOracleProfileDlg::SaveForm(SaveDone done) {
         done(true);
         return;
     }
-    RunStatement(built.statement, [=, this, done = std::move(done)](const RunResult& result) {
-        if (!result.ok()) {
-            ShowMessage(alter ? StringId::OracleProfileNotAltered : StringId::OracleProfileNotCreated,
-                        {form.profile, result.codeText, result.errorText});
-            done(false);
-            return;
-        }
-        SetAlterMode(1);
-        if (LoadData(form.profile) != 0) {
-            DoDataExchange(true);
-        }
-        RefreshFolder();
-        ShowMessage(alter ? StringId::OracleProfileAltered : StringId::OracleProfileCreated, {form.profile});
-        RetitleContainer(QString(), form.profile);
-        done(true);
-    });
+    RunSaveStatement(built.statement,
+                     alter ? StringId::OracleProfileNotAltered : StringId::OracleProfileNotCreated,
+                     {form.profile}, std::move(done), [=, this] {
+                         SetAlterMode(1);
+                         if (LoadData(form.profile) != 0) {
+                             DoDataExchange(true);
+                         }
+                         RefreshFolder();
+                         ShowMessage(alter ? StringId::OracleProfileAltered : StringId::OracleProfileCreated,
+                                     {form.profile});
+                         RetitleContainer(QString(), form.profile);
+                     });
 }

@@ -225,18 +225,12 @@ void AOracleSequenceDlg::SaveCreate(const Form& form, SaveDone done) {
         done(false);
         return;
     }
-    RunStatement(built.statement, [this, form, done = std::move(done)](const RunResult& result) {
-        if (!result.ok()) {
-            ShowMessage(StringId::OracleSequenceNotCreated,
-                        {form.schema, form.sequence, result.codeText, result.errorText});
-            done(false);
-            return;
-        }
-        ReloadAfterSave(form.sequence);
-        RefreshFolder();
-        ShowMessage(StringId::OracleSequenceCreated, {form.schema, form.sequence});
-        done(true);
-    });
+    RunSaveStatement(built.statement, StringId::OracleSequenceNotCreated, {form.schema, form.sequence},
+                     std::move(done), [this, form] {
+                         ReloadAfterSave(form.sequence);
+                         RefreshFolder();
+                         ShowMessage(StringId::OracleSequenceCreated, {form.schema, form.sequence});
+                     });
 }
 
 void AOracleSequenceDlg::SaveAlter(const Form& form, SaveDone done) {
@@ -252,17 +246,11 @@ void AOracleSequenceDlg::SaveAlter(const Form& form, SaveDone done) {
         done(true);
         return;
     }
-    RunStatement(built.statement, [this, form, done = std::move(done)](const RunResult& result) {
-        if (!result.ok()) {
-            ShowMessage(StringId::OracleSequenceNotAltered,
-                        {form.schema, form.sequence, result.codeText, result.errorText});
-            done(false);
-            return;
-        }
-        ReloadAfterSave(form.sequence);
-        ShowMessage(StringId::OracleSequenceAltered, {form.schema, form.sequence});
-        done(true);
-    });
+    RunSaveStatement(built.statement, StringId::OracleSequenceNotAltered, {form.schema, form.sequence},
+                     std::move(done), [this, form] {
+                         ReloadAfterSave(form.sequence);
+                         ShowMessage(StringId::OracleSequenceAltered, {form.schema, form.sequence});
+                     });
 }
 
 void AOracleSequenceDlg::ReloadAfterSave(const QString& sequence) {

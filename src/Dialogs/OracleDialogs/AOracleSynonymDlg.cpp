@@ -237,25 +237,19 @@ void AOracleSynonymDlg::SaveForm(SaveDone done) {
         done(false);
         return;
     }
-    RunStatement(built.statement, [=, this, done = std::move(done)](const RunResult& result) {
-        if (!result.ok()) {
-            ShowMessage(StringId::OracleSynonymNotCreated,
-                        {form.schema, form.synonym, result.codeText, result.errorText});
-            done(false);
-            return;
-        }
-        SetAlterMode(1);
-        // A public synonym belongs to PUBLIC, whatever folder it was made from.
-        if (LoadData(OwnerOf(form), form.synonym) != 0) {
-            DoDataExchange(true);
-        }
-        RefreshFolder();
-        if (form.isPublic) {
-            ShowMessage(StringId::OraclePublicSynonymCreated, {form.synonym});
-        } else {
-            ShowMessage(StringId::OracleSynonymCreated, {form.schema, form.synonym});
-        }
-        RetitleContainer(GetSchema(), form.synonym);
-        done(true);
-    });
+    RunSaveStatement(built.statement, StringId::OracleSynonymNotCreated, {form.schema, form.synonym},
+                     std::move(done), [=, this] {
+                         SetAlterMode(1);
+                         // A public synonym belongs to PUBLIC, whatever folder it was made from.
+                         if (LoadData(OwnerOf(form), form.synonym) != 0) {
+                             DoDataExchange(true);
+                         }
+                         RefreshFolder();
+                         if (form.isPublic) {
+                             ShowMessage(StringId::OraclePublicSynonymCreated, {form.synonym});
+                         } else {
+                             ShowMessage(StringId::OracleSynonymCreated, {form.schema, form.synonym});
+                         }
+                         RetitleContainer(GetSchema(), form.synonym);
+                     });
 }

@@ -28,22 +28,17 @@ void AOracleTriggerDlg::SaveForm(SaveDone done) {
         done(false);
         return;
     }
-    RunStatement(built.statement, [this, header, done = std::move(done)](const RunResult& result) {
-        if (!result.ok()) {
-            ShowMessage(StringId::OracleTriggerNotCreated,
-                        {header.schema, header.trigger, result.codeText, result.errorText});
-            done(false);
-            return;
-        }
-        const bool wasAlter = IsAlterMode() != 0;
-        if (AOracleUtil().ShowCompileErrors(GetConnection(), header.schema, header.trigger, TriggerElement) !=
-            0) {
-            ShowMessage(wasAlter ? StringId::OracleTriggerAltered : StringId::OracleTriggerCreated,
-                        {header.schema, header.trigger});
-        }
-        ReloadAfterSave(header.trigger);
-        done(true);
-    });
+    RunSaveStatement(built.statement, StringId::OracleTriggerNotCreated, {header.schema, header.trigger},
+                     std::move(done), [this, header] {
+                         const bool wasAlter = IsAlterMode() != 0;
+                         if (AOracleUtil().ShowCompileErrors(GetConnection(), header.schema, header.trigger,
+                                                             TriggerElement) != 0) {
+                             ShowMessage(wasAlter ? StringId::OracleTriggerAltered
+                                                  : StringId::OracleTriggerCreated,
+                                         {header.schema, header.trigger});
+                         }
+                         ReloadAfterSave(header.trigger);
+                     });
 }
 
 void AOracleTriggerDlg::ReloadAfterSave(const QString& trigger) {
