@@ -288,8 +288,16 @@ void AFormView::DoAlterObject() {
 }
 
 void AFormView::OnSaveobjects(std::function<void(bool saved)> ended) {
+    // A save given while one is under way (Yes to the close question meanwhile) sends nothing.
+    if (m_saving) {
+        if (ended) {
+            ended(false);
+        }
+        return;
+    }
     // Grey from the command, which may wait for a listing of the connection, until the save has
     // ended: it is not given twice, and nothing is typed into the form meanwhile.
+    m_saving = true;
     const bool disabledBefore = testAttribute(Qt::WA_ForceDisabled);
     setEnabled(false);
     ConnectionTurn::Take(GetConnection(), this, [this, disabledBefore, ended = std::move(ended)] {
@@ -299,6 +307,7 @@ void AFormView::OnSaveobjects(std::function<void(bool saved)> ended) {
         ++m_loading;
         // The save's series and wait cursor last until it has ended.
         RunSave([this, disabledBefore, ended, save](bool saved) {
+            m_saving = false;
             --m_loading;
             if (saved) {
                 SetUnsavedChanges(false);

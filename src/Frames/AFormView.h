@@ -176,6 +176,8 @@ private:
     bool m_unsaved = false;
     // The outcome code of the last create or alter run, 0 when none ran to its end.
     int m_runCode = 0;
+    // From the save command until its save has ended.
+    bool m_saving = false;
     // Told once the create or alter run on its way has ended.
     std::function<void(bool saved)> m_runEnded;
 };

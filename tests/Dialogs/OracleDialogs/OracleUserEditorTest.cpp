@@ -275,6 +275,28 @@ TEST_F(OracleUserEditorTest, YesToTheCloseQuestionClosesTheWindowOnceItsSaveHasG
     }
 }
 
+// Yes to the close question while the form's save waits for the server sends no second save: the
+// window stays, and the save under way ends as it would have.
+TEST_F(OracleUserEditorTest, YesToTheCloseQuestionWhileTheSaveWaitsSendsNoSecondSave) {
+    SelectAccountNode(QStringLiteral("Users"), 198);
+    Dlg* form = OpenNewUser(QStringLiteral("TWICE"));
+    ASSERT_NE(form, nullptr);
+    const QPointer<QMdiSubWindow> frame(window);
+    FakeOracle::everySession().onPattern("^CREATE USER TWICE ").holdUntilReleased();
+    const std::size_t before = Ddl().size();
+    form->OnSaveobjects();
+    ASSERT_TRUE(WaitFor([] { return StandInReceived("^CREATE USER TWICE ", false); }));
+    boxes.answer(MessageBox::IdYes);
+    EXPECT_FALSE(window->close()) << "the window stays while its save goes on";
+    FakeOracle::releaseHeld();
+    UntilSaved(form);
+    EXPECT_EQ(LastLine(), QStringLiteral("User TWICE has been created.")) << qPrintable(Output());
+    EXPECT_THAT(DdlFrom(before), ElementsAre(testing::StartsWith("CREATE USER TWICE ")));
+    EXPECT_FALSE(StandInReceived("^CREATE USER TWICE ", true)) << "no break";
+    EXPECT_FALSE(frame.isNull());
+    delete frame;
+}
+
 TEST_F(OracleUserEditorTest, AlterLoadsTheAccountAsTheDictionaryKeepsItAndSendsOnlyChanges) {
     ScottsRows();
     SelectAccountNode(QStringLiteral("SCOTT"), 197, QStringLiteral("SCOTT"));
