@@ -33,6 +33,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
+#include <memory>
 #include <span>
 
 namespace {
@@ -391,9 +392,16 @@ bool AChildFrm::SaveModified() {
 }
 
 bool AChildFrm::SaveForm(AFormView& form) {
-    // A save held behind a listing of the tree, or refused by the server, keeps the window open
-    // with everything typed.
-    form.OnSaveobjects();
+    // A save refused by the server keeps the window open with everything typed. One that waits
+    // for a listing of the tree or for the server's answer keeps it open until it has gone
+    // through, and then closes it.
+    const auto returned = std::make_shared<bool>(false);
+    form.OnSaveobjects([returned, frame = QPointer<AChildFrm>(this)](bool saved) {
+        if (*returned && saved && !frame.isNull()) {
+            frame->close();
+        }
+    });
+    *returned = true;
     return !form.HasUnsavedChanges();
 }
 

@@ -136,8 +136,9 @@ protected:
 private:
     QToolBar* AddOptionalBar(Bar bar, const QString& title, QToolBar* leftBar);
     void PlaceNewWindow();
-    // Saves the form's changes; true when nothing is left to save.
-    static bool SaveForm(AFormView& form);
+    // Saves the form's changes; true when nothing is left to save. A save that goes on with the
+    // server closes the window once it has gone through.
+    bool SaveForm(AFormView& form);
 
     QMainWindow* m_body;
     AConnectionSwitcher* m_connectionSwitcher = nullptr;

@@ -25,6 +25,13 @@
 
 namespace {
 
+// A save on its way: its statements are one series, and the wait cursor shows until it has ended.
+struct SaveUnderway {
+    explicit SaveUnderway(QWidget* form) : series(form) {}
+    ConnectionTurn::Series series;
+    WaitCursor wait;
+};
+
 // The help context the main frame keeps while a form is active.
 constexpr int FormHelpId = 5100;
 
@@ -233,8 +240,18 @@ FormRun::Context AFormView::RunContext() {
     context.connection = GetConnection();
     context.cursor = m_controller->GetMainCursor();
     context.finished = [this](int code) { m_runCode = code; };
-    context.send = [this](const std::function<void()>& step) {
-        return ConnectionTurn::SendWhileAnswering(GetConnection(), this, step);
+    context.ended = [this] {
+        if (const std::function<void(bool)> ended = std::exchange(m_runEnded, {}); ended) {
+            ended(m_runCode == FormRun::Created || m_runCode == FormRun::Altered);
+        }
+    };
+    context.send = [this](std::function<void()> step, std::function<void(bool)> answered) {
+        // A connection that went during the run takes none of its later statements.
+        if (AConnection* connection = GetConnection(); connection != nullptr) {
+            ConnectionTurn::Send(connection, this, std::move(step), std::move(answered));
+        } else {
+            answered(false);
+        }
     };
     context.brokenOff = [this] {
         const ConnectionTurn::Series* series = ConnectionTurn::Series::Of(this);
@@ -262,10 +279,6 @@ FormRun::Context AFormView::RunContext() {
     return context;
 }
 
-int AFormView::DoIt(const QString& statement) {
-    return FormRun::DoIt(statement, RunContext());
-}
-
 void AFormView::DoCreateObject() {
     FormRun::DoCreateObject(*this, RunContext());
 }
@@ -274,38 +287,49 @@ void AFormView::DoAlterObject() {
     FormRun::DoAlterObject(*this, RunContext());
 }
 
-void AFormView::OnSaveobjects() {
-    // A save that waits for a listing of the connection leaves the form grey, so that it is not
-    // given twice, until its turn comes.
-    const auto waited = std::make_shared<bool>(false);
-    const bool now = ConnectionTurn::Take(GetConnection(), this, [this, waited] {
-        if (*waited) {
-            setEnabled(true);
+void AFormView::OnSaveobjects(std::function<void(bool saved)> ended) {
+    // A save given while one is under way (Yes to the close question meanwhile) sends nothing.
+    if (m_saving) {
+        if (ended) {
+            ended(false);
         }
-        // Once the user breaks a statement of the save off, its later ones are not sent.
-        const ConnectionTurn::Series save(this);
-        bool saved = false;
-        // What the save puts into the controls (the object read back) is no change of the user's.
-        WhileLoading([this, &saved] { saved = RunSave(); });
-        if (saved) {
-            SetUnsavedChanges(false);
-        }
-    });
-    if (!now) {
-        *waited = true;
-        setEnabled(false);
+        return;
     }
+    // Grey from the command, which may wait for a listing of the connection, until the save has
+    // ended: it is not given twice, and nothing is typed into the form meanwhile.
+    m_saving = true;
+    const bool disabledBefore = testAttribute(Qt::WA_ForceDisabled);
+    setEnabled(false);
+    ConnectionTurn::Take(GetConnection(), this, [this, disabledBefore, ended = std::move(ended)] {
+        // Once the user breaks a statement of the save off, its later ones are not sent.
+        auto save = std::make_shared<SaveUnderway>(this);
+        // What the save puts into the controls (the object read back) is no change of the user's.
+        ++m_loading;
+        // The save's series and wait cursor last until it has ended.
+        RunSave([this, disabledBefore, ended, save](bool saved) {
+            m_saving = false;
+            --m_loading;
+            if (saved) {
+                SetUnsavedChanges(false);
+            }
+            if (!disabledBefore) {
+                setEnabled(true);
+            }
+            if (ended) {
+                ended(saved);
+            }
+        });
+    });
 }
 
-bool AFormView::RunSave() {
-    WaitCursor wait;
+void AFormView::RunSave(std::function<void(bool saved)> done) {
     m_runCode = 0;
+    m_runEnded = std::move(done);
     if (m_modifyState != 0) {
         DoAlterObject();
     } else {
         DoCreateObject();
     }
-    return m_runCode == FormRun::Created || m_runCode == FormRun::Altered;
 }
 
 void AFormView::WhileLoading(const std::function<void()>& fill) {

@@ -66,8 +66,6 @@ public:
     int IsTabbed() const { return m_tab; }
 
     void SetTitle();
-    // Runs one statement: 1 when it ran, 0 when the server refused it.
-    int DoIt(const QString& statement);
     void ConnectBuffer(int column, QString* buffer);
     void ShiftBuffer();
 
@@ -88,8 +86,10 @@ public:
     int CheckBeforeCreate() override { return GoAhead; }
     int CheckBeforeAlter() override { return GoAhead; }
     // The save command, in the connection's turn: a create run in create mode, an alter run in
-    // alter mode. A save that goes through leaves the form with nothing to save.
-    void OnSaveobjects();
+    // alter mode. A save that goes through leaves the form with nothing to save. The form is grey
+    // from the command until the save has ended, which may be after this has returned, as the
+    // statements answer; then `ended` is told whether it went through.
+    void OnSaveobjects(std::function<void(bool saved)> ended = {});
 
     // Whether the form holds changes it has not saved: a change of a control sets it, a save that
     // went through clears it. Save object is enabled by it, and the window asks before it closes.
@@ -133,9 +133,9 @@ public:
 protected:
     // What a run of the form's statements works with: its connection, cursor, output and folder.
     FormRun::Context RunContext();
-    // The save itself, in the connection's turn: true when the object now stands in the server as
-    // the form shows it.
-    virtual bool RunSave();
+    // The save itself, in the connection's turn: it tells `done` once it has ended, true when the
+    // object now stands in the server as the form shows it.
+    virtual void RunSave(std::function<void(bool saved)> done);
     // Runs what fills the controls without counting it as a change of the user's.
     void WhileLoading(const std::function<void()>& fill);
     bool event(QEvent* event) override;
@@ -176,4 +176,8 @@ private:
     bool m_unsaved = false;
     // The outcome code of the last create or alter run, 0 when none ran to its end.
     int m_runCode = 0;
+    // From the save command until its save has ended.
+    bool m_saving = false;
+    // Told once the create or alter run on its way has ended.
+    std::function<void(bool saved)> m_runEnded;
 };

@@ -20,18 +20,26 @@ void Run(const AConnection* connection, TreeListingLane::Command command);
 // A command the context gave runs or waits on the connection: its controls are grey meanwhile.
 bool Runs(const AConnection* connection, const QObject* context);
 
-// For a window whose own steps go on with a statement's answer in the same call (a form's load
-// and save): sends the statement on the connection's worker, after the lane's work before it,
-// and turns the window's event loop until it has answered. The window is grey meanwhile, the wait
-// cursor and the status bar show it, and Escape or Break in it breaks the statement at the
-// server; a window closed meanwhile goes once the call has returned. False, with the busy box,
-// when another window's statement held the connection as its turn came and nothing was sent;
-// false at once, nothing sent, once the window was closed during its series (Series).
+// For a window whose next step goes on with a statement's answer (a form's save): sends the
+// statement on the connection's worker, after the lane's work before it and ahead of what the lane
+// holds, so that the steps of one save follow each other, and answers on the user-interface thread
+// once the statement has answered. The window is grey meanwhile, the wait cursor and the status
+// bar show it, and Escape or Break in it breaks the statement at the server; a window closed
+// meanwhile stays until the answer has run. Answers false, with nothing sent: with the busy box,
+// when another window's statement held the connection as its turn came; at once, once the window
+// was closed during its series (Series); when the connection closed before the statement ran.
+// Without a connection the statement runs at once.
+void Send(AConnection* connection, QWidget* window, std::function<void()> statement,
+          std::function<void(bool sent)> answered);
+
+// The same for a caller whose own steps go on with the answer in the same call (a form's
+// dictionary reads): it turns the window's event loop until the statement has answered, and a
+// window closed meanwhile goes once the call has returned. True when the statement was sent.
 bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::function<void()>& statement);
 
-// The statements a window sends one after another for one save, each with SendWhileAnswering,
-// while the series lives: once the user has broken one of them (Escape or Break in the window, or
-// closing it), the save sends none of its later statements (its senders ask Broken first), and a
+// The statements a window sends one after another for one save, each with Send or
+// SendWhileAnswering, while the series lives: once the user has broken one of them (Escape or Break in the
+// window, or closing it), the save sends none of its later statements (its senders ask Broken first), and a
 // window closed meanwhile sends nothing more at all, its reads included.
 class Series {
 public:

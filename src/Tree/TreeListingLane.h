@@ -66,8 +66,10 @@ public:
         // The connection was busy elsewhere (a statement of another window) when the command's
         // turn came: nothing was sent.
         std::function<void()> refused;
-        // Sent by a call that turns the event loop until the answer is in (a form's save): it goes
-        // before what is held, which waits until that call has returned (AnsweringLoop).
+        // A step of a window's run (a statement of a form's save, ConnectionTurn::Send): it goes
+        // before what is held, so that the steps of one run follow each other; what is held waits
+        // besides until a call that turns the event loop for its answer has returned
+        // (AnsweringLoop).
         bool waitedFor = false;
     };
 

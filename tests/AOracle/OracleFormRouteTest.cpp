@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 #include <functional>
@@ -331,9 +332,12 @@ TEST_F(FormCloseTest, LeavingTheProgramAsksAsWellAndCancelKeepsItRunning) {
     EXPECT_EQ(Typed(), QStringLiteral("KEPT_SEQ"));
 }
 
+// The window stays while its save goes on with the server, and closes once it has gone through.
 TEST_F(FormCloseTest, YesSavesBeforeTheWindowCloses) {
+    const QPointer<QMdiSubWindow> closing(window);
     boxes->answer(MessageBox::IdYes);
-    EXPECT_TRUE(Close());
+    EXPECT_FALSE(Close());
+    EXPECT_TRUE(WaitFor([&closing] { return closing.isNull() || closing->isHidden(); })) << "the window went";
     EXPECT_EQ(Sent("CREATE SEQUENCE HR.KEPT_SEQ "), 1);
 }
 
@@ -350,7 +354,10 @@ TEST_F(FormCloseTest, ASaveTheServerRefusesKeepsTheFormOpenWithEverythingTyped) 
     // Saving from the close question fails the same way: the window stays, the fields with it.
     boxes->answer(MessageBox::IdYes);
     EXPECT_FALSE(Close());
-    EXPECT_EQ(Output().count(QStringLiteral("ORA-01031")), 2) << qPrintable(Output());
+    EXPECT_TRUE(WaitFor([this] { return Output().count(QStringLiteral("ORA-01031")) == 2; }))
+        << qPrintable(Output());
+    EXPECT_TRUE(WaitFor([this] { return form->isEnabled(); })) << "the save ended";
+    EXPECT_FALSE(window->isHidden()) << "the window stays";
     EXPECT_EQ(Typed(), QStringLiteral("KEPT_SEQ"));
     EXPECT_EQ(form->GetControlText(AOracleSequenceDlg::Increment), QStringLiteral("1"));
 }

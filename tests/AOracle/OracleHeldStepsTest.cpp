@@ -6,6 +6,7 @@
 #include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
+#include "Dialogs/OracleDialogs/AOracleUserDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgView.h"
@@ -24,6 +25,7 @@
 #include "platform/CommandState.h"
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
+#include "support/FormInput.h"
 #include "support/Heartbeat.h"
 #include "support/PopupMenuDriver.h"
 #include "support/Screens.h"
@@ -33,6 +35,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -148,16 +151,20 @@ protected:
         return object != nullptr && FromTreeMenu(object, command);
     }
     // A new view of HR typed into the form that New on its folder opens.
-    bool TypeView(const QString& view = QStringLiteral("emp_names_v")) {
+    // On the folder given, of a login of its own, else on the Views of the test's login.
+    bool TypeView(const QString& view = QStringLiteral("emp_names_v"), ATreeElement* folder = nullptr) {
         // A second form opens on the same login.
-        if (views == nullptr) {
+        if (views == nullptr && folder == nullptr) {
             views = Unit("HR", "hr", {"Schemas", "HR", "Views"});
         }
-        if (views == nullptr) {
+        if (folder == nullptr) {
+            folder = views;
+        }
+        if (folder == nullptr) {
             ADD_FAILURE() << "no Views";
             return false;
         }
-        bar->SelectAndMakeCurrent(views->GetEntry());
+        bar->SelectAndMakeCurrent(folder->GetEntry());
         bar->GetTreeCtrl()->setFocus();
         if (!Trigger(CommandId::NewObject)) {
             return false;
@@ -540,6 +547,150 @@ TEST_F(OracleHeldStepsTest, ASecondFormsSaveWaitsForTheFirstAndTheFirstEndsWhenI
     EXPECT_TRUE(WaitFor([this] { return Output().contains(ServerCancel); })) << qPrintable(Output());
     EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
 }
+
+// Two forms on two logins, each saved with Save object while the server holds its statement: the
+// first form ends as soon as its own statement has answered (its output line, alter mode, input
+// again) while the second still waits grey for its server; the second ends once its statement has
+// answered in its turn, and both objects stand in the dictionary. For a form saved through its
+// statement list and for one that saves itself.
+class OracleHeldSavesTest : public OracleHeldStepsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // A form of the kind typed on a login of its own, ready to be saved.
+    struct Saving {
+        QString name;
+        std::string held{};
+        QMdiSubWindow* window = nullptr;
+        AFormView* form = nullptr;
+        std::function<bool()> altered{};
+        bool Ended() const { return form->isEnabled() && altered(); }
+    };
+    bool Type(Saving& saving) {
+        const bool user = std::string(GetParam()) == "user";
+        ATreeElement* folder =
+            user ? Unit("SYSTEM", "manager", {"Users"}) : Unit("HR", "hr", {"Schemas", "HR", "Views"});
+        if (folder == nullptr) {
+            ADD_FAILURE() << "no folder";
+            return false;
+        }
+        if (!user) {
+            if (!TypeView(saving.name, folder)) {
+                return false;
+            }
+            saving.window = viewForm;
+            saving.form = viewForm->GetForm();
+            saving.held = "VIEW HR\\." + saving.name.toStdString() + " ";
+            saving.altered = [form = viewForm->GetForm()] { return form->IsAlterMode() == 1; };
+            return true;
+        }
+        bar->SelectAndMakeCurrent(folder->GetEntry());
+        bar->GetTreeCtrl()->setFocus();
+        if (!Trigger(CommandId::NewObject)) {
+            return false;
+        }
+        saving.window = Opened();
+        saving.form = AFormView::InFrame(saving.window);
+        if (dynamic_cast<AOracleUserDlg*>(saving.form) == nullptr ||
+            !WaitFor([&saving] { return saving.form->GetFormPage()->isEnabled(); })) {
+            ADD_FAILURE() << "no user form";
+            return false;
+        }
+        FormInput::Type(saving.form, AOracleUserDlg::User, saving.name);
+        FormInput::Type(saving.form, AOracleUserDlg::Password, QStringLiteral("secret"));
+        FormInput::Pick(saving.form, AOracleUserDlg::DefaultTablespace, QStringLiteral("USERS"));
+        FormInput::Pick(saving.form, AOracleUserDlg::TemporaryTablespace, QStringLiteral("TEMP"));
+        saving.held = "^CREATE USER " + saving.name.toStdString() + " ";
+        saving.altered = [form = saving.form] { return form->GetModifyState() == 1; };
+        return true;
+    }
+    // The form takes the command where the user types.
+    void Save(const Saving& saving) {
+        frame->GetMdiArea()->setActiveSubWindow(saving.window);
+        if (auto* view = qobject_cast<AOracleViewDlgFrame*>(saving.window)) {
+            view->GetQuery()->setFocus();
+        } else {
+            saving.form->GetDlgItem(AOracleUserDlg::Password)->setFocus();
+        }
+        EXPECT_TRUE(Trigger(CommandId::SaveObject));
+    }
+    QString Created(const Saving& saving) const {
+        return std::string(GetParam()) == "user"
+                   ? QStringLiteral("User %1 has been created.").arg(saving.name)
+                   : QStringLiteral("View HR.%1 has been created.").arg(saving.name);
+    }
+    QStringList Made() const {
+        return std::string(GetParam()) == "user"
+                   ? ReadAsOtherSession(QStringLiteral("SELECT username FROM sys.dba_users WHERE username IN "
+                                                       "('HELD_A', 'HELD_B') ORDER BY username"))
+                   : ReadAsOtherSession(
+                         QStringLiteral("SELECT object_name FROM sys.dba_objects WHERE owner = "
+                                        "'HR' AND object_name IN ('HELD_A', 'HELD_B') ORDER BY "
+                                        "object_name"));
+    }
+};
+
+TEST_P(OracleHeldSavesTest, AFormSavedOnOneLoginEndsWhenItsStatementAnswersWhileAFormOnAnotherWaits) {
+    Saving forms[] = {{QStringLiteral("HELD_A")}, {QStringLiteral("HELD_B")}};
+    for (Saving& saving : forms) {
+        ASSERT_TRUE(Type(saving));
+        FakeOracle::everySession().onPattern(saving.held).holdUntilReleased();
+    }
+    ASSERT_NE(forms[0].form->GetConnection(), forms[1].form->GetConnection()) << "two logins";
+    frame->ClearOutput();
+
+    // Looked at from the event loop: the saves, and the releases, are given from timers of their
+    // own, which go on beating inside any loop a save turns.
+    enum class Stage { FirstSent, SecondSent, FirstReleased, Done };
+    Stage stage = Stage::FirstSent;
+    bool firstEndedAlone = false;
+    QString outputWhenFirstEnded;
+    QElapsedTimer released;
+    Heartbeat heartbeat;
+    QTimer saves;
+    saves.setInterval(10);
+    QObject::connect(&saves, &QTimer::timeout, [&] {
+        if (stage == Stage::FirstSent && StandInReceived(forms[0].held.c_str(), false)) {
+            stage = Stage::SecondSent;
+            saves.stop();
+            Save(forms[1]);
+        }
+    });
+    QTimer releases;
+    releases.setInterval(10);
+    QObject::connect(&releases, &QTimer::timeout, [&] {
+        if (stage == Stage::SecondSent && StandInReceived(forms[1].held.c_str(), false)) {
+            EXPECT_FALSE(forms[0].form->isEnabled()) << "the first save waits grey";
+            EXPECT_FALSE(forms[1].form->isEnabled()) << "the second save waits grey";
+            stage = Stage::FirstReleased;
+            released.start();
+            FakeOracle::releaseHeld(forms[0].held);
+        } else if (stage == Stage::FirstReleased && (forms[0].Ended() || released.elapsed() > 5000)) {
+            // The second statement is still held: only the first may have ended.
+            firstEndedAlone = forms[0].Ended() && !forms[1].form->isEnabled() && !forms[1].altered();
+            outputWhenFirstEnded = Output();
+            stage = Stage::Done;
+            releases.stop();
+            FakeOracle::releaseHeld(forms[1].held);
+        }
+    });
+    saves.start();
+    releases.start();
+    Save(forms[0]);
+    ASSERT_TRUE(WaitFor([&stage] { return stage == Stage::Done; }));
+    EXPECT_TRUE(firstEndedAlone) << "the first form went on only after the second save";
+    EXPECT_TRUE(outputWhenFirstEnded.contains(Created(forms[0]))) << qPrintable(outputWhenFirstEnded);
+    EXPECT_FALSE(outputWhenFirstEnded.contains(QStringLiteral("HELD_B"))) << qPrintable(outputWhenFirstEnded);
+
+    EXPECT_TRUE(WaitFor([&forms] { return forms[1].Ended(); })) << "the second form went on";
+    EXPECT_TRUE(Output().contains(Created(forms[1]))) << qPrintable(Output());
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_TRUE(WaitFor([this] {
+        return Made() == QStringList{"HELD_A", "HELD_B"};
+    })) << qPrintable(Made().join(u','));
+    EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, OracleHeldSavesTest, ::testing::Values("user", "view"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // A folder's listing the server holds: the status bar names the folder once the listing has
 // outlasted its grace, Escape in another frame leaves it alone, Escape in the tree breaks it at the

@@ -101,10 +101,16 @@ protected:
 
     QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
     void ClearOutput() { frame->GetOutputBar()->GetOutputEdit()->clear(); }
-    // Saves the form as its Save object command does; the output window then holds the outcome.
+    // Saves the form as its Save object command does, until the save has ended: the form takes
+    // input again once its statements have answered.
+    static void Save(AFormView* form) {
+        form->OnSaveobjects();
+        EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); })) << "the save ended";
+    }
+    // The output window then holds the outcome.
     void SaveAndExpect(AMySqlUserDlg* form, const QString& outcome) {
         ClearOutput();
-        form->OnSaveobjects();
+        Save(form);
         EXPECT_TRUE(Output().contains(outcome)) << qPrintable(Output());
     }
 
@@ -926,7 +932,7 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
     form->SetCheck(AMySqlUserDlg::PrivilegeBoxes[0], 1); // Select
     typePassword(form, secret, QStringLiteral("other"));
     ClearOutput();
-    form->OnSaveobjects();
+    Save(form);
     EXPECT_TRUE(Output().contains(QStringLiteral("Password was not confirmed correctly.")))
         << qPrintable(Output());
     EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_form has not been created.")));
@@ -947,7 +953,7 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
     grabToPng(window, QStringLiteral("mysql-user-form-ddl"));
     window->GetTabCtrl()->setCurrentIndex(0);
     ClearOutput();
-    form->OnSaveobjects();
+    Save(form);
     EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_form has been created.")))
         << qPrintable(Output());
     EXPECT_TRUE(Grants(admin.get(), account).contains(QStringLiteral("GRANT SELECT ON *.*")));
@@ -972,7 +978,7 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
     const QStringList alterDdl = FormDdl::Text(*form, true).split(u'\n');
     EXPECT_EQ(alterDdl.value(0), u"GRANT SELECT, INSERT ON *.* TO 'korvane_tmp_form'@'127.0.0.1'");
     ClearOutput();
-    form->OnSaveobjects();
+    Save(form);
     EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_form has been altered.")))
         << qPrintable(Output());
     QString grants = Grants(admin.get(), account);
@@ -1008,7 +1014,7 @@ TEST_F(MySqlWindowsTest, TheUserFormCreatesAndAltersAccountsWithoutShowingAPassw
     limited->SetCheck(AMySqlUserDlg::PrivilegeBoxes[4], 1); // Create
     typePassword(limited, QStringLiteral("n3w'secret"), QStringLiteral("n3w'secret"));
     ClearOutput();
-    limited->OnSaveobjects();
+    Save(limited);
     EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_form has not been altered.")))
         << qPrintable(Output());
     EXPECT_FALSE(Output().contains(QStringLiteral("n3w"))) << qPrintable(Output());
@@ -1397,7 +1403,10 @@ TEST_F(MySqlWindowsTest, EscapeOrClosingAUserFormWhoseSaveALockHoldsKillsTheStat
         cancel.start();
         router->Refresh();
         ASSERT_TRUE(router->GetAction(CommandId::SaveObject)->isEnabled());
+        const QPointer<AFormView> saving(form);
         router->GetAction(CommandId::SaveObject)->trigger();
+        EXPECT_TRUE(WaitFor([&saving] { return saving.isNull() || saving->isEnabled(); }))
+            << "the save ended";
         cancel.stop();
 
         EXPECT_TRUE(heldQuery.startsWith(QStringLiteral("CREATE USER"))) << qPrintable(heldQuery);

@@ -324,27 +324,26 @@ Form AOracleCollectionDlg::ReadForm() const {
     return form;
 }
 
-bool AOracleCollectionDlg::SaveForm() {
+void AOracleCollectionDlg::SaveForm(SaveDone done) {
     DoDataExchange(false);
     const Form form = ReadForm();
     const Built built = Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
     }
-    if (const RunResult result = RunStatement(built.statement); !result.ok()) {
-        ShowMessage(StringId::OracleCollectionNotCreated,
-                    {form.schema, form.name, result.codeText, result.errorText});
-        return false;
-    }
-    const bool wasAlter = IsAlterMode() != 0;
-    SetAlterMode(1);
-    if (LoadData(form.schema, form.name) != 0) {
-        DoDataExchange(true);
-    }
-    RefreshFolder();
-    ShowMessage(wasAlter ? StringId::OracleCollectionAltered : StringId::OracleCollectionCreated,
-                {form.schema, form.name});
-    RetitleContainer(form.schema, form.name);
-    return true;
+    RunSaveStatement(built.statement, StringId::OracleCollectionNotCreated, {form.schema, form.name},
+                     std::move(done), [=, this] {
+                         const bool wasAlter = IsAlterMode() != 0;
+                         SetAlterMode(1);
+                         if (LoadData(form.schema, form.name) != 0) {
+                             DoDataExchange(true);
+                         }
+                         RefreshFolder();
+                         ShowMessage(wasAlter ? StringId::OracleCollectionAltered
+                                              : StringId::OracleCollectionCreated,
+                                     {form.schema, form.name});
+                         RetitleContainer(form.schema, form.name);
+                     });
 }

@@ -169,10 +169,11 @@ void AOracleDatabaseLinkDlg::OnSelchangeOradbDblink() {
     }
 }
 
-bool AOracleDatabaseLinkDlg::SaveForm() {
+void AOracleDatabaseLinkDlg::SaveForm(SaveDone done) {
     // Shown only once it exists: there is nothing to save.
     if (IsAlterMode() != 0) {
-        return true;
+        done(true);
+        return;
     }
     Form form;
     form.isPublic = GetCheck(Public) != 0;
@@ -184,22 +185,27 @@ bool AOracleDatabaseLinkDlg::SaveForm() {
     const QString owner = form.isPublic ? PublicOwner : LoginUser();
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
     }
-    if (const RunResult result = RunStatement(built.statement); !result.ok()) {
-        // A server's message may quote the statement, password and all.
-        QString errorText = result.errorText;
-        if (!form.password.isEmpty()) {
-            errorText.replace(form.password, GeneratedText::SecretMask);
+    RunStatement(built.statement, [=, this, done = std::move(done)](const RunResult& result) {
+        if (!result.ok()) {
+            // A server's message may quote the statement, password and all.
+            QString errorText = result.errorText;
+            if (!form.password.isEmpty()) {
+                errorText.replace(form.password, GeneratedText::SecretMask);
+            }
+            ShowMessage(StringId::OracleDatabaseLinkNotCreated,
+                        {owner, form.name, result.codeText, errorText});
+            done(false);
+            return;
         }
-        ShowMessage(StringId::OracleDatabaseLinkNotCreated, {owner, form.name, result.codeText, errorText});
-        return false;
-    }
-    SetAlterMode(1);
-    LoadData(owner, form.name);
-    RefreshFolder();
-    ShowMessage(StringId::OracleDatabaseLinkCreated,
-                {owner, GetObjectA().isEmpty() ? form.name : GetObjectA()});
-    RetitleContainer(GetSchema(), GetObjectA().isEmpty() ? form.name : GetObjectA());
-    return true;
+        SetAlterMode(1);
+        LoadData(owner, form.name);
+        RefreshFolder();
+        ShowMessage(StringId::OracleDatabaseLinkCreated,
+                    {owner, GetObjectA().isEmpty() ? form.name : GetObjectA()});
+        RetitleContainer(GetSchema(), GetObjectA().isEmpty() ? form.name : GetObjectA());
+        done(true);
+    });
 }

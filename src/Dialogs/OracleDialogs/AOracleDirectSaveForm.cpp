@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,12 @@ constexpr int NotConnectedCode = -1;
 constexpr int BusyCode = -2;
 // The user broke a statement of the save off before: nothing was sent.
 constexpr int BrokenOffCode = -3;
+
+AOracleConnection* OracleOf(AConnection* connection) {
+    return connection != nullptr && connection->GetDBType() == DbType::Oracle
+               ? static_cast<AOracleConnection*>(connection)
+               : nullptr;
+}
 
 } // namespace
 
@@ -45,10 +53,7 @@ AOracleDirectSaveForm::~AOracleDirectSaveForm() {
 }
 
 AOracleConnection* AOracleDirectSaveForm::Oracle() const {
-    AConnection* connection = GetConnection();
-    return connection != nullptr && connection->GetDBType() == DbType::Oracle
-               ? static_cast<AOracleConnection*>(connection)
-               : nullptr;
+    return OracleOf(GetConnection());
 }
 
 void AOracleDirectSaveForm::OnUpdate() {
@@ -65,42 +70,77 @@ void AOracleDirectSaveForm::OnUpdate() {
     });
 }
 
-bool AOracleDirectSaveForm::RunSave() {
-    WaitCursor wait;
-    return SaveForm();
+void AOracleDirectSaveForm::RunSave(std::function<void(bool saved)> done) {
+    SaveForm(std::move(done));
 }
 
-AOracleDirectSaveForm::RunResult AOracleDirectSaveForm::RunStatement(const QString& statement) {
-    return RunStatementOn(GetConnection(), statement, this);
-}
+namespace {
 
-AOracleDirectSaveForm::RunResult
-AOracleDirectSaveForm::RunStatementOn(AConnection* on, const QString& statement, QWidget* window) {
-    AOracleConnection* connection =
-        on != nullptr && on->GetDBType() == DbType::Oracle ? static_cast<AOracleConnection*>(on) : nullptr;
+// What stops the statement before it is sent: no Oracle connection, or a save the user broke off.
+std::optional<AOracleDirectSaveForm::RunResult> NotSent(AOracleConnection* connection,
+                                                        const QWidget* window) {
     if (connection == nullptr) {
-        return {NotConnectedCode, QString::number(NotConnectedCode), Strings::load(StringId::NotConnected)};
+        return AOracleDirectSaveForm::RunResult{NotConnectedCode, QString::number(NotConnectedCode),
+                                                Strings::load(StringId::NotConnected)};
     }
     if (const ConnectionTurn::Series* save = ConnectionTurn::Series::Of(window);
         save != nullptr && save->Broken()) {
-        return {BrokenOffCode, QString::number(BrokenOffCode), Strings::load(StringId::NotSentSaveBrokenOff)};
+        return AOracleDirectSaveForm::RunResult{BrokenOffCode, QString::number(BrokenOffCode),
+                                                Strings::load(StringId::NotSentSaveBrokenOff)};
     }
-    RunResult result;
-    const bool sent =
-        ConnectionTurn::SendWhileAnswering(connection, window, [&result, connection, statement] {
-            QString text = statement;
-            AOracleCursor cursor(connection, &text, ErrorDisplayOff);
-            result.code = cursor.execute();
-            if (result.code != 0) {
-                result.codeText = *cursor.GetErrorCode();
-                result.errorText = *cursor.GetErrorText();
-            }
-            cursor.close();
-        });
-    if (!sent) {
-        return {BusyCode, QString::number(BusyCode), Strings::load(StringId::OracleBusy)};
+    return std::nullopt;
+}
+
+AOracleDirectSaveForm::RunResult Busy() {
+    return {BusyCode, QString::number(BusyCode), Strings::load(StringId::OracleBusy)};
+}
+
+// The statement's cursor calls, on the worker.
+void Execute(AOracleConnection* connection, const QString& statement,
+             AOracleDirectSaveForm::RunResult& result) {
+    QString text = statement;
+    AOracleCursor cursor(connection, &text, ErrorDisplayOff);
+    result.code = cursor.execute();
+    if (result.code != 0) {
+        result.codeText = *cursor.GetErrorCode();
+        result.errorText = *cursor.GetErrorText();
     }
-    return result;
+    cursor.close();
+}
+
+} // namespace
+
+void AOracleDirectSaveForm::RunStatement(const QString& statement,
+                                         std::function<void(const RunResult& result)> answered) {
+    RunStatementOn(GetConnection(), statement, this, std::move(answered));
+}
+
+void AOracleDirectSaveForm::RunSaveStatement(const QString& statement, int refusedId,
+                                             const QStringList& arguments, SaveDone done,
+                                             std::function<void()> ran) {
+    RunStatement(statement, [refusedId, arguments, done = std::move(done),
+                             ran = std::move(ran)](const RunResult& result) {
+        if (!result.ok()) {
+            ShowMessage(refusedId, arguments + QStringList{result.codeText, result.errorText});
+            done(false);
+            return;
+        }
+        ran();
+        done(true);
+    });
+}
+
+void AOracleDirectSaveForm::RunStatementOn(AConnection* on, const QString& statement, QWidget* window,
+                                           std::function<void(const RunResult& result)> answered) {
+    AOracleConnection* connection = OracleOf(on);
+    if (const std::optional<RunResult> notSent = NotSent(connection, window)) {
+        answered(*notSent);
+        return;
+    }
+    const auto result = std::make_shared<RunResult>();
+    ConnectionTurn::Send(
+        connection, window, [result, connection, statement] { Execute(connection, statement, *result); },
+        [result, answered = std::move(answered)](bool sent) { answered(sent ? *result : Busy()); });
 }
 
 std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& statement, int columns,

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class AOracleConnection;
@@ -24,6 +25,8 @@ class QLineEdit;
 class AOracleDirectSaveForm : public AFormView {
     Q_OBJECT
 public:
+    // Told once a save has ended: true when the object now stands in the server as the form shows it.
+    using SaveDone = std::function<void(bool saved)>;
     // What a statement gave: 0 and empty texts when it ran, else the cursor's code and text.
     struct RunResult {
         int code = 0;
@@ -40,14 +43,20 @@ public:
     // The load, in turn with the listings of the tree on the connection.
     void OnUpdate() override;
 
-    // Runs one statement on the connection's worker while the form answers, grey
-    // (ConnectionTurn::SendWhileAnswering), and closes its cursor. Once the user has broken a
-    // statement of the save off, nothing is sent: the result says so.
-    RunResult RunStatement(const QString& statement);
+    // Runs one statement on the connection's worker, the form grey meanwhile (ConnectionTurn::Send),
+    // closes its cursor and tells `answered` its result on the window's thread once it has
+    // answered. Once the user has broken a statement of the save off, nothing is sent: the result
+    // says so, at once.
+    void RunStatement(const QString& statement, std::function<void(const RunResult& result)> answered);
+    // A save's statement: one the server refuses writes the message of `refusedId`, the arguments
+    // followed by the server's code and text, and ends the save unsaved; one that ran goes on with
+    // `ran` (the reload, the outcome line), and the save ends saved.
+    void RunSaveStatement(const QString& statement, int refusedId, const QStringList& arguments,
+                          SaveDone done, std::function<void()> ran);
     // The same on a connection of the caller's, as the editor panes of the forms run it; the
-    // window given is grey meanwhile.
-    static RunResult RunStatementOn(AConnection* connection, const QString& statement,
-                                    QWidget* window = nullptr);
+    // window given is grey meanwhile and stays until the answer has run.
+    static void RunStatementOn(AConnection* connection, const QString& statement, QWidget* window,
+                               std::function<void(const RunResult& result)> answered);
     // The rows of a dictionary query as texts, NULL as empty; nothing when it failed, whose
     // server text goes once into the output window. With describeFailed given, a query whose
     // columns cannot be described (the view may not be read) sets it and is not run.
@@ -83,11 +92,12 @@ public:
 protected:
     void SetAlterMode(int alter) { m_alter = alter; }
     AOracleConnection* Oracle() const;
-    bool RunSave() override;
-    // The form's own load and save; the save is true when the object now stands in the server as
-    // the form shows it (nothing needed to change, or every statement ran).
+    void RunSave(std::function<void(bool saved)> done) override;
+    // The form's own load and save; the save tells `done` once it has ended, true when the object
+    // now stands in the server as the form shows it (nothing needed to change, or every statement
+    // ran).
     virtual void LoadForm() = 0;
-    virtual bool SaveForm() = 0;
+    virtual void SaveForm(SaveDone done) = 0;
 
 private:
     int m_alter = 0;

@@ -499,48 +499,47 @@ void AOracleIndexDlg::Retitle() {
     }
 }
 
-bool AOracleIndexDlg::SaveForm() {
+void AOracleIndexDlg::SaveForm(SaveDone done) {
     const Form form = ReadForm();
-    return IsAlterMode() != 0 ? SaveAlter(form) : SaveCreate(form);
+    IsAlterMode() != 0 ? SaveAlter(form, std::move(done)) : SaveCreate(form, std::move(done));
 }
 
-bool AOracleIndexDlg::SaveCreate(const Form& form) {
+void AOracleIndexDlg::SaveCreate(const Form& form, SaveDone done) {
     const Built built = Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
     }
-    if (const RunResult result = RunStatement(built.statement); !result.ok()) {
-        ShowMessage(StringId::OracleIndexNotCreated,
-                    {form.schema, form.index, result.codeText, result.errorText});
-        return false;
-    }
-    SetAlterMode(1);
-    const int loaded = LoadData(form.schema, form.index);
-    RefreshFolder();
-    ShowMessage(StringId::OracleIndexCreated, {form.schema, form.index});
-    if (loaded != 0) {
-        Retitle();
-    }
-    return true;
+    RunSaveStatement(built.statement, StringId::OracleIndexNotCreated, {form.schema, form.index},
+                     std::move(done), [this, form] {
+                         SetAlterMode(1);
+                         const int loaded = LoadData(form.schema, form.index);
+                         RefreshFolder();
+                         ShowMessage(StringId::OracleIndexCreated, {form.schema, form.index});
+                         if (loaded != 0) {
+                             Retitle();
+                         }
+                     });
 }
 
-bool AOracleIndexDlg::SaveAlter(const Form& form) {
+void AOracleIndexDlg::SaveAlter(const Form& form, SaveDone done) {
     const Built built = Alter(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
     }
     if (built.statement.isEmpty()) {
         ShowMessage(StringId::OracleIndexNotModified, {form.schema, form.index});
-    } else if (const RunResult result = RunStatement(built.statement); !result.ok()) {
-        ShowMessage(StringId::OracleIndexNotAltered,
-                    {form.schema, form.index, result.codeText, result.errorText});
-        return false;
-    } else {
-        LoadData(form.schema, form.index);
-        ShowMessage(StringId::OracleIndexAltered, {form.schema, form.index});
+        Retitle();
+        done(true);
+        return;
     }
-    Retitle();
-    return true;
+    RunSaveStatement(built.statement, StringId::OracleIndexNotAltered, {form.schema, form.index},
+                     std::move(done), [this, form] {
+                         LoadData(form.schema, form.index);
+                         ShowMessage(StringId::OracleIndexAltered, {form.schema, form.index});
+                         Retitle();
+                     });
 }

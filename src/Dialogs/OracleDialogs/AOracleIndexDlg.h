@@ -56,7 +56,7 @@ public:
 
 protected:
     void LoadForm() override;
-    bool SaveForm() override;
+    void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the index (or the defaults of a new one), 0 when it could not; an
@@ -77,8 +77,8 @@ private:
     // Compression and its prefix as the kind and target allow them.
     void UpdateCompression();
     void EnableForMode();
-    bool SaveCreate(const OracleIndexStatements::Form& form);
-    bool SaveAlter(const OracleIndexStatements::Form& form);
+    void SaveCreate(const OracleIndexStatements::Form& form, SaveDone done);
+    void SaveAlter(const OracleIndexStatements::Form& form, SaveDone done);
     void Retitle();
     // Checks the one option of the group and clears the others.
     void CheckOption(std::span<const int> group, int chosen);

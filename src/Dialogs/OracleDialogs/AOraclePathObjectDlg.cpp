@@ -110,7 +110,7 @@ void AOraclePathObjectDlg::ShowOutcome(int messageId, const QString& name, const
     ShowMessage(messageId, arguments << name << more);
 }
 
-bool AOraclePathObjectDlg::SaveForm() {
+void AOraclePathObjectDlg::SaveForm(SaveDone done) {
     const bool alter = IsAlterMode() != 0;
     const QString owner = Owner();
     const QString name = alter ? GetObjectA() : GetControlText(m_kind.nameBox).trimmed();
@@ -118,21 +118,27 @@ bool AOraclePathObjectDlg::SaveForm() {
         m_kind.build(owner, name, GetControlText(m_kind.pathEdit), m_loadedPath, alter);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
     }
     if (built.statement.isEmpty()) {
         ShowOutcome(m_kind.notModified, name);
         RetitleContainer(GetSchema(), name);
-        return true;
+        done(true);
+        return;
     }
-    if (const RunResult result = RunStatement(built.statement); !result.ok()) {
-        ShowOutcome(alter ? m_kind.notAltered : m_kind.notCreated, name, {result.codeText, result.errorText});
-        return false;
-    }
-    SetAlterMode(1);
-    LoadData(owner, name);
-    RefreshFolder();
-    ShowOutcome(alter ? m_kind.altered : m_kind.created, name);
-    RetitleContainer(GetSchema(), name);
-    return true;
+    RunStatement(built.statement, [=, this, done = std::move(done)](const RunResult& result) {
+        if (!result.ok()) {
+            ShowOutcome(alter ? m_kind.notAltered : m_kind.notCreated, name,
+                        {result.codeText, result.errorText});
+            done(false);
+            return;
+        }
+        SetAlterMode(1);
+        LoadData(owner, name);
+        RefreshFolder();
+        ShowOutcome(alter ? m_kind.altered : m_kind.created, name);
+        RetitleContainer(GetSchema(), name);
+        done(true);
+    });
 }

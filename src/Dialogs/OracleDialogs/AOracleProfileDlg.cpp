@@ -210,7 +210,7 @@ void AOracleProfileDlg::OnSelchangeOraprofProfile() {
     }
 }
 
-bool AOracleProfileDlg::SaveForm() {
+void AOracleProfileDlg::SaveForm(SaveDone done) {
     DoDataExchange(false);
     Form form;
     form.profile = IsAlterMode() != 0 ? GetObjectA() : GetControlText(Profile).trimmed();
@@ -221,24 +221,25 @@ bool AOracleProfileDlg::SaveForm() {
     const Built built = alter ? Alter(form) : Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
     }
     if (built.statement.isEmpty()) {
         ShowMessage(StringId::OracleProfileNotModified, {form.profile});
         RetitleContainer(QString(), form.profile);
-        return true;
+        done(true);
+        return;
     }
-    if (const RunResult result = RunStatement(built.statement); !result.ok()) {
-        ShowMessage(alter ? StringId::OracleProfileNotAltered : StringId::OracleProfileNotCreated,
-                    {form.profile, result.codeText, result.errorText});
-        return false;
-    }
-    SetAlterMode(1);
-    if (LoadData(form.profile) != 0) {
-        DoDataExchange(true);
-    }
-    RefreshFolder();
-    ShowMessage(alter ? StringId::OracleProfileAltered : StringId::OracleProfileCreated, {form.profile});
-    RetitleContainer(QString(), form.profile);
-    return true;
+    RunSaveStatement(built.statement,
+                     alter ? StringId::OracleProfileNotAltered : StringId::OracleProfileNotCreated,
+                     {form.profile}, std::move(done), [=, this] {
+                         SetAlterMode(1);
+                         if (LoadData(form.profile) != 0) {
+                             DoDataExchange(true);
+                         }
+                         RefreshFolder();
+                         ShowMessage(alter ? StringId::OracleProfileAltered : StringId::OracleProfileCreated,
+                                     {form.profile});
+                         RetitleContainer(QString(), form.profile);
+                     });
 }

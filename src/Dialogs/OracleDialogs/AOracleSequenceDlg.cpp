@@ -207,7 +207,7 @@ void AOracleSequenceDlg::OnSelchangeOraseqSequence() {
     }
 }
 
-bool AOracleSequenceDlg::SaveForm() {
+void AOracleSequenceDlg::SaveForm(SaveDone done) {
     OnChangeData();
     Form form;
     form.schema = GetSchema();
@@ -215,45 +215,42 @@ bool AOracleSequenceDlg::SaveForm() {
     form.values = {m_increment,  m_start,      m_minValue,   m_maxValue,
                    m_cycle != 0, m_order != 0, m_cache != 0, m_cacheSize};
     form.loaded = m_loaded;
-    return IsAlterMode() != 0 ? SaveAlter(form) : SaveCreate(form);
+    IsAlterMode() != 0 ? SaveAlter(form, std::move(done)) : SaveCreate(form, std::move(done));
 }
 
-bool AOracleSequenceDlg::SaveCreate(const Form& form) {
+void AOracleSequenceDlg::SaveCreate(const Form& form, SaveDone done) {
     const Built built = Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
     }
-    if (const RunResult result = RunStatement(built.statement); !result.ok()) {
-        ShowMessage(StringId::OracleSequenceNotCreated,
-                    {form.schema, form.sequence, result.codeText, result.errorText});
-        return false;
-    }
-    ReloadAfterSave(form.sequence);
-    RefreshFolder();
-    ShowMessage(StringId::OracleSequenceCreated, {form.schema, form.sequence});
-    return true;
+    RunSaveStatement(built.statement, StringId::OracleSequenceNotCreated, {form.schema, form.sequence},
+                     std::move(done), [this, form] {
+                         ReloadAfterSave(form.sequence);
+                         RefreshFolder();
+                         ShowMessage(StringId::OracleSequenceCreated, {form.schema, form.sequence});
+                     });
 }
 
-bool AOracleSequenceDlg::SaveAlter(const Form& form) {
+void AOracleSequenceDlg::SaveAlter(const Form& form, SaveDone done) {
     const Built built = Alter(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
     }
     if (built.statement.isEmpty()) {
         ShowMessage(StringId::OracleSequenceNotModified, {form.schema, form.sequence});
         RetitleContainer(form.schema, form.sequence);
-        return true;
+        done(true);
+        return;
     }
-    if (const RunResult result = RunStatement(built.statement); !result.ok()) {
-        ShowMessage(StringId::OracleSequenceNotAltered,
-                    {form.schema, form.sequence, result.codeText, result.errorText});
-        return false;
-    }
-    ReloadAfterSave(form.sequence);
-    ShowMessage(StringId::OracleSequenceAltered, {form.schema, form.sequence});
-    return true;
+    RunSaveStatement(built.statement, StringId::OracleSequenceNotAltered, {form.schema, form.sequence},
+                     std::move(done), [this, form] {
+                         ReloadAfterSave(form.sequence);
+                         ShowMessage(StringId::OracleSequenceAltered, {form.schema, form.sequence});
+                     });
 }
 
 void AOracleSequenceDlg::ReloadAfterSave(const QString& sequence) {

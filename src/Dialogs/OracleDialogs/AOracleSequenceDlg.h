@@ -38,7 +38,7 @@ public:
 
 protected:
     void LoadForm() override;
-    bool SaveForm() override;
+    void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the sequence (or a new one), 0 when it could not.
@@ -48,8 +48,8 @@ private:
     void OnSelchangeOraseqSequence();
     void OnChangeData() { DoDataExchange(false); }
     void SetCacheSizeReadOnly();
-    bool SaveCreate(const OracleSequenceStatements::Form& form);
-    bool SaveAlter(const OracleSequenceStatements::Form& form);
+    void SaveCreate(const OracleSequenceStatements::Form& form, SaveDone done);
+    void SaveAlter(const OracleSequenceStatements::Form& form, SaveDone done);
     void ReloadAfterSave(const QString& sequence);
 
     // The value fields, as typed or as the server returned them.

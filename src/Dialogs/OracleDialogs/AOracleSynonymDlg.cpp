@@ -217,10 +217,11 @@ QString AOracleSynonymDlg::OwnerOf(const Form& form) const {
     return form.isPublic ? PublicOwner : form.schema;
 }
 
-bool AOracleSynonymDlg::SaveForm() {
+void AOracleSynonymDlg::SaveForm(SaveDone done) {
     // Shown only once it exists: there is nothing to save.
     if (IsAlterMode() != 0) {
-        return true;
+        done(true);
+        return;
     }
     DoDataExchange(false);
     Form form;
@@ -233,24 +234,22 @@ bool AOracleSynonymDlg::SaveForm() {
     const Built built = Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
     }
-    if (const RunResult result = RunStatement(built.statement); !result.ok()) {
-        ShowMessage(StringId::OracleSynonymNotCreated,
-                    {form.schema, form.synonym, result.codeText, result.errorText});
-        return false;
-    }
-    SetAlterMode(1);
-    // A public synonym belongs to PUBLIC, whatever folder it was made from.
-    if (LoadData(OwnerOf(form), form.synonym) != 0) {
-        DoDataExchange(true);
-    }
-    RefreshFolder();
-    if (form.isPublic) {
-        ShowMessage(StringId::OraclePublicSynonymCreated, {form.synonym});
-    } else {
-        ShowMessage(StringId::OracleSynonymCreated, {form.schema, form.synonym});
-    }
-    RetitleContainer(GetSchema(), form.synonym);
-    return true;
+    RunSaveStatement(built.statement, StringId::OracleSynonymNotCreated, {form.schema, form.synonym},
+                     std::move(done), [=, this] {
+                         SetAlterMode(1);
+                         // A public synonym belongs to PUBLIC, whatever folder it was made from.
+                         if (LoadData(OwnerOf(form), form.synonym) != 0) {
+                             DoDataExchange(true);
+                         }
+                         RefreshFolder();
+                         if (form.isPublic) {
+                             ShowMessage(StringId::OraclePublicSynonymCreated, {form.synonym});
+                         } else {
+                             ShowMessage(StringId::OracleSynonymCreated, {form.schema, form.synonym});
+                         }
+                         RetitleContainer(GetSchema(), form.synonym);
+                     });
 }

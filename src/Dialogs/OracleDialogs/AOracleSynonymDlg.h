@@ -32,7 +32,7 @@ public:
 
 protected:
     void LoadForm() override;
-    bool SaveForm() override;
+    void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the synonym (or a new one), 0 when it could not.

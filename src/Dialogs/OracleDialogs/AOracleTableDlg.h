@@ -3,6 +3,8 @@
 #include "DBUtilities/OracleTableStatements.h"
 #include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
 
+#include <memory>
+
 class AOracleTableGridView;
 
 // The form of the Oracle table editor, above its column grid: the table's name, comment,
@@ -56,7 +58,7 @@ public:
 
 protected:
     void LoadForm() override;
-    bool SaveForm() override;
+    void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the table (or the defaults of a new one), 0 when it could not.
@@ -74,10 +76,14 @@ private:
     QString TableName() const;
     // The form and grid as the builder takes them; the rows' dictionary state read for ALTER.
     std::optional<OracleTableStatements::Form> ReadForm();
-    bool SaveCreate(const OracleTableStatements::Form& form);
-    bool SaveAlter(const OracleTableStatements::Form& form);
-    // Runs the statements in order: false after the first refusal, whose line it wrote.
-    bool RunStatements(const std::vector<OracleTableStatements::Statement>& statements, int& ran);
+    void SaveCreate(const OracleTableStatements::Form& form, SaveDone done);
+    void SaveAlter(const OracleTableStatements::Form& form, SaveDone done);
+    // A save's statements on their way: each goes once the one before has answered; a create goes
+    // on after a comment the server refused, an alter stops at the first refusal, whose line it
+    // wrote.
+    struct Sending;
+    void SendCreate(const std::shared_ptr<Sending>& sending);
+    void SendAlter(const std::shared_ptr<Sending>& sending);
     // After a save: the form and the grid from the dictionary, the folder, the title.
     void ReloadAfterSave(const QString& table);
     // After a save that failed half way: the loaded copies only, so the next save sends only

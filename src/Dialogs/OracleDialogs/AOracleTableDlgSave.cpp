@@ -6,6 +6,8 @@
 #include "Frames/AViewContainer.h"
 #include "platform/Strings.h"
 
+#include <memory>
+
 // The save of the table editor: the grid and the form into the builder, the statements in order,
 // one output line for the outcome.
 
@@ -92,74 +94,108 @@ std::optional<Form> AOracleTableDlg::ReadForm() {
     return form;
 }
 
-bool AOracleTableDlg::SaveForm() {
+void AOracleTableDlg::SaveForm(SaveDone done) {
     const std::optional<Form> form = ReadForm();
     if (!form) {
-        return false;
+        done(false);
+        return;
     }
-    return IsAlterMode() != 0 ? SaveAlter(*form) : SaveCreate(*form);
+    IsAlterMode() != 0 ? SaveAlter(*form, std::move(done)) : SaveCreate(*form, std::move(done));
 }
 
-bool AOracleTableDlg::SaveCreate(const Form& form) {
-    const Built built = Create(form);
-    if (built.refusal) {
-        ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
-    }
+struct AOracleTableDlg::Sending {
+    Form form;
+    std::vector<Statement> statements;
+    std::size_t next = 0;
+    SaveDone done;
+    // A create's: every comment was written. An alter's: a statement ran.
     bool commentsWritten = true;
-    for (const Statement& statement : built.statements) {
-        const RunResult result = RunStatement(statement.text);
-        if (result.ok()) {
-            continue;
-        }
-        if (statement.kind == Kind::CreateTable) {
-            ShowMessage(StringId::OracleTableNotCreated,
-                        {form.schema, form.table, result.codeText, result.errorText});
-            return false;
-        }
-        // The table exists from here on: the form alters it, whatever becomes of its comments.
-        commentsWritten = false;
-        ShowMessage(StringId::OracleTableCommentFailed,
-                    {form.schema, CommentSubject(form, statement), result.codeText, result.errorText});
-    }
-    ReloadAfterSave(form.table);
-    if (commentsWritten) {
-        ShowMessage(StringId::OracleTableCreated, {form.schema, form.table});
-    }
-    return commentsWritten;
-}
+    bool someRan = false;
+};
 
-bool AOracleTableDlg::SaveAlter(const Form& form) {
-    const Built built = Alter(form);
+void AOracleTableDlg::SaveCreate(const Form& form, SaveDone done) {
+    Built built = Create(form);
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
+    }
+    SendCreate(std::make_shared<Sending>(Sending{form, std::move(built.statements), 0, std::move(done)}));
+}
+
+void AOracleTableDlg::SendCreate(const std::shared_ptr<Sending>& sending) {
+    const Form& form = sending->form;
+    if (sending->next == sending->statements.size()) {
+        ReloadAfterSave(form.table);
+        if (sending->commentsWritten) {
+            ShowMessage(StringId::OracleTableCreated, {form.schema, form.table});
+        }
+        sending->done(sending->commentsWritten);
+        return;
+    }
+    const Statement& statement = sending->statements[sending->next++];
+    RunStatement(statement.text, [this, sending, &statement](const RunResult& result) {
+        const Form& made = sending->form;
+        if (!result.ok() && statement.kind == Kind::CreateTable) {
+            ShowMessage(StringId::OracleTableNotCreated,
+                        {made.schema, made.table, result.codeText, result.errorText});
+            sending->done(false);
+            return;
+        }
+        if (!result.ok()) {
+            // The table exists from here on: the form alters it, whatever becomes of its comments.
+            sending->commentsWritten = false;
+            ShowMessage(StringId::OracleTableCommentFailed,
+                        {made.schema, CommentSubject(made, statement), result.codeText, result.errorText});
+        }
+        SendCreate(sending);
+    });
+}
+
+void AOracleTableDlg::SaveAlter(const Form& form, SaveDone done) {
+    Built built = Alter(form);
+    if (built.refusal) {
+        ShowMessage(built.refusal->messageId, {built.refusal->argument});
+        done(false);
+        return;
     }
     if (built.statements.empty()) {
         ShowMessage(StringId::OracleTableNotModified, {form.schema, form.table});
-        return true;
+        done(true);
+        return;
     }
-    bool someRan = false;
-    for (const Statement& statement : built.statements) {
-        const RunResult result = RunStatement(statement.text);
-        if (!result.ok()) {
-            if (IsComment(statement.kind)) {
-                ShowMessage(StringId::OracleTableCommentFailed, {form.schema, CommentSubject(form, statement),
-                                                                 result.codeText, result.errorText});
-            } else {
-                ShowMessage(StringId::OracleTableNotAltered,
-                            {form.schema, form.table, result.codeText, result.errorText});
-            }
-            if (someRan) {
-                RenewLoadedCopies();
-            }
-            return false;
+    SendAlter(std::make_shared<Sending>(Sending{form, std::move(built.statements), 0, std::move(done)}));
+}
+
+void AOracleTableDlg::SendAlter(const std::shared_ptr<Sending>& sending) {
+    const Form& form = sending->form;
+    if (sending->next == sending->statements.size()) {
+        ReloadAfterSave(form.table);
+        ShowMessage(StringId::OracleTableAltered, {form.schema, form.table});
+        sending->done(true);
+        return;
+    }
+    const Statement& statement = sending->statements[sending->next++];
+    RunStatement(statement.text, [this, sending, &statement](const RunResult& result) {
+        if (result.ok()) {
+            sending->someRan = true;
+            SendAlter(sending);
+            return;
         }
-        someRan = true;
-    }
-    ReloadAfterSave(form.table);
-    ShowMessage(StringId::OracleTableAltered, {form.schema, form.table});
-    return true;
+        const Form& altered = sending->form;
+        if (IsComment(statement.kind)) {
+            ShowMessage(
+                StringId::OracleTableCommentFailed,
+                {altered.schema, CommentSubject(altered, statement), result.codeText, result.errorText});
+        } else {
+            ShowMessage(StringId::OracleTableNotAltered,
+                        {altered.schema, altered.table, result.codeText, result.errorText});
+        }
+        if (sending->someRan) {
+            RenewLoadedCopies();
+        }
+        sending->done(false);
+    });
 }
 
 void AOracleTableDlg::ReloadAfterSave(const QString& table) {

@@ -47,7 +47,7 @@ public:
 
 protected:
     void LoadForm() override;
-    bool SaveForm() override;
+    void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the trigger (or the defaults of a new one), 0 when it could not.

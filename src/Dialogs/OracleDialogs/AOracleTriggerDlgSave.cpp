@@ -15,31 +15,30 @@ constexpr int TriggerElement = 130;
 
 } // namespace
 
-bool AOracleTriggerDlg::SaveForm() {
+void AOracleTriggerDlg::SaveForm(SaveDone done) {
     if (m_body != nullptr && m_body->IsTextCut()) {
         ShowMessage(StringId::OracleTextCut, {});
-        return false;
+        done(false);
+        return;
     }
     const Header header = Values();
     const Built built = Create(header, m_body != nullptr ? m_body->WholeTextOrSelection() : QString());
     if (built.refusal) {
         ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
     }
-    const RunResult result = RunStatement(built.statement);
-    if (!result.ok()) {
-        ShowMessage(StringId::OracleTriggerNotCreated,
-                    {header.schema, header.trigger, result.codeText, result.errorText});
-        return false;
-    }
-    const bool wasAlter = IsAlterMode() != 0;
-    if (AOracleUtil().ShowCompileErrors(GetConnection(), header.schema, header.trigger, TriggerElement) !=
-        0) {
-        ShowMessage(wasAlter ? StringId::OracleTriggerAltered : StringId::OracleTriggerCreated,
-                    {header.schema, header.trigger});
-    }
-    ReloadAfterSave(header.trigger);
-    return true;
+    RunSaveStatement(built.statement, StringId::OracleTriggerNotCreated, {header.schema, header.trigger},
+                     std::move(done), [this, header] {
+                         const bool wasAlter = IsAlterMode() != 0;
+                         if (AOracleUtil().ShowCompileErrors(GetConnection(), header.schema, header.trigger,
+                                                             TriggerElement) != 0) {
+                             ShowMessage(wasAlter ? StringId::OracleTriggerAltered
+                                                  : StringId::OracleTriggerCreated,
+                                         {header.schema, header.trigger});
+                         }
+                         ReloadAfterSave(header.trigger);
+                     });
 }
 
 void AOracleTriggerDlg::ReloadAfterSave(const QString& trigger) {

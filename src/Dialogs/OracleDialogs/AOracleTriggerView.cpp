@@ -117,17 +117,20 @@ void AOracleTriggerView::SaveAlone() {
         AOracleDirectSaveForm::ShowMessage(built.refusal->messageId, {built.refusal->argument});
         return;
     }
-    const AOracleDirectSaveForm::RunResult result =
-        AOracleDirectSaveForm::RunStatementOn(connection, built.statement);
-    if (!result.ok()) {
-        AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerNotCreated,
-                                           {owner, name, result.codeText, result.errorText});
-        return;
-    }
-    if (AOracleUtil().ShowCompileErrors(connection, owner, name, TriggerElement) != 0) {
-        AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerAltered, {owner, name});
-    }
-    if (AViewContainer* container = GetContainer(); container != nullptr) {
-        container->SetNewTitle(owner, name);
-    }
+    // The pane stays while its statement runs, and takes no input.
+    AOracleDirectSaveForm::RunStatementOn(
+        connection, built.statement, this,
+        [this, connection, owner, name](const AOracleDirectSaveForm::RunResult& result) {
+            if (!result.ok()) {
+                AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerNotCreated,
+                                                   {owner, name, result.codeText, result.errorText});
+                return;
+            }
+            if (AOracleUtil().ShowCompileErrors(connection, owner, name, TriggerElement) != 0) {
+                AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerAltered, {owner, name});
+            }
+            if (AViewContainer* container = GetContainer(); container != nullptr) {
+                container->SetNewTitle(owner, name);
+            }
+        });
 }

@@ -552,17 +552,20 @@ FormRun::Context AOracleUserDlg::MaskedContext() {
         masked.replace(identified, QStringLiteral("\\1\"") + GeneratedText::SecretMask + u'"');
         show(masked);
     };
+    // The statements, the password in them, are dropped once the run has ended.
+    context.ended = [this, ended = std::move(context.ended)] {
+        m_statements.clear();
+        ended();
+    };
     return context;
 }
 
 void AOracleUserDlg::DoCreateObject() {
     FormRun::DoCreateObject(*this, MaskedContext());
-    m_statements.clear();
 }
 
 void AOracleUserDlg::DoAlterObject() {
     FormRun::DoAlterObject(*this, MaskedContext());
-    m_statements.clear();
 }
 
 std::vector<std::pair<int, int>> AOracleUserDlg::GetHelpIDs() const {

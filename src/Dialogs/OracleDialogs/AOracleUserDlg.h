@@ -88,7 +88,8 @@ private:
     QString Statement(int index, int display) const;
     // The text a value-only binding read from the main query's column.
     QString BoundValue(int item) const;
-    // Masks the typed password wherever a server's message quotes it.
+    // Masks the typed password wherever a server's message quotes it, and drops the statements
+    // once the run has ended.
     FormRun::Context MaskedContext();
 
     OracleUserCursor* m_cursor = nullptr;

@@ -135,11 +135,12 @@ bool AOracleViewDlg::LoadQuery(const QString& view) {
     return true;
 }
 
-bool AOracleViewDlg::SaveForm() {
+void AOracleViewDlg::SaveForm(SaveDone done) {
     if (m_query != nullptr) {
-        return m_query->Save(*this);
+        m_query->Save(*this, std::move(done));
+    } else {
+        done(false);
     }
-    return false;
 }
 
 bool AOracleViewDlg::HasUnsavedChanges() const {

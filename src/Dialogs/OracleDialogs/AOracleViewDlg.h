@@ -28,7 +28,7 @@ public:
 
 protected:
     void LoadForm() override;
-    bool SaveForm() override;
+    void SaveForm(SaveDone done) override;
 
 private:
     void LoadData(const QString& schema, const QString& view);

@@ -25,16 +25,18 @@ void AOracleViewDlgView::SaveObject() {
     }
 }
 
-bool AOracleViewDlgView::Save(AOracleViewDlg& form) {
+void AOracleViewDlgView::Save(AOracleViewDlg& form, AOracleDirectSaveForm::SaveDone done) {
     const QString schema = form.GetControlText(AOracleViewDlg::Schema);
     const QString view = form.ViewName();
     if (IsTextCut()) {
         AOracleDirectSaveForm::ShowMessage(StringId::OracleTextCut, {});
-        return false;
+        done(false);
+        return;
     }
     if (!IsTextModified()) {
         AOracleDirectSaveForm::ShowMessage(StringId::OracleViewNotModified, {schema, view});
-        return true;
+        done(true);
+        return;
     }
     QString query = WholeTextOrSelection();
     CMyGridView::FilterStringForDebug(&query);
@@ -43,17 +45,22 @@ bool AOracleViewDlgView::Save(AOracleViewDlg& form) {
         m_alter != 0 ? OracleDdlValues::Creation::ReplaceLoaded : OracleDdlValues::Creation::New);
     if (built.refusal) {
         AOracleDirectSaveForm::ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return false;
+        done(false);
+        return;
     }
-    const AOracleDirectSaveForm::RunResult result = form.RunStatement(built.statement);
-    if (!result.ok()) {
-        AOracleDirectSaveForm::ShowLine(result.errorText);
-        return false;
-    }
-    AOracleDirectSaveForm::ShowMessage(
-        m_alter != 0 ? StringId::OracleViewAltered : StringId::OracleViewCreated, {schema, view});
-    m_alter = 1;
-    MarkSaved();
-    form.SavedAs(view);
-    return true;
+    // The pane stays while its form's statement runs: both sit in the form's window.
+    form.RunStatement(built.statement, [this, &form, schema, view, done = std::move(done)](
+                                           const AOracleDirectSaveForm::RunResult& result) {
+        if (!result.ok()) {
+            AOracleDirectSaveForm::ShowLine(result.errorText);
+            done(false);
+            return;
+        }
+        AOracleDirectSaveForm::ShowMessage(
+            m_alter != 0 ? StringId::OracleViewAltered : StringId::OracleViewCreated, {schema, view});
+        m_alter = 1;
+        MarkSaved();
+        form.SavedAs(view);
+        done(true);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
 #include "Dialogs/OracleDialogs/AOracleObjectTextView.h"
 
 #include <QPointer>
@@ -17,9 +18,9 @@ public:
     void SetForm(AOracleViewDlg* form);
     // Which line a save that worked writes: created (0) or altered.
     void SetAlterMode(int alter) { m_alter = alter; }
-    // The save, with the schema and name of the form: true when the view stands in the server as
-    // the pane shows it.
-    bool Save(AOracleViewDlg& form);
+    // The save, with the schema and name of the form; it tells `done` once it has ended, true when
+    // the view stands in the server as the pane shows it.
+    void Save(AOracleViewDlg& form, AOracleDirectSaveForm::SaveDone done);
 
 protected:
     void SaveObject() override;

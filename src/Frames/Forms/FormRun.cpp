@@ -5,6 +5,8 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
+#include <memory>
+
 namespace FormRun {
 
 namespace {
@@ -35,54 +37,127 @@ const RunKind AlterRun{&FormStatements::GetAlterString,
                        AlteredWithErrors,
                        false};
 
-void Run(FormStatements& form, const Context& context, const RunKind& kind) {
-    if ((form.*kind.check)() != FormStatements::GoAhead) {
+// A run on its way: its statements go one by one, each once the one before has answered.
+struct Running {
+    FormStatements& form;
+    const Context context;
+    const RunKind& kind;
+    int code;
+    int index = 0;
+    // The first statement was sent; those after a break are counted, not sent.
+    int sent = 1;
+    int notSent = 0;
+};
+
+// Sends one statement and answers whether it ran (an empty one counts as run), once the server's
+// text of one it refused is in the output.
+void Send(const QString& statement, const Context& context, std::function<void(bool ran)> answered) {
+    if (statement.isEmpty()) {
+        answered(true);
         return;
     }
-    int code = kind.done;
+    if (context.cursor == nullptr || context.connection == nullptr) {
+        answered(false);
+        return;
+    }
+    struct Outcome {
+        bool ran = false;
+        QString error;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    // The cursor's calls as one step, sent as the form sends; its line is said after it.
+    std::function<void()> step = [outcome, statement, cursor = context.cursor,
+                                  connection = context.connection] {
+        QString text = statement;
+        cursor->Instantiate(connection, &text, 0);
+        outcome->ran = cursor->execute() == 0;
+        if (!outcome->ran) {
+            outcome->error = *cursor->GetErrorText();
+        }
+        cursor->close();
+    };
+    std::function<void(bool)> said = [outcome, showLine = context.showLine,
+                                      answered = std::move(answered)](bool sent) {
+        if (sent && !outcome->ran && showLine) {
+            showLine(outcome->error);
+        }
+        answered(outcome->ran);
+    };
+    if (context.send) {
+        context.send(std::move(step), std::move(said));
+    } else {
+        step();
+        said(true);
+    }
+}
+
+void End(const Running& run, bool firstSent) {
+    // The folder shows the new object, or still the old list when the first one failed.
+    if (firstSent && run.kind.refreshes && run.context.refreshFolder) {
+        run.context.refreshFolder();
+    }
+    run.form.PrintSuccessMessage(run.code);
+    if (run.context.finished) {
+        run.context.finished(run.code);
+    }
+    if (run.context.ended) {
+        run.context.ended();
+    }
+}
+
+void SendNext(const std::shared_ptr<Running>& run) {
+    for (;;) {
+        const QString next = (run->form.*run->kind.more)(++run->index, 0);
+        if (next == FormStatements::NoMoreStatements) {
+            break;
+        }
+        if (next.isEmpty()) {
+            continue;
+        }
+        if (run->context.brokenOff && run->context.brokenOff()) {
+            ++run->notSent;
+            run->code = run->kind.laterFailed;
+            continue;
+        }
+        ++run->sent;
+        Send(next, run->context, [run](bool ran) {
+            if (!ran) {
+                run->code = run->kind.laterFailed;
+            }
+            SendNext(run);
+        });
+        return;
+    }
+    if (run->notSent > 0 && run->context.showLine) {
+        run->context.showLine(Strings::fill(Strings::load(StringId::SaveBrokenOff),
+                                            {QString::number(run->sent), QString::number(run->notSent)}));
+    }
+    run->form.SwitchIntoAlterMode(nullptr, nullptr);
+    End(*run, true);
+}
+
+void Run(FormStatements& form, const Context& context, const RunKind& kind) {
+    if ((form.*kind.check)() != FormStatements::GoAhead) {
+        if (context.ended) {
+            context.ended();
+        }
+        return;
+    }
+    const auto run = std::make_shared<Running>(Running{form, context, kind, kind.done});
     const QString first = (form.*kind.first)(0);
     if (first.isEmpty()) {
-        code = kind.firstFailed;
-    } else {
-        if (DoIt(first, context) == 0) {
-            code = kind.firstFailed;
-        } else {
-            // The first statement was sent; those after a break are counted, not sent.
-            int sent = 1;
-            int notSent = 0;
-            for (int index = 1;; ++index) {
-                const QString next = (form.*kind.more)(index, 0);
-                if (next == FormStatements::NoMoreStatements) {
-                    break;
-                }
-                if (next.isEmpty()) {
-                    continue;
-                }
-                if (context.brokenOff && context.brokenOff()) {
-                    ++notSent;
-                    code = kind.laterFailed;
-                    continue;
-                }
-                ++sent;
-                if (DoIt(next, context) == 0) {
-                    code = kind.laterFailed;
-                }
-            }
-            if (notSent > 0 && context.showLine) {
-                context.showLine(Strings::fill(Strings::load(StringId::SaveBrokenOff),
-                                               {QString::number(sent), QString::number(notSent)}));
-            }
-            form.SwitchIntoAlterMode(nullptr, nullptr);
-        }
-        // The folder shows the new object, or still the old list when the first one failed.
-        if (kind.refreshes && context.refreshFolder) {
-            context.refreshFolder();
-        }
+        run->code = kind.firstFailed;
+        End(*run, false);
+        return;
     }
-    form.PrintSuccessMessage(code);
-    if (context.finished) {
-        context.finished(code);
-    }
+    Send(first, context, [run](bool ran) {
+        if (!ran) {
+            run->code = run->kind.firstFailed;
+            End(*run, true);
+            return;
+        }
+        SendNext(run);
+    });
 }
 
 } // namespace
@@ -93,37 +168,6 @@ void DoCreateObject(FormStatements& form, const Context& context) {
 
 void DoAlterObject(FormStatements& form, const Context& context) {
     Run(form, context, AlterRun);
-}
-
-int DoIt(const QString& statement, const Context& context) {
-    if (statement.isEmpty()) {
-        return 1;
-    }
-    if (context.cursor == nullptr || context.connection == nullptr) {
-        return 0;
-    }
-    // The cursor's calls as one step, sent as the form sends; its line is said here after it.
-    bool ran = false;
-    QString error;
-    const std::function<void()> step = [&] {
-        QString text = statement;
-        context.cursor->Instantiate(context.connection, &text, 0);
-        ran = context.cursor->execute() == 0;
-        if (!ran) {
-            error = *context.cursor->GetErrorText();
-        }
-        context.cursor->close();
-    };
-    bool sent = true;
-    if (context.send) {
-        sent = context.send(step);
-    } else {
-        step();
-    }
-    if (sent && !ran && context.showLine) {
-        context.showLine(error);
-    }
-    return ran ? 1 : 0;
 }
 
 int SuccessMessageId(int code) {

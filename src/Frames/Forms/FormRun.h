@@ -8,9 +8,9 @@ class AConnection;
 class FormStatements;
 
 // The save of an object form: its statements run in order on the form's connection through the
-// main cursor; each one the server refuses puts the server's text in the output window and the
-// run goes on, until the user breaks one off; the outcome is one of six codes, which the form
-// words. Needs no window.
+// main cursor, each once the one before has answered; each one the server refuses puts the
+// server's text in the output window and the run goes on, until the user breaks one off; the
+// outcome is one of six codes, which the form words. Needs no window.
 namespace FormRun {
 
 // Outcome codes of a run.
@@ -33,20 +33,23 @@ struct Context {
     std::function<void()> refreshFolder;
     // Told the outcome code once a run has gone through its statements; empty when nobody asks.
     std::function<void(int code)> finished;
-    // Sends a statement's step (its cursor's calls), false when it could not be sent; the form
-    // sends it on the connection's worker while it answers. In line when not given.
-    std::function<bool(const std::function<void()>& step)> send;
+    // Sends a statement's step (its cursor's calls) and answers whether it was sent once it has
+    // answered; the form sends it on the connection's worker and answers on its own thread. In
+    // line when not given.
+    std::function<void(std::function<void()> step, std::function<void(bool sent)> answered)> send;
     // The user has broken a statement of the run off (Escape, or the window closed): the later
     // statements are not sent, and the run says how many were and were not. Never when not given.
     std::function<bool()> brokenOff;
+    // Told once the run is over, whether it went through its statements or its check stopped it.
+    std::function<void()> ended;
 };
 
-// The create run: nothing at all unless CheckBeforeCreate lets it go ahead.
+// The create run: nothing at all unless CheckBeforeCreate lets it go ahead. It goes on as the
+// context's send answers: the form's steps after the first statement (the output, alter mode,
+// the folder's refresh) run once the statements have answered.
 void DoCreateObject(FormStatements& form, const Context& context);
 // The alter run, the same with the alter statements and codes, and no folder refresh.
 void DoAlterObject(FormStatements& form, const Context& context);
-// One statement: 1 when it ran (an empty one counts as run), 0 when the server refused it.
-int DoIt(const QString& statement, const Context& context);
 
 // The string id of the outcome message of a code: 854 to 859, and 854 for any other code.
 int SuccessMessageId(int code);

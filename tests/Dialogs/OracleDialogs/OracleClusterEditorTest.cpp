@@ -70,7 +70,7 @@ protected:
 
     void Save(AOracleClusterChildFrame* frame) {
         frame->OnCommand(CommandId::SaveObject);
-        QApplication::processEvents();
+        UntilSaved(AFormView::InFrame(frame));
     }
 
     QString LastLine() const { return OutputLines().value(OutputLines().size() - 1); }

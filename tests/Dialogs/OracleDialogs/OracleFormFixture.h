@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -92,6 +93,14 @@ protected:
                                                                           Qt::SkipEmptyParts);
     }
 
+    // Until the save the form was given has ended: the form takes input again once its
+    // statements have answered, or its window has gone.
+    static void UntilSaved(QWidget* form) {
+        const QPointer<QWidget> saving(form);
+        EXPECT_TRUE(WaitFor([&saving] { return saving.isNull() || saving->isEnabled(); }))
+            << "the save ended";
+    }
+
     // Saves the form with Save object as the main frame gives it and, once the server holds the
     // statement the pattern finds (it waits for a break), breaks the save off as the user does:
     // Escape in the form, or closing its window (the typed values let go when it asks). The hold
@@ -122,7 +131,7 @@ protected:
         const bool offered = save->isEnabled();
         if (offered) {
             save->trigger();
-            QApplication::processEvents();
+            UntilSaved(form);
         }
         EXPECT_TRUE(!held || StandInReceived(pattern.c_str(), true)) << "the stand-in saw the break";
         FakeOracle::everySession().forgetPattern(pattern);

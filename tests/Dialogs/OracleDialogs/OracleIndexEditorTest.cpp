@@ -86,7 +86,7 @@ protected:
 
     void Save(Dlg* form) {
         form->OnSaveobjects();
-        QApplication::processEvents();
+        UntilSaved(form);
     }
 
     QString LastLine() const { return OutputLines().value(OutputLines().size() - 1); }

@@ -49,7 +49,7 @@ protected:
 
     static void Save(AOracleDirectSaveForm* form) {
         form->OnSaveobjects();
-        QApplication::processEvents();
+        UntilSaved(form);
     }
 
     // The title of the form's window.

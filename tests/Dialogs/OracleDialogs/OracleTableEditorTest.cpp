@@ -122,7 +122,7 @@ protected:
 
     void Save(AOracleTableChildFrame* frame) {
         frame->GetForm()->OnSaveobjects();
-        QApplication::processEvents();
+        UntilSaved(frame->GetForm());
     }
 };
 
@@ -295,7 +295,7 @@ TEST_F(OracleTableEditorTest, ASaveGoesOnWhenTheUserLeavesTheFormForAnotherWindo
         QAction* save = router->GetAction(CommandId::SaveObject);
         ASSERT_TRUE(save->isEnabled());
         save->trigger();
-        QApplication::processEvents();
+        UntilSaved(form);
         poll.stop();
         FakeOracle::everySession().forgetPattern(held);
         EXPECT_TRUE(leftWhileHeld) << "the user left the form while the server held its statement";

@@ -192,6 +192,7 @@ TEST_F(OracleTriggerEditorTest, ANewTriggerIsCreatedFromTheFormAndItsCompileErro
     // several lines.
     SetBody(frame, QStringLiteral("BEGIN\n   NULL\nEND;"));
     form->OnSaveobjects();
+    UntilSaved(form);
     QApplication::processEvents();
     ASSERT_EQ(Ddl().size(), 1u);
     EXPECT_EQ(
@@ -225,6 +226,7 @@ TEST_F(OracleTriggerEditorTest, ANewTriggerIsCreatedFromTheFormAndItsCompileErro
     // Mended, it compiles clean: the success line of a re-created trigger.
     SetBody(frame, QStringLiteral("BEGIN\n   NULL;\nEND;"));
     form->OnSaveobjects();
+    UntilSaved(form);
     EXPECT_THAT(Ddl().back(), testing::StartsWith("CREATE OR REPLACE TRIGGER HR.EMP_AUD AFTER "));
     EXPECT_EQ(LastLine(), QStringLiteral("Trigger HR.EMP_AUD has been altered."));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
@@ -255,6 +257,7 @@ TEST_F(OracleTriggerEditorTest, PickingAnExistingTriggerLoadsItsHeaderAndBody) {
     grabToPng(frame, QStringLiteral("oracle-trigger-picked"));
 
     form->OnSaveobjects();
+    UntilSaved(form);
     EXPECT_THAT(Ddl(), ElementsAre("CREATE OR REPLACE TRIGGER HR.EMP_BI BEFORE INSERT OR UPDATE OF SALARY ON "
                                    "HR.EMPLOYEES REFERENCING OLD AS OLD NEW AS NEW FOR EACH ROW WHEN "
                                    "(new.salary > 0) BEGIN\n  :new.salary := 1;\nEND; "));
@@ -298,6 +301,7 @@ TEST_F(OracleTriggerEditorTest, ANewTriggerReplacesNoneAndALoadedOneKeepsItsStat
     Type(form, Form::Trigger, QStringLiteral("secure_employees"));
     const QString body = Body(frame->GetBody());
     form->OnSaveobjects();
+    UntilSaved(form);
     ASSERT_EQ(Ddl().size(), 1u);
     EXPECT_THAT(Ddl().front(), testing::StartsWith("CREATE TRIGGER HR.SECURE_EMPLOYEES BEFORE INSERT ON "));
     EXPECT_EQ(LastLine(), QStringLiteral("Trigger HR.SECURE_EMPLOYEES could not be created  : 955 - "
@@ -312,6 +316,7 @@ TEST_F(OracleTriggerEditorTest, ANewTriggerReplacesNoneAndALoadedOneKeepsItsStat
     Pick(loaded->GetForm(), Form::Trigger, QStringLiteral("EMP_OFF"));
     ASSERT_EQ(loaded->GetForm()->IsAlterMode(), 1);
     loaded->GetForm()->OnSaveobjects();
+    UntilSaved(loaded->GetForm());
     EXPECT_EQ(Ddl().back(),
               "CREATE OR REPLACE TRIGGER HR.EMP_OFF BEFORE UPDATE ON HR.EMPLOYEES REFERENCING OLD "
               "AS OLD NEW AS NEW FOR EACH ROW DISABLE WHEN (new.salary > 0) BEGIN\n  NULL;\nEND; ");
@@ -353,6 +358,7 @@ TEST_F(OracleTriggerEditorTest, InsteadOfLeavesOutWhatOracleRefusesForIt) {
     Type(form, Form::Trigger, QStringLiteral("Emp View IO"));
     form->SetControlText(Form::When, QStringLiteral("1 = 1"));
     form->OnSaveobjects();
+    UntilSaved(form);
     EXPECT_THAT(Ddl(), ElementsAre(testing::StartsWith(
                            "CREATE TRIGGER HR.\"EMP VIEW IO\" INSTEAD OF "
                            "INSERT OR UPDATE ON HR.EMP_DETAILS_VIEW  FOR EACH ROW  BEGIN")));
@@ -369,6 +375,7 @@ TEST_F(OracleTriggerEditorTest, ABodyLongerThanTheEditorReadsIsShownCutAndNotSav
         QStringLiteral("The text is longer than the editor reads; it is shown cut and cannot be saved.");
     EXPECT_EQ(LastLine(), cut);
     form->OnSaveobjects();
+    UntilSaved(form);
     EXPECT_TRUE(Ddl().empty());
     EXPECT_EQ(LastLine(), cut);
 }
@@ -408,6 +415,7 @@ TEST_F(OracleTriggerBodyAloneTest, TheBodyAloneIsSavedWithTheHeaderTheDictionary
     AOracleTriggerView* view = OpenAlone(QStringLiteral("OE"), QStringLiteral("EMP_BU"));
     EXPECT_EQ(Body(view), QStringLiteral("BEGIN\r\n  NULL;\r\nEND;"));
     view->OnCommand(CommandId::SaveObject);
+    UntilSaved(view);
     EXPECT_THAT(Ddl(),
                 ElementsAre("CREATE OR REPLACE TRIGGER OE.EMP_BU BEFORE UPDATE OF SALARY ON HR.EMPLOYEES  "
                             "FOR EACH ROW WHEN (new.salary > 0) BEGIN\n  NULL;\nEND; "));
@@ -423,6 +431,7 @@ TEST_F(OracleTriggerBodyAloneTest, TheBodyOfADisabledTriggerIsSavedDisabled) {
               QStringLiteral("Trigger : [HR.EMP_OFF] / Oracle Database ORCL - HR"));
     EXPECT_EQ(view->GetContainer()->GetShortTitle(), QStringLiteral("HR.EMP_OFF"));
     view->OnCommand(CommandId::SaveObject);
+    UntilSaved(view);
     EXPECT_THAT(Ddl(),
                 ElementsAre("CREATE OR REPLACE TRIGGER HR.EMP_OFF BEFORE INSERT ON HR.EMPLOYEES  FOR EACH "
                             "ROW DISABLE  BEGIN\n  NULL;\nEND; "));

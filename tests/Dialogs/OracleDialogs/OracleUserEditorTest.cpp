@@ -53,6 +53,17 @@ protected:
         return window != nullptr ? dynamic_cast<Dlg*>(window->GetViewAt(0)) : nullptr;
     }
 
+    // The create form in a window that goes when it is closed, the user and a password typed.
+    Dlg* OpenNewUser(const QString& user) {
+        Dlg* form = Open(false);
+        if (form != nullptr) {
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            Type(form, Dlg::User, user);
+            Type(form, Dlg::Password, QStringLiteral("tiger"));
+        }
+        return form;
+    }
+
     // Selects the entries of the list and clicks the button.
     static void Move(Dlg* form, int list, const QStringList& entries, int button) {
         auto* widget = qobject_cast<QListWidget*>(form->GetDlgItem(list));
@@ -82,7 +93,7 @@ protected:
 
     static void SaveForm(Dlg* form) {
         form->OnSaveobjects();
-        QApplication::processEvents();
+        UntilSaved(form);
     }
 
     // SCOTT's grants and quotas as the dictionary keeps them.
@@ -198,12 +209,9 @@ TEST_F(OracleUserEditorTest, BreakingASaveOffAtAHeldGrantSendsNoneOfTheLaterOnes
     for (const bool closing : {false, true}) {
         SCOPED_TRACE(closing ? "closing the form" : "Escape");
         const QString user = closing ? QStringLiteral("CLOSED") : QStringLiteral("ESCAPED");
-        Dlg* form = Open(false);
+        Dlg* form = OpenNewUser(user);
         ASSERT_NE(form, nullptr);
         const QPointer<QMdiSubWindow> frame(window);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        Type(form, Dlg::User, user);
-        Type(form, Dlg::Password, QStringLiteral("tiger"));
         Move(form, Dlg::PrivilegesAvailable, {QStringLiteral("CREATE SESSION")}, Dlg::PrivilegeRight);
         Move(form, Dlg::RolesAvailable, {QStringLiteral("CONNECT"), QStringLiteral("DBA")}, Dlg::RoleRight);
         const std::size_t before = Ddl().size();
@@ -229,6 +237,64 @@ TEST_F(OracleUserEditorTest, BreakingASaveOffAtAHeldGrantSendsNoneOfTheLaterOnes
         EXPECT_EQ(form->GetModifyState(), 1) << "the user was made";
         delete frame;
     }
+}
+
+// Yes to the window's close question saves the form while the window stays, as the save goes on
+// with the server: one that goes through closes the window then, one the server refuses leaves it
+// open with everything typed and the server's text in the output.
+TEST_F(OracleUserEditorTest, YesToTheCloseQuestionClosesTheWindowOnceItsSaveHasGoneThrough) {
+    SelectAccountNode(QStringLiteral("Users"), 198);
+    FakeOracle::everySession()
+        .onPattern("^CREATE USER REFUSED ")
+        .error(1031, "ORA-01031: insufficient privileges");
+    for (const bool refused : {false, true}) {
+        const QString user = refused ? QStringLiteral("REFUSED") : QStringLiteral("CLOSER");
+        SCOPED_TRACE(qPrintable(user));
+        Dlg* form = OpenNewUser(user);
+        ASSERT_NE(form, nullptr);
+        const QPointer<QMdiSubWindow> frame(window);
+        const std::size_t before = Ddl().size();
+        boxes.answer(MessageBox::IdYes);
+        EXPECT_FALSE(window->close()) << "the window stays while its save goes on";
+        EXPECT_TRUE(WaitFor([this, &user] { return Output().contains(user + QStringLiteral(" has ")); }))
+            << qPrintable(Output());
+        EXPECT_THAT(DdlFrom(before),
+                    ElementsAre(testing::StartsWith("CREATE USER " + user.toStdString() + " ")));
+        if (!refused) {
+            EXPECT_EQ(LastLine(), QStringLiteral("User CLOSER has been created."));
+            EXPECT_TRUE(WaitFor([&frame] { return frame.isNull(); })) << "the window went";
+            continue;
+        }
+        EXPECT_TRUE(Output().contains(QStringLiteral("ORA-01031"))) << qPrintable(Output());
+        EXPECT_EQ(LastLine(), QStringLiteral("User REFUSED has not been created."));
+        UntilSaved(form);
+        EXPECT_FALSE(frame.isNull()) << "the window stays";
+        EXPECT_EQ(form->GetControlText(Dlg::User), user);
+        EXPECT_TRUE(form->HasUnsavedChanges());
+        delete frame;
+    }
+}
+
+// Yes to the close question while the form's save waits for the server sends no second save: the
+// window stays, and the save under way ends as it would have.
+TEST_F(OracleUserEditorTest, YesToTheCloseQuestionWhileTheSaveWaitsSendsNoSecondSave) {
+    SelectAccountNode(QStringLiteral("Users"), 198);
+    Dlg* form = OpenNewUser(QStringLiteral("TWICE"));
+    ASSERT_NE(form, nullptr);
+    const QPointer<QMdiSubWindow> frame(window);
+    FakeOracle::everySession().onPattern("^CREATE USER TWICE ").holdUntilReleased();
+    const std::size_t before = Ddl().size();
+    form->OnSaveobjects();
+    ASSERT_TRUE(WaitFor([] { return StandInReceived("^CREATE USER TWICE ", false); }));
+    boxes.answer(MessageBox::IdYes);
+    EXPECT_FALSE(window->close()) << "the window stays while its save goes on";
+    FakeOracle::releaseHeld();
+    UntilSaved(form);
+    EXPECT_EQ(LastLine(), QStringLiteral("User TWICE has been created.")) << qPrintable(Output());
+    EXPECT_THAT(DdlFrom(before), ElementsAre(testing::StartsWith("CREATE USER TWICE ")));
+    EXPECT_FALSE(StandInReceived("^CREATE USER TWICE ", true)) << "no break";
+    EXPECT_FALSE(frame.isNull());
+    delete frame;
 }
 
 TEST_F(OracleUserEditorTest, AlterLoadsTheAccountAsTheDictionaryKeepsItAndSendsOnlyChanges) {

@@ -58,7 +58,7 @@ protected:
 
     static void Save(AOracleViewDlgFrame* frame) {
         frame->GetQuery()->OnCommand(CommandId::SaveObject);
-        QApplication::processEvents();
+        UntilSaved(frame->GetForm());
     }
 
     QString LastLine() const { return OutputLines().value(OutputLines().size() - 1); }

@@ -176,6 +176,8 @@ TEST_F(VelocisUserFormTest, NewUserOpensTheCreateFormListingEveryUser) {
         EXPECT_TRUE(form->OnCommand(CommandId::SaveObject));
         user->setCurrentIndex(user->findText(QStringLiteral("bob")));
         EXPECT_TRUE(form->OnCommand(CommandId::SaveObject));
+        // The form takes input again once the save's statements have answered.
+        EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); }));
         const QStringList lines = OutputLines();
         ASSERT_EQ(lines.size(), 3) << qPrintable(lines.join(u'\n'));
         EXPECT_EQ(lines[0], QStringLiteral("User  has not been created."));
@@ -228,6 +230,7 @@ TEST_F(VelocisUserFormTest, AlterOrDoubleClickOpensTheUserSelectedAndFixed) {
 
         frame->GetOutputBar()->GetOutputEdit()->clear();
         EXPECT_TRUE(form->OnCommand(CommandId::SaveObject));
+        EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); }));
         EXPECT_EQ(OutputLines(), QStringList({QStringLiteral("User %1 has not been altered.").arg(name)}));
         EXPECT_EQ(Sent().size(), 2) << "a save sends nothing";
         EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
@@ -377,6 +380,7 @@ TEST_F(VelocisUserFormTest, EscapeInTheFormWhileItsCreateRunsBreaksTheStatement)
     escape.start();
     router->Refresh();
     frame->GetAction(CommandId::SaveObject)->trigger();
+    EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); })) << "the save ended";
     escape.stop();
 
     EXPECT_TRUE(pressed);

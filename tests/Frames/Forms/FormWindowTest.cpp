@@ -170,6 +170,8 @@ TEST_F(FormWindowTest, AFormOnAFolderCreatesShowsItsDdlAndSwitchesIntoAlterMode)
 
     // Save from the DDL tab saves the form.
     ASSERT_TRUE(ddl->OnCommand(CommandId::SaveObject));
+    // The form takes input again once the save's statements have answered.
+    ASSERT_TRUE(WaitFor([form] { return form->isEnabled(); }));
     EXPECT_EQ(OutputLines().value(OutputLines().size() - 1), QStringLiteral("Object has been created."))
         << qPrintable(OutputLines().join('\n'));
     // The folder is refreshed while the save shows the wait cursor.
@@ -204,6 +206,7 @@ TEST_F(FormWindowTest, AFormOnAFolderCreatesShowsItsDdlAndSwitchesIntoAlterMode)
     frame->GetTabCtrl()->setCurrentIndex(0);
     form->SetControlText(TestUserForm::MaxConnections, QStringLiteral("many"));
     frame->OnCommand(CommandId::SaveObject);
+    ASSERT_TRUE(WaitFor([form] { return form->isEnabled(); }));
     const QStringList output = OutputLines();
     ASSERT_GE(output.size(), 2);
     EXPECT_TRUE(output[output.size() - 2].contains(QStringLiteral("syntax")))

@@ -32,6 +32,7 @@ public:
                 [this] { ++refreshes; },
                 [this](int code) { outcomes << code; },
                 {},
+                {},
                 {}};
     }
 
