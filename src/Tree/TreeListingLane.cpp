@@ -29,8 +29,10 @@ namespace {
 // The children put in per block, and the time the UI thread spends on them per event-loop turn.
 constexpr std::size_t BlockSize = 200;
 constexpr qint64 TurnMs = 3;
-// How long the worker looks for the next work before it parks.
+// How long the worker looks for the next work before it parks, and at most while the window
+// handles the answer of its last work.
 constexpr std::chrono::microseconds WorkerSpin{100};
+constexpr std::chrono::microseconds WorkerAnswerSpin{1000};
 
 std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes() {
     static std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>> map;
@@ -289,28 +291,60 @@ void TreeListingLane::PostWork(std::function<void()> work) {
     }
 }
 
+void TreeListingLane::RouseWorker() {
+    bool parked = false;
+    {
+        const std::lock_guard guard(m_workLock);
+        parked = m_workerParked;
+        m_roused = parked;
+    }
+    if (parked) {
+        m_workWake.notify_one();
+    }
+}
+
 void TreeListingLane::WaitForWork() {
     for (;;) {
-        // Work often follows work at once (the count read after a drop, the commands held behind
-        // a listing): the worker looks for it a moment before it parks, which spares the window
-        // the wake-up of a parked thread.
-        const auto spinEnd = std::chrono::steady_clock::now() + WorkerSpin;
-        while (!m_workPosted.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinEnd) {
-            std::this_thread::yield();
-        }
+        SpinForWork();
         std::function<void()> work;
         {
             std::unique_lock wait(m_workLock);
             m_workerParked = true;
-            m_workWake.wait(wait, [this] { return m_quit || m_work; });
+            m_workWake.wait(wait, [this] { return m_quit || m_work || m_roused; });
             m_workerParked = false;
+            m_roused = false;
             if (!m_work) {
-                return;
+                if (m_quit) {
+                    return;
+                }
+                // Roused: the work comes in a moment.
+                continue;
             }
             work = std::exchange(m_work, {});
             m_workPosted.store(false, std::memory_order_relaxed);
         }
         work();
+    }
+}
+
+void TreeListingLane::SpinForWork() {
+    // Work often follows work at once (the count read after a drop, the commands held behind a
+    // listing, what an answer starts): the worker looks for it before it parks, which spares the
+    // window the wake-up of a parked thread.
+    const auto start = std::chrono::steady_clock::now();
+    while (!m_workPosted.load(std::memory_order_acquire)) {
+        const auto spun = std::chrono::steady_clock::now() - start;
+        if (spun >= WorkerAnswerSpin ||
+            (spun >= WorkerSpin && !m_answerPending.load(std::memory_order_acquire))) {
+            return;
+        }
+        std::this_thread::yield();
+    }
+}
+
+void TreeListingLane::AnswerHandled() {
+    if (!Busy()) {
+        m_answerPending.store(false, std::memory_order_release);
     }
 }
 
@@ -374,6 +408,7 @@ void TreeListingLane::RunWorker(Job& job, const Work& work) {
     QString error;
     const bool ok = work(*job.session, handOver, error);
     job.session->release();
+    m_answerPending.store(true, std::memory_order_release);
     bool post = false;
     {
         // The job may go as soon as the lock is let go: the worker does not touch it after.
@@ -514,6 +549,7 @@ void TreeListingLane::Finish() {
     const QString error = job->error;
     job.reset();
     if (m_closed) {
+        m_answerPending.store(false, std::memory_order_release);
         if (const std::function<void()> afterWorker = std::exchange(m_afterWorker, {})) {
             afterWorker();
         }
@@ -538,6 +574,7 @@ void TreeListingLane::Finish() {
     }
     if (!self.isNull()) {
         SettleBusy();
+        AnswerHandled();
     }
 }
 
@@ -589,6 +626,7 @@ void TreeListingLane::Run(Command command) {
     // A held action that sends a statement of its own (a form's save waiting for its answer)
     // goes on with it before the actions held after it, and so does a command its caller waits for.
     if (!m_job && (m_held.empty() || m_runningHeld > 0 || command.waitedFor)) {
+        RouseWorker();
         StartCommand(std::move(command));
         return;
     }
@@ -633,6 +671,9 @@ void TreeListingLane::Read(std::unique_ptr<CatalogSession> session, NodeRead rea
     }
     m_reads = std::make_shared<NodeReadBatch>(std::move(session));
     m_reads->Add(read);
+    if (!m_job) {
+        RouseWorker();
+    }
     // After this turn of the event loop, so that the reads the turn gives go with it. The lane
     // is busy meanwhile: what is given until then waits behind the batch.
     m_readsPosted = true;
@@ -650,6 +691,7 @@ void TreeListingLane::Read(std::unique_ptr<CatalogSession> session, NodeRead rea
             StartCommand(NodeReadBatch::Command(batch, this));
             if (!m_job) {
                 RunHeld();
+                AnswerHandled();
             }
         },
         Qt::QueuedConnection);
