@@ -297,6 +297,8 @@ void TreeListingLane::RouseWorker() {
         const std::lock_guard guard(m_workLock);
         parked = m_workerParked;
         m_roused = parked;
+        // The work handed over in a moment needs no second wake-up while this one is on its way.
+        m_workerParked = false;
     }
     if (parked) {
         m_workWake.notify_one();
