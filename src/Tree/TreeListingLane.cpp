@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <iterator>
@@ -29,10 +30,6 @@ namespace {
 // The children put in per block, and the time the UI thread spends on them per event-loop turn.
 constexpr std::size_t BlockSize = 200;
 constexpr qint64 TurnMs = 3;
-// How long the worker looks for the next work before it parks, and at most while the window
-// handles the answer of its last work.
-constexpr std::chrono::microseconds WorkerSpin{100};
-constexpr std::chrono::microseconds WorkerAnswerSpin{1000};
 
 std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes() {
     static std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>> map;
@@ -261,7 +258,6 @@ TreeListingLane::~TreeListingLane() {
     {
         const std::lock_guard guard(m_workLock);
         m_quit = true;
-        m_workPosted.store(true, std::memory_order_release);
     }
     m_workWake.notify_one();
     if (m_worker.joinable()) {
@@ -278,7 +274,6 @@ void TreeListingLane::PostWork(std::function<void()> work) {
     {
         const std::lock_guard guard(m_workLock);
         m_work = std::move(work);
-        m_workPosted.store(true, std::memory_order_release);
         parked = m_workerParked;
     }
     if (!m_worker.joinable()) {
@@ -291,62 +286,24 @@ void TreeListingLane::PostWork(std::function<void()> work) {
     }
 }
 
-void TreeListingLane::RouseWorker() {
-    bool parked = false;
-    {
-        const std::lock_guard guard(m_workLock);
-        parked = m_workerParked;
-        m_roused = parked;
-        // The work handed over in a moment needs no second wake-up while this one is on its way.
-        m_workerParked = false;
-    }
-    if (parked) {
-        m_workWake.notify_one();
-    }
-}
-
 void TreeListingLane::WaitForWork() {
     for (;;) {
-        SpinForWork();
+        // Without work the worker parks at once: one that looked for work a while, yielding
+        // meanwhile, lost its processor to the window's thread where they shared one, and handed
+        // its work it then waited for the end of the window's time slice; a parked worker that is
+        // woken runs at once.
         std::function<void()> work;
         {
             std::unique_lock wait(m_workLock);
             m_workerParked = true;
-            m_workWake.wait(wait, [this] { return m_quit || m_work || m_roused; });
+            m_workWake.wait(wait, [this] { return m_quit || m_work; });
             m_workerParked = false;
-            m_roused = false;
             if (!m_work) {
-                if (m_quit) {
-                    return;
-                }
-                // Roused: the work comes in a moment.
-                continue;
+                return;
             }
             work = std::exchange(m_work, {});
-            m_workPosted.store(false, std::memory_order_relaxed);
         }
         work();
-    }
-}
-
-void TreeListingLane::SpinForWork() {
-    // Work often follows work at once (the count read after a drop, the commands held behind a
-    // listing, what an answer starts): the worker looks for it before it parks, which spares the
-    // window the wake-up of a parked thread.
-    const auto start = std::chrono::steady_clock::now();
-    while (!m_workPosted.load(std::memory_order_acquire)) {
-        const auto spun = std::chrono::steady_clock::now() - start;
-        if (spun >= WorkerAnswerSpin ||
-            (spun >= WorkerSpin && !m_answerPending.load(std::memory_order_acquire))) {
-            return;
-        }
-        std::this_thread::yield();
-    }
-}
-
-void TreeListingLane::AnswerHandled() {
-    if (!Busy()) {
-        m_answerPending.store(false, std::memory_order_release);
     }
 }
 
@@ -410,7 +367,6 @@ void TreeListingLane::RunWorker(Job& job, const Work& work) {
     QString error;
     const bool ok = work(*job.session, handOver, error);
     job.session->release();
-    m_answerPending.store(true, std::memory_order_release);
     bool post = false;
     {
         // The job may go as soon as the lock is let go: the worker does not touch it after.
@@ -551,7 +507,6 @@ void TreeListingLane::Finish() {
     const QString error = job->error;
     job.reset();
     if (m_closed) {
-        m_answerPending.store(false, std::memory_order_release);
         if (const std::function<void()> afterWorker = std::exchange(m_afterWorker, {})) {
             afterWorker();
         }
@@ -576,7 +531,6 @@ void TreeListingLane::Finish() {
     }
     if (!self.isNull()) {
         SettleBusy();
-        AnswerHandled();
     }
 }
 
@@ -628,7 +582,6 @@ void TreeListingLane::Run(Command command) {
     // A held action that sends a statement of its own (a form's save waiting for its answer)
     // goes on with it before the actions held after it, and so does a command its caller waits for.
     if (!m_job && (m_held.empty() || m_runningHeld > 0 || command.waitedFor)) {
-        RouseWorker();
         StartCommand(std::move(command));
         return;
     }
@@ -673,9 +626,6 @@ void TreeListingLane::Read(std::unique_ptr<CatalogSession> session, NodeRead rea
     }
     m_reads = std::make_shared<NodeReadBatch>(std::move(session));
     m_reads->Add(read);
-    if (!m_job) {
-        RouseWorker();
-    }
     // After this turn of the event loop, so that the reads the turn gives go with it. The lane
     // is busy meanwhile: what is given until then waits behind the batch.
     m_readsPosted = true;
@@ -693,7 +643,6 @@ void TreeListingLane::Read(std::unique_ptr<CatalogSession> session, NodeRead rea
             StartCommand(NodeReadBatch::Command(batch, this));
             if (!m_job) {
                 RunHeld();
-                AnswerHandled();
             }
         },
         Qt::QueuedConnection);

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -145,17 +144,8 @@ private:
     void StartCommand(Command command);
     // Hands the work to the lane's worker thread, started at the first.
     void PostWork(std::function<void()> work);
-    // Work is about to be handed over: a parked worker wakes now and looks for it, so that its
-    // wake-up overlaps what the window does before the hand-over.
-    void RouseWorker();
     // The worker thread: runs each work handed to it, one at a time, until the lane goes.
     void WaitForWork();
-    // The worker looks for work a moment before it parks; longer while the window still handles
-    // the answer of its last work, which often hands over the next at once.
-    void SpinForWork();
-    // The window has handled the answer of the lane's work and nothing else waits to be handed
-    // over: the worker may park.
-    void AnswerHandled();
     void RunWorker(Job& job, const Work& work);
     // The grace is over while work runs: the wait cursor shows, and the status bar names the
     // command.
@@ -206,11 +196,6 @@ private:
     std::function<void()> m_work; // under m_workLock
     bool m_quit = false;          // under m_workLock
     bool m_workerParked = false;  // under m_workLock: the worker waits on m_workWake
-    bool m_roused = false;        // under m_workLock: work is about to come (RouseWorker)
-    // Work was handed over (m_work or m_quit set), for the worker's spin before it parks.
-    std::atomic<bool> m_workPosted{false};
-    // The worker has ended its work and the window has not yet handled the answer.
-    std::atomic<bool> m_answerPending{false};
     // The batch the next reads join until the worker takes it.
     std::shared_ptr<NodeReadBatch> m_reads;
     // The batch goes to the worker after this turn of the event loop.
