@@ -7,7 +7,8 @@
 // without the delay, the median against a baseline that sends the same statements (checked against
 // what the stand-in was sent: a baseline that sends other ones measures nothing) from the calling
 // thread on a login of its own, with the window the work builds (target <= 1.2 x). The window's
-// figure also holds the hand-over to the worker and back.
+// figure also holds the hand-over to the worker and back. Each run starts once the window has
+// handled what the run before left it.
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchemas.h"
 #include "BenchFigure.h"
@@ -195,6 +196,16 @@ struct WorkClass {
     std::function<void()> windowWork = {};
 };
 
+// Before each run the window handles what the last one left it (the tree's paint of the node a
+// logon made, say), as it does before the user's next command: a run's figure holds its own
+// window work, not the last one's.
+void SettleWindow() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    // What the timers of that turn posted (a paint after a layout).
+    QCoreApplication::sendPostedEvents();
+}
+
 void Measure(const WorkClass& work) {
     FakeOracle::Answer& delayed = FakeOracle::everySession().onPattern(work.held).delayExecute(DelayMs);
     if (work.answer) {
@@ -220,8 +231,10 @@ void Measure(const WorkClass& work) {
     QStringList baselineSent;
     QStringList measuredSent;
     for (int run = 0; run < Runs; ++run) {
+        SettleWindow();
         plain.push_back(Plain(work.steps(), work.logon, work.windowWork, baselineSent));
         const std::vector<size_t> sizes = LogSizes();
+        SettleWindow();
         samples.push_back(TreeBench::Measure([&] { connection = work.give(); }, done));
         measuredSent = ExecutedSince(sizes);
     }

@@ -8,9 +8,10 @@
 #include "platform/OutputWindow.h"
 #include "platform/WaitCursor.h"
 
+#include <QPersistentModelIndex>
 #include <QTreeWidgetItem>
-#include <QTreeWidgetItemIterator>
 #include <memory>
+#include <utility>
 
 // The connection node of a database tree, on the system's family base (Element). It owns its
 // connection (a clone shares its source's and never disconnects, unless the system's clone logs in
@@ -115,6 +116,7 @@ protected:
         const QString label = MakeTitle();
         const TreeFamilyRow& row = this->Row();
         this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        m_itemWhileConnecting = QPersistentModelIndex(tree->indexFromItem(this->GetEntry()));
         // While a project is read its parents open to show it (the file's states are set once
         // the project is in); otherwise it shows where the user made it.
         if (workBar != nullptr && workBar->GetProjectLoading() != 0) {
@@ -125,10 +127,11 @@ protected:
     // After the logon: false when the tree let go of the item meanwhile (the project cleared by
     // another start of the program, say); the node then forgets it, and the logon's answer goes.
     bool StillShownAfterConnecting() {
-        for (QTreeWidgetItemIterator item(this->GetTreeCtrl()); *item != nullptr; ++item) {
-            if (*item == this->GetEntry()) {
-                return true;
-            }
+        // The tree's model forgets the index of an item that leaves it (taken, deleted, the tree
+        // cleared or gone), without a walk over the whole tree.
+        const QPersistentModelIndex shown = std::exchange(m_itemWhileConnecting, {});
+        if (shown.isValid() && this->GetTreeCtrl()->itemFromIndex(shown) == this->GetEntry()) {
+            return true;
         }
         this->SetEntry(nullptr);
         return false;
@@ -167,4 +170,6 @@ private:
     bool m_ownsConnection = false;
     std::unique_ptr<AConnection> m_connection;
     int m_projectSavedBeforeItem = 0;
+    // The item ShowWhileConnecting put in, until StillShownAfterConnecting.
+    QPersistentModelIndex m_itemWhileConnecting;
 };

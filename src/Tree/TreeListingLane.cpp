@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <iterator>
@@ -29,8 +30,6 @@ namespace {
 // The children put in per block, and the time the UI thread spends on them per event-loop turn.
 constexpr std::size_t BlockSize = 200;
 constexpr qint64 TurnMs = 3;
-// How long the worker looks for the next work before it parks.
-constexpr std::chrono::microseconds WorkerSpin{100};
 
 std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>>& lanes() {
     static std::unordered_map<const AConnection*, std::unique_ptr<TreeListingLane>> map;
@@ -259,7 +258,6 @@ TreeListingLane::~TreeListingLane() {
     {
         const std::lock_guard guard(m_workLock);
         m_quit = true;
-        m_workPosted.store(true, std::memory_order_release);
     }
     m_workWake.notify_one();
     if (m_worker.joinable()) {
@@ -276,7 +274,6 @@ void TreeListingLane::PostWork(std::function<void()> work) {
     {
         const std::lock_guard guard(m_workLock);
         m_work = std::move(work);
-        m_workPosted.store(true, std::memory_order_release);
         parked = m_workerParked;
     }
     if (!m_worker.joinable()) {
@@ -291,13 +288,10 @@ void TreeListingLane::PostWork(std::function<void()> work) {
 
 void TreeListingLane::WaitForWork() {
     for (;;) {
-        // Work often follows work at once (the count read after a drop, the commands held behind
-        // a listing): the worker looks for it a moment before it parks, which spares the window
-        // the wake-up of a parked thread.
-        const auto spinEnd = std::chrono::steady_clock::now() + WorkerSpin;
-        while (!m_workPosted.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinEnd) {
-            std::this_thread::yield();
-        }
+        // Without work the worker parks at once: one that looked for work a while, yielding
+        // meanwhile, lost its processor to the window's thread where they shared one, and handed
+        // its work it then waited for the end of the window's time slice; a parked worker that is
+        // woken runs at once.
         std::function<void()> work;
         {
             std::unique_lock wait(m_workLock);
@@ -308,7 +302,6 @@ void TreeListingLane::WaitForWork() {
                 return;
             }
             work = std::exchange(m_work, {});
-            m_workPosted.store(false, std::memory_order_relaxed);
         }
         work();
     }

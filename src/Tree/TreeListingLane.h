@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -199,8 +198,6 @@ private:
     std::function<void()> m_work; // under m_workLock
     bool m_quit = false;          // under m_workLock
     bool m_workerParked = false;  // under m_workLock: the worker waits on m_workWake
-    // Work was handed over (m_work or m_quit set), for the worker's spin before it parks.
-    std::atomic<bool> m_workPosted{false};
     // The batch the next reads join until the worker takes it.
     std::shared_ptr<NodeReadBatch> m_reads;
     // The batch goes to the worker after this turn of the event loop.

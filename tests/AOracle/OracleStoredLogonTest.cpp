@@ -74,6 +74,14 @@ protected:
                   });
     }
 
+    // Another start of the program empties the project: the main frame's New project, its
+    // question about the unsaved one answered yes.
+    void NewProjectInPlaceOfTheUnsavedOne() {
+        boxes.answer(MessageBox::IdYes);
+        frame->GetCommandRouter()->Refresh();
+        frame->GetCommandRouter()->GetAction(CommandId::NewProject)->trigger();
+    }
+
     ATreeOracleRoot* Opened() const {
         QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
         return top->childCount() == 1 ? dynamic_cast<ATreeOracleRoot*>(bar->FindElementByItem(top->child(0)))
@@ -221,9 +229,7 @@ TEST_F(OracleStoredLogonTest, AProjectEmptiedWhileASavedLoginLogsOnDropsTheLogon
                   }
                   QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
                   shownBefore = top->childCount();
-                  boxes.answer(MessageBox::IdYes); // a new project in place of the unsaved one
-                  frame->GetCommandRouter()->Refresh();
-                  frame->GetCommandRouter()->GetAction(CommandId::NewProject)->trigger();
+                  NewProjectInPlaceOfTheUnsavedOne();
                   shownAfter = top->childCount();
                   QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                   QApplication::sendEvent(bar->GetTreeCtrl(), &press);
@@ -233,6 +239,32 @@ TEST_F(OracleStoredLogonTest, AProjectEmptiedWhileASavedLoginLogsOnDropsTheLogon
     EXPECT_EQ(shownAfter, 0) << "the new project holds nothing";
     EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
     EXPECT_TRUE(ReadOfTheLastLogon(true)) << "the stand-in saw the break";
+    EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
+    EXPECT_EQ(waiting, 0);
+}
+
+// The same when the logon answers after the project was emptied: the node that went with the
+// project takes no connection, nothing of it is left in the tree, and its session is closed.
+TEST_F(OracleStoredLogonTest, ALogonAnsweringAfterItsProjectWasEmptiedAttachesNothing) {
+    FakeOracle::everySession()
+        .onPattern(SessionUserRead)
+        .columns({{"USER"}})
+        .rows({{"SYSTEM"}})
+        .delayExecute(1000);
+    int shownAfter = -1;
+    bool connected = true;
+    GiveWhile([&] { connected = Connect("SYSTEM", "manager") != nullptr; },
+              [&] {
+                  if (shownAfter >= 0 || !ReadOfTheLastLogon(false)) {
+                      return;
+                  }
+                  NewProjectInPlaceOfTheUnsavedOne();
+                  shownAfter = bar->GetProjectRoot()->GetEntry()->childCount();
+              });
+    EXPECT_FALSE(connected);
+    EXPECT_EQ(shownAfter, 0) << "the new project holds nothing";
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
+    EXPECT_FALSE(ReadOfTheLastLogon(true)) << "the read was answered, not broken";
     EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
     EXPECT_EQ(waiting, 0);
 }
