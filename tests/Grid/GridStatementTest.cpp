@@ -153,9 +153,12 @@ TEST_F(OracleGridTest, APlsqlBlockHidesTheGridAndGoesToTheDebuggerOnlyWhenItIsTh
     window.host.clear();
     window.start(QStringLiteral("BEGIN dbms_output.put_line('x'); END;"));
     EXPECT_EQ(window.view->GetThread(), nullptr);
-    EXPECT_EQ(executions("put_line"), 0);
-    EXPECT_TRUE(window.host.text().contains(QStringLiteral("debugger is not available")))
+    // The block goes to the debugger once the block before has let the session go.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&window] { return window.host.text().contains(QStringLiteral("debugger is not available")); },
+        20000))
         << qPrintable(window.host.text());
+    EXPECT_EQ(executions("put_line"), 0);
 
     // A query never goes to the debugger.
     ASSERT_TRUE(window.run(QStringLiteral("SELECT 1 FROM dual")));
