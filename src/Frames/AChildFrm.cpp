@@ -373,7 +373,7 @@ bool AChildFrm::SaveDocument() {
     return m_document == nullptr || m_document->SaveDocument();
 }
 
-bool AChildFrm::SaveModified() {
+bool AChildFrm::SaveModified(const std::function<void()>& saved) {
     AFormView* form = AFormView::InFrame(this);
     const bool formChanged = form != nullptr && form->HasUnsavedChanges();
     if (!formChanged && !IsDocumentModified()) {
@@ -386,18 +386,23 @@ bool AChildFrm::SaveModified() {
                          Strings::load(StringId::QuestionCaption), MessageBox::Icon::Question,
                          MessageBox::Buttons::YesNoCancel);
     if (answer == MessageBox::IdYes) {
-        return formChanged ? SaveForm(*form) : SaveDocument();
+        return formChanged ? SaveForm(*form, saved) : SaveDocument();
     }
     return answer == MessageBox::IdNo;
 }
 
-bool AChildFrm::SaveForm(AFormView& form) {
+bool AChildFrm::SaveForm(AFormView& form, const std::function<void()>& saved) {
     // A save refused by the server keeps the window open with everything typed. One that waits
     // for a listing of the tree or for the server's answer keeps it open until it has gone
-    // through, and then closes it.
+    // through, and then closes it (or goes on with what asked for the save).
     const auto returned = std::make_shared<bool>(false);
-    form.OnSaveobjects([returned, frame = QPointer<AChildFrm>(this)](bool saved) {
-        if (*returned && saved && !frame.isNull()) {
+    form.OnSaveobjects([returned, saved, frame = QPointer<AChildFrm>(this)](bool done) {
+        if (!*returned || !done || frame.isNull()) {
+            return;
+        }
+        if (saved) {
+            saved();
+        } else {
             frame->close();
         }
     });

@@ -103,8 +103,9 @@ public:
     void SetDocument(FrameDocument* document) { m_document = document; }
     // Asks whether to save the modified document, or the changes of the window's object form: Yes
     // saves them, No lets them go, Cancel keeps them. True when the window may close: nothing to
-    // save, saved, or let go.
-    bool SaveModified();
+    // save, saved, or let go. A form's save that goes on with the server keeps the window until it
+    // has gone through; then `saved` runs (by default the window's close is given again).
+    bool SaveModified(const std::function<void()>& saved = {});
     // Asks what becomes of the changes the document's session has not committed (Yes commits,
     // No rolls back, Cancel keeps the window). True when the window may close now; while the
     // server is asked the window stays, and `resume` gives the close again once it may go.
@@ -137,8 +138,8 @@ private:
     QToolBar* AddOptionalBar(Bar bar, const QString& title, QToolBar* leftBar);
     void PlaceNewWindow();
     // Saves the form's changes; true when nothing is left to save. A save that goes on with the
-    // server closes the window once it has gone through.
-    bool SaveForm(AFormView& form);
+    // server runs `saved` once it has gone through, or closes the window without it.
+    bool SaveForm(AFormView& form, const std::function<void()>& saved);
 
     QMainWindow* m_body;
     AConnectionSwitcher* m_connectionSwitcher = nullptr;

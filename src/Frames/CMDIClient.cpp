@@ -223,8 +223,8 @@ bool CMDIClient::SaveAllModified(const std::function<void()>& resume) {
     }
     CDocumentList documents(this);
     while (AChildFrm* frame = documents.GetNextDocument()) {
-        // A window whose work ends on the server goes first, its questions answered, and then
-        // the exit is given again for the others.
+        // A window whose save or work ends on the server goes first, its questions answered,
+        // and then the exit is given again for the others.
         const auto closeThenResume = [client = QPointer<CMDIClient>(this),
                                       window = QPointer<AChildFrm>(frame), resume] {
             if (!window || !window->CloseWithoutSaving() || !resume) {
@@ -237,7 +237,7 @@ bool CMDIClient::SaveAllModified(const std::function<void()>& resume) {
         const bool asked =
             std::any_of(m_askedForExit.cbegin(), m_askedForExit.cend(),
                         [frame](const QPointer<AChildFrm>& window) { return window == frame; });
-        if (!asked && !frame->SaveModified()) {
+        if (!asked && !frame->SaveModified(closeThenResume)) {
             return false;
         }
         m_askedForExit.push_back(frame);

@@ -332,6 +332,17 @@ TEST_F(FormCloseTest, LeavingTheProgramAsksAsWellAndCancelKeepsItRunning) {
     EXPECT_EQ(Typed(), QStringLiteral("KEPT_SEQ"));
 }
 
+// Yes when leaving the program saves the form; once the save has gone through with the server,
+// the window goes and the program ends without asking again.
+TEST_F(FormCloseTest, YesWhenLeavingTheProgramSavesTheFormAndThenTheProgramEnds) {
+    boxes->answer(MessageBox::IdNo); // the unsaved project
+    boxes->answer(MessageBox::IdYes);
+    frame->close();
+    EXPECT_TRUE(WaitFor([this] { return !frame->isVisible(); })) << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_EQ(Sent("CREATE SEQUENCE HR.KEPT_SEQ "), 1);
+    EXPECT_EQ(boxes->count(), 2) << qPrintable(boxes->texts().join(u'\n'));
+}
+
 // The window stays while its save goes on with the server, and closes once it has gone through.
 TEST_F(FormCloseTest, YesSavesBeforeTheWindowCloses) {
     const QPointer<QMdiSubWindow> closing(window);
