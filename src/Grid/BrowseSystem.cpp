@@ -4,7 +4,6 @@
 #include "platform/Strings.h"
 
 void BrowseSystem::Cancel() {
-    m_cancelled.store(true);
     std::lock_guard lock(m_cancelLock);
     CancelRunning();
 }

@@ -56,9 +56,10 @@ public:
     // in round trips may make them larger.
     virtual void FetchToEnd() {}
 
-    // Breaks what the worker waits for and stops the worker at its next step. Any thread.
+    // Asks the server to break what the worker waits for. Any thread. The worker's own stop at
+    // its next step is MarkCancelled, given by whoever asks for the break before this.
     void Cancel();
-    // The stop alone, without asking the server.
+    // Stops the worker at its next step, without asking the server.
     void MarkCancelled() { m_cancelled.store(true); }
     void ClearCancel() { m_cancelled.store(false); }
     bool IsCancelled() const { return m_cancelled.load(); }

@@ -66,6 +66,10 @@ struct CUIThreadBrowse::State {
     mutable std::condition_variable changed;
     std::deque<std::function<void(State&)>> jobs;
     int pending = 0; // jobs queued or under way
+    // Requests to the server to break a step, sent from helpers and not yet through. A step
+    // starts, and the worker ends, only once none is left: a late one would break the statement
+    // after the one it was meant for.
+    int cancelsUnderWay = 0;
     bool quit = false;
     bool finished = false;
     // Told once the worker has finished (under the lock until then).
@@ -101,7 +105,7 @@ void CUIThreadBrowse::State::loop() {
         std::function<void(State&)> job;
         {
             std::unique_lock guard(lock);
-            changed.wait(guard, [this] { return quit || !jobs.empty(); });
+            changed.wait(guard, [this] { return quit || (!jobs.empty() && cancelsUnderWay == 0); });
             if (quit)
                 break;
             job = std::move(jobs.front());
@@ -126,7 +130,8 @@ void CUIThreadBrowse::State::loop() {
     system->Close();
     std::vector<std::function<void()>> told;
     {
-        std::lock_guard guard(lock);
+        std::unique_lock guard(lock);
+        changed.wait(guard, [this] { return cancelsUnderWay == 0; });
         jobs.clear();
         pending = 0;
         finished = true;
@@ -429,7 +434,18 @@ void CUIThreadBrowse::Break() {
 void CUIThreadBrowse::CancelAside(const std::shared_ptr<State>& state) {
     // Asking the server to stop can itself wait for the network (a cancel request, a second
     // session); the user-interface thread leaves that to a helper that keeps the worker's state.
-    std::thread([state] { state->system->Cancel(); }).detach();
+    {
+        std::lock_guard guard(state->lock);
+        ++state->cancelsUnderWay;
+    }
+    std::thread([state] {
+        state->system->Cancel();
+        {
+            std::lock_guard guard(state->lock);
+            --state->cancelsUnderWay;
+        }
+        state->changed.notify_all();
+    }).detach();
 }
 
 bool CUIThreadBrowse::IsRunning() const {

@@ -31,7 +31,10 @@ public:
     bool Prepare(const QString& statement) override {
         QString text = statement;
         MakeCursor([&](FakeCursor& made) {
-            made.whileSettingUp = [this] { Cancel(); };
+            made.whileSettingUp = [this] {
+                MarkCancelled();
+                Cancel();
+            };
             made.Instantiate(m_connection, &text, 0);
         });
         return true;
@@ -53,6 +56,7 @@ TEST(BrowseCursorPublish, ABreakNeverReachesACursorBeingSetUp) {
     FakeSystem system(&connection);
     // The Break comes while the cursor is set up, then once more after.
     system.Prepare(QStringLiteral("select 1"));
+    system.MarkCancelled();
     system.Cancel();
     EXPECT_EQ(system.found, (std::vector<std::string>{"none", "ready"}));
     EXPECT_TRUE(system.IsCancelled()) << "the worker still sees the first Break before it executes";

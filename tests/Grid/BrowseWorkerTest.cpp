@@ -1,9 +1,13 @@
 #include "Grid/CUIThreadBrowse.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -13,6 +17,10 @@ public:
     explicit NumbersSystem(int rows) : BrowseSystem(BrowseContext{}), m_rows(rows) {}
 
     bool Prepare(const QString&) override {
+        {
+            std::lock_guard guard(eventsLock);
+            events.push_back("prepare");
+        }
         Describe(1, 0, [this](int, QString* buffer, BrowseColumn& column) {
             column.name = QStringLiteral("n");
             m_buffer = buffer;
@@ -20,6 +28,7 @@ public:
         return true;
     }
     Step Fetch() override {
+        ++fetches;
         std::this_thread::sleep_for(rowDelay.load());
         if (m_next >= m_rows)
             return Step::End;
@@ -32,9 +41,19 @@ public:
     // How long a fetch waits for its row.
     std::atomic<std::chrono::microseconds> rowDelay{std::chrono::microseconds(0)};
     std::atomic<bool> closed{false};
+    std::atomic<int> fetches{0};
+    // Stands for the network a request to break waits on; the request is through after it.
+    std::function<void()> cancelTravels = [] {};
+    // What reached the server, in order: each statement prepared and each break sent.
+    std::mutex eventsLock;
+    std::vector<std::string> events;
 
 protected:
-    void CancelRunning() override {}
+    void CancelRunning() override {
+        cancelTravels();
+        std::lock_guard guard(eventsLock);
+        events.push_back("break");
+    }
 
 private:
     int m_rows;
@@ -199,4 +218,60 @@ TEST(BrowseWorkerTest, AWorkerLetGoTellsItsEndOnceItHasClosedItsResult) {
     ended.Then([&toldAtOnce] { toldAtOnce = true; });
     EXPECT_TRUE(toldAtOnce);
     EXPECT_EQ(told, 1);
+}
+
+// A break's request to the server travels on a helper; the next statement on the session goes only
+// once it is through, so that it cannot break that statement instead, and the statement's rows come
+// whole.
+TEST(BrowseWorkerTest, TheNextStatementWaitsUntilTheBreakBeforeItHasReachedTheServer) {
+    auto numbers = std::make_unique<NumbersSystem>(100000);
+    NumbersSystem& system = *numbers;
+    std::mutex gateLock;
+    std::condition_variable gateChanged;
+    bool gateOpen = false;
+    system.cancelTravels = [&] {
+        std::unique_lock guard(gateLock);
+        gateChanged.wait(guard, [&] { return gateOpen; });
+    };
+    CUIThreadBrowse worker(std::move(numbers), nullptr);
+    worker.Run(QStringLiteral("numbers"), [](CUIThreadBrowse::Outcome) {});
+    ASSERT_TRUE(worker.WaitIdle(5000));
+    system.rowDelay = std::chrono::milliseconds(2);
+    const int fetchesBefore = system.fetches;
+    ASSERT_TRUE(worker.TakeReadAhead());
+    // The break comes while the worker reads.
+    while (system.fetches == fetchesBefore)
+        std::this_thread::yield();
+    worker.Break();
+    ASSERT_TRUE(worker.WaitIdle(5000));
+    system.rowDelay = std::chrono::microseconds(0);
+
+    std::mutex lock;
+    std::optional<CUIThreadBrowse::Outcome> outcome;
+    worker.Run(QStringLiteral("numbers"), [&](CUIThreadBrowse::Outcome result) {
+        std::lock_guard guard(lock);
+        outcome = std::move(result);
+    });
+    // Long enough for a worker that does not wait to have prepared the statement.
+    for (int i = 0; i < 20; ++i) {
+        std::lock_guard guard(system.eventsLock);
+        if (system.events.size() > 1)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    {
+        std::lock_guard guard(gateLock);
+        gateOpen = true;
+    }
+    gateChanged.notify_all();
+    ASSERT_TRUE(worker.WaitIdle(5000));
+    {
+        std::lock_guard guard(system.eventsLock);
+        EXPECT_EQ(system.events, (std::vector<std::string>{"prepare", "break", "prepare"}));
+    }
+    std::lock_guard guard(lock);
+    ASSERT_TRUE(outcome);
+    ASSERT_TRUE(outcome->ok);
+    EXPECT_EQ(outcome->block.rows(), CUIThreadBrowse::BlockRows);
+    EXPECT_TRUE(outcome->more);
 }
