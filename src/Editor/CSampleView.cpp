@@ -15,6 +15,7 @@
 #include "Frames/AViewContainer.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "Grid/CMyGridView.h"
+#include "Grid/GridHost.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/ConnectionIds.h"
 #include "Profiler/DebugRunNotices.h"
@@ -22,6 +23,7 @@
 #include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgressDisplay.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/ToolStates.h"
@@ -31,6 +33,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 namespace C = SqlEditorCommand;
 
@@ -360,6 +364,40 @@ void ShowOutputLines(const QStringList& lines) {
     }
 }
 
+// The window's title as its questions name it.
+QString WindowTitle(QWidget* view) {
+    const AChildFrm* frame = AChildFrm::FrameOf(view);
+    return frame != nullptr ? frame->windowTitle().remove(QStringLiteral("[*]")).trimmed() : QString();
+}
+
+// The status bar names the close's wait for the server from the statement's start until its
+// answer has been taken, or until the answer can no longer come (its grid went).
+class CloseWaitShown {
+public:
+    explicit CloseWaitShown(const QString& title) {
+        Show(Strings::fill(Strings::load(TransactionStringId::CloseAwaitsServer), {title}));
+    }
+    ~CloseWaitShown() { End(); }
+    CloseWaitShown(const CloseWaitShown&) = delete;
+    CloseWaitShown& operator=(const CloseWaitShown&) = delete;
+    void End() {
+        if (std::exchange(m_shown, false)) {
+            Show({});
+        }
+    }
+
+private:
+    void Show(const QString& text) {
+        GridHost* host = GridHost::Instance();
+        if (ProgressDisplay* progress = host != nullptr ? host->GetProgressDisplay() : nullptr; progress) {
+            progress->SetBusyText(text);
+            m_shown = !text.isEmpty();
+        }
+    }
+
+    bool m_shown = false;
+};
+
 } // namespace
 
 bool CSampleView::OnCommitOrRollback(bool commit) {
@@ -399,6 +437,9 @@ bool CSampleView::EndUncommittedWork(const std::function<void()>& resume) {
     if (m_closeAwaitsServer) {
         return false;
     }
+    // A step that waits for the session (a debugger's start, a connection switch) does not
+    // hold the close: it goes with the window, and the close's own statements take the session.
+    grid->DropSessionSteps();
     const int dbType = connection->GetDBType();
     if (!TransactionEnd::ServerKnowsOpenTransaction(dbType)) {
         if (grid->GetConnection() == nullptr || !grid->MayHoldChanges()) {
@@ -425,14 +466,10 @@ bool CSampleView::EndUncommittedWork(const std::function<void()>& resume) {
 }
 
 void CSampleView::AskAndEndWork(CMyGridView& grid, int dbType, const std::function<void()>& resume) {
-    QString title;
-    if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
-        title = frame->windowTitle().remove(QStringLiteral("[*]")).trimmed();
-    }
-    const int answer =
-        MessageBox::show(Strings::fill(Strings::load(TransactionStringId::CommitOnCloseQuestion), {title}),
-                         Strings::load(StringId::QuestionCaption), MessageBox::Icon::Question,
-                         MessageBox::Buttons::YesNoCancel);
+    const int answer = MessageBox::show(
+        Strings::fill(Strings::load(TransactionStringId::CommitOnCloseQuestion), {WindowTitle(this)}),
+        Strings::load(StringId::QuestionCaption), MessageBox::Icon::Question,
+        MessageBox::Buttons::YesNoCancel);
     if (answer == MessageBox::IdCancel) {
         return;
     }
@@ -463,13 +500,20 @@ void CSampleView::AskAndEndWork(CMyGridView& grid, int dbType, const std::functi
 void CSampleView::AwaitServerForClose(CMyGridView& grid, std::function<void(AConnection*)> use,
                                       std::function<void(CMyGridView&)> answered) {
     // The grid's answer comes only while the grid lives.
+    auto shown = std::make_shared<std::optional<CloseWaitShown>>();
     m_closeAwaitsServer = grid.UseSession(
-        std::move(use), [self = QPointer<CSampleView>(this), &grid, answered = std::move(answered)] {
+        std::move(use), [self = QPointer<CSampleView>(this), &grid, answered = std::move(answered), shown] {
+            if (shown->has_value()) {
+                (*shown)->End();
+            }
             if (self) {
                 self->m_closeAwaitsServer = false;
                 answered(grid);
             }
         });
+    if (m_closeAwaitsServer) {
+        shown->emplace(WindowTitle(this));
+    }
 }
 
 void CSampleView::ResumeClose(const std::function<void()>& resume) {

@@ -7,4 +7,5 @@ inline constexpr int NothingToRollBack = 9231;
 inline constexpr int CommitOnCloseQuestion = 9232;
 inline constexpr int MySqlCommitted = 9234;
 inline constexpr int MySqlRolledBack = 9235;
+inline constexpr int CloseAwaitsServer = 9238;
 } // namespace TransactionStringId

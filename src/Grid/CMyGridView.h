@@ -115,6 +115,9 @@ public:
 
     // The connection switcher.
     void WhenSessionFree(std::function<void()> step) override;
+    // Forgets the steps that wait for the session (a close goes on without them); the worker
+    // they waited for still ends on its own, and the next one on the session waits for it.
+    void DropSessionSteps();
     void DropSession() override;
     void OpenSession(AConnection* login, int dbType) override;
 
@@ -216,6 +219,9 @@ private:
     // then the window shows that it is busy.
     void RunSessionSteps();
     void ShowSessionWait(bool waiting);
+    // Asks the server once more to stop the let-go worker the session waits for, unless it has
+    // ended, and says so in the output window.
+    void BreakAwaitedWorker(const CUIThreadBrowse::Ended& awaited);
     AChildFrm* Frame() const;
     GridPanes* Panes() const;
     // The editor row's height, kept while the grid row is shown.
@@ -261,6 +267,10 @@ private:
     std::chrono::steady_clock::time_point m_firstRowAt;
     // The worker let go last, until the next one takes over the wait for it.
     CUIThreadBrowse::Ended m_previousWorker;
+    // Its break line (0: none of its system's own).
+    int m_letGoBreakLine = 0;
+    // The let-go worker the current worker waited for when it started.
+    CUIThreadBrowse::Ended m_awaitedWorker;
     // The steps that use the session once that worker has ended, in order.
     std::vector<std::function<void()>> m_sessionSteps;
     bool m_sessionWaitShown = false;

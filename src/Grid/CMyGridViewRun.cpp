@@ -208,6 +208,7 @@ bool CMyGridView::StartWorker() {
     }
     StopWorker();
     try {
+        m_awaitedWorker = m_previousWorker;
         m_browse = std::make_unique<CUIThreadBrowse>(std::move(system), m_connections,
                                                      std::exchange(m_previousWorker, {}));
     } catch (const std::system_error&) {
@@ -412,6 +413,7 @@ void CMyGridView::StopWorker() {
         return;
     // The worker closes the result on its own (a streamed one stopped at the server first); the
     // next one on the session waits for that on its own thread, the window for nothing.
+    m_letGoBreakLine = m_browse->System().BreakLine();
     m_previousWorker = m_browse->LetGo();
     m_browse.reset();
     ++m_results;
@@ -426,7 +428,24 @@ void CMyGridView::WhenSessionFree(std::function<void()> step) {
         RunSessionSteps();
 }
 
+void CMyGridView::DropSessionSteps() {
+    m_sessionSteps.clear();
+    ShowSessionWait(false);
+}
+
+void CMyGridView::BreakAwaitedWorker(const CUIThreadBrowse::Ended& awaited) {
+    if (!awaited || awaited(0))
+        return;
+    awaited.Cancel();
+    // The let-go worker's own answer to the break is silenced: the line tells the user what
+    // became of the work the session was waited for.
+    showOutput(Strings::load(m_letGoBreakLine != 0 ? m_letGoBreakLine : GridStringId::FetchCanceled));
+}
+
 void CMyGridView::RunSessionSteps() {
+    // The steps dropped meanwhile (a close) leave nothing to run once the worker has ended.
+    if (m_sessionSteps.empty())
+        return;
     if (m_previousWorker && !m_previousWorker(0)) {
         ShowSessionWait(true);
         // The worker tells its end on its own thread; the view may have gone by the time the
@@ -580,15 +599,17 @@ void CMyGridView::OnBreak() {
         return;
     }
     if (!m_sessionSteps.empty()) {
-        if (m_previousWorker)
-            m_previousWorker.Cancel();
+        BreakAwaitedWorker(m_previousWorker);
         return;
     }
     if (IsWritingRows()) {
         m_writer->Cancel();
-        // A commit, a rollback or a question about the transaction is broken at the server too.
-        if (m_sessionUses > 0)
+        // A commit, a rollback or a question about the transaction is broken at the server too,
+        // and so is the let-go worker it may still wait for on the session.
+        if (m_sessionUses > 0) {
+            BreakAwaitedWorker(m_awaitedWorker);
             m_browse->Break();
+        }
         return;
     }
     if (!m_browse || !m_working)

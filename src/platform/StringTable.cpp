@@ -1225,6 +1225,8 @@ constexpr Entry table[] = {
                    "logged in again. Whether the statement took effect is not known; it has not been sent "
                    "again."),
     KORVANE_STRING(9237, "The server had closed the session of %s: it has been logged in again."),
+    KORVANE_STRING(
+        9238, "Waiting for the server: the transaction of %s, before the window closes (Escape cancels)"),
     KORVANE_STRING(9250, "There is nothing to save: the editor is empty."),
     KORVANE_STRING(9251, "The template %s could not be read: the new unit holds its first line only."),
     KORVANE_STRING(9252, "No source checks are implemented yet: nothing has been examined."),

@@ -3,6 +3,7 @@
 #include "Grid/ABrowseGridCtrl.h"
 #include "Grid/BrowseWindowFixture.h"
 #include "Grid/GridStringIds.h"
+#include "Grid/OracleHrJobs.h"
 #include "Kernel/CursorRun.h"
 #include "Kernel/Interbase/AInterbaseCursor.h"
 #include "Kernel/MSSQL/AMSSQLCursor.h"
@@ -10,7 +11,9 @@
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Kernel/Velocis/AVelocisCursor.h"
+#include "Shell/AStatusBar.h"
 #include "Shell/CKorvaneApp.h"
+#include "Shell/CMainFrame.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "support/CuttableProxy.h"
@@ -566,16 +569,7 @@ protected:
         BrowseTransactionTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
-        // The tester's user, its account opened, may read and change HR's jobs.
-        std::string error;
-        ASSERT_TRUE(FakeOracle::dictionaryStatement(
-            "UPDATE sys.dba_users SET account_status = 'OPEN' WHERE username = 'SCOTT';"
-            "INSERT INTO sys.dba_tab_privs (grantee, owner, table_name, grantor, privilege, type) VALUES "
-            "('SCOTT', 'HR', 'JOBS', 'HR', 'SELECT', 'TABLE'), ('SCOTT', 'HR', 'JOBS', 'HR', 'UPDATE', "
-            "'TABLE')",
-            &error))
-            << error;
+        ASSERT_NO_FATAL_FAILURE(OpenHrJobsToTheWindowsUser());
     }
 };
 
@@ -665,6 +659,11 @@ protected:
         grid = editor->GetGridView();
         ASSERT_NE(grid->GetConnection(), nullptr) << qPrintable(output());
     }
+    // The main frame's status bar text.
+    QString statusText() const { return frame->GetStatusBar()->GetPaneText(); }
+    static bool waitNamed(const QString& text) {
+        return text.startsWith(QStringLiteral("Waiting for the server: "));
+    }
     static bool gone(const QPointer<CBrowseChildFrame>& closing) {
         return closing.isNull() || !closing->isVisible();
     }
@@ -749,6 +748,7 @@ TEST_P(PostgreSQLCloseWaitsTest, TheWindowAnswersWhileItsCommitWaitsAndStaysWhen
             EXPECT_FALSE(gone(closing)) << "the window stays while its commit waits";
             EXPECT_TRUE(grid->IsWritingRows());
             EXPECT_EQ(grid->GetGrid()->cursor().shape(), Qt::BusyCursor) << "the window shows that it waits";
+            EXPECT_TRUE(waitNamed(statusText())) << qPrintable(statusText());
             if (!round.escape) {
                 grabToPng(frame, QStringLiteral("close-waits-for-commit"));
                 heartbeat.Skip();
@@ -770,6 +770,7 @@ TEST_P(PostgreSQLCloseWaitsTest, TheWindowAnswersWhileItsCommitWaitsAndStaysWhen
             ASSERT_TRUE(eventually([this] { return !grid->IsWritingRows(); })) << qPrintable(output());
         EXPECT_TRUE(output().mid(before).contains(round.line)) << qPrintable(output().mid(before));
         EXPECT_EQ(gone(closing), round.windowGoes);
+        EXPECT_EQ(statusText(), Strings::load(StringId::Ready)) << "the wait has ended, refused or not";
         if (round.held)
             EXPECT_GT(heartbeat.Beats(), 0);
         EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
@@ -810,8 +811,10 @@ TEST_P(RelayedCloseWaitsTest, TheClosesFirstStatementIsAwaitedWithTheWindowOpenA
         << "a question that needs the server's count waits for it";
     EXPECT_EQ(rowsSeenElsewhere(), u"0");
     EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_TRUE(waitNamed(statusText())) << qPrintable(statusText());
     relay.Hold(false);
     ASSERT_TRUE(eventually([&closing] { return gone(closing); })) << qPrintable(output());
+    EXPECT_EQ(statusText(), Strings::load(StringId::Ready));
     EXPECT_EQ(questionsAsked(), questions + 1) << qPrintable(boxes->texts().join(u'\n'));
     EXPECT_TRUE(output().contains(Strings::load(cases().committed))) << qPrintable(output());
     EXPECT_EQ(rowsSeenElsewhere(), u"1");

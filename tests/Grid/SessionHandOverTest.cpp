@@ -1,15 +1,23 @@
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Editor/SqlEditorCommandIds.h"
+#include "Editor/TransactionStringIds.h"
 #include "FakeDbmsDebug.h"
 #include "FakeOracleClient.h"
 #include "Frames/CBrowseChildFrame.h"
 #include "Grid/BrowseWindowFixture.h"
 #include "Grid/GridFixture.h"
+#include "Grid/GridStringIds.h"
+#include "Grid/OracleHrJobs.h"
+#include "Kernel/CursorRun.h"
+#include "Kernel/Oracle/AOracleCursor.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/CMainFrame.h"
 #include "Thread/CUIThreadOracleDebugger.h"
 #include "Tree/HandOverState.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
+#include "platform/Strings.h"
 #include "support/Heartbeat.h"
 
 #include <QPointer>
@@ -127,7 +135,8 @@ protected:
     }
     // Browse on the block in the editor while the worker reads ahead: the window answers and
     // shows that it is busy, the worker is broken at the server (again by Escape and by the
-    // window's Cancel), and nothing else goes to the session until the server answers the break.
+    // window's Cancel, each saying so in the output window), and nothing else goes to the session
+    // until the server answers the break.
     void runTheBlockWhileTheWorkerReadsAhead() {
         TickWatch heartbeat;
         pump(20); // the heartbeat beats before the run
@@ -135,13 +144,18 @@ protected:
         ASSERT_TRUE(execute(C::Browse));
         ASSERT_NO_FATAL_FAILURE(awaitTheBreakAnswering(heartbeat));
         EXPECT_EQ(kindsSince(), QStringList{"break"}) << "nothing else goes to the session meanwhile";
+        EXPECT_EQ(breakLines(), 0) << "the window's own letting go of the worker is no break of the user";
         expectBusy();
         QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
         EXPECT_TRUE(eventually([this] { return kindsSince() == QStringList{"break", "break"}; }));
+        EXPECT_EQ(breakLines(), 1) << qPrintable(output());
         ASSERT_TRUE(execute(C::BrowseBreak));
         EXPECT_TRUE(eventually([this] { return kindsSince() == QStringList{"break", "break", "break"}; }));
+        EXPECT_EQ(breakLines(), 2) << qPrintable(output());
         releaseTheServer();
     }
+    // The lines in the output window that say the work the session waited for was broken.
+    qsizetype breakLines() const { return output().count(Strings::load(GridStringId::FetchCanceled)); }
 
     int session = 0;
     std::size_t from = 0;
@@ -244,6 +258,57 @@ TEST_P(SessionHandOverTest, ClosingTheWindowWhileTheDebuggerWaitsDropsTheStart) 
     EXPECT_EQ(kindsSince(), (QStringList{"break", "logoff"}));
     EXPECT_FALSE(frame->GetDebuggerRunning());
     EXPECT_EQ(HandOverState::Application()->GetTheGrid(), nullptr);
+}
+
+// Closing a window whose session holds changes while the debugger's start waits for the worker:
+// the start goes with the window, the close asks as usual and commits once the worker has ended,
+// the status bar naming the wait meanwhile; another session reads the row after it.
+TEST_P(SessionHandOverTest, ClosingAWindowWithChangesWhileTheDebuggerWaitsCommitsThemAndGoes) {
+    ASSERT_NO_FATAL_FAILURE(OpenHrJobsToTheWindowsUser());
+    const QString maximum = QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'");
+    run(QStringLiteral("UPDATE hr.jobs SET max_salary = 12000 WHERE job_id = 'IT_PROG'"));
+    ASSERT_TRUE(
+        output().contains(Strings::fill(Strings::load(GridStringId::RowsChanged), {QStringLiteral("1")})))
+        << qPrintable(output());
+    ASSERT_NO_FATAL_FAILURE(holdTheReadAhead());
+    ASSERT_NO_FATAL_FAILURE(typeADebugRun());
+    ASSERT_TRUE(eventually([this] { return action(C::Browse)->isEnabled(); }));
+    ASSERT_TRUE(execute(C::Browse));
+    ASSERT_TRUE(eventually([this] { return kindsSince().contains(QStringLiteral("break")); }));
+    ASSERT_TRUE(grid->IsWritingRows()) << "the debugger's start waits for the worker";
+
+    QPointer<CMyGridView> closingGrid = grid;
+    if (editor->GetDocument()->IsDocumentModified())
+        boxes->answer(MessageBox::IdNo);
+    boxes->answer(MessageBox::IdYes);
+    const QString question = Strings::load(TransactionStringId::CommitOnCloseQuestion).section(u'%', 0, 0);
+    Heartbeat heartbeat;
+    window->close();
+    ASSERT_TRUE(boxes->texts().join(u'\n').contains(question)) << qPrintable(boxes->texts().join(u'|'));
+    // The commit waits for the worker on the session; the window stays meanwhile and answers.
+    ASSERT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 5; }));
+    EXPECT_FALSE(closingGrid.isNull());
+    EXPECT_TRUE(grid->IsWritingRows());
+    const QString waiting = frame->GetStatusBar()->GetPaneText();
+    EXPECT_TRUE(waiting.startsWith(QStringLiteral("Waiting for the server: ")) &&
+                waiting.contains(window->windowTitle().remove(QStringLiteral("[*]")).trimmed()))
+        << qPrintable(waiting);
+    EXPECT_EQ(kindsSince(), QStringList{"break"}) << "nothing is sent before the worker has ended";
+
+    releaseTheServer();
+    ASSERT_TRUE(eventually([&] { return closingGrid.isNull(); })) << qPrintable(output());
+    window = nullptr;
+    editor = nullptr;
+    grid = nullptr;
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), Strings::load(StringId::Ready));
+    EXPECT_TRUE(output().contains(Strings::load(StringId::OracleCommitted))) << qPrintable(output());
+    EXPECT_EQ(firstDebugStatement(), -1) << qPrintable(kindsSince().join(u'|'));
+    EXPECT_FALSE(frame->GetDebuggerRunning());
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    std::unique_ptr<AConnection> other = scope->login(GetParam());
+    const QList<QStringList> rows = runStatement<AOracleCursor>(other.get(), maximum, 1).rows;
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.first().value(0).trimmed(), QStringLiteral("12000"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, SessionHandOverTest, ::testing::Values(GridSystems::systems[5]),
