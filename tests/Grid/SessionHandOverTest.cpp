@@ -294,6 +294,11 @@ TEST_P(SessionHandOverTest, ClosingAWindowWithChangesWhileTheDebuggerWaitsCommit
                 waiting.contains(window->windowTitle().remove(QStringLiteral("[*]")).trimmed()))
         << qPrintable(waiting);
     EXPECT_EQ(kindsSince(), QStringList{"break"}) << "nothing is sent before the worker has ended";
+    // Escape breaks the worker the commit waits for, and says so; the commit follows its end.
+    QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
+    EXPECT_TRUE(eventually([this] { return kindsSince().count(QStringLiteral("break")) >= 2; }))
+        << qPrintable(kindsSince().join(u'|'));
+    EXPECT_EQ(breakLines(), 1) << qPrintable(output());
 
     releaseTheServer();
     ASSERT_TRUE(eventually([&] { return closingGrid.isNull(); })) << qPrintable(output());
