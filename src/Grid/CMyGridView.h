@@ -115,8 +115,9 @@ public:
 
     // The connection switcher.
     void WhenSessionFree(std::function<void()> step) override;
-    // Forgets the steps that wait for the session (a close goes on without them); the worker
-    // they waited for still ends on its own, and the next one on the session waits for it.
+    // Forgets the steps that wait for the session (a close goes on without them) and says so;
+    // the worker they waited for still ends on its own, and the next one on the session waits
+    // for it.
     void DropSessionSteps();
     void DropSession() override;
     void OpenSession(AConnection* login, int dbType) override;

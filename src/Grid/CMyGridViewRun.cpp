@@ -429,8 +429,11 @@ void CMyGridView::WhenSessionFree(std::function<void()> step) {
 }
 
 void CMyGridView::DropSessionSteps() {
+    if (m_sessionSteps.empty())
+        return;
     m_sessionSteps.clear();
     ShowSessionWait(false);
+    showOutput(Strings::load(GridStringId::RequestCanceled));
 }
 
 void CMyGridView::BreakAwaitedWorker(const CUIThreadBrowse::Ended& awaited) {

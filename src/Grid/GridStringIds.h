@@ -12,6 +12,7 @@ inline constexpr int PostgreSQLStatementProcessed = 999;
 inline constexpr int MSSQLStatementProcessed = 1063;
 inline constexpr int MSSQLStopQuestion = 1068;
 inline constexpr int MSSQLQueryStopped = 1069;
+inline constexpr int RequestCanceled = 758;
 inline constexpr int CancelFetchQuestion = 1075;
 inline constexpr int FetchCanceled = 1076;
 inline constexpr int TooManyCellsSelected = 1077;

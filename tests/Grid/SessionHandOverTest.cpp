@@ -154,8 +154,10 @@ protected:
         EXPECT_EQ(breakLines(), 2) << qPrintable(output());
         releaseTheServer();
     }
-    // The lines in the output window that say the work the session waited for was broken.
+    // The lines in the output window that say the work the session waited for was broken, and
+    // that a start waiting for it was dropped.
     qsizetype breakLines() const { return output().count(Strings::load(GridStringId::FetchCanceled)); }
+    qsizetype startsDropped() const { return output().count(Strings::load(GridStringId::RequestCanceled)); }
 
     int session = 0;
     std::size_t from = 0;
@@ -258,6 +260,7 @@ TEST_P(SessionHandOverTest, ClosingTheWindowWhileTheDebuggerWaitsDropsTheStart) 
     EXPECT_EQ(kindsSince(), (QStringList{"break", "logoff"}));
     EXPECT_FALSE(frame->GetDebuggerRunning());
     EXPECT_EQ(HandOverState::Application()->GetTheGrid(), nullptr);
+    EXPECT_EQ(startsDropped(), 1) << qPrintable(output());
 }
 
 // Closing a window whose session holds changes while the debugger's start waits for the worker:
@@ -308,6 +311,7 @@ TEST_P(SessionHandOverTest, ClosingAWindowWithChangesWhileTheDebuggerWaitsCommit
     EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), Strings::load(StringId::Ready));
     EXPECT_TRUE(output().contains(Strings::load(StringId::OracleCommitted))) << qPrintable(output());
     EXPECT_EQ(firstDebugStatement(), -1) << qPrintable(kindsSince().join(u'|'));
+    EXPECT_EQ(startsDropped(), 1) << qPrintable(output());
     EXPECT_FALSE(frame->GetDebuggerRunning());
     EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
     std::unique_ptr<AConnection> other = scope->login(GetParam());
