@@ -19,9 +19,11 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "support/Heartbeat.h"
+#include "support/Screens.h"
 
 #include <QPointer>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -134,9 +136,9 @@ protected:
         return -1;
     }
     // Browse on the block in the editor while the worker reads ahead: the window answers and
-    // shows that it is busy, the worker is broken at the server (again by Escape and by the
-    // window's Cancel, each saying so in the output window), and nothing else goes to the session
-    // until the server answers the break.
+    // shows that it is busy, the worker is broken at the server (again by Escape, by the window's
+    // Cancel and by the main frame's Break, each saying so in the output window), and nothing
+    // else goes to the session until the server answers the break.
     void runTheBlockWhileTheWorkerReadsAhead() {
         TickWatch heartbeat;
         pump(20); // the heartbeat beats before the run
@@ -146,12 +148,24 @@ protected:
         EXPECT_EQ(kindsSince(), QStringList{"break"}) << "nothing else goes to the session meanwhile";
         EXPECT_EQ(breakLines(), 0) << "the window's own letting go of the worker is no break of the user";
         expectBusy();
-        QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
-        EXPECT_TRUE(eventually([this] { return kindsSince() == QStringList{"break", "break"}; }));
-        EXPECT_EQ(breakLines(), 1) << qPrintable(output());
-        ASSERT_TRUE(execute(C::BrowseBreak));
-        EXPECT_TRUE(eventually([this] { return kindsSince() == QStringList{"break", "break", "break"}; }));
-        EXPECT_EQ(breakLines(), 2) << qPrintable(output());
+        struct Way {
+            const char* name;
+            std::function<void()> give;
+        } const ways[] = {
+            {"Escape", [this] { QTest::keyClick(grid->GetGrid(), Qt::Key_Escape); }},
+            {"the window's Cancel", [this] { ASSERT_TRUE(execute(C::BrowseBreak)); }},
+            {"the main frame's Break", [this] { ASSERT_TRUE(execute(CommandId::Break)); }},
+        };
+        QStringList sent{"break"};
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            way.give();
+            sent << QStringLiteral("break");
+            EXPECT_TRUE(eventually([this, &sent] { return kindsSince() == sent; }))
+                << qPrintable(kindsSince().join(u'|'));
+            EXPECT_EQ(breakLines(), sent.size() - 1) << qPrintable(output());
+        }
+        breaksSent = sent.size();
         releaseTheServer();
     }
     // The lines in the output window that say the work the session waited for was broken, and
@@ -161,6 +175,8 @@ protected:
 
     int session = 0;
     std::size_t from = 0;
+    // The breaks sent on the session while the block waited for it.
+    qsizetype breaksSent = 0;
 };
 
 // The debugger takes the session only once the worker reading ahead on it has ended.
@@ -170,7 +186,8 @@ TEST_P(SessionHandOverTest, TheDebuggerStartsOnTheSessionOnceTheWorkerReadingAhe
     ASSERT_NO_FATAL_FAILURE(runTheBlockWhileTheWorkerReadsAhead());
     ASSERT_TRUE(eventually([this] { return frame->GetDebuggerRunning() && firstDebugStatement() > 0; }))
         << qPrintable(output()) << qPrintable(kindsSince().join(u'|'));
-    EXPECT_EQ(firstDebugStatement(), 3) << qPrintable(kindsSince().join(u'|'));
+    EXPECT_EQ(firstDebugStatement(), breaksSent)
+        << "only the breaks come before it: " << qPrintable(kindsSince().join(u'|'));
     EXPECT_NE(grid->GetTheDebuggerThread(), nullptr);
     EXPECT_EQ(window->GetCloseDocument(), StringId::DebugStubCloseRefused);
     EXPECT_FALSE(grid->IsWritingRows());
@@ -187,7 +204,8 @@ TEST_P(SessionHandOverTest, TheProfilerStartsOnTheSessionOnceTheWorkerReadingAhe
     ASSERT_NO_FATAL_FAILURE(runTheBlockWhileTheWorkerReadsAhead());
     ASSERT_TRUE(eventually([this] { return firstDebugStatement() > 0 && grid->GetBusy() == 0; }))
         << qPrintable(output()) << qPrintable(kindsSince().join(u'|'));
-    EXPECT_EQ(firstDebugStatement(), 3) << qPrintable(kindsSince().join(u'|'));
+    EXPECT_EQ(firstDebugStatement(), breaksSent)
+        << "only the breaks come before it: " << qPrintable(kindsSince().join(u'|'));
     EXPECT_TRUE(kindsSince().contains(QStringLiteral("BEGIN\n  NULL;\nEND;")))
         << qPrintable(kindsSince().join(u'|'));
     EXPECT_TRUE(output().contains(u"Profiler startet")) << qPrintable(output());
@@ -297,6 +315,8 @@ TEST_P(SessionHandOverTest, ClosingAWindowWithChangesWhileTheDebuggerWaitsCommit
                 waiting.contains(window->windowTitle().remove(QStringLiteral("[*]")).trimmed()))
         << qPrintable(waiting);
     EXPECT_EQ(kindsSince(), QStringList{"break"}) << "nothing is sent before the worker has ended";
+    grabToPng(frame, QStringLiteral("close-waits-for-the-worker"));
+    heartbeat.Skip();
     // Escape breaks the worker the commit waits for, and says so; the commit follows its end.
     QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
     EXPECT_TRUE(eventually([this] { return kindsSince().count(QStringLiteral("break")) >= 2; }))
