@@ -270,7 +270,7 @@ private:
     CUIThreadBrowse::Ended m_previousWorker;
     // Its break line (0: none of its system's own).
     int m_letGoBreakLine = 0;
-    // The let-go worker the current worker waited for when it started.
+    // The let-go worker the current worker waits for (or waited for) since its start.
     CUIThreadBrowse::Ended m_awaitedWorker;
     // The steps that use the session once that worker has ended, in order.
     std::vector<std::function<void()>> m_sessionSteps;

@@ -414,6 +414,7 @@ void CMyGridView::StopWorker() {
     // The worker closes the result on its own (a streamed one stopped at the server first); the
     // next one on the session waits for that on its own thread, the window for nothing.
     m_letGoBreakLine = m_browse->System().BreakLine();
+    m_awaitedWorker = {};
     m_previousWorker = m_browse->LetGo();
     m_browse.reset();
     ++m_results;
