@@ -3,6 +3,7 @@
 #include "AOracle/OracleCatalogSession.h"
 #include "AOracle/OracleSchemaObjectRows.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "Tree/ConnectionTurn.h"
 #include "Tree/NodeReadBatch.h"
 #include "Tree/TreeFamilyStatements.h"
 
@@ -76,20 +77,36 @@ void ATreeOracleTableColumnRoot::CheckUnusedColumns(AConnection* connection) {
         return;
     }
     auto session = std::make_unique<OracleCatalogSession>(*oracle);
-    // A read of the connection's batch: it goes to the server in one trip with the counts of the
-    // table's other folders, ahead of this folder's own count.
-    NodeRead read;
-    read.statements = {
+    const QString statement =
         TreeFamilyStatements::Fill(OracleSchemaObjectStatements::UnusedColumns, Identity(),
-                                   [&session](const QString& value) { return session->literal(value); })};
-    read.context = CommandContext();
-    read.answer = [this](const NodeRead::Answer& answer) {
-        // Nothing sent: what the label shows stays.
-        if (answer.outcome != NodeRead::Answer::Outcome::NotSent) {
-            TakeUnused(answer.row.value(0));
-        }
+                                   [&session](const QString& value) { return session->literal(value); });
+    if (CountsChildren()) {
+        // The table's folders count as they are made: the read goes to the server in one trip with
+        // their counts (NodeReadBatch), ahead of this folder's own count.
+        NodeRead read;
+        read.statements = {statement};
+        read.context = CommandContext();
+        read.answer = [this](const NodeRead::Answer& answer) {
+            // Nothing sent: what the label shows stays.
+            if (answer.outcome != NodeRead::Answer::Outcome::NotSent) {
+                TakeUnused(answer.row.value(0));
+            }
+        };
+        TreeListingLane::Of(connection).Read(std::move(session), std::move(read));
+        return;
+    }
+    // The only read: it goes at once, not with the reads of this turn of the window.
+    TreeListingLane::Command command;
+    command.context = CommandContext();
+    command.session = std::move(session);
+    command.serverPart = [this, statement](CatalogSession& on) -> std::function<void()> {
+        QString count;
+        QString error;
+        on.run(
+            statement, 1, [&count](const QStringList& row) { return count = row.value(0), false; }, error);
+        return [this, count] { TakeUnused(count); };
     };
-    TreeListingLane::Of(connection).Read(std::move(session), std::move(read));
+    ConnectionTurn::Run(connection, std::move(command));
 }
 
 bool ATreeOracleTableColumnRoot::Create(AWorkTree* tree, ATreeElement* parent) {
