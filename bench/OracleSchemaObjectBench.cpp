@@ -5,7 +5,8 @@
 // user's preferences have it), their folders counting at creation; and the "Columns" of T_WIDE
 // are listed five times. The baselines, in the same run: every statement the last expansion of
 // each kind sent, and the column listing it sent, each through a plain cursor loop that only
-// fetches (the median of five).
+// fetches (the median of five). Beside the baseline of an expansion, the time one repaint of the
+// tree's view takes: work an expansion must do that the statements do not.
 
 #include "OracleSchemaObjectBench.h"
 
@@ -14,6 +15,7 @@
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "OracleTreeBenchSteps.h"
+#include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "TreeBenchTiming.h"
 
@@ -62,6 +64,15 @@ bool ExpandTables(CWorkBar& bar, ATreeElement* tables, AOracleConnection& connec
     std::printf("baseline: the %lld statements of a table's expansion through a plain cursor loop, "
                 "median %.1f ms\n",
                 static_cast<long long>(sent.size()), sentBaseline);
+    // Part of an expansion that no dictionary read has: the view drawn again with the new rows.
+    std::vector<double> repaints;
+    for (int run = 0; run < Runs; ++run) {
+        repaints.push_back(
+            Measure([&] { bar.GetTreeCtrl()->viewport()->repaint(); }, [] { return true; }).totalMs);
+    }
+    const double repaint = Median(repaints);
+    std::printf("one repaint of the tree's view as it now is: median %.2f ms = %.2f x baseline\n", repaint,
+                sentBaseline > 0 ? repaint / sentBaseline : 0.0);
     Print(what, expansions, sentBaseline, 2, 2);
     return true;
 }

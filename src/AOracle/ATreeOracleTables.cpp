@@ -4,6 +4,7 @@
 #include "AOracle/OracleSchemaObjectRows.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Tree/ConnectionTurn.h"
+#include "Tree/NodeReadBatch.h"
 #include "Tree/TreeFamilyStatements.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,22 @@ void ATreeOracleTableColumnRoot::CheckUnusedColumns(AConnection* connection) {
     const QString statement =
         TreeFamilyStatements::Fill(OracleSchemaObjectStatements::UnusedColumns, Identity(),
                                    [&session](const QString& value) { return session->literal(value); });
+    if (CountsChildren()) {
+        // The table's folders count as they are made: the read goes to the server in one trip with
+        // their counts (NodeReadBatch), ahead of this folder's own count.
+        NodeRead read;
+        read.statements = {statement};
+        read.context = CommandContext();
+        read.answer = [this](const NodeRead::Answer& answer) {
+            // Nothing sent: what the label shows stays.
+            if (answer.outcome != NodeRead::Answer::Outcome::NotSent) {
+                TakeUnused(answer.row.value(0));
+            }
+        };
+        TreeListingLane::Of(connection).Read(std::move(session), std::move(read));
+        return;
+    }
+    // The only read: it goes at once, not with the reads of this turn of the window.
     TreeListingLane::Command command;
     command.context = CommandContext();
     command.session = std::move(session);

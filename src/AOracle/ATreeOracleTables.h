@@ -26,8 +26,8 @@ protected:
     bool ShowsCount() const override;
 
 private:
-    // Reads the number of the table's unused columns on the connection's worker and labels the
-    // folder by it when it arrives.
+    // Reads the number of the table's unused columns on the connection's worker, with the counts
+    // of the table's folders when they count, and labels the folder by it when it arrives.
     void CheckUnusedColumns(AConnection* connection);
     void TakeUnused(const QString& unused);
 

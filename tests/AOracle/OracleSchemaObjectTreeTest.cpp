@@ -451,6 +451,35 @@ TEST_F(OracleSchemaObjectTest, ColumnsMarkedUnusedLabelTheFolderWithoutACountTha
     EXPECT_EQ(Label(columns), QStringLiteral("Columns [3]"));
 }
 
+TEST_F(OracleSchemaObjectTest, ColumnsMarkedUnusedLabelTheFolderWhetherTheTablesFoldersCountOrNot) {
+    const struct {
+        const char* what;
+        const char* checkChild;
+        const char* table;
+        const char* column;
+        bool counted;
+    } cases[] = {{"counts off", "0", "JOBS", "MAX_SALARY", false},
+                 {"counts on", "1", "REGIONS", "REGION_NAME", true}};
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(FakeOracle::statementOf("HR", std::string("ALTER TABLE HR.") + c.table +
+                                                    " SET UNUSED COLUMN " + c.column),
+                  "");
+        SetOptions(QString::fromLatin1(c.checkChild), QStringLiteral("1"));
+        ATreeElement* table = At(hr, {"Tables", QString::fromLatin1(c.table)});
+        ASSERT_NE(table, nullptr);
+        Expand(table);
+        ATreeElement* columns = Child(table, QStringLiteral("Columns"));
+        ASSERT_NE(columns, nullptr);
+        EXPECT_EQ(Label(columns), QStringLiteral("Columns - marked as unused[1]"));
+        ATreeElement* constraints = Child(table, QStringLiteral("Constraints"));
+        ASSERT_NE(constraints, nullptr);
+        EXPECT_EQ(Label(constraints).contains(u'['), c.counted) << qPrintable(Label(constraints));
+    }
+}
+
 TEST_F(OracleSchemaObjectTest, AnObjectTableShowsItsFoldersAndItsColumnsAndSnapshotLogsStayEmpty) {
     ATreeElement* oe = Schema("OE", "oe", "OE");
     ASSERT_NE(oe, nullptr);
