@@ -5,12 +5,13 @@
 // user's preferences have it), their folders counting at creation; and the "Columns" of T_WIDE
 // are listed five times. The baselines, in the same run: every statement the last expansion of
 // each kind sent, and the column listing it sent, each through a plain cursor loop that only
-// fetches (the median of five). Beside the baseline of an expansion, the time one repaint of the
-// tree's view takes: work an expansion must do that the statements do not.
+// fetches (the median of five). An expansion's baseline adds what a bare Qt tree takes to show the
+// same children: work an expansion must do that the statements do not.
 
 #include "OracleSchemaObjectBench.h"
 
 #include "AOracle/ATreeOracleRoot.h"
+#include "BareTreeExpansion.h"
 #include "CountingWorkBar.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
@@ -43,6 +44,7 @@ bool ExpandTables(CWorkBar& bar, ATreeElement* tables, AOracleConnection& connec
                   const std::string& what) {
     std::vector<Sample> expansions;
     QStringList sent;
+    PaintCounter painted(bar.GetTreeCtrl()->viewport());
     for (int run = 0; run < Runs; ++run) {
         ATreeElement* table =
             ChildNamed(bar, tables, QStringLiteral("T%1").arg(first + run, 5, 10, QChar(u'0')));
@@ -51,29 +53,27 @@ bool ExpandTables(CWorkBar& bar, ATreeElement* tables, AOracleConnection& connec
             return false;
         }
         bar.SelectAndMakeCurrent(table->GetEntry());
+        bar.GetTreeCtrl()->viewport()->update();
+        TurnUntil([&] { return painted.paints > 0; });
+        painted.paints = 0;
         const std::vector<std::size_t> before = ExecutedCounts();
+        // Until the folders are in and the view shows them.
         expansions.push_back(Measure(
             [&] {
                 table->GetEntry()->setExpanded(true);
                 table->OnExpanding();
             },
-            [&] { return Idle(table); }));
+            [&] { return Idle(table) && painted.paints > 0; }));
         sent = SentSince(before, "");
     }
     const double sentBaseline = PlainMedian(connection, sent, 1);
+    ATreeElement* firstTable = ChildNamed(bar, tables, QStringLiteral("T%1").arg(first, 5, 10, QChar(u'0')));
+    bar.SelectAndMakeCurrent(firstTable->GetEntry());
+    const double shownBaseline = BareTreeExpansionMs(*bar.GetTreeCtrl(), *firstTable->GetEntry(), Runs);
     std::printf("baseline: the %lld statements of a table's expansion through a plain cursor loop, "
-                "median %.1f ms\n",
-                static_cast<long long>(sent.size()), sentBaseline);
-    // Part of an expansion that no dictionary read has: the view drawn again with the new rows.
-    std::vector<double> repaints;
-    for (int run = 0; run < Runs; ++run) {
-        repaints.push_back(
-            Measure([&] { bar.GetTreeCtrl()->viewport()->repaint(); }, [] { return true; }).totalMs);
-    }
-    const double repaint = Median(repaints);
-    std::printf("one repaint of the tree's view as it now is: median %.2f ms = %.2f x baseline\n", repaint,
-                sentBaseline > 0 ? repaint / sentBaseline : 0.0);
-    Print(what, expansions, sentBaseline, 2, 2);
+                "median %.2f ms, and its folders shown by a bare Qt tree of the same rows, median %.2f ms\n",
+                static_cast<long long>(sent.size()), sentBaseline, shownBaseline);
+    Print(what, expansions, sentBaseline + shownBaseline, 2, 2);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "Tree/ATreeElement.h"
 #include "Tree/TreeListingLane.h"
 
+#include <QEvent>
 #include <cstdio>
 #include <ctime>
 
@@ -29,6 +30,12 @@ void TurnUntil(const std::function<bool()>& done) {
     while (!done()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+}
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        ++paints;
+    return false;
 }
 
 void Print(const std::string& what, const std::vector<Sample>& samples, double baseline, double totalTarget,

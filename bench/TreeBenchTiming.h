@@ -63,6 +63,16 @@ bool Idle(ATreeElement* folder);
 // Turns the event loop until the condition holds.
 void TurnUntil(const std::function<bool()>& done);
 
+// Counts the paints of a widget, so that a measure can wait for the view drawn again.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QObject* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // What the stall target of a figure is measured in: a ratio to the baseline or milliseconds.
 enum class StallUnit { Baseline, Milliseconds };
 
