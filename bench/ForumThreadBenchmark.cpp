@@ -6,7 +6,8 @@
 // the connection's worker), against a plain loop of the client library over the same statement
 // that measures every line of the page texts once (the least any layout without wrapping does).
 // Scrolling: 300 page-down steps of a 1920 x 1080 viewport, each repainted at once, against drawing a ready
-// picture of the viewport's size. As a user's key presses do, the steps leave the event loop an idle turn
+// picture of the viewport's size, painted once before each step so that a change of the machine's load
+// falls on both alike. As a user's key presses do, the steps leave the event loop an idle turn
 // between them, in which the view lays out the page ahead; that turn is counted in the step after it. A
 // second run of steps without idle turns shows what a page costs when nothing was prepared ahead. Each step
 // also repaints the stretch of the scroll bar its slider moves over, which the picture baseline has not; a
@@ -225,16 +226,6 @@ double StepMilliseconds(QWidget& widget, const std::function<void()>& step) {
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-double PictureBaseline() {
-    PictureWidget widget;
-    widget.show();
-    QCoreApplication::processEvents();
-    std::vector<double> steps;
-    for (int step = 0; step < ScrollSteps; ++step)
-        steps.push_back(StepMilliseconds(widget, [] {}));
-    return Median(steps);
-}
-
 // Counts the paints of a viewport.
 struct PaintWatch : QObject {
     bool eventFilter(QObject*, QEvent* event) override {
@@ -288,18 +279,21 @@ double Percentile(std::vector<double> values, double share) {
 
 struct Scrolling {
     std::vector<double> steps;
-    std::vector<double> idle; // the idle turn after each step
-    int landed = 0;           // steps that landed on the page prepared ahead
+    std::vector<double> pictures; // the picture baseline's step painted just before each step
+    std::vector<double> idle;     // the idle turn after each step
+    int landed = 0;               // steps that landed on the page prepared ahead
 };
 
 // Page-down steps from the thread's top, each repainted at once; with idle turns the event loop
-// runs once between steps, as between a user's key presses.
-Scrolling ScrollPages(AForumThreadDlg& view, bool idleTurns) {
+// runs once between steps, as between a user's key presses. Before each step the picture is
+// painted once as the baseline's step, so that both meet the machine's load of the same moment.
+Scrolling ScrollPages(AForumThreadDlg& view, PictureWidget& picture, bool idleTurns) {
     QScrollBar* bar = view.verticalScrollBar();
     bar->setValue(0);
     view.viewport()->repaint();
     Scrolling scrolling;
     for (int step = 0; step < ScrollSteps; ++step) {
+        scrolling.pictures.push_back(StepMilliseconds(picture, [] {}));
         double drawnAhead = 0;
         if (idleTurns) {
             QElapsedTimer clock;
@@ -350,10 +344,9 @@ int Run() {
     for (int run = 0; run < OpenRuns; ++run)
         plain.push_back(PlainOpening(client, resources.Metrics(ForumFont::Regular), textBytes));
     const double plainOpening = Median(plain);
-    const double picture = PictureBaseline();
-    std::printf(
-        "baselines: plain fetch and one measure per line %.1f ms; a ready picture painted %.3f ms a step\n",
-        plainOpening, picture);
+    PictureWidget pictureWidget;
+    pictureWidget.show();
+    QCoreApplication::processEvents();
 
     HandOverState state;
     HandOverState::SetApplication(&state);
@@ -384,9 +377,9 @@ int Run() {
     std::printf("viewport %d x %d, %zu posts, total height %d, width %d\n", view->viewport()->width(),
                 view->viewport()->height(), view->GetPosts().size(), view->GetTotalHeight(),
                 view->GetLayout().Width());
-    const Scrolling scrolling = ScrollPages(*view, true);
+    const Scrolling scrolling = ScrollPages(*view, pictureWidget, true);
     const long growth = ResidentKilobytes() - before;
-    const Scrolling drawing = ScrollPages(*view, false);
+    const Scrolling drawing = ScrollPages(*view, pictureWidget, false);
     const double scrollBar = ScrollBarRepaint(*view);
     const double pictureBytes =
         double(std::max(view->GetLayout().Width(), Viewport.width())) * (view->GetTotalHeight() + 1500) * 4;
@@ -396,6 +389,10 @@ int Run() {
         CloseThread(area);
     }
 
+    const double picture = Median(scrolling.pictures);
+    std::printf("baselines: plain fetch and one measure per line %.1f ms; a ready picture painted %.3f ms a "
+                "step (%.3f ms beside the steps without idle turns)\n",
+                plainOpening, picture, Median(drawing.pictures));
     for (double opening : openings)
         std::printf("  opening %8.1f ms\n", opening);
     const double opening = Median(openings);
@@ -420,8 +417,8 @@ int Run() {
         *std::max_element(scrolling.idle.begin(), scrolling.idle.end()));
     std::printf("scrolling without idle turns (each step draws its page): median %.3f ms = %.2f x, 95th "
                 "percentile %.3f ms = %.2f x, largest %.3f ms\n",
-                Median(drawing.steps), Median(drawing.steps) / picture, Percentile(drawing.steps, 0.95),
-                Percentile(drawing.steps, 0.95) / picture,
+                Median(drawing.steps), Median(drawing.steps) / Median(drawing.pictures),
+                Percentile(drawing.steps, 0.95), Percentile(drawing.steps, 0.95) / Median(drawing.pictures),
                 *std::max_element(drawing.steps.begin(), drawing.steps.end()));
     const double allowedKb = (textBytes + 2.0 * Viewport.width() * Viewport.height() * 4) / 1024;
     std::printf(

@@ -199,11 +199,12 @@ public:
         QString name;
         bool debuggerMode = false;
     };
-    // Saving stored code. Starts the compile thread on a session of its own with the
-    // connection's login, and puts it at the head of the application's execute-thread list; its
-    // end handler is called on that thread when the run is done. Null when no thread could be
-    // started.
-    CUIThreadOracleExecute* ExecuteThreadStatement(AOracleConnection* connection, QString statement,
+    // Saving stored code. Starts the compile thread, which makes the statement and runs it on a
+    // session of its own with the connection's login, and puts it at the head of the application's
+    // execute-thread list; its end handler is called on that thread when the run is done. Null when no thread
+    // could be started.
+    CUIThreadOracleExecute* ExecuteThreadStatement(AOracleConnection* connection,
+                                                   CUIThreadOracleExecute::StatementMaker makeStatement,
                                                    UnitListNode node, QObject* view,
                                                    CUIThreadOracleExecute::EndHandler onEnd) const;
     // Deletes the compile threads of the list whose run has ended and whose end its starter has

@@ -19,16 +19,17 @@ public:
 
 } // namespace
 
-CUIThreadOracleExecute* AOracleUtil::ExecuteThreadStatement(AOracleConnection* connection, QString statement,
-                                                            UnitListNode node, QObject*,
-                                                            CUIThreadOracleExecute::EndHandler onEnd) const {
+CUIThreadOracleExecute*
+AOracleUtil::ExecuteThreadStatement(AOracleConnection* connection,
+                                    CUIThreadOracleExecute::StatementMaker makeStatement, UnitListNode node,
+                                    QObject*, CUIThreadOracleExecute::EndHandler onEnd) const {
     HandOverState* state = HandOverState::Application();
     if (connection == nullptr || state == nullptr) {
         return nullptr;
     }
     auto thread = std::make_unique<CUIThreadOracleExecute>();
     thread->InitThread(
-        connection, std::move(statement),
+        connection, std::move(makeStatement),
         [node = std::move(node)](AOracleConnection* session) {
             ThreadOutput output;
             return AOracleUtil().PrepareDebugInformation(session, node.type, node.owner, node.name,

@@ -68,11 +68,15 @@ qsizetype withoutTerminator(const QString& text) {
 
 } // namespace
 
+bool StoredCodeStatement::IsBlank(const QString& text) {
+    return std::all_of(text.cbegin(), text.cbegin() + withoutTerminator(text), isBlank);
+}
+
 QString StoredCodeStatement::Build(const QString& text, Unit unit) {
-    const qsizetype end = withoutTerminator(text);
-    if (std::all_of(text.cbegin(), text.cbegin() + end, isBlank)) {
+    if (IsBlank(text)) {
         return {};
     }
+    const qsizetype end = withoutTerminator(text);
     const bool prefixed = !beginsWithCreate(text);
     const QString& prefix = unit == Unit::New ? createPrefix : replacePrefix;
     QString statement;

@@ -11,4 +11,7 @@
 namespace StoredCodeStatement {
 enum class Unit { Existing, New };
 QString Build(const QString& text, Unit unit = Unit::Existing);
+// Whether the text holds nothing but blanks (besides a terminator line), of which Build makes no
+// statement: told apart without building it.
+bool IsBlank(const QString& text);
 } // namespace StoredCodeStatement

@@ -63,9 +63,9 @@ void CSampleView::OnSaveobjects() {
         host->ClearOutput();
     }
     const WaitCursor waiting;
-    const QString statement = StoredCodeStatement::Build(
-        TextToSave(), m_newUnit ? StoredCodeStatement::Unit::New : StoredCodeStatement::Unit::Existing);
-    if (statement.isEmpty()) {
+    // The editor's text is read here; its statement is made on the compile thread.
+    QString text = TextToSave();
+    if (StoredCodeStatement::IsBlank(text)) {
         showOutputLine(Strings::load(SaveStringId::NothingToSave));
         return;
     }
@@ -95,8 +95,11 @@ void CSampleView::OnSaveobjects() {
     if (const EditorHost* host = EditorHost::Instance(); host != nullptr && !m_object.isEmpty()) {
         unit = {m_constructionNodeType, m_owner, m_object, host->GetDebuggerMode()};
     }
-    m_compileThread =
-        AOracleUtil().ExecuteThreadStatement(connection, statement, std::move(unit), this, std::move(onEnd));
+    const StoredCodeStatement::Unit kind =
+        m_newUnit ? StoredCodeStatement::Unit::New : StoredCodeStatement::Unit::Existing;
+    auto makeStatement = [text = std::move(text), kind] { return StoredCodeStatement::Build(text, kind); };
+    m_compileThread = AOracleUtil().ExecuteThreadStatement(connection, std::move(makeStatement),
+                                                           std::move(unit), this, std::move(onEnd));
     if (m_compileThread == nullptr) {
         m_executeStarted = 0;
         m_executeEnded = 1;

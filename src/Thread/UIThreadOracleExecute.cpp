@@ -5,6 +5,8 @@
 #include "platform/SecretText.h"
 #include "platform/Strings.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int StoredUnitSaved = 765;
@@ -21,12 +23,12 @@ CUIThreadOracleExecute::~CUIThreadOracleExecute() {
     Destroy();
 }
 
-void CUIThreadOracleExecute::InitThread(AOracleConnection* connection, QString statement,
+void CUIThreadOracleExecute::InitThread(AOracleConnection* connection, StatementMaker makeStatement,
                                         DebugPreparer prepareDebug, EndHandler onEnd) {
     m_user = *connection->GetUser();
     m_password = *connection->GetPassword();
     m_database = *connection->GetDatabase();
-    m_statement = std::move(statement);
+    m_makeStatement = std::move(makeStatement);
     m_prepareDebug = std::move(prepareDebug);
     m_onEnd = std::move(onEnd);
 }
@@ -41,6 +43,7 @@ void CUIThreadOracleExecute::Cancel() {
 
 void CUIThreadOracleExecute::Work() {
     Outcome outcome;
+    m_statement = m_makeStatement ? std::exchange(m_makeStatement, {})() : QString();
     // The logon happens here, not on the user-interface thread: a slow or refused logon keeps
     // the window answering, and its text is reported like a server's.
     m_session = std::make_unique<AOracleConnection>();

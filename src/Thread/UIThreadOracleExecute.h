@@ -33,13 +33,16 @@ public:
     // After a successful save, on the run's session: the debugger's recompilation with debug
     // information (it answers 1 when nothing is to be done).
     using DebugPreparer = std::function<int(AOracleConnection* session)>;
+    // Makes the statement, on the compile thread: a unit's text of megabytes is turned into its
+    // statement there rather than on the window's thread.
+    using StatementMaker = std::function<QString()>;
 
     CUIThreadOracleExecute();
     ~CUIThreadOracleExecute() override;
 
-    // Takes the login of the editor's connection, the statement and the two handlers; Create
-    // starts the run.
-    void InitThread(AOracleConnection* connection, QString statement, DebugPreparer prepareDebug,
+    // Takes the login of the editor's connection, the maker of the statement and the two
+    // handlers; Create starts the run.
+    void InitThread(AOracleConnection* connection, StatementMaker makeStatement, DebugPreparer prepareDebug,
                     EndHandler onEnd);
     // Breaks the statement at the server while it runs; a cancel before it is sent keeps it
     // from being sent. For the user-interface thread.
@@ -61,6 +64,7 @@ private:
     QString m_user;
     QString m_password;
     QString m_database;
+    StatementMaker m_makeStatement;
     QString m_statement;
     DebugPreparer m_prepareDebug;
     EndHandler m_onEnd;

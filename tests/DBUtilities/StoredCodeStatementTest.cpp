@@ -49,6 +49,12 @@ TEST_P(StoredCodeStatementTest, BuildsTheStatementTheServerGets) {
               GetParam().statement.toStdString());
 }
 
+// The save tells a blank text apart before the statement is made on the compile thread: it must
+// judge as the statement's making does, or a blank text would go to the server.
+TEST_P(StoredCodeStatementTest, TellsABlankTextApartAsTheStatementDoes) {
+    EXPECT_EQ(StoredCodeStatement::IsBlank(GetParam().text), GetParam().statement.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, StoredCodeStatementTest, ::testing::ValuesIn(statementCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

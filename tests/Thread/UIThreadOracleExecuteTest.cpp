@@ -27,7 +27,7 @@ protected:
     // Starts the run; the debugger's step is recorded with the session it was given.
     void Start() {
         thread.InitThread(
-            editor.get(), QString::fromStdString(Statement),
+            editor.get(), [] { return QString::fromStdString(Statement); },
             [this](AOracleConnection* session) {
                 prepared.push_back(session);
                 return 1;
@@ -160,9 +160,9 @@ protected:
 
 TEST_F(ExecuteThreadListTest, AStartedThreadStaysListedUntilItsEndIsHandledAndItsRunHasReturned) {
     std::promise<void> ended;
-    CUIThreadOracleExecute* started =
-        AOracleUtil().ExecuteThreadStatement(editor.get(), QString::fromStdString(Statement), {}, nullptr,
-                                             [&ended](const Outcome&) { ended.set_value(); });
+    CUIThreadOracleExecute* started = AOracleUtil().ExecuteThreadStatement(
+        editor.get(), [] { return QString::fromStdString(Statement); }, {}, nullptr,
+        [&ended](const Outcome&) { ended.set_value(); });
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(state.GetExecuteThreadList().Snapshot(), std::vector<CUIThreadOracleExecute*>{started});
     ASSERT_EQ(ended.get_future().wait_for(Patience), std::future_status::ready);
