@@ -174,6 +174,11 @@ protected:
             ADD_FAILURE() << "no view form";
             return false;
         }
+        // The form takes what is typed once it has read the schema's views.
+        if (!WaitFor([this, folder] { return Idle(folder) && viewForm->GetForm()->isEnabled(); })) {
+            ADD_FAILURE() << "the view form did not load";
+            return false;
+        }
         auto* name = qobject_cast<QComboBox*>(viewForm->GetForm()->GetDlgItem(AOracleViewDlg::View));
         QTest::keyClicks(name != nullptr ? static_cast<QWidget*>(name->lineEdit())
                                          : viewForm->GetForm()->GetDlgItem(AOracleViewDlg::View),
@@ -344,17 +349,6 @@ protected:
         };
     }
 
-    static void Hold(const char* statement, int columnCount) {
-        std::vector<FakeOracle::Column> columns;
-        for (int column = 0; column < columnCount; ++column) {
-            columns.push_back({"C" + std::to_string(column)});
-        }
-        FakeOracle::everySession().onPattern(statement).columns(columns).blockUntilBreak();
-    }
-    static void Press(QWidget* widget, Qt::Key key) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
     // The effect comes once the server has answered.
     static void ExpectRead(const QString& query, const QStringList& rows) {
         EXPECT_TRUE(WaitFor([&] { return ReadAsOtherSession(query) == rows; }))

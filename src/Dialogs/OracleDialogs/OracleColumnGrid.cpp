@@ -74,12 +74,18 @@ void OracleColumnGrid::CapitaliseNewNames(int firstModelRow, int lastModelRow) {
 
 void OracleColumnGrid::OnInitialUpdate() {
     AView::OnInitialUpdate();
-    if (!m_firstTime) {
-        return;
+    // The fill's reads go with the form, the window they are sent for.
+    if (m_firstTime && m_form != nullptr) {
+        FormLoad<>::Start(m_form, FirstFill());
     }
-    WaitCursor wait;
+}
+
+FormLoad<> OracleColumnGrid::FirstFill() {
+    if (!m_firstTime) {
+        co_return;
+    }
     SetSimpleMenu(1);
-    InitTheGrid(!m_alterMode || m_alterMode() == 0 ? 1 : 0);
+    co_await InitTheGrid(!m_alterMode || m_alterMode() == 0 ? 1 : 0);
 }
 
 AOracleConnection* OracleColumnGrid::Oracle() const {
@@ -94,7 +100,7 @@ QStringList OracleColumnGrid::DataTypes() const {
     return types != nullptr ? *types : QStringList();
 }
 
-void OracleColumnGrid::InitTheGrid(int createMode) {
+FormLoad<> OracleColumnGrid::InitTheGrid(int createMode) {
     ABrowseGridCtrl* grid = GetGrid();
     if (m_firstTime) {
         grid->SetImageList(FlagImages());
@@ -111,8 +117,8 @@ void OracleColumnGrid::InitTheGrid(int createMode) {
     grid->SetEnableDragAndDrop(false);
     SetColumnHeader();
     m_lineCount = 1;
-    PrepareData(createMode);
     m_firstTime = false;
+    co_await PrepareData(createMode);
 }
 
 void OracleColumnGrid::DeInitTheGrid(int flag) {
