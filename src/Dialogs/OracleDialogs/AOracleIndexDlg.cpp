@@ -1,6 +1,6 @@
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 
-#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/OracleStatements.h"
 #include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/ColumnMover.h"
 #include "Dialogs/Controls/MacButtons/ACheckBox.h"
@@ -307,8 +307,9 @@ FormLoad<> AOracleIndexDlg::SetIndexes(QString schema, std::optional<QString> in
     const QString owner = SqlLiteral::quoted(schema);
     AOracleConnection* oracle = Oracle();
     const QString user = oracle != nullptr ? *oracle->GetUser() : QString();
-    // The schema's indexes, tables and clusters in one turn on the worker.
-    enum { IndexRows, TableRows, ClusterRows };
+    // The schema's indexes, tables and clusters and the user's tablespaces in one turn on the
+    // worker.
+    enum { IndexRows, TableRows, ClusterRows, TablespaceRows };
     const std::vector<std::optional<QList<QStringList>>> rows = co_await QueryEach({
         {QStringLiteral("SELECT index_name FROM   sys.all_indexes WHERE  owner = %1").arg(owner), 1},
         {QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = %1").arg(owner), 1},
@@ -317,6 +318,7 @@ FormLoad<> AOracleIndexDlg::SetIndexes(QString schema, std::optional<QString> in
                         "'INDEX'")
              .arg(owner),
          1},
+        {OracleStatements::Tablespaces(user), 1},
     });
     const struct {
         int box;
@@ -327,7 +329,7 @@ FormLoad<> AOracleIndexDlg::SetIndexes(QString schema, std::optional<QString> in
         {Index, IndexImage, false, Names(rows[IndexRows])},
         {Table, TableImage, true, Names(rows[TableRows])},
         {Cluster, ClusterImage, true, Names(rows[ClusterRows])},
-        {Tablespace, TablespaceImage, true, AOracleUtil().GetTablespace(GetConnection(), user)},
+        {Tablespace, TablespaceImage, true, Names(rows[TablespaceRows])},
     };
     for (const auto& [box, image, withNone, names] : boxes) {
         ResetContent(box);

@@ -1,6 +1,7 @@
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 
 #include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/OracleStatements.h"
 #include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/MacButtons/ACheckBox.h"
 #include "Dialogs/OracleDialogs/AOracleTableGridView.h"
@@ -301,8 +302,12 @@ FormLoad<> AOracleTableDlg::LoadCreate(QString schema) {
     AddEntry(Tablespace, NoneChoice(), TablespaceImage);
     AOracleConnection* oracle = Oracle();
     const QString user = oracle != nullptr ? *oracle->GetUser() : QString();
-    for (const QString& tablespace : AOracleUtil().GetTablespace(GetConnection(), user)) {
-        AddEntry(Tablespace, tablespace, TablespaceImage);
+    if (const std::optional<QList<QStringList>> tablespaces =
+            co_await Query(OracleStatements::Tablespaces(user), 1);
+        tablespaces) {
+        for (const QStringList& row : *tablespaces) {
+            AddEntry(Tablespace, row.first(), TablespaceImage);
+        }
     }
     EnableControl(Tablespace, GetEntries(Tablespace).size() > 1);
     SetCurSel(Tablespace, 0);

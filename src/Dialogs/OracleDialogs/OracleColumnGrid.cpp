@@ -73,14 +73,12 @@ void OracleColumnGrid::CapitaliseNewNames(int firstModelRow, int lastModelRow) {
 }
 
 void OracleColumnGrid::OnInitialUpdate() {
-    AView::OnInitialUpdate();
     // The fill's reads go with the form, the window they are sent for.
-    if (m_firstTime && m_form != nullptr) {
-        FormLoad<>::Start(m_form, FirstFill());
-    }
+    FormLoad<>::Start(m_form != nullptr ? static_cast<QObject*>(m_form) : this, FirstFill());
 }
 
 FormLoad<> OracleColumnGrid::FirstFill() {
+    AView::OnInitialUpdate();
     if (!m_firstTime) {
         co_return;
     }
