@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -720,6 +721,30 @@ TEST_F(OracleHeldStepsTest, AHeldListingShowsThatItWaitsAndEscapeInTheTreeBreaks
     FakeOracle::everySession().forgetPattern(listing);
     views->OnExpanding();
     EXPECT_TRUE(WaitFor([this] { return Idle(views) && Below(views, {"EMP_DETAILS_VIEW"}) != nullptr; }));
+}
+
+// The form's window closed while the server holds the reload after its save: the window waits
+// for the reload, drops its answer once it comes, and the save still ends, saying what it made.
+TEST_F(OracleHeldStepsTest, ClosingTheFormDuringTheReloadAfterItsSaveEndsTheSave) {
+    ASSERT_TRUE(TypeView());
+    const std::string reload = "^SELECT view_name FROM   sys\\.all_views";
+    FakeOracle::everySession().onPattern(reload).holdUntilReleased();
+    ASSERT_TRUE(SaveView());
+    ASSERT_TRUE(WaitFor([&reload] { return StandInReceived(reload.c_str(), false); })) << "the reload held";
+    EXPECT_TRUE(Executed("CREATE VIEW HR.EMP_NAMES_V "));
+
+    const QPointer<QMdiSubWindow> window(Opened());
+    ASSERT_FALSE(window.isNull());
+    // Whatever the form still holds is let go when the window asks.
+    boxes->answer(MessageBox::IdNo);
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isNull() || !window->isVisible()) << "the window closed";
+    FakeOracle::releaseHeld(reload);
+    EXPECT_TRUE(WaitFor([this] { return waiting == 0 && Idle(views); })) << "the save ended";
+    EXPECT_TRUE(Output().contains(QStringLiteral("View HR.EMP_NAMES_V has been created.")))
+        << qPrintable(Output());
+    FakeOracle::everySession().forgetPattern(reload);
 }
 
 } // namespace

@@ -44,8 +44,6 @@ public:
 
     // The load, in turn with the listings of the tree on the connection.
     void OnUpdate() override;
-    // The form's load runs: the form is grey until it has ended.
-    bool Loading() const { return m_loads > 0; }
 
     // Runs one statement on the connection's worker, the form grey meanwhile (ConnectionTurn::Send),
     // closes its cursor and tells `answered` its result on the window's thread once it has

@@ -93,11 +93,11 @@ void Reads::await_suspend(std::coroutine_handle<> load) {
             }
         },
         [this, window = m_window, load](bool sent) {
-            // A closed window's load goes with the window; this read with it.
-            if (window.isNull() || TreeListingLane::WindowClosed(window)) {
+            // The load went with its window, and this read with it.
+            if (window.isNull()) {
                 return;
             }
-            m_sent = sent;
+            m_sent = sent && !TreeListingLane::WindowClosed(window);
             load.resume();
         });
 }

@@ -23,7 +23,9 @@ class QWidget;
 // after the listings and commands before them (ConnectionTurn::Send), and the load goes on with
 // their rows on the window's thread. Meanwhile the window is grey, the wait cursor and the status
 // bar show it, and Escape or Break in it breaks the statement at the server. The window must be
-// the load's owner: once it is closed or gone the answer is dropped and the load goes no further.
+// the load's owner. Once it is closed its reads answer nothing, without a word, so that the load
+// runs to its end (a save's end with it); once it has gone the load has gone with it and the
+// answer is dropped.
 namespace OracleFormQuery {
 
 using Found = std::optional<QList<QStringList>>;
