@@ -98,7 +98,7 @@ TreeBench::Sample Baseline(AOracleConnection& connection) {
         });
 }
 
-TreeBench::Sample FormLoad(QMdiArea& area, AOracleTableChildFrame*& opened) {
+TreeBench::Sample TimedFormLoad(QMdiArea& area, AOracleTableChildFrame*& opened) {
     return TreeBench::Measure(
         [&] {
             FormOpener::OpenBuilt(&area, [&] {
@@ -213,12 +213,12 @@ int main(int argc, char** argv) {
     // One untimed round first: the process's first dictionary reads, item allocations and icon
     // renderings cost the baseline as much as the form, and say nothing about either.
     Baseline(connection);
-    FormLoad(area, opened);
+    TimedFormLoad(area, opened);
     delete opened;
     for (int run = 0; run < TreeBench::Runs; ++run) {
         baseline.push_back(Baseline(connection));
         baselineMs.push_back(baseline.back().totalMs);
-        form.push_back(FormLoad(area, opened));
+        form.push_back(TimedFormLoad(area, opened));
         if (run + 1 < TreeBench::Runs) {
             delete opened;
         }

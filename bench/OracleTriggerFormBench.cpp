@@ -105,8 +105,8 @@ TreeBench::Sample Baseline(AOracleConnection& connection, const QString& body) {
         });
 }
 
-TreeBench::Sample FormLoad(QMdiArea& area, HandOverState& state, BodyNode& node,
-                           AOracleTriggerChildFrame*& opened) {
+TreeBench::Sample TimedFormLoad(QMdiArea& area, HandOverState& state, BodyNode& node,
+                                AOracleTriggerChildFrame*& opened) {
     return TreeBench::Measure(
         [&] {
             state.SetElementOfView(&node, 0);
@@ -154,7 +154,7 @@ int RunOracleTriggerFormCase(AOracleConnection& connection, QMdiArea& area, Scri
     for (int run = 0; run < TreeBench::Runs; ++run) {
         baseline.push_back(Baseline(connection, node->body));
         baselineMs.push_back(baseline.back().totalMs);
-        form.push_back(FormLoad(area, *state, *node, opened));
+        form.push_back(TimedFormLoad(area, *state, *node, opened));
         delete opened;
     }
     const double base = TreeBench::Median(baselineMs);

@@ -138,6 +138,9 @@ protected:
     virtual void RunSave(std::function<void(bool saved)> done);
     // Runs what fills the controls without counting it as a change of the user's.
     void WhileLoading(const std::function<void()>& fill);
+    // The same for a fill that goes on in steps as its reads answer: from its start (true) to its
+    // end (false).
+    void HoldLoading(bool on) { m_loading += on ? 1 : -1; }
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -21,8 +20,8 @@ std::vector<ConnectionTurn::Series*>& OpenSeries() {
 }
 
 // Holds off the deletion of a window and of the widgets round it (a frame closed with
-// WA_DeleteOnClose, a deleteLater) while it lives: the caller's steps and the worker's statement
-// use the window's objects until the call or the answer has returned. Holds nest: what one held
+// WA_DeleteOnClose, a deleteLater) while it lives: the worker's statement and its answer use the
+// window's objects until the answer has returned. Holds nest: what one held
 // passes to the last other hold of the same widget when it ends, and goes once no hold is left,
 // as soon as the event loop turns.
 class DeletionHold final : public QObject {
@@ -274,26 +273,6 @@ void Send(AConnection* connection, QWidget* window, std::function<void()> statem
     };
     work.refused = [send] { send->Answer(false); };
     RunWindowWork(*connection, std::move(work), send);
-}
-
-bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::function<void()>& statement) {
-    bool answered = false;
-    bool sent = false;
-    // A window closed meanwhile stays until the caller is back.
-    const DeletionHold hold(window);
-    // What the lane holds behind the statement runs once this call has returned.
-    std::optional<TreeListingLane::AnsweringLoop> answering;
-    if (connection != nullptr) {
-        answering.emplace(TreeListingLane::Of(connection));
-    }
-    Send(connection, window, statement, [&answered, &sent](bool wasSent) {
-        answered = true;
-        sent = wasSent;
-    });
-    while (!answered) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return sent;
 }
 
 } // namespace ConnectionTurn

@@ -32,13 +32,8 @@ bool Runs(const AConnection* connection, const QObject* context);
 void Send(AConnection* connection, QWidget* window, std::function<void()> statement,
           std::function<void(bool sent)> answered);
 
-// The same for a caller whose own steps go on with the answer in the same call (a form's
-// dictionary reads): it turns the window's event loop until the statement has answered, and a
-// window closed meanwhile goes once the call has returned. True when the statement was sent.
-bool SendWhileAnswering(AConnection* connection, QWidget* window, const std::function<void()>& statement);
-
-// The statements a window sends one after another for one save, each with Send or
-// SendWhileAnswering, while the series lives: once the user has broken one of them (Escape or Break in the
+// The statements a window sends one after another for one save, each with Send, while the series
+// lives: once the user has broken one of them (Escape or Break in the
 // window, or closing it), the save sends none of its later statements (its senders ask Broken first), and a
 // window closed meanwhile sends nothing more at all, its reads included.
 class Series {

@@ -497,7 +497,7 @@ void TreeListingLane::Drain() {
 
 void TreeListingLane::Finish() {
     // The job's drain is over: what the listener and the held actions start drains on its own,
-    // even while one of them waits for a statement of its own (SendWhileAnswering).
+    // even while one of them waits for a statement of its own.
     m_draining = false;
     std::unique_ptr<Job> job = std::move(m_job);
     Listener* listener = job->listener;
@@ -538,12 +538,6 @@ void TreeListingLane::RunHeld() {
     const QPointer<TreeListingLane> self(this);
     // Reads about to be sent go first: their batch runs what is held once it has ended.
     while (!self.isNull() && !m_job && !m_readsPosted && !m_held.empty()) {
-        // Inside a call that turns the event loop for its answer only the commands of such calls
-        // go on: the rest runs once the last of them has returned.
-        if (m_answeringLoops > 0 && !m_held.front().waitedFor) {
-            m_heldAfterLoops = true;
-            return;
-        }
         std::function<void()> action = std::move(m_held.front().action);
         m_held.pop_front();
         ++m_runningHeld;
@@ -552,26 +546,6 @@ void TreeListingLane::RunHeld() {
             --m_runningHeld;
         }
     }
-}
-
-TreeListingLane::AnsweringLoop::AnsweringLoop(TreeListingLane& lane) : m_lane(&lane) {
-    ++lane.m_answeringLoops;
-}
-
-TreeListingLane::AnsweringLoop::~AnsweringLoop() {
-    TreeListingLane* lane = m_lane.data();
-    if (lane == nullptr || --lane->m_answeringLoops > 0 || !std::exchange(lane->m_heldAfterLoops, false)) {
-        return;
-    }
-    // The caller goes on with its answer first (a form's save sends its next statement at once).
-    QMetaObject::invokeMethod(
-        lane,
-        [lane] {
-            if (!lane->m_job && lane->m_runningHeld == 0) {
-                lane->RunHeld();
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 void TreeListingLane::Hold(Listener* listener, std::function<void()> action) {

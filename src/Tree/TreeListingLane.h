@@ -65,25 +65,9 @@ public:
         // The connection was busy elsewhere (a statement of another window) when the command's
         // turn came: nothing was sent.
         std::function<void()> refused;
-        // A step of a window's run (a statement of a form's save, ConnectionTurn::Send): it goes
-        // before what is held, so that the steps of one run follow each other; what is held waits
-        // besides until a call that turns the event loop for its answer has returned
-        // (AnsweringLoop).
+        // A step of a window's run (a statement of a form's save or load, ConnectionTurn::Send):
+        // it goes before what is held, so that the steps of one run follow each other.
         bool waitedFor = false;
-    };
-
-    // While it lives, a call turns the event loop for the answer to its command on the lane: what
-    // is held behind that command (another form's save, an expansion) runs once the call has
-    // returned, not inside its loop, where it would hold the call's caller up until it ended.
-    class AnsweringLoop {
-    public:
-        explicit AnsweringLoop(TreeListingLane& lane);
-        ~AnsweringLoop();
-        AnsweringLoop(const AnsweringLoop&) = delete;
-        AnsweringLoop& operator=(const AnsweringLoop&) = delete;
-
-    private:
-        QPointer<TreeListingLane> m_lane;
     };
 
     // How long the lane's work runs before the window shows that it waits for it (the wait
@@ -170,16 +154,12 @@ private:
         // The context of a held command; null for another action.
         const QObject* command;
         std::function<void()> action;
-        // A command whose caller turns the event loop for its answer (Command::waitedFor).
+        // A step of a window's run (Command::waitedFor).
         bool waitedFor = false;
     };
     std::deque<Held> m_held;
     // A held action runs (RunHeld), perhaps waiting for a statement of its own.
     int m_runningHeld = 0;
-    // Calls that turn the event loop for an answer (AnsweringLoop), and whether held actions wait
-    // for the last of them to return.
-    int m_answeringLoops = 0;
-    bool m_heldAfterLoops = false;
     // A drain is putting rows in; one posted meanwhile was left to it.
     bool m_draining = false;
     bool m_drainMissed = false;

@@ -67,6 +67,7 @@ protected:
             return nullptr;
         }
         QApplication::processEvents();
+        FormInput::UntilAnswered(form);
         return form;
     }
     // Every statement a session sent that begins with the text.

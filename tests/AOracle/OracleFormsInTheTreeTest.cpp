@@ -34,7 +34,8 @@ protected:
         bar->SelectAndMakeCurrent(list->GetEntry());
         frame->GetCommandRouter()->Refresh();
         frame->GetCommandRouter()->GetAction(CommandId::NewObject)->trigger();
-        QApplication::processEvents();
+        // The new form has read what it lists (names, schemas) on the folder's connection.
+        EXPECT_TRUE(WaitFor([list] { return Idle(list); }));
         return list;
     }
 

@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -172,6 +173,11 @@ protected:
         viewForm = qobject_cast<AOracleViewDlgFrame*>(Opened());
         if (viewForm == nullptr) {
             ADD_FAILURE() << "no view form";
+            return false;
+        }
+        // The form takes what is typed once it has read the schema's views.
+        if (!WaitFor([this, folder] { return Idle(folder) && viewForm->GetForm()->isEnabled(); })) {
+            ADD_FAILURE() << "the view form did not load";
             return false;
         }
         auto* name = qobject_cast<QComboBox*>(viewForm->GetForm()->GetDlgItem(AOracleViewDlg::View));
@@ -344,17 +350,6 @@ protected:
         };
     }
 
-    static void Hold(const char* statement, int columnCount) {
-        std::vector<FakeOracle::Column> columns;
-        for (int column = 0; column < columnCount; ++column) {
-            columns.push_back({"C" + std::to_string(column)});
-        }
-        FakeOracle::everySession().onPattern(statement).columns(columns).blockUntilBreak();
-    }
-    static void Press(QWidget* widget, Qt::Key key) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
     // The effect comes once the server has answered.
     static void ExpectRead(const QString& query, const QStringList& rows) {
         EXPECT_TRUE(WaitFor([&] { return ReadAsOtherSession(query) == rows; }))
@@ -726,6 +721,30 @@ TEST_F(OracleHeldStepsTest, AHeldListingShowsThatItWaitsAndEscapeInTheTreeBreaks
     FakeOracle::everySession().forgetPattern(listing);
     views->OnExpanding();
     EXPECT_TRUE(WaitFor([this] { return Idle(views) && Below(views, {"EMP_DETAILS_VIEW"}) != nullptr; }));
+}
+
+// The form's window closed while the server holds the reload after its save: the window waits
+// for the reload, drops its answer once it comes, and the save still ends, saying what it made.
+TEST_F(OracleHeldStepsTest, ClosingTheFormDuringTheReloadAfterItsSaveEndsTheSave) {
+    ASSERT_TRUE(TypeView());
+    const std::string reload = "^SELECT view_name FROM   sys\\.all_views";
+    FakeOracle::everySession().onPattern(reload).holdUntilReleased();
+    ASSERT_TRUE(SaveView());
+    ASSERT_TRUE(WaitFor([&reload] { return StandInReceived(reload.c_str(), false); })) << "the reload held";
+    EXPECT_TRUE(Executed("CREATE VIEW HR.EMP_NAMES_V "));
+
+    const QPointer<QMdiSubWindow> window(Opened());
+    ASSERT_FALSE(window.isNull());
+    // Whatever the form still holds is let go when the window asks.
+    boxes->answer(MessageBox::IdNo);
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isNull() || !window->isVisible()) << "the window closed";
+    FakeOracle::releaseHeld(reload);
+    EXPECT_TRUE(WaitFor([this] { return waiting == 0 && Idle(views); })) << "the save ended";
+    EXPECT_TRUE(Output().contains(QStringLiteral("View HR.EMP_NAMES_V has been created.")))
+        << qPrintable(Output());
+    FakeOracle::everySession().forgetPattern(reload);
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include "Tree/TreeListingLane.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTreeWidgetItem>
+#include <string>
+#include <vector>
 
 // The started program logged on to the dictionary of the sample schemas from its work bar.
 class OracleProgramFixture : public SqlWindowFixture {
@@ -93,6 +96,21 @@ protected:
         bar->SelectAndMakeCurrent(unit->GetEntry());
         unit->OnDblclk();
         ASSERT_TRUE(WaitFor([unit] { return Idle(unit); }));
+    }
+
+    // Every session of the stand-in holds the statements the pattern finds until they are broken;
+    // the statement describes the columns given.
+    static void Hold(const char* statement, int columnCount) {
+        std::vector<FakeOracle::Column> columns;
+        for (int column = 0; column < columnCount; ++column) {
+            columns.push_back({"C" + std::to_string(column)});
+        }
+        FakeOracle::everySession().onPattern(statement).columns(columns).blockUntilBreak();
+    }
+    // The key pressed in the widget.
+    static void Press(QWidget* widget, Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
     }
 
     CWorkBar* bar = nullptr;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Frames/AFormView.h"
+#include "Tree/TreeListingLane.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,7 +20,22 @@ inline void Type(AFormView* form, int control, const QString& text) {
     QTest::keyClicks(box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(widget), text);
 }
 
-// Picks the entry of the box as a user does.
+// Until what the form reads for a choice has answered: nothing runs or waits on the lane of its
+// connection, and the form takes input again.
+inline void UntilAnswered(AFormView* form) {
+    const QPointer<AFormView> answering(form);
+    EXPECT_TRUE(QTest::qWaitFor([&answering] {
+        if (answering.isNull()) {
+            return true;
+        }
+        const TreeListingLane* lane = TreeListingLane::Find(answering->GetConnection());
+        return (lane == nullptr || !lane->Busy()) && answering->isEnabled() &&
+               answering->GetFormPage()->isEnabled();
+    })) << "the form's reads answered";
+}
+
+// Picks the entry of the box as a user does, and waits, as the user does, until the form has
+// read what the choice needs.
 inline void Pick(AFormView* form, int control, const QString& text) {
     auto* box = qobject_cast<QComboBox*>(form->GetDlgItem(control));
     const int index = box->findText(text);
@@ -26,6 +43,7 @@ inline void Pick(AFormView* form, int control, const QString& text) {
     box->setCurrentIndex(index);
     emit box->activated(index);
     QApplication::processEvents();
+    UntilAnswered(form);
 }
 
 } // namespace FormInput

@@ -282,27 +282,54 @@ int AOracleClusterDlg::LoadOldData(QString* schema, QString* object) {
     const int loaded = AFormView::LoadOldData(schema, object);
     ControlParallelEditField();
     EnableControl(HashExpression, false);
-    SetControlText(HashExpression, SelectHashExpression(GetSchema().toUpper(), GetObjectA().toUpper()));
+    FormLoad<>::Start(this, LoadHashAndKeys(GetSchema().toUpper(), GetObjectA().toUpper()));
+    return loaded;
+}
+
+// The output lines the form gives while its reads run, written once they have answered; those of
+// a form that went meanwhile are written as it goes.
+struct AOracleClusterDlg::HeldLines {
+    QStringList lines;
+    HeldLines() = default;
+    HeldLines(const HeldLines&) = delete;
+    HeldLines& operator=(const HeldLines&) = delete;
+    ~HeldLines() {
+        for (const QString& line : lines) {
+            OracleFormQuery::ShowLine(line);
+        }
+    }
+};
+
+FormLoad<> AOracleClusterDlg::LoadHashAndKeys(QString schema, QString name) {
+    HeldLines held;
+    HeldLines* const outer = std::exchange(m_heldLines, &held);
+    // What the reads put into the controls is still the load's.
+    HoldLoading(true);
+    SetControlText(HashExpression, co_await SelectHashExpression(schema, name));
     if (AOracleClusterGridView* grid = Grid(); grid != nullptr) {
         // The key columns as the cluster holds them, no longer to be edited.
-        grid->Reload();
+        co_await grid->Reload();
     }
-    return loaded;
+    HoldLoading(false);
+    m_heldLines = outer;
+    for (const QString& line : std::exchange(held.lines, {})) {
+        ShowLine(line);
+    }
 }
 
 void AOracleClusterDlg::ControlParallelEditField() {
     EnableControl(Degree, GetCheck(NoParallel) == 0);
 }
 
-QString AOracleClusterDlg::SelectHashExpression(const QString& schema, const QString& name) {
-    const std::optional<QList<QStringList>> rows = OracleFormQuery::Rows(
-        GetConnection(),
+FormLoad<QString> AOracleClusterDlg::SelectHashExpression(QString schema, QString name) {
+    const std::optional<QList<QStringList>> rows = co_await OracleFormQuery::Rows(
+        GetConnection(), this,
         QStringLiteral(
             "SELECT hash_expression FROM   sys.all_cluster_hash_expressions WHERE  owner        = %1 "
             "AND    cluster_name = %2")
             .arg(SqlLiteral::quoted(schema), SqlLiteral::quoted(name)),
         1);
-    return rows && !rows->isEmpty() ? rows->first().first() : QString();
+    co_return rows && !rows->isEmpty() ? rows->first().first() : QString();
 }
 
 Form AOracleClusterDlg::Values() const {
@@ -379,7 +406,13 @@ void AOracleClusterDlg::PrintSuccessMessage(int code) {
     const int id = code >= FormRun::Created && code <= FormRun::AlteredWithErrors
                        ? StringId::OracleClusterCreated + code - FormRun::Created
                        : FormRun::SuccessMessageId(code);
-    ShowLine(Strings::fill(Strings::load(id), {GetControlText(Schema), GetControlText(Cluster).trimmed()}));
+    const QString line =
+        Strings::fill(Strings::load(id), {GetControlText(Schema), GetControlText(Cluster).trimmed()});
+    if (m_heldLines != nullptr) {
+        m_heldLines->lines << line;
+    } else {
+        ShowLine(line);
+    }
 }
 
 void AOracleClusterDlg::ShowLine(const QString& line) {

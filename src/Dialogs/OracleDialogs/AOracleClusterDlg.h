@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DBUtilities/OracleClusterStatements.h"
+#include "Dialogs/OracleDialogs/FormLoad.h"
 #include "Frames/AFormView.h"
 
 #include <optional>
@@ -58,7 +59,12 @@ private:
     // Enables the degree exactly while "No parallel" is unchecked.
     void ControlParallelEditField();
     // The hash expression of the cluster, empty when it has none or the query failed.
-    QString SelectHashExpression(const QString& schema, const QString& name);
+    FormLoad<QString> SelectHashExpression(QString schema, QString name);
+    // After the cluster's own values: its hash expression and its key columns. The outcome line of
+    // a save that reloads the form follows what these reads write (HeldLines).
+    FormLoad<> LoadHashAndKeys(QString schema, QString name);
+    struct HeldLines;
+    HeldLines* m_heldLines = nullptr;
     // A refused value: its line in the output window; false. True when the values can go.
     bool Accepted(const OracleClusterStatements::Built& built);
     void ShowLine(const QString& line);

@@ -38,28 +38,28 @@ std::vector<OracleClusterStatements::KeyColumn> AOracleClusterGridView::KeyColum
     return columns;
 }
 
-void AOracleClusterGridView::Reload() {
+FormLoad<> AOracleClusterGridView::Reload() {
     DeInitTheGrid(0);
-    InitTheGrid(0);
+    co_await InitTheGrid(0);
 }
 
-void AOracleClusterGridView::PrepareData(int createMode) {
+FormLoad<> AOracleClusterGridView::PrepareData(int createMode) {
     SetReadOnly(createMode == 0);
     if (createMode != 0) {
         for (int row = 0; row < CreateRows; ++row) {
             InsertNewLine();
         }
-        return;
+        co_return;
     }
     AFormView* form = GetForm();
-    const std::optional<QList<QStringList>> rows =
-        form != nullptr
-            ? OracleFormQuery::Rows(form->GetConnection(),
-                                    ColumnsQuery(form->GetSchema().toUpper(), form->GetObjectA().toUpper()),
-                                    QueryColumns)
-            : std::nullopt;
+    if (form == nullptr) {
+        co_return;
+    }
+    const std::optional<QList<QStringList>> rows = co_await OracleFormQuery::Rows(
+        form->GetConnection(), form, ColumnsQuery(form->GetSchema().toUpper(), form->GetObjectA().toUpper()),
+        QueryColumns);
     if (!rows) {
-        return;
+        co_return;
     }
     QList<LoadedRow> loaded;
     loaded.reserve(rows->size());

@@ -19,8 +19,8 @@ public:
     // The rows as the statement builder takes them, texts trimmed.
     std::vector<OracleClusterStatements::KeyColumn> KeyColumns() const;
     // The cluster's columns again, read-only, once the form alters the cluster.
-    void Reload();
+    FormLoad<> Reload();
 
 protected:
-    void PrepareData(int createMode) override;
+    FormLoad<> PrepareData(int createMode) override;
 };

@@ -104,7 +104,7 @@ AOracleCollectionDlg::AOracleCollectionDlg()
     connect(nested->lineEdit(), &QLineEdit::textEdited, this, [this] { OnEditchangeOracolNested(); });
     connect(varray, &QComboBox::activated, this, [this] { OnSelchangeOracolVarray(); });
     connect(nested, &QComboBox::activated, this, [this] { OnSelchangeOracolNested(); });
-    connect(dataTypeSchema, &QComboBox::activated, this, [this] { OnSelchangeOracolDatschema(); });
+    connect(dataTypeSchema, &QComboBox::activated, this, [this] { RunLoad(LoadChosenDataTypeSchema()); });
     connect(dataType, &QComboBox::activated, this, [this] { OnSelchangeOracolDattype(); });
 }
 
@@ -119,21 +119,21 @@ void AOracleCollectionDlg::DoDataExchange(bool toScreen) {
     }
 }
 
-void AOracleCollectionDlg::LoadForm() {
+FormLoad<> AOracleCollectionDlg::LoadForm() {
     const QString type = IsAlterMode() != 0 ? GetObjectA() : QString();
-    if (LoadData(GetSchema(), type) != 0) {
+    if (co_await LoadData(GetSchema(), type) != 0) {
         DoDataExchange(true);
     }
 }
 
-int AOracleCollectionDlg::LoadData(const QString& schema, const QString& type) {
+FormLoad<int> AOracleCollectionDlg::LoadData(QString schema, QString type) {
     ResetContent(Schema);
     AddEntry(Schema, schema, SchemaImage);
     SetCurSel(Schema, 0);
     EnableControl(Schema, false);
-    const std::optional<QList<QStringList>> schemas = Query(AOracleUtil::GetSQLSchema(), 1);
+    const std::optional<QList<QStringList>> schemas = co_await Query(AOracleUtil::GetSQLSchema(), 1);
     if (!schemas) {
-        return 0;
+        co_return 0;
     }
     m_schemas.clear();
     for (const QStringList& row : *schemas) {
@@ -144,47 +144,45 @@ int AOracleCollectionDlg::LoadData(const QString& schema, const QString& type) {
     AddEntry(DataTypeSchema, ScalarChoice(), SchemaImage);
     IconBox(DataTypeSchema)->InsertTheItems(SchemaImage, m_schemas);
     if (IsAlterMode() != 0) {
-        const std::optional<QList<QStringList>> found = Query(LoadQuery(schema, type), LoadColumns);
+        const std::optional<QList<QStringList>> found = co_await Query(LoadQuery(schema, type), LoadColumns);
         if (!found) {
-            return 0;
+            co_return 0;
         }
         if (found->isEmpty()) {
             ShowMessage(StringId::OracleCollectionNotFound, {schema, type});
-            return 0;
+            co_return 0;
         }
-        if (!LoadAlter(found->first())) {
-            return 0;
-        }
+        co_await LoadAlter(found->first());
     } else {
-        LoadCreate(schema);
+        co_await LoadCreate(schema);
     }
     GetObjectA() = type;
     SetTitle();
-    return 1;
+    co_return 1;
 }
 
-bool AOracleCollectionDlg::FillCollections(int box, const QString& schema, const char* kind, int image) {
+FormLoad<bool> AOracleCollectionDlg::FillCollections(int box, QString schema, const char* kind, int image) {
     ResetContent(box);
     AddEntry(box, NoneChoice(), image);
-    const std::optional<QList<QStringList>> types = Query(
+    const std::optional<QList<QStringList>> types = co_await Query(
         QStringLiteral("SELECT type_name FROM   sys.all_coll_types WHERE  owner = %1 AND    coll_type = '%2'")
             .arg(SqlLiteral::quoted(schema), QString::fromLatin1(kind)),
         1);
     if (!types) {
-        return false;
+        co_return false;
     }
     for (const QStringList& row : *types) {
         AddEntry(box, row.first(), image);
     }
     SetCurSel(box, 0);
-    return true;
+    co_return true;
 }
 
-void AOracleCollectionDlg::LoadCreate(const QString& schema) {
+FormLoad<> AOracleCollectionDlg::LoadCreate(QString schema) {
     SetCurSel(DataTypeSchema, 0);
-    if (!FillCollections(Varray, schema, "VARYING ARRAY", VarrayImage) ||
-        !FillCollections(Nested, schema, "TABLE", NestedImage)) {
-        return;
+    if (!co_await FillCollections(Varray, schema, "VARYING ARRAY", VarrayImage) ||
+        !co_await FillCollections(Nested, schema, "TABLE", NestedImage)) {
+        co_return;
     }
     EnableControl(Varray, true);
     EnableControl(Nested, true);
@@ -193,7 +191,7 @@ void AOracleCollectionDlg::LoadCreate(const QString& schema) {
     EnableControl(Reference, false);
 }
 
-bool AOracleCollectionDlg::LoadAlter(const QStringList& row) {
+FormLoad<> AOracleCollectionDlg::LoadAlter(QStringList row) {
     const bool varray = row[CollType] == VaryingArray;
     const std::pair<int, int> boxes[] = {{Varray, VarrayImage}, {Nested, NestedImage}};
     for (const auto& [box, image] : boxes) {
@@ -210,13 +208,12 @@ bool AOracleCollectionDlg::LoadAlter(const QStringList& row) {
     if (owner.isEmpty()) {
         FillScalarType();
     } else {
-        FillDataType(owner);
+        co_await FillDataType(owner);
     }
     IconBox(DataType)->SelectTheItem(row[ElemTypeName]);
     SetCheck(Reference, row[ElemTypeMod] == QLatin1String("REF") ? 1 : 0);
     EnablePair(Size, SizeSpin, varray);
     OnSelchangeOracolDattype();
-    return true;
 }
 
 void AOracleCollectionDlg::FillScalarType() {
@@ -228,11 +225,11 @@ void AOracleCollectionDlg::FillScalarType() {
     OnSelchangeOracolDattype();
 }
 
-void AOracleCollectionDlg::FillDataType(const QString& schema) {
+FormLoad<> AOracleCollectionDlg::FillDataType(QString schema) {
     ResetContent(DataType);
-    const std::optional<QList<QStringList>> types = Query(ObjectTypeQuery(schema), 1);
+    const std::optional<QList<QStringList>> types = co_await Query(ObjectTypeQuery(schema), 1);
     if (!types) {
-        return;
+        co_return;
     }
     AddEntry(DataType, NoneChoice(), TypeImage);
     for (const QStringList& row : *types) {
@@ -280,18 +277,18 @@ void AOracleCollectionDlg::OnSelchangeOracolNested() {
     EnablePair(Size, SizeSpin, none);
 }
 
-void AOracleCollectionDlg::OnSelchangeOracolDatschema() {
+FormLoad<> AOracleCollectionDlg::LoadChosenDataTypeSchema() {
     const QString schema = IconBox(DataTypeSchema)->GetTheActualString();
     if (schema == NoneChoice() || schema.isEmpty()) {
         ResetContent(DataType);
         EnableControl(DataType, false);
         OnSelchangeOracolDattype();
-        return;
+        co_return;
     }
     if (schema == ScalarChoice()) {
         FillScalarType();
     } else {
-        FillDataType(schema);
+        co_await FillDataType(schema);
         OnSelchangeOracolDattype();
     }
     EnableControl(DataType, true);
@@ -334,16 +331,17 @@ void AOracleCollectionDlg::SaveForm(SaveDone done) {
         return;
     }
     RunSaveStatement(built.statement, StringId::OracleCollectionNotCreated, {form.schema, form.name},
-                     std::move(done), [=, this] {
-                         const bool wasAlter = IsAlterMode() != 0;
-                         SetAlterMode(1);
-                         if (LoadData(form.schema, form.name) != 0) {
-                             DoDataExchange(true);
-                         }
-                         RefreshFolder();
-                         ShowMessage(wasAlter ? StringId::OracleCollectionAltered
-                                              : StringId::OracleCollectionCreated,
-                                     {form.schema, form.name});
-                         RetitleContainer(form.schema, form.name);
-                     });
+                     std::move(done), [this, form] { return AfterSave(form); });
+}
+
+FormLoad<> AOracleCollectionDlg::AfterSave(Form form) {
+    const bool wasAlter = IsAlterMode() != 0;
+    SetAlterMode(1);
+    if (co_await LoadData(form.schema, form.name) != 0) {
+        DoDataExchange(true);
+    }
+    RefreshFolder();
+    ShowMessage(wasAlter ? StringId::OracleCollectionAltered : StringId::OracleCollectionCreated,
+                {form.schema, form.name});
+    RetitleContainer(form.schema, form.name);
 }

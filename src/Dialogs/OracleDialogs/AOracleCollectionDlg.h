@@ -37,23 +37,25 @@ public:
     void DoDataExchange(bool toScreen) override;
 
 protected:
-    void LoadForm() override;
+    FormLoad<> LoadForm() override;
     void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the type (or a new one), 0 when it could not.
-    int LoadData(const QString& schema, const QString& type);
-    bool LoadAlter(const QStringList& row);
-    void LoadCreate(const QString& schema);
-    bool FillCollections(int box, const QString& schema, const char* kind, int image);
+    FormLoad<int> LoadData(QString schema, QString type);
+    FormLoad<> LoadAlter(QStringList row);
+    FormLoad<> LoadCreate(QString schema);
+    FormLoad<bool> FillCollections(int box, QString schema, const char* kind, int image);
     void FillScalarType();
-    void FillDataType(const QString& schema);
+    FormLoad<> FillDataType(QString schema);
     void EnablePair(int edit, int spin, bool enabled);
     void OnEditchangeOracolVarray();
     void OnEditchangeOracolNested();
     void OnSelchangeOracolVarray();
     void OnSelchangeOracolNested();
-    void OnSelchangeOracolDatschema();
+    FormLoad<> LoadChosenDataTypeSchema();
+    // After a save's statement ran: the reload, the folder, the outcome line, the title.
+    FormLoad<> AfterSave(OracleCollectionStatements::Form form);
     void OnSelchangeOracolDattype();
     OracleCollectionStatements::Form ReadForm() const;
 

@@ -77,7 +77,7 @@ AOracleDatabaseLinkDlg::AOracleDatabaseLinkDlg()
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(1, 1);
 
-    connect(link, &QComboBox::activated, this, [this] { OnSelchangeOradbDblink(); });
+    connect(link, &QComboBox::activated, this, [this] { RunLoad(LoadChosenLink()); });
 }
 
 QString AOracleDatabaseLinkDlg::LoginUser() const {
@@ -85,31 +85,31 @@ QString AOracleDatabaseLinkDlg::LoginUser() const {
     return oracle != nullptr ? oracle->GetUser()->toUpper() : QString();
 }
 
-void AOracleDatabaseLinkDlg::LoadForm() {
-    LoadData(GetSchema(), IsAlterMode() != 0 ? GetObjectA() : QString());
+FormLoad<> AOracleDatabaseLinkDlg::LoadForm() {
+    co_await LoadData(GetSchema(), IsAlterMode() != 0 ? GetObjectA() : QString());
 }
 
-int AOracleDatabaseLinkDlg::LoadData(const QString& schema, const QString& link) {
+FormLoad<int> AOracleDatabaseLinkDlg::LoadData(QString schema, QString link) {
     const bool alter = IsAlterMode() != 0;
     if (alter) {
-        const std::optional<QList<QStringList>> found = Query(LoadQuery(schema, link), LoadColumns);
+        const std::optional<QList<QStringList>> found = co_await Query(LoadQuery(schema, link), LoadColumns);
         if (!found) {
-            return 0;
+            co_return 0;
         }
         if (found->isEmpty()) {
             ShowMessage(StringId::OracleDatabaseLinkNotFound, {schema, link});
-            return 0;
+            co_return 0;
         }
-        LoadAlter(found->first());
+        co_await LoadAlter(found->first());
         GetObjectA() = found->first()[Name];
     } else {
         ResetContent(Schema);
         AddEntry(Schema, schema, SchemaImage);
         SetCurSel(Schema, 0);
-        FillNames(DbLink,
-                  QStringLiteral("SELECT db_link FROM   sys.all_db_links WHERE  owner = %1")
-                      .arg(SqlLiteral::quoted(schema)),
-                  LinkImage, nullptr);
+        co_await FillNames(DbLink,
+                           QStringLiteral("SELECT db_link FROM   sys.all_db_links WHERE  owner = %1")
+                               .arg(SqlLiteral::quoted(schema)),
+                           LinkImage, std::nullopt);
         for (int edit : {User, Password, ConnectString}) {
             SetControlText(edit, QString());
         }
@@ -126,12 +126,13 @@ int AOracleDatabaseLinkDlg::LoadData(const QString& schema, const QString& link)
     if (alter) {
         SetUnsavedChanges(false);
     }
-    return 1;
+    co_return 1;
 }
 
-void AOracleDatabaseLinkDlg::LoadAlter(const QStringList& row) {
+FormLoad<> AOracleDatabaseLinkDlg::LoadAlter(QStringList row) {
     ResetContent(Schema);
-    if (const std::optional<QList<QStringList>> schemas = Query(AOracleUtil::GetSQLSchema(), 1); schemas) {
+    if (const std::optional<QList<QStringList>> schemas = co_await Query(AOracleUtil::GetSQLSchema(), 1);
+        schemas) {
         for (const QStringList& schema : *schemas) {
             AddEntry(Schema, schema.first(), SchemaImage);
         }
@@ -158,13 +159,13 @@ void AOracleDatabaseLinkDlg::EnableForMode() {
     }
 }
 
-void AOracleDatabaseLinkDlg::OnSelchangeOradbDblink() {
+FormLoad<> AOracleDatabaseLinkDlg::LoadChosenLink() {
     const QString link = GetControlText(DbLink);
     if (IsAlterMode() != 0 || link.isEmpty() || GetEntries(DbLink).indexOf(link) < 0) {
-        return;
+        co_return;
     }
     SetAlterMode(1);
-    if (LoadData(GetSchema(), link) != 0) {
+    if (co_await LoadData(GetSchema(), link) != 0) {
         RetitleContainer(GetSchema(), link);
     }
 }
@@ -188,7 +189,7 @@ void AOracleDatabaseLinkDlg::SaveForm(SaveDone done) {
         done(false);
         return;
     }
-    RunStatement(built.statement, [=, this, done = std::move(done)](const RunResult& result) {
+    RunStatement(built.statement, [=, this, done = std::move(done)](const RunResult& result) mutable {
         if (!result.ok()) {
             // A server's message may quote the statement, password and all.
             QString errorText = result.errorText;
@@ -200,12 +201,15 @@ void AOracleDatabaseLinkDlg::SaveForm(SaveDone done) {
             done(false);
             return;
         }
-        SetAlterMode(1);
-        LoadData(owner, form.name);
-        RefreshFolder();
-        ShowMessage(StringId::OracleDatabaseLinkCreated,
-                    {owner, GetObjectA().isEmpty() ? form.name : GetObjectA()});
-        RetitleContainer(GetSchema(), GetObjectA().isEmpty() ? form.name : GetObjectA());
-        done(true);
+        RunLoad(AfterSave(owner, form.name, std::move(done)));
     });
+}
+
+FormLoad<> AOracleDatabaseLinkDlg::AfterSave(QString owner, QString name, SaveDone done) {
+    SetAlterMode(1);
+    co_await LoadData(owner, name);
+    RefreshFolder();
+    ShowMessage(StringId::OracleDatabaseLinkCreated, {owner, GetObjectA().isEmpty() ? name : GetObjectA()});
+    RetitleContainer(GetSchema(), GetObjectA().isEmpty() ? name : GetObjectA());
+    done(true);
 }

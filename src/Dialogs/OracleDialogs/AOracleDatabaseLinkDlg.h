@@ -26,14 +26,17 @@ public:
     AOracleDatabaseLinkDlg();
 
 protected:
-    void LoadForm() override;
+    FormLoad<> LoadForm() override;
     void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the link (or a new one), 0 when it could not.
-    int LoadData(const QString& schema, const QString& link);
-    void LoadAlter(const QStringList& row);
-    void OnSelchangeOradbDblink();
+    FormLoad<int> LoadData(QString schema, QString link);
+    FormLoad<> LoadAlter(QStringList row);
+    FormLoad<> LoadChosenLink();
+    // After the save's statement ran: the reload, the folder, the outcome line, the title; then
+    // the save ends saved.
+    FormLoad<> AfterSave(QString owner, QString name, SaveDone done);
     // The login user's name as the dictionary keeps it.
     QString LoginUser() const;
     void EnableForMode();

@@ -11,7 +11,6 @@
 #include "Tree/HandOverState.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -58,13 +57,26 @@ AOracleConnection* AOracleDirectSaveForm::Oracle() const {
 
 void AOracleDirectSaveForm::OnUpdate() {
     ConnectionTurn::Take(GetConnection(), this, [this] {
-        WaitCursor wait;
-        // Grey once for the whole load: each dictionary query would otherwise grey the form and
-        // all its controls and give them back, and the form be painted again between the queries.
-        const bool disabledBefore = testAttribute(Qt::WA_ForceDisabled);
+        // What the load puts into the controls is no change of the user's.
+        HoldLoading(true);
+        RunLoad(LoadHeld());
+    });
+}
+
+FormLoad<> AOracleDirectSaveForm::LoadHeld() {
+    co_await LoadForm();
+    HoldLoading(false);
+}
+
+void AOracleDirectSaveForm::RunLoad(FormLoad<> load) {
+    // Grey once for the whole load: each dictionary query would otherwise grey the form and all
+    // its controls and give them back, and the form be painted again between the queries.
+    if (m_loads++ == 0) {
+        m_enableAfterLoads = !testAttribute(Qt::WA_ForceDisabled);
         setEnabled(false);
-        WhileLoading([this] { LoadForm(); });
-        if (!disabledBefore) {
+    }
+    FormLoad<>::Start(this, std::move(load), [this] {
+        if (--m_loads == 0 && m_enableAfterLoads) {
             setEnabled(true);
         }
     });
@@ -117,17 +129,21 @@ void AOracleDirectSaveForm::RunStatement(const QString& statement,
 
 void AOracleDirectSaveForm::RunSaveStatement(const QString& statement, int refusedId,
                                              const QStringList& arguments, SaveDone done,
-                                             std::function<void()> ran) {
-    RunStatement(statement, [refusedId, arguments, done = std::move(done),
-                             ran = std::move(ran)](const RunResult& result) {
+                                             std::function<FormLoad<>()> ran) {
+    RunStatement(statement, [this, refusedId, arguments, done = std::move(done),
+                             ran = std::move(ran)](const RunResult& result) mutable {
         if (!result.ok()) {
             ShowMessage(refusedId, arguments + QStringList{result.codeText, result.errorText});
             done(false);
             return;
         }
-        ran();
-        done(true);
+        RunLoad(AfterSaveStatement(std::move(ran), std::move(done)));
     });
+}
+
+FormLoad<> AOracleDirectSaveForm::AfterSaveStatement(std::function<FormLoad<>()> ran, SaveDone done) {
+    co_await ran();
+    done(true);
 }
 
 void AOracleDirectSaveForm::RunStatementOn(AConnection* on, const QString& statement, QWidget* window,
@@ -143,9 +159,13 @@ void AOracleDirectSaveForm::RunStatementOn(AConnection* on, const QString& state
         [result, answered = std::move(answered)](bool sent) { answered(sent ? *result : Busy()); });
 }
 
-std::optional<QList<QStringList>> AOracleDirectSaveForm::Query(const QString& statement, int columns,
-                                                               bool* cut, bool* describeFailed) {
-    return OracleFormQuery::Rows(GetConnection(), statement, columns, cut, describeFailed, this);
+OracleFormQuery::Rows AOracleDirectSaveForm::Query(const QString& statement, int columns, bool* cut,
+                                                   bool* describeFailed) {
+    return OracleFormQuery::Rows(GetConnection(), this, statement, columns, cut, describeFailed);
+}
+
+OracleFormQuery::Reads AOracleDirectSaveForm::QueryEach(std::vector<OracleFormQuery::Asked> queries) {
+    return OracleFormQuery::RowsOfEach(GetConnection(), this, std::move(queries));
 }
 
 void AOracleDirectSaveForm::ShowLine(const QString& line) {
@@ -170,11 +190,12 @@ AOracleIconListBox* AOracleDirectSaveForm::AddNameBox(int id) {
     return box;
 }
 
-bool AOracleDirectSaveForm::FillNames(int box, const QString& query, int image, const QString* selected) {
+FormLoad<bool> AOracleDirectSaveForm::FillNames(int box, QString query, int image,
+                                                std::optional<QString> selected) {
     ResetContent(box);
-    const std::optional<QList<QStringList>> rows = Query(query, 1);
+    const std::optional<QList<QStringList>> rows = co_await Query(query, 1);
     if (!rows) {
-        return false;
+        co_return false;
     }
     QStringList names;
     names.reserve(rows->size());
@@ -184,10 +205,10 @@ bool AOracleDirectSaveForm::FillNames(int box, const QString& query, int image, 
     std::sort(names.begin(), names.end());
     AOracleIconListBox* list = IconBox(box);
     list->InsertTheItems(image, names);
-    if (selected == nullptr || list->SelectTheItem(*selected) < 0) {
+    if (!selected || list->SelectTheItem(*selected) < 0) {
         SetCurSel(box, -1);
     }
-    return true;
+    co_return true;
 }
 
 AOracleIconListBox* AOracleDirectSaveForm::IconBox(int id) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dialogs/OracleDialogs/FormLoad.h"
+#include "Dialogs/OracleDialogs/OracleFormQuery.h"
 #include "Frames/AFormView.h"
 
 #include <QList>
@@ -50,18 +52,21 @@ public:
     void RunStatement(const QString& statement, std::function<void(const RunResult& result)> answered);
     // A save's statement: one the server refuses writes the message of `refusedId`, the arguments
     // followed by the server's code and text, and ends the save unsaved; one that ran goes on with
-    // `ran` (the reload, the outcome line), and the save ends saved.
+    // the load `ran` gives (the reload, the outcome line), and the save ends saved once it has run.
     void RunSaveStatement(const QString& statement, int refusedId, const QStringList& arguments,
-                          SaveDone done, std::function<void()> ran);
+                          SaveDone done, std::function<FormLoad<>()> ran);
     // The same on a connection of the caller's, as the editor panes of the forms run it; the
     // window given is grey meanwhile and stays until the answer has run.
     static void RunStatementOn(AConnection* connection, const QString& statement, QWidget* window,
                                std::function<void(const RunResult& result)> answered);
-    // The rows of a dictionary query as texts, NULL as empty; nothing when it failed, whose
-    // server text goes once into the output window. With describeFailed given, a query whose
-    // columns cannot be described (the view may not be read) sets it and is not run.
-    std::optional<QList<QStringList>> Query(const QString& statement, int columns, bool* cut = nullptr,
-                                            bool* describeFailed = nullptr);
+    // Awaited in a load of the form: the rows of a dictionary query as texts, NULL as empty;
+    // nothing when it failed, whose server text goes once into the output window. With
+    // describeFailed given, a query whose columns cannot be described (the view may not be read)
+    // sets it and is not run.
+    OracleFormQuery::Rows Query(const QString& statement, int columns, bool* cut = nullptr,
+                                bool* describeFailed = nullptr);
+    // Awaited: the rows of each query, read in one turn on the worker.
+    OracleFormQuery::Reads QueryEach(std::vector<OracleFormQuery::Asked> queries);
     // One line into the output window.
     static void ShowLine(const QString& line);
     // The string of the id with its "%s" filled in order, as one output line.
@@ -75,7 +80,7 @@ public:
     // Fills the box with the first column of the query, sorted, with the image, and selects the
     // name when one is given and listed (nothing selected otherwise); false when the query failed,
     // leaving the box empty.
-    bool FillNames(int box, const QString& query, int image, const QString* selected);
+    FormLoad<bool> FillNames(int box, QString query, int image, std::optional<QString> selected);
     // The icon box with the id.
     AOracleIconListBox* IconBox(int id) const;
     // Retitles the form's view container with schema and name.
@@ -93,12 +98,24 @@ protected:
     void SetAlterMode(int alter) { m_alter = alter; }
     AOracleConnection* Oracle() const;
     void RunSave(std::function<void(bool saved)> done) override;
+    // Runs a load the user's choice in the form started (a schema or an object picked): the form is
+    // grey and its commands wait until it has ended; it goes with the form.
+    void RunLoad(FormLoad<> load);
     // The form's own load and save; the save tells `done` once it has ended, true when the object
     // now stands in the server as the form shows it (nothing needed to change, or every statement
     // ran).
-    virtual void LoadForm() = 0;
+    virtual FormLoad<> LoadForm() = 0;
     virtual void SaveForm(SaveDone done) = 0;
 
 private:
     int m_alter = 0;
+    // Loads under way (RunLoad).
+    int m_loads = 0;
+    // The form took input before its loads.
+    bool m_enableAfterLoads = true;
+
+    // The load of OnUpdate, its fill not counted as the user's change.
+    FormLoad<> LoadHeld();
+    // What a save's statement that ran goes on with, and the save's end.
+    static FormLoad<> AfterSaveStatement(std::function<FormLoad<>()> ran, SaveDone done);
 };

@@ -1,6 +1,6 @@
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 
-#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/OracleStatements.h"
 #include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/ColumnMover.h"
 #include "Dialogs/Controls/MacButtons/ACheckBox.h"
@@ -211,9 +211,9 @@ AOracleIndexDlg::AOracleIndexDlg()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    connect(table, &QComboBox::activated, this, [this] { OnTableChosen(); });
+    connect(table, &QComboBox::activated, this, [this] { RunLoad(LoadChosenTable()); });
     connect(cluster, &QComboBox::activated, this, [this] { OnClusterChosen(); });
-    connect(index, &QComboBox::activated, this, [this] { OnIndexChosen(); });
+    connect(index, &QComboBox::activated, this, [this] { RunLoad(LoadChosenIndex()); });
     for (const int kind : {Unique, NonUnique, Bitmap, Compress}) {
         connect(qobject_cast<QAbstractButton*>(GetDlgItem(kind)), &QAbstractButton::clicked, this,
                 [this] { UpdateCompression(); });
@@ -251,41 +251,42 @@ Form AOracleIndexDlg::ReadForm() const {
     return form;
 }
 
-void AOracleIndexDlg::LoadForm() {
+FormLoad<> AOracleIndexDlg::LoadForm() {
     const QString index = IsAlterMode() != 0 ? GetObjectA() : QString();
-    if (LoadData(GetSchema(), index) == 0 && !m_loadedOnce && IsAlterMode() == 0) {
+    if (co_await LoadData(GetSchema(), index) == 0 && !m_loadedOnce && IsAlterMode() == 0) {
         // The index the form was opened on has gone: a new one can be made in its place.
-        LoadData(GetSchema(), QString());
+        co_await LoadData(GetSchema(), QString());
     }
 }
 
-int AOracleIndexDlg::LoadData(const QString& schema, const QString& index) {
-    const std::optional<QList<QStringList>> details = Query(DetailsQuery(schema, index), DetailColumns);
+FormLoad<int> AOracleIndexDlg::LoadData(QString schema, QString index) {
+    const std::optional<QList<QStringList>> details =
+        co_await Query(DetailsQuery(schema, index), DetailColumns);
     if (!details) {
-        return 0;
+        co_return 0;
     }
     if (IsAlterMode() != 0) {
         if (details->isEmpty()) {
             ShowMessage(StringId::OracleIndexNotFound, {schema, index});
             SetAlterMode(0);
             EnableForMode();
-            return 0;
+            co_return 0;
         }
-        if (!LoadAlter(schema, index, details->first())) {
-            return 0;
+        if (!co_await LoadAlter(schema, index, details->first())) {
+            co_return 0;
         }
     } else {
-        LoadCreate(schema);
+        co_await LoadCreate(schema);
     }
     m_loadedOnce = true;
     EnableForMode();
     SetTitle();
-    return 1;
+    co_return 1;
 }
 
-QStringList AOracleIndexDlg::Names(const QString& query) {
+QStringList AOracleIndexDlg::Names(const std::optional<QList<QStringList>>& rows) {
     QStringList names;
-    if (const std::optional<QList<QStringList>> rows = Query(query, 1); rows) {
+    if (rows) {
         names.reserve(rows->size());
         for (const QStringList& row : *rows) {
             names << row.first();
@@ -294,27 +295,41 @@ QStringList AOracleIndexDlg::Names(const QString& query) {
     return names;
 }
 
-void AOracleIndexDlg::SetIndexes(const QString& schema, const QString* index) {
+FormLoad<QStringList> AOracleIndexDlg::ColumnsOfTable(QString schema, QString table) {
+    co_return Names(
+        co_await Query(QStringLiteral("SELECT column_name FROM   sys.all_tab_columns WHERE  owner      = "
+                                      "%1 AND    table_name = %2")
+                           .arg(SqlLiteral::quoted(schema), SqlLiteral::quoted(table)),
+                       1));
+}
+
+FormLoad<> AOracleIndexDlg::SetIndexes(QString schema, std::optional<QString> index) {
     const QString owner = SqlLiteral::quoted(schema);
     AOracleConnection* oracle = Oracle();
     const QString user = oracle != nullptr ? *oracle->GetUser() : QString();
+    // The schema's indexes, tables and clusters and the user's tablespaces in one turn on the
+    // worker.
+    enum { IndexRows, TableRows, ClusterRows, TablespaceRows };
+    const std::vector<std::optional<QList<QStringList>>> rows = co_await QueryEach({
+        {QStringLiteral("SELECT index_name FROM   sys.all_indexes WHERE  owner = %1").arg(owner), 1},
+        {QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = %1").arg(owner), 1},
+        // Only an index cluster takes a cluster index.
+        {QStringLiteral("SELECT cluster_name FROM   sys.all_clusters WHERE  owner = %1 AND cluster_type = "
+                        "'INDEX'")
+             .arg(owner),
+         1},
+        {OracleStatements::Tablespaces(user), 1},
+    });
     const struct {
         int box;
         int image;
         bool withNone;
         QStringList names;
     } boxes[] = {
-        {Index, IndexImage, false,
-         Names(QStringLiteral("SELECT index_name FROM   sys.all_indexes WHERE  owner = %1").arg(owner))},
-        {Table, TableImage, true,
-         Names(QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = %1").arg(owner))},
-        // Only an index cluster takes a cluster index.
-        {Cluster, ClusterImage, true,
-         Names(QStringLiteral(
-                   "SELECT cluster_name FROM   sys.all_clusters WHERE  owner = %1 AND cluster_type = "
-                   "'INDEX'")
-                   .arg(owner))},
-        {Tablespace, TablespaceImage, true, AOracleUtil().GetTablespace(GetConnection(), user)},
+        {Index, IndexImage, false, Names(rows[IndexRows])},
+        {Table, TableImage, true, Names(rows[TableRows])},
+        {Cluster, ClusterImage, true, Names(rows[ClusterRows])},
+        {Tablespace, TablespaceImage, true, Names(rows[TablespaceRows])},
     };
     for (const auto& [box, image, withNone, names] : boxes) {
         ResetContent(box);
@@ -325,7 +340,7 @@ void AOracleIndexDlg::SetIndexes(const QString& schema, const QString* index) {
         icons->InsertTheItems(image, names);
         SetCurSel(box, withNone ? 0 : -1);
     }
-    if (index != nullptr) {
+    if (index) {
         static_cast<AOracleIconListBox*>(GetDlgItem(Index))->SelectTheItem(*index);
     }
 }
@@ -339,24 +354,19 @@ void AOracleIndexDlg::FillBufferPool(const QString& selected) {
     SetCurSel(BufferPool, std::max(0, int(pools.indexOf(selected))));
 }
 
-void AOracleIndexDlg::FillLeftColumnBox() {
+FormLoad<> AOracleIndexDlg::FillLeftColumnBox() {
     const QString table = OrEmptyForNone(GetControlText(Table));
-    m_columns->SetAvailable(
-        table.isEmpty()
-            ? QStringList()
-            : Names(QStringLiteral(
-                        "SELECT column_name FROM   sys.all_tab_columns WHERE  owner      = %1 AND    "
-                        "table_name = %2")
-                        .arg(SqlLiteral::quoted(GetControlText(Schema)), SqlLiteral::quoted(table))));
+    m_columns->SetAvailable(table.isEmpty() ? QStringList()
+                                            : co_await ColumnsOfTable(GetControlText(Schema), table));
 }
 
-void AOracleIndexDlg::LoadCreate(const QString& schema) {
+FormLoad<> AOracleIndexDlg::LoadCreate(QString schema) {
     ResetContent(Schema);
     AddEntry(Schema, schema, SchemaImage);
     SetCurSel(Schema, 0);
     CheckOption(KindOptions, NonUnique);
     CheckOption(DirectionOptions, Ascending);
-    SetIndexes(schema, nullptr);
+    co_await SetIndexes(schema, std::nullopt);
     SetControlText(Index, QString());
     const std::pair<int, const char*> defaults[] = {
         {PctFree, "10"}, {PctIncrease, "50"}, {MinExtents, "1"}, {MaxExtents, "1"}};
@@ -370,23 +380,26 @@ void AOracleIndexDlg::LoadCreate(const QString& schema) {
     GetObjectA().clear();
 }
 
-bool AOracleIndexDlg::LoadAlter(const QString& schema, const QString& index, const QStringList& details) {
+FormLoad<bool> AOracleIndexDlg::LoadAlter(QString schema, QString index, QStringList details) {
     const QString literals =
         SqlLiteral::quoted(schema) + QStringLiteral(" AND    index_name  = ") + SqlLiteral::quoted(index);
-    const std::optional<QList<QStringList>> direction = Query(
-        QStringLiteral("SELECT descend FROM   all_ind_columns WHERE  index_owner = %1").arg(literals), 1);
-    const std::optional<QList<QStringList>> indexed =
-        Query(QStringLiteral("SELECT column_name FROM   sys.all_ind_columns WHERE  index_owner = %1 ORDER BY "
-                             "column_position DESC")
-                  .arg(literals),
-              1);
+    // The index's direction and columns in one turn on the worker.
+    std::vector<std::optional<QList<QStringList>>> rows = co_await QueryEach({
+        {QStringLiteral("SELECT descend FROM   all_ind_columns WHERE  index_owner = %1").arg(literals), 1},
+        {QStringLiteral("SELECT column_name FROM   sys.all_ind_columns WHERE  index_owner = %1 ORDER BY "
+                        "column_position DESC")
+             .arg(literals),
+         1},
+    });
+    const std::optional<QList<QStringList>> direction = std::move(rows[0]);
+    const std::optional<QList<QStringList>> indexed = std::move(rows[1]);
     if (!direction || !indexed) {
-        return false;
+        co_return false;
     }
     ResetContent(Schema);
     AddEntry(Schema, schema, SchemaImage);
     SetCurSel(Schema, 0);
-    SetIndexes(schema, &index);
+    co_await SetIndexes(schema, index);
     const bool onCluster = details[TableType] == QLatin1String("CLUSTER");
     static_cast<AOracleIconListBox*>(GetDlgItem(onCluster ? Cluster : Table))
         ->SelectTheItem(details[TableName]);
@@ -423,16 +436,10 @@ bool AOracleIndexDlg::LoadAlter(const QString& schema, const QString& index, con
         columns.prepend(row.first());
     }
     const QString table = onCluster ? QString() : details[TableName];
-    m_columns->SetColumns(
-        table.isEmpty()
-            ? QStringList()
-            : Names(QStringLiteral("SELECT column_name FROM   sys.all_tab_columns WHERE  owner      = "
-                                   "%1 AND    table_name = %2")
-                        .arg(SqlLiteral::quoted(schema), SqlLiteral::quoted(table))),
-        columns);
+    m_columns->SetColumns(table.isEmpty() ? QStringList() : co_await ColumnsOfTable(schema, table), columns);
     GetObjectA() = index;
     m_loaded = StorageValues();
-    return true;
+    co_return true;
 }
 
 void AOracleIndexDlg::UpdateCompression() {
@@ -467,9 +474,9 @@ void AOracleIndexDlg::EnableForMode() {
     UpdateCompression();
 }
 
-void AOracleIndexDlg::OnTableChosen() {
+FormLoad<> AOracleIndexDlg::LoadChosenTable() {
     SetCurSel(Cluster, 0);
-    FillLeftColumnBox();
+    co_await FillLeftColumnBox();
     EnableForMode();
 }
 
@@ -482,13 +489,13 @@ void AOracleIndexDlg::OnClusterChosen() {
     EnableForMode();
 }
 
-void AOracleIndexDlg::OnIndexChosen() {
+FormLoad<> AOracleIndexDlg::LoadChosenIndex() {
     const QString index = GetControlText(Index);
     if (IsAlterMode() != 0 || index.isEmpty() || GetEntries(Index).indexOf(index) < 0) {
-        return;
+        co_return;
     }
     SetAlterMode(1);
-    if (LoadData(GetControlText(Schema), index) != 0) {
+    if (co_await LoadData(GetControlText(Schema), index) != 0) {
         Retitle();
     }
 }
@@ -512,15 +519,7 @@ void AOracleIndexDlg::SaveCreate(const Form& form, SaveDone done) {
         return;
     }
     RunSaveStatement(built.statement, StringId::OracleIndexNotCreated, {form.schema, form.index},
-                     std::move(done), [this, form] {
-                         SetAlterMode(1);
-                         const int loaded = LoadData(form.schema, form.index);
-                         RefreshFolder();
-                         ShowMessage(StringId::OracleIndexCreated, {form.schema, form.index});
-                         if (loaded != 0) {
-                             Retitle();
-                         }
-                     });
+                     std::move(done), [this, form] { return AfterSave(form, true); });
 }
 
 void AOracleIndexDlg::SaveAlter(const Form& form, SaveDone done) {
@@ -537,9 +536,20 @@ void AOracleIndexDlg::SaveAlter(const Form& form, SaveDone done) {
         return;
     }
     RunSaveStatement(built.statement, StringId::OracleIndexNotAltered, {form.schema, form.index},
-                     std::move(done), [this, form] {
-                         LoadData(form.schema, form.index);
-                         ShowMessage(StringId::OracleIndexAltered, {form.schema, form.index});
-                         Retitle();
-                     });
+                     std::move(done), [this, form] { return AfterSave(form, false); });
+}
+
+FormLoad<> AOracleIndexDlg::AfterSave(Form form, bool created) {
+    if (created) {
+        SetAlterMode(1);
+    }
+    const int loaded = co_await LoadData(form.schema, form.index);
+    if (created) {
+        RefreshFolder();
+    }
+    ShowMessage(created ? StringId::OracleIndexCreated : StringId::OracleIndexAltered,
+                {form.schema, form.index});
+    if (loaded != 0 || !created) {
+        Retitle();
+    }
 }

@@ -55,25 +55,31 @@ public:
     OracleIndexStatements::Form ReadForm() const;
 
 protected:
-    void LoadForm() override;
+    FormLoad<> LoadForm() override;
     void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the index (or the defaults of a new one), 0 when it could not; an
     // index that is not there leaves the form in CREATE mode.
-    int LoadData(const QString& schema, const QString& index);
-    void LoadCreate(const QString& schema);
-    bool LoadAlter(const QString& schema, const QString& index, const QStringList& details);
+    FormLoad<int> LoadData(QString schema, QString index);
+    FormLoad<> LoadCreate(QString schema);
+    FormLoad<bool> LoadAlter(QString schema, QString index, QStringList details);
     // The index, table, cluster and tablespace boxes of the schema, the index selected if given.
-    void SetIndexes(const QString& schema, const QString* index);
+    FormLoad<> SetIndexes(QString schema, std::optional<QString> index);
     void FillBufferPool(const QString& selected);
-    QStringList Names(const QString& query);
+    // The first column of the query's rows; none when it failed.
+    static QStringList Names(const std::optional<QList<QStringList>>& rows);
+    // The columns of the table.
+    FormLoad<QStringList> ColumnsOfTable(QString schema, QString table);
     // The columns of the chosen table into the left list; the right one emptied.
-    void FillLeftColumnBox();
+    FormLoad<> FillLeftColumnBox();
     OracleIndexStatements::Storage StorageValues() const;
-    void OnTableChosen();
+    FormLoad<> LoadChosenTable();
     void OnClusterChosen();
-    void OnIndexChosen();
+    FormLoad<> LoadChosenIndex();
+    // After a save's statement ran: the reload, the folder of a new index, the outcome line, the
+    // title.
+    FormLoad<> AfterSave(OracleIndexStatements::Form form, bool created);
     // Compression and its prefix as the kind and target allow them.
     void UpdateCompression();
     void EnableForMode();

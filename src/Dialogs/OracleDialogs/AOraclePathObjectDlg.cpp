@@ -32,29 +32,30 @@ AOraclePathObjectDlg::AOraclePathObjectDlg(Kind kind)
     grid->addWidget(SetControlId(new QLineEdit, m_kind.pathEdit), row++, 1);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
-    connect(name, &QComboBox::activated, this, [this] { OnNameChosen(); });
+    connect(name, &QComboBox::activated, this, [this] { RunLoad(LoadChosenName()); });
 }
 
 QString AOraclePathObjectDlg::Owner() {
     return *m_kind.fixedOwner != '\0' ? QString::fromLatin1(m_kind.fixedOwner) : GetSchema();
 }
 
-void AOraclePathObjectDlg::LoadForm() {
-    LoadData(Owner(), IsAlterMode() != 0 ? GetObjectA() : QString());
+FormLoad<> AOraclePathObjectDlg::LoadForm() {
+    co_await LoadData(Owner(), IsAlterMode() != 0 ? GetObjectA() : QString());
 }
 
-int AOraclePathObjectDlg::LoadData(const QString& owner, const QString& name) {
+FormLoad<int> AOraclePathObjectDlg::LoadData(QString owner, QString name) {
     const bool alter = IsAlterMode() != 0;
-    const std::optional<QList<QStringList>> details = Query(
+    const std::optional<QList<QStringList>> details = co_await Query(
         QString::fromLatin1(m_kind.detailsQuery).arg(SqlLiteral::quoted(owner), SqlLiteral::quoted(name)),
         DetailColumns);
     if (!details) {
-        return 0;
+        co_return 0;
     }
     if (m_kind.schemaBox != 0) {
         ResetContent(m_kind.schemaBox);
         if (alter) {
-            if (const std::optional<QList<QStringList>> schemas = Query(AOracleUtil::GetSQLSchema(), 1);
+            if (const std::optional<QList<QStringList>> schemas =
+                    co_await Query(AOracleUtil::GetSQLSchema(), 1);
                 schemas) {
                 for (const QStringList& schema : *schemas) {
                     AddEntry(m_kind.schemaBox, schema.first(), SchemaImage);
@@ -70,34 +71,34 @@ int AOraclePathObjectDlg::LoadData(const QString& owner, const QString& name) {
     EnableControl(m_kind.nameBox, !alter);
     if (alter) {
         SetControlText(m_kind.pathEdit, details->isEmpty() ? QString() : details->first()[PathColumn]);
-        SetNames(owner, &name);
+        co_await SetNames(owner, name);
         m_loadedPath = GetControlText(m_kind.pathEdit);
     } else {
-        SetNames(owner, nullptr);
+        co_await SetNames(owner, std::nullopt);
     }
     GetSchema() = owner;
     GetObjectA() = name;
     SetTitle();
-    return 1;
+    co_return 1;
 }
 
-void AOraclePathObjectDlg::SetNames(const QString& owner, const QString* name) {
-    const bool listed =
-        FillNames(m_kind.nameBox, QString::fromLatin1(m_kind.namesQuery).arg(SqlLiteral::quoted(owner)),
-                  m_kind.image, name);
-    if (listed && name != nullptr && GetControlText(m_kind.nameBox) != *name) {
+FormLoad<> AOraclePathObjectDlg::SetNames(QString owner, std::optional<QString> name) {
+    const bool listed = co_await FillNames(
+        m_kind.nameBox, QString::fromLatin1(m_kind.namesQuery).arg(SqlLiteral::quoted(owner)), m_kind.image,
+        name);
+    if (listed && name && GetControlText(m_kind.nameBox) != *name) {
         // A loaded object the list does not hold still shows its name.
         SetCurSel(m_kind.nameBox, IconBox(m_kind.nameBox)->InsertTheItem(m_kind.image, *name));
     }
 }
 
-void AOraclePathObjectDlg::OnNameChosen() {
+FormLoad<> AOraclePathObjectDlg::LoadChosenName() {
     const QString name = GetControlText(m_kind.nameBox);
     if (IsAlterMode() != 0 || name.isEmpty() || GetEntries(m_kind.nameBox).indexOf(name) < 0) {
-        return;
+        co_return;
     }
     SetAlterMode(1);
-    if (LoadData(Owner(), name) != 0) {
+    if (co_await LoadData(Owner(), name) != 0) {
         RetitleContainer(GetSchema(), name);
     }
 }
@@ -127,18 +128,22 @@ void AOraclePathObjectDlg::SaveForm(SaveDone done) {
         done(true);
         return;
     }
-    RunStatement(built.statement, [=, this, done = std::move(done)](const RunResult& result) {
+    RunStatement(built.statement, [=, this, done = std::move(done)](const RunResult& result) mutable {
         if (!result.ok()) {
             ShowOutcome(alter ? m_kind.notAltered : m_kind.notCreated, name,
                         {result.codeText, result.errorText});
             done(false);
             return;
         }
-        SetAlterMode(1);
-        LoadData(owner, name);
-        RefreshFolder();
-        ShowOutcome(alter ? m_kind.altered : m_kind.created, name);
-        RetitleContainer(GetSchema(), name);
-        done(true);
+        RunLoad(AfterSave(owner, name, alter, std::move(done)));
     });
+}
+
+FormLoad<> AOraclePathObjectDlg::AfterSave(QString owner, QString name, bool altered, SaveDone done) {
+    SetAlterMode(1);
+    co_await LoadData(owner, name);
+    RefreshFolder();
+    ShowOutcome(altered ? m_kind.altered : m_kind.created, name);
+    RetitleContainer(GetSchema(), name);
+    done(true);
 }

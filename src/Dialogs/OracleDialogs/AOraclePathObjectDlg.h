@@ -43,14 +43,17 @@ public:
     const QString& LoadedPath() const { return m_loadedPath; }
 
 protected:
-    void LoadForm() override;
+    FormLoad<> LoadForm() override;
     void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the object (or a new one), 0 when it could not.
-    int LoadData(const QString& owner, const QString& name);
-    void SetNames(const QString& owner, const QString* name);
-    void OnNameChosen();
+    FormLoad<int> LoadData(QString owner, QString name);
+    FormLoad<> SetNames(QString owner, std::optional<QString> name);
+    FormLoad<> LoadChosenName();
+    // After the save's statement ran: the reload, the folder, the outcome line, the title; then
+    // the save ends saved.
+    FormLoad<> AfterSave(QString owner, QString name, bool altered, SaveDone done);
     QString Owner();
     void ShowOutcome(int messageId, const QString& name, const QStringList& more = {});
 

@@ -99,7 +99,7 @@ AOracleProfileDlg::AOracleProfileDlg()
             EnableControl(BoxOf(limit == PasswordReuseTime ? PasswordReuseMax : PasswordReuseTime), true);
         });
     }
-    connect(profile, &QComboBox::activated, this, [this] { OnSelchangeOraprofProfile(); });
+    connect(profile, &QComboBox::activated, this, [this] { RunLoad(LoadChosenProfile()); });
 }
 
 void AOracleProfileDlg::DoDataExchange(bool toScreen) {
@@ -120,22 +120,22 @@ void AOracleProfileDlg::DoDataExchange(bool toScreen) {
     }
 }
 
-void AOracleProfileDlg::LoadForm() {
-    if (LoadData(IsAlterMode() != 0 ? GetObjectA() : QString()) != 0) {
+FormLoad<> AOracleProfileDlg::LoadForm() {
+    if (co_await LoadData(IsAlterMode() != 0 ? GetObjectA() : QString()) != 0) {
         DoDataExchange(true);
     }
 }
 
-int AOracleProfileDlg::LoadData(const QString& profile) {
+FormLoad<int> AOracleProfileDlg::LoadData(QString profile) {
     if (IsAlterMode() == 0) {
-        SetProfiles(nullptr);
+        co_await SetProfiles(std::nullopt);
         m_values.limits.fill(NewLimit);
     } else {
         EnableControl(Profile, false);
-        SetProfiles(&profile);
-        const std::optional<QList<QStringList>> rows = Query(LimitsQuery(profile), LimitColumns);
+        co_await SetProfiles(profile);
+        const std::optional<QList<QStringList>> rows = co_await Query(LimitsQuery(profile), LimitColumns);
         if (!rows) {
-            return 0;
+            co_return 0;
         }
         for (const QStringList& row : *rows) {
             if (row[0] == QLatin1String("PASSWORD_VERIFY_FUNCTION")) {
@@ -157,21 +157,21 @@ int AOracleProfileDlg::LoadData(const QString& profile) {
     GetSchema().clear();
     GetObjectA() = profile;
     SetTitle();
-    return 1;
+    co_return 1;
 }
 
-void AOracleProfileDlg::SetProfiles(const QString* profile) {
+FormLoad<> AOracleProfileDlg::SetProfiles(std::optional<QString> profile) {
     ResetContent(Profile);
     bool describeFailed = false;
     const std::optional<QList<QStringList>> rows =
-        Query(QStringLiteral("SELECT DISTINCT profile FROM sys.dba_profiles ORDER BY profile"), 1, nullptr,
-              &describeFailed);
+        co_await Query(QStringLiteral("SELECT DISTINCT profile FROM sys.dba_profiles ORDER BY profile"), 1,
+                       nullptr, &describeFailed);
     if (describeFailed) {
         MessageBox::information(Strings::load(StringId::OracleProfileNoRights));
-        return;
+        co_return;
     }
     if (!rows) {
-        return;
+        co_return;
     }
     QStringList names;
     names.reserve(rows->size());
@@ -180,7 +180,7 @@ void AOracleProfileDlg::SetProfiles(const QString* profile) {
     }
     auto* box = IconBox(Profile);
     box->InsertTheItems(ProfileImage, names);
-    if (profile != nullptr) {
+    if (profile) {
         box->SelectTheItem(*profile);
     } else {
         SetCurSel(Profile, -1);
@@ -198,13 +198,13 @@ void AOracleProfileDlg::OnReuseEdited(Limit edited) {
     EnableControl(other, false);
 }
 
-void AOracleProfileDlg::OnSelchangeOraprofProfile() {
+FormLoad<> AOracleProfileDlg::LoadChosenProfile() {
     const QString profile = GetControlText(Profile);
     if (IsAlterMode() != 0 || profile.isEmpty() || GetEntries(Profile).indexOf(profile) < 0) {
-        return;
+        co_return;
     }
     SetAlterMode(1);
-    if (LoadData(profile) != 0) {
+    if (co_await LoadData(profile) != 0) {
         RetitleContainer(QString(), profile);
         DoDataExchange(true);
     }
@@ -232,14 +232,16 @@ void AOracleProfileDlg::SaveForm(SaveDone done) {
     }
     RunSaveStatement(built.statement,
                      alter ? StringId::OracleProfileNotAltered : StringId::OracleProfileNotCreated,
-                     {form.profile}, std::move(done), [=, this] {
-                         SetAlterMode(1);
-                         if (LoadData(form.profile) != 0) {
-                             DoDataExchange(true);
-                         }
-                         RefreshFolder();
-                         ShowMessage(alter ? StringId::OracleProfileAltered : StringId::OracleProfileCreated,
-                                     {form.profile});
-                         RetitleContainer(QString(), form.profile);
-                     });
+                     {form.profile}, std::move(done),
+                     [this, profile = form.profile, alter] { return AfterSave(profile, alter); });
+}
+
+FormLoad<> AOracleProfileDlg::AfterSave(QString profile, bool altered) {
+    SetAlterMode(1);
+    if (co_await LoadData(profile) != 0) {
+        DoDataExchange(true);
+    }
+    RefreshFolder();
+    ShowMessage(altered ? StringId::OracleProfileAltered : StringId::OracleProfileCreated, {profile});
+    RetitleContainer(QString(), profile);
 }

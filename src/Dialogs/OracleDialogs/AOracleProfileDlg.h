@@ -30,15 +30,17 @@ public:
     void DoDataExchange(bool toScreen) override;
 
 protected:
-    void LoadForm() override;
+    FormLoad<> LoadForm() override;
     void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the profile (or a new one), 0 when it could not.
-    int LoadData(const QString& profile);
-    void SetProfiles(const QString* profile);
+    FormLoad<int> LoadData(QString profile);
+    FormLoad<> SetProfiles(std::optional<QString> profile);
     void OnReuseEdited(OracleProfileStatements::Limit edited);
-    void OnSelchangeOraprofProfile();
+    FormLoad<> LoadChosenProfile();
+    // After the save's statement ran: the reload, the folder, the outcome line, the title.
+    FormLoad<> AfterSave(QString profile, bool altered);
 
     OracleProfileStatements::Values m_values;
     std::array<QString, OracleProfileStatements::LimitCount> m_loadedLimits;

@@ -87,7 +87,7 @@ AOracleSequenceDlg::AOracleSequenceDlg()
     grid->setColumnStretch(3, 1);
 
     connect(cache, &QAbstractButton::clicked, this, [this] { OnCacheValue(); });
-    connect(sequence, &QComboBox::activated, this, [this] { OnSelchangeOraseqSequence(); });
+    connect(sequence, &QComboBox::activated, this, [this] { RunLoad(LoadChosenSequence()); });
 }
 
 std::vector<std::pair<int, int>> AOracleSequenceDlg::GetHelpIDs() const {
@@ -127,37 +127,37 @@ void AOracleSequenceDlg::SetCacheSizeReadOnly() {
     }
 }
 
-void AOracleSequenceDlg::LoadForm() {
+FormLoad<> AOracleSequenceDlg::LoadForm() {
     const QString sequence = IsAlterMode() != 0 ? GetObjectA() : QString();
-    if (LoadData(GetSchema(), sequence) != 0) {
+    if (co_await LoadData(GetSchema(), sequence) != 0) {
         DoDataExchange(true);
     }
 }
 
-int AOracleSequenceDlg::LoadData(const QString& schema, const QString& sequence) {
-    const std::optional<QList<QStringList>> found = Query(LoadQuery(schema, sequence), LoadColumns);
+FormLoad<int> AOracleSequenceDlg::LoadData(QString schema, QString sequence) {
+    const std::optional<QList<QStringList>> found = co_await Query(LoadQuery(schema, sequence), LoadColumns);
     if (!found) {
-        return 0;
+        co_return 0;
     }
     const bool alter = IsAlterMode() != 0;
     if (alter && found->isEmpty()) {
         ShowMessage(StringId::OracleSequenceNotFound, {schema, sequence});
-        return 0;
+        co_return 0;
     }
     ResetContent(Schema);
     if (alter) {
-        if (const std::optional<QList<QStringList>> schemas = Query(AOracleUtil::GetSQLSchema(), 1);
+        if (const std::optional<QList<QStringList>> schemas = co_await Query(AOracleUtil::GetSQLSchema(), 1);
             schemas) {
             for (const QStringList& row : *schemas) {
                 AddEntry(Schema, row.first(), SchemaImage);
             }
         }
         IconBox(Schema)->SelectTheItem(schema);
-        LoadAlter(schema, found->first());
+        co_await LoadAlter(schema, found->first());
     } else {
         AddEntry(Schema, schema, SchemaImage);
         SetCurSel(Schema, 0);
-        FillNames(Sequence, SequencesQuery(schema), SequenceImage, nullptr);
+        co_await FillNames(Sequence, SequencesQuery(schema), SequenceImage, std::nullopt);
     }
     EnableControl(Schema, false);
     EnableControl(StartWith, !alter);
@@ -165,11 +165,11 @@ int AOracleSequenceDlg::LoadData(const QString& schema, const QString& sequence)
     SetCacheSizeReadOnly();
     GetObjectA() = sequence;
     SetTitle();
-    return 1;
+    co_return 1;
 }
 
-void AOracleSequenceDlg::LoadAlter(const QString& schema, const QStringList& row) {
-    FillNames(Sequence, SequencesQuery(schema), SequenceImage, &row[Name]);
+FormLoad<> AOracleSequenceDlg::LoadAlter(QString schema, QStringList row) {
+    co_await FillNames(Sequence, SequencesQuery(schema), SequenceImage, row[Name]);
     m_minValue = row[MinColumn];
     m_maxValue = row[MaxColumn];
     m_increment = row[IncrementColumn];
@@ -195,13 +195,13 @@ void AOracleSequenceDlg::OnCacheValue() {
     SetCacheSizeReadOnly();
 }
 
-void AOracleSequenceDlg::OnSelchangeOraseqSequence() {
+FormLoad<> AOracleSequenceDlg::LoadChosenSequence() {
     const QString sequence = GetControlText(Sequence);
     if (IsAlterMode() != 0 || sequence.isEmpty() || GetEntries(Sequence).indexOf(sequence) < 0) {
-        return;
+        co_return;
     }
     SetAlterMode(1);
-    if (LoadData(GetSchema(), sequence) != 0) {
+    if (co_await LoadData(GetSchema(), sequence) != 0) {
         RetitleContainer(GetSchema(), sequence);
         DoDataExchange(true);
     }
@@ -226,11 +226,7 @@ void AOracleSequenceDlg::SaveCreate(const Form& form, SaveDone done) {
         return;
     }
     RunSaveStatement(built.statement, StringId::OracleSequenceNotCreated, {form.schema, form.sequence},
-                     std::move(done), [this, form] {
-                         ReloadAfterSave(form.sequence);
-                         RefreshFolder();
-                         ShowMessage(StringId::OracleSequenceCreated, {form.schema, form.sequence});
-                     });
+                     std::move(done), [this, form] { return AfterSave(form, true); });
 }
 
 void AOracleSequenceDlg::SaveAlter(const Form& form, SaveDone done) {
@@ -247,15 +243,21 @@ void AOracleSequenceDlg::SaveAlter(const Form& form, SaveDone done) {
         return;
     }
     RunSaveStatement(built.statement, StringId::OracleSequenceNotAltered, {form.schema, form.sequence},
-                     std::move(done), [this, form] {
-                         ReloadAfterSave(form.sequence);
-                         ShowMessage(StringId::OracleSequenceAltered, {form.schema, form.sequence});
-                     });
+                     std::move(done), [this, form] { return AfterSave(form, false); });
 }
 
-void AOracleSequenceDlg::ReloadAfterSave(const QString& sequence) {
+FormLoad<> AOracleSequenceDlg::AfterSave(Form form, bool created) {
+    co_await ReloadAfterSave(form.sequence);
+    if (created) {
+        RefreshFolder();
+    }
+    ShowMessage(created ? StringId::OracleSequenceCreated : StringId::OracleSequenceAltered,
+                {form.schema, form.sequence});
+}
+
+FormLoad<> AOracleSequenceDlg::ReloadAfterSave(QString sequence) {
     SetAlterMode(1);
-    if (LoadData(GetSchema(), sequence) != 0) {
+    if (co_await LoadData(GetSchema(), sequence) != 0) {
         DoDataExchange(true);
     }
     RetitleContainer(GetSchema(), sequence);

@@ -37,20 +37,23 @@ public:
     const OracleSequenceStatements::Values& LoadedValues() const { return m_loaded; }
 
 protected:
-    void LoadForm() override;
+    FormLoad<> LoadForm() override;
     void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the sequence (or a new one), 0 when it could not.
-    int LoadData(const QString& schema, const QString& sequence);
-    void LoadAlter(const QString& schema, const QStringList& row);
+    FormLoad<int> LoadData(QString schema, QString sequence);
+    FormLoad<> LoadAlter(QString schema, QStringList row);
     void OnCacheValue();
-    void OnSelchangeOraseqSequence();
+    FormLoad<> LoadChosenSequence();
     void OnChangeData() { DoDataExchange(false); }
     void SetCacheSizeReadOnly();
     void SaveCreate(const OracleSequenceStatements::Form& form, SaveDone done);
     void SaveAlter(const OracleSequenceStatements::Form& form, SaveDone done);
-    void ReloadAfterSave(const QString& sequence);
+    FormLoad<> ReloadAfterSave(QString sequence);
+    // After a statement of the save ran: the reload, the folder when the sequence is new, the
+    // outcome line.
+    FormLoad<> AfterSave(OracleSequenceStatements::Form form, bool created);
 
     // The value fields, as typed or as the server returned them.
     QString m_cacheSize;

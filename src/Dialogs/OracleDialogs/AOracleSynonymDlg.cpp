@@ -79,8 +79,8 @@ AOracleSynonymDlg::AOracleSynonymDlg()
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(1, 1);
 
-    connect(synonym, &QComboBox::activated, this, [this] { OnSelchangeOrasynSynonym(); });
-    connect(forSchema, &QComboBox::activated, this, [this] { OnSelchangeOrasynForSchema(); });
+    connect(synonym, &QComboBox::activated, this, [this] { RunLoad(LoadChosenSynonym()); });
+    connect(forSchema, &QComboBox::activated, this, [this] { RunLoad(LoadChosenForSchema()); });
 }
 
 void AOracleSynonymDlg::DoDataExchange(bool toScreen) {
@@ -91,29 +91,29 @@ void AOracleSynonymDlg::DoDataExchange(bool toScreen) {
     }
 }
 
-void AOracleSynonymDlg::LoadForm() {
+FormLoad<> AOracleSynonymDlg::LoadForm() {
     const QString synonym = IsAlterMode() != 0 ? GetObjectA() : QString();
-    if (LoadData(GetSchema(), synonym) != 0) {
+    if (co_await LoadData(GetSchema(), synonym) != 0) {
         DoDataExchange(true);
     }
 }
 
-int AOracleSynonymDlg::LoadData(const QString& schema, const QString& synonym) {
+FormLoad<int> AOracleSynonymDlg::LoadData(QString schema, QString synonym) {
     const bool alter = IsAlterMode() != 0;
     std::optional<QList<QStringList>> found;
     if (alter) {
-        found = Query(LoadQuery(schema, synonym), LoadColumns);
+        found = co_await Query(LoadQuery(schema, synonym), LoadColumns);
         if (!found) {
-            return 0;
+            co_return 0;
         }
         if (found->isEmpty()) {
             ShowMessage(StringId::OracleSynonymNotFound, {schema, synonym});
-            return 0;
+            co_return 0;
         }
     }
-    const std::optional<QList<QStringList>> schemas = Query(AOracleUtil::GetSQLSchema(), 1);
+    const std::optional<QList<QStringList>> schemas = co_await Query(AOracleUtil::GetSQLSchema(), 1);
     if (!schemas) {
-        return 0;
+        co_return 0;
     }
     ResetContent(Schema);
     ResetContent(ForSchema);
@@ -126,12 +126,12 @@ int AOracleSynonymDlg::LoadData(const QString& schema, const QString& synonym) {
     if (alter) {
         LoadAlter(found->first());
     } else {
-        FillNames(Synonym,
-                  QStringLiteral("SELECT synonym_name FROM   sys.all_synonyms WHERE  owner = %1")
-                      .arg(SqlLiteral::quoted(schema)),
-                  SynonymImage, nullptr);
+        co_await FillNames(Synonym,
+                           QStringLiteral("SELECT synonym_name FROM   sys.all_synonyms WHERE  owner = %1")
+                               .arg(SqlLiteral::quoted(schema)),
+                           SynonymImage, std::nullopt);
         ResetContent(Object);
-        LoadLinks(schema);
+        co_await LoadLinks(schema);
     }
     EnableForMode();
     GetSchema() = alter ? found->first()[Owner] : schema;
@@ -140,7 +140,7 @@ int AOracleSynonymDlg::LoadData(const QString& schema, const QString& synonym) {
     if (alter) {
         SetUnsavedChanges(false);
     }
-    return 1;
+    co_return 1;
 }
 
 void AOracleSynonymDlg::ShowOnly(int box, const QString& text, int image) {
@@ -160,11 +160,11 @@ void AOracleSynonymDlg::LoadAlter(const QStringList& row) {
     m_public = row[Owner] == PublicOwner ? 1 : 0;
 }
 
-void AOracleSynonymDlg::LoadLinks(const QString& schema) {
+FormLoad<> AOracleSynonymDlg::LoadLinks(QString schema) {
     ResetContent(DbLink);
-    const std::optional<QList<QStringList>> links = Query(LinkQuery(schema), LinkColumns);
+    const std::optional<QList<QStringList>> links = co_await Query(LinkQuery(schema), LinkColumns);
     if (!links) {
-        return;
+        co_return;
     }
     auto* box = IconBox(DbLink);
     for (const QStringList& link : *links) {
@@ -183,13 +183,13 @@ void AOracleSynonymDlg::EnableForMode() {
     }
 }
 
-void AOracleSynonymDlg::OnSelchangeOrasynForSchema() {
+FormLoad<> AOracleSynonymDlg::LoadChosenForSchema() {
     ResetContent(Object);
     const QString owner = IconBox(ForSchema)->GetTheActualString();
     if (owner.isEmpty()) {
-        return;
+        co_return;
     }
-    if (const std::optional<QList<QStringList>> objects = Query(ObjectQuery(owner), 2); objects) {
+    if (const std::optional<QList<QStringList>> objects = co_await Query(ObjectQuery(owner), 2); objects) {
         QStringList names;
         names.reserve(objects->size());
         for (const QStringList& object : *objects) {
@@ -200,14 +200,14 @@ void AOracleSynonymDlg::OnSelchangeOrasynForSchema() {
     SetCurSel(Object, -1);
 }
 
-void AOracleSynonymDlg::OnSelchangeOrasynSynonym() {
+FormLoad<> AOracleSynonymDlg::LoadChosenSynonym() {
     const QString synonym = GetControlText(Synonym);
     if (IsAlterMode() != 0 || synonym.isEmpty() || GetEntries(Synonym).indexOf(synonym) < 0) {
-        return;
+        co_return;
     }
     SetAlterMode(1);
     const QString schema = GetSchema();
-    if (LoadData(schema, synonym) != 0) {
+    if (co_await LoadData(schema, synonym) != 0) {
         RetitleContainer(GetSchema(), synonym);
         DoDataExchange(true);
     }
@@ -238,18 +238,20 @@ void AOracleSynonymDlg::SaveForm(SaveDone done) {
         return;
     }
     RunSaveStatement(built.statement, StringId::OracleSynonymNotCreated, {form.schema, form.synonym},
-                     std::move(done), [=, this] {
-                         SetAlterMode(1);
-                         // A public synonym belongs to PUBLIC, whatever folder it was made from.
-                         if (LoadData(OwnerOf(form), form.synonym) != 0) {
-                             DoDataExchange(true);
-                         }
-                         RefreshFolder();
-                         if (form.isPublic) {
-                             ShowMessage(StringId::OraclePublicSynonymCreated, {form.synonym});
-                         } else {
-                             ShowMessage(StringId::OracleSynonymCreated, {form.schema, form.synonym});
-                         }
-                         RetitleContainer(GetSchema(), form.synonym);
-                     });
+                     std::move(done), [this, form] { return AfterSave(form); });
+}
+
+FormLoad<> AOracleSynonymDlg::AfterSave(Form form) {
+    SetAlterMode(1);
+    // A public synonym belongs to PUBLIC, whatever folder it was made from.
+    if (co_await LoadData(OwnerOf(form), form.synonym) != 0) {
+        DoDataExchange(true);
+    }
+    RefreshFolder();
+    if (form.isPublic) {
+        ShowMessage(StringId::OraclePublicSynonymCreated, {form.synonym});
+    } else {
+        ShowMessage(StringId::OracleSynonymCreated, {form.schema, form.synonym});
+    }
+    RetitleContainer(GetSchema(), form.synonym);
 }

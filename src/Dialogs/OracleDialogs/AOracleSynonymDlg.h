@@ -31,18 +31,20 @@ public:
     void DoDataExchange(bool toScreen) override;
 
 protected:
-    void LoadForm() override;
+    FormLoad<> LoadForm() override;
     void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the synonym (or a new one), 0 when it could not.
-    int LoadData(const QString& schema, const QString& synonym);
+    FormLoad<int> LoadData(QString schema, QString synonym);
     void LoadAlter(const QStringList& row);
-    void LoadLinks(const QString& schema);
+    FormLoad<> LoadLinks(QString schema);
     // Empties the box and gives it the one entry, selected.
     void ShowOnly(int box, const QString& text, int image);
-    void OnSelchangeOrasynSynonym();
-    void OnSelchangeOrasynForSchema();
+    FormLoad<> LoadChosenSynonym();
+    FormLoad<> LoadChosenForSchema();
+    // After the save's statement ran: the reload, the folder, the outcome line, the title.
+    FormLoad<> AfterSave(OracleSynonymStatements::Form form);
     void EnableForMode();
     // The owner a save gives the synonym: PUBLIC for a public one.
     QString OwnerOf(const OracleSynonymStatements::Form& form) const;

@@ -1,6 +1,7 @@
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 
 #include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/OracleStatements.h"
 #include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/MacButtons/ACheckBox.h"
 #include "Dialogs/OracleDialogs/AOracleTableGridView.h"
@@ -161,7 +162,7 @@ AOracleTableDlg::AOracleTableDlg()
 
     connect(unlimited, &QAbstractButton::clicked, this,
             [this] { EnableControl(MaxExtents, GetCheck(Unlimited) == 0); });
-    connect(table, &QComboBox::activated, this, [this] { OnTableChosen(); });
+    connect(table, &QComboBox::activated, this, [this] { RunLoad(LoadChosenTable()); });
 }
 
 Attributes AOracleTableDlg::Values() const {
@@ -183,39 +184,41 @@ QString AOracleTableDlg::TableName() const {
                               : GetControlText(Table).trimmed();
 }
 
-void AOracleTableDlg::LoadForm() {
+FormLoad<> AOracleTableDlg::LoadForm() {
     const QString table = IsAlterMode() != 0 ? GetObjectA() : QString();
-    if (LoadData(GetSchema(), table) != 0) {
+    if (co_await LoadData(GetSchema(), table) != 0) {
         DoDataExchange(true);
     }
     if (!m_gridFilled && m_grid != nullptr) {
         // The grid reads the dictionary in the form's turn on the connection.
         m_gridFilled = true;
-        m_grid->OnInitialUpdate();
+        co_await m_grid->FirstFill();
     }
 }
 
-int AOracleTableDlg::LoadData(const QString& schema, const QString& table) {
-    const std::optional<QList<QStringList>> details = Query(DetailsQuery(schema, table), DetailColumns);
+FormLoad<int> AOracleTableDlg::LoadData(QString schema, QString table) {
+    const std::optional<QList<QStringList>> details =
+        co_await Query(DetailsQuery(schema, table), DetailColumns);
     if (!details) {
-        return 0;
+        co_return 0;
     }
     if (IsAlterMode() != 0) {
         if (details->isEmpty()) {
             ShowMessage(StringId::OracleTableNotFound, {schema, table});
-            return 0;
+            co_return 0;
         }
-        LoadAlter(schema, table, details->first());
+        co_await LoadAlter(schema, table, details->first());
     } else {
-        LoadCreate(schema);
+        co_await LoadCreate(schema);
     }
     EnableForMode();
     SetTitle();
-    return 1;
+    co_return 1;
 }
 
-void AOracleTableDlg::FillSchemas(int box, const QString& selected) {
-    if (const std::optional<QList<QStringList>> schemas = Query(AOracleUtil::GetSQLSchema(), 1); schemas) {
+FormLoad<> AOracleTableDlg::FillSchemas(int box, QString selected) {
+    if (const std::optional<QList<QStringList>> schemas = co_await Query(AOracleUtil::GetSQLSchema(), 1);
+        schemas) {
         for (const QStringList& row : *schemas) {
             AddEntry(box, row.first(), SchemaImage);
         }
@@ -258,10 +261,10 @@ Attributes AOracleTableDlg::FromDetails(const QStringList& details) {
     return shown;
 }
 
-void AOracleTableDlg::LoadAlter(const QString& schema, const QString& table, const QStringList& details) {
+FormLoad<> AOracleTableDlg::LoadAlter(QString schema, QString table, QStringList details) {
     ResetContent(Schema);
-    FillSchemas(Schema, schema);
-    SetTables(schema, &table);
+    co_await FillSchemas(Schema, schema);
+    co_await SetTables(schema, table);
     ResetContent(ClusterSchema);
     ResetContent(Cluster);
     const bool clustered = !details[ClusterOwner].isEmpty() && !details[ClusterName].isEmpty();
@@ -285,13 +288,13 @@ void AOracleTableDlg::LoadAlter(const QString& schema, const QString& table, con
     m_loaded = Values();
 }
 
-void AOracleTableDlg::LoadCreate(const QString& schema) {
+FormLoad<> AOracleTableDlg::LoadCreate(QString schema) {
     ResetContent(Schema);
     AddEntry(Schema, schema, SchemaImage);
     SetCurSel(Schema, 0);
     ResetContent(ClusterSchema);
     AddEntry(ClusterSchema, NoneChoice(), SchemaImage);
-    FillSchemas(ClusterSchema, NoneChoice());
+    co_await FillSchemas(ClusterSchema, NoneChoice());
     ResetContent(Cluster);
     AddEntry(Cluster, NoneChoice(), ClusterImage);
     SetCurSel(Cluster, 0);
@@ -299,8 +302,12 @@ void AOracleTableDlg::LoadCreate(const QString& schema) {
     AddEntry(Tablespace, NoneChoice(), TablespaceImage);
     AOracleConnection* oracle = Oracle();
     const QString user = oracle != nullptr ? *oracle->GetUser() : QString();
-    for (const QString& tablespace : AOracleUtil().GetTablespace(GetConnection(), user)) {
-        AddEntry(Tablespace, tablespace, TablespaceImage);
+    if (const std::optional<QList<QStringList>> tablespaces =
+            co_await Query(OracleStatements::Tablespaces(user), 1);
+        tablespaces) {
+        for (const QStringList& row : *tablespaces) {
+            AddEntry(Tablespace, row.first(), TablespaceImage);
+        }
     }
     EnableControl(Tablespace, GetEntries(Tablespace).size() > 1);
     SetCurSel(Tablespace, 0);
@@ -310,18 +317,18 @@ void AOracleTableDlg::LoadCreate(const QString& schema) {
         SetControlText(control, QString::fromLatin1(value));
     }
     FillBufferPool(QString());
-    SetTables(schema, nullptr);
+    co_await SetTables(schema, std::nullopt);
     SetControlText(Table, QString());
 }
 
-void AOracleTableDlg::SetTables(const QString& schema, const QString* table) {
+FormLoad<> AOracleTableDlg::SetTables(QString schema, std::optional<QString> table) {
     ResetContent(Table);
     const std::optional<QList<QStringList>> tables =
-        Query(QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = %1")
-                  .arg(SqlLiteral::quoted(schema)),
-              1);
+        co_await Query(QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = %1")
+                           .arg(SqlLiteral::quoted(schema)),
+                       1);
     if (!tables) {
-        return;
+        co_return;
     }
     QStringList names;
     names.reserve(tables->size());
@@ -329,7 +336,7 @@ void AOracleTableDlg::SetTables(const QString& schema, const QString* table) {
         names << row.first();
     }
     static_cast<AOracleIconListBox*>(GetDlgItem(Table))->InsertTheItems(TableImage, names);
-    if (table != nullptr) {
+    if (table) {
         static_cast<AOracleIconListBox*>(GetDlgItem(Table))->SelectTheItem(*table);
     } else {
         SetCurSel(Table, -1);
@@ -349,22 +356,22 @@ void AOracleTableDlg::EnableForMode() {
     EnableControl(MaxExtents, GetCheck(Unlimited) == 0);
 }
 
-void AOracleTableDlg::ReloadGrid() {
+FormLoad<> AOracleTableDlg::ReloadGrid() {
     if (m_grid != nullptr) {
         m_grid->DeInitTheGrid(0);
-        m_grid->InitTheGrid(IsAlterMode() != 0 ? 0 : 1);
+        co_await m_grid->InitTheGrid(IsAlterMode() != 0 ? 0 : 1);
     }
 }
 
-void AOracleTableDlg::OnTableChosen() {
+FormLoad<> AOracleTableDlg::LoadChosenTable() {
     const QString table = GetControlText(Table);
     if (IsAlterMode() != 0 || table.isEmpty() || GetEntries(Table).indexOf(table) < 0) {
-        return;
+        co_return;
     }
     SetAlterMode(1);
     GetObjectA() = table;
-    if (LoadData(GetSchema(), table) != 0) {
-        ReloadGrid();
+    if (co_await LoadData(GetSchema(), table) != 0) {
+        co_await ReloadGrid();
         if (AViewContainer* container = GetContainer(); container != nullptr) {
             container->SetNewTitle(GetSchema(), table);
         }

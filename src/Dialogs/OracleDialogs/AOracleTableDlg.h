@@ -57,25 +57,26 @@ public:
     bool OnUpdateCommand(int commandId, CommandState& state) override;
 
 protected:
-    void LoadForm() override;
+    FormLoad<> LoadForm() override;
     void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the table (or the defaults of a new one), 0 when it could not.
-    int LoadData(const QString& schema, const QString& table);
-    void LoadAlter(const QString& schema, const QString& table, const QStringList& details);
-    void LoadCreate(const QString& schema);
-    void SetTables(const QString& schema, const QString* table);
-    void FillSchemas(int box, const QString& selected);
+    FormLoad<int> LoadData(QString schema, QString table);
+    FormLoad<> LoadAlter(QString schema, QString table, QStringList details);
+    FormLoad<> LoadCreate(QString schema);
+    FormLoad<> SetTables(QString schema, std::optional<QString> table);
+    FormLoad<> FillSchemas(int box, QString selected);
     void FillBufferPool(const QString& selected);
     // The fields as a load of the table details shows them.
     static OracleTableStatements::Attributes FromDetails(const QStringList& details);
     void EnableForMode();
-    void OnTableChosen();
+    FormLoad<> LoadChosenTable();
     // The table the form alters now, or the typed name of a new one.
     QString TableName() const;
     // The form and grid as the builder takes them; the rows' dictionary state read for ALTER.
-    std::optional<OracleTableStatements::Form> ReadForm();
+    FormLoad<std::optional<OracleTableStatements::Form>> ReadForm();
+    FormLoad<> SaveRead(SaveDone done);
     void SaveCreate(const OracleTableStatements::Form& form, SaveDone done);
     void SaveAlter(const OracleTableStatements::Form& form, SaveDone done);
     // A save's statements on their way: each goes once the one before has answered; a create goes
@@ -85,11 +86,14 @@ private:
     void SendCreate(const std::shared_ptr<Sending>& sending);
     void SendAlter(const std::shared_ptr<Sending>& sending);
     // After a save: the form and the grid from the dictionary, the folder, the title.
-    void ReloadAfterSave(const QString& table);
+    FormLoad<> ReloadAfterSave(QString table);
+    // The save's end after its statements: the reload, then the outcome line.
+    FormLoad<> EndCreate(std::shared_ptr<Sending> sending);
+    FormLoad<> EndAlter(std::shared_ptr<Sending> sending);
     // After a save that failed half way: the loaded copies only, so the next save sends only
-    // what still differs.
-    void RenewLoadedCopies();
-    void ReloadGrid();
+    // what still differs; then the save ends unsaved.
+    FormLoad<> RenewLoadedCopies(std::shared_ptr<Sending> sending);
+    FormLoad<> ReloadGrid();
 
     AOracleTableGridView* m_grid = nullptr;
     OracleTableStatements::Attributes m_loaded;

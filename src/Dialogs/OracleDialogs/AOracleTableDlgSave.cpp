@@ -52,7 +52,7 @@ Column::Current CurrentOf(const QStringList& row) {
 
 } // namespace
 
-std::optional<Form> AOracleTableDlg::ReadForm() {
+FormLoad<std::optional<Form>> AOracleTableDlg::ReadForm() {
     Form form;
     form.schema = GetSchema();
     form.table = TableName();
@@ -61,7 +61,7 @@ std::optional<Form> AOracleTableDlg::ReadForm() {
     form.values = Values();
     form.loaded = m_loaded;
     if (m_grid == nullptr) {
-        return form;
+        co_return form;
     }
     const bool alter = IsAlterMode() != 0;
     for (int row = 1; row < m_grid->GetLineCount(); ++row) {
@@ -81,9 +81,9 @@ std::optional<Form> AOracleTableDlg::ReadForm() {
         if (alter && !column.name.isEmpty() && !column.dropFlag) {
             // The column as the dictionary holds it now, so that a change already made is not sent again.
             const std::optional<QList<QStringList>> rows =
-                Query(ColumnQuery(form.schema, form.table, column.name), ColumnQueryColumns);
+                co_await Query(ColumnQuery(form.schema, form.table, column.name), ColumnQueryColumns);
             if (!rows) {
-                return std::nullopt;
+                co_return std::nullopt;
             }
             if (!rows->isEmpty()) {
                 column.current = CurrentOf(rows->first());
@@ -91,14 +91,18 @@ std::optional<Form> AOracleTableDlg::ReadForm() {
         }
         form.columns.push_back(std::move(column));
     }
-    return form;
+    co_return form;
 }
 
 void AOracleTableDlg::SaveForm(SaveDone done) {
-    const std::optional<Form> form = ReadForm();
+    FormLoad<>::Start(this, SaveRead(std::move(done)));
+}
+
+FormLoad<> AOracleTableDlg::SaveRead(SaveDone done) {
+    const std::optional<Form> form = co_await ReadForm();
     if (!form) {
         done(false);
-        return;
+        co_return;
     }
     IsAlterMode() != 0 ? SaveAlter(*form, std::move(done)) : SaveCreate(*form, std::move(done));
 }
@@ -124,13 +128,8 @@ void AOracleTableDlg::SaveCreate(const Form& form, SaveDone done) {
 }
 
 void AOracleTableDlg::SendCreate(const std::shared_ptr<Sending>& sending) {
-    const Form& form = sending->form;
     if (sending->next == sending->statements.size()) {
-        ReloadAfterSave(form.table);
-        if (sending->commentsWritten) {
-            ShowMessage(StringId::OracleTableCreated, {form.schema, form.table});
-        }
-        sending->done(sending->commentsWritten);
+        RunLoad(EndCreate(sending));
         return;
     }
     const Statement& statement = sending->statements[sending->next++];
@@ -168,11 +167,8 @@ void AOracleTableDlg::SaveAlter(const Form& form, SaveDone done) {
 }
 
 void AOracleTableDlg::SendAlter(const std::shared_ptr<Sending>& sending) {
-    const Form& form = sending->form;
     if (sending->next == sending->statements.size()) {
-        ReloadAfterSave(form.table);
-        ShowMessage(StringId::OracleTableAltered, {form.schema, form.table});
-        sending->done(true);
+        RunLoad(EndAlter(sending));
         return;
     }
     const Statement& statement = sending->statements[sending->next++];
@@ -192,30 +188,48 @@ void AOracleTableDlg::SendAlter(const std::shared_ptr<Sending>& sending) {
                         {altered.schema, altered.table, result.codeText, result.errorText});
         }
         if (sending->someRan) {
-            RenewLoadedCopies();
+            RunLoad(RenewLoadedCopies(sending));
+            return;
         }
         sending->done(false);
     });
 }
 
-void AOracleTableDlg::ReloadAfterSave(const QString& table) {
+FormLoad<> AOracleTableDlg::EndCreate(std::shared_ptr<Sending> sending) {
+    const Form& form = sending->form;
+    co_await ReloadAfterSave(form.table);
+    if (sending->commentsWritten) {
+        ShowMessage(StringId::OracleTableCreated, {form.schema, form.table});
+    }
+    sending->done(sending->commentsWritten);
+}
+
+FormLoad<> AOracleTableDlg::EndAlter(std::shared_ptr<Sending> sending) {
+    const Form& form = sending->form;
+    co_await ReloadAfterSave(form.table);
+    ShowMessage(StringId::OracleTableAltered, {form.schema, form.table});
+    sending->done(true);
+}
+
+FormLoad<> AOracleTableDlg::ReloadAfterSave(QString table) {
     SetAlterMode(1);
     GetObjectA() = table;
-    LoadData(GetSchema(), table);
-    ReloadGrid();
+    co_await LoadData(GetSchema(), table);
+    co_await ReloadGrid();
     RefreshFolder();
     if (AViewContainer* container = GetContainer(); container != nullptr) {
         container->SetNewTitle(GetSchema(), table);
     }
 }
 
-void AOracleTableDlg::RenewLoadedCopies() {
+FormLoad<> AOracleTableDlg::RenewLoadedCopies(std::shared_ptr<Sending> sending) {
     const std::optional<QList<QStringList>> details =
-        Query(DetailsQuery(GetSchema(), GetObjectA()), DetailColumns);
+        co_await Query(DetailsQuery(GetSchema(), GetObjectA()), DetailColumns);
     if (details && !details->isEmpty()) {
         m_loaded = FromDetails(details->first());
     }
     if (m_grid != nullptr) {
-        m_grid->RenewLoadedComments();
+        co_await m_grid->RenewLoadedComments();
     }
+    sending->done(false);
 }

@@ -50,25 +50,25 @@ QString AOracleTableGridView::ColumnsQuery(const QString& schema, const QString&
         .arg(SqlLiteral::quoted(schema), SqlLiteral::quoted(table));
 }
 
-std::optional<QList<QStringList>> AOracleTableGridView::ReadColumns() {
+FormLoad<std::optional<QList<QStringList>>> AOracleTableGridView::ReadColumns() {
     AFormView* form = GetForm();
     if (form == nullptr) {
-        return std::nullopt;
+        co_return std::nullopt;
     }
-    return OracleFormQuery::Rows(form->GetConnection(), ColumnsQuery(form->GetSchema(), form->GetObjectA()),
-                                 QueryColumns);
+    co_return co_await OracleFormQuery::Rows(
+        form->GetConnection(), form, ColumnsQuery(form->GetSchema(), form->GetObjectA()), QueryColumns);
 }
 
-void AOracleTableGridView::PrepareData(int createMode) {
+FormLoad<> AOracleTableGridView::PrepareData(int createMode) {
     if (createMode != 0) {
         for (int row = 0; row < CreateRows; ++row) {
             InsertNewLine();
         }
-        return;
+        co_return;
     }
-    const std::optional<QList<QStringList>> rows = ReadColumns();
+    const std::optional<QList<QStringList>> rows = co_await ReadColumns();
     if (!rows) {
-        return;
+        co_return;
     }
     QList<LoadedRow> loaded;
     loaded.reserve(rows->size());
@@ -85,10 +85,10 @@ void AOracleTableGridView::PrepareData(int createMode) {
     AppendLoadedRows(loaded);
 }
 
-void AOracleTableGridView::RenewLoadedComments() {
-    const std::optional<QList<QStringList>> rows = ReadColumns();
+FormLoad<> AOracleTableGridView::RenewLoadedComments() {
+    const std::optional<QList<QStringList>> rows = co_await ReadColumns();
     if (!rows) {
-        return;
+        co_return;
     }
     GridRowModel* model = GetGrid()->Model();
     for (int row = 1; row < GetLineCount(); ++row) {

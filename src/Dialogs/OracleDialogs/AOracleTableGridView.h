@@ -18,12 +18,12 @@ public:
 
     // Reads the comments again into the loaded rows' hidden values, as the dictionary holds them
     // now; the cells stay as they are.
-    void RenewLoadedComments();
+    FormLoad<> RenewLoadedComments();
 
 protected:
-    void PrepareData(int createMode) override;
+    FormLoad<> PrepareData(int createMode) override;
 
 private:
     // The rows of the column query; nothing when it failed.
-    std::optional<QList<QStringList>> ReadColumns();
+    FormLoad<std::optional<QList<QStringList>>> ReadColumns();
 };

@@ -160,8 +160,8 @@ AOracleTriggerDlg::AOracleTriggerDlg()
     grid->setRowStretch(row, 1);
 
     connect(qobject_cast<QComboBox*>(GetDlgItem(Table)), &QComboBox::activated, this,
-            [this] { OnTableChosen(); });
-    connect(trigger, &QComboBox::activated, this, [this] { OnTriggerChosen(); });
+            [this] { RunLoad(LoadChosenTable()); });
+    connect(trigger, &QComboBox::activated, this, [this] { RunLoad(LoadChosenTrigger()); });
 }
 
 Header AOracleTriggerDlg::Values() const {
@@ -193,13 +193,13 @@ QString AOracleTriggerDlg::CurrentTriggerName() const {
                               : GetControlText(Trigger).trimmed();
 }
 
-void AOracleTriggerDlg::LoadForm() {
+FormLoad<> AOracleTriggerDlg::LoadForm() {
     const QString trigger = IsAlterMode() != 0 ? GetObjectA() : QString();
     const QString table = IsAlterMode() != 0 ? QString() : FolderTable();
-    if (LoadData(GetSchema(), trigger) != 0) {
+    if (co_await LoadData(GetSchema(), trigger) != 0) {
         DoDataExchange(true);
         if (!table.isEmpty() && IconBox(Table)->SelectTheItem(table) >= 0) {
-            OnTableChosen();
+            co_await LoadChosenTable();
         }
     }
 }
@@ -214,32 +214,28 @@ QString AOracleTriggerDlg::FolderTable() {
     return table != nullptr ? *table : QString();
 }
 
-int AOracleTriggerDlg::LoadData(const QString& schema, const QString& trigger) {
+FormLoad<int> AOracleTriggerDlg::LoadData(QString schema, QString trigger) {
     if (IsAlterMode() != 0) {
         bool cut = false;
         const std::optional<QList<QStringList>> details =
-            Query(DetailsQuery(schema, trigger), DetailCount, &cut);
+            co_await Query(DetailsQuery(schema, trigger), DetailCount, &cut);
         if (!details) {
-            return 0;
+            co_return 0;
         }
         if (details->isEmpty()) {
             ShowMessage(StringId::OracleTriggerNotFound, {schema, trigger});
-            return 0;
+            co_return 0;
         }
         m_loadedBody = details->first().value(TriggerBody);
         m_loadedBodyCut = cut;
-        LoadAlter(schema, details->first());
+        co_await LoadAlter(schema, details->first());
     } else {
-        LoadCreate(schema);
+        co_await LoadCreate(schema);
     }
     GetSchema() = schema;
     GetObjectA() = trigger;
     SetTitle();
-    return 1;
-}
-
-void AOracleTriggerDlg::FillNames(int box, const QString& statement, int image) {
-    ShowNames(box, Query(statement, 1), image);
+    co_return 1;
 }
 
 void AOracleTriggerDlg::ShowNames(int box, const std::optional<QList<QStringList>>& rows, int image) {
@@ -254,10 +250,6 @@ void AOracleTriggerDlg::ShowSchemas(const std::optional<QList<QStringList>>& row
     static_cast<AOracleIconListBox*>(GetDlgItem(Schema))->SelectTheItem(selected);
 }
 
-void AOracleTriggerDlg::SetTriggers(const QString& schema, const QString& trigger) {
-    ShowTriggers(Query(TriggersQuery(schema), 1), trigger);
-}
-
 void AOracleTriggerDlg::ShowTriggers(const std::optional<QList<QStringList>>& rows, const QString& trigger) {
     ResetContent(Trigger);
     ShowNames(Trigger, rows, TriggerImage);
@@ -269,26 +261,12 @@ void AOracleTriggerDlg::ShowTriggers(const std::optional<QList<QStringList>>& ro
     }
 }
 
-void AOracleTriggerDlg::SetTablesAndViews(const QString& schema) {
-    ResetContent(Table);
-    if (const std::optional<QList<QStringList>> tables = Query(TablesQuery(schema), 1); tables) {
-        auto* box = static_cast<AOracleIconListBox*>(GetDlgItem(Table));
-        box->InsertTheItems(TableImage, FirstColumn(*tables));
-        FillNames(Table, ViewsQuery(schema), ViewImage);
-    }
-    SetCurSel(Table, -1);
-}
-
-void AOracleTriggerDlg::FillColumns(const QString& owner, const QString& table, const QStringList& chosen) {
-    ShowColumns(Query(ColumnsQuery(owner, table), 1), chosen);
-}
-
 void AOracleTriggerDlg::ShowColumns(const std::optional<QList<QStringList>>& rows,
                                     const QStringList& chosen) {
     m_columns->SetColumns(rows ? FirstColumn(*rows) : QStringList(), chosen);
 }
 
-void AOracleTriggerDlg::LoadCreate(const QString& schema) {
+FormLoad<> AOracleTriggerDlg::LoadCreate(QString schema) {
     ResetContent(Schema);
     AddEntry(Schema, schema, SchemaImage);
     SetCurSel(Schema, 0);
@@ -298,8 +276,18 @@ void AOracleTriggerDlg::LoadCreate(const QString& schema) {
     SetControlText(Created, QString());
     SetControlText(Modified, QString());
     ClearTrigger();
-    SetTriggers(schema, QString());
-    SetTablesAndViews(schema);
+    // The schema's triggers and tables in one turn on the worker; its views after the tables.
+    enum { TriggerRows, TableRows };
+    const std::vector<std::optional<QList<QStringList>>> rows =
+        co_await QueryEach({{TriggersQuery(schema), 1}, {TablesQuery(schema), 1}});
+    ShowTriggers(rows[TriggerRows], QString());
+    ResetContent(Table);
+    if (rows[TableRows]) {
+        auto* box = static_cast<AOracleIconListBox*>(GetDlgItem(Table));
+        box->InsertTheItems(TableImage, FirstColumn(*rows[TableRows]));
+        ShowNames(Table, co_await Query(ViewsQuery(schema), 1), ViewImage);
+    }
+    SetCurSel(Table, -1);
     m_columns->Clear();
     EnableControl(Schema, false);
     EnableControl(Table, true);
@@ -307,19 +295,17 @@ void AOracleTriggerDlg::LoadCreate(const QString& schema) {
     EnableForChoice();
 }
 
-void AOracleTriggerDlg::LoadAlter(const QString& schema, const QStringList& details) {
+FormLoad<> AOracleTriggerDlg::LoadAlter(QString schema, QStringList details) {
     const QString trigger = details[OracleTriggerStatements::TriggerName];
     m_tableOwner = details[TableOwner];
     // The dictionary reads of the form in one turn on the worker.
     enum { SchemaRows, TimeRows, TriggerRows, ChosenRows, ColumnRows };
-    std::vector<std::optional<QList<QStringList>>> rows =
-        OracleFormQuery::RowsOfEach(GetConnection(),
-                                    {{AOracleUtil::GetSQLSchema(), 1},
-                                     {TimesQuery(schema, trigger), 2},
-                                     {TriggersQuery(schema), 1},
-                                     {UpdateColumnsQuery(schema, trigger), 1},
-                                     {ColumnsQuery(m_tableOwner, details[TableName]), 1}},
-                                    this);
+    const std::vector<std::optional<QList<QStringList>>> rows =
+        co_await QueryEach({{AOracleUtil::GetSQLSchema(), 1},
+                            {TimesQuery(schema, trigger), 2},
+                            {TriggersQuery(schema), 1},
+                            {UpdateColumnsQuery(schema, trigger), 1},
+                            {ColumnsQuery(m_tableOwner, details[TableName]), 1}});
     ShowSchemas(rows[SchemaRows], schema);
     ResetContent(Table);
     AddEntry(Table, details[TableName],
@@ -393,17 +379,21 @@ void AOracleTriggerDlg::EnableForChoice() {
     m_columns->setEnabled(tableChosen && header.onUpdate && !insteadOf);
 }
 
-void AOracleTriggerDlg::OnTableChosen() {
+FormLoad<> AOracleTriggerDlg::LoadChosenTable() {
     const QString table = GetControlText(Table);
     if (IsAlterMode() != 0 || table.isEmpty()) {
-        return;
+        co_return;
     }
     const QString schema = GetControlText(Schema);
     m_tableOwner = schema;
     ResetContent(Trigger);
-    FillNames(Trigger, TableTriggersQuery(schema, table), TriggerImage);
+    // The table's triggers and columns in one turn on the worker.
+    enum { TriggerRows, ColumnRows };
+    const std::vector<std::optional<QList<QStringList>>> rows =
+        co_await QueryEach({{TableTriggersQuery(schema, table), 1}, {ColumnsQuery(schema, table), 1}});
+    ShowNames(Trigger, rows[TriggerRows], TriggerImage);
     SetCurSel(Trigger, -1);
-    FillColumns(schema, table, {});
+    ShowColumns(rows[ColumnRows], {});
     EnableForChoice();
 }
 
@@ -416,20 +406,20 @@ bool AOracleTriggerDlg::MayReplaceBody(const QString& trigger) {
            MessageBox::IdYes;
 }
 
-void AOracleTriggerDlg::OnTriggerChosen() {
+FormLoad<> AOracleTriggerDlg::LoadChosenTrigger() {
     const QString trigger = GetControlText(Trigger);
     if (IsAlterMode() != 0 || trigger.isEmpty() || !GetEntries(Trigger).contains(trigger)) {
-        return;
+        co_return;
     }
     if (!MayReplaceBody(trigger)) {
         SetCurSel(Trigger, -1);
         SetControlText(Trigger, QString());
-        return;
+        co_return;
     }
     SetAlterMode(1);
-    if (LoadData(GetControlText(Schema), trigger) == 0) {
+    if (co_await LoadData(GetControlText(Schema), trigger) == 0) {
         SetAlterMode(0);
-        return;
+        co_return;
     }
     if (m_body != nullptr) {
         m_body->ReplaceText(m_loadedBody, m_loadedBodyCut);

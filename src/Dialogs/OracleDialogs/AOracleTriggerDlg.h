@@ -46,41 +46,37 @@ public:
     OracleTriggerStatements::Header Values() const;
 
 protected:
-    void LoadForm() override;
+    FormLoad<> LoadForm() override;
     void SaveForm(SaveDone done) override;
 
 private:
     // 1 when the form shows the trigger (or the defaults of a new one), 0 when it could not.
-    int LoadData(const QString& schema, const QString& trigger);
-    void LoadAlter(const QString& schema, const QStringList& details);
-    void LoadCreate(const QString& schema);
+    FormLoad<int> LoadData(QString schema, QString trigger);
+    FormLoad<> LoadAlter(QString schema, QStringList details);
+    FormLoad<> LoadCreate(QString schema);
     // The table or view a new trigger opened from its Triggers folder is on; empty otherwise.
     QString FolderTable();
     void ShowHeader(const OracleTriggerStatements::Header& header);
     // The controls filled from the rows of their queries; a failed query (no rows) leaves its
-    // control empty. The Fill and Set forms run their query first.
+    // control empty.
     void ShowTimes(const std::optional<QList<QStringList>>& times);
     void ShowSchemas(const std::optional<QList<QStringList>>& rows, const QString& selected);
-    void FillNames(int box, const QString& statement, int image);
     void ShowNames(int box, const std::optional<QList<QStringList>>& rows, int image);
-    void SetTriggers(const QString& schema, const QString& trigger);
     void ShowTriggers(const std::optional<QList<QStringList>>& rows, const QString& trigger);
-    void SetTablesAndViews(const QString& schema);
-    void FillColumns(const QString& owner, const QString& table, const QStringList& chosen);
     void ShowColumns(const std::optional<QList<QStringList>>& rows, const QStringList& chosen);
     // The defaults of a new trigger: before, insert, each row.
     void ClearTrigger();
     // The controls that the timing, level and events allow.
     void EnableForChoice();
-    void OnTableChosen();
-    void OnTriggerChosen();
+    FormLoad<> LoadChosenTable();
+    FormLoad<> LoadChosenTrigger();
     // Puts the picked trigger's body into the pane, asking first when the pane holds edits;
     // false when the user keeps the edits.
     bool MayReplaceBody(const QString& trigger);
     // The trigger the form alters, or the typed name of a new one.
     QString CurrentTriggerName() const;
     // After a save: the form in ALTER mode on the trigger, the folder, the titles.
-    void ReloadAfterSave(const QString& trigger);
+    FormLoad<> ReloadAfterSave(QString trigger);
     void Retitle();
 
     AOracleTriggerView* m_body = nullptr;

@@ -37,13 +37,13 @@ void AOracleTriggerDlg::SaveForm(SaveDone done) {
                                                   : StringId::OracleTriggerCreated,
                                          {header.schema, header.trigger});
                          }
-                         ReloadAfterSave(header.trigger);
+                         return ReloadAfterSave(header.trigger);
                      });
 }
 
-void AOracleTriggerDlg::ReloadAfterSave(const QString& trigger) {
+FormLoad<> AOracleTriggerDlg::ReloadAfterSave(QString trigger) {
     SetAlterMode(1);
-    LoadData(GetControlText(Schema), trigger);
+    co_await LoadData(GetControlText(Schema), trigger);
     RefreshFolder();
     Retitle();
     if (m_body != nullptr) {

@@ -13,7 +13,6 @@
 #include "Kernel/AConnection.h"
 #include "Tree/ConnectionTurn.h"
 #include "Tree/HandOverState.h"
-#include "platform/WaitCursor.h"
 
 using namespace OracleTriggerStatements;
 
@@ -45,24 +44,24 @@ void AOracleTriggerView::LoadStoredBody() {
             FormTitle::Make(StringId::OracleTriggerTitle, GetSchema(), GetObjectName(),
                             *connection->GetMainDatabase(), connection->GetMainUser()->toUpper()));
     }
-    ConnectionTurn::Take(GetConnection(), this, [this] {
-        WaitCursor wait;
-        bool cut = false;
-        const std::optional<QList<QStringList>> details = OracleFormQuery::Rows(
-            GetConnection(), DetailsQuery(GetSchema(), GetObjectName()), DetailCount, &cut);
-        if (!details) {
-            return;
-        }
-        if (details->isEmpty()) {
-            AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerNotFound,
-                                               {GetSchema(), GetObjectName()});
-            return;
-        }
-        ReplaceText(details->first().value(TriggerBody), cut);
-        if (cut) {
-            AOracleDirectSaveForm::ShowMessage(StringId::OracleTextCut, {});
-        }
-    });
+    ConnectionTurn::Take(GetConnection(), this, [this] { FormLoad<>::Start(this, ReadStoredBody()); });
+}
+
+FormLoad<> AOracleTriggerView::ReadStoredBody() {
+    bool cut = false;
+    const std::optional<QList<QStringList>> details = co_await OracleFormQuery::Rows(
+        GetConnection(), this, DetailsQuery(GetSchema(), GetObjectName()), DetailCount, &cut);
+    if (!details) {
+        co_return;
+    }
+    if (details->isEmpty()) {
+        AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerNotFound, {GetSchema(), GetObjectName()});
+        co_return;
+    }
+    ReplaceText(details->first().value(TriggerBody), cut);
+    if (cut) {
+        AOracleDirectSaveForm::ShowMessage(StringId::OracleTextCut, {});
+    }
 }
 
 void AOracleTriggerView::SetForm(AOracleTriggerDlg* form) {
@@ -75,33 +74,30 @@ void AOracleTriggerView::SaveObject() {
         m_form->OnSaveobjects();
         return;
     }
-    ConnectionTurn::Take(GetConnection(), this, [this] {
-        WaitCursor wait;
-        SaveAlone();
-    });
+    ConnectionTurn::Take(GetConnection(), this, [this] { FormLoad<>::Start(this, SaveAlone()); });
 }
 
-void AOracleTriggerView::SaveAlone() {
+FormLoad<> AOracleTriggerView::SaveAlone() {
     if (IsTextCut()) {
         AOracleDirectSaveForm::ShowMessage(StringId::OracleTextCut, {});
-        return;
+        co_return;
     }
     AConnection* connection = GetConnection();
     const QString owner = GetSchema();
     const QString name = GetObjectName();
     const std::optional<QList<QStringList>> details =
-        OracleFormQuery::Rows(connection, DetailsQuery(owner, name), DetailCount);
+        co_await OracleFormQuery::Rows(connection, this, DetailsQuery(owner, name), DetailCount);
     if (!details) {
-        return;
+        co_return;
     }
     if (details->isEmpty()) {
         AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerNotFound, {owner, name});
-        return;
+        co_return;
     }
     const std::optional<QList<QStringList>> columns =
-        OracleFormQuery::Rows(connection, UpdateColumnsQuery(owner, name), 1);
+        co_await OracleFormQuery::Rows(connection, this, UpdateColumnsQuery(owner, name), 1);
     if (!columns) {
-        return;
+        co_return;
     }
     QStringList updateColumns;
     for (const QStringList& row : *columns) {
@@ -110,12 +106,12 @@ void AOracleTriggerView::SaveAlone() {
     const std::optional<Header> header = FromDictionary(RowOf(details->first(), updateColumns));
     if (!header) {
         AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerNotSavedHere, {});
-        return;
+        co_return;
     }
     const Built built = Create(*header, WholeTextOrSelection());
     if (built.refusal) {
         AOracleDirectSaveForm::ShowMessage(built.refusal->messageId, {built.refusal->argument});
-        return;
+        co_return;
     }
     // The pane stays while its statement runs, and takes no input.
     AOracleDirectSaveForm::RunStatementOn(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs/OracleDialogs/AOracleObjectTextView.h"
+#include "Dialogs/OracleDialogs/FormLoad.h"
 
 #include <QPointer>
 
@@ -25,7 +26,8 @@ protected:
     void SaveObject() override;
 
 private:
-    void SaveAlone();
+    FormLoad<> ReadStoredBody();
+    FormLoad<> SaveAlone();
 
     QPointer<AOracleTriggerDlg> m_form;
 };

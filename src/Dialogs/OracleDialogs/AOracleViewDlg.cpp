@@ -51,7 +51,7 @@ AOracleViewDlg::AOracleViewDlg() : AOracleDirectSaveForm(ViewDialog, StringId::O
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 1);
-    connect(view, &QComboBox::activated, this, [this] { OnViewChosen(); });
+    connect(view, &QComboBox::activated, this, [this] { RunLoad(LoadChosenView()); });
 }
 
 QString AOracleViewDlg::ViewName() const {
@@ -59,28 +59,28 @@ QString AOracleViewDlg::ViewName() const {
                               : GetControlText(View).trimmed();
 }
 
-void AOracleViewDlg::LoadForm() {
-    LoadData(GetSchema(), IsAlterMode() != 0 ? GetObjectA() : QString());
+FormLoad<> AOracleViewDlg::LoadForm() {
+    co_await LoadData(GetSchema(), IsAlterMode() != 0 ? GetObjectA() : QString());
     DoDataExchange(true);
 }
 
-void AOracleViewDlg::LoadData(const QString& schema, const QString& view) {
+FormLoad<> AOracleViewDlg::LoadData(QString schema, QString view) {
     ResetContent(Schema);
     AddEntry(Schema, schema, SchemaImage);
     SetCurSel(Schema, 0);
     EnableControl(Schema, false);
     const bool alter = IsAlterMode() != 0;
-    SetViews(schema, alter ? view : QString());
+    co_await SetViews(schema, alter ? view : QString());
     EnableControl(View, !alter);
     GetSchema() = schema;
     GetObjectA() = alter ? view : QString();
     SetTitle();
 }
 
-void AOracleViewDlg::SetViews(const QString& schema, const QString& view) {
+FormLoad<> AOracleViewDlg::SetViews(QString schema, QString view) {
     ResetContent(View);
     auto* box = static_cast<AOracleIconListBox*>(GetDlgItem(View));
-    if (const std::optional<QList<QStringList>> rows = Query(ViewsQuery(schema), 1); rows) {
+    if (const std::optional<QList<QStringList>> rows = co_await Query(ViewsQuery(schema), 1); rows) {
         QStringList names;
         for (const QStringList& row : *rows) {
             names << row.value(0);
@@ -95,44 +95,45 @@ void AOracleViewDlg::SetViews(const QString& schema, const QString& view) {
     }
 }
 
-void AOracleViewDlg::OnViewChosen() {
+FormLoad<> AOracleViewDlg::LoadChosenView() {
     const QString view = GetControlText(View);
-    if (IsAlterMode() != 0 || view.isEmpty() || !GetEntries(View).contains(view) || !LoadQuery(view)) {
-        return;
+    if (IsAlterMode() != 0 || view.isEmpty() || !GetEntries(View).contains(view) ||
+        !co_await LoadQuery(view)) {
+        co_return;
     }
     SetAlterMode(1);
     if (m_query != nullptr) {
         m_query->SetAlterMode(1);
     }
-    LoadData(GetSchema(), view);
+    co_await LoadData(GetSchema(), view);
     Retitle();
 }
 
-bool AOracleViewDlg::LoadQuery(const QString& view) {
+FormLoad<bool> AOracleViewDlg::LoadQuery(QString view) {
     if (m_query == nullptr) {
-        return true;
+        co_return true;
     }
     if (m_query->IsTextModified() &&
         MessageBox::question(Strings::fill(Strings::load(StringId::OracleDiscardTextChanges),
                                            {GetSchema() + QLatin1Char('.') + view})) != MessageBox::IdYes) {
         SetCurSel(View, -1);
         SetControlText(View, QString());
-        return false;
+        co_return false;
     }
     bool cut = false;
-    const std::optional<QList<QStringList>> rows = Query(TextQuery(GetSchema(), view), 1, &cut);
+    const std::optional<QList<QStringList>> rows = co_await Query(TextQuery(GetSchema(), view), 1, &cut);
     if (!rows) {
-        return false;
+        co_return false;
     }
     if (rows->isEmpty()) {
         ShowMessage(StringId::OracleViewNotFound, {GetSchema(), view});
-        return false;
+        co_return false;
     }
     m_query->ReplaceText(rows->first().value(0), cut);
     if (cut) {
         ShowMessage(StringId::OracleTextCut, {});
     }
-    return true;
+    co_return true;
 }
 
 void AOracleViewDlg::SaveForm(SaveDone done) {
@@ -147,14 +148,19 @@ bool AOracleViewDlg::HasUnsavedChanges() const {
     return AOracleDirectSaveForm::HasUnsavedChanges() || (m_query != nullptr && m_query->IsTextModified());
 }
 
-void AOracleViewDlg::SavedAs(const QString& view) {
+void AOracleViewDlg::SavedAs(const QString& view, SaveDone done) {
+    RunLoad(ReloadSaved(view, std::move(done)));
+}
+
+FormLoad<> AOracleViewDlg::ReloadSaved(QString view, SaveDone done) {
     const bool created = IsAlterMode() == 0;
     SetAlterMode(1);
-    LoadData(GetSchema(), view);
+    co_await LoadData(GetSchema(), view);
     if (created) {
         RefreshFolder();
     }
     Retitle();
+    done(true);
 }
 
 void AOracleViewDlg::Retitle() {

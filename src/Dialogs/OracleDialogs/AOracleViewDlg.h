@@ -21,22 +21,23 @@ public:
     // The view the form replaces, or the typed name of a new one.
     QString ViewName() const;
     // After a save that worked: the form on the view in ALTER mode, the folder after a new view,
-    // the titles.
-    void SavedAs(const QString& view);
+    // the titles; then the save ends saved.
+    void SavedAs(const QString& view, SaveDone done);
     // The query typed into the pane is something to save as well.
     bool HasUnsavedChanges() const override;
 
 protected:
-    void LoadForm() override;
+    FormLoad<> LoadForm() override;
     void SaveForm(SaveDone done) override;
 
 private:
-    void LoadData(const QString& schema, const QString& view);
-    void SetViews(const QString& schema, const QString& view);
-    void OnViewChosen();
+    FormLoad<> LoadData(QString schema, QString view);
+    FormLoad<> SetViews(QString schema, QString view);
+    FormLoad<> LoadChosenView();
     // The picked view's query into the pane, asking first when the pane holds edits; false when
     // the user keeps the edits or the query could not be read.
-    bool LoadQuery(const QString& view);
+    FormLoad<bool> LoadQuery(QString view);
+    FormLoad<> ReloadSaved(QString view, SaveDone done);
     void Retitle();
 
     AOracleViewDlgView* m_query = nullptr;

@@ -50,7 +50,7 @@ void AOracleViewDlgView::Save(AOracleViewDlg& form, AOracleDirectSaveForm::SaveD
     }
     // The pane stays while its form's statement runs: both sit in the form's window.
     form.RunStatement(built.statement, [this, &form, schema, view, done = std::move(done)](
-                                           const AOracleDirectSaveForm::RunResult& result) {
+                                           const AOracleDirectSaveForm::RunResult& result) mutable {
         if (!result.ok()) {
             AOracleDirectSaveForm::ShowLine(result.errorText);
             done(false);
@@ -60,7 +60,6 @@ void AOracleViewDlgView::Save(AOracleViewDlg& form, AOracleDirectSaveForm::SaveD
             m_alter != 0 ? StringId::OracleViewAltered : StringId::OracleViewCreated, {schema, view});
         m_alter = 1;
         MarkSaved();
-        form.SavedAs(view);
-        done(true);
+        form.SavedAs(view, std::move(done));
     });
 }

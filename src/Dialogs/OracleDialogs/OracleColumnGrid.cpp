@@ -73,13 +73,17 @@ void OracleColumnGrid::CapitaliseNewNames(int firstModelRow, int lastModelRow) {
 }
 
 void OracleColumnGrid::OnInitialUpdate() {
+    // The fill's reads go with the form, the window they are sent for.
+    FormLoad<>::Start(m_form != nullptr ? static_cast<QObject*>(m_form) : this, FirstFill());
+}
+
+FormLoad<> OracleColumnGrid::FirstFill() {
     AView::OnInitialUpdate();
     if (!m_firstTime) {
-        return;
+        co_return;
     }
-    WaitCursor wait;
     SetSimpleMenu(1);
-    InitTheGrid(!m_alterMode || m_alterMode() == 0 ? 1 : 0);
+    co_await InitTheGrid(!m_alterMode || m_alterMode() == 0 ? 1 : 0);
 }
 
 AOracleConnection* OracleColumnGrid::Oracle() const {
@@ -94,7 +98,7 @@ QStringList OracleColumnGrid::DataTypes() const {
     return types != nullptr ? *types : QStringList();
 }
 
-void OracleColumnGrid::InitTheGrid(int createMode) {
+FormLoad<> OracleColumnGrid::InitTheGrid(int createMode) {
     ABrowseGridCtrl* grid = GetGrid();
     if (m_firstTime) {
         grid->SetImageList(FlagImages());
@@ -111,8 +115,8 @@ void OracleColumnGrid::InitTheGrid(int createMode) {
     grid->SetEnableDragAndDrop(false);
     SetColumnHeader();
     m_lineCount = 1;
-    PrepareData(createMode);
     m_firstTime = false;
+    co_await PrepareData(createMode);
 }
 
 void OracleColumnGrid::DeInitTheGrid(int flag) {

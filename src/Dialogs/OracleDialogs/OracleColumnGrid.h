@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialogs/OracleDialogs/FormLoad.h"
 #include "Grid/CMyGridView.h"
 
 #include <QString>
@@ -48,11 +49,14 @@ public:
     }
     AFormView* GetForm() const { return m_form; }
 
-    // The first fill for the form's mode; the result grid's own start (its session, its worker)
-    // is not used.
+    // The first fill for the form's mode, as a load of the form's; the result grid's own start
+    // (its session, its worker) is not used.
     void OnInitialUpdate() override;
-    // Lays the grid out and fills it: new rows in create mode, the table's columns otherwise.
-    void InitTheGrid(int createMode);
+    // The same, awaited in the form's own load.
+    FormLoad<> FirstFill();
+    // Lays the grid out and fills it: new rows in create mode, the table's columns otherwise,
+    // read as a step of the form's load.
+    FormLoad<> InitTheGrid(int createMode);
     // 0 empties the grid; any other value leaves it.
     void DeInitTheGrid(int flag);
 
@@ -84,7 +88,7 @@ public:
 
 protected:
     // The rows of the mode: new empty rows, or the loaded columns through AppendLoadedRows.
-    virtual void PrepareData(int createMode) = 0;
+    virtual FormLoad<> PrepareData(int createMode) = 0;
     // A loaded row: its cells from column 2 on, and its hidden values after the loaded mark.
     struct LoadedRow {
         QStringList cells;

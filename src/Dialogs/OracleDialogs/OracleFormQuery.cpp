@@ -5,6 +5,7 @@
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/OutputWindow.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -24,19 +25,11 @@ namespace OracleFormQuery {
 
 namespace {
 
-// What one statement read on the worker.
-struct Read {
-    QList<QStringList> rows;
-    bool cut = false;
-    bool notDescribed = false;
-    QString error;
-};
-
 // Runs the statement on the worker's side. A cut value is a row when cutAllowed; a column that
 // cannot be described stops the query before it runs when stopUndescribed.
-Read ReadRows(AOracleConnection* oracle, const QString& statement, int columns, bool cutAllowed,
-              bool stopUndescribed) {
-    Read read;
+Reads::Read ReadRows(AOracleConnection* oracle, const QString& statement, int columns, bool cutAllowed,
+                     bool stopUndescribed) {
+    Reads::Read read;
     QString text = statement;
     AOracleCursor cursor(oracle, &text, ErrorDisplayOff);
     std::vector<QString> buffers(static_cast<std::size_t>(columns));
@@ -80,57 +73,54 @@ AOracleConnection* OracleOf(AConnection* connection) {
     return static_cast<AOracleConnection*>(connection);
 }
 
-// The rows read, or nothing with the server's text in the output window.
-std::optional<QList<QStringList>> Answer(Read& read) {
-    if (!read.error.isEmpty()) {
-        ShowLine(read.error);
-        return std::nullopt;
-    }
-    return std::move(read.rows);
-}
-
 } // namespace
 
-std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& statement, int columns,
-                                       bool* cut, bool* describeFailed, QWidget* window) {
-    AOracleConnection* oracle = OracleOf(connection);
-    if (oracle == nullptr) {
-        return std::nullopt;
-    }
-    // The statement on the connection's worker; what it read is said here after it.
-    Read read;
-    if (!ConnectionTurn::SendWhileAnswering(connection, window, [&] {
-            read = ReadRows(oracle, statement, columns, cut != nullptr, describeFailed != nullptr);
-        })) {
-        return std::nullopt;
-    }
-    if (read.notDescribed) {
-        *describeFailed = true;
-        return std::nullopt;
-    }
-    if (read.cut) {
-        *cut = true;
-    }
-    return Answer(read);
+Reads::Reads(AConnection* connection, QWidget* window, std::vector<Asked> queries, bool* cut,
+             bool* describeFailed)
+    : m_oracle(OracleOf(connection)), m_window(window), m_queries(std::move(queries)), m_cut(cut),
+      m_describeFailed(describeFailed), m_reads(std::make_shared<std::vector<Read>>(m_queries.size())) {}
+
+void Reads::await_suspend(std::coroutine_handle<> load) {
+    // The statements on the connection's worker; what they read is said on the window's thread
+    // after them, in the load that awaits them while its window stays open.
+    ConnectionTurn::Send(
+        m_oracle, m_window,
+        [oracle = m_oracle, queries = m_queries, reads = m_reads, cutAllowed = m_cut != nullptr,
+         stopUndescribed = m_describeFailed != nullptr] {
+            for (std::size_t i = 0; i < queries.size(); ++i) {
+                (*reads)[i] =
+                    ReadRows(oracle, queries[i].statement, queries[i].columns, cutAllowed, stopUndescribed);
+            }
+        },
+        [this, window = m_window, load](bool sent) {
+            // The load went with its window, and this read with it.
+            if (window.isNull()) {
+                return;
+            }
+            m_sent = sent && !TreeListingLane::WindowClosed(window);
+            load.resume();
+        });
 }
 
-std::vector<std::optional<QList<QStringList>>>
-RowsOfEach(AConnection* connection, const std::vector<Asked>& queries, QWidget* window) {
-    std::vector<std::optional<QList<QStringList>>> answers(queries.size());
-    AOracleConnection* oracle = OracleOf(connection);
-    if (oracle == nullptr) {
+std::vector<Found> Reads::await_resume() {
+    std::vector<Found> answers(m_queries.size());
+    if (m_oracle == nullptr || !m_sent) {
         return answers;
     }
-    std::vector<Read> reads(queries.size());
-    if (!ConnectionTurn::SendWhileAnswering(connection, window, [&] {
-            for (std::size_t i = 0; i < queries.size(); ++i) {
-                reads[i] = ReadRows(oracle, queries[i].statement, queries[i].columns, false, false);
-            }
-        })) {
-        return answers;
-    }
-    for (std::size_t i = 0; i < reads.size(); ++i) {
-        answers[i] = Answer(reads[i]);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        Read& read = (*m_reads)[i];
+        if (read.notDescribed) {
+            *m_describeFailed = true;
+            continue;
+        }
+        if (read.cut) {
+            *m_cut = true;
+        }
+        if (!read.error.isEmpty()) {
+            ShowLine(read.error);
+            continue;
+        }
+        answers[i] = std::move(read.rows);
     }
     return answers;
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <coroutine>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class AConnection;
+class AOracleConnection;
 class QWidget;
 
 // The dictionary reads of the Oracle object forms and their grids, on the form's connection with
@@ -14,14 +18,17 @@ class QWidget;
 // nothing, and its server text goes once into the output window, so the user learns why a box
 // stayed empty. A value longer than its buffer fails the query too, unless cut is given: it is
 // then set, and the row kept with the value as it arrived.
+//
+// A read is awaited in a form's load (FormLoad): its statements run on the connection's worker,
+// after the listings and commands before them (ConnectionTurn::Send), and the load goes on with
+// their rows on the window's thread. Meanwhile the window is grey, the wait cursor and the status
+// bar show it, and Escape or Break in it breaks the statement at the server. The window must be
+// the load's owner. Once it is closed its reads answer nothing, without a word, so that the load
+// runs to its end (a save's end with it); once it has gone the load has gone with it and the
+// answer is dropped.
 namespace OracleFormQuery {
 
-// With describeFailed given, a query whose columns cannot be described (the view may not be read)
-// sets it and is not run. The query runs on the connection's worker while the window answers
-// (ConnectionTurn::SendWhileAnswering): the window given is grey meanwhile and takes Escape.
-std::optional<QList<QStringList>> Rows(AConnection* connection, const QString& statement, int columns,
-                                       bool* cut = nullptr, bool* describeFailed = nullptr,
-                                       QWidget* window = nullptr);
+using Found = std::optional<QList<QStringList>>;
 
 // A query of a batch: the statement and the columns it reads.
 struct Asked {
@@ -29,12 +36,57 @@ struct Asked {
     int columns;
 };
 
-// The rows of each query, in the order asked, all sent in one turn on the connection's worker
-// while the window answers, so that the window waits for the worker once, not once per query.
-// Each query fails or gives its rows as Rows would, its server text going into the output window
-// in the order asked.
-std::vector<std::optional<QList<QStringList>>>
-RowsOfEach(AConnection* connection, const std::vector<Asked>& queries, QWidget* window = nullptr);
+// The queries sent in one turn on the worker; awaited, the rows of each in the order asked, each
+// failing or giving its rows as Rows would, its server text going into the output window in the
+// order asked.
+class Reads {
+public:
+    Reads(AConnection* connection, QWidget* window, std::vector<Asked> queries, bool* cut = nullptr,
+          bool* describeFailed = nullptr);
+
+    bool await_ready() const noexcept { return m_oracle == nullptr; }
+    void await_suspend(std::coroutine_handle<> load);
+    std::vector<Found> await_resume();
+
+    // What one statement read on the worker.
+    struct Read {
+        QList<QStringList> rows;
+        bool cut = false;
+        bool notDescribed = false;
+        QString error;
+    };
+
+private:
+    AOracleConnection* m_oracle;
+    QPointer<QWidget> m_window;
+    std::vector<Asked> m_queries;
+    bool* m_cut;
+    bool* m_describeFailed;
+    std::shared_ptr<std::vector<Read>> m_reads;
+    bool m_sent = false;
+};
+
+// The one query; awaited, its rows. With describeFailed given, a query whose columns cannot be
+// described (the view may not be read) sets it and is not run.
+class Rows {
+public:
+    Rows(AConnection* connection, QWidget* window, const QString& statement, int columns, bool* cut = nullptr,
+         bool* describeFailed = nullptr)
+        : m_reads(connection, window, {{statement, columns}}, cut, describeFailed) {}
+
+    bool await_ready() const noexcept { return m_reads.await_ready(); }
+    void await_suspend(std::coroutine_handle<> load) { m_reads.await_suspend(load); }
+    Found await_resume() { return std::move(m_reads.await_resume().front()); }
+
+private:
+    Reads m_reads;
+};
+
+// Several queries in one turn on the worker, so that the window waits for the worker once, not
+// once per query.
+inline Reads RowsOfEach(AConnection* connection, QWidget* window, std::vector<Asked> queries) {
+    return Reads(connection, window, std::move(queries));
+}
 
 // One line into the output window.
 void ShowLine(const QString& line);

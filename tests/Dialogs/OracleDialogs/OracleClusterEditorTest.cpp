@@ -48,12 +48,17 @@ protected:
         auto* frame = qobject_cast<AOracleClusterChildFrame*>(main->GetMdiArea()->subWindowList().value(0));
         EXPECT_NE(frame, nullptr);
         QApplication::processEvents();
+        if (frame != nullptr) {
+            UntilLoaded(frame->GetForm());
+        }
         return frame;
     }
 
-    static void ShowTab(AOracleClusterChildFrame* frame, int tab) {
+    // The tab, and what its first showing reads (the key columns of an existing cluster).
+    void ShowTab(AOracleClusterChildFrame* frame, int tab) {
         frame->GetTabCtrl()->setCurrentIndex(tab);
         QApplication::processEvents();
+        UntilLoaded(frame->GetForm());
     }
 
     static QString ShownDdl(AOracleClusterChildFrame* frame) {
@@ -71,6 +76,8 @@ protected:
     void Save(AOracleClusterChildFrame* frame) {
         frame->OnCommand(CommandId::SaveObject);
         UntilSaved(AFormView::InFrame(frame));
+        // The reload after a save reads the hash expression and the key columns.
+        UntilLoaded(AFormView::InFrame(frame));
     }
 
     QString LastLine() const { return OutputLines().value(OutputLines().size() - 1); }

@@ -2,6 +2,7 @@
 
 #include "DBUtilities/AOracleUtil.h"
 #include "FakeOracleClient.h"
+#include "Frames/AFormView.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Settings/ARegKey.h"
 #include "Shell/CMainFrame.h"
@@ -10,6 +11,7 @@
 #include "Shell/CommandRouter.h"
 #include "Shell/ShellFixture.h"
 #include "Tree/HandOverState.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "support/MessageRecorder.h"
 #include "support/ScriptedTree.h"
@@ -99,6 +101,20 @@ protected:
         const QPointer<QWidget> saving(form);
         EXPECT_TRUE(WaitFor([&saving] { return saving.isNull() || saving->isEnabled(); }))
             << "the save ended";
+    }
+
+    // Until the form's load (its opening, or what a choice in it reads) has ended: nothing waits
+    // or runs on the connection's lane, and the form and its page take input again, or its window
+    // has gone.
+    void UntilLoaded(QWidget* form) const {
+        const QPointer<QWidget> loading(form);
+        const auto* view = qobject_cast<AFormView*>(form);
+        const QPointer<QWidget> page(view != nullptr ? view->GetFormPage() : form);
+        EXPECT_TRUE(WaitFor([this, &loading, &page] {
+            const TreeListingLane* lane = TreeListingLane::Find(&connection);
+            return loading.isNull() ||
+                   ((lane == nullptr || !lane->Busy()) && loading->isEnabled() && page->isEnabled());
+        })) << "the load ended";
     }
 
     // Saves the form with Save object as the main frame gives it and, once the server holds the

@@ -70,16 +70,21 @@ protected:
         QMdiSubWindow* frame = main->GetMdiArea()->subWindowList().value(0);
         EXPECT_NE(frame, nullptr);
         QApplication::processEvents();
-        return frame != nullptr ? frame->findChild<Dlg*>() : nullptr;
+        Dlg* form = frame != nullptr ? frame->findChild<Dlg*>() : nullptr;
+        if (form != nullptr) {
+            UntilLoaded(form);
+        }
+        return form;
     }
 
     // Picks the entry as a user does, so that the box's handler runs.
-    static void Choose(Dlg* form, int box, const QString& text) {
+    void Choose(Dlg* form, int box, const QString& text) {
         auto* combo = qobject_cast<QComboBox*>(form->GetDlgItem(box));
         const int index = combo->findText(text);
         ASSERT_GE(index, 0) << qPrintable(text);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
+        UntilLoaded(form);
     }
 
     static void Click(Dlg* form, int id) { QTest::mouseClick(form->GetDlgItem(id), Qt::LeftButton); }

@@ -29,7 +29,11 @@ protected:
         QMdiSubWindow* frame = main->GetMdiArea()->subWindowList().value(0);
         EXPECT_NE(qobject_cast<Frame*>(frame), nullptr);
         QApplication::processEvents();
-        return frame != nullptr ? frame->findChild<Form*>() : nullptr;
+        Form* form = frame != nullptr ? frame->findChild<Form*>() : nullptr;
+        if (form != nullptr) {
+            UntilLoaded(form);
+        }
+        return form;
     }
 
     static void Pick(AFormView* form, int control, const QString& text) {

@@ -85,7 +85,7 @@ TEST_F(OracleSequenceEditorTest, PickingASequenceAltersItAndOnlyTheNewCacheSizeI
     ASSERT_GE(picked, 0);
     name->setCurrentIndex(picked);
     emit name->activated(picked);
-    QApplication::processEvents();
+    UntilLoaded(form);
     ASSERT_EQ(form->IsAlterMode(), 1);
     EXPECT_FALSE(name->isEnabled());
     EXPECT_EQ(form->GetCheck(Dlg::CacheValues), 1);

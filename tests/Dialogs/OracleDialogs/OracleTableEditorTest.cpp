@@ -83,6 +83,9 @@ protected:
         auto* frame = qobject_cast<AOracleTableChildFrame*>(main->GetMdiArea()->subWindowList().value(0));
         EXPECT_NE(frame, nullptr);
         QApplication::processEvents();
+        if (frame != nullptr) {
+            UntilLoaded(frame->GetForm());
+        }
         return frame;
     }
 
@@ -513,6 +516,7 @@ TEST_F(OracleTableEditorTest, PickingAnExistingTableInANewFormAltersIt) {
     ASSERT_GE(orders, 0);
     table->setCurrentIndex(orders);
     emit table->activated(orders);
+    UntilLoaded(form);
     EXPECT_EQ(form->IsAlterMode(), 1);
     EXPECT_FALSE(table->isEnabled());
     EXPECT_EQ(Column(frame, Grid::Name), QStringList({"ID", "AMOUNT", "NOTE", "D", "S", "TS"}));

@@ -86,18 +86,21 @@ protected:
         auto* frame = qobject_cast<AOracleTriggerChildFrame*>(main->GetMdiArea()->activeSubWindow());
         EXPECT_NE(frame, nullptr);
         QApplication::processEvents();
+        if (frame != nullptr) {
+            UntilLoaded(frame->GetForm());
+        }
         return frame;
     }
 
     AOracleTriggerChildFrame* OpenNew() { return Open(Select(QStringLiteral("Triggers"), 131), false); }
 
-    static void Pick(Form* form, int box, const QString& text) {
+    void Pick(Form* form, int box, const QString& text) {
         auto* combo = qobject_cast<QComboBox*>(form->GetDlgItem(box));
         const int index = combo->findText(text);
         ASSERT_GE(index, 0) << qPrintable(text);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
-        QApplication::processEvents();
+        UntilLoaded(form);
     }
 
     static void Click(Form* form, int control) {
@@ -397,6 +400,7 @@ protected:
         frame->show();
         QApplication::processEvents();
         view->LoadStoredBody();
+        UntilLoaded(view);
         return view;
     }
 };
@@ -442,10 +446,12 @@ TEST_F(OracleTriggerBodyAloneTest, ATriggerTheStatementCannotGiveAgainIsNotSaved
     AddTrigger({.name = "EMP_CMP", .type = "COMPOUND"});
     AOracleTriggerView* view = OpenAlone(QStringLiteral("HR"), QStringLiteral("EMP_CMP"));
     view->OnCommand(CommandId::SaveObject);
+    UntilLoaded(view);
     EXPECT_EQ(LastLine(), QStringLiteral("This trigger cannot be saved here; open it from the tree."));
     AOracleTriggerView* gone = OpenAlone(QStringLiteral("HR"), QStringLiteral("GONE"));
     EXPECT_EQ(LastLine(), QStringLiteral("Trigger HR.GONE was not found."));
     gone->OnCommand(CommandId::SaveObject);
+    UntilLoaded(gone);
     EXPECT_TRUE(Ddl().empty());
 }
 

@@ -43,6 +43,9 @@ protected:
         auto* frame = qobject_cast<AOracleViewDlgFrame*>(main->GetMdiArea()->activeSubWindow());
         EXPECT_NE(frame, nullptr);
         QApplication::processEvents();
+        if (frame != nullptr) {
+            UntilLoaded(frame->GetForm());
+        }
         return frame;
     }
 
@@ -161,6 +164,7 @@ TEST_F(OracleViewEditorTest, PickingAViewLoadsItsQuery) {
     ASSERT_GE(index, 0);
     box->setCurrentIndex(index);
     emit box->activated(index);
+    UntilLoaded(form);
     EXPECT_EQ(form->IsAlterMode(), 1);
     EXPECT_EQ(frame->GetQuery()->WholeTextOrSelection(),
               QStringLiteral("SELECT last_name\r\nFROM employees"));
@@ -181,6 +185,7 @@ TEST_F(OracleViewEditorTest, AQueryLongerThanTheEditorReadsIsShownCutAndNotSaved
     ASSERT_GE(index, 0);
     box->setCurrentIndex(index);
     emit box->activated(index);
+    UntilLoaded(form);
     EXPECT_TRUE(frame->GetQuery()->IsTextCut());
     const QString cut =
         QStringLiteral("The text is longer than the editor reads; it is shown cut and cannot be saved.");

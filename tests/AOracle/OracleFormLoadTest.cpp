@@ -1,0 +1,146 @@
+// The Oracle object forms opened with New on their folder in the started program while the server
+// holds the form's first dictionary read: the window answers and the form shows that it waits,
+// Escape in the form breaks the read at the server and the form says why it stayed empty, and a
+// form closed meanwhile breaks its read and drops the answer.
+#include "Frames/AFormView.h"
+#include "OracleProgramFixture.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "Shell/CommandRouter.h"
+#include "Tree/AWorkTree.h"
+#include "platform/CommandIds.h"
+#include "platform/WaitCursor.h"
+#include "support/Heartbeat.h"
+#include "support/StandInBreaks.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <optional>
+#include <string>
+
+namespace {
+
+const QString ServerCancel = QStringLiteral("ORA-01013: user requested cancel of current operation");
+
+// A form, the folder of HR that New opens it on, and the first dictionary read of its load with
+// the columns it describes.
+struct LoadCase {
+    const char* name;
+    const char* folder;
+    const char* statement;
+    int columns;
+};
+
+const LoadCase loadCases[] = {
+    {"Table", "Tables", "FROM   sys\\.all_tables t,", 18},
+    {"View", "Views", "^SELECT view_name FROM   sys\\.all_views", 1},
+    {"Trigger", "Triggers", "^SELECT trigger_name FROM   sys\\.all_triggers", 1},
+    {"Sequence", "Sequences", "FROM   sys\\.all_sequences WHERE", 9},
+};
+
+class OracleFormLoadTest : public OracleProgramFixture, public ::testing::WithParamInterface<LoadCase> {
+protected:
+    void SetUp() override {
+        OracleProgramFixture::SetUp();
+        ASSERT_TRUE(ActivateMainWindow());
+        WaitCursor::setHandler([this](bool on) { waiting += on ? 1 : -1; });
+        folder = Unit("HR", "hr", {"Schemas", "HR", GetParam().folder});
+        ASSERT_NE(folder, nullptr);
+    }
+    void TearDown() override {
+        WaitCursor::setHandler(nullptr);
+        OracleProgramFixture::TearDown();
+    }
+
+    // New on the folder, as the main frame gives it, while the server holds the form's read: the
+    // form once the server has its read, the window beating since.
+    AFormView* OpenHeld() {
+        Hold(GetParam().statement, GetParam().columns);
+        bar->SelectAndMakeCurrent(folder->GetEntry());
+        bar->GetTreeCtrl()->setFocus();
+        CommandRouter* router = frame->GetCommandRouter();
+        router->Refresh();
+        QAction* newObject = router->GetAction(CommandId::NewObject);
+        if (!newObject->isEnabled()) {
+            ADD_FAILURE() << "New not offered on the folder";
+            return nullptr;
+        }
+        newObject->trigger();
+        if (!WaitFor([] { return StandInReceived(GetParam().statement, false); })) {
+            ADD_FAILURE() << "the server got no read of the form";
+            return nullptr;
+        }
+        heartbeat.emplace();
+        window = frame->GetMdiArea()->activeSubWindow();
+        return window.isNull() ? nullptr : AFormView::InFrame(window);
+    }
+
+    // The window has beaten on while the read was held, past the grace after which it shows that
+    // it waits: the wait cursor and the status bar's text.
+    void ExpectAnsweringAndBusy(const AFormView* form) {
+        ASSERT_TRUE(WaitFor([this] {
+            return heartbeat->Beats() >= 10 && waiting > 0 &&
+                   frame->GetStatusBar()->GetPaneText().startsWith(
+                       QStringLiteral("Waiting for the server: "));
+        })) << qPrintable(frame->GetStatusBar()->GetPaneText());
+        EXPECT_LE(heartbeat->LongestCpuMs(), 50.0);
+        EXPECT_FALSE(form->isEnabled()) << "the form takes no input while it loads";
+        EXPECT_FALSE(StandInReceived(GetParam().statement, true)) << "the read is still held";
+    }
+
+    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
+
+    ATreeElement* folder = nullptr;
+    QPointer<QMdiSubWindow> window;
+    // Made once the program (and its application object) is up.
+    std::optional<Heartbeat> heartbeat;
+    int waiting = 0;
+};
+
+TEST_P(OracleFormLoadTest, AHeldLoadLeavesTheWindowAnsweringAndEscapeInTheFormBreaksIt) {
+    AFormView* form = OpenHeld();
+    ASSERT_NE(form, nullptr);
+    ExpectAnsweringAndBusy(form);
+
+    Press(form, Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([] { return StandInReceived(GetParam().statement, true); }))
+        << "the stand-in saw the break";
+    EXPECT_TRUE(WaitFor([this] { return Output().contains(ServerCancel); })) << qPrintable(Output());
+    EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); })) << "the load ended";
+    EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+}
+
+TEST_P(OracleFormLoadTest, ClosingTheFormDuringAHeldLoadBreaksItAndDropsTheAnswer) {
+    AFormView* form = OpenHeld();
+    ASSERT_NE(form, nullptr);
+    ExpectAnsweringAndBusy(form);
+
+    window->close();
+    EXPECT_TRUE(WaitFor([] { return StandInReceived(GetParam().statement, true); }))
+        << "the close broke the read";
+    EXPECT_TRUE(WaitFor([this] { return window.isNull(); })) << "the window went";
+    EXPECT_TRUE(WaitFor([this] { return waiting == 0 && Idle(folder); }));
+    EXPECT_FALSE(Output().contains(ServerCancel))
+        << "the closed form's answer is dropped: " << qPrintable(Output());
+
+    // The folder's connection goes on answering: the form opens again and loads.
+    FakeOracle::everySession().forgetPattern(GetParam().statement);
+    bar->SelectAndMakeCurrent(folder->GetEntry());
+    bar->GetTreeCtrl()->setFocus();
+    frame->GetCommandRouter()->Refresh();
+    frame->GetCommandRouter()->GetAction(CommandId::NewObject)->trigger();
+    EXPECT_TRUE(WaitFor([this] {
+        const AFormView* again = AFormView::InFrame(frame->GetMdiArea()->activeSubWindow());
+        return again != nullptr && again->isEnabled() && Idle(folder);
+    }));
+    EXPECT_FALSE(Output().contains(ServerCancel)) << qPrintable(Output());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, OracleFormLoadTest, ::testing::ValuesIn(loadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
