@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -32,6 +33,14 @@ TEST(StandardIconStyleTest, KeptPicturesAreTheBaseStylesOwnInEachDirection) {
             ASSERT_FALSE(expected.isNull());
             EXPECT_EQ(picture(style->standardIcon(standard)), expected);
             EXPECT_EQ(picture(style->standardIcon(standard)), expected);
+            // Asked for with an option, the option's direction counts, not the layout's.
+            for (const Qt::LayoutDirection optionDirection : {Qt::RightToLeft, Qt::LeftToRight}) {
+                QStyleOption option;
+                option.direction = optionDirection;
+                const QImage expectedForOption = picture(base.standardIcon(standard, &option));
+                EXPECT_EQ(picture(style->standardIcon(standard, &option)), expectedForOption)
+                    << optionDirection;
+            }
         }
         if (direction == Qt::LeftToRight) {
             leftToRightBack = picture(base.standardIcon(QStyle::SP_ArrowBack));
