@@ -11,9 +11,12 @@ public:
     explicit ABreakpointList(const DeferredPixmaps* images, QWidget* parent = nullptr);
 
     // The rows anew from the breakpoint records.
-    void Refresh() { m_list->RefreshEntries(); }
-    ABreakpointListCtrl* GetListCtrl() const { return m_list; }
+    void Refresh() { GetListCtrl()->RefreshEntries(); }
+    ABreakpointListCtrl* GetListCtrl() { return static_cast<ABreakpointListCtrl*>(Control()); }
+
+protected:
+    void MakeControl() override;
 
 private:
-    ABreakpointListCtrl* m_list;
+    const DeferredPixmaps* m_images;
 };

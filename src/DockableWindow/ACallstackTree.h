@@ -12,9 +12,12 @@ public:
     explicit ACallstackTree(const DeferredPixmaps* images, QWidget* parent = nullptr);
 
     // The calls of this stop, as the debugging package printed them.
-    void Refresh(const QString& backtrace) { m_tree->RefreshValues(backtrace); }
-    ACallstackTreeCtrl* GetTreeCtrl() const { return m_tree; }
+    void Refresh(const QString& backtrace) { GetTreeCtrl()->RefreshValues(backtrace); }
+    ACallstackTreeCtrl* GetTreeCtrl() { return static_cast<ACallstackTreeCtrl*>(Control()); }
+
+protected:
+    void MakeControl() override;
 
 private:
-    ACallstackTreeCtrl* m_tree;
+    const DeferredPixmaps* m_images;
 };

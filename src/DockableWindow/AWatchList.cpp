@@ -2,11 +2,7 @@
 
 #include "Profiler/DebugRunNotices.h"
 
-AWatchList::AWatchList(QWidget* parent) : DebuggerBar(parent), m_list(new AWatchListCtrl(this)) {
-    m_list->SetListCtrlExStyle();
-    m_list->SetHeadlineItems();
-    SetControl(m_list);
-    m_list->RefreshEntries();
+AWatchList::AWatchList(QWidget* parent) : DebuggerBar(parent) {
     // The values come with the run's stops and answers; the run's end makes a drop only add.
     DebugRunNotices& notices = DebugRunNotices::Instance();
     connect(&notices, &DebugRunNotices::stopped, this,
@@ -14,6 +10,14 @@ AWatchList::AWatchList(QWidget* parent) : DebuggerBar(parent), m_list(new AWatch
                 Refresh(values);
             });
     connect(&notices, &DebugRunNotices::valueRead, this,
-            [this](const WatchValue& value) { m_list->ShowValues({value}); });
-    connect(&notices, &DebugRunNotices::runEnded, this, [this] { m_list->ForgetRun(); });
+            [this](const WatchValue& value) { GetListCtrl()->ShowValues({value}); });
+    connect(&notices, &DebugRunNotices::runEnded, this, [this] { GetListCtrl()->ForgetRun(); });
+}
+
+void AWatchList::MakeControl() {
+    auto* list = new AWatchListCtrl(this);
+    list->SetListCtrlExStyle();
+    list->SetHeadlineItems();
+    SetControl(list);
+    list->RefreshEntries();
 }

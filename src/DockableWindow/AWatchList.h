@@ -10,9 +10,9 @@ public:
     explicit AWatchList(QWidget* parent = nullptr);
 
     // The values read at this stop of the debug run.
-    void Refresh(const std::vector<WatchValue>& values) { m_list->RefreshValues(values); }
-    AWatchListCtrl* GetListCtrl() const { return m_list; }
+    void Refresh(const std::vector<WatchValue>& values) { GetListCtrl()->RefreshValues(values); }
+    AWatchListCtrl* GetListCtrl() { return static_cast<AWatchListCtrl*>(Control()); }
 
-private:
-    AWatchListCtrl* m_list;
+protected:
+    void MakeControl() override;
 };

@@ -12,6 +12,20 @@
 
 DebuggerBar::DebuggerBar(QWidget* parent) : QDockWidget(parent) {}
 
+void DebuggerBar::setVisible(bool visible) {
+    if (visible) {
+        Control();
+    }
+    QDockWidget::setVisible(visible);
+}
+
+QWidget* DebuggerBar::Control() {
+    if (widget() == nullptr) {
+        MakeControl();
+    }
+    return widget();
+}
+
 void DebuggerBar::SetControl(QWidget* control) {
     setWidget(control);
     SetNewFont();

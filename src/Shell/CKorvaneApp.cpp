@@ -45,6 +45,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/NodeImages.h"
+#include "platform/gui/StandardIconStyle.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,6 +59,7 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("korvane"));
     setApplicationVersion(GetProgramVersion());
     GuiServices::install();
+    StandardIconStyle::Install();
     // The icon boxes show the work bar's small node pictures.
     AIconListBox::SetIconProvider([](int imageIndex) { return NodeImages::table.icon(imageIndex); });
     EscapeKey::setProbe([this] { return IsEscapePressed(); }, [this] { m_escapePressed = false; });

@@ -149,6 +149,8 @@ TEST_F(WatchWindowInTheFrame, TheDebuggerBarsFollowTheOutputWindowsFont) {
     const std::pair<Bar, const char*> bars[] = {{Bar::Watchlist, "Korvane_Watchlist"},
                                                 {Bar::Breakpoints, "Korvane_Breakpoint"},
                                                 {Bar::Callstack, "Korvane_Callstack"}};
+    frame->RunCommand(CommandId::ViewBreakpoints);
+    frame->RunCommand(CommandId::ViewCallstack);
     const QWidget* controls[] = {frame->GetWatchList()->widget(), frame->GetBreakpointList()->widget(),
                                  frame->GetCallstackTree()->widget()};
     for (const auto& [bar, name] : bars) {
@@ -171,6 +173,34 @@ TEST_F(WatchWindowInTheFrame, TheDebuggerBarsFollowTheOutputWindowsFont) {
     for (const QWidget* control : controls) {
         EXPECT_EQ(control->font().family(), QStringLiteral("DejaVu Sans Mono"));
     }
+}
+
+// The breakpoint and call-stack bars are hidden at start: first shown later, they hold their
+// control in the output window's font of then, and the breakpoints set meanwhile.
+TEST_F(WatchWindowInTheFrame, ABarFirstShownAfterTheStartShowsTheFontAndTheBreakpointsOfThen) {
+    QString* options = frame->GetPreferences()->GetDialogOptions();
+    options[Option::OutputFontType] = QStringLiteral("DejaVu Sans Mono");
+    options[Option::OutputFontHeight] = QStringLiteral("13");
+    frame->GetPreferences()->ActivatePreferences();
+    AOracleUtil::AddBreakpoint(nullptr, QStringLiteral("APP"), QStringLiteral("PKG"), QStringLiteral("1"),
+                               QStringLiteral("2"), QStringLiteral("-1"), 115, 1);
+    for (const auto& [bar, command] : {std::pair{CMainFrame::Bar::Breakpoints, CommandId::ViewBreakpoints},
+                                       std::pair{CMainFrame::Bar::Callstack, CommandId::ViewCallstack}}) {
+        SCOPED_TRACE(command);
+        ASSERT_FALSE(frame->GetDockBar(bar)->isVisible());
+        frame->RunCommand(command);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        ASSERT_TRUE(frame->GetDockBar(bar)->isVisible());
+        const QWidget* control = frame->GetDockBar(bar)->widget();
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_EQ(control->font().family(), QStringLiteral("DejaVu Sans Mono"));
+        EXPECT_EQ(control->font().pointSize(), 13);
+    }
+    const ABreakpointListCtrl& breakpoints = *frame->GetBreakpointList()->GetListCtrl();
+    ASSERT_EQ(breakpoints.GetItemCount(), 1);
+    EXPECT_EQ(breakpoints.topLevelItem(0)->text(1), QStringLiteral("2"));
+    AOracleUtil::DeleteAllBreakpoints();
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QProxyStyle>
+
+// The application's style, keeping the standard pictures it has made: the style reads its picture
+// files anew for each one asked for, and every tool bar asks for its extension button's picture
+// while it is built, every command picture of the style when its button is sized. Only the
+// pictures asked for without a widget are kept, for the layout direction, and with an option for
+// its direction, state and palette as well.
+class StandardIconStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    // The application's usual style under this one, for the application from now on.
+    static void Install();
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    struct Key {
+        int standard;
+        bool rightToLeft;
+        int state;
+        qint64 palette;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed) {
+        return qHashMulti(seed, key.standard, key.rightToLeft, key.state, key.palette);
+    }
+
+    mutable QHash<Key, QIcon> m_icons;
+};
