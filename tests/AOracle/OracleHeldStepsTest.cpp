@@ -153,6 +153,16 @@ protected:
     }
     // A new view of HR typed into the form that New on its folder opens.
     // On the folder given, of a login of its own, else on the Views of the test's login.
+    // The reads of a schema's views the server has been sent.
+    static int ViewReads() {
+        int reads = 0;
+        for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+            for (const std::string& text : FakeOracle::executed(session)) {
+                reads += text.rfind("SELECT view_name FROM   sys.all_views", 0) == 0 ? 1 : 0;
+            }
+        }
+        return reads;
+    }
     bool TypeView(const QString& view = QStringLiteral("emp_names_v"), ATreeElement* folder = nullptr) {
         // A second form opens on the same login.
         if (views == nullptr && folder == nullptr) {
@@ -167,6 +177,7 @@ protected:
         }
         bar->SelectAndMakeCurrent(folder->GetEntry());
         bar->GetTreeCtrl()->setFocus();
+        const int readsBefore = ViewReads();
         if (!Trigger(CommandId::NewObject)) {
             return false;
         }
@@ -175,8 +186,11 @@ protected:
             ADD_FAILURE() << "no view form";
             return false;
         }
-        // The form takes what is typed once it has read the schema's views.
-        if (!WaitFor([this, folder] { return Idle(folder) && viewForm->GetForm()->isEnabled(); })) {
+        // The form takes what is typed once it has read the schema's views (it opens before its
+        // load starts, so that it is not grey alone).
+        if (!WaitFor([this, folder, readsBefore] {
+                return ViewReads() > readsBefore && Idle(folder) && viewForm->GetForm()->isEnabled();
+            })) {
             ADD_FAILURE() << "the view form did not load";
             return false;
         }
@@ -465,7 +479,8 @@ TEST_F(OracleHeldStepsTest, ASaveGivenWhileACommandOfItsConnectionRunsWaitsGreyF
                               "'EMP_NAMES_V'"),
                {QStringLiteral("VIEW")});
     EXPECT_TRUE(WaitFor([this] { return viewForm->GetForm()->IsAlterMode() == 1; }));
-    EXPECT_TRUE(viewForm->GetForm()->isEnabled());
+    // The form reads the saved view again before it takes input.
+    EXPECT_TRUE(WaitFor([this] { return viewForm->GetForm()->isEnabled(); }));
     int sent = 0;
     for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
         for (const std::string& statement : FakeOracle::executed(session)) {
@@ -729,9 +744,20 @@ TEST_F(OracleHeldStepsTest, ClosingTheFormDuringTheReloadAfterItsSaveEndsTheSave
     ASSERT_TRUE(TypeView());
     const std::string reload = "^SELECT view_name FROM   sys\\.all_views";
     FakeOracle::everySession().onPattern(reload).holdUntilReleased();
+    // The form's load read the views before: the reload is the read after the save's statement.
+    const auto reloaded = [] {
+        bool created = false;
+        for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+            for (const std::string& text : FakeOracle::executed(session)) {
+                created = created || text.rfind("CREATE VIEW HR.EMP_NAMES_V ", 0) == 0;
+                if (created && text.rfind("SELECT view_name FROM   sys.all_views", 0) == 0)
+                    return true;
+            }
+        }
+        return false;
+    };
     ASSERT_TRUE(SaveView());
-    ASSERT_TRUE(WaitFor([&reload] { return StandInReceived(reload.c_str(), false); })) << "the reload held";
-    EXPECT_TRUE(Executed("CREATE VIEW HR.EMP_NAMES_V "));
+    ASSERT_TRUE(WaitFor(reloaded)) << "the reload held after the save's statement";
 
     const QPointer<QMdiSubWindow> window(Opened());
     ASSERT_FALSE(window.isNull());
