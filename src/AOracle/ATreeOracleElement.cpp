@@ -238,29 +238,41 @@ int ATreeOracleElement::OnDropObject() {
     const QStringList values = drop.namesSchema ? QStringList{owner, name} : QStringList{name};
     const QString refused = drop.namesSchema ? OracleStatements::RefusedName({owner, name})
                                              : OracleStatements::RefusedName({name});
-    RunOnWorker(
-        AOracleUtil().RunDdl(DropStatement(owner, name), refused, Output(), [this, values](bool dropped) {
-            if (dropped && m_oracleRow.drop.message != 0) {
-                ShowOutputLine(Strings::fill(Strings::load(m_oracleRow.drop.message), values));
-            }
-            Dropped(dropped);
-        }));
+    DropOnWorker(DropStatement(owner, name), refused, [this, values](bool dropped) {
+        if (dropped && m_oracleRow.drop.message != 0) {
+            ShowOutputLine(Strings::fill(Strings::load(m_oracleRow.drop.message), values));
+        }
+    });
     // The node leaves the tree when the server has dropped its object, not now.
     return 0;
 }
 
-void ATreeOracleElement::Dropped(bool dropped) {
-    ATreeFamilyElement::OnDropObject();
+void ATreeOracleElement::DropOnWorker(const std::optional<QString>& statement, const QString& refusedName,
+                                      std::function<void(bool dropped)> said) {
     ATreeElement* parent = GetParentElement();
+    auto* family = dynamic_cast<ATreeFamilyElement*>(parent);
+    std::optional<NodeRead> count = family != nullptr ? family->CountRefreshRead() : std::nullopt;
+    // A parent that does not count on the server counts once the drop has answered.
+    const bool countAfter = !count.has_value();
+    RunOnWorker(AOracleUtil().RunDdl(statement, refusedName, Output(),
+                                     [this, parent, countAfter, said = std::move(said)](bool dropped) {
+                                         said(dropped);
+                                         Dropped(dropped, countAfter ? parent : nullptr);
+                                     }),
+                std::move(count));
+}
+
+void ATreeOracleElement::Dropped(bool dropped, ATreeElement* countAgain) {
+    ATreeFamilyElement::OnDropObject();
     CWorkBar* workBar = WorkBar();
     if (dropped && workBar != nullptr) {
         workBar->DeleteChildElements(this, true, false);
     }
     // The node may have gone: only the parent is used from here on.
-    refreshCount(parent);
+    refreshCount(countAgain);
 }
 
-void ATreeOracleElement::RunOnWorker(AOracleUtil::ServerPart part) {
+void ATreeOracleElement::RunOnWorker(AOracleUtil::ServerPart part, std::optional<NodeRead> behind) {
     auto* connection = dynamic_cast<AOracleConnection*>(GetConnection());
     if (!part || connection == nullptr) {
         return;
@@ -270,7 +282,20 @@ void ATreeOracleElement::RunOnWorker(AOracleUtil::ServerPart part) {
     command.window = GetTreeCtrl();
     command.busyText = GetEntry() != nullptr ? GetEntry()->text(0) : *GetObjectA();
     command.session = std::make_unique<OracleCatalogSession>(*connection);
-    command.serverPart = [part = std::move(part), connection](CatalogSession&) { return part(connection); };
+    command.serverPart = [part = std::move(part), connection,
+                          behind = std::move(behind)](CatalogSession& session) -> std::function<void()> {
+        AOracleUtil::Report report = part(connection);
+        if (!behind) {
+            return report;
+        }
+        // A command broken at the server sends nothing more: the read then answers as failed.
+        return [report = std::move(report), read = *behind, answer = behind->Send(session)] {
+            report();
+            if (!read.context.isNull()) {
+                read.answer(answer);
+            }
+        };
+    };
     command.refused = [] { ShowBusyMessage(StringId::OracleBusy); };
     ConnectionTurn::Run(connection, std::move(command));
 }

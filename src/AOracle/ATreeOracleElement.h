@@ -79,9 +79,18 @@ protected:
     // Sends the command's statements on the connection's worker (ConnectionTurn::Run); the report
     // runs unless the node has gone by then. A command Oracle refuses to start (another window's
     // statement runs) says the connection is busy.
-    void RunOnWorker(AOracleUtil::ServerPart part);
-    // After the drop statement: the node leaves the tree when it ran, and the parent counts again.
-    void Dropped(bool dropped);
+    // With the read sent behind the command's statements in the same trip to the worker, and
+    // answered after the report unless its node has gone.
+    void RunOnWorker(AOracleUtil::ServerPart part, std::optional<NodeRead> behind = std::nullopt);
+    // Sends the drop statement on the connection's worker, the parent's count behind it in the
+    // same trip: once it ran, said tells the user (the output line) and the node leaves the tree;
+    // then the parent shows its count. Not sent, with the refused name's line, without a
+    // statement.
+    void DropOnWorker(const std::optional<QString>& statement, const QString& refusedName,
+                      std::function<void(bool dropped)> said);
+    // After the drop statement: the node leaves the tree when it ran, and the node given counts
+    // again.
+    void Dropped(bool dropped, ATreeElement* countAgain);
     // The stored parameter the row's layout names so; empty when there is none.
     QString NamedParameter(const char* name) const;
     // The owner the object commands name: the parameter "owner" where the row has one (a

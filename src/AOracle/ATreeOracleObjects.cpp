@@ -45,15 +45,13 @@ int ATreeOracleDatabaseLink::OnDropObject() {
     }
     const bool publicLink = schema == QLatin1String(PublicSchema);
     const char* prefix = publicLink ? "DROP PUBLIC DATABASE LINK " : "DROP DATABASE LINK ";
-    RunOnWorker(AOracleUtil().RunDdl(
-        OracleStatements::Drop(prefix, schema, name, false), OracleStatements::RefusedName({name}), Output(),
-        [this, schema, name](bool dropped) {
-            if (dropped) {
-                ShowOutputLine(
-                    Strings::fill(Strings::load(StringId::OracleDatabaseLinkDropped), {schema, name}));
-            }
-            Dropped(dropped);
-        }));
+    DropOnWorker(OracleStatements::Drop(prefix, schema, name, false), OracleStatements::RefusedName({name}),
+                 [schema, name](bool dropped) {
+                     if (dropped) {
+                         ShowOutputLine(Strings::fill(Strings::load(StringId::OracleDatabaseLinkDropped),
+                                                      {schema, name}));
+                     }
+                 });
     return 0;
 }
 

@@ -93,7 +93,6 @@ bool ATreeOracleRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
     }
     // The logon and the session user's read on a worker, as every root logs on with its stored
     // values: the node shows while the server answers, and Escape or Break cancels the logon.
-    const QString label = ShowWhileConnecting(tree, parent);
     std::unique_ptr<AConnection> connection = std::make_unique<AOracleConnection>();
     auto& opened = static_cast<AOracleConnection&>(*connection);
     // The session user's read runs on the server: a cancel breaks it there.
@@ -113,7 +112,10 @@ bool ATreeOracleRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
             opened.BreakStatement();
         }
     };
-    const StoredLogonOutcome outcome = LogOnCancellably(WorkBar(), label, connection, logon, breakRead);
+    // The node's item goes in while the worker starts the logon.
+    QString label;
+    const StoredLogonOutcome outcome = LogOnCancellablyWhileShowing(
+        WorkBar(), [&] { return label = ShowWhileConnecting(tree, parent); }, connection, logon, breakRead);
     if (!StillShownAfterConnecting()) {
         return false;
     }

@@ -29,15 +29,19 @@ ConnectAttempt::ConnectAttempt(std::unique_ptr<AConnection> connection, Login lo
 }
 
 ConnectAttempt::~ConnectAttempt() {
+    // A login started and never waited for is given up as well: the worker closes its session.
+    if (m_started && !m_state->finished) {
+        m_state->abandoned = true;
+    }
     Abandon();
 }
 
-ConnectAttempt::Outcome ConnectAttempt::Run(QEventLoop::ProcessEventsFlags events) {
+void ConnectAttempt::Start() {
     QCoreApplication* app = QCoreApplication::instance();
-    if (m_running || m_state->finished || !m_state->connection || app == nullptr) {
-        return Outcome::Failed;
+    if (m_started || m_state->finished || !m_state->connection || app == nullptr) {
+        return;
     }
-    m_running = true;
+    m_started = true;
     ParkedThreads::Run([state = m_state, target = QPointer<QCoreApplication>(app)] {
         bool connected = false;
         std::vector<MessageBox::Request> boxes;
@@ -68,7 +72,15 @@ ConnectAttempt::Outcome ConnectAttempt::Run(QEventLoop::ProcessEventsFlags event
             },
             Qt::QueuedConnection);
     });
+}
 
+ConnectAttempt::Outcome ConnectAttempt::Run(QEventLoop::ProcessEventsFlags events) {
+    Start();
+    if (m_running || m_ran || !m_started) {
+        return Outcome::Failed;
+    }
+    m_running = true;
+    m_ran = true;
     QEventLoop loop;
     m_state->loop = &loop;
     while (!m_state->finished && !m_state->abandoned) {

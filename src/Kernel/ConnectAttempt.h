@@ -17,11 +17,14 @@ public:
     enum class Outcome { Connected, Failed, Abandoned };
 
     ConnectAttempt(std::unique_ptr<AConnection> connection, Login login);
-    // Gives up an attempt that still runs.
+    // Gives up an attempt that still runs, or that was started and never run.
     ~ConnectAttempt();
     ConnectAttempt(const ConnectAttempt&) = delete;
     ConnectAttempt& operator=(const ConnectAttempt&) = delete;
 
+    // Hands the login to its worker without waiting for it, so that the caller's own work (the
+    // node's item put in) goes on while the worker starts. Once; Run starts it when this did not.
+    void Start();
     // Runs the login and handles events of the given kinds until it ends or is given up. Once.
     Outcome Run(QEventLoop::ProcessEventsFlags events = QEventLoop::AllEvents);
     // Ends a running Run at once with Abandoned; callable from an event handled inside Run.
@@ -33,5 +36,7 @@ public:
 private:
     struct State;
     std::shared_ptr<State> m_state;
+    bool m_started = false;
+    bool m_ran = false;
     bool m_running = false;
 };

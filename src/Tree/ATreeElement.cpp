@@ -432,8 +432,12 @@ void ATreeElement::addCount(int count) {
     m_countShown = 1;
 }
 
+bool ATreeElement::CountRefreshes() const {
+    return m_countShown != 0 && m_item != nullptr && !CountsHidden();
+}
+
 void ATreeElement::refreshCount(ATreeElement* node) {
-    if (node == nullptr || node->m_countShown == 0 || node->m_item == nullptr || CountsHidden()) {
+    if (node == nullptr || !node->CountRefreshes()) {
         return;
     }
     node->CountChildren([node](int count) {

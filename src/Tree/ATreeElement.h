@@ -217,6 +217,8 @@ public:
     // Counts the node again and rewrites the count behind its label when the count arrives; a
     // node's own may be gone by then (a dropped node counts its parent).
     static void refreshCount(ATreeElement* node);
+    // The node shows a count that refreshCount rewrites.
+    bool CountRefreshes() const;
     // Once a project has been read, where nothing was counted: the count behind the label, and
     // no expand button when there is nothing below, as a node that counts its children shows
     // them when it is made. Nothing for a node that does not count.

@@ -258,22 +258,14 @@ NodeRead::Sender ATreeFamilyElement::CountSender(CatalogSession&) {
     return {};
 }
 
-void ATreeFamilyElement::CountOnWorker(std::function<void(int count)> show) {
-    std::unique_ptr<CatalogSession> session = OpenSession();
-    if (!session) {
-        show(-1);
-        return;
-    }
+NodeRead ATreeFamilyElement::CountRead(CatalogSession& session, std::function<void(int count)> show) {
     NodeRead read;
-    read.send = CountSender(*session);
+    read.context = CommandContext();
+    read.send = CountSender(session);
     if (!read.send) {
-        read.statements = CountStatements(*session);
+        read.statements = CountStatements(session);
     }
-    if (!read.send && read.statements.isEmpty()) {
-        show(CountFailed(QString()));
-        return;
-    }
-    read.answer = [this, show](const NodeRead::Answer& answer) {
+    read.answer = [this, show = std::move(show)](const NodeRead::Answer& answer) {
         switch (answer.outcome) {
         case NodeRead::Answer::Outcome::Ran:
             CountedWith(int(answer.statement));
@@ -288,7 +280,40 @@ void ATreeFamilyElement::CountOnWorker(std::function<void(int count)> show) {
             break;
         }
     };
-    ReadOnWorker(std::move(read));
+    return read;
+}
+
+void ATreeFamilyElement::CountOnWorker(std::function<void(int count)> show) {
+    std::unique_ptr<CatalogSession> session = OpenSession();
+    if (!session) {
+        show(-1);
+        return;
+    }
+    NodeRead read = CountRead(*session, show);
+    if (!read.send && read.statements.isEmpty()) {
+        show(CountFailed(QString()));
+        return;
+    }
+    TreeListingLane::Of(GetConnection()).Read(std::move(session), std::move(read));
+}
+
+std::optional<NodeRead> ATreeFamilyElement::CountRefreshRead() {
+    if (!CountRefreshes() || CountWithoutServer()) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<CatalogSession> session = OpenSession();
+    if (!session) {
+        return std::nullopt;
+    }
+    NodeRead read = CountRead(*session, [this](int count) {
+        if (count >= 0) {
+            ShowCount(count);
+        }
+    });
+    if (!read.send && read.statements.isEmpty()) {
+        return std::nullopt;
+    }
+    return read;
 }
 
 void ATreeFamilyElement::ReadOnWorker(const QStringList& statements, int columns,

@@ -41,6 +41,10 @@ public:
     void OnSetFocus() override;
 
     const TreeFamilyRow& Row() const { return m_row; }
+    // The read of the node's count that refreshCount would send, for a command of a child that
+    // sends it behind its own statements in the same trip to the worker (a drop counts its
+    // folder again); its answer rewrites the count. None when refreshCount would send nothing.
+    std::optional<NodeRead> CountRefreshRead();
     // Whether the node lists children, from the catalog or as its fixed folders: Refresh is
     // offered only then, as a node without any has nothing to list again. A kind that lists
     // otherwise than by its row says so.
@@ -115,6 +119,9 @@ protected:
     // Sends the count statement on the worker; show learns the count (CountFailed's when it
     // failed) unless the node has gone by then.
     void CountOnWorker(std::function<void(int count)> show);
+    // The count's read as the worker sends it, built with the session; it sends nothing when the
+    // node has no count statement.
+    NodeRead CountRead(CatalogSession& session, std::function<void(int count)> show);
     // Sends the statements on the worker with the other reads of the connection (NodeReadBatch);
     // take learns the answer unless the node has gone by then. Without a session nothing is sent.
     void ReadOnWorker(const QStringList& statements, int columns,

@@ -28,27 +28,6 @@ private:
     std::atomic<bool> m_broken{false};
 };
 
-NodeRead::Answer Send(CatalogSession& session, const NodeRead& read) {
-    if (read.send) {
-        return read.send(session);
-    }
-    NodeRead::Answer answer;
-    answer.outcome = NodeRead::Answer::Outcome::Failed;
-    const auto first = [&answer](const QStringList& row) {
-        answer.row = row;
-        return false;
-    };
-    for (qsizetype index = 0; index < read.statements.size(); ++index) {
-        answer.error.clear();
-        if (session.run(read.statements.at(index), read.columns, first, answer.error)) {
-            answer.outcome = NodeRead::Answer::Outcome::Ran;
-            answer.statement = index;
-            break;
-        }
-    }
-    return answer;
-}
-
 // Tells each node still there its answer.
 void Tell(const std::vector<NodeRead>& reads, const std::vector<NodeRead::Answer>& answers) {
     for (std::size_t index = 0; index < reads.size(); ++index) {
@@ -59,6 +38,27 @@ void Tell(const std::vector<NodeRead>& reads, const std::vector<NodeRead::Answer
 }
 
 } // namespace
+
+NodeRead::Answer NodeRead::Send(CatalogSession& session) const {
+    if (send) {
+        return send(session);
+    }
+    Answer sent;
+    sent.outcome = Answer::Outcome::Failed;
+    const auto first = [&sent](const QStringList& row) {
+        sent.row = row;
+        return false;
+    };
+    for (qsizetype index = 0; index < statements.size(); ++index) {
+        sent.error.clear();
+        if (session.run(statements.at(index), columns, first, sent.error)) {
+            sent.outcome = Answer::Outcome::Ran;
+            sent.statement = index;
+            break;
+        }
+    }
+    return sent;
+}
 
 bool NodeReadBatch::Add(NodeRead& read) {
     const std::lock_guard guard(m_lock);
@@ -86,7 +86,7 @@ TreeListingLane::Command NodeReadBatch::Command(const std::shared_ptr<NodeReadBa
         std::vector<NodeRead> reads = batch->Take();
         std::vector<NodeRead::Answer> answers(reads.size());
         for (std::size_t index = 0; index < reads.size() && !breakable->Broken(); ++index) {
-            answers[index] = Send(on, reads[index]);
+            answers[index] = reads[index].Send(on);
         }
         return [reads = std::move(reads), answers = std::move(answers)] { Tell(reads, answers); };
     };

@@ -42,6 +42,10 @@ struct NodeRead {
     Sender send;
     // Told on the user-interface thread.
     std::function<void(const Answer&)> answer;
+
+    // Sends the read on the session, on the worker: its statements in turn until one runs, or
+    // its sender.
+    Answer Send(CatalogSession& session) const;
 };
 
 // The reads given on one connection before their batch's turn comes: the worker sends them in

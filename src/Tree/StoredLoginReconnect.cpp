@@ -126,8 +126,18 @@ StoredLogonOutcome LogOnCancellably(CWorkBar* workBar, const QString& label,
                                     std::unique_ptr<AConnection>& connection,
                                     const std::function<bool(AConnection&)>& login,
                                     const std::function<void()>& breakRunning) {
-    const LogonShown shown(workBar, label, TreeListingLane::BusyText(label));
+    return LogOnCancellablyWhileShowing(
+        workBar, [&label] { return label; }, connection, login, breakRunning);
+}
+
+StoredLogonOutcome LogOnCancellablyWhileShowing(CWorkBar* workBar, const std::function<QString()>& show,
+                                                std::unique_ptr<AConnection>& connection,
+                                                const std::function<bool(AConnection&)>& login,
+                                                const std::function<void()>& breakRunning) {
     ConnectAttempt attempt(std::move(connection), login);
+    attempt.Start();
+    const QString label = show();
+    const LogonShown shown(workBar, label, TreeListingLane::BusyText(label));
     const CancellingInput input([&attempt, &breakRunning] {
         if (attempt.IsRunning()) {
             breakRunning();

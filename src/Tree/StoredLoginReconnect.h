@@ -28,6 +28,13 @@ StoredLogonOutcome LogOnCancellably(CWorkBar* workBar, const QString& label,
                                     std::unique_ptr<AConnection>& connection,
                                     const std::function<bool(AConnection&)>& login,
                                     const std::function<void()>& breakRunning);
+// The same for a node whose item is not in yet: the login starts on its worker first, and show
+// puts the item in meanwhile and answers its label, so that the worker's start and the window's
+// work overlap.
+StoredLogonOutcome LogOnCancellablyWhileShowing(CWorkBar* workBar, const std::function<QString()>& show,
+                                                std::unique_ptr<AConnection>& connection,
+                                                const std::function<bool(AConnection&)>& login,
+                                                const std::function<void()>& breakRunning);
 
 template <class Connection>
 bool ReconnectWithStoredLogin(CWorkBar* workBar, const QString& label,

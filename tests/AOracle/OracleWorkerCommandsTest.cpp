@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 namespace {
@@ -158,6 +159,40 @@ TEST_F(OracleWorkerCommandsTest, DisconnectingWhileTheServerHoldsADropBreaksItAn
     EXPECT_EQ(Output(), QString()) << "the answer went with the login";
     EXPECT_EQ(waiting, 0);
     EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+}
+
+// A drop reads its folder's count again right behind the drop statement: the label shows the
+// objects left. A drop broken at the server sends nothing behind it, and the count stays.
+TEST_F(OracleWorkerCommandsTest, ADropsFolderShowsTheCountLeftUnlessTheDropWasBroken) {
+    ATreeElement* view = At(root, {"Schemas", "HR", "Views", "EMP_DETAILS_VIEW"});
+    ASSERT_NE(view, nullptr);
+    ATreeElement* views = view->GetParentElement();
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    const int before = CountInLabel(Label(views));
+    ASSERT_GT(before, 0) << qPrintable(Label(views));
+    const QRegularExpression count(
+        QStringLiteral("^SELECT COUNT\\(1\\) FROM +sys\\.all_views WHERE +owner = 'HR'"));
+
+    FakeOracle::everySession().onPattern("^DROP VIEW").blockUntilBreak();
+    Give(view, CommandId::DropObject);
+    ASSERT_TRUE(WaitFor([] { return StandInReceived("^DROP VIEW", false); }));
+    PressInWindowOf(bar->GetTreeCtrl(), Qt::Key_Escape);
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    ASSERT_TRUE(StandInReceived("^DROP VIEW", true));
+    EXPECT_FALSE(QString::fromStdString(FakeOracle::executed(0).back()).contains(count))
+        << FakeOracle::executed(0).back();
+    EXPECT_EQ(CountInLabel(Label(views)), before);
+
+    FakeOracle::everySession().forgetPattern("^DROP VIEW");
+    Give(view, CommandId::DropObject);
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    const std::vector<std::string> sent = FakeOracle::executed(0);
+    ASSERT_GE(sent.size(), 2U);
+    EXPECT_EQ(sent[sent.size() - 2], "DROP VIEW HR.EMP_DETAILS_VIEW");
+    EXPECT_TRUE(QString::fromStdString(sent.back()).contains(count)) << sent.back();
+    EXPECT_EQ(bar->FindRegisteredEntry(view), nullptr) << "the view left the tree";
+    EXPECT_EQ(CountInLabel(Label(views)), before - 1) << qPrintable(Label(views));
+    EXPECT_EQ(views->GetEntry()->childCount(), before - 1);
 }
 
 // The count of the views of HR and of OE as the stand-in receives it. A count the stand-in is
