@@ -10,6 +10,7 @@
 #include "Tree/HandOverState.h"
 #include "Tree/NodeCount.h"
 #include "Tree/NodePictureItem.h"
+#include "Tree/OpenItemChange.h"
 #include "platform/AppContext.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -405,16 +406,18 @@ void ATreeElement::InsertDummyElement(const QString* text) {
 }
 
 bool ATreeElement::HasPlaceholder() const {
-    return m_dummyItem != nullptr ||
-           (m_item != nullptr && m_item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator);
+    return m_dummyItem != nullptr || (m_item != nullptr && m_item->childCount() == 0 &&
+                                      m_item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator);
 }
 
 void ATreeElement::ShowPlaceholderRow() {
-    if (m_item == nullptr || m_dummyItem != nullptr ||
+    if (m_item == nullptr || m_dummyItem != nullptr || m_item->childCount() != 0 ||
         m_item->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator) {
         return;
     }
-    m_item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    // The row joins while the view has the item closed, and the button stays as it is: in a tree
+    // of thousands of open rows neither lays out all of them again.
+    const OpenItemChange change(m_item);
     m_dummyItem = new SharedPlaceholderItem(m_item);
 }
 
