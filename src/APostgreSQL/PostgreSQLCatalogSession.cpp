@@ -23,6 +23,11 @@ bool PostgreSQLCatalogSession::run(const QString& statement, int columns, const 
         cursor.close(1);
         return false;
     }
+    // A listing wants every row: after the first block the rest come in the largest blocks, each
+    // asked of the server while the one before is handed over. A read that stops early waits for
+    // at most the block asked ahead when the cursor closes.
+    cursor.setReadAhead(true);
+    cursor.fetchToEnd();
     QStringList row;
     bool stopped = false;
     while (!stopped && cursor.fetch() == 0) {

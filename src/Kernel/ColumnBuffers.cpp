@@ -17,8 +17,18 @@ void AssignUtf8(QString& target, const char* data, std::size_t size) {
     // UTF-8 never decodes to more UTF-16 units than it has bytes.
     target.resize(length);
     QChar* begin = target.data();
+    // The ASCII part at the start (most names and numbers are all of it) is each byte as it is;
+    // the decoder, costly to set up for a short value, decodes only what follows.
+    qsizetype ascii = 0;
+    while (ascii < length && static_cast<unsigned char>(data[ascii]) < 0x80) {
+        begin[ascii] = QChar(static_cast<char16_t>(data[ascii]));
+        ++ascii;
+    }
+    if (ascii == length) {
+        return;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    QChar* end = decoder.appendToBuffer(begin, QByteArrayView(data, length));
+    QChar* end = decoder.appendToBuffer(begin + ascii, QByteArrayView(data + ascii, length - ascii));
     target.truncate(qsizetype(end - begin));
 }
 

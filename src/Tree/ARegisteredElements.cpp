@@ -2,12 +2,36 @@
 
 #include "Tree/ATreeElement.h"
 
+#include <vector>
+
 ARegisteredElements::~ARegisteredElements() {
     DestroyAll();
     delete m_first;
 }
 
 ARegisterTree* ARegisteredElements::Register(ATreeElement* node, QTreeWidgetItem* item) {
+    ARegisterTree* entry = Append(node, item);
+    // Lookups find the first entry of a node or item, as a walk through the order would.
+    m_byNode.Add(node, entry);
+    m_byItem.Add(item, entry);
+    return entry;
+}
+
+void ARegisteredElements::RegisterAll(std::span<ATreeElement* const> nodes) {
+    std::vector<EntriesByAddress::Addition> byNode;
+    std::vector<EntriesByAddress::Addition> byItem;
+    byNode.reserve(nodes.size());
+    byItem.reserve(nodes.size());
+    for (ATreeElement* node : nodes) {
+        ARegisterTree* entry = Append(node, node->GetEntry());
+        byNode.push_back({node, entry});
+        byItem.push_back({entry->m_item, entry});
+    }
+    m_byNode.AddAll(byNode);
+    m_byItem.AddAll(byItem);
+}
+
+ARegisterTree* ARegisteredElements::Append(ATreeElement* node, QTreeWidgetItem* item) {
     auto* entry = new ARegisterTree();
     entry->m_element = node;
     entry->m_item = item;
@@ -18,9 +42,6 @@ ARegisterTree* ARegisteredElements::Register(ATreeElement* node, QTreeWidgetItem
         m_first = entry;
     }
     m_last = entry;
-    // Lookups find the first entry of a node or item, as a walk through the order would.
-    m_byNode.Add(node, entry);
-    m_byItem.Add(item, entry);
     return entry;
 }
 

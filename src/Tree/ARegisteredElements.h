@@ -3,6 +3,8 @@
 #include "Tree/ARegisterTree.h"
 #include "Tree/EntriesByAddress.h"
 
+#include <span>
+
 class AConnection;
 
 // The work bar's list of live nodes in registration order, with the current element. The first
@@ -18,6 +20,8 @@ public:
 
     // Appends an entry for the node and its item.
     ARegisterTree* Register(ATreeElement* node, QTreeWidgetItem* item);
+    // Appends an entry for each node and its item, in their order, as Register does one by one.
+    void RegisterAll(std::span<ATreeElement* const> nodes);
     // Removes the node's entry, de-initialises the node and, unless it is the root, deletes it.
     // A current element that goes becomes the root. The item stays in the tree.
     void Unregister(ATreeElement* node);
@@ -62,6 +66,8 @@ private:
     // whether it was the root's.
     bool Unlink(ARegisterTree* entry);
     void Forget(const ARegisterTree* entry);
+    // Makes an entry for the node and its item and appends it to the order.
+    ARegisterTree* Append(ATreeElement* node, QTreeWidgetItem* item);
 
     ARegisterTree* m_first = nullptr;
     ARegisterTree* m_last = nullptr;

@@ -10,6 +10,7 @@
 #include "Tree/HandOverState.h"
 #include "Tree/NodeCount.h"
 #include "Tree/NodePictureItem.h"
+#include "Tree/OpenItemChange.h"
 #include "platform/AppContext.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -390,6 +391,11 @@ void ATreeElement::InsertDummyElement(const QString* text) {
     if (m_item == nullptr) {
         return;
     }
+    if (text == nullptr && m_item->parent() == nullptr && m_item->treeWidget() == nullptr) {
+        // An item of a batch, which joins the tree with its siblings when the batch ends.
+        m_item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        return;
+    }
     if (text == nullptr) {
         m_dummyItem = new SharedPlaceholderItem(m_item);
         return;
@@ -399,7 +405,27 @@ void ATreeElement::InsertDummyElement(const QString* text) {
     m_dummyItem->setIcon(0, NodeImages::table.icon(NodeImages::kPlaceholder));
 }
 
+bool ATreeElement::HasPlaceholder() const {
+    return m_dummyItem != nullptr || (m_item != nullptr && m_item->childCount() == 0 &&
+                                      m_item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator);
+}
+
+void ATreeElement::ShowPlaceholderRow() {
+    if (m_item == nullptr || m_dummyItem != nullptr || m_item->childCount() != 0 ||
+        m_item->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator) {
+        return;
+    }
+    // The row joins while the view has the item closed, and the button stays as it is: in a tree
+    // of thousands of open rows neither lays out all of them again.
+    const OpenItemChange change(m_item);
+    m_dummyItem = new SharedPlaceholderItem(m_item);
+}
+
 void ATreeElement::DeleteDummyElement() {
+    if (m_item != nullptr && m_item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator) {
+        // The view lays its rows out again before it paints, without the button.
+        m_item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    }
     if (m_dummyItem == nullptr) {
         return;
     }

@@ -203,9 +203,17 @@ public:
     int GetError() { return m_parameters.GetError(); }
     void ResetError() { m_parameters.ResetError(); }
 
-    // The placeholder child that gives an unloaded node its expand button.
+    // The placeholder child that gives an unloaded node its expand button. A node whose item is
+    // made in a batch (ATreeItemBatch: a listing's block), not yet in the tree, shows the button
+    // through its item instead and gets the placeholder row only as it is expanded
+    // (ShowPlaceholderRow): a folder of thousands of children makes no row for each of them.
     void InsertDummyElement(const QString* text);
     void DeleteDummyElement();
+    // Whether the node has its placeholder, as a row or as its item's expand button.
+    bool HasPlaceholder() const;
+    // A node whose placeholder is its item's expand button gets the placeholder row, as a node
+    // expanded shows it until its children come; nothing for any other node.
+    void ShowPlaceholderRow();
     // The placeholder goes as DeleteDummyElement does, but when it is the node's only child and
     // has no text of its own its row goes to the first child the batch (of this node's item)
     // makes.

@@ -19,6 +19,7 @@
 #include "platform/WaitCursor.h"
 
 #include <QTreeWidgetItem>
+#include <vector>
 
 namespace {
 
@@ -455,6 +456,9 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
         tree->HoldArrivingRows(GetEntry());
     }
     const ATreeItemBatch batch(GetEntry());
+    // Registered together once made, before their rows join the tree.
+    std::vector<ATreeElement*> madeChildren;
+    madeChildren.reserve(children.size());
     for (TreeFamilyChild& made : children) {
         const char* className = made.childClass != nullptr ? made.childClass : m_row.childClass;
         if (className != lastName) {
@@ -478,11 +482,12 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
             static_cast<ATreeFamilyElement*>(child)->TakeDetail(made.detail);
         }
         if (child->Create(GetTreeCtrl(), this)) {
-            workBar->RegisterTreeElement(child, child->GetEntry());
+            madeChildren.push_back(child);
         } else {
             child->deInitDelete();
         }
     }
+    workBar->RegisterTreeElements(madeChildren);
 }
 
 QWidget* ATreeFamilyElement::ListingWindow() const {

@@ -16,7 +16,13 @@ ATreeItemBatch::ATreeItemBatch(QTreeWidgetItem* parent) : m_parent(parent), m_pr
 
 ATreeItemBatch::~ATreeItemBatch() {
     openBatch = m_previous;
-    delete m_lent;
+    if (m_lent != nullptr) {
+        delete m_lent;
+        // No child took the row: the parent's button, kept while the row stood, goes with it.
+        if (m_parent != nullptr && m_parent->childCount() == 0) {
+            m_parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        }
+    }
     if (m_parent != nullptr && !m_items.isEmpty()) {
         m_parent->addChildren(m_items);
     }

@@ -370,6 +370,9 @@ void AWorkTree::OnItemExpandedOrCollapsed(QTreeWidgetItem* item, bool expanded) 
     if (node == nullptr || node->GetEntry() != item) {
         return;
     }
+    if (expanded) {
+        node->ShowPlaceholderRow();
+    }
     if (node->GetExpandBlocked() != 0) {
         // A double click opened the node: it keeps its expansion as it was.
         node->SetExpandBlocked(0);

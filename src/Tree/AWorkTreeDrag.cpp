@@ -186,7 +186,7 @@ void AWorkTree::MoveClone(ATreeElement* node, ATreeElement* targetNode) {
     QTreeWidgetItem* oldItem = node->GetEntry();
     // The loaded children go while the node still has its old item; a node whose children come
     // from its connection loads them again on its next expansion.
-    const bool hadPlaceholder = node->GetDummyElement() != nullptr;
+    const bool hadPlaceholder = node->HasPlaceholder();
     const bool reloads = node->GetAlreadyLoaded() != 0 && oldItem->childCount() > 0 &&
                          node->ElementType() > ATreeElement::TypeLink;
     node->DeleteDummyElement();
@@ -247,7 +247,8 @@ void AWorkTree::OnExpandTimer() {
     // The mouse rested when it has not moved since the previous tick.
     if (m_dragging && m_lastDragPoint == m_previousTickPoint) {
         if (QTreeWidgetItem* item = GetItemFromPoint(m_lastDragPoint.x(), m_lastDragPoint.y());
-            item != nullptr && item->childCount() > 0) {
+            item != nullptr &&
+            (item->childCount() > 0 || item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator)) {
             item->setExpanded(true);
         }
     }

@@ -164,7 +164,7 @@ void CWorkBar::OnDblclk() {
     node->OnDblclk();
     // The tree toggles only an item with children; for any other the block would wait for an
     // expansion that is not coming and refuse a later one.
-    if (node->GetEntry() != nullptr && node->GetEntry()->childCount() == 0) {
+    if (node->GetEntry() != nullptr && node->GetEntry()->childCount() == 0 && !node->HasPlaceholder()) {
         node->SetExpandBlocked(0);
     }
 }

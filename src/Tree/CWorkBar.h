@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QStringList>
 #include <memory>
+#include <span>
 
 class AConnection;
 class OutputWindow;
@@ -61,6 +62,8 @@ public:
 
     // Registered element list.
     ARegisterTree* RegisterTreeElement(ATreeElement* node, QTreeWidgetItem* item);
+    // Registers each node with its item, in their order: a listing's block of children at once.
+    void RegisterTreeElements(std::span<ATreeElement* const> nodes);
     // Creates the node into the tree under the parent and registers it. A node that could not be
     // created and made no item is deleted, and false returned; one that made its item stays.
     bool CreateAndRegister(ATreeElement* node, ATreeElement* parent);

@@ -13,6 +13,10 @@ ARegisterTree* CWorkBar::RegisterTreeElement(ATreeElement* node, QTreeWidgetItem
     return m_elements.Register(node, item);
 }
 
+void CWorkBar::RegisterTreeElements(std::span<ATreeElement* const> nodes) {
+    m_elements.RegisterAll(nodes);
+}
+
 bool CWorkBar::CreateAndRegister(ATreeElement* node, ATreeElement* parent) {
     // A node that failed but made its item (a connection node whose reconnect failed while a
     // project is read) stays, so that the project keeps it and what was saved below it.

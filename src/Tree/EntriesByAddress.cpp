@@ -3,6 +3,12 @@
 namespace {
 
 constexpr std::size_t FirstSize = 64;
+// How many places ahead of the one stored or moved are fetched from memory.
+constexpr std::size_t FetchAhead = 8;
+
+void FetchForWriting(const void* address) {
+    __builtin_prefetch(address, 1);
+}
 
 } // namespace
 
@@ -37,8 +43,28 @@ void EntriesByAddress::Add(const void* address, ARegisterTree* entry) {
         return;
     }
     if ((m_used + 1) * 2 > m_slots.size()) {
-        Grow();
+        Grow(1);
     }
+    Store(address, entry);
+}
+
+void EntriesByAddress::AddAll(std::span<const Addition> additions) {
+    if ((m_used + additions.size()) * 2 > m_slots.size()) {
+        Grow(additions.size());
+    }
+    for (std::size_t index = 0; index < additions.size(); ++index) {
+        if (index + FetchAhead < additions.size()) {
+            if (const void* next = additions[index + FetchAhead].address; next != nullptr) {
+                FetchForWriting(&m_slots[Home(next)]);
+            }
+        }
+        if (additions[index].address != nullptr) {
+            Store(additions[index].address, additions[index].entry);
+        }
+    }
+}
+
+void EntriesByAddress::Store(const void* address, ARegisterTree* entry) {
     Slot& slot = m_slots[PlaceOf(address)];
     if (slot.address == nullptr) {
         slot = {address, entry};
@@ -68,18 +94,25 @@ void EntriesByAddress::Remove(const void* address, const ARegisterTree* entry) {
     m_slots[hole] = {};
 }
 
-void EntriesByAddress::Grow() {
+void EntriesByAddress::Grow(std::size_t coming) {
     std::vector<Slot> kept;
     kept.reserve(m_used);
-    for (const Slot& slot : m_slots) {
+    for (std::size_t place = 0; place < m_slots.size(); ++place) {
+        // Whether an entry may be dropped is read from the entry, which lies elsewhere in memory.
+        if (const std::size_t ahead = place + FetchAhead;
+            m_droppable != nullptr && ahead < m_slots.size() && m_slots[ahead].address != nullptr) {
+            __builtin_prefetch(m_slots[ahead].entry);
+        }
+        const Slot& slot = m_slots[place];
         if (slot.address != nullptr && (m_droppable == nullptr || !m_droppable(slot.entry))) {
             kept.push_back(slot);
         }
     }
-    // A quarter full at most with the kept entries back, so that the next growth is as far off as
-    // the entries there are: twice as long when none was dropped, shorter when most were.
+    // A quarter full at most with the kept and the coming entries, so that the next growth is as
+    // far off as the entries there are: twice as long when none was dropped, shorter when most
+    // were.
     std::size_t size = FirstSize;
-    while (size < kept.size() * 4) {
+    while (size < (kept.size() + coming) * 4) {
         size *= 2;
     }
     m_slots.assign(size, Slot{});
@@ -88,7 +121,10 @@ void EntriesByAddress::Grow() {
     for (std::size_t places = size; places > 1; places /= 2) {
         ++m_bits;
     }
-    for (const Slot& slot : kept) {
-        m_slots[PlaceOf(slot.address)] = slot;
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        if (index + FetchAhead < kept.size()) {
+            FetchForWriting(&m_slots[Home(kept[index + FetchAhead].address)]);
+        }
+        m_slots[PlaceOf(kept[index].address)] = kept[index];
     }
 }

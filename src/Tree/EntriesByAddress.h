@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class ARegisterTree;
@@ -27,6 +28,15 @@ public:
     ARegisterTree* Find(const void* address) const;
     // Stores the entry for the address unless one is stored for it already.
     void Add(const void* address, ARegisterTree* entry);
+    struct Addition {
+        const void* address;
+        ARegisterTree* entry;
+    };
+    // Adds each as Add does, in their order. The array grows at most once for all of them, and the
+    // places of the next ones are fetched from memory while one is stored: a block of a listing's
+    // children, whose places lie all over an array larger than the processor's cache, does not
+    // wait for memory once for each of them.
+    void AddAll(std::span<const Addition> additions);
     // Removes the address when it is stored with that entry.
     void Remove(const void* address, const ARegisterTree* entry);
     std::size_t Size() const { return m_used; }
@@ -41,7 +51,10 @@ private:
     std::size_t Home(const void* address) const;
     // The place of the address, or of the free place where it would go.
     std::size_t PlaceOf(const void* address) const;
-    void Grow();
+    // Stores the entry at the address's place, which the array has room for.
+    void Store(const void* address, ARegisterTree* entry);
+    // Makes the array long enough for the entries it keeps and as many coming.
+    void Grow(std::size_t coming);
 
     Droppable m_droppable;
     // A power of two long, at most half full; empty until the first entry.

@@ -368,12 +368,12 @@ TEST_F(InterbaseTreeTest, CountingFollowsTheOptions) {
         const char* checkChild;
         const char* showCount;
         const char* tables;
-        int exceptionChildren;
+        bool exceptionButton;
     };
     const Case cases[] = {
-        {"1", "1", "Tables [", 0},
-        {"1", "0", "Tables", 0},
-        {"0", "1", "Tables", 1},
+        {"1", "1", "Tables [", false},
+        {"1", "0", "Tables", false},
+        {"0", "1", "Tables", true},
     };
     for (const Case& c : cases) {
         SetOptions(QString::fromLatin1(c.checkChild), QString::fromLatin1(c.showCount));
@@ -383,10 +383,11 @@ TEST_F(InterbaseTreeTest, CountingFollowsTheOptions) {
         ATreeElement* tables = Child(root, QStringLiteral("Tables"));
         EXPECT_TRUE(Label(tables).startsWith(QString::fromLatin1(c.tables))) << qPrintable(Label(tables));
         EXPECT_EQ(Label(tables).contains(u'['), QLatin1String(c.tables).endsWith(u'['));
-        EXPECT_EQ(tables->GetEntry()->childCount(), 1);
+        EXPECT_TRUE(ShowsExpandButton(tables->GetEntry()));
         ATreeElement* exceptions = Child(root, QStringLiteral("Exceptions"));
         EXPECT_EQ(Label(exceptions), QStringLiteral("Exceptions")) << c.checkChild << c.showCount;
-        EXPECT_EQ(exceptions->GetEntry()->childCount(), c.exceptionChildren) << c.checkChild << c.showCount;
+        EXPECT_EQ(ShowsExpandButton(exceptions->GetEntry()), c.exceptionButton)
+            << c.checkChild << c.showCount;
         Expand(exceptions);
         EXPECT_EQ(exceptions->GetEntry()->childCount(), 0);
     }

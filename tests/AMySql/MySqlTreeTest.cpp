@@ -229,13 +229,13 @@ TEST_F(MySqlTreeTest, CountingFollowsTheOptions) {
         const char* checkChild;
         const char* showCount;
         const char* folderLabel;
-        int columnChildren; // the placeholder of a column
+        bool columnButton;
         int emptyDatabaseChildren;
     };
     const Case cases[] = {
-        {"1", "1", "Columns [4]", 0, 0},
-        {"1", "0", "Columns", 0, 0},
-        {"0", "1", "Columns", 1, 1},
+        {"1", "1", "Columns [4]", false, 0},
+        {"1", "0", "Columns", false, 0},
+        {"0", "1", "Columns", true, 1},
     };
     const QString odd = QStringLiteral("korvane_tmp_odd`s base");
     for (const Case& c : cases) {
@@ -248,7 +248,7 @@ TEST_F(MySqlTreeTest, CountingFollowsTheOptions) {
         EXPECT_EQ(Labels(orders).at(0), QString::fromLatin1(c.folderLabel)) << c.checkChild << c.showCount;
         ATreeElement* column = At(orders, {"Columns", "SHOP_ID int(11) not null "});
         ASSERT_NE(column, nullptr);
-        EXPECT_EQ(column->GetEntry()->childCount(), c.columnChildren) << c.checkChild;
+        EXPECT_EQ(ShowsExpandButton(column->GetEntry()), c.columnButton) << c.checkChild;
         Expand(column);
         EXPECT_EQ(column->GetEntry()->childCount(), 0) << "a column opens to nothing";
         ATreeMySqlRoot* oddRoot = Connect(server, Test(server), odd);
@@ -612,19 +612,25 @@ TEST_F(MySqlTreeTest, ACopyOfTheConnectionNodeClosesOnlyItsOwnConnection) {
     EXPECT_TRUE(WaitFor([&] { return !running(source); }));
 }
 
-// Every line of the tree below the item as it shows: its depth, its label (a placeholder included,
-// blanks at the end unseen) and whether it is open.
-QStringList TreeLines(const QTreeWidgetItem* item, int depth = 0) {
+// Every line of the tree below the item as it shows: its depth, its label (blanks at the end
+// unseen) and whether it is open or shows its expand button closed. The placeholder row of a
+// closed node is not a line of its own: it is that node's button.
+QStringList TreeLines(const CWorkBar& bar, const QTreeWidgetItem* item, int depth = 0) {
     QStringList lines;
     for (int i = 0; i < item->childCount(); ++i) {
         const QTreeWidgetItem* child = item->child(i);
+        if (bar.FindElementByItem(child) == nullptr && !item->isExpanded()) {
+            continue;
+        }
         QString label = child->text(0);
         while (label.endsWith(u' ')) {
             label.chop(1);
         }
-        lines << QStringLiteral("%1%2%3").arg(QString(depth * 2, u' '), label,
-                                              child->isExpanded() ? QStringLiteral(" (open)") : QString());
-        lines << TreeLines(child, depth + 1);
+        const QString state = child->isExpanded()        ? QStringLiteral(" (open)")
+                              : ShowsExpandButton(child) ? QStringLiteral(" (closed)")
+                                                         : QString();
+        lines << QStringLiteral("%1%2%3").arg(QString(depth * 2, u' '), label, state);
+        lines << TreeLines(bar, child, depth + 1);
     }
     return lines;
 }
@@ -638,7 +644,7 @@ TEST_F(MySqlTreeTest, AReloadedTreeShowsItsCountsAndExpandButtonsAsItDidWhenSave
     Expand(columns);
     // The database's own part of the tree: the users' count may change meanwhile.
     const auto shopLines = [this] {
-        return TreeLines(bar->GetProjectRoot()->GetEntry()->child(0)->child(0));
+        return TreeLines(*bar, bar->GetProjectRoot()->GetEntry()->child(0)->child(0));
     };
     const QStringList saved = shopLines();
     ASSERT_TRUE(saved.contains(QStringLiteral("  Columns [4] (open)"))) << qPrintable(saved.join(u'\n'));

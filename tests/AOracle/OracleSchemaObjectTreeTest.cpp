@@ -218,7 +218,7 @@ TEST_F(OracleSchemaObjectTest, ASynonymWhoseTargetIsGoneNamesItInOnePlainItem) {
     ASSERT_NE(oe, nullptr);
     ATreeElement* synonym = At(oe, {"Synonyms", "JOBS"});
     ASSERT_NE(synonym, nullptr);
-    EXPECT_EQ(synonym->GetEntry()->childCount(), 1) << "the expand button before the first expansion";
+    EXPECT_TRUE(ShowsExpandButton(synonym->GetEntry())) << "the expand button before the first expansion";
     Expand(synonym);
     ASSERT_GE(synonym->GetEntry()->childCount(), 1);
     EXPECT_EQ(synonym->GetEntry()->child(0)->text(0), QStringLiteral("Error loading tree element HR.JOBS"));
@@ -307,7 +307,7 @@ TEST_F(OracleSchemaObjectTest, ATableOpenedAtTheBottomOfTheTreeShowsItsFoldersBe
     ASSERT_NE(regions, nullptr);
     AWorkTree* tree = bar->GetTreeCtrl();
     QTreeWidgetItem* item = regions->GetEntry();
-    ASSERT_EQ(item->childCount(), 1) << "the expand button's placeholder";
+    ASSERT_TRUE(ShowsExpandButton(item)) << "the expand button";
     bar->SelectAndMakeCurrent(item);
     tree->scrollToBottom();
     // The view has laid out and painted its rows before the user clicks.
@@ -372,7 +372,7 @@ TEST_F(OracleSchemaObjectTest, AFolderCountedEmptyBelowAnOpenedTableIsDrawnWitho
     int counted = 0;
     for (int i = 0; i < item->childCount(); ++i) {
         QTreeWidgetItem* folder = item->child(i);
-        const bool hasChildren = folder->childCount() > 0;
+        const bool hasChildren = ShowsExpandButton(folder);
         (hasChildren ? counted : empty) += 1;
         EXPECT_EQ(buttonDrawn(folder), hasChildren) << qPrintable(folder->text(0));
     }

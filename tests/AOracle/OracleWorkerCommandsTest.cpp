@@ -213,7 +213,7 @@ TEST_F(OracleWorkerCommandsTest, ASchemasFoldersShowTheirExpandButtonsAtOnceAndT
             ATreeElement* views = Child(hr, QStringLiteral("Views"));
             ASSERT_NE(views, nullptr);
             EXPECT_EQ(Label(views), QStringLiteral("Views"));
-            EXPECT_EQ(views->GetEntry()->childCount(), 1) << "the expand button before the count";
+            EXPECT_TRUE(ShowsExpandButton(views->GetEntry())) << "the expand button before the count";
             ASSERT_TRUE(WaitFor([] { return StandInReceived(HrViewsCount, false); }));
         },
         [this] { PressInWindowOf(bar->GetTreeCtrl(), Qt::Key_Escape); });
@@ -221,7 +221,7 @@ TEST_F(OracleWorkerCommandsTest, ASchemasFoldersShowTheirExpandButtonsAtOnceAndT
     ATreeElement* views = Child(hr, QStringLiteral("Views"));
     ASSERT_NE(views, nullptr);
     EXPECT_EQ(Label(views), QStringLiteral("Views"));
-    EXPECT_EQ(views->GetEntry()->childCount(), 1) << "a broken count keeps the expand button";
+    EXPECT_TRUE(ShowsExpandButton(views->GetEntry())) << "a broken count keeps the expand button";
     EXPECT_EQ(waiting, 0);
 
     for (const char* schema : {"OE", "KORVANE_T"}) {
@@ -237,7 +237,7 @@ TEST_F(OracleWorkerCommandsTest, ASchemasFoldersShowTheirExpandButtonsAtOnceAndT
             ASSERT_NE(folder, nullptr);
             const QString label = Label(folder);
             const int counted = CountInLabel(label);
-            const bool expandable = folder->GetEntry()->childCount() > 0;
+            const bool expandable = ShowsExpandButton(folder->GetEntry());
             Expand(folder);
             if (counted > 0) {
                 EXPECT_EQ(folder->GetEntry()->childCount(), counted) << schema << " " << qPrintable(label);

@@ -211,7 +211,7 @@ TEST_F(PostgreSQLTreeTest, CountsWaitForTheServerOnTheWorkerAndMatchWhatTheFolde
             ATreeElement* tables = Child(root, QStringLiteral("Tables"));
             ASSERT_NE(tables, nullptr);
             EXPECT_EQ(Label(tables), QStringLiteral("Tables"));
-            EXPECT_EQ(tables->GetEntry()->childCount(), 1) << "the expand button before the count";
+            EXPECT_TRUE(ShowsExpandButton(tables->GetEntry())) << "the expand button before the count";
         },
         [&proxy] { proxy.Hold(false); });
     ATreeElement* tables = Child(root, QStringLiteral("Tables"));

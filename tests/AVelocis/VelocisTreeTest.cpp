@@ -146,7 +146,8 @@ TEST_F(VelocisTreeTest, LeavesShowAnExpandButtonOnlyWhileFoldersDoNotCount) {
             ATreeElement* leaf = At(root, path);
             ASSERT_NE(leaf, nullptr);
             const int expected = path.first() == QLatin1String("Functions") ? 0 : button;
-            EXPECT_EQ(leaf->GetEntry()->childCount(), expected) << qPrintable(path.join(u'/')) << checkChild;
+            EXPECT_EQ(ShowsExpandButton(leaf->GetEntry()), expected == 1)
+                << qPrintable(path.join(u'/')) << checkChild;
             Expand(leaf);
             EXPECT_EQ(leaf->GetEntry()->childCount(), 0) << qPrintable(path.join(u'/'));
         }
@@ -160,7 +161,7 @@ TEST_F(VelocisTreeTest, AFailedListingWritesTheDriversTextAndShowsNoBox) {
     ASSERT_TRUE(Run(root, QStringLiteral("ALTER TABLE sysfilter RENAME TO sysfilter_away")));
     Expand(root);
     ATreeElement* filters = Child(root, QStringLiteral("Filters"));
-    EXPECT_EQ(filters->GetEntry()->childCount(), 1) << "a failed count can be expanded";
+    EXPECT_TRUE(ShowsExpandButton(filters->GetEntry())) << "a failed count can be expanded";
     ExpandOnce(filters);
     ASSERT_TRUE(Run(root, QStringLiteral("ALTER TABLE sysfilter_away RENAME TO sysfilter")));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));

@@ -97,14 +97,23 @@ TEST(SqlIdentifierTest, QuotesAndDoublesTheInnerQuote) {
 
 TEST(AssignUtf8Test, ReplacesTheWholeTextWithValuesOfAnyLength) {
     QString target(4096, QLatin1Char(' '));
-    const QByteArray cases[] = {QByteArray("ab"), QByteArray(""),
+    const QByteArray cases[] = {QByteArray("ab"),
+                                QByteArray(""),
                                 QByteArray("Gr\xc3\xbc\xc3\x9f"
                                            "e"),
-                                QByteArray(20000, 'x')};
+                                QByteArray(20000, 'x'),
+                                QByteArray("\xc3\xa9t\xc3\xa9"),
+                                QByteArray("tail \xe2\x82\xac"),
+                                QByteArray("bad \xff byte")};
     for (const QByteArray& value : cases) {
         AssignUtf8(target, value.constData(), std::size_t(value.size()));
-        EXPECT_EQ(target, QString::fromUtf8(value));
+        EXPECT_EQ(target, QString::fromUtf8(value)) << value.constData();
     }
+    // A byte order mark is data, at the start of a value as after its ASCII part.
+    const QByteArray marked("\xef\xbb\xbf"
+                            "a\xef\xbb\xbf");
+    AssignUtf8(target, marked.constData(), std::size_t(marked.size()));
+    EXPECT_EQ(target, QString(QChar(0xfeff)) + u'a' + QChar(0xfeff));
 }
 
 } // namespace

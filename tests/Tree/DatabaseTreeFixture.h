@@ -10,6 +10,7 @@
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeListingLane.h"
+#include "support/ExpandButton.h"
 #include "support/Heartbeat.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"

@@ -64,6 +64,39 @@ TEST(EntriesByAddress, FindsWhatAPlainMapFindsThroughRemovalsAndGrowth) {
     }
 }
 
+// Blocks added at once, as a listing registers its children: within a block and across blocks
+// the first entry of an address is kept, a null address is skipped, and the one growth a block
+// makes room for it keeps what was there before.
+TEST(EntriesByAddress, ABlockAddedAtOnceFindsWhatAddingOneByOneFinds) {
+    constexpr std::size_t Addresses = 4000;
+    std::vector<char> nodes(Addresses * 48);
+    std::vector<char> pool(Addresses * 2);
+    std::mt19937 random(12);
+    EntriesByAddress entries;
+    std::unordered_map<const void*, ARegisterTree*> model;
+    for (std::size_t block = 0; block < 40; ++block) {
+        std::vector<EntriesByAddress::Addition> additions;
+        const std::size_t length = 1 + random() % 500;
+        for (std::size_t each = 0; each < length; ++each) {
+            const std::size_t index = random() % Addresses;
+            const void* address = random() % 50 == 0 ? nullptr : nodes.data() + index * 48;
+            ARegisterTree* entry = EntryAt(pool, index + (random() % 2) * Addresses);
+            additions.push_back({address, entry});
+            if (address != nullptr) {
+                model.try_emplace(address, entry);
+            }
+        }
+        entries.AddAll(additions);
+        ASSERT_EQ(entries.Size(), model.size()) << "block " << block;
+        for (std::size_t each = 0; each < Addresses; ++each) {
+            const void* asked = nodes.data() + each * 48;
+            const auto known = model.find(asked);
+            ASSERT_EQ(entries.Find(asked), known != model.end() ? known->second : nullptr)
+                << "address " << each << " after block " << block;
+        }
+    }
+}
+
 // The entries of the pool that their owner has retired: found by nothing, forgotten later.
 std::vector<char>* retiredPool = nullptr;
 std::vector<bool> retiredFlags;

@@ -4,6 +4,7 @@
 #include "TreeTestNodes.h"
 #include "platform/Strings.h"
 #include "platform/gui/NodeImages.h"
+#include "support/ExpandButton.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -160,6 +161,59 @@ TEST_F(TreeElement, ThePlaceholdersRowGoesToTheFirstChildMadeInItsPlace) {
                 << c.name;
         }
     }
+}
+
+// A node that lists nothing when it is expanded, as one whose connection has gone.
+class UnlistedNode : public TestFolderNode {
+public:
+    UnlistedNode() : TestFolderNode(-1) {}
+    void OnExpanding() override { ATreeElement::OnExpanding(); }
+};
+
+// Children made in a batch, as a listing's block makes them, show their expand button without a
+// placeholder row; a count of nothing takes the button away. Expanded by the user, a child gets
+// its placeholder row, which stays with its error text when nothing is listed.
+TEST_F(TreeElement, ChildrenMadeInABatchShowTheirButtonWithoutARowUntilExpanded) {
+    TestFolderNode* folder = addFolder(root(), QStringLiteral("Tables"));
+    const struct {
+        const char* name;
+        int count;
+        bool button;
+    } cases[] = {{"unknown count", -1, true}, {"counted empty", 0, false}, {"counted", 3, true}};
+    std::vector<TestFolderNode*> made;
+    UnlistedNode* unlisted = nullptr;
+    {
+        const ATreeItemBatch batch(folder->GetEntry());
+        for (const auto& c : cases) {
+            made.push_back(addFolder(folder, QString::fromLatin1(c.name), c.count));
+        }
+        unlisted = new UnlistedNode;
+        unlisted->SetTitle(QStringLiteral("unlisted"));
+        add(folder, unlisted);
+    }
+    folder->GetEntry()->setExpanded(true);
+    for (std::size_t index = 0; index < made.size(); ++index) {
+        QTreeWidgetItem* item = made[index]->GetEntry();
+        EXPECT_EQ(item->childCount(), 0) << cases[index].name;
+        EXPECT_EQ(ShowsExpandButton(item), cases[index].button) << cases[index].name;
+        EXPECT_EQ(made[index]->HasPlaceholder(), cases[index].button) << cases[index].name;
+    }
+    QTreeWidgetItem* counted = made[2]->GetEntry();
+    counted->setExpanded(true);
+    EXPECT_EQ(counted->childCount(), 3);
+    EXPECT_FALSE(made[2]->HasPlaceholder());
+
+    QTreeWidgetItem* item = unlisted->GetEntry();
+    item->setExpanded(true);
+    ASSERT_EQ(item->childCount(), 1);
+    EXPECT_EQ(item->child(0), unlisted->GetDummyElement());
+    EXPECT_EQ(item->child(0)->text(0).trimmed(), Strings::load(359));
+    EXPECT_EQ(bar()->FindElementByItem(item->child(0)), nullptr);
+    unlisted->DeleteDummyElement();
+    EXPECT_FALSE(ShowsExpandButton(item));
+
+    made[0]->DeleteDummyElement();
+    EXPECT_FALSE(ShowsExpandButton(made[0]->GetEntry())) << "the button goes with the placeholder";
 }
 
 // A node's item answers the shared icon of its image, through a picture with the clone overlay
