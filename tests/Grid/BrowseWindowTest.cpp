@@ -514,7 +514,9 @@ TEST_F(MySqlStreamedResultTest, ClosingAStreamedResultStopsItAtTheServerWhileThe
             typeAndRun(editor, QStringLiteral("SELECT 7\n"));
         }
         pump(300);
-        EXPECT_LE(heartbeat.longestGapMs(), 50.0) << "the window waits for no kill";
+        // A window that waited for the kill would stand still as long as the relay holds it (the
+        // whole pump); tearing the window down is its own work of some 20 ms, longer under load.
+        EXPECT_LT(heartbeat.longestGapMs(), 250.0) << "the window waits for no kill";
         relay.Hold(false);
         if (closing.closesWindow) {
             EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull() || !window->isVisible(); }, 20000))
