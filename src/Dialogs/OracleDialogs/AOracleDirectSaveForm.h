@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Dialogs/OracleDialogs/FormLoad.h"
 #include "Dialogs/OracleDialogs/OracleFormQuery.h"
 #include "Frames/AFormView.h"
+#include "Tree/FormLoad.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Dialogs/OracleDialogs/AOracleObjectTextView.h"
-#include "Dialogs/OracleDialogs/FormLoad.h"
+#include "Tree/FormLoad.h"
 
 #include <QPointer>
 
