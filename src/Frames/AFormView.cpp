@@ -10,6 +10,7 @@
 #include "Tree/ConnectionTurn.h"
 #include "Tree/FormSend.h"
 #include "Tree/HandOverState.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/HelpContext.h"
 #include "platform/OutputWindow.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QWhatsThis>
+#include <coroutine>
 #include <memory>
 
 namespace {
@@ -238,6 +240,11 @@ FormLoad<int> AFormView::LoadOldData(QString*, QString*) {
         [row, cursor = std::move(cursor), connection, statement = controller.GetMainSelect()] {
             *row = ADialogController::ReadMainRow(*cursor, connection, statement);
         });
+    if (!sent && TreeListingLane::WindowClosed(this)) {
+        // Closed meanwhile: the load goes no further (nor what the form does after it), and goes
+        // with the form.
+        co_await std::suspend_always{};
+    }
     if (!sent || controller.TakeMainRow(*row) == 0) {
         co_return 0;
     }
