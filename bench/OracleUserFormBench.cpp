@@ -131,7 +131,7 @@ TreeBench::Sample Baseline(AOracleConnection& connection) {
         });
 }
 
-TreeBench::Sample FormLoad(QMdiArea& area, AOracleUserChildFrame*& opened) {
+TreeBench::Sample TimedFormLoad(QMdiArea& area, AOracleUserChildFrame*& opened) {
     return TreeBench::Measure(
         [&] {
             FormOpener::OpenTabbed(&area, [&] {
@@ -185,7 +185,7 @@ int RunOracleUserFormCase(QMdiArea& area, ScriptedTree& tree) {
     for (int run = 0; run < TreeBench::Runs; ++run) {
         baseline.push_back(Baseline(connection));
         baselineMs.push_back(baseline.back().totalMs);
-        form.push_back(FormLoad(area, opened));
+        form.push_back(TimedFormLoad(area, opened));
         if (run + 1 < TreeBench::Runs) {
             delete opened;
         }

@@ -8,7 +8,9 @@
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
+#include "Tree/FormSend.h"
 #include "Tree/HandOverState.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/HelpContext.h"
 #include "platform/OutputWindow.h"
@@ -21,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QWhatsThis>
+#include <coroutine>
 #include <memory>
 
 namespace {
@@ -160,7 +163,7 @@ void AFormView::SetTitle() {
 }
 
 void AFormView::OnUpdate() {
-    LoadInTurn([this] { Load(); });
+    LoadInTurn([this] { StartLoad(Load()); });
 }
 
 void AFormView::LoadInTurn(const std::function<void()>& load) {
@@ -175,17 +178,41 @@ void AFormView::LoadInTurn(const std::function<void()>& load) {
     }
 }
 
-void AFormView::Load() {
-    WaitCursor wait;
+void AFormView::StartLoad(FormLoad<> load) {
+    ++m_loadsUnderway;
+    FormLoad<>::Start(this, std::move(load), [this] {
+        if (--m_loadsUnderway == 0) {
+            for (const std::function<void()>& then : std::exchange(m_afterLoad, {})) {
+                then();
+            }
+        }
+    });
+}
+
+void AFormView::AfterLoad(std::function<void()> then) {
+    if (m_loadsUnderway == 0) {
+        then();
+    } else {
+        m_afterLoad.push_back(std::move(then));
+    }
+}
+
+FormLoad<> AFormView::Load() {
     int loaded = 1;
     if (m_controller->GetMainDialog() != nullptr) {
         ++m_loading;
         QString schema = m_schema;
         QString object = m_modifyState != 0 ? m_object : QString();
-        loaded = m_modifyState != 0 ? LoadOldData(&schema, &object) : LoadNewData(&schema, &object);
+        if (m_modifyState != 0) {
+            loaded = co_await LoadOldData(&schema, &object);
+        } else {
+            const WaitCursor wait;
+            loaded = LoadNewData(&schema, &object);
+        }
         --m_loading;
     }
     if (loaded != 0) {
+        const WaitCursor wait;
         ++m_loading;
         DoDataExchange(true);
         --m_loading;
@@ -199,14 +226,33 @@ int AFormView::LoadNewData(QString*, QString*) {
     return 1;
 }
 
-int AFormView::LoadOldData(QString*, QString*) {
-    if (m_controller->LoadMainRow() == 0) {
-        return 0;
+FormLoad<int> AFormView::LoadOldData(QString*, QString*) {
+    ADialogController& controller = *m_controller;
+    std::shared_ptr<ACursor> cursor = controller.ShareMainCursor();
+    AConnection* connection = controller.GetConnection();
+    if (cursor == nullptr || connection == nullptr) {
+        co_return 0;
     }
+    // The form is grey while the row is read on the connection's worker.
+    auto row = std::make_shared<ADialogController::MainRow>();
+    const bool sent = co_await FormSend(
+        connection, this,
+        [row, cursor = std::move(cursor), connection, statement = controller.GetMainSelect()] {
+            *row = ADialogController::ReadMainRow(*cursor, connection, statement);
+        });
+    if (!sent && TreeListingLane::WindowClosed(this)) {
+        // Closed meanwhile: the load goes no further (nor what the form does after it), and goes
+        // with the form.
+        co_await std::suspend_always{};
+    }
+    if (!sent || controller.TakeMainRow(*row) == 0) {
+        co_return 0;
+    }
+    const WaitCursor wait;
     ++m_loading;
     m_controller->SubmitDatasToScreen(m_modifyState);
     --m_loading;
-    return 1;
+    co_return 1;
 }
 
 void AFormView::ConnectBuffer(int column, QString* buffer) {
@@ -253,6 +299,7 @@ FormRun::Context AFormView::RunContext() {
             answered(false);
         }
     };
+    context.afterLoad = [this](std::function<void()> then) { AfterLoad(std::move(then)); };
     context.brokenOff = [this] {
         const ConnectionTurn::Series* series = ConnectionTurn::Series::Of(this);
         return series != nullptr && series->Broken();
@@ -356,10 +403,10 @@ void AFormView::SwitchIntoAlterMode(const QString* schema, const QString* object
     }
     const std::optional<QString> schemaGiven = schema != nullptr ? std::optional(*schema) : std::nullopt;
     const std::optional<QString> objectGiven = object != nullptr ? std::optional(*object) : std::nullopt;
-    LoadInTurn([this, schemaGiven, objectGiven] { LoadForAlter(schemaGiven, objectGiven); });
+    LoadInTurn([this, schemaGiven, objectGiven] { StartLoad(LoadForAlter(schemaGiven, objectGiven)); });
 }
 
-void AFormView::LoadForAlter(std::optional<QString> schema, std::optional<QString> object) {
+FormLoad<> AFormView::LoadForAlter(std::optional<QString> schema, std::optional<QString> object) {
     m_modifyState = 1;
     if (schema) {
         m_schema = *schema;
@@ -373,7 +420,7 @@ void AFormView::LoadForAlter(std::optional<QString> schema, std::optional<QStrin
     QString* objectArgument = object ? &*object : nullptr;
     ++m_loading;
     PrepareDatas(schemaArgument, objectArgument);
-    LoadOldData(schemaArgument, objectArgument);
+    co_await LoadOldData(schemaArgument, objectArgument);
     --m_loading;
     SetTitle();
     if (AViewContainer* container = GetContainer(); container != nullptr) {

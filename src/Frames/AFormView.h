@@ -5,6 +5,7 @@
 #include "Frames/Forms/FormRun.h"
 #include "Frames/Forms/FormStatements.h"
 #include "Kernel/ConnectionHandle.h"
+#include "Tree/FormLoad.h"
 
 #include <QString>
 #include <functional>
@@ -71,7 +72,9 @@ public:
 
     // The create/alter framework, in slot order.
     virtual int LoadNewData(QString* schema, QString* object);
-    virtual int LoadOldData(QString* schema, QString* object);
+    // The load in alter mode, awaited in the form's load: it goes on as the form's reads answer on
+    // the connection's worker (the form grey meanwhile), 0 when the main row was not loaded.
+    virtual FormLoad<int> LoadOldData(QString* schema, QString* object);
     QString GetAlterString(int display) override;
     QString GetCreateString(int display) override;
     QString GetMoreAlterStrings(int index, int display) override;
@@ -136,6 +139,8 @@ protected:
     // The save itself, in the connection's turn: it tells `done` once it has ended, true when the
     // object now stands in the server as the form shows it.
     virtual void RunSave(std::function<void(bool saved)> done);
+    // Whether the first initial update has run: a form prepares its items once, before it.
+    bool IsInitialised() const { return m_initialised; }
     // Runs what fills the controls without counting it as a change of the user's.
     void WhileLoading(const std::function<void()>& fill);
     // The same for a fill that goes on in steps as its reads answer: from its start (true) to its
@@ -147,8 +152,13 @@ protected:
 private:
     // Runs the load in the connection's turn; the form takes no input until it has run.
     void LoadInTurn(const std::function<void()>& load);
-    void Load();
-    void LoadForAlter(std::optional<QString> schema, std::optional<QString> object);
+    // Starts a load that goes on as its reads answer; those waiting for the loads run once the
+    // last started has ended.
+    void StartLoad(FormLoad<> load);
+    // Runs then once no started load goes on: at once, or when the last has ended.
+    void AfterLoad(std::function<void()> then);
+    FormLoad<> Load();
+    FormLoad<> LoadForAlter(std::optional<QString> schema, std::optional<QString> object);
     void NameControl(QWidget* control, int id);
     void SizeFrame();
     void StoreHelpId(int id) const;
@@ -176,6 +186,9 @@ private:
     QString m_title;
     bool m_initialised = false;
     int m_loading = 0;
+    // The loads started and not yet ended, and what waits for them.
+    int m_loadsUnderway = 0;
+    std::vector<std::function<void()>> m_afterLoad;
     bool m_unsaved = false;
     // The outcome code of the last create or alter run, 0 when none ran to its end.
     int m_runCode = 0;

@@ -42,6 +42,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -1443,6 +1444,71 @@ TEST_F(MySqlWindowsTest, EscapeOrClosingAUserFormWhoseSaveALockHoldsKillsTheStat
         accounts.Drop();
         window->close();
         QApplication::processEvents();
+    }
+}
+
+// The read of the account's row that a user form opened with Alter sends waits for a lock of the
+// account tables that another session holds: the window beats on meanwhile and the form takes no
+// input. Once the lock goes the form shows the account; a form closed meanwhile has its read
+// ended at the server and drops the answer without a word.
+TEST_F(MySqlWindowsTest, AUserFormWhoseRowALockHoldsLeavesTheWindowAnsweringAndLoadsOnceTheLockGoes) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const std::unique_ptr<AMySqlConnection> holder = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_row");
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.remote).executeResult, 0);
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* user = Make(Make(root, new ATreeMySqlUserRoot),
+                              new ATreeMySqlUser(QString(), QStringLiteral("korvane_tmp_row")),
+                              QStringLiteral("korvane_tmp_row"));
+    const unsigned long formSession =
+        mysql_thread_id(static_cast<AMySqlConnection*>(root->GetConnection())->GetMySqlConnection());
+    // The form's read of the account's row, not the listing of the users that may come first.
+    const auto readHeld = [&] {
+        return RunningQueryOf(admin.get(), formSession)
+            .startsWith(QStringLiteral("SELECT DISTINCT user, password FROM mysql.user"));
+    };
+    CommandRouter* router = frame->GetCommandRouter();
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing the form" : "the lock let go");
+        bar->SelectAndMakeCurrent(user->GetEntry());
+        bar->GetTreeCtrl()->setFocus();
+        router->Refresh();
+        ASSERT_TRUE(WaitFor([&] { return LaneIdle(root->GetConnection()); }));
+        ASSERT_EQ(Run(holder.get(), QStringLiteral("LOCK TABLES mysql.global_priv WRITE")).executeResult, 0);
+        // A check that fails leaves no lock behind.
+        const auto unlock = qScopeGuard([&] { Run(holder.get(), QStringLiteral("UNLOCK TABLES")); });
+        ASSERT_TRUE(router->GetAction(CommandId::AlterObject)->isEnabled());
+        router->GetAction(CommandId::AlterObject)->trigger();
+        ASSERT_TRUE(WaitFor(readHeld)) << "the server holds the form's read";
+        const Heartbeat heartbeat;
+        const QPointer<AChildFrm> window(activeWindow());
+        AMySqlUserDlg* form = UserFormOf(window);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        EXPECT_FALSE(form->isEnabled()) << "the form takes no input while it loads";
+        EXPECT_TRUE(readHeld()) << "the read is still held";
+
+        if (closing) {
+            window->close();
+            EXPECT_TRUE(WaitFor([&] { return !readHeld(); })) << "the server ended the read";
+            EXPECT_TRUE(WaitFor([&window] { return window.isNull(); })) << "the window went";
+        }
+        ASSERT_EQ(Run(holder.get(), QStringLiteral("UNLOCK TABLES")).executeResult, 0);
+        if (closing) {
+            EXPECT_TRUE(WaitFor([&] { return LaneIdle(root->GetConnection()); }));
+            EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+            continue;
+        }
+        ASSERT_TRUE(
+            WaitFor([&] { return LaneIdle(root->GetConnection()) && form->GetFormPage()->isEnabled(); }));
+        EXPECT_EQ(form->GetControlText(AMySqlUserDlg::User), u"korvane_tmp_row");
+        EXPECT_TRUE(form->GetEntries(AMySqlUserDlg::Host).contains(QStringLiteral("127.0.0.1")));
+        EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+        window->close();
+        EXPECT_TRUE(WaitFor([&window] { return window.isNull() || !window->isVisible(); }));
     }
 }
 

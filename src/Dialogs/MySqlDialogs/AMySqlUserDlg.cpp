@@ -141,7 +141,10 @@ std::optional<QList<QStringList>> AMySqlUserDlg::Query(const QString& statement,
 }
 
 void AMySqlUserDlg::OnInitialUpdate() {
-    PrepareDatas(&GetSchema(), &GetObjectA());
+    // Once: a later update (the form shown) keeps the items its load fills.
+    if (!IsInitialised()) {
+        PrepareDatas(&GetSchema(), &GetObjectA());
+    }
     AFormView::OnInitialUpdate();
 }
 
@@ -203,14 +206,14 @@ int AMySqlUserDlg::LoadNewData(QString* schema, QString* object) {
     return loaded;
 }
 
-int AMySqlUserDlg::LoadOldData(QString* schema, QString* object) {
-    const int loaded = AFormView::LoadOldData(schema, object);
+FormLoad<int> AMySqlUserDlg::LoadOldData(QString* schema, QString* object) {
+    const int loaded = co_await AFormView::LoadOldData(schema, object);
     AddHostEntry();
     SetControlText(Confirm, QString());
     EnableControl(Confirm, false);
     ReadAccount();
     m_storedPassword = GetControlText(Password);
-    return loaded;
+    co_return loaded;
 }
 
 void AMySqlUserDlg::AddHostEntry() {

@@ -190,7 +190,10 @@ AOracleClusterGridView* AOracleClusterDlg::Grid() const {
 }
 
 void AOracleClusterDlg::OnInitialUpdate() {
-    PrepareDatas(&GetSchema(), &GetObjectA());
+    // Once: a later update (the form shown) keeps the items its load fills.
+    if (!IsInitialised()) {
+        PrepareDatas(&GetSchema(), &GetObjectA());
+    }
     AFormView::OnInitialUpdate();
 }
 
@@ -278,12 +281,12 @@ int AOracleClusterDlg::LoadNewData(QString* schema, QString* object) {
     return loaded;
 }
 
-int AOracleClusterDlg::LoadOldData(QString* schema, QString* object) {
-    const int loaded = AFormView::LoadOldData(schema, object);
+FormLoad<int> AOracleClusterDlg::LoadOldData(QString* schema, QString* object) {
+    const int loaded = co_await AFormView::LoadOldData(schema, object);
     ControlParallelEditField();
     EnableControl(HashExpression, false);
     FormLoad<>::Start(this, LoadHashAndKeys(GetSchema().toUpper(), GetObjectA().toUpper()));
-    return loaded;
+    co_return loaded;
 }
 
 // The output lines the form gives while its reads run, written once they have answered; those of

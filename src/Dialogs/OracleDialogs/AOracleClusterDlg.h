@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DBUtilities/OracleClusterStatements.h"
-#include "Dialogs/OracleDialogs/FormLoad.h"
 #include "Frames/AFormView.h"
+#include "Tree/FormLoad.h"
 
 #include <optional>
 
@@ -41,7 +41,7 @@ public:
     void OnInitialUpdate() override;
     void PrepareDatas(QString* schema, QString* object) override;
     int LoadNewData(QString* schema, QString* object) override;
-    int LoadOldData(QString* schema, QString* object) override;
+    FormLoad<int> LoadOldData(QString* schema, QString* object) override;
     QString GetCreateString(int display) override;
     QString GetAlterString(int display) override;
     int CheckBeforeCreate() override;

@@ -8,7 +8,9 @@
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "Tree/ConnectionTurn.h"
+#include "Tree/FormSend.h"
 #include "Tree/HandOverState.h"
+#include "platform/CompileErrorOutput.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -243,4 +245,17 @@ QLineEdit* AOracleDirectSaveForm::AddStepEdit(QGridLayout* layout, int row, int 
     layout->addWidget(edit, row, column + 1);
     layout->addWidget(spin, row, column + 2);
     return edit;
+}
+
+FormLoad<int> AOracleDirectSaveForm::CompileErrors(AConnection* connection, QWidget* window, QString owner,
+                                                   QString name, int elementType) {
+    CompileErrorOutput* lister = CompileErrorOutput::Application();
+    if (lister == nullptr) {
+        co_return 0;
+    }
+    auto listErrors = std::make_shared<std::function<int()>>();
+    const bool sent = co_await FormSend(connection, window, [=] {
+        *listErrors = lister->ReadCompileErrors(connection, owner, name, elementType);
+    });
+    co_return sent&&* listErrors ? (*listErrors)() : 0;
 }

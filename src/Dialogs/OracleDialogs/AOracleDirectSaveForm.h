@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Dialogs/OracleDialogs/FormLoad.h"
 #include "Dialogs/OracleDialogs/OracleFormQuery.h"
 #include "Frames/AFormView.h"
+#include "Tree/FormLoad.h"
 
 #include <QList>
 #include <QString>
@@ -69,6 +69,11 @@ public:
     OracleFormQuery::Reads QueryEach(std::vector<OracleFormQuery::Asked> queries);
     // One line into the output window.
     static void ShowLine(const QString& line);
+    // Awaited in a load of the window (its owner): the unit's compile errors read on the
+    // connection's worker, the window grey meanwhile, then listed in the output window; 1 when it
+    // has none, 0 when errors were listed or not read (as AOracleUtil::ShowCompileErrors).
+    static FormLoad<int> CompileErrors(AConnection* connection, QWidget* window, QString owner, QString name,
+                                       int elementType);
     // The string of the id with its "%s" filled in order, as one output line.
     static void ShowMessage(int messageId, const QStringList& arguments);
     // Refreshes the first folder of the form's kind on the connection, when the form came from

@@ -77,6 +77,8 @@ private:
     QString CurrentTriggerName() const;
     // After a save: the form in ALTER mode on the trigger, the folder, the titles.
     FormLoad<> ReloadAfterSave(QString trigger);
+    // After the save's statement: its compile errors, or the outcome's line, then the reload.
+    FormLoad<> AfterSave(OracleTriggerStatements::Header header);
     void Retitle();
 
     AOracleTriggerView* m_body = nullptr;

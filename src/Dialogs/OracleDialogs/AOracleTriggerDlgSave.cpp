@@ -1,4 +1,3 @@
-#include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 #include "Dialogs/OracleDialogs/OracleObjectTextStringIds.h"
@@ -29,16 +28,16 @@ void AOracleTriggerDlg::SaveForm(SaveDone done) {
         return;
     }
     RunSaveStatement(built.statement, StringId::OracleTriggerNotCreated, {header.schema, header.trigger},
-                     std::move(done), [this, header] {
-                         const bool wasAlter = IsAlterMode() != 0;
-                         if (AOracleUtil().ShowCompileErrors(GetConnection(), header.schema, header.trigger,
-                                                             TriggerElement) != 0) {
-                             ShowMessage(wasAlter ? StringId::OracleTriggerAltered
-                                                  : StringId::OracleTriggerCreated,
-                                         {header.schema, header.trigger});
-                         }
-                         return ReloadAfterSave(header.trigger);
-                     });
+                     std::move(done), [this, header] { return AfterSave(header); });
+}
+
+FormLoad<> AOracleTriggerDlg::AfterSave(Header header) {
+    const bool wasAlter = IsAlterMode() != 0;
+    if (co_await CompileErrors(GetConnection(), this, header.schema, header.trigger, TriggerElement) != 0) {
+        ShowMessage(wasAlter ? StringId::OracleTriggerAltered : StringId::OracleTriggerCreated,
+                    {header.schema, header.trigger});
+    }
+    co_await ReloadAfterSave(header.trigger);
 }
 
 FormLoad<> AOracleTriggerDlg::ReloadAfterSave(QString trigger) {

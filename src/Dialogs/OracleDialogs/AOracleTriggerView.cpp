@@ -1,6 +1,5 @@
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 
-#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/OracleTriggerStatements.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
 #include "Dialogs/OracleDialogs/OracleFormQuery.h"
@@ -122,11 +121,15 @@ FormLoad<> AOracleTriggerView::SaveAlone() {
                                                    {owner, name, result.codeText, result.errorText});
                 return;
             }
-            if (AOracleUtil().ShowCompileErrors(connection, owner, name, TriggerElement) != 0) {
-                AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerAltered, {owner, name});
-            }
-            if (AViewContainer* container = GetContainer(); container != nullptr) {
-                container->SetNewTitle(owner, name);
-            }
+            FormLoad<>::Start(this, AfterSavedAlone(connection, owner, name));
         });
+}
+
+FormLoad<> AOracleTriggerView::AfterSavedAlone(AConnection* connection, QString owner, QString name) {
+    if (co_await AOracleDirectSaveForm::CompileErrors(connection, this, owner, name, TriggerElement) != 0) {
+        AOracleDirectSaveForm::ShowMessage(StringId::OracleTriggerAltered, {owner, name});
+    }
+    if (AViewContainer* container = GetContainer(); container != nullptr) {
+        container->SetNewTitle(owner, name);
+    }
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Dialogs/OracleDialogs/AOracleObjectTextView.h"
-#include "Dialogs/OracleDialogs/FormLoad.h"
+#include "Tree/FormLoad.h"
 
 #include <QPointer>
 
+class AConnection;
 class AOracleTriggerDlg;
 
 // The body of an Oracle trigger. Under the trigger form its save is the form's. Alone (opened on
@@ -28,6 +29,8 @@ protected:
 private:
     FormLoad<> ReadStoredBody();
     FormLoad<> SaveAlone();
+    // After the pane's own save: the trigger's compile errors, or the outcome's line.
+    FormLoad<> AfterSavedAlone(AConnection* connection, QString owner, QString name);
 
     QPointer<AOracleTriggerDlg> m_form;
 };

@@ -331,7 +331,10 @@ void AOracleUserDlg::OnAssign() {
 }
 
 void AOracleUserDlg::OnInitialUpdate() {
-    PrepareDatas(&GetSchema(), &GetObjectA());
+    // Once: a later update (the form shown) keeps the items its load fills.
+    if (!IsInitialised()) {
+        PrepareDatas(&GetSchema(), &GetObjectA());
+    }
     AFormView::OnInitialUpdate();
 }
 
@@ -448,14 +451,14 @@ int AOracleUserDlg::LoadNewData(QString* schema, QString* object) {
     return loaded;
 }
 
-int AOracleUserDlg::LoadOldData(QString* schema, QString* object) {
-    int loaded = AFormView::LoadOldData(schema, object);
+FormLoad<int> AOracleUserDlg::LoadOldData(QString* schema, QString* object) {
+    int loaded = co_await AFormView::LoadOldData(schema, object);
     if (loaded == 0 && m_cursor != nullptr && m_cursor->MissingColumn()) {
         // An older server: the same query reads the type from the password column.
         m_fallbackQuery = true;
         m_cursor->Watch(QString());
         GetDialogController()->SetMainSelect(MainQuery(GetObjectA(), true));
-        loaded = AFormView::LoadOldData(schema, object);
+        loaded = co_await AFormView::LoadOldData(schema, object);
     }
     ChooseAuthentication(BoundValue(m_authenticationItem) == u"EXTERNAL");
     SetControlText(Password, QString());
@@ -470,7 +473,7 @@ int AOracleUserDlg::LoadOldData(QString* schema, QString* object) {
     DropQuotaTablespaces();
     OnQuotaListFocus(false);
     m_loaded = Values();
-    return loaded;
+    co_return loaded;
 }
 
 Account AOracleUserDlg::Values() const {

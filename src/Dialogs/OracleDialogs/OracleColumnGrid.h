@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialogs/OracleDialogs/FormLoad.h"
 #include "Grid/CMyGridView.h"
+#include "Tree/FormLoad.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,8 +4,6 @@
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "Tree/CWorkBar.h"
-#include "Tree/ConnectionTurn.h"
-#include "Tree/TreeListingLane.h"
 #include "platform/OutputWindow.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -83,28 +81,20 @@ Reads::Reads(AConnection* connection, QWidget* window, std::vector<Asked> querie
 void Reads::await_suspend(std::coroutine_handle<> load) {
     // The statements on the connection's worker; what they read is said on the window's thread
     // after them, in the load that awaits them while its window stays open.
-    ConnectionTurn::Send(
-        m_oracle, m_window,
-        [oracle = m_oracle, queries = m_queries, reads = m_reads, cutAllowed = m_cut != nullptr,
-         stopUndescribed = m_describeFailed != nullptr] {
-            for (std::size_t i = 0; i < queries.size(); ++i) {
-                (*reads)[i] =
-                    ReadRows(oracle, queries[i].statement, queries[i].columns, cutAllowed, stopUndescribed);
-            }
-        },
-        [this, window = m_window, load](bool sent) {
-            // The load went with its window, and this read with it.
-            if (window.isNull()) {
-                return;
-            }
-            m_sent = sent && !TreeListingLane::WindowClosed(window);
-            load.resume();
-        });
+    m_send.emplace(m_oracle, m_window,
+                   [oracle = m_oracle, queries = m_queries, reads = m_reads, cutAllowed = m_cut != nullptr,
+                    stopUndescribed = m_describeFailed != nullptr] {
+                       for (std::size_t i = 0; i < queries.size(); ++i) {
+                           (*reads)[i] = ReadRows(oracle, queries[i].statement, queries[i].columns,
+                                                  cutAllowed, stopUndescribed);
+                       }
+                   });
+    m_send->await_suspend(load);
 }
 
 std::vector<Found> Reads::await_resume() {
     std::vector<Found> answers(m_queries.size());
-    if (m_oracle == nullptr || !m_sent) {
+    if (m_oracle == nullptr || !m_send || !m_send->await_resume()) {
         return answers;
     }
     for (std::size_t i = 0; i < answers.size(); ++i) {

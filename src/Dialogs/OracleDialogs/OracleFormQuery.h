@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tree/FormSend.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -63,7 +65,7 @@ private:
     bool* m_cut;
     bool* m_describeFailed;
     std::shared_ptr<std::vector<Read>> m_reads;
-    bool m_sent = false;
+    std::optional<FormSend> m_send;
 };
 
 // The one query; awaited, its rows. With describeFailed given, a query whose columns cannot be

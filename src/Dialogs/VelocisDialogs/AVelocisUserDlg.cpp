@@ -94,7 +94,10 @@ AVelocisUserDlg::AVelocisUserDlg() : AFormView(DialogId) {
 }
 
 void AVelocisUserDlg::OnInitialUpdate() {
-    PrepareDatas(&GetSchema(), &GetObjectA());
+    // Once: a later update (the form shown) keeps the items its load fills.
+    if (!IsInitialised()) {
+        PrepareDatas(&GetSchema(), &GetObjectA());
+    }
     AFormView::OnInitialUpdate();
 }
 

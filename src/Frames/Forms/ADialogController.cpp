@@ -324,40 +324,51 @@ void ADialogController::CloseGroup(const ADialogControllerItem& item) {
     ++m_groupCount;
 }
 
-int ADialogController::LoadMainRow() {
-    AConnection* connection = GetConnection();
-    if (m_mainCursor == nullptr || connection == nullptr) {
-        return 0;
-    }
-    ACursor& cursor = *m_mainCursor;
-    QString statement = m_mainSelect;
+ADialogController::MainRow ADialogController::ReadMainRow(ACursor& cursor, AConnection* connection,
+                                                          QString statement) {
+    MainRow read;
+    MessageBox::HeldBoxes held;
+    const auto fail = [&] {
+        cursor.display_error();
+        cursor.close();
+    };
     cursor.Instantiate(connection, &statement, 1);
     const int columns = std::min(cursor.countFields(connection), MaxColumns);
     if (columns == 0 && !cursor.GetErrorText()->isEmpty()) {
         cursor.close();
-        return 0;
-    }
-    // Each value arrives whole, whatever its length; without a row every value is empty.
-    std::vector<QString> buffers(static_cast<std::size_t>(columns));
-    for (int column = 1; column <= columns; ++column) {
-        QString* buffer = &buffers[static_cast<std::size_t>(column - 1)];
-        if (cursor.describeSelect(connection, buffer) != 0) {
-            cursor.display_error();
-            cursor.close();
-            ReleaseBuffers();
-            return 0;
+    } else {
+        // Each value arrives whole, whatever its length; without a row every value is empty.
+        read.values.resize(static_cast<std::size_t>(columns));
+        bool described = true;
+        for (QString& buffer : read.values) {
+            if (cursor.describeSelect(connection, &buffer) != 0) {
+                described = false;
+                break;
+            }
         }
-        ConnectBuffer(column, buffer);
+        if (!described || cursor.execute() != 0) {
+            fail();
+        } else {
+            cursor.fetch();
+            cursor.close();
+            read.loaded = true;
+        }
     }
-    if (cursor.execute() != 0) {
-        cursor.display_error();
-        cursor.close();
-        ReleaseBuffers();
+    read.boxes = held.Take();
+    return read;
+}
+
+int ADialogController::TakeMainRow(MainRow& row) {
+    for (const MessageBox::Request& box : row.boxes) {
+        MessageBox::show(box.text, box.caption, box.icon, box.buttons);
+    }
+    if (!row.loaded) {
         return 0;
     }
-    cursor.fetch();
+    for (int column = 1; column <= static_cast<int>(row.values.size()); ++column) {
+        ConnectBuffer(column, &row.values[static_cast<std::size_t>(column - 1)]);
+    }
     ShiftBuffer();
-    cursor.close();
     return 1;
 }
 

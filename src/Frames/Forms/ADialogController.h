@@ -3,6 +3,7 @@
 #include "Frames/Forms/ADialogControllerItem.h"
 #include "Frames/Forms/ADialogListBoxGroup.h"
 #include "Kernel/ConnectionHandle.h"
+#include "platform/MessageBox.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,9 @@ public:
     DialogControls* GetMainDialog() const { return m_mainDialog; }
     void SetMainCursor(std::unique_ptr<ACursor> cursor);
     ACursor* GetMainCursor() const { return m_mainCursor.get(); }
+    // The main cursor for a read on the connection's worker: it stays while the read runs, also
+    // when the form goes meanwhile.
+    std::shared_ptr<ACursor> ShareMainCursor() const { return m_mainCursor; }
     // A null statement changes nothing.
     void SetMainSelect(const QString* statement);
     void SetMainSelect(const QString& statement) { SetMainSelect(&statement); }
@@ -62,10 +66,22 @@ public:
     // Puts every item on screen, in registration order.
     void SubmitDatasToScreen(int alterMode);
 
-    // The load of the old data: the main SELECT runs on the main cursor (which shows its own
-    // errors) and the columns of its first row become the items' values; without a row the
-    // values are empty. 0 when the statement failed.
-    int LoadMainRow();
+    // The load of the old data, in two parts: the main SELECT and its fetch run on the main
+    // cursor (which shows its own errors) on the connection's worker, then the columns of its
+    // first row become the items' values on the window's thread. MainRow is what the SELECT read:
+    // the values of its first row (empty without a row), and the error boxes its cursor asked
+    // for, kept to be shown on the window's thread.
+    struct MainRow {
+        bool loaded = false;
+        std::vector<QString> values;
+        std::vector<MessageBox::Request> boxes;
+    };
+    // The server part of the load, on any thread: the statement on the cursor, none of its boxes
+    // shown.
+    static MainRow ReadMainRow(ACursor& cursor, AConnection* connection, QString statement);
+    // The window's part after it: the boxes show, the items take the row's values. 0 when the
+    // statement failed.
+    int TakeMainRow(MainRow& row);
     // The items that show the column fetch it into the buffer.
     void ConnectBuffer(int column, QString* buffer);
     // Every item with a buffer takes the buffer's text as its value, and lets go of the buffer.
@@ -95,7 +111,7 @@ private:
     std::vector<ADialogControllerItem> m_items;
     std::array<std::unique_ptr<ADialogListBoxGroup>, MaxGroups> m_groups;
     QString m_mainSelect;
-    std::unique_ptr<ACursor> m_mainCursor;
+    std::shared_ptr<ACursor> m_mainCursor;
     int m_groupCount = 0;
     DialogControls* m_mainDialog = nullptr;
     ConnectionHandle m_connection;

@@ -133,7 +133,11 @@ void SendNext(const std::shared_ptr<Running>& run) {
                                             {QString::number(run->sent), QString::number(run->notSent)}));
     }
     run->form.SwitchIntoAlterMode(nullptr, nullptr);
-    End(*run, true);
+    if (run->context.afterLoad) {
+        run->context.afterLoad([run] { End(*run, true); });
+    } else {
+        End(*run, true);
+    }
 }
 
 void Run(FormStatements& form, const Context& context, const RunKind& kind) {

@@ -42,6 +42,10 @@ struct Context {
     std::function<bool()> brokenOff;
     // Told once the run is over, whether it went through its statements or its check stopped it.
     std::function<void()> ended;
+    // Runs the end of a run (the folder's refresh, the outcome's message) once the load of the
+    // form in alter mode has ended, as the load may go on after the switch has returned, so that
+    // what the load says comes first. At once when not given.
+    std::function<void(std::function<void()> then)> afterLoad;
 };
 
 // The create run: nothing at all unless CheckBeforeCreate lets it go ahead. It goes on as the

@@ -9,6 +9,7 @@
 #include "Shell/FormOpener.h"
 #include "platform/CommandIds.h"
 #include "support/FrameCompileErrors.h"
+#include "support/Heartbeat.h"
 #include "support/Screens.h"
 
 #include <QAbstractButton>
@@ -232,6 +233,37 @@ TEST_F(OracleTriggerEditorTest, ANewTriggerIsCreatedFromTheFormAndItsCompileErro
     UntilSaved(form);
     EXPECT_THAT(Ddl().back(), testing::StartsWith("CREATE OR REPLACE TRIGGER HR.EMP_AUD AFTER "));
     EXPECT_EQ(LastLine(), QStringLiteral("Trigger HR.EMP_AUD has been altered."));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+// The compile errors a save lists are read on the connection's worker: while the server holds
+// that read the window beats on, the form takes no input and nothing is listed yet; once it
+// answers the save goes on with the form's reload.
+TEST_F(OracleTriggerEditorTest, TheCompileErrorsOfASaveAreReadWhileTheWindowAnswers) {
+    AOracleTriggerChildFrame* frame = OpenNew();
+    ASSERT_NE(frame, nullptr);
+    Form* form = frame->GetForm();
+    Pick(form, Form::Table, QStringLiteral("EMPLOYEES"));
+    Type(form, Form::Trigger, QStringLiteral("emp_held"));
+    SetBody(frame, QStringLiteral("BEGIN\n   NULL\nEND;"));
+    // Described with the view's columns; once released, the dictionary answers it.
+    FakeOracle::everySession()
+        .onPattern("FROM SYS\\.ALL_ERRORS")
+        .columns({{"OWNER"}, {"NAME"}, {"TYPE"}, {"SEQUENCE"}, {"LINE"}, {"POSITION"}, {"TEXT"}})
+        .holdUntilReleased();
+    form->OnSaveobjects();
+    ASSERT_TRUE(WaitFor([] { return Ddl().size() == 1; })) << "the trigger was created";
+    const Heartbeat heartbeat;
+    ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_FALSE(form->isEnabled()) << "the form takes no input while the errors are read";
+    EXPECT_TRUE(ErrorLines().empty()) << qPrintable(OutputLines().join('\n'));
+
+    FakeOracle::releaseHeld();
+    UntilSaved(form);
+    UntilLoaded(form);
+    // The lines themselves are what the save above checks.
+    EXPECT_EQ(form->IsAlterMode(), 1) << "the reload followed the read";
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 

@@ -50,7 +50,12 @@ protected:
         EXPECT_TRUE(FormOpener::OpenTabbed(main->GetMdiArea(), [] { return new AOracleUserChildFrame; }));
         QApplication::processEvents();
         window = qobject_cast<AOracleUserChildFrame*>(main->GetMdiArea()->subWindowList().value(0));
-        return window != nullptr ? dynamic_cast<Dlg*>(window->GetViewAt(0)) : nullptr;
+        Dlg* form = window != nullptr ? dynamic_cast<Dlg*>(window->GetViewAt(0)) : nullptr;
+        if (form != nullptr) {
+            // The account's row arrives from the connection's worker.
+            UntilLoaded(form);
+        }
+        return form;
     }
 
     // The create form in a window that goes when it is closed, the user and a password typed.

@@ -17,6 +17,7 @@
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/gui/ContextHelp.h"
+#include "support/FormInput.h"
 #include "support/OdbcStatementLog.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
@@ -214,6 +215,8 @@ TEST_F(VelocisUserFormTest, AlterOrDoubleClickOpensTheUserSelectedAndFixed) {
         ASSERT_NE(window, nullptr) << name.toStdString();
         AVelocisUserDlg* form = FormOf(window);
         ASSERT_NE(form, nullptr);
+        // The user's row arrives from the connection's worker.
+        FormInput::UntilAnswered(form);
         EXPECT_EQ(form->GetModifyState(), 1);
         AOracleIconListBox* user = UserBox(form);
         EXPECT_FALSE(user->isEnabled());

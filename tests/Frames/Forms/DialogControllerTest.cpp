@@ -30,6 +30,12 @@ protected:
         return item;
     }
     void Add() { controller.AddItem(item); }
+    // The main row's read and its take, one after the other as the form's load has them.
+    int LoadMainRow() {
+        ADialogController::MainRow row = ADialogController::ReadMainRow(
+            *controller.GetMainCursor(), &connection, controller.GetMainSelect());
+        return controller.TakeMainRow(row);
+    }
 
     AMySqlConnection connection;
     MemoryControls controls;
@@ -79,7 +85,7 @@ TEST_F(DialogControllerTest, ValuesDefaultsAndStatesOfTheKinds) {
     EXPECT_EQ(controls[9].entries, QStringList({QString()}));
 
     // Alter mode: the row's values, empty ones kept.
-    ASSERT_EQ(controller.LoadMainRow(), 1);
+    ASSERT_EQ(LoadMainRow(), 1);
     controls[1].text = QStringLiteral("stale");
     controller.SubmitDatasToScreen(1);
     EXPECT_EQ(controls[1].text, QString());
@@ -198,7 +204,7 @@ TEST_F(DialogControllerTest, ListStatementsOfAnotherShapeOrThatFailSayItAndThePa
     // A failing main SELECT: the cursor's box, nothing loaded.
     boxes.clear();
     controller.SetMainSelect(QStringLiteral("SELECT nothing FROM no_such_table"));
-    EXPECT_EQ(controller.LoadMainRow(), 0);
+    EXPECT_EQ(LoadMainRow(), 0);
     EXPECT_EQ(boxes.count(), 1);
 }
 
@@ -209,7 +215,7 @@ TEST_F(DialogControllerTest, AMissingRowLeavesTheValuesEmpty) {
     Item(Edit, 1, 1);
     Add();
     controls[1].text = QStringLiteral("before");
-    ASSERT_EQ(controller.LoadMainRow(), 1);
+    ASSERT_EQ(LoadMainRow(), 1);
     controller.SubmitDatasToScreen(1);
     EXPECT_EQ(controls[1].text, QString());
 }

@@ -33,6 +33,7 @@ public:
                 [this](int code) { outcomes << code; },
                 {},
                 {},
+                {},
                 {}};
     }
 

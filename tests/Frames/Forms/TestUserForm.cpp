@@ -90,7 +90,9 @@ QString TestUserForm::Literal(const QString& value) const {
 }
 
 void TestUserForm::OnInitialUpdate() {
-    PrepareDatas(&GetSchema(), &GetObjectA());
+    if (!IsInitialised()) {
+        PrepareDatas(&GetSchema(), &GetObjectA());
+    }
     AFormView::OnInitialUpdate();
 }
 
@@ -159,10 +161,10 @@ void TestUserForm::PrepareDatas(QString*, QString* object) {
     controller.AddItem(item);
 }
 
-int TestUserForm::LoadOldData(QString* schema, QString* object) {
-    const int loaded = AFormView::LoadOldData(schema, object);
+FormLoad<int> TestUserForm::LoadOldData(QString* schema, QString* object) {
+    const int loaded = co_await AFormView::LoadOldData(schema, object);
     m_loadedGranted = GetDialogController()->GetListBoxArray(Granted);
-    return loaded;
+    co_return loaded;
 }
 
 TestUserValues TestUserForm::Values() const {
