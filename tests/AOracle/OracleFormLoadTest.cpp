@@ -61,20 +61,15 @@ protected:
         Hold(GetParam().statement, GetParam().columns);
         bar->SelectAndMakeCurrent(folder->GetEntry());
         bar->GetTreeCtrl()->setFocus();
-        CommandRouter* router = frame->GetCommandRouter();
-        router->Refresh();
-        QAction* newObject = router->GetAction(CommandId::NewObject);
-        if (!newObject->isEnabled()) {
-            ADD_FAILURE() << "New not offered on the folder";
+        if (!Trigger(CommandId::NewObject)) {
             return nullptr;
         }
-        newObject->trigger();
         if (!WaitFor([] { return StandInReceived(GetParam().statement, false); })) {
             ADD_FAILURE() << "the server got no read of the form";
             return nullptr;
         }
         heartbeat.emplace();
-        window = frame->GetMdiArea()->activeSubWindow();
+        window = Opened();
         return window.isNull() ? nullptr : AFormView::InFrame(window);
     }
 
@@ -90,8 +85,6 @@ protected:
         EXPECT_FALSE(form->isEnabled()) << "the form takes no input while it loads";
         EXPECT_FALSE(StandInReceived(GetParam().statement, true)) << "the read is still held";
     }
-
-    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
 
     ATreeElement* folder = nullptr;
     QPointer<QMdiSubWindow> window;
@@ -131,10 +124,9 @@ TEST_P(OracleFormLoadTest, ClosingTheFormDuringAHeldLoadBreaksItAndDropsTheAnswe
     FakeOracle::everySession().forgetPattern(GetParam().statement);
     bar->SelectAndMakeCurrent(folder->GetEntry());
     bar->GetTreeCtrl()->setFocus();
-    frame->GetCommandRouter()->Refresh();
-    frame->GetCommandRouter()->GetAction(CommandId::NewObject)->trigger();
+    ASSERT_TRUE(Trigger(CommandId::NewObject));
     EXPECT_TRUE(WaitFor([this] {
-        const AFormView* again = AFormView::InFrame(frame->GetMdiArea()->activeSubWindow());
+        const AFormView* again = AFormView::InFrame(Opened());
         return again != nullptr && again->isEnabled() && Idle(folder);
     }));
     EXPECT_FALSE(Output().contains(ServerCancel)) << qPrintable(Output());

@@ -44,7 +44,6 @@ namespace {
 // changes it and saved through the main frame's Save object.
 class OracleFormRouteTest : public OracleProgramFixture {
 protected:
-    QAction* Action(int command) const { return frame->GetCommandRouter()->GetAction(command); }
     bool Enabled(int command) const {
         frame->GetCommandRouter()->Refresh();
         return Action(command)->isEnabled();
@@ -80,7 +79,6 @@ protected:
         }
         return count;
     }
-    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
 };
 
 using FormInput::Pick;

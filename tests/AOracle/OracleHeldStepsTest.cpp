@@ -85,19 +85,6 @@ protected:
         OracleProgramFixture::TearDown();
     }
 
-    QAction* Action(int command) const { return frame->GetCommandRouter()->GetAction(command); }
-    // The main frame's command, once it offers it for what has the focus.
-    bool Trigger(int command) {
-        if (!WaitFor([this, command] {
-                frame->GetCommandRouter()->Refresh();
-                return Action(command)->isEnabled();
-            })) {
-            ADD_FAILURE() << "command " << command << " not offered";
-            return false;
-        }
-        Action(command)->trigger();
-        return true;
-    }
     // The main frame's command on the node at the path below a new login, selected in the tree.
     bool GiveOn(const char* user, const char* password, const QStringList& path, int command) {
         ATreeElement* on = Unit(user, password, path);
@@ -109,8 +96,6 @@ protected:
         bar->GetTreeCtrl()->setFocus();
         return Trigger(command);
     }
-    QMdiSubWindow* Opened() const { return frame->GetMdiArea()->activeSubWindow(); }
-    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
 
     // Chooses the command in the context menu that the event opens; false when the menu did not
     // offer it.

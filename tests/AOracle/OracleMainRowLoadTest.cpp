@@ -65,19 +65,14 @@ protected:
     AFormView* OpenAlter() {
         bar->SelectAndMakeCurrent(node->GetEntry());
         bar->GetTreeCtrl()->setFocus();
-        CommandRouter* router = frame->GetCommandRouter();
-        router->Refresh();
-        QAction* alter = router->GetAction(CommandId::AlterObject);
-        if (!alter->isEnabled()) {
-            ADD_FAILURE() << "Alter not offered on the node";
+        if (!Trigger(CommandId::AlterObject)) {
             return nullptr;
         }
-        alter->trigger();
-        if (!WaitFor([this] { return frame->GetMdiArea()->activeSubWindow() != nullptr; })) {
+        if (!WaitFor([this] { return Opened() != nullptr; })) {
             ADD_FAILURE() << "no window opened";
             return nullptr;
         }
-        window = frame->GetMdiArea()->activeSubWindow();
+        window = Opened();
         return AFormView::InFrame(window);
     }
 

@@ -96,7 +96,6 @@ protected:
         other.disconnect();
         return source;
     }
-    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
     // The save's lines follow its end.
     bool Shows(const QString& text) const {
         return WaitFor([this, text] { return Output().contains(text); });

@@ -3,10 +3,14 @@
 #include "Editor/SqlWindowFixture.h"
 #include "FakeOracleClient.h"
 #include "Settings/ARegKey.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "Shell/CommandRouter.h"
 #include "Shell/ShellFixture.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeListingLane.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTreeWidgetItem>
@@ -112,6 +116,22 @@ protected:
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(widget, &event);
     }
+
+    QAction* Action(int command) const { return frame->GetCommandRouter()->GetAction(command); }
+    // The main frame's command, once it offers it for what has the focus.
+    bool Trigger(int command) {
+        if (!WaitFor([this, command] {
+                frame->GetCommandRouter()->Refresh();
+                return Action(command)->isEnabled();
+            })) {
+            ADD_FAILURE() << "command " << command << " not offered";
+            return false;
+        }
+        Action(command)->trigger();
+        return true;
+    }
+    QMdiSubWindow* Opened() const { return frame->GetMdiArea()->activeSubWindow(); }
+    QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
 
     CWorkBar* bar = nullptr;
     FakeOracle::Scope fake;
