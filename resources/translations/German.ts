@@ -3543,6 +3543,11 @@ Festschreiben? (Nein nimmt sie zurück.)</translation>
         <translation>Die Verbindung zum Server ging verloren, während die Anweisung lief: die Sitzung wurde neu angemeldet. Ob die Anweisung gewirkt hat, ist nicht bekannt; sie wurde nicht noch einmal gesendet.</translation>
     </message>
     <message>
+        <source>Waiting for the server: the transaction of %s, before the window closes (Escape cancels)</source>
+        <comment>9238</comment>
+        <translation>Warten auf den Server: die Transaktion von %s, bevor das Fenster schließt (Escape bricht ab)</translation>
+    </message>
+    <message>
         <source>There is nothing to save: the editor is empty.</source>
         <comment>9250</comment>
         <translation>Es gibt nichts zu speichern: der Editor ist leer.</translation>

@@ -18,6 +18,17 @@
 #include <QToolBar>
 #include <functional>
 
+// The editor's whole text becomes this, with nothing selected.
+inline void typeInto(CSampleView* view, const QString& text) {
+    view->SelectAll();
+    view->DeleteCurrentSelection();
+    int endLine = 0;
+    int endChar = 0;
+    view->GetTextBuffer()->InsertText(view, 0, 0, text, endLine, endChar);
+    view->SetSelection(QPoint(0, 0), QPoint(0, 0));
+    view->SetCursorPos(QPoint(0, 0));
+}
+
 // The started program with a connection node of the system in its work bar, on a real session
 // (the scripted client for Oracle), and a browse window opened on it by Ctrl+M.
 class BrowseWindowTest : public SqlWindowFixture,
@@ -56,14 +67,7 @@ protected:
     // The editor's whole text becomes this, with nothing selected.
     // (Of another window's editor when one is given.)
     void type(const QString& text, CSampleView* into = nullptr) {
-        CSampleView* view = into != nullptr ? into : editor;
-        view->SelectAll();
-        view->DeleteCurrentSelection();
-        int endLine = 0;
-        int endChar = 0;
-        view->GetTextBuffer()->InsertText(view, 0, 0, text, endLine, endChar);
-        view->SetSelection(QPoint(0, 0), QPoint(0, 0));
-        view->SetCursorPos(QPoint(0, 0));
+        typeInto(into != nullptr ? into : editor, text);
     }
     // F9 in the editor; true when the run ended in time.
     bool pressF9AndWait(int timeoutMs = 20000) {

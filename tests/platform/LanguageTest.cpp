@@ -32,9 +32,10 @@ TEST_F(LanguageTest, AnyOtherValueLoadsGermanEvenEnglishInSmallLetters) {
 }
 
 TEST_F(LanguageTest, GermanTranslatesTextsOfEveryPartOfTheProgram) {
-    // Texts of the Oracle tree's menus, of the drop messages and of the debugger, one of each.
+    // Texts of the Oracle tree's menus, of the drop messages, of the debugger and of the SQL
+    // window's close that waits for the server, one of each.
     ASSERT_TRUE(Language::install(QStringLiteral("GERMAN")));
-    for (const int id : {602, 653, 5053, 759, 2997}) {
+    for (const int id : {602, 653, 5053, 759, 2997, 9238}) {
         EXPECT_NE(Strings::load(id), Strings::english(id)) << id;
     }
 }
