@@ -22,4 +22,9 @@ protected:
     QString TitledDatabase(const QString* database) const override;
     // Runs the use on the kept connection in the connection's turn.
     void UseConnection(std::function<void(AMySqlConnection&)> use);
+    // Sends the server part on the connection's worker, in turn with the tree's listings on it;
+    // what it answers runs on this thread after, unless the view has gone or its window has been
+    // closed by then. Meanwhile the window shows it waits, and Escape in it breaks the statement
+    // at the server.
+    void RunOnWorker(AMySqlConnection& connection, std::function<std::function<void()>()> serverPart);
 };

@@ -92,7 +92,8 @@ bool AMySqlUsermanagerView::OnCommand(int commandId) {
 
 bool AMySqlUsermanagerView::OnUpdateCommand(int commandId, CommandState& state) {
     if (commandId == CommandId::SaveObject) {
-        state.enabled = true;
+        // Not while the accounts are being read: the flags to save are those of the list read.
+        state.enabled = !Working();
         return true;
     }
     return AMySqlReportView::OnUpdateCommand(commandId, state);
@@ -103,9 +104,18 @@ void AMySqlUsermanagerView::UpdateList() {
     if (connection == nullptr) {
         return;
     }
-    const WaitCursor waitCursor;
-    const QueryRows accounts = RunQuery<AMySqlCursor>(connection, ListStatement, ListedColumns, KeepErrors);
+    // The accounts are read on the connection's worker; their rows, or the server's refusal,
+    // follow on the window's thread.
+    RunOnWorker(*connection, [view = this, connection]() -> std::function<void()> {
+        auto accounts = std::make_shared<QueryRows>(
+            RunQuery<AMySqlCursor>(connection, ListStatement, ListedColumns, KeepErrors));
+        return [view, accounts] { view->ShowAccounts(*accounts); };
+    });
+}
+
+void AMySqlUsermanagerView::ShowAccounts(const QueryRows& accounts) {
     if (!accounts.executed) {
+        MessageBox::error(accounts.error);
         return;
     }
     CReportCtrl& report = GetReportCtrl();

@@ -4,6 +4,8 @@
 #include "MySqlTools/AMySqlReportView.h"
 #include "platform/CommandIds.h"
 
+struct QueryRows;
+
 // The user manager of a MySQL server: the global privileges of every account as a matrix. The
 // user flags cells granted or not granted (a double click, or a row command for every cell of
 // the selected rows); Save grants or revokes each flagged privilege, Delete drops the selected
@@ -44,6 +46,8 @@ private:
     QString Account(AMySqlConnection& connection, int row);
     // Saves every flagged cell, one statement each, and lists the accounts again.
     void SaveFlaggedCells(AMySqlConnection& connection);
+    // The accounts read, or the server's refusal of the listing in a box.
+    void ShowAccounts(const QueryRows& accounts);
 
     bool m_changed = false;
 };

@@ -1,9 +1,7 @@
 #include "Sessionmanagement/AMySqlSessionView.h"
 
 #include "AMenu/AMenu.h"
-#include "AMySql/MySqlCatalogSession.h"
 #include "DBUtilities/CursorQuery.h"
-#include "Frames/AChildFrm.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
 #include "Sessionmanagement/SessionStringIds.h"
@@ -97,20 +95,6 @@ void AMySqlSessionView::ShowThreads(const QueryRows& threads) {
         }
     }
     report.SetRedraw(true);
-}
-
-void AMySqlSessionView::RunOnWorker(AMySqlConnection& connection,
-                                    std::function<std::function<void()>()> serverPart) {
-    // In turn with the tree's listings on the connection; meanwhile the window shows it waits,
-    // and Escape in it breaks the statement at the server.
-    TreeListingLane::Command command;
-    command.context = this;
-    AChildFrm* frame = AChildFrm::FrameOf(this);
-    command.window = frame != nullptr ? frame : window();
-    command.busyText = frame != nullptr ? frame->windowTitle() : window()->windowTitle();
-    command.session = std::make_unique<MySqlCatalogSession>(connection);
-    command.serverPart = [part = std::move(serverPart)](CatalogSession&) { return part(); };
-    ConnectionTurn::Run(&connection, std::move(command));
 }
 
 void AMySqlSessionView::FillContextMenu(AMenu& menu, int selectedRows) {

@@ -36,6 +36,4 @@ private:
     void KillRows(const QList<int>& rows, int questionString);
     // The threads read, or the server's refusal of the listing in a box.
     void ShowThreads(const QueryRows& threads);
-    // Sends the server part on the connection's worker; what it answers runs on this thread after.
-    void RunOnWorker(AMySqlConnection& connection, std::function<std::function<void()>()> serverPart);
 };

@@ -227,14 +227,14 @@ TEST_F(MySqlWindowsTest, MaintenanceWindowsShowTheServersRowsUnderTheirTitles) {
     grabToPng(activeWindow(), QStringLiteral("mysql-maintenance"));
 }
 
-// The process manager's listing and kills have answered: its connection's worker holds none of
+// The list window's listing and commands have answered: its connection's worker holds none of
 // them.
-bool Answered(AMySqlSessionView* view) {
+bool Answered(AMySqlReportView* view) {
     return WaitFor([view] { return !ConnectionTurn::Runs(view->GetMySqlConnection(), view); });
 }
 
 // Refresh, as the menu gives it, and the new list shown.
-bool Relisted(AMySqlSessionView* view) {
+bool Relisted(AMySqlReportView* view) {
     view->OnCommand(CommandId::Refresh);
     return Answered(view);
 }
@@ -415,6 +415,7 @@ TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralN
     ASSERT_NE(root, nullptr);
     auto* view = Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, root);
     ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Answered(view));
     EXPECT_EQ(view->GetContainer()->GetShortTitle(), u"MySQL User : (default)");
     using namespace MySqlPrivilegeMatrix;
     const auto rowOf = [&](const char* user, const char* host) {
@@ -481,12 +482,14 @@ TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralN
     EXPECT_EQ(view->CellImage(um, 3), int(FlaggedGranted));
     boxes->answer(MessageBox::IdYes);
     view->OnCommand(CommandId::Refresh);
+    ASSERT_TRUE(Answered(view));
     um = rowOf("korvane_tmp_um", "localhost");
     EXPECT_EQ(view->CellImage(um, 3), int(Granted));
     boxes->clear();
     boxes->answer(MessageBox::IdYes);
     view->OnCommand(CommandId::Refresh);
     EXPECT_EQ(boxes->count(), 1);
+    ASSERT_TRUE(Answered(view));
 
     // Save: Update granted, Select revoked, the grant option given, on this account alone; the
     // victim account whose name is a quoted condition is flagged too and changes alone.
@@ -510,6 +513,7 @@ TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralN
     ClearOutput();
     boxes->clear();
     view->OnSaveobjects();
+    ASSERT_TRUE(Answered(view));
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
     EXPECT_TRUE(Output().contains(QStringLiteral("MySQL privileges has been changed.")))
         << qPrintable(Output());
@@ -531,6 +535,7 @@ TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralN
         ASSERT_NE(grantor, nullptr);
         auto* limited = Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, grantor);
         ASSERT_NE(limited, nullptr);
+        ASSERT_TRUE(Answered(limited));
         const int row = FindRow(*limited, {{UserColumn, QStringLiteral("korvane_tmp_um2")}});
         ASSERT_GE(row, 0);
         limited->GetReportCtrl().setCurrentIndex(limited->GetReportCtrl().model()->index(row, 7)); // Create
@@ -539,6 +544,7 @@ TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralN
         ClearOutput();
         boxes->clear();
         limited->OnSaveobjects();
+        ASSERT_TRUE(Answered(limited));
         EXPECT_EQ(boxes->count(), 1);
         EXPECT_FALSE(Output().contains(QStringLiteral("MySQL privileges has been changed.")));
         EXPECT_FALSE(
@@ -548,10 +554,12 @@ TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralN
     // Delete: both accounts of a name go with DROP USER, and the name can no longer log in.
     view = Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, root);
     ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Answered(view));
     SelectRows(*view, {rowOf("korvane_tmp_um", "localhost"), rowOf("korvane_tmp_um", "127.0.0.1")});
     ClearOutput();
     boxes->answer(MessageBox::IdYes);
     view->OnDeleteEntry();
+    ASSERT_TRUE(Answered(view));
     EXPECT_TRUE(Output().contains(QStringLiteral("Entries has been deleted."))) << qPrintable(Output());
     EXPECT_EQ(rowOf("korvane_tmp_um", "localhost"), -1);
     EXPECT_EQ(rowOf("korvane_tmp_um", "127.0.0.1"), -1);
@@ -562,7 +570,7 @@ TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralN
 
     // The first failure stops: the server's text, no "deleted" line, the rows after it stay.
     ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER 'korvane_tmp_um'@'localhost'")).executeResult, 0);
-    view->OnCommand(CommandId::Refresh);
+    ASSERT_TRUE(Relisted(view));
     const int gone = rowOf("korvane_tmp_um2", "localhost");
     const int kept = rowOf("korvane_tmp_um", "localhost");
     ASSERT_TRUE(gone >= 0 && kept >= 0);
@@ -571,6 +579,7 @@ TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralN
     ClearOutput();
     boxes->answer(MessageBox::IdYes);
     view->OnDeleteEntry();
+    ASSERT_TRUE(Answered(view));
     EXPECT_TRUE(Output().contains(QStringLiteral("DROP USER"))) << qPrintable(Output());
     EXPECT_FALSE(Output().contains(QStringLiteral("Entries has been deleted.")));
     const CursorRun left = Run(admin.get(),
@@ -1221,6 +1230,7 @@ TEST_F(MySqlWindowsTest, TheUserManagerDropsTheChosenAccountsOnceAListingOnItsCo
     ASSERT_NE(root, nullptr);
     auto* view = Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, root);
     ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Answered(view));
     const auto row = [&] {
         return FindRow(*view, {{MySqlPrivilegeMatrix::UserColumn, QStringLiteral("korvane_tmp_lane")}});
     };
@@ -1237,6 +1247,7 @@ TEST_F(MySqlWindowsTest, TheUserManagerDropsTheChosenAccountsOnceAListingOnItsCo
     listing->LetGo();
     ASSERT_TRUE(WaitFor([&] { return Output().contains(QStringLiteral("Entries has been deleted.")); }))
         << qPrintable(Output());
+    ASSERT_TRUE(Answered(view));
     EXPECT_EQ(
         Run(admin.get(), QStringLiteral("SELECT COUNT(*) FROM mysql.user WHERE User = 'korvane_tmp_lane'"), 1)
             .rows.value(0)
@@ -1350,6 +1361,100 @@ TEST_F(MySqlWindowsTest, EscapeInTheTreeKillsADropThatALockHoldsAtTheServer) {
         EXPECT_EQ(Run(admin.get(), QString::fromLatin1(c.count), 1).rows.value(0).value(0), u"1");
     }
     Run(admin.get(), QStringLiteral("DROP DATABASE IF EXISTS korvane_tmp_dropbreak"));
+}
+
+// The user manager reads its accounts on the connection's worker: while the account tables,
+// locked by another session, hold its listing, the window beats on, says it waits and offers
+// neither Refresh nor Save again. The lock let go, the list shows the accounts the server has;
+// Escape kills the listing at the server and the server's text comes in a box; a window closed
+// meanwhile kills it too, goes at once, and its answer is dropped.
+TEST_F(MySqlWindowsTest, TheUserManagerListWhoseTablesALockHoldsLeavesTheWindowAnswering) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const std::unique_ptr<AMySqlConnection> holder = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_umheld");
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.local).executeResult, 0);
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    const unsigned long treeSession =
+        mysql_thread_id(static_cast<AMySqlConnection*>(root->GetConnection())->GetMySqlConnection());
+    CommandRouter* router = frame->GetCommandRouter();
+    enum class End { LockLetGo, Escape, WindowClosed };
+    const struct {
+        const char* name;
+        End end;
+    } cases[] = {{"the lock let go", End::LockLetGo},
+                 {"Escape", End::Escape},
+                 {"the window closed", End::WindowClosed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* view = Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, root);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(Answered(view));
+        QPointer<AChildFrm> window = activeWindow();
+        const auto listed = [view] {
+            return FindRow(*view,
+                           {{MySqlPrivilegeMatrix::UserColumn, QStringLiteral("korvane_tmp_umheld")}}) >= 0;
+        };
+        ASSERT_TRUE(listed());
+        ASSERT_EQ(Run(holder.get(), QStringLiteral("LOCK TABLES mysql.global_priv WRITE")).executeResult, 0);
+        auto unlock = qScopeGuard([&holder] { Run(holder.get(), QStringLiteral("UNLOCK TABLES")); });
+        boxes->clear();
+        view->setFocus();
+        router->Refresh();
+        ASSERT_TRUE(router->GetAction(CommandId::Refresh)->isEnabled());
+        Heartbeat heartbeat;
+        router->GetAction(CommandId::Refresh)->trigger();
+        ASSERT_TRUE(WaitFor([&] {
+            return RunningQueryOf(admin.get(), treeSession).startsWith(QLatin1String("SELECT Host"));
+        })) << "the lock holds the listing at the server";
+        heartbeat.Restart();
+        ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 20; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0) << "the window waits for no server";
+        EXPECT_TRUE(view->Working());
+        EXPECT_TRUE(
+            frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
+            << qPrintable(frame->GetStatusBar()->GetPaneText());
+        router->Refresh();
+        EXPECT_FALSE(router->GetAction(CommandId::Refresh)->isEnabled()) << "not given twice";
+        EXPECT_FALSE(router->GetAction(CommandId::SaveObject)->isEnabled())
+            << "no save of a list not yet read";
+        EXPECT_FALSE(listed());
+
+        switch (c.end) {
+        case End::LockLetGo:
+            Run(holder.get(), QStringLiteral("UNLOCK TABLES"));
+            ASSERT_TRUE(Answered(view));
+            EXPECT_TRUE(listed());
+            EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+            EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+            break;
+        case End::Escape:
+            QTest::keyClick(view, Qt::Key_Escape);
+            ASSERT_TRUE(Answered(view));
+            EXPECT_FALSE(RunningQueryOf(admin.get(), treeSession).startsWith(QLatin1String("SELECT Host")))
+                << "the server ended the statement";
+            ASSERT_EQ(boxes->count(), 1);
+            EXPECT_TRUE(boxes->texts().first().contains(QLatin1String("interrupted")))
+                << qPrintable(boxes->texts().first());
+            EXPECT_FALSE(listed());
+            break;
+        case End::WindowClosed:
+            window->close();
+            EXPECT_TRUE(WaitFor([&window] { return window.isNull() || !window->isVisible(); }))
+                << "the window goes at once";
+            ASSERT_TRUE(WaitFor([&] {
+                return !RunningQueryOf(admin.get(), treeSession).startsWith(QLatin1String("SELECT Host"));
+            })) << "the server ended the statement";
+            ASSERT_TRUE(WaitFor([root] { return LaneIdle(root->GetConnection()); }));
+            EXPECT_EQ(boxes->count(), 0)
+                << "the answer went with the window: " << qPrintable(boxes->texts().join(u'\n'));
+            break;
+        }
+        if (window)
+            window->close();
+        ASSERT_TRUE(WaitFor([&window] { return window.isNull() || !window->isVisible(); }));
+    }
 }
 
 // The account tables locked by another session hold the form's save; Escape in the form, or
