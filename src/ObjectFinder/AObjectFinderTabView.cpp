@@ -3,17 +3,20 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/CursorQuery.h"
 #include "Dialogs/Controls/AOracleIconListBox.h"
+#include "Dialogs/OracleDialogs/OracleWindowRead.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Interbase/AInterbaseCursor.h"
-#include "Kernel/Oracle/AOracleCursor.h"
 #include "ObjectFinder/AObjectFinderInterbaseDialog.h"
 #include "ObjectFinder/AObjectFinderMySQLDialog.h"
 #include "ObjectFinder/AObjectFinderOracleDialog.h"
 #include "ObjectFinder/AObjectFinderTabCtrl.h"
 #include "ObjectFinder/AObjectFinderVelocisDialog.h"
 #include "Tree/ATreeElement.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/TreeListingLane.h"
+#include "platform/OutputWindow.h"
 #include "platform/Strings.h"
 #include "platform/gui/NodeImages.h"
 
@@ -86,26 +89,44 @@ void AObjectFinderTabView::OnInitialUpdate() {
     if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr && GetContainer() != nullptr) {
         GetContainer()->SetNewTitle(frame->windowTitle());
     }
-    if (m_dbType == DbType::Oracle) {
-        LoadSchemeList();
-    } else if (m_dbType == DbType::Interbase) {
-        LoadOwnerList();
-    }
     const auto table = ObjectFinderTabs::Of(m_dbType);
     LoadTabCtrl(table);
     LoadTabCtrlIcons(table);
+    // The pages fill their boxes from the schema list, and the first one searches at once with
+    // the node's schema chosen in it: they are made once the list is in.
+    if (m_dbType == DbType::Oracle) {
+        LoadSchemeList([this, table] { LoadTabCtrlDialogs(table); });
+        return;
+    }
+    if (m_dbType == DbType::Interbase) {
+        LoadOwnerList();
+    }
     LoadTabCtrlDialogs(table);
 }
 
-void AObjectFinderTabView::LoadSchemeList() {
+void AObjectFinderTabView::LoadSchemeList(std::function<void()> then) {
     m_schemes = {AOracleIconListBox::GetNoneElement()};
-    if (AConnection* connection = GetConnection(); connection != nullptr) {
-        // Without error display: a failure leaves "<none>" alone, and only the trace log says why.
-        for (const QStringList& row :
-             RunQuery<AOracleCursor>(connection, AOracleUtil::GetSQLSchema(), 1, KeepErrors).rows) {
-            m_schemes << row.value(0).trimmed();
-        }
+    AConnection* connection = GetConnection();
+    if (connection == nullptr) {
+        then();
+        return;
     }
+    // Read on the connection's worker. A failure leaves "<none>" alone in the box; the output
+    // window gives the server's text. A finder closed meanwhile broke the read and makes no pages.
+    const AChildFrm* frame = AChildFrm::FrameOf(this);
+    OracleWindowRead::Rows(connection, this, this, frame != nullptr ? frame->windowTitle() : QString(),
+                           AOracleUtil::GetSQLSchema(), 1, [this, then](const QueryRows& read) {
+                               if (TreeListingLane::WindowClosed(this)) {
+                                   return;
+                               }
+                               for (const QStringList& row : read.rows) {
+                                   m_schemes << row.value(0).trimmed();
+                               }
+                               if (!read.executed && !read.error.isEmpty()) {
+                                   ShowOutputLine(read.error);
+                               }
+                               then();
+                           });
 }
 
 void AObjectFinderTabView::LoadOwnerList() {
@@ -116,6 +137,13 @@ void AObjectFinderTabView::LoadOwnerList() {
              RunQuery<AInterbaseCursor>(connection, OwnerListStatement, 1, ShowErrors).rows) {
             m_owners << row.value(0).trimmed();
         }
+    }
+}
+
+void AObjectFinderTabView::ShowOutputLine(const QString& text) {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
+        output->ShowOutputLineText(text);
     }
 }
 

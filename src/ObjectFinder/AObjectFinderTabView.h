@@ -5,6 +5,7 @@
 #include "ObjectFinder/ObjectFinderTabs.h"
 
 #include <QStringList>
+#include <functional>
 #include <span>
 
 class AObjectFinderTabCtrl;
@@ -31,7 +32,9 @@ public:
     AConnection* GetConnection() const { return m_connection.get(); }
     AObjectFinderTabCtrl* GetTabCtrl() const { return m_tabs; }
 
-    void LoadSchemeList();
+    // The schema list, read on the connection's worker; then runs once it is in (or has failed)
+    // and the view is still there.
+    void LoadSchemeList(std::function<void()> then);
     void LoadOwnerList();
     void LoadTabCtrl(std::span<const ObjectFinderTab> table);
     void LoadTabCtrlIcons(std::span<const ObjectFinderTab> table);
@@ -40,6 +43,8 @@ public:
 
 private:
     static constexpr int Style = 3;
+
+    static void ShowOutputLine(const QString& text);
 
     int m_dbType;
     ConnectionHandle m_connection;

@@ -6,10 +6,15 @@
 #include "ObjectFinder/AObjectFinderListCtrlEx.h"
 #include "ObjectFinder/AObjectFinderTabCtrl.h"
 #include "ObjectFinder/AObjectFinderTabView.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/CommandRouter.h"
 #include "platform/CommandIds.h"
 #include "platform/ToolStates.h"
+#include "platform/WaitCursor.h"
 #include "platform/gui/ControlName.h"
+#include "support/Heartbeat.h"
 #include "support/Screens.h"
+#include "support/StandInBreaks.h"
 #include "support/TestServers.h"
 
 #include <QCheckBox>
@@ -17,8 +22,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
@@ -31,8 +38,9 @@ constexpr int TriggersTab = 3;
 
 class ObjectFinderWindowTest : public OracleToolFixture {
 protected:
-    // The finder opened on the selected node, its first search ended. The scripted nodes do not
-    // turn the command on as the system's nodes do.
+    // The finder opened on the selected node, its pages made (once the schema list is in) and
+    // its first search ended. The scripted nodes do not turn the command on as the system's
+    // nodes do.
     AObjectFinderTabView* openFinder(bool turnOn = true) {
         if (turnOn)
             static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::ObjectFinder, true);
@@ -46,7 +54,7 @@ protected:
         finder->resize(900, 600);
         auto* view = qobject_cast<AObjectFinderTabView*>(finder->GetClient());
         if (view != nullptr)
-            EXPECT_TRUE(settled(page(view)));
+            EXPECT_TRUE(eventually([view] { return page(view) != nullptr; }) && settled(page(view)));
         return view;
     }
     static AObjectFinderDialog* page(AObjectFinderTabView* view, int tab = -1) {
@@ -306,6 +314,108 @@ TEST_F(ObjectFinderWindowTest, ASchemaNotInTheBoxSearchesEveryOwnerAndTheNodesSc
     EXPECT_EQ(control<QComboBox>(page(view), 1030)->currentText(), QStringLiteral("OE"));
     EXPECT_EQ(searches().back().binds, (std::vector<std::string>{"TABLE", "%", "OE"}));
     EXPECT_TRUE(hits(page(view)).contains(QStringLiteral("CATEGORIES_TAB OE TABLE VALID")));
+}
+
+// The schema list is read on the connection's worker. While the server holds it the window beats
+// on, shows that it waits, and no page is there to search with a schema the box does not have
+// yet; once it is in the pages come, the first one searching with the node's schema chosen.
+// Escape breaks the read at the server and the output window gives the server's text, the box
+// then offering "<none>" alone; a finder closed meanwhile has its read broken and its answer
+// dropped.
+TEST_F(ObjectFinderWindowTest, TheSchemaListWaitsForTheServerOnTheWorkerAndThePagesFollowIt) {
+    constexpr char List[] = "^SELECT username FROM";
+    selectSchemaNode(QStringLiteral("OE"));
+    int waiting = 0;
+    WaitCursor::setHandler([&waiting](bool on) { waiting += on ? 1 : -1; });
+    const auto guard = qScopeGuard([] { WaitCursor::setHandler(nullptr); });
+    const auto breaks = [] {
+        int count = 0;
+        for (int session = 0; session < FakeOracle::sessionCount(); ++session)
+            for (const FakeOracle::Event& event : FakeOracle::log(session))
+                count += event.kind == FakeOracle::EventKind::Break ? 1 : 0;
+        return count;
+    };
+    const QString cancelled = QStringLiteral("ORA-01013");
+    enum class End { ListIn, Escape, FinderClosed };
+    const struct {
+        const char* name;
+        End end;
+    } cases[] = {
+        {"the list in", End::ListIn}, {"Escape", End::Escape}, {"the finder closed", End::FinderClosed}};
+    CommandRouter* router = frame->GetCommandRouter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeOracle::everySession()
+            .onPattern(List)
+            .columns({{"USERNAME", FakeOracle::Type::Varchar2, 128}})
+            .holdUntilReleased();
+        const auto forget = qScopeGuard([List] {
+            FakeOracle::everySession().forgetPattern(List);
+            FakeOracle::releaseHeld();
+        });
+        static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::ObjectFinder, true);
+        router->Refresh();
+        QAction* open = router->GetAction(CommandId::ObjectFinder);
+        ASSERT_TRUE(open != nullptr && open->isEnabled());
+        const std::size_t searched = searches().size();
+        const int breaksBefore = breaks();
+        const qsizetype cancelledBefore = output().count(cancelled);
+        open->trigger();
+        QPointer<AObjectFinderChildFrame> finder = qobject_cast<AObjectFinderChildFrame*>(activeWindow());
+        ASSERT_FALSE(finder.isNull());
+        auto* view = qobject_cast<AObjectFinderTabView*>(finder->GetClient());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(eventually([List] { return StandInReceived(List, false); }));
+        Heartbeat heartbeat;
+        ASSERT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0) << "the window waits for no server";
+        EXPECT_TRUE(eventually([&waiting] { return waiting > 0; }))
+            << "the wait cursor, once the grace is over";
+        EXPECT_TRUE(
+            frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
+            << qPrintable(frame->GetStatusBar()->GetPaneText());
+        EXPECT_EQ(page(view), nullptr) << "no page before the list is in";
+        EXPECT_EQ(searches().size(), searched);
+
+        switch (c.end) {
+        case End::ListIn: {
+            FakeOracle::releaseHeld();
+            ASSERT_TRUE(eventually([view] { return page(view) != nullptr; }));
+            ASSERT_TRUE(settled(page(view)));
+            auto* schemas = control<QComboBox>(page(view), 1030);
+            EXPECT_EQ(schemas->currentText(), QStringLiteral("OE"));
+            EXPECT_GE(schemas->findText(QStringLiteral("HR")), 0);
+            ASSERT_EQ(searches().size(), searched + 1);
+            EXPECT_EQ(searches().back().binds, (std::vector<std::string>{"TABLE", "%", "OE"}));
+            EXPECT_EQ(output().count(cancelled), cancelledBefore);
+            break;
+        }
+        case End::Escape: {
+            QTest::keyClick(view, Qt::Key_Escape);
+            ASSERT_TRUE(eventually([&] { return breaks() > breaksBefore; })) << "the break at the server";
+            ASSERT_TRUE(eventually([view] { return page(view) != nullptr; }));
+            ASSERT_TRUE(settled(page(view)));
+            EXPECT_EQ(output().count(cancelled), cancelledBefore + 1) << qPrintable(output());
+            auto* schemas = control<QComboBox>(page(view), 1030);
+            EXPECT_EQ(schemas->count(), 1);
+            EXPECT_EQ(schemas->currentText(), QStringLiteral("<none>"));
+            break;
+        }
+        case End::FinderClosed:
+            finder->close();
+            ASSERT_TRUE(eventually([&] { return breaks() > breaksBefore; })) << "the break at the server";
+            ASSERT_TRUE(OracleToolFixture::settled());
+            EXPECT_TRUE(finder.isNull() || !finder->isVisible());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(output().count(cancelled), cancelledBefore) << "the answer went with the finder";
+            EXPECT_EQ(searches().size(), searched);
+            break;
+        }
+        EXPECT_TRUE(eventually([&waiting] { return waiting == 0; }));
+        EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+        if (finder)
+            finder->close();
+    }
 }
 
 TEST_F(ObjectFinderWindowTest, WithoutANodeOfASearchableConnectionNothingOpensAndABoxSaysWhy) {
