@@ -117,6 +117,10 @@ protected:
         EXPECT_TRUE(Output().contains(outcome)) << qPrintable(Output());
     }
 
+    // The user form of a node of the user below a users folder of the root, opened with Alter
+    // and loaded.
+    AMySqlUserDlg* OpenForAlter(ATreeMySqlRoot* root, const QString& name);
+
     CWorkBar* bar = nullptr;
 };
 
@@ -601,6 +605,14 @@ void OpenUserForm(CWorkBar* bar, ATreeElement* node, bool alter) {
 AMySqlUserDlg* UserFormOf(AChildFrm* window) {
     auto* frame = qobject_cast<AMySqlUserChildFrame*>(window);
     return frame != nullptr ? dynamic_cast<AMySqlUserDlg*>(frame->GetViewAt(0)) : nullptr;
+}
+
+AMySqlUserDlg* MySqlWindowsTest::OpenForAlter(ATreeMySqlRoot* root, const QString& name) {
+    OpenUserForm(bar, Make(Make(root, new ATreeMySqlUserRoot), new ATreeMySqlUser(QString(), name), name),
+                 true);
+    AMySqlUserDlg* form = UserFormOf(activeWindow());
+    EXPECT_TRUE(form == nullptr || WaitFor([form] { return form->GetFormPage()->isEnabled(); }));
+    return form;
 }
 
 // The host box's text changed to the host, as one keystroke changes it.
@@ -1174,12 +1186,7 @@ TEST_F(MySqlWindowsTest, AnAccountTheUserFormCouldNotReadLeavesTheFormAsItWasAnd
     ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
     ASSERT_NE(root, nullptr);
     auto* connection = static_cast<AMySqlConnection*>(root->GetConnection());
-    OpenUserForm(bar,
-                 Make(Make(root, new ATreeMySqlUserRoot),
-                      new ATreeMySqlUser(QString(), QStringLiteral("korvane_tmp_read")),
-                      QStringLiteral("korvane_tmp_read")),
-                 true);
-    AMySqlUserDlg* form = UserFormOf(activeWindow());
+    AMySqlUserDlg* form = OpenForAlter(root, QStringLiteral("korvane_tmp_read"));
     ASSERT_NE(form, nullptr);
     SetHost(form, QStringLiteral("127.0.0.1"));
     ASSERT_EQ(BoxOf(form, MySqlUserStatements::Select), 1);
@@ -1661,6 +1668,60 @@ TEST_F(MySqlWindowsTest, AUserFormsReadThatALockHoldsLeavesTheWindowAnsweringAnd
         window->close();
         EXPECT_TRUE(WaitFor([&window] { return window.isNull() || !window->isVisible(); }));
     }
+}
+
+// An alter first asks the server whether the account is there; a lock of the account tables that
+// another session holds holds that read on the connection's worker, the window beating on. Escape
+// in the form breaks it at the server: the output gives the server's text, nothing is altered
+// (the grants read by another session stay), and the form saves once the lock has gone.
+TEST_F(MySqlWindowsTest, EscapeInAUserFormWhoseAlterALockHoldsBreaksItsAccountReadAtTheServer) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const std::unique_ptr<AMySqlConnection> holder = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_alterheld");
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.remote).executeResult, 0);
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("GRANT SELECT ON *.* TO ") + accounts.remote).executeResult, 0);
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    auto* connection = static_cast<AMySqlConnection*>(root->GetConnection());
+    const unsigned long formSession = mysql_thread_id(connection->GetMySqlConnection());
+    ASSERT_EQ(Run(connection, QStringLiteral("SET SESSION lock_wait_timeout = 10")).executeResult, 0);
+    AMySqlUserDlg* form = OpenForAlter(root, QStringLiteral("korvane_tmp_alterheld"));
+    ASSERT_NE(form, nullptr);
+    SetHost(form, QStringLiteral("127.0.0.1"));
+    ASSERT_EQ(BoxOf(form, MySqlUserStatements::Select), 1);
+    form->SetCheck(AMySqlUserDlg::PrivilegeBoxes[1], 1); // Insert
+
+    ASSERT_EQ(Run(holder.get(), QStringLiteral("LOCK TABLES mysql.global_priv WRITE")).executeResult, 0);
+    const auto unlock = qScopeGuard([&] { Run(holder.get(), QStringLiteral("UNLOCK TABLES")); });
+    ClearOutput();
+    CommandRouter* router = frame->GetCommandRouter();
+    router->Refresh();
+    ASSERT_TRUE(router->GetAction(CommandId::SaveObject)->isEnabled());
+    router->GetAction(CommandId::SaveObject)->trigger();
+    const auto readHeld = [&] {
+        return RunningQueryOf(admin.get(), formSession)
+            .startsWith(QStringLiteral("SELECT 1 FROM   mysql.user"));
+    };
+    ASSERT_TRUE(WaitFor(readHeld)) << "the server holds the alter's read";
+    const Heartbeat heartbeat;
+    ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_FALSE(form->isEnabled()) << "the save is not given twice";
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); })) << "the save ended";
+    EXPECT_FALSE(readHeld()) << "the server ended the read";
+    ASSERT_EQ(Run(holder.get(), QStringLiteral("UNLOCK TABLES")).executeResult, 0);
+    EXPECT_TRUE(Output().contains(QStringLiteral("Query execution was interrupted"))) << qPrintable(Output());
+    EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_alterheld has not been altered.")))
+        << qPrintable(Output());
+    EXPECT_FALSE(Grants(admin.get(), accounts.remote).contains(QStringLiteral("INSERT")))
+        << qPrintable(Grants(admin.get(), accounts.remote));
+
+    // The lock gone, the same form saves what it kept.
+    ASSERT_TRUE(WaitFor([&] { return LaneIdle(connection); }));
+    SaveAndExpect(form, QStringLiteral("User korvane_tmp_alterheld has been altered."));
+    ExpectGranted(admin.get(), accounts.remote, QStringLiteral("GRANT SELECT, INSERT ON *.*"));
 }
 
 } // namespace

@@ -158,21 +158,6 @@ QString AMySqlUserDlg::HostText() const {
     return m_host->currentText();
 }
 
-std::optional<QList<QStringList>> AMySqlUserDlg::Query(const QString& statement, int columns) {
-    AMySqlConnection* connection = MySql();
-    if (connection == nullptr) {
-        return std::nullopt;
-    }
-    QString text = statement;
-    AMySqlCursor cursor(connection, &text, KeepErrors);
-    const QueryRows rows = RunCursorQuery(cursor, connection, columns);
-    if (!rows.executed) {
-        ShowLine(*cursor.GetErrorText());
-        return std::nullopt;
-    }
-    return rows.rows;
-}
-
 void AMySqlUserDlg::OnInitialUpdate() {
     // Once: a later update (the form shown) keeps the items its load fills.
     if (!IsInitialised()) {
@@ -432,15 +417,8 @@ QString AMySqlUserDlg::GetAlterString(int display) {
     if (!SavedFromValuesRead(display)) {
         return {};
     }
-    // What the form shows is what the last read found; the run asks the server again.
-    std::optional<bool> exists = m_accountExists;
-    if (display == 0) {
-        const auto account =
-            Query(QStringLiteral("SELECT 1 FROM   mysql.user WHERE  host = %1 AND    user = %2")
-                      .arg(Literal(form.host), Literal(form.user)),
-                  1);
-        exists = account ? std::optional(!account->isEmpty()) : std::nullopt;
-    }
+    // What the form shows is what the last read found; the run asked the server again.
+    const std::optional<bool> exists = display == 0 ? m_existsAtSave : std::optional(m_accountExists);
     if (!exists || !PasswordConfirmed(form)) {
         return {};
     }
@@ -452,6 +430,31 @@ QString AMySqlUserDlg::GetAlterString(int display) {
 
 QString AMySqlUserDlg::GetMoreAlterStrings(int index, int display) {
     return index >= 1 ? Statement(index, display) : NoMoreStatements;
+}
+
+void AMySqlUserDlg::RunSave(std::function<void(bool saved)> done) {
+    m_existsAtSave.reset();
+    AMySqlConnection* connection = MySql();
+    // A form that shows what it could not read saves nothing: it asks nothing either.
+    if (GetModifyState() == 0 || !m_accountRead || connection == nullptr) {
+        AFormView::RunSave(std::move(done));
+        return;
+    }
+    const Form form = Values();
+    const std::vector<Asked> queries{
+        {QStringLiteral("SELECT 1 FROM   mysql.user WHERE  host = %1 AND    user = %2")
+             .arg(Literal(form.host), Literal(form.user)),
+         1}};
+    auto reads = std::make_shared<std::vector<QueryRows>>();
+    ConnectionTurn::Send(
+        connection, this, [connection, queries, reads] { *reads = RunQueries(connection, queries); },
+        [this, reads, done = std::move(done)](bool sent) {
+            const Found account = sent ? TakeReads(*reads, 1).front() : std::nullopt;
+            if (account) {
+                m_existsAtSave = !account->isEmpty();
+            }
+            AFormView::RunSave(done);
+        });
 }
 
 void AMySqlUserDlg::SwitchIntoAlterMode(const QString*, const QString*) {

@@ -68,14 +68,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // An alter first asks the server on the connection's worker whether the account is there:
+    // its statements make it when it is not.
+    void RunSave(std::function<void(bool saved)> done) override;
 
 private:
     AMySqlConnection* MySql() const;
     QString Literal(const QString& value) const;
     QString HostText() const;
-    // Runs a query of the form on the window's thread (the run of a save); nothing but the
-    // server's text in the output window when it fails.
-    std::optional<QList<QStringList>> Query(const QString& statement, int columns);
     // The queries of a load, sent on the connection's worker in one trip, the form grey meanwhile;
     // awaited, what each read, the server's text of each that failed in the output window. None
     // is sent once the user has broken a read of the load.
@@ -115,6 +115,8 @@ private:
     // The last read of the account succeeded, and found it.
     bool m_accountRead = true;
     bool m_accountExists = false;
+    // Whether the account was there as the alter under way asked; nothing when it could not ask.
+    std::optional<bool> m_existsAtSave;
     // The read asked for last; earlier ones still held behind a listing are not sent, and the
     // answers of earlier ones sent are dropped. The worker reads the shared copy.
     int m_readTicket = 0;
