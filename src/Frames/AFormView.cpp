@@ -100,6 +100,8 @@ void AFormView::OnInitialUpdate() {
         return;
     }
     m_initialised = true;
+    // Titled before the load: the status bar names the window while its reads run.
+    SetTitle();
     OnUpdate();
     if (m_controller->GetMainDialog() != nullptr) {
         m_controller->OnInitialUpdate();
@@ -126,7 +128,6 @@ void AFormView::OnInitialUpdate() {
                 });
         SizeFrame();
     }
-    SetTitle();
 }
 
 void AFormView::SizeFrame() {

@@ -1623,15 +1623,18 @@ TEST_F(MySqlWindowsTest, AUserFormsReadThatALockHoldsLeavesTheWindowAnsweringAnd
         Heartbeat heartbeat;
         ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
         EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
-        EXPECT_TRUE(WaitFor([this] {
-            return frame->GetStatusBar()->GetPaneText().startsWith(
-                QStringLiteral("Waiting for the server: "));
+        // The status bar names the form's window.
+        EXPECT_TRUE(WaitFor([&] {
+            return frame->GetStatusBar()->GetPaneText() == TreeListingLane::BusyText(window->windowTitle());
         })) << qPrintable(frame->GetStatusBar()->GetPaneText());
         EXPECT_TRUE(readHeld()) << "the read is still held";
         if (!c.hostChosen) {
             EXPECT_FALSE(form->isEnabled()) << "the form takes no input before its lists are in";
             router->Refresh();
             EXPECT_FALSE(router->GetAction(CommandId::SaveObject)->isEnabled());
+            if (!c.closing) {
+                grabToPng(frame, QStringLiteral("mysql-user-form-lists-held"));
+            }
         }
 
         if (c.closing) {

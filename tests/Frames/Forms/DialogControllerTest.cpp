@@ -241,11 +241,15 @@ TEST_F(DialogControllerTest, TheLimitsOfItemsAndGroupsSayTheirMessages) {
     for (int group = 0; group < 11; ++group) {
         Item(GroupLeftList, 100 + 2 * group);
         Add();
-        Item(GroupRightList, 101 + 2 * group);
+        Item(GroupRightList, 101 + 2 * group).listSelect = QStringLiteral("SELECT 'granted'");
         Add();
     }
     Item(Edit, 1).defaultValue = QStringLiteral("unset");
     Add();
+    // The lists past the limit are not read: the pass never reaches them.
+    const std::vector<ADialogController::ListSelect> selects = controller.ListSelects();
+    ASSERT_EQ(selects.size(), 10u);
+    EXPECT_EQ(selects.back().item, 19u) << "the tenth group's right list";
     Submit(0);
     EXPECT_EQ(controller.GetCountGroup(), 10);
     EXPECT_EQ(boxes.texts(), QStringList({QStringLiteral("You are at the limit of controlled list boxes")}));
