@@ -72,18 +72,13 @@ std::vector<QueryRows> RunQueries(AMySqlConnection* connection,
     return reads;
 }
 
-// The window's part after it: each failure's server text in the output window, in the order
-// asked.
-std::vector<AMySqlUserDlg::Found> TakeReads(const std::vector<QueryRows>& reads, std::size_t asked) {
-    std::vector<AMySqlUserDlg::Found> found(asked);
-    for (std::size_t index = 0; index < reads.size() && index < asked; ++index) {
-        if (reads[index].executed) {
-            found[index] = reads[index].rows;
-        } else if (!reads[index].error.isEmpty()) {
-            ShowLine(reads[index].error);
-        }
+// The window's part after it, for each query where the form's steps take it: the rows, or the
+// server's text in the output window.
+AMySqlUserDlg::Found Taken(const QueryRows& read) {
+    if (!read.executed && !read.error.isEmpty()) {
+        ShowLine(read.error);
     }
-    return found;
+    return read.executed ? AMySqlUserDlg::Found(read.rows) : std::nullopt;
 }
 
 } // namespace
@@ -190,9 +185,10 @@ void AMySqlUserDlg::PrepareDatas(QString*, QString* object) {
     controller.AddItem(item);
 }
 
-FormLoad<std::vector<AMySqlUserDlg::Found>> AMySqlUserDlg::Read(std::vector<Asked> queries) {
+FormLoad<std::vector<QueryRows>> AMySqlUserDlg::Read(std::vector<Asked> queries) {
     AMySqlConnection* connection = MySql();
-    auto reads = std::make_shared<std::vector<QueryRows>>();
+    // A query not sent read nothing and says nothing.
+    auto reads = std::make_shared<std::vector<QueryRows>>(queries.size());
     if (connection != nullptr && !LoadBroken()) {
         const bool sent = co_await FormSend(
             connection, this, [connection, queries, reads] { *reads = RunQueries(connection, queries); });
@@ -201,7 +197,7 @@ FormLoad<std::vector<AMySqlUserDlg::Found>> AMySqlUserDlg::Read(std::vector<Aske
             co_await std::suspend_always{};
         }
     }
-    co_return TakeReads(*reads, queries.size());
+    co_return std::move(*reads);
 }
 
 AMySqlUserDlg::Asked AMySqlUserDlg::HostsQuery() const {
@@ -236,15 +232,15 @@ void AMySqlUserDlg::AccountNotRead() {
 
 FormLoad<int> AMySqlUserDlg::LoadNewData(QString* schema, QString* object) {
     const int loaded = co_await AFormView::LoadNewData(schema, object);
-    const std::vector<Found> found = co_await Read({PasswordQuery(HostText()), HostsQuery()});
+    const std::vector<QueryRows> reads = co_await Read({PasswordQuery(HostText()), HostsQuery()});
     m_accountRead = true;
-    if (found[0]) {
-        SetControlText(Password, PasswordOf(*found[0]));
+    if (const Found password = Taken(reads[0])) {
+        SetControlText(Password, PasswordOf(*password));
     } else {
         AccountNotRead();
     }
     EnableControl(Confirm, false);
-    TakeHosts(found[1]);
+    TakeHosts(Taken(reads[1]));
     m_storedPassword = GetControlText(Password);
     co_return loaded;
 }
@@ -252,12 +248,12 @@ FormLoad<int> AMySqlUserDlg::LoadNewData(QString* schema, QString* object) {
 FormLoad<int> AMySqlUserDlg::LoadOldData(QString* schema, QString* object) {
     const int loaded = co_await AFormView::LoadOldData(schema, object);
     // The host box is emptied by the hosts' read: the account read is the user's at no host.
-    const std::vector<Found> found =
+    const std::vector<QueryRows> reads =
         co_await Read({HostsQuery(), PasswordQuery(QString()), PrivilegesQuery(QString())});
-    TakeHosts(found[0]);
+    TakeHosts(Taken(reads[0]));
     SetControlText(Confirm, QString());
     EnableControl(Confirm, false);
-    TakeAccount(found[1], found[2]);
+    TakeAccount(reads[1], reads[2]);
     m_storedPassword = GetControlText(Password);
     co_return loaded;
 }
@@ -314,10 +310,9 @@ void AMySqlUserDlg::ReadNewPrivileges() {
         if (latest->load() != ticket) {
             return {};
         }
-        return [this, ticket, reads = RunQueries(connection, queries), asked = queries.size()] {
+        return [this, ticket, reads = RunQueries(connection, queries)] {
             if (Current(ticket)) {
-                const std::vector<Found> found = TakeReads(reads, asked);
-                TakeAccount(found[0], found[1]);
+                TakeAccount(reads[0], reads[1]);
             }
         };
     };
@@ -334,7 +329,9 @@ bool AMySqlUserDlg::Current(int ticket) const {
     return ticket == m_readTicket && !TreeListingLane::WindowClosed(this);
 }
 
-void AMySqlUserDlg::TakeAccount(const Found& password, const Found& privileges) {
+void AMySqlUserDlg::TakeAccount(const QueryRows& passwordRead, const QueryRows& privilegesRead) {
+    const Found password = Taken(passwordRead);
+    const Found privileges = Taken(privilegesRead);
     if (!password || !privileges) {
         // The form keeps what it showed, which is not this account's.
         AccountNotRead();
@@ -445,11 +442,11 @@ void AMySqlUserDlg::RunSave(std::function<void(bool saved)> done) {
         {QStringLiteral("SELECT 1 FROM   mysql.user WHERE  host = %1 AND    user = %2")
              .arg(Literal(form.host), Literal(form.user)),
          1}};
-    auto reads = std::make_shared<std::vector<QueryRows>>();
+    auto reads = std::make_shared<std::vector<QueryRows>>(queries.size());
     ConnectionTurn::Send(
         connection, this, [connection, queries, reads] { *reads = RunQueries(connection, queries); },
         [this, reads, done = std::move(done)](bool sent) {
-            const Found account = sent ? TakeReads(*reads, 1).front() : std::nullopt;
+            const Found account = sent ? Taken(reads->front()) : std::nullopt;
             if (account) {
                 m_existsAtSave = !account->isEmpty();
             }

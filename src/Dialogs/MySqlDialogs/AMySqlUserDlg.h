@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DBUtilities/CursorQuery.h"
 #include "DBUtilities/MySqlUserStatements.h"
 #include "Frames/AFormView.h"
 
@@ -77,9 +78,8 @@ private:
     QString Literal(const QString& value) const;
     QString HostText() const;
     // The queries of a load, sent on the connection's worker in one trip, the form grey meanwhile;
-    // awaited, what each read, the server's text of each that failed in the output window. None
-    // is sent once the user has broken a read of the load.
-    FormLoad<std::vector<Found>> Read(std::vector<Asked> queries);
+    // awaited, what each read. None is sent once the user has broken a read of the load.
+    FormLoad<std::vector<QueryRows>> Read(std::vector<Asked> queries);
     // The user's hosts, and the password and privileges of the user's account at the host.
     Asked HostsQuery() const;
     Asked PasswordQuery(const QString& host) const;
@@ -89,8 +89,9 @@ private:
     // The answer of the read of the ticket is taken: no later read was asked for, and the form
     // is still open.
     bool Current(int ticket) const;
-    // Password and privileges of the account into the form; a failed read changes nothing.
-    void TakeAccount(const Found& password, const Found& privileges);
+    // Password and privileges of the account into the form, the server's text of each read that
+    // failed in the output window; a failed read changes nothing else.
+    void TakeAccount(const QueryRows& password, const QueryRows& privileges);
     // Says that the account named could not be read; no save goes ahead until a read succeeds.
     void AccountNotRead();
     // A run goes ahead only from values read from the server; false after saying so.
