@@ -62,6 +62,15 @@ bool ATreeMySqlElement::RunOnConnection(ConnectionPart part) {
     return RunCommandOnWorker([part = std::move(part), mySql](CatalogSession&) { return part(*mySql); });
 }
 
+bool ATreeMySqlElement::CreateDatabase(const QString& name,
+                                       std::function<void(bool created, const QString& error)> answered) {
+    return RunOnConnection([name, answered = std::move(answered)](AMySqlConnection& connection) {
+        QString error;
+        const bool created = connection.CreateDatabase(name, &error);
+        return std::function<void()>([answered, created, error] { answered(created, error); });
+    });
+}
+
 std::unique_ptr<CatalogSession> ATreeMySqlElement::OpenSession() {
     AConnection* connection = GetConnection();
     if (connection == nullptr || connection->GetDBType() != DbType::MySql) {

@@ -25,6 +25,13 @@ public:
 
     const MySqlNodeRow& MySqlRow() const { return m_mySqlRow; }
 
+    // Creates the database on the connection's worker behind its listings, as a command of the
+    // node (RunCommandOnWorker): answered learns on the window's thread whether the server made
+    // it, with the server's text when it did not, unless the node has gone by then. False, with
+    // nothing sent, without a MySQL connection.
+    bool CreateDatabase(const QString& name,
+                        std::function<void(bool created, const QString& error)> answered);
+
 protected:
     // A node without values, as the project file's reader makes it.
     explicit ATreeMySqlElement(const MySqlNodeRow& row);

@@ -100,6 +100,8 @@ void AFormView::OnInitialUpdate() {
         return;
     }
     m_initialised = true;
+    // Titled before the load: the status bar names the window while its reads run.
+    SetTitle();
     OnUpdate();
     if (m_controller->GetMainDialog() != nullptr) {
         m_controller->OnInitialUpdate();
@@ -126,7 +128,6 @@ void AFormView::OnInitialUpdate() {
                 });
         SizeFrame();
     }
-    SetTitle();
 }
 
 void AFormView::SizeFrame() {
@@ -180,7 +181,9 @@ void AFormView::LoadInTurn(const std::function<void()>& load) {
 
 void AFormView::StartLoad(FormLoad<> load) {
     ++m_loadsUnderway;
-    FormLoad<>::Start(this, std::move(load), [this] {
+    // The load's reads are one series: once the user has broken one, the rest are not sent.
+    auto series = std::make_shared<ConnectionTurn::Series>(this);
+    FormLoad<>::Start(this, std::move(load), [this, series] {
         if (--m_loadsUnderway == 0) {
             for (const std::function<void()>& then : std::exchange(m_afterLoad, {})) {
                 then();
@@ -206,8 +209,7 @@ FormLoad<> AFormView::Load() {
         if (m_modifyState != 0) {
             loaded = co_await LoadOldData(&schema, &object);
         } else {
-            const WaitCursor wait;
-            loaded = LoadNewData(&schema, &object);
+            loaded = co_await LoadNewData(&schema, &object);
         }
         --m_loading;
     }
@@ -221,9 +223,35 @@ FormLoad<> AFormView::Load() {
 
 void AFormView::DoDataExchange(bool) {}
 
-int AFormView::LoadNewData(QString*, QString*) {
-    m_controller->SubmitDatasToScreen(m_modifyState);
-    return 1;
+FormLoad<int> AFormView::LoadNewData(QString*, QString*) {
+    co_await SubmitItems();
+    co_return 1;
+}
+
+bool AFormView::LoadBroken() const {
+    const ConnectionTurn::Series* series = ConnectionTurn::Series::Of(this);
+    return series != nullptr && series->Broken();
+}
+
+FormLoad<> AFormView::SubmitItems() {
+    ADialogController& controller = *m_controller;
+    const std::vector<ADialogController::ListSelect> selects = controller.ListSelects();
+    auto lists = std::make_shared<std::vector<ADialogController::ListRead>>();
+    std::shared_ptr<ACursor> cursor = controller.ShareMainCursor();
+    AConnection* connection = controller.GetConnection();
+    if (!selects.empty() && cursor != nullptr && connection != nullptr && !LoadBroken()) {
+        const bool sent = co_await FormSend(connection, this, [lists, cursor, connection, selects] {
+            *lists = ADialogController::ReadLists(cursor.get(), connection, selects);
+        });
+        if (!sent && TreeListingLane::WindowClosed(this)) {
+            // Closed meanwhile: the load goes no further, and goes with the form.
+            co_await std::suspend_always{};
+        }
+    }
+    const WaitCursor wait;
+    ++m_loading;
+    controller.SubmitDatasToScreen(m_modifyState, std::move(*lists));
+    --m_loading;
 }
 
 FormLoad<int> AFormView::LoadOldData(QString*, QString*) {
@@ -248,10 +276,7 @@ FormLoad<int> AFormView::LoadOldData(QString*, QString*) {
     if (!sent || controller.TakeMainRow(*row) == 0) {
         co_return 0;
     }
-    const WaitCursor wait;
-    ++m_loading;
-    m_controller->SubmitDatasToScreen(m_modifyState);
-    --m_loading;
+    co_await SubmitItems();
     co_return 1;
 }
 

@@ -70,8 +70,9 @@ public:
     void ConnectBuffer(int column, QString* buffer);
     void ShiftBuffer();
 
-    // The create/alter framework, in slot order.
-    virtual int LoadNewData(QString* schema, QString* object);
+    // The create/alter framework, in slot order. The load in create mode, awaited in the form's
+    // load: it goes on as the form's list reads answer on the connection's worker.
+    virtual FormLoad<int> LoadNewData(QString* schema, QString* object);
     // The load in alter mode, awaited in the form's load: it goes on as the form's reads answer on
     // the connection's worker (the form grey meanwhile), 0 when the main row was not loaded.
     virtual FormLoad<int> LoadOldData(QString* schema, QString* object);
@@ -146,6 +147,9 @@ protected:
     // The same for a fill that goes on in steps as its reads answer: from its start (true) to its
     // end (false).
     void HoldLoading(bool on) { m_loading += on ? 1 : -1; }
+    // The user broke one of the reads of the load under way (Escape or Break in the form): the
+    // load sends none of its later reads.
+    bool LoadBroken() const;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -158,6 +162,9 @@ private:
     // Runs then once no started load goes on: at once, or when the last has ended.
     void AfterLoad(std::function<void()> then);
     FormLoad<> Load();
+    // Puts the items on screen once the list SELECTs are read on the connection's worker, all in
+    // one trip, the form grey meanwhile (Save object with it).
+    FormLoad<> SubmitItems();
     FormLoad<> LoadForAlter(std::optional<QString> schema, std::optional<QString> object);
     void NameControl(QWidget* control, int id);
     void SizeFrame();

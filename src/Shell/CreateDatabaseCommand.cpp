@@ -1,12 +1,11 @@
 #include "Shell/CreateDatabaseCommand.h"
 
+#include "AMySql/ATreeMySqlElement.h"
 #include "AMySql/MySqlStringIds.h"
 #include "Dialogs/MySqlDialogs/AMySqlCreateDlg.h"
-#include "Kernel/MySql/AMySqlConnection.h"
+#include "Kernel/AConnection.h"
 #include "Shell/AppRules.h"
 #include "Tree/ATreeElement.h"
-#include "Tree/CWorkBar.h"
-#include "Tree/ConnectionTurn.h"
 #include "platform/OutputWindow.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
@@ -15,8 +14,9 @@ namespace CreateDatabaseCommand {
 
 void OnCreateDatabase(ATreeElement& node, OutputWindow& output) {
     AConnection* connection = node.GetConnection();
-    if (AppRules::ElementTypeToDBType(node.GetType()) != DbType::MySql || connection == nullptr ||
-        connection->GetDBType() != DbType::MySql) {
+    auto* mySqlNode = dynamic_cast<ATreeMySqlElement*>(&node);
+    if (AppRules::ElementTypeToDBType(node.GetType()) != DbType::MySql || mySqlNode == nullptr ||
+        connection == nullptr || connection->GetDBType() != DbType::MySql) {
         return;
     }
     AMySqlCreateDlg dialog;
@@ -24,21 +24,16 @@ void OnCreateDatabase(ATreeElement& node, OutputWindow& output) {
         return;
     }
     const QString name = *dialog.GetDatabaseName();
-    CWorkBar* workBar = CWorkBar::Instance();
-    ConnectionTurn::Take(connection, workBar, [workBar, &output, target = &node, connection, name] {
-        // The node may have been refreshed away while a listing held the statement back.
-        if (workBar->FindRegisteredEntry(target) == nullptr) {
-            return;
-        }
-        QString error;
-        const bool created = static_cast<AMySqlConnection*>(connection)->CreateDatabase(name, &error);
+    // The node shows the new database once the server has answered; a node refreshed away
+    // meanwhile drops the answer.
+    mySqlNode->CreateDatabase(name, [&output, mySqlNode, name](bool created, const QString& error) {
         output.ShowOutputLineText(Strings::fill(
             Strings::load(created ? StringId::MySqlDatabaseCreated : StringId::MySqlDatabaseNotCreated),
             {name}));
         if (!error.isEmpty()) {
             output.ShowOutputLineText(error);
         }
-        target->RefreshNode();
+        mySqlNode->RefreshNode();
     });
 }
 

@@ -169,6 +169,10 @@ bool MainFrameCommands::OnUpdateCommand(int commandId, CommandState& state) {
     switch (NeedsOf(*row)) {
     case Needs::Node:
         state.enabled = state.enabled && SelectedNode() != nullptr;
+        // A database being created is not created twice.
+        if (row->action == Action::CreateDatabase) {
+            state.enabled = state.enabled && !SelectedNode()->CommandRuns();
+        }
         break;
     case Needs::WorkBar:
         state.enabled = state.enabled && m_workBar != nullptr;

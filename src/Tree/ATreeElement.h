@@ -93,9 +93,6 @@ public:
     // Drops the loaded children, loads them again and selects the node.
     void RefreshNode() override;
     virtual int MarkColumnDrop();
-    // A command of the node runs or waits on its connection's worker: its commands are grey
-    // meanwhile, so that none is given twice.
-    virtual bool CommandRuns() const { return false; }
     virtual void OnEnableObject();
     virtual void OnDisableObject();
     virtual void OnDropUnusedColumns();

@@ -18,6 +18,9 @@ public:
     virtual void OnAlterObject() = 0;
     virtual void OnExtractObject() = 0;
     virtual void ShowContextHelp() = 0;
+    // A command of the node runs or waits on its connection's worker: its commands are grey
+    // meanwhile, so that none is given twice.
+    virtual bool CommandRuns() const { return false; }
     // MySQL table nodes only; the other nodes keep these commands' flags off.
     virtual void OptimizeTable() {}
     virtual void CheckTable(int /*mode*/) {}

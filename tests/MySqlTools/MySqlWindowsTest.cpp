@@ -1,4 +1,5 @@
 #include "../AMySql/MySqlTestLogins.h"
+#include "../Dialogs/Controls/ModalDriver.h"
 #include "../Editor/SqlWindowFixture.h"
 #include "../Shell/ShellFixture.h"
 #include "AMenu/AMenu.h"
@@ -6,6 +7,7 @@
 #include "AMySql/ATreeMySqlUsers.h"
 #include "AMySql/MySqlCatalogSession.h"
 #include "DBUtilities/MySqlPrivilegeMatrix.h"
+#include "Dialogs/MySqlDialogs/AMySqlCreateDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlUserChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlUserDlg.h"
 #include "Editor/AShowDDLView.h"
@@ -114,6 +116,10 @@ protected:
         Save(form);
         EXPECT_TRUE(Output().contains(outcome)) << qPrintable(Output());
     }
+
+    // The user form of a node of the user below a users folder of the root, opened with Alter
+    // and loaded.
+    AMySqlUserDlg* OpenForAlter(ATreeMySqlRoot* root, const QString& name);
 
     CWorkBar* bar = nullptr;
 };
@@ -608,6 +614,14 @@ void OpenUserForm(CWorkBar* bar, ATreeElement* node, bool alter) {
 AMySqlUserDlg* UserFormOf(AChildFrm* window) {
     auto* frame = qobject_cast<AMySqlUserChildFrame*>(window);
     return frame != nullptr ? dynamic_cast<AMySqlUserDlg*>(frame->GetViewAt(0)) : nullptr;
+}
+
+AMySqlUserDlg* MySqlWindowsTest::OpenForAlter(ATreeMySqlRoot* root, const QString& name) {
+    OpenUserForm(bar, Make(Make(root, new ATreeMySqlUserRoot), new ATreeMySqlUser(QString(), name), name),
+                 true);
+    AMySqlUserDlg* form = UserFormOf(activeWindow());
+    EXPECT_TRUE(form == nullptr || WaitFor([form] { return form->GetFormPage()->isEnabled(); }));
+    return form;
 }
 
 // The host box's text changed to the host, as one keystroke changes it.
@@ -1181,12 +1195,7 @@ TEST_F(MySqlWindowsTest, AnAccountTheUserFormCouldNotReadLeavesTheFormAsItWasAnd
     ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
     ASSERT_NE(root, nullptr);
     auto* connection = static_cast<AMySqlConnection*>(root->GetConnection());
-    OpenUserForm(bar,
-                 Make(Make(root, new ATreeMySqlUserRoot),
-                      new ATreeMySqlUser(QString(), QStringLiteral("korvane_tmp_read")),
-                      QStringLiteral("korvane_tmp_read")),
-                 true);
-    AMySqlUserDlg* form = UserFormOf(activeWindow());
+    AMySqlUserDlg* form = OpenForAlter(root, QStringLiteral("korvane_tmp_read"));
     ASSERT_NE(form, nullptr);
     SetHost(form, QStringLiteral("127.0.0.1"));
     ASSERT_EQ(BoxOf(form, MySqlUserStatements::Select), 1);
@@ -1303,16 +1312,23 @@ QString RunningQueryOf(AMySqlConnection* observer, unsigned long session) {
         .value(0);
 }
 
-// A drop that a lock of another session holds at the server is broken there by Escape in the
-// tree: the process list shows the statement gone, the object stays on the server and its node in
-// the tree, and the output window says the drop failed.
-TEST_F(MySqlWindowsTest, EscapeInTheTreeKillsADropThatALockHoldsAtTheServer) {
+// A drop or a create that a lock of another session holds at the server is broken there by
+// Escape in the tree: the process list shows the statement gone, the server keeps what it had
+// (the object dropped stays, the database created is not made) and so does the tree, and the
+// output window says the command failed.
+TEST_F(MySqlWindowsTest, EscapeInTheTreeKillsADropOrCreateThatALockHoldsAtTheServer) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
     const std::unique_ptr<AMySqlConnection> holder = Session(server, Admin(server));
     const TempAccounts accounts(admin.get(), "korvane_tmp_dropbreak");
     const QString name = QStringLiteral("korvane_tmp_dropbreak");
-    Run(admin.get(), QStringLiteral("DROP DATABASE IF EXISTS korvane_tmp_dropbreak"));
+    const QString created = QStringLiteral("korvane_tmp_createbreak");
+    const auto dropDatabases = [&] {
+        for (const QString& database : {name, created}) {
+            Run(admin.get(), QStringLiteral("DROP DATABASE IF EXISTS ") + database);
+        }
+    };
+    dropDatabases();
     ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE DATABASE korvane_tmp_dropbreak")).executeResult, 0);
     ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE TABLE korvane_tmp_dropbreak.t (i INT)")).executeResult,
               0);
@@ -1324,19 +1340,26 @@ TEST_F(MySqlWindowsTest, EscapeInTheTreeKillsADropThatALockHoldsAtTheServer) {
     const struct {
         int command;
         ATreeElement* node;
+        // The name typed into the create dialog; a drop asks to be confirmed instead.
+        const char* typed;
         const char* lock;
         const char* held;
         const char* count;
+        const char* left;
         const char* said;
     } cases[] = {
-        {CommandId::DropMySqlDatabase, Make(root, new ATreeMySqlDatabase(name), name),
+        {CommandId::DropMySqlDatabase, Make(root, new ATreeMySqlDatabase(name), name), nullptr,
          "LOCK TABLES korvane_tmp_dropbreak.t READ", "DROP DATABASE",
-         "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = 'korvane_tmp_dropbreak'",
+         "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = 'korvane_tmp_dropbreak'", "1",
          "hasn not been droped"},
         {CommandId::DropObject,
-         Make(Make(root, new ATreeMySqlUserRoot), new ATreeMySqlUser(QString(), name), name),
+         Make(Make(root, new ATreeMySqlUserRoot), new ATreeMySqlUser(QString(), name), name), nullptr,
          "LOCK TABLES mysql.global_priv WRITE", "SELECT Host FROM mysql.user",
-         "SELECT COUNT(*) FROM mysql.user WHERE User = 'korvane_tmp_dropbreak'", "interrupted"},
+         "SELECT COUNT(*) FROM mysql.user WHERE User = 'korvane_tmp_dropbreak'", "1", "interrupted"},
+        {CommandId::CreateMySqlDatabase, Make(root, new ATreeMySqlDatabaseRoot), "korvane_tmp_createbreak",
+         "FLUSH TABLES WITH READ LOCK", "CREATE DATABASE",
+         "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = 'korvane_tmp_createbreak'",
+         "0", "Query execution was interrupted"},
     };
     CommandRouter* router = frame->GetCommandRouter();
     for (const auto& c : cases) {
@@ -1346,11 +1369,25 @@ TEST_F(MySqlWindowsTest, EscapeInTheTreeKillsADropThatALockHoldsAtTheServer) {
         router->Refresh();
         ASSERT_TRUE(router->GetAction(c.command)->isEnabled());
         ASSERT_EQ(Run(holder.get(), QString::fromLatin1(c.lock)).executeResult, 0);
+        const auto unlock = qScopeGuard([&] { Run(holder.get(), QStringLiteral("UNLOCK TABLES")); });
         ClearOutput();
-        boxes->answer(MessageBox::IdYes);
+        if (c.typed != nullptr) {
+            whenModalOpens<AMySqlCreateDlg>([&c](AMySqlCreateDlg* dialog) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("381"))->setText(QString::fromLatin1(c.typed));
+                dialog->accept();
+            });
+        } else {
+            boxes->answer(MessageBox::IdYes);
+        }
+        Heartbeat heartbeat;
         router->GetAction(c.command)->trigger();
         ASSERT_TRUE(WaitFor(
             [&] { return RunningQueryOf(admin.get(), treeSession).startsWith(QLatin1String(c.held)); }));
+        heartbeat.Restart();
+        ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        router->Refresh();
+        EXPECT_FALSE(router->GetAction(c.command)->isEnabled()) << "not given twice";
         QTest::keyClick(bar->GetTreeCtrl(), Qt::Key_Escape);
         ASSERT_TRUE(WaitFor([&] { return LaneIdle(root->GetConnection()); }));
         EXPECT_FALSE(RunningQueryOf(admin.get(), treeSession).startsWith(QLatin1String(c.held)))
@@ -1358,9 +1395,10 @@ TEST_F(MySqlWindowsTest, EscapeInTheTreeKillsADropThatALockHoldsAtTheServer) {
         ASSERT_EQ(Run(holder.get(), QStringLiteral("UNLOCK TABLES")).executeResult, 0);
         EXPECT_TRUE(Output().contains(QLatin1String(c.said))) << qPrintable(Output());
         EXPECT_NE(bar->FindRegisteredEntry(c.node), nullptr);
-        EXPECT_EQ(Run(admin.get(), QString::fromLatin1(c.count), 1).rows.value(0).value(0), u"1");
+        EXPECT_EQ(Run(admin.get(), QString::fromLatin1(c.count), 1).rows.value(0).value(0),
+                  QLatin1String(c.left));
     }
-    Run(admin.get(), QStringLiteral("DROP DATABASE IF EXISTS korvane_tmp_dropbreak"));
+    dropDatabases();
 }
 
 // The user manager reads its accounts on the connection's worker: while the account tables,
@@ -1615,6 +1653,183 @@ TEST_F(MySqlWindowsTest, AUserFormWhoseRowALockHoldsLeavesTheWindowAnsweringAndL
         window->close();
         EXPECT_TRUE(WaitFor([&window] { return window.isNull() || !window->isVisible(); }));
     }
+}
+
+// The reads a user form sends beyond its main row wait for a lock of the account tables that
+// another session holds on the connection's worker: the user list of a new account's form, and
+// the password and privileges of the account whose host is chosen. Meanwhile the window beats on
+// and says it waits for the server. Escape in the form breaks the read at the server, and the
+// form says the account could not be read; a form closed meanwhile has its read ended at the
+// server, goes, and drops the answer without a word.
+TEST_F(MySqlWindowsTest, AUserFormsReadThatALockHoldsLeavesTheWindowAnsweringAndEndsWithEscapeOrClosing) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const std::unique_ptr<AMySqlConnection> holder = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_reads");
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.remote).executeResult, 0);
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* users = Make(root, new ATreeMySqlUserRoot);
+    ATreeElement* user = Make(users, new ATreeMySqlUser(QString(), QStringLiteral("korvane_tmp_reads")),
+                              QStringLiteral("korvane_tmp_reads"));
+    auto* connection = static_cast<AMySqlConnection*>(root->GetConnection());
+    const unsigned long formSession = mysql_thread_id(connection->GetMySqlConnection());
+    // A read on the window's thread would hold it until the lock wait gives up.
+    ASSERT_EQ(Run(connection, QStringLiteral("SET SESSION lock_wait_timeout = 10")).executeResult, 0);
+    CommandRouter* router = frame->GetCommandRouter();
+    const auto give = [&](ATreeElement* node, int command) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        bar->GetTreeCtrl()->setFocus();
+        router->Refresh();
+        ASSERT_TRUE(router->GetAction(command)->isEnabled());
+        router->GetAction(command)->trigger();
+    };
+    const struct {
+        const char* name;
+        // The form is opened with the lock held (a new account), or opened first and its host
+        // chosen with the lock held.
+        bool hostChosen;
+        const char* held;
+        bool closing;
+    } cases[] = {
+        {"a new account's user list, Escape", false, "select distinct user from mysql.user", false},
+        {"a new account's user list, closed", false, "select distinct user from mysql.user", true},
+        {"the chosen host's account, Escape", true, "SELECT password FROM   mysql.user", false},
+        {"the chosen host's account, closed", true, "SELECT password FROM   mysql.user", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WaitFor([&] { return LaneIdle(root->GetConnection()); }));
+        QPointer<AChildFrm> window;
+        if (c.hostChosen) {
+            give(user, CommandId::AlterObject);
+            window = activeWindow();
+            ASSERT_NE(UserFormOf(window), nullptr);
+            ASSERT_TRUE(WaitFor([&] {
+                return LaneIdle(root->GetConnection()) && UserFormOf(window)->GetFormPage()->isEnabled();
+            }));
+        }
+        ASSERT_EQ(Run(holder.get(), QStringLiteral("LOCK TABLES mysql.global_priv WRITE")).executeResult, 0);
+        const auto unlock = qScopeGuard([&] { Run(holder.get(), QStringLiteral("UNLOCK TABLES")); });
+        ClearOutput();
+        const int boxesBefore = boxes->count();
+        if (c.hostChosen) {
+            EditHost(UserFormOf(window), QStringLiteral("127.0.0.1"));
+        } else {
+            give(users, CommandId::NewObject);
+            window = activeWindow();
+        }
+        AMySqlUserDlg* form = UserFormOf(window);
+        ASSERT_NE(form, nullptr);
+        const auto readHeld = [&] {
+            return RunningQueryOf(admin.get(), formSession).startsWith(QLatin1String(c.held));
+        };
+        ASSERT_TRUE(WaitFor(readHeld)) << "the server holds the form's read";
+        Heartbeat heartbeat;
+        ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        // The status bar names the form's window.
+        EXPECT_TRUE(WaitFor([&] {
+            return frame->GetStatusBar()->GetPaneText() == TreeListingLane::BusyText(window->windowTitle());
+        })) << qPrintable(frame->GetStatusBar()->GetPaneText());
+        EXPECT_TRUE(readHeld()) << "the read is still held";
+        if (!c.hostChosen) {
+            EXPECT_FALSE(form->isEnabled()) << "the form takes no input before its lists are in";
+            router->Refresh();
+            EXPECT_FALSE(router->GetAction(CommandId::SaveObject)->isEnabled());
+            if (!c.closing) {
+                grabToPng(frame, QStringLiteral("mysql-user-form-lists-held"));
+            }
+        }
+
+        if (c.closing) {
+            // The chosen host is a change: the user lets it go when the window asks.
+            if (c.hostChosen) {
+                boxes->answer(MessageBox::IdNo);
+            }
+            window->close();
+            const int boxesAsked = boxes->count();
+            EXPECT_TRUE(WaitFor([&] { return !readHeld(); })) << "the server ended the read";
+            EXPECT_TRUE(WaitFor([&window] { return window.isNull(); })) << "the window went";
+            ASSERT_EQ(Run(holder.get(), QStringLiteral("UNLOCK TABLES")).executeResult, 0);
+            EXPECT_TRUE(WaitFor([&] { return LaneIdle(root->GetConnection()); }));
+            QApplication::processEvents();
+            EXPECT_EQ(boxes->count(), boxesAsked) << qPrintable(boxes->texts().join(u'\n'));
+            EXPECT_FALSE(Output().contains(QStringLiteral("could not be read"))) << qPrintable(Output());
+            continue;
+        }
+        QTest::keyClick(form, Qt::Key_Escape);
+        EXPECT_TRUE(
+            WaitFor([&] { return LaneIdle(root->GetConnection()) && form->GetFormPage()->isEnabled(); }));
+        EXPECT_FALSE(readHeld()) << "the server ended the read";
+        EXPECT_EQ(RunningQueryOf(admin.get(), formSession), QString()) << "and the form sent no more";
+        ASSERT_EQ(Run(holder.get(), QStringLiteral("UNLOCK TABLES")).executeResult, 0);
+        // The server's text: the list's in its box, the account's in the output window.
+        const QString said = Output() + boxes->texts().mid(boxesBefore).join(u'\n');
+        EXPECT_TRUE(said.contains(QStringLiteral("Query execution was interrupted"))) << qPrintable(said);
+        EXPECT_TRUE(Output().contains(QStringLiteral("could not be read: the form is unchanged.")))
+            << qPrintable(Output());
+        EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+        if (c.hostChosen) {
+            boxes->answer(MessageBox::IdNo);
+        }
+        window->close();
+        EXPECT_TRUE(WaitFor([&window] { return window.isNull() || !window->isVisible(); }));
+    }
+}
+
+// An alter first asks the server whether the account is there; a lock of the account tables that
+// another session holds holds that read on the connection's worker, the window beating on. Escape
+// in the form breaks it at the server: the output gives the server's text, nothing is altered
+// (the grants read by another session stay), and the form saves once the lock has gone.
+TEST_F(MySqlWindowsTest, EscapeInAUserFormWhoseAlterALockHoldsBreaksItsAccountReadAtTheServer) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const std::unique_ptr<AMySqlConnection> holder = Session(server, Admin(server));
+    const TempAccounts accounts(admin.get(), "korvane_tmp_alterheld");
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.remote).executeResult, 0);
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("GRANT SELECT ON *.* TO ") + accounts.remote).executeResult, 0);
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    auto* connection = static_cast<AMySqlConnection*>(root->GetConnection());
+    const unsigned long formSession = mysql_thread_id(connection->GetMySqlConnection());
+    ASSERT_EQ(Run(connection, QStringLiteral("SET SESSION lock_wait_timeout = 10")).executeResult, 0);
+    AMySqlUserDlg* form = OpenForAlter(root, QStringLiteral("korvane_tmp_alterheld"));
+    ASSERT_NE(form, nullptr);
+    SetHost(form, QStringLiteral("127.0.0.1"));
+    ASSERT_EQ(BoxOf(form, MySqlUserStatements::Select), 1);
+    form->SetCheck(AMySqlUserDlg::PrivilegeBoxes[1], 1); // Insert
+
+    ASSERT_EQ(Run(holder.get(), QStringLiteral("LOCK TABLES mysql.global_priv WRITE")).executeResult, 0);
+    const auto unlock = qScopeGuard([&] { Run(holder.get(), QStringLiteral("UNLOCK TABLES")); });
+    ClearOutput();
+    CommandRouter* router = frame->GetCommandRouter();
+    router->Refresh();
+    ASSERT_TRUE(router->GetAction(CommandId::SaveObject)->isEnabled());
+    router->GetAction(CommandId::SaveObject)->trigger();
+    const auto readHeld = [&] {
+        return RunningQueryOf(admin.get(), formSession)
+            .startsWith(QStringLiteral("SELECT 1 FROM   mysql.user"));
+    };
+    ASSERT_TRUE(WaitFor(readHeld)) << "the server holds the alter's read";
+    const Heartbeat heartbeat;
+    ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 10; }));
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_FALSE(form->isEnabled()) << "the save is not given twice";
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([form] { return form->isEnabled(); })) << "the save ended";
+    EXPECT_FALSE(readHeld()) << "the server ended the read";
+    ASSERT_EQ(Run(holder.get(), QStringLiteral("UNLOCK TABLES")).executeResult, 0);
+    EXPECT_TRUE(Output().contains(QStringLiteral("Query execution was interrupted"))) << qPrintable(Output());
+    EXPECT_TRUE(Output().contains(QStringLiteral("User korvane_tmp_alterheld has not been altered.")))
+        << qPrintable(Output());
+    EXPECT_FALSE(Grants(admin.get(), accounts.remote).contains(QStringLiteral("INSERT")))
+        << qPrintable(Grants(admin.get(), accounts.remote));
+
+    // The lock gone, the same form saves what it kept.
+    ASSERT_TRUE(WaitFor([&] { return LaneIdle(connection); }));
+    SaveAndExpect(form, QStringLiteral("User korvane_tmp_alterheld has been altered."));
+    ExpectGranted(admin.get(), accounts.remote, QStringLiteral("GRANT SELECT, INSERT ON *.*"));
 }
 
 } // namespace

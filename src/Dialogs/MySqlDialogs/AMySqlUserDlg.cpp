@@ -11,6 +11,8 @@
 #include "Kernel/SqlLiteral.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
+#include "Tree/FormSend.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
 
@@ -40,7 +42,7 @@ constexpr std::array<const char*, PrivilegeCount> BoxCaptions{
 // option is column 10 of that query.
 constexpr std::array<int, PrivilegeCount> PrivilegeColumns{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
 constexpr int GrantColumn = 10;
-constexpr const char* PrivilegesQuery =
+constexpr const char* PrivilegesStatement =
     "SELECT select_priv,        insert_priv,        update_priv,        delete_priv,        "
     "create_priv,        drop_priv,        reload_priv,        shutdown_priv,        "
     "process_priv,        file_priv,        grant_priv,        references_priv,        "
@@ -51,6 +53,32 @@ void ShowLine(const QString& text) {
     if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr; output != nullptr) {
         output->ShowOutputLineText(text);
     }
+}
+
+// The server part of the form's reads, on the connection's worker: the queries one after another,
+// each that waits for the one before it sent only once that one has read.
+std::vector<QueryRows> RunQueries(AMySqlConnection* connection,
+                                  const std::vector<AMySqlUserDlg::Asked>& queries) {
+    std::vector<QueryRows> reads;
+    for (const AMySqlUserDlg::Asked& query : queries) {
+        if (query.afterThePrevious && (reads.empty() || !reads.back().executed)) {
+            reads.emplace_back();
+            continue;
+        }
+        QString text = query.statement;
+        AMySqlCursor cursor(connection, &text, KeepErrors);
+        reads.push_back(RunCursorQuery(cursor, connection, query.columns));
+    }
+    return reads;
+}
+
+// The window's part after it, for each query where the form's steps take it: the rows, or the
+// server's text in the output window.
+AMySqlUserDlg::Found Taken(const QueryRows& read) {
+    if (!read.executed && !read.error.isEmpty()) {
+        ShowLine(read.error);
+    }
+    return read.executed ? AMySqlUserDlg::Found(read.rows) : std::nullopt;
 }
 
 } // namespace
@@ -125,21 +153,6 @@ QString AMySqlUserDlg::HostText() const {
     return m_host->currentText();
 }
 
-std::optional<QList<QStringList>> AMySqlUserDlg::Query(const QString& statement, int columns) {
-    AMySqlConnection* connection = MySql();
-    if (connection == nullptr) {
-        return std::nullopt;
-    }
-    QString text = statement;
-    AMySqlCursor cursor(connection, &text, KeepErrors);
-    const QueryRows rows = RunCursorQuery(cursor, connection, columns);
-    if (!rows.executed) {
-        ShowLine(*cursor.GetErrorText());
-        return std::nullopt;
-    }
-    return rows.rows;
-}
-
 void AMySqlUserDlg::OnInitialUpdate() {
     // Once: a later update (the form shown) keeps the items its load fills.
     if (!IsInitialised()) {
@@ -172,15 +185,40 @@ void AMySqlUserDlg::PrepareDatas(QString*, QString* object) {
     controller.AddItem(item);
 }
 
-std::optional<QString> AMySqlUserDlg::ReadPassword() {
-    const auto rows =
-        Query(QStringLiteral("SELECT password FROM   mysql.user WHERE  user = %1 AND    host = %2")
-                  .arg(Literal(GetControlText(User)), Literal(HostText())),
-              1);
-    if (!rows) {
-        return std::nullopt;
+FormLoad<std::vector<QueryRows>> AMySqlUserDlg::Read(std::vector<Asked> queries) {
+    AMySqlConnection* connection = MySql();
+    // A query not sent read nothing and says nothing.
+    auto reads = std::make_shared<std::vector<QueryRows>>(queries.size());
+    if (connection != nullptr && !LoadBroken()) {
+        const bool sent = co_await FormSend(
+            connection, this, [connection, queries, reads] { *reads = RunQueries(connection, queries); });
+        if (!sent && TreeListingLane::WindowClosed(this)) {
+            // Closed meanwhile: the load goes no further, and goes with the form.
+            co_await std::suspend_always{};
+        }
     }
-    QString password = !rows->isEmpty() ? rows->first().value(0) : QString();
+    co_return std::move(*reads);
+}
+
+AMySqlUserDlg::Asked AMySqlUserDlg::HostsQuery() const {
+    return {
+        QStringLiteral("SELECT host FROM   mysql.user WHERE  user = %1").arg(Literal(GetControlText(User))),
+        1};
+}
+
+AMySqlUserDlg::Asked AMySqlUserDlg::PasswordQuery(const QString& host) const {
+    return {QStringLiteral("SELECT password FROM   mysql.user WHERE  user = %1 AND    host = %2")
+                .arg(Literal(GetControlText(User)), Literal(host)),
+            1};
+}
+
+AMySqlUserDlg::Asked AMySqlUserDlg::PrivilegesQuery(const QString& host) const {
+    return {QString::fromLatin1(PrivilegesStatement).arg(Literal(host), Literal(GetControlText(User))),
+            int(PrivilegeColumns.size()) + 1, true};
+}
+
+QString AMySqlUserDlg::PasswordOf(const QList<QStringList>& rows) {
+    QString password = !rows.isEmpty() ? rows.first().value(0) : QString();
     while (password.endsWith(u' ')) {
         password.chop(1);
     }
@@ -192,44 +230,45 @@ void AMySqlUserDlg::AccountNotRead() {
     ShowLine(Strings::fill(Strings::load(StringId::MySqlAccountNotRead), {GetControlText(User), HostText()}));
 }
 
-int AMySqlUserDlg::LoadNewData(QString* schema, QString* object) {
-    const int loaded = AFormView::LoadNewData(schema, object);
+FormLoad<int> AMySqlUserDlg::LoadNewData(QString* schema, QString* object) {
+    const int loaded = co_await AFormView::LoadNewData(schema, object);
+    const std::vector<QueryRows> reads = co_await Read({PasswordQuery(HostText()), HostsQuery()});
     m_accountRead = true;
-    if (const std::optional<QString> password = ReadPassword()) {
-        SetControlText(Password, *password);
+    if (const Found password = Taken(reads[0])) {
+        SetControlText(Password, PasswordOf(*password));
     } else {
         AccountNotRead();
     }
     EnableControl(Confirm, false);
-    AddHostEntry();
-    m_storedPassword = GetControlText(Password);
-    return loaded;
-}
-
-FormLoad<int> AMySqlUserDlg::LoadOldData(QString* schema, QString* object) {
-    const int loaded = co_await AFormView::LoadOldData(schema, object);
-    AddHostEntry();
-    SetControlText(Confirm, QString());
-    EnableControl(Confirm, false);
-    ReadAccount();
+    TakeHosts(Taken(reads[1]));
     m_storedPassword = GetControlText(Password);
     co_return loaded;
 }
 
-void AMySqlUserDlg::AddHostEntry() {
+FormLoad<int> AMySqlUserDlg::LoadOldData(QString* schema, QString* object) {
+    const int loaded = co_await AFormView::LoadOldData(schema, object);
+    // The host box is emptied by the hosts' read: the account read is the user's at no host.
+    const std::vector<QueryRows> reads =
+        co_await Read({HostsQuery(), PasswordQuery(QString()), PrivilegesQuery(QString())});
+    TakeHosts(Taken(reads[0]));
+    SetControlText(Confirm, QString());
+    EnableControl(Confirm, false);
+    TakeAccount(reads[1], reads[2]);
+    m_storedPassword = GetControlText(Password);
+    co_return loaded;
+}
+
+void AMySqlUserDlg::TakeHosts(const Found& hosts) {
     const QSignalBlocker blocker(m_host);
     m_host->clear();
-    QStringList hosts{QStringLiteral("localhost"), QStringLiteral("%")};
-    const auto rows = Query(
-        QStringLiteral("SELECT host FROM   mysql.user WHERE  user = %1").arg(Literal(GetControlText(User))),
-        1);
-    for (const QStringList& row : rows.value_or(QList<QStringList>{})) {
-        if (!hosts.contains(row.value(0))) {
-            hosts << row.value(0);
+    QStringList entries{QStringLiteral("localhost"), QStringLiteral("%")};
+    for (const QStringList& row : hosts.value_or(QList<QStringList>{})) {
+        if (!entries.contains(row.value(0))) {
+            entries << row.value(0);
         }
     }
-    hosts.sort();
-    m_host->addItems(hosts);
+    entries.sort();
+    m_host->addItems(entries);
     m_host->setCurrentIndex(-1);
     m_host->clearEditText();
 }
@@ -255,33 +294,56 @@ void AMySqlUserDlg::EnableOnlyPrivileges(bool enabled) {
 
 void AMySqlUserDlg::ReadNewPrivileges() {
     const int ticket = ++m_readTicket;
-    ConnectionTurn::Take(GetConnection(), this, [this, ticket] {
+    m_latestRead->store(ticket);
+    AMySqlConnection* connection = MySql();
+    if (connection == nullptr) {
+        AccountNotRead();
+        return;
+    }
+    const std::vector<Asked> queries{PasswordQuery(HostText()), PrivilegesQuery(HostText())};
+    ConnectionTurn::WindowWork work;
+    work.context = this;
+    work.window = this;
+    work.busyText = GetDocumentTitle();
+    work.serverPart = [this, ticket, latest = m_latestRead, connection, queries]() -> std::function<void()> {
         // Edits made while a listing ran wait for it: the last one reads what the boxes then name.
-        if (ticket == m_readTicket) {
-            ReadAccount();
+        if (latest->load() != ticket) {
+            return {};
         }
-    });
+        return [this, ticket, reads = RunQueries(connection, queries)] {
+            if (Current(ticket)) {
+                TakeAccount(reads[0], reads[1]);
+            }
+        };
+    };
+    work.refused = [this, ticket] {
+        if (Current(ticket)) {
+            AccountNotRead();
+        }
+    };
+    ConnectionTurn::RunForWindow(connection, std::move(work));
 }
 
-void AMySqlUserDlg::ReadAccount() {
-    const std::optional<QString> password = ReadPassword();
-    std::optional<QList<QStringList>> rows;
-    if (password) {
-        rows = Query(
-            QString::fromLatin1(PrivilegesQuery).arg(Literal(HostText()), Literal(GetControlText(User))),
-            int(PrivilegeColumns.size()) + 1);
-    }
-    if (!rows) {
+bool AMySqlUserDlg::Current(int ticket) const {
+    // A form closed while its read ran (and broke it) goes without a word.
+    return ticket == m_readTicket && !TreeListingLane::WindowClosed(this);
+}
+
+void AMySqlUserDlg::TakeAccount(const QueryRows& passwordRead, const QueryRows& privilegesRead) {
+    const Found password = Taken(passwordRead);
+    const Found privileges = Taken(privilegesRead);
+    if (!password || !privileges) {
         // The form keeps what it showed, which is not this account's.
         AccountNotRead();
         return;
     }
     m_accountRead = true;
-    m_accountExists = !rows->isEmpty();
-    SetControlText(Password, *password);
+    m_accountExists = !privileges->isEmpty();
+    const QString read = PasswordOf(*password);
+    SetControlText(Password, read);
     EnableControl(Confirm, false);
-    m_storedPassword = *password;
-    const QStringList row = rows->isEmpty() ? QStringList() : rows->first();
+    m_storedPassword = read;
+    const QStringList row = privileges->isEmpty() ? QStringList() : privileges->first();
     for (int privilege = 0; privilege < PrivilegeCount; ++privilege) {
         SetCheck(PrivilegeBoxes[std::size_t(privilege)],
                  row.value(PrivilegeColumns[std::size_t(privilege)]) == u"Y" ? 1 : 0);
@@ -352,15 +414,8 @@ QString AMySqlUserDlg::GetAlterString(int display) {
     if (!SavedFromValuesRead(display)) {
         return {};
     }
-    // What the form shows is what the last read found; the run asks the server again.
-    std::optional<bool> exists = m_accountExists;
-    if (display == 0) {
-        const auto account =
-            Query(QStringLiteral("SELECT 1 FROM   mysql.user WHERE  host = %1 AND    user = %2")
-                      .arg(Literal(form.host), Literal(form.user)),
-                  1);
-        exists = account ? std::optional(!account->isEmpty()) : std::nullopt;
-    }
+    // What the form shows is what the last read found; the run asked the server again.
+    const std::optional<bool> exists = display == 0 ? m_existsAtSave : std::optional(m_accountExists);
     if (!exists || !PasswordConfirmed(form)) {
         return {};
     }
@@ -372,6 +427,31 @@ QString AMySqlUserDlg::GetAlterString(int display) {
 
 QString AMySqlUserDlg::GetMoreAlterStrings(int index, int display) {
     return index >= 1 ? Statement(index, display) : NoMoreStatements;
+}
+
+void AMySqlUserDlg::RunSave(std::function<void(bool saved)> done) {
+    m_existsAtSave.reset();
+    AMySqlConnection* connection = MySql();
+    // A form that shows what it could not read saves nothing: it asks nothing either.
+    if (GetModifyState() == 0 || !m_accountRead || connection == nullptr) {
+        AFormView::RunSave(std::move(done));
+        return;
+    }
+    const Form form = Values();
+    const std::vector<Asked> queries{
+        {QStringLiteral("SELECT 1 FROM   mysql.user WHERE  host = %1 AND    user = %2")
+             .arg(Literal(form.host), Literal(form.user)),
+         1}};
+    auto reads = std::make_shared<std::vector<QueryRows>>(queries.size());
+    ConnectionTurn::Send(
+        connection, this, [connection, queries, reads] { *reads = RunQueries(connection, queries); },
+        [this, reads, done = std::move(done)](bool sent) {
+            const Found account = sent ? Taken(reads->front()) : std::nullopt;
+            if (account) {
+                m_existsAtSave = !account->isEmpty();
+            }
+            AFormView::RunSave(done);
+        });
 }
 
 void AMySqlUserDlg::SwitchIntoAlterMode(const QString*, const QString*) {

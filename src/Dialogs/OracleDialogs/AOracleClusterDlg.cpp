@@ -274,11 +274,11 @@ void AOracleClusterDlg::PrepareDatas(QString* schema, QString* object) {
     spinItem(SpinFields[6]);
 }
 
-int AOracleClusterDlg::LoadNewData(QString* schema, QString* object) {
-    const int loaded = AFormView::LoadNewData(schema, object);
+FormLoad<int> AOracleClusterDlg::LoadNewData(QString* schema, QString* object) {
+    const int loaded = co_await AFormView::LoadNewData(schema, object);
     ControlParallelEditField();
     EnableControl(HashKeys, GetCheck(Index) == 0);
-    return loaded;
+    co_return loaded;
 }
 
 FormLoad<int> AOracleClusterDlg::LoadOldData(QString* schema, QString* object) {

@@ -40,7 +40,7 @@ public:
 
     void OnInitialUpdate() override;
     void PrepareDatas(QString* schema, QString* object) override;
-    int LoadNewData(QString* schema, QString* object) override;
+    FormLoad<int> LoadNewData(QString* schema, QString* object) override;
     FormLoad<int> LoadOldData(QString* schema, QString* object) override;
     QString GetCreateString(int display) override;
     QString GetAlterString(int display) override;

@@ -437,8 +437,8 @@ QString AOracleUserDlg::BoundValue(int item) const {
     return item >= 0 && item < controller.GetCountItem() ? controller.GetItem(item).value : QString();
 }
 
-int AOracleUserDlg::LoadNewData(QString* schema, QString* object) {
-    const int loaded = AFormView::LoadNewData(schema, object);
+FormLoad<int> AOracleUserDlg::LoadNewData(QString* schema, QString* object) {
+    const int loaded = co_await AFormView::LoadNewData(schema, object);
     ChooseAuthentication(false);
     for (int control : {Modified, LockTime, ExpiryTime}) {
         SetControlText(control, Strings::load(StringId::NotAvailable));
@@ -448,7 +448,7 @@ int AOracleUserDlg::LoadNewData(QString* schema, QString* object) {
     EnableControl(QuotaSize, false);
     OnQuotaListFocus(false);
     m_loaded = Account{};
-    return loaded;
+    co_return loaded;
 }
 
 FormLoad<int> AOracleUserDlg::LoadOldData(QString* schema, QString* object) {

@@ -22,6 +22,25 @@ bool IsGroupButton(int kind) {
            kind == GroupAllForwardButton;
 }
 
+bool OpensGroup(int kind) {
+    return kind == GroupLeftList || kind == GroupRightList || IsGroupButton(kind);
+}
+
+// The kind a list's messages name; 0 for an item without a list.
+int ListKindOf(int kind) {
+    switch (kind) {
+    case PictureCombo:
+    case ComboBox:
+        return kind;
+    case ListBox:
+    case GroupLeftList:
+    case GroupRightList:
+        return ListBox;
+    default:
+        return 0;
+    }
+}
+
 QString OneColumnMessage(int listKind) {
     switch (listKind) {
     case ComboBox:
@@ -111,10 +130,47 @@ void ADialogController::OnInitialUpdate() {
     }
 }
 
-void ADialogController::SubmitDatasToScreen(int alterMode) {
+std::vector<ADialogController::ListSelect> ADialogController::ListSelects() const {
+    std::vector<ListSelect> selects;
+    // The groups as the pass counts them: each right list closes one.
+    int groups = 0;
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        const ADialogControllerItem& item = m_items[index];
+        if (OpensGroup(item.kind) && groups >= MaxGroups) {
+            break;
+        }
+        if (item.kind == GroupRightList) {
+            ++groups;
+        }
+        if (const int listKind = ListKindOf(item.kind); listKind != 0 && !item.listSelect.isEmpty()) {
+            selects.push_back({index, item.listSelect, listKind});
+        }
+    }
+    return selects;
+}
+
+std::vector<ADialogController::ListRead>
+ADialogController::ReadLists(ACursor* cursor, AConnection* connection,
+                             const std::vector<ListSelect>& selects) {
+    std::vector<ListRead> reads;
+    for (const ListSelect& select : selects) {
+        ListRead read;
+        read.item = select.item;
+        if (cursor != nullptr && connection != nullptr) {
+            MessageBox::HeldBoxes held;
+            read.rows = RunListSelect(*cursor, connection, select.statement, select.listKind);
+            read.boxes = held.Take();
+        }
+        reads.push_back(std::move(read));
+    }
+    return reads;
+}
+
+void ADialogController::SubmitDatasToScreen(int alterMode, std::vector<ListRead> lists) {
     if (m_mainDialog == nullptr) {
         return;
     }
+    m_listReads = std::move(lists);
     // The groups are made by this pass; a form loaded again would otherwise count its groups
     // twice and reach the limit.
     for (auto& group : m_groups) {
@@ -123,9 +179,10 @@ void ADialogController::SubmitDatasToScreen(int alterMode) {
     m_groupCount = 0;
     for (ADialogControllerItem& item : m_items) {
         if (ShowItem(item, alterMode) == Pass::Stop) {
-            return;
+            break;
         }
     }
+    m_listReads.clear();
 }
 
 ADialogController::Pass ADialogController::ShowItem(ADialogControllerItem& item, int alterMode) {
@@ -153,7 +210,7 @@ ADialogController::Pass ADialogController::ShowItem(ADialogControllerItem& item,
         break;
     case ListBox:
         dialog.ResetContent(item.controlId);
-        FillList(item, ListBox);
+        FillList(item);
         dialog.ClearSelection(item.controlId);
         break;
     case ComboBox:
@@ -164,7 +221,7 @@ ADialogController::Pass ADialogController::ShowItem(ADialogControllerItem& item,
             return Pass::Stop;
         }
         dialog.ResetContent(item.controlId);
-        FillList(item, ListBox);
+        FillList(item);
         dialog.ClearSelection(item.controlId);
         break;
     case GroupRightList:
@@ -196,7 +253,7 @@ void ADialogController::ShowPictureCombo(const ADialogControllerItem& item) {
     if (item.listSelect.isEmpty()) {
         dialog.AddEntry(item.controlId, item.value, item.image);
     } else {
-        const std::optional<QStringList> rows = RunListSelect(item.listSelect, PictureCombo);
+        const std::optional<QStringList> rows = TakeListRead(item);
         if (!rows) {
             return;
         }
@@ -212,7 +269,7 @@ void ADialogController::ShowPictureCombo(const ADialogControllerItem& item) {
 void ADialogController::ShowComboBox(const ADialogControllerItem& item) {
     DialogControls& dialog = *m_mainDialog;
     dialog.ResetContent(item.controlId);
-    FillList(item, ComboBox);
+    FillList(item);
     // The entry that is the value, ignoring case; else the first that begins with it.
     const QStringList entries = dialog.GetEntries(item.controlId);
     auto found = std::find_if(entries.begin(), entries.end(), [&item](const QString& entry) {
@@ -226,23 +283,32 @@ void ADialogController::ShowComboBox(const ADialogControllerItem& item) {
     dialog.SetCurSel(item.controlId, found == entries.end() ? -1 : static_cast<int>(found - entries.begin()));
 }
 
-void ADialogController::FillList(const ADialogControllerItem& item, int listKind) {
+void ADialogController::FillList(const ADialogControllerItem& item) {
     QStringList entries = item.entries;
     if (!item.listSelect.isEmpty()) {
         // A statement that fails leaves what it gave before the failure.
-        entries = RunListSelect(item.listSelect, listKind).value_or(QStringList());
+        entries = TakeListRead(item).value_or(QStringList());
     }
     for (const QString& entry : entries) {
         m_mainDialog->AddEntry(item.controlId, entry, -1);
     }
 }
 
-std::optional<QStringList> ADialogController::RunListSelect(const QString& statement, int listKind) {
-    AConnection* connection = GetConnection();
-    if (m_mainCursor == nullptr || connection == nullptr) {
+std::optional<QStringList> ADialogController::TakeListRead(const ADialogControllerItem& item) {
+    const auto index = static_cast<std::size_t>(&item - m_items.data());
+    const auto read = std::find_if(m_listReads.begin(), m_listReads.end(),
+                                   [index](const ListRead& list) { return list.item == index; });
+    if (read == m_listReads.end()) {
         return std::nullopt;
     }
-    ACursor& cursor = *m_mainCursor;
+    for (const MessageBox::Request& box : read->boxes) {
+        MessageBox::show(box.text, box.caption, box.icon, box.buttons);
+    }
+    return std::move(read->rows);
+}
+
+std::optional<QStringList> ADialogController::RunListSelect(ACursor& cursor, AConnection* connection,
+                                                            const QString& statement, int listKind) {
     QString text = statement;
     cursor.Instantiate(connection, &text, 1);
     const int columns = cursor.countFields(connection);
@@ -306,7 +372,7 @@ void ADialogController::CloseGroup(const ADialogControllerItem& item) {
     DialogControls& dialog = *m_mainDialog;
     const ADialogListBoxGroup& group = *m_groups[static_cast<std::size_t>(m_groupCount)];
     dialog.ResetContent(item.controlId);
-    FillList(item, ListBox);
+    FillList(item);
     dialog.ClearSelection(item.controlId);
     // What is assigned already is no longer available: every entry of the same whole text,
     // whatever its case, leaves the left list. A longer entry that merely begins with it stays.

@@ -63,8 +63,31 @@ public:
 
     // Gives every spin control its item's range and step.
     void OnInitialUpdate();
-    // Puts every item on screen, in registration order.
-    void SubmitDatasToScreen(int alterMode);
+    // The lists of the pass below are filled in two parts, as the main row is read: the list
+    // SELECTs run on the main cursor on the connection's worker, all in one trip, and the pass
+    // puts every item on screen on the window's thread after them. ListSelect is a SELECT of the
+    // pass, in the order the pass fills its lists; ListRead is what it read: its rows (nothing
+    // when it failed or had another number of columns), and the boxes it asked for, kept to be
+    // shown where the pass reaches its list.
+    struct ListSelect {
+        std::size_t item = 0;
+        QString statement;
+        int listKind = 0;
+    };
+    struct ListRead {
+        std::size_t item = 0;
+        std::optional<QStringList> rows;
+        std::vector<MessageBox::Request> boxes;
+    };
+    // The SELECTs of the lists the pass reaches (it stops at the group past the limit).
+    std::vector<ListSelect> ListSelects() const;
+    // The server part, on any thread: the SELECTs one after another, none of their boxes shown.
+    // Without a cursor or a connection none runs, and none says anything.
+    static std::vector<ListRead> ReadLists(ACursor* cursor, AConnection* connection,
+                                           const std::vector<ListSelect>& selects);
+    // The window's part: puts every item on screen, in registration order, each list from what
+    // was read for it, its boxes shown as the pass reaches it.
+    void SubmitDatasToScreen(int alterMode, std::vector<ListRead> lists);
 
     // The load of the old data, in two parts: the main SELECT and its fetch run on the main
     // cursor (which shows its own errors) on the connection's worker, then the columns of its
@@ -99,10 +122,13 @@ private:
     Pass ShowItem(ADialogControllerItem& item, int alterMode);
     void ShowPictureCombo(const ADialogControllerItem& item);
     void ShowComboBox(const ADialogControllerItem& item);
-    void FillList(const ADialogControllerItem& item, int listKind);
+    void FillList(const ADialogControllerItem& item);
+    // What was read for the item's list SELECT, its boxes shown now; nothing when it failed.
+    std::optional<QStringList> TakeListRead(const ADialogControllerItem& item);
     // Runs a one-column list SELECT; nothing when it fails or has another number of columns
     // (after saying so).
-    std::optional<QStringList> RunListSelect(const QString& statement, int listKind);
+    static std::optional<QStringList> RunListSelect(ACursor& cursor, AConnection* connection,
+                                                    const QString& statement, int listKind);
     // The group being built; null when the limit is reached (after saying so).
     ADialogListBoxGroup* OpenGroup(int kind, int controlId);
     void CloseGroup(const ADialogControllerItem& item);
@@ -112,6 +138,8 @@ private:
     std::array<std::unique_ptr<ADialogListBoxGroup>, MaxGroups> m_groups;
     QString m_mainSelect;
     std::shared_ptr<ACursor> m_mainCursor;
+    // What was read for the lists of the pass under way.
+    std::vector<ListRead> m_listReads;
     int m_groupCount = 0;
     DialogControls* m_mainDialog = nullptr;
     ConnectionHandle m_connection;

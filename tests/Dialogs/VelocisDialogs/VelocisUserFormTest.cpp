@@ -100,6 +100,11 @@ protected:
     static AOracleIconListBox* UserBox(AVelocisUserDlg* form) {
         return qobject_cast<AOracleIconListBox*>(form->GetDlgItem(AVelocisUserDlg::User));
     }
+    // The form once its user box lists the users: it takes input from then on.
+    static AVelocisUserDlg* Loaded(AVelocisUserDlg* form) {
+        EXPECT_TRUE(WaitFor([form] { return form->isEnabled() && UserBox(form)->count() > 0; }));
+        return form;
+    }
 
     // The statements the data source received since the test began.
     QStringList Sent() const { return m_log.Sent(); }
@@ -148,6 +153,10 @@ TEST_F(VelocisUserFormTest, NewUserOpensTheCreateFormListingEveryUser) {
             return pictures ? pictures(image) : QIcon();
         });
         RunOn(node, CommandId::NewObject);
+        // The users arrive from the connection's worker.
+        if (AVelocisUserDlg* opened = FormOf(Window()); opened != nullptr) {
+            Loaded(opened);
+        }
         AIconListBox::SetIconProvider(pictures);
         EXPECT_EQ(images, QList<int>(EveryUser.size(), AVelocisUserDlg::UserImage));
         AVelocisUserChildFrame* window = Window();
@@ -268,6 +277,7 @@ TEST_F(VelocisUserFormTest, SaveObjectCreatesTheTypedUserWithItsAdminLevel) {
     ASSERT_NE(window, nullptr) << qPrintable(boxes->texts().join(u'\n'));
     AVelocisUserDlg* form = FormOf(window);
     ASSERT_NE(form, nullptr);
+    Loaded(form);
     router->Refresh();
     EXPECT_FALSE(frame->GetAction(CommandId::NewObject)->isEnabled()) << "the form is the new user";
     frame->GetAction(CommandId::NewObject)->trigger();
@@ -366,6 +376,7 @@ TEST_F(VelocisUserFormTest, EscapeInTheFormWhileItsCreateRunsBreaksTheStatement)
     frame->GetAction(CommandId::NewObject)->trigger();
     AVelocisUserDlg* form = FormOf(Window());
     ASSERT_NE(form, nullptr);
+    Loaded(form);
     QTest::keyClicks(UserBox(form)->lineEdit(), QStringLiteral("dora"));
     QTest::keyClicks(form->GetDlgItem(AVelocisUserDlg::Password), QStringLiteral("held"));
 

@@ -36,6 +36,12 @@ protected:
             *controller.GetMainCursor(), &connection, controller.GetMainSelect());
         return controller.TakeMainRow(row);
     }
+    // The lists' reads and the pass after them, one after the other as the form's load has them.
+    void Submit(int alterMode) {
+        controller.SubmitDatasToScreen(alterMode, ADialogController::ReadLists(controller.GetMainCursor(),
+                                                                               controller.GetConnection(),
+                                                                               controller.ListSelects()));
+    }
 
     AMySqlConnection connection;
     MemoryControls controls;
@@ -73,7 +79,7 @@ TEST_F(DialogControllerTest, ValuesDefaultsAndStatesOfTheKinds) {
     EXPECT_EQ(item.image, 64) << "the image is not cleared, the others are";
 
     // Create mode: defaults in place of the empty values; "<none>" offered and shown.
-    controller.SubmitDatasToScreen(0);
+    Submit(0);
     controller.OnInitialUpdate();
     EXPECT_EQ(controls[1].text, QStringLiteral("0"));
     EXPECT_TRUE(controls[6].enabled);
@@ -87,7 +93,7 @@ TEST_F(DialogControllerTest, ValuesDefaultsAndStatesOfTheKinds) {
     // Alter mode: the row's values, empty ones kept.
     ASSERT_EQ(LoadMainRow(), 1);
     controls[1].text = QStringLiteral("stale");
-    controller.SubmitDatasToScreen(1);
+    Submit(1);
     EXPECT_EQ(controls[1].text, QString());
     EXPECT_EQ(controls.Shown(2), QStringLiteral("USERS"))
         << "the exact entry, not the first that begins with it";
@@ -117,7 +123,7 @@ TEST_F(DialogControllerTest, CheckBoxesCompareWithTheTextTheirFlagNames) {
         item.compareChecked = row.compareChecked;
         item.defaultValue = row.value;
         Add();
-        controller.SubmitDatasToScreen(0);
+        Submit(0);
         EXPECT_EQ(controls[4].check, row.state) << qPrintable(row.value) << " " << row.compareChecked;
     }
 }
@@ -135,7 +141,7 @@ TEST_F(DialogControllerTest, AGrantedEntryTakesOnlyItsWholeTextFromTheAvailableL
     Item(GroupRightList, 11).listSelect = QStringLiteral("SELECT 'ABC' UNION ALL SELECT 'DBA'");
     Add();
     controls[10].sorted = false;
-    controller.SubmitDatasToScreen(1);
+    Submit(1);
     EXPECT_EQ(controls[11].entries, QStringList({QStringLiteral("ABC"), QStringLiteral("DBA")}));
     EXPECT_EQ(controls[10].entries, QStringList({QStringLiteral("ABCD"), QStringLiteral("DBA_READER"),
                                                  QStringLiteral("RESOURCE")}));
@@ -147,7 +153,7 @@ TEST_F(DialogControllerTest, AGrantedEntryTakesOnlyItsWholeTextFromTheAvailableL
     EXPECT_EQ(group->allForwardButton, 20 + GroupAllForwardButton);
 
     // Loading again makes the same one group.
-    controller.SubmitDatasToScreen(1);
+    Submit(1);
     EXPECT_EQ(controller.GetCountGroup(), 1);
 }
 
@@ -188,7 +194,7 @@ TEST_F(DialogControllerTest, ListStatementsOfAnotherShapeOrThatFailSayItAndThePa
     Add();
     Item(Edit, 5).defaultValue = QStringLiteral("after");
     Add();
-    controller.SubmitDatasToScreen(0);
+    Submit(0);
     ASSERT_EQ(boxes.count(), 4) << qPrintable(boxes.texts().join('\n'));
     EXPECT_EQ(boxes.texts()[0],
               QStringLiteral("Only 1 select is allowed for select listbox in the dialog controller."));
@@ -216,7 +222,7 @@ TEST_F(DialogControllerTest, AMissingRowLeavesTheValuesEmpty) {
     Add();
     controls[1].text = QStringLiteral("before");
     ASSERT_EQ(LoadMainRow(), 1);
-    controller.SubmitDatasToScreen(1);
+    Submit(1);
     EXPECT_EQ(controls[1].text, QString());
 }
 
@@ -235,12 +241,16 @@ TEST_F(DialogControllerTest, TheLimitsOfItemsAndGroupsSayTheirMessages) {
     for (int group = 0; group < 11; ++group) {
         Item(GroupLeftList, 100 + 2 * group);
         Add();
-        Item(GroupRightList, 101 + 2 * group);
+        Item(GroupRightList, 101 + 2 * group).listSelect = QStringLiteral("SELECT 'granted'");
         Add();
     }
     Item(Edit, 1).defaultValue = QStringLiteral("unset");
     Add();
-    controller.SubmitDatasToScreen(0);
+    // The lists past the limit are not read: the pass never reaches them.
+    const std::vector<ADialogController::ListSelect> selects = controller.ListSelects();
+    ASSERT_EQ(selects.size(), 10u);
+    EXPECT_EQ(selects.back().item, 19u) << "the tenth group's right list";
+    Submit(0);
     EXPECT_EQ(controller.GetCountGroup(), 10);
     EXPECT_EQ(boxes.texts(), QStringList({QStringLiteral("You are at the limit of controlled list boxes")}));
     EXPECT_EQ(controls[1].text, QString()) << "items after the eleventh group stay unset";

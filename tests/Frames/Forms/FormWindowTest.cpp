@@ -21,6 +21,7 @@
 #include "platform/AppContext.h"
 #include "platform/gui/ContextHelp.h"
 #include "platform/gui/ControlName.h"
+#include "support/FormInput.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/ScriptedTree.h"
@@ -96,6 +97,10 @@ protected:
         auto* frame = qobject_cast<TestUserChildFrame*>(main->GetMdiArea()->subWindowList().value(0));
         EXPECT_NE(frame, nullptr);
         QApplication::processEvents();
+        // The form's lists arrive from the connection's worker.
+        if (TestUserForm* form = frame != nullptr ? FormOf(frame) : nullptr; form != nullptr) {
+            FormInput::UntilAnswered(form);
+        }
         return frame;
     }
 
