@@ -1,7 +1,7 @@
 #include "Charts/AGraficView.h"
 
-#include "Charts/CXGraph.h"
 #include "Charts/ChartCommandIds.h"
+#include "Charts/ChartModule.h"
 #include "Frames/AChildFrm.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
@@ -45,11 +45,15 @@ void AGraficView::InitializeGraph(int refreshSeconds, int chartCount) {
     m_refreshSeconds = refreshSeconds;
     if (m_charts[0] == nullptr) {
         for (int i = 0; i < m_chartCount; ++i) {
-            auto* chart = new CXGraph(this);
-            chart->setObjectName(ControlName::Of(FirstChartId + i));
-            connect(chart, &CXGraph::rightButtonReleased, this,
-                    [this](CXGraph* from) { ShowChartMenu(from, QCursor::pos()); });
-            chart->show();
+            Chart* chart = ChartModule::Make(this);
+            if (chart == nullptr) {
+                m_chartCount = i;
+                break;
+            }
+            QWidget* widget = chart->Widget();
+            widget->setObjectName(ControlName::Of(FirstChartId + i));
+            chart->SetRightButtonHandler([this, chart] { ShowChartMenu(chart, QCursor::pos()); });
+            widget->show();
             m_charts[static_cast<std::size_t>(i)] = chart;
         }
         LayoutCharts();
@@ -61,7 +65,7 @@ void AGraficView::InitializeGraph(int refreshSeconds, int chartCount) {
 }
 
 void AGraficView::PostInitializeGraph(int g) {
-    CXGraph* chart = GetChart(g);
+    Chart* chart = GetChart(g);
     if (chart == nullptr) {
         return;
     }
@@ -73,48 +77,48 @@ void AGraficView::PostInitializeGraph(int g) {
     DeliverDatas();
 }
 
-CXGraph* AGraficView::GetChart(int g) const {
+Chart* AGraficView::GetChart(int g) const {
     return g >= 0 && g < m_chartCount ? m_charts[static_cast<std::size_t>(g)] : nullptr;
 }
 
 void AGraficView::SetCurveName(int c, const QString& name, int g) {
-    if (CXGraph* chart = GetChart(g)) {
+    if (Chart* chart = GetChart(g)) {
         chart->SetCurveName(c, name);
     }
 }
 
 void AGraficView::SetCurveColor(int c, const QColor& colour, int g) {
-    if (CXGraph* chart = GetChart(g)) {
+    if (Chart* chart = GetChart(g)) {
         chart->SetCurveColor(c, colour);
     }
 }
 
 void AGraficView::SetCurveFillStatus(int c, bool fillBeneath, bool fillTransparent, int g) {
-    if (CXGraph* chart = GetChart(g)) {
+    if (Chart* chart = GetChart(g)) {
         chart->SetCurveFill(c, fillBeneath, fillTransparent);
     }
 }
 
 void AGraficView::SetLineSize(int c, int size, int g) {
-    if (CXGraph* chart = GetChart(g)) {
+    if (Chart* chart = GetChart(g)) {
         chart->SetLineSize(c, size);
     }
 }
 
 void AGraficView::SetXLabel(const QString& text, int g) {
-    if (CXGraph* chart = GetChart(g)) {
+    if (Chart* chart = GetChart(g)) {
         chart->SetXLabel(text);
     }
 }
 
 void AGraficView::SetYLabel(const QString& text, int g) {
-    if (CXGraph* chart = GetChart(g)) {
+    if (Chart* chart = GetChart(g)) {
         chart->SetYLabel(text);
     }
 }
 
 void AGraficView::SetNewTimeRange(double start, int g) {
-    if (CXGraph* chart = GetChart(g)) {
+    if (Chart* chart = GetChart(g)) {
         chart->SetXRange(start, OleDate::now(), TimeStep);
     }
 }
@@ -128,8 +132,8 @@ void AGraficView::OnTimer(int id) {
 // Two charts per row over the rows the count needs; a single chart fills the view.
 void AGraficView::LayoutCharts() {
     if (m_chartCount == 1) {
-        if (CXGraph* chart = m_charts[0]; chart != nullptr && !chart->isHidden()) {
-            chart->setGeometry(rect());
+        if (Chart* chart = m_charts[0]; chart != nullptr && !chart->Widget()->isHidden()) {
+            chart->Widget()->setGeometry(rect());
         }
         return;
     }
@@ -140,8 +144,8 @@ void AGraficView::LayoutCharts() {
     const int cellWidth = width() / 2;
     const int cellHeight = height() / rows;
     for (int i = 0; i < m_chartCount; ++i) {
-        m_charts[static_cast<std::size_t>(i)]->setGeometry((i % 2) * cellWidth, (i / 2) * cellHeight,
-                                                           cellWidth, cellHeight);
+        m_charts[static_cast<std::size_t>(i)]->Widget()->setGeometry(
+            (i % 2) * cellWidth, (i / 2) * cellHeight, cellWidth, cellHeight);
     }
 }
 
@@ -155,8 +159,8 @@ void AGraficView::mouseMoveEvent(QMouseEvent* event) {
     AView::mouseMoveEvent(event);
 }
 
-void AGraficView::ShowChartMenu(CXGraph* chart, const QPoint& globalPosition) {
-    QMenu menu(chart);
+void AGraficView::ShowChartMenu(Chart* chart, const QPoint& globalPosition) {
+    QMenu menu(chart->Widget());
     for (int command : ChartMenu) {
         if (command == 0) {
             menu.addSeparator();
@@ -174,7 +178,7 @@ void AGraficView::ShowChartMenu(CXGraph* chart, const QPoint& globalPosition) {
 }
 
 void AGraficView::PrintFirstChart(QPagedPaintDevice& printer) {
-    CXGraph* chart = GetChart(0);
+    Chart* chart = GetChart(0);
     if (chart == nullptr) {
         return;
     }

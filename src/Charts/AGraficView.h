@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <array>
 
-class CXGraph;
+class Chart;
 class QPagedPaintDevice;
 
 // The view of a page of charts: up to 100 charts laid out two per row (one chart fills the
@@ -23,7 +23,8 @@ public:
 
     // Refreshes the charts from the page's source; nothing in the base.
     virtual void DeliverDatas() {}
-    // Makes the first chartCount charts and starts the refresh timer.
+    // Makes the first chartCount charts and starts the refresh timer; without the chart module
+    // there are none.
     virtual void InitializeGraph(int refreshSeconds, int chartCount);
     // Chart g's X axis shows times over ten refresh periods from now; then a refresh at once.
     void PostInitializeGraph(int g);
@@ -42,9 +43,9 @@ public:
 
     int GetChartCount() const { return m_chartCount; }
     // Null past the charts that were made.
-    CXGraph* GetChart(int g) const;
+    Chart* GetChart(int g) const;
     // The chart's right-click menu, built for the chart; the chosen command goes to it alone.
-    void ShowChartMenu(CXGraph* chart, const QPoint& globalPosition);
+    void ShowChartMenu(Chart* chart, const QPoint& globalPosition);
     // Draws the first chart onto the printer's page.
     void PrintFirstChart(QPagedPaintDevice& printer);
 
@@ -60,7 +61,7 @@ private:
     void OnFilePrint(bool direct);
     void OnFilePrintPreview();
 
-    std::array<CXGraph*, MaxCharts> m_charts{};
+    std::array<Chart*, MaxCharts> m_charts{};
     QTimer m_timer;
     int m_refreshSeconds = 60;
     int m_chartCount = 0;

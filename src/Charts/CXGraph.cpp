@@ -10,15 +10,19 @@
 #include <QAreaSeries>
 #include <QBrush>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <unordered_map>
 #include <utility>
@@ -63,6 +67,16 @@ QBrush Flattened(const QBrush& brush) {
     return QBrush(colour);
 }
 
+// The width of the legend's widest name with its marker and the room around them.
+qreal NamesWidth(const QLegend& legend) {
+    const QFontMetricsF metrics(legend.font());
+    qreal widest = 0.0;
+    for (const QLegendMarker* marker : legend.markers()) {
+        widest = std::max(widest, metrics.horizontalAdvance(marker->label()));
+    }
+    return std::ceil(widest + 2.0 * metrics.height() + 8.0);
+}
+
 } // namespace
 
 CXGraph::CXGraph(QWidget* parent)
@@ -101,6 +115,38 @@ CXGraph::CXGraph(QWidget* parent)
 }
 
 CXGraph::~CXGraph() = default;
+
+Chart* CXGraph::Make(QWidget* parent) {
+    return new CXGraph(parent);
+}
+
+void CXGraph::SetRightButtonHandler(std::function<void()> handler) {
+    connect(this, &CXGraph::rightButtonReleased, this, [handler = std::move(handler)] { handler(); });
+}
+
+// In one row beneath a chart so many names would each be cut short, and beside the plot alone
+// they would not all fit under one another: the legend stands apart from the chart's layout, one
+// name under the other down the chart's whole height at its right edge, and the chart keeps that
+// strip free of its plot and axes.
+void CXGraph::StackLegend() {
+    QChart& plot = *chart();
+    QLegend* legend = plot.legend();
+    legend->setAlignment(Qt::AlignRight);
+    legend->detachFromChart();
+    legend->setBackgroundVisible(false);
+    const QMargins kept = plot.margins();
+    const auto place = [&plot, legend, kept] {
+        const QRectF area = plot.rect();
+        const qreal width = NamesWidth(*legend);
+        legend->setGeometry(QRectF(area.right() - width, area.top(), width, area.height()));
+        const int room = kept.right() + int(width);
+        if (plot.margins().right() != room) {
+            plot.setMargins(QMargins(kept.left(), kept.top(), room, kept.bottom()));
+        }
+    };
+    QObject::connect(&plot, &QGraphicsWidget::geometryChanged, legend, place);
+    place();
+}
 
 void CXGraph::SetHeader(const QString& text) {
     chart()->setTitle(text);
@@ -208,9 +254,13 @@ void CXGraph::Hold(Curve& curve, QList<QPointF> points) {
     m_rescaleDue = true;
 }
 
-CXGraph::RescaleHold::~RescaleHold() {
-    if (--m_graph.m_rescaleHolds == 0) {
-        m_graph.ShowHeldChanges();
+void CXGraph::BeginRescaleHold() {
+    ++m_rescaleHolds;
+}
+
+void CXGraph::EndRescaleHold() {
+    if (--m_rescaleHolds == 0) {
+        ShowHeldChanges();
     }
 }
 

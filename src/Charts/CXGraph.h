@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Charts/Chart.h"
+
 #include <QChartView>
 #include <QColor>
 #include <QList>
@@ -27,8 +29,8 @@ class TimeAxis;
 //
 // The curves are drawn by one item of the graph's own (CXGraphCurves) over the plot area; the
 // chart's series stay empty and carry the legend. A refresh moves each axis at most once and then
-// hands each curve its points in one go.
-class CXGraph : public QChartView {
+// hands each curve its points in one go. It lies in the chart module, with the chart library.
+class CXGraph : public QChartView, public Chart {
     Q_OBJECT
 public:
     // How the mouse acts on the plot.
@@ -36,64 +38,58 @@ public:
 
     explicit CXGraph(QWidget* parent = nullptr);
     ~CXGraph() override;
+    // The module's maker.
+    static Chart* Make(QWidget* parent);
 
-    void SetHeader(const QString& text);
+    QWidget* Widget() override { return this; }
+    QChart* Plot() const override { return chart(); }
+    void SetRightButtonHandler(std::function<void()> handler) override;
+    void StackLegend() override;
+
+    void SetHeader(const QString& text) override;
     QString GetHeader() const;
-    void SetInnerColor(const QColor& colour);
+    void SetInnerColor(const QColor& colour) override;
 
     // Copies the pairs into curve c (made when it is the next one) and rescales.
-    void SetData(int curve, const double* pairs, int count);
-    // While held, data hand-overs and X ranges wait for the end of the hold, which moves each axis
-    // at most once and then shows the new points: a refresh of every curve and of the time range
-    // lays the chart out once, not once per curve.
-    class RescaleHold {
-    public:
-        explicit RescaleHold(CXGraph& graph) : m_graph(graph) { ++m_graph.m_rescaleHolds; }
-        ~RescaleHold();
-        RescaleHold(const RescaleHold&) = delete;
-        RescaleHold& operator=(const RescaleHold&) = delete;
-
-    private:
-        CXGraph& m_graph;
-    };
+    void SetData(int curve, const double* pairs, int count) override;
     int GetCurveCount() const { return static_cast<int>(m_curves.size()); }
     // The curve's points as they are drawn (x in milliseconds in date-time mode).
-    QList<QPointF> GetCurvePoints(int curve) const;
+    QList<QPointF> GetCurvePoints(int curve) const override;
 
-    void SetCurveName(int curve, const QString& name);
+    void SetCurveName(int curve, const QString& name) override;
     QString GetCurveName(int curve) const;
-    void SetCurveColor(int curve, const QColor& colour);
+    void SetCurveColor(int curve, const QColor& colour) override;
     QColor GetCurveColor(int curve) const;
-    void SetLineSize(int curve, int size);
+    void SetLineSize(int curve, int size) override;
     int GetLineSize(int curve) const;
     // Fills the area beneath the curve; transparently: the colour at half alpha.
-    void SetCurveFill(int curve, bool beneath, bool transparent);
+    void SetCurveFill(int curve, bool beneath, bool transparent) override;
     bool IsFilled(int curve) const;
     bool IsFillTransparent(int curve) const;
     void SetCurveVisible(int curve, bool visible);
     bool IsCurveVisible(int curve) const;
 
-    void SetXLabel(const QString& text);
-    void SetYLabel(const QString& text);
+    void SetXLabel(const QString& text) override;
+    void SetYLabel(const QString& text) override;
     QString GetXLabel() const;
     QString GetYLabel() const;
-    void SetShowMarker(bool on);
+    void SetShowMarker(bool on) override;
     // The X axis shows dates in the format (strftime's "%H:%M:%S" style).
-    void SetDateTimeMode(bool on, const QString& format);
-    bool IsDateTimeMode() const { return m_dateTime; }
+    void SetDateTimeMode(bool on, const QString& format) override;
+    bool IsDateTimeMode() const override { return m_dateTime; }
     // The visible X range; unchanged when start is not below end. Dates in date-time mode.
-    void SetXRange(double start, double end, double step);
+    void SetXRange(double start, double end, double step) override;
     // The X range shown, in the axis's own unit (milliseconds in date-time mode).
-    QPointF GetXRangeShown() const;
+    QPointF GetXRangeShown() const override;
     QPointF GetYRangeShown() const;
 
     // Redraws the curves from their data: one replace per curve.
     void Refresh();
-    void PrintGraph(QPainter& painter, const QRectF& target);
+    void PrintGraph(QPainter& painter, const QRectF& target) override;
 
     Mode GetMode() const { return m_mode; }
     // The menu commands; false for another id.
-    bool OnCommand(int commandId);
+    bool OnCommand(int commandId) override;
     QString GetCursorText() const;
     QStringList GetLabels() const;
 
@@ -101,6 +97,8 @@ signals:
     void rightButtonReleased(CXGraph* chart);
 
 protected:
+    void BeginRescaleHold() override;
+    void EndRescaleHold() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,3 +1,4 @@
+#include "Charts/ChartModule.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AConfirmDlg.h"
 #include "Dialogs/Controls/ModalDriver.h"
@@ -188,6 +189,28 @@ bool mapped(const char* library) {
     QFile maps(QStringLiteral("/proc/self/maps"));
     EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
     return maps.readAll().contains(library);
+}
+
+TEST(StartUp, TheChartLibraryIsLoadedWithTheFirstChartNotWhileTheProgramStarts) {
+    // An earlier test of this process may have made a chart already.
+    EXPECT_TRUE(mapped("/libkorvane_charts.so") || !mapped("/libQt6Charts"))
+        << "the program is linked with the chart library";
+    InstallTestPreferences();
+    App app({});
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->GetMainFrame()));
+    EXPECT_TRUE(mapped("/libkorvane_charts.so") || !mapped("/libQt6Charts")) << "loaded by the start";
+
+    QWidget page;
+    Chart* chart = ChartModule::Make(&page);
+    ASSERT_NE(chart, nullptr) << "the chart module was not found or made no chart";
+    EXPECT_TRUE(mapped("/libQt6Charts"));
+    EXPECT_TRUE(chart->Widget()->inherits("QChartView"));
+    EXPECT_EQ(chart->Widget()->parentWidget(), &page);
+    const double pairs[] = {1.0, 10.0, 2.0, 20.0};
+    chart->SetData(0, pairs, 2);
+    EXPECT_EQ(chart->GetCurvePoints(0), (QList<QPointF>{{1.0, 10.0}, {2.0, 20.0}}));
+    app->GetMainFrame()->close();
 }
 
 TEST(StartUp, TheXmlLibraryIsLoadedWhileTheProgramStartsAndThePreferencesAreAppliedAsBefore) {

@@ -1,6 +1,6 @@
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorPage.h"
 
-#include "Charts/CXGraph.h"
+#include "Charts/Chart.h"
 #include "DBUtilities/OracleMonitorTable.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 #include "Frames/AViewContainer.h"
@@ -9,11 +9,7 @@
 #include "platform/OleDate.h"
 #include "platform/Strings.h"
 
-#include <QChart>
 #include <QColor>
-#include <QFontMetricsF>
-#include <QLegend>
-#include <QLegendMarker>
 #include <cmath>
 
 namespace {
@@ -24,39 +20,6 @@ constexpr int CurvesInALegendRow = 6;
 
 QColor ColourOf(const OracleMonitor::Rgb& rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-// The width of the legend's widest name with its marker and the room around them.
-qreal NamesWidth(const QLegend& legend) {
-    const QFontMetricsF metrics(legend.font());
-    qreal widest = 0.0;
-    for (const QLegendMarker* marker : legend.markers()) {
-        widest = std::max(widest, metrics.horizontalAdvance(marker->label()));
-    }
-    return std::ceil(widest + 2.0 * metrics.height() + 8.0);
-}
-
-// In one row beneath a chart of the Overview so many names would each be cut short, and beside
-// the plot alone they would not all fit under one another: the legend stands apart from the
-// chart's layout, one name under the other down the chart's whole height at its right edge, and
-// the chart keeps that strip free of its plot and axes.
-void StackLegend(QChart& plot) {
-    QLegend* legend = plot.legend();
-    legend->setAlignment(Qt::AlignRight);
-    legend->detachFromChart();
-    legend->setBackgroundVisible(false);
-    const QMargins kept = plot.margins();
-    const auto place = [&plot, legend, kept] {
-        const QRectF area = plot.rect();
-        const qreal width = NamesWidth(*legend);
-        legend->setGeometry(QRectF(area.right() - width, area.top(), width, area.height()));
-        const int room = kept.right() + int(width);
-        if (plot.margins().right() != room) {
-            plot.setMargins(QMargins(kept.left(), kept.top(), room, kept.bottom()));
-        }
-    };
-    QObject::connect(&plot, &QGraphicsWidget::geometryChanged, legend, place);
-    place();
 }
 
 // The chart takes (x, y) pairs: a sample is one.
@@ -118,7 +81,7 @@ void AOracleDatabaseMonitorPage::InitializeGraph() {
 void AOracleDatabaseMonitorPage::SetUpChart(int g, double now) {
     const OracleMonitor::Page& page =
         OracleMonitor::pages()[static_cast<std::size_t>(m_pages[static_cast<std::size_t>(g)])];
-    CXGraph* chart = GetChart(g);
+    Chart* chart = GetChart(g);
     auto& curves = m_curves[static_cast<std::size_t>(g)];
     for (int c = 0; c < static_cast<int>(curves.size()); ++c) {
         Curve& curve = curves[static_cast<std::size_t>(c)];
@@ -140,7 +103,7 @@ void AOracleDatabaseMonitorPage::SetUpChart(int g, double now) {
         }
     }
     if (IsOverview() && static_cast<int>(curves.size()) > CurvesInALegendRow) {
-        StackLegend(*chart->chart());
+        chart->StackLegend();
     }
     SetYLabel(page.yLabelString != 0 ? Strings::load(page.yLabelString) : QString(), g);
     SetXLabel(Strings::load(OracleMonitor::MonitorStringId::TimeAxis), g);
@@ -176,7 +139,7 @@ void AOracleDatabaseMonitorPage::DeliverDatas() {
         }
     }
     if (count < 2) {
-        CXGraph* chart = GetChart(0);
+        Chart* chart = GetChart(0);
         auto& curves = m_curves.front();
         for (int c = 0; c < static_cast<int>(curves.size()); ++c) {
             chart->SetData(c, PairsOf(curves[static_cast<std::size_t>(c)].placeholder.data()), 1);
@@ -184,18 +147,18 @@ void AOracleDatabaseMonitorPage::DeliverDatas() {
         return;
     }
     for (int g = 0; g < static_cast<int>(m_curves.size()); ++g) {
-        CXGraph* chart = GetChart(g);
+        Chart* chart = GetChart(g);
         auto& curves = m_curves[static_cast<std::size_t>(g)];
         {
             // The curves and the time range together: the chart's axes move once.
-            const CXGraph::RescaleHold hold(*chart);
+            const Chart::RescaleHold hold(*chart);
             for (int c = 0; c < static_cast<int>(curves.size()); ++c) {
                 chart->SetData(c, PairsOf(curves[static_cast<std::size_t>(c)].samples.data()), count);
             }
             SetNewTimeRange(curves.front().samples.front().time, g);
         }
         if (IsOverview()) {
-            chart->update();
+            chart->Widget()->update();
         }
     }
 }

@@ -9,10 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QUrl>
 
 namespace {
@@ -87,6 +87,23 @@ QPixmap WelcomePicture() {
     return picture;
 }
 
+// The greeting, drawn when the window first shows it rather than while the program starts.
+class WelcomePictureView : public QWidget {
+public:
+    explicit WelcomePictureView(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (m_picture.isNull()) {
+            m_picture = WelcomePicture();
+        }
+        QPainter(this).drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
 // The four pictures of the show-me button: up, down, focused and disabled.
 class ShowMeButton : public QAbstractButton {
 public:
@@ -132,9 +149,8 @@ AWelcome::AWelcome(QWidget* parent) : QDialog(parent), m_showMe(new ShowMeButton
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(Translated("Welcome to KorvaneSQL"));
-    auto* picture = new QLabel(this);
+    auto* picture = new WelcomePictureView(this);
     picture->setObjectName(QString::number(Picture));
-    picture->setPixmap(WelcomePicture());
     picture->setGeometry(QRect(PictureAt, PictureSize));
     m_showMe->setObjectName(QString::number(ShowMe));
     m_showMe->move(ShowMeAt);

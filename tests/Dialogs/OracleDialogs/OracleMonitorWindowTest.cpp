@@ -1,5 +1,6 @@
 #include "Charts/CXGraph.h"
 #include "Charts/ChartCommandIds.h"
+#include "Charts/ChartModule.h"
 #include "DBUtilities/OracleMonitorTable.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorPage.h"
@@ -82,8 +83,18 @@ void ExpectTimesBetweenPlotAndTitle(QChart* plot) {
     }
 }
 
+// Chart g of the page, as the test looks into it.
+CXGraph* graph(const AGraficView* page, int g) {
+    return dynamic_cast<CXGraph*>(page->GetChart(g));
+}
+
 class OracleMonitorWindowTest : public OracleToolFixture {
 protected:
+    // The program's charts are the ones this test links, not those of the chart module.
+    void SetUp() override {
+        ChartModule::UseMaker(&CXGraph::Make);
+        OracleToolFixture::SetUp();
+    }
     AOracleDatabaseMonitorChildFrame* openMonitor() {
         if (!app->OpenTemplate(TemplateKind::OracleDatabaseMonitor))
             return nullptr;
@@ -170,18 +181,18 @@ TEST_F(OracleMonitorWindowTest, OpensWithElevenTabsAndThePlaceholdersOfItsFirstR
     // Before the collector's second cycle the first chart shows each curve's first placeholder
     // point, the others both, and the time axis spans the ten refresh periods from opening.
     for (int c = 0; c < 3; ++c) {
-        const QList<QPointF> points = overview->GetChart(0)->GetCurvePoints(c);
+        const QList<QPointF> points = graph(overview, 0)->GetCurvePoints(c);
         ASSERT_EQ(points.size(), 1) << c;
         EXPECT_EQ(points[0].y(), 10.0);
     }
-    const QList<QPointF> second = overview->GetChart(1)->GetCurvePoints(0);
+    const QList<QPointF> second = graph(overview, 1)->GetCurvePoints(0);
     ASSERT_EQ(second.size(), 2);
     EXPECT_EQ(second[0].y(), 10.0);
     EXPECT_EQ(second[1].y(), 20.0);
     EXPECT_NEAR(second[1].x() - second[0].x(), 15000.0, 1.0) << "milliseconds on the time axis";
-    const QPointF range = overview->GetChart(1)->GetXRangeShown();
+    const QPointF range = graph(overview, 1)->GetXRangeShown();
     EXPECT_NEAR(range.y() - range.x(), 150000.0, 1000.0);
-    EXPECT_TRUE(overview->GetChart(1)->IsDateTimeMode());
+    EXPECT_TRUE(graph(overview, 1)->IsDateTimeMode());
 
     // Two charts per row in five rows, whatever the size.
     monitor->resize(1200, 1000);
@@ -189,7 +200,7 @@ TEST_F(OracleMonitorWindowTest, OpensWithElevenTabsAndThePlaceholdersOfItsFirstR
     const int cellWidth = overview->width() / 2;
     const int cellHeight = overview->height() / 5;
     for (int g = 0; g < 10; ++g)
-        EXPECT_EQ(overview->GetChart(g)->geometry(),
+        EXPECT_EQ(graph(overview, g)->geometry(),
                   QRect((g % 2) * cellWidth, (g / 2) * cellHeight, cellWidth, cellHeight))
             << g;
     grabToPng(monitor, QStringLiteral("oracle-monitor-overview-placeholders"));
@@ -209,9 +220,9 @@ TEST_F(OracleMonitorWindowTest, EveryPageShowsItsChartAsThePageTableSays) {
         ASSERT_EQ(single->GetChartCount(), 1);
         single->DeliverDatas();
         QTest::qWait(20);
-        EXPECT_EQ(single->GetChart(0)->geometry(), single->rect()) << "one chart fills its page";
-        for (CXGraph* chart : {single->GetChart(0), overview->GetChart(p)}) {
-            const bool onOverview = chart == overview->GetChart(p);
+        EXPECT_EQ(graph(single, 0)->geometry(), single->rect()) << "one chart fills its page";
+        for (CXGraph* chart : {graph(single, 0), graph(overview, p)}) {
+            const bool onOverview = chart == graph(overview, p);
             SCOPED_TRACE(testing::Message() << "page " << p << (onOverview ? " on the Overview" : ""));
             EXPECT_EQ(chart->GetHeader(), Strings::load(row.headerString));
             EXPECT_EQ(chart->GetYLabel(),
@@ -230,7 +241,7 @@ TEST_F(OracleMonitorWindowTest, EveryPageShowsItsChartAsThePageTableSays) {
             }
         }
         // After two cycles the curves hold the samples, on the time axis.
-        EXPECT_GE(single->GetChart(0)->GetCurvePoints(0).size(), 2);
+        EXPECT_GE(graph(single, 0)->GetCurvePoints(0).size(), 2);
         grabToPng(monitor, QStringLiteral("oracle-monitor-page-%1").arg(p + 1));
     }
 }
@@ -243,18 +254,18 @@ TEST_F(OracleMonitorWindowTest, AfterTwoCyclesTheCurvesCarryTheInstancesFigures)
     overview->DeliverDatas();
     // The stand-in's instance: its three background sessions, the node's and the monitor's; the
     // shared pool's components stack up to its total, 182.19 MB.
-    const QList<QPointF> idle = overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(0);
+    const QList<QPointF> idle = graph(overview, M::PageIndex::Sessions)->GetCurvePoints(0);
     ASSERT_GE(idle.size(), 2);
     EXPECT_EQ(idle.back().y(), 5.0);
-    EXPECT_EQ(overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(2).back().y(), 3.0);
-    EXPECT_NEAR(overview->GetChart(M::PageIndex::SharedPool)->GetCurvePoints(0).back().y(), 182.19, 1e-9);
+    EXPECT_EQ(graph(overview, M::PageIndex::Sessions)->GetCurvePoints(2).back().y(), 3.0);
+    EXPECT_NEAR(graph(overview, M::PageIndex::SharedPool)->GetCurvePoints(0).back().y(), 182.19, 1e-9);
     // Counters that did not move between the cycles: no block changes per second.
-    EXPECT_EQ(overview->GetChart(M::PageIndex::LogicalIo)->GetCurvePoints(0).back().y(), 0.0);
-    const QPointF range = overview->GetChart(0)->GetXRangeShown();
+    EXPECT_EQ(graph(overview, M::PageIndex::LogicalIo)->GetCurvePoints(0).back().y(), 0.0);
+    const QPointF range = graph(overview, 0)->GetXRangeShown();
     EXPECT_LE(range.x(), idle.front().x() + 1.0) << "the range starts at the oldest sample";
     // Each chart's curves are rescaled together: its value axis spans every curve.
     for (int g = 0; g < overview->GetChartCount(); ++g) {
-        CXGraph* chart = overview->GetChart(g);
+        CXGraph* chart = graph(overview, g);
         const QPointF values = chart->GetYRangeShown();
         for (int c = 0; c < chart->GetCurveCount(); ++c)
             for (const QPointF& point : chart->GetCurvePoints(c))
@@ -263,7 +274,7 @@ TEST_F(OracleMonitorWindowTest, AfterTwoCyclesTheCurvesCarryTheInstancesFigures)
     // Another tab and back: the page keeps its curves.
     page(monitor, 1);
     page(monitor, 0);
-    EXPECT_EQ(overview->GetChart(M::PageIndex::Sessions)->GetCurvePoints(0), idle);
+    EXPECT_EQ(graph(overview, M::PageIndex::Sessions)->GetCurvePoints(0), idle);
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
     grabToPng(monitor, QStringLiteral("oracle-monitor-overview-sampled"));
 }
@@ -279,10 +290,10 @@ TEST_F(OracleMonitorWindowTest, TheFiguresAreWhatTheirChartsSayAndTheEventNamesS
     AOracleDatabaseMonitorPage* overview = page(monitor, 0);
     overview->DeliverDatas();
     constexpr int BufferCache = 9 - 6;
-    const QList<QPointF> buffers = overview->GetChart(M::PageIndex::SgaMemory)->GetCurvePoints(BufferCache);
+    const QList<QPointF> buffers = graph(overview, M::PageIndex::SgaMemory)->GetCurvePoints(BufferCache);
     ASSERT_FALSE(buffers.isEmpty());
     EXPECT_GE(buffers.back().y(), 496.0) << "520,093,696 bytes of buffer_cache";
-    CXGraph* misses = overview->GetChart(M::PageIndex::MissRates);
+    CXGraph* misses = graph(overview, M::PageIndex::MissRates);
     const QList<QPointF> library = misses->GetCurvePoints(41 - 38);
     ASSERT_FALSE(library.isEmpty());
     EXPECT_NEAR(library.back().y(), 0.74, 1e-9);
@@ -290,7 +301,7 @@ TEST_F(OracleMonitorWindowTest, TheFiguresAreWhatTheirChartsSayAndTheEventNamesS
 
     monitor->resize(1000, 900);
     QTest::qWait(20);
-    CXGraph* events = overview->GetChart(M::PageIndex::EventWaits);
+    CXGraph* events = graph(overview, M::PageIndex::EventWaits);
     QStringList shown;
     QChart* plot = events->chart();
     for (const QGraphicsItem* item : plot->scene()->items())
@@ -318,7 +329,7 @@ TEST_F(OracleMonitorWindowTest, TheOverviewsChartsShowTheirTimesAndTheTimeTitleI
         QTest::qWait(20);
         for (int g = 0; g < overview->GetChartCount(); ++g) {
             SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << ", chart " << g);
-            QChart* plot = overview->GetChart(g)->chart();
+            QChart* plot = graph(overview, g)->chart();
             ExpectTimesBetweenPlotAndTitle(plot);
             QStringList shown;
             for (const ShownText& label : TimeLabelsOf(plot))
@@ -486,7 +497,7 @@ TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty)
     };
     std::vector<Moves> moves(static_cast<std::size_t>(overview->GetChartCount()));
     for (int g = 0; g < overview->GetChartCount(); ++g) {
-        QChart* plot = overview->GetChart(g)->chart();
+        QChart* plot = graph(overview, g)->chart();
         Moves& chartMoves = moves[static_cast<std::size_t>(g)];
         const auto moved = [plot, &chartMoves, curveLines](int& axisMoves) {
             ++axisMoves;
@@ -513,7 +524,7 @@ TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty)
         EXPECT_EQ(chartMoves.x, 1) << g;
         EXPECT_LE(chartMoves.y, 1) << g;
         EXPECT_EQ(chartMoves.withPoints, 0) << g;
-        CXGraph* chart = overview->GetChart(g);
+        CXGraph* chart = graph(overview, g);
         const QPointF times = chart->GetXRangeShown();
         const QPointF values = chart->GetYRangeShown();
         for (int c = 0; c < chart->GetCurveCount(); ++c) {
@@ -526,7 +537,7 @@ TEST_F(OracleMonitorWindowTest, ARefreshMovesEachAxisOnceWhileTheCurvesAreEmpty)
         }
     }
     for (int g = 0; g < overview->GetChartCount(); ++g) {
-        for (QLineSeries* line : curveLines(overview->GetChart(g)->chart()))
+        for (QLineSeries* line : curveLines(graph(overview, g)->chart()))
             EXPECT_EQ(line->count(), 0) << g;
     }
 }
@@ -571,7 +582,7 @@ TEST_F(OracleMonitorWindowTest, TheChartMenuZoomsPansAndMarksTheChartItCameFrom)
     ASSERT_TRUE(twoCycles(monitor->GetCollectorThread()));
     AOracleDatabaseMonitorPage* overview = page(monitor, 0);
     overview->DeliverDatas();
-    CXGraph* chart = overview->GetChart(1);
+    CXGraph* chart = graph(overview, 1);
     auto choose = [&](const QString& entry) {
         QTimer::singleShot(50, [entry] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -586,7 +597,7 @@ TEST_F(OracleMonitorWindowTest, TheChartMenuZoomsPansAndMarksTheChartItCameFrom)
     choose(QStringLiteral("Zoom"));
     EXPECT_EQ(chart->GetMode(), CXGraph::Mode::Zoom);
     EXPECT_EQ(chart->rubberBand(), QChartView::RectangleRubberBand);
-    EXPECT_EQ(overview->GetChart(0)->GetMode(), CXGraph::Mode::Select) << "the other charts keep theirs";
+    EXPECT_EQ(graph(overview, 0)->GetMode(), CXGraph::Mode::Select) << "the other charts keep theirs";
 
     choose(QStringLiteral("Pan"));
     const QPointF before = chart->GetXRangeShown();
@@ -665,7 +676,7 @@ TEST_F(OracleMonitorCommandTest, ARefusedMonitorSessionSaysSoOnceAndTheWindowKee
     ASSERT_NE(monitor, nullptr);
     AOracleDatabaseMonitorPage* overview = page(monitor, 0);
     ASSERT_NE(overview, nullptr);
-    EXPECT_EQ(overview->GetChart(1)->GetCurvePoints(0).size(), 2) << "the placeholders of the first refresh";
+    EXPECT_EQ(graph(overview, 1)->GetCurvePoints(0).size(), 2) << "the placeholders of the first refresh";
     QTest::qWait(50);
     EXPECT_EQ(boxes->count(), 1) << "the collector's cycles say nothing more";
 }

@@ -13,9 +13,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +42,12 @@ TEST(WelcomeTest, TheButtonPlaysTheConnectTutorialAndTheWindowStaysUntilClosed) 
     EXPECT_EQ(opened.pages, QStringList({page, page}));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_TRUE(welcome->isVisible());
+    // The greeting is drawn as the window shows it: its sky's first colour in its top left corner.
+    auto* picture = welcome->findChild<QWidget*>(QString::number(AWelcome::Picture));
+    ASSERT_NE(picture, nullptr);
+    const QColor corner = picture->grab().toImage().pixelColor(0, 0);
+    EXPECT_LE(std::abs(corner.red() - 18) + std::abs(corner.green() - 40) + std::abs(corner.blue() - 82), 3)
+        << qPrintable(corner.name());
     grabToPng(welcome, QStringLiteral("welcome"));
     ASSERT_TRUE(Language::install(QStringLiteral("GERMAN")));
     {
