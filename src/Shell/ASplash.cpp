@@ -5,7 +5,6 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -20,10 +19,9 @@ constexpr QSize SplashSize(576, 293);
 
 } // namespace
 
-ASplash::ASplash(QWidget* parent, std::chrono::milliseconds showAfter)
+ASplash::ASplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_version(new QLabel(this)), m_progress(new QProgressBar(this)), m_showAfter(showAfter) {
-    m_sinceMade.start();
+      m_version(new QLabel(this)), m_progress(new QProgressBar(this)) {
     setObjectName(QStringLiteral("ASplash"));
     setFixedSize(SplashSize);
     m_version->setObjectName(QStringLiteral("VersionLabel"));
@@ -50,14 +48,7 @@ void ASplash::SetProgressParameter(int count) {
     SetProgressRange(0, count);
 }
 
-void ASplash::ShowWhenStartIsSlow() {
-    if (!m_closed && !isVisible() && m_sinceMade.elapsed() >= m_showAfter.count()) {
-        show();
-    }
-}
-
 void ASplash::SetProgressRange(int lower, int upper) {
-    ShowWhenStartIsSlow();
     m_progress->setRange(lower, upper);
     m_lastShown.invalidate();
     m_progress->setTextVisible(false);
@@ -69,7 +60,6 @@ void ASplash::SetProgressPosition(int position) {
     // The bar repaints at once on every step it shows (the start-up does not turn the event loop
     // meanwhile): a step is shown at most once a frame, and the last one always.
     constexpr qint64 FrameMs = 16;
-    ShowWhenStartIsSlow();
     if (position < m_progress->maximum() && m_lastShown.isValid() && m_lastShown.elapsed() < FrameMs) {
         return;
     }
@@ -107,11 +97,6 @@ void ASplash::paintEvent(QPaintEvent*) {
     painter.setFont(subtitle);
     painter.setPen(QColor(170, 195, 235));
     painter.drawText(QRect(0, 150, width(), 30), Qt::AlignCenter, tr("Database workbench"));
-}
-
-void ASplash::closeEvent(QCloseEvent* event) {
-    m_closed = true;
-    QWidget::closeEvent(event);
 }
 
 void ASplash::mousePressEvent(QMouseEvent* event) {

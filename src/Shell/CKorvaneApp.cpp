@@ -186,8 +186,8 @@ bool CKorvaneApp::InitInstance() {
     preferences->CompleteFirstStart();
 
     Language::install(AppContext::GetLanguage());
-    // It shows itself should the main window's making take long.
     m_splash = std::make_unique<ASplash>();
+    m_splash->show();
 
     {
         WaitCursor wait;

@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -117,39 +116,6 @@ TEST(Splash, ShowsItsReleaseLabelReadably) {
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     grabToPng(&splash, QStringLiteral("splash"));
-}
-
-// The splash shows itself at a step of progress once the start has taken longer than its delay,
-// and never after the start closed it.
-TEST(Splash, ShowsAtAStepOnlyOnceTheStartIsSlow) {
-    using std::chrono::hours;
-    using std::chrono::milliseconds;
-    struct Case {
-        const char* name;
-        milliseconds showAfter;
-        bool closedFirst;
-        bool shown;
-    } const cases[] = {
-        {"a start still under the delay", hours(1), false, false},
-        {"a start past the delay", milliseconds(0), false, true},
-        {"a start that closed the splash", milliseconds(0), true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASplash splash(nullptr, c.showAfter);
-        EXPECT_FALSE(splash.isVisible()) << "made hidden";
-        if (c.closedFirst) {
-            splash.close();
-        }
-        splash.SetProgressRange(0, 10);
-        EXPECT_EQ(splash.isVisible(), c.shown) << "at the range";
-        splash.SetProgressPosition(10);
-        EXPECT_EQ(splash.isVisible(), c.shown) << "at the last step";
-        if (c.shown) {
-            EXPECT_EQ(splash.GetProgressBar()->value(), 10);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
-        }
-    }
 }
 
 } // namespace
