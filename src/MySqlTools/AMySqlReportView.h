@@ -20,11 +20,14 @@ protected:
                      QWidget* parent);
 
     QString TitledDatabase(const QString* database) const override;
-    // Runs the use on the kept connection in the connection's turn.
-    void UseConnection(std::function<void(AMySqlConnection&)> use);
     // Sends the server part on the connection's worker, in turn with the tree's listings on it;
     // what it answers runs on this thread after, unless the view has gone or its window has been
     // closed by then. Meanwhile the window shows it waits, and Escape in it breaks the statement
     // at the server.
     void RunOnWorker(AMySqlConnection& connection, std::function<std::function<void()>()> serverPart);
+    // The same for a series of statements: between them the server part asks whether the user
+    // has broken one (Escape or Break in the window, or closing it), and then sends no more.
+    void
+    RunSeriesOnWorker(AMySqlConnection& connection,
+                      std::function<std::function<void()>(const std::function<bool()>& broken)> serverPart);
 };

@@ -4,6 +4,7 @@
 #include "DBUtilities/CursorQuery.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/AMySqlCursor.h"
+#include "Kernel/MySql/MySqlErrorBox.h"
 #include "Kernel/SqlLiteral.h"
 #include "MySqlTools/MySqlUsermanagerStringIds.h"
 #include "Tree/CWorkBar.h"
@@ -12,10 +13,11 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgressDisplay.h"
 #include "platform/Strings.h"
-#include "platform/WaitCursor.h"
 #include "platform/gui/ProgramBitmaps.h"
 
+#include <QCoreApplication>
 #include <array>
+#include <vector>
 
 using namespace MySqlPrivilegeMatrix;
 
@@ -54,6 +56,20 @@ const QString ListStatement = QStringLiteral(
 // The account as user@host literals of the session.
 QString AccountLiteral(AMySqlConnection& connection, const QString& user, const QString& host) {
     return SqlLiteral::mySqlQuoted(connection, user) + u'@' + SqlLiteral::mySqlQuoted(connection, host);
+}
+
+// A step of the work bar's progress, given on the worker: it shows on the window's thread after,
+// in the order given.
+void PostProgress(std::function<void(ProgressDisplay&)> step) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [step = std::move(step)] {
+            const CWorkBar* workBar = CWorkBar::Instance();
+            if (ProgressDisplay* progress = workBar != nullptr ? workBar->GetProgressDisplay() : nullptr) {
+                step(*progress);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool Confirmed(int questionString) {
@@ -157,8 +173,10 @@ void AMySqlUsermanagerView::FillContextMenu(AMenu& menu, int selectedRows) {
     menu.AppendMenuItem(GrantAllCommand);
     menu.AppendMenuItem(ToggleCommand);
     menu.addSeparator();
+    // Grey while a save or drop runs or waits, so that it is not given twice.
     menu.AppendMenuItem(DeleteEntryCommand,
-                        selectedRows > 1 ? StringId::DeleteSelectedEntries : StringId::DeleteActiveEntry);
+                        selectedRows > 1 ? StringId::DeleteSelectedEntries : StringId::DeleteActiveEntry, 0,
+                        0, Working() ? 1 : 0);
 }
 
 void AMySqlUsermanagerView::ToggleFocusedCell() {
@@ -204,79 +222,97 @@ int AMySqlUsermanagerView::CountChangedPrivileges() {
     return count;
 }
 
-QString AMySqlUsermanagerView::Account(AMySqlConnection& connection, int row) {
-    return AccountLiteral(connection, CellText(row, UserColumn), CellText(row, HostColumn));
-}
-
 void AMySqlUsermanagerView::OnSaveobjects() {
-    if (!m_changed || CountChangedPrivileges() == 0 || GetMySqlConnection() == nullptr) {
+    AMySqlConnection* connection = GetMySqlConnection();
+    if (!m_changed || CountChangedPrivileges() == 0 || connection == nullptr) {
         ShowOutputLine(Strings::load(StringId::PrivilegesNotChanged));
         return;
     }
-    // The flags are saved as they stand when the connection's turn comes.
-    UseConnection([this](AMySqlConnection& connection) { SaveFlaggedCells(connection); });
-}
-
-void AMySqlUsermanagerView::SaveFlaggedCells(AMySqlConnection& connection) {
-    const int count = CountChangedPrivileges();
-    const CWorkBar* workBar = CWorkBar::Instance();
-    ProgressDisplay* progress = workBar != nullptr ? workBar->GetProgressDisplay() : nullptr;
-    if (progress != nullptr) {
-        progress->SetProgressRange(0, count);
+    if (Working()) {
+        return;
     }
-    bool allSaved = true;
-    {
-        const WaitCursor waitCursor;
-        int done = 0;
-        for (int row = 0; row < GetReportCtrl().GetItemCount(); ++row) {
-            for (int column = FirstPrivilegeColumn; column <= LastPrivilegeColumn; ++column) {
-                const int image = CellImage(row, column);
-                if (!IsFlagged(image)) {
-                    continue;
-                }
-                if (progress != nullptr) {
-                    progress->SetProgressPosition(++done);
-                }
-                // A failing statement shows its error box; the next cell is saved all the same.
-                const QueryRows saved = RunQuery<AMySqlCursor>(
-                    &connection, SaveStatement(column, image, Account(connection, row)), 0, ShowErrors);
-                allSaved = allSaved && saved.executed;
+    // The flags as they stand now; the statements go to the server on the worker.
+    std::vector<FlaggedCell> cells;
+    for (int row = 0; row < GetReportCtrl().GetItemCount(); ++row) {
+        for (int column = FirstPrivilegeColumn; column <= LastPrivilegeColumn; ++column) {
+            if (const int image = CellImage(row, column); IsFlagged(image)) {
+                cells.push_back({column, image, CellText(row, UserColumn), CellText(row, HostColumn)});
             }
         }
     }
-    if (allSaved) {
-        ShowOutputLine(Strings::load(StringId::PrivilegesChanged));
-    }
-    if (progress != nullptr) {
-        progress->ResetProgress();
-    }
-    m_changed = false;
-    Reload();
+    RunSeriesOnWorker(
+        *connection,
+        [view = this, connection,
+         cells = std::move(cells)](const std::function<bool()>& broken) -> std::function<void()> {
+            // A refused statement does not stop the others; one the user broke stops the save.
+            QStringList refusals;
+            bool allSaved = true;
+            int done = 0;
+            PostProgress([count = int(cells.size())](ProgressDisplay& progress) {
+                progress.SetProgressRange(0, count);
+            });
+            for (const FlaggedCell& cell : cells) {
+                if (broken()) {
+                    allSaved = false;
+                    break;
+                }
+                PostProgress([position = ++done](ProgressDisplay& progress) {
+                    progress.SetProgressPosition(position);
+                });
+                const QueryRows saved = RunQuery<AMySqlCursor>(
+                    connection,
+                    SaveStatement(cell.column, cell.image, AccountLiteral(*connection, cell.user, cell.host)),
+                    0, KeepErrors);
+                if (!saved.executed) {
+                    allSaved = false;
+                    refusals << saved.error;
+                }
+            }
+            PostProgress([](ProgressDisplay& progress) { progress.ResetProgress(); });
+            return [view, refusals, allSaved] {
+                for (const QString& refusal : refusals) {
+                    ShowMySqlError(refusal);
+                }
+                if (allSaved) {
+                    ShowOutputLine(Strings::load(StringId::PrivilegesChanged));
+                }
+                view->m_changed = false;
+                view->Reload();
+            };
+        });
 }
 
 void AMySqlUsermanagerView::OnDeleteEntry() {
-    if (!Confirmed(StringId::DeleteEntriesQuestion)) {
+    AMySqlConnection* connection = GetMySqlConnection();
+    if (connection == nullptr || Working() || !Confirmed(StringId::DeleteEntriesQuestion)) {
         return;
     }
-    // The accounts the user chose, whatever the list shows by the time the connection is free.
+    // The accounts the user chose, whatever the list shows by the time the worker sends them.
     QList<std::pair<QString, QString>> accounts;
     for (int row : SelectedRows()) {
         accounts.append({CellText(row, UserColumn), CellText(row, HostColumn)});
     }
-    UseConnection([this, accounts](AMySqlConnection& connection) {
-        const WaitCursor waitCursor;
-        for (const auto& [user, host] : accounts) {
-            QString statement = QStringLiteral("DROP USER ") + AccountLiteral(connection, user, host);
-            AMySqlCursor cursor(&connection, &statement, KeepErrors);
-            if (!RunCursorQuery(cursor, &connection, 0).executed) {
-                ShowOutputLine(*cursor.GetErrorText());
-                return;
+    RunSeriesOnWorker(
+        *connection,
+        [view = this, connection, accounts](const std::function<bool()>& broken) -> std::function<void()> {
+            for (const auto& [user, host] : accounts) {
+                if (broken()) {
+                    // Broken between two statements: the list shows what is left.
+                    return [view] { view->Reload(); };
+                }
+                const QueryRows dropped = RunQuery<AMySqlCursor>(
+                    connection, QStringLiteral("DROP USER ") + AccountLiteral(*connection, user, host), 0,
+                    KeepErrors);
+                if (!dropped.executed) {
+                    return [error = dropped.error] { ShowOutputLine(error); };
+                }
             }
-        }
-        ShowOutputLine(Strings::load(StringId::EntriesDeleted));
-        m_changed = false;
-        Reload();
-    });
+            return [view] {
+                ShowOutputLine(Strings::load(StringId::EntriesDeleted));
+                view->m_changed = false;
+                view->Reload();
+            };
+        });
 }
 
 void AMySqlUsermanagerView::OnFullrefresh() {

@@ -27,9 +27,11 @@ public:
 
     // Toggles the cell of the first selected row in the focused column.
     void ToggleFocusedCell();
-    // Save object: the flagged cells, each by its own statement.
+    // Save object: the flagged cells, each by its own statement, sent on the connection's worker;
+    // then the accounts are listed again.
     void OnSaveobjects();
-    // Delete entry: drops the selected accounts, stopping at the first that fails.
+    // Delete entry: drops the selected accounts on the connection's worker, stopping at the first
+    // that fails.
     void OnDeleteEntry();
     bool IsChanged() const { return m_changed; }
 
@@ -38,14 +40,18 @@ protected:
     void OnFullrefresh() override;
 
 private:
+    // A flagged privilege of an account, as Save sends it.
+    struct FlaggedCell {
+        int column;
+        int image;
+        QString user;
+        QString host;
+    };
+
     // After the question: the change on every privilege cell of the selected rows.
     void ChangeSelectedRows(MySqlPrivilegeMatrix::Change change, int questionString);
     void SetCellImage(int row, int column, int image);
     int CountChangedPrivileges();
-    // 'user'@'host' of the row, as literals of the session.
-    QString Account(AMySqlConnection& connection, int row);
-    // Saves every flagged cell, one statement each, and lists the accounts again.
-    void SaveFlaggedCells(AMySqlConnection& connection);
     // The accounts read, or the server's refusal of the listing in a box.
     void ShowAccounts(const QueryRows& accounts);
 

@@ -7,21 +7,25 @@
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Kernel/ConnectionIds.h"
-#include "Kernel/Interbase/AInterbaseCursor.h"
 #include "ObjectFinder/AObjectFinderInterbaseDialog.h"
 #include "ObjectFinder/AObjectFinderMySQLDialog.h"
 #include "ObjectFinder/AObjectFinderOracleDialog.h"
 #include "ObjectFinder/AObjectFinderTabCtrl.h"
 #include "ObjectFinder/AObjectFinderVelocisDialog.h"
+#include "ObjectFinder/FinderSessions.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/CatalogSession.h"
+#include "Tree/ConnectionTurn.h"
 #include "Tree/TreeListingLane.h"
+#include "platform/MessageBox.h"
 #include "platform/OutputWindow.h"
 #include "platform/Strings.h"
 #include "platform/gui/NodeImages.h"
 
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -99,7 +103,8 @@ void AObjectFinderTabView::OnInitialUpdate() {
         return;
     }
     if (m_dbType == DbType::Interbase) {
-        LoadOwnerList();
+        LoadOwnerList([this, table] { LoadTabCtrlDialogs(table); });
+        return;
     }
     LoadTabCtrlDialogs(table);
 }
@@ -129,15 +134,48 @@ void AObjectFinderTabView::LoadSchemeList(std::function<void()> then) {
                            });
 }
 
-void AObjectFinderTabView::LoadOwnerList() {
+void AObjectFinderTabView::LoadOwnerList(std::function<void()> then) {
     m_owners = {AOracleIconListBox::GetNoneElement()};
-    if (AConnection* connection = GetConnection(); connection != nullptr) {
-        // The user names come padded to their CHAR width.
-        for (const QStringList& row :
-             RunQuery<AInterbaseCursor>(connection, OwnerListStatement, 1, ShowErrors).rows) {
-            m_owners << row.value(0).trimmed();
-        }
+    AConnection* connection = GetConnection();
+    std::unique_ptr<CatalogSession> session =
+        connection != nullptr ? FinderSessions::Open(DbType::Interbase, *connection) : nullptr;
+    if (!session) {
+        then();
+        return;
     }
+    // Read on the connection's worker, in turn with the tree's listings on it. A failure leaves
+    // "<none>" alone in the box and shows the server's text; a connection another window holds
+    // says so as its turn comes. A finder closed meanwhile broke the read and makes no pages.
+    TreeListingLane::Command command;
+    command.context = this;
+    command.window = this;
+    const AChildFrm* frame = AChildFrm::FrameOf(this);
+    command.busyText = frame != nullptr ? frame->windowTitle() : QString();
+    command.session = std::move(session);
+    command.serverPart = [this, then](CatalogSession& on) -> std::function<void()> {
+        QStringList owners;
+        QString error;
+        const bool read = on.run(
+            OwnerListStatement, 1,
+            [&owners](const QStringList& row) {
+                // The user names come padded to their CHAR width.
+                owners << row.value(0).trimmed();
+                return true;
+            },
+            error);
+        return [this, then, owners, read, error] {
+            if (TreeListingLane::WindowClosed(this)) {
+                return;
+            }
+            m_owners << owners;
+            if (!read) {
+                MessageBox::error(error);
+            }
+            then();
+        };
+    };
+    command.refused = then;
+    ConnectionTurn::Run(connection, std::move(command));
 }
 
 void AObjectFinderTabView::ShowOutputLine(const QString& text) {

@@ -35,7 +35,8 @@ public:
     // The schema list, read on the connection's worker; then runs once it is in (or has failed)
     // and the view is still there.
     void LoadSchemeList(std::function<void()> then);
-    void LoadOwnerList();
+    // The owner list, the same way.
+    void LoadOwnerList(std::function<void()> then);
     void LoadTabCtrl(std::span<const ObjectFinderTab> table);
     void LoadTabCtrlIcons(std::span<const ObjectFinderTab> table);
     void LoadTabCtrlDialogs(std::span<const ObjectFinderTab> table);

@@ -36,6 +36,7 @@
 #include "platform/TemplateIds.h"
 #include "support/Heartbeat.h"
 #include "support/MessageRecorder.h"
+#include "support/PopupMenuDriver.h"
 #include "support/Screens.h"
 
 #include <QAction>
@@ -1302,6 +1303,11 @@ TEST_F(MySqlWindowsTest, AUserFormOpenedDuringAListingTakesNoInputUntilItHasLoad
         << qPrintable(ddl->GetTextBuffer()->GetLineString(0));
 }
 
+// The server's id of the node's session.
+unsigned long ServerThreadOf(const ATreeElement& node) {
+    return mysql_thread_id(static_cast<AMySqlConnection*>(node.GetConnection())->GetMySqlConnection());
+}
+
 // The query the server's process list shows for the session; empty when it runs none.
 QString RunningQueryOf(AMySqlConnection* observer, unsigned long session) {
     return Run(observer,
@@ -1310,6 +1316,19 @@ QString RunningQueryOf(AMySqlConnection* observer, unsigned long session) {
                1)
         .rows.value(0)
         .value(0);
+}
+
+// Closes the window while the server holds the session at the statement: the window goes at
+// once, the server ends the statement, and the lane of the window's connection is idle after.
+bool ClosedWhileHeld(AChildFrm* window, AMySqlConnection* observer, unsigned long session,
+                     const QString& held, const AConnection* connection) {
+    const QPointer<AChildFrm> closing = window;
+    closing->close();
+    const bool gone = WaitFor([&closing] { return closing.isNull() || !closing->isVisible(); });
+    EXPECT_TRUE(gone) << "the window goes at once";
+    const bool ended = WaitFor([&] { return !RunningQueryOf(observer, session).startsWith(held); });
+    EXPECT_TRUE(ended) << "the server ended the statement";
+    return gone && ended && WaitFor([connection] { return LaneIdle(connection); });
 }
 
 // A drop or a create that a lock of another session holds at the server is broken there by
@@ -1478,13 +1497,8 @@ TEST_F(MySqlWindowsTest, TheUserManagerListWhoseTablesALockHoldsLeavesTheWindowA
             EXPECT_FALSE(listed());
             break;
         case End::WindowClosed:
-            window->close();
-            EXPECT_TRUE(WaitFor([&window] { return window.isNull() || !window->isVisible(); }))
-                << "the window goes at once";
-            ASSERT_TRUE(WaitFor([&] {
-                return !RunningQueryOf(admin.get(), treeSession).startsWith(QLatin1String("SELECT Host"));
-            })) << "the server ended the statement";
-            ASSERT_TRUE(WaitFor([root] { return LaneIdle(root->GetConnection()); }));
+            ASSERT_TRUE(ClosedWhileHeld(window, admin.get(), treeSession, QStringLiteral("SELECT Host"),
+                                        root->GetConnection()));
             EXPECT_EQ(boxes->count(), 0)
                 << "the answer went with the window: " << qPrintable(boxes->texts().join(u'\n'));
             break;
@@ -1492,6 +1506,173 @@ TEST_F(MySqlWindowsTest, TheUserManagerListWhoseTablesALockHoldsLeavesTheWindowA
         if (window)
             window->close();
         ASSERT_TRUE(WaitFor([&window] { return window.isNull() || !window->isVisible(); }));
+    }
+}
+
+// The user manager's Save and Delete send their statements on the connection's worker, one
+// after another: while the grant tables, locked by another session, hold the first, the window
+// beats on, says it waits and offers neither command again. The lock let go, the server holds
+// what the grid shows, as another session reads it; Escape kills the statement at the server, its
+// text comes and the statements after it are not sent; a window closed meanwhile kills it too,
+// goes at once, and its answer is dropped.
+TEST_F(MySqlWindowsTest, TheUserManagersSaveAndDeleteThatALockHoldsLeaveTheWindowAnswering) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const std::unique_ptr<AMySqlConnection> holder = Session(server, Admin(server));
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    // The tree's session sends the window's statements.
+    const unsigned long treeSession = ServerThreadOf(*root);
+    TempAccounts accounts(admin.get(), "korvane_tmp_umsave");
+    CommandRouter* router = frame->GetCommandRouter();
+    using namespace MySqlPrivilegeMatrix;
+    enum class Command { Save, Delete };
+    enum class End { LockLetGo, Escape, WindowClosed };
+    const struct {
+        const char* name;
+        Command command;
+        End end;
+        // What the tree's session is held at: Select's revoke goes before Update's grant.
+        const char* held;
+    } cases[] = {{"save, the lock let go", Command::Save, End::LockLetGo, "REVOKE SELECT"},
+                 {"save, Escape", Command::Save, End::Escape, "REVOKE SELECT"},
+                 {"save, the window closed", Command::Save, End::WindowClosed, "REVOKE SELECT"},
+                 {"delete, the lock let go", Command::Delete, End::LockLetGo, "DROP USER"},
+                 {"delete, Escape", Command::Delete, End::Escape, "DROP USER"},
+                 {"delete, the window closed", Command::Delete, End::WindowClosed, "DROP USER"}};
+    const auto accountCount = [&] {
+        return Run(admin.get(),
+                   QStringLiteral("SELECT COUNT(*) FROM mysql.user WHERE User = 'korvane_tmp_umsave'"), 1)
+            .rows.value(0)
+            .value(0);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        accounts.Drop();
+        ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.local).executeResult, 0);
+        ASSERT_EQ(Run(admin.get(), QStringLiteral("GRANT SELECT ON *.* TO ") + accounts.local).executeResult,
+                  0);
+        const QString grantsBefore = Grants(admin.get(), accounts.local);
+        QPointer<AMySqlUsermanagerView> view =
+            Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, root);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(Answered(view));
+        QPointer<AChildFrm> window = activeWindow();
+        const auto row = [&view] {
+            return FindRow(*view, {{UserColumn, QStringLiteral("korvane_tmp_umsave")}});
+        };
+        ASSERT_GE(row(), 0);
+        const auto deleteOffered = [&view] {
+            AMenu menu(view);
+            view->FillContextMenu(menu, 1);
+            const QAction* drop = menu.FindMenuItem(AMySqlUsermanagerView::DeleteEntryCommand);
+            return drop != nullptr && drop->isEnabled();
+        };
+        EXPECT_TRUE(deleteOffered());
+        if (c.command == Command::Save) {
+            for (const int column : {3, 5}) { // Select revoked, Update granted
+                view->GetReportCtrl().setCurrentIndex(view->GetReportCtrl().model()->index(row(), column));
+                SelectRows(*view, {row()});
+                view->ToggleFocusedCell();
+            }
+        }
+        SelectRows(*view, {row()});
+        ASSERT_EQ(Run(holder.get(), QStringLiteral("LOCK TABLES mysql.global_priv WRITE")).executeResult, 0);
+        auto unlock = qScopeGuard([&holder] { Run(holder.get(), QStringLiteral("UNLOCK TABLES")); });
+        ClearOutput();
+        boxes->clear();
+        Heartbeat heartbeat;
+        if (c.command == Command::Save) {
+            view->setFocus();
+            router->Refresh();
+            ASSERT_TRUE(router->GetAction(CommandId::SaveObject)->isEnabled());
+            router->GetAction(CommandId::SaveObject)->trigger();
+        } else {
+            boxes->answer(MessageBox::IdYes);
+            DrivePopupMenu(
+                [&view] { emit view->GetReportCtrl().ItemContextMenu(view->mapToGlobal(QPoint(40, 40))); },
+                [](QMenu& menu) -> QAction* {
+                    for (QAction* action : menu.actions()) {
+                        if (action->data().toInt() == AMySqlUsermanagerView::DeleteEntryCommand) {
+                            return action;
+                        }
+                    }
+                    return nullptr;
+                });
+        }
+        ASSERT_TRUE(WaitFor([&] {
+            return RunningQueryOf(admin.get(), treeSession).startsWith(QLatin1String(c.held));
+        })) << "the lock holds the statement at the server";
+        heartbeat.Restart();
+        ASSERT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 20; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0) << "the window waits for no server";
+        EXPECT_TRUE(view->Working());
+        EXPECT_TRUE(WaitFor([this] {
+            return frame->GetStatusBar()->GetPaneText().startsWith(
+                QStringLiteral("Waiting for the server: "));
+        })) << qPrintable(frame->GetStatusBar()->GetPaneText());
+        router->Refresh();
+        EXPECT_FALSE(router->GetAction(CommandId::SaveObject)->isEnabled()) << "not given twice";
+        EXPECT_FALSE(deleteOffered()) << "not given twice";
+
+        switch (c.end) {
+        case End::LockLetGo:
+            Run(holder.get(), QStringLiteral("UNLOCK TABLES"));
+            if (c.command == Command::Save) {
+                // The grid lists the accounts again, and shows what the server holds.
+                ASSERT_TRUE(WaitFor([&] { return row() >= 0 && view->CellImage(row(), 5) == int(Granted); }));
+                EXPECT_EQ(view->CellImage(row(), 3), int(NotGranted));
+                const QString grants = Grants(admin.get(), accounts.local);
+                EXPECT_TRUE(grants.contains(QStringLiteral("GRANT UPDATE ON *.*"))) << qPrintable(grants);
+                EXPECT_TRUE(Output().contains(QStringLiteral("MySQL privileges has been changed.")))
+                    << qPrintable(Output());
+            } else {
+                ASSERT_TRUE(WaitFor([&] {
+                    return Output().contains(QStringLiteral("Entries has been deleted."));
+                })) << qPrintable(Output());
+                EXPECT_EQ(accountCount(), u"0");
+                ASSERT_TRUE(Answered(view));
+                EXPECT_EQ(row(), -1);
+            }
+            ASSERT_TRUE(Answered(view));
+            EXPECT_EQ(boxes->count(), c.command == Command::Delete ? 1 : 0)
+                << qPrintable(boxes->texts().join(u'\n'));
+            break;
+        case End::Escape:
+            QTest::keyClick(view, Qt::Key_Escape);
+            if (c.command == Command::Save) {
+                ASSERT_TRUE(WaitFor([&] { return boxes->count() == 1; }));
+                EXPECT_TRUE(boxes->texts().first().contains(QLatin1String("interrupted")))
+                    << qPrintable(boxes->texts().first());
+            } else {
+                ASSERT_TRUE(WaitFor([&] { return Output().contains(QLatin1String("interrupted")); }))
+                    << qPrintable(Output());
+                EXPECT_FALSE(Output().contains(QStringLiteral("Entries has been deleted.")));
+            }
+            EXPECT_FALSE(RunningQueryOf(admin.get(), treeSession).startsWith(QLatin1String(c.held)))
+                << "the server ended the statement";
+            EXPECT_FALSE(RunningQueryOf(admin.get(), treeSession).startsWith(QLatin1String("GRANT")))
+                << "nothing sent after the broken statement";
+            Run(holder.get(), QStringLiteral("UNLOCK TABLES"));
+            ASSERT_TRUE(WaitFor([root] { return LaneIdle(root->GetConnection()); }));
+            EXPECT_EQ(Grants(admin.get(), accounts.local), grantsBefore);
+            EXPECT_EQ(accountCount(), u"1");
+            break;
+        case End::WindowClosed:
+            ASSERT_TRUE(ClosedWhileHeld(window, admin.get(), treeSession, QString::fromLatin1(c.held),
+                                        root->GetConnection()));
+            Run(holder.get(), QStringLiteral("UNLOCK TABLES"));
+            EXPECT_EQ(boxes->count(), c.command == Command::Delete ? 1 : 0)
+                << "the answer went with the window: " << qPrintable(boxes->texts().join(u'\n'));
+            EXPECT_FALSE(Output().contains(QLatin1String("interrupted"))) << qPrintable(Output());
+            EXPECT_EQ(Grants(admin.get(), accounts.local), grantsBefore);
+            EXPECT_EQ(accountCount(), u"1");
+            break;
+        }
+        if (window)
+            window->close();
+        ASSERT_TRUE(WaitFor([&window] { return window.isNull() || !window->isVisible(); }));
+        ASSERT_TRUE(WaitFor([root] { return LaneIdle(root->GetConnection()); }));
     }
 }
 

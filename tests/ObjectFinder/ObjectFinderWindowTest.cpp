@@ -1,17 +1,22 @@
 #include "AInterbase/ATreeInterbaseRoot.h"
+#include "AInterbase/InterbaseCatalogSession.h"
 #include "Dialogs/OracleDialogs/OracleToolFixture.h"
 #include "Frames/AViewContainer.h"
+#include "Kernel/Interbase/AInterbaseConnection.h"
 #include "ObjectFinder/AObjectFinderChildFrame.h"
 #include "ObjectFinder/AObjectFinderDialog.h"
 #include "ObjectFinder/AObjectFinderListCtrlEx.h"
 #include "ObjectFinder/AObjectFinderTabCtrl.h"
 #include "ObjectFinder/AObjectFinderTabView.h"
+#include "ObjectFinder/FinderSessions.h"
 #include "Shell/AStatusBar.h"
 #include "Shell/CommandRouter.h"
+#include "Tree/ConnectionTurn.h"
 #include "platform/CommandIds.h"
 #include "platform/ToolStates.h"
 #include "platform/WaitCursor.h"
 #include "platform/gui/ControlName.h"
+#include "support/CuttableProxy.h"
 #include "support/Heartbeat.h"
 #include "support/Screens.h"
 #include "support/StandInBreaks.h"
@@ -29,6 +34,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -38,6 +45,16 @@ constexpr int TriggersTab = 3;
 
 class ObjectFinderWindowTest : public OracleToolFixture {
 protected:
+    // How a list read on the worker ends: the server answers, Escape breaks it, the finder closes.
+    enum class ListEnd { ListIn, Escape, FinderClosed };
+    struct ListEndCase {
+        const char* name;
+        ListEnd end;
+    };
+    static constexpr ListEndCase ListEnds[] = {{"the list in", ListEnd::ListIn},
+                                               {"Escape", ListEnd::Escape},
+                                               {"the finder closed", ListEnd::FinderClosed}};
+
     // The finder opened on the selected node, its pages made (once the schema list is in) and
     // its first search ended. The scripted nodes do not turn the command on as the system's
     // nodes do.
@@ -336,14 +353,8 @@ TEST_F(ObjectFinderWindowTest, TheSchemaListWaitsForTheServerOnTheWorkerAndThePa
         return count;
     };
     const QString cancelled = QStringLiteral("ORA-01013");
-    enum class End { ListIn, Escape, FinderClosed };
-    const struct {
-        const char* name;
-        End end;
-    } cases[] = {
-        {"the list in", End::ListIn}, {"Escape", End::Escape}, {"the finder closed", End::FinderClosed}};
     CommandRouter* router = frame->GetCommandRouter();
-    for (const auto& c : cases) {
+    for (const ListEndCase& c : ListEnds) {
         SCOPED_TRACE(c.name);
         FakeOracle::everySession()
             .onPattern(List)
@@ -378,7 +389,7 @@ TEST_F(ObjectFinderWindowTest, TheSchemaListWaitsForTheServerOnTheWorkerAndThePa
         EXPECT_EQ(searches().size(), searched);
 
         switch (c.end) {
-        case End::ListIn: {
+        case ListEnd::ListIn: {
             FakeOracle::releaseHeld();
             ASSERT_TRUE(eventually([view] { return page(view) != nullptr; }));
             ASSERT_TRUE(settled(page(view)));
@@ -390,7 +401,7 @@ TEST_F(ObjectFinderWindowTest, TheSchemaListWaitsForTheServerOnTheWorkerAndThePa
             EXPECT_EQ(output().count(cancelled), cancelledBefore);
             break;
         }
-        case End::Escape: {
+        case ListEnd::Escape: {
             QTest::keyClick(view, Qt::Key_Escape);
             ASSERT_TRUE(eventually([&] { return breaks() > breaksBefore; })) << "the break at the server";
             ASSERT_TRUE(eventually([view] { return page(view) != nullptr; }));
@@ -401,7 +412,7 @@ TEST_F(ObjectFinderWindowTest, TheSchemaListWaitsForTheServerOnTheWorkerAndThePa
             EXPECT_EQ(schemas->currentText(), QStringLiteral("<none>"));
             break;
         }
-        case End::FinderClosed:
+        case ListEnd::FinderClosed:
             finder->close();
             ASSERT_TRUE(eventually([&] { return breaks() > breaksBefore; })) << "the break at the server";
             ASSERT_TRUE(OracleToolFixture::settled());
@@ -486,6 +497,19 @@ protected:
         bar->SelectAndMakeCurrent(made->GetEntry());
         return made;
     }
+    // A connection node to the tree's database through the relay.
+    ATreeInterbaseRoot* ConnectThrough(const CuttableProxy& relay, ServerSettings server) {
+        server.host = QStringLiteral("127.0.0.1");
+        server.port = QString::number(relay.Port());
+        return Connect(server);
+    }
+    // The finder's sessions on an attachment are of the class from now on.
+    template <class Session> static void UseFinderSessions() {
+        FinderSessions::Register(
+            DbType::Interbase, [](AConnection& connection) -> std::unique_ptr<CatalogSession> {
+                return std::make_unique<Session>(static_cast<AInterbaseConnection&>(connection));
+            });
+    }
     static void interbaseSearch(AObjectFinderDialog* shown, const QString& pattern) {
         control<QLineEdit>(shown, 1002)->setText(pattern);
         control<QPushButton>(shown, 1009)->click();
@@ -547,6 +571,108 @@ TEST_F(InterbaseFinderWindowTest, EightTabsSearchTheCatalogAndTheOwnerBoxIsOffFo
     interbaseSearch(tables, QStringLiteral("RDB$R%"));
     EXPECT_EQ(hits(tables), QStringList());
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The finder's sessions on an attachment, counting the breaks sent to the server through them.
+class BreakCountingSession final : public InterbaseCatalogSession {
+public:
+    explicit BreakCountingSession(AInterbaseConnection& connection) : InterbaseCatalogSession(connection) {}
+    void cancel() override {
+        ++breaks;
+        InterbaseCatalogSession::cancel();
+    }
+    static inline std::atomic<int> breaks{0};
+};
+
+// The owner list is read on the connection's worker. While the server's answers are held the
+// window beats on, shows that it waits, and no page is there to search with an owner the box does
+// not have yet; once they come the pages come, their owner box holding the owners. Escape sends
+// the break to the server (which the held relay may deliver after the answer): the pages come all
+// the same, and a read the server broke says so with its text. A finder closed meanwhile has its
+// read broken and its answer dropped.
+TEST_F(InterbaseFinderWindowTest, TheOwnerListWaitsForTheServerOnTheWorkerAndThePagesFollowIt) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    CuttableProxy relay(server.host, server.port.toInt());
+    ASSERT_NE(relay.Port(), 0);
+    ATreeInterbaseRoot* ib = ConnectThrough(relay, server);
+    ASSERT_NE(ib, nullptr) << qPrintable(boxes->texts().join(u'\n'));
+    UseFinderSessions<BreakCountingSession>();
+    const auto plainSessions = qScopeGuard([] { UseFinderSessions<InterbaseCatalogSession>(); });
+    // Attached, and the list read once, before the server is held.
+    AObjectFinderTabView* first = openFinder(false);
+    ASSERT_NE(first, nullptr) << qPrintable(boxes->texts().join(u'\n'));
+    activeWindow()->close();
+    ASSERT_TRUE(OracleToolFixture::settled(ib->GetConnection()));
+    const QString owner = server.user.toUpper();
+    CommandRouter* router = frame->GetCommandRouter();
+    for (const ListEndCase& c : ListEnds) {
+        SCOPED_TRACE(c.name);
+        boxes->clear();
+        frame->GetWorkBar()->SelectAndMakeCurrent(ib->GetEntry());
+        router->Refresh();
+        QAction* open = router->GetAction(CommandId::ObjectFinder);
+        ASSERT_TRUE(open != nullptr && open->isEnabled());
+        relay.Hold(true);
+        auto letGo = qScopeGuard([&relay] { relay.Hold(false); });
+        const int breaksBefore = BreakCountingSession::breaks;
+        open->trigger();
+        QPointer<AObjectFinderChildFrame> finder = qobject_cast<AObjectFinderChildFrame*>(activeWindow());
+        ASSERT_FALSE(finder.isNull());
+        QPointer<AObjectFinderTabView> view = qobject_cast<AObjectFinderTabView*>(finder->GetClient());
+        ASSERT_FALSE(view.isNull());
+        EXPECT_TRUE(ConnectionTurn::Runs(ib->GetConnection(), view)) << "the read is on the worker";
+        Heartbeat heartbeat;
+        ASSERT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0) << "the window waits for no server";
+        EXPECT_TRUE(eventually([this] {
+            return frame->GetStatusBar()->GetPaneText().startsWith(
+                QStringLiteral("Waiting for the server: "));
+        })) << qPrintable(frame->GetStatusBar()->GetPaneText());
+        EXPECT_EQ(page(view), nullptr) << "no page before the list is in";
+
+        switch (c.end) {
+        case ListEnd::ListIn: {
+            relay.Hold(false);
+            ASSERT_TRUE(eventually([&view] { return page(view) != nullptr; }));
+            ASSERT_TRUE(settled(page(view)));
+            EXPECT_GT(control<QComboBox>(page(view), 1014)->findText(owner), 0) << qPrintable(owner);
+            EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+            break;
+        }
+        case ListEnd::Escape: {
+            QTest::keyClick(view, Qt::Key_Escape);
+            EXPECT_EQ(BreakCountingSession::breaks, breaksBefore + 1) << "the break sent";
+            relay.Hold(false);
+            ASSERT_TRUE(eventually([&view] { return page(view) != nullptr; }));
+            ASSERT_TRUE(settled(page(view)));
+            auto* owners = control<QComboBox>(page(view), 1014);
+            if (boxes->count() == 0) {
+                EXPECT_GT(owners->findText(owner), 0) << "the server answered before the break came";
+            } else {
+                EXPECT_EQ(boxes->count(), 1) << qPrintable(boxes->texts().join(u'\n'));
+                EXPECT_TRUE(boxes->texts().value(0).contains(QLatin1String("cancelled")))
+                    << qPrintable(boxes->texts().join(u'\n'));
+                EXPECT_EQ(owners->count(), 1) << "<none> alone";
+            }
+            break;
+        }
+        case ListEnd::FinderClosed:
+            finder->close();
+            EXPECT_TRUE(eventually([&finder] { return finder.isNull() || !finder->isVisible(); }))
+                << "the finder goes at once";
+            EXPECT_TRUE(eventually([breaksBefore] { return BreakCountingSession::breaks > breaksBefore; }))
+                << "the break sent";
+            relay.Hold(false);
+            ASSERT_TRUE(OracleToolFixture::settled(ib->GetConnection()));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(view.isNull() || page(view) == nullptr) << "no pages made";
+            EXPECT_EQ(boxes->count(), 0) << "the answer went with the finder";
+            break;
+        }
+        if (finder)
+            finder->close();
+        ASSERT_TRUE(OracleToolFixture::settled(ib->GetConnection()));
+    }
 }
 
 } // namespace
