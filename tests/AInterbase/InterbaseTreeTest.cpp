@@ -18,6 +18,7 @@
 #include "platform/Strings.h"
 #include "support/CuttableProxy.h"
 #include "support/Screens.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ protected:
     ATreeInterbaseRoot* Connect(const ServerSettings& server, const QString& database) {
         const QString serverName = ServerName(server);
         auto* root = new ATreeInterbaseRoot(&server.user, &server.password, &database, &serverName);
-        if (!bar->CreateAndRegister(root, bar->GetProjectRoot())) {
+        if (!bar->CreateAndRegister(root, bar->GetProjectRoot()) || !StoredLogons::Connected(*bar, root)) {
             return nullptr;
         }
         return root;

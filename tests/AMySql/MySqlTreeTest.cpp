@@ -27,6 +27,7 @@
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/SilentListener.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QAction>
@@ -600,6 +601,7 @@ TEST_F(MySqlTreeTest, ACopyOfTheConnectionNodeClosesOnlyItsOwnConnection) {
     ASSERT_NE(copy, nullptr);
     ASSERT_NE(copy->GetEntry(), nullptr);
     bar->RegisterTreeElement(copy, copy->GetEntry());
+    ASSERT_TRUE(StoredLogons::Connected(*bar, copy)) << "the copy logs in by itself";
     ASSERT_NE(copy->GetConnection(), root->GetConnection());
     const QString source = threadOf(root);
     const QString own = threadOf(copy);
@@ -658,6 +660,7 @@ TEST_F(MySqlTreeTest, AReloadedTreeShowsItsCountsAndExpandButtonsAsItDidWhenSave
     bar->DestroyRegisteredElements();
     delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
     ASSERT_EQ(bar->OpenProject(path), 1);
+    ASSERT_TRUE(StoredLogons::AllAnswered(*bar));
     // The counts come from the connection's worker.
     WaitFor([&] { return shopLines() == saved; });
     EXPECT_EQ(shopLines(), saved);
@@ -704,6 +707,7 @@ TEST_F(MySqlTreeTest, TheLoginDialogKeepsTheUserAsTypedAndAProjectReconnectsSile
     bar->DestroyRegisteredElements();
     delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
     ASSERT_EQ(bar->OpenProject(path), 1);
+    ASSERT_TRUE(StoredLogons::AllAnswered(*bar));
     ATreeElement* reloaded = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded->GetConnection(), nullptr);
@@ -718,6 +722,7 @@ TEST_F(MySqlTreeTest, TheLoginDialogKeepsTheUserAsTypedAndAProjectReconnectsSile
     delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
     frame->GetOutputBar()->GetOutputEdit()->clear();
     ASSERT_EQ(bar->OpenProject(wrongPath), 1);
+    ASSERT_TRUE(StoredLogons::AllAnswered(*bar));
     ATreeElement* failed = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->GetConnection(), nullptr);

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
 #include "support/Heartbeat.h"
+#include "support/StoredLogons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,13 +52,15 @@ protected:
             .blockUntilBreak();
     }
 
-    // Gives the work; the step runs on the window's thread every few milliseconds until it ends.
-    static void GiveWhile(const std::function<void()>& give, const std::function<void()>& step) {
+    // Gives the work; the step runs on the window's thread every few milliseconds until it and
+    // the logons it started have ended.
+    void GiveWhile(const std::function<void()>& give, const std::function<void()>& step) {
         QTimer ticks;
         ticks.setInterval(5);
         QObject::connect(&ticks, &QTimer::timeout, step);
         ticks.start();
         give();
+        EXPECT_TRUE(StoredLogons::AllAnswered(*bar));
     }
 
     // Opens the project through the main frame's command, the file chosen in its dialog, while
@@ -243,8 +246,9 @@ TEST_F(OracleStoredLogonTest, AProjectEmptiedWhileASavedLoginLogsOnDropsTheLogon
     EXPECT_EQ(waiting, 0);
 }
 
-// The same when the logon answers after the project was emptied: the node that went with the
-// project takes no connection, nothing of it is left in the tree, and its session is closed.
+// The same when the server is slow to answer the logon's read: the logon goes with its node when
+// the project is emptied, its read is broken at the server rather than waited for, nothing of it
+// is left in the tree, and its session is closed.
 TEST_F(OracleStoredLogonTest, ALogonAnsweringAfterItsProjectWasEmptiedAttachesNothing) {
     FakeOracle::everySession()
         .onPattern(SessionUserRead)
@@ -264,7 +268,7 @@ TEST_F(OracleStoredLogonTest, ALogonAnsweringAfterItsProjectWasEmptiedAttachesNo
     EXPECT_FALSE(connected);
     EXPECT_EQ(shownAfter, 0) << "the new project holds nothing";
     EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
-    EXPECT_FALSE(ReadOfTheLastLogon(true)) << "the read was answered, not broken";
+    EXPECT_TRUE(ReadOfTheLastLogon(true)) << "the read was broken when its node went";
     EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
     EXPECT_EQ(waiting, 0);
 }

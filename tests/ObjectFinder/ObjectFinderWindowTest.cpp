@@ -10,6 +10,7 @@
 #include "platform/ToolStates.h"
 #include "platform/gui/ControlName.h"
 #include "support/Screens.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QCheckBox>
@@ -371,7 +372,7 @@ protected:
         const QString file = QFileInfo(server.database).absolutePath() + QStringLiteral("/korvane_tree.fdb");
         auto* made = new ATreeInterbaseRoot(&server.user, &server.password, &file, &serverName);
         CWorkBar* bar = frame->GetWorkBar();
-        if (!bar->CreateAndRegister(made, bar->GetProjectRoot()))
+        if (!bar->CreateAndRegister(made, bar->GetProjectRoot()) || !StoredLogons::Connected(*bar, made))
             return nullptr;
         bar->SelectAndMakeCurrent(made->GetEntry());
         return made;
