@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -272,6 +273,142 @@ TEST_F(OracleStoredLogonTest, ALogonAnsweringAfterItsProjectWasEmptiedAttachesNo
     EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
     EXPECT_EQ(waiting, 0);
 }
+
+// A project's logon that the server holds, in the logon itself or in the session user's read after
+// it, and how it ends: by the user or by the server.
+enum class Hold { Logon, ReadUntilBreak, ReadForAWhile };
+enum class End { Escape, NewProject, ServerAnswers };
+struct HeldLogon {
+    const char* name;
+    Hold hold;
+    End end;
+};
+
+void PrintTo(const HeldLogon& held, std::ostream* out) {
+    *out << held.name;
+}
+
+class HeldProjectLogonTest : public OracleStoredLogonTest, public ::testing::WithParamInterface<HeldLogon> {
+protected:
+    static void HoldTheLogon(Hold hold) {
+        switch (hold) {
+        case Hold::Logon:
+            FakeOracle::delayNextLogon(3000);
+            break;
+        case Hold::ReadUntilBreak:
+            HoldTheSessionUsersRead();
+            break;
+        case Hold::ReadForAWhile:
+            FakeOracle::everySession()
+                .onPattern(SessionUserRead)
+                .columns({{"USER"}})
+                .rows({{"SYSTEM"}})
+                .delayExecute(1500);
+            break;
+        }
+    }
+};
+
+// Meanwhile the window's thread beats, the user's keys move the tree's current item, and the node
+// shows in the tree as connecting; the end leaves the tree as the user expects, and the session of
+// a logon that was given up logged off.
+TEST_P(HeldProjectLogonTest, TheWindowWorksMeanwhileAndTheEndIsClean) {
+    const HeldLogon& test = GetParam();
+    HoldTheLogon(test.hold);
+    frame->show();
+    const int sessionsBefore = FakeOracle::sessionCount();
+    QTreeWidget* tree = bar->GetTreeCtrl();
+    QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+    Heartbeat heartbeat;
+    bool held = false;
+    bool ended = false;
+    int beats = 0;
+    double longestCpuMs = 0;
+    bool keyTaken = false;
+    bool connecting = false;
+    OpenProjectWhile([&] {
+        if (ended ||
+            !frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: "))) {
+            return;
+        }
+        if (!held) {
+            held = true;
+            heartbeat.Restart();
+            return;
+        }
+        if (heartbeat.Beats() < 10) {
+            return;
+        }
+        ended = true;
+        beats = heartbeat.Beats();
+        longestCpuMs = heartbeat.LongestCpuMs();
+        ATreeOracleRoot* node = Opened();
+        connecting = node != nullptr && node->LogsOn() && node->GetConnection() == nullptr &&
+                     node->GetEntry()->text(0).startsWith(QStringLiteral("Oracle Database"));
+        // A key the user gives in the tree is taken while the logon runs.
+        tree->setCurrentItem(top->child(0));
+        QTest::keyClick(tree, Qt::Key_Home);
+        keyTaken = tree->currentItem() == top;
+        switch (test.end) {
+        case End::Escape: {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(tree, &press);
+            break;
+        }
+        case End::NewProject:
+            NewProjectInPlaceOfTheUnsavedOne();
+            break;
+        case End::ServerAnswers:
+            break;
+        }
+    });
+    ASSERT_TRUE(ended) << "the logon was seen held";
+    EXPECT_GE(beats, 10);
+    EXPECT_LE(longestCpuMs, 50.0);
+    EXPECT_TRUE(keyTaken) << "the tree took the user's key";
+    EXPECT_TRUE(connecting) << "the node shows, connecting";
+
+    ATreeOracleRoot* node = Opened();
+    switch (test.end) {
+    case End::Escape:
+        ASSERT_NE(node, nullptr) << "the node stays in the project";
+        EXPECT_EQ(node->GetConnection(), nullptr);
+        EXPECT_EQ(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+        EXPECT_TRUE(Output().contains(QStringLiteral("Logon cancelled: Oracle Database")))
+            << qPrintable(Output());
+        break;
+    case End::NewProject:
+        EXPECT_EQ(top->childCount(), 0) << "the new project holds nothing";
+        break;
+    case End::ServerAnswers:
+        ASSERT_NE(node, nullptr);
+        ASSERT_NE(node->GetConnection(), nullptr);
+        EXPECT_EQ(static_cast<AOracleConnection*>(node->GetConnection())->GetSessionUser(),
+                  QStringLiteral("SYSTEM"));
+        EXPECT_EQ(Output(), QString());
+        EXPECT_FALSE(Listed(node, {}).isEmpty()) << "its folders";
+        break;
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(waiting, 0) << "the wait cursor is gone";
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+    if (test.end != End::ServerAnswers) {
+        // The session the server opened for the given-up logon is logged off by its worker.
+        EXPECT_TRUE(WaitFor([sessionsBefore] {
+            return FakeOracle::sessionCount() > sessionsBefore &&
+                   !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1);
+        }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logons, HeldProjectLogonTest,
+    ::testing::Values(HeldLogon{"EscapeDuringTheLogon", Hold::Logon, End::Escape},
+                      HeldLogon{"EscapeDuringTheRead", Hold::ReadUntilBreak, End::Escape},
+                      HeldLogon{"ProjectEmptiedDuringTheLogon", Hold::Logon, End::NewProject},
+                      HeldLogon{"ProjectEmptiedDuringTheRead", Hold::ReadUntilBreak, End::NewProject},
+                      HeldLogon{"ServerAnswersTheReadLate", Hold::ReadForAWhile, End::ServerAnswers}),
+    [](const ::testing::TestParamInfo<HeldLogon>& info) { return std::string(info.param.name); });
 
 // Undelayed, the project's login connects as before: the session user read, the node's folders
 // listed when it opens, nothing said.
