@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <algorithm>
 
@@ -147,6 +148,8 @@ TEST_F(InterbaseTreeTest, ANodeWithoutALoginTakesTheDialogsConnectionAndTexts) {
         dialog->SetFieldText(AInterLoginDlg::Server, ServerName(server));
         dialog->SetFieldText(AInterLoginDlg::Database, database);
         dialog->OnOK();
+        // The dialog stays open and busy while its login is on its way.
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->IsConnecting(); }, 60000));
         if (dialog->isVisible()) {
             dialog->reject();
         }
