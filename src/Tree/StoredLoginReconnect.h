@@ -30,11 +30,12 @@ public:
     StoredLogon(const StoredLogon&) = delete;
     StoredLogon& operator=(const StoredLogon&) = delete;
 
-    // As Escape: gives the running logon up; its answer comes in the next turn of the event loop.
-    void Cancel();
-
 private:
     struct Shown;
+
+    // Escape or Break: gives the running logon up; its answer comes in the next turn of the
+    // event loop, outside the key's handling.
+    void Cancel();
 
     void Answered(StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection);
 

@@ -343,7 +343,9 @@ TEST_P(HeldProjectLogonTest, TheWindowWorksMeanwhileAndTheEndIsClean) {
         beats = heartbeat.Beats();
         longestCpuMs = heartbeat.LongestCpuMs();
         ATreeOracleRoot* node = Opened();
-        connecting = node != nullptr && node->LogsOn() && node->GetConnection() == nullptr &&
+        // Its commands wait for the logon.
+        connecting = node != nullptr && node->LogsOn() && node->CommandRuns() &&
+                     node->GetConnection() == nullptr &&
                      node->GetEntry()->text(0).startsWith(QStringLiteral("Oracle Database"));
         // A key the user gives in the tree is taken while the logon runs.
         tree->setCurrentItem(top->child(0));
