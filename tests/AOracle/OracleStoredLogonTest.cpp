@@ -412,6 +412,44 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldLogon{"ServerAnswersTheReadLate", Hold::ReadForAWhile, End::ServerAnswers}),
     [](const ::testing::TestParamInfo<HeldLogon>& info) { return std::string(info.param.name); });
 
+// The main window goes while the server holds a project's logon (the program closing): the logon
+// goes with its node, its read is broken at the server and its session logged off, and nothing
+// of it is used afterwards.
+TEST_F(OracleStoredLogonTest, TheMainWindowGoingDuringAHeldLogonGivesItUp) {
+    HoldTheSessionUsersRead();
+    frame->show();
+    bool gone = false;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        if (gone) {
+            return;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->selectFile(project);
+            QMetaObject::invokeMethod(dialog, "accept");
+            return;
+        }
+        // Once the window shows that it waits.
+        if (ReadOfTheLastLogon(false) &&
+            frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: "))) {
+            gone = true;
+            frame.reset();
+        }
+    });
+    ticks.start();
+    frame->GetCommandRouter()->GetAction(CommandId::OpenProject)->trigger();
+    ASSERT_TRUE(WaitFor([&gone] { return gone; })) << "the logon was seen held";
+    ticks.stop();
+    EXPECT_TRUE(WaitFor([] { return ReadOfTheLastLogon(true); })) << "the stand-in saw the break";
+    EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
+    EXPECT_EQ(waiting, 0) << "the wait cursor is gone";
+    // A main window again, for the fixture's end.
+    frame = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(frame->Create());
+    bar = frame->GetWorkBar();
+}
+
 // Undelayed, the project's login connects as before: the session user read, the node's folders
 // listed when it opens, nothing said.
 TEST_F(OracleStoredLogonTest, AnUndelayedProjectLogonConnectsAsBefore) {
