@@ -10,6 +10,7 @@
 #include "MySqlTreeWalk.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
+#include "Shell/AStatusBar.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
@@ -24,6 +25,7 @@
 #include "platform/ToolStates.h"
 #include "support/ConnectTimeoutSetting.h"
 #include "support/CuttableProxy.h"
+#include "support/Heartbeat.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/SilentListener.h"
@@ -31,9 +33,11 @@
 #include "support/TestServers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -391,6 +395,54 @@ TEST_F(MySqlTreeTest, AnAccountWithoutRightsSeesTheServersErrorAndNoUsers) {
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_TRUE(boxes.texts().first().contains(QStringLiteral("denied")))
             << qPrintable(boxes.texts().first());
+    }
+}
+
+// A project's login to a server that holds the connect (through a relay that relays nothing
+// until let go): the project opens at once with its node connecting, and the window beats
+// meanwhile. Escape in the tree cancels the logon and the node stays with the failure picture;
+// let go, the node of the same project connects.
+TEST_F(MySqlTreeTest, AProjectsLoginHeldByTheServerLeavesTheWindowBeatingUntilItEnds) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    CuttableProxy relay(server.host, server.port.toInt());
+    ASSERT_NE(relay.Port(), 0);
+    ASSERT_NE(MySqlTestLogins::ConnectThrough(bar, relay, server, Test(server), {}), nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("held.kvn"));
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "let go");
+        bar->DestroyRegisteredElements();
+        qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+        frame->GetOutputBar()->GetOutputEdit()->clear();
+        relay.Hold(true);
+        Heartbeat heartbeat;
+        ASSERT_EQ(bar->OpenProject(path), 1);
+        ASSERT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 1);
+        ATreeElement* node = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+        EXPECT_TRUE(StoredLogons::LogsOn(*bar, node)) << "the project is open, its node connecting";
+        ASSERT_TRUE(WaitFor([&] {
+            return heartbeat.Beats() >= 20 && frame->GetStatusBar()->GetPaneText().startsWith(
+                                                  QStringLiteral("Waiting for the server: MySQL"));
+        })) << qPrintable(frame->GetStatusBar()->GetPaneText());
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        if (escape) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+            ASSERT_TRUE(StoredLogons::AllAnswered(*bar));
+            relay.Hold(false);
+            EXPECT_EQ(node->GetConnection(), nullptr);
+            EXPECT_EQ(node->GetTheIconId(), MySqlNodeRows::FailedIconId);
+            EXPECT_TRUE(Output().contains(QStringLiteral("Logon cancelled: MySQL Server")))
+                << qPrintable(Output());
+        } else {
+            relay.Hold(false);
+            ASSERT_TRUE(StoredLogons::Connected(*bar, node));
+            EXPECT_NE(node->GetTheIconId(), MySqlNodeRows::FailedIconId);
+            EXPECT_FALSE(Labels(At(node, {"Databases"})).isEmpty());
+        }
+        EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+        EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
     }
 }
 
