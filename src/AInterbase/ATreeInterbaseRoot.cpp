@@ -25,7 +25,7 @@ QString FileName(const QString& path) {
 
 } // namespace
 
-ATreeInterbaseRoot::ATreeInterbaseRoot() : ATreeInterbaseElement(InterbaseNodeRows::Root) {
+ATreeInterbaseRoot::ATreeInterbaseRoot() : ATreeFamilyRoot(InterbaseNodeRows::Root) {
     InitializeClass(nullptr);
     ResetError();
 }
@@ -34,7 +34,7 @@ KORVANE_REGISTER_TREE_ELEMENT(ATreeInterbaseRoot)
 
 ATreeInterbaseRoot::ATreeInterbaseRoot(const QString* user, const QString* password, const QString* database,
                                        const QString* serverName)
-    : ATreeInterbaseElement(InterbaseNodeRows::Root) {
+    : ATreeFamilyRoot(InterbaseNodeRows::Root) {
     if (user != nullptr && password != nullptr && database != nullptr) {
         m_user = *user;
         m_password = *password;
@@ -60,8 +60,7 @@ int ATreeInterbaseRoot::GetPasswordParameterIndex() const {
 }
 
 void ATreeInterbaseRoot::InitializeClass(const QStringList* parameters) {
-    ATreeInterbaseElement::InitializeClass(parameters);
-    m_ownsConnection = false;
+    ATreeFamilyRoot::InitializeClass(parameters);
     m_storedLogin = false;
     const std::array<QString, ParameterCount> values{
         GetStoredStringParameter(User), GetStoredStringParameter(Password),
@@ -93,101 +92,54 @@ QString ATreeInterbaseRoot::MakeTitle() {
     return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label, QString::number(shown + 1));
 }
 
-bool ATreeInterbaseRoot::Attach(AWorkTree* tree, ATreeElement* parent) {
-    if (!m_storedLogin) {
-        AInterLoginDlg dialog;
-        if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
-            return false;
-        }
-        m_connection = dialog.TakeConnection();
-        m_database = *dialog.GetLoginConnect();
-        m_user = *dialog.GetLoginUser();
-        m_password = *dialog.GetLoginPassword();
-        m_serverName = *dialog.GetLoginServerName();
-        StoreLogin();
-        return true;
-    }
-    auto connection = std::make_unique<AInterbaseConnection>();
-    if (ReconnectWithStoredLogin<AInterbaseConnection>(WorkBar(), MakeTitle(), connection, StoredLogin())) {
-        connection->SetServerName(m_serverName);
-        m_connection = std::move(connection);
-        return true;
-    }
-    CWorkBar* workBar = WorkBar();
-    if (workBar != nullptr && workBar->GetProjectLoading() != 0) {
-        // The node stays in the project, without a connection, so that saving keeps it.
-        ATreeElement::Create(tree, MakeTitle(), InterbaseNodeRows::FailedIconId,
-                             InterbaseNodeRows::FailedImageIndex, parent);
-        if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
-            output->ShowOutputLineText(connection->GetError().trimmed());
-        }
-    } else {
-        connection->display_error(1);
-    }
-    return false;
-}
-
-std::function<bool(AInterbaseConnection&)> ATreeInterbaseRoot::StoredLogin() const {
-    return [user = m_user, password = m_password,
-            connect = ConnectText(m_serverName, m_database)](AInterbaseConnection& opened) mutable {
-        return opened.connect(&user, &password, &connect, 0) != 0;
-    };
-}
-
-bool ATreeInterbaseRoot::LogInAgain() {
-    if (GetCloneFlag() != 0 || !m_ownsConnection || !m_connection) {
+bool ATreeInterbaseRoot::LogInThroughDialog() {
+    AInterLoginDlg dialog;
+    if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
         return false;
     }
-    const std::function<bool(AInterbaseConnection&)> login = StoredLogin();
-    return Remembered(ReconnectWithStoredLogin<AInterbaseConnection>(
-        WorkBar(), GetEntry()->text(0), m_connection, [&login](AInterbaseConnection& connection) {
-            connection.disconnect();
-            return login(connection);
-        }));
-}
-
-bool ATreeInterbaseRoot::Create(AWorkTree* tree, ATreeElement* parent) {
-    if (GetCloneFlag() == 0 && !Attach(tree, parent)) {
-        return false;
-    }
-    const WaitCursor waitCursor;
-    AConnection* connection = GetCloneFlag() == 0 ? m_connection.get() : GetConnection();
-    const QString label = MakeTitle();
-    SetConnection(connection, &m_user, &m_password, &m_database, nullptr, nullptr);
-    const TreeFamilyRow& row = Row();
-    ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
-    m_ownsConnection = GetCloneFlag() == 0;
-    InsertDummyElement(nullptr);
+    TakeConnection(dialog.TakeConnection());
+    m_database = *dialog.GetLoginConnect();
+    m_user = *dialog.GetLoginUser();
+    m_password = *dialog.GetLoginPassword();
+    m_serverName = *dialog.GetLoginServerName();
+    StoreLogin();
     return true;
 }
 
-ATreeElement* ATreeInterbaseRoot::Clone(ATreeElement* parent, AConnection* connection) {
-    auto* clone = new ATreeInterbaseRoot(&m_user, &m_password, &m_database, &m_serverName);
-    clone->SetCloneFlag(1);
-    clone->SetConnection(connection, nullptr, nullptr, nullptr, nullptr, nullptr);
-    clone->SetTitle(GetEntry() != nullptr ? GetEntry()->text(0) : *GetTitle());
-    clone->Create(GetTreeCtrl(), parent);
-    return clone;
+std::unique_ptr<AConnection> ATreeInterbaseRoot::NewConnection() const {
+    return std::make_unique<AInterbaseConnection>();
+}
+
+void ATreeInterbaseRoot::LoggedOn(AConnection& connection) {
+    static_cast<AInterbaseConnection&>(connection).SetServerName(m_serverName);
+}
+
+void ATreeInterbaseRoot::ReportFailedLogon(AConnection& connection) {
+    auto& attached = static_cast<AInterbaseConnection&>(connection);
+    if (!KeepFailedNode(attached.GetError().trimmed())) {
+        attached.display_error(1);
+    }
+}
+
+std::pair<int, int> ATreeInterbaseRoot::FailedPicture() const {
+    return {InterbaseNodeRows::FailedIconId, InterbaseNodeRows::FailedImageIndex};
+}
+
+std::function<bool(AConnection&)> ATreeInterbaseRoot::StoredLogin() const {
+    return [user = m_user, password = m_password,
+            connect = ConnectText(m_serverName, m_database)](AConnection& opened) mutable {
+        return static_cast<AInterbaseConnection&>(opened).connect(&user, &password, &connect, 0) != 0;
+    };
+}
+
+void ATreeInterbaseRoot::AttachConnection(AConnection* connection) {
+    SetConnection(connection, &m_user, &m_password, &m_database, nullptr, nullptr);
+}
+
+ATreeElement* ATreeInterbaseRoot::NewClone() {
+    return new ATreeInterbaseRoot(&m_user, &m_password, &m_database, &m_serverName);
 }
 
 int ATreeInterbaseRoot::OnDropObject() {
     return ATreeElement::OnDropObject();
-}
-
-void ATreeInterbaseRoot::OnRClick() {
-    ATreeInterbaseElement::OnRClick();
-    AppendDisconnect();
-}
-
-void ATreeInterbaseRoot::OnSetFocus() {
-    ATreeInterbaseElement::OnSetFocus();
-    SwitchDisconnect();
-}
-
-void ATreeInterbaseRoot::deInitElement() {
-    if (GetCloneFlag() == 0 && m_ownsConnection && m_connection) {
-        Disconnect(std::move(m_connection));
-        m_ownsConnection = false;
-    }
-    ATreeInterbaseElement::deInitElement();
 }

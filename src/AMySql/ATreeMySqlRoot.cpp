@@ -17,14 +17,7 @@
 
 #include <mysql.h>
 
-namespace {
-
-bool ProjectLoading() {
-    const CWorkBar* workBar = CWorkBar::Instance();
-    return workBar != nullptr && workBar->GetProjectLoading() != 0;
-}
-
-} // namespace
+namespace {} // namespace
 
 ATreeMySqlRoot::ATreeMySqlRoot() : ATreeFamilyRoot(MySqlNodeRows::Root) {}
 KORVANE_REGISTER_TREE_ELEMENT(ATreeMySqlRoot)
@@ -56,55 +49,82 @@ QString ATreeMySqlRoot::MakeTitle() {
     return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label, QString::number(shown + 1));
 }
 
-std::unique_ptr<AMySqlConnection> ATreeMySqlRoot::LogIn(AWorkTree* tree, ATreeElement* parent) {
-    if (!m_storedLogin) {
-        ALoginMySqlDlg dialog;
-        if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
-            return nullptr;
-        }
-        // The name stays as typed: the server compares account names by case.
-        m_login.host = *dialog.GetHost();
-        m_login.port = *dialog.GetPort();
-        m_login.user = *dialog.GetUser();
-        m_login.password = *dialog.GetPassword();
-        m_login.database = *dialog.GetDatabase();
-        return dialog.TakeConnection();
-    }
-    auto connection = std::make_unique<AMySqlConnection>();
-    if (ReconnectWithStoredLogin<AMySqlConnection>(WorkBar(), MakeTitle(), connection, StoredLogin())) {
-        if (APreferences* preferences = AppContext::GetPreferences(); preferences != nullptr) {
-            preferences->SetNewMySqlConnection(&m_login.host, &m_login.port, &m_login.user, &m_login.password,
-                                               &m_login.database);
-        }
-        return connection;
-    }
-    // While a project is read the node stays, without a connection, so that saving keeps it.
-    if (!KeepFailedNode(tree, parent, MySqlNodeRows::FailedIconId, MySqlNodeRows::FailedImageIndex,
-                        connection->GetError().trimmed())) {
-        connection->display_error();
-    }
-    return nullptr;
-}
-
-bool ATreeMySqlRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
-    std::unique_ptr<AMySqlConnection> connection = LogIn(tree, parent);
-    if (!connection) {
+bool ATreeMySqlRoot::LogInThroughDialog() {
+    ALoginMySqlDlg dialog;
+    if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
         return false;
     }
+    // The name stays as typed: the server compares account names by case.
+    m_login.host = *dialog.GetHost();
+    m_login.port = *dialog.GetPort();
+    m_login.user = *dialog.GetUser();
+    m_login.password = *dialog.GetPassword();
+    m_login.database = *dialog.GetDatabase();
+    std::unique_ptr<AMySqlConnection> connection = dialog.TakeConnection();
     m_login.StoreIn(*this);
     const WaitCursor waitCursor;
     if (!m_login.database.isEmpty() && !connection->SelectDatabase(m_login.database)) {
         connection->display_error();
         connection->disconnect();
-        // Outside a project nothing of the failed login stays in the tree.
-        if (ProjectLoading()) {
-            ATreeElement::Create(tree, Strings::load(StringId::MySqlNoConnection),
-                                 MySqlNodeRows::FailedIconId, MySqlNodeRows::FailedImageIndex, parent);
-        }
         return false;
     }
     TakeConnection(std::move(connection));
     return true;
+}
+
+std::unique_ptr<AConnection> ATreeMySqlRoot::NewConnection() const {
+    return std::make_unique<AMySqlConnection>();
+}
+
+ATreeMySqlRoot::Logon ATreeMySqlRoot::LogonWork() const {
+    // The session works in the node's database, after every login.
+    m_databaseRefused->store(false);
+    return {[login = StoredLogin(), database = m_login.database,
+             refused = m_databaseRefused](AConnection& opened) {
+                if (!login(opened)) {
+                    return false;
+                }
+                if (!database.isEmpty() && !static_cast<AMySqlConnection&>(opened).SelectDatabase(database)) {
+                    refused->store(true);
+                    return false;
+                }
+                return true;
+            },
+            {}};
+}
+
+void ATreeMySqlRoot::LoggedOn(AConnection&) {
+    RememberLogin();
+}
+
+void ATreeMySqlRoot::RememberLogin() {
+    if (APreferences* preferences = AppContext::GetPreferences(); preferences != nullptr) {
+        preferences->SetNewMySqlConnection(&m_login.host, &m_login.port, &m_login.user, &m_login.password,
+                                           &m_login.database);
+    }
+}
+
+void ATreeMySqlRoot::ReportFailedLogon(AConnection& connection) {
+    auto& mysql = static_cast<AMySqlConnection&>(connection);
+    if (!m_databaseRefused->load()) {
+        // While a project is read the node stays, without a connection, so that saving keeps it.
+        if (!KeepFailedNode(mysql.GetError().trimmed())) {
+            mysql.display_error();
+        }
+        return;
+    }
+    // The login worked and its database was refused.
+    RememberLogin();
+    mysql.display_error();
+    mysql.disconnect();
+    if (LogonForProject()) {
+        ShowPicture(MySqlNodeRows::FailedIconId, MySqlNodeRows::FailedImageIndex);
+        GetEntry()->setText(0, Strings::load(StringId::MySqlNoConnection));
+    }
+}
+
+std::pair<int, int> ATreeMySqlRoot::FailedPicture() const {
+    return {MySqlNodeRows::FailedIconId, MySqlNodeRows::FailedImageIndex};
 }
 
 std::function<bool(AConnection&)> ATreeMySqlRoot::StoredLogin() const {
@@ -113,14 +133,6 @@ std::function<bool(AConnection&)> ATreeMySqlRoot::StoredLogin() const {
         return !static_cast<AMySqlConnection&>(opened).connect(&login.host, &login.user, &login.password,
                                                                &login.port);
     };
-}
-
-bool ATreeMySqlRoot::LogInAgain() {
-    // The session works in the node's database again, as after the first login.
-    AConnection* connection = GetConnection();
-    return Remembered(ATreeFamilyRoot::LogInAgain() && connection != nullptr &&
-                      (m_login.database.isEmpty() ||
-                       static_cast<AMySqlConnection*>(connection)->SelectDatabase(m_login.database)));
 }
 
 void ATreeMySqlRoot::AttachConnection(AConnection* connection) {

@@ -8,7 +8,6 @@
 #include "platform/Strings.h"
 #include "platform/ToolStates.h"
 
-#include <QCoreApplication>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -77,69 +76,58 @@ void ATreeOracleRoot::ShowLogonWarning(const QString& warning) {
     }
 }
 
-bool ATreeOracleRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
-    if (!m_storedLogin) {
-        CLoginDlg dialog;
-        if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
-            return false;
-        }
-        ShowLogonWarning(dialog.GetConnection()->GetError());
-        TakeConnection(dialog.TakeConnection());
-        m_user = *dialog.GetLoginUser();
-        m_password = *dialog.GetLoginPassword();
-        m_connectString = *dialog.GetLoginConnect();
-        StoreLogin();
-        return true;
-    }
-    // The logon and the session user's read on a worker, as every root logs on with its stored
-    // values: the node shows while the server answers, and Escape or Break cancels the logon.
-    std::unique_ptr<AConnection> connection = std::make_unique<AOracleConnection>();
-    auto& opened = static_cast<AOracleConnection&>(*connection);
-    // The session user's read runs on the server: a cancel breaks it there.
-    const auto reading = std::make_shared<std::atomic<bool>>(false);
-    const std::function<bool(AConnection&)> logon = [login = StoredLogin(), reading](AConnection& session) {
-        if (!login(session)) {
-            return false;
-        }
-        reading->store(true);
-        static_cast<AOracleConnection&>(session).ReadSessionUser();
-        reading->store(false);
-        return true;
-    };
-    // Called before the attempt is given up, while the worker still holds the connection.
-    const auto breakRead = [&opened, reading] {
-        if (reading->load()) {
-            opened.BreakStatement();
-        }
-    };
-    // The node's item goes in while the worker starts the logon.
-    QString label;
-    const StoredLogonOutcome outcome = LogOnCancellablyWhileShowing(
-        WorkBar(), [&] { return label = ShowWhileConnecting(tree, parent); }, connection, logon, breakRead);
-    if (!StillShownAfterConnecting()) {
+bool ATreeOracleRoot::LogInThroughDialog() {
+    CLoginDlg dialog;
+    if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
         return false;
     }
-    if (outcome == StoredLogonOutcome::Connected) {
-        ShowLogonWarning(static_cast<AOracleConnection&>(*connection).GetError());
-        TakeConnection(std::move(connection));
-        return true;
+    ShowLogonWarning(dialog.GetConnection()->GetError());
+    TakeConnection(dialog.TakeConnection());
+    m_user = *dialog.GetLoginUser();
+    m_password = *dialog.GetLoginPassword();
+    m_connectString = *dialog.GetLoginConnect();
+    StoreLogin();
+    return true;
+}
+
+std::unique_ptr<AConnection> ATreeOracleRoot::NewConnection() const {
+    return std::make_unique<AOracleConnection>();
+}
+
+ATreeOracleRoot::Logon ATreeOracleRoot::LogonWork() const {
+    // The session user's read runs on the server after the logon: a cancel breaks it there. The
+    // break is called before the attempt is given up, while the worker still holds the
+    // connection.
+    auto session = std::make_shared<std::atomic<AOracleConnection*>>(nullptr);
+    return {[login = StoredLogin(), session](AConnection& opened) {
+                if (!login(opened)) {
+                    return false;
+                }
+                auto& oracle = static_cast<AOracleConnection&>(opened);
+                session->store(&oracle);
+                oracle.ReadSessionUser();
+                session->store(nullptr);
+                return true;
+            },
+            [session] {
+                if (AOracleConnection* reading = session->load(); reading != nullptr) {
+                    reading->BreakStatement();
+                }
+            }};
+}
+
+void ATreeOracleRoot::LoggedOn(AConnection& connection) {
+    ShowLogonWarning(static_cast<AOracleConnection&>(connection).GetError());
+}
+
+void ATreeOracleRoot::ReportFailedLogon(AConnection& connection) {
+    if (!KeepFailedNode(static_cast<AOracleConnection&>(connection).GetError())) {
+        connection.display_error();
     }
-    if (outcome == StoredLogonOutcome::Cancelled) {
-        const QString line = QCoreApplication::translate("ATreeOracleRoot", "Logon cancelled: %1").arg(label);
-        if (!KeepFailedNode(tree, parent, OracleNodeRows::FailedIconId, OracleNodeRows::FailedImageIndex,
-                            line)) {
-            WithdrawWhenNotConnected();
-            ShowOutputLine(line);
-        }
-        return false;
-    }
-    const QString error = static_cast<AOracleConnection&>(*connection).GetError();
-    if (!KeepFailedNode(tree, parent, OracleNodeRows::FailedIconId, OracleNodeRows::FailedImageIndex,
-                        error)) {
-        WithdrawWhenNotConnected();
-        connection->display_error();
-    }
-    return false;
+}
+
+std::pair<int, int> ATreeOracleRoot::FailedPicture() const {
+    return {OracleNodeRows::FailedIconId, OracleNodeRows::FailedImageIndex};
 }
 
 void ATreeOracleRoot::OnSetFocus() {

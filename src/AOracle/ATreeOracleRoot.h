@@ -23,7 +23,14 @@ public:
     QString MakeTitle() override;
 
 protected:
-    bool Connect(AWorkTree* tree, ATreeElement* parent) override;
+    bool HasStoredLogin() const override { return m_storedLogin; }
+    bool LogInThroughDialog() override;
+    std::unique_ptr<AConnection> NewConnection() const override;
+    // The logon reads the session's user after it, on the worker.
+    Logon LogonWork() const override;
+    void LoggedOn(AConnection& connection) override;
+    void ReportFailedLogon(AConnection& connection) override;
+    std::pair<int, int> FailedPicture() const override;
     void AttachConnection(AConnection* connection) override;
     std::function<bool(AConnection&)> StoredLogin() const override;
     ATreeElement* NewClone() override;

@@ -48,31 +48,33 @@ void ATreePostgreSQLRoot::ReadOwnerId() {
                  });
 }
 
-bool ATreePostgreSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
-    if (!m_storedLogin) {
-        APostgreSQLLoginDlg dialog;
-        if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
-            return false;
-        }
-        TakeConnection(dialog.TakeConnection());
-        m_login.user = *dialog.GetLoginUser();
-        m_login.password = *dialog.GetLoginPassword();
-        m_login.host = *dialog.GetLoginHost();
-        m_login.port = *dialog.GetLoginPort();
-        m_login.database = *dialog.GetLoginDatabase();
-        m_login.StoreIn(*this);
-        return true;
+bool ATreePostgreSQLRoot::LogInThroughDialog() {
+    APostgreSQLLoginDlg dialog;
+    if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
+        return false;
     }
-    auto connection = std::make_unique<APostgreSQLConnection>();
-    if (ReconnectWithStoredLogin<APostgreSQLConnection>(WorkBar(), MakeTitle(), connection, StoredLogin())) {
-        TakeConnection(std::move(connection));
-        return true;
+    TakeConnection(dialog.TakeConnection());
+    m_login.user = *dialog.GetLoginUser();
+    m_login.password = *dialog.GetLoginPassword();
+    m_login.host = *dialog.GetLoginHost();
+    m_login.port = *dialog.GetLoginPort();
+    m_login.database = *dialog.GetLoginDatabase();
+    m_login.StoreIn(*this);
+    return true;
+}
+
+std::unique_ptr<AConnection> ATreePostgreSQLRoot::NewConnection() const {
+    return std::make_unique<APostgreSQLConnection>();
+}
+
+void ATreePostgreSQLRoot::ReportFailedLogon(AConnection& connection) {
+    if (!KeepFailedNode(static_cast<APostgreSQLConnection&>(connection).GetError().trimmed())) {
+        connection.display_error();
     }
-    if (!KeepFailedNode(tree, parent, PostgreSQLNodeRows::FailedIconId, PostgreSQLNodeRows::FailedImageIndex,
-                        connection->GetError().trimmed())) {
-        connection->display_error();
-    }
-    return false;
+}
+
+std::pair<int, int> ATreePostgreSQLRoot::FailedPicture() const {
+    return {PostgreSQLNodeRows::FailedIconId, PostgreSQLNodeRows::FailedImageIndex};
 }
 
 std::function<bool(AConnection&)> ATreePostgreSQLRoot::StoredLogin() const {

@@ -23,7 +23,11 @@ public:
     QString MakeTitle() override;
 
 protected:
-    bool Connect(AWorkTree* tree, ATreeElement* parent) override;
+    bool HasStoredLogin() const override { return m_storedLogin; }
+    bool LogInThroughDialog() override;
+    std::unique_ptr<AConnection> NewConnection() const override;
+    void ReportFailedLogon(AConnection& connection) override;
+    std::pair<int, int> FailedPicture() const override;
     // Also reads the owner id of the login database, on the connection's worker: the folders are
     // made behind it.
     void AttachConnection(AConnection* connection) override;

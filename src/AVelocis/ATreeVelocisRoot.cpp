@@ -83,29 +83,31 @@ bool ATreeVelocisRoot::Create(AWorkTree* tree, ATreeElement* parent) {
     return true;
 }
 
-bool ATreeVelocisRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
-    if (!m_storedLogin) {
-        AVelocisLoginDlg dialog;
-        if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
-            return false;
-        }
-        TakeConnection(dialog.TakeConnection());
-        m_server = *dialog.GetServer();
-        m_user = *dialog.GetUser();
-        m_password = *dialog.GetPassword();
-        StoreLogin();
-        return true;
+bool ATreeVelocisRoot::LogInThroughDialog() {
+    AVelocisLoginDlg dialog;
+    if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
+        return false;
     }
-    auto connection = std::make_unique<AVelocisConnection>();
-    if (ReconnectWithStoredLogin<AVelocisConnection>(WorkBar(), MakeTitle(), connection, StoredLogin())) {
-        TakeConnection(std::move(connection));
-        return true;
+    TakeConnection(dialog.TakeConnection());
+    m_server = *dialog.GetServer();
+    m_user = *dialog.GetUser();
+    m_password = *dialog.GetPassword();
+    StoreLogin();
+    return true;
+}
+
+std::unique_ptr<AConnection> ATreeVelocisRoot::NewConnection() const {
+    return std::make_unique<AVelocisConnection>();
+}
+
+void ATreeVelocisRoot::ReportFailedLogon(AConnection& connection) {
+    if (!KeepFailedNode(Strings::load(StringId::VelocisCannotConnect))) {
+        static_cast<AVelocisConnection&>(connection).display_error(nullptr);
     }
-    if (!KeepFailedNode(tree, parent, VelocisNodeRows::FailedIconId, VelocisNodeRows::FailedImageIndex,
-                        Strings::load(StringId::VelocisCannotConnect))) {
-        connection->display_error(nullptr);
-    }
-    return false;
+}
+
+std::pair<int, int> ATreeVelocisRoot::FailedPicture() const {
+    return {VelocisNodeRows::FailedIconId, VelocisNodeRows::FailedImageIndex};
 }
 
 std::function<bool(AConnection&)> ATreeVelocisRoot::StoredLogin() const {

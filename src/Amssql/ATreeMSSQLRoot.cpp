@@ -74,32 +74,34 @@ QString ATreeMSSQLRoot::MakeTitle() {
     return shown < 1 ? label : QStringLiteral("%1 - %2").arg(label, QString::number(shown + 1));
 }
 
-bool ATreeMSSQLRoot::Connect(AWorkTree* tree, ATreeElement* parent) {
-    if (!m_storedLogin) {
-        AMSSQLLoginDlg dialog;
-        if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
-            return false;
-        }
-        TakeConnection(dialog.TakeConnection());
-        m_user = *dialog.GetLoginUser();
-        m_password = *dialog.GetLoginPassword();
-        m_server = *dialog.GetLoginServer();
-        m_authentication = *dialog.GetLoginAuthentication();
-        StoreLogin();
-        return true;
+bool ATreeMSSQLRoot::LogInThroughDialog() {
+    AMSSQLLoginDlg dialog;
+    if (dialog.exec() != QDialog::Accepted || dialog.GetConnection() == nullptr) {
+        return false;
     }
+    TakeConnection(dialog.TakeConnection());
+    m_user = *dialog.GetLoginUser();
+    m_password = *dialog.GetLoginPassword();
+    m_server = *dialog.GetLoginServer();
+    m_authentication = *dialog.GetLoginAuthentication();
+    StoreLogin();
+    return true;
+}
+
+std::unique_ptr<AConnection> ATreeMSSQLRoot::NewConnection() const {
     auto connection = std::make_unique<AMSSQLConnection>();
-    const int secure = SecureFlag(m_authentication);
-    connection->SetSecurityNTConnection(secure);
-    if (ReconnectWithStoredLogin<AMSSQLConnection>(WorkBar(), MakeTitle(), connection, StoredLogin())) {
-        TakeConnection(std::move(connection));
-        return true;
-    }
-    KeepFailedNode(tree, parent, MSSQLNodeRows::FailedIconId, MSSQLNodeRows::FailedImageIndex,
-                   Strings::load(StringId::MSSQLCannotConnect));
+    connection->SetSecurityNTConnection(SecureFlag(m_authentication));
+    return connection;
+}
+
+void ATreeMSSQLRoot::ReportFailedLogon(AConnection& connection) {
+    KeepFailedNode(Strings::load(StringId::MSSQLCannotConnect));
     // A refused login has been reported by the connection itself; the record is emptied.
-    connection->display_error("");
-    return false;
+    static_cast<AMSSQLConnection&>(connection).display_error("");
+}
+
+std::pair<int, int> ATreeMSSQLRoot::FailedPicture() const {
+    return {MSSQLNodeRows::FailedIconId, MSSQLNodeRows::FailedImageIndex};
 }
 
 std::function<bool(AConnection&)> ATreeMSSQLRoot::StoredLogin() const {

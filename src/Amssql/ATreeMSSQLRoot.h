@@ -24,7 +24,11 @@ public:
     static int SecureFlag(const QString& authentication);
 
 protected:
-    bool Connect(AWorkTree* tree, ATreeElement* parent) override;
+    bool HasStoredLogin() const override { return m_storedLogin; }
+    bool LogInThroughDialog() override;
+    std::unique_ptr<AConnection> NewConnection() const override;
+    void ReportFailedLogon(AConnection& connection) override;
+    std::pair<int, int> FailedPicture() const override;
     void AttachConnection(AConnection* connection) override;
     std::function<bool(AConnection&)> StoredLogin() const override;
     ATreeElement* NewClone() override;

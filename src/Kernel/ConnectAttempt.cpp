@@ -20,7 +20,19 @@ struct ConnectAttempt::State {
     bool finished = false;
     std::vector<MessageBox::Request> boxes;
     QEventLoop* loop = nullptr;
+    // Set on the calling thread before the worker starts; dropped when the attempt is given up.
+    Answered answered;
 };
+
+namespace {
+
+void ShowHeldBoxes(const std::vector<MessageBox::Request>& boxes) {
+    for (const MessageBox::Request& box : boxes) {
+        MessageBox::show(box.text, box.caption, box.icon, box.buttons);
+    }
+}
+
+} // namespace
 
 ConnectAttempt::ConnectAttempt(std::unique_ptr<AConnection> connection, Login login)
     : m_state(std::make_shared<State>()) {
@@ -30,18 +42,16 @@ ConnectAttempt::ConnectAttempt(std::unique_ptr<AConnection> connection, Login lo
 
 ConnectAttempt::~ConnectAttempt() {
     // A login started and never waited for is given up as well: the worker closes its session.
-    if (m_started && !m_state->finished) {
-        m_state->abandoned = true;
-    }
     Abandon();
 }
 
-void ConnectAttempt::Start() {
+void ConnectAttempt::Start(Answered answered) {
     QCoreApplication* app = QCoreApplication::instance();
     if (m_started || m_state->finished || !m_state->connection || app == nullptr) {
         return;
     }
     m_started = true;
+    m_state->answered = std::move(answered);
     ParkedThreads::Run([state = m_state, target = QPointer<QCoreApplication>(app)] {
         bool connected = false;
         std::vector<MessageBox::Request> boxes;
@@ -69,6 +79,13 @@ void ConnectAttempt::Start() {
                 if (state->loop != nullptr) {
                     state->loop->quit();
                 }
+                if (state->abandoned || !state->answered) {
+                    return;
+                }
+                // The answer may end the attempt's owner: nothing of the attempt is used after it.
+                const Answered answered = std::move(state->answered);
+                ShowHeldBoxes(state->boxes);
+                answered(state->connected ? Outcome::Connected : Outcome::Failed);
             },
             Qt::QueuedConnection);
     });
@@ -91,20 +108,23 @@ ConnectAttempt::Outcome ConnectAttempt::Run(QEventLoop::ProcessEventsFlags event
     if (m_state->abandoned) {
         return Outcome::Abandoned;
     }
-    for (const MessageBox::Request& box : m_state->boxes) {
-        MessageBox::show(box.text, box.caption, box.icon, box.buttons);
-    }
+    ShowHeldBoxes(m_state->boxes);
     return m_state->connected ? Outcome::Connected : Outcome::Failed;
 }
 
 void ConnectAttempt::Abandon() {
-    if (!m_running) {
+    if (!m_started || m_state->finished) {
         return;
     }
     m_state->abandoned = true;
+    m_state->answered = nullptr;
     if (m_state->loop != nullptr) {
         m_state->loop->quit();
     }
+}
+
+bool ConnectAttempt::IsRunning() const {
+    return m_started && !m_state->finished && !m_state->abandoned;
 }
 
 std::unique_ptr<AConnection> ConnectAttempt::TakeConnection() {

@@ -15,6 +15,8 @@ public:
     // True when the login connected.
     using Login = std::function<bool(AConnection&)>;
     enum class Outcome { Connected, Failed, Abandoned };
+    // What the calling thread does once the login has ended, after the boxes it asked for.
+    using Answered = std::function<void(Outcome outcome)>;
 
     ConnectAttempt(std::unique_ptr<AConnection> connection, Login login);
     // Gives up an attempt that still runs, or that was started and never run.
@@ -22,14 +24,17 @@ public:
     ConnectAttempt(const ConnectAttempt&) = delete;
     ConnectAttempt& operator=(const ConnectAttempt&) = delete;
 
-    // Hands the login to its worker without waiting for it, so that the caller's own work (the
-    // node's item put in) goes on while the worker starts. Once; Run starts it when this did not.
-    void Start();
+    // Hands the login to its worker and returns at once. answered runs on the calling thread, in
+    // its own event loop, when the login ends, unless the attempt was given up or destroyed
+    // first; without one, Run waits for the answer. Once; Run starts it when this did not.
+    void Start(Answered answered = {});
     // Runs the login and handles events of the given kinds until it ends or is given up. Once.
     Outcome Run(QEventLoop::ProcessEventsFlags events = QEventLoop::AllEvents);
-    // Ends a running Run at once with Abandoned; callable from an event handled inside Run.
+    // Gives up a login that has not answered yet: a running Run ends at once with Abandoned, and
+    // the answer of a started one is dropped. Callable from an event handled inside Run.
     void Abandon();
-    bool IsRunning() const { return m_running; }
+    // Started, and neither answered nor given up.
+    bool IsRunning() const;
     // The connection after Connected or Failed (a failed one holds the error); null otherwise.
     std::unique_ptr<AConnection> TakeConnection();
 

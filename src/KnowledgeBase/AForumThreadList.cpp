@@ -110,7 +110,18 @@ void AForumThreadList::OnInitialUpdate() {
         report.SetEmptyText(Strings::load(StringId::ForumNoInternet));
     }
     report.setFocus();
-    ConnectToForums();
+    // The window goes on with its events while the forums connect; the list is set up after. It
+    // reads meanwhile: its commands wait.
+    ++m_reading;
+    ConnectToForums([list = QPointer<AForumThreadList>(this)] {
+        if (list == nullptr)
+            return;
+        --list->m_reading;
+        list->SetUpAfterConnecting();
+    });
+}
+
+void AForumThreadList::SetUpAfterConnecting() {
     // A thread or reply sent from a window of this one shows in the list at once.
     if (m_forums)
         m_forums->SetPostedListener([list = QPointer<AForumThreadList>(this)] {
@@ -151,12 +162,16 @@ void AForumThreadList::DefineColumns() {
     connect(&report, &CReportCtrl::ItemDoubleClicked, this, [this](int) { OnForumOpenThread(); });
 }
 
-void AForumThreadList::ConnectToForums() {
+void AForumThreadList::ConnectToForums(std::function<void()> connected) {
     AChildFrm* frame = AChildFrm::FrameOf(this);
-    if (frame == nullptr || !m_forums)
+    if (frame == nullptr || !m_forums) {
+        connected();
         return;
-    ForumConnectRun::ConnectToForums(m_forums, frame, {[this] { return GetStop(); }, [this] { SetStop(0); }},
-                                     [this] { SetStop(1); });
+    }
+    // The connect lives with the frame, and this list with it.
+    ForumConnectRun::ConnectToForums(
+        m_forums, frame, {[this] { return GetStop(); }, [this] { SetStop(0); }}, [this] { SetStop(1); },
+        std::move(connected));
 }
 
 void AForumThreadList::ReadPeriod() {

@@ -31,8 +31,11 @@ public:
     void SetForumClasses(std::shared_ptr<ForumSet> forums) { m_forums = std::move(forums); }
     const std::shared_ptr<ForumSet>& GetForumClasses() const { return m_forums; }
 
+    // Connects the forums, then sets the list up: the window answers meanwhile.
     void OnInitialUpdate() override;
-    void ConnectToForums();
+    // Starts connecting the forums; connected runs once that has ended, unless the frame goes
+    // first.
+    void ConnectToForums(std::function<void()> connected);
     void SetActualForum(const QString& caption) { m_topic = caption; }
     const QString& GetActualForum() const { return m_topic; }
     void SetForumDateSelector(const QString& period) { m_period = period; }
@@ -62,6 +65,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // What the list does once the forums are connected: listens for posts, reads the period and
+    // the headline.
+    void SetUpAfterConnecting();
     void DefineColumns();
     void ReadPeriod();
     void ShowRows();

@@ -18,6 +18,7 @@
 #include "platform/ToolStates.h"
 #include "platform/WaitCursor.h"
 
+#include <QPointer>
 #include <QTreeWidgetItem>
 #include <vector>
 
@@ -365,7 +366,8 @@ bool ATreeFamilyElement::HeldBehindListing(void (ATreeFamilyElement::*operation)
 }
 
 void ATreeFamilyElement::OnExpanding() {
-    if (!HasChildrenToMake() || HeldBehindListing(&ATreeFamilyElement::OnExpanding)) {
+    // A folder waiting for its connection's login again lists once that has answered.
+    if (m_waitingForLogin || !HasChildrenToMake() || HeldBehindListing(&ATreeFamilyElement::OnExpanding)) {
         return;
     }
     AConnection* connection = GetConnection();
@@ -521,34 +523,49 @@ void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& er
     if (cancelled) {
         return;
     }
-    if (!afterLogin && connection != nullptr && ListAgainAfterLogin(connection->IsSessionLost())) {
+    if (!afterLogin && connection != nullptr && ListAgainAfterLogin(connection->IsSessionLost(), error)) {
         return;
     }
     ShowListingError(error);
 }
 
-bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost) {
+bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost, const QString& error) {
     // The connection node above this one owns the connection and logs it in again in place.
     ATreeElement* above = this;
     while (above != nullptr && dynamic_cast<LoginAgainNode*>(above) == nullptr) {
         above = above->GetParentElement();
     }
     auto* root = dynamic_cast<LoginAgainNode*>(above);
-    if (root == nullptr || above->GetEntry() == nullptr || (!sessionLost && !root->LoginAgainFailed()) ||
-        !root->LogInAgain()) {
+    if (root == nullptr || above->GetEntry() == nullptr || (!sessionLost && !root->LoginAgainFailed())) {
         return false;
     }
-    if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
-        if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
-            output->ShowOutputLineText(Strings::fill(Strings::load(StringId::TreeSessionLoggedInAgain),
-                                                     {above->GetEntry()->text(0)}));
+    const QString label = above->GetEntry()->text(0);
+    // The login runs on the connection's worker; the folder may go before it answers.
+    const QPointer<QObject> folder(CommandContext());
+    m_waitingForLogin = root->LogInAgain([this, folder, label, error](bool loggedIn) {
+        if (folder.isNull()) {
+            return;
         }
-    }
-    // Only once: a listing that loses the new session too shows its error.
-    DeleteDummyElement();
-    m_listingAfterLogin = true;
-    StartListing();
-    return true;
+        m_waitingForLogin = false;
+        if (GetEntry() == nullptr) {
+            return;
+        }
+        if (!loggedIn) {
+            ShowListingError(error);
+            return;
+        }
+        if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
+            if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
+                output->ShowOutputLineText(
+                    Strings::fill(Strings::load(StringId::TreeSessionLoggedInAgain), {label}));
+            }
+        }
+        // Only once: a listing that loses the new session too shows its error.
+        DeleteDummyElement();
+        m_listingAfterLogin = true;
+        StartListing();
+    });
+    return m_waitingForLogin;
 }
 
 void ATreeFamilyElement::ShowListingError(const QString& error) {

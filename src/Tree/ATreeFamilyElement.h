@@ -167,12 +167,15 @@ private:
     void StartListing();
     // After a listing that failed because the server had closed the session, or because the
     // last login again had failed: the connection node logs in again, says so in the output
-    // window, and the listing runs once more. False when that login could not be made.
-    bool ListAgainAfterLogin(bool sessionLost);
+    // window, and the listing runs once more; a login that fails shows the listing's error.
+    // False, with nothing started, when no login again can be made.
+    bool ListAgainAfterLogin(bool sessionLost, const QString& error);
     const TreeFamilyRow& m_row;
     QString m_ownerId;
     // Made at the first command or count on the worker.
     std::unique_ptr<QObject> m_commands;
     // The running listing is the one after a login again.
     bool m_listingAfterLogin = false;
+    // The connection node logs in again for this folder's listing (ListAgainAfterLogin).
+    bool m_waitingForLogin = false;
 };

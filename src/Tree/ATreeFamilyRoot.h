@@ -5,13 +5,17 @@
 #include "Tree/CWorkBar.h"
 #include "Tree/LoginAgainNode.h"
 #include "Tree/StoredLoginReconnect.h"
+#include "platform/MessageBox.h"
 #include "platform/OutputWindow.h"
 #include "platform/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QPersistentModelIndex>
 #include <QTreeWidgetItem>
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // The connection node of a database tree, on the system's family base (Element). It owns its
 // connection (a clone shares its source's and never disconnects, unless the system's clone logs in
@@ -23,21 +27,26 @@ template <class Element> class ATreeFamilyRoot : public Element, public LoginAga
 public:
     using ATreeElement::Create;
 
-    // False when the login is cancelled or the reconnect fails.
+    // False when the login through the dialog is cancelled or fails. A node with stored values
+    // puts its item in and logs on with them on a worker: it is made at once, shows it connecting
+    // meanwhile, and takes its connection and its folders when the server answers
+    // (LogsOn, AfterLogon).
     bool Create(AWorkTree* tree, ATreeElement* parent) override {
-        if (!SharesSourceConnection() && !Connect(tree, parent)) {
-            return false;
+        if (!SharesSourceConnection()) {
+            if (HasStoredLogin()) {
+                LogOnWithStoredValues(tree, parent);
+                return true;
+            }
+            if (!LogInThroughDialog()) {
+                return false;
+            }
         }
         const WaitCursor waitCursor;
         AConnection* connection = SharesSourceConnection() ? this->GetConnection() : m_connection.get();
-        // A node that showed itself while it logged on has its item and label.
-        const bool shown = this->GetEntry() != nullptr;
-        const QString label = shown ? QString() : MakeTitle();
+        const QString label = MakeTitle();
         AttachConnection(connection);
-        if (!shown) {
-            const TreeFamilyRow& row = this->Row();
-            this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
-        }
+        const TreeFamilyRow& row = this->Row();
+        this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
         m_ownsConnection = !SharesSourceConnection();
         this->InsertDummyElement(nullptr);
         return true;
@@ -66,7 +75,11 @@ public:
     // its folders are made when it opens.
     void SettleCountAfterLoad() override {}
 
+    // The node's commands wait while it logs on.
+    bool CommandRuns() const override { return LogsOn() || Element::CommandRuns(); }
+
     void deInitElement() override {
+        DropLogon();
         if (!SharesSourceConnection() && m_ownsConnection && m_connection) {
             this->Disconnect(std::move(m_connection));
             m_ownsConnection = false;
@@ -77,24 +90,56 @@ public:
     // The node's label.
     virtual QString MakeTitle() = 0;
 
-    bool LogInAgain() override {
+    bool LogInAgain(std::function<void(bool loggedIn)> answered) override {
         if (SharesSourceConnection() || !m_ownsConnection || !m_connection) {
             return false;
         }
-        const std::function<bool(AConnection&)> login = StoredLogin();
-        return Remembered(ReconnectWithStoredLogin(this->WorkBar(), this->GetEntry()->text(0), m_connection,
-                                                   [&login](AConnection& connection) {
-                                                       connection.disconnect();
-                                                       return login(connection);
-                                                   }));
+        return this->RunCommandOnWorker(
+            [this, connection = m_connection.get(), login = LogonWork().login,
+             answered](CatalogSession&) -> std::function<void()> {
+                bool loggedIn = false;
+                std::vector<MessageBox::Request> boxes;
+                {
+                    MessageBox::HeldBoxes held;
+                    connection->disconnect();
+                    loggedIn = login(*connection);
+                    boxes = held.Take();
+                }
+                // Runs only while the node lives.
+                return [this, boxes = std::move(boxes), loggedIn, answered] {
+                    for (const MessageBox::Request& box : boxes) {
+                        MessageBox::show(box.text, box.caption, box.icon, box.buttons);
+                    }
+                    answered(Remembered(loggedIn));
+                };
+            },
+            [answered] { answered(false); });
     }
 
 protected:
     using Element::Element;
 
-    // Logs in through the dialog or with the stored values and takes the connection (TakeConnection);
-    // false when the login was cancelled or failed.
-    virtual bool Connect(AWorkTree* tree, ATreeElement* parent) = 0;
+    // The node has the values of a login and logs on with them, without asking.
+    virtual bool HasStoredLogin() const = 0;
+    // Logs in through the system's dialog and takes the connection (TakeConnection); false when
+    // the login was cancelled or failed.
+    virtual bool LogInThroughDialog() = 0;
+    // A connection of the system, not logged on yet, for the stored values.
+    virtual std::unique_ptr<AConnection> NewConnection() const = 0;
+    // What the worker runs for a logon with the stored values: the login, and what breaks at the
+    // server a statement of it that runs when the user cancels (nothing by default).
+    struct Logon {
+        std::function<bool(AConnection&)> login;
+        std::function<void()> breakRunning;
+    };
+    virtual Logon LogonWork() const { return {StoredLogin(), {}}; }
+    // The stored values' logon connected, before the node takes the connection.
+    virtual void LoggedOn(AConnection&) {}
+    // Tells the user why the stored values' logon failed: KeepFailedNode while a project is read,
+    // the connection's error otherwise.
+    virtual void ReportFailedLogon(AConnection& connection) = 0;
+    // The node's icon and picture when its logon failed.
+    virtual std::pair<int, int> FailedPicture() const = 0;
     // Hands the connection and the login strings to the node; its children inherit them.
     virtual void AttachConnection(AConnection* connection) = 0;
     // The login with the node's values, for the worker: it holds copies of them. True when
@@ -108,58 +153,18 @@ protected:
 
     void TakeConnection(std::unique_ptr<AConnection> connection) { m_connection = std::move(connection); }
 
-    // Puts the node's item in the tree before its logon, so that it shows while the server
-    // answers; Create then keeps it. Its label.
-    QString ShowWhileConnecting(AWorkTree* tree, ATreeElement* parent) {
+    // The running or last logon with the stored values started while a project was read.
+    bool LogonForProject() const { return m_logonForProject; }
+    // After a failed logon with the stored values, while a project is read: the node stays with
+    // its failure picture, so that saving the project keeps it, and the line goes to the output
+    // window. True when that happened.
+    bool KeepFailedNode(const QString& line) {
         CWorkBar* workBar = this->WorkBar();
-        m_projectSavedBeforeItem = workBar != nullptr ? workBar->IsProjectSaved() : 0;
-        const QString label = MakeTitle();
-        const TreeFamilyRow& row = this->Row();
-        this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
-        m_itemWhileConnecting = QPersistentModelIndex(tree->indexFromItem(this->GetEntry()));
-        // While a project is read its parents open to show it (the file's states are set once
-        // the project is in); otherwise it shows where the user made it.
-        if (workBar != nullptr && workBar->GetProjectLoading() != 0) {
-            tree->scrollToItem(this->GetEntry());
-        }
-        return label;
-    }
-    // After the logon: false when the tree let go of the item meanwhile (the project cleared by
-    // another start of the program, say); the node then forgets it, and the logon's answer goes.
-    bool StillShownAfterConnecting() {
-        // The tree's model forgets the index of an item that leaves it (taken, deleted, the tree
-        // cleared or gone), without a walk over the whole tree.
-        const QPersistentModelIndex shown = std::exchange(m_itemWhileConnecting, {});
-        if (shown.isValid() && this->GetTreeCtrl()->itemFromIndex(shown) == this->GetEntry()) {
-            return true;
-        }
-        this->SetEntry(nullptr);
-        return false;
-    }
-    // Takes away the item of a node whose logon did not connect and that does not stay; the
-    // project is as saved as before.
-    void WithdrawWhenNotConnected() {
-        delete this->GetEntry();
-        this->SetEntry(nullptr);
-        if (CWorkBar* workBar = this->WorkBar(); workBar != nullptr) {
-            workBar->SetProjectSaved(m_projectSavedBeforeItem);
-            workBar->UpdateProjectTitle();
-        }
-    }
-
-    // After a failed reconnect: while a project is read the node's item is made anyway, with the
-    // failure picture, and the line goes to the output window. True when that happened.
-    bool KeepFailedNode(AWorkTree* tree, ATreeElement* parent, int iconId, int imageIndex,
-                        const QString& line) {
-        CWorkBar* workBar = this->WorkBar();
-        if (workBar == nullptr || workBar->GetProjectLoading() == 0) {
+        if (workBar == nullptr || !m_logonForProject) {
             return false;
         }
-        if (this->GetEntry() != nullptr) {
-            this->ShowPicture(iconId, imageIndex);
-        } else {
-            this->ATreeElement::Create(tree, MakeTitle(), iconId, imageIndex, parent);
-        }
+        const auto [iconId, imageIndex] = FailedPicture();
+        this->ShowPicture(iconId, imageIndex);
         if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
             output->ShowOutputLineText(line);
         }
@@ -167,9 +172,85 @@ protected:
     }
 
 private:
+    // The node's item goes in, showing the node connecting, and the logon starts on its worker.
+    void LogOnWithStoredValues(AWorkTree* tree, ATreeElement* parent) {
+        CWorkBar* workBar = this->WorkBar();
+        m_projectSavedBeforeItem = workBar != nullptr ? workBar->IsProjectSaved() : 0;
+        m_logonForProject = workBar != nullptr && workBar->GetProjectLoading() != 0;
+        const QString label = MakeTitle();
+        const TreeFamilyRow& row = this->Row();
+        this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        m_itemWhileConnecting = QPersistentModelIndex(tree->indexFromItem(this->GetEntry()));
+        // While a project is read its parents open to show it (the file's states are set once
+        // the project is in); otherwise it shows where the user made it.
+        if (m_logonForProject) {
+            tree->scrollToItem(this->GetEntry());
+        }
+        Logon work = LogonWork();
+        this->StartLogon(workBar, label, NewConnection(), std::move(work.login), std::move(work.breakRunning),
+                         [this, label](StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection) {
+                             TakeLogon(outcome, std::move(connection), label);
+                         });
+    }
+
+    void TakeLogon(StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection,
+                   const QString& label) {
+        // The tree's model forgets the index of an item that leaves it (taken, deleted, the tree
+        // cleared or gone), without a walk over the whole tree: the answer then goes.
+        const QPersistentModelIndex shown = std::exchange(m_itemWhileConnecting, {});
+        if (!shown.isValid() || this->GetTreeCtrl()->itemFromIndex(shown) != this->GetEntry()) {
+            return;
+        }
+        if (outcome == StoredLogonOutcome::Connected) {
+            LoggedOn(*connection);
+            m_connection = std::move(connection);
+            AttachConnection(m_connection.get());
+            m_ownsConnection = true;
+            this->InsertDummyElement(nullptr);
+            return;
+        }
+        if (outcome == StoredLogonOutcome::Cancelled) {
+            const QString line =
+                QCoreApplication::translate("ATreeFamilyRoot", "Logon cancelled: %1").arg(label);
+            if (!KeepFailedNode(line)) {
+                Withdraw();
+                if (OutputWindow* output = Output(); output != nullptr) {
+                    output->ShowOutputLineText(line);
+                }
+            }
+            return;
+        }
+        ReportFailedLogon(*connection);
+        if (!m_logonForProject) {
+            Withdraw();
+        }
+    }
+
+    // A node whose logon did not connect leaves the tree, outside a project being read; the
+    // project is as saved as before. The node is gone after this.
+    void Withdraw() {
+        CWorkBar* workBar = this->WorkBar();
+        if (workBar == nullptr) {
+            delete this->GetEntry();
+            this->SetEntry(nullptr);
+            return;
+        }
+        const int saved = m_projectSavedBeforeItem;
+        workBar->DeleteChildElements(this, true, false);
+        workBar->SetProjectSaved(saved);
+        workBar->UpdateProjectTitle();
+    }
+
+    OutputWindow* Output() const {
+        CWorkBar* workBar = this->WorkBar();
+        return workBar != nullptr ? workBar->GetOutputWindow() : nullptr;
+    }
+
     bool m_ownsConnection = false;
     std::unique_ptr<AConnection> m_connection;
     int m_projectSavedBeforeItem = 0;
-    // The item ShowWhileConnecting put in, until StillShownAfterConnecting.
+    // The logon started while a project was read: a failed one keeps the node.
+    bool m_logonForProject = false;
+    // The item put in for the logon, until its answer.
     QPersistentModelIndex m_itemWhileConnecting;
 };

@@ -5,6 +5,7 @@
 #include "Tree/AWorkTree.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/LoginAgainNode.h"
 #include "Tree/ProjectPasswords.h"
 #include "platform/AppContext.h"
 #include "platform/CLogFile.h"
@@ -45,6 +46,9 @@ ProjectFileReader::~ProjectFileReader() {
             prepared.node->deInitDelete();
         }
     }
+    if (m_steps.ended) {
+        m_steps.ended();
+    }
 }
 
 bool ProjectFileReader::Prepare(const QList<F::Entry>& entries) {
@@ -75,52 +79,72 @@ bool ProjectFileReader::Prepare(const QList<F::Entry>& entries) {
     return true;
 }
 
-void ProjectFileReader::Build() {
+void ProjectFileReader::Build(Steps steps) {
+    m_steps = std::move(steps);
     m_made = {Made{0, m_workBar.GetProjectRoot(), true}};
-    // The made nodes that the next entry may belong to, as indexes into m_made.
-    QList<qsizetype> ancestors{0};
-    // Entries deeper than a node that was left out are not created.
-    int skipLevel = -1;
+    m_ancestors = {0};
+    m_skipLevel = -1;
+    m_next = 0;
     if (!m_prepared.isEmpty()) {
         ShowProgress(m_prepared.constFirst().record.total);
     }
     m_sincePaint.start();
-    for (Prepared& prepared : m_prepared) {
+    Continue();
+}
+
+void ProjectFileReader::Continue() {
+    while (m_next < m_prepared.size()) {
+        Prepared& prepared = m_prepared[m_next++];
         const int level = prepared.record.level;
-        if (skipLevel >= 0 && level > skipLevel) {
+        if (m_skipLevel >= 0 && level > m_skipLevel) {
             if (prepared.node != nullptr) {
                 prepared.node->deInitDelete();
                 prepared.node = nullptr;
             }
             continue;
         }
-        skipLevel = -1;
+        m_skipLevel = -1;
         if (prepared.node == nullptr) {
             Report(Strings::fill(Strings::load(StringId::ProjectClassUnknown),
                                  {m_path, prepared.record.itemText, prepared.record.className}));
-            skipLevel = level;
+            m_skipLevel = level;
             continue;
         }
         StepProgress();
-        while (m_made.at(ancestors.constLast()).level >= level) {
-            ancestors.removeLast();
+        while (m_made.at(m_ancestors.constLast()).level >= level) {
+            m_ancestors.removeLast();
         }
-        const Made made{level, prepared.node, prepared.record.expanded};
+        ATreeElement* node = prepared.node;
+        const Made made{level, node, prepared.record.expanded};
         // A node that cannot be created (for a connection node: its login failed or was
         // cancelled) is left out with everything below it.
-        const bool created = CreateNode(prepared, m_made[ancestors.constLast()]);
+        const bool created = CreateNode(prepared, m_made[m_ancestors.constLast()]);
         prepared.node = nullptr;
         if (!created) {
-            skipLevel = level;
+            m_skipLevel = level;
             continue;
         }
         m_made << made;
-        ancestors << m_made.size() - 1;
+        m_ancestors << m_made.size() - 1;
+        if (auto* logon = dynamic_cast<LoginAgainNode*>(node); logon != nullptr && logon->LogsOn()) {
+            // The rest waits for its answer; the node holds the reader until then.
+            logon->AfterLogon([reader = shared_from_this(), node] {
+                // A node whose item left the tree meanwhile takes the rest of the file with it.
+                if (reader->m_workBar.FindRegisteredEntry(node) == nullptr || node->GetEntry() == nullptr) {
+                    return;
+                }
+                reader->m_steps.waiting(false);
+                reader->Continue();
+            });
+            m_steps.waiting(true);
+            return;
+        }
     }
     m_prepared.clear();
     trace(QStringLiteral("Normal end of getting projectfile"));
     RepairCloneElements();
     ApplyExpandedStates();
+    m_steps.built();
 }
 
 bool ProjectFileReader::CreateNode(Prepared& prepared, Made& parent) {

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <functional>
+#include <memory>
 
 class ProgressDisplay;
 class ATreeElement;
@@ -17,8 +19,10 @@ class CWorkBar;
 // cancelled login) is left out with its subtree, while one that failed but made its item (a
 // connection whose reconnect failed) stays with its saved subtree below it, and clones are connected to their
 // source nodes among the nodes this file made. A node of a class that the program does not know is left out
-// with its subtree as well, and said so.
-class ProjectFileReader {
+// with its subtree as well, and said so. A connection node that logs on with its stored values
+// holds the rest of the file until its logon answers: the window's thread returns to its event
+// loop meanwhile, and the nodes below the connection node are made with its connection.
+class ProjectFileReader : public std::enable_shared_from_this<ProjectFileReader> {
 public:
     ProjectFileReader(CWorkBar& workBar, const QString& path) : m_workBar(workBar), m_path(path) {}
     ~ProjectFileReader();
@@ -27,9 +31,19 @@ public:
 
     // False when a node lacks one of its parameters; no node is left made then.
     bool Prepare(const QList<ProjectFileFormat::Entry>& entries);
+    // What the project's read does around the building: waiting(true) while a connection node
+    // logs on and the user works meanwhile, waiting(false) when the building goes on; built once
+    // every node is made (not when the building is dropped, a waiting node gone with its
+    // project); ended when the reader goes, either way.
+    struct Steps {
+        std::function<void(bool waiting)> waiting;
+        std::function<void()> built;
+        std::function<void()> ended;
+    };
     // Creates the prepared nodes, showing the progress in the main frame's status bar and
-    // letting the window paint while it takes long.
-    void Build();
+    // letting the window paint while it takes long. The reader is owned by a shared pointer:
+    // a node that logs on holds it until its answer.
+    void Build(Steps steps);
     // After the project has been read: counts and expand buttons of the nodes made, as when the
     // user makes them (reading asks no server).
     void SettleCounts() const;
@@ -46,6 +60,8 @@ private:
         bool hasChildren = false;
     };
 
+    // Makes the nodes from the next one on, until one logs on or all are made.
+    void Continue();
     // Creates the node under the parent; false when its creation failed (the node is gone then).
     bool CreateNode(Prepared& prepared, Made& parent);
     static void TakeParameters(ATreeElement& node, QStringList parameters);
@@ -70,4 +86,10 @@ private:
     int m_createdCount = 0;
     QList<Made> m_made;
     QHash<QString, ATreeElement*> m_sources;
+    Steps m_steps;
+    // The building: the next prepared node, the made nodes that it may belong to (as indexes into
+    // m_made), and the level below which entries are left out (-1: none).
+    qsizetype m_next = 0;
+    QList<qsizetype> m_ancestors;
+    int m_skipLevel = -1;
 };

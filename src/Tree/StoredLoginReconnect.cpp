@@ -1,6 +1,5 @@
 #include "Tree/StoredLoginReconnect.h"
 
-#include "Kernel/ConnectAttempt.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/BreakKeys.h"
 #include "Tree/CWorkBar.h"
@@ -10,14 +9,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
+#include <QMetaObject>
 #include <QTimer>
 #include <optional>
 
 namespace {
 
-// The user's input while a logon that can be cancelled runs: Escape or Break cancels it, and the
-// rest of what the user gives is dropped, shortcuts and window closes included.
+// The user's input while a logon waited for in a nested event loop runs: Escape or Break cancels
+// it, and the rest of what the user gives is dropped, shortcuts and window closes included.
 class CancellingInput final : public QObject {
 public:
     explicit CancellingInput(std::function<void()> cancel) : m_cancel(std::move(cancel)) {
@@ -51,37 +50,23 @@ private:
     std::function<void()> m_cancel;
 };
 
-// The wait cursor and the status bar's progress text while a logon runs, and for one that can be
-// cancelled its busy text, the tree painting its node meanwhile even while a project is read. All
-// of it once the logon has run for the grace: a logon that answers at once changes nothing on the
-// screen until its node is in, and the tree paints the node then, once.
+// The wait cursor, the status bar's progress text and its busy text while a logon runs, once it
+// has run for the grace: a logon that answers at once changes nothing on the screen.
 class LogonShown {
 public:
-    LogonShown(CWorkBar* workBar, const QString& label, const QString& busyText)
+    LogonShown(CWorkBar* workBar, const QString& label)
         : m_progress(workBar != nullptr ? workBar->GetProgressDisplay() : nullptr),
           m_progressText(
               QCoreApplication::translate("StoredLoginReconnect", "Connecting to %1 ...").arg(label)),
-          m_busyText(busyText),
-          m_tree(!busyText.isEmpty() && workBar != nullptr ? workBar->GetTreeCtrl() : nullptr),
-          m_treeWasPainting(m_tree.isNull() || m_tree->updatesEnabled()) {
-        if (m_treeWasPainting && !m_tree.isNull()) {
-            m_tree->setUpdatesEnabled(false);
-        }
+          m_busyText(TreeListingLane::BusyText(label)) {
         m_grace.setSingleShot(true);
         m_grace.callOnTimeout([this] { Show(); });
         m_grace.start(TreeListingLane::BusyGrace);
     }
     ~LogonShown() {
-        if (!m_tree.isNull()) {
-            // A tree that painted before paints the node now; one held while a project is read
-            // waits for it again.
-            m_tree->setUpdatesEnabled(m_treeWasPainting);
-        }
         if (m_waitCursor && m_progress != nullptr) {
             m_progress->SetProgressText({});
-            if (!m_busyText.isEmpty()) {
-                m_progress->SetBusyText({});
-            }
+            m_progress->SetBusyText({});
         }
     }
     LogonShown(const LogonShown&) = delete;
@@ -89,14 +74,9 @@ public:
 
 private:
     void Show() {
-        if (!m_tree.isNull()) {
-            m_tree->setUpdatesEnabled(true);
-        }
         if (m_progress != nullptr) {
             m_progress->SetProgressText(m_progressText);
-            if (!m_busyText.isEmpty()) {
-                m_progress->SetBusyText(m_busyText);
-            }
+            m_progress->SetBusyText(m_busyText);
         }
         m_waitCursor.emplace();
     }
@@ -104,40 +84,74 @@ private:
     ProgressDisplay* m_progress;
     QString m_progressText;
     QString m_busyText;
-    QPointer<QWidget> m_tree;
-    bool m_treeWasPainting;
     QTimer m_grace;
     std::optional<WaitCursor> m_waitCursor;
 };
 
 } // namespace
 
-bool ReconnectWithStoredLogin(CWorkBar* workBar, const QString& label,
-                              std::unique_ptr<AConnection>& connection,
-                              const std::function<bool(AConnection&)>& login) {
-    const LogonShown shown(workBar, label, {});
-    ConnectAttempt attempt(std::move(connection), login);
-    const ConnectAttempt::Outcome outcome = attempt.Run(QEventLoop::ExcludeUserInputEvents);
-    connection = attempt.TakeConnection();
-    return outcome == ConnectAttempt::Outcome::Connected;
+struct StoredLogon::Shown {
+    Shown(CWorkBar* workBar, const QString& label, std::function<void()> cancel)
+        : shown(workBar, label),
+          keys(workBar != nullptr ? workBar->GetTreeCtrl() : nullptr, std::move(cancel)) {}
+    LogonShown shown;
+    BreakKeys keys;
+};
+
+StoredLogon::StoredLogon(CWorkBar* workBar, const QString& label, std::unique_ptr<AConnection> connection,
+                         ConnectAttempt::Login login, std::function<void()> breakRunning, Answer answer)
+    : m_attempt(std::move(connection), std::move(login)), m_breakRunning(std::move(breakRunning)),
+      m_answer(std::move(answer)), m_shown(std::make_unique<Shown>(workBar, label, [this] { Cancel(); })) {
+    m_attempt.Start([this](ConnectAttempt::Outcome outcome) {
+        Answered(outcome == ConnectAttempt::Outcome::Connected ? StoredLogonOutcome::Connected
+                                                               : StoredLogonOutcome::Failed,
+                 m_attempt.TakeConnection());
+    });
+}
+
+StoredLogon::~StoredLogon() {
+    // A logon dropped while the server holds a statement of it: broken there, so that its worker
+    // can end and close the connection.
+    if (m_attempt.IsRunning() && m_breakRunning) {
+        m_breakRunning();
+    }
+}
+
+void StoredLogon::Cancel() {
+    if (m_cancelled || !m_attempt.IsRunning()) {
+        return;
+    }
+    m_cancelled = true;
+    if (m_breakRunning) {
+        m_breakRunning();
+    }
+    m_attempt.Abandon();
+    // Not in the key's own handling: the answer may end this logon and its keys with it.
+    QMetaObject::invokeMethod(
+        qApp,
+        [this, alive = std::weak_ptr<bool>(m_alive)] {
+            if (!alive.expired()) {
+                Answered(StoredLogonOutcome::Cancelled, nullptr);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void StoredLogon::Answered(StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection) {
+    m_shown.reset();
+    // The answer may end this logon: nothing of it is used after.
+    const Answer answer = std::move(m_answer);
+    if (answer) {
+        answer(outcome, std::move(connection));
+    }
 }
 
 StoredLogonOutcome LogOnCancellably(CWorkBar* workBar, const QString& label,
                                     std::unique_ptr<AConnection>& connection,
                                     const std::function<bool(AConnection&)>& login,
                                     const std::function<void()>& breakRunning) {
-    return LogOnCancellablyWhileShowing(
-        workBar, [&label] { return label; }, connection, login, breakRunning);
-}
-
-StoredLogonOutcome LogOnCancellablyWhileShowing(CWorkBar* workBar, const std::function<QString()>& show,
-                                                std::unique_ptr<AConnection>& connection,
-                                                const std::function<bool(AConnection&)>& login,
-                                                const std::function<void()>& breakRunning) {
     ConnectAttempt attempt(std::move(connection), login);
-    attempt.Start();
-    const QString label = show();
-    const LogonShown shown(workBar, label, TreeListingLane::BusyText(label));
+    const LogonShown shown(workBar, label);
     const CancellingInput input([&attempt, &breakRunning] {
         if (attempt.IsRunning()) {
             breakRunning();

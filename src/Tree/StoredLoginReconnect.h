@@ -1,49 +1,56 @@
 #pragma once
 
 #include "Kernel/AConnection.h"
+#include "Kernel/ConnectAttempt.h"
 
 #include <functional>
 #include <memory>
 
 class CWorkBar;
 
-// A connection node's login with its stored values. It runs on a worker: the window keeps
-// painting while the host answers (the user's input waits, as while a project is read), and the
-// status bar's progress names the node, so that a project's roots are reported as they come.
-// True when connected; the connection comes back either way, a failed one with its error.
-bool ReconnectWithStoredLogin(CWorkBar* workBar, const QString& label,
-                              std::unique_ptr<AConnection>& connection,
-                              const std::function<bool(AConnection&)>& login);
-
 // How a logon that the user may cancel ended.
 enum class StoredLogonOutcome { Connected, Failed, Cancelled };
 
-// As ReconnectWithStoredLogin, for a node whose item shows while it logs on: the wait cursor
-// shows, the status bar says "Waiting for the server: <label> (Escape cancels)", and Escape or
-// Break gives the attempt up after breakRunning has broken at the server whatever statement of
-// the login runs there. A given-up attempt leaves its connection to the worker, which closes it
-// once the server has answered. The rest of the user's input is dropped meanwhile: the project
-// being read, or the node being made, takes none. The connection comes back unless cancelled.
+// A connection node's logon with its stored values, on a worker: the window's thread goes back to
+// its own event loop at once, and the answer comes back to it when the server has answered. Once
+// the logon has run for the grace the wait cursor shows and the status bar says "Waiting for the
+// server: <label> (Escape cancels)"; Escape or Break in the tree's window cancels it: breakRunning
+// breaks at the server whatever statement of the login runs there, the attempt is given up (its
+// worker closes the connection once the server has answered) and the answer says Cancelled.
+// Destroying the logon before it answered gives it up the same way and drops the answer, without
+// a word.
+class StoredLogon {
+public:
+    // The connection comes back unless cancelled; a failed one holds its error.
+    using Answer = std::function<void(StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection)>;
+
+    StoredLogon(CWorkBar* workBar, const QString& label, std::unique_ptr<AConnection> connection,
+                ConnectAttempt::Login login, std::function<void()> breakRunning, Answer answer);
+    ~StoredLogon();
+    StoredLogon(const StoredLogon&) = delete;
+    StoredLogon& operator=(const StoredLogon&) = delete;
+
+private:
+    struct Shown;
+
+    // Escape or Break: gives the running logon up; its answer comes in the next turn of the
+    // event loop, outside the key's handling.
+    void Cancel();
+
+    void Answered(StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection);
+
+    ConnectAttempt m_attempt;
+    std::function<void()> m_breakRunning;
+    Answer m_answer;
+    std::unique_ptr<Shown> m_shown;
+    bool m_cancelled = false;
+    // Guards the posted answer of a cancel against the logon's going first.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// As StoredLogon, for a window that waits for the logon in a nested event loop of its own: the
+// rest of the user's input is dropped meanwhile. The connection comes back unless cancelled.
 StoredLogonOutcome LogOnCancellably(CWorkBar* workBar, const QString& label,
                                     std::unique_ptr<AConnection>& connection,
                                     const std::function<bool(AConnection&)>& login,
                                     const std::function<void()>& breakRunning);
-// The same for a node whose item is not in yet: the login starts on its worker first, and show
-// puts the item in meanwhile and answers its label, so that the worker's start and the window's
-// work overlap.
-StoredLogonOutcome LogOnCancellablyWhileShowing(CWorkBar* workBar, const std::function<QString()>& show,
-                                                std::unique_ptr<AConnection>& connection,
-                                                const std::function<bool(AConnection&)>& login,
-                                                const std::function<void()>& breakRunning);
-
-template <class Connection>
-bool ReconnectWithStoredLogin(CWorkBar* workBar, const QString& label,
-                              std::unique_ptr<Connection>& connection,
-                              const std::function<bool(Connection&)>& login) {
-    std::unique_ptr<AConnection> any = std::move(connection);
-    const bool connected = ReconnectWithStoredLogin(workBar, label, any, [&login](AConnection& opened) {
-        return login(static_cast<Connection&>(opened));
-    });
-    connection.reset(static_cast<Connection*>(any.release()));
-    return connected;
-}

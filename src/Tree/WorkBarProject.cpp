@@ -19,9 +19,10 @@
 #include "platform/WholeFileCommit.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSaveFile>
-#include <QScopeGuard>
 #include <QTreeWidgetItem>
+#include <memory>
 
 bool WorkBarProject::IsProjectSaved() const {
     return m_workBar.IsProjectSaved() != 0;
@@ -125,8 +126,8 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
         MessageBox::error(Strings::load(StringId::ProjectSignatureWrong));
         return 0;
     }
-    ProjectFileReader reader(m_workBar, path);
-    if (content.status != ProjectFileContent::Status::Read || !reader.Prepare(content.entries)) {
+    const auto reader = std::make_shared<ProjectFileReader>(m_workBar, path);
+    if (content.status != ProjectFileContent::Status::Read || !reader->Prepare(content.entries)) {
         ShowOutput(Strings::fill(Strings::load(StringId::ProjectNotValid), {path}));
         return 0;
     }
@@ -138,30 +139,41 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
             output->ClearOutput();
         }
     }
-    AWorkTree* tree = m_workBar.GetTreeCtrl();
+    CWorkBar* workBar = &m_workBar;
+    const QPointer<AWorkTree> tree = m_workBar.GetTreeCtrl();
     ATreeElement* root = m_workBar.GetProjectRoot();
-    m_workBar.SetProjectLoading(1);
-    tree->setUpdatesEnabled(false);
-    const auto restore = qScopeGuard([&] {
-        tree->setUpdatesEnabled(true);
-        if (ProgressDisplay* progress = m_workBar.GetProgressDisplay(); progress != nullptr) {
-            progress->ResetProgress();
-        }
-        m_workBar.SetProjectLoading(0);
-    });
+    // While a connection node of the file logs on the tree paints and works as ever; the rest of
+    // the file is read once it has answered.
+    const auto loading = [workBar, tree](bool loading) {
+        workBar->SetProjectLoading(loading ? 1 : 0);
+        tree->setUpdatesEnabled(!loading);
+    };
+    loading(true);
     if (content.hasLabel && root->GetEntry() != nullptr) {
         root->GetEntry()->setText(0, content.label);
     }
-    reader.Build();
-    m_workBar.SetProjectLoading(0);
-    reader.SettleCounts();
-    if (merge) {
-        m_workBar.SetProjectSaved(0);
-    } else {
-        m_workBar.SetProjectFile(path);
-    }
-    m_workBar.SelectAndMakeCurrent(root->GetEntry());
-    m_workBar.UpdateProjectTitle();
+    ProjectFileReader* built = reader.get();
+    reader->Build({[loading](bool waiting) { loading(!waiting); },
+                   [workBar, built, root, path, merge] {
+                       workBar->SetProjectLoading(0);
+                       built->SettleCounts();
+                       if (merge) {
+                           workBar->SetProjectSaved(0);
+                       } else {
+                           workBar->SetProjectFile(path);
+                       }
+                       workBar->SelectAndMakeCurrent(root->GetEntry());
+                       workBar->UpdateProjectTitle();
+                   },
+                   [workBar, tree, loading] {
+                       if (tree.isNull()) {
+                           return;
+                       }
+                       loading(false);
+                       if (ProgressDisplay* progress = workBar->GetProgressDisplay(); progress != nullptr) {
+                           progress->ResetProgress();
+                       }
+                   }});
     return 1;
 }
 

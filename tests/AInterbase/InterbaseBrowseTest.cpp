@@ -15,6 +15,7 @@
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "support/Screens.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QFileInfo>
@@ -38,7 +39,9 @@ protected:
             QFileInfo(server.database).absolutePath() + QStringLiteral("/korvane_tree.fdb");
         auto* root = new ATreeInterbaseRoot(&server.user, &server.password, &database, &serverName);
         CWorkBar* bar = frame->GetWorkBar();
-        return bar->CreateAndRegister(root, bar->GetProjectRoot()) ? root : nullptr;
+        return bar->CreateAndRegister(root, bar->GetProjectRoot()) && StoredLogons::Connected(*bar, root)
+                   ? root
+                   : nullptr;
     }
 
     // The child with the label below the node, after its listing.

@@ -18,12 +18,14 @@
 #include "platform/Strings.h"
 #include "support/CuttableProxy.h"
 #include "support/Screens.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <algorithm>
 
@@ -56,7 +58,7 @@ protected:
     ATreeInterbaseRoot* Connect(const ServerSettings& server, const QString& database) {
         const QString serverName = ServerName(server);
         auto* root = new ATreeInterbaseRoot(&server.user, &server.password, &database, &serverName);
-        if (!bar->CreateAndRegister(root, bar->GetProjectRoot())) {
+        if (!bar->CreateAndRegister(root, bar->GetProjectRoot()) || !StoredLogons::Connected(*bar, root)) {
             return nullptr;
         }
         return root;
@@ -146,6 +148,8 @@ TEST_F(InterbaseTreeTest, ANodeWithoutALoginTakesTheDialogsConnectionAndTexts) {
         dialog->SetFieldText(AInterLoginDlg::Server, ServerName(server));
         dialog->SetFieldText(AInterLoginDlg::Database, database);
         dialog->OnOK();
+        // The dialog stays open and busy while its login is on its way.
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->IsConnecting(); }, 60000));
         if (dialog->isVisible()) {
             dialog->reject();
         }

@@ -7,6 +7,7 @@
 #include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
 #include "support/CuttableProxy.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,9 @@ inline ATreeMySqlRoot* Connect(CWorkBar* bar, const ServerSettings& server, cons
                                const QString& database, const QString& port = {}) {
     const QString usedPort = port.isEmpty() ? server.port : port;
     auto* root = new ATreeMySqlRoot(&server.host, &usedPort, &login.user, &login.password, &database);
-    return bar->CreateAndRegister(root, bar->GetProjectRoot()) ? root : nullptr;
+    return bar->CreateAndRegister(root, bar->GetProjectRoot()) && StoredLogons::Connected(*bar, root)
+               ? root
+               : nullptr;
 }
 
 // The same, its sessions relayed to the server through the proxy.

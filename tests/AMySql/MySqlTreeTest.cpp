@@ -10,6 +10,7 @@
 #include "MySqlTreeWalk.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
+#include "Shell/AStatusBar.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
@@ -24,15 +25,19 @@
 #include "platform/ToolStates.h"
 #include "support/ConnectTimeoutSetting.h"
 #include "support/CuttableProxy.h"
+#include "support/Heartbeat.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
 #include "support/SilentListener.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -393,6 +398,54 @@ TEST_F(MySqlTreeTest, AnAccountWithoutRightsSeesTheServersErrorAndNoUsers) {
     }
 }
 
+// A project's login to a server that holds the connect (through a relay that relays nothing
+// until let go): the project opens at once with its node connecting, and the window beats
+// meanwhile. Escape in the tree cancels the logon and the node stays with the failure picture;
+// let go, the node of the same project connects.
+TEST_F(MySqlTreeTest, AProjectsLoginHeldByTheServerLeavesTheWindowBeatingUntilItEnds) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    CuttableProxy relay(server.host, server.port.toInt());
+    ASSERT_NE(relay.Port(), 0);
+    ASSERT_NE(MySqlTestLogins::ConnectThrough(bar, relay, server, Test(server), {}), nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("held.kvn"));
+    ASSERT_FALSE(SaveProjectAs(path).isEmpty());
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "let go");
+        bar->DestroyRegisteredElements();
+        qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+        frame->GetOutputBar()->GetOutputEdit()->clear();
+        relay.Hold(true);
+        Heartbeat heartbeat;
+        ASSERT_EQ(bar->OpenProject(path), 1);
+        ASSERT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 1);
+        ATreeElement* node = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
+        EXPECT_TRUE(StoredLogons::LogsOn(*bar, node)) << "the project is open, its node connecting";
+        ASSERT_TRUE(WaitFor([&] {
+            return heartbeat.Beats() >= 20 && frame->GetStatusBar()->GetPaneText().startsWith(
+                                                  QStringLiteral("Waiting for the server: MySQL"));
+        })) << qPrintable(frame->GetStatusBar()->GetPaneText());
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        if (escape) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+            ASSERT_TRUE(StoredLogons::AllAnswered(*bar));
+            relay.Hold(false);
+            EXPECT_EQ(node->GetConnection(), nullptr);
+            EXPECT_EQ(node->GetTheIconId(), MySqlNodeRows::FailedIconId);
+            EXPECT_TRUE(Output().contains(QStringLiteral("Logon cancelled: MySQL Server")))
+                << qPrintable(Output());
+        } else {
+            relay.Hold(false);
+            ASSERT_TRUE(StoredLogons::Connected(*bar, node));
+            EXPECT_NE(node->GetTheIconId(), MySqlNodeRows::FailedIconId);
+            EXPECT_FALSE(Labels(At(node, {"Databases"})).isEmpty());
+        }
+        EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+        EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+    }
+}
+
 TEST_F(MySqlTreeTest, AKilledSessionLogsInAgainOnceAndLists) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     SetOptions(QStringLiteral("0"), QStringLiteral("1"));
@@ -600,6 +653,7 @@ TEST_F(MySqlTreeTest, ACopyOfTheConnectionNodeClosesOnlyItsOwnConnection) {
     ASSERT_NE(copy, nullptr);
     ASSERT_NE(copy->GetEntry(), nullptr);
     bar->RegisterTreeElement(copy, copy->GetEntry());
+    ASSERT_TRUE(StoredLogons::Connected(*bar, copy)) << "the copy logs in by itself";
     ASSERT_NE(copy->GetConnection(), root->GetConnection());
     const QString source = threadOf(root);
     const QString own = threadOf(copy);
@@ -658,6 +712,7 @@ TEST_F(MySqlTreeTest, AReloadedTreeShowsItsCountsAndExpandButtonsAsItDidWhenSave
     bar->DestroyRegisteredElements();
     delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
     ASSERT_EQ(bar->OpenProject(path), 1);
+    ASSERT_TRUE(StoredLogons::AllAnswered(*bar));
     // The counts come from the connection's worker.
     WaitFor([&] { return shopLines() == saved; });
     EXPECT_EQ(shopLines(), saved);
@@ -704,6 +759,7 @@ TEST_F(MySqlTreeTest, TheLoginDialogKeepsTheUserAsTypedAndAProjectReconnectsSile
     bar->DestroyRegisteredElements();
     delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
     ASSERT_EQ(bar->OpenProject(path), 1);
+    ASSERT_TRUE(StoredLogons::AllAnswered(*bar));
     ATreeElement* reloaded = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded->GetConnection(), nullptr);
@@ -718,6 +774,7 @@ TEST_F(MySqlTreeTest, TheLoginDialogKeepsTheUserAsTypedAndAProjectReconnectsSile
     delete bar->GetProjectRoot()->GetEntry()->takeChild(0);
     frame->GetOutputBar()->GetOutputEdit()->clear();
     ASSERT_EQ(bar->OpenProject(wrongPath), 1);
+    ASSERT_TRUE(StoredLogons::AllAnswered(*bar));
     ATreeElement* failed = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->GetConnection(), nullptr);

@@ -9,6 +9,7 @@
 #include "Shell/ShellFixture.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeListingLane.h"
+#include "support/StoredLogons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,7 +47,8 @@ protected:
         bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
         bar->InsertNewOracleRoot(&u, &p, &c);
         QTreeWidgetItem* project = bar->GetProjectRoot()->GetEntry();
-        return Below(bar->FindElementByItem(project->child(project->childCount() - 1)), path);
+        ATreeElement* root = bar->FindElementByItem(project->child(project->childCount() - 1));
+        return StoredLogons::Connected(*bar, root) ? Below(root, path) : nullptr;
     }
 
     // The node at the path below the node, every step expanded on the way.

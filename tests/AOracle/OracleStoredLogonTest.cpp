@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
 #include "support/Heartbeat.h"
+#include "support/StoredLogons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -51,13 +53,15 @@ protected:
             .blockUntilBreak();
     }
 
-    // Gives the work; the step runs on the window's thread every few milliseconds until it ends.
-    static void GiveWhile(const std::function<void()>& give, const std::function<void()>& step) {
+    // Gives the work; the step runs on the window's thread every few milliseconds until it and
+    // the logons it started have ended.
+    void GiveWhile(const std::function<void()>& give, const std::function<void()>& step) {
         QTimer ticks;
         ticks.setInterval(5);
         QObject::connect(&ticks, &QTimer::timeout, step);
         ticks.start();
         give();
+        EXPECT_TRUE(StoredLogons::AllAnswered(*bar));
     }
 
     // Opens the project through the main frame's command, the file chosen in its dialog, while
@@ -243,8 +247,9 @@ TEST_F(OracleStoredLogonTest, AProjectEmptiedWhileASavedLoginLogsOnDropsTheLogon
     EXPECT_EQ(waiting, 0);
 }
 
-// The same when the logon answers after the project was emptied: the node that went with the
-// project takes no connection, nothing of it is left in the tree, and its session is closed.
+// The same when the server is slow to answer the logon's read: the logon goes with its node when
+// the project is emptied, its read is broken at the server rather than waited for, nothing of it
+// is left in the tree, and its session is closed.
 TEST_F(OracleStoredLogonTest, ALogonAnsweringAfterItsProjectWasEmptiedAttachesNothing) {
     FakeOracle::everySession()
         .onPattern(SessionUserRead)
@@ -264,9 +269,185 @@ TEST_F(OracleStoredLogonTest, ALogonAnsweringAfterItsProjectWasEmptiedAttachesNo
     EXPECT_FALSE(connected);
     EXPECT_EQ(shownAfter, 0) << "the new project holds nothing";
     EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
-    EXPECT_FALSE(ReadOfTheLastLogon(true)) << "the read was answered, not broken";
+    EXPECT_TRUE(ReadOfTheLastLogon(true)) << "the read was broken when its node went";
     EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
     EXPECT_EQ(waiting, 0);
+}
+
+// A project's logon that the server holds, in the logon itself or in the session user's read after
+// it, and how it ends: by the user or by the server.
+enum class Hold { Logon, ReadUntilBreak, ReadForAWhile };
+enum class End { Escape, NewProject, ServerAnswers };
+struct HeldLogon {
+    const char* name;
+    Hold hold;
+    End end;
+};
+
+void PrintTo(const HeldLogon& held, std::ostream* out) {
+    *out << held.name;
+}
+
+class HeldProjectLogonTest : public OracleStoredLogonTest, public ::testing::WithParamInterface<HeldLogon> {
+protected:
+    static void HoldTheLogon(Hold hold) {
+        switch (hold) {
+        case Hold::Logon:
+            FakeOracle::delayNextLogon(3000);
+            break;
+        case Hold::ReadUntilBreak:
+            HoldTheSessionUsersRead();
+            break;
+        case Hold::ReadForAWhile:
+            FakeOracle::everySession()
+                .onPattern(SessionUserRead)
+                .columns({{"USER"}})
+                .rows({{"SYSTEM"}})
+                .delayExecute(1500);
+            break;
+        }
+    }
+};
+
+// Meanwhile the window's thread beats, the user's keys move the tree's current item, and the node
+// shows in the tree as connecting; the end leaves the tree as the user expects, and the session of
+// a logon that was given up logged off.
+TEST_P(HeldProjectLogonTest, TheWindowWorksMeanwhileAndTheEndIsClean) {
+    const HeldLogon& test = GetParam();
+    HoldTheLogon(test.hold);
+    frame->show();
+    const int sessionsBefore = FakeOracle::sessionCount();
+    QTreeWidget* tree = bar->GetTreeCtrl();
+    QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+    Heartbeat heartbeat;
+    bool held = false;
+    bool ended = false;
+    int beats = 0;
+    double longestCpuMs = 0;
+    bool keyTaken = false;
+    bool connecting = false;
+    OpenProjectWhile([&] {
+        if (ended ||
+            !frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: "))) {
+            return;
+        }
+        if (!held) {
+            held = true;
+            heartbeat.Restart();
+            return;
+        }
+        if (heartbeat.Beats() < 10) {
+            return;
+        }
+        ended = true;
+        beats = heartbeat.Beats();
+        longestCpuMs = heartbeat.LongestCpuMs();
+        ATreeOracleRoot* node = Opened();
+        // Its commands wait for the logon.
+        connecting = node != nullptr && node->LogsOn() && node->CommandRuns() &&
+                     node->GetConnection() == nullptr &&
+                     node->GetEntry()->text(0).startsWith(QStringLiteral("Oracle Database"));
+        // A key the user gives in the tree is taken while the logon runs.
+        tree->setCurrentItem(top->child(0));
+        QTest::keyClick(tree, Qt::Key_Home);
+        keyTaken = tree->currentItem() == top;
+        switch (test.end) {
+        case End::Escape: {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(tree, &press);
+            break;
+        }
+        case End::NewProject:
+            NewProjectInPlaceOfTheUnsavedOne();
+            break;
+        case End::ServerAnswers:
+            break;
+        }
+    });
+    ASSERT_TRUE(ended) << "the logon was seen held";
+    EXPECT_GE(beats, 10);
+    EXPECT_LE(longestCpuMs, 50.0);
+    EXPECT_TRUE(keyTaken) << "the tree took the user's key";
+    EXPECT_TRUE(connecting) << "the node shows, connecting";
+
+    ATreeOracleRoot* node = Opened();
+    switch (test.end) {
+    case End::Escape:
+        ASSERT_NE(node, nullptr) << "the node stays in the project";
+        EXPECT_EQ(node->GetConnection(), nullptr);
+        EXPECT_EQ(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+        EXPECT_TRUE(Output().contains(QStringLiteral("Logon cancelled: Oracle Database")))
+            << qPrintable(Output());
+        break;
+    case End::NewProject:
+        EXPECT_EQ(top->childCount(), 0) << "the new project holds nothing";
+        break;
+    case End::ServerAnswers:
+        ASSERT_NE(node, nullptr);
+        ASSERT_NE(node->GetConnection(), nullptr);
+        EXPECT_EQ(static_cast<AOracleConnection*>(node->GetConnection())->GetSessionUser(),
+                  QStringLiteral("SYSTEM"));
+        EXPECT_EQ(Output(), QString());
+        EXPECT_FALSE(Listed(node, {}).isEmpty()) << "its folders";
+        break;
+    }
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(waiting, 0) << "the wait cursor is gone";
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+    if (test.end != End::ServerAnswers) {
+        // The session the server opened for the given-up logon is logged off by its worker.
+        EXPECT_TRUE(WaitFor([sessionsBefore] {
+            return FakeOracle::sessionCount() > sessionsBefore &&
+                   !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1);
+        }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logons, HeldProjectLogonTest,
+    ::testing::Values(HeldLogon{"EscapeDuringTheLogon", Hold::Logon, End::Escape},
+                      HeldLogon{"EscapeDuringTheRead", Hold::ReadUntilBreak, End::Escape},
+                      HeldLogon{"ProjectEmptiedDuringTheLogon", Hold::Logon, End::NewProject},
+                      HeldLogon{"ProjectEmptiedDuringTheRead", Hold::ReadUntilBreak, End::NewProject},
+                      HeldLogon{"ServerAnswersTheReadLate", Hold::ReadForAWhile, End::ServerAnswers}),
+    [](const ::testing::TestParamInfo<HeldLogon>& info) { return std::string(info.param.name); });
+
+// The main window goes while the server holds a project's logon (the program closing): the logon
+// goes with its node, its read is broken at the server and its session logged off, and nothing
+// of it is used afterwards.
+TEST_F(OracleStoredLogonTest, TheMainWindowGoingDuringAHeldLogonGivesItUp) {
+    HoldTheSessionUsersRead();
+    frame->show();
+    bool gone = false;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        if (gone) {
+            return;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->selectFile(project);
+            QMetaObject::invokeMethod(dialog, "accept");
+            return;
+        }
+        // Once the window shows that it waits.
+        if (ReadOfTheLastLogon(false) &&
+            frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: "))) {
+            gone = true;
+            frame.reset();
+        }
+    });
+    ticks.start();
+    frame->GetCommandRouter()->GetAction(CommandId::OpenProject)->trigger();
+    ASSERT_TRUE(WaitFor([&gone] { return gone; })) << "the logon was seen held";
+    ticks.stop();
+    EXPECT_TRUE(WaitFor([] { return ReadOfTheLastLogon(true); })) << "the stand-in saw the break";
+    EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
+    EXPECT_EQ(waiting, 0) << "the wait cursor is gone";
+    // A main window again, for the fixture's end.
+    frame = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(frame->Create());
+    bar = frame->GetWorkBar();
 }
 
 // Undelayed, the project's login connects as before: the session user read, the node's folders

@@ -5,6 +5,7 @@
 #include "ReadAsOtherSession.h"
 #include "Settings/ARegKey.h"
 #include "Tree/DatabaseTreeFixture.h"
+#include "support/StoredLogons.h"
 
 #include <string>
 
@@ -32,8 +33,8 @@ protected:
                        QStringLiteral("OracleClientLibrary"), QString());
     }
 
-    // The connection node the work bar's connect command makes with the login given; null when
-    // none was made.
+    // The connection node the work bar's connect command makes with the login given, once it has
+    // logged on; null when none was made or its logon failed.
     ATreeOracleRoot* Connect(const char* user, const char* password, const char* connect = "ORCL") {
         const QString u = QString::fromLatin1(user), p = QString::fromLatin1(password),
                       c = QString::fromLatin1(connect);
@@ -44,8 +45,9 @@ protected:
         if (project->childCount() == before) {
             return nullptr;
         }
-        return dynamic_cast<ATreeOracleRoot*>(
-            bar->FindElementByItem(project->child(project->childCount() - 1)));
+        auto* root =
+            dynamic_cast<ATreeOracleRoot*>(bar->FindElementByItem(project->child(project->childCount() - 1)));
+        return StoredLogons::Connected(*bar, root) ? root : nullptr;
     }
 
     // What another user of the server sees.

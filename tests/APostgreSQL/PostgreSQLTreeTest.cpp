@@ -7,6 +7,7 @@
 #include "support/CuttableProxy.h"
 #include "support/Screens.h"
 #include "support/SilentListener.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QFile>
@@ -29,7 +30,8 @@ protected:
         auto* root =
             new ATreePostgreSQLRoot(&server.host, &usedPort, &server.user, &server.password, &database);
         // The owner id comes from the connection's worker.
-        if (!bar->CreateAndRegister(root, bar->GetProjectRoot()) || !Settled(root->GetConnection())) {
+        if (!bar->CreateAndRegister(root, bar->GetProjectRoot()) || !StoredLogons::Connected(*bar, root) ||
+            !Settled(root->GetConnection())) {
             return nullptr;
         }
         return root;
@@ -521,10 +523,13 @@ TEST_F(PostgreSQLTreeTest, AProjectsSilentReconnectsReportEachRootAsItComes) {
     ASSERT_NE(Reopen(path), nullptr);
     watch.stop();
     ASSERT_EQ(reported.size(), 2) << qPrintable(reported.join(u'\n'));
-    EXPECT_TRUE(reported[0].startsWith(QStringLiteral("Connecting to PostgreSQL Server : ")))
+    // Each logon can be cancelled: the status bar says so with the root's label.
+    const QString cancels = QStringLiteral(" (Escape cancels)");
+    EXPECT_TRUE(reported[0].startsWith(QStringLiteral("Waiting for the server: PostgreSQL Server : ")))
         << qPrintable(reported[0]);
-    EXPECT_TRUE(reported[1].startsWith(reported[0].chopped(4))) << "the second root, numbered";
-    EXPECT_TRUE(reported[1].endsWith(QStringLiteral(" - 2 ..."))) << qPrintable(reported[1]);
+    EXPECT_TRUE(reported[0].endsWith(cancels)) << qPrintable(reported[0]);
+    EXPECT_TRUE(reported[1].startsWith(reported[0].chopped(cancels.size()))) << "the second root, numbered";
+    EXPECT_TRUE(reported[1].endsWith(QStringLiteral(" - 2") + cancels)) << qPrintable(reported[1]);
     EXPECT_GT(turns, 10) << "the window handled its events while the hosts were silent";
     EXPECT_TRUE(frame->GetStatusBar()->GetProgressText().isEmpty());
     EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 2)

@@ -13,6 +13,7 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "support/OdbcStatementLog.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QListWidget>
@@ -30,7 +31,9 @@ protected:
         TestServers::useOdbcFiles(server);
         const QString source = dsn.isEmpty() ? server.dsn : dsn;
         auto* root = new ATreeVelocisRoot(&server.user, &server.password, &source);
-        return bar->CreateAndRegister(root, bar->GetProjectRoot()) ? root : nullptr;
+        return bar->CreateAndRegister(root, bar->GetProjectRoot()) && StoredLogons::Connected(*bar, root)
+                   ? root
+                   : nullptr;
     }
 
     // The statements the data source received since the test began.

@@ -11,6 +11,7 @@
 #include "platform/Strings.h"
 #include "support/CuttableProxy.h"
 #include "support/Heartbeat.h"
+#include "support/StoredLogons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +38,9 @@ protected:
                             const QString& authentication = SqlServer) {
         const QString address = server.host + u':' + server.port;
         auto* root = new ATreeMSSQLRoot(&server.user, &password, &address, &authentication);
-        return bar->CreateAndRegister(root, bar->GetProjectRoot()) ? root : nullptr;
+        return bar->CreateAndRegister(root, bar->GetProjectRoot()) && StoredLogons::Connected(*bar, root)
+                   ? root
+                   : nullptr;
     }
 
     // The peer's log since the test began: the batches, "USE" ones included, without the blank
@@ -458,6 +461,7 @@ TEST_F(MSSQLTreeTest, AProjectWithAVelocisRootBesideReloadsBoth) {
     TestServers::useOdbcFiles(odbc);
     auto* velocis = new ATreeVelocisRoot(&odbc.user, &odbc.password, &odbc.dsn);
     ASSERT_TRUE(bar->CreateAndRegister(velocis, bar->GetProjectRoot()));
+    ASSERT_TRUE(StoredLogons::Connected(*bar, velocis));
     Expand(velocis);
     const QStringList labels = Labels(root->GetParentElement());
     ASSERT_EQ(labels.size(), 2);

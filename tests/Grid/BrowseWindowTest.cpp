@@ -28,6 +28,7 @@
 #include "platform/Strings.h"
 #include "support/CuttableProxy.h"
 #include "support/Screens.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QElapsedTimer>
@@ -428,6 +429,7 @@ TEST_F(MySqlDatabaseWindowTest, TheWindowOfANodeWithADatabaseWorksInIt) {
     qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
     frame->GetOutputBar()->GetOutputEdit()->clear();
     ASSERT_EQ(bar->OpenProject(path), 1);
+    ASSERT_TRUE(StoredLogons::AllAnswered(*bar));
     ATreeElement* reopened = bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));
     ASSERT_NE(reopened, nullptr);
     ASSERT_NE(reopened->GetConnection(), nullptr) << qPrintable(output());
@@ -547,6 +549,7 @@ TEST_F(TreeInTheProgramTest, AnEscapePressedBeforeAListingDoesNotStopIt) {
     auto* root =
         new ATreePostgreSQLRoot(&server.host, &server.port, &server.user, &server.password, &database);
     ASSERT_TRUE(bar->CreateAndRegister(root, bar->GetProjectRoot()));
+    ASSERT_TRUE(StoredLogons::Connected(*bar, root));
     const auto listing = [root] {
         TreeListingLane* lane = TreeListingLane::Find(root->GetConnection());
         return lane != nullptr && lane->Busy();

@@ -5,12 +5,14 @@
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumEditThreadChildFrame.h"
 #include "KnowledgeBase/AForumEditThreadView.h"
+#include "KnowledgeBase/AForumMessage.h"
 #include "KnowledgeBase/AForumRegistrationDlg.h"
 #include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadDlg.h"
 #include "KnowledgeBase/AForumThreadList.h"
 #include "KnowledgeBase/ForumAccounts.h"
 #include "KnowledgeBase/ForumFixture.h"
+#include "KnowledgeBase/ForumSet.h"
 #include "KnowledgeBase/ForumSettings.h"
 #include "KnowledgeBase/ForumTurn.h"
 #include "KnowledgeBase/ForumWindowSteps.h"
@@ -18,6 +20,7 @@
 #include "Shell/CommandRouter.h"
 #include "platform/CommandIds.h"
 #include "platform/WaitCursor.h"
+#include "support/CuttableProxy.h"
 #include "support/Heartbeat.h"
 #include "support/UnansweredDialogGuard.h"
 #include "support/WhenModal.h"
@@ -128,6 +131,54 @@ protected:
     bool started = false;
     std::optional<Heartbeat> heartbeat;
 };
+
+// The second forum's server, reached through a relay that holds the connect: while it is held the
+// window beats, shows the connect message and keeps the list's commands back; once the server
+// answers the list is set up on the connection, and a window closed meanwhile drops the answer.
+TEST_F(ForumWorker, AConnectHeldByTheServerLeavesTheWindowAnsweringUntilItEnds) {
+    enum class End { ServerAnswers, WindowClosed };
+    for (const End end : {End::WindowClosed, End::ServerAnswers}) {
+        SCOPED_TRACE(end == End::ServerAnswers ? "the server answers" : "the window is closed");
+        CuttableProxy relay(server.host, server.port.toInt());
+        ASSERT_NE(relay.Port(), 0);
+        RegWriteString(HKEY_LOCAL_MACHINE, ForumFixture::registryPath(ForumSettings::secondSubKey()),
+                       QStringLiteral("Port"), QString::number(relay.Port()));
+        relay.Hold(true);
+        heartbeat.emplace();
+        action(CommandId::KnowledgeBase)->trigger();
+        QPointer<AForumChildFrame> forum = qobject_cast<AForumChildFrame*>(activeWindow());
+        ASSERT_FALSE(forum.isNull());
+        const auto message = [] {
+            auto* shown = qobject_cast<AForumMessage*>(QApplication::activeModalWidget());
+            return shown != nullptr && shown->isVisible() ? shown : nullptr;
+        };
+        ASSERT_TRUE(waitFor([&] { return message() != nullptr && heartbeat->Beats() >= 20; }))
+            << "the connect message shows while the window beats";
+        EXPECT_LE(heartbeat->LongestCpuMs(), LongestGapMs);
+        EXPECT_TRUE(forum->GetThreadList()->IsReading());
+        frame->GetCommandRouter()->Refresh();
+        EXPECT_FALSE(action(CommandId::Refresh)->isEnabled()) << "no listing before the forums are connected";
+        const std::shared_ptr<ForumSet> forums = forum->GetForumClasses();
+        if (end == End::WindowClosed) {
+            forum->close();
+            ASSERT_TRUE(waitFor([&forum] { return forum.isNull(); }));
+            EXPECT_EQ(message(), nullptr) << "the message goes with the window";
+            // The late answer finds nobody; the set of forums lives on until its worker is done.
+            relay.Hold(false);
+            EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(QLatin1Char('\n')));
+            continue;
+        }
+        relay.Hold(false);
+        ASSERT_TRUE(waitFor([&forum] { return !forum->GetThreadList()->IsReading(); }));
+        EXPECT_EQ(message(), nullptr);
+        EXPECT_NE(forums->ConnectedConnection(1), nullptr) << "the held forum connected";
+        EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(QLatin1Char('\n')));
+        EXPECT_EQ(waiting, 0);
+        EXPECT_LE(heartbeat->LongestCpuMs(), LongestGapMs);
+        forum->close();
+        ASSERT_TRUE(waitFor([&forum] { return forum.isNull(); }));
+    }
+}
 
 TEST_F(ForumWorker, AListingHeldByALockLeavesTheWindowAnsweringAndEscapeStopsItAtTheServer) {
     AForumThreadList* listed =

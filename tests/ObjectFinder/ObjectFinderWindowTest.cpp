@@ -20,6 +20,7 @@
 #include "support/Heartbeat.h"
 #include "support/Screens.h"
 #include "support/StandInBreaks.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QCheckBox>
@@ -492,7 +493,7 @@ protected:
         const QString file = QFileInfo(server.database).absolutePath() + QStringLiteral("/korvane_tree.fdb");
         auto* made = new ATreeInterbaseRoot(&server.user, &server.password, &file, &serverName);
         CWorkBar* bar = frame->GetWorkBar();
-        if (!bar->CreateAndRegister(made, bar->GetProjectRoot()))
+        if (!bar->CreateAndRegister(made, bar->GetProjectRoot()) || !StoredLogons::Connected(*bar, made))
             return nullptr;
         bar->SelectAndMakeCurrent(made->GetEntry());
         return made;

@@ -5,6 +5,7 @@
 #include "TreeRouteFixture.h"
 #include "platform/CommandIds.h"
 #include "support/PopupMenuDriver.h"
+#include "support/StoredLogons.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,7 +48,8 @@ protected:
         bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
         bar->InsertNewOracleRoot(&u, &p, &c);
         QTreeWidgetItem* project = bar->GetProjectRoot()->GetEntry();
-        return bar->FindElementByItem(project->child(project->childCount() - 1));
+        ATreeElement* root = bar->FindElementByItem(project->child(project->childCount() - 1));
+        return StoredLogons::Connected(*bar, root) ? root : nullptr;
     }
 
     FakeOracle::Scope fake;

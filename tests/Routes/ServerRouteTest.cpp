@@ -8,6 +8,7 @@
 #include "TreeRouteFixture.h"
 #include "platform/CommandIds.h"
 #include "support/OdbcStatementLog.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QFileInfo>
@@ -28,7 +29,9 @@ protected:
     }
 
     ATreeElement* Registered(ATreeElement* root) {
-        return bar->CreateAndRegister(root, bar->GetProjectRoot()) ? root : nullptr;
+        return bar->CreateAndRegister(root, bar->GetProjectRoot()) && StoredLogons::Connected(*bar, root)
+                   ? root
+                   : nullptr;
     }
 
     std::optional<OdbcStatementLog> m_odbc;

@@ -1,6 +1,7 @@
 #include "Dialogs/Controls/ModalDriver.h"
 #include "Editor/SqlWindowFixture.h"
 #include "KnowledgeBase/AForumChildFrame.h"
+#include "KnowledgeBase/AForumThreadList.h"
 #include "KnowledgeBase/ForumSettings.h"
 #include "KnowledgeBase/ForumTopicBar.h"
 #include "Shell/CommandRouter.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -25,6 +27,8 @@ protected:
         ASSERT_TRUE(ForumWindows::OpenForumWindow(frame->GetMdiArea()));
         forum = qobject_cast<AForumChildFrame*>(activeWindow());
         ASSERT_NE(forum, nullptr);
+        // Its commands wait while the forums connect.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !forum->GetThreadList()->IsReading(); }));
     }
     QAction* Action(int command) const { return frame->GetCommandRouter()->GetAction(command); }
     // A click on the topic, which leaves the focus in the topic bar.

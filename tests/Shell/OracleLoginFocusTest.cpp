@@ -36,6 +36,8 @@ protected:
                         QApplication::activeModalWidget()->isActiveWindow());
             auto* dialog = qobject_cast<CLoginDlg*>(QApplication::activeModalWidget());
             step(*dialog);
+            // The dialog stays open and busy while its login is on its way.
+            QTRY_VERIFY(!dialog->IsConnecting());
             stepped = true;
             if (dialog->isVisible()) {
                 dialog->reject();
@@ -87,6 +89,7 @@ TEST_F(OracleLoginFocus, AfterARefusedLoginTypingGoesToTheFieldItWasTypedIn) {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("wrong"));
         FakeOracle::refuseNextLogon(1017, "invalid username/password; logon denied");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!dialog.IsConnecting());
         ASSERT_TRUE(dialog.isVisible());
         ASSERT_EQ(boxes->texts().size(), 1);
         EXPECT_TRUE(boxes->texts().first().contains(QStringLiteral("password is not correct")))

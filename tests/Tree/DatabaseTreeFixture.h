@@ -14,6 +14,7 @@
 #include "support/Heartbeat.h"
 #include "support/MessageRecorder.h"
 #include "support/Screens.h"
+#include "support/StoredLogons.h"
 
 #include <QFile>
 #include <QSignalBlocker>
@@ -171,7 +172,8 @@ protected:
         bar->DestroyRegisteredElements();
         qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
         frame->GetOutputBar()->GetOutputEdit()->clear();
-        if (bar->OpenProject(path) != 1 || bar->GetProjectRoot()->GetEntry()->childCount() == 0) {
+        if (bar->OpenProject(path) != 1 || !StoredLogons::AllAnswered(*bar) ||
+            bar->GetProjectRoot()->GetEntry()->childCount() == 0) {
             return nullptr;
         }
         return bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0));

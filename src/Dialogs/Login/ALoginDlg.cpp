@@ -357,24 +357,24 @@ void ALoginDlg::OnMappe() {
 }
 
 void ALoginDlg::OnOK() {
-    if (m_attempt != nullptr) {
+    if (m_attempt) {
         return;
     }
     Trace(m_system.traceClass, QStringLiteral("OK Button pressed"));
-    if (SetConnection())
-        QDialog::accept();
-    else
+    if (!SetConnection())
         // The window keeps the field a refusal named.
         activateWindow();
 }
 
 void ALoginDlg::OnCancel() {
     // A login still on its way is given up; its worker closes the session when it returns.
-    if (m_attempt != nullptr) {
+    if (m_attempt) {
         if (m_breakRead && m_breakRead())
             showOutputLine(tr("Logon of %1 cancelled at the server")
                                .arg(m_texts[std::size_t(m_system.userField)].trimmed()));
-        m_attempt->Abandon();
+        m_attempt.reset();
+        m_breakRead = nullptr;
+        ShowConnecting(false);
     }
     m_connected = 0;
     m_connection.reset();
@@ -401,7 +401,7 @@ bool ALoginDlg::PortIsValid(const QString& port) const {
     return isNumber && number >= 1 && number <= 65535;
 }
 
-ConnectAttempt::Outcome ALoginDlg::ConnectOnWorker() {
+void ALoginDlg::ConnectOnWorker() {
     // The worker logs in with a copy of the texts, which come back once it has returned: an
     // abandoned login may still use them after the dialog has gone.
     auto texts = std::make_shared<std::vector<QString>>(m_texts);
@@ -409,18 +409,18 @@ ConnectAttempt::Outcome ALoginDlg::ConnectOnWorker() {
     // The connection lives with the attempt's worker at least as long as the attempt runs.
     AConnection* opened = connection.get();
     const auto reading = std::make_shared<std::atomic<bool>>(false);
-    ConnectAttempt attempt(std::move(connection), [connect = m_system.connect, read = m_system.readAfterLogon,
-                                                   texts, reading](AConnection& session) {
-        if (!connect(session, *texts))
-            return false;
-        if (read != nullptr) {
-            reading->store(true);
-            read(session);
-            reading->store(false);
-        }
-        return true;
-    });
-    m_attempt = &attempt;
+    m_attempt = std::make_unique<ConnectAttempt>(
+        std::move(connection),
+        [connect = m_system.connect, read = m_system.readAfterLogon, texts, reading](AConnection& session) {
+            if (!connect(session, *texts))
+                return false;
+            if (read != nullptr) {
+                reading->store(true);
+                read(session);
+                reading->store(false);
+            }
+            return true;
+        });
     m_breakRead = [opened, reading] {
         if (!reading->load())
             return false;
@@ -428,15 +428,15 @@ ConnectAttempt::Outcome ALoginDlg::ConnectOnWorker() {
         return true;
     };
     ShowConnecting(true);
-    const ConnectAttempt::Outcome outcome = attempt.Run();
-    m_attempt = nullptr;
-    m_breakRead = nullptr;
-    ShowConnecting(false);
-    if (outcome != ConnectAttempt::Outcome::Abandoned) {
+    // The dialog stays open and busy; its own event loop goes on until the login answers.
+    m_attempt->Start([this, texts](ConnectAttempt::Outcome outcome) {
         m_texts = *texts;
-    }
-    m_connection = attempt.TakeConnection();
-    return outcome;
+        m_connection = m_attempt->TakeConnection();
+        const std::unique_ptr<ConnectAttempt> ended = std::move(m_attempt);
+        m_breakRead = nullptr;
+        ShowConnecting(false);
+        ConnectionAnswered(outcome == ConnectAttempt::Outcome::Connected);
+    });
 }
 
 void ALoginDlg::ShowConnecting(bool connecting) {
@@ -494,25 +494,27 @@ bool ALoginDlg::SetConnection() {
         return false;
     }
     Trace("SetConnection", QStringLiteral("Allocate space for connection"));
-    const ConnectAttempt::Outcome outcome = ConnectOnWorker();
-    if (outcome == ConnectAttempt::Outcome::Abandoned) {
-        m_connected = 0;
-        return false;
-    }
-    if (outcome == ConnectAttempt::Outcome::Failed) {
+    ConnectOnWorker();
+    return true;
+}
+
+void ALoginDlg::ConnectionAnswered(bool connected) {
+    if (!connected) {
         Trace("SetConnection", QStringLiteral("ERROR while connecting"));
         if (m_connection) {
             m_connection->display_error();
         }
         m_connection.reset();
         m_connected = 0;
-        return false;
+        // The window keeps the field a refusal named.
+        activateWindow();
+        return;
     }
     Trace("SetConnection", QStringLiteral("OK now connected"));
     m_connected = 1;
-    if (store)
+    if (APreferences* store = AppContext::GetPreferences(); store != nullptr)
         m_system.storeProfile(*store, m_texts);
-    return true;
+    QDialog::accept();
 }
 
 std::unique_ptr<AConnection> ALoginDlg::TakeAnyConnection() {

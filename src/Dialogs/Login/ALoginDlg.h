@@ -116,6 +116,8 @@ public:
 
     // 1 after construction and a successful login, 0 after Cancel or a failed or refused one.
     int IsConnected() const { return m_connected; }
+    // OK's login is on its way: the dialog is busy until it answers.
+    bool IsConnecting() const { return m_attempt != nullptr; }
 
     void OnSelchangeConnectprofile();
     void OnDelete();
@@ -136,6 +138,8 @@ protected:
 
     void InitializeListbox();
     void SetHoleDialog();
+    // Reads the login and starts it on its worker; false, with nothing started, when the
+    // fields or the chosen profile do not make one. The dialog is accepted once it connected.
     bool SetConnection();
 
     // The login texts of the fields, in field order. False, with the user told why and the
@@ -156,8 +160,11 @@ private:
     void Trace(const char* operation, const QString& text) const;
     void TraceStep(const QString& operation, const char* step, bool start) const;
     bool PortIsValid(const QString& port) const;
-    // Logs in with the texts on a worker into m_connection (also a failed one, for its error).
-    ConnectAttempt::Outcome ConnectOnWorker();
+    // Starts the login with the texts on a worker; its answer goes to m_connection (also a
+    // failed one, for its error) and to ConnectionAnswered.
+    void ConnectOnWorker();
+    // Reports a failed login and stays, or stores the profile and accepts.
+    void ConnectionAnswered(bool connected);
     void ShowConnecting(bool connecting);
 
     const LoginSystem& m_system;
@@ -179,8 +186,8 @@ private:
     bool m_deleteWasEnabled = false;
     // The widget that had the focus when the login set out, which gets it back after it.
     QPointer<QWidget> m_focusBeforeConnecting;
-    // The login on its way, while OK waits for it.
-    ConnectAttempt* m_attempt = nullptr;
+    // The login on its way: OK and the folder wait for it, Cancel gives it up.
+    std::unique_ptr<ConnectAttempt> m_attempt;
     // Meanwhile: breaks the session's read after the logon at the server when one runs; true then.
     std::function<bool()> m_breakRead;
 };

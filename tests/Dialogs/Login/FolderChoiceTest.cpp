@@ -314,6 +314,7 @@ TEST_P(FolderChoice, TheFolderButtonsChoiceDecidesWhereTheLoginComesFrom) {
         if (step.outcome == Outcome::Refused)
             expectRefusal();
         static_cast<QAbstractButton*>(dialog->GetControl(c.folderId))->click();
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog->IsConnecting(); }, 60000));
         EXPECT_EQ(openedOn, c.page);
         const bool loggedIn = step.outcome == Outcome::LoggedIn;
         EXPECT_EQ(dialog->result() == QDialog::Accepted, loggedIn);
@@ -329,6 +330,7 @@ TEST_P(FolderChoice, TheFolderButtonsChoiceDecidesWhereTheLoginComesFrom) {
         if (step.outcome == Outcome::Silent || step.outcome == Outcome::Untouched) {
             // Nothing is left over: the next OK reads the fields.
             static_cast<QPushButton*>(dialog->GetControl(1))->click();
+            EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog->IsConnecting(); }, 60000));
             EXPECT_EQ(dialog->result(), QDialog::Accepted) << qPrintable(m_boxes.texts().join(u'\n'));
             EXPECT_TRUE(c.holdsConnection(*dialog));
         }

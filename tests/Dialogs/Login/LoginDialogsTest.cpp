@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 
@@ -106,7 +107,11 @@ protected:
     void storeServer(const ServerSettings& server, const QString& password) {
         GetParam().store(store(), server.user, password, server.host, server.port, server.database);
     }
-    static void pressOk(ALoginDlg& dialog) { static_cast<QPushButton*>(dialog.GetControl(1))->click(); }
+    // OK, and the login's answer.
+    static void pressOk(ALoginDlg& dialog) {
+        static_cast<QPushButton*>(dialog.GetControl(1))->click();
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.IsConnecting(); }, 60000));
+    }
 };
 
 TEST_P(LoginDialogs, AGoodLoginHandsOverItsConnectionAndStoresOneProtectedProfile) {
@@ -305,9 +310,11 @@ TEST_F(LoginTrace, TheLinesOfALoginNeverHoldThePassword) {
         dialog.SetFieldText(APostgreSQLLoginDlg::Port, server.port);
         dialog.SetFieldText(APostgreSQLLoginDlg::Database, server.database);
         dialog.OnOK();
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.IsConnecting(); }, 60000));
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
         choose(4, 0);
         dialog.OnOK();
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.IsConnecting(); }, 60000));
         auto taken = dialog.TakeConnection();
         EXPECT_TRUE(taken);
         EXPECT_EQ(dialog.GetConnection(), nullptr);

@@ -127,6 +127,9 @@ TEST_F(LoginOnWorker, CancelAbandonsALoginToASilentHostAndItsLateSessionIsClosed
         });
         watcher.start(10);
         QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_TRUE(dialog->IsConnecting() || seenConnecting) << "OK returns at once, the login on its way";
+        // The dialog stays open and busy until the login answers or Cancel gives it up.
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog->IsConnecting(); }, 60000));
         watcher.stop();
 
         EXPECT_TRUE(seenConnecting);
@@ -161,6 +164,7 @@ TEST_F(LoginOnWorker, ALateAnswerEndsTheDialogConnected) {
     });
     release.start(10);
     dialog.OnOK();
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.IsConnecting(); }, 60000));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.IsConnected(), 1);
     ASSERT_NE(dialog.GetConnection(), nullptr);

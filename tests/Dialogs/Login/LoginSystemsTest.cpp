@@ -31,6 +31,8 @@ namespace {
 
 void pressOk(ALoginDlg& dialog) {
     static_cast<QPushButton*>(dialog.GetControl(1))->click();
+    // The login's answer.
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.IsConnecting(); }, 60000));
 }
 
 bool accepted(const ALoginDlg& dialog) {
@@ -177,6 +179,7 @@ TEST_F(OracleLogin, TheTraceHasTheLoginsStepsAndNeverThePassword) {
         ASSERT_TRUE(accepted(dialog));
         choose(0, 0);
         dialog.OnOK();
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.IsConnecting(); }, 60000));
     }
     const QString log = trace.text();
     for (const char* line :

@@ -20,6 +20,7 @@
 #include "support/FormInput.h"
 #include "support/OdbcStatementLog.h"
 #include "support/Screens.h"
+#include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QAbstractButton>
@@ -51,7 +52,7 @@ protected:
     ATreeElement* UsersFolder(const ServerSettings& server) {
         TestServers::useOdbcFiles(server);
         auto* root = new ATreeVelocisRoot(&server.user, &server.password, &server.dsn);
-        if (!bar->CreateAndRegister(root, bar->GetProjectRoot())) {
+        if (!bar->CreateAndRegister(root, bar->GetProjectRoot()) || !StoredLogons::Connected(*bar, root)) {
             return nullptr;
         }
         Expand(root);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Tree/ATreeElement.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/CWorkBar.h"
+#include "Tree/LoginAgainNode.h"
+
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+// A connection node made with stored values logs on on a worker: these wait for the answers,
+// never for a time.
+namespace StoredLogons {
+
+inline bool LogsOn(const CWorkBar& bar, ATreeElement* node) {
+    if (bar.FindRegisteredEntry(node) == nullptr) {
+        return false;
+    }
+    const auto* logon = dynamic_cast<const LoginAgainNode*>(node);
+    return logon != nullptr && logon->LogsOn();
+}
+
+// True once the node's logon has answered and the node stays in the tree with its connection;
+// false when the logon failed or the node left the tree.
+inline bool Connected(const CWorkBar& bar, ATreeElement* node, int timeoutMs = 30000) {
+    if (!QTest::qWaitFor([&bar, node] { return !LogsOn(bar, node); }, timeoutMs)) {
+        return false;
+    }
+    return bar.FindRegisteredEntry(node) != nullptr && node->GetConnection() != nullptr;
+}
+
+// No connection node of the tree logs on any more: a project's read has made every node.
+inline bool AllAnswered(CWorkBar& bar, int timeoutMs = 30000) {
+    return QTest::qWaitFor(
+        [&bar] {
+            for (QTreeWidgetItemIterator it(bar.GetTreeCtrl()); *it != nullptr; ++it) {
+                if (LogsOn(bar, bar.FindElementByItem(*it))) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        timeoutMs);
+}
+
+} // namespace StoredLogons
