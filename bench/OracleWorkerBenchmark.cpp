@@ -136,11 +136,12 @@ QStringList ExecutedSince(const std::vector<size_t>& sizes) {
     return texts;
 }
 
-// The same statements on a login of their own, sent from this thread through the bound query
-// the window's code uses, then the window's work with the answer, in ms; with the logon for a
-// logon. The texts it executed go to `sent`: the reading of the stand-in's logs is off the clock.
-double Plain(const std::vector<Step>& steps, bool logon, const std::function<void()>& windowWork,
-             const std::function<void()>& answerWork, QStringList& sent) {
+// The same statements on a login of their own, built and sent from this thread through the bound
+// query the window's code uses, then the window's work with the answer, in ms; with the logon for
+// a logon. The texts it executed go to `sent`: the reading of the stand-in's logs is off the clock.
+double Plain(const std::function<std::vector<Step>()>& statements, bool logon,
+             const std::function<void()>& windowWork, const std::function<void()>& answerWork,
+             QStringList& sent) {
     QElapsedTimer clock;
     clock.start();
     AOracleConnection connection;
@@ -153,7 +154,7 @@ double Plain(const std::vector<Step>& steps, bool logon, const std::function<voi
     if (windowWork) {
         windowWork();
     }
-    for (const Step& step : steps) {
+    for (const Step& step : statements()) {
         switch (step.kind) {
         case Step::Execute:
             OracleBoundQuery::Execute(&connection, {step.text, step.binds});
@@ -241,7 +242,7 @@ void Measure(const WorkClass& work) {
     QStringList measuredSent;
     for (int run = 0; run < Runs; ++run) {
         SettleWindow();
-        plain.push_back(Plain(work.steps(), work.logon, work.windowWork, work.answerWork, baselineSent));
+        plain.push_back(Plain(work.steps, work.logon, work.windowWork, work.answerWork, baselineSent));
         const std::vector<size_t> sizes = LogSizes();
         SettleWindow();
         samples.push_back(TreeBench::Measure([&] { connection = work.give(); }, done, Waiting::Sleeping));
