@@ -6,9 +6,10 @@
 // window's thread went without turning its event loop meanwhile (target <= 50 ms), and five times
 // without the delay, the median against a baseline that sends the same statements (checked against
 // what the stand-in was sent: a baseline that sends other ones measures nothing) from the calling
-// thread on a login of its own, with the window the work builds (target <= 1.2 x). The window's
-// figure also holds the hand-over to the worker and back. Each run starts once the window has
-// handled what the run before left it.
+// thread on a login of its own, with the window the work builds and the tree change its answer
+// makes (target <= 1.2 x). The window's figure also holds the hand-over to the worker and back;
+// its thread sleeps in its event loop meanwhile, as the program's does. Each run starts once the
+// window has handled what the run before left it.
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchemas.h"
 #include "BenchFigure.h"
@@ -135,9 +136,11 @@ QStringList ExecutedSince(const std::vector<size_t>& sizes) {
     return texts;
 }
 
-// The same statements on a login of their own, sent from this thread through the bound query
-// the window's code uses, in ms; with the logon for a logon. The texts it executed go to `sent`.
-double Plain(const std::vector<Step>& steps, bool logon, const std::function<void()>& windowWork,
+// The same statements on a login of their own, built and sent from this thread through the bound
+// query the window's code uses, then the window's work with the answer, in ms; with the logon for
+// a logon. The texts it executed go to `sent`: the reading of the stand-in's logs is off the clock.
+double Plain(const std::function<std::vector<Step>()>& statements, bool logon,
+             const std::function<void()>& windowWork, const std::function<void()>& answerWork,
              QStringList& sent) {
     QElapsedTimer clock;
     clock.start();
@@ -147,10 +150,11 @@ double Plain(const std::vector<Step>& steps, bool logon, const std::function<voi
     }
     const qint64 loggedOn = clock.nsecsElapsed();
     const std::vector<size_t> sizes = LogSizes();
+    const qint64 logsRead = clock.nsecsElapsed();
     if (windowWork) {
         windowWork();
     }
-    for (const Step& step : steps) {
+    for (const Step& step : statements()) {
         switch (step.kind) {
         case Step::Execute:
             OracleBoundQuery::Execute(&connection, {step.text, step.binds});
@@ -166,7 +170,10 @@ double Plain(const std::vector<Step>& steps, bool logon, const std::function<voi
             break;
         }
     }
-    const qint64 ran = clock.nsecsElapsed() - (logon ? 0 : loggedOn);
+    if (answerWork) {
+        answerWork();
+    }
+    const qint64 ran = clock.nsecsElapsed() - (logsRead - loggedOn) - (logon ? 0 : loggedOn);
     sent = ExecutedSince(sizes);
     connection.disconnect();
     return double(ran) / 1e6;
@@ -194,6 +201,9 @@ struct WorkClass {
     std::function<bool()> answered = {};
     // The window's own work the baseline does too (a window built).
     std::function<void()> windowWork = {};
+    // What the window does with the answer, done by the baseline after its statements (the count
+    // behind a folder's label, a node's picture).
+    std::function<void()> answerWork = {};
 };
 
 // Before each run the window handles what the last one left it (the tree's paint of the node a
@@ -215,7 +225,7 @@ void Measure(const WorkClass& work) {
     const auto done = [&] {
         return work.answered ? work.answered() : connection != nullptr && LaneIdle(connection);
     };
-    const Sample held = TreeBench::Measure([&] { connection = work.give(); }, done);
+    const Sample held = TreeBench::Measure([&] { connection = work.give(); }, done, Waiting::Sleeping);
     std::printf(
         "%-18s held %d ms: %8.1f ms, longest stall %6.1f ms (target <= 50), on the CPU at most %6.1f ms\n",
         work.name, int(DelayMs), held.totalMs, held.stallMs, held.busyStallMs);
@@ -232,10 +242,10 @@ void Measure(const WorkClass& work) {
     QStringList measuredSent;
     for (int run = 0; run < Runs; ++run) {
         SettleWindow();
-        plain.push_back(Plain(work.steps(), work.logon, work.windowWork, baselineSent));
+        plain.push_back(Plain(work.steps, work.logon, work.windowWork, work.answerWork, baselineSent));
         const std::vector<size_t> sizes = LogSizes();
         SettleWindow();
-        samples.push_back(TreeBench::Measure([&] { connection = work.give(); }, done));
+        samples.push_back(TreeBench::Measure([&] { connection = work.give(); }, done, Waiting::Sleeping));
         measuredSent = ExecutedSince(sizes);
     }
     // The ratio compares like with like only while the baseline sends what the work sends.
@@ -301,6 +311,14 @@ int Run() {
         std::printf("oracle: a node of the benchmark is missing\n");
         return 1;
     }
+    // The counts the folders show after a count and after a drop the server refused.
+    const int schemaCount =
+        FirstValue(schemas->GetConnection(), {AOracleUtil::GetSQLCountSchema(), {}}).toInt();
+    ATreeElement* views = view->GetParentElement();
+    const int viewCount =
+        FirstValue(views->GetConnection(),
+                   {QStringLiteral("SELECT COUNT(1) FROM   sys.all_views WHERE  owner = 'HR' "), {}})
+            .toInt();
     // The wizard's page of the members of a package, filled as the wizard opens.
     ExecutionWizardState wizardState;
     AOracleProcWizard4 members(wizardState, package->GetConnection(), QStringLiteral("KORVANE_T"),
@@ -318,7 +336,8 @@ int Run() {
          },
          // The session user as the server answers it.
          [](FakeOracle::Answer& answer) { answer.columns({{"USER"}}).rows({{"SYSTEM"}}); }},
-        {"folder count", "^SELECT COUNT\\(DISTINCT username\\)",
+        {"folder count",
+         "^SELECT COUNT\\(DISTINCT username\\)",
          [] {
              return std::vector<Step>{{AOracleUtil::GetSQLCountSchema(), {}, Step::Rows, 1}};
          },
@@ -326,9 +345,14 @@ int Run() {
          [&] {
              schemas->SettleCountAfterLoad();
              return schemas->GetConnection();
-         }},
+         },
+         {},
+         {},
+         {},
+         [&] { schemas->ShowCount(schemaCount); }},
         // The server refuses the drop, so that the view stays for the next run.
-        {"drop", "^DROP VIEW",
+        {"drop",
+         "^DROP VIEW",
          // The drop, then the folder's count read again.
          [] {
              return std::vector<Step>{
@@ -343,8 +367,12 @@ int Run() {
              view->OnDropObject();
              return view->GetConnection();
          },
-         [](FakeOracle::Answer& answer) { answer.error(942, "table or view does not exist"); }},
-        {"compile", "^ALTER PACKAGE",
+         [](FakeOracle::Answer& answer) { answer.error(942, "table or view does not exist"); },
+         {},
+         {},
+         [&] { views->ShowCount(viewCount); }},
+        {"compile",
+         "^ALTER PACKAGE",
          // The stand-in compiles the package without errors: there are none to read.
          [] {
              return std::vector<Step>{
@@ -354,7 +382,12 @@ int Run() {
          [&] {
              package->OnCompile();
              return package->GetConnection();
-         }},
+         },
+         {},
+         {},
+         {},
+         // The package's picture as the compile last left it.
+         [&] { package->SetIconValid(package->GetStatus()); }},
         {"trigger body", "^SELECT trigger_body",
          [] {
              return std::vector<Step>{

@@ -29,8 +29,19 @@ qint64 ThreadCpuNs();
 
 double Median(std::vector<double> values);
 
+// How the user-interface thread waits for the condition between turns of its event loop.
+enum class Waiting {
+    // It turns the loop again at once, never sleeping.
+    Polling,
+    // It sleeps until an event comes, as the program's event loop does: a thread that polls
+    // meanwhile competes with the workers it waits for. The condition must change in an event
+    // the thread handles (the heartbeat's among them).
+    Sleeping,
+};
+
 // Runs the action and processes events until the condition holds, watching a 1 ms heartbeat.
-template <class Action, class Done> Sample Measure(Action action, Done done) {
+template <class Action, class Done>
+Sample Measure(Action action, Done done, Waiting waiting = Waiting::Polling) {
     QElapsedTimer clock;
     qint64 lastBeat = 0;
     qint64 longest = 0;
@@ -51,7 +62,11 @@ template <class Action, class Done> Sample Measure(Action action, Done done) {
     clock.start();
     action();
     while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (waiting == Waiting::Sleeping) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        } else {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
     }
     beat();
     return {double(clock.nsecsElapsed()) / 1e6, double(longest) / 1e6, double(busiest) / 1e6};
