@@ -358,11 +358,14 @@ void AOracleTableDlg::ShowTables(const std::optional<QList<QStringList>>& tables
     for (const QStringList& row : *tables) {
         names << row.first();
     }
-    static_cast<AOracleIconListBox*>(GetDlgItem(Table))->InsertTheItems(TableImage, names);
-    if (table) {
-        static_cast<AOracleIconListBox*>(GetDlgItem(Table))->SelectTheItem(*table);
-    } else {
+    auto* box = static_cast<AOracleIconListBox*>(GetDlgItem(Table));
+    box->InsertTheItems(TableImage, names);
+    if (!table) {
         SetCurSel(Table, -1);
+    } else if (const qsizetype listed = names.indexOf(*table); listed >= 0) {
+        // The box lists the names in their order: the name's place, found without asking the box's
+        // model item by item over tens of thousands of tables.
+        box->setCurrentIndex(int(listed));
     }
 }
 
