@@ -21,8 +21,10 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -197,6 +199,105 @@ TEST_P(OracleFormLoadTest, AReadAnsweringAfterTheFormClosedIsItsLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, OracleFormLoadTest, ::testing::ValuesIn(loadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An object of HR that Alter opens a form on, the statement that drops it as another session
+// would and the line the form writes when its details then find nothing (none for a trigger: its
+// node reads the trigger before the form opens), the form's read of the details, and the reads the
+// form makes of the details, in the order it sends them after them.
+struct AlterCase {
+    const char* name;
+    const char* folder;
+    const char* object;
+    const char* drop;
+    const char* details;
+    const char* notFound;
+    std::vector<const char*> readsAfter;
+};
+
+const AlterCase alterCases[] = {
+    {"Table",
+     "Tables",
+     "JOBS",
+     "DROP TABLE HR.JOBS CASCADE CONSTRAINTS",
+     "FROM   sys\\.all_tables t,",
+     "Table HR.JOBS was not found.",
+     {"^SELECT username FROM \\(", "^SELECT table_name FROM   sys\\.all_tables WHERE  owner = 'HR'$"}},
+    {"Trigger",
+     "Triggers",
+     "SECURE_EMPLOYEES",
+     nullptr,
+     "trigger_body FROM   sys\\.all_triggers",
+     nullptr,
+     {"^SELECT username FROM \\(", "TO_CHAR\\(created", "^SELECT trigger_name FROM   sys\\.all_triggers",
+      "^SELECT column_name FROM   sys\\.all_trigger_cols",
+      "^SELECT column_name FROM   sys\\.all_tab_columns"}},
+};
+
+class OracleAlterLoadTest : public OracleProgramFixture, public ::testing::WithParamInterface<AlterCase> {
+protected:
+    void SetUp() override {
+        OracleProgramFixture::SetUp();
+        ASSERT_TRUE(ActivateMainWindow());
+        node = Unit("HR", "hr", {"Schemas", "HR", GetParam().folder, GetParam().object});
+        ASSERT_NE(node, nullptr);
+    }
+    // Alter on the node, as the main frame gives it, until the form's window has loaded.
+    void OpenAlter() {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        bar->GetTreeCtrl()->setFocus();
+        ASSERT_TRUE(Trigger(CommandId::AlterObject));
+        ASSERT_TRUE(WaitFor([this] {
+            const AFormView* form = AFormView::InFrame(Opened());
+            return form != nullptr && form->isEnabled() && Idle(node);
+        }));
+    }
+    // Where each of the reads after the details was sent among the statements after them; -1 for
+    // one not sent.
+    static std::vector<qsizetype> PlacesOfTheReadsAfter() {
+        const QStringList after = ExecutedAfter(GetParam().details);
+        std::vector<qsizetype> places;
+        for (const char* read : GetParam().readsAfter) {
+            const QRegularExpression pattern(QString::fromLatin1(read));
+            const auto sent = std::find_if(after.begin(), after.end(), [&pattern](const QString& statement) {
+                return pattern.match(statement).hasMatch();
+            });
+            places.push_back(sent != after.end() ? sent - after.begin() : -1);
+        }
+        return places;
+    }
+
+    ATreeElement* node = nullptr;
+};
+
+TEST_P(OracleAlterLoadTest, TheReadsThatNeedTheDetailsFollowThemInTheirOrder) {
+    OpenAlter();
+    const std::vector<qsizetype> places = PlacesOfTheReadsAfter();
+    ASSERT_EQ(places.size(), GetParam().readsAfter.size());
+    for (std::size_t read = 0; read < places.size(); ++read) {
+        EXPECT_GE(places[read], 0) << GetParam().readsAfter[read] << " was not sent";
+        if (read > 0) {
+            EXPECT_GT(places[read], places[read - 1]) << GetParam().readsAfter[read] << " came too early";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, OracleAlterLoadTest, ::testing::ValuesIn(alterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class OracleGoneObjectLoadTest : public OracleAlterLoadTest {};
+
+// Dropped by another session after the tree listed it: the form says so and sends none of the
+// reads that need the details.
+TEST_P(OracleGoneObjectLoadTest, AnObjectGoneBeforeItsFormReadItIsNotFoundAndNothingThatNeedsItIsRead) {
+    ASSERT_EQ(FakeOracle::statementOf("HR", GetParam().drop), "");
+    OpenAlter();
+    EXPECT_TRUE(WaitFor([this] { return Output().contains(QString::fromLatin1(GetParam().notFound)); }))
+        << qPrintable(Output());
+    EXPECT_EQ(PlacesOfTheReadsAfter(), std::vector<qsizetype>(GetParam().readsAfter.size(), -1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, OracleGoneObjectLoadTest, ::testing::Values(alterCases[0]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
