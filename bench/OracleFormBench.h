@@ -47,6 +47,16 @@ inline QList<QStringList> FetchOracleRows(AOracleConnection& connection, const Q
     return rows;
 }
 
+// The first column of the rows, as a form's list or box shows them.
+inline QStringList Texts(const QList<QStringList>& rows) {
+    QStringList texts;
+    texts.reserve(rows.size());
+    for (const QStringList& row : rows) {
+        texts << row.value(0);
+    }
+    return texts;
+}
+
 // The form's load against the median of the baseline runs, with the longest heartbeat gap of the
 // form's runs; the baseline is described by what it did.
 inline void ReportLoad(const char* what, const std::vector<TreeBench::Sample>& form, double base,

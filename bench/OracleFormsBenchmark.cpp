@@ -1,7 +1,8 @@
 // The Oracle table editor on the stand-in's dictionary: a schema of 20,000 tables and a table of
 // 1,000 columns with comments. Times the ALTER load until the queue is idle and the grid is
-// painted, and the longest gap of a 1 ms heartbeat meanwhile, against the same three queries
-// fetched through the cursor into string lists and a bare QStandardItemModel with the same texts;
+// painted, and the longest gap of a 1 ms heartbeat meanwhile, against the same four queries
+// fetched through the cursor into string lists, bare boxes of the schemas and tables and a bare
+// QStandardItemModel with the columns' texts;
 // then a header sort of the 1,000 rows against the bare model's sort; then the index editor's
 // CREATE load, whose Table box lists the 20,000 tables, against its four list queries fetched into
 // string lists and a bare combo box filled with the table names. Then the trigger editor's case
@@ -33,6 +34,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 
@@ -71,29 +73,45 @@ bool Fill() {
     return AddToDictionary(statements);
 }
 
+// The form's four queries, its Schema and Table boxes as bare combo boxes (the Table box sized for
+// a name's length, as the form's is, rather than measuring 20,000 texts) and its columns in a bare
+// model and table view, painted.
 TreeBench::Sample Baseline(AOracleConnection& connection) {
-    std::unique_ptr<QTableView> view;
+    std::unique_ptr<QWidget> form;
     std::unique_ptr<QStandardItemModel> model;
     return TreeBench::Measure(
         [&] {
             FetchOracleRows(connection, AOracleTableDlg::DetailsQuery(Schema, Wide), 18);
-            FetchOracleRows(connection,
-                            QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = 'HR'"), 1);
+            const QList<QStringList> schemas = FetchOracleRows(connection, AOracleUtil::GetSQLSchema(), 1);
+            const QList<QStringList> tables = FetchOracleRows(
+                connection, QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = 'HR'"), 1);
             const QList<QStringList> rows =
                 FetchOracleRows(connection, AOracleTableGridView::ColumnsQuery(Schema, Wide), 10);
+            form = std::make_unique<QWidget>();
+            auto* layout = new QVBoxLayout(form.get());
+            auto* schemaBox = new QComboBox;
+            schemaBox->addItems(Texts(schemas));
+            auto* tableBox = new QComboBox;
+            tableBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            tableBox->setMinimumContentsLength(30);
+            tableBox->addItems(Texts(tables));
             model = std::make_unique<QStandardItemModel>(int(rows.size()), 9);
             for (int row = 0; row < rows.size(); ++row) {
                 for (int column = 0; column < 9; ++column) {
                     model->setItem(row, column, new QStandardItem(rows[row].value(column)));
                 }
             }
-            view = std::make_unique<QTableView>();
+            auto* view = new QTableView;
             view->setModel(model.get());
-            view->resize(900, 500);
-            view->show();
+            layout->addWidget(schemaBox);
+            layout->addWidget(tableBox);
+            layout->addWidget(view);
+            // As large as the form's window opens in the area.
+            form->resize(666, 600);
+            form->show();
         },
         [&] {
-            view->grab();
+            form->grab();
             return true;
         });
 }
@@ -225,7 +243,7 @@ int main(int argc, char** argv) {
     }
     const double base = TreeBench::Median(baselineMs);
     ReportLoad("table editor ALTER load, 1,000 columns in a schema of 20,000 tables", form, base,
-               "three fetches and a bare model painted");
+               "four fetches, bare boxes and a bare model painted");
 
     ABrowseGridCtrl* grid = opened->GetGrid()->GetGrid();
     const double gridSort = SortMs([grid] { grid->Model()->SortRows(AOracleTableGridView::Name, false); });

@@ -1,6 +1,7 @@
 // Times the trigger editor's ALTER load until the queue is idle and the body pane has painted, and
 // the longest gap of a 1 ms heartbeat meanwhile, against the same queries fetched through the
-// cursor into string lists and the same body loaded into a bare SQL editor view, painted.
+// cursor into string lists, what the form lists of them in bare boxes and lists, and the same body
+// loaded into a bare SQL editor view, painted.
 #include "OracleTriggerFormBench.h"
 
 #include "DBUtilities/AOracleUtil.h"
@@ -19,7 +20,11 @@
 #include "TreeBenchTiming.h"
 #include "support/ScriptedTree.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QVBoxLayout>
 #include <cstdio>
 #include <memory>
 
@@ -59,48 +64,68 @@ bool Fill() {
     return AddToDictionary(statements);
 }
 
-// The queries of the form's ALTER load, with the texts the form sends.
-void FetchLikeTheForm(AOracleConnection& connection) {
-    using namespace OracleTriggerStatements;
-    FetchOracleRows(connection, DetailsQuery(Schema, Trigger), DetailCount);
-    FetchOracleRows(connection, AOracleUtil::GetSQLSchema(), 1);
-    FetchOracleRows(
-        connection,
-        QStringLiteral(
-            "SELECT TO_CHAR(created, 'MM-DD-YYYY HH:MI:SS'), TO_CHAR(last_ddl_time, 'MM-DD-YYYY "
-            "HH:MI:SS') FROM   all_objects WHERE  owner       = 'HR' AND    object_name = 'WIDE_BIG' "
-            "AND    object_type = 'TRIGGER'"),
-        2);
-    FetchOracleRows(
-        connection,
-        QStringLiteral(
-            "SELECT trigger_name FROM   sys.all_triggers WHERE  owner = 'HR' AND    (base_object_type "
-            "= 'TABLE'     OR  base_object_type = 'VIEW')"),
-        1);
-    FetchOracleRows(connection, UpdateColumnsQuery(Schema, Trigger), 1);
-    FetchOracleRows(
-        connection,
-        QStringLiteral(
-            "SELECT column_name FROM   sys.all_tab_columns WHERE  owner = 'HR' AND    table_name = "
-            "'WIDE' ORDER BY COLUMN_NAME"),
-        1);
-}
+// The queries of the form's ALTER load, with the texts the form sends, and bare controls filled
+// with what the form shows of them: the schema and trigger lists, the times, and the table's
+// columns (the form lists the 1,000 columns the trigger may fire on).
+class LikeTheForm : public QWidget {
+public:
+    explicit LikeTheForm(AOracleConnection& connection) {
+        using namespace OracleTriggerStatements;
+        FetchOracleRows(connection, DetailsQuery(Schema, Trigger), DetailCount);
+        const QList<QStringList> schemas = FetchOracleRows(connection, AOracleUtil::GetSQLSchema(), 1);
+        const QList<QStringList> times = FetchOracleRows(
+            connection,
+            QStringLiteral(
+                "SELECT TO_CHAR(created, 'MM-DD-YYYY HH:MI:SS'), TO_CHAR(last_ddl_time, 'MM-DD-YYYY "
+                "HH:MI:SS') FROM   all_objects WHERE  owner       = 'HR' AND    object_name = 'WIDE_BIG' "
+                "AND    object_type = 'TRIGGER'"),
+            2);
+        const QList<QStringList> triggers = FetchOracleRows(
+            connection,
+            QStringLiteral(
+                "SELECT trigger_name FROM   sys.all_triggers WHERE  owner = 'HR' AND    (base_object_type "
+                "= 'TABLE'     OR  base_object_type = 'VIEW')"),
+            1);
+        FetchOracleRows(connection, UpdateColumnsQuery(Schema, Trigger), 1);
+        const QList<QStringList> columns = FetchOracleRows(
+            connection,
+            QStringLiteral(
+                "SELECT column_name FROM   sys.all_tab_columns WHERE  owner = 'HR' AND    table_name = "
+                "'WIDE' ORDER BY COLUMN_NAME"),
+            1);
+        auto* layout = new QVBoxLayout(this);
+        for (const QStringList& names : {Texts(schemas), Texts(triggers)}) {
+            auto* box = new QComboBox;
+            box->addItems(names);
+            layout->addWidget(box);
+        }
+        for (const QString& time : times.value(0)) {
+            layout->addWidget(new QLineEdit(time));
+        }
+        auto* list = new QListWidget;
+        list->addItems(Texts(columns));
+        layout->addWidget(list);
+    }
+};
 
 TreeBench::Sample Baseline(AOracleConnection& connection, const QString& body) {
+    // The document outlives the view inside the form.
     std::unique_ptr<CSampleDoc> document;
-    std::unique_ptr<CSampleView> view;
+    std::unique_ptr<LikeTheForm> form;
     return TreeBench::Measure(
         [&] {
-            FetchLikeTheForm(connection);
+            form = std::make_unique<LikeTheForm>(connection);
             document = std::make_unique<CSampleDoc>();
-            view = std::make_unique<CSampleView>(document.get());
+            auto* view = new CSampleView(document.get());
             document->GetTextBuffer().InitNew(CCrystalTextBuffer::NewTextMode, false);
             document->GetTextBuffer().LoadFromString(body);
-            view->resize(900, 500);
-            view->show();
+            form->layout()->addWidget(view);
+            // As large as the form's window opens in the area.
+            form->resize(666, 600);
+            form->show();
         },
         [&] {
-            view->grab();
+            form->grab();
             return true;
         });
 }
@@ -159,6 +184,6 @@ int RunOracleTriggerFormCase(AOracleConnection& connection, QMdiArea& area, Scri
     }
     const double base = TreeBench::Median(baselineMs);
     ReportLoad("trigger editor ALTER load, a 1 MiB body on a table of 1,000 columns", form, base,
-               "six fetches and a bare editor painted");
+               "six fetches, bare lists, boxes and editor painted");
     return 0;
 }

@@ -85,15 +85,6 @@ bool Fill() {
     return AddToDictionary(statements);
 }
 
-QStringList Texts(const QList<QStringList>& rows) {
-    QStringList texts;
-    texts.reserve(rows.size());
-    for (const QStringList& row : rows) {
-        texts << row.value(0);
-    }
-    return texts;
-}
-
 TreeBench::Sample Baseline(AOracleConnection& connection) {
     std::unique_ptr<QWidget> page;
     return TreeBench::Measure(

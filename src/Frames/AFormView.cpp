@@ -319,7 +319,8 @@ FormRun::Context AFormView::RunContext() {
     context.send = [this](std::function<void()> step, std::function<void(bool)> answered) {
         // A connection that went during the run takes none of its later statements.
         if (AConnection* connection = GetConnection(); connection != nullptr) {
-            ConnectionTurn::Send(connection, this, std::move(step), std::move(answered));
+            ConnectionTurn::Send(connection, this, std::move(step),
+                                 [answered = std::move(answered)](bool sent, bool) { answered(sent); });
         } else {
             answered(false);
         }

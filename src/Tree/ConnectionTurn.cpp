@@ -86,7 +86,8 @@ private:
 // not sent.
 class WindowSend final : public QObject {
 public:
-    WindowSend(QWidget* window, std::function<void()> statement, std::function<void(bool sent)> answered)
+    WindowSend(QWidget* window, std::function<void()> statement,
+               std::function<void(bool sent, bool broken)> answered)
         : m_hold(std::make_unique<DeletionHold>(window)), m_windowKey(window), m_window(window),
           m_wasEnabled(window != nullptr && window->isEnabled()),
           m_wasShown(window != nullptr && window->isVisible()), m_statement(std::move(statement)),
@@ -106,7 +107,7 @@ public:
         }
         // The window stays while the answer runs.
         const std::unique_ptr<DeletionHold> hold = std::move(m_hold);
-        const std::function<void(bool)> answered = std::move(m_answered);
+        const std::function<void(bool, bool)> answered = std::move(m_answered);
         if (!m_window.isNull() && m_wasEnabled) {
             m_window->setEnabled(true);
         }
@@ -115,7 +116,7 @@ public:
             broken && series != nullptr) {
             series->NoteBreak(m_wasShown && (m_window.isNull() || TreeListingLane::WindowClosed(m_window)));
         }
-        answered(sent);
+        answered(sent, broken);
     }
     void Settle() {
         Answer(false);
@@ -132,7 +133,7 @@ private:
     bool m_wasEnabled;
     bool m_wasShown;
     std::function<void()> m_statement;
-    std::function<void(bool)> m_answered;
+    std::function<void(bool, bool)> m_answered;
     bool m_answeredOnce = false;
 };
 
@@ -247,14 +248,14 @@ void RunForWindow(AConnection* connection, WindowWork work) {
 }
 
 void Send(AConnection* connection, QWidget* window, std::function<void()> statement,
-          std::function<void(bool sent)> answered) {
+          std::function<void(bool sent, bool broken)> answered) {
     if (const Series* series = Series::Of(window); series != nullptr && series->WindowClosed()) {
-        answered(false);
+        answered(false, false);
         return;
     }
     if (connection == nullptr) {
         statement();
-        answered(true);
+        answered(true, false);
         return;
     }
     auto* send = new WindowSend(window, std::move(statement), std::move(answered));

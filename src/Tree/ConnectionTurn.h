@@ -23,14 +23,15 @@ bool Runs(const AConnection* connection, const QObject* context);
 // For a window whose next step goes on with a statement's answer (a form's save): sends the
 // statement on the connection's worker, after the lane's work before it and ahead of what the lane
 // holds, so that the steps of one save follow each other, and answers on the user-interface thread
-// once the statement has answered. The window is grey meanwhile, the wait cursor and the status
-// bar show it, and Escape or Break in it breaks the statement at the server; a window closed
-// meanwhile stays until the answer has run. Answers false, with nothing sent: with the busy box,
-// when another window's statement held the connection as its turn came; at once, once the window
-// was closed during its series (Series); when the connection closed before the statement ran.
-// Without a connection the statement runs at once.
+// once the statement has answered, with whether the user broke it (Escape or Break in the window,
+// or closing it). The window is grey meanwhile, the wait cursor and the status bar show it, and
+// Escape or Break in it breaks the statement at the server; a window closed meanwhile stays until
+// the answer has run. Answers false, with nothing sent: with the busy box, when another window's
+// statement held the connection as its turn came; at once, once the window was closed during its
+// series (Series); when the connection closed before the statement ran. Without a connection the
+// statement runs at once.
 void Send(AConnection* connection, QWidget* window, std::function<void()> statement,
-          std::function<void(bool sent)> answered);
+          std::function<void(bool sent, bool broken)> answered);
 
 // The statements a window sends one after another for one save, each with Send, while the series
 // lives: once the user has broken one of them (Escape or Break in the

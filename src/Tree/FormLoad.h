@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Tree/FormLoadStop.h"
+
 #include <QObject>
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -14,7 +17,9 @@
 // what they answer once they have ended. Nothing runs before the load is awaited or started.
 //
 // A started load belongs to its owner (the form, the window its reads are sent for): when the
-// owner goes, the load goes with it, and a read's answer that comes later is dropped.
+// owner goes, the load goes with it, and a read's answer that comes later is dropped. A load and
+// the loads it awaits share the owner's stop (FormLoadStop): once a read finds the window closed
+// or broken by the user, the rest of them reads nothing.
 template <class Result = void> class FormLoad;
 
 namespace FormLoadDetail {
@@ -25,6 +30,8 @@ struct PromiseBase {
     std::coroutine_handle<> caller;
     // A started load's end (FormLoadRun): runs once, and lets the load go.
     std::function<void()> ended;
+    // The started load's, shared by every load it awaits (FormSend asks it).
+    std::shared_ptr<FormLoadStop> stop;
 
     std::suspend_always initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { std::terminate(); }
@@ -88,10 +95,13 @@ public:
         }
     }
 
-    // Awaited by another load: runs it, and the caller goes on once it has ended.
+    // Awaited by another load: runs it with the caller's stop, and the caller goes on once it has
+    // ended.
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept {
+    template <class CallerPromise>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<CallerPromise> caller) noexcept {
         m_load.promise().caller = caller;
+        m_load.promise().stop = caller.promise().stop;
         return m_load;
     }
     Result await_resume() {
@@ -106,6 +116,7 @@ public:
                       std::function<void()> ended = {}) requires std::is_void_v<Result> {
         const std::coroutine_handle<promise_type> handle = std::exchange(load.m_load, {});
         auto* run = new FormLoadDetail::Run(owner, handle);
+        handle.promise().stop = FormLoadStop::Of(owner);
         handle.promise().ended = [run, ended = std::move(ended)] {
             if (ended) {
                 ended();

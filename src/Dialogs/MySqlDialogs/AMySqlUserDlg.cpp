@@ -445,7 +445,7 @@ void AMySqlUserDlg::RunSave(std::function<void(bool saved)> done) {
     auto reads = std::make_shared<std::vector<QueryRows>>(queries.size());
     ConnectionTurn::Send(
         connection, this, [connection, queries, reads] { *reads = RunQueries(connection, queries); },
-        [this, reads, done = std::move(done)](bool sent) {
+        [this, reads, done = std::move(done)](bool sent, bool) {
             const Found account = sent ? Taken(reads->front()) : std::nullopt;
             if (account) {
                 m_existsAtSave = !account->isEmpty();

@@ -158,7 +158,7 @@ void AOracleDirectSaveForm::RunStatementOn(AConnection* on, const QString& state
     const auto result = std::make_shared<RunResult>();
     ConnectionTurn::Send(
         connection, window, [result, connection, statement] { Execute(connection, statement, *result); },
-        [result, answered = std::move(answered)](bool sent) { answered(sent ? *result : Busy()); });
+        [result, answered = std::move(answered)](bool sent, bool) { answered(sent ? *result : Busy()); });
 }
 
 OracleFormQuery::Rows AOracleDirectSaveForm::Query(const QString& statement, int columns, bool* cut,
@@ -168,6 +168,11 @@ OracleFormQuery::Rows AOracleDirectSaveForm::Query(const QString& statement, int
 
 OracleFormQuery::Reads AOracleDirectSaveForm::QueryEach(std::vector<OracleFormQuery::Asked> queries) {
     return OracleFormQuery::RowsOfEach(GetConnection(), this, std::move(queries));
+}
+
+OracleFormQuery::Reads AOracleDirectSaveForm::QueryThen(OracleFormQuery::Asked first, bool* cut,
+                                                        OracleFormQuery::FollowUps followUps) {
+    return OracleFormQuery::RowsThen(GetConnection(), this, std::move(first), cut, std::move(followUps));
 }
 
 void AOracleDirectSaveForm::ShowLine(const QString& line) {

@@ -67,6 +67,10 @@ public:
                                 bool* describeFailed = nullptr);
     // Awaited: the rows of each query, read in one turn on the worker.
     OracleFormQuery::Reads QueryEach(std::vector<OracleFormQuery::Asked> queries);
+    // Awaited: the rows of the query and of the follow-ups made from its first row, read in one
+    // turn on the worker (OracleFormQuery::RowsThen).
+    OracleFormQuery::Reads QueryThen(OracleFormQuery::Asked first, bool* cut,
+                                     OracleFormQuery::FollowUps followUps);
     // One line into the output window.
     static void ShowLine(const QString& line);
     // Awaited in a load of the window (its owner): the unit's compile errors read on the

@@ -86,6 +86,18 @@ QString NoneChoice() {
     return Strings::load(StringId::OracleNoneChoice);
 }
 
+QString TablesQuery(const QString& schema) {
+    return QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = %1")
+        .arg(SqlLiteral::quoted(schema));
+}
+
+// What the form reads in alter mode after the table's details, once they have found it: sent in
+// the details' turn, after them, in this order.
+enum AlterRead { AlterDetails, AlterSchemas, AlterTables };
+std::vector<OracleFormQuery::Asked> AlterReads(const QString& schema) {
+    return {{AOracleUtil::GetSQLSchema(), 1}, {TablesQuery(schema), 1}};
+}
+
 // The byte count in whole kilobytes; empty stays empty.
 QString InKilobytes(const QString& bytes) {
     return bytes.isEmpty() ? QString() : QString::number(bytes.toLongLong() / Kilobyte);
@@ -197,17 +209,21 @@ FormLoad<> AOracleTableDlg::LoadForm() {
 }
 
 FormLoad<int> AOracleTableDlg::LoadData(QString schema, QString table) {
-    const std::optional<QList<QStringList>> details =
-        co_await Query(DetailsQuery(schema, table), DetailColumns);
+    const bool alter = IsAlterMode() != 0;
+    const std::vector<std::optional<QList<QStringList>>> rows = co_await QueryThen(
+        {DetailsQuery(schema, table), DetailColumns}, nullptr,
+        alter ? OracleFormQuery::FollowUps([schema](const QStringList&) { return AlterReads(schema); })
+              : OracleFormQuery::FollowUps());
+    const std::optional<QList<QStringList>>& details = rows[AlterDetails];
     if (!details) {
         co_return 0;
     }
-    if (IsAlterMode() != 0) {
+    if (alter) {
         if (details->isEmpty()) {
             ShowMessage(StringId::OracleTableNotFound, {schema, table});
             co_return 0;
         }
-        co_await LoadAlter(schema, table, details->first());
+        ShowAlter(schema, table, details->first(), rows);
     } else {
         co_await LoadCreate(schema);
     }
@@ -217,8 +233,12 @@ FormLoad<int> AOracleTableDlg::LoadData(QString schema, QString table) {
 }
 
 FormLoad<> AOracleTableDlg::FillSchemas(int box, QString selected) {
-    if (const std::optional<QList<QStringList>> schemas = co_await Query(AOracleUtil::GetSQLSchema(), 1);
-        schemas) {
+    ShowSchemas(box, co_await Query(AOracleUtil::GetSQLSchema(), 1), selected);
+}
+
+void AOracleTableDlg::ShowSchemas(int box, const std::optional<QList<QStringList>>& schemas,
+                                  const QString& selected) {
+    if (schemas) {
         for (const QStringList& row : *schemas) {
             AddEntry(box, row.first(), SchemaImage);
         }
@@ -261,10 +281,12 @@ Attributes AOracleTableDlg::FromDetails(const QStringList& details) {
     return shown;
 }
 
-FormLoad<> AOracleTableDlg::LoadAlter(QString schema, QString table, QStringList details) {
+void AOracleTableDlg::ShowAlter(const QString& schema, const QString& table, const QStringList& details,
+                                const std::vector<std::optional<QList<QStringList>>>& rows) {
     ResetContent(Schema);
-    co_await FillSchemas(Schema, schema);
-    co_await SetTables(schema, table);
+    ShowSchemas(Schema, rows[AlterSchemas], schema);
+    ResetContent(Table);
+    ShowTables(rows[AlterTables], table);
     ResetContent(ClusterSchema);
     ResetContent(Cluster);
     const bool clustered = !details[ClusterOwner].isEmpty() && !details[ClusterName].isEmpty();
@@ -317,29 +339,33 @@ FormLoad<> AOracleTableDlg::LoadCreate(QString schema) {
         SetControlText(control, QString::fromLatin1(value));
     }
     FillBufferPool(QString());
-    co_await SetTables(schema, std::nullopt);
+    co_await SetTables(schema);
     SetControlText(Table, QString());
 }
 
-FormLoad<> AOracleTableDlg::SetTables(QString schema, std::optional<QString> table) {
+FormLoad<> AOracleTableDlg::SetTables(QString schema) {
     ResetContent(Table);
-    const std::optional<QList<QStringList>> tables =
-        co_await Query(QStringLiteral("SELECT table_name FROM   sys.all_tables WHERE  owner = %1")
-                           .arg(SqlLiteral::quoted(schema)),
-                       1);
+    ShowTables(co_await Query(TablesQuery(schema), 1), std::nullopt);
+}
+
+void AOracleTableDlg::ShowTables(const std::optional<QList<QStringList>>& tables,
+                                 const std::optional<QString>& table) {
     if (!tables) {
-        co_return;
+        return;
     }
     QStringList names;
     names.reserve(tables->size());
     for (const QStringList& row : *tables) {
         names << row.first();
     }
-    static_cast<AOracleIconListBox*>(GetDlgItem(Table))->InsertTheItems(TableImage, names);
-    if (table) {
-        static_cast<AOracleIconListBox*>(GetDlgItem(Table))->SelectTheItem(*table);
-    } else {
+    auto* box = static_cast<AOracleIconListBox*>(GetDlgItem(Table));
+    box->InsertTheItems(TableImage, names);
+    if (!table) {
         SetCurSel(Table, -1);
+    } else if (const qsizetype listed = names.indexOf(*table); listed >= 0) {
+        // The box lists the names in their order: the name's place, found without asking the box's
+        // model item by item over tens of thousands of tables.
+        box->setCurrentIndex(int(listed));
     }
 }
 

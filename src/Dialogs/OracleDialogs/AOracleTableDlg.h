@@ -4,6 +4,8 @@
 #include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class AOracleTableGridView;
 
@@ -63,10 +65,15 @@ protected:
 private:
     // 1 when the form shows the table (or the defaults of a new one), 0 when it could not.
     FormLoad<int> LoadData(QString schema, QString table);
-    FormLoad<> LoadAlter(QString schema, QString table, QStringList details);
+    // Fills the form for the table from its details and the reads made after them (AlterReads).
+    void ShowAlter(const QString& schema, const QString& table, const QStringList& details,
+                   const std::vector<std::optional<QList<QStringList>>>& rows);
     FormLoad<> LoadCreate(QString schema);
-    FormLoad<> SetTables(QString schema, std::optional<QString> table);
+    FormLoad<> SetTables(QString schema);
+    // Fills the emptied Table box with the tables read, the table selected when given.
+    void ShowTables(const std::optional<QList<QStringList>>& tables, const std::optional<QString>& table);
     FormLoad<> FillSchemas(int box, QString selected);
+    void ShowSchemas(int box, const std::optional<QList<QStringList>>& schemas, const QString& selected);
     void FillBufferPool(const QString& selected);
     // The fields as a load of the table details shows them.
     static OracleTableStatements::Attributes FromDetails(const QStringList& details);

@@ -76,6 +76,18 @@ QString ColumnsQuery(const QString& owner, const QString& table) {
         .arg(SqlLiteral::quoted(owner), SqlLiteral::quoted(table));
 }
 
+// What the form reads for a trigger in alter mode after its details, made from its details' row
+// on the connection's worker: sent in the details' turn, after them, in this order.
+enum AlterRead { AlterDetails, AlterSchemas, AlterTimes, AlterTriggers, AlterChosen, AlterColumns };
+std::vector<OracleFormQuery::Asked> AlterReads(const QString& schema, const QStringList& details) {
+    const QString trigger = details[TriggerName];
+    return {{AOracleUtil::GetSQLSchema(), 1},
+            {TimesQuery(schema, trigger), 2},
+            {TriggersQuery(schema), 1},
+            {UpdateColumnsQuery(schema, trigger), 1},
+            {ColumnsQuery(details[TableOwner], details[TableName]), 1}};
+}
+
 QStringList FirstColumn(const QList<QStringList>& rows) {
     QStringList names;
     names.reserve(rows.size());
@@ -217,8 +229,10 @@ QString AOracleTriggerDlg::FolderTable() {
 FormLoad<int> AOracleTriggerDlg::LoadData(QString schema, QString trigger) {
     if (IsAlterMode() != 0) {
         bool cut = false;
-        const std::optional<QList<QStringList>> details =
-            co_await Query(DetailsQuery(schema, trigger), DetailCount, &cut);
+        const std::vector<std::optional<QList<QStringList>>> rows =
+            co_await QueryThen({DetailsQuery(schema, trigger), DetailCount}, &cut,
+                               [schema](const QStringList& details) { return AlterReads(schema, details); });
+        const std::optional<QList<QStringList>>& details = rows[AlterDetails];
         if (!details) {
             co_return 0;
         }
@@ -228,7 +242,7 @@ FormLoad<int> AOracleTriggerDlg::LoadData(QString schema, QString trigger) {
         }
         m_loadedBody = details->first().value(TriggerBody);
         m_loadedBodyCut = cut;
-        co_await LoadAlter(schema, details->first());
+        ShowAlter(schema, details->first(), rows);
     } else {
         co_await LoadCreate(schema);
     }
@@ -295,30 +309,23 @@ FormLoad<> AOracleTriggerDlg::LoadCreate(QString schema) {
     EnableForChoice();
 }
 
-FormLoad<> AOracleTriggerDlg::LoadAlter(QString schema, QStringList details) {
+void AOracleTriggerDlg::ShowAlter(const QString& schema, const QStringList& details,
+                                  const std::vector<std::optional<QList<QStringList>>>& rows) {
     const QString trigger = details[OracleTriggerStatements::TriggerName];
     m_tableOwner = details[TableOwner];
-    // The dictionary reads of the form in one turn on the worker.
-    enum { SchemaRows, TimeRows, TriggerRows, ChosenRows, ColumnRows };
-    const std::vector<std::optional<QList<QStringList>>> rows =
-        co_await QueryEach({{AOracleUtil::GetSQLSchema(), 1},
-                            {TimesQuery(schema, trigger), 2},
-                            {TriggersQuery(schema), 1},
-                            {UpdateColumnsQuery(schema, trigger), 1},
-                            {ColumnsQuery(m_tableOwner, details[TableName]), 1}});
-    ShowSchemas(rows[SchemaRows], schema);
+    ShowSchemas(rows[AlterSchemas], schema);
     ResetContent(Table);
     AddEntry(Table, details[TableName],
              details[BaseObjectType] == QLatin1String("VIEW") ? ViewImage : TableImage);
     SetCurSel(Table, 0);
     m_loadedEnabled = details[Status] != QLatin1String("DISABLED");
-    ShowTimes(rows[TimeRows]);
-    ShowTriggers(rows[TriggerRows], trigger);
-    const QStringList chosen = rows[ChosenRows] ? FirstColumn(*rows[ChosenRows]) : QStringList();
+    ShowTimes(rows[AlterTimes]);
+    ShowTriggers(rows[AlterTriggers], trigger);
+    const QStringList chosen = rows[AlterChosen] ? FirstColumn(*rows[AlterChosen]) : QStringList();
     if (const std::optional<Header> header = FromDictionary(RowOf(details, chosen)); header) {
         ShowHeader(*header);
     }
-    ShowColumns(rows[ColumnRows], chosen);
+    ShowColumns(rows[AlterColumns], chosen);
     EnableControl(Schema, false);
     EnableControl(Table, false);
     EnableControl(Trigger, false);

@@ -3,6 +3,9 @@
 #include "DBUtilities/OracleTriggerStatements.h"
 #include "Dialogs/OracleDialogs/AOracleDirectSaveForm.h"
 
+#include <optional>
+#include <vector>
+
 class AOracleTriggerView;
 class ColumnMover;
 
@@ -52,7 +55,9 @@ protected:
 private:
     // 1 when the form shows the trigger (or the defaults of a new one), 0 when it could not.
     FormLoad<int> LoadData(QString schema, QString trigger);
-    FormLoad<> LoadAlter(QString schema, QStringList details);
+    // Fills the form for the trigger from its details and the reads made from them (AlterReads).
+    void ShowAlter(const QString& schema, const QStringList& details,
+                   const std::vector<std::optional<QList<QStringList>>>& rows);
     FormLoad<> LoadCreate(QString schema);
     // The table or view a new trigger opened from its Triggers folder is on; empty otherwise.
     QString FolderTable();

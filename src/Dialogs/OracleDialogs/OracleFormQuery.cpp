@@ -8,6 +8,7 @@
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -16,6 +17,8 @@ constexpr int ErrorDisplayOff = 0;
 constexpr int NoMoreRows = 1403;
 constexpr int RowWithNull = 1405;
 constexpr int RowWithCutValue = 24345;
+// ORA-01013: the user broke the statement.
+constexpr int UserBreak = 1013;
 
 } // namespace
 
@@ -28,6 +31,7 @@ namespace {
 Reads::Read ReadRows(AOracleConnection* oracle, const QString& statement, int columns, bool cutAllowed,
                      bool stopUndescribed) {
     Reads::Read read;
+    read.sent = true;
     QString text = statement;
     AOracleCursor cursor(oracle, &text, ErrorDisplayOff);
     std::vector<QString> buffers(static_cast<std::size_t>(columns));
@@ -57,6 +61,7 @@ Reads::Read ReadRows(AOracleConnection* oracle, const QString& statement, int co
         code = code == NoMoreRows ? 0 : code;
     }
     if (code != 0) {
+        read.broken = code == UserBreak;
         read.error = *cursor.GetErrorText();
     }
     cursor.close();
@@ -74,31 +79,52 @@ AOracleConnection* OracleOf(AConnection* connection) {
 } // namespace
 
 Reads::Reads(AConnection* connection, QWidget* window, std::vector<Asked> queries, bool* cut,
-             bool* describeFailed)
+             bool* describeFailed, FollowUps followUps)
     : m_oracle(OracleOf(connection)), m_window(window), m_queries(std::move(queries)), m_cut(cut),
-      m_describeFailed(describeFailed), m_reads(std::make_shared<std::vector<Read>>(m_queries.size())) {}
+      m_describeFailed(describeFailed), m_followUps(std::move(followUps)),
+      m_reads(std::make_shared<std::vector<Read>>()) {}
 
-void Reads::await_suspend(std::coroutine_handle<> load) {
+FormSend& Reads::Send() {
     // The statements on the connection's worker; what they read is said on the window's thread
     // after them, in the load that awaits them while its window stays open.
-    m_send.emplace(m_oracle, m_window,
-                   [oracle = m_oracle, queries = m_queries, reads = m_reads, cutAllowed = m_cut != nullptr,
-                    stopUndescribed = m_describeFailed != nullptr] {
-                       for (std::size_t i = 0; i < queries.size(); ++i) {
-                           (*reads)[i] = ReadRows(oracle, queries[i].statement, queries[i].columns,
-                                                  cutAllowed, stopUndescribed);
-                       }
-                   });
-    m_send->await_suspend(load);
+    return m_send.emplace(m_oracle, m_window,
+                          [oracle = m_oracle, queries = m_queries, followUps = m_followUps, reads = m_reads,
+                           cutAllowed = m_cut != nullptr, stopUndescribed = m_describeFailed != nullptr] {
+                              // False once the user broke one: those after it are not sent, and answer
+                              // nothing.
+                              const auto readEach = [&](const std::vector<Asked>& asked, bool mayCut) {
+                                  bool broken = false;
+                                  for (const Asked& query : asked) {
+                                      if (broken) {
+                                          reads->emplace_back();
+                                          continue;
+                                      }
+                                      reads->push_back(ReadRows(oracle, query.statement, query.columns,
+                                                                mayCut, stopUndescribed));
+                                      broken = reads->back().broken;
+                                  }
+                                  return !broken;
+                              };
+                              if (!readEach(queries, cutAllowed) || !followUps) {
+                                  return;
+                              }
+                              if (const Read& first = reads->front();
+                                  first.error.isEmpty() && !first.rows.isEmpty()) {
+                                  readEach(followUps(first.rows.first()), false);
+                              }
+                          });
 }
 
 std::vector<Found> Reads::await_resume() {
-    std::vector<Found> answers(m_queries.size());
+    std::vector<Found> answers(std::max(m_queries.size(), m_reads->size()));
     if (m_oracle == nullptr || !m_send || !m_send->await_resume()) {
         return answers;
     }
-    for (std::size_t i = 0; i < answers.size(); ++i) {
+    for (std::size_t i = 0; i < m_reads->size(); ++i) {
         Read& read = (*m_reads)[i];
+        if (!read.sent) {
+            continue;
+        }
         if (read.notDescribed) {
             *m_describeFailed = true;
             continue;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,7 +28,8 @@ class QWidget;
 // bar show it, and Escape or Break in it breaks the statement at the server. The window must be
 // the load's owner. Once it is closed its reads answer nothing, without a word, so that the load
 // runs to its end (a save's end with it); once it has gone the load has gone with it and the
-// answer is dropped.
+// answer is dropped. A read the window's closing or the user broke stops the window's loads under
+// way: their later reads send nothing and answer nothing (FormSend).
 namespace OracleFormQuery {
 
 using Found = std::optional<QList<QStringList>>;
@@ -38,32 +40,48 @@ struct Asked {
     int columns;
 };
 
-// The queries sent in one turn on the worker; awaited, the rows of each in the order asked, each
-// failing or giving its rows as Rows would, its server text going into the output window in the
-// order asked.
+// The queries that follow the first of a batch and depend on what it read: made on the worker from
+// the first row it read, and sent in the same turn, only when it read one.
+using FollowUps = std::function<std::vector<Asked>(const QStringList& firstRow)>;
+
+// The queries sent in one turn on the worker, and the follow-ups after them when given; awaited,
+// the rows of each in the order sent (the follow-ups' after the queries', none of them when they
+// were not made), each failing or giving its rows as Rows would, its server text going into the
+// output window in that order. The user's break of one of them sends none after it: those answer
+// nothing. A follow-up's value longer than its buffer fails it even when cut is given.
 class Reads {
 public:
     Reads(AConnection* connection, QWidget* window, std::vector<Asked> queries, bool* cut = nullptr,
-          bool* describeFailed = nullptr);
+          bool* describeFailed = nullptr, FollowUps followUps = {});
 
     bool await_ready() const noexcept { return m_oracle == nullptr; }
-    void await_suspend(std::coroutine_handle<> load);
+    template <class Promise> bool await_suspend(std::coroutine_handle<Promise> load) {
+        return Send().await_suspend(load);
+    }
     std::vector<Found> await_resume();
 
     // What one statement read on the worker.
     struct Read {
+        bool sent = false;
         QList<QStringList> rows;
         bool cut = false;
         bool notDescribed = false;
+        // The server broke it at the user's request.
+        bool broken = false;
         QString error;
     };
 
 private:
+    // The step that sends the queries.
+    FormSend& Send();
+
     AOracleConnection* m_oracle;
     QPointer<QWidget> m_window;
     std::vector<Asked> m_queries;
     bool* m_cut;
     bool* m_describeFailed;
+    FollowUps m_followUps;
+    // Filled on the worker, in the order sent.
     std::shared_ptr<std::vector<Read>> m_reads;
     std::optional<FormSend> m_send;
 };
@@ -77,7 +95,9 @@ public:
         : m_reads(connection, window, {{statement, columns}}, cut, describeFailed) {}
 
     bool await_ready() const noexcept { return m_reads.await_ready(); }
-    void await_suspend(std::coroutine_handle<> load) { m_reads.await_suspend(load); }
+    template <class Promise> bool await_suspend(std::coroutine_handle<Promise> load) {
+        return m_reads.await_suspend(load);
+    }
     Found await_resume() { return std::move(m_reads.await_resume().front()); }
 
 private:
@@ -88,6 +108,12 @@ private:
 // once per query.
 inline Reads RowsOfEach(AConnection* connection, QWidget* window, std::vector<Asked> queries) {
     return Reads(connection, window, std::move(queries));
+}
+
+// The query and, in the same turn, the follow-ups made from the first row it reads, so that the
+// reads that need that row wait for the worker no longer than the query itself.
+inline Reads RowsThen(AConnection* connection, QWidget* window, Asked first, bool* cut, FollowUps followUps) {
+    return Reads(connection, window, {std::move(first)}, cut, nullptr, std::move(followUps));
 }
 
 // One line into the output window.
