@@ -181,6 +181,8 @@ TEST_F(DebuggerSwitchTest, AFailingSelfCheckSaysSoAndSwitchesModeAndSessionOffAg
     everySession().onPattern("DBMS_DEBUG\\.SELF_CHECK").outBinds({"0"});
     oracleNode();
     ASSERT_TRUE(run(CommandId::Debugger));
+    // The self-check answers from the session's worker.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->count() > 0; }, 5000));
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->texts().first(), Strings::load(StringId::DebuggerSelfCheckFailed));
     EXPECT_FALSE(frame->GetDebuggerMode());
@@ -196,8 +198,8 @@ TEST_F(DebuggerSwitchTest, APassingSelfCheckLeavesTheDebuggerOnUntilItIsSwitched
     everySession().onPattern("DBMS_DEBUG\\.SELF_CHECK").outBinds({"1"});
     oracleNode();
     ASSERT_TRUE(run(CommandId::Debugger));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frame->GetDebuggerMode(); }, 5000));
     EXPECT_EQ(boxes->count(), 0);
-    EXPECT_TRUE(frame->GetDebuggerMode());
     EXPECT_EQ(session->GetPlsqlDebug(), 1);
     const std::string block =
         "BEGIN    DBMS_DEBUG.SELF_CHECK;    :1 := 1; EXCEPTION    WHEN OTHERS THEN       :1 := 0; END;";
@@ -219,7 +221,7 @@ TEST_F(DebuggerSwitchTest, APassingSelfCheckLeavesTheDebuggerOnUntilItIsSwitched
 
     frame->SetDebuggerRunning(false);
     ASSERT_TRUE(run(CommandId::Debugger));
-    EXPECT_FALSE(frame->GetDebuggerMode());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame->GetDebuggerMode(); }, 5000));
     EXPECT_EQ(session->GetPlsqlDebug(), 0);
 }
 
