@@ -7,6 +7,7 @@
 #include "Grid/BrowseWindowFixture.h"
 #include "Grid/GridStringIds.h"
 #include "Grid/GridSystemCases.h"
+#include "Kernel/Oracle/AOracleConnection.h"
 #include "Shell/AStatusBar.h"
 #include "platform/CommandIds.h"
 #include "platform/StringIds.h"
@@ -202,6 +203,45 @@ TEST_P(SqlWindowLogonTest, AWindowClosedDuringTheHeldLogonGoesAndTheNextOneWorks
     ASSERT_TRUE(trigger(C::Browse));
     ASSERT_TRUE(!finished.isEmpty() || finished.wait(20000)) << qPrintable(output());
     EXPECT_EQ(grid->GetGrid()->GetRowCount(), 101) << qPrintable(output());
+}
+
+// A logon the server refuses (Oracle) or whose connection breaks (the relay cut) writes the
+// client's text; the statement given meanwhile then finds no session and says so, after it.
+TEST_P(SqlWindowLogonTest, AFailedLogonWritesItsTextAndTheStatementGivenMeanwhileFindsNoSession) {
+    if (!scope->available())
+        return;
+    QString expected;
+    if (relayed()) {
+        relay->Hold(true);
+    } else {
+        // What the client says of the refusal, as a session of the test's own meets it.
+        FakeOracle::refuseNextLogon(1017, "ORA-01017: invalid username/password; logon denied");
+        AOracleConnection refused;
+        ASSERT_NE(refused.connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl")),
+                  0);
+        expected = refused.GetError();
+        ASSERT_FALSE(expected.isEmpty());
+        FakeOracle::refuseNextLogon(1017, "ORA-01017: invalid username/password; logon denied");
+    }
+    const qsizetype before = output().size();
+    CSampleView* editor = openWindow();
+    ASSERT_NE(editor, nullptr);
+    CMyGridView* grid = editor->GetGridView();
+    ASSERT_NE(grid, nullptr);
+    boxes->clear();
+    typeInto(editor, GetParam().rows250);
+    ASSERT_TRUE(trigger(C::Browse));
+    if (relayed())
+        relay->Cut();
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return !grid->IsLoggingOn(); }, 20000));
+    EXPECT_EQ(grid->GetConnection(), nullptr);
+    const QString written = output().mid(before).trimmed();
+    EXPECT_FALSE(written.isEmpty()) << "the failure is written";
+    if (!expected.isEmpty())
+        EXPECT_TRUE(written.contains(expected.trimmed())) << qPrintable(written);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return boxes->count() > 0; }, 5000));
+    EXPECT_EQ(boxes->texts().value(0), Strings::load(StringId::NotConnected));
+    EXPECT_EQ(editor->GetBusy(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, SqlWindowLogonTest,
