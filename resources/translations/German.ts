@@ -6183,6 +6183,17 @@ Aus- und Einklappen des Arbeitsbaums)</translation>
         <source>Could not start thread ... internal KorvaneSQL error</source>
         <translation>Der Thread konnte nicht gestartet werden ... interner KorvaneSQL-Fehler</translation>
     </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Verbindung wird hergestellt ...</translation>
+    </message>
+</context>
+<context>
+    <name>SqlWindowCommands</name>
+    <message>
+        <source>Switching the debugger ...</source>
+        <translation>Der Debugger wird umgeschaltet ...</translation>
+    </message>
 </context>
 <context>
     <name>ADocTemplates</name>

@@ -12,6 +12,9 @@
 #include <vector>
 
 class AConnection;
+namespace BrowseStatement {
+struct Result;
+}
 class AConnectionSwitcher;
 class AViewContainer;
 class ATreeElement;
@@ -36,9 +39,12 @@ public:
     void ShowHint(const QString* text, int tall) const;
     void ShowHint(int stringId, int tall) const;
 
-    // The browse statement of a table, with the next browse window's system and colouring
-    // (AUtilBrowse.cpp, korvane_gui). For MS SQL Server the owner is the database.
-    QString GenerateSQLStatement(AConnection* connection, const QString* owner, const QString* table) const;
+    // The browse statement of a table (BrowseStatement::Generate, with the columns listed when
+    // BrowseListsColumns, from a describe on the connection's worker then), taken on the
+    // window's thread: the next browse window's system and colouring are set and the result's
+    // line or error shown (AUtilBrowse.cpp, korvane_gui).
+    static bool BrowseListsColumns();
+    QString TakeBrowseStatement(const BrowseStatement::Result& result) const;
 
     // Window services (korvane_gui; the dispatcher, the exit check, the preferred login and the
     // cursor in Shell/AUtilWindows.cpp, above the frames they reach).

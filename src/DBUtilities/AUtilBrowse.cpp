@@ -7,14 +7,13 @@
 #include "platform/MainFrameAccess.h"
 #include "platform/OutputWindow.h"
 
-QString AUtil::GenerateSQLStatement(AConnection* connection, const QString* owner,
-                                    const QString* table) const {
+bool AUtil::BrowseListsColumns() {
     APreferences* preferences = AppContext::GetPreferences();
     const QString* options = preferences != nullptr ? preferences->GetDialogOptions() : nullptr;
-    const bool listColumns = options != nullptr && options[Option::GetAllFields] == QStringLiteral("0");
-    const BrowseStatement::Result result =
-        BrowseStatement::Generate(connection, owner != nullptr ? *owner : QString(),
-                                  table != nullptr ? *table : QString(), listColumns);
+    return options != nullptr && options[Option::GetAllFields] == QStringLiteral("0");
+}
+
+QString AUtil::TakeBrowseStatement(const BrowseStatement::Result& result) const {
     HandOverState* state = HandOverState::Application();
     if (result.settings && state != nullptr) {
         state->SetTypeOfDatabase(result.settings->dbType);

@@ -440,9 +440,13 @@ bool CSampleView::EndUncommittedWork(const std::function<void()>& resume) {
     // A step that waits for the session (a debugger's start, a connection switch) does not
     // hold the close: it goes with the window, and the close's own statements take the session.
     grid->DropSessionSteps();
+    // A window whose own session is not in (its logon still runs, or failed) holds no changes.
+    if (grid->GetConnection() == nullptr) {
+        return true;
+    }
     const int dbType = connection->GetDBType();
     if (!TransactionEnd::ServerKnowsOpenTransaction(dbType)) {
-        if (grid->GetConnection() == nullptr || !grid->MayHoldChanges()) {
+        if (!grid->MayHoldChanges()) {
             return true;
         }
         AskAndEndWork(*grid, dbType, resume);

@@ -28,6 +28,8 @@ CMyGridView::CMyGridView(QWidget* parent)
 }
 
 CMyGridView::~CMyGridView() {
+    // A logon still under way closes its session on its worker once the server has answered.
+    GiveUpLogon();
     // A running statement is cancelled first; nothing the worker uses goes before it has ended.
     if (m_browse && m_working)
         m_browse->Break();
@@ -85,21 +87,6 @@ void CMyGridView::OnInitialUpdate() {
         if (editor)
             editor->setFocus();
     }
-}
-
-void CMyGridView::SetConnection(AConnection* given, int dbType) {
-    // Without a login (no node selected) the view keeps what it has.
-    if (!given)
-        return;
-    m_connectionDbType = dbType;
-    m_grid->SetDB(dbType);
-    const GridConnections::Opened opened = m_connections->Open(given, dbType);
-    if (opened.connection) {
-        m_connection = opened.connection;
-        return;
-    }
-    if (GridHost* host = GridHost::Instance(); host && !opened.error.isEmpty())
-        host->ShowOutputLineText(opened.error);
 }
 
 void CMyGridView::DropSession() {
@@ -218,8 +205,8 @@ bool CMyGridView::OnUpdateCommand(int commandId, CommandState& state) {
         return true;
     switch (commandId) {
     case GridCommand::Break:
-        state.enabled =
-            m_working || IsWritingRows() || m_plsqlBreak || (m_debugger && m_debugger->IsRunning());
+        state.enabled = m_working || IsWritingRows() || m_logon.running || m_plsqlBreak ||
+                        (m_debugger && m_debugger->IsRunning());
         return true;
     case GridCommand::Browse:
     case GridCommand::DeleteAll:

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,9 +51,14 @@ public:
     void SetEditView(GridEditor* editor) { m_editor = editor; }
     GridEditor* GetEditView() const { return m_editor; }
 
-    // Opens the view's own session of that system with the login of the given connection. A
-    // failed login is written to the output window with the client library's text.
+    // Opens the view's own session of that system with the login of the given connection. The
+    // logon runs on a worker of the view: meanwhile the window shows that it is connecting, a
+    // statement given is run once the session is in, and Break (Escape, the editor's Cancel)
+    // gives the logon up, its session closed once the server has answered it. A failed login is
+    // written to the output window with the client library's text.
     void SetConnection(AConnection* given, int dbType);
+    // True while the view's logon runs.
+    bool IsLoggingOn() const { return m_logon.running; }
     void SetInternalDBType(int dbType) override { m_browseDbType = dbType; }
     int GetInternalDBType() const { return m_browseDbType; }
     int GetConnectionDBType() const { return m_connectionDbType; }
@@ -81,8 +87,9 @@ public:
     std::chrono::steady_clock::time_point FirstRowFetchedAt() const { return m_firstRowAt; }
     bool IsGridHidden() const { return m_gridHidden != 0; }
 
-    // Resets the grid, checks the statement's text and starts its run; create is 1 only on the
-    // first update. The focus view gets the focus back when the run fails.
+    // Resets the grid, checks the handed-over statement's text and starts its run; create is 1
+    // only on the first update. The focus view gets the focus back when the run fails. During
+    // the view's logon the statement waits for the session.
     void InitTheGrid(int create, QWidget* focusView);
     // Ends the shown result: the rows go unless keepItems is set, the cursor is closed.
     void DeInitTheGrid(int keepItems);
@@ -223,6 +230,16 @@ private:
     // Asks the server once more to stop the let-go worker the session waits for, unless it has
     // ended, and says so in the output window.
     void BreakAwaitedWorker(const CUIThreadBrowse::Ended& awaited);
+    // The logon's answer on this thread: the session, or the failure's line; then the
+    // statement given meanwhile.
+    void OnLogonAnswered(unsigned logon, AConnection* session, const QString& error);
+    // Gives the running logon up, unless its answer is on its way already; false then.
+    bool DropLogon();
+    // Only tells the logon's worker so (the view goes); false when the answer is on its way.
+    bool GiveUpLogon();
+    void EndLogonWait();
+    // Resets the grid, checks the statement's text and starts its run, unless start is off.
+    void RunStatement(const QString& statement, bool start, int create, QWidget* focusView);
     AChildFrm* Frame() const;
     GridPanes* Panes() const;
     // The editor row's height, kept while the grid row is shown.
@@ -231,6 +248,15 @@ private:
     void EndDebugRunNow();
 
     std::shared_ptr<GridConnections> m_connections;
+    // The view's logon: whether one runs, its number (an answer of another one is not taken),
+    // how it and the window agree on who has the last word, and the run given meanwhile.
+    struct Logon {
+        bool running = false;
+        unsigned number = 0;
+        std::shared_ptr<std::atomic<int>> handOver;
+        std::function<void()> runAfter;
+    };
+    Logon m_logon;
     AConnection* m_connection = nullptr;
     int m_connectionDbType = 0;
     int m_browseDbType = 0;

@@ -15,7 +15,6 @@
 #include "Kernel/MSSQL/AMSSQLConnection.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
-#include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgressDisplay.h"
 #include "platform/StringIds.h"
@@ -136,17 +135,16 @@ int CMyGridView::ProofStatement(AConnection*, QString* statement) {
     return StatementText::ExpectsRows(m_browseDbType, *statement) ? 1 : 0;
 }
 
-void CMyGridView::InitTheGrid(int create, QWidget* focusView) {
-    HandOverState* state = HandOverState::Application();
+void CMyGridView::RunStatement(const QString& statement, bool start, int create, QWidget* focusView) {
     m_runMode = Browse;
-    m_statement = state ? state->GetSqlStatementForBrowsing(1) : QString();
+    m_statement = statement;
     if (create)
         m_grid->setGeometry(rect());
     m_grid->show();
     if (m_working || !m_sessionSteps.empty())
         return;
     ResetGrid();
-    if (state && state->GetBrowserStart() == 0) {
+    if (!start) {
         m_grid->AutoSize();
         HidePane();
         return;
@@ -602,6 +600,11 @@ void CMyGridView::OnBreak() {
         m_plsqlBreak();
         return;
     }
+    if (m_logon.running) {
+        if (DropLogon())
+            showOutput(Strings::load(GridStringId::RequestCanceled));
+        return;
+    }
     if (!m_sessionSteps.empty()) {
         BreakAwaitedWorker(m_previousWorker);
         return;
@@ -656,8 +659,9 @@ bool CMyGridView::eventFilter(QObject* watched, QEvent* event) {
             AskToStopFetch();
             return true;
         }
-        // While an edited row is written, Escape breaks the statement at the server.
-        if (IsWritingRows()) {
+        // While an edited row is written, Escape breaks the statement at the server; during
+        // the logon it gives the logon up.
+        if (IsWritingRows() || m_logon.running) {
             OnBreak();
             return true;
         }

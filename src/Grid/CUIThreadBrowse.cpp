@@ -251,6 +251,19 @@ CUIThreadBrowse::Ended CUIThreadBrowse::LetGo() {
     return Ended(m_state);
 }
 
+CUIThreadBrowse::Ended CUIThreadBrowse::Retire() {
+    if (!m_stopped) {
+        m_stopped = true;
+        Post([](State& state) {
+            const std::lock_guard guard(state.lock);
+            state.quit = true;
+        });
+        if (m_thread.joinable())
+            LetGoWorkers::Keep(std::move(m_thread), m_threadDone);
+    }
+    return Ended(m_state);
+}
+
 bool CUIThreadBrowse::Ended::operator()(int milliseconds) const {
     std::unique_lock guard(m_state->lock);
     const auto ended = [this] { return m_state->finished; };

@@ -133,6 +133,9 @@ public:
     // its own, and the result is closed on the worker, which then frees what it holds. The
     // answer tells that end.
     Ended LetGo();
+    // Ends the worker once the steps queued before have run, without breaking them (a logon,
+    // which no server can be asked to stop); returns at once. The answer tells that end.
+    Ended Retire();
 
     BrowseSystem& System();
 

@@ -2,17 +2,22 @@
 
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/BrowseStatement.h"
+#include "Kernel/BusyState.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/ToolStateFlags.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/ConnectionTurn.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,6 +38,35 @@ HandOverState* handOver() {
 bool openBrowseWindow() {
     CKorvaneApp* app = CKorvaneApp::Instance();
     return app != nullptr && app->OpenTemplate(TemplateKind::Browse);
+}
+
+// The debugging package failed its self-check: the mode goes off again.
+void refuseDebugger(ToolStateFlags& flags) {
+    MessageBox::showMessage(Strings::load(StringId::DebuggerSelfCheckFailed));
+    flags.SetDebuggerMode(false);
+}
+
+QString textOf(const QString* text) {
+    return text != nullptr ? *text : QString();
+}
+
+// The browse window of the node's rows with the statement made for it. The window opens on the
+// selected node's connection: a node that is no longer selected (the statement came from its
+// worker) is selected again; one that has gone meanwhile opens nothing.
+void openRowsOf(ATreeElement* node, const BrowseStatement::Result& result) {
+    HandOverState* state = handOver();
+    CWorkBar* workBar = CWorkBar::Instance();
+    if (state == nullptr || workBar == nullptr || workBar->FindRegisteredEntry(node) == nullptr) {
+        return;
+    }
+    if (workBar->GetSelectedElement() != node) {
+        workBar->SelectAndMakeCurrent(node->GetEntry());
+    }
+    const WaitCursor busy;
+    state->SetElementOfView(node, 0);
+    state->SetSqlStatementForBrowsing(AUtil().TakeBrowseStatement(result));
+    state->SetModifyObject(true);
+    openBrowseWindow();
 }
 
 } // namespace
@@ -82,18 +116,29 @@ void SqlWindowCommands::OpenSqlEditorOf(int dbType) {
 }
 
 void SqlWindowCommands::OnBrowseData() {
-    HandOverState* state = handOver();
     ATreeElement* node = selectedNode();
-    if (state == nullptr || node == nullptr) {
+    if (handOver() == nullptr || node == nullptr) {
         return;
     }
-    const WaitCursor busy;
-    state->SetElementOfView(node, 0);
-    const QString statement =
-        AUtil().GenerateSQLStatement(node->GetConnection(), node->GetSchema(), node->GetObjectA());
-    state->SetSqlStatementForBrowsing(statement);
-    state->SetModifyObject(true);
-    openBrowseWindow();
+    AConnection* connection = node->GetConnection();
+    const QString owner = textOf(node->GetSchema());
+    const QString table = textOf(node->GetObjectA());
+    if (!AUtil::BrowseListsColumns()) {
+        openRowsOf(node, BrowseStatement::Generate(connection, owner, table, false));
+        return;
+    }
+    // The columns come from a describe on the node's connection, in turn with its listings.
+    CWorkBar* workBar = CWorkBar::Instance();
+    ConnectionTurn::WindowWork work;
+    work.context = workBar;
+    work.window = workBar;
+    work.busyText = owner.isEmpty() ? table : owner + QLatin1Char('.') + table;
+    work.serverPart = [node, connection, owner, table]() -> std::function<void()> {
+        BrowseStatement::Result result = BrowseStatement::Generate(connection, owner, table, true);
+        return [node, result = std::move(result)] { openRowsOf(node, result); };
+    };
+    work.refused = [] { ShowBusyMessage(StringId::ConnectionBusy); };
+    ConnectionTurn::RunForWindow(connection, std::move(work));
 }
 
 void SqlWindowCommands::OnDebugger() {
@@ -103,19 +148,38 @@ void SqlWindowCommands::OnDebugger() {
     }
     ATreeElement* node = selectedNode();
     auto* connection = dynamic_cast<AOracleConnection*>(node != nullptr ? node->GetConnection() : nullptr);
-    if (connection != nullptr) {
-        connection->SetPlsqlDebug(connection->GetPlsqlDebug() != 0 ? 0 : 1);
-    }
     const bool on = !m_flags.GetDebuggerMode();
-    m_flags.SetDebuggerMode(on);
-    if (on && AOracleUtil().CheckDebugPackage(connection) == 0) {
-        MessageBox::showMessage(Strings::load(StringId::DebuggerSelfCheckFailed));
+    if (connection == nullptr) {
+        // Without an Oracle session there is no debugging package to check: the mode stays off.
+        m_flags.SetDebuggerMode(on);
+        if (on) {
+            refuseDebugger(m_flags);
+        }
+        return;
+    }
+    // The session's switch and the package's self-check go to the server in one turn on the
+    // connection's worker; the mode changes once they have answered.
+    m_debuggerSwitchOn = connection;
+    ConnectionTurn::WindowWork work;
+    work.context = &m_debuggerSwitch;
+    work.window = CWorkBar::Instance();
+    work.busyText = QCoreApplication::translate("SqlWindowCommands", "Switching the debugger ...");
+    work.serverPart = [this, connection, on]() -> std::function<void()> {
+        connection->SetPlsqlDebug(connection->GetPlsqlDebug() != 0 ? 0 : 1);
+        const bool checked = !on || AOracleUtil().CheckDebugPackage(connection) != 0;
         // Without a working debugging package neither the mode nor the session's switch stays on.
-        m_flags.SetDebuggerMode(false);
-        if (connection != nullptr) {
+        if (!checked) {
             connection->SetPlsqlDebug(0);
         }
-    }
+        return [this, on, checked] {
+            m_flags.SetDebuggerMode(on);
+            if (!checked) {
+                refuseDebugger(m_flags);
+            }
+        };
+    };
+    work.refused = [] { ShowBusyMessage(StringId::OracleBusy); };
+    ConnectionTurn::RunForWindow(connection, std::move(work));
 }
 
 void SqlWindowCommands::OnProfiler() {
@@ -151,9 +215,16 @@ bool SqlWindowCommands::OnUpdateCommand(int commandId, CommandState& state) {
         return true;
     }
     switch (commandId) {
+    case CommandId::Debugger:
+        // Not given again while its switch waits for the server.
+        if (m_debuggerSwitchOn != nullptr && ConnectionTurn::Runs(m_debuggerSwitchOn, &m_debuggerSwitch)) {
+            m_flags.UpdateCommand(commandId, state);
+            state.enabled = false;
+            return true;
+        }
+        return m_flags.UpdateCommand(commandId, state);
     case CommandId::SqlWindow:
     case CommandId::BrowseData:
-    case CommandId::Debugger:
     case CommandId::Profiler:
         return m_flags.UpdateCommand(commandId, state);
     default:

@@ -2,6 +2,9 @@
 
 #include "platform/ACommandTarget.h"
 
+#include <QObject>
+
+class AConnection;
 class ToolStateFlags;
 
 // The main frame's commands that open SQL windows on a connection and browse a node's rows, and
@@ -24,4 +27,8 @@ public:
 
 private:
     ToolStateFlags& m_flags;
+    // The debugger switch's turn on the connection's worker: its context, and the connection
+    // it was given on (only compared, never used after the turn).
+    QObject m_debuggerSwitch;
+    const AConnection* m_debuggerSwitchOn = nullptr;
 };

@@ -110,14 +110,19 @@ TEST_F(InterbaseBrowseTest, BrowseOnATableOrViewRunsItsQuotedStatementInTheGrid)
         CommandState state;
         ASSERT_TRUE(frame->OnUpdateCommand(CommandId::BrowseData, state));
         EXPECT_TRUE(state.enabled);
+        const int before = windowCount();
         ASSERT_TRUE(frame->GetCommandRouter()->Execute(CommandId::BrowseData));
+        // With the columns listed the window opens once the describe has answered.
+        ASSERT_TRUE(WaitFor([this, before] { return windowCount() > before; }))
+            << qPrintable(boxes->texts().join(u'\n'));
         auto* window = qobject_cast<CBrowseChildFrame*>(activeWindow());
         ASSERT_NE(window, nullptr) << qPrintable(boxes->texts().join(u'\n'));
         EXPECT_EQ(lines(), c.statement);
         CMyGridView* grid = activeEditor()->GetGridView();
         ASSERT_NE(grid, nullptr);
         // The window runs its statement as it opens.
-        ASSERT_TRUE(WaitFor([grid] { return grid->GetThread() == nullptr; })) << qPrintable(output());
+        ASSERT_TRUE(WaitFor([grid] { return !grid->IsLoggingOn() && grid->GetThread() == nullptr; }))
+            << qPrintable(output());
         const int rows = c.firstValue.isEmpty() ? 1 : 2;
         ASSERT_EQ(grid->GetGrid()->GetRowCount(), rows) << qPrintable(output());
         if (!c.firstValue.isEmpty()) {

@@ -77,7 +77,8 @@ protected:
         if (debugger->isEnabled()) {
             debugger->trigger();
         }
-        return frame->GetDebuggerMode() == on;
+        // The switch answers once the session's worker has run it.
+        return QTest::qWaitFor([this, on] { return frame->GetDebuggerMode() == on; }, 5000);
     }
     QStringList Output() const {
         return frame->GetOutputBar()->GetOutputEdit()->toPlainText().split(u'\n', Qt::SkipEmptyParts);

@@ -3,12 +3,15 @@
 #include "FakeOracleClient.h"
 #include "Grid/CMyGridView.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
 #include "Shell/CommandRouter.h"
 #include "SqlWindowFixture.h"
 #include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "platform/ToolStates.h"
+#include "support/Heartbeat.h"
 
 #include <QAction>
 
@@ -181,6 +184,8 @@ TEST_F(DebuggerSwitchTest, AFailingSelfCheckSaysSoAndSwitchesModeAndSessionOffAg
     everySession().onPattern("DBMS_DEBUG\\.SELF_CHECK").outBinds({"0"});
     oracleNode();
     ASSERT_TRUE(run(CommandId::Debugger));
+    // The self-check answers from the session's worker.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->count() > 0; }, 5000));
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->texts().first(), Strings::load(StringId::DebuggerSelfCheckFailed));
     EXPECT_FALSE(frame->GetDebuggerMode());
@@ -196,8 +201,8 @@ TEST_F(DebuggerSwitchTest, APassingSelfCheckLeavesTheDebuggerOnUntilItIsSwitched
     everySession().onPattern("DBMS_DEBUG\\.SELF_CHECK").outBinds({"1"});
     oracleNode();
     ASSERT_TRUE(run(CommandId::Debugger));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frame->GetDebuggerMode(); }, 5000));
     EXPECT_EQ(boxes->count(), 0);
-    EXPECT_TRUE(frame->GetDebuggerMode());
     EXPECT_EQ(session->GetPlsqlDebug(), 1);
     const std::string block =
         "BEGIN    DBMS_DEBUG.SELF_CHECK;    :1 := 1; EXCEPTION    WHEN OTHERS THEN       :1 := 0; END;";
@@ -219,8 +224,93 @@ TEST_F(DebuggerSwitchTest, APassingSelfCheckLeavesTheDebuggerOnUntilItIsSwitched
 
     frame->SetDebuggerRunning(false);
     ASSERT_TRUE(run(CommandId::Debugger));
-    EXPECT_FALSE(frame->GetDebuggerMode());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame->GetDebuggerMode(); }, 5000));
     EXPECT_EQ(session->GetPlsqlDebug(), 0);
+}
+
+// A slow server: the command's statements go to the connection's worker, the window keeps
+// answering (a 10 ms beat on its thread), and what the command opens or switches follows the
+// answer. The self-check's server answer is what decides, a refusal with its text too.
+TEST_F(DebuggerSwitchTest, TheSwitchWaitsForTheSelfCheckOnTheWorkerWithTheWindowAnswering) {
+    const struct {
+        const char* name;
+        bool passes;
+        bool modeAfter;
+        int plsqlDebugAfter;
+    } cases[] = {{"passing", true, true, 1}, {"refused", false, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeOracle::reset();
+        boxes->clear();
+        frame->GetToolStateFlags().SetDebuggerMode(false);
+        Answer& check = everySession().onPattern("DBMS_DEBUG\\.SELF_CHECK").delayExecute(1000);
+        if (c.passes) {
+            check.outBinds({"1"});
+        } else {
+            check.error(6550,
+                        "ORA-06550: line 1, column 7: PLS-00201: identifier 'DBMS_DEBUG' must be declared");
+        }
+        oracleNode();
+        Heartbeat beat;
+        ASSERT_TRUE(trigger(CommandId::Debugger));
+        EXPECT_FALSE(frame->GetDebuggerMode()) << "the mode follows the server's answer";
+        frame->GetCommandRouter()->Refresh();
+        EXPECT_FALSE(frame->GetCommandRouter()->GetAction(CommandId::Debugger)->isEnabled())
+            << "not given twice while it waits";
+        ASSERT_TRUE(QTest::qWaitFor([&beat] { return beat.Beats() >= 20; }, 10000));
+        EXPECT_LE(beat.LongestCpuMs(), 50.0);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this, &c] {
+                return boxes->count() == (c.passes ? 0 : 2) && frame->GetDebuggerMode() == c.modeAfter &&
+                       session->GetPlsqlDebug() == c.plsqlDebugAfter;
+            },
+            10000))
+            << qPrintable(boxes->texts().join(u'\n'));
+        const std::vector<std::string> statements = FakeOracle::executed(0);
+        ASSERT_GE(statements.size(), 2u);
+        EXPECT_EQ(statements[0], "ALTER SESSION SET PLSQL_DEBUG = true");
+        EXPECT_NE(statements[1].find("DBMS_DEBUG.SELF_CHECK"), std::string::npos);
+        if (!c.passes) {
+            EXPECT_TRUE(boxes->texts().value(0).contains(QStringLiteral("PLS-00201"))) << "the server's text";
+            EXPECT_EQ(boxes->texts().value(1), Strings::load(StringId::DebuggerSelfCheckFailed));
+            EXPECT_EQ(statements.back(), "ALTER SESSION SET PLSQL_DEBUG = false");
+        }
+        session.reset();
+    }
+}
+
+// With the columns listed, Browse Data describes the table on the connection's worker; the window
+// opens once the statement is in, for the node it was given on even when the selection has moved.
+TEST_F(DebuggerSwitchTest, BrowseDataDescribesOnTheWorkerAndOpensForTheNodeItWasGivenOn) {
+    QString* options = AppContext::GetPreferences()->GetDialogOptions();
+    const QString allFieldsBefore = options[Option::GetAllFields];
+    options[Option::GetAllFields] = QStringLiteral("0");
+    everySession()
+        .onPattern("FROM.*EMP")
+        .columns({{"EMPNO", Type::Number, 22}, {"ENAME", Type::Varchar2, 10}})
+        .delayDescribe(1000);
+    ScriptedNode* root = oracleNode();
+    ScriptedNode* table =
+        tree->add(QStringLiteral("EMP"), QStringLiteral("SCOTT"), QStringLiteral("EMP"), ~0L, root);
+    table->SetType(121);
+    ScriptedNode* other =
+        tree->add(QStringLiteral("DEPT"), QStringLiteral("SCOTT"), QStringLiteral("DEPT"), ~0L, root);
+    other->SetType(121);
+    tree->select({table});
+    frame->SetBrowse(true);
+    Heartbeat beat;
+    ASSERT_TRUE(trigger(CommandId::BrowseData));
+    EXPECT_TRUE(opened.empty()) << "the window waits for the describe";
+    tree->select({other});
+    ASSERT_TRUE(QTest::qWaitFor([&beat] { return beat.Beats() >= 20; }, 10000));
+    EXPECT_LE(beat.LongestCpuMs(), 50.0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !opened.empty(); }, 10000))
+        << qPrintable(boxes->texts().join(u'\n'));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].statement.contains(QStringLiteral("ENAME"))) << qPrintable(opened[0].statement);
+    EXPECT_EQ(opened[0].selected, QStringLiteral("EMP"));
+    EXPECT_EQ(opened[0].dbType, DbType::Oracle);
+    options[Option::GetAllFields] = allFieldsBefore;
 }
 
 } // namespace

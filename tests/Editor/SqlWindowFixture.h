@@ -4,14 +4,17 @@
 #include "Editor/CSampleView.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/CChildFrame.h"
+#include "Grid/CMyGridView.h"
 #include "Settings/ARegKey.h"
 #include "Settings/Preferences/PreferenceInstaller.h"
 #include "Shell/CKorvaneApp.h"
 #include "Shell/CMainFrame.h"
+#include "Shell/CommandRouter.h"
 #include "platform/AppContext.h"
 #include "support/MessageRecorder.h"
 #include "support/ScriptedTree.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -71,6 +74,25 @@ protected:
     CSampleView* activeEditor() const {
         AChildFrm* window = activeWindow();
         return window != nullptr ? qobject_cast<CSampleView*>(window->GetEditView()) : nullptr;
+    }
+    // The main frame's action of the command, as its menu, tool bar and key give it, once its
+    // state has been asked; false when it stays greyed.
+    bool trigger(int command) const {
+        QAction* given = frame->GetCommandRouter()->GetAction(command);
+        if (given == nullptr || !QTest::qWaitFor([given] { return given->isEnabled(); }, 5000)) {
+            return false;
+        }
+        given->trigger();
+        return true;
+    }
+    // The editor's result grid once its own session has answered the logon (in, or failed with
+    // its line written); null without a grid or when no answer came in time.
+    static CMyGridView* loggedOnGrid(CSampleView* editor) {
+        CMyGridView* grid = editor != nullptr ? editor->GetGridView() : nullptr;
+        if (grid == nullptr || !QTest::qWaitFor([grid] { return !grid->IsLoggingOn(); }, 20000)) {
+            return nullptr;
+        }
+        return grid;
     }
     CSampleDoc* activeDocument() const {
         CSampleView* editor = activeEditor();

@@ -656,7 +656,8 @@ protected:
         window = qobject_cast<CBrowseChildFrame*>(activeWindow());
         ASSERT_NE(window, nullptr);
         editor = activeEditor();
-        grid = editor->GetGridView();
+        grid = loggedOnGrid(editor);
+        ASSERT_NE(grid, nullptr);
         ASSERT_NE(grid->GetConnection(), nullptr) << qPrintable(output());
     }
     // The main frame's status bar text.

@@ -50,7 +50,7 @@ protected:
         ASSERT_NE(window, nullptr);
         editor = activeEditor();
         ASSERT_NE(editor, nullptr);
-        grid = editor->GetGridView();
+        grid = loggedOnGrid(editor);
         ASSERT_NE(grid, nullptr);
         ASSERT_NE(grid->GetConnection(), nullptr) << qPrintable(output());
         window->resize(800, 600);

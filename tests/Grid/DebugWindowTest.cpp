@@ -71,7 +71,8 @@ protected:
         FakeOracle::everySession().onPattern("DBMS_DEBUG\\.SELF_CHECK").outBinds({"1"});
         frame->SetDebugger(true);
         ASSERT_TRUE(execute(CommandId::Debugger));
-        ASSERT_TRUE(frame->GetDebuggerMode());
+        // The switch answers once the session's worker has run the self-check.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return frame->GetDebuggerMode(); }, 5000));
         boxes->clear();
     }
     void TearDown() override {

@@ -189,6 +189,8 @@ struct GridWindow {
         view->SetEditView(&editor);
         view->SetInternalDBType(dbType);
         view->SetConnection(login, dbType);
+        // The session's logon runs on the view's worker; the tests start once it has answered.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !view->IsLoggingOn(); }, 20000));
         view->resize(width, height);
         view->show();
         // The first paint is done before a test measures the window's answers.

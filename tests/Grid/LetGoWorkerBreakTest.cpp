@@ -97,15 +97,6 @@ class LetGoWorkerBreakTest : public SqlWindowFixture, public ::testing::WithPara
 protected:
     QString output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
     bool execute(int command) { return frame->GetCommandRouter()->Execute(command); }
-    // The main frame's action of the command, as its menu, tool bar and key give it, once its
-    // state has been asked; false when it stays greyed.
-    bool trigger(int command) {
-        QAction* given = frame->GetCommandRouter()->GetAction(command);
-        if (given == nullptr || !QTest::qWaitFor([given] { return given->isEnabled(); }, 5000))
-            return false;
-        given->trigger();
-        return true;
-    }
     qsizetype stoppedLines() const { return output().count(Strings::load(GetParam().stoppedLine)); }
 };
 
@@ -129,7 +120,7 @@ TEST_P(LetGoWorkerBreakTest, BreakWhileTheLetGoWorkerAwaitsTheServerAnswersAtOnc
     ASSERT_TRUE(execute(CommandId::SqlWindow));
     CSampleView* editor = activeEditor();
     ASSERT_NE(editor, nullptr);
-    CMyGridView* grid = editor->GetGridView();
+    CMyGridView* grid = loggedOnGrid(editor);
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(grid->GetConnection(), nullptr) << qPrintable(output());
     QSignalSpy finished(grid, &CMyGridView::runFinished);

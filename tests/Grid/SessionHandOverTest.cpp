@@ -119,7 +119,8 @@ protected:
         FakeOracle::everySession().onPattern("DBMS_DEBUG\\.SELF_CHECK").outBinds({"1"});
         frame->SetDebugger(true);
         ASSERT_TRUE(execute(CommandId::Debugger));
-        ASSERT_TRUE(frame->GetDebuggerMode());
+        // The switch answers once the session's worker has run the self-check.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return frame->GetDebuggerMode(); }, 5000));
         FakeOracle::Debug::Program program;
         program.units = {{"", "", 1, 1, {2}, true, {}}};
         program.trace = {{FakeOracle::Debug::EventKind::Line, 0, 2, 1, {}}};

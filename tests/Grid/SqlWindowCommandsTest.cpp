@@ -252,7 +252,7 @@ TEST_P(PostgreSQLCommandsTest, TheToolBarRunsStopsAndEndsTheStatementBeforeTheSw
     ASSERT_TRUE(eventually([this] { return button(C::Browse)->isEnabled(); }));
     for (int enabled : {C::Commit, C::Rollback, C::Watchdog})
         EXPECT_TRUE(button(enabled)->isEnabled()) << enabled;
-    EXPECT_FALSE(button(C::BrowseBreak)->isEnabled()) << "nothing runs";
+    EXPECT_TRUE(eventually([this] { return !button(C::BrowseBreak)->isEnabled(); })) << "nothing runs";
     QTest::qWait(50);
     grabToPng(bar, QStringLiteral("browse-edit-bar-idle"));
 

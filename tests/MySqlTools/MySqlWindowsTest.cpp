@@ -218,7 +218,8 @@ TEST_F(MySqlWindowsTest, MaintenanceWindowsShowTheServersRowsUnderTheirTitles) {
         EXPECT_EQ(window->windowTitle(), QStringLiteral("MySQL Database - ") + QString::fromUtf8(c.title));
         auto* grid = qobject_cast<CMyGridView*>(window->GetClient());
         ASSERT_NE(grid, nullptr);
-        ASSERT_TRUE(WaitFor([grid] { return grid->GetThread() == nullptr; }));
+        // The window's session logs on first, then runs the statement.
+        ASSERT_TRUE(WaitFor([grid] { return !grid->IsLoggingOn() && grid->GetThread() == nullptr; }));
         ABrowseGridCtrl* cells = grid->GetGrid();
         ASSERT_GE(cells->GetRowCount(), 2) << qPrintable(Output());
         // Table, Op, Msg_type, Msg_text after the row numbers.
