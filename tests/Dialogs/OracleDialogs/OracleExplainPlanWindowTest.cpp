@@ -118,7 +118,7 @@ protected:
 };
 
 // How a held logon of the plan's own session ends.
-enum class LogonEnd { Answered, Escape, WindowClosed };
+enum class LogonEnd { Answered, Refused, Escape, WindowClosed };
 
 struct HeldLogon {
     const char* name;
@@ -128,9 +128,9 @@ struct HeldLogon {
 // The plan's own session logs on on a worker while the window opens. While the server holds the
 // logon the window beats on, shows that it connects (the status bar waits, the plan table's
 // choices are grey) and keeps the statement handed in. Answered, the statement is explained once,
-// with the plan a quick logon gives; Escape in the window gives the logon up, drops the statement
-// and says so; a window closed meanwhile drops the answer. A session the server opens after it
-// was given up is closed.
+// with the plan a quick logon gives; refused, the server's reason shows; Escape in the window gives the logon
+// up, drops the statement and says so; a window closed meanwhile drops the answer. A session the server opens
+// after it was given up is closed.
 TEST_F(OracleExplainPlanWindowTest, AStatementHandedInWhileTheServerHoldsThePlanSessionsLogonWaitsForIt) {
     const QString statement = QStringLiteral("SELECT * FROM hr.employees WHERE last_name = 'King'");
     const std::string explain =
@@ -159,12 +159,15 @@ TEST_F(OracleExplainPlanWindowTest, AStatementHandedInWhileTheServerHoldsThePlan
     }
 
     const HeldLogon cases[] = {{"answered", LogonEnd::Answered},
+                               {"refused", LogonEnd::Refused},
                                {"Escape", LogonEnd::Escape},
                                {"window closed", LogonEnd::WindowClosed}};
     for (const HeldLogon& c : cases) {
         SCOPED_TRACE(c.name);
         frame->ClearOutput();
         FakeOracle::delayNextLogon(3000);
+        if (c.end == LogonEnd::Refused)
+            FakeOracle::refuseNextLogon(12154, "TNS:could not resolve the connect identifier specified");
         const int planSession = FakeOracle::sessionCount();
         Heartbeat heartbeat;
         static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::ExplainPlan, true);
@@ -201,6 +204,16 @@ TEST_F(OracleExplainPlanWindowTest, AStatementHandedInWhileTheServerHoldsThePlan
             EXPECT_EQ(count(planSession, explain), 1) << "explained once";
             EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
             break;
+        case LogonEnd::Refused:
+            ASSERT_TRUE(eventually([form] { return !form->LogsOn(); }));
+            ASSERT_EQ(boxes->count(), 1);
+            EXPECT_TRUE(boxes->texts().front().startsWith(
+                QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified")))
+                << qPrintable(boxes->texts().front());
+            boxes->clear();
+            EXPECT_EQ(form->GetOwnerBox()->count(), 0);
+            EXPECT_TRUE(form->GetTableNameEdit()->isEnabled()) << "the window is not left connecting";
+            break;
         case LogonEnd::Escape:
             QTest::keyClick(window->GetStatementPane()->GetArea(), Qt::Key_Escape);
             ASSERT_TRUE(eventually([form] { return !form->LogsOn(); }));
@@ -218,7 +231,9 @@ TEST_F(OracleExplainPlanWindowTest, AStatementHandedInWhileTheServerHoldsThePlan
             break;
         }
         EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
-        if (c.end != LogonEnd::Answered) {
+        if (c.end == LogonEnd::Refused) {
+            EXPECT_EQ(FakeOracle::sessionCount(), planSession) << "no session";
+        } else if (c.end != LogonEnd::Answered) {
             EXPECT_TRUE(eventually([planSession] {
                 return FakeOracle::sessionCount() > planSession && !FakeOracle::isLoggedOn(planSession);
             })) << "the late session is logged off";
