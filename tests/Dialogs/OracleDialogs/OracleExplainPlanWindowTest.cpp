@@ -190,6 +190,11 @@ TEST_F(OracleExplainPlanWindowTest, AStatementHandedInWhileTheServerHoldsThePlan
         explainInPane(window);
         EXPECT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 10; }));
         ASSERT_TRUE(form->LogsOn()) << "the statement came in while the server held the logon";
+        if (c.end == LogonEnd::Answered) {
+            window->resize(900, 640);
+            grabToPng(window, QStringLiteral("oracle-explain-plan-connecting"));
+            heartbeat.Skip();
+        }
         EXPECT_EQ(FakeOracle::sessionCount(), planSession);
 
         switch (c.end) {
