@@ -236,6 +236,11 @@ bool AOracleExplainPlanDlg::StartLogon() {
     // it waits, and Escape or Break in the window gives the logon up.
     m_logonLabel = *login->GetUser() + u'@' + *login->GetDatabase();
     SetChoicesEnabled(false);
+    // A window whose earlier logon was cancelled or refused has no owners and no plan table yet:
+    // they are read before the work that needs them.
+    if (!m_ownersShown) {
+        m_waiting.push_back([this] { ReadOwners(); });
+    }
     m_logon = std::make_unique<StoredLogon>(
         CWorkBar::Instance(), this, m_logonLabel, std::make_unique<AOracleConnection>(),
         [user = *login->GetUser(), password = *login->GetPassword(),
@@ -276,12 +281,21 @@ void AOracleExplainPlanDlg::RunWaiting() {
 }
 
 void AOracleExplainPlanDlg::LoadData() {
-    AfterLogon([this] {
-        RunOnSession([query = AOracleUtil::GetSQLSchema()](AOracleConnection& session) {
-            auto owners = std::make_shared<const OracleBoundQuery::Rows>(
-                OracleBoundQuery::Run(&session, {query, {}}, 1));
-            return [owners](AOracleExplainPlanDlg& form) { form.ShowOwners(*owners); };
-        });
+    if (m_session == nullptr) {
+        // The logon reads the owners first once the session is in.
+        if (m_logon == nullptr) {
+            StartLogon();
+        }
+        return;
+    }
+    AfterLogon([this] { ReadOwners(); });
+}
+
+void AOracleExplainPlanDlg::ReadOwners() {
+    RunOnSession([query = AOracleUtil::GetSQLSchema()](AOracleConnection& session) {
+        auto owners =
+            std::make_shared<const OracleBoundQuery::Rows>(OracleBoundQuery::Run(&session, {query, {}}, 1));
+        return [owners](AOracleExplainPlanDlg& form) { form.ShowOwners(*owners); };
     });
 }
 
@@ -292,6 +306,7 @@ void AOracleExplainPlanDlg::ShowOwners(const OracleBoundQuery::Rows& owners) {
         }
         return;
     }
+    m_ownersShown = true;
     m_filling = true;
     m_owners->clear();
     for (const QStringList& owner : owners.rows) {

@@ -138,6 +138,7 @@ private:
     using SessionPart = std::function<std::function<void(AOracleExplainPlanDlg&)>(AOracleConnection&)>;
     void RunOnSession(SessionPart part);
     void ShowSteps(const OracleBoundQuery::Rows& rows, bool withCost);
+    void ReadOwners();
     void ShowOwners(const OracleBoundQuery::Rows& owners);
     static CheckedList ReadCheckedList(AOracleConnection& session, const ListRequest& request);
     void ShowCheckedList(const QString& owner, const QString& table, const CheckedList& checked);
@@ -158,6 +159,7 @@ private:
     // else once the session has logged on and the window's earlier work is done. The first need
     // starts the logon; nothing runs without an Oracle node to log on as.
     void AfterLogon(std::function<void()> work);
+    // Starts the logon, with the owners' read first when they were not shown yet.
     bool StartLogon();
     void LogonAnswered(StoredLogonOutcome outcome, std::unique_ptr<AConnection> session);
     // The waiting work, in order, as long as none of the window's statements run.
@@ -191,6 +193,7 @@ private:
     QString m_listedOwner;
     QString m_listedTable;
     bool m_opened = false;
+    bool m_ownersShown = false;
     bool m_filling = false;
     std::unique_ptr<AOracleConnection> m_session;
     // The session's logon while it runs, and its label for the messages.

@@ -246,6 +246,18 @@ TEST_F(OracleExplainPlanWindowTest, AStatementHandedInWhileTheServerHoldsThePlan
             QCoreApplication::processEvents();
             EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
         }
+        if (c.end == LogonEnd::Refused || c.end == LogonEnd::Escape) {
+            // The next explain logs on again and reads the owners and the plan table before it.
+            const int nextSession = FakeOracle::sessionCount();
+            explainInPane(window);
+            ASSERT_TRUE(eventually([form] { return form->GetPlanTree()->topLevelItemCount() > 0; }))
+                << qPrintable(output());
+            ASSERT_TRUE(explained(form));
+            EXPECT_EQ(untimed(tree(form)), quickPlan);
+            EXPECT_EQ(form->GetOwnerBox()->currentText(), QStringLiteral("SYSTEM"));
+            EXPECT_EQ(count(nextSession, explain), 1);
+            EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+        }
         delete window.data();
     }
 }
