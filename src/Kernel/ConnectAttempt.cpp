@@ -19,7 +19,6 @@ struct ConnectAttempt::State {
     bool connected = false;
     bool finished = false;
     std::vector<MessageBox::Request> boxes;
-    QEventLoop* loop = nullptr;
     // Set on the calling thread before the worker starts; dropped when the attempt is given up.
     Answered answered;
 };
@@ -76,9 +75,6 @@ void ConnectAttempt::Start(Answered answered) {
                 if (state->abandoned) {
                     state->connection.reset();
                 }
-                if (state->loop != nullptr) {
-                    state->loop->quit();
-                }
                 if (state->abandoned || !state->answered) {
                     return;
                 }
@@ -91,36 +87,12 @@ void ConnectAttempt::Start(Answered answered) {
     });
 }
 
-ConnectAttempt::Outcome ConnectAttempt::Run(QEventLoop::ProcessEventsFlags events) {
-    Start();
-    if (m_running || m_ran || !m_started) {
-        return Outcome::Failed;
-    }
-    m_running = true;
-    m_ran = true;
-    QEventLoop loop;
-    m_state->loop = &loop;
-    while (!m_state->finished && !m_state->abandoned) {
-        loop.exec(events);
-    }
-    m_state->loop = nullptr;
-    m_running = false;
-    if (m_state->abandoned) {
-        return Outcome::Abandoned;
-    }
-    ShowHeldBoxes(m_state->boxes);
-    return m_state->connected ? Outcome::Connected : Outcome::Failed;
-}
-
 void ConnectAttempt::Abandon() {
     if (!m_started || m_state->finished) {
         return;
     }
     m_state->abandoned = true;
     m_state->answered = nullptr;
-    if (m_state->loop != nullptr) {
-        m_state->loop->quit();
-    }
 }
 
 bool ConnectAttempt::IsRunning() const {
@@ -128,7 +100,7 @@ bool ConnectAttempt::IsRunning() const {
 }
 
 std::unique_ptr<AConnection> ConnectAttempt::TakeConnection() {
-    if (m_running || !m_state->finished || m_state->abandoned) {
+    if (!m_state->finished || m_state->abandoned) {
         return nullptr;
     }
     return std::move(m_state->connection);

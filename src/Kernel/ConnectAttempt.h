@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QEventLoop>
 #include <functional>
 #include <memory>
 
@@ -14,7 +13,7 @@ class ConnectAttempt {
 public:
     // True when the login connected.
     using Login = std::function<bool(AConnection&)>;
-    enum class Outcome { Connected, Failed, Abandoned };
+    enum class Outcome { Connected, Failed };
     // What the calling thread does once the login has ended, after the boxes it asked for.
     using Answered = std::function<void(Outcome outcome)>;
 
@@ -26,12 +25,9 @@ public:
 
     // Hands the login to its worker and returns at once. answered runs on the calling thread, in
     // its own event loop, when the login ends, unless the attempt was given up or destroyed
-    // first; without one, Run waits for the answer. Once; Run starts it when this did not.
-    void Start(Answered answered = {});
-    // Runs the login and handles events of the given kinds until it ends or is given up. Once.
-    Outcome Run(QEventLoop::ProcessEventsFlags events = QEventLoop::AllEvents);
-    // Gives up a login that has not answered yet: a running Run ends at once with Abandoned, and
-    // the answer of a started one is dropped. Callable from an event handled inside Run.
+    // first. Once.
+    void Start(Answered answered);
+    // Gives up a login that has not answered yet: its answer is dropped.
     void Abandon();
     // Started, and neither answered nor given up.
     bool IsRunning() const;
@@ -42,6 +38,4 @@ private:
     struct State;
     std::shared_ptr<State> m_state;
     bool m_started = false;
-    bool m_ran = false;
-    bool m_running = false;
 };

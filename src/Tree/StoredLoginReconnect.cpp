@@ -8,47 +8,11 @@
 #include "platform/WaitCursor.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMetaObject>
 #include <QTimer>
 #include <optional>
 
 namespace {
-
-// The user's input while a logon waited for in a nested event loop runs: Escape or Break cancels
-// it, and the rest of what the user gives is dropped, shortcuts and window closes included.
-class CancellingInput final : public QObject {
-public:
-    explicit CancellingInput(std::function<void()> cancel) : m_cancel(std::move(cancel)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            BreakKeys::Breaks(static_cast<const QKeyEvent&>(*event).key())) {
-            m_cancel();
-            return true;
-        }
-        if (!event->spontaneous()) {
-            return false;
-        }
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-            // Taken, so that no shortcut fires; the key press that follows is dropped or cancels.
-            event->accept();
-            return true;
-        case QEvent::Close:
-            event->ignore();
-            return true;
-        default:
-            return event->isInputEvent();
-        }
-    }
-
-private:
-    std::function<void()> m_cancel;
-};
 
 // The wait cursor, the status bar's progress text and its busy text while a logon runs, once it
 // has run for the grace: a logon that answers at once changes nothing on the screen.
@@ -91,17 +55,23 @@ private:
 } // namespace
 
 struct StoredLogon::Shown {
-    Shown(CWorkBar* workBar, const QString& label, std::function<void()> cancel)
-        : shown(workBar, label),
-          keys(workBar != nullptr ? workBar->GetTreeCtrl() : nullptr, std::move(cancel)) {}
+    Shown(CWorkBar* workBar, QWidget* keysWindow, const QString& label, std::function<void()> cancel)
+        : shown(workBar, label), keys(keysWindow, std::move(cancel)) {}
     LogonShown shown;
     BreakKeys keys;
 };
 
 StoredLogon::StoredLogon(CWorkBar* workBar, const QString& label, std::unique_ptr<AConnection> connection,
                          ConnectAttempt::Login login, std::function<void()> breakRunning, Answer answer)
+    : StoredLogon(workBar, workBar != nullptr ? workBar->GetTreeCtrl() : nullptr, label,
+                  std::move(connection), std::move(login), std::move(breakRunning), std::move(answer)) {}
+
+StoredLogon::StoredLogon(CWorkBar* workBar, QWidget* keysWindow, const QString& label,
+                         std::unique_ptr<AConnection> connection, ConnectAttempt::Login login,
+                         std::function<void()> breakRunning, Answer answer)
     : m_attempt(std::move(connection), std::move(login)), m_breakRunning(std::move(breakRunning)),
-      m_answer(std::move(answer)), m_shown(std::make_unique<Shown>(workBar, label, [this] { Cancel(); })) {
+      m_answer(std::move(answer)),
+      m_shown(std::make_unique<Shown>(workBar, keysWindow, label, [this] { Cancel(); })) {
     m_attempt.Start([this](ConnectAttempt::Outcome outcome) {
         Answered(outcome == ConnectAttempt::Outcome::Connected ? StoredLogonOutcome::Connected
                                                                : StoredLogonOutcome::Failed,
@@ -144,29 +114,4 @@ void StoredLogon::Answered(StoredLogonOutcome outcome, std::unique_ptr<AConnecti
     if (answer) {
         answer(outcome, std::move(connection));
     }
-}
-
-StoredLogonOutcome LogOnCancellably(CWorkBar* workBar, const QString& label,
-                                    std::unique_ptr<AConnection>& connection,
-                                    const std::function<bool(AConnection&)>& login,
-                                    const std::function<void()>& breakRunning) {
-    ConnectAttempt attempt(std::move(connection), login);
-    const LogonShown shown(workBar, label);
-    const CancellingInput input([&attempt, &breakRunning] {
-        if (attempt.IsRunning()) {
-            breakRunning();
-            attempt.Abandon();
-        }
-    });
-    const ConnectAttempt::Outcome outcome = attempt.Run();
-    connection = attempt.TakeConnection();
-    switch (outcome) {
-    case ConnectAttempt::Outcome::Connected:
-        return StoredLogonOutcome::Connected;
-    case ConnectAttempt::Outcome::Failed:
-        return StoredLogonOutcome::Failed;
-    case ConnectAttempt::Outcome::Abandoned:
-        break;
-    }
-    return StoredLogonOutcome::Cancelled;
 }

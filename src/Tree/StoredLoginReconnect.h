@@ -7,6 +7,7 @@
 #include <memory>
 
 class CWorkBar;
+class QWidget;
 
 // How a logon that the user may cancel ended.
 enum class StoredLogonOutcome { Connected, Failed, Cancelled };
@@ -18,7 +19,7 @@ enum class StoredLogonOutcome { Connected, Failed, Cancelled };
 // breaks at the server whatever statement of the login runs there, the attempt is given up (its
 // worker closes the connection once the server has answered) and the answer says Cancelled.
 // Destroying the logon before it answered gives it up the same way and drops the answer, without
-// a word.
+// a word. A window that logs on a session of its own takes the keys in its own frame instead.
 class StoredLogon {
 public:
     // The connection comes back unless cancelled; a failed one holds its error.
@@ -26,6 +27,10 @@ public:
 
     StoredLogon(CWorkBar* workBar, const QString& label, std::unique_ptr<AConnection> connection,
                 ConnectAttempt::Login login, std::function<void()> breakRunning, Answer answer);
+    // keysWindow: the widget whose window (or frame of the main window's area) takes Escape and Break.
+    StoredLogon(CWorkBar* workBar, QWidget* keysWindow, const QString& label,
+                std::unique_ptr<AConnection> connection, ConnectAttempt::Login login,
+                std::function<void()> breakRunning, Answer answer);
     ~StoredLogon();
     StoredLogon(const StoredLogon&) = delete;
     StoredLogon& operator=(const StoredLogon&) = delete;
@@ -47,10 +52,3 @@ private:
     // Guards the posted answer of a cancel against the logon's going first.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
-
-// As StoredLogon, for a window that waits for the logon in a nested event loop of its own: the
-// rest of the user's input is dropped meanwhile. The connection comes back unless cancelled.
-StoredLogonOutcome LogOnCancellably(CWorkBar* workBar, const QString& label,
-                                    std::unique_ptr<AConnection>& connection,
-                                    const std::function<bool(AConnection&)>& login,
-                                    const std::function<void()>& breakRunning);

@@ -212,43 +212,86 @@ QString AOracleExplainPlanDlg::SelectedOwner() const {
     return m_owners->GetTheActualString();
 }
 
-AConnection* AOracleExplainPlanDlg::PlanConnection() {
-    AConnection* node = GetConnection();
-    if (m_session == nullptr && node != nullptr && node->GetDBType() == DbType::Oracle) {
-        auto* login = static_cast<AOracleConnection*>(node);
-        // The plan's own session logs on on a worker: the window paints meanwhile, the status bar
-        // says it waits, and Escape or Break gives the logon up; the statements after wait for it.
-        const QString label = *login->GetUser() + u'@' + *login->GetDatabase();
-        std::unique_ptr<AConnection> session = std::make_unique<AOracleConnection>();
-        const QPointer<AOracleExplainPlanDlg> self(this);
-        const StoredLogonOutcome outcome = LogOnCancellably(
-            CWorkBar::Instance(), label, session,
-            [user = *login->GetUser(), password = *login->GetPassword(),
-             database = *login->GetDatabase()](AConnection& opened) {
-                return static_cast<AOracleConnection&>(opened).connect(user, password, database) == 0;
-            },
-            [] {});
-        if (self.isNull()) {
-            return nullptr;
-        }
-        if (outcome == StoredLogonOutcome::Cancelled) {
-            ShowOutputLine(
-                QCoreApplication::translate("AOracleExplainPlanDlg", "Logon cancelled: %1").arg(label));
-            return nullptr;
-        }
-        if (outcome == StoredLogonOutcome::Failed) {
-            MessageBox::error(static_cast<AOracleConnection&>(*session).GetError());
-            return nullptr;
-        }
-        m_session.reset(static_cast<AOracleConnection*>(session.release()));
+void AOracleExplainPlanDlg::AfterLogon(std::function<void()> work) {
+    if (m_session != nullptr && m_logon == nullptr && m_waiting.empty()) {
+        work();
+        return;
     }
-    return m_session.get();
+    if (m_session == nullptr && m_logon == nullptr && !StartLogon()) {
+        return;
+    }
+    m_waiting.push_back(std::move(work));
+    if (m_logon == nullptr) {
+        RunWaiting();
+    }
+}
+
+bool AOracleExplainPlanDlg::StartLogon() {
+    AConnection* node = GetConnection();
+    if (node == nullptr || node->GetDBType() != DbType::Oracle) {
+        return false;
+    }
+    auto* login = static_cast<AOracleConnection*>(node);
+    // The plan's own session logs on on a worker: the window paints meanwhile, the status bar says
+    // it waits, and Escape or Break in the window gives the logon up.
+    m_logonLabel = *login->GetUser() + u'@' + *login->GetDatabase();
+    SetChoicesEnabled(false);
+    // A window whose earlier logon was cancelled or refused has no owners and no plan table yet:
+    // they are read before the work that needs them.
+    if (!m_ownersShown) {
+        m_waiting.push_back([this] { ReadOwners(); });
+    }
+    m_logon = std::make_unique<StoredLogon>(
+        CWorkBar::Instance(), this, m_logonLabel, std::make_unique<AOracleConnection>(),
+        [user = *login->GetUser(), password = *login->GetPassword(),
+         database = *login->GetDatabase()](AConnection& opened) {
+            return static_cast<AOracleConnection&>(opened).connect(user, password, database) == 0;
+        },
+        std::function<void()>(),
+        [this](StoredLogonOutcome outcome, std::unique_ptr<AConnection> session) {
+            LogonAnswered(outcome, std::move(session));
+        });
+    return true;
+}
+
+void AOracleExplainPlanDlg::LogonAnswered(StoredLogonOutcome outcome, std::unique_ptr<AConnection> session) {
+    // The logon ends with its answer: nothing of it is used after.
+    const std::unique_ptr<StoredLogon> ended = std::move(m_logon);
+    SetChoicesEnabled(true);
+    if (outcome != StoredLogonOutcome::Connected) {
+        m_waiting.clear();
+        if (outcome == StoredLogonOutcome::Cancelled) {
+            ShowOutputLine(QCoreApplication::translate("AOracleExplainPlanDlg", "Logon cancelled: %1")
+                               .arg(m_logonLabel));
+        } else if (session != nullptr) {
+            MessageBox::error(static_cast<AOracleConnection&>(*session).GetError());
+        }
+        return;
+    }
+    m_session.reset(static_cast<AOracleConnection*>(session.release()));
+    RunWaiting();
+}
+
+void AOracleExplainPlanDlg::RunWaiting() {
+    while (m_session != nullptr && !m_waiting.empty() && !MakingPlan()) {
+        const std::function<void()> work = std::move(m_waiting.front());
+        m_waiting.erase(m_waiting.begin());
+        work();
+    }
 }
 
 void AOracleExplainPlanDlg::LoadData() {
-    if (PlanConnection() == nullptr) {
+    if (m_session == nullptr) {
+        // The logon reads the owners first once the session is in.
+        if (m_logon == nullptr) {
+            StartLogon();
+        }
         return;
     }
+    AfterLogon([this] { ReadOwners(); });
+}
+
+void AOracleExplainPlanDlg::ReadOwners() {
     RunOnSession([query = AOracleUtil::GetSQLSchema()](AOracleConnection& session) {
         auto owners =
             std::make_shared<const OracleBoundQuery::Rows>(OracleBoundQuery::Run(&session, {query, {}}, 1));
@@ -263,6 +306,7 @@ void AOracleExplainPlanDlg::ShowOwners(const OracleBoundQuery::Rows& owners) {
         }
         return;
     }
+    m_ownersShown = true;
     m_filling = true;
     m_owners->clear();
     for (const QStringList& owner : owners.rows) {
@@ -282,7 +326,7 @@ void AOracleExplainPlanDlg::ShowOwners(const OracleBoundQuery::Rows& owners) {
     m_tableText = DefaultPlanTable;
     m_identificationText = DefaultIdentification();
     RefreshSaveList(SelectedOwner(), DefaultPlanTable);
-    AConnection* connection = PlanConnection();
+    AConnection* connection = m_session.get();
     const QString title = Strings::fill(Strings::load(StringId::ExplainPlanDocumentTitle),
                                         {*connection->GetMainDatabase(), *connection->GetMainUser()});
     if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
@@ -292,20 +336,24 @@ void AOracleExplainPlanDlg::ShowOwners(const OracleBoundQuery::Rows& owners) {
 }
 
 void AOracleExplainPlanDlg::OnOwnerChanged() {
-    if (MakingPlan()) {
-        return;
-    }
-    m_tableText = DefaultPlanTable;
-    m_identificationText = DefaultIdentification();
-    RefreshSaveList(SelectedOwner(), DefaultPlanTable);
+    AfterLogon([this] {
+        if (MakingPlan()) {
+            return;
+        }
+        m_tableText = DefaultPlanTable;
+        m_identificationText = DefaultIdentification();
+        RefreshSaveList(SelectedOwner(), DefaultPlanTable);
+    });
 }
 
 void AOracleExplainPlanDlg::OnTableNameLeft() {
-    if (MakingPlan()) {
-        return;
-    }
-    m_identificationText = DefaultIdentification();
-    RefreshSaveList(SelectedOwner(), m_tableName->text());
+    AfterLogon([this] {
+        if (MakingPlan()) {
+            return;
+        }
+        m_identificationText = DefaultIdentification();
+        RefreshSaveList(SelectedOwner(), m_tableName->text());
+    });
 }
 
 std::optional<QString> AOracleExplainPlanDlg::PlanTableOf(const QString& owner, const QString& table) {
@@ -354,9 +402,8 @@ void AOracleExplainPlanDlg::StartListRefresh(const QString& owner, const QString
 
 void AOracleExplainPlanDlg::RefreshSaveList(const QString& owner, const QString& table, AfterList then) {
     StartListRefresh(owner, table, std::move(then));
-    AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = PlanTableOf(owner, table);
-    if (connection == nullptr || !planTable) {
+    if (m_session == nullptr || !planTable) {
         ListDone();
         return;
     }
@@ -402,7 +449,7 @@ void AOracleExplainPlanDlg::ListDone() {
 
 void AOracleExplainPlanDlg::CheckCostStatementField(const QString& owner, const QString& table) {
     const std::optional<QString> planTable = Plan::PlanTable(owner, table, nullptr);
-    if (PlanConnection() == nullptr || !planTable) {
+    if (m_session == nullptr || !planTable) {
         ListDone();
         return;
     }
@@ -503,7 +550,7 @@ void AOracleExplainPlanDlg::OfferRebuild(const QString& owner, const QString& ta
 
 void AOracleExplainPlanDlg::CreatePlanTable(const QString& owner, const QString& table) {
     const std::optional<QString> planTable = Plan::PlanTable(owner, table, nullptr);
-    if (PlanConnection() == nullptr || !planTable) {
+    if (m_session == nullptr || !planTable) {
         ListDone();
         return;
     }
@@ -595,8 +642,11 @@ ExplainAnswer StorePlan(AOracleConnection& session, const ExplainRequest& reques
 } // namespace
 
 void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
-    AConnection* connection = PlanConnection();
-    if (connection == nullptr || MakingPlan()) {
+    AfterLogon([this, statement] { ExplainStatement(statement); });
+}
+
+void AOracleExplainPlanDlg::ExplainStatement(const QString& statement) {
+    if (m_session == nullptr || MakingPlan()) {
         return;
     }
     const QString identification = m_identification->text();
@@ -679,9 +729,8 @@ void AOracleExplainPlanDlg::MakeNewExplainPlan(const QString& statement) {
 
 void AOracleExplainPlanDlg::ShowExplainPlan(const QString& identification, bool commitAfter) {
     m_steps->clear();
-    AConnection* connection = PlanConnection();
     const std::optional<QString> planTable = Plan::PlanTable(SelectedOwner(), m_tableName->text(), nullptr);
-    if (connection == nullptr || !planTable) {
+    if (m_session == nullptr || !planTable) {
         if (commitAfter) {
             Commit();
         }
@@ -721,11 +770,13 @@ void AOracleExplainPlanDlg::ShowSteps(const OracleBoundQuery::Rows& rows, bool w
 }
 
 void AOracleExplainPlanDlg::RunOnSession(SessionPart part) {
-    OracleWindowTurn::Run(PlanConnection(), this,
+    OracleWindowTurn::Run(m_session.get(), this,
                           [form = this, part = std::move(part)](AOracleConnection& session) {
                               return std::function<void()>([form, show = part(session)] {
                                   form->SetChoicesEnabled(true);
                                   show(*form);
+                                  // What waited for the window's earlier work follows it.
+                                  form->RunWaiting();
                               });
                           });
     // The plan table's choices wait for the answer, so that nothing else reads the table meanwhile.
@@ -795,7 +846,7 @@ void AOracleExplainPlanDlg::OnDeleteEntry() {
     const QString identification = row >= 0 && std::size_t(row) < m_saved.size()
                                        ? m_saved[std::size_t(row)].identification.left(50).trimmed()
                                        : QString();
-    if (PlanConnection() == nullptr || !planTable || identification.isEmpty()) {
+    if (m_session == nullptr || !planTable || identification.isEmpty()) {
         ShowSelectedPlan();
         return;
     }
@@ -855,7 +906,7 @@ bool AOracleExplainPlanDlg::OnUpdateCommand(int commandId, CommandState& state) 
         state.enabled = !MakingPlan();
         return true;
     case CommandId::DeleteEntry:
-        state.enabled = !MakingPlan();
+        state.enabled = !MakingPlan() && !LogsOn();
         return true;
     case CommandId::Refresh:
         state.enabled = true;

@@ -3,6 +3,7 @@
 #include "DBUtilities/OracleBoundQuery.h"
 #include "ExplainPlan/AEditExplainPlanView.h"
 #include "Frames/AFormView.h"
+#include "Tree/StoredLoginReconnect.h"
 
 #include <QPointer>
 #include <functional>
@@ -22,7 +23,9 @@ class QTreeWidgetItem;
 // plans saved in that table newest first and shows one plan as a tree of its steps. A plan table
 // that is missing or lacks the cost and statement columns is offered to be made anew. Its
 // statements and commits run on a session of its own, logged on as the node's, so that storing a
-// plan never commits the work of the node's other windows.
+// plan never commits the work of the node's other windows. That session logs on on a worker when
+// the window opens (or when it is next needed after a failed or cancelled logon); the work asked
+// for meanwhile waits for it and runs in order once it is in.
 class AOracleExplainPlanDlg : public AFormView {
     Q_OBJECT
 public:
@@ -93,6 +96,7 @@ public:
     void CheckCostStatementField(const QString& owner, const QString& table);
     // Creates the plan table on the worker and says whether the server made it.
     void CreatePlanTable(const QString& owner, const QString& table);
+    // Explains the statement once the window's session is in and the window's earlier work is done.
     void MakeNewExplainPlan(const QString& statement);
     // Reads the plan's steps on the worker and shows them when they come; with the commit after
     // the read when asked.
@@ -108,6 +112,9 @@ public:
     CReportCtrl* GetSavedPlanList() const { return m_plans; }
     QTreeWidget* GetPlanTree() const { return m_steps; }
     const std::vector<SavedPlan>& GetSavedPlans() const { return m_saved; }
+    // The window's session logs on: the plan table's choices are grey and the work asked for
+    // waits; Escape or Break in the window cancels the logon and drops that work.
+    bool LogsOn() const { return m_logon != nullptr; }
 
 private:
     void BuildForm();
@@ -131,6 +138,7 @@ private:
     using SessionPart = std::function<std::function<void(AOracleExplainPlanDlg&)>(AOracleConnection&)>;
     void RunOnSession(SessionPart part);
     void ShowSteps(const OracleBoundQuery::Rows& rows, bool withCost);
+    void ReadOwners();
     void ShowOwners(const OracleBoundQuery::Rows& owners);
     static CheckedList ReadCheckedList(AOracleConnection& session, const ListRequest& request);
     void ShowCheckedList(const QString& owner, const QString& table, const CheckedList& checked);
@@ -147,9 +155,16 @@ private:
     bool MakingPlan() const;
     // The plan table's owner, name and saved plans can be chosen.
     void SetChoicesEnabled(bool enabled);
-    // The window's own session, logged on when first needed; null (the server's reason shown)
-    // when the logon fails.
-    AConnection* PlanConnection();
+    // The work runs on the window's session: at once when the session is in and nothing waits,
+    // else once the session has logged on and the window's earlier work is done. The first need
+    // starts the logon; nothing runs without an Oracle node to log on as.
+    void AfterLogon(std::function<void()> work);
+    // Starts the logon, with the owners' read first when they were not shown yet.
+    bool StartLogon();
+    void LogonAnswered(StoredLogonOutcome outcome, std::unique_ptr<AConnection> session);
+    // The waiting work, in order, as long as none of the window's statements run.
+    void RunWaiting();
+    void ExplainStatement(const QString& statement);
     // A text of the list's owner-data row.
     QString CellText(int row, int column) const;
 
@@ -178,6 +193,11 @@ private:
     QString m_listedOwner;
     QString m_listedTable;
     bool m_opened = false;
+    bool m_ownersShown = false;
     bool m_filling = false;
     std::unique_ptr<AOracleConnection> m_session;
+    // The session's logon while it runs, and its label for the messages.
+    std::unique_ptr<StoredLogon> m_logon;
+    QString m_logonLabel;
+    std::vector<std::function<void()>> m_waiting;
 };

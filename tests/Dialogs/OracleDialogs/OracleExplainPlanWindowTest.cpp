@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTreeWidget>
@@ -77,8 +78,9 @@ protected:
             return state.enabled;
         });
     }
-    static int count(const std::string& statement) {
-        const auto texts = executed(PlanSession);
+    static int count(const std::string& statement) { return count(PlanSession, statement); }
+    static int count(int session, const std::string& statement) {
+        const auto texts = executed(session);
         return int(std::count(texts.begin(), texts.end(), statement));
     }
     static QStringList row(AOracleExplainPlanDlg* form, int row) {
@@ -101,6 +103,12 @@ protected:
                 texts << QStringLiteral("  ") + text;
         return texts;
     }
+    // The plan's steps without the time its top step was explained at.
+    static QStringList untimed(QStringList steps) {
+        if (!steps.isEmpty())
+            steps[0] = steps[0].section(QStringLiteral(" - "), 0, -2);
+        return steps;
+    }
     static QStringList tree(AOracleExplainPlanDlg* form) {
         QStringList texts;
         for (int top = 0; top < form->GetPlanTree()->topLevelItemCount(); ++top)
@@ -109,56 +117,148 @@ protected:
     }
 };
 
-// The plan's own session logs on on a worker: while the server has not answered the logon the
-// window beats on and the status bar says it waits. A slow logon then loads the window as a quick
-// one does; Escape gives it up, leaves the window without a session and says so, and the session
-// the server opens afterwards is closed.
-TEST_F(OracleExplainPlanWindowTest, ThePlanSessionLogsOnOnAWorkerAndEscapeGivesItUp) {
+// How a held logon of the plan's own session ends.
+enum class LogonEnd { Answered, Refused, Escape, WindowClosed };
+
+struct HeldLogon {
+    const char* name;
+    LogonEnd end;
+};
+
+// The plan's own session logs on on a worker while the window opens. While the server holds the
+// logon the window beats on, shows that it connects (the status bar waits, the plan table's
+// choices are grey) and keeps the statement handed in. Answered, the statement is explained once,
+// with the plan a quick logon gives; refused, the server's reason shows; Escape in the window gives the logon
+// up, drops the statement and says so; a window closed meanwhile drops the answer. A session the server opens
+// after it was given up is closed.
+TEST_F(OracleExplainPlanWindowTest, AStatementHandedInWhileTheServerHoldsThePlanSessionsLogonWaitsForIt) {
+    const QString statement = QStringLiteral("SELECT * FROM hr.employees WHERE last_name = 'King'");
+    const std::string explain =
+        "EXPLAIN PLAN SET STATEMENT_ID = 'SYSTEM' INTO SYSTEM.PLAN_TABLE FOR " + statement.toStdString();
     createPlanTable(true);
-    for (const bool escape : {false, true}) {
-        SCOPED_TRACE(escape ? "Escape" : "waited for");
-        FakeOracle::delayNextLogon(escape ? 3000 : 400);
-        const int sessionsBefore = FakeOracle::sessionCount();
+    QAction* openPlan = frame->GetCommandRouter()->GetAction(CommandId::ExplainPlan);
+    ASSERT_NE(openPlan, nullptr);
+    const auto explainInPane = [this, &statement](AOracleExplainPlanChildFrame* window) {
+        setText(window->GetStatementPane(), statement);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        window->GetStatementPane()->setFocus();
+        QTest::keyClick(window->GetStatementPane()->GetArea(), Qt::Key_F9);
+    };
+
+    // The plan as the window shows it after a logon the server answers at once.
+    QStringList quickPlan;
+    {
+        AOracleExplainPlanChildFrame* window = open();
+        ASSERT_NE(window, nullptr);
+        explainInPane(window);
+        ASSERT_TRUE(explained(window->GetForm()));
+        quickPlan = untimed(tree(window->GetForm()));
+        ASSERT_EQ(quickPlan.size(), 3) << qPrintable(output());
+        delete window;
+    }
+
+    const HeldLogon cases[] = {{"answered", LogonEnd::Answered},
+                               {"refused", LogonEnd::Refused},
+                               {"Escape", LogonEnd::Escape},
+                               {"window closed", LogonEnd::WindowClosed}};
+    for (const HeldLogon& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->ClearOutput();
+        FakeOracle::delayNextLogon(3000);
+        if (c.end == LogonEnd::Refused)
+            FakeOracle::refuseNextLogon(12154, "TNS:could not resolve the connect identifier specified");
+        const int planSession = FakeOracle::sessionCount();
         Heartbeat heartbeat;
-        bool waiting = false;
-        QTimer watch;
-        watch.setInterval(5);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (waiting || heartbeat.Beats() < 10 ||
-                !frame->GetStatusBar()->GetPaneText().startsWith(
-                    QStringLiteral("Waiting for the server: "))) {
-                return;
-            }
-            waiting = true;
-            if (escape) {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(frame, &press);
-            }
-        });
-        watch.start();
         static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::ExplainPlan, true);
-        execute(CommandId::ExplainPlan);
-        watch.stop();
-        EXPECT_TRUE(waiting);
-        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
-        auto* window = qobject_cast<AOracleExplainPlanChildFrame*>(activeWindow());
+        ASSERT_TRUE(eventually([openPlan] { return openPlan->isEnabled(); }));
+        openPlan->trigger();
+        QPointer<AOracleExplainPlanChildFrame> window =
+            qobject_cast<AOracleExplainPlanChildFrame*>(activeWindow());
         ASSERT_NE(window, nullptr);
         AOracleExplainPlanDlg* form = window->GetForm();
-        if (!escape) {
-            EXPECT_TRUE(loaded(form));
-            EXPECT_EQ(FakeOracle::sessionCount(), sessionsBefore + 1);
-            EXPECT_TRUE(FakeOracle::isLoggedOn(sessionsBefore));
-            // The next window logs on a session of its own.
-            delete window;
-            continue;
+        ASSERT_TRUE(form->LogsOn()) << "the command returned before the server answered";
+        EXPECT_TRUE(eventually([this] {
+            return frame->GetStatusBar()->GetPaneText().startsWith(
+                QStringLiteral("Waiting for the server: "));
+        })) << qPrintable(frame->GetStatusBar()->GetPaneText());
+        EXPECT_FALSE(form->GetOwnerBox()->isEnabled() || form->GetTableNameEdit()->isEnabled() ||
+                     form->GetSavedPlanList()->isEnabled());
+        CommandState deleteEntry;
+        form->OnUpdateCommand(CommandId::DeleteEntry, deleteEntry);
+        EXPECT_FALSE(deleteEntry.enabled);
+        explainInPane(window);
+        EXPECT_TRUE(eventually([&heartbeat] { return heartbeat.Beats() >= 10; }));
+        ASSERT_TRUE(form->LogsOn()) << "the statement came in while the server held the logon";
+        if (c.end == LogonEnd::Answered) {
+            window->resize(900, 640);
+            grabToPng(window, QStringLiteral("oracle-explain-plan-connecting"));
+            heartbeat.Skip();
         }
-        EXPECT_EQ(form->GetOwnerBox()->count(), 0);
-        EXPECT_TRUE(output().contains(QStringLiteral("Logon cancelled: "))) << qPrintable(output());
-        EXPECT_EQ(FakeOracle::sessionCount(), sessionsBefore) << "given up before the server answered";
-        EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
-        EXPECT_TRUE(eventually([sessionsBefore] {
-            return FakeOracle::sessionCount() > sessionsBefore && !FakeOracle::isLoggedOn(sessionsBefore);
-        })) << "the late session is logged off";
+        EXPECT_EQ(FakeOracle::sessionCount(), planSession);
+
+        switch (c.end) {
+        case LogonEnd::Answered:
+            ASSERT_TRUE(eventually([form] { return !form->LogsOn(); }));
+            ASSERT_TRUE(eventually([form] { return form->GetPlanTree()->topLevelItemCount() > 0; }))
+                << qPrintable(output());
+            ASSERT_TRUE(explained(form));
+            EXPECT_EQ(untimed(tree(form)), quickPlan);
+            EXPECT_EQ(form->GetIdentificationEdit()->text(), QStringLiteral("SYSTEM"));
+            EXPECT_TRUE(form->GetOwnerBox()->isEnabled());
+            EXPECT_EQ(count(planSession, explain), 1) << "explained once";
+            EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+            break;
+        case LogonEnd::Refused:
+            ASSERT_TRUE(eventually([form] { return !form->LogsOn(); }));
+            ASSERT_EQ(boxes->count(), 1);
+            EXPECT_TRUE(boxes->texts().front().startsWith(
+                QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified")))
+                << qPrintable(boxes->texts().front());
+            boxes->clear();
+            EXPECT_EQ(form->GetOwnerBox()->count(), 0);
+            EXPECT_TRUE(form->GetTableNameEdit()->isEnabled()) << "the window is not left connecting";
+            break;
+        case LogonEnd::Escape:
+            QTest::keyClick(window->GetStatementPane()->GetArea(), Qt::Key_Escape);
+            ASSERT_TRUE(eventually([form] { return !form->LogsOn(); }));
+            EXPECT_TRUE(output().contains(QStringLiteral("Logon cancelled: system@ORCL")))
+                << qPrintable(output());
+            EXPECT_EQ(form->GetOwnerBox()->count(), 0);
+            EXPECT_EQ(FakeOracle::sessionCount(), planSession) << "given up before the server answered";
+            EXPECT_TRUE(eventually([this] {
+                return frame->GetStatusBar()->GetPaneText() == QStringLiteral("Ready");
+            })) << qPrintable(frame->GetStatusBar()->GetPaneText());
+            break;
+        case LogonEnd::WindowClosed:
+            window->close();
+            EXPECT_TRUE(eventually([&window] { return window.isNull(); }));
+            break;
+        }
+        EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+        if (c.end == LogonEnd::Refused) {
+            EXPECT_EQ(FakeOracle::sessionCount(), planSession) << "no session";
+        } else if (c.end != LogonEnd::Answered) {
+            EXPECT_TRUE(eventually([planSession] {
+                return FakeOracle::sessionCount() > planSession && !FakeOracle::isLoggedOn(planSession);
+            })) << "the late session is logged off";
+            EXPECT_TRUE(executed(planSession).empty()) << "the statement went with the logon";
+            QCoreApplication::processEvents();
+            EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+        }
+        if (c.end == LogonEnd::Refused || c.end == LogonEnd::Escape) {
+            // The next explain logs on again and reads the owners and the plan table before it.
+            const int nextSession = FakeOracle::sessionCount();
+            explainInPane(window);
+            ASSERT_TRUE(eventually([form] { return form->GetPlanTree()->topLevelItemCount() > 0; }))
+                << qPrintable(output());
+            ASSERT_TRUE(explained(form));
+            EXPECT_EQ(untimed(tree(form)), quickPlan);
+            EXPECT_EQ(form->GetOwnerBox()->currentText(), QStringLiteral("SYSTEM"));
+            EXPECT_EQ(count(nextSession, explain), 1);
+            EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+        }
+        delete window.data();
     }
 }
 
