@@ -5,7 +5,13 @@
 #include "Dialogs/Controls/CCheckerCtrl.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleTableDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTableGridView.h"
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
@@ -13,6 +19,7 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/TextViewArea.h"
 #include "ExplainPlan/AEditExplainPlanView.h"
+#include "Grid/ABrowseGridCtrl.h"
 #include "OracleProgramFixture.h"
 #include "ReadAsOtherSession.h"
 #include "Sessionmanagement/ASessionView.h"
@@ -213,6 +220,63 @@ protected:
         escapeIn = [this] { return viewForm->GetForm(); };
         return Trigger(CommandId::SaveObject);
     }
+    // The window that New on the folder of a new login as HR opens, once its form has loaded.
+    template <class Window> Window* NewFormOn(const QStringList& folderPath) {
+        ATreeElement* folder = Unit("HR", "hr", folderPath);
+        if (folder == nullptr) {
+            ADD_FAILURE() << "no " << qPrintable(folderPath.join(u'/'));
+            return nullptr;
+        }
+        bar->SelectAndMakeCurrent(folder->GetEntry());
+        bar->GetTreeCtrl()->setFocus();
+        if (!Trigger(CommandId::NewObject)) {
+            return nullptr;
+        }
+        QMdiSubWindow* opened = Opened();
+        Window* window = opened == nullptr                          ? nullptr
+                         : qobject_cast<Window*>(opened) != nullptr ? qobject_cast<Window*>(opened)
+                                                                    : opened->findChild<Window*>();
+        if (window == nullptr || !WaitFor([window, folder] {
+                return Idle(folder) && window->GetForm()->GetFormPage()->isEnabled();
+            })) {
+            ADD_FAILURE() << "the form did not load";
+            return nullptr;
+        }
+        return window;
+    }
+    // A new table of HR with one column, saved with Save object from its form.
+    bool SaveTable() {
+        if (tableWindow == nullptr) {
+            tableWindow = NewFormOn<AOracleTableChildFrame>({"Schemas", "HR", "Tables"});
+            if (tableWindow == nullptr) {
+                return false;
+            }
+            FormInput::Type(tableWindow->GetForm(), AOracleTableDlg::Table, QStringLiteral("emp_notes"));
+            const QStringList cells = {"ID", "NUMBER", "10"};
+            for (int column = 0; column < cells.size(); ++column) {
+                tableWindow->GetGrid()->GetGrid()->SetItemText(1, AOracleTableGridView::Name + column,
+                                                               cells[column]);
+            }
+        }
+        tableWindow->GetForm()->setFocus();
+        escapeIn = [this] { return tableWindow->GetForm(); };
+        return Trigger(CommandId::SaveObject);
+    }
+    // A new trigger on EMPLOYEES, saved with Save object from its body.
+    bool SaveTrigger() {
+        if (triggerWindow == nullptr) {
+            triggerWindow =
+                NewFormOn<AOracleTriggerChildFrame>({"Schemas", "HR", "Tables", "EMPLOYEES", "Triggers"});
+            if (triggerWindow == nullptr) {
+                return false;
+            }
+            FormInput::Type(triggerWindow->GetForm(), AOracleTriggerDlg::Trigger,
+                            QStringLiteral("emp_audit"));
+        }
+        triggerWindow->GetBody()->setFocus();
+        escapeIn = [this] { return triggerWindow->GetForm(); };
+        return Trigger(CommandId::SaveObject);
+    }
     // A query of HR explained with F9 in the explain plan window the main frame opens.
     bool Explain() {
         if (explainWindow == nullptr) {
@@ -319,6 +383,22 @@ protected:
                                            "object_name = 'EMP_NAMES_V'"),
                             {QStringLiteral("VIEW")});
              }},
+            {"table save", "^CREATE TABLE HR\\.EMP_NOTES", 0, CommandId::SaveObject,
+             [this] { return SaveTable(); },
+             [this] {
+                 EXPECT_TRUE(WaitFor([this] { return tableWindow->GetForm()->IsAlterMode() == 1; }));
+                 ExpectRead(QStringLiteral("SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND "
+                                           "object_name = 'EMP_NOTES'"),
+                            {QStringLiteral("TABLE")});
+             }},
+            {"trigger save", "^CREATE TRIGGER HR\\.EMP_AUDIT", 0, CommandId::SaveObject,
+             [this] { return SaveTrigger(); },
+             [this] {
+                 EXPECT_TRUE(WaitFor([this] { return triggerWindow->GetForm()->IsAlterMode() != 0; }));
+                 ExpectRead(QStringLiteral("SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND "
+                                           "object_name = 'EMP_AUDIT'"),
+                            {QStringLiteral("TRIGGER")});
+             }},
             {"explain", "^EXPLAIN PLAN", 0, CommandId::Execute, [this] { return Explain(); },
              [this] {
                  EXPECT_TRUE(WaitFor([this] {
@@ -361,6 +441,8 @@ protected:
     ATreeElement* views = nullptr;
     std::function<QWidget*()> escapeIn;
     AOracleViewDlgFrame* viewForm = nullptr;
+    AOracleTableChildFrame* tableWindow = nullptr;
+    AOracleTriggerChildFrame* triggerWindow = nullptr;
     AOracleExplainPlanChildFrame* explainWindow = nullptr;
     ASessionView* sessions = nullptr;
     AOracleTableSpaceChecker* checker = nullptr;
