@@ -114,7 +114,7 @@ void AFormView::OnInitialUpdate() {
         const CWorkBar* workBar = CWorkBar::Instance();
         const QTreeWidgetItem* item = node->GetEntry();
         const bool isFolder = node->GetType() == m_rootTypeId;
-        m_rootKnown = isFolder || (item != nullptr && workBar->FindElementByItem(item->parent()) != nullptr);
+        m_folder = isFolder ? node : (item != nullptr ? workBar->FindElementByItem(item->parent()) : nullptr);
     }
     if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
         m_editToolBar = frame->IsEditToolbarActive();
@@ -336,15 +336,23 @@ FormRun::Context AFormView::RunContext() {
             output->ShowOutputLineText(line);
         }
     };
-    if (m_rootKnown) {
-        // The folder is looked up when the run needs it: it may have been refreshed away since.
-        context.refreshFolder = [connection = m_connection, type = m_rootTypeId] {
+    if (m_folder != nullptr) {
+        // The folder is looked up when the run needs it: it may have been refreshed away since, and
+        // then its like of the same schema is refreshed. Another schema's folder of the kind, or
+        // another table's, lists none of what the form saved.
+        context.refreshFolder = [connection = m_connection, folder = m_folder, type = m_folder->GetType(),
+                                 schema = m_schema] {
             CWorkBar* workBar = CWorkBar::Instance();
             if (workBar == nullptr || connection.get() == nullptr) {
                 return;
             }
-            if (ATreeElement* folder = workBar->FindTreeElement(connection.get(), type); folder != nullptr) {
-                folder->RefreshNode();
+            ATreeElement* refreshed = folder;
+            if (workBar->FindRegisteredEntry(folder) == nullptr ||
+                folder->GetConnection() != connection.get() || folder->GetType() != type) {
+                refreshed = workBar->FindTreeElementOfSchema(connection.get(), type, schema);
+            }
+            if (refreshed != nullptr) {
+                refreshed->RefreshNode();
             }
         };
     }

@@ -173,9 +173,9 @@ private:
 
     QWidget* m_page;
     ATreeElement* m_mainElement = nullptr;
-    // Whether the folder node of the form's kind was found at the first initial update; the
-    // refresh looks it up again, as it may have gone since.
-    bool m_rootKnown = false;
+    // The folder the form was opened on, or the folder of the object it was opened on, as found
+    // at the first initial update; the refresh asks the tree whether it is still there.
+    ATreeElement* m_folder = nullptr;
     int m_modifyState = 0;
     std::unique_ptr<ADialogController> m_controller;
     int m_editToolBar = 0;

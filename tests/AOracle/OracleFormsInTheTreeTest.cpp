@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -156,6 +157,64 @@ TEST_F(OracleFormsInTheTreeTest, ATableFromItsFormIsInTheTreeAfterF5AndInASecond
     SaveForm(form);
     ASSERT_TRUE(WaitFor([form] { return form->IsAlterMode() == 1; }));
     ExpectInBothTrees(tables, "Tables", QStringLiteral("EMP_NOTES"));
+}
+
+} // namespace
+
+namespace {
+
+// The number in a folder's label ("Views [3]"), or -1 without one.
+int CountIn(const QTreeWidgetItem* item) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\\[(\\d+)\\]$")).match(item->text(0));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// A login shows the Views of two schemas, expanded one after the other: a view saved from the form
+// that New opened on either lists in that folder, and the other folder stays as it was.
+TEST_F(OracleFormsInTheTreeTest, ASavedViewIsListedInTheFolderItsFormWasOpenedOn) {
+    for (const char* schema : {"HR", "OE"}) {
+        SCOPED_TRACE(schema);
+        ATreeElement* hrViews = Unit("SYSTEM", "manager", {"Schemas", "HR", "Views"});
+        ASSERT_NE(hrViews, nullptr);
+        ATreeElement* oeViews = Below(hrViews->GetParentElement()->GetParentElement(), {"OE", "Views"});
+        ASSERT_NE(oeViews, nullptr);
+        for (ATreeElement* folder : {hrViews, oeViews}) {
+            folder->OnExpanding();
+            ASSERT_TRUE(WaitFor([folder] { return Idle(folder); }));
+        }
+        const bool onHr = QString::fromLatin1(schema) == QLatin1String("HR");
+        ATreeElement* target = onHr ? hrViews : oeViews;
+        ATreeElement* other = onHr ? oeViews : hrViews;
+        const int targetBefore = CountIn(target->GetEntry());
+        const int otherBefore = CountIn(other->GetEntry());
+        ASSERT_GT(targetBefore, 0) << qPrintable(target->GetEntry()->text(0));
+
+        bar->SelectAndMakeCurrent(target->GetEntry());
+        frame->GetCommandRouter()->Refresh();
+        frame->GetCommandRouter()->GetAction(CommandId::NewObject)->trigger();
+        ASSERT_TRUE(WaitFor([target] { return Idle(target); }));
+        auto* view = Opened<AOracleViewDlgFrame>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(WaitFor([view] { return view->GetForm()->GetFormPage()->isEnabled(); }));
+        ASSERT_EQ(view->GetForm()->GetControlText(AOracleViewDlg::Schema), QString::fromLatin1(schema));
+        // A name of its own in each schema: the first case's view is in the second login's tree too.
+        const QString name = QStringLiteral("NOTES_OF_") + QString::fromLatin1(schema);
+        Type(view->GetForm(), AOracleViewDlg::View, name.toLower());
+        view->GetQuery()->setFocus();
+        QTest::keyClicks(view->GetQuery()->GetArea(), QStringLiteral("SELECT employee_id FROM hr.employees"));
+        SaveObject();
+        ASSERT_TRUE(WaitFor([view] { return view->GetForm()->IsAlterMode() == 1; }));
+        ASSERT_TRUE(WaitFor([target, other] { return Idle(target) && Idle(other); }));
+
+        EXPECT_TRUE(WaitFor([target, targetBefore] {
+            return CountIn(target->GetEntry()) == targetBefore + 1;
+        })) << qPrintable(target->GetEntry()->text(0));
+        EXPECT_TRUE(Listed(Titles(target), name)) << qPrintable(Titles(target).join(u','));
+        EXPECT_EQ(CountIn(other->GetEntry()), otherBefore) << qPrintable(other->GetEntry()->text(0));
+        EXPECT_FALSE(Listed(Titles(other), name));
+        view->close();
+    }
 }
 
 } // namespace
