@@ -19,6 +19,7 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/TextViewArea.h"
 #include "ExplainPlan/AEditExplainPlanView.h"
+#include "Frames/CMDIClient.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "OracleProgramFixture.h"
 #include "ReadAsOtherSession.h"
@@ -27,6 +28,7 @@
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
+#include "TabView/CViewManager.h"
 #include "Tree/AWorkTree.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
@@ -387,6 +389,8 @@ protected:
              [this] { return SaveTable(); },
              [this] {
                  EXPECT_TRUE(WaitFor([this] { return tableWindow->GetForm()->IsAlterMode() == 1; }));
+                 EXPECT_TRUE(WaitFor([&] { return TabTitle(tableWindow) == QStringLiteral("HR.EMP_NOTES"); }))
+                     << qPrintable(TabTitle(tableWindow));
                  ExpectRead(QStringLiteral("SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND "
                                            "object_name = 'EMP_NOTES'"),
                             {QStringLiteral("TABLE")});
@@ -395,6 +399,9 @@ protected:
              [this] { return SaveTrigger(); },
              [this] {
                  EXPECT_TRUE(WaitFor([this] { return triggerWindow->GetForm()->IsAlterMode() != 0; }));
+                 EXPECT_TRUE(WaitFor([&] {
+                     return TabTitle(triggerWindow) == QStringLiteral("HR.EMP_AUDIT");
+                 })) << qPrintable(TabTitle(triggerWindow));
                  ExpectRead(QStringLiteral("SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND "
                                            "object_name = 'EMP_AUDIT'"),
                             {QStringLiteral("TRIGGER")});
@@ -429,6 +436,16 @@ protected:
         };
     }
 
+    // What the window's tab in the bar of open windows says.
+    QString TabTitle(QMdiSubWindow* window) const {
+        CViewManager* tabs = frame->GetMDIClient()->GetViewManager();
+        for (int i = 0; tabs->GetWindow(i) != nullptr; ++i) {
+            if (tabs->GetWindow(i) == window) {
+                return tabs->GetTitle(i);
+            }
+        }
+        return QStringLiteral("no tab");
+    }
     // The effect comes once the server has answered.
     static void ExpectRead(const QString& query, const QStringList& rows) {
         EXPECT_TRUE(WaitFor([&] { return ReadAsOtherSession(query) == rows; }))
