@@ -289,6 +289,9 @@ protected:
             if (explainWindow == nullptr || !Explained()) {
                 return false;
             }
+            EXPECT_TRUE(WaitFor([this] {
+                return TabTitle(explainWindow) == QStringLiteral("Oracle Explain Plan");
+            })) << qPrintable(TabTitle(explainWindow));
             CCrystalTextBuffer* buffer = explainWindow->GetStatementPane()->LocateTextBuffer();
             buffer->FreeAll();
             buffer->InitNew(CCrystalTextBuffer::NewTextMode, false);
