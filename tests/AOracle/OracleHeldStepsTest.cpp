@@ -860,4 +860,45 @@ TEST_F(OracleHeldStepsTest, ClosingTheFormDuringTheReloadAfterItsSaveEndsTheSave
     FakeOracle::everySession().forgetPattern(reload);
 }
 
+// Each form's window closed while the server holds its save's statement: the statement is broken,
+// the window goes without a crash, the object is not made and nothing says it was.
+TEST_F(OracleHeldStepsTest, ClosingAFormWhileTheServerHoldsItsSaveBreaksItAndTheWindowGoes) {
+    const struct {
+        const char* name;
+        const char* statement;
+        std::function<bool()> give;
+        const char* object;
+    } forms[] = {
+        {"view", "^CREATE.* VIEW", [this] { return SaveView(); }, "EMP_NAMES_V"},
+        {"table", "^CREATE TABLE HR\\.EMP_NOTES", [this] { return SaveTable(); }, "EMP_NOTES"},
+        {"trigger", "^CREATE TRIGGER HR\\.EMP_AUDIT", [this] { return SaveTrigger(); }, "EMP_AUDIT"},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        Hold(f.statement, 0);
+        frame->ClearOutput();
+        ASSERT_TRUE(f.give());
+        ASSERT_TRUE(WaitFor([&f] { return StandInReceived(f.statement, false); }));
+        const QPointer<QMdiSubWindow> window(Opened());
+        ASSERT_FALSE(window.isNull());
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        // What the form still holds is let go when the window asks.
+        boxes->answer(MessageBox::IdNo);
+        window->close();
+        EXPECT_TRUE(WaitFor([&f] { return StandInReceived(f.statement, true); }))
+            << "the close broke the save";
+        EXPECT_TRUE(WaitFor([&window] { return window.isNull(); })) << "the window went";
+        EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
+        EXPECT_FALSE(
+            frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
+            << qPrintable(frame->GetStatusBar()->GetPaneText());
+        EXPECT_FALSE(Output().contains(QStringLiteral("has been created"))) << qPrintable(Output());
+        ExpectRead(QStringLiteral(
+                       "SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND object_name = '%1'")
+                       .arg(QLatin1String(f.object)),
+                   {});
+        FakeOracle::everySession().forgetPattern(f.statement);
+    }
+}
+
 } // namespace
