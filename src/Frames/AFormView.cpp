@@ -115,6 +115,7 @@ void AFormView::OnInitialUpdate() {
         const QTreeWidgetItem* item = node->GetEntry();
         const bool isFolder = node->GetType() == m_rootTypeId;
         m_folder = isFolder ? node : (item != nullptr ? workBar->FindElementByItem(item->parent()) : nullptr);
+        m_folderType = m_folder != nullptr ? m_folder->GetType() : 0;
     }
     if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
         m_editToolBar = frame->IsEditToolbarActive();
@@ -340,7 +341,7 @@ FormRun::Context AFormView::RunContext() {
         // The folder is looked up when the run needs it: it may have been refreshed away since, and
         // then its like of the same schema is refreshed. Another schema's folder of the kind, or
         // another table's, lists none of what the form saved.
-        context.refreshFolder = [connection = m_connection, folder = m_folder, type = m_folder->GetType(),
+        context.refreshFolder = [connection = m_connection, folder = m_folder, type = m_folderType,
                                  schema = m_schema] {
             CWorkBar* workBar = CWorkBar::Instance();
             if (workBar == nullptr || connection.get() == nullptr) {

@@ -176,6 +176,8 @@ private:
     // The folder the form was opened on, or the folder of the object it was opened on, as found
     // at the first initial update; the refresh asks the tree whether it is still there.
     ATreeElement* m_folder = nullptr;
+    // Its type, asked while it was there: the folder may have gone by the time a save runs.
+    int m_folderType = 0;
     int m_modifyState = 0;
     std::unique_ptr<ADialogController> m_controller;
     int m_editToolBar = 0;

@@ -171,10 +171,17 @@ int CountIn(const QTreeWidgetItem* item) {
 }
 
 // A login shows the Views of two schemas, expanded one after the other: a view saved from the form
-// that New opened on either lists in that folder, and the other folder stays as it was.
+// that New opened on either lists in that folder, and the other folder stays as it was; a folder
+// refreshed away meanwhile, with its schema, is found again.
 TEST_F(OracleFormsInTheTreeTest, ASavedViewIsListedInTheFolderItsFormWasOpenedOn) {
-    for (const char* schema : {"HR", "OE"}) {
-        SCOPED_TRACE(schema);
+    const struct {
+        const char* schema;
+        bool schemaRefreshed;
+        const char* view;
+    } cases[] = {{"HR", false, "NOTES_OF_HR"}, {"OE", false, "NOTES_OF_OE"}, {"OE", true, "NOTES_AFTER_F5"}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.view);
+        SCOPED_TRACE(c.view);
         ATreeElement* hrViews = Unit("SYSTEM", "manager", {"Schemas", "HR", "Views"});
         ASSERT_NE(hrViews, nullptr);
         ATreeElement* oeViews = Below(hrViews->GetParentElement()->GetParentElement(), {"OE", "Views"});
@@ -183,12 +190,10 @@ TEST_F(OracleFormsInTheTreeTest, ASavedViewIsListedInTheFolderItsFormWasOpenedOn
             folder->OnExpanding();
             ASSERT_TRUE(WaitFor([folder] { return Idle(folder); }));
         }
-        const bool onHr = QString::fromLatin1(schema) == QLatin1String("HR");
+        const bool onHr = QString::fromLatin1(c.schema) == QLatin1String("HR");
         ATreeElement* target = onHr ? hrViews : oeViews;
         ATreeElement* other = onHr ? oeViews : hrViews;
-        const int targetBefore = CountIn(target->GetEntry());
         const int otherBefore = CountIn(other->GetEntry());
-        ASSERT_GT(targetBefore, 0) << qPrintable(target->GetEntry()->text(0));
 
         bar->SelectAndMakeCurrent(target->GetEntry());
         frame->GetCommandRouter()->Refresh();
@@ -197,9 +202,19 @@ TEST_F(OracleFormsInTheTreeTest, ASavedViewIsListedInTheFolderItsFormWasOpenedOn
         auto* view = Opened<AOracleViewDlgFrame>();
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(WaitFor([view] { return view->GetForm()->GetFormPage()->isEnabled(); }));
-        ASSERT_EQ(view->GetForm()->GetControlText(AOracleViewDlg::Schema), QString::fromLatin1(schema));
-        // A name of its own in each schema: the first case's view is in the second login's tree too.
-        const QString name = QStringLiteral("NOTES_OF_") + QString::fromLatin1(schema);
+        ASSERT_EQ(view->GetForm()->GetControlText(AOracleViewDlg::Schema), QString::fromLatin1(c.schema));
+        if (c.schemaRefreshed) {
+            // The schema's folders are made anew: the form's folder is gone.
+            ATreeElement* schema = target->GetParentElement();
+            schema->RefreshNode();
+            ASSERT_TRUE(WaitFor([schema] { return Idle(schema); }));
+            target = Below(schema, {"Views"});
+            ASSERT_NE(target, nullptr);
+            target->OnExpanding();
+            ASSERT_TRUE(WaitFor([target] { return Idle(target); }));
+        }
+        const int targetBefore = CountIn(target->GetEntry());
+        ASSERT_GT(targetBefore, 0) << qPrintable(target->GetEntry()->text(0));
         Type(view->GetForm(), AOracleViewDlg::View, name.toLower());
         view->GetQuery()->setFocus();
         QTest::keyClicks(view->GetQuery()->GetArea(), QStringLiteral("SELECT employee_id FROM hr.employees"));
