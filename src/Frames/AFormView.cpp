@@ -22,9 +22,11 @@
 
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWhatsThis>
 #include <coroutine>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -377,30 +379,56 @@ void AFormView::OnSaveobjects(std::function<void(bool saved)> ended) {
         return;
     }
     // Grey from the command, which may wait for a listing of the connection, until the save has
-    // ended: it is not given twice, and nothing is typed into the form meanwhile.
+    // ended: it is not given twice, and nothing is typed into the form meanwhile, nor into the
+    // panes beside it in its window (a body, a query, a column grid), whose text the save has
+    // taken already and would mark as saved.
     m_saving = true;
-    const bool disabledBefore = testAttribute(Qt::WA_ForceDisabled);
-    setEnabled(false);
-    ConnectionTurn::Take(GetConnection(), this, [this, disabledBefore, ended = std::move(ended)] {
+    const std::vector<QPointer<QWidget>> greyed = GreyForSave();
+    ConnectionTurn::Take(GetConnection(), this, [this, greyed, ended = std::move(ended)] {
         // Once the user breaks a statement of the save off, its later ones are not sent.
         auto save = std::make_shared<SaveUnderway>(this);
         // What the save puts into the controls (the object read back) is no change of the user's.
         ++m_loading;
         // The save's series and wait cursor last until it has ended.
-        RunSave([this, disabledBefore, ended, save](bool saved) {
+        RunSave([this, greyed, ended, save](bool saved) {
             m_saving = false;
             --m_loading;
             if (saved) {
                 SetUnsavedChanges(false);
             }
-            if (!disabledBefore) {
-                setEnabled(true);
+            for (const QPointer<QWidget>& widget : greyed) {
+                if (!widget.isNull()) {
+                    widget->setEnabled(true);
+                }
             }
             if (ended) {
                 ended(saved);
             }
         });
     });
+}
+
+std::vector<QPointer<QWidget>> AFormView::GreyForSave() {
+    std::vector<QWidget*> widgets{this};
+    // The panes beside the form: each its own branch of the window's client. Their ancestors stay
+    // enabled, so that the form's own statements find it enabled and give it back.
+    const AChildFrm* frame = AChildFrm::FrameOf(this);
+    QWidget* client = frame != nullptr ? frame->GetClient() : nullptr;
+    if (client != nullptr && client->isAncestorOf(this)) {
+        for (QWidget* pane : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (pane != this && !pane->isAncestorOf(this)) {
+                widgets.push_back(pane);
+            }
+        }
+    }
+    std::vector<QPointer<QWidget>> greyed;
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_ForceDisabled)) {
+            widget->setEnabled(false);
+            greyed.emplace_back(widget);
+        }
+    }
+    return greyed;
 }
 
 void AFormView::RunSave(std::function<void(bool saved)> done) {

@@ -7,6 +7,7 @@
 #include "Kernel/ConnectionHandle.h"
 #include "Tree/FormLoad.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -168,6 +169,9 @@ private:
     FormLoad<> LoadForAlter(std::optional<QString> schema, std::optional<QString> object);
     void NameControl(QWidget* control, int id);
     void SizeFrame();
+    // Greys the form and the panes beside it in its window while a save runs; the widgets it
+    // greyed, which the save's end gives back.
+    std::vector<QPointer<QWidget>> GreyForSave();
     void StoreHelpId(int id) const;
     void EnterContextHelp();
 

@@ -901,4 +901,45 @@ TEST_F(OracleHeldStepsTest, ClosingAFormWhileTheServerHoldsItsSaveBreaksItAndThe
     }
 }
 
+// While the server holds a form's save, the panes beside the form in its window take no input:
+// their text went into the statement already, and what was typed meanwhile would read as saved.
+// Broken off or done, the save leaves the form and its panes taking input again.
+TEST_F(OracleHeldStepsTest, ThePanesBesideAFormTakeNoInputWhileItsSaveRuns) {
+    const struct {
+        const char* name;
+        const char* statement;
+        std::function<bool()> give;
+        std::function<QWidget*()> pane;
+        std::function<bool()> saved;
+    } forms[] = {
+        {"view query", "^CREATE.* VIEW", [this] { return SaveView(); },
+         [this] { return viewForm->GetQuery()->GetArea(); },
+         [this] { return viewForm->GetForm()->IsAlterMode() == 1; }},
+        {"trigger body", "^CREATE TRIGGER HR\\.EMP_AUDIT", [this] { return SaveTrigger(); },
+         [this] { return triggerWindow->GetBody()->GetArea(); },
+         [this] { return triggerWindow->GetForm()->IsAlterMode() != 0; }},
+        {"table columns", "^CREATE TABLE HR\\.EMP_NOTES", [this] { return SaveTable(); },
+         [this] { return tableWindow->GetGrid(); },
+         [this] { return tableWindow->GetForm()->IsAlterMode() == 1; }},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        Hold(f.statement, 0);
+        ASSERT_TRUE(f.give());
+        ASSERT_TRUE(WaitFor([&f] { return StandInReceived(f.statement, false); }));
+        QWidget* pane = f.pane();
+        EXPECT_FALSE(pane->isEnabled()) << "grey while the save runs";
+        Press(escapeIn(), Qt::Key_Escape);
+        ASSERT_TRUE(WaitFor([&f] { return StandInReceived(f.statement, true); }));
+        EXPECT_TRUE(WaitFor([this, pane] { return waiting == 0 && pane->isEnabled(); })) << "broken off";
+        EXPECT_TRUE(escapeIn()->isEnabled());
+
+        FakeOracle::everySession().forgetPattern(f.statement);
+        ASSERT_TRUE(f.give());
+        ASSERT_TRUE(WaitFor(f.saved));
+        EXPECT_TRUE(WaitFor([this, pane] { return waiting == 0 && pane->isEnabled(); })) << "saved";
+        EXPECT_TRUE(escapeIn()->isEnabled());
+    }
+}
+
 } // namespace
