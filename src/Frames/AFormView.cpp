@@ -20,10 +20,12 @@
 #include "platform/gui/ContextHelp.h"
 #include "platform/gui/ControlName.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWhatsThis>
+#include <algorithm>
 #include <coroutine>
 #include <memory>
 #include <vector>
@@ -401,6 +403,15 @@ void AFormView::OnSaveobjects(std::function<void(bool saved)> ended) {
                     widget->setEnabled(true);
                 }
             }
+            // The focus goes back where the save took it from, unless the user has moved it.
+            if (!m_focusBeforeSave.isNull() && m_focusBeforeSave->isEnabled()) {
+                const QWidget* now = QApplication::focusWidget();
+                const AChildFrm* around = AChildFrm::FrameOf(this);
+                if (now == nullptr || now == around) {
+                    m_focusBeforeSave->setFocus();
+                }
+            }
+            m_focusBeforeSave = nullptr;
             if (ended) {
                 ended(saved);
             }
@@ -412,7 +423,7 @@ std::vector<QPointer<QWidget>> AFormView::GreyForSave() {
     std::vector<QWidget*> widgets{this};
     // The panes beside the form: each its own branch of the window's client. Their ancestors stay
     // enabled, so that the form's own statements find it enabled and give it back.
-    const AChildFrm* frame = AChildFrm::FrameOf(this);
+    AChildFrm* frame = AChildFrm::FrameOf(this);
     QWidget* client = frame != nullptr ? frame->GetClient() : nullptr;
     if (client != nullptr && client->isAncestorOf(this)) {
         for (QWidget* pane : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -421,12 +432,23 @@ std::vector<QPointer<QWidget>> AFormView::GreyForSave() {
             }
         }
     }
+    // A greyed widget loses the focus, and the keys would go to the main window, where Escape
+    // breaks nothing of the save: the window around the form keeps them meanwhile.
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusGreyed =
+        focus != nullptr && std::any_of(widgets.begin(), widgets.end(), [focus](QWidget* widget) {
+            return widget == focus || widget->isAncestorOf(focus);
+        });
+    m_focusBeforeSave = focusGreyed ? focus : nullptr;
     std::vector<QPointer<QWidget>> greyed;
     for (QWidget* widget : widgets) {
         if (!widget->testAttribute(Qt::WA_ForceDisabled)) {
             widget->setEnabled(false);
             greyed.emplace_back(widget);
         }
+    }
+    if (focusGreyed && frame != nullptr) {
+        frame->setFocus();
     }
     return greyed;
 }

@@ -179,6 +179,8 @@ private:
     ATreeElement* m_mainElement = nullptr;
     // The folder the form was opened on, or the folder of the object it was opened on, as found
     // at the first initial update; the refresh asks the tree whether it is still there.
+    // The widget that had the focus when a save greyed it, to have it back after.
+    QPointer<QWidget> m_focusBeforeSave;
     ATreeElement* m_folder = nullptr;
     // Its type, asked while it was there: the folder may have gone by the time a save runs.
     int m_folderType = 0;

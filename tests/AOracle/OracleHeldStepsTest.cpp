@@ -929,7 +929,10 @@ TEST_F(OracleHeldStepsTest, ThePanesBesideAFormTakeNoInputWhileItsSaveRuns) {
         ASSERT_TRUE(WaitFor([&f] { return StandInReceived(f.statement, false); }));
         QWidget* pane = f.pane();
         EXPECT_FALSE(pane->isEnabled()) << "grey while the save runs";
-        Press(escapeIn(), Qt::Key_Escape);
+        // Escape as the keyboard gives it: to the widget that has the focus now.
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        Press(focus, Qt::Key_Escape);
         ASSERT_TRUE(WaitFor([&f] { return StandInReceived(f.statement, true); }));
         EXPECT_TRUE(WaitFor([this, pane] { return waiting == 0 && pane->isEnabled(); })) << "broken off";
         EXPECT_TRUE(escapeIn()->isEnabled());
