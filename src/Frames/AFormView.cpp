@@ -427,7 +427,8 @@ std::vector<QPointer<QWidget>> AFormView::GreyForSave() {
     QWidget* client = frame != nullptr ? frame->GetClient() : nullptr;
     if (client != nullptr && client->isAncestorOf(this)) {
         for (QWidget* pane : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (pane != this && !pane->isAncestorOf(this)) {
+            // Views only: a tab bar or a splitter's handle takes no text of the save's.
+            if (pane != this && !pane->isAncestorOf(this) && dynamic_cast<ACommandTarget*>(pane) != nullptr) {
                 widgets.push_back(pane);
             }
         }
