@@ -272,6 +272,8 @@ protected:
             if (triggerWindow == nullptr) {
                 return false;
             }
+            // New was given on the table's Triggers, selected still.
+            triggerTable = bar->GetSelectedElement()->GetParentElement();
             FormInput::Type(triggerWindow->GetForm(), AOracleTriggerDlg::Trigger,
                             QStringLiteral("emp_audit"));
         }
@@ -408,6 +410,16 @@ protected:
                  ExpectRead(QStringLiteral("SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND "
                                            "object_name = 'EMP_AUDIT'"),
                             {QStringLiteral("TRIGGER")});
+                 // The table's two triggers and KORVANE_T's on it, and the new one.
+                 EXPECT_TRUE(WaitFor([this] {
+                     const QTreeWidgetItem* table = triggerTable->GetEntry();
+                     for (int i = 0; i < table->childCount(); ++i) {
+                         if (table->child(i)->text(0) == QStringLiteral("Triggers [4]")) {
+                             return true;
+                         }
+                     }
+                     return false;
+                 })) << "the table's Triggers counted again";
              }},
             {"explain", "^EXPLAIN PLAN", 0, CommandId::Execute, [this] { return Explain(); },
              [this] {
@@ -463,6 +475,7 @@ protected:
     AOracleViewDlgFrame* viewForm = nullptr;
     AOracleTableChildFrame* tableWindow = nullptr;
     AOracleTriggerChildFrame* triggerWindow = nullptr;
+    ATreeElement* triggerTable = nullptr;
     AOracleExplainPlanChildFrame* explainWindow = nullptr;
     ASessionView* sessions = nullptr;
     AOracleTableSpaceChecker* checker = nullptr;
