@@ -20,11 +20,15 @@
 #include "platform/gui/ContextHelp.h"
 #include "platform/gui/ControlName.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWhatsThis>
+#include <algorithm>
 #include <coroutine>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -114,7 +118,8 @@ void AFormView::OnInitialUpdate() {
         const CWorkBar* workBar = CWorkBar::Instance();
         const QTreeWidgetItem* item = node->GetEntry();
         const bool isFolder = node->GetType() == m_rootTypeId;
-        m_rootKnown = isFolder || (item != nullptr && workBar->FindElementByItem(item->parent()) != nullptr);
+        m_folder = isFolder ? node : (item != nullptr ? workBar->FindElementByItem(item->parent()) : nullptr);
+        m_folderType = m_folder != nullptr ? m_folder->GetType() : 0;
     }
     if (AChildFrm* frame = AChildFrm::FrameOf(this); frame != nullptr) {
         m_editToolBar = frame->IsEditToolbarActive();
@@ -337,15 +342,23 @@ FormRun::Context AFormView::RunContext() {
             output->ShowOutputLineText(line);
         }
     };
-    if (m_rootKnown) {
-        // The folder is looked up when the run needs it: it may have been refreshed away since.
-        context.refreshFolder = [connection = m_connection, type = m_rootTypeId] {
+    if (m_folder != nullptr) {
+        // The folder is looked up when the run needs it: it may have been refreshed away since, and
+        // then its like of the same schema is refreshed. Another schema's folder of the kind, or
+        // another table's, lists none of what the form saved.
+        context.refreshFolder = [connection = m_connection, folder = m_folder, type = m_folderType,
+                                 schema = m_schema] {
             CWorkBar* workBar = CWorkBar::Instance();
             if (workBar == nullptr || connection.get() == nullptr) {
                 return;
             }
-            if (ATreeElement* folder = workBar->FindTreeElement(connection.get(), type); folder != nullptr) {
-                folder->RefreshNode();
+            ATreeElement* refreshed = folder;
+            if (workBar->FindRegisteredEntry(folder) == nullptr ||
+                folder->GetConnection() != connection.get() || folder->GetType() != type) {
+                refreshed = workBar->FindTreeElementOfSchema(connection.get(), type, schema);
+            }
+            if (refreshed != nullptr) {
+                refreshed->RefreshNode();
             }
         };
     }
@@ -369,30 +382,77 @@ void AFormView::OnSaveobjects(std::function<void(bool saved)> ended) {
         return;
     }
     // Grey from the command, which may wait for a listing of the connection, until the save has
-    // ended: it is not given twice, and nothing is typed into the form meanwhile.
+    // ended: it is not given twice, and nothing is typed into the form meanwhile, nor into the
+    // panes beside it in its window (a body, a query, a column grid), whose text the save has
+    // taken already and would mark as saved.
     m_saving = true;
-    const bool disabledBefore = testAttribute(Qt::WA_ForceDisabled);
-    setEnabled(false);
-    ConnectionTurn::Take(GetConnection(), this, [this, disabledBefore, ended = std::move(ended)] {
+    const std::vector<QPointer<QWidget>> greyed = GreyForSave();
+    ConnectionTurn::Take(GetConnection(), this, [this, greyed, ended = std::move(ended)] {
         // Once the user breaks a statement of the save off, its later ones are not sent.
         auto save = std::make_shared<SaveUnderway>(this);
         // What the save puts into the controls (the object read back) is no change of the user's.
         ++m_loading;
         // The save's series and wait cursor last until it has ended.
-        RunSave([this, disabledBefore, ended, save](bool saved) {
+        RunSave([this, greyed, ended, save](bool saved) {
             m_saving = false;
             --m_loading;
             if (saved) {
                 SetUnsavedChanges(false);
             }
-            if (!disabledBefore) {
-                setEnabled(true);
+            for (const QPointer<QWidget>& widget : greyed) {
+                if (!widget.isNull()) {
+                    widget->setEnabled(true);
+                }
             }
+            // The focus goes back where the save took it from, unless the user has moved it.
+            if (!m_focusBeforeSave.isNull() && m_focusBeforeSave->isEnabled()) {
+                const QWidget* now = QApplication::focusWidget();
+                const AChildFrm* around = AChildFrm::FrameOf(this);
+                if (now == nullptr || now == around) {
+                    m_focusBeforeSave->setFocus();
+                }
+            }
+            m_focusBeforeSave = nullptr;
             if (ended) {
                 ended(saved);
             }
         });
     });
+}
+
+std::vector<QPointer<QWidget>> AFormView::GreyForSave() {
+    std::vector<QWidget*> widgets{this};
+    // The panes beside the form: each its own branch of the window's client. Their ancestors stay
+    // enabled, so that the form's own statements find it enabled and give it back.
+    AChildFrm* frame = AChildFrm::FrameOf(this);
+    QWidget* client = frame != nullptr ? frame->GetClient() : nullptr;
+    if (client != nullptr && client->isAncestorOf(this)) {
+        for (QWidget* pane : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            // Views only: a tab bar or a splitter's handle takes no text of the save's.
+            if (pane != this && !pane->isAncestorOf(this) && dynamic_cast<ACommandTarget*>(pane) != nullptr) {
+                widgets.push_back(pane);
+            }
+        }
+    }
+    // A greyed widget loses the focus, and the keys would go to the main window, where Escape
+    // breaks nothing of the save: the window around the form keeps them meanwhile.
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusGreyed =
+        focus != nullptr && std::any_of(widgets.begin(), widgets.end(), [focus](QWidget* widget) {
+            return widget == focus || widget->isAncestorOf(focus);
+        });
+    m_focusBeforeSave = focusGreyed ? focus : nullptr;
+    std::vector<QPointer<QWidget>> greyed;
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_ForceDisabled)) {
+            widget->setEnabled(false);
+            greyed.emplace_back(widget);
+        }
+    }
+    if (focusGreyed && frame != nullptr) {
+        frame->setFocus();
+    }
+    return greyed;
 }
 
 void AFormView::RunSave(std::function<void(bool saved)> done) {

@@ -7,6 +7,7 @@
 #include "Kernel/ConnectionHandle.h"
 #include "Tree/FormLoad.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -168,14 +169,21 @@ private:
     FormLoad<> LoadForAlter(std::optional<QString> schema, std::optional<QString> object);
     void NameControl(QWidget* control, int id);
     void SizeFrame();
+    // Greys the form and the panes beside it in its window while a save runs; the widgets it
+    // greyed, which the save's end gives back.
+    std::vector<QPointer<QWidget>> GreyForSave();
     void StoreHelpId(int id) const;
     void EnterContextHelp();
 
     QWidget* m_page;
     ATreeElement* m_mainElement = nullptr;
-    // Whether the folder node of the form's kind was found at the first initial update; the
-    // refresh looks it up again, as it may have gone since.
-    bool m_rootKnown = false;
+    // The folder the form was opened on, or the folder of the object it was opened on, as found
+    // at the first initial update; the refresh asks the tree whether it is still there.
+    // The widget that had the focus when a save greyed it, to have it back after.
+    QPointer<QWidget> m_focusBeforeSave;
+    ATreeElement* m_folder = nullptr;
+    // Its type, asked while it was there: the folder may have gone by the time a save runs.
+    int m_folderType = 0;
     int m_modifyState = 0;
     std::unique_ptr<ADialogController> m_controller;
     int m_editToolBar = 0;

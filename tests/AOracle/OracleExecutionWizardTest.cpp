@@ -510,12 +510,15 @@ TEST_F(OracleExecutionWizardTest, EachReadRunsOnTheWorkerShowsItIsBusyAndEscapeB
                 ExecuteAction()->trigger();
             }
             EXPECT_FALSE(StandInReceived(c.statement, true));
+            QWidget* shown = wizard != nullptr ? static_cast<QWidget*>(wizard) : frame;
+            grabToPng(shown, QStringLiteral("execution-wizard-held-%1").arg(QLatin1String(c.name)));
             press(escapeIn);
             ASSERT_TRUE(WaitFor([&c] { return StandInReceived(c.statement, true); })) << "the break";
             ASSERT_TRUE(WaitFor([this] {
                 return boxes->texts().contains(
                     QStringLiteral("ORA-01013: user requested cancel of current operation"));
             })) << qPrintable(boxes->texts().join(u'\n'));
+            grabToPng(shown, QStringLiteral("execution-wizard-broken-%1").arg(QLatin1String(c.name)));
             held = true;
         };
         if (c.stage == Stage::InWizard) {

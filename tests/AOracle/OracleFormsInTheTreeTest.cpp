@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -156,6 +157,79 @@ TEST_F(OracleFormsInTheTreeTest, ATableFromItsFormIsInTheTreeAfterF5AndInASecond
     SaveForm(form);
     ASSERT_TRUE(WaitFor([form] { return form->IsAlterMode() == 1; }));
     ExpectInBothTrees(tables, "Tables", QStringLiteral("EMP_NOTES"));
+}
+
+} // namespace
+
+namespace {
+
+// The number in a folder's label ("Views [3]"), or -1 without one.
+int CountIn(const QTreeWidgetItem* item) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\\[(\\d+)\\]$")).match(item->text(0));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// A login shows the Views of two schemas, expanded one after the other: a view saved from the form
+// that New opened on either lists in that folder, and the other folder stays as it was; a folder
+// refreshed away meanwhile, with its schema, is found again.
+TEST_F(OracleFormsInTheTreeTest, ASavedViewIsListedInTheFolderItsFormWasOpenedOn) {
+    const struct {
+        const char* schema;
+        bool schemaRefreshed;
+        const char* view;
+    } cases[] = {{"HR", false, "NOTES_OF_HR"}, {"OE", false, "NOTES_OF_OE"}, {"OE", true, "NOTES_AFTER_F5"}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.view);
+        SCOPED_TRACE(c.view);
+        ATreeElement* hrViews = Unit("SYSTEM", "manager", {"Schemas", "HR", "Views"});
+        ASSERT_NE(hrViews, nullptr);
+        ATreeElement* oeViews = Below(hrViews->GetParentElement()->GetParentElement(), {"OE", "Views"});
+        ASSERT_NE(oeViews, nullptr);
+        for (ATreeElement* folder : {hrViews, oeViews}) {
+            folder->OnExpanding();
+            ASSERT_TRUE(WaitFor([folder] { return Idle(folder); }));
+        }
+        const bool onHr = QString::fromLatin1(c.schema) == QLatin1String("HR");
+        ATreeElement* target = onHr ? hrViews : oeViews;
+        ATreeElement* other = onHr ? oeViews : hrViews;
+        const int otherBefore = CountIn(other->GetEntry());
+
+        bar->SelectAndMakeCurrent(target->GetEntry());
+        frame->GetCommandRouter()->Refresh();
+        frame->GetCommandRouter()->GetAction(CommandId::NewObject)->trigger();
+        ASSERT_TRUE(WaitFor([target] { return Idle(target); }));
+        auto* view = Opened<AOracleViewDlgFrame>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(WaitFor([view] { return view->GetForm()->GetFormPage()->isEnabled(); }));
+        ASSERT_EQ(view->GetForm()->GetControlText(AOracleViewDlg::Schema), QString::fromLatin1(c.schema));
+        if (c.schemaRefreshed) {
+            // The schema's folders are made anew: the form's folder is gone.
+            ATreeElement* schema = target->GetParentElement();
+            schema->RefreshNode();
+            ASSERT_TRUE(WaitFor([schema] { return Idle(schema); }));
+            target = Below(schema, {"Views"});
+            ASSERT_NE(target, nullptr);
+            target->OnExpanding();
+            ASSERT_TRUE(WaitFor([target] { return Idle(target); }));
+        }
+        const int targetBefore = CountIn(target->GetEntry());
+        ASSERT_GT(targetBefore, 0) << qPrintable(target->GetEntry()->text(0));
+        Type(view->GetForm(), AOracleViewDlg::View, name.toLower());
+        view->GetQuery()->setFocus();
+        QTest::keyClicks(view->GetQuery()->GetArea(), QStringLiteral("SELECT employee_id FROM hr.employees"));
+        SaveObject();
+        ASSERT_TRUE(WaitFor([view] { return view->GetForm()->IsAlterMode() == 1; }));
+        ASSERT_TRUE(WaitFor([target, other] { return Idle(target) && Idle(other); }));
+
+        EXPECT_TRUE(WaitFor([target, targetBefore] {
+            return CountIn(target->GetEntry()) == targetBefore + 1;
+        })) << qPrintable(target->GetEntry()->text(0));
+        EXPECT_TRUE(Listed(Titles(target), name)) << qPrintable(Titles(target).join(u','));
+        EXPECT_EQ(CountIn(other->GetEntry()), otherBefore) << qPrintable(other->GetEntry()->text(0));
+        EXPECT_FALSE(Listed(Titles(other), name));
+        view->close();
+    }
 }
 
 } // namespace

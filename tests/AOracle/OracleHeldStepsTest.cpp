@@ -5,7 +5,13 @@
 #include "Dialogs/Controls/CCheckerCtrl.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleTableDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTableGridView.h"
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
@@ -13,6 +19,8 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/TextViewArea.h"
 #include "ExplainPlan/AEditExplainPlanView.h"
+#include "Frames/CMDIClient.h"
+#include "Grid/ABrowseGridCtrl.h"
 #include "OracleProgramFixture.h"
 #include "ReadAsOtherSession.h"
 #include "Sessionmanagement/ASessionView.h"
@@ -20,6 +28,7 @@
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
+#include "TabView/CViewManager.h"
 #include "Tree/AWorkTree.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
@@ -213,6 +222,65 @@ protected:
         escapeIn = [this] { return viewForm->GetForm(); };
         return Trigger(CommandId::SaveObject);
     }
+    // The window that New on the folder of a new login as HR opens, once its form has loaded.
+    template <class Window> Window* NewFormOn(const QStringList& folderPath) {
+        ATreeElement* folder = Unit("HR", "hr", folderPath);
+        if (folder == nullptr) {
+            ADD_FAILURE() << "no " << qPrintable(folderPath.join(u'/'));
+            return nullptr;
+        }
+        bar->SelectAndMakeCurrent(folder->GetEntry());
+        bar->GetTreeCtrl()->setFocus();
+        if (!Trigger(CommandId::NewObject)) {
+            return nullptr;
+        }
+        QMdiSubWindow* opened = Opened();
+        Window* window = opened == nullptr                          ? nullptr
+                         : qobject_cast<Window*>(opened) != nullptr ? qobject_cast<Window*>(opened)
+                                                                    : opened->findChild<Window*>();
+        if (window == nullptr || !WaitFor([window, folder] {
+                return Idle(folder) && window->GetForm()->GetFormPage()->isEnabled();
+            })) {
+            ADD_FAILURE() << "the form did not load";
+            return nullptr;
+        }
+        return window;
+    }
+    // A new table of HR with one column, saved with Save object from its form.
+    bool SaveTable() {
+        if (tableWindow == nullptr) {
+            tableWindow = NewFormOn<AOracleTableChildFrame>({"Schemas", "HR", "Tables"});
+            if (tableWindow == nullptr) {
+                return false;
+            }
+            FormInput::Type(tableWindow->GetForm(), AOracleTableDlg::Table, QStringLiteral("emp_notes"));
+            const QStringList cells = {"ID", "NUMBER", "10"};
+            for (int column = 0; column < cells.size(); ++column) {
+                tableWindow->GetGrid()->GetGrid()->SetItemText(1, AOracleTableGridView::Name + column,
+                                                               cells[column]);
+            }
+        }
+        tableWindow->GetForm()->setFocus();
+        escapeIn = [this] { return tableWindow->GetForm(); };
+        return Trigger(CommandId::SaveObject);
+    }
+    // A new trigger on EMPLOYEES, saved with Save object from its body.
+    bool SaveTrigger() {
+        if (triggerWindow == nullptr) {
+            triggerWindow =
+                NewFormOn<AOracleTriggerChildFrame>({"Schemas", "HR", "Tables", "EMPLOYEES", "Triggers"});
+            if (triggerWindow == nullptr) {
+                return false;
+            }
+            // New was given on the table's Triggers, selected still.
+            triggerTable = bar->GetSelectedElement()->GetParentElement();
+            FormInput::Type(triggerWindow->GetForm(), AOracleTriggerDlg::Trigger,
+                            QStringLiteral("emp_audit"));
+        }
+        triggerWindow->GetBody()->setFocus();
+        escapeIn = [this] { return triggerWindow->GetForm(); };
+        return Trigger(CommandId::SaveObject);
+    }
     // A query of HR explained with F9 in the explain plan window the main frame opens.
     bool Explain() {
         if (explainWindow == nullptr) {
@@ -223,6 +291,9 @@ protected:
             if (explainWindow == nullptr || !Explained()) {
                 return false;
             }
+            EXPECT_TRUE(WaitFor([this] {
+                return TabTitle(explainWindow) == QStringLiteral("Oracle Explain Plan");
+            })) << qPrintable(TabTitle(explainWindow));
             CCrystalTextBuffer* buffer = explainWindow->GetStatementPane()->LocateTextBuffer();
             buffer->FreeAll();
             buffer->InitNew(CCrystalTextBuffer::NewTextMode, false);
@@ -319,6 +390,37 @@ protected:
                                            "object_name = 'EMP_NAMES_V'"),
                             {QStringLiteral("VIEW")});
              }},
+            {"table save", "^CREATE TABLE HR\\.EMP_NOTES", 0, CommandId::SaveObject,
+             [this] { return SaveTable(); },
+             [this] {
+                 EXPECT_TRUE(WaitFor([this] { return tableWindow->GetForm()->IsAlterMode() == 1; }));
+                 EXPECT_TRUE(WaitFor([&] { return TabTitle(tableWindow) == QStringLiteral("HR.EMP_NOTES"); }))
+                     << qPrintable(TabTitle(tableWindow));
+                 ExpectRead(QStringLiteral("SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND "
+                                           "object_name = 'EMP_NOTES'"),
+                            {QStringLiteral("TABLE")});
+             }},
+            {"trigger save", "^CREATE TRIGGER HR\\.EMP_AUDIT", 0, CommandId::SaveObject,
+             [this] { return SaveTrigger(); },
+             [this] {
+                 EXPECT_TRUE(WaitFor([this] { return triggerWindow->GetForm()->IsAlterMode() != 0; }));
+                 EXPECT_TRUE(WaitFor([&] {
+                     return TabTitle(triggerWindow) == QStringLiteral("HR.EMP_AUDIT");
+                 })) << qPrintable(TabTitle(triggerWindow));
+                 ExpectRead(QStringLiteral("SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND "
+                                           "object_name = 'EMP_AUDIT'"),
+                            {QStringLiteral("TRIGGER")});
+                 // The table's two triggers and KORVANE_T's on it, and the new one.
+                 EXPECT_TRUE(WaitFor([this] {
+                     const QTreeWidgetItem* table = triggerTable->GetEntry();
+                     for (int i = 0; i < table->childCount(); ++i) {
+                         if (table->child(i)->text(0) == QStringLiteral("Triggers [4]")) {
+                             return true;
+                         }
+                     }
+                     return false;
+                 })) << "the table's Triggers counted again";
+             }},
             {"explain", "^EXPLAIN PLAN", 0, CommandId::Execute, [this] { return Explain(); },
              [this] {
                  EXPECT_TRUE(WaitFor([this] {
@@ -349,6 +451,16 @@ protected:
         };
     }
 
+    // What the window's tab in the bar of open windows says.
+    QString TabTitle(QMdiSubWindow* window) const {
+        CViewManager* tabs = frame->GetMDIClient()->GetViewManager();
+        for (int i = 0; tabs->GetWindow(i) != nullptr; ++i) {
+            if (tabs->GetWindow(i) == window) {
+                return tabs->GetTitle(i);
+            }
+        }
+        return QStringLiteral("no tab");
+    }
     // The effect comes once the server has answered.
     static void ExpectRead(const QString& query, const QStringList& rows) {
         EXPECT_TRUE(WaitFor([&] { return ReadAsOtherSession(query) == rows; }))
@@ -361,6 +473,9 @@ protected:
     ATreeElement* views = nullptr;
     std::function<QWidget*()> escapeIn;
     AOracleViewDlgFrame* viewForm = nullptr;
+    AOracleTableChildFrame* tableWindow = nullptr;
+    AOracleTriggerChildFrame* triggerWindow = nullptr;
+    ATreeElement* triggerTable = nullptr;
     AOracleExplainPlanChildFrame* explainWindow = nullptr;
     ASessionView* sessions = nullptr;
     AOracleTableSpaceChecker* checker = nullptr;
@@ -756,6 +871,91 @@ TEST_F(OracleHeldStepsTest, ClosingTheFormDuringTheReloadAfterItsSaveEndsTheSave
     EXPECT_TRUE(Output().contains(QStringLiteral("View HR.EMP_NAMES_V has been created.")))
         << qPrintable(Output());
     FakeOracle::everySession().forgetPattern(reload);
+}
+
+// Each form's window closed while the server holds its save's statement: the statement is broken,
+// the window goes without a crash, the object is not made and nothing says it was.
+TEST_F(OracleHeldStepsTest, ClosingAFormWhileTheServerHoldsItsSaveBreaksItAndTheWindowGoes) {
+    const struct {
+        const char* name;
+        const char* statement;
+        std::function<bool()> give;
+        const char* object;
+    } forms[] = {
+        {"view", "^CREATE.* VIEW", [this] { return SaveView(); }, "EMP_NAMES_V"},
+        {"table", "^CREATE TABLE HR\\.EMP_NOTES", [this] { return SaveTable(); }, "EMP_NOTES"},
+        {"trigger", "^CREATE TRIGGER HR\\.EMP_AUDIT", [this] { return SaveTrigger(); }, "EMP_AUDIT"},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        Hold(f.statement, 0);
+        frame->ClearOutput();
+        ASSERT_TRUE(f.give());
+        ASSERT_TRUE(WaitFor([&f] { return StandInReceived(f.statement, false); }));
+        const QPointer<QMdiSubWindow> window(Opened());
+        ASSERT_FALSE(window.isNull());
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        // What the form still holds is let go when the window asks.
+        boxes->answer(MessageBox::IdNo);
+        window->close();
+        EXPECT_TRUE(WaitFor([&f] { return StandInReceived(f.statement, true); }))
+            << "the close broke the save";
+        EXPECT_TRUE(WaitFor([&window] { return window.isNull(); })) << "the window went";
+        EXPECT_TRUE(WaitFor([this] { return waiting == 0; }));
+        EXPECT_FALSE(
+            frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: ")))
+            << qPrintable(frame->GetStatusBar()->GetPaneText());
+        EXPECT_FALSE(Output().contains(QStringLiteral("has been created"))) << qPrintable(Output());
+        ExpectRead(QStringLiteral(
+                       "SELECT object_type FROM sys.dba_objects WHERE owner = 'HR' AND object_name = '%1'")
+                       .arg(QLatin1String(f.object)),
+                   {});
+        FakeOracle::everySession().forgetPattern(f.statement);
+    }
+}
+
+// While the server holds a form's save, the panes beside the form in its window take no input:
+// their text went into the statement already, and what was typed meanwhile would read as saved.
+// Broken off or done, the save leaves the form and its panes taking input again.
+TEST_F(OracleHeldStepsTest, ThePanesBesideAFormTakeNoInputWhileItsSaveRuns) {
+    const struct {
+        const char* name;
+        const char* statement;
+        std::function<bool()> give;
+        std::function<QWidget*()> pane;
+        std::function<bool()> saved;
+    } forms[] = {
+        {"view query", "^CREATE.* VIEW", [this] { return SaveView(); },
+         [this] { return viewForm->GetQuery()->GetArea(); },
+         [this] { return viewForm->GetForm()->IsAlterMode() == 1; }},
+        {"trigger body", "^CREATE TRIGGER HR\\.EMP_AUDIT", [this] { return SaveTrigger(); },
+         [this] { return triggerWindow->GetBody()->GetArea(); },
+         [this] { return triggerWindow->GetForm()->IsAlterMode() != 0; }},
+        {"table columns", "^CREATE TABLE HR\\.EMP_NOTES", [this] { return SaveTable(); },
+         [this] { return tableWindow->GetGrid(); },
+         [this] { return tableWindow->GetForm()->IsAlterMode() == 1; }},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        Hold(f.statement, 0);
+        ASSERT_TRUE(f.give());
+        ASSERT_TRUE(WaitFor([&f] { return StandInReceived(f.statement, false); }));
+        QWidget* pane = f.pane();
+        EXPECT_FALSE(pane->isEnabled()) << "grey while the save runs";
+        // Escape as the keyboard gives it: to the widget that has the focus now.
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        Press(focus, Qt::Key_Escape);
+        ASSERT_TRUE(WaitFor([&f] { return StandInReceived(f.statement, true); }));
+        EXPECT_TRUE(WaitFor([this, pane] { return waiting == 0 && pane->isEnabled(); })) << "broken off";
+        EXPECT_TRUE(escapeIn()->isEnabled());
+
+        FakeOracle::everySession().forgetPattern(f.statement);
+        ASSERT_TRUE(f.give());
+        ASSERT_TRUE(WaitFor(f.saved));
+        EXPECT_TRUE(WaitFor([this, pane] { return waiting == 0 && pane->isEnabled(); })) << "saved";
+        EXPECT_TRUE(escapeIn()->isEnabled());
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "platform/WaitCursor.h"
 #include "support/CuttableProxy.h"
 #include "support/Heartbeat.h"
+#include "support/Screens.h"
 #include "support/UnansweredDialogGuard.h"
 #include "support/WhenModal.h"
 
@@ -196,6 +197,8 @@ TEST_F(ForumWorker, AListingHeldByALockLeavesTheWindowAnsweringAndEscapeStopsItA
     frame->GetCommandRouter()->Refresh();
     EXPECT_FALSE(action(CommandId::Refresh)->isEnabled()) << "no second listing while one runs";
     EXPECT_FALSE(action(CommandId::ForumOpenThread)->isEnabled());
+    grabToPng(frame, QStringLiteral("forum-list-held"));
+    heartbeat->Skip();
 
     QTest::keyClick(&list.GetReportCtrl(), Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&list] { return !list.IsReading(); }));
@@ -203,6 +206,8 @@ TEST_F(ForumWorker, AListingHeldByALockLeavesTheWindowAnsweringAndEscapeStopsItA
         << "both statements are gone at the server";
     EXPECT_EQ(list.GetReportCtrl().GetEmptyText(), ForumTurn::CancelledText()) << "the window says so";
     EXPECT_EQ(list.GetReportCtrl().GetItemCount(), 0);
+    grabToPng(frame, QStringLiteral("forum-list-stopped"));
+    heartbeat->Skip();
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(QLatin1Char('\n')));
     EXPECT_EQ(waiting, 0);
     EXPECT_GT(heartbeat->Beats(), 0);
@@ -294,6 +299,8 @@ TEST_F(ForumWorker, AReplyHeldByALockIsStoppedWithEscapeAndSentOnceTheLockIsGone
     expectBusy();
     frame->GetCommandRouter()->Refresh();
     EXPECT_FALSE(action(CommandId::ForumThreadSend)->isEnabled()) << "no second send while one runs";
+    grabToPng(frame, QStringLiteral("forum-reply-held"));
+    heartbeat->Skip();
     QTest::keyClick(reply, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([reply] { return !reply->IsSending(); }));
     EXPECT_TRUE(waitFor([this] { return running("thread") == 0; }));

@@ -36,10 +36,12 @@ AOracleExplainPlanChildFrame::AOracleExplainPlanChildFrame()
 
 void AOracleExplainPlanChildFrame::showEvent(QShowEvent* event) {
     AChildFrm::showEvent(event);
-    // The rows get their heights once the window has its own.
+    // The rows get their heights once the window has its own; the panes, shown before the
+    // window, have their titles by now.
     if (!m_rowsPlaced) {
         m_rowsPlaced = true;
         m_splitter->SetRowHeight(0, PaneHeight);
+        m_form->TitlePanes();
     }
 }
 

@@ -149,8 +149,14 @@ void AOracleExplainPlanDlg::OnInitialUpdate() {
         PrepareList();
     }
     AFormView::OnInitialUpdate();
-    if (AViewContainer* container = GetContainer(); container != nullptr) {
-        container->SetNewTitle(Strings::load(StringId::ExplainPlanTitle));
+    TitlePanes();
+}
+
+void AOracleExplainPlanDlg::TitlePanes() {
+    for (AViewContainer* container : {GetContainer(), m_pane != nullptr ? m_pane->GetContainer() : nullptr}) {
+        if (container != nullptr) {
+            container->SetNewTitle(Strings::load(StringId::ExplainPlanTitle));
+        }
     }
 }
 

@@ -77,6 +77,9 @@ public:
 
     // The pane whose text the form's Execute explains.
     void SetStatementPane(AEditExplainPlanView* pane) { m_pane = pane; }
+    // Names the window in the titles of both panes, once each has its own: the window's tab shows
+    // the title of either.
+    void TitlePanes();
 
     void OnInitialUpdate() override;
     void OnUpdate() override;

@@ -389,6 +389,14 @@ FormLoad<> AOracleTableDlg::ReloadGrid() {
     }
 }
 
+void AOracleTableDlg::Retitle(const QString& table) {
+    for (AViewContainer* container : {GetContainer(), m_grid != nullptr ? m_grid->GetContainer() : nullptr}) {
+        if (container != nullptr) {
+            container->SetNewTitle(GetSchema(), table);
+        }
+    }
+}
+
 FormLoad<> AOracleTableDlg::LoadChosenTable() {
     const QString table = GetControlText(Table);
     if (IsAlterMode() != 0 || table.isEmpty() || GetEntries(Table).indexOf(table) < 0) {
@@ -398,9 +406,7 @@ FormLoad<> AOracleTableDlg::LoadChosenTable() {
     GetObjectA() = table;
     if (co_await LoadData(GetSchema(), table) != 0) {
         co_await ReloadGrid();
-        if (AViewContainer* container = GetContainer(); container != nullptr) {
-            container->SetNewTitle(GetSchema(), table);
-        }
+        Retitle(table);
     }
 }
 

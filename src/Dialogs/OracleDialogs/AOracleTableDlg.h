@@ -94,6 +94,8 @@ private:
     void SendAlter(const std::shared_ptr<Sending>& sending);
     // After a save: the form and the grid from the dictionary, the folder, the title.
     FormLoad<> ReloadAfterSave(QString table);
+    // Names the table in the titles of both panes: the window's tab shows the title of either.
+    void Retitle(const QString& table);
     // The save's end after its statements: the reload, then the outcome line.
     FormLoad<> EndCreate(std::shared_ptr<Sending> sending);
     FormLoad<> EndAlter(std::shared_ptr<Sending> sending);

@@ -3,7 +3,6 @@
 #include "Dialogs/OracleDialogs/AOracleTableGridView.h"
 #include "Dialogs/OracleDialogs/OracleFormStringIds.h"
 #include "Dialogs/OracleDialogs/OracleTableFormStringIds.h"
-#include "Frames/AViewContainer.h"
 #include "platform/Strings.h"
 
 #include <memory>
@@ -217,9 +216,7 @@ FormLoad<> AOracleTableDlg::ReloadAfterSave(QString table) {
     co_await LoadData(GetSchema(), table);
     co_await ReloadGrid();
     RefreshFolder();
-    if (AViewContainer* container = GetContainer(); container != nullptr) {
-        container->SetNewTitle(GetSchema(), table);
-    }
+    Retitle(table);
 }
 
 FormLoad<> AOracleTableDlg::RenewLoadedCopies(std::shared_ptr<Sending> sending) {
