@@ -317,6 +317,12 @@ void CMainFrame::SetToolState(ToolFlag flag, bool on) {
     m_flags.Set(flag, on ? 1 : 0);
 }
 
+void CMainFrame::CommandsMayHaveChanged() {
+    if (m_router != nullptr) {
+        m_router->ScheduleRefresh();
+    }
+}
+
 void CMainFrame::SetBreak(bool on) {
     // The browse and debugger threads switch this flag too; the frame stores it on its own thread.
     // A run's start and end come here, so the states are asked again even when the flag keeps its

@@ -166,6 +166,7 @@ public:
     void SetToolState(ToolFlag flag, bool on) override;
     int GetToolState(ToolFlag flag) const override { return m_flags.Get(flag); }
     void ResetForNodeFocus() override { m_flags.OnNodeFocus(); }
+    void CommandsMayHaveChanged() override;
     void SetOracleConnect(bool on) { m_flags.Set(ToolFlag::OracleConnect, on); }
     void SetMySqlConnect(bool on) { m_flags.Set(ToolFlag::MySqlConnect, on); }
     void SetInterbaseConnect(bool on) { m_flags.Set(ToolFlag::InterbaseConnect, on); }

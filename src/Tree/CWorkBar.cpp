@@ -96,6 +96,14 @@ WorkBarHost* CWorkBar::GetHost() const {
     return dynamic_cast<WorkBarHost*>(parent());
 }
 
+void CWorkBar::CommandsMayHaveChanged() {
+    if (const CWorkBar* workBar = Instance(); workBar != nullptr) {
+        if (ToolStates* tools = workBar->GetToolStates(); tools != nullptr) {
+            tools->CommandsMayHaveChanged();
+        }
+    }
+}
+
 ToolStates* CWorkBar::GetToolStates() const {
     return dynamic_cast<ToolStates*>(parent());
 }

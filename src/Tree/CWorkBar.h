@@ -40,6 +40,9 @@ public:
 
     // The work bar of the running program: the main frame's, or null.
     static CWorkBar* Instance();
+    // Work that ended without the user's input (a server's answer): the running program's commands
+    // are offered as they now can be, without waiting for the next key or click.
+    static void CommandsMayHaveChanged();
 
     // The frame the bar docks in, or null for a bar of its own.
     WorkBarHost* GetHost() const;

@@ -114,4 +114,6 @@ void StoredLogon::Answered(StoredLogonOutcome outcome, std::unique_ptr<AConnecti
     if (answer) {
         answer(outcome, std::move(connection));
     }
+    // The node's commands, grey while it logged on.
+    CWorkBar::CommandsMayHaveChanged();
 }

@@ -532,6 +532,8 @@ void TreeListingLane::Finish() {
     if (!self.isNull()) {
         SettleBusy();
     }
+    // The commands the work held grey are offered again.
+    CWorkBar::CommandsMayHaveChanged();
 }
 
 void TreeListingLane::RunHeld() {

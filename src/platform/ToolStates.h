@@ -13,4 +13,7 @@ public:
     // What every tree node does first when it gets the focus: every object flag off, the
     // connection-folder and the connect flags on.
     virtual void ResetForNodeFocus() = 0;
+    // Work that ended without the user's input (a server's answer) may have changed what the
+    // commands can do: their states are asked again.
+    virtual void CommandsMayHaveChanged() = 0;
 };

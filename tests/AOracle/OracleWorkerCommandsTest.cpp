@@ -142,6 +142,24 @@ TEST_F(OracleWorkerCommandsTest, EachCommandRunsOnTheWorkerShowsItIsBusyAndEscap
     }
 }
 
+// A command whose answer comes while the user gives no input is offered again once it has ended:
+// what the commands can do is asked again when the server answers, not only at the next key or
+// click.
+TEST_F(OracleWorkerCommandsTest, ACommandIsOfferedAgainWhenItsAnswerComesWithoutInput) {
+    const TreeCommand& compile = Commands[1];
+    ATreeElement* node = At(root, compile.path);
+    ASSERT_NE(node, nullptr);
+    FakeOracle::everySession().onPattern(compile.statement).holdUntilReleased();
+    Give(node, compile.command);
+    ASSERT_TRUE(WaitFor([&] { return StandInReceived(compile.statement, false); }));
+    ASSERT_TRUE(WaitFor([&] { return !Action(compile.command)->isEnabled(); })) << "not given twice";
+    FakeOracle::releaseHeld();
+    ASSERT_TRUE(Settled(root->GetConnection()));
+    EXPECT_TRUE(WaitFor([&] { return Action(compile.command)->isEnabled(); }))
+        << "offered again without a key or click";
+    FakeOracle::everySession().onPattern(compile.statement);
+}
+
 // The login goes while the server holds its drop: the statement is broken, its answer dropped.
 TEST_F(OracleWorkerCommandsTest, DisconnectingWhileTheServerHoldsADropBreaksItAndDropsTheAnswer) {
     ATreeElement* view = At(root, {"Schemas", "HR", "Views", "EMP_DETAILS_VIEW"});
