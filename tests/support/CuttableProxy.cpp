@@ -1,6 +1,7 @@
 #include "support/CuttableProxy.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -30,23 +31,6 @@ int ConnectTo(const QString& host, int port) {
     }
     freeaddrinfo(found);
     return connected;
-}
-
-// Moves what one side has sent to the other; false when that side or the other has closed.
-bool Pass(int from, int to) {
-    char buffer[16384];
-    const ssize_t read = ::recv(from, buffer, sizeof buffer, 0);
-    if (read <= 0) {
-        return false;
-    }
-    for (ssize_t sent = 0; sent < read;) {
-        const ssize_t wrote = ::send(to, buffer + sent, std::size_t(read - sent), MSG_NOSIGNAL);
-        if (wrote <= 0) {
-            return false;
-        }
-        sent += wrote;
-    }
-    return true;
 }
 
 void CloseBothWays(int socket) {
@@ -98,9 +82,40 @@ void CuttableProxy::Cut() {
 }
 
 void CuttableProxy::Hold(bool held) {
-    m_held.store(held);
+    {
+        // Not while the relay reads: once the hold is on, what the client sends next stays unread.
+        const std::lock_guard lock(m_readLock);
+        m_held.store(held);
+    }
     const char wake = 1;
     [[maybe_unused]] const ssize_t written = ::write(m_wake[1], &wake, 1);
+}
+
+bool CuttableProxy::Pass(int from, int to, bool heldWhenPolled) {
+    char buffer[16384];
+    ssize_t read = 0;
+    {
+        const std::lock_guard lock(m_readLock);
+        // Held since the round began to watch the socket: what it has waits for the let-go.
+        if (m_held.load() && !heldWhenPolled) {
+            return true;
+        }
+        read = ::recv(from, buffer, sizeof buffer, MSG_DONTWAIT);
+    }
+    if (read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        return true;
+    }
+    if (read <= 0) {
+        return false;
+    }
+    for (ssize_t sent = 0; sent < read;) {
+        const ssize_t wrote = ::send(to, buffer + sent, std::size_t(read - sent), MSG_NOSIGNAL);
+        if (wrote <= 0) {
+            return false;
+        }
+        sent += wrote;
+    }
+    return true;
 }
 
 void CuttableProxy::Relay() {
@@ -124,8 +139,8 @@ void CuttableProxy::Relay() {
         std::vector<std::pair<int, int>> open;
         for (std::size_t i = 0; i + 2 < watched.size(); i += 2) {
             const auto [client, server] = pairs.at(i / 2);
-            const bool fromClient = watched[i + 2].revents == 0 || Pass(client, server);
-            const bool fromServer = watched[i + 3].revents == 0 || Pass(server, client);
+            const bool fromClient = watched[i + 2].revents == 0 || Pass(client, server, held);
+            const bool fromServer = watched[i + 3].revents == 0 || Pass(server, client, held);
             if (fromClient && fromServer) {
                 open.emplace_back(client, server);
             } else {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 // A loopback TCP relay between a client and a server, on a thread of its own, that a test can
@@ -26,6 +27,8 @@ public:
 
 private:
     void Relay();
+    // Moves what one side has sent to the other; false when that side or the other has closed.
+    bool Pass(int from, int to, bool heldWhenPolled);
 
     QString m_host;
     int m_serverPort;
@@ -34,5 +37,6 @@ private:
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_cut{false};
     std::atomic<bool> m_held{false};
+    std::mutex m_readLock;
     std::thread m_thread;
 };
