@@ -133,6 +133,7 @@ void ProjectFileReader::Continue() {
                 if (reader->m_workBar.FindRegisteredEntry(node) == nullptr || node->GetEntry() == nullptr) {
                     return;
                 }
+                reader->ForgetNodesGone();
                 reader->m_steps.waiting(false);
                 reader->Continue();
             });
@@ -161,6 +162,18 @@ bool ProjectFileReader::CreateNode(Prepared& prepared, Made& parent) {
         m_sources.insert(record.identity, node);
     }
     return true;
+}
+
+void ProjectFileReader::ForgetNodesGone() {
+    const auto gone = [this](const ATreeElement* node) {
+        return m_workBar.FindRegisteredEntry(node) == nullptr;
+    };
+    for (qsizetype i = 1; i < m_made.size(); ++i) {
+        if (Made& made = m_made[i]; made.node != nullptr && gone(made.node)) {
+            made.node = nullptr;
+        }
+    }
+    m_sources.removeIf([&gone](const auto& source) { return gone(source.value()); });
 }
 
 void ProjectFileReader::TakeParameters(ATreeElement& node, QStringList parameters) {
@@ -196,6 +209,9 @@ void ProjectFileReader::RepairCloneElement(ATreeElement& clone) const {
 void ProjectFileReader::RepairCloneElements() const {
     for (qsizetype i = 1; i < m_made.size(); ++i) {
         ATreeElement* node = m_made.at(i).node;
+        if (node == nullptr) {
+            continue;
+        }
         if (node->GetCloneFlag() != 0) {
             // Without its source in the file a clone keeps no connection: the one it inherited
             // from its place in the tree may belong to another server.
@@ -209,7 +225,7 @@ void ProjectFileReader::ApplyExpandedStates() const {
     QList<std::pair<QTreeWidgetItem*, bool>> states;
     for (qsizetype i = 1; i < m_made.size(); ++i) {
         const Made& made = m_made.at(i);
-        if (made.hasChildren && made.node->GetEntry() != nullptr) {
+        if (made.node != nullptr && made.hasChildren && made.node->GetEntry() != nullptr) {
             states.append({made.node->GetEntry(), made.expanded});
         }
     }
@@ -218,7 +234,9 @@ void ProjectFileReader::ApplyExpandedStates() const {
 
 void ProjectFileReader::SettleCounts() const {
     for (qsizetype i = 1; i < m_made.size(); ++i) {
-        m_made.at(i).node->SettleCountAfterLoad();
+        if (ATreeElement* node = m_made.at(i).node; node != nullptr) {
+            node->SettleCountAfterLoad();
+        }
     }
 }
 

@@ -55,7 +55,7 @@ private:
     };
     struct Made {
         int level;
-        ATreeElement* node;
+        ATreeElement* node; // null once the node has left the tree
         bool expanded;
         bool hasChildren = false;
     };
@@ -64,6 +64,10 @@ private:
     void Continue();
     // Creates the node under the parent; false when its creation failed (the node is gone then).
     bool CreateNode(Prepared& prepared, Made& parent);
+    // While a connection node logged on the user worked in the tree: the nodes made before that
+    // have gone from it (deleted, disconnected, refreshed away) are forgotten, their memory freed.
+    // The ancestors of the node that logged on are still there, as it is.
+    void ForgetNodesGone();
     static void TakeParameters(ATreeElement& node, QStringList parameters);
     // A node whose children come from the file has them loaded: its placeholder goes.
     static void PrepareForChildren(Made& parent);

@@ -157,10 +157,13 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
                    [workBar, built, root, path, merge] {
                        workBar->SetProjectLoading(0);
                        built->SettleCounts();
-                       if (merge) {
-                           workBar->SetProjectSaved(0);
-                       } else {
+                       // A change the user made while a logon held the read is still to be saved.
+                       const bool changedMeanwhile = workBar->IsProjectSaved() == 0;
+                       if (!merge) {
                            workBar->SetProjectFile(path);
+                       }
+                       if (merge || changedMeanwhile) {
+                           workBar->SetProjectSaved(0);
                        }
                        workBar->SelectAndMakeCurrent(root->GetEntry());
                        workBar->UpdateProjectTitle();

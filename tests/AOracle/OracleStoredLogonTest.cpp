@@ -412,6 +412,100 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldLogon{"ServerAnswersTheReadLate", Hold::ReadForAWhile, End::ServerAnswers}),
     [](const ::testing::TestParamInfo<HeldLogon>& info) { return std::string(info.param.name); });
 
+// What the user does to the project's first connection node while the logon of its second one
+// holds the project's read: nothing, Disconnect database (the node leaves the tree with its
+// folders, which leaves the project as saved, as it does at any time) or Refresh (its folders go
+// and are listed again, which changes the project).
+struct EditDuringRead {
+    const char* name;
+    int command;  // 0: none
+    bool asks;    // the command asks whether to go on
+    bool changes; // the project is to be saved after it
+};
+
+void PrintTo(const EditDuringRead& edit, std::ostream* out) {
+    *out << edit.name;
+}
+
+class EditDuringHeldReadTest : public OracleStoredLogonTest,
+                               public ::testing::WithParamInterface<EditDuringRead> {};
+
+// The read goes on after the held logon without the nodes the edit took away, the second node
+// connects, and a change made meanwhile is still offered for saving: New project asks about it.
+TEST_P(EditDuringHeldReadTest, TheProjectIsBuiltAndAChangeMeanwhileStaysUnsaved) {
+    const EditDuringRead& test = GetParam();
+    // A project of two connection nodes, the first with its folders.
+    ATreeOracleRoot* first = Connect("SYSTEM", "manager");
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(Listed(first, {}).isEmpty());
+    ASSERT_NE(Connect("SYSTEM", "manager"), nullptr);
+    ASSERT_FALSE(SaveProjectAs(project).isEmpty());
+    bar->DestroyRegisteredElements();
+    qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+
+    FakeOracle::everySession()
+        .onPattern(SessionUserRead)
+        .columns({{"USER"}})
+        .rows({{"SYSTEM"}})
+        .holdUntilReleased();
+    frame->show();
+    QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+    const int sessionsBefore = FakeOracle::sessionCount();
+    // The logon of the node shown last holds its read at the server.
+    const auto lastHeld = [&](int node) {
+        return top->childCount() == node + 1 && FakeOracle::sessionCount() > sessionsBefore + node &&
+               StoredLogons::LogsOn(*bar, bar->FindElementByItem(top->child(node))) &&
+               ReadOfTheLastLogon(false);
+    };
+    bool firstReleased = false;
+    bool edited = false;
+    OpenProjectWhile([&] {
+        if (!firstReleased && lastHeld(0)) {
+            firstReleased = true;
+            FakeOracle::releaseHeld();
+            return;
+        }
+        if (!firstReleased || edited || !lastHeld(1)) {
+            return;
+        }
+        edited = true;
+        if (test.command != 0) {
+            bar->SelectAndMakeCurrent(top->child(0));
+            if (test.asks) {
+                boxes.answer(MessageBox::IdYes);
+            }
+            frame->GetCommandRouter()->Refresh();
+            frame->GetCommandRouter()->GetAction(test.command)->trigger();
+        }
+        FakeOracle::releaseHeld();
+    });
+    ASSERT_TRUE(edited) << "the second logon was seen held";
+
+    const int nodes = test.command == CommandId::Disconnect ? 1 : 2;
+    ASSERT_EQ(top->childCount(), nodes);
+    ATreeElement* second = bar->FindElementByItem(top->child(nodes - 1));
+    EXPECT_TRUE(StoredLogons::Connected(*bar, second));
+    if (nodes == 2) {
+        EXPECT_FALSE(Listed(bar->FindElementByItem(top->child(0)), {}).isEmpty())
+            << "the first node's folders";
+    }
+    EXPECT_EQ(bar->IsProjectSaved() == 0, test.changes);
+
+    boxes.clear();
+    boxes.answer(MessageBox::IdNo);
+    frame->GetCommandRouter()->Refresh();
+    frame->GetCommandRouter()->GetAction(CommandId::NewProject)->trigger();
+    EXPECT_EQ(boxes.count(), test.changes ? 1 : 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, EditDuringHeldReadTest,
+                         ::testing::Values(EditDuringRead{"None", 0, false, false},
+                                           EditDuringRead{"Disconnect", CommandId::Disconnect, true, false},
+                                           EditDuringRead{"Refresh", CommandId::Refresh, false, true}),
+                         [](const ::testing::TestParamInfo<EditDuringRead>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The main window goes while the server holds a project's logon (the program closing): the logon
 // goes with its node, its read is broken at the server and its session logged off, and nothing
 // of it is used afterwards.
