@@ -8,6 +8,7 @@
 
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "AInterbase/InterbaseStatements.h"
+#include "BenchLogon.h"
 #include "BenchServers.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
@@ -132,7 +133,7 @@ int RunInterbaseCase() {
     bar.resize(400, 800);
     bar.show();
     auto* root = new ATreeInterbaseRoot(&target.user, &target.password, &target.path, &target.serverName);
-    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+    if (!TreeBench::RegisterAndLogOn(bar, root)) {
         return 1;
     }
     bar.SelectAndMakeCurrent(root->GetEntry());

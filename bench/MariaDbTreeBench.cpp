@@ -9,6 +9,7 @@
 
 #include "AMySql/ATreeMySqlRoot.h"
 #include "BenchFigure.h"
+#include "BenchLogon.h"
 #include "BenchServers.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
@@ -174,7 +175,7 @@ void MeasureWithCounting(CWorkBar& bar, const BenchServer& server, const QString
     AppContext::GetPreferences()->GetDialogOptions()[Option::CheckChild] = checkChild;
     QString database = Database;
     auto* root = new ATreeMySqlRoot(&server.host, &server.port, &server.user, &server.password, &database);
-    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+    if (!TreeBench::RegisterAndLogOn(bar, root)) {
         std::printf("mariadb: the login failed\n");
         return;
     }

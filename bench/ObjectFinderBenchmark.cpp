@@ -6,6 +6,7 @@
 
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/OracleCatalogSession.h"
+#include "BenchLogon.h"
 #include "FakeOracleClient.h"
 #include "Kernel/ConnectionIds.h"
 #include "Kernel/Oracle/AOracleConnection.h"
@@ -115,7 +116,7 @@ int Run() {
     QString user = QStringLiteral("KORVANE_T"), password = QStringLiteral("korvane"),
             connect = QStringLiteral("ORCL");
     auto* root = new ATreeOracleRoot(&user, &password, &connect);
-    if (!bar.CreateAndRegister(root, bar.GetProjectRoot()) || root->GetConnection() == nullptr) {
+    if (!TreeBench::RegisterAndLogOn(bar, root) || root->GetConnection() == nullptr) {
         std::printf("oracle: no logon\n");
         return 1;
     }
@@ -128,6 +129,10 @@ int Run() {
     view.show();
     view.OnInitialUpdate();
     AObjectFinderTabCtrl& tabs = *view.GetTabCtrl();
+    // The pages are made once the finder's schema list has come from the worker.
+    while (tabs.PageCount() <= AllObjectsTab) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
     tabs.SetAutoRefresh(0);
     tabs.TabBar()->setCurrentIndex(AllObjectsTab);
     AObjectFinderDialog* page = tabs.Page(AllObjectsTab);

@@ -7,6 +7,7 @@
 #include "OracleSourceBench.h"
 
 #include "AOracle/ATreeOracleRoot.h"
+#include "BenchLogon.h"
 #include "DBUtilities/OracleStatements.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
@@ -116,7 +117,7 @@ int RunOracleSourceCase() {
     QString user = QStringLiteral("KORVANE_T"), password = QStringLiteral("korvane"),
             connect = QStringLiteral("ORCL");
     auto* root = new ATreeOracleRoot(&user, &password, &connect);
-    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+    if (!TreeBench::RegisterAndLogOn(bar, root)) {
         return 1;
     }
     ATreeElement* node = root;

@@ -12,6 +12,7 @@
 
 #include "AOracle/ATreeOracleRoot.h"
 #include "BenchFigure.h"
+#include "BenchLogon.h"
 #include "BenchServers.h"
 #include "CountingWorkBar.h"
 #include "DBUtilities/AOracleUtil.h"
@@ -143,7 +144,7 @@ int RunOracleCase() {
     const QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
                   connect = QStringLiteral("ORCL");
     auto* root = new ATreeOracleRoot(&user, &password, &connect);
-    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+    if (!TreeBench::RegisterAndLogOn(bar, root)) {
         std::printf("oracle: the login failed\n");
         return 1;
     }

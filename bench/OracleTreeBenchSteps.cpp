@@ -1,6 +1,7 @@
 #include "OracleTreeBenchSteps.h"
 
 #include "AOracle/ATreeOracleRoot.h"
+#include "BenchLogon.h"
 #include "FakeOracleClient.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "Kernel/Oracle/AOracleCursor.h"
@@ -27,7 +28,7 @@ ATreeOracleRoot* LogOnAsSystem(CWorkBar& bar, const char* caseName) {
     QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
             connect = QStringLiteral("ORCL");
     auto* root = new ATreeOracleRoot(&user, &password, &connect);
-    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+    if (!TreeBench::RegisterAndLogOn(bar, root)) {
         std::printf("%s: the logon failed\n", caseName);
         return nullptr;
     }

@@ -13,6 +13,7 @@
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchemas.h"
 #include "BenchFigure.h"
+#include "BenchLogon.h"
 #include "CountingWorkBar.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/ExecutionWizardState.h"
@@ -299,7 +300,7 @@ int Run() {
     CountingWorkBar counting;
     CWorkBar& bar = *counting.bar;
     auto* root = new ATreeOracleRoot(&User, &Password, &Connect);
-    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+    if (!TreeBench::RegisterAndLogOn(bar, root)) {
         std::printf("oracle: the login failed\n");
         return 1;
     }
@@ -331,7 +332,7 @@ int Run() {
          true,
          [&]() -> const AConnection* {
              auto* login = new ATreeOracleRoot(&User, &Password, &Connect);
-             bar.CreateAndRegister(login, bar.GetProjectRoot());
+             TreeBench::RegisterAndLogOn(bar, login);
              return login->GetConnection();
          },
          // The session user as the server answers it.

@@ -5,6 +5,7 @@
 // statement executed through a plain AOracleCursor on a session of its own.
 
 #include "BenchFigure.h"
+#include "BenchLogon.h"
 #include "Editor/CSampleDoc.h"
 #include "Editor/CSampleView.h"
 #include "FakeOracleClient.h"
@@ -103,6 +104,10 @@ int Run(CMainFrame& frame) {
     bar.InsertNewOracleRoot(&user, &password, &connect);
     QTreeWidgetItem* project = bar.GetProjectRoot()->GetEntry();
     ATreeElement* node = bar.FindElementByItem(project->child(project->childCount() - 1));
+    if (node == nullptr || !TreeBench::LoggedOn(bar, node)) {
+        std::printf("the logon failed\n");
+        return 1;
+    }
     for (const char* step : {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"}) {
         node = node != nullptr ? Below(bar, node, QString::fromLatin1(step)) : nullptr;
     }

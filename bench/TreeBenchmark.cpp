@@ -25,6 +25,7 @@
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
 #include "APostgreSQL/PostgreSQLNodeRows.h"
+#include "BenchLogon.h"
 #include "BenchServers.h"
 #include "InterbaseTreeBench.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
@@ -154,7 +155,7 @@ int RunPostgreSqlCase() {
     QString database = Database;
     auto* root =
         new ATreePostgreSQLRoot(&server->host, &server->port, &server->user, &server->password, &database);
-    if (!bar.CreateAndRegister(root, bar.GetProjectRoot())) {
+    if (!TreeBench::RegisterAndLogOn(bar, root)) {
         return 1;
     }
     bar.SelectAndMakeCurrent(root->GetEntry());
