@@ -5,6 +5,7 @@
 #include "AMySql/MySqlCatalogSession.h"
 #include "AMySql/MySqlStringIds.h"
 #include "DBUtilities/AUtil.h"
+#include "Kernel/BusyState.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/MySqlErrorBox.h"
 #include "Kernel/SqlIdentifier.h"
@@ -59,7 +60,10 @@ bool ATreeMySqlElement::RunOnConnection(ConnectionPart part) {
         return false;
     }
     auto* mySql = static_cast<AMySqlConnection*>(connection);
-    return RunCommandOnWorker([part = std::move(part), mySql](CatalogSession&) { return part(*mySql); });
+    // Another window's statement holding the connection as the command's turn comes: nothing is
+    // sent, and the user learns why.
+    return RunCommandOnWorker([part = std::move(part), mySql](CatalogSession&) { return part(*mySql); },
+                              [] { ShowBusyMessage(StringId::ConnectionBusy); });
 }
 
 bool ATreeMySqlElement::CreateDatabase(const QString& name,

@@ -53,7 +53,8 @@ protected:
     // does with the result.
     using ConnectionPart = std::function<std::function<void()>(AMySqlConnection& connection)>;
     // Sends the command on the connection's worker behind its listings (RunCommandOnWorker);
-    // false, with nothing sent, without a MySQL connection.
+    // false, with nothing sent, without a MySQL connection. The busy box, with nothing sent, when
+    // another window's statement holds the connection as its turn comes.
     bool RunOnConnection(ConnectionPart part);
     // Makes the node's database the connection's current one on the tree's worker, in order with
     // the connection's other tree statements: the error box when that fails; after it, when asked

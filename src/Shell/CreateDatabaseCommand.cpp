@@ -26,15 +26,22 @@ void OnCreateDatabase(ATreeElement& node, OutputWindow& output) {
     const QString name = *dialog.GetDatabaseName();
     // The node shows the new database once the server has answered; a node refreshed away
     // meanwhile drops the answer.
-    mySqlNode->CreateDatabase(name, [&output, mySqlNode, name](bool created, const QString& error) {
+    const auto report = [&output, name](bool created) {
         output.ShowOutputLineText(Strings::fill(
             Strings::load(created ? StringId::MySqlDatabaseCreated : StringId::MySqlDatabaseNotCreated),
             {name}));
-        if (!error.isEmpty()) {
-            output.ShowOutputLineText(error);
-        }
-        mySqlNode->RefreshNode();
-    });
+    };
+    const bool sent =
+        mySqlNode->CreateDatabase(name, [report, &output, mySqlNode](bool created, const QString& error) {
+            report(created);
+            if (!error.isEmpty()) {
+                output.ShowOutputLineText(error);
+            }
+            mySqlNode->RefreshNode();
+        });
+    if (!sent) {
+        report(false);
+    }
 }
 
 } // namespace CreateDatabaseCommand

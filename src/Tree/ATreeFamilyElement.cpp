@@ -542,7 +542,9 @@ bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost, const QString& er
     const QString label = above->GetEntry()->text(0);
     // The login runs on the connection's worker; the folder may go before it answers.
     const QPointer<QObject> folder(CommandContext());
-    m_waitingForLogin = root->LogInAgain([this, folder, label, error](bool loggedIn) {
+    // Set before the login starts: a lane that refuses it answers before LogInAgain returns.
+    m_waitingForLogin = true;
+    const bool started = root->LogInAgain([this, folder, label, error](bool loggedIn) {
         if (folder.isNull()) {
             return;
         }
@@ -565,7 +567,10 @@ bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost, const QString& er
         m_listingAfterLogin = true;
         StartListing();
     });
-    return m_waitingForLogin;
+    if (!started) {
+        m_waitingForLogin = false;
+    }
+    return started;
 }
 
 void ATreeFamilyElement::ShowListingError(const QString& error) {

@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <libpq-fe.h>
+#include <thread>
 
 namespace {
 
@@ -448,6 +450,40 @@ TEST_F(PostgreSQLTreeTest, ASessionTheServerClosedLogsInAgainOnceAndLists) {
     frame->GetOutputBar()->GetOutputEdit()->clear();
     ExpandOnce(sequences);
     EXPECT_EQ(Labels(sequences), QStringList({"s1"}));
+    EXPECT_EQ(OutputLines(), LoggedInAgain(root));
+    EXPECT_EQ(boxes.count(), 1);
+}
+
+// A login again that the connection refuses at once (another window's statement holds it as the
+// listing ends) leaves the folder free: the next expansion logs in again and lists.
+TEST_F(PostgreSQLTreeTest, ALoginAgainRefusedForABusyConnectionLetsTheNextExpansionTryAgain) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreePostgreSQLRoot* root = Connect(server, TreeDatabase);
+    ASSERT_NE(root, nullptr);
+    Expand(root);
+    auto* connection = static_cast<APostgreSQLConnection*>(root->GetConnection());
+    ATreePostgreSQLRoot* other = Connect(server, TreeDatabase);
+    ASSERT_NE(other, nullptr);
+    Run(other, QStringLiteral("SELECT pg_terminate_backend(%1)")
+                   .arg(PQbackendPID(connection->GetPGConnection()))
+                   .toUtf8()
+                   .constData());
+    ATreeElement* views = StartListing(root, QStringLiteral("Views"));
+    // The window's statement takes the connection as soon as the failed listing lets it go,
+    // before the listing's end reaches the tree.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool taken = false;
+    while (!(taken = connection->busyState().reserve()) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(taken);
+    ASSERT_TRUE(WaitFor([&] { return !ListingRuns(views) && boxes.count() == 1; }))
+        << qPrintable(boxes.texts().join(u'\n'));
+    connection->busyState().set(BusyState::Free);
+
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    ExpandOnce(views);
+    EXPECT_EQ(Labels(views), QStringList({"v1"}));
     EXPECT_EQ(OutputLines(), LoggedInAgain(root));
     EXPECT_EQ(boxes.count(), 1);
 }

@@ -82,6 +82,10 @@ void AOracleDatabaseMonitorPage::SetUpChart(int g, double now) {
     const OracleMonitor::Page& page =
         OracleMonitor::pages()[static_cast<std::size_t>(m_pages[static_cast<std::size_t>(g)])];
     Chart* chart = GetChart(g);
+    // Without the chart module the page has no charts.
+    if (chart == nullptr) {
+        return;
+    }
     auto& curves = m_curves[static_cast<std::size_t>(g)];
     for (int c = 0; c < static_cast<int>(curves.size()); ++c) {
         Curve& curve = curves[static_cast<std::size_t>(c)];
@@ -140,6 +144,9 @@ void AOracleDatabaseMonitorPage::DeliverDatas() {
     }
     if (count < 2) {
         Chart* chart = GetChart(0);
+        if (chart == nullptr) {
+            return;
+        }
         auto& curves = m_curves.front();
         for (int c = 0; c < static_cast<int>(curves.size()); ++c) {
             chart->SetData(c, PairsOf(curves[static_cast<std::size_t>(c)].placeholder.data()), 1);
@@ -148,6 +155,9 @@ void AOracleDatabaseMonitorPage::DeliverDatas() {
     }
     for (int g = 0; g < static_cast<int>(m_curves.size()); ++g) {
         Chart* chart = GetChart(g);
+        if (chart == nullptr) {
+            continue;
+        }
         auto& curves = m_curves[static_cast<std::size_t>(g)];
         {
             // The curves and the time range together: the chart's axes move once.

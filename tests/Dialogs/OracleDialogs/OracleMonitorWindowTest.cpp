@@ -681,4 +681,24 @@ TEST_F(OracleMonitorCommandTest, ARefusedMonitorSessionSaysSoOnceAndTheWindowKee
     EXPECT_EQ(boxes->count(), 1) << "the collector's cycles say nothing more";
 }
 
+// Without the chart module the pages have no charts: the window opens and its pages take the
+// collector's samples all the same.
+TEST_F(OracleMonitorCommandTest, WithoutTheChartModuleTheMonitorOpensWithNoCharts) {
+    ChartModule::UseMaker([](QWidget*) -> Chart* { return nullptr; });
+    EXPECT_TRUE(runCommand());
+    ASSERT_EQ(openMonitors(), 1);
+    auto* monitor = qobject_cast<AOracleDatabaseMonitorChildFrame*>(activeWindow());
+    ASSERT_NE(monitor, nullptr);
+    AOracleDatabaseMonitorPage* overview = page(monitor, 0);
+    AOracleDatabaseMonitorPage* single = page(monitor, 1);
+    ASSERT_NE(overview, nullptr);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(overview->GetChartCount(), 0);
+    overview->DeliverDatas();
+    ASSERT_TRUE(twoCycles(monitor->GetCollectorThread()));
+    overview->DeliverDatas();
+    single->DeliverDatas();
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
 } // namespace
