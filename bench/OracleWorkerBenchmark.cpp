@@ -324,6 +324,8 @@ int Run() {
     ExecutionWizardState wizardState;
     AOracleProcWizard4 members(wizardState, package->GetConnection(), QStringLiteral("KORVANE_T"),
                                QStringLiteral("KT_PKG"));
+    // The connection node the logon class makes in its run.
+    ATreeOracleRoot* loggingOn = nullptr;
     const WorkClass classes[] = {
         {"logon", "^SELECT USER FROM DUAL",
          [] {
@@ -331,12 +333,16 @@ int Run() {
          },
          true,
          [&]() -> const AConnection* {
-             auto* login = new ATreeOracleRoot(&User, &Password, &Connect);
-             TreeBench::RegisterAndLogOn(bar, login);
-             return login->GetConnection();
+             loggingOn = new ATreeOracleRoot(&User, &Password, &Connect);
+             bar.CreateAndRegister(loggingOn, bar.GetProjectRoot());
+             return nullptr;
          },
          // The session user as the server answers it.
-         [](FakeOracle::Answer& answer) { answer.columns({{"USER"}}).rows({{"SYSTEM"}}); }},
+         [](FakeOracle::Answer& answer) { answer.columns({{"USER"}}).rows({{"SYSTEM"}}); },
+         // The node logs on on the worker: the answer is in once it has its connection.
+         [&] {
+             return loggingOn != nullptr && !loggingOn->LogsOn() && LaneIdle(loggingOn->GetConnection());
+         }},
         {"folder count",
          "^SELECT COUNT\\(DISTINCT username\\)",
          [] {
