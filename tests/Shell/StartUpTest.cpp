@@ -214,9 +214,9 @@ TEST(StartUp, TheChartLibraryIsLoadedWithTheFirstChartNotWhileTheProgramStarts) 
 }
 
 TEST(StartUp, TheXmlLibraryIsLoadedWhileTheProgramStartsAndThePreferencesAreAppliedAsBefore) {
-    // Only the program's XML module brings the XML library and the transfer library it links;
-    // an earlier test of this process may have opened the module already.
-    EXPECT_TRUE(mapped("/libkorvane_xml.so") || (!mapped("/libxerces-c") && !mapped("/libcurl")))
+    // Only the program's XML module brings the XML library; an earlier test of this process may
+    // have opened the module already.
+    EXPECT_TRUE(mapped("/libkorvane_xml.so") || !mapped("/libxerces-c"))
         << "the program is linked with the XML library";
     InstallTestPreferences();
     const QString path = PreferenceFilePath(AppContext::GetXMLPath());
@@ -236,8 +236,11 @@ TEST(StartUp, TheXmlLibraryIsLoadedWhileTheProgramStartsAndThePreferencesAreAppl
     App app({});
     ASSERT_TRUE(app->InitInstance());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app->GetMainFrame()));
+    // The module holds the XML library: neither its shared library nor the transfer library with
+    // the libraries that one brings is loaded.
     EXPECT_TRUE(mapped("/libkorvane_xml.so"));
-    EXPECT_TRUE(mapped("/libxerces-c"));
+    EXPECT_FALSE(mapped("/libxerces-c"));
+    EXPECT_FALSE(mapped("/libcurl"));
     const QFont font = app->GetMainFrame()->GetOutputBar()->GetOutputEdit()->font();
     EXPECT_EQ(font.family(), QStringLiteral("Courier"));
     EXPECT_EQ(font.pointSize(), 13);

@@ -12,17 +12,9 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-constexpr bool Sanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool Sanitized = false;
-#endif
-// The module's own libraries come first for its symbols: the XML library's many references to
-// itself are bound in it at once instead of after a search of every library the program links.
-// The sanitizers' runtime must see every allocation, so their builds keep the usual order.
-constexpr int ModuleFlags = RTLD_LAZY | RTLD_LOCAL | (Sanitized ? 0 : RTLD_DEEPBIND);
+// The module holds the XML library and binds its own references when it is linked: its symbols
+// need no search of their own.
+constexpr int ModuleFlags = RTLD_LAZY | RTLD_LOCAL;
 
 // Stands in for the tree when the module cannot be opened: the library is not ready, so the
 // store reports the broken installation and parses nothing.
