@@ -396,7 +396,7 @@ void CKorvaneApp::OpenProjectFile(const QString& path) {
 }
 
 void CKorvaneApp::DestroySplash() {
-    if (m_splash) {
-        m_splash->close();
-    }
+    // Gone with its window, not hidden: the event loop's first turn would otherwise still paint
+    // it for the exposure its showing queued, before the main window's own.
+    m_splash.reset();
 }

@@ -128,6 +128,7 @@ public:
     ProfilerEntries& GetProfilerEntries() { return m_profiler; }
 
     void DestroySplash();
+    // The splash while the program starts; null once the main window is built.
     ASplash* GetSplash() const { return m_splash.get(); }
 
 protected:

@@ -141,7 +141,7 @@ TEST(StartUp, TheMainWindowOpensWithItsBarsAndTracesOnRequest) {
         std::count_if(popups.begin(), popups.end(), [](const QAction* popup) { return popup->isVisible(); }),
         7)
         << "the SQL window's popup waits for an SQL window";
-    EXPECT_FALSE(app->GetSplash()->isVisible());
+    EXPECT_EQ(app->GetSplash(), nullptr) << "the splash outlives the start";
     EXPECT_EQ(CKorvaneApp::GetStatusBar(), frame->GetStatusBar());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
     grabToPng(frame, QStringLiteral("start-up-main-window"));
