@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <utility>
 
 COutputBar::COutputBar(QWidget* parent)
     : QDockWidget(Strings::load(StringId::OutputCaption), parent), m_sheets(new QTabWidget(this)),
@@ -53,7 +54,19 @@ void COutputBar::SetNewFont(const QString& face, int points) {
     }
     QFont font(face);
     font.setPointSize(points);
+    if (!isVisible()) {
+        m_hiddenFont = font;
+        return;
+    }
+    m_hiddenFont.reset();
     m_output->setFont(font);
+}
+
+void COutputBar::showEvent(QShowEvent* event) {
+    if (m_hiddenFont) {
+        m_output->setFont(*std::exchange(m_hiddenFont, std::nullopt));
+    }
+    QDockWidget::showEvent(event);
 }
 
 void COutputBar::OnLButtonDblClk(int row) {

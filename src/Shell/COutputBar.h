@@ -3,7 +3,9 @@
 #include "Shell/OutputLines.h"
 
 #include <QDockWidget>
+#include <QFont>
 #include <functional>
+#include <optional>
 
 class COutputEdit;
 class QTabWidget;
@@ -22,7 +24,9 @@ public:
     void AppendLine(const OutputLine& line);
     // Empties the text and the line fields together, shown or hidden.
     void ClearLines();
-    // The output font from the options (face name and size in points).
+    // The output font from the options (face name and size in points). A hidden window takes it
+    // when it is next shown: laying its text out anew loads the font, which a start that keeps
+    // the window hidden does not need.
     void SetNewFont(const QString& face, int points);
 
     void SetDispatcher(Dispatcher dispatcher) { m_dispatcher = std::move(dispatcher); }
@@ -37,10 +41,15 @@ public:
 signals:
     void clearRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QTabWidget* m_sheets;
     COutputEdit* m_output;
     COutputEdit* m_find;
     OutputLines m_lines;
     Dispatcher m_dispatcher;
+    // The font set while the window was hidden, until it shows.
+    std::optional<QFont> m_hiddenFont;
 };

@@ -241,10 +241,18 @@ TEST(StartUp, TheXmlLibraryIsLoadedWhileTheProgramStartsAndThePreferencesAreAppl
     EXPECT_TRUE(mapped("/libkorvane_xml.so"));
     EXPECT_FALSE(mapped("/libxerces-c"));
     EXPECT_FALSE(mapped("/libcurl"));
-    const QFont font = app->GetMainFrame()->GetOutputBar()->GetOutputEdit()->font();
+    // The output window shows its text in the font of the preferences, also when it opens hidden.
+    CMainFrame* frame = app->GetMainFrame();
+    COutputBar* output = frame->GetOutputBar();
+    if (output->isHidden()) {
+        frame->GetAction(CommandId::ViewOutput)->trigger();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    ASSERT_TRUE(output->isVisible());
+    const QFont font = output->GetOutputEdit()->font();
     EXPECT_EQ(font.family(), QStringLiteral("Courier"));
     EXPECT_EQ(font.pointSize(), 13);
-    app->GetMainFrame()->close();
+    frame->close();
 }
 
 TEST(StartUp, TheNetworkAndPrintingLibrariesAreLoadedWithTheirModulesAtTheirFirstUseOnly) {
