@@ -2,13 +2,40 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QLockFile>
+#include <cerrno>
 #include <cstdarg>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
 
 CLogFile* KorvaneLogFile = nullptr;
 
 namespace {
+
+enum class Claim { Taken, Held, Impossible };
+
+// Locks the claim file of a log for this copy. A lock of the file rather than a lock file with
+// this copy's name written in it: writing that file synced it to the disk, which held the start
+// for milliseconds on a busy disk, and a copy that ended without a word leaves no claim behind.
+Claim ClaimLog(const QString& claimPath, int& claim) {
+    const QByteArray name = QFile::encodeName(claimPath);
+    const int file = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0) {
+        return Claim::Impossible;
+    }
+    int locked;
+    do {
+        locked = ::flock(file, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const Claim reason = errno == EWOULDBLOCK ? Claim::Held : Claim::Impossible;
+        ::close(file);
+        return reason;
+    }
+    claim = file;
+    return Claim::Taken;
+}
 
 template <typename T> QByteArray streamed(T value) {
     std::ostringstream out;
@@ -26,7 +53,11 @@ CLogFile::CLogFile(const QString& path) : m_path(path) {
         file.close();
 }
 
-CLogFile::~CLogFile() = default;
+CLogFile::~CLogFile() {
+    if (m_claim >= 0) {
+        ::close(m_claim);
+    }
+}
 
 std::unique_ptr<CLogFile> CLogFile::OpenInFolder(const QString& folder) {
     // More copies than this at once are not expected; past them the logs are shared.
@@ -34,15 +65,14 @@ std::unique_ptr<CLogFile> CLogFile::OpenInFolder(const QString& folder) {
     const QString first = folder + QStringLiteral("/korvane.log");
     for (int copy = 1; copy <= MostCopies; ++copy) {
         const QString path = copy == 1 ? first : folder + QStringLiteral("/korvane-%1.log").arg(copy);
-        // The claim of a copy that ended without giving it up is taken over.
-        auto claim = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-        claim->setStaleLockTime(0);
-        if (claim->tryLock(0)) {
+        int claim = -1;
+        const Claim result = ClaimLog(path + QStringLiteral(".lock"), claim);
+        if (result == Claim::Taken) {
             auto log = std::make_unique<CLogFile>(path);
-            log->m_claim = std::move(claim);
+            log->m_claim = claim;
             return log;
         }
-        if (claim->error() != QLockFile::LockFailedError) {
+        if (result == Claim::Impossible) {
             // No claim can be made here (a folder that cannot be written): neither can a log.
             break;
         }

@@ -4,8 +4,6 @@
 #include <memory>
 #include <mutex>
 
-class QLockFile;
-
 // The program's plain-text log, "korvane.log" in the data folder. It is emptied when the writer
 // is made and never held open: every write opens, appends and closes the file, so what was
 // written survives a crash. Entries of different threads never interleave.
@@ -48,7 +46,9 @@ private:
 
     QString m_path;
     std::recursive_mutex m_lock;
-    std::unique_ptr<QLockFile> m_claim;
+    // The open claim file "<log>.lock" whose lock holds the log for this copy; -1 for none. The
+    // kernel lets the lock go when the copy ends, however it ends.
+    int m_claim = -1;
 };
 
 // The one log writer of the program; null before the application made it and after it is gone.

@@ -150,3 +150,16 @@ TEST_F(LogFileTest, ARunningCopyKeepsItsLogAndTheNextCopyWritesItsOwnBesideIt) {
     EXPECT_EQ(after->path(), path);
     EXPECT_TRUE(content().isEmpty());
 }
+
+TEST_F(LogFileTest, TheClaimFileOfACopyThatEndedWithoutAWordHoldsNoLog) {
+    // A claim file left behind, as a copy that crashed (or an older version) left it.
+    const QString folder = QFileInfo(path).absolutePath();
+    QFile left(path + QStringLiteral(".lock"));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("4242\nsomewhere\nkorvane\n");
+    left.close();
+    std::unique_ptr<CLogFile> log = CLogFile::OpenInFolder(folder);
+    EXPECT_EQ(log->path(), path);
+    // It holds the log from now on.
+    EXPECT_EQ(CLogFile::OpenInFolder(folder)->path(), folder + QStringLiteral("/korvane-2.log"));
+}
