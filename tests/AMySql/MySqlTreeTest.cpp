@@ -446,6 +446,69 @@ TEST_F(MySqlTreeTest, AProjectsLoginHeldByTheServerLeavesTheWindowBeatingUntilIt
     }
 }
 
+// The login dialog's database is selected in the login's own trip to the server: while the server
+// holds that step the dialog stays open and busy and the window beats; once it answers the node's
+// session works in the database, or a database the server refuses is said with its text and no
+// node is made.
+TEST_F(MySqlTreeTest, TheLoginDialogSelectsItsDatabaseWhileTheDialogStaysBusy) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    struct Case {
+        const char* name;
+        QString database;
+        bool selected;
+    };
+    const Case cases[] = {{"a database of the server", Shop, true},
+                          {"a database the server has not", QStringLiteral("korvane_tmp_none"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        CuttableProxy relay(server.host, server.port.toInt());
+        ASSERT_NE(relay.Port(), 0);
+        // The database's selection: the client's command 2 with the name.
+        relay.HoldWhenClientSends(QByteArray(1, '\x02') + c.database.toUtf8());
+        bool held = false;
+        whenModalOpens<ALoginMySqlDlg>([&](ALoginMySqlDlg* dialog) {
+            const std::pair<int, QString> fields[] = {{ALoginMySqlDlg::User, server.user},
+                                                      {ALoginMySqlDlg::Password, server.password},
+                                                      {ALoginMySqlDlg::Host, QStringLiteral("127.0.0.1")},
+                                                      {ALoginMySqlDlg::Port, QString::number(relay.Port())},
+                                                      {ALoginMySqlDlg::Database, c.database}};
+            for (const auto& [id, text] : fields) {
+                dialog->SetFieldText(id, text);
+            }
+            Heartbeat heartbeat;
+            dialog->accept();
+            held = WaitFor([&relay] { return relay.KeepsClientBytes(); });
+            if (held) {
+                heartbeat.Restart();
+                EXPECT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 20; }));
+                EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_TRUE(dialog->IsConnecting());
+                EXPECT_TRUE(dialog->findChild<QWidget*>(QStringLiteral("ConnectingText"))->isVisible());
+                EXPECT_FALSE(dialog->GetControl(1)->isEnabled()) << "OK waits for the login";
+            }
+            relay.Hold(false);
+        });
+        auto* root = new ATreeMySqlRoot();
+        const bool made = bar->CreateAndRegister(root, bar->GetProjectRoot());
+        EXPECT_TRUE(held) << "the database was selected in the login's trip";
+        ASSERT_EQ(made, c.selected) << qPrintable(boxes.texts().join(u'\n'));
+        if (!c.selected) {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.texts().first().contains(QStringLiteral("Unknown database")))
+                << qPrintable(boxes.texts().first());
+            continue;
+        }
+        EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+        const CursorRun current = Run(static_cast<AMySqlConnection*>(root->GetConnection()),
+                                      QStringLiteral("SELECT DATABASE()"), 1);
+        ASSERT_EQ(current.rows.size(), 1);
+        EXPECT_EQ(current.rows.first().value(0), Shop);
+        bar->DeleteChildElements(root, true, false);
+    }
+}
+
 TEST_F(MySqlTreeTest, AKilledSessionLogsInAgainOnceAndLists) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     SetOptions(QStringLiteral("0"), QStringLiteral("1"));
