@@ -33,17 +33,15 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
                                    QString* database) {
     auto text = [](const QString* value) { return value ? value->toUtf8() : QByteArray(); };
     QByteArray values[] = {text(host), text(port), text(database), text(user), text(password)};
-    const QByteArray timeout = QByteArray::number(ConnectTimeout::seconds());
     // Empty values are skipped by libpq, which then takes its defaults. expand_dbname is 0: a
     // database name holding "=" or a URI stays a database name.
-    const std::array<const char*, 8> keywords{
-        "host", "port", "dbname", "user", "password", "connect_timeout", "client_encoding", nullptr};
-    const std::array<const char*, 8> params{values[0].constData(),
+    const std::array<const char*, 7> keywords{"host", "port", "dbname", "user", "password", "client_encoding",
+                                              nullptr};
+    const std::array<const char*, 7> params{values[0].constData(),
                                             values[1].constData(),
                                             values[2].constData(),
                                             values[3].constData(),
                                             values[4].constData(),
-                                            timeout.constData(),
                                             "UTF8",
                                             nullptr};
     setCancelHandle(nullptr);
@@ -64,10 +62,12 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
     }
     if (end == PgConnectRun::End::TimedOut || end == PgConnectRun::End::Broken) {
         // A connect left half way is no session: what libpq said so far stays with the reason.
-        m_connectError = GetError() + (end == PgConnectRun::End::TimedOut
-                                           ? QStringLiteral("timeout expired\n")
-                                           : QCoreApplication::translate("APostgreSQLConnection",
-                                                                         "connection attempt cancelled\n"));
+        m_connectError =
+            GetError() +
+            (end == PgConnectRun::End::TimedOut
+                 ? QStringLiteral("timeout expired")
+                 : QCoreApplication::translate("APostgreSQLConnection", "connection attempt cancelled")) +
+            u'\n';
         m_connection.reset();
     }
     if (status() == StatusBad) {
