@@ -15,6 +15,7 @@
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Shell/AStatusBar.h"
 #include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 #include "support/CuttableProxy.h"
@@ -357,6 +358,32 @@ TEST_P(SqlWindowLogonTest, TheOldSessionLogsOffOnItsWorkerWhileTheServerHoldsIt)
         ASSERT_TRUE(!finished.isEmpty() || finished.wait(20000)) << qPrintable(output());
         EXPECT_EQ(grid->GetGrid()->GetRowCount(), 101) << qPrintable(output());
     }
+}
+
+// The program's end while the server holds the window's logoff: the main window closes by its
+// command and the program goes as main() ends it, without waiting for the server; the logoff ends
+// on its worker once the server answers.
+TEST_P(SqlWindowLogonTest, TheProgramsEndWaitsForNoLogoffTheServerHolds) {
+    if (!scope->available())
+        return;
+    CMyGridView* grid = loggedOnGrid(openWindow());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->GetConnection(), nullptr) << qPrintable(output());
+    const int sessions = serverSessions();
+    holdLogoff();
+    // The project the test's nodes made is not saved.
+    boxes->answer(MessageBox::IdNo);
+    ASSERT_TRUE(trigger(CommandId::AppExit));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->isVisible(); }, 5000));
+    tree.reset();
+    boxes.reset();
+    app.reset();
+    EXPECT_EQ(serverSessions(), sessions) << "the server still holds the logoff";
+
+    // The program again, for what follows.
+    SqlWindowFixture::SetUp();
+    letGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return serverSessions() == sessions - 1; }, 20000)) << serverSessions();
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, SqlWindowLogonTest,
