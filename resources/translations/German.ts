@@ -7492,4 +7492,11 @@ Open Help, Tutorials, click &quot;Look for new&quot;, tick the tutorial &quot;co
         <translation>WatchDog aktivieren</translation>
     </message>
 </context>
+<context>
+    <name>APostgreSQLConnection</name>
+    <message>
+        <source>connection attempt cancelled</source>
+        <translation>Verbindungsaufbau abgebrochen</translation>
+    </message>
+</context>
 </TS>

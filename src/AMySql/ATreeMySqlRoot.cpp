@@ -62,8 +62,8 @@ bool ATreeMySqlRoot::LogInThroughDialog() {
     m_login.database = *dialog.GetDatabase();
     std::unique_ptr<AMySqlConnection> connection = dialog.TakeConnection();
     m_login.StoreIn(*this);
-    const WaitCursor waitCursor;
-    if (!m_login.database.isEmpty() && !connection->SelectDatabase(m_login.database)) {
+    // The dialog's login selected the database already, on its worker.
+    if (dialog.ReadAfterLogonRefused()) {
         connection->display_error();
         connection->disconnect();
         return false;

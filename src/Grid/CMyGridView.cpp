@@ -42,9 +42,8 @@ CMyGridView::~CMyGridView() {
     DeInitTheGrid(1);
     delete m_grid;
     m_grid = nullptr;
-    // A worker still closing its result holds the sessions; they end with it.
-    if (!m_previousWorker || m_previousWorker(0))
-        m_connections->Drop(m_connectionDbType);
+    // The sessions end on the workers, the last of which holds them.
+    DropSessionOnWorker();
 }
 
 void CMyGridView::EndDebugRunNow() {
@@ -91,7 +90,7 @@ void CMyGridView::OnInitialUpdate() {
 
 void CMyGridView::DropSession() {
     DeInitTheGrid(0);
-    m_connections->Drop(m_connectionDbType);
+    DropSessionOnWorker();
     m_connection = nullptr;
     m_mayHoldChanges = false;
 }

@@ -238,6 +238,10 @@ private:
     // Only tells the logon's worker so (the view goes); false when the answer is on its way.
     bool GiveUpLogon();
     void EndLogonWait();
+    // Logs the session of the view's system off on a worker of its own, after the workers on the
+    // session before it, and never waits for it: the next worker on the session waits for its
+    // end (a logon after a switch), and the boxes the logoff asks for come on this thread after.
+    void DropSessionOnWorker();
     // Resets the grid, checks the statement's text and starts its run, unless start is off.
     void RunStatement(const QString& statement, bool start, int create, QWidget* focusView);
     AChildFrm* Frame() const;

@@ -12,8 +12,11 @@
 #include "platform/Strings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -121,6 +124,43 @@ void CMyGridView::EndLogonWait() {
     m_logon.handOver.reset();
     showBusyText({});
     ShowSessionWait(false);
+}
+
+void CMyGridView::DropSessionOnWorker() {
+    const int dbType = m_connectionDbType;
+    AConnection* session = m_connections->Session(dbType);
+    if (!session)
+        return;
+    auto drop = [connections = m_connections, dbType] {
+        std::vector<MessageBox::Request> boxes;
+        {
+            MessageBox::HeldBoxes held;
+            connections->Drop(dbType);
+            boxes = held.Take();
+        }
+        if (boxes.empty() || QCoreApplication::instance() == nullptr)
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [boxes = std::move(boxes)] {
+                for (const MessageBox::Request& box : boxes)
+                    MessageBox::show(box.text, box.caption, box.icon, box.buttons);
+            },
+            Qt::QueuedConnection);
+    };
+    std::unique_ptr<CUIThreadBrowse> worker;
+    try {
+        worker = std::make_unique<CUIThreadBrowse>(MakeBrowseSystem(dbType, session, BrowseContext{}),
+                                                   m_connections, m_previousWorker);
+    } catch (const std::system_error&) {
+        // Without a thread of its own the logoff follows the workers before it, which hold the
+        // sessions until they end.
+        if (!m_previousWorker || m_previousWorker(0))
+            drop();
+        return;
+    }
+    worker->Perform(std::move(drop));
+    m_previousWorker = worker->Retire();
 }
 
 void CMyGridView::InitTheGrid(int create, QWidget* focusView) {

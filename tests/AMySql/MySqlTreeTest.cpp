@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -443,6 +444,90 @@ TEST_F(MySqlTreeTest, AProjectsLoginHeldByTheServerLeavesTheWindowBeatingUntilIt
         }
         EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
         EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
+    }
+}
+
+// The login dialog's database is selected in the login's own trip to the server: while the server
+// holds that step the dialog stays open and busy and the window beats; once it answers the node's
+// session works in the database, or a database the server refuses is said with its text and no
+// node is made. Cancel meanwhile makes no node either, and the session is closed once the server
+// answers.
+TEST_F(MySqlTreeTest, TheLoginDialogSelectsItsDatabaseWhileTheDialogStaysBusy) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    enum class End { Selected, Refused, Cancelled };
+    struct Case {
+        const char* name;
+        QString database;
+        End end;
+    };
+    const Case cases[] = {{"a database of the server", Shop, End::Selected},
+                          {"a database the server has not", QStringLiteral("korvane_tmp_none"), End::Refused},
+                          {"cancelled meanwhile", Shop, End::Cancelled}};
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const auto sessions = [&] {
+        const CursorRun counted =
+            Run(admin.get(),
+                QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE USER = '%1'")
+                    .arg(server.user),
+                1);
+        return counted.rows.isEmpty() ? -1 : counted.rows.first().value(0).toInt();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        const int before = sessions();
+        CuttableProxy relay(server.host, server.port.toInt());
+        ASSERT_NE(relay.Port(), 0);
+        // The database's selection: the client's command 2 with the name.
+        relay.HoldWhenClientSends(QByteArray(1, '\x02') + c.database.toUtf8());
+        bool held = false;
+        whenModalOpens<ALoginMySqlDlg>([&](ALoginMySqlDlg* dialog) {
+            const std::pair<int, QString> fields[] = {{ALoginMySqlDlg::User, server.user},
+                                                      {ALoginMySqlDlg::Password, server.password},
+                                                      {ALoginMySqlDlg::Host, QStringLiteral("127.0.0.1")},
+                                                      {ALoginMySqlDlg::Port, QString::number(relay.Port())},
+                                                      {ALoginMySqlDlg::Database, c.database}};
+            for (const auto& [id, text] : fields) {
+                dialog->SetFieldText(id, text);
+            }
+            Heartbeat heartbeat;
+            dialog->accept();
+            held = WaitFor([&relay] { return relay.KeepsClientBytes(); });
+            if (held) {
+                heartbeat.Restart();
+                EXPECT_TRUE(WaitFor([&heartbeat] { return heartbeat.Beats() >= 20; }));
+                EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_TRUE(dialog->IsConnecting());
+                EXPECT_TRUE(dialog->findChild<QWidget*>(QStringLiteral("ConnectingText"))->isVisible());
+                EXPECT_FALSE(dialog->GetControl(1)->isEnabled()) << "OK waits for the login";
+                if (c.end == End::Cancelled) {
+                    QTest::mouseClick(qobject_cast<QPushButton*>(dialog->GetControl(2)), Qt::LeftButton);
+                    EXPECT_FALSE(dialog->isVisible()) << "Cancel waits for nothing";
+                }
+            }
+            relay.Hold(false);
+        });
+        auto* root = new ATreeMySqlRoot();
+        const bool made = bar->CreateAndRegister(root, bar->GetProjectRoot());
+        EXPECT_TRUE(held) << "the database was selected in the login's trip";
+        ASSERT_EQ(made, c.end == End::Selected) << qPrintable(boxes.texts().join(u'\n'));
+        if (c.end == End::Refused) {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.texts().first().contains(QStringLiteral("Unknown database")))
+                << qPrintable(boxes.texts().first());
+            continue;
+        }
+        EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+        if (c.end == End::Cancelled) {
+            EXPECT_TRUE(WaitFor([&] { return sessions() == before; })) << "the given-up session is closed";
+            continue;
+        }
+        const CursorRun current = Run(static_cast<AMySqlConnection*>(root->GetConnection()),
+                                      QStringLiteral("SELECT DATABASE()"), 1);
+        ASSERT_EQ(current.rows.size(), 1);
+        EXPECT_EQ(current.rows.first().value(0), Shop);
+        bar->DeleteChildElements(root, true, false);
     }
 }
 

@@ -5,12 +5,15 @@
 #include "platform/EscapeKey.h"
 #include "support/ConnectTimeoutSetting.h"
 #include "support/CuttableProxy.h"
+#include "support/Heartbeat.h"
 #include "support/Screens.h"
 #include "support/SilentListener.h"
 #include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +40,13 @@ protected:
             return nullptr;
         }
         return root;
+    }
+
+    // The same, its sessions relayed to the server through the proxy.
+    ATreePostgreSQLRoot* ConnectThrough(const CuttableProxy& proxy, const ServerSettings& server) {
+        ServerSettings relayed = server;
+        relayed.host = QStringLiteral("127.0.0.1");
+        return Connect(relayed, TreeDatabase, QString::number(proxy.Port()));
     }
 
     // Expands the root, then starts the listing of its folder without waiting for it.
@@ -204,9 +214,7 @@ TEST_F(PostgreSQLTreeTest, CountsWaitForTheServerOnTheWorkerAndMatchWhatTheFolde
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     CuttableProxy proxy(server.host, server.port.toInt());
     ASSERT_NE(proxy.Port(), 0);
-    ServerSettings relayed = server;
-    relayed.host = QStringLiteral("127.0.0.1");
-    ATreePostgreSQLRoot* root = Connect(relayed, TreeDatabase, QString::number(proxy.Port()));
+    ATreePostgreSQLRoot* root = ConnectThrough(proxy, server);
     ASSERT_NE(root, nullptr);
     proxy.Hold(true);
     ExpandWhileTheServerHolds(
@@ -452,6 +460,55 @@ TEST_F(PostgreSQLTreeTest, ASessionTheServerClosedLogsInAgainOnceAndLists) {
     EXPECT_EQ(Labels(sequences), QStringList({"s1"}));
     EXPECT_EQ(OutputLines(), LoggedInAgain(root));
     EXPECT_EQ(boxes.count(), 1);
+}
+
+// A login again whose connect the server holds (through a relay that keeps the login's first
+// message): the window beats and shows that it waits, and Escape in the tree ends the connect at
+// once, long before its timeout, with nothing sent to the server. The folder keeps its expand
+// button, and once the server answers again the next expansion logs in and lists.
+TEST_F(PostgreSQLTreeTest, EscapeEndsALoginAgainWhoseConnectTheServerHolds) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    const ConnectTimeoutSetting longWait(60);
+    CuttableProxy relay(server.host, server.port.toInt());
+    ASSERT_NE(relay.Port(), 0);
+    ATreePostgreSQLRoot* root = ConnectThrough(relay, server);
+    ASSERT_NE(root, nullptr);
+    Expand(root);
+    ATreePostgreSQLRoot* other = Connect(server, TreeDatabase);
+    ASSERT_NE(other, nullptr);
+    auto* connection = static_cast<APostgreSQLConnection*>(root->GetConnection());
+    Run(other, QStringLiteral("SELECT pg_terminate_backend(%1)")
+                   .arg(PQbackendPID(connection->GetPGConnection()))
+                   .toUtf8()
+                   .constData());
+    // The startup message of the next login names the user.
+    relay.HoldWhenClientSends(QByteArray("user", 5) + server.user.toUtf8());
+    ATreeElement* views = StartListing(root, QStringLiteral("Views"));
+    ASSERT_TRUE(WaitFor([&relay] { return relay.KeepsClientBytes(); })) << "the listing lost its session";
+    Heartbeat heartbeat;
+    ASSERT_TRUE(WaitFor([&] {
+        return heartbeat.Beats() >= 20 &&
+               frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server: "));
+    })) << qPrintable(frame->GetStatusBar()->GetPaneText());
+    EXPECT_LE(heartbeat.LongestCpuMs(), 50.0);
+    EXPECT_TRUE(ListingRuns(views)) << "the login again waits for the server";
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+    EXPECT_TRUE(WaitFor([views] { return !ListingRuns(views); })) << "the connect ended at once";
+    EXPECT_TRUE(relay.KeepsClientBytes()) << "the server still holds nothing of it";
+    EXPECT_EQ(views->GetAlreadyLoaded(), 0);
+    ASSERT_EQ(views->GetEntry()->childCount(), 1);
+    EXPECT_EQ(views->GetEntry()->child(0), views->GetDummyElement());
+
+    relay.Hold(false);
+    boxes.clear();
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    ExpandOnce(views);
+    EXPECT_EQ(Labels(views), QStringList({"v1"}));
+    EXPECT_EQ(OutputLines(), LoggedInAgain(root));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(root->GetConnection(), connection) << "the nodes below keep their connection";
 }
 
 // A login again that the connection refuses at once (another window's statement holds it as the

@@ -86,12 +86,44 @@ void CuttableProxy::Hold(bool held) {
         // Not while the relay reads: once the hold is on, what the client sends next stays unread.
         const std::lock_guard lock(m_readLock);
         m_held.store(held);
+        if (!held) {
+            m_holdAt.clear();
+        }
     }
     const char wake = 1;
     [[maybe_unused]] const ssize_t written = ::write(m_wake[1], &wake, 1);
 }
 
-bool CuttableProxy::Pass(int from, int to, bool heldWhenPolled) {
+void CuttableProxy::HoldWhenClientSends(const QByteArray& bytes) {
+    const std::lock_guard lock(m_readLock);
+    m_holdAt = bytes;
+}
+
+bool CuttableProxy::KeepsClientBytes() const {
+    const std::lock_guard lock(m_readLock);
+    return m_keptFor >= 0;
+}
+
+void CuttableProxy::SendKept() {
+    QByteArray kept;
+    int to = -1;
+    {
+        const std::lock_guard lock(m_readLock);
+        kept = std::exchange(m_kept, {});
+        to = std::exchange(m_keptFor, -1);
+    }
+    // A server that has gone meanwhile takes nothing: the relay finds that on its next read.
+    for (qsizetype sent = 0; to >= 0 && sent < kept.size();) {
+        const ssize_t wrote =
+            ::send(to, kept.constData() + sent, std::size_t(kept.size() - sent), MSG_NOSIGNAL);
+        if (wrote <= 0) {
+            break;
+        }
+        sent += wrote;
+    }
+}
+
+bool CuttableProxy::Pass(int from, int to, bool fromClient, bool heldWhenPolled) {
     char buffer[16384];
     ssize_t read = 0;
     {
@@ -101,6 +133,14 @@ bool CuttableProxy::Pass(int from, int to, bool heldWhenPolled) {
             return true;
         }
         read = ::recv(from, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (read > 0 && fromClient && !m_holdAt.isEmpty() &&
+            QByteArrayView(buffer, read).contains(QByteArrayView(m_holdAt))) {
+            m_kept = QByteArray(buffer, read);
+            m_keptFor = to;
+            m_holdAt.clear();
+            m_held.store(true);
+            return true;
+        }
     }
     if (read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
         return true;
@@ -124,6 +164,9 @@ void CuttableProxy::Relay() {
     while (!m_cut.load()) {
         // Held, the relayed sockets are not watched: what they have stays unread.
         const bool held = m_held.load();
+        if (!held) {
+            SendKept();
+        }
         std::vector<pollfd> watched{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
         for (const auto& [client, server] : pairs) {
             watched.push_back({client, short(held ? 0 : POLLIN), 0});
@@ -139,8 +182,8 @@ void CuttableProxy::Relay() {
         std::vector<std::pair<int, int>> open;
         for (std::size_t i = 0; i + 2 < watched.size(); i += 2) {
             const auto [client, server] = pairs.at(i / 2);
-            const bool fromClient = watched[i + 2].revents == 0 || Pass(client, server, held);
-            const bool fromServer = watched[i + 3].revents == 0 || Pass(server, client, held);
+            const bool fromClient = watched[i + 2].revents == 0 || Pass(client, server, true, held);
+            const bool fromServer = watched[i + 3].revents == 0 || Pass(server, client, false, held);
             if (fromClient && fromServer) {
                 open.emplace_back(client, server);
             } else {

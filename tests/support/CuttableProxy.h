@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <atomic>
 #include <mutex>
@@ -24,11 +25,19 @@ public:
     void Cut();
     // Relays nothing from now on until let go (false); what was sent meanwhile follows then.
     void Hold(bool held);
+    // Relays as before until a client sends the bytes (one step of its protocol, such as a
+    // command with its argument): what it sent with them is kept and the relay holds from then
+    // on, as Hold(true). Let go, the kept bytes go first; letting go also forgets bytes not met.
+    void HoldWhenClientSends(const QByteArray& bytes);
+    // The relay keeps what a client sent with the bytes HoldWhenClientSends waits for.
+    bool KeepsClientBytes() const;
 
 private:
     void Relay();
     // Moves what one side has sent to the other; false when that side or the other has closed.
-    bool Pass(int from, int to, bool heldWhenPolled);
+    bool Pass(int from, int to, bool fromClient, bool heldWhenPolled);
+    // Sends what the hold by HoldWhenClientSends kept on to the server.
+    void SendKept();
 
     QString m_host;
     int m_serverPort;
@@ -37,6 +46,10 @@ private:
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_cut{false};
     std::atomic<bool> m_held{false};
-    std::mutex m_readLock;
+    mutable std::mutex m_readLock;
+    // Under m_readLock: the bytes a hold waits for, and what it kept for the server's socket.
+    QByteArray m_holdAt;
+    QByteArray m_kept;
+    int m_keptFor = -1;
     std::thread m_thread;
 };

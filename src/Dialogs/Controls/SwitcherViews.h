@@ -22,7 +22,8 @@ public:
     // does, else later on this thread, and not at all when the grid goes first. Meanwhile the
     // grid shows that it is busy.
     virtual void WhenSessionFree(std::function<void()> step) = 0;
-    // Ends the grid's own session; from a step of WhenSessionFree.
+    // Ends the grid's own session, on a worker and without waiting for the server (a session
+    // opened after waits for that); from a step of WhenSessionFree.
     virtual void DropSession() = 0;
     // Opens a new session with the connection's login, of the DB type; from such a step too.
     virtual void OpenSession(AConnection* login, int dbType) = 0;

@@ -409,18 +409,19 @@ void ALoginDlg::ConnectOnWorker() {
     // The connection lives with the attempt's worker at least as long as the attempt runs.
     AConnection* opened = connection.get();
     const auto reading = std::make_shared<std::atomic<bool>>(false);
-    m_attempt = std::make_unique<ConnectAttempt>(
-        std::move(connection),
-        [connect = m_system.connect, read = m_system.readAfterLogon, texts, reading](AConnection& session) {
-            if (!connect(session, *texts))
-                return false;
-            if (read != nullptr) {
-                reading->store(true);
-                read(session);
-                reading->store(false);
-            }
-            return true;
-        });
+    const auto refused = std::make_shared<std::atomic<bool>>(false);
+    m_attempt = std::make_unique<ConnectAttempt>(std::move(connection),
+                                                 [connect = m_system.connect, read = m_system.readAfterLogon,
+                                                  texts, reading, refused](AConnection& session) {
+                                                     if (!connect(session, *texts))
+                                                         return false;
+                                                     if (read != nullptr) {
+                                                         reading->store(true);
+                                                         refused->store(!read(session, *texts));
+                                                         reading->store(false);
+                                                     }
+                                                     return true;
+                                                 });
     m_breakRead = [opened, reading] {
         if (!reading->load())
             return false;
@@ -429,8 +430,9 @@ void ALoginDlg::ConnectOnWorker() {
     };
     ShowConnecting(true);
     // The dialog stays open and busy; its own event loop goes on until the login answers.
-    m_attempt->Start([this, texts](ConnectAttempt::Outcome outcome) {
+    m_attempt->Start([this, texts, refused](ConnectAttempt::Outcome outcome) {
         m_texts = *texts;
+        m_readRefused = outcome == ConnectAttempt::Outcome::Connected && refused->load();
         m_connection = m_attempt->TakeConnection();
         const std::unique_ptr<ConnectAttempt> ended = std::move(m_attempt);
         m_breakRead = nullptr;

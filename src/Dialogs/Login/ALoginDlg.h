@@ -89,9 +89,11 @@ struct LoginSystem {
     // The items listed after the stored profiles; null: none.
     std::vector<LoginListItem> (*extraItems)() = nullptr;
     LoginTraceStyle traceStyle = LoginTraceStyle::Calls;
-    // What the login reads in its session once connected, on the login's worker too; Cancel
-    // breaks it at the server (the connection's break). Null: nothing.
-    void (*readAfterLogon)(AConnection& connection) = nullptr;
+    // What the login reads or sets in its session once connected, with the login's texts, on the
+    // login's worker too; Cancel breaks it at the server (the connection's break). False when the
+    // server refused it: the login stands, and the caller says why (ReadAfterLogonRefused).
+    // Null: nothing.
+    bool (*readAfterLogon)(AConnection& connection, const std::vector<QString>& texts) = nullptr;
 };
 
 // The modal login dialog every database system shares: the list of the system's stored
@@ -118,6 +120,9 @@ public:
     int IsConnected() const { return m_connected; }
     // OK's login is on its way: the dialog is busy until it answers.
     bool IsConnecting() const { return m_attempt != nullptr; }
+    // The login connected and the server refused what the session was to read or set after it
+    // (LoginSystem::readAfterLogon): the connection holds the server's text.
+    bool ReadAfterLogonRefused() const { return m_readRefused; }
 
     void OnSelchangeConnectprofile();
     void OnDelete();
@@ -190,4 +195,5 @@ private:
     std::unique_ptr<ConnectAttempt> m_attempt;
     // Meanwhile: breaks the session's read after the logon at the server when one runs; true then.
     std::function<bool()> m_breakRead;
+    bool m_readRefused = false;
 };

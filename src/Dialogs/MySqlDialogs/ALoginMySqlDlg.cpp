@@ -60,6 +60,12 @@ const LoginSystem kSystem{
         // connect reports a failure as true.
         return !static_cast<AMySqlConnection&>(connection).connect(&t[2], &t[0], &t[1], &t[3]);
     },
+    nullptr,
+    LoginTraceStyle::Calls,
+    // The database typed becomes the session's in the login's own trip.
+    [](AConnection& connection, const std::vector<QString>& t) {
+        return t[4].isEmpty() || static_cast<AMySqlConnection&>(connection).SelectDatabase(t[4]);
+    },
 };
 
 } // namespace

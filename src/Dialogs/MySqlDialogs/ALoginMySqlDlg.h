@@ -4,8 +4,9 @@
 
 class AMySqlConnection;
 
-// The login to a MySQL server. It has no parent window, and its connection is opened without a
-// default database; the database text is kept with the login.
+// The login to a MySQL server. It has no parent window; the login makes the database typed the
+// session's default (ReadAfterLogonRefused when the server refuses it), and the text is kept with
+// the login.
 class ALoginMySqlDlg : public TypedLoginDlg<AMySqlConnection> {
     Q_OBJECT
 

@@ -70,7 +70,10 @@ const LoginSystem kSystem{
     aliasItems,
     LoginTraceStyle::Calls,
     // The session user, which Cancel breaks at the server.
-    [](AConnection& connection) { static_cast<AOracleConnection&>(connection).ReadSessionUser(); },
+    [](AConnection& connection, const std::vector<QString>&) {
+        static_cast<AOracleConnection&>(connection).ReadSessionUser();
+        return true;
+    },
 };
 
 } // namespace

@@ -10,9 +10,11 @@
 #include "platform/StringIds.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDebug>
 #include <array>
 #include <atomic>
+#include <chrono>
 
 namespace {
 
@@ -31,23 +33,43 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
                                    QString* database) {
     auto text = [](const QString* value) { return value ? value->toUtf8() : QByteArray(); };
     QByteArray values[] = {text(host), text(port), text(database), text(user), text(password)};
-    const QByteArray timeout = QByteArray::number(ConnectTimeout::seconds());
     // Empty values are skipped by libpq, which then takes its defaults. expand_dbname is 0: a
     // database name holding "=" or a URI stays a database name.
-    const std::array<const char*, 8> keywords{
-        "host", "port", "dbname", "user", "password", "connect_timeout", "client_encoding", nullptr};
-    const std::array<const char*, 8> params{values[0].constData(),
+    const std::array<const char*, 7> keywords{"host", "port", "dbname", "user", "password", "client_encoding",
+                                              nullptr};
+    const std::array<const char*, 7> params{values[0].constData(),
                                             values[1].constData(),
                                             values[2].constData(),
                                             values[3].constData(),
                                             values[4].constData(),
-                                            timeout.constData(),
                                             "UTF8",
                                             nullptr};
     setCancelHandle(nullptr);
     m_transactions.reset();
-    m_connection.reset(PQconnectdbParams(keywords.data(), params.data(), 0));
+    m_connectError.clear();
+    m_connection.reset(PQconnectStartParams(keywords.data(), params.data(), 0));
     SecretText::wipe(values[4]);
+    PgConnectRun run;
+    {
+        std::lock_guard lock(m_cancelLock);
+        m_connectRun = &run;
+    }
+    const PgConnectRun::End end =
+        run.Run(m_connection.get(), std::chrono::seconds(ConnectTimeout::seconds()));
+    {
+        std::lock_guard lock(m_cancelLock);
+        m_connectRun = nullptr;
+    }
+    if (end == PgConnectRun::End::TimedOut || end == PgConnectRun::End::Broken) {
+        // A connect left half way is no session: what libpq said so far stays with the reason.
+        m_connectError =
+            GetError() +
+            (end == PgConnectRun::End::TimedOut
+                 ? QStringLiteral("timeout expired")
+                 : QCoreApplication::translate("APostgreSQLConnection", "connection attempt cancelled")) +
+            u'\n';
+        m_connection.reset();
+    }
     if (status() == StatusBad) {
         qDebug().noquote() << "Connection to database" << GetError();
         return status();
@@ -80,6 +102,7 @@ int APostgreSQLConnection::disconnect() {
     setCancelHandle(nullptr);
     m_transactions.reset();
     m_connection.reset();
+    m_connectError.clear();
     return 1;
 }
 
@@ -96,7 +119,7 @@ int APostgreSQLConnection::CheckRunning() {
 }
 
 QString APostgreSQLConnection::GetError() const {
-    return m_connection ? QString::fromUtf8(PQerrorMessage(m_connection.get())) : QString();
+    return m_connection ? QString::fromUtf8(PQerrorMessage(m_connection.get())) : m_connectError;
 }
 
 int APostgreSQLConnection::Commit() {
@@ -154,6 +177,10 @@ QStringList* APostgreSQLConnection::GetDataTypes() {
 
 bool APostgreSQLConnection::cancel() {
     std::lock_guard lock(m_cancelLock);
+    if (m_connectRun != nullptr) {
+        m_connectRun->Break();
+        return true;
+    }
     if (!m_cancel)
         return false;
     char message[256] = {};

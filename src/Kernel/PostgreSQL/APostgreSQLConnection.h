@@ -2,6 +2,7 @@
 
 #include "Kernel/AConnection.h"
 #include "Kernel/BusyState.h"
+#include "Kernel/PostgreSQL/PgConnectRun.h"
 #include "Kernel/PostgreSQL/PgHandles.h"
 #include "Kernel/PostgreSQL/PgTransactionState.h"
 #include "Kernel/TransactionCommand.h"
@@ -43,8 +44,9 @@ public:
     std::unique_ptr<APostgreSQLConnection> clone();
     static QStringList* GetDataTypes();
 
-    // Breaks the statement that runs on this session, from any thread. True when the request
-    // reached the server.
+    // Breaks the statement that runs on this session, or ends the connect under way at once
+    // (connect fails then), from any thread. True when the request reached the server or the
+    // connect was ended.
     bool cancel();
 
     // The cursor-name counter of the whole program: 1 for the first cursor of a run, then 2, ...
@@ -81,4 +83,8 @@ private:
     PgTransactionState m_transactions;
     std::mutex m_cancelLock;
     PgCancelPtr m_cancel;
+    // Under m_cancelLock: the connect under way, which cancel ends.
+    PgConnectRun* m_connectRun = nullptr;
+    // Why the last connect ended without a connection of libpq's to tell it (ended or timed out).
+    QString m_connectError;
 };

@@ -5,9 +5,10 @@
 
 CLIENT_LIBRARY(KORVANE_LIBPQ_FILE, "PostgreSQL")
 
-CLIENT_LIBRARY_FUNCTION(PGconn*, PQconnectdbParams,
+CLIENT_LIBRARY_FUNCTION(PGconn*, PQconnectStartParams,
                         (const char* const* keywords, const char* const* values, int expand),
                         (keywords, values, expand))
+CLIENT_LIBRARY_FUNCTION(PostgresPollingStatusType, PQconnectPoll, (PGconn * conn), (conn))
 CLIENT_LIBRARY_FUNCTION(ConnStatusType, PQstatus, (const PGconn* conn), (conn))
 CLIENT_LIBRARY_FUNCTION(PGTransactionStatusType, PQtransactionStatus, (const PGconn* conn), (conn))
 CLIENT_LIBRARY_FUNCTION(char*, PQerrorMessage, (const PGconn* conn), (conn))
