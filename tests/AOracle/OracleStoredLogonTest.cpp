@@ -414,8 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What the user does to the project's first connection node while the logon of its second one
 // holds the project's read: nothing, Disconnect database (the node leaves the tree with its
-// folders, which leaves the project as saved, as it does at any time) or Refresh (its folders go
-// and are listed again, which changes the project).
+// folders, which changes the project as it does at any time) or Refresh (its folders go and are
+// listed again, which changes the project).
 struct EditDuringRead {
     const char* name;
     int command;  // 0: none
@@ -500,7 +500,7 @@ TEST_P(EditDuringHeldReadTest, TheProjectIsBuiltAndAChangeMeanwhileStaysUnsaved)
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditDuringHeldReadTest,
                          ::testing::Values(EditDuringRead{"None", 0, false, false},
-                                           EditDuringRead{"Disconnect", CommandId::Disconnect, true, false},
+                                           EditDuringRead{"Disconnect", CommandId::Disconnect, true, true},
                                            EditDuringRead{"Refresh", CommandId::Refresh, false, true}),
                          [](const ::testing::TestParamInfo<EditDuringRead>& info) {
                              return std::string(info.param.name);
@@ -558,6 +558,36 @@ TEST_F(OracleStoredLogonTest, AnUndelayedProjectLogonConnectsAsBefore) {
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(waiting, 0);
     EXPECT_FALSE(Listed(node, {}).isEmpty()) << "its folders";
+}
+
+// Disconnect database takes the opened project's node away: the project is to be saved again,
+// the close of the program asks for it, and the file written then no longer holds the node.
+TEST_F(OracleStoredLogonTest, DisconnectingAProjectsNodeLeavesTheProjectToBeSaved) {
+    OpenProjectWhile([] {});
+    ATreeOracleRoot* node = Opened();
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(bar->IsProjectSaved(), 0) << "as opened";
+    frame->show();
+    bar->SelectAndMakeCurrent(node->GetEntry());
+    boxes.answer(MessageBox::IdYes);
+    frame->GetCommandRouter()->Refresh();
+    QAction* disconnect = frame->GetCommandRouter()->GetAction(CommandId::Disconnect);
+    ASSERT_TRUE(disconnect->isEnabled());
+    disconnect->trigger();
+    ASSERT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(bar->IsProjectSaved(), 0);
+    EXPECT_TRUE(frame->windowTitle().contains(QStringLiteral(" *]"))) << qPrintable(frame->windowTitle());
+
+    boxes.clear();
+    boxes.answer(MessageBox::IdYes);
+    EXPECT_TRUE(frame->close());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(
+        boxes.texts().constFirst().startsWith(QStringLiteral("Project %1 has not been saved.").arg(project)))
+        << qPrintable(boxes.texts().constFirst());
+    QFile saved(project);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(saved.readAll().contains("ATreeOracleRoot"));
 }
 
 // The login dialog reads the session user on its worker after the logon: while the server holds
