@@ -506,6 +506,70 @@ INSTANTIATE_TEST_SUITE_P(Edits, EditDuringHeldReadTest,
                              return std::string(info.param.name);
                          });
 
+// A project merged while a logon holds the read of the opened one is read after it: the opened
+// file's nodes come first, in their order, the merged file's after them.
+TEST_F(OracleStoredLogonTest, AProjectMergedWhileALogonHoldsTheReadIsReadAfterIt) {
+    // The opened project holds SYSTEM and HR, the merged one (the fixture's) SYSTEM.
+    const QString merged = project;
+    ASSERT_NE(Connect("SYSTEM", "manager"), nullptr);
+    ASSERT_NE(Connect("HR", "hr"), nullptr);
+    const QString opened = folder.filePath(QStringLiteral("opened.kvn"));
+    ASSERT_FALSE(SaveProjectAs(opened).isEmpty());
+    bar->DestroyRegisteredElements();
+    qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+
+    // Held, the read is answered as the server does: with the session's own user.
+    FakeOracle::everySession().onPattern(SessionUserRead).columns({{"USER"}}).holdUntilReleased();
+    frame->show();
+    QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+    QString chosen = opened;
+    bool merging = false;
+    bool mergeGiven = false;
+    int shownAfterTheMerge = -1;
+    GiveWhile([this] { frame->GetCommandRouter()->GetAction(CommandId::OpenProject)->trigger(); },
+              [&] {
+                  if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                      dialog->selectFile(chosen);
+                      QMetaObject::invokeMethod(dialog, "accept");
+                      return;
+                  }
+                  if (mergeGiven) {
+                      FakeOracle::releaseHeld();
+                      return;
+                  }
+                  if (merging || top->childCount() != 1 ||
+                      !StoredLogons::LogsOn(*bar, bar->FindElementByItem(top->child(0))) ||
+                      !ReadOfTheLastLogon(false)) {
+                      return;
+                  }
+                  // The first node's logon holds the read: the user merges the other file. Given
+                  // outside this step, which answers the merge's file dialog.
+                  merging = true;
+                  chosen = merged;
+                  QTimer::singleShot(0, frame.get(), [&] {
+                      boxes.answer(MessageBox::IdNo);
+                      frame->GetCommandRouter()->Refresh();
+                      frame->GetCommandRouter()->GetAction(CommandId::MergeProject)->trigger();
+                      shownAfterTheMerge = top->childCount();
+                      mergeGiven = true;
+                  });
+              });
+    ASSERT_TRUE(mergeGiven) << "the first logon was seen held";
+    EXPECT_EQ(shownAfterTheMerge, 1) << "the merged file waits for the read before it";
+    ASSERT_TRUE(WaitFor([this, top] {
+        FakeOracle::releaseHeld();
+        return top->childCount() == 3 && StoredLogons::AllAnswered(*bar, 0);
+    }));
+    QStringList users;
+    for (int i = 0; i < top->childCount(); ++i) {
+        EXPECT_TRUE(StoredLogons::Connected(*bar, bar->FindElementByItem(top->child(i)))) << i;
+        users << top->child(i)->text(0).section(QStringLiteral(" - "), 1, 1);
+    }
+    EXPECT_EQ(users, (QStringList{"SYSTEM", "HR", "SYSTEM"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(waiting, 0);
+}
+
 // The main window goes while the server holds a project's logon (the program closing): the logon
 // goes with its node, its read is broken at the server and its session logged off, and nothing
 // of it is used afterwards.
