@@ -2,6 +2,7 @@
 
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/ASmilyIconListBox.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CSampleDoc.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
@@ -111,12 +112,18 @@ void AForumEditThreadView::OnForumThreadSend() {
     }
     if (m_threadView != nullptr)
         m_sending->SetThreadBoard(m_threadView->GetThreadForumId());
-    // The text goes out on the forums' workers; no second Send is given until they have answered.
+    // The text goes out on the forums' workers; no second Send is given until they have answered,
+    // and the text is not edited meanwhile: the editor shows what the forums get. A forum left
+    // without it lets the user change the text and send again.
     m_sendRuns = true;
+    const CCrystalTextBuffer* buffer = GetTextBuffer();
+    const bool readOnlyBefore = buffer != nullptr && buffer->GetReadOnly();
+    SetReadOnly(true);
     AChildFrm* frame = AChildFrm::FrameOf(this);
     const ForumTurn::Turn turn{this, frame, frame != nullptr ? frame->windowTitle() : QString()};
-    m_sending->Send(text, turn, [this](const ForumSending::Result& result, bool cancelled) {
+    m_sending->Send(text, turn, [this, readOnlyBefore](const ForumSending::Result& result, bool cancelled) {
         m_sendRuns = false;
+        SetReadOnly(readOnlyBefore);
         ShowSent(result, cancelled);
     });
 }

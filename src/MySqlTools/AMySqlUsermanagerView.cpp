@@ -288,24 +288,32 @@ void AMySqlUsermanagerView::OnDeleteEntry() {
         return;
     }
     // The accounts the user chose, whatever the list shows by the time the worker sends them.
-    QList<std::pair<QString, QString>> accounts;
+    QList<Account> accounts;
     for (int row : SelectedRows()) {
         accounts.append({CellText(row, UserColumn), CellText(row, HostColumn)});
     }
     RunSeriesOnWorker(
         *connection,
         [view = this, connection, accounts](const std::function<bool()>& broken) -> std::function<void()> {
-            for (const auto& [user, host] : accounts) {
+            QList<Account> droppedAccounts;
+            for (const Account& account : accounts) {
                 if (broken()) {
                     // Broken between two statements: the list shows what is left.
                     return [view] { view->Reload(); };
                 }
                 const QueryRows dropped = RunQuery<AMySqlCursor>(
-                    connection, QStringLiteral("DROP USER ") + AccountLiteral(*connection, user, host), 0,
-                    KeepErrors);
+                    connection,
+                    QStringLiteral("DROP USER ") + AccountLiteral(*connection, account.first, account.second),
+                    0, KeepErrors);
                 if (!dropped.executed) {
-                    return [error = dropped.error] { ShowOutputLine(error); };
+                    // The accounts dropped before the refusal leave the list; the other rows keep
+                    // their flags.
+                    return [view, error = dropped.error, droppedAccounts] {
+                        ShowOutputLine(error);
+                        view->RemoveRowsOf(droppedAccounts);
+                    };
                 }
+                droppedAccounts.append(account);
             }
             return [view] {
                 ShowOutputLine(Strings::load(StringId::EntriesDeleted));
@@ -313,6 +321,15 @@ void AMySqlUsermanagerView::OnDeleteEntry() {
                 view->Reload();
             };
         });
+}
+
+void AMySqlUsermanagerView::RemoveRowsOf(const QList<Account>& accounts) {
+    CReportCtrl& report = GetReportCtrl();
+    for (int row = report.GetItemCount() - 1; row >= 0; --row) {
+        if (accounts.contains(Account{CellText(row, UserColumn), CellText(row, HostColumn)})) {
+            report.DeleteItem(row);
+        }
+    }
 }
 
 void AMySqlUsermanagerView::OnFullrefresh() {

@@ -4,6 +4,10 @@
 #include "MySqlTools/AMySqlReportView.h"
 #include "platform/CommandIds.h"
 
+#include <QList>
+#include <QString>
+#include <utility>
+
 struct QueryRows;
 
 // The user manager of a MySQL server: the global privileges of every account as a matrix. The
@@ -40,6 +44,8 @@ protected:
     void OnFullrefresh() override;
 
 private:
+    // An account by its user name and host.
+    using Account = std::pair<QString, QString>;
     // A flagged privilege of an account, as Save sends it.
     struct FlaggedCell {
         int column;
@@ -54,6 +60,8 @@ private:
     int CountChangedPrivileges();
     // The accounts read, or the server's refusal of the listing in a box.
     void ShowAccounts(const QueryRows& accounts);
+    // Takes the rows of the accounts out of the list.
+    void RemoveRowsOf(const QList<Account>& accounts);
 
     bool m_changed = false;
 };

@@ -10,6 +10,9 @@
 #include "platform/CommandIds.h"
 #include "platform/StringIds.h"
 
+#include <QItemSelectionModel>
+#include <utility>
+
 AOracleSessionReportView::AOracleSessionReportView(int tabCaptionString, std::span<const Column> columns,
                                                    QList<QIcon> images, const SessionMenu& menu,
                                                    QWidget* parent)
@@ -65,9 +68,13 @@ void AOracleSessionReportView::KillRows(const QList<int>& rows, int questionStri
     if (!chosen) {
         return;
     }
+    QStringList selected;
+    for (int row : SelectedRows()) {
+        selected << CellText(row, m_menu.sidColumn);
+    }
     // The kills go to the server on the worker; their refusals and the new listing follow.
     OracleWindowTurn::Run(GetConnection(), this,
-                          [view = this, sids = *chosen](AOracleConnection& connection) {
+                          [view = this, sids = *chosen, selected](AOracleConnection& connection) {
                               QStringList refusals;
                               for (const QString& sid : sids) {
                                   if (!OracleWindowTurn::NextStatement(connection)) {
@@ -75,13 +82,30 @@ void AOracleSessionReportView::KillRows(const QList<int>& rows, int questionStri
                                   }
                                   refusals << KillOracleSessions(connection, {sid});
                               }
-                              return std::function<void()>([view, refusals] {
+                              return std::function<void()>([view, refusals, selected] {
                                   for (const QString& line : refusals) {
                                       ShowOutputLine(line);
                                   }
+                                  view->m_keptSelection = selected;
                                   view->Reload();
                               });
                           });
+}
+
+void AOracleSessionReportView::SelectKeptSessions() {
+    const QStringList kept = std::exchange(m_keptSelection, {});
+    CReportCtrl& report = GetReportCtrl();
+    QItemSelection selection;
+    for (int row = 0; row < report.GetItemCount(); ++row) {
+        if (kept.contains(CellText(row, m_menu.sidColumn))) {
+            const QModelIndex first = report.model()->index(row, 0);
+            selection.select(first, first);
+        }
+    }
+    if (!selection.isEmpty()) {
+        report.selectionModel()->select(selection,
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
 }
 
 void AOracleSessionReportView::OnShowProcesses() {

@@ -56,9 +56,16 @@ protected:
                                                const std::function<void(OracleBoundQuery::Values)>& eachRow,
                                                int rowLimit = -1);
 
+    // For a list of one row per session, once a listing's rows are in: the sessions that were
+    // selected when a kill was given are selected again where they are still listed (a refused
+    // kill leaves its session chosen).
+    void SelectKeptSessions();
+
 private:
     // After the question: the session of each row, then one new listing.
     void KillRows(const QList<int>& rows, int questionString);
 
     SessionMenu m_menu;
+    // The SIDs selected when the last kill was given, until the listing after it is in.
+    QStringList m_keptSelection;
 };

@@ -84,6 +84,7 @@ ASessionView::Listing ASessionView::ReadSessions(AOracleConnection& connection) 
 void ASessionView::ShowSessions(Listing& listing) {
     CReportCtrl& report = GetReportCtrl();
     report.InsertRows(report.GetItemCount(), std::move(listing.rows));
+    SelectKeptSessions();
     if (!listing.described) {
         MessageBox::information(Strings::load(StringId::SessionmanagementNotAccessible));
     }

@@ -49,6 +49,9 @@ bool CMainFrame::DisconnectElement(ATreeElement* node, int ask) {
     if (!CloseWindowsOfConnection(node)) {
         return false;
     }
+    // The node leaves the project as any removed node does: the project is to be saved again.
     workBar->DeleteChildElements(node, true, false);
+    workBar->SetProjectSaved(0);
+    workBar->UpdateProjectTitle();
     return true;
 }

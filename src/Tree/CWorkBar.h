@@ -3,6 +3,7 @@
 #include "Tree/ARegisteredElements.h"
 #include "Tree/ATreeElement.h"
 #include "Tree/DetachedItemDisposal.h"
+#include "Tree/ProjectReadQueue.h"
 #include "Tree/WorkBarActions.h"
 #include "platform/ACommandTarget.h"
 #include "platform/gui/DeferredPixmaps.h"
@@ -167,6 +168,8 @@ public:
     void UpdateProjectTitle();
     // Deletes the folder with its subtree; the project becomes unsaved.
     void RemoveFolderFromProject(ATreeElement* folder);
+    // The reads of project files into the tree, one after the other.
+    ProjectReadQueue& GetProjectReads() { return m_reads; }
 
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, CommandState& state) override;
@@ -199,4 +202,5 @@ private:
     std::unique_ptr<AMenu> m_menu;
     QPoint m_lastMousePosition;
     int m_loading = 0;
+    ProjectReadQueue m_reads{*this};
 };

@@ -23,6 +23,7 @@
 #include <QSaveFile>
 #include <QTreeWidgetItem>
 #include <memory>
+#include <optional>
 
 bool WorkBarProject::IsProjectSaved() const {
     return m_workBar.IsProjectSaved() != 0;
@@ -33,6 +34,8 @@ QString WorkBarProject::GetProjectName() const {
 }
 
 void WorkBarProject::ClearProject() {
+    // A merge waiting for the read before it would join the project that goes now.
+    m_workBar.GetProjectReads().DropWaiting();
     ATreeElement* root = m_workBar.GetProjectRoot();
     if (AWorkTree* tree = m_workBar.GetTreeCtrl(); tree != nullptr) {
         tree->CloseAllBelowTopLevel();
@@ -139,9 +142,25 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
             output->ClearOutput();
         }
     }
-    CWorkBar* workBar = &m_workBar;
-    const QPointer<AWorkTree> tree = m_workBar.GetTreeCtrl();
-    ATreeElement* root = m_workBar.GetProjectRoot();
+    // A file merged while the read before it waits for a logon is read after it.
+    const std::optional<QString> label = content.hasLabel ? std::optional(content.label) : std::nullopt;
+    m_workBar.GetProjectReads().Enqueue(
+        [workBar = &m_workBar, reader, path, merge, label](ProjectReadQueue::Done done) {
+            Build(*workBar, reader, path, merge, label, std::move(done));
+        });
+    return 1;
+}
+
+void WorkBarProject::Build(CWorkBar& bar, const std::shared_ptr<ProjectFileReader>& reader,
+                           const QString& path, bool merge, const std::optional<QString>& label,
+                           std::function<void()> done) {
+    CWorkBar* workBar = &bar;
+    const QPointer<AWorkTree> tree = bar.GetTreeCtrl();
+    ATreeElement* root = bar.GetProjectRoot();
+    if (tree.isNull()) {
+        done();
+        return;
+    }
     // While a connection node of the file logs on the tree paints and works as ever; the rest of
     // the file is read once it has answered.
     const auto loading = [workBar, tree](bool loading) {
@@ -149,8 +168,8 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
         tree->setUpdatesEnabled(!loading);
     };
     loading(true);
-    if (content.hasLabel && root->GetEntry() != nullptr) {
-        root->GetEntry()->setText(0, content.label);
+    if (label && root->GetEntry() != nullptr) {
+        root->GetEntry()->setText(0, *label);
     }
     ProjectFileReader* built = reader.get();
     reader->Build({[loading](bool waiting) { loading(!waiting); },
@@ -168,16 +187,16 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
                        workBar->SelectAndMakeCurrent(root->GetEntry());
                        workBar->UpdateProjectTitle();
                    },
-                   [workBar, tree, loading] {
-                       if (tree.isNull()) {
-                           return;
+                   [workBar, tree, loading, done = std::move(done)] {
+                       if (!tree.isNull()) {
+                           loading(false);
+                           if (ProgressDisplay* progress = workBar->GetProgressDisplay();
+                               progress != nullptr) {
+                               progress->ResetProgress();
+                           }
                        }
-                       loading(false);
-                       if (ProgressDisplay* progress = workBar->GetProgressDisplay(); progress != nullptr) {
-                           progress->ResetProgress();
-                       }
+                       done();
                    }});
-    return 1;
 }
 
 bool WorkBarProject::RemoveSelectedFolder() {

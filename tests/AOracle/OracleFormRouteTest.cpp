@@ -288,7 +288,7 @@ class FormCloseTest : public OracleFormRouteTest {
 protected:
     void SetUp() override {
         OracleFormRouteTest::SetUp();
-        ATreeElement* folder = Unit("HR", "hr", {"Schemas", "HR", "Sequences"});
+        folder = Unit("HR", "hr", {"Schemas", "HR", "Sequences"});
         ASSERT_NE(folder, nullptr);
         form = OpenThrough(folder, CommandId::NewObject);
         ASSERT_NE(form, nullptr);
@@ -301,6 +301,7 @@ protected:
     bool Close() { return window->close(); }
     QString Typed() const { return form->GetControlText(AOracleSequenceDlg::Sequence); }
 
+    ATreeElement* folder = nullptr;
     AFormView* form = nullptr;
     AChildFrm* window = nullptr;
 };
@@ -382,6 +383,10 @@ TEST_F(FormCloseTest, AltSSavesTheFormOnce) {
     EXPECT_TRUE(WaitFor([] { return Sent("CREATE SEQUENCE HR.KEPT_SEQ ") == 1; })) << qPrintable(Output());
     QApplication::processEvents();
     EXPECT_EQ(Sent("CREATE SEQUENCE HR.KEPT_SEQ "), 1);
+    // The form reads the saved sequence back; that ends, and lets its statement go, before the
+    // program does.
+    EXPECT_TRUE(WaitFor([this] { return Idle(folder); }));
+    QApplication::processEvents();
 }
 
 } // namespace

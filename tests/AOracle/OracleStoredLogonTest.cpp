@@ -414,8 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What the user does to the project's first connection node while the logon of its second one
 // holds the project's read: nothing, Disconnect database (the node leaves the tree with its
-// folders, which leaves the project as saved, as it does at any time) or Refresh (its folders go
-// and are listed again, which changes the project).
+// folders, which changes the project as it does at any time) or Refresh (its folders go and are
+// listed again, which changes the project).
 struct EditDuringRead {
     const char* name;
     int command;  // 0: none
@@ -500,11 +500,75 @@ TEST_P(EditDuringHeldReadTest, TheProjectIsBuiltAndAChangeMeanwhileStaysUnsaved)
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditDuringHeldReadTest,
                          ::testing::Values(EditDuringRead{"None", 0, false, false},
-                                           EditDuringRead{"Disconnect", CommandId::Disconnect, true, false},
+                                           EditDuringRead{"Disconnect", CommandId::Disconnect, true, true},
                                            EditDuringRead{"Refresh", CommandId::Refresh, false, true}),
                          [](const ::testing::TestParamInfo<EditDuringRead>& info) {
                              return std::string(info.param.name);
                          });
+
+// A project merged while a logon holds the read of the opened one is read after it: the opened
+// file's nodes come first, in their order, the merged file's after them.
+TEST_F(OracleStoredLogonTest, AProjectMergedWhileALogonHoldsTheReadIsReadAfterIt) {
+    // The opened project holds SYSTEM and HR, the merged one (the fixture's) SYSTEM.
+    const QString merged = project;
+    ASSERT_NE(Connect("SYSTEM", "manager"), nullptr);
+    ASSERT_NE(Connect("HR", "hr"), nullptr);
+    const QString opened = folder.filePath(QStringLiteral("opened.kvn"));
+    ASSERT_FALSE(SaveProjectAs(opened).isEmpty());
+    bar->DestroyRegisteredElements();
+    qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+
+    // Held, the read is answered as the server does: with the session's own user.
+    FakeOracle::everySession().onPattern(SessionUserRead).columns({{"USER"}}).holdUntilReleased();
+    frame->show();
+    QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+    QString chosen = opened;
+    bool merging = false;
+    bool mergeGiven = false;
+    int shownAfterTheMerge = -1;
+    GiveWhile([this] { frame->GetCommandRouter()->GetAction(CommandId::OpenProject)->trigger(); },
+              [&] {
+                  if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                      dialog->selectFile(chosen);
+                      QMetaObject::invokeMethod(dialog, "accept");
+                      return;
+                  }
+                  if (mergeGiven) {
+                      FakeOracle::releaseHeld();
+                      return;
+                  }
+                  if (merging || top->childCount() != 1 ||
+                      !StoredLogons::LogsOn(*bar, bar->FindElementByItem(top->child(0))) ||
+                      !ReadOfTheLastLogon(false)) {
+                      return;
+                  }
+                  // The first node's logon holds the read: the user merges the other file. Given
+                  // outside this step, which answers the merge's file dialog.
+                  merging = true;
+                  chosen = merged;
+                  QTimer::singleShot(0, frame.get(), [&] {
+                      boxes.answer(MessageBox::IdNo);
+                      frame->GetCommandRouter()->Refresh();
+                      frame->GetCommandRouter()->GetAction(CommandId::MergeProject)->trigger();
+                      shownAfterTheMerge = top->childCount();
+                      mergeGiven = true;
+                  });
+              });
+    ASSERT_TRUE(mergeGiven) << "the first logon was seen held";
+    EXPECT_EQ(shownAfterTheMerge, 1) << "the merged file waits for the read before it";
+    ASSERT_TRUE(WaitFor([this, top] {
+        FakeOracle::releaseHeld();
+        return top->childCount() == 3 && StoredLogons::AllAnswered(*bar, 0);
+    }));
+    QStringList users;
+    for (int i = 0; i < top->childCount(); ++i) {
+        EXPECT_TRUE(StoredLogons::Connected(*bar, bar->FindElementByItem(top->child(i)))) << i;
+        users << top->child(i)->text(0).section(QStringLiteral(" - "), 1, 1);
+    }
+    EXPECT_EQ(users, (QStringList{"SYSTEM", "HR", "SYSTEM"}));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(waiting, 0);
+}
 
 // The main window goes while the server holds a project's logon (the program closing): the logon
 // goes with its node, its read is broken at the server and its session logged off, and nothing
@@ -558,6 +622,36 @@ TEST_F(OracleStoredLogonTest, AnUndelayedProjectLogonConnectsAsBefore) {
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(waiting, 0);
     EXPECT_FALSE(Listed(node, {}).isEmpty()) << "its folders";
+}
+
+// Disconnect database takes the opened project's node away: the project is to be saved again,
+// the close of the program asks for it, and the file written then no longer holds the node.
+TEST_F(OracleStoredLogonTest, DisconnectingAProjectsNodeLeavesTheProjectToBeSaved) {
+    OpenProjectWhile([] {});
+    ATreeOracleRoot* node = Opened();
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(bar->IsProjectSaved(), 0) << "as opened";
+    frame->show();
+    bar->SelectAndMakeCurrent(node->GetEntry());
+    boxes.answer(MessageBox::IdYes);
+    frame->GetCommandRouter()->Refresh();
+    QAction* disconnect = frame->GetCommandRouter()->GetAction(CommandId::Disconnect);
+    ASSERT_TRUE(disconnect->isEnabled());
+    disconnect->trigger();
+    ASSERT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(bar->IsProjectSaved(), 0);
+    EXPECT_TRUE(frame->windowTitle().contains(QStringLiteral(" *]"))) << qPrintable(frame->windowTitle());
+
+    boxes.clear();
+    boxes.answer(MessageBox::IdYes);
+    EXPECT_TRUE(frame->close());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(
+        boxes.texts().constFirst().startsWith(QStringLiteral("Project %1 has not been saved.").arg(project)))
+        << qPrintable(boxes.texts().constFirst());
+    QFile saved(project);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(saved.readAll().contains("ATreeOracleRoot"));
 }
 
 // The login dialog reads the session user on its worker after the logon: while the server holds

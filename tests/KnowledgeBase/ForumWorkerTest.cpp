@@ -1,6 +1,8 @@
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "Editor/SqlWindowFixture.h"
+#include "Editor/TextViewArea.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumEditThreadChildFrame.h"
@@ -299,10 +301,17 @@ TEST_F(ForumWorker, AReplyHeldByALockIsStoppedWithEscapeAndSentOnceTheLockIsGone
     expectBusy();
     frame->GetCommandRouter()->Refresh();
     EXPECT_FALSE(action(CommandId::ForumThreadSend)->isEnabled()) << "no second send while one runs";
+    const auto shown = [reply] { return reply->GetTextBuffer()->GetLineString(0); };
+    const QString typed = shown();
+    QTest::keyClicks(reply->GetArea(), QStringLiteral("x"));
+    EXPECT_EQ(shown(), typed) << "the text on its way is not edited";
     grabToPng(frame, QStringLiteral("forum-reply-held"));
     heartbeat->Skip();
     QTest::keyClick(reply, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([reply] { return !reply->IsSending(); }));
+    EXPECT_EQ(shown(), typed) << "the stopped reply keeps its text";
+    QTest::keyClicks(reply->GetArea(), QStringLiteral("!"));
+    EXPECT_NE(shown(), typed) << "and may be changed again";
     EXPECT_TRUE(waitFor([this] { return running("thread") == 0; }));
     EXPECT_EQ(boxes->texts(), QStringList{ForumTurn::CancelledText()});
     EXPECT_LE(heartbeat->LongestCpuMs(), LongestGapMs);

@@ -50,6 +50,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mysql.h>
@@ -121,6 +122,10 @@ protected:
     // The user form of a node of the user below a users folder of the root, opened with Alter
     // and loaded.
     AMySqlUserDlg* OpenForAlter(ATreeMySqlRoot* root, const QString& name);
+    // The user manager of the connection node, listed once the statements have run as the
+    // administrator; null when one of them failed.
+    AMySqlUsermanagerView* UserManagerAfter(AMySqlConnection* admin, ATreeMySqlRoot* root,
+                                            std::initializer_list<const char*> statements);
 
     CWorkBar* bar = nullptr;
 };
@@ -410,20 +415,17 @@ TEST_F(MySqlWindowsTest, TheProcessManagerOfAnAccountWithoutTheProcessRightShows
 TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralNames) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
-    for (const char* statement :
-         {"DROP USER IF EXISTS 'korvane_tmp_um'@'localhost', 'korvane_tmp_um'@'127.0.0.1', "
-          "'korvane_tmp_um2'@'localhost'",
-          "CREATE USER 'korvane_tmp_um'@'localhost' IDENTIFIED BY 'um-pass'",
-          "CREATE USER 'korvane_tmp_um'@'127.0.0.1' IDENTIFIED BY 'um-pass'",
-          "GRANT SELECT, INSERT ON *.* TO 'korvane_tmp_um'@'localhost'",
-          "CREATE USER 'korvane_tmp_um2'@'localhost'"}) {
-        ASSERT_EQ(Run(admin.get(), QString::fromLatin1(statement)).executeResult, 0) << statement;
-    }
     ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
     ASSERT_NE(root, nullptr);
-    auto* view = Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, root);
+    auto* view =
+        UserManagerAfter(admin.get(), root,
+                         {"DROP USER IF EXISTS 'korvane_tmp_um'@'localhost', 'korvane_tmp_um'@'127.0.0.1', "
+                          "'korvane_tmp_um2'@'localhost'",
+                          "CREATE USER 'korvane_tmp_um'@'localhost' IDENTIFIED BY 'um-pass'",
+                          "CREATE USER 'korvane_tmp_um'@'127.0.0.1' IDENTIFIED BY 'um-pass'",
+                          "GRANT SELECT, INSERT ON *.* TO 'korvane_tmp_um'@'localhost'",
+                          "CREATE USER 'korvane_tmp_um2'@'localhost'"});
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(Answered(view));
     EXPECT_EQ(view->GetContainer()->GetShortTitle(), u"MySQL User : (default)");
     using namespace MySqlPrivilegeMatrix;
     const auto rowOf = [&](const char* user, const char* host) {
@@ -599,6 +601,61 @@ TEST_F(MySqlWindowsTest, TheUserManagerFlagsSavesAndDropsAccountsByTheirLiteralN
     Run(admin.get(), QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_um'@'localhost'"));
 }
 
+// A Delete of several accounts that the server refuses part way: the accounts dropped before the
+// refusal leave the list as they left the server, and the flags of the other rows stay.
+TEST_F(MySqlWindowsTest, APartlyRefusedDeleteTakesTheDroppedAccountsOutOfTheList) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    auto* view = UserManagerAfter(
+        admin.get(), root,
+        {"DROP USER IF EXISTS 'korvane_tmp_del1'@'localhost', 'korvane_tmp_del2'@'localhost'",
+         "CREATE USER 'korvane_tmp_del1'@'localhost'", "CREATE USER 'korvane_tmp_del2'@'localhost'"});
+    ASSERT_NE(view, nullptr);
+    using namespace MySqlPrivilegeMatrix;
+    const auto rowOf = [&](const QString& user) {
+        return FindRow(*view, {{UserColumn, user}, {HostColumn, QStringLiteral("localhost")}});
+    };
+    const auto onServer = [&](const QString& user) {
+        return Run(admin.get(),
+                   QStringLiteral("SELECT COUNT(*) FROM mysql.user WHERE User = '%1' AND Host = 'localhost'")
+                       .arg(user),
+                   1)
+                   .rows.value(0)
+                   .value(0) == u"1";
+    };
+    // The rows are dropped top to bottom: the lower one is gone at the server already, so its
+    // drop is refused after the upper one's went through.
+    const int first = rowOf(QStringLiteral("korvane_tmp_del1"));
+    const int second = rowOf(QStringLiteral("korvane_tmp_del2"));
+    ASSERT_TRUE(first >= 0 && second >= 0);
+    const QString dropped = view->CellText(std::min(first, second), UserColumn);
+    const QString refused = view->CellText(std::max(first, second), UserColumn);
+    Run(admin.get(), QStringLiteral("DROP USER '%1'@'localhost'").arg(refused));
+    // An unsaved flag on another account.
+    const int flagged = rowOf(QStringLiteral("korvane_test"));
+    ASSERT_GE(flagged, 0);
+    view->GetReportCtrl().setCurrentIndex(view->GetReportCtrl().model()->index(flagged, 3));
+    SelectRows(*view, {flagged});
+    view->ToggleFocusedCell();
+    const int flaggedImage = view->CellImage(flagged, 3);
+
+    SelectRows(*view, {first, second});
+    ClearOutput();
+    boxes->answer(MessageBox::IdYes);
+    view->OnCommand(AMySqlUsermanagerView::DeleteEntryCommand);
+    ASSERT_TRUE(Answered(view));
+    EXPECT_TRUE(Output().contains(QStringLiteral("DROP USER"))) << qPrintable(Output());
+    EXPECT_FALSE(onServer(dropped));
+    EXPECT_EQ(rowOf(dropped), -1) << "the dropped account left the list";
+    EXPECT_GE(rowOf(refused), 0) << "the list is not read again";
+    EXPECT_TRUE(view->IsChanged());
+    EXPECT_EQ(view->CellImage(rowOf(QStringLiteral("korvane_test")), 3), flaggedImage);
+    Run(admin.get(),
+        QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_del1'@'localhost', 'korvane_tmp_del2'@'localhost'"));
+}
+
 bool LaneIdle(const AConnection* connection) {
     const TreeListingLane* lane = TreeListingLane::Find(connection);
     return lane == nullptr || !lane->Busy();
@@ -616,6 +673,18 @@ void OpenUserForm(CWorkBar* bar, ATreeElement* node, bool alter) {
 AMySqlUserDlg* UserFormOf(AChildFrm* window) {
     auto* frame = qobject_cast<AMySqlUserChildFrame*>(window);
     return frame != nullptr ? dynamic_cast<AMySqlUserDlg*>(frame->GetViewAt(0)) : nullptr;
+}
+
+AMySqlUsermanagerView* MySqlWindowsTest::UserManagerAfter(AMySqlConnection* admin, ATreeMySqlRoot* root,
+                                                          std::initializer_list<const char*> statements) {
+    for (const char* statement : statements) {
+        if (Run(admin, QString::fromLatin1(statement)).executeResult != 0) {
+            ADD_FAILURE() << statement;
+            return nullptr;
+        }
+    }
+    auto* view = Open<AMySqlUsermanagerView>(TemplateKind::MySqlUsermanager, root);
+    return view != nullptr && Answered(view) ? view : nullptr;
 }
 
 AMySqlUserDlg* MySqlWindowsTest::OpenForAlter(ATreeMySqlRoot* root, const QString& name) {

@@ -12,8 +12,9 @@
 // never for a time.
 namespace StoredLogons {
 
+// A tree item without a node (a placeholder) has no logon.
 inline bool LogsOn(const CWorkBar& bar, ATreeElement* node) {
-    if (bar.FindRegisteredEntry(node) == nullptr) {
+    if (node == nullptr || bar.FindRegisteredEntry(node) == nullptr) {
         return false;
     }
     const auto* logon = dynamic_cast<const LoginAgainNode*>(node);
@@ -26,7 +27,7 @@ inline bool Connected(const CWorkBar& bar, ATreeElement* node, int timeoutMs = 3
     if (!QTest::qWaitFor([&bar, node] { return !LogsOn(bar, node); }, timeoutMs)) {
         return false;
     }
-    return bar.FindRegisteredEntry(node) != nullptr && node->GetConnection() != nullptr;
+    return node != nullptr && bar.FindRegisteredEntry(node) != nullptr && node->GetConnection() != nullptr;
 }
 
 // No connection node of the tree logs on any more: a project's read has made every node.

@@ -178,6 +178,15 @@ TEST_F(OracleSessionWindowTest, ARefusedKillLeavesTheServersReasonInTheOutputWin
     EXPECT_GT(second, first) << qPrintable(shown);
     EXPECT_EQ(shown.count(QStringLiteral("has not been killed")), 2);
     EXPECT_EQ(count(executed(0), SessionList), 2);
+    // The sessions still listed stay chosen, for the user to try again or to look at them.
+    const QList<int> selected = view->SelectedRows();
+    QStringList chosen;
+    for (int row : selected)
+        chosen << view->CellText(row, 1);
+    chosen.sort();
+    QStringList expected{own, QStringLiteral("1")};
+    expected.sort();
+    EXPECT_EQ(chosen, expected);
 }
 
 TEST_F(OracleSessionWindowTest, ASessionThatMayNotReadTheSessionsGetsTheBoxAndAnEmptyList) {
