@@ -65,7 +65,9 @@ void CWorkBar::DeleteChildElements(ATreeElement* node, bool withNode, bool notif
                     continue;
                 }
                 ATreeElement* child = entry->GetElement();
-                QTreeWidgetItem* childItem = item->child(static_cast<int>(index));
+                // The entry was found by the child's item: asking the item for it again would
+                // look for the tree's model and a pending sort once for each of thousands.
+                QTreeWidgetItem* childItem = entry->GetItem();
                 const bool loadedBelow = childItem->childCount() > 0 && child->GetAlreadyLoaded() != 0;
                 if (loadedBelow) {
                     DeleteChildElements(child, false, notify);

@@ -4,14 +4,21 @@
 #include "Tree/ATreeElement.h"
 #include "Tree/TreeListingLane.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <algorithm>
 
 namespace {
 
-// Nodes and items deleted in one turn: a few milliseconds of work.
+// Nodes and items deleted in one turn at most, and the time a turn spends on them: a node's
+// deletion costs from a fraction of a microsecond to several (its strings, its listener, the
+// allocator merging what it frees), so that a count alone held the window up to 9 ms for a block
+// of 2000 on a busy machine, longer than a listing's turn.
 constexpr qsizetype ObjectsPerTurn = 2000;
+constexpr qint64 TurnNs = 2'000'000;
+// The objects deleted between two looks at the clock.
+constexpr qsizetype ObjectsPerLook = 64;
 // How long a block waits while a listing puts its rows in before it looks again.
 constexpr int WaitForRowsMs = 10;
 
@@ -44,10 +51,17 @@ void DetachedItemDisposal::DeleteBlock() {
         QTimer::singleShot(WaitForRowsMs, this, &DetachedItemDisposal::DeleteBlock);
         return;
     }
-    const qsizetype nodes = std::min(ObjectsPerTurn, qsizetype(m_retired.size()));
-    DeleteNodes(nodes);
-    if (m_retired.empty()) {
-        DeleteItems(std::min(ObjectsPerTurn - nodes, m_waiting.size()));
+    QElapsedTimer turn;
+    turn.start();
+    qsizetype left = ObjectsPerTurn;
+    while (left > 0 && (!m_retired.empty() || !m_waiting.isEmpty()) && turn.nsecsElapsed() < TurnNs) {
+        const qsizetype look = std::min(left, ObjectsPerLook);
+        const qsizetype nodes = std::min(look, qsizetype(m_retired.size()));
+        DeleteNodes(nodes);
+        if (m_retired.empty()) {
+            DeleteItems(std::min(look - nodes, m_waiting.size()));
+        }
+        left -= look;
     }
     m_scheduled = !m_waiting.isEmpty() || !m_retired.empty();
     if (m_scheduled) {

@@ -13,8 +13,8 @@ class QTreeWidgetItem;
 // that a folder losing tens of thousands of children does not hold the window in that one turn.
 // The items must have left the tree and the nodes be retired from the list (ARegisteredElements::
 // Retire: found by nothing, de-initialised); every retired entry is forgotten before its node is
-// deleted, every node before the first item. Whatever still waits goes with this object, which
-// must go before the list.
+// deleted, every node before the first item; a turn deletes a block of at most a few
+// milliseconds' work. Whatever still waits goes with this object, which must go before the list.
 class DetachedItemDisposal : public QObject {
 public:
     explicit DetachedItemDisposal(ARegisteredElements& elements) : m_elements(elements) {}

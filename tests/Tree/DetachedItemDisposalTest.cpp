@@ -5,6 +5,7 @@
 #include "Tree/ATreeElement.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,15 @@ private:
     bool* m_afterItems;
 };
 
+// Turns the event loop until the condition holds, or for long enough to say that it never will.
+template <class Done> void TurnUntil(Done done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 30000) {
+        QCoreApplication::processEvents();
+    }
+}
+
 QList<QTreeWidgetItem*> MakeItems(int count, int* deleted) {
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < count; ++i) {
@@ -51,9 +61,7 @@ TEST(DetachedItemDisposal, ManyItemsAreFreedOverLaterTurnsAndNoneIsLeftBehind) {
         QCoreApplication::processEvents();
         EXPECT_GT(deleted, 10);
         EXPECT_LT(deleted, 9010) << "one turn frees only a block";
-        for (int turn = 0; turn < 10 && deleted < 9010; ++turn) {
-            QCoreApplication::processEvents();
-        }
+        TurnUntil([&] { return deleted == 9010; });
         EXPECT_EQ(deleted, 9010);
 
         // Items still waiting when the disposal goes are deleted with it.
@@ -97,9 +105,7 @@ TEST(DetachedItemDisposal, RetiredNodesAreFoundByNothingAndGoOverLaterTurnsBefor
         auto* late = new ATreeElement();
         QTreeWidgetItem lateItem;
         elements.Register(late, &lateItem);
-        for (int turn = 0; turn < 10 && items < 3000; ++turn) {
-            QCoreApplication::processEvents();
-        }
+        TurnUntil([&] { return items == 3000; });
         EXPECT_EQ(nodes, 3000);
         EXPECT_EQ(items, 3000);
         EXPECT_FALSE(nodeAfterItems) << "every node went before the first item";
@@ -108,6 +114,44 @@ TEST(DetachedItemDisposal, RetiredNodesAreFoundByNothingAndGoOverLaterTurnsBefor
         disposal.Dispose({}, retire(2500, {}));
     }
     EXPECT_EQ(nodes, 5500) << "nodes still waiting go with the disposal";
+}
+
+TEST(DetachedItemDisposal, ATurnStopsAfterAFewMillisecondsWhateverTheNodesCost) {
+    // Nodes whose deletion takes 20 microseconds each: 2000 of them, a turn's block, would hold
+    // the window 40 ms.
+    class SlowNode : public ATreeElement {
+    public:
+        explicit SlowNode(int* deleted) : m_deleted(deleted) {}
+        ~SlowNode() override {
+            QElapsedTimer spent;
+            spent.start();
+            while (spent.nsecsElapsed() < 20000) {
+            }
+            ++*m_deleted;
+        }
+
+    private:
+        int* m_deleted;
+    };
+    int deleted = 0;
+    ATreeElement root;
+    QTreeWidgetItem rootItem;
+    ARegisteredElements elements;
+    elements.Register(&root, &rootItem);
+    std::vector<ARegisterTree*> retired;
+    for (int i = 0; i < 2500; ++i) {
+        auto* node = new SlowNode(&deleted);
+        elements.Register(node, nullptr);
+        retired.push_back(elements.Retire(node));
+    }
+    DetachedItemDisposal disposal(elements);
+    disposal.Dispose({}, retired);
+    EXPECT_EQ(deleted, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(deleted, 0);
+    EXPECT_LT(deleted, 1000) << "one turn spends a few milliseconds, not a count of nodes";
+    TurnUntil([&] { return deleted == 2500; });
+    EXPECT_EQ(deleted, 2500);
 }
 
 } // namespace
