@@ -251,14 +251,20 @@ protected:
 };
 
 // The in-line logon of a connection node below the project, until the window has drawn it, in ms.
+// The node goes again off the clock, its session with it: the classes after the logon find the
+// tree and the sessions the measured logons left.
 double InlineLogon(CWorkBar& bar, QStringList& sent) {
     const std::vector<size_t> sizes = LogSizes();
     QElapsedTimer clock;
     clock.start();
-    bar.CreateAndRegister(new InlineLogonRoot(&User, &Password, &Connect), bar.GetProjectRoot());
+    auto* node = new InlineLogonRoot(&User, &Password, &Connect);
+    const bool made = bar.CreateAndRegister(node, bar.GetProjectRoot());
     SettleWindow();
     const qint64 ran = clock.nsecsElapsed();
     sent = ExecutedSince(sizes);
+    if (made) {
+        bar.DeleteChildElements(node, true, false);
+    }
     return double(ran) / 1e6;
 }
 
