@@ -7,9 +7,11 @@
 // without the delay, the median against a baseline that sends the same statements (checked against
 // what the stand-in was sent: a baseline that sends other ones measures nothing) from the calling
 // thread on a login of its own, with the window the work builds and the tree change its answer
-// makes (target <= 1.2 x). The window's figure also holds the hand-over to the worker and back;
-// its thread sleeps in its event loop meanwhile, as the program's does. Each run starts once the
-// window has handled what the run before left it.
+// makes (target <= 1.2 x); a logon's baseline is the node logging on in line, as it did on the
+// window's thread, and both sides of a logon run until the window has drawn the node. The window's
+// figure also holds the hand-over to the worker and back; its thread sleeps in its event loop
+// meanwhile, as the program's does. Each run starts once the window has handled what the run before
+// left it.
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchemas.h"
 #include "BenchFigure.h"
@@ -49,6 +51,7 @@
 #include <QItemSelectionModel>
 #include <QRegularExpression>
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -138,20 +141,17 @@ QStringList ExecutedSince(const std::vector<size_t>& sizes) {
 }
 
 // The same statements on a login of their own, built and sent from this thread through the bound
-// query the window's code uses, then the window's work with the answer, in ms; with the logon for
-// a logon. The texts it executed go to `sent`: the reading of the stand-in's logs is off the clock.
-double Plain(const std::function<std::vector<Step>()>& statements, bool logon,
-             const std::function<void()>& windowWork, const std::function<void()>& answerWork,
-             QStringList& sent) {
-    QElapsedTimer clock;
-    clock.start();
+// query the window's code uses, then the window's work with the answer, in ms, the login off the
+// clock. The texts it executed go to `sent`: the reading of the stand-in's logs is off the clock.
+double Plain(const std::function<std::vector<Step>()>& statements, const std::function<void()>& windowWork,
+             const std::function<void()>& answerWork, QStringList& sent) {
     AOracleConnection connection;
     if (connection.connect(User, Password, Connect) != 0) {
         return 0;
     }
-    const qint64 loggedOn = clock.nsecsElapsed();
     const std::vector<size_t> sizes = LogSizes();
-    const qint64 logsRead = clock.nsecsElapsed();
+    QElapsedTimer clock;
+    clock.start();
     if (windowWork) {
         windowWork();
     }
@@ -174,7 +174,7 @@ double Plain(const std::function<std::vector<Step>()>& statements, bool logon,
     if (answerWork) {
         answerWork();
     }
-    const qint64 ran = clock.nsecsElapsed() - (logsRead - loggedOn) - (logon ? 0 : loggedOn);
+    const qint64 ran = clock.nsecsElapsed();
     sent = ExecutedSince(sizes);
     connection.disconnect();
     return double(ran) / 1e6;
@@ -186,13 +186,22 @@ QString FirstValue(AConnection* connection, const BoundStatement& statement) {
     return rows.rows.empty() ? QString() : rows.rows.front().value(0);
 }
 
+// The classes named on the command line run (all when none is named): "oracle_worker_benchmark
+// logon" runs the logon's class alone, for a profile of it.
+bool Chosen(const char* name) {
+    const QStringList named = QCoreApplication::arguments().mid(1);
+    return named.isEmpty() || named.contains(QString::fromUtf8(name));
+}
+
+// The classes of the tool windows, which need the windows made first.
+constexpr const char* ToolNames[] = {"explain", "kill", "block map"};
+
 struct WorkClass {
     const char* name;
     // The statement the stand-in holds, as a pattern.
     const char* held;
-    // The statements the same work sends, for the baseline; with the logon for a logon.
+    // The statements the same work sends, for the baseline.
     std::function<std::vector<Step>()> steps;
-    bool logon;
     // Gives the work; the answer is in once the connection's lane is idle.
     std::function<const AConnection*()> give;
     // What the held statement answers beside its delay, and then without it (a drop refused, so
@@ -205,6 +214,12 @@ struct WorkClass {
     // What the window does with the answer, done by the baseline after its statements (the count
     // behind a folder's label, a node's picture).
     std::function<void()> answerWork = {};
+    // A baseline of its own instead of the statements on a login of their own: its time in ms, the
+    // texts it executed to `sent`.
+    std::function<double(QStringList& sent)> baseline = {};
+    // The figure runs until the window has handled what the answer left it (a node drawn with
+    // its expand button), on both sides: the work as the user sees it end.
+    bool drawn = false;
 };
 
 // Before each run the window handles what the last one left it (the tree's paint of the node a
@@ -217,6 +232,42 @@ void SettleWindow() {
     QCoreApplication::sendPostedEvents();
 }
 
+// The connection node as it logged on with its stored values when that ran in line on the
+// window's thread: the login and the session user's read, then its item and expand button made.
+class InlineLogonRoot final : public ATreeOracleRoot {
+public:
+    using ATreeOracleRoot::ATreeOracleRoot;
+
+protected:
+    bool HasStoredLogin() const override { return false; }
+    bool LogInThroughDialog() override {
+        std::unique_ptr<AConnection> connection = NewConnection();
+        if (!LogonWork().login(*connection)) {
+            return false;
+        }
+        TakeConnection(std::move(connection));
+        return true;
+    }
+};
+
+// The in-line logon of a connection node below the project, until the window has drawn it, in ms.
+// The node goes again off the clock, its session with it: the classes after the logon find the
+// tree and the sessions the measured logons left.
+double InlineLogon(CWorkBar& bar, QStringList& sent) {
+    const std::vector<size_t> sizes = LogSizes();
+    QElapsedTimer clock;
+    clock.start();
+    auto* node = new InlineLogonRoot(&User, &Password, &Connect);
+    const bool made = bar.CreateAndRegister(node, bar.GetProjectRoot());
+    SettleWindow();
+    const qint64 ran = clock.nsecsElapsed();
+    sent = ExecutedSince(sizes);
+    if (made) {
+        bar.DeleteChildElements(node, true, false);
+    }
+    return double(ran) / 1e6;
+}
+
 void Measure(const WorkClass& work) {
     FakeOracle::Answer& delayed = FakeOracle::everySession().onPattern(work.held).delayExecute(DelayMs);
     if (work.answer) {
@@ -224,7 +275,13 @@ void Measure(const WorkClass& work) {
     }
     const AConnection* connection = nullptr;
     const auto done = [&] {
-        return work.answered ? work.answered() : connection != nullptr && LaneIdle(connection);
+        if (!(work.answered ? work.answered() : connection != nullptr && LaneIdle(connection))) {
+            return false;
+        }
+        if (work.drawn) {
+            SettleWindow();
+        }
+        return true;
     };
     const Sample held = TreeBench::Measure([&] { connection = work.give(); }, done, Waiting::Sleeping);
     std::printf(
@@ -243,7 +300,8 @@ void Measure(const WorkClass& work) {
     QStringList measuredSent;
     for (int run = 0; run < Runs; ++run) {
         SettleWindow();
-        plain.push_back(Plain(work.steps, work.logon, work.windowWork, work.answerWork, baselineSent));
+        plain.push_back(work.baseline ? work.baseline(baselineSent)
+                                      : Plain(work.steps, work.windowWork, work.answerWork, baselineSent));
         const std::vector<size_t> sizes = LogSizes();
         SettleWindow();
         samples.push_back(TreeBench::Measure([&] { connection = work.give(); }, done, Waiting::Sleeping));
@@ -299,6 +357,12 @@ int Run() {
     }
     CountingWorkBar counting;
     CWorkBar& bar = *counting.bar;
+    // The logins go before the stand-in forgets their sessions.
+    const auto end = [&bar] {
+        bar.DestroyRegisteredElements();
+        FakeOracle::reset();
+        return 0;
+    };
     auto* root = new ATreeOracleRoot(&User, &Password, &Connect);
     if (!TreeBench::RegisterAndLogOn(bar, root)) {
         std::printf("oracle: the login failed\n");
@@ -327,11 +391,9 @@ int Run() {
     // The connection node the logon class makes in its run.
     ATreeOracleRoot* loggingOn = nullptr;
     const WorkClass classes[] = {
-        {"logon", "^SELECT USER FROM DUAL",
-         [] {
-             return std::vector<Step>{{QStringLiteral("SELECT USER FROM DUAL"), {}, Step::Rows, 1}};
-         },
-         true,
+        {"logon",
+         "^SELECT USER FROM DUAL",
+         {},
          [&]() -> const AConnection* {
              loggingOn = new ATreeOracleRoot(&User, &Password, &Connect);
              bar.CreateAndRegister(loggingOn, bar.GetProjectRoot());
@@ -340,15 +402,17 @@ int Run() {
          // The session user as the server answers it.
          [](FakeOracle::Answer& answer) { answer.columns({{"USER"}}).rows({{"SYSTEM"}}); },
          // The node logs on on the worker: the answer is in once it has its connection.
-         [&] {
-             return loggingOn != nullptr && !loggingOn->LogsOn() && LaneIdle(loggingOn->GetConnection());
-         }},
+         [&] { return loggingOn != nullptr && !loggingOn->LogsOn() && LaneIdle(loggingOn->GetConnection()); },
+         {},
+         {},
+         // The node logging on in line, as it did before its logon went to the worker.
+         [&](QStringList& sent) { return InlineLogon(bar, sent); },
+         true},
         {"folder count",
          "^SELECT COUNT\\(DISTINCT username\\)",
          [] {
              return std::vector<Step>{{AOracleUtil::GetSQLCountSchema(), {}, Step::Rows, 1}};
          },
-         false,
          [&] {
              schemas->SettleCountAfterLoad();
              return schemas->GetConnection();
@@ -369,7 +433,6 @@ int Run() {
                   Step::Rows,
                   1}};
          },
-         false,
          [&] {
              view->OnDropObject();
              return view->GetConnection();
@@ -385,7 +448,6 @@ int Run() {
              return std::vector<Step>{
                  {QStringLiteral("ALTER PACKAGE KORVANE_T.KT_BROKEN COMPILE  SPECIFICATION")}};
          },
-         false,
          [&] {
              package->OnCompile();
              return package->GetConnection();
@@ -404,7 +466,6 @@ int Run() {
                   Step::Rows,
                   1}};
          },
-         false,
          [&] {
              trigger->OnDblclk();
              return trigger->GetConnection();
@@ -417,14 +478,18 @@ int Run() {
                   Step::Rows,
                   2}};
          },
-         false,
          [&] {
              members.OnInitDialog();
              return package->GetConnection();
          }},
     };
     for (const WorkClass& work : classes) {
-        Measure(work);
+        if (Chosen(work.name)) {
+            Measure(work);
+        }
+    }
+    if (std::none_of(std::begin(ToolNames), std::end(ToolNames), Chosen)) {
+        return end();
     }
 
     // The tool windows, on the root's connection as the node selected when they open.
@@ -469,7 +534,7 @@ int Run() {
     const QString fileNumber =
         FirstValue(users->GetConnection(), OracleTablespaceStatements::FileNumber(dataFile));
     const WorkClass tools[] = {
-        {"explain",
+        {ToolNames[0],
          "^EXPLAIN PLAN",
          // The plan made and stored, the plan table's columns checked, the saved plans listed, the
          // new plan's steps read and committed.
@@ -493,14 +558,13 @@ int Run() {
                  Read(steps, 17),
                  CommitStep};
          },
-         false,
          [&]() -> const AConnection* {
              explain.MakeNewExplainPlan(QStringLiteral("SELECT * FROM hr.jobs"));
              return root->GetConnection();
          },
          {},
          explainAnswered},
-        {"kill", "^ALTER SYSTEM KILL SESSION",
+        {ToolNames[1], "^ALTER SYSTEM KILL SESSION",
          // The victim's serial number, the kill, and the session list read again.
          [&] {
              const Victim victim = victims.isEmpty() ? Victim{} : victims.takeLast();
@@ -509,7 +573,6 @@ int Run() {
                  {QStringLiteral("ALTER SYSTEM KILL SESSION '%1,%2'").arg(victim.sid, victim.serial)},
                  Read({OracleSessionStatements::SessionList(), {}}, 9)};
          },
-         false,
          [&]() -> const AConnection* {
              TurnUntil([&] { return !sessions.Working(); });
              if (!victims.isEmpty() && SelectSession(sessions, victims.front().sid)) {
@@ -518,7 +581,7 @@ int Run() {
              }
              return sessions.GetConnection();
          }},
-        {"block map",
+        {ToolNames[2],
          "FROM dba_extents WHERE file_id = :1 UNION SELECT NULL owner , NULL",
          // The tablespaces, the USERS tablespace's data files, and its first file's status, size,
          // number, extent count and extents.
@@ -531,7 +594,6 @@ int Run() {
                                       Read(*OracleTablespaceStatements::ExtentCount(fileNumber), 1),
                                       Read(*OracleTablespaceStatements::Extents(fileNumber), 5)};
          },
-         false,
          [&]() -> const AConnection* {
              // The session manager's list read after the last kill holds the connection until it ends.
              TurnUntil([&] { return !sessions.Working(); });
@@ -549,14 +611,13 @@ int Run() {
          [] { AOracleTableSpaceChecker built; }},
     };
     for (const WorkClass& work : tools) {
-        Measure(work);
+        if (Chosen(work.name)) {
+            Measure(work);
+        }
     }
     checker.reset();
     TurnUntil([&] { return !sessions.Working(); });
-    // The logins go before the stand-in forgets their sessions.
-    bar.DestroyRegisteredElements();
-    FakeOracle::reset();
-    return 0;
+    return end();
 }
 
 } // namespace

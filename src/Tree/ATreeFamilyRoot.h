@@ -3,6 +3,7 @@
 #include "Kernel/AConnection.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/ClosedItemChange.h"
 #include "Tree/LoginAgainNode.h"
 #include "Tree/StoredLoginReconnect.h"
 #include "platform/MessageBox.h"
@@ -206,6 +207,8 @@ private:
             m_connection = std::move(connection);
             AttachConnection(m_connection.get());
             m_ownsConnection = true;
+            // Only the node's row is painted again, with its expand button.
+            const ClosedItemChange change(this->GetEntry());
             this->InsertDummyElement(nullptr);
             return;
         }

@@ -1,11 +1,15 @@
 #include "Shell/ShellFixture.h"
+#include "Tree/ClosedItemChange.h"
 #include "WorkTreeFixture.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -170,6 +174,85 @@ TEST_F(WorkTreeRowsTest, RowsTheWindowCanShowComeAtOnceWhileTheFolderIsHeld) {
         EXPECT_EQ(RowsShownBelow(*tree(), item).size(), row + 1);
     }
     tree()->ReleaseArrivingRows(item);
+}
+
+// The region of the widget its paints covered since the last look.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion Take() { return std::exchange(m_region, {}); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            m_region += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QRegion m_region;
+};
+
+// A childless closed item among many rows gains its first row below (a connection node's expand
+// button when its logon answers): the window paints that item's row again and no other, with the
+// button a whole layout of the view draws, and opening the item shows the row. An item open or
+// with rows already takes the row as the view always does.
+TEST_F(WorkTreeRowsTest, AClosedItemsFirstRowBelowPaintsOnlyItsOwnRowWithTheButton) {
+    rootItem()->setExpanded(true);
+    QList<QTreeWidgetItem*> items;
+    for (int row = 0; row < 12; ++row) {
+        items << add(root(), new SampleObjectNode(QStringLiteral("Node %1").arg(row), 0))->GetEntry();
+    }
+    items[4]->setExpanded(true);
+    items[8]->addChild(new QTreeWidgetItem(QStringList{QStringLiteral("first")}));
+    PaintedRegion painted(tree()->viewport());
+    const auto rowOf = [this](QTreeWidgetItem* item) {
+        const QRect rect = tree()->visualItemRect(item);
+        return QRect(0, rect.top(), tree()->viewport()->width(), rect.height());
+    };
+    const struct {
+        const char* item;
+        int index;
+        bool rowOnly;
+    } cases[] = {
+        {"closed and childless", 2, true},
+        {"open", 4, false},
+        {"with a row below", 8, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QTreeWidgetItem* item = items[c.index];
+        ASSERT_TRUE(tree()->visualItemRect(item).isValid());
+        // Whatever the window had to lay out and paint is done first.
+        tree()->doItemsLayout();
+        tree()->viewport()->repaint();
+        const QImage before = tree()->viewport()->grab(rowOf(item)).toImage();
+        painted.Take();
+        QTreeWidgetItem* added = nullptr;
+        {
+            const ClosedItemChange change(item);
+            added = new QTreeWidgetItem(item, QStringList{QStringLiteral("added")});
+        }
+        if (c.rowOnly) {
+            QRegion region;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                region += painted.Take();
+                return !region.isEmpty();
+            }));
+            QApplication::processEvents();
+            region += painted.Take();
+            EXPECT_TRUE(rowOf(item).contains(region.boundingRect()));
+            const QImage shown = tree()->viewport()->grab(rowOf(item)).toImage();
+            EXPECT_NE(shown, before) << "the expand button";
+            tree()->doItemsLayout();
+            EXPECT_EQ(shown, tree()->viewport()->grab(rowOf(item)).toImage());
+        }
+        item->setExpanded(true);
+        QApplication::processEvents();
+        EXPECT_TRUE(RowsShownBelow(*tree(), item).contains(QStringLiteral("added")));
+        EXPECT_TRUE(tree()->visualItemRect(added).isValid());
+    }
 }
 
 } // namespace
