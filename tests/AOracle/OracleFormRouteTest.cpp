@@ -401,4 +401,16 @@ TEST_F(OracleFormRouteTest, ExtractIsGreyedOnUsersAndProfilesWhereItHasNoOperati
     }
 }
 
+// The snapshot folder lists nothing and has no form: New would open nothing there, while the
+// folders beside it open their form.
+TEST_F(OracleFormRouteTest, NewIsGreyedOnTheSnapshotFolderWhichHasNoForm) {
+    ATreeElement* snapshots = Unit("SYSTEM", "manager", {"Schemas", "HR", "Snapshots"});
+    ASSERT_NE(snapshots, nullptr);
+    bar->SelectAndMakeCurrent(snapshots->GetEntry());
+    EXPECT_FALSE(Enabled(CommandId::NewObject));
+    ATreeElement* links = Below(snapshots->GetParentElement(), {"Database Links"});
+    ASSERT_NE(links, nullptr);
+    EXPECT_NE(OpenThrough(links, CommandId::NewObject), nullptr);
+}
+
 } // namespace
