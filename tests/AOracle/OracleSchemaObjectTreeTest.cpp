@@ -68,14 +68,16 @@ protected:
     }
 
     // Drops the node through the main frame's command, confirmed as the user does.
-    void DropThroughFrame(ATreeElement* node) {
+    void DropThroughFrame(ATreeElement* node) { ConfirmedThroughFrame(node, CommandId::DropObject); }
+    // The main frame's command on the node, its question answered Yes as the user does.
+    void ConfirmedThroughFrame(ATreeElement* node, int command) {
         bar->SelectAndMakeCurrent(node->GetEntry());
         node->OnSetFocus();
         frame->ClearOutput();
         boxes.clear();
         boxes.answer(MessageBox::IdYes);
         const AConnection* connection = node->GetConnection();
-        EXPECT_TRUE(frame->OnCommand(CommandId::DropObject));
+        EXPECT_TRUE(frame->OnCommand(command));
         EXPECT_TRUE(Settled(connection));
     }
 
@@ -698,6 +700,49 @@ TEST_F(OracleSchemaObjectTest, ARefusedDropLeavesTheNodeAndTheCountAndSaysWhy) {
     EXPECT_TRUE(OutputLines().first().startsWith(QLatin1String("ORA-02449"))) << qPrintable(Output());
     EXPECT_THAT(Labels(tables), Contains(QStringLiteral("DEPARTMENTS")));
     EXPECT_EQ(Label(tables), QStringLiteral("Tables [7]"));
+}
+
+TEST_F(OracleSchemaObjectTest, AKeysIndexOrColumnTheServerKeepsStaysInTheTreeAndTheOutputSaysWhy) {
+    const struct {
+        QStringList path; // below HR
+        int command;
+        const char* error;
+        const char* left; // the server still holds it, read by another session
+    } cases[] = {
+        {{"Indexes", "COUNTRY_C_ID_PK"},
+         CommandId::DropObject,
+         "ORA-02429: cannot drop index used for enforcement of unique/primary key",
+         "SELECT index_name FROM sys.dba_indexes WHERE index_name = 'COUNTRY_C_ID_PK'"},
+        // LOCATIONS' foreign key refers to it.
+        {{"Tables", "COUNTRIES", "Columns", "COUNTRY_ID"},
+         CommandId::MarkColumnsUnused,
+         "ORA-12992: cannot drop parent key column",
+         "SELECT column_name FROM sys.dba_tab_columns WHERE table_name = 'COUNTRIES' AND column_name = "
+         "'COUNTRY_ID'"},
+        // One of the two columns of JOB_HISTORY's primary key.
+        {{"Tables", "JOB_HISTORY", "Columns", "START_DATE"},
+         CommandId::MarkColumnsUnused,
+         "ORA-12991: column is referenced in a multi-column constraint",
+         "SELECT column_name FROM sys.dba_tab_columns WHERE table_name = 'JOB_HISTORY' AND column_name = "
+         "'START_DATE'"},
+    };
+    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
+    ASSERT_NE(hr, nullptr);
+    for (const auto& c : cases) {
+        ATreeElement* node = At(hr, c.path);
+        ASSERT_NE(node, nullptr) << qPrintable(c.path.join(u'/'));
+        ATreeElement* folder = node->GetParentElement();
+        const QString label = Label(folder);
+        ConfirmedThroughFrame(node, c.command);
+        EXPECT_THAT(OutputLines(), testing::ElementsAre(QString::fromLatin1(c.error)));
+        EXPECT_EQ(ReadAsOther(QString::fromLatin1(c.left)).size(), 1) << c.error;
+        // A column's table lists its columns again: the column is among them.
+        EXPECT_EQ(Listed(hr, c.path.mid(0, c.path.size() - 1)).filter(c.path.last()).size(), 1) << c.error;
+        EXPECT_EQ(boxes.texts().size(), 1) << "only the question: " << qPrintable(boxes.texts().join(u'/'));
+        if (c.path.size() == 2) {
+            EXPECT_EQ(Label(folder), label) << "the count stays";
+        }
+    }
 }
 
 TEST_F(OracleSchemaObjectTest, EnablingATriggerChangesItsPictureAndTheStateSurvivesAReload) {

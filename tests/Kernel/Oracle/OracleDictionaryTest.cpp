@@ -476,6 +476,16 @@ TEST_F(OracleDictionaryTest, AlterStatementsChangeTheDictionary) {
          "SELECT COUNT(1) FROM all_tab_cols WHERE table_name = 'JOBS' UNION ALL SELECT COUNT(1) FROM "
          "all_unused_col_tabs",
          {{"3"}, {"0"}}},
+        // A column's own constraints and indexes go with it; another table's key on its key only
+        // with CASCADE CONSTRAINTS.
+        {"ALTER TABLE \"HR\".\"EMPLOYEES\" SET UNUSED COLUMN \"EMAIL\" INVALIDATE",
+         "SELECT COUNT(1) FROM all_constraints WHERE constraint_name IN ('EMP_EMAIL_UK', 'EMP_EMAIL_NN') "
+         "UNION ALL SELECT COUNT(1) FROM all_indexes WHERE index_name = 'EMP_EMAIL_UK'",
+         {{"0"}, {"0"}}},
+        {"ALTER TABLE \"HR\".\"REGIONS\" SET UNUSED COLUMN \"REGION_ID\" CASCADE CONSTRAINTS",
+         "SELECT COUNT(1) FROM all_constraints WHERE constraint_name IN ('REG_ID_PK', 'COUNTR_REG_FK') "
+         "UNION ALL SELECT COUNT(1) FROM all_cons_columns WHERE constraint_name = 'COUNTR_REG_FK'",
+         {{"0"}, {"0"}}},
         {"ALTER TABLESPACE \"KORVANE_ARCHIVE\" ONLINE",
          "SELECT status FROM sys.dba_tablespaces WHERE tablespace_name = 'KORVANE_ARCHIVE'",
          {{"ONLINE"}}},
@@ -491,6 +501,10 @@ TEST_F(OracleDictionaryTest, AlterStatementsChangeTheDictionary) {
         EXPECT_EQ(run(connection.get(), c.ddl).error, "") << c.ddl;
         EXPECT_EQ(run(connection.get(), c.check).rows, c.rows) << c.ddl;
     }
+    EXPECT_EQ(run(connection.get(), "ALTER TABLE \"HR\".\"DEPARTMENTS\" DROP COLUMN \"DEPARTMENT_ID\"").error,
+              "ORA-12992: cannot drop parent key column");
+    EXPECT_EQ(run(connection.get(), "DROP INDEX \"HR\".\"DEPT_ID_PK\"").error,
+              "ORA-02429: cannot drop index used for enforcement of unique/primary key");
     EXPECT_EQ(run(connection.get(), "DROP USER \"NOBODY\"").error, "ORA-01918: user 'NOBODY' does not exist");
     EXPECT_EQ(run(connection.get(), "DROP USER \"HR\"").error,
               "ORA-01922: CASCADE must be specified to drop 'HR'");
