@@ -11,6 +11,7 @@
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/gui/NodeImages.h"
+#include "support/FrameCompileErrors.h"
 
 #include <QAction>
 #include <QScrollBar>
@@ -743,6 +744,40 @@ TEST_F(OracleSchemaObjectTest, AKeysIndexOrColumnTheServerKeepsStaysInTheTreeAnd
             EXPECT_EQ(Label(folder), label) << "the count stays";
         }
     }
+}
+
+TEST_F(OracleSchemaObjectTest, AViewWhoseColumnWentCompilesWithTheServersErrorAndStaysInvalid) {
+    const FrameCompileErrors errors(*frame);
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    const auto compile = [this](ATreeElement* view) {
+        bar->SelectAndMakeCurrent(view->GetEntry());
+        view->OnSetFocus();
+        frame->ClearOutput();
+        EXPECT_TRUE(frame->OnCommand(CommandId::CompileObject));
+        EXPECT_TRUE(Settled(view->GetConnection()));
+    };
+    const QString status = QStringLiteral("SELECT status FROM sys.dba_objects WHERE object_name = "
+                                          "'EMP_DETAILS_VIEW'");
+    ATreeElement* view = At(hr, {"Views", "EMP_DETAILS_VIEW"});
+    ASSERT_NE(view, nullptr);
+    compile(view);
+    EXPECT_THAT(OutputLines(),
+                testing::ElementsAre("Compile view HR.EMP_DETAILS_VIEW ...",
+                                     "Object HR.EMP_DETAILS_VIEW has been successfully compiled."));
+    EXPECT_EQ(view->GetTheIconNo(), 13);
+
+    // The view shows SALARY: once the column is unused the view's query fails.
+    ConfirmedThroughFrame(At(hr, {"Tables", "EMPLOYEES", "Columns", "SALARY"}), CommandId::MarkColumnsUnused);
+    EXPECT_EQ(ReadAsOther(status), QStringList({"INVALID"}));
+    compile(view);
+    EXPECT_THAT(
+        OutputLines(),
+        testing::ElementsAre("Compile view HR.EMP_DETAILS_VIEW ...",
+                             "HR.EMP_DETAILS_VIEW - Line 0 Pos 0 : ORA-00904: \"E\".\"SALARY\": invalid "
+                             "identifier"));
+    EXPECT_EQ(view->GetTheIconNo(), 45) << "the invalid picture";
+    EXPECT_EQ(ReadAsOther(status), QStringList({"INVALID"}));
 }
 
 TEST_F(OracleSchemaObjectTest, EnablingATriggerChangesItsPictureAndTheStateSurvivesAReload) {
