@@ -245,6 +245,31 @@ TEST_F(OracleSecurityStorageTest, ARefusedOfflineSaysWhyAndAQuotedNameIsSentExac
     EXPECT_EQ(lower->GetTheIconNo(), 104);
 }
 
+TEST_F(OracleSecurityStorageTest, TheUndoAndTheTemporaryTablespaceStayOnlineAndSayWhy) {
+    const struct {
+        const char* name;
+        const char* error;
+    } cases[] = {
+        {"UNDOTBS1", "ORA-30042: Cannot offline the undo tablespace"},
+        {"TEMP", "ORA-03217: invalid option for alter of TEMPORARY TABLESPACE"},
+    };
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        ATreeOracleTablespace* tablespace = Tablespace(root, name);
+        ASSERT_NE(tablespace, nullptr) << c.name;
+        Confirmed(tablespace, CommandId::TablespaceOffline);
+        EXPECT_THAT(OutputLines(), ElementsAre("Tablespace " + name +
+                                                   " has could not be set to offline. An Error has happend.",
+                                               QString::fromLatin1(c.error)));
+        EXPECT_EQ(tablespace->GetTheIconNo(), 64) << c.name;
+        EXPECT_EQ(
+            ReadAsOther("SELECT status FROM sys.dba_tablespaces WHERE tablespace_name = '" + name + "'"),
+            QStringList{"ONLINE"});
+    }
+}
+
 TEST_F(OracleSecurityStorageTest, SeveralSelectedTablespacesGoOnlineEachWithItsOwnStatement) {
     ATreeOracleRoot* root = Connect("SYSTEM", "manager");
     ASSERT_NE(root, nullptr);
