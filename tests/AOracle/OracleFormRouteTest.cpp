@@ -401,6 +401,17 @@ TEST_F(OracleFormRouteTest, ExtractIsGreyedOnUsersAndProfilesWhereItHasNoOperati
     }
 }
 
+// An index cluster has no hash function: its form asks for one and the server answers no row.
+TEST_F(OracleFormRouteTest, AnIndexClusterOpensInItsFormWithoutAnError) {
+    ATreeElement* cluster = Unit("KORVANE_T", "korvane", {"Schemas", "KORVANE_T", "Clusters", "KT_CLUSTER"});
+    ASSERT_NE(cluster, nullptr);
+    frame->ClearOutput();
+    AFormView* form = OpenThrough(cluster, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetControlText(AOracleClusterDlg::Cluster), QStringLiteral("KT_CLUSTER"));
+    EXPECT_EQ(Output(), QString());
+}
+
 // The snapshot folder lists nothing and has no form: New would open nothing there, while the
 // folders beside it open their form.
 TEST_F(OracleFormRouteTest, NewIsGreyedOnTheSnapshotFolderWhichHasNoForm) {
