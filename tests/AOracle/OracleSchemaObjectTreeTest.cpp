@@ -705,32 +705,38 @@ TEST_F(OracleSchemaObjectTest, ARefusedDropLeavesTheNodeAndTheCountAndSaysWhy) {
 
 TEST_F(OracleSchemaObjectTest, AKeysIndexOrColumnTheServerKeepsStaysInTheTreeAndTheOutputSaysWhy) {
     const struct {
-        QStringList path; // below HR
+        QStringList path; // below the schemas
         int command;
         const char* error;
         const char* left; // the server still holds it, read by another session
     } cases[] = {
-        {{"Indexes", "COUNTRY_C_ID_PK"},
+        {{"HR", "Indexes", "COUNTRY_C_ID_PK"},
          CommandId::DropObject,
          "ORA-02429: cannot drop index used for enforcement of unique/primary key",
          "SELECT index_name FROM sys.dba_indexes WHERE index_name = 'COUNTRY_C_ID_PK'"},
         // LOCATIONS' foreign key refers to it.
-        {{"Tables", "COUNTRIES", "Columns", "COUNTRY_ID"},
+        {{"HR", "Tables", "COUNTRIES", "Columns", "COUNTRY_ID"},
          CommandId::MarkColumnsUnused,
          "ORA-12992: cannot drop parent key column",
          "SELECT column_name FROM sys.dba_tab_columns WHERE table_name = 'COUNTRIES' AND column_name = "
          "'COUNTRY_ID'"},
         // One of the two columns of JOB_HISTORY's primary key.
-        {{"Tables", "JOB_HISTORY", "Columns", "START_DATE"},
+        {{"HR", "Tables", "JOB_HISTORY", "Columns", "START_DATE"},
          CommandId::MarkColumnsUnused,
          "ORA-12991: column is referenced in a multi-column constraint",
          "SELECT column_name FROM sys.dba_tab_columns WHERE table_name = 'JOB_HISTORY' AND column_name = "
          "'START_DATE'"},
+        {{"SYS", "Tables", "DUAL", "Columns", "DUMMY"},
+         CommandId::MarkColumnsUnused,
+         "ORA-12988: cannot drop column from table owned by SYS",
+         "SELECT column_name FROM sys.dba_tab_columns WHERE table_name = 'DUAL' AND column_name = 'DUMMY'"},
     };
-    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
-    ASSERT_NE(hr, nullptr);
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* schemas = At(root, {"Schemas"});
+    ASSERT_NE(schemas, nullptr);
     for (const auto& c : cases) {
-        ATreeElement* node = At(hr, c.path);
+        ATreeElement* node = At(schemas, c.path);
         ASSERT_NE(node, nullptr) << qPrintable(c.path.join(u'/'));
         ATreeElement* folder = node->GetParentElement();
         const QString label = Label(folder);
@@ -738,9 +744,10 @@ TEST_F(OracleSchemaObjectTest, AKeysIndexOrColumnTheServerKeepsStaysInTheTreeAnd
         EXPECT_THAT(OutputLines(), testing::ElementsAre(QString::fromLatin1(c.error)));
         EXPECT_EQ(ReadAsOther(QString::fromLatin1(c.left)).size(), 1) << c.error;
         // A column's table lists its columns again: the column is among them.
-        EXPECT_EQ(Listed(hr, c.path.mid(0, c.path.size() - 1)).filter(c.path.last()).size(), 1) << c.error;
+        EXPECT_EQ(Listed(schemas, c.path.mid(0, c.path.size() - 1)).filter(c.path.last()).size(), 1)
+            << c.error;
         EXPECT_EQ(boxes.texts().size(), 1) << "only the question: " << qPrintable(boxes.texts().join(u'/'));
-        if (c.path.size() == 2) {
+        if (c.command == CommandId::DropObject) {
             EXPECT_EQ(Label(folder), label) << "the count stays";
         }
     }

@@ -486,6 +486,13 @@ TEST_F(OracleDictionaryTest, AlterStatementsChangeTheDictionary) {
          "SELECT COUNT(1) FROM all_constraints WHERE constraint_name IN ('REG_ID_PK', 'COUNTR_REG_FK') "
          "UNION ALL SELECT COUNT(1) FROM all_cons_columns WHERE constraint_name = 'COUNTR_REG_FK'",
          {{"0"}, {"0"}}},
+        // A view whose tables and columns are there compiles, an object view too.
+        {"ALTER VIEW \"HR\".\"EMP_DETAILS_VIEW\" COMPILE",
+         "SELECT status FROM all_objects WHERE object_name = 'EMP_DETAILS_VIEW'",
+         {{"VALID"}}},
+        {"ALTER VIEW \"OE\".\"OC_CORPORATE_CUSTOMERS\" COMPILE",
+         "SELECT status FROM all_objects WHERE object_name = 'OC_CORPORATE_CUSTOMERS'",
+         {{"VALID"}}},
         {"ALTER TABLESPACE \"KORVANE_ARCHIVE\" ONLINE",
          "SELECT status FROM sys.dba_tablespaces WHERE tablespace_name = 'KORVANE_ARCHIVE'",
          {{"ONLINE"}}},
@@ -503,6 +510,8 @@ TEST_F(OracleDictionaryTest, AlterStatementsChangeTheDictionary) {
     }
     EXPECT_EQ(run(connection.get(), "ALTER TABLE \"HR\".\"DEPARTMENTS\" DROP COLUMN \"DEPARTMENT_ID\"").error,
               "ORA-12992: cannot drop parent key column");
+    EXPECT_EQ(run(connection.get(), "ALTER TABLE SYS.DUAL SET UNUSED COLUMN DUMMY").error,
+              "ORA-12988: cannot drop column from table owned by SYS");
     EXPECT_EQ(run(connection.get(), "DROP INDEX \"HR\".\"DEPT_ID_PK\"").error,
               "ORA-02429: cannot drop index used for enforcement of unique/primary key");
     EXPECT_EQ(run(connection.get(), "DROP USER \"NOBODY\"").error, "ORA-01918: user 'NOBODY' does not exist");
