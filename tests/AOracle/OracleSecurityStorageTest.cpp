@@ -303,6 +303,30 @@ TEST_F(OracleSecurityStorageTest, SeveralSelectedTablespacesGoOnlineEachWithItsO
     EXPECT_EQ(archive->GetTheIconNo(), 64);
 }
 
+TEST_F(OracleSecurityStorageTest, AUserWhoIsLoggedOnStaysUntilTheLoginHasGone) {
+    // SCOTT owns nothing; unlocked, he logs on.
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "UPDATE sys.dba_users SET account_status = 'OPEN' WHERE username = 'SCOTT'"));
+    ATreeOracleRoot* scott = Connect("SCOTT", "tiger");
+    ASSERT_NE(scott, nullptr);
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* users = At(root, {QStringLiteral("Users")});
+    ASSERT_NE(users, nullptr);
+    Expand(users);
+    const QString left = QStringLiteral("SELECT username FROM sys.dba_users WHERE username = 'SCOTT'");
+    Confirmed(Child(users, QStringLiteral("SCOTT")), CommandId::DropObject);
+    EXPECT_THAT(OutputLines(), ElementsAre("ORA-01940: cannot drop a user that is currently connected"));
+    EXPECT_TRUE(Labels(users).contains(QStringLiteral("SCOTT")));
+    EXPECT_EQ(ReadAsOther(left), QStringList{"SCOTT"});
+
+    ASSERT_TRUE(frame->DisconnectElement(scott, 0));
+    ASSERT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(0); }));
+    Confirmed(Child(users, QStringLiteral("SCOTT")), CommandId::DropObject);
+    EXPECT_THAT(OutputLines(), ElementsAre("User SCOTT has been droped"));
+    EXPECT_EQ(ReadAsOther(left), QStringList());
+}
+
 TEST_F(OracleSecurityStorageTest, AUserWithoutObjectsIsDroppedAndAnAssignedProfileOrAnOwnerStays) {
     ATreeOracleRoot* root = Connect("SYSTEM", "manager");
     ASSERT_NE(root, nullptr);
