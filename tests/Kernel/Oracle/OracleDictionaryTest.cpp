@@ -510,6 +510,9 @@ TEST_F(OracleDictionaryTest, AlterStatementsChangeTheDictionary) {
     }
     EXPECT_EQ(run(connection.get(), "ALTER TABLE \"HR\".\"DEPARTMENTS\" DROP COLUMN \"DEPARTMENT_ID\"").error,
               "ORA-12992: cannot drop parent key column");
+    EXPECT_EQ(run(connection.get(), "ALTER TABLE KORVANE_T.\"o'brien\" SET UNUSED COLUMN NOTE").error, "");
+    EXPECT_EQ(run(connection.get(), "ALTER TABLE KORVANE_T.\"o'brien\" SET UNUSED COLUMN ID").error,
+              "ORA-12983: cannot drop all columns in a table");
     EXPECT_EQ(run(connection.get(), "ALTER TABLE SYS.DUAL SET UNUSED COLUMN DUMMY").error,
               "ORA-12988: cannot drop column from table owned by SYS");
     EXPECT_EQ(run(connection.get(), "DROP INDEX \"HR\".\"DEPT_ID_PK\"").error,
