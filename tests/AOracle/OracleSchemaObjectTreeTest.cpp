@@ -753,6 +753,24 @@ TEST_F(OracleSchemaObjectTest, AKeysIndexOrColumnTheServerKeepsStaysInTheTreeAnd
     }
 }
 
+TEST_F(OracleSchemaObjectTest, AUserWithoutTheRightToDropAPublicSynonymKeepsItAndIsToldWhy) {
+    ATreeElement* synonyms = Schema("HR", "hr", "PUBLIC");
+    ASSERT_NE(synonyms, nullptr);
+    synonyms = Child(synonyms, QStringLiteral("Synonyms"));
+    ASSERT_NE(synonyms, nullptr);
+    Expand(synonyms);
+    const QString label = Label(synonyms);
+    DropThroughFrame(Child(synonyms, QStringLiteral("KT_PKG")));
+    EXPECT_THAT(Sent("DROP"), testing::ElementsAre("DROP PUBLIC SYNONYM KT_PKG"));
+    EXPECT_THAT(OutputLines(), testing::ElementsAre("ORA-01031: insufficient privileges"));
+    EXPECT_THAT(Labels(synonyms), Contains(QStringLiteral("KT_PKG")));
+    EXPECT_EQ(Label(synonyms), label);
+    EXPECT_EQ(
+        ReadAsOther("SELECT synonym_name FROM sys.dba_synonyms WHERE owner = 'PUBLIC' AND synonym_name = "
+                    "'KT_PKG'"),
+        QStringList({"KT_PKG"}));
+}
+
 TEST_F(OracleSchemaObjectTest, AViewWhoseColumnWentCompilesWithTheServersErrorAndStaysInvalid) {
     const FrameCompileErrors errors(*frame);
     ATreeElement* hr = Schema("HR", "hr", "HR");

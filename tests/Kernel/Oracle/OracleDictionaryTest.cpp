@@ -428,6 +428,19 @@ TEST_F(OracleDictionaryTest, EachDropTakesWhatHangsOnTheObjectOrGivesTheServersC
     }
 }
 
+TEST_F(OracleDictionaryTest, AnotherSchemasObjectIsDroppedOnlyWithTheRightToDropIt) {
+    auto hr = logOnAs("HR", "hr");
+    EXPECT_EQ(run(hr.get(), "DROP SYNONYM OE.COUNTRIES").error, "ORA-01031: insufficient privileges");
+    EXPECT_EQ(run(hr.get(), "DROP PUBLIC SYNONYM KT_PKG").error, "ORA-01031: insufficient privileges");
+    EXPECT_EQ(run(hr.get(), "DROP SEQUENCE HR.LOCATIONS_SEQ").error, "");
+    auto system = logOnAs("SYSTEM", "manager");
+    EXPECT_EQ(run(system.get(),
+                  "SELECT COUNT(1) FROM all_synonyms WHERE synonym_name IN ('COUNTRIES', 'KT_PKG') "
+                  "AND owner IN ('OE', 'PUBLIC')")
+                  .rows,
+              Rows({{"2"}}));
+}
+
 TEST_F(OracleDictionaryTest, CompileLeavesABrokenUnitInvalidWithItsErrors) {
     auto connection = logOnAs("KORVANE_T", "korvane");
     const std::string status = "SELECT object_type, status FROM all_objects WHERE owner = 'KORVANE_T' AND "
