@@ -68,6 +68,13 @@ protected:
         return sent;
     }
 
+    // KORVANE_T's trigger on HR's table EMPLOYEES, below that table in a new login.
+    ATreeOracleTrigger* OtherOwnersTrigger(const char* user, const char* password) {
+        ATreeElement* hr = Schema(user, password, "HR");
+        return hr != nullptr ? dynamic_cast<ATreeOracleTrigger*>(
+                                   At(hr, {"Tables", "EMPLOYEES", "Triggers", "KORVANE_T.KT_AUDIT_EMP"}))
+                             : nullptr;
+    }
     // Drops the node through the main frame's command, confirmed as the user does.
     void DropThroughFrame(ATreeElement* node) { ConfirmedThroughFrame(node, CommandId::DropObject); }
     // The main frame's command on the node, its question answered Yes as the user does.
@@ -833,10 +840,7 @@ TEST_F(OracleSchemaObjectTest, EnablingATriggerChangesItsPictureAndTheStateSurvi
 }
 
 TEST_F(OracleSchemaObjectTest, ATriggerOfAnotherOwnerIsSwitchedAndReadAsThatOwnersTrigger) {
-    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
-    ASSERT_NE(hr, nullptr);
-    auto* other = dynamic_cast<ATreeOracleTrigger*>(
-        At(hr, {"Tables", "EMPLOYEES", "Triggers", "KORVANE_T.KT_AUDIT_EMP"}));
+    ATreeOracleTrigger* other = OtherOwnersTrigger("SYSTEM", "manager");
     ASSERT_NE(other, nullptr);
     bar->SelectAndMakeCurrent(other->GetEntry());
     other->OnDisableObject();
@@ -852,6 +856,21 @@ TEST_F(OracleSchemaObjectTest, ATriggerOfAnotherOwnerIsSwitchedAndReadAsThatOwne
     const QStringList bodies = Sent("SELECT trigger_body");
     ASSERT_EQ(bodies.size(), 1);
     EXPECT_TRUE(bodies.first().contains(QLatin1String("owner = 'KORVANE_T'"))) << qPrintable(bodies.first());
+}
+
+TEST_F(OracleSchemaObjectTest, TheTableOwnerMayNotSwitchAnotherOwnersTriggerOnItsTable) {
+    ATreeOracleTrigger* other = OtherOwnersTrigger("HR", "hr");
+    ASSERT_NE(other, nullptr);
+    const int picture = other->GetTheIconNo();
+    frame->ClearOutput();
+    bar->SelectAndMakeCurrent(other->GetEntry());
+    other->OnDisableObject();
+    ASSERT_TRUE(Settled(other->GetConnection()));
+    EXPECT_THAT(Sent("ALTER TRIGGER"), testing::ElementsAre("ALTER TRIGGER KORVANE_T.KT_AUDIT_EMP DISABLE"));
+    EXPECT_THAT(OutputLines(), testing::ElementsAre("ORA-01031: insufficient privileges"));
+    EXPECT_EQ(other->GetTheIconNo(), picture);
+    EXPECT_EQ(ReadAsOther("SELECT status FROM sys.dba_triggers WHERE trigger_name = 'KT_AUDIT_EMP'"),
+              QStringList({"ENABLED"}));
 }
 
 TEST_F(OracleSchemaObjectTest, ATriggersBodyOpensWholeWithPlainLineFeedsAndATooLongOneOpensNothing) {

@@ -428,11 +428,15 @@ TEST_F(OracleDictionaryTest, EachDropTakesWhatHangsOnTheObjectOrGivesTheServersC
     }
 }
 
-TEST_F(OracleDictionaryTest, AnotherSchemasObjectIsDroppedOnlyWithTheRightToDropIt) {
+TEST_F(OracleDictionaryTest, AnotherSchemasObjectIsDroppedOrAlteredOnlyWithTheRightToDoIt) {
     auto hr = logOnAs("HR", "hr");
     EXPECT_EQ(run(hr.get(), "DROP SYNONYM OE.COUNTRIES").error, "ORA-01031: insufficient privileges");
     EXPECT_EQ(run(hr.get(), "DROP PUBLIC SYNONYM KT_PKG").error, "ORA-01031: insufficient privileges");
     EXPECT_EQ(run(hr.get(), "DROP SEQUENCE HR.LOCATIONS_SEQ").error, "");
+    for (const char* other :
+         {"ALTER TRIGGER KORVANE_T.KT_AUDIT_EMP DISABLE", "ALTER PACKAGE KORVANE_T.KT_PKG COMPILE",
+          "ALTER TABLE OE.CUSTOMERS DROP UNUSED COLUMNS"})
+        EXPECT_EQ(run(hr.get(), other).error, "ORA-01031: insufficient privileges") << other;
     auto system = logOnAs("SYSTEM", "manager");
     EXPECT_EQ(run(system.get(),
                   "SELECT COUNT(1) FROM all_synonyms WHERE synonym_name IN ('COUNTRIES', 'KT_PKG') "
