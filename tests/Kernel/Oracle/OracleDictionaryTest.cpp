@@ -445,6 +445,18 @@ TEST_F(OracleDictionaryTest, AnotherSchemasObjectIsDroppedOrAlteredOnlyWithTheRi
               Rows({{"2"}}));
 }
 
+TEST_F(OracleDictionaryTest, AClustersIndexGoesWithTheCluster) {
+    auto connection = logOnAs("SYSTEM", "manager");
+    EXPECT_EQ(
+        run(connection.get(), "CREATE INDEX KORVANE_T.KT_CLUSTER_IX ON CLUSTER KORVANE_T.KT_CLUSTER").error,
+        "");
+    const std::string left = "SELECT COUNT(1) FROM all_indexes WHERE index_name = 'KT_CLUSTER_IX' UNION ALL "
+                             "SELECT COUNT(1) FROM all_objects WHERE object_name = 'KT_CLUSTER_IX'";
+    EXPECT_EQ(run(connection.get(), left).rows, Rows({{"1"}, {"1"}}));
+    EXPECT_EQ(run(connection.get(), "DROP CLUSTER KORVANE_T.KT_CLUSTER").error, "");
+    EXPECT_EQ(run(connection.get(), left).rows, Rows({{"0"}, {"0"}}));
+}
+
 TEST_F(OracleDictionaryTest, CompileLeavesABrokenUnitInvalidWithItsErrors) {
     auto connection = logOnAs("KORVANE_T", "korvane");
     const std::string status = "SELECT object_type, status FROM all_objects WHERE owner = 'KORVANE_T' AND "
