@@ -368,9 +368,12 @@ const OracleNodeRow ObjectTableRoot{TreeFamilyRows::ListingFolder("ATreeOracleOb
                                     {},
                                     DebugTools};
 
-// Snapshots are not listed: the folder only stands in its place among the schema's folders.
+// Snapshots are not listed: the folder only stands in its place among the schema's folders. It
+// has no editor either, so New stays greyed on it.
 const OracleNodeRow SnapshotRoot{
-    EmptyFolder("ATreeOracleSnapshotRoot", 125, 160, 16, StringId::OracleSnapshots, InSchema), {}, NewTools};
+    EmptyFolder("ATreeOracleSnapshotRoot", 125, 160, 16, StringId::OracleSnapshots, InSchema),
+    {},
+    DebugTools};
 
 const OracleNodeRow Cluster{
     TreeFamilyRows::Leaf("ATreeOracleCluster", 100, 156, 12, Object, false, DropOnly),

@@ -21,6 +21,7 @@
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
+#include "Tree/AWorkTree.h"
 #include "platform/CommandIds.h"
 #include "platform/MainFrameAccess.h"
 #include "platform/gui/CommandActions.h"
@@ -404,6 +405,87 @@ TEST_F(OracleFormRouteTest, ExtractIsGreyedOnUsersAndProfilesWhereItHasNoOperati
             EXPECT_TRUE(Enabled(command)) << qPrintable(path.join(u'/')) << " " << command;
         }
     }
+}
+
+// A double click in the tree, as the user gives it, opens the form of every kind that has one on
+// the node's object; a node without a form opens nothing.
+TEST_F(OracleFormRouteTest, ADoubleClickInTheTreeOpensTheFormOfTheNodesKind) {
+    const struct {
+        QStringList path;
+        const char* title; // the start of the window's title; empty: no window
+    } cases[] = {
+        {{"Schemas", "HR", "Tables", "COUNTRIES"}, "Table : [HR.COUNTRIES]"},
+        {{"Schemas", "HR", "Indexes", "COUNTRY_C_ID_PK"}, "Index : [HR.COUNTRY_C_ID_PK]"},
+        {{"Schemas", "HR", "Views", "EMP_DETAILS_VIEW"}, "View : [HR.EMP_DETAILS_VIEW]"},
+        {{"Schemas", "HR", "Triggers", "SECURE_EMPLOYEES"}, "Trigger : [HR.SECURE_EMPLOYEES]"},
+        {{"Schemas", "HR", "Sequences", "DEPARTMENTS_SEQ"}, "Sequence : [HR.DEPARTMENTS_SEQ]"},
+        {{"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"}, "Procedure : [HR.ADD_JOB_HISTORY]"},
+        {{"Schemas", "KORVANE_T", "Clusters", "KT_CLUSTER"}, "Cluster : [KORVANE_T.KT_CLUSTER]"},
+        {{"Schemas", "KORVANE_T", "Functions", "KT_TWICE"}, "Function : [KORVANE_T.KT_TWICE]"},
+        {{"Schemas", "KORVANE_T", "Packages", "KT_PKG"}, "Package : [KORVANE_T.KT_PKG]"},
+        {{"Schemas", "KORVANE_T", "Package Bodies", "KT_PKG"}, "Package Body : [KORVANE_T.KT_PKG]"},
+        {{"Schemas", "KORVANE_T", "Types", "KT_SHAPE"}, "Type : [KORVANE_T.KT_SHAPE]"},
+        {{"Schemas", "KORVANE_T", "Libraries", "KT_LIB"}, "Library : [KORVANE_T.KT_LIB]"},
+        {{"Schemas", "OE", "Synonyms", "COUNTRIES"}, "Synonym : [OE.COUNTRIES]"},
+        {{"Schemas", "OE", "Collection Types", "INVENTORY_LIST_TYP"},
+         "Collection type : [OE.INVENTORY_LIST_TYP]"},
+        {{"Schemas", "OE", "Type Bodies", "CATALOG_TYP"}, "Type Body : [OE.CATALOG_TYP]"},
+        {{"Users", "HR"}, "User : [HR]"},
+        {{"Profiles", "DEFAULT"}, "Profile : [DEFAULT]"},
+        {{"Schemas", "HR", "Tables", "REGIONS", "Columns", "REGION_ID"}, ""},
+        {{"Tablespaces", "USERS"}, ""},
+    };
+    frame->resize(900, 1200);
+    ATreeElement* root = Unit("SYSTEM", "manager", {});
+    ASSERT_NE(root, nullptr);
+    AWorkTree* tree = bar->GetTreeCtrl();
+    for (const auto& c : cases) {
+        ATreeElement* node = Below(root, c.path);
+        ASSERT_NE(node, nullptr) << qPrintable(c.path.join(u'/'));
+        const int before = windowCount();
+        tree->scrollToItem(node->GetEntry());
+        const QPoint at = tree->visualItemRect(node->GetEntry()).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if (*c.title == '\0') {
+            EXPECT_TRUE(WaitFor([node] { return Idle(node); }));
+            EXPECT_EQ(windowCount(), before) << qPrintable(c.path.join(u'/'));
+            continue;
+        }
+        ASSERT_TRUE(WaitFor([this, before] { return windowCount() == before + 1; }))
+            << qPrintable(c.path.join(u'/'));
+        EXPECT_TRUE(activeWindow()->windowTitle().startsWith(QLatin1StringView(c.title)))
+            << qPrintable(activeWindow()->windowTitle());
+        AFormView* form = AFormView::InFrame(activeWindow());
+        EXPECT_TRUE(form == nullptr || WaitFor([form] { return form->GetFormPage()->isEnabled(); }));
+        activeWindow()->SetCloseDocument(0);
+        activeWindow()->CloseWithoutSaving();
+        ASSERT_TRUE(WaitFor([this, before] { return windowCount() == before; }));
+    }
+    EXPECT_EQ(Output(), QString());
+}
+
+// An index cluster has no hash function: its form asks for one and the server answers no row.
+TEST_F(OracleFormRouteTest, AnIndexClusterOpensInItsFormWithoutAnError) {
+    ATreeElement* cluster = Unit("KORVANE_T", "korvane", {"Schemas", "KORVANE_T", "Clusters", "KT_CLUSTER"});
+    ASSERT_NE(cluster, nullptr);
+    frame->ClearOutput();
+    AFormView* form = OpenThrough(cluster, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetControlText(AOracleClusterDlg::Cluster), QStringLiteral("KT_CLUSTER"));
+    EXPECT_EQ(Output(), QString());
+}
+
+// The snapshot folder lists nothing and has no form: New would open nothing there, while the
+// folders beside it open their form.
+TEST_F(OracleFormRouteTest, NewIsGreyedOnTheSnapshotFolderWhichHasNoForm) {
+    ATreeElement* snapshots = Unit("SYSTEM", "manager", {"Schemas", "HR", "Snapshots"});
+    ASSERT_NE(snapshots, nullptr);
+    bar->SelectAndMakeCurrent(snapshots->GetEntry());
+    EXPECT_FALSE(Enabled(CommandId::NewObject));
+    ATreeElement* links = Below(snapshots->GetParentElement(), {"Database Links"});
+    ASSERT_NE(links, nullptr);
+    EXPECT_NE(OpenThrough(links, CommandId::NewObject), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/gui/NodeImages.h"
+#include "support/FrameCompileErrors.h"
 
 #include <QAction>
 #include <QScrollBar>
@@ -67,15 +68,24 @@ protected:
         return sent;
     }
 
+    // KORVANE_T's trigger on HR's table EMPLOYEES, below that table in a new login.
+    ATreeOracleTrigger* OtherOwnersTrigger(const char* user, const char* password) {
+        ATreeElement* hr = Schema(user, password, "HR");
+        return hr != nullptr ? dynamic_cast<ATreeOracleTrigger*>(
+                                   At(hr, {"Tables", "EMPLOYEES", "Triggers", "KORVANE_T.KT_AUDIT_EMP"}))
+                             : nullptr;
+    }
     // Drops the node through the main frame's command, confirmed as the user does.
-    void DropThroughFrame(ATreeElement* node) {
+    void DropThroughFrame(ATreeElement* node) { ConfirmedThroughFrame(node, CommandId::DropObject); }
+    // The main frame's command on the node, its question answered Yes as the user does.
+    void ConfirmedThroughFrame(ATreeElement* node, int command) {
         bar->SelectAndMakeCurrent(node->GetEntry());
         node->OnSetFocus();
         frame->ClearOutput();
         boxes.clear();
         boxes.answer(MessageBox::IdYes);
         const AConnection* connection = node->GetConnection();
-        EXPECT_TRUE(frame->OnCommand(CommandId::DropObject));
+        EXPECT_TRUE(frame->OnCommand(command));
         EXPECT_TRUE(Settled(connection));
     }
 
@@ -700,6 +710,108 @@ TEST_F(OracleSchemaObjectTest, ARefusedDropLeavesTheNodeAndTheCountAndSaysWhy) {
     EXPECT_EQ(Label(tables), QStringLiteral("Tables [7]"));
 }
 
+TEST_F(OracleSchemaObjectTest, AKeysIndexOrColumnTheServerKeepsStaysInTheTreeAndTheOutputSaysWhy) {
+    const struct {
+        QStringList path; // below the schemas
+        int command;
+        const char* error;
+        const char* left; // the server still holds it, read by another session
+    } cases[] = {
+        {{"HR", "Indexes", "COUNTRY_C_ID_PK"},
+         CommandId::DropObject,
+         "ORA-02429: cannot drop index used for enforcement of unique/primary key",
+         "SELECT index_name FROM sys.dba_indexes WHERE index_name = 'COUNTRY_C_ID_PK'"},
+        // LOCATIONS' foreign key refers to it.
+        {{"HR", "Tables", "COUNTRIES", "Columns", "COUNTRY_ID"},
+         CommandId::MarkColumnsUnused,
+         "ORA-12992: cannot drop parent key column",
+         "SELECT column_name FROM sys.dba_tab_columns WHERE table_name = 'COUNTRIES' AND column_name = "
+         "'COUNTRY_ID'"},
+        // One of the two columns of JOB_HISTORY's primary key.
+        {{"HR", "Tables", "JOB_HISTORY", "Columns", "START_DATE"},
+         CommandId::MarkColumnsUnused,
+         "ORA-12991: column is referenced in a multi-column constraint",
+         "SELECT column_name FROM sys.dba_tab_columns WHERE table_name = 'JOB_HISTORY' AND column_name = "
+         "'START_DATE'"},
+        {{"SYS", "Tables", "DUAL", "Columns", "DUMMY"},
+         CommandId::MarkColumnsUnused,
+         "ORA-12988: cannot drop column from table owned by SYS",
+         "SELECT column_name FROM sys.dba_tab_columns WHERE table_name = 'DUAL' AND column_name = 'DUMMY'"},
+    };
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* schemas = At(root, {"Schemas"});
+    ASSERT_NE(schemas, nullptr);
+    for (const auto& c : cases) {
+        ATreeElement* node = At(schemas, c.path);
+        ASSERT_NE(node, nullptr) << qPrintable(c.path.join(u'/'));
+        ATreeElement* folder = node->GetParentElement();
+        const QString label = Label(folder);
+        ConfirmedThroughFrame(node, c.command);
+        EXPECT_THAT(OutputLines(), testing::ElementsAre(QString::fromLatin1(c.error)));
+        EXPECT_EQ(ReadAsOther(QString::fromLatin1(c.left)).size(), 1) << c.error;
+        // A column's table lists its columns again: the column is among them.
+        EXPECT_EQ(Listed(schemas, c.path.mid(0, c.path.size() - 1)).filter(c.path.last()).size(), 1)
+            << c.error;
+        EXPECT_EQ(boxes.texts().size(), 1) << "only the question: " << qPrintable(boxes.texts().join(u'/'));
+        if (c.command == CommandId::DropObject) {
+            EXPECT_EQ(Label(folder), label) << "the count stays";
+        }
+    }
+}
+
+TEST_F(OracleSchemaObjectTest, AUserWithoutTheRightToDropAPublicSynonymKeepsItAndIsToldWhy) {
+    ATreeElement* synonyms = Schema("HR", "hr", "PUBLIC");
+    ASSERT_NE(synonyms, nullptr);
+    synonyms = Child(synonyms, QStringLiteral("Synonyms"));
+    ASSERT_NE(synonyms, nullptr);
+    Expand(synonyms);
+    const QString label = Label(synonyms);
+    DropThroughFrame(Child(synonyms, QStringLiteral("KT_PKG")));
+    EXPECT_THAT(Sent("DROP"), testing::ElementsAre("DROP PUBLIC SYNONYM KT_PKG"));
+    EXPECT_THAT(OutputLines(), testing::ElementsAre("ORA-01031: insufficient privileges"));
+    EXPECT_THAT(Labels(synonyms), Contains(QStringLiteral("KT_PKG")));
+    EXPECT_EQ(Label(synonyms), label);
+    EXPECT_EQ(
+        ReadAsOther("SELECT synonym_name FROM sys.dba_synonyms WHERE owner = 'PUBLIC' AND synonym_name = "
+                    "'KT_PKG'"),
+        QStringList({"KT_PKG"}));
+}
+
+TEST_F(OracleSchemaObjectTest, AViewWhoseColumnWentCompilesWithTheServersErrorAndStaysInvalid) {
+    const FrameCompileErrors errors(*frame);
+    ATreeElement* hr = Schema("HR", "hr", "HR");
+    ASSERT_NE(hr, nullptr);
+    const auto compile = [this](ATreeElement* view) {
+        bar->SelectAndMakeCurrent(view->GetEntry());
+        view->OnSetFocus();
+        frame->ClearOutput();
+        EXPECT_TRUE(frame->OnCommand(CommandId::CompileObject));
+        EXPECT_TRUE(Settled(view->GetConnection()));
+    };
+    const QString status = QStringLiteral("SELECT status FROM sys.dba_objects WHERE object_name = "
+                                          "'EMP_DETAILS_VIEW'");
+    ATreeElement* view = At(hr, {"Views", "EMP_DETAILS_VIEW"});
+    ASSERT_NE(view, nullptr);
+    compile(view);
+    EXPECT_THAT(OutputLines(),
+                testing::ElementsAre("Compile view HR.EMP_DETAILS_VIEW ...",
+                                     "Object HR.EMP_DETAILS_VIEW has been successfully compiled."));
+    EXPECT_EQ(view->GetTheIconNo(), 13);
+
+    // The view shows SALARY: once the column is unused the view's query fails.
+    ConfirmedThroughFrame(At(hr, {"Tables", "EMPLOYEES", "Columns", "SALARY"}), CommandId::MarkColumnsUnused);
+    EXPECT_EQ(ReadAsOther(status), QStringList({"INVALID"}));
+    compile(view);
+    EXPECT_THAT(
+        OutputLines(),
+        testing::ElementsAre("Compile view HR.EMP_DETAILS_VIEW ...",
+                             "HR.EMP_DETAILS_VIEW - Line 0 Pos 0 : ORA-00904: \"E\".\"SALARY\": invalid "
+                             "identifier"));
+    EXPECT_EQ(view->GetTheIconNo(), 45) << "the invalid picture";
+    EXPECT_EQ(ReadAsOther(status), QStringList({"INVALID"}));
+}
+
 TEST_F(OracleSchemaObjectTest, EnablingATriggerChangesItsPictureAndTheStateSurvivesAReload) {
     ATreeElement* hr = Schema("HR", "hr", "HR");
     ASSERT_NE(hr, nullptr);
@@ -728,10 +840,7 @@ TEST_F(OracleSchemaObjectTest, EnablingATriggerChangesItsPictureAndTheStateSurvi
 }
 
 TEST_F(OracleSchemaObjectTest, ATriggerOfAnotherOwnerIsSwitchedAndReadAsThatOwnersTrigger) {
-    ATreeElement* hr = Schema("SYSTEM", "manager", "HR");
-    ASSERT_NE(hr, nullptr);
-    auto* other = dynamic_cast<ATreeOracleTrigger*>(
-        At(hr, {"Tables", "EMPLOYEES", "Triggers", "KORVANE_T.KT_AUDIT_EMP"}));
+    ATreeOracleTrigger* other = OtherOwnersTrigger("SYSTEM", "manager");
     ASSERT_NE(other, nullptr);
     bar->SelectAndMakeCurrent(other->GetEntry());
     other->OnDisableObject();
@@ -747,6 +856,21 @@ TEST_F(OracleSchemaObjectTest, ATriggerOfAnotherOwnerIsSwitchedAndReadAsThatOwne
     const QStringList bodies = Sent("SELECT trigger_body");
     ASSERT_EQ(bodies.size(), 1);
     EXPECT_TRUE(bodies.first().contains(QLatin1String("owner = 'KORVANE_T'"))) << qPrintable(bodies.first());
+}
+
+TEST_F(OracleSchemaObjectTest, TheTableOwnerMayNotSwitchAnotherOwnersTriggerOnItsTable) {
+    ATreeOracleTrigger* other = OtherOwnersTrigger("HR", "hr");
+    ASSERT_NE(other, nullptr);
+    const int picture = other->GetTheIconNo();
+    frame->ClearOutput();
+    bar->SelectAndMakeCurrent(other->GetEntry());
+    other->OnDisableObject();
+    ASSERT_TRUE(Settled(other->GetConnection()));
+    EXPECT_THAT(Sent("ALTER TRIGGER"), testing::ElementsAre("ALTER TRIGGER KORVANE_T.KT_AUDIT_EMP DISABLE"));
+    EXPECT_THAT(OutputLines(), testing::ElementsAre("ORA-01031: insufficient privileges"));
+    EXPECT_EQ(other->GetTheIconNo(), picture);
+    EXPECT_EQ(ReadAsOther("SELECT status FROM sys.dba_triggers WHERE trigger_name = 'KT_AUDIT_EMP'"),
+              QStringList({"ENABLED"}));
 }
 
 TEST_F(OracleSchemaObjectTest, ATriggersBodyOpensWholeWithPlainLineFeedsAndATooLongOneOpensNothing) {

@@ -245,6 +245,31 @@ TEST_F(OracleSecurityStorageTest, ARefusedOfflineSaysWhyAndAQuotedNameIsSentExac
     EXPECT_EQ(lower->GetTheIconNo(), 104);
 }
 
+TEST_F(OracleSecurityStorageTest, TheUndoAndTheTemporaryTablespaceStayOnlineAndSayWhy) {
+    const struct {
+        const char* name;
+        const char* error;
+    } cases[] = {
+        {"UNDOTBS1", "ORA-30042: Cannot offline the undo tablespace"},
+        {"TEMP", "ORA-03217: invalid option for alter of TEMPORARY TABLESPACE"},
+    };
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        ATreeOracleTablespace* tablespace = Tablespace(root, name);
+        ASSERT_NE(tablespace, nullptr) << c.name;
+        Confirmed(tablespace, CommandId::TablespaceOffline);
+        EXPECT_THAT(OutputLines(), ElementsAre("Tablespace " + name +
+                                                   " has could not be set to offline. An Error has happend.",
+                                               QString::fromLatin1(c.error)));
+        EXPECT_EQ(tablespace->GetTheIconNo(), 64) << c.name;
+        EXPECT_EQ(
+            ReadAsOther("SELECT status FROM sys.dba_tablespaces WHERE tablespace_name = '" + name + "'"),
+            QStringList{"ONLINE"});
+    }
+}
+
 TEST_F(OracleSecurityStorageTest, SeveralSelectedTablespacesGoOnlineEachWithItsOwnStatement) {
     ATreeOracleRoot* root = Connect("SYSTEM", "manager");
     ASSERT_NE(root, nullptr);
@@ -276,6 +301,30 @@ TEST_F(OracleSecurityStorageTest, SeveralSelectedTablespacesGoOnlineEachWithItsO
     EXPECT_THAT(OutputLines(), ElementsAre("Tablespace KORVANE_ARCHIVE has been set to online",
                                            "Tablespace Korvane Ts has been set to online"));
     EXPECT_EQ(archive->GetTheIconNo(), 64);
+}
+
+TEST_F(OracleSecurityStorageTest, AUserWhoIsLoggedOnStaysUntilTheLoginHasGone) {
+    // SCOTT owns nothing; unlocked, he logs on.
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "UPDATE sys.dba_users SET account_status = 'OPEN' WHERE username = 'SCOTT'"));
+    ATreeOracleRoot* scott = Connect("SCOTT", "tiger");
+    ASSERT_NE(scott, nullptr);
+    ATreeOracleRoot* root = Connect("SYSTEM", "manager");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* users = At(root, {QStringLiteral("Users")});
+    ASSERT_NE(users, nullptr);
+    Expand(users);
+    const QString left = QStringLiteral("SELECT username FROM sys.dba_users WHERE username = 'SCOTT'");
+    Confirmed(Child(users, QStringLiteral("SCOTT")), CommandId::DropObject);
+    EXPECT_THAT(OutputLines(), ElementsAre("ORA-01940: cannot drop a user that is currently connected"));
+    EXPECT_TRUE(Labels(users).contains(QStringLiteral("SCOTT")));
+    EXPECT_EQ(ReadAsOther(left), QStringList{"SCOTT"});
+
+    ASSERT_TRUE(frame->DisconnectElement(scott, 0));
+    ASSERT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(0); }));
+    Confirmed(Child(users, QStringLiteral("SCOTT")), CommandId::DropObject);
+    EXPECT_THAT(OutputLines(), ElementsAre("User SCOTT has been droped"));
+    EXPECT_EQ(ReadAsOther(left), QStringList());
 }
 
 TEST_F(OracleSecurityStorageTest, AUserWithoutObjectsIsDroppedAndAnAssignedProfileOrAnOwnerStays) {

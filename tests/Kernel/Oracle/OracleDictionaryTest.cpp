@@ -428,6 +428,35 @@ TEST_F(OracleDictionaryTest, EachDropTakesWhatHangsOnTheObjectOrGivesTheServersC
     }
 }
 
+TEST_F(OracleDictionaryTest, AnotherSchemasObjectIsDroppedOrAlteredOnlyWithTheRightToDoIt) {
+    auto hr = logOnAs("HR", "hr");
+    EXPECT_EQ(run(hr.get(), "DROP SYNONYM OE.COUNTRIES").error, "ORA-01031: insufficient privileges");
+    EXPECT_EQ(run(hr.get(), "DROP PUBLIC SYNONYM KT_PKG").error, "ORA-01031: insufficient privileges");
+    EXPECT_EQ(run(hr.get(), "DROP SEQUENCE HR.LOCATIONS_SEQ").error, "");
+    for (const char* other :
+         {"ALTER TRIGGER KORVANE_T.KT_AUDIT_EMP DISABLE", "ALTER PACKAGE KORVANE_T.KT_PKG COMPILE",
+          "ALTER TABLE OE.CUSTOMERS DROP UNUSED COLUMNS"})
+        EXPECT_EQ(run(hr.get(), other).error, "ORA-01031: insufficient privileges") << other;
+    auto system = logOnAs("SYSTEM", "manager");
+    EXPECT_EQ(run(system.get(),
+                  "SELECT COUNT(1) FROM all_synonyms WHERE synonym_name IN ('COUNTRIES', 'KT_PKG') "
+                  "AND owner IN ('OE', 'PUBLIC')")
+                  .rows,
+              Rows({{"2"}}));
+}
+
+TEST_F(OracleDictionaryTest, AClustersIndexGoesWithTheCluster) {
+    auto connection = logOnAs("SYSTEM", "manager");
+    EXPECT_EQ(
+        run(connection.get(), "CREATE INDEX KORVANE_T.KT_CLUSTER_IX ON CLUSTER KORVANE_T.KT_CLUSTER").error,
+        "");
+    const std::string left = "SELECT COUNT(1) FROM all_indexes WHERE index_name = 'KT_CLUSTER_IX' UNION ALL "
+                             "SELECT COUNT(1) FROM all_objects WHERE object_name = 'KT_CLUSTER_IX'";
+    EXPECT_EQ(run(connection.get(), left).rows, Rows({{"1"}, {"1"}}));
+    EXPECT_EQ(run(connection.get(), "DROP CLUSTER KORVANE_T.KT_CLUSTER").error, "");
+    EXPECT_EQ(run(connection.get(), left).rows, Rows({{"0"}, {"0"}}));
+}
+
 TEST_F(OracleDictionaryTest, CompileLeavesABrokenUnitInvalidWithItsErrors) {
     auto connection = logOnAs("KORVANE_T", "korvane");
     const std::string status = "SELECT object_type, status FROM all_objects WHERE owner = 'KORVANE_T' AND "
@@ -476,6 +505,23 @@ TEST_F(OracleDictionaryTest, AlterStatementsChangeTheDictionary) {
          "SELECT COUNT(1) FROM all_tab_cols WHERE table_name = 'JOBS' UNION ALL SELECT COUNT(1) FROM "
          "all_unused_col_tabs",
          {{"3"}, {"0"}}},
+        // A column's own constraints and indexes go with it; another table's key on its key only
+        // with CASCADE CONSTRAINTS.
+        {"ALTER TABLE \"HR\".\"EMPLOYEES\" SET UNUSED COLUMN \"EMAIL\" INVALIDATE",
+         "SELECT COUNT(1) FROM all_constraints WHERE constraint_name IN ('EMP_EMAIL_UK', 'EMP_EMAIL_NN') "
+         "UNION ALL SELECT COUNT(1) FROM all_indexes WHERE index_name = 'EMP_EMAIL_UK'",
+         {{"0"}, {"0"}}},
+        {"ALTER TABLE \"HR\".\"REGIONS\" SET UNUSED COLUMN \"REGION_ID\" CASCADE CONSTRAINTS",
+         "SELECT COUNT(1) FROM all_constraints WHERE constraint_name IN ('REG_ID_PK', 'COUNTR_REG_FK') "
+         "UNION ALL SELECT COUNT(1) FROM all_cons_columns WHERE constraint_name = 'COUNTR_REG_FK'",
+         {{"0"}, {"0"}}},
+        // A view whose tables and columns are there compiles, an object view too.
+        {"ALTER VIEW \"HR\".\"EMP_DETAILS_VIEW\" COMPILE",
+         "SELECT status FROM all_objects WHERE object_name = 'EMP_DETAILS_VIEW'",
+         {{"VALID"}}},
+        {"ALTER VIEW \"OE\".\"OC_CORPORATE_CUSTOMERS\" COMPILE",
+         "SELECT status FROM all_objects WHERE object_name = 'OC_CORPORATE_CUSTOMERS'",
+         {{"VALID"}}},
         {"ALTER TABLESPACE \"KORVANE_ARCHIVE\" ONLINE",
          "SELECT status FROM sys.dba_tablespaces WHERE tablespace_name = 'KORVANE_ARCHIVE'",
          {{"ONLINE"}}},
@@ -491,6 +537,15 @@ TEST_F(OracleDictionaryTest, AlterStatementsChangeTheDictionary) {
         EXPECT_EQ(run(connection.get(), c.ddl).error, "") << c.ddl;
         EXPECT_EQ(run(connection.get(), c.check).rows, c.rows) << c.ddl;
     }
+    EXPECT_EQ(run(connection.get(), "ALTER TABLE \"HR\".\"DEPARTMENTS\" DROP COLUMN \"DEPARTMENT_ID\"").error,
+              "ORA-12992: cannot drop parent key column");
+    EXPECT_EQ(run(connection.get(), "ALTER TABLE KORVANE_T.\"o'brien\" SET UNUSED COLUMN NOTE").error, "");
+    EXPECT_EQ(run(connection.get(), "ALTER TABLE KORVANE_T.\"o'brien\" SET UNUSED COLUMN ID").error,
+              "ORA-12983: cannot drop all columns in a table");
+    EXPECT_EQ(run(connection.get(), "ALTER TABLE SYS.DUAL SET UNUSED COLUMN DUMMY").error,
+              "ORA-12988: cannot drop column from table owned by SYS");
+    EXPECT_EQ(run(connection.get(), "DROP INDEX \"HR\".\"DEPT_ID_PK\"").error,
+              "ORA-02429: cannot drop index used for enforcement of unique/primary key");
     EXPECT_EQ(run(connection.get(), "DROP USER \"NOBODY\"").error, "ORA-01918: user 'NOBODY' does not exist");
     EXPECT_EQ(run(connection.get(), "DROP USER \"HR\"").error,
               "ORA-01922: CASCADE must be specified to drop 'HR'");
