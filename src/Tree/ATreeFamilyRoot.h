@@ -207,6 +207,12 @@ private:
             AttachConnection(m_connection.get());
             m_ownsConnection = true;
             this->InsertDummyElement(nullptr);
+            // The node took the focus while it logged on, when its connection's commands were
+            // still off: they follow the connection now.
+            if (CWorkBar* workBar = this->WorkBar();
+                workBar != nullptr && workBar->GetCurrentElement() == this) {
+                this->OnSetFocus();
+            }
             return;
         }
         if (outcome == StoredLogonOutcome::Cancelled) {
