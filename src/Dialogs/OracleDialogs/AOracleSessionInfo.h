@@ -50,6 +50,7 @@ public:
     QComboBox* GetComboBox() const { return m_combo; }
     QListWidget* GetCursorList() const { return m_cursors; }
     QPushButton* GetExplainPlanButton() const { return m_explainPlan; }
+    QPushButton* GetFullSqlButton() const { return m_fullSql; }
 
 signals:
     // The General page's rows are in.
@@ -72,5 +73,6 @@ private:
     QComboBox* m_combo = nullptr;
     QListWidget* m_cursors = nullptr;
     QPushButton* m_explainPlan = nullptr;
+    QPushButton* m_fullSql = nullptr;
     std::vector<std::unique_ptr<CPropertyItem>> m_rows;
 };

@@ -4,6 +4,7 @@
 #include "Dialogs/Controls/CPropertyList.h"
 #include "Dialogs/OracleDialogs/AOracleBuildStatistics.h"
 #include "Dialogs/OracleDialogs/AOracleSessionInfo.h"
+#include "Dialogs/OracleDialogs/AOracleStatisticFullSql.h"
 #include "Frames/AChildFrm.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "OracleToolFixture.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -321,6 +323,20 @@ TEST_F(OracleSessionSheetTest, TheSheetShowsTheSessionsRowItsStatisticsByClassAn
         auto* cursors = static_cast<AOracleSessionInfo*>(sheet.GetPage(2));
         EXPECT_FALSE(cursors->GetExplainPlanButton()->isEnabled());
         EXPECT_EQ(lines(cursors->GetCursorList()), QStringList{"SELECT * FROM HR.DEPARTMENTS FOR UPDATE"});
+        // "Show Sql in editor" waits for a line to show; a chosen line opens in full.
+        EXPECT_FALSE(cursors->GetFullSqlButton()->isEnabled());
+        cursors->GetCursorList()->setCurrentRow(0);
+        ASSERT_TRUE(cursors->GetFullSqlButton()->isEnabled());
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* full = qobject_cast<AOracleStatisticFullSql*>(QApplication::activeModalWidget())) {
+                const QList<QPlainTextEdit*> edits = full->findChildren<QPlainTextEdit*>();
+                shown = edits.isEmpty() ? QStringLiteral("no text") : edits.first()->toPlainText();
+                full->reject();
+            }
+        });
+        cursors->GetFullSqlButton()->click();
+        EXPECT_EQ(shown, QStringLiteral("SELECT * FROM HR.DEPARTMENTS FOR UPDATE"));
         // The server's order stays.
         cursors->FillCursorList(QStringLiteral("All Open Cursors"));
         ASSERT_TRUE(settled());
