@@ -99,11 +99,14 @@ void AOracleSessionInfo::SetParameters(int sid, AConnection* connection) {
     m_connection = connection;
 }
 
-bool AOracleSessionInfo::Readable(AOracleConnection& connection) {
+bool AOracleSessionInfo::Readable(AOracleConnection& connection, QString* reason) {
     QString text = OracleSessionStatements::RightsCheck();
     QString value;
     AOracleCursor cursor(&connection, &text, 0);
     const bool readable = cursor.describeSelect(&connection, &value) == 0;
+    if (!readable && reason != nullptr && cursor.GetErrorText() != nullptr) {
+        *reason = cursor.GetErrorText()->trimmed();
+    }
     cursor.close();
     return readable;
 }

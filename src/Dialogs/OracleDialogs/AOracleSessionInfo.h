@@ -35,7 +35,8 @@ public:
 
     void SetParameters(int sid, AConnection* connection);
     // Whether the session may read the session view: the check is described, never executed.
-    static bool Readable(AOracleConnection& connection);
+    // When it may not, the server's reason goes to `reason` when one is given.
+    static bool Readable(AOracleConnection& connection, QString* reason = nullptr);
     void OnInitDialog() override;
 
     // Refill the statistics page for a category, the cursor page for a mode.

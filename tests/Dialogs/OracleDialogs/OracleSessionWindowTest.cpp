@@ -189,6 +189,8 @@ TEST_F(OracleSessionWindowTest, ASessionThatMayNotReadTheSessionsGetsTheBoxAndAn
     EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
     EXPECT_EQ(boxes->texts(), QStringList{"Sessionmanagement is not accessable. It seems that you don´t have "
                                           "enough rights to see the session information."});
+    EXPECT_TRUE(output().contains(QStringLiteral("ORA-00942: table or view does not exist")))
+        << "the server's reason: " << qPrintable(output());
 }
 
 TEST_F(OracleSessionWindowTest, AWindowClosedWhileItListsFreesTheConnectionAndTheNextWindowLists) {
@@ -373,6 +375,8 @@ TEST_F(OracleSessionSheetTest, AnEndedSessionLeavesThePagesEmptyAndNoRightsGiveT
     EXPECT_EQ(boxes->texts(),
               QStringList{"Information of session not accessable. Perhaps the logged in user has "
                           "not enough right to access the necessary tables."});
+    EXPECT_TRUE(output().contains(QStringLiteral("ORA-00942: table or view does not exist")))
+        << "the server's reason: " << qPrintable(output());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
