@@ -61,10 +61,16 @@ void AOracleSessionReportView::KillRows(const QList<int>& rows, int questionStri
     if (OracleWindowTurn::Runs(GetConnection(), this)) {
         return;
     }
-    const std::optional<QStringList> chosen = ChosenAfterQuestion(rows, questionString, m_menu.sidColumn);
+    std::optional<QStringList> chosen = ChosenAfterQuestion(rows, questionString, m_menu.sidColumn);
     if (!chosen) {
         return;
     }
+    // A session listed in several rows (its locks) is killed once: a second kill could only be
+    // refused, for the session is gone.
+    for (QString& sid : *chosen) {
+        sid = sid.trimmed();
+    }
+    chosen->removeDuplicates();
     // The kills go to the server on the worker; their refusals and the new listing follow.
     OracleWindowTurn::Run(GetConnection(), this,
                           [view = this, sids = *chosen](AOracleConnection& connection) {
