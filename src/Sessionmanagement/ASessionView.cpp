@@ -84,6 +84,8 @@ ASessionView::Listing ASessionView::ReadSessions(AOracleConnection& connection) 
 void ASessionView::ShowSessions(Listing& listing) {
     CReportCtrl& report = GetReportCtrl();
     report.InsertRows(report.GetItemCount(), std::move(listing.rows));
+    // A list the user sorted keeps that order when it is read again.
+    report.SortAgain();
     // The sessions read before the server failed (or was broken) stay, with its reason; a list
     // the session may not read has the reason beside the box.
     if (!listing.failure.isEmpty()) {

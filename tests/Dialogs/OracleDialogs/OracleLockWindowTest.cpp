@@ -238,6 +238,22 @@ TEST_F(OracleLockWindowTest, AFailedBlockerQuestionEndsTheListBeforeTheFirstHeld
 }
 
 // A view the window needs is missing: the box gives the server's reason, not a want of rights.
+// A list the user sorted by a column stays sorted by it when it is read again.
+TEST_F(OracleLockWindowTest, ARefreshKeepsTheColumnTheUserSortedBy) {
+    ALockView* view = open();
+    ASSERT_NE(view, nullptr);
+    view->GetReportCtrl().Sort(2, Qt::DescendingOrder);
+    const QStringList before = columnTexts(*view, 2);
+    ASSERT_TRUE(std::is_sorted(before.rbegin(), before.rend())) << qPrintable(before.join(u','));
+    const int sid = startSession("OE");
+    ASSERT_TRUE(lockRows(sid, "OE.ORDERS"));
+    ASSERT_TRUE(view->OnCommand(CommandId::Refresh));
+    ASSERT_TRUE(settled());
+    const QStringList sorted = columnTexts(*view, 2);
+    EXPECT_EQ(sorted.count(QStringLiteral("OE")), 4) << "the waiter's two, and the new session's two";
+    EXPECT_TRUE(std::is_sorted(sorted.rbegin(), sorted.rend())) << qPrintable(sorted.join(u','));
+}
+
 // Every lock row of a session gives its SID: killing all the selected rows of one session kills it
 // once, and no refusal of a second kill says it was not killed.
 TEST_F(OracleLockWindowTest, KillingAllTheRowsOfOneSessionKillsItOnce) {

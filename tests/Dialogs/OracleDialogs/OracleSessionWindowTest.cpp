@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -110,6 +111,23 @@ TEST_F(OracleSessionWindowTest, TheListShowsEverySessionOnTopInTurnWithItsStatus
                     {"active", ASessionView::Other}};
     for (const auto& c : statuses)
         EXPECT_EQ(ASessionView::ImageOfStatus(QString::fromLatin1(c.status)), c.image) << c.status;
+}
+
+// A list the user sorted by a column stays sorted by it when it is read again.
+TEST_F(OracleSessionWindowTest, ARefreshKeepsTheColumnTheUserSortedBy) {
+    ASessionView* view = open();
+    ASSERT_NE(view, nullptr);
+    QHeaderView* header = view->GetReportCtrl().header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 10, header->height() / 2));
+    QStringList sorted = columnTexts(*view, 2);
+    ASSERT_TRUE(std::is_sorted(sorted.begin(), sorted.end())) << qPrintable(sorted.join(u','));
+    startSession("OE");
+    ASSERT_TRUE(view->OnCommand(CommandId::Refresh));
+    ASSERT_TRUE(settled());
+    sorted = columnTexts(*view, 2);
+    EXPECT_TRUE(sorted.contains(QStringLiteral("OE")));
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end())) << qPrintable(sorted.join(u','));
 }
 
 TEST_F(OracleSessionWindowTest, TheMenuOffersKillAllOnlyForSeveralRows) {
