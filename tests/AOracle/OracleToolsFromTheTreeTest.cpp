@@ -1,10 +1,8 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/AWatchList.h"
 #include "DockableWindow/AWatchListCtrl.h"
-#include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CSampleView.h"
 #include "Editor/TextViewArea.h"
-#include "Frames/AViewContainer.h"
 #include "OracleProgramFixture.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/CommandRouter.h"
@@ -12,6 +10,7 @@
 #include "Wizard/CWizardDlg.h"
 #include "platform/CommandIds.h"
 #include "platform/gui/ControlName.h"
+#include "support/DebuggedEditors.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -68,26 +67,9 @@ protected:
         editor->GetArea()->setFocus();
         QTest::keyClick(editor->GetArea(), Qt::Key_F9);
     }
-    // The 1-based line of the editor's execution point; 0 without one.
-    static int ExecutionLine(CSampleView* editor) {
-        for (int line = 0; editor != nullptr && line < editor->GetTheLineCount(); ++line) {
-            if ((editor->GetTheLineFlags(line) & LineFlag::ExecutionPoint) != 0) {
-                return line + 1;
-            }
-        }
-        return 0;
-    }
-    // The editor that shows the unit, once it is open.
+    static int ExecutionLine(CSampleView* editor) { return DebuggedEditors::executionLine(editor); }
     CSampleView* UnitEditor(const QString& name) const {
-        for (QMdiSubWindow* open : frame->GetMdiArea()->subWindowList()) {
-            auto* child = qobject_cast<AChildFrm*>(open);
-            auto* view = child != nullptr ? qobject_cast<CSampleView*>(child->GetEditView()) : nullptr;
-            if (view != nullptr && view->GetContainer() != nullptr &&
-                view->GetContainer()->GetObjectA() == name) {
-                return view;
-            }
-        }
-        return nullptr;
+        return DebuggedEditors::unitEditor(*frame->GetMdiArea(), name);
     }
     // The program waits in the editor at the line.
     bool HaltsAt(CSampleView* editor, int line) {
