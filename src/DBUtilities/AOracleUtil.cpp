@@ -476,7 +476,7 @@ int AOracleUtil::GetDynamicParameter(AConnection* connection, int category, QStr
                : 0;
 }
 
-int AOracleUtil::CheckSgaStatAccess(AConnection* connection) {
+int AOracleUtil::CheckSgaStatAccess(AConnection* connection, QString* reason) {
     if (dynamic_cast<AOracleConnection*>(connection) == nullptr) {
         return 0;
     }
@@ -484,6 +484,9 @@ int AOracleUtil::CheckSgaStatAccess(AConnection* connection) {
     QString buffer(BufferSize, u' ');
     AOracleCursor cursor(connection, &statement, 0);
     const bool described = cursor.describeSelect(connection, &buffer) == 0;
+    if (!described && reason != nullptr && cursor.GetErrorText() != nullptr) {
+        *reason = *cursor.GetErrorText();
+    }
     cursor.close();
     return described ? 1 : 0;
 }

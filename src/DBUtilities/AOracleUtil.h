@@ -127,8 +127,9 @@ public:
     // with the server's text in error when given.
     int GetDynamicParameter(AConnection* connection, int category, QStringList& names, QStringList& values,
                             QString* error = nullptr) const;
-    // 1 when the session may read the SGA statistics (the statement describes).
-    static int CheckSgaStatAccess(AConnection* connection);
+    // 1 when the session may read the SGA statistics (the statement describes); else 0, with the
+    // server's reason in `reason` when one is given.
+    static int CheckSgaStatAccess(AConnection* connection, QString* reason = nullptr);
     // The image of an object of that type (exactly as the catalog writes it); 44 for another.
     static int CalculateIcon(const QString& objectType);
 

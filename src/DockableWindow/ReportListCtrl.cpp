@@ -69,8 +69,12 @@ void ReportListCtrl::SetListCtrlExStyle() {
     setAllColumnsShowFocus(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAlternatingRowColors(false);
+    // Once the items have a style of their own, a selected one takes its colours from the sheet
+    // alone: without them its text is drawn white on the sheet's pale ground, out of sight.
     setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight); "
-                                 "border-bottom: 1px solid palette(midlight); }"));
+                                 "border-bottom: 1px solid palette(midlight); } "
+                                 "QTreeView::item:selected { background: palette(highlight); "
+                                 "color: palette(highlighted-text); }"));
     setTextElideMode(Qt::ElideRight);
     header()->setSectionsMovable(true);
 }

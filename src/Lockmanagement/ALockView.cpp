@@ -238,6 +238,7 @@ void ALockView::ShowListing(Listing& listing) {
     report.SetColor(BlockerColour, QColor(255, 128, 128));
     report.SetColor(RequestColour, QColor(255, 255, 128));
     report.InsertRows(report.GetItemCount(), std::move(listing.rows));
+    report.SortAgain();
 }
 
 void ALockView::SetTexts(int row, const QStringList& texts) {

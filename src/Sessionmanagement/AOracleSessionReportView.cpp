@@ -64,10 +64,16 @@ void AOracleSessionReportView::KillRows(const QList<int>& rows, int questionStri
     if (OracleWindowTurn::Runs(GetConnection(), this)) {
         return;
     }
-    const std::optional<QStringList> chosen = ChosenAfterQuestion(rows, questionString, m_menu.sidColumn);
+    std::optional<QStringList> chosen = ChosenAfterQuestion(rows, questionString, m_menu.sidColumn);
     if (!chosen) {
         return;
     }
+    // A session listed in several rows (its locks) is killed once: a second kill could only be
+    // refused, for the session is gone.
+    for (QString& sid : *chosen) {
+        sid = sid.trimmed();
+    }
+    chosen->removeDuplicates();
     QStringList selected;
     for (int row : SelectedRows()) {
         selected << CellText(row, m_menu.sidColumn);

@@ -75,7 +75,7 @@ ASessionView::Listing ASessionView::ReadSessions(AOracleConnection& connection) 
                          row.data = quintptr(rows.size() - 1);
                      });
     listing.described = read.described;
-    listing.failure = read.described && !read.executed ? read.error : QString();
+    listing.failure = !read.executed ? read.error.trimmed() : QString();
     // Each session read goes on top of the list: the last one read is the first row.
     std::reverse(rows.begin(), rows.end());
     return listing;
@@ -84,12 +84,15 @@ ASessionView::Listing ASessionView::ReadSessions(AOracleConnection& connection) 
 void ASessionView::ShowSessions(Listing& listing) {
     CReportCtrl& report = GetReportCtrl();
     report.InsertRows(report.GetItemCount(), std::move(listing.rows));
+    // A list the user sorted keeps that order when it is read again.
+    report.SortAgain();
     SelectKeptSessions();
-    if (!listing.described) {
-        MessageBox::information(Strings::load(StringId::SessionmanagementNotAccessible));
-    }
-    // The sessions read before the server failed (or was broken) stay, with its reason.
+    // The sessions read before the server failed (or was broken) stay, with its reason; a list
+    // the session may not read has the reason beside the box.
     if (!listing.failure.isEmpty()) {
         ShowOutputLine(listing.failure);
+    }
+    if (!listing.described) {
+        MessageBox::information(Strings::load(StringId::SessionmanagementNotAccessible));
     }
 }

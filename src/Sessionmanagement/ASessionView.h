@@ -22,7 +22,7 @@ protected:
 
 private:
     // What the worker read: the list's rows, the last session read first, and the server's
-    // reason when the query failed after it was described.
+    // reason when the query failed.
     struct Listing {
         std::vector<ReportRow> rows;
         bool described = false;

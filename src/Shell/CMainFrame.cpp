@@ -9,6 +9,7 @@
 #include "Dialogs/OracleDialogs/ASizeOracleDlg.h"
 #include "Dialogs/OracleDialogs/ASourcecheck.h"
 #include "Dialogs/OracleDialogs/ASourcecheckDlg.h"
+#include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "DockableWindow/ABreakpointList.h"
 #include "DockableWindow/ACallstackTree.h"
 #include "DockableWindow/AWatchList.h"
@@ -19,6 +20,7 @@
 #include "Frames/CBrowseChildFrame.h"
 #include "Frames/CMDIClient.h"
 #include "Grid/CMyGridView.h"
+#include "Kernel/Oracle/AOracleConnection.h"
 #include "KnowledgeBase/ForumServersDlg.h"
 #include "Settings/ARegKey.h"
 #include "Settings/OptionIds.h"
@@ -224,17 +226,28 @@ void CMainFrame::CreateActions() {
             CreateDatabaseCommand::OnCreateDatabase(*element, *this);
         }
     });
-    // The monitor opens only for a session that may read the SGA statistics.
-    m_commands.SetMonitorGate([](SelectedNodeActions& node) {
+    // The monitor opens only for a session that may read the SGA statistics: the check goes to
+    // the server on the node's worker, and a refusal leaves the server's reason in the output.
+    m_commands.SetMonitorGate([this](SelectedNodeActions& node, std::function<void()> open) {
         auto* element = dynamic_cast<ATreeElement*>(&node);
         if (element == nullptr || element->GetConnection() == nullptr) {
-            return false;
+            return;
         }
-        if (AOracleUtil::CheckSgaStatAccess(element->GetConnection()) == 0) {
-            AUtilMessages().PrintErrorMessageById(OracleMonitor::MonitorStringId::NotAccessible);
-            return false;
-        }
-        return true;
+        OracleWindowTurn::Run(
+            element->GetConnection(), this, [this, open = std::move(open)](AOracleConnection& connection) {
+                QString reason;
+                const bool readable = AOracleUtil::CheckSgaStatAccess(&connection, &reason) != 0;
+                return std::function<void()>([this, open, readable, reason] {
+                    if (readable) {
+                        open();
+                        return;
+                    }
+                    if (!reason.trimmed().isEmpty()) {
+                        ShowOutputLineText(reason.trimmed());
+                    }
+                    AUtilMessages().PrintErrorMessageById(OracleMonitor::MonitorStringId::NotAccessible);
+                });
+            });
     });
     m_commands.SetWindowTabsPause([] { return AUtil().SuspendWindowTabs(); },
                                   [](int paused) { AUtil().ResumeWindowTabs(paused); });

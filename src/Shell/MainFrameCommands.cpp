@@ -217,8 +217,8 @@ bool MainFrameCommands::OnCommand(int commandId) {
         break;
     }
     case Action::GatedTool:
-        if (node != nullptr && m_monitorGate && m_monitorGate(*node)) {
-            OpenTool(row->kind, node);
+        if (node != nullptr && m_monitorGate) {
+            m_monitorGate(*node, [this, kind = row->kind, node] { OpenTool(kind, node); });
         }
         break;
     case Action::ByDbType:

@@ -19,9 +19,10 @@ public:
     using FolderRunner = std::function<void(WorkBarActions& workBar)>;
     // Runs a command that asks the user before it works on the node (create database).
     using NodeDialogRunner = std::function<void(SelectedNodeActions& node)>;
-    // Whether a tool may open on the node: false after saying why, or quietly when the node has
-    // no connection (the database monitor's rights check).
-    using ToolGate = std::function<bool(SelectedNodeActions& node)>;
+    // Lets a tool open on the node: runs `open` once the node may have it, else says why, or
+    // nothing when the node has no connection (the database monitor's rights check, whose answer
+    // may come later from the server).
+    using ToolGate = std::function<void(SelectedNodeActions& node, std::function<void()> open)>;
 
     explicit MainFrameCommands(const ToolStateFlags& flags);
 

@@ -210,6 +210,12 @@ private:
             // Only the node's row is painted again, with its expand button.
             const ClosedItemChange change(this->GetEntry());
             this->InsertDummyElement(nullptr);
+            // The node took the focus while it logged on, when its connection's commands were
+            // still off: they follow the connection now.
+            if (CWorkBar* workBar = this->WorkBar();
+                workBar != nullptr && workBar->GetCurrentElement() == this) {
+                this->OnSetFocus();
+            }
             return;
         }
         if (outcome == StoredLogonOutcome::Cancelled) {

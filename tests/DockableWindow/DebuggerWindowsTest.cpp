@@ -11,9 +11,12 @@
 #include "support/Screens.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -257,6 +260,73 @@ TEST_F(DebuggerWindowsTest, TheWatchWindowAlwaysHasARowAndItsMenuEmptiesIt) {
     ASSERT_EQ(list.GetItemCount(), 1);
     EXPECT_EQ(firstRow(), empty);
     EXPECT_EQ(watchRecords().size(), 1u);
+}
+
+// The cell as drawn: how many of its pixels differ from its ground, the colour most of them have.
+struct DrawnCell {
+    QColor ground;
+    int marks = 0;
+};
+
+DrawnCell drawnCell(QTreeWidget& list, QTreeWidgetItem* item, int column) {
+    const QImage shown = list.viewport()->grab().toImage();
+    const QRect cell = list.visualItemRect(item).intersected(
+        QRect(list.header()->sectionViewportPosition(column), 0, list.columnWidth(column), shown.height()));
+    QHash<QRgb, int> counts;
+    for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
+        for (int x = cell.left() + 2; x < cell.right() - 1; ++x)
+            ++counts[shown.pixel(x, y)];
+    DrawnCell drawn;
+    QRgb most = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        if (count.value() > counts.value(most))
+            most = count.key();
+    drawn.ground = QColor(most);
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        if (count.key() != most)
+            drawn.marks += count.value();
+    return drawn;
+}
+
+// A selected row of the watch and the breakpoint windows shows its text on the selection's
+// ground, whether the list has the focus or not.
+TEST_F(DebuggerWindowsTest, ASelectedRowShowsItsTextOnTheSelectionsGround) {
+    new AOracleWatchList({QStringLiteral("HR"), QStringLiteral("ADD_JOB_HISTORY"), QStringLiteral("1"),
+                          QStringLiteral("p_emp_id"), QStringLiteral("118")});
+    AOracleUtil::AddBreakpoint(nullptr, QStringLiteral("HR"), QStringLiteral("ADD_JOB_HISTORY"),
+                               QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("-1"), 118, 1);
+    AWatchList watches;
+    ABreakpointList breakpoints(&images);
+    for (QTreeWidget* list : {static_cast<QTreeWidget*>(watches.GetListCtrl()),
+                              static_cast<QTreeWidget*>(breakpoints.GetListCtrl())}) {
+        SCOPED_TRACE(list->metaObject()->className());
+        list->window()->resize(400, 160);
+        list->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        ASSERT_GE(list->topLevelItemCount(), 1);
+        QTreeWidgetItem* row = list->topLevelItem(0);
+        list->setCurrentItem(row);
+        row->setSelected(true);
+        for (bool focused : {true, false}) {
+            if (focused)
+                list->setFocus();
+            else
+                list->clearFocus();
+            const DrawnCell cell = drawnCell(*list, row, 0);
+            // The style shades the selection's ground a little.
+            const QColor highlight = list->palette().color(QPalette::Highlight);
+            EXPECT_LE(std::abs(cell.ground.red() - highlight.red()) +
+                          std::abs(cell.ground.green() - highlight.green()) +
+                          std::abs(cell.ground.blue() - highlight.blue()),
+                      24)
+                << qPrintable(cell.ground.name()) << " for " << qPrintable(highlight.name()) << ", focused "
+                << focused;
+            EXPECT_GT(cell.marks, 10)
+                << "the text of \"" << qPrintable(row->text(0)) << "\", focused " << focused;
+        }
+        grabToPng(list,
+                  QStringLiteral("debugger-selected-row-") + QString::number(list == watches.GetListCtrl()));
+    }
 }
 
 struct ValueCase {

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "support/DebuggedEditors.h"
 #include "support/Screens.h"
 
 #include <QCloseEvent>
@@ -95,26 +96,10 @@ protected:
             << qPrintable(output());
         EXPECT_TRUE(frame->GetDebuggerRunning());
     }
-    // The 1-based line of the editor's execution point; 0 without one.
-    static int executionLine(CSampleView* view) {
-        for (int line = 0; view != nullptr && line < view->GetTheLineCount(); ++line) {
-            if ((view->GetTheLineFlags(line) & LineFlag::ExecutionPoint) != 0) {
-                return line + 1;
-            }
-        }
-        return 0;
-    }
+    static int executionLine(CSampleView* view) { return DebuggedEditors::executionLine(view); }
     // The editor that shows the unit, once it is open.
     CSampleView* unitEditor(const QString& name) const {
-        for (QMdiSubWindow* open : frame->GetMdiArea()->subWindowList()) {
-            auto* child = qobject_cast<AChildFrm*>(open);
-            auto* view = child != nullptr ? qobject_cast<CSampleView*>(child->GetEditView()) : nullptr;
-            if (view != nullptr && view->GetContainer() != nullptr &&
-                view->GetContainer()->GetObjectA() == name) {
-                return view;
-            }
-        }
-        return nullptr;
+        return DebuggedEditors::unitEditor(*frame->GetMdiArea(), name);
     }
     // The user works in the main window's editor: the window's keys reach it.
     void focus(CSampleView* view) {

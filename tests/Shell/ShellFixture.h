@@ -13,11 +13,11 @@ inline void InstallTestPreferences() {
     InstallDefaultPreferences(AppContext::GetXMLPath());
 }
 
-// Processes events until the condition holds or five seconds have passed.
-inline bool WaitFor(const std::function<bool()>& condition) {
+// Processes events until the condition holds or the bound (five seconds unless given) has passed.
+inline bool WaitFor(const std::function<bool()>& condition, int boundMs = 5000) {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 5000) {
+    while (!condition() && timer.elapsed() < boundMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -81,13 +81,17 @@ void AOracleSessionInfo::BuildCursor() {
     // The button has never had an action: it shows, disabled.
     m_explainPlan = new QPushButton(tr("Show explain plan"));
     m_explainPlan->setEnabled(false);
-    auto* fullSql = new QPushButton(tr("Show Sql in editor"));
+    // The text in full is offered for a selected line only.
+    m_fullSql = new QPushButton(tr("Show Sql in editor"));
+    m_fullSql->setEnabled(false);
     row->addWidget(m_explainPlan);
-    row->addWidget(fullSql);
+    row->addWidget(m_fullSql);
     m_cursors = new QListWidget;
     page->addWidget(m_cursors, 1);
     connect(m_combo, &QComboBox::activated, this, [this] { FillCursorList(m_combo->currentText()); });
-    connect(fullSql, &QPushButton::clicked, this, &AOracleSessionInfo::OnShowFullSql);
+    connect(m_cursors, &QListWidget::itemSelectionChanged, this,
+            [this] { m_fullSql->setEnabled(!m_cursors->selectedItems().isEmpty()); });
+    connect(m_fullSql, &QPushButton::clicked, this, &AOracleSessionInfo::OnShowFullSql);
 }
 
 void AOracleSessionInfo::SetParameters(int sid, AConnection* connection) {
@@ -95,11 +99,14 @@ void AOracleSessionInfo::SetParameters(int sid, AConnection* connection) {
     m_connection = connection;
 }
 
-bool AOracleSessionInfo::Readable(AOracleConnection& connection) {
+bool AOracleSessionInfo::Readable(AOracleConnection& connection, QString* reason) {
     QString text = OracleSessionStatements::RightsCheck();
     QString value;
     AOracleCursor cursor(&connection, &text, 0);
     const bool readable = cursor.describeSelect(&connection, &value) == 0;
+    if (!readable && reason != nullptr && cursor.GetErrorText() != nullptr) {
+        *reason = cursor.GetErrorText()->trimmed();
+    }
     cursor.close();
     return readable;
 }

@@ -35,7 +35,8 @@ public:
 
     void SetParameters(int sid, AConnection* connection);
     // Whether the session may read the session view: the check is described, never executed.
-    static bool Readable(AOracleConnection& connection);
+    // When it may not, the server's reason goes to `reason` when one is given.
+    static bool Readable(AOracleConnection& connection, QString* reason = nullptr);
     void OnInitDialog() override;
 
     // Refill the statistics page for a category, the cursor page for a mode.
@@ -50,6 +51,7 @@ public:
     QComboBox* GetComboBox() const { return m_combo; }
     QListWidget* GetCursorList() const { return m_cursors; }
     QPushButton* GetExplainPlanButton() const { return m_explainPlan; }
+    QPushButton* GetFullSqlButton() const { return m_fullSql; }
 
 signals:
     // The General page's rows are in.
@@ -72,5 +74,6 @@ private:
     QComboBox* m_combo = nullptr;
     QListWidget* m_cursors = nullptr;
     QPushButton* m_explainPlan = nullptr;
+    QPushButton* m_fullSql = nullptr;
     std::vector<std::unique_ptr<CPropertyItem>> m_rows;
 };

@@ -294,11 +294,13 @@ void AOracleTableSpaceChecker::ShowMap(const MapAnswer& answer) {
     m_status->setText(answer.status.rows.empty() ? QString() : answer.status.rows.front().value(0));
     if (!answer.blocks.executed) {
         Report(answer.blocks.error);
-    } else if (!answer.blocks.rows.empty()) {
-        const int count = answer.blocks.rows.front().value(0).toInt();
-        if (count > 0) {
-            // A cell for every block id, 0 to the file's last.
-            m_map->Reset(count + 1, 0);
+    } else {
+        // A cell for every block id, 0 to the file's last; a tablespace without a data file (a
+        // temporary one, or none chosen) has no map, rather than the map of the file before.
+        const int count = answer.blocks.rows.empty() ? 0 : answer.blocks.rows.front().value(0).toInt();
+        m_map->Reset(count > 0 ? count + 1 : 0, 0);
+        if (count <= 0) {
+            m_map->Refresh();
         }
     }
     FillMap(answer);

@@ -6,7 +6,9 @@
 #include "Dialogs/OracleDialogs/OracleWindowTurn.h"
 #include "Kernel/ConnectionHandle.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "Tree/CWorkBar.h"
 #include "platform/MessageBox.h"
+#include "platform/OutputWindow.h"
 #include "platform/Strings.h"
 
 #include <QGuiApplication>
@@ -39,19 +41,25 @@ void Open(AConnection* connection, QWidget* window, int sid) {
     // The rights are asked on the worker; the sheet runs modally once the lane has handed their
     // answer over, not inside it.
     OracleWindowTurn::Run(connection, window, [window, sid](AOracleConnection& oracle) {
-        const bool readable = AOracleSessionInfo::Readable(oracle);
-        return std::function<void()>([window, sid, readable, connection = ConnectionHandle(&oracle)] {
-            QTimer::singleShot(0, window, [sid, readable, connection] {
+        QString reason;
+        const bool readable = AOracleSessionInfo::Readable(oracle, &reason);
+        return std::function<void()>([window, sid, readable, reason, connection = ConnectionHandle(&oracle)] {
+            QTimer::singleShot(0, window, [sid, readable, reason, connection] {
                 if (AConnection* open = connection.get(); open != nullptr) {
-                    Show(*open, sid, readable);
+                    Show(*open, sid, readable, reason);
                 }
             });
         });
     });
 }
 
-void Show(AConnection& connection, int sid, bool readable) {
+void Show(AConnection& connection, int sid, bool readable, const QString& reason) {
     if (!readable) {
+        const CWorkBar* workBar = CWorkBar::Instance();
+        if (OutputWindow* output = workBar != nullptr ? workBar->GetOutputWindow() : nullptr;
+            output != nullptr && !reason.isEmpty()) {
+            output->ShowOutputLineText(reason);
+        }
         MessageBox::show(Strings::load(NotAccessible), Strings::load(InformationCaption),
                          MessageBox::Icon::Error, MessageBox::Buttons::Ok);
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class AConnection;
 class QWidget;
 
@@ -8,8 +10,9 @@ class QWidget;
 namespace OracleSessionSheet {
 
 // Asks the server on the connection's worker whether the session view may be read, as the
-// window's command, and then shows the sheet or the box.
+// window's command, and then shows the sheet or the box, with the server's reason in the output
+// window.
 void Open(AConnection* connection, QWidget* window, int sid);
-void Show(AConnection& connection, int sid, bool readable);
+void Show(AConnection& connection, int sid, bool readable, const QString& reason = {});
 
 } // namespace OracleSessionSheet

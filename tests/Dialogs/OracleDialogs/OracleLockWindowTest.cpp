@@ -238,6 +238,48 @@ TEST_F(OracleLockWindowTest, AFailedBlockerQuestionEndsTheListBeforeTheFirstHeld
 }
 
 // A view the window needs is missing: the box gives the server's reason, not a want of rights.
+// A list the user sorted by a column stays sorted by it when it is read again.
+TEST_F(OracleLockWindowTest, ARefreshKeepsTheColumnTheUserSortedBy) {
+    ALockView* view = open();
+    ASSERT_NE(view, nullptr);
+    view->GetReportCtrl().Sort(2, Qt::DescendingOrder);
+    const QStringList before = columnTexts(*view, 2);
+    ASSERT_TRUE(std::is_sorted(before.rbegin(), before.rend())) << qPrintable(before.join(u','));
+    const int sid = startSession("OE");
+    ASSERT_TRUE(lockRows(sid, "OE.ORDERS"));
+    ASSERT_TRUE(view->OnCommand(CommandId::Refresh));
+    ASSERT_TRUE(settled());
+    const QStringList sorted = columnTexts(*view, 2);
+    EXPECT_EQ(sorted.count(QStringLiteral("OE")), 4) << "the waiter's two, and the new session's two";
+    EXPECT_TRUE(std::is_sorted(sorted.rbegin(), sorted.rend())) << qPrintable(sorted.join(u','));
+}
+
+// Every lock row of a session gives its SID: killing all the selected rows of one session kills it
+// once, and no refusal of a second kill says it was not killed.
+TEST_F(OracleLockWindowTest, KillingAllTheRowsOfOneSessionKillsItOnce) {
+    ALockView* view = open();
+    ASSERT_NE(view, nullptr);
+    QList<int> rows;
+    for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
+        if (view->CellText(row, 4) == hr)
+            rows << row;
+    ASSERT_GE(rows.size(), 3) << "its two tables and its transaction";
+    selectReportRows(view->GetReportCtrl(), rows);
+    frame->ClearOutput();
+    boxes->answer(MessageBox::IdYes);
+    // As the context menu's entry hands its command to the window it was shown for.
+    ASSERT_TRUE(view->OnCommand(CommandId::KillSelectedProcesses));
+    ASSERT_TRUE(settled());
+    int kills = 0;
+    for (const std::string& text : executed(0))
+        kills += text.rfind("ALTER SYSTEM KILL SESSION '" + hr.toStdString() + ",", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(output().trimmed(), QString()) << qPrintable(output());
+    EXPECT_EQ(boxes->texts(), QStringList{"Are you sure you want to kill all the selected processes ?"});
+    for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
+        EXPECT_NE(view->CellText(row, 4), hr) << "its locks went with it";
+}
+
 TEST_F(OracleLockWindowTest, AMissingLockViewGetsTheServersReasonAndAnEmptyList) {
     std::string error;
     ASSERT_TRUE(dictionaryStatement("DROP VIEW temp.\"v$lock\"; DROP VIEW sys.\"v$lock\"", &error)) << error;

@@ -9,6 +9,7 @@
 #include "platform/OleDate.h"
 #include "platform/Strings.h"
 #include "platform/ToolStates.h"
+#include "support/Heartbeat.h"
 #include "support/Screens.h"
 
 #include <QApplication>
@@ -622,10 +623,12 @@ TEST_F(OracleMonitorWindowTest, TheChartMenuZoomsPansAndMarksTheChartItCameFrom)
 // The Tools command, as a user reaches it with the connection node selected.
 class OracleMonitorCommandTest : public OracleMonitorWindowTest {
 protected:
+    // The command, and the answer of its rights check, which goes to the server on the worker.
     bool runCommand() {
         // As the Oracle connection node does when it gets the focus.
         static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::DatabaseMonitor, true);
-        return execute(CommandId::DatabaseMonitor);
+        const bool given = execute(CommandId::DatabaseMonitor);
+        return settled() && given;
     }
     int openMonitors() const {
         int count = 0;
@@ -657,6 +660,24 @@ TEST_F(OracleMonitorCommandTest, ASessionWithoutTheRightsGetsTheBoxAndNoWindow) 
     EXPECT_EQ(boxes->boxes()[0].caption, QStringLiteral("KorvaneSQL Error"));
     EXPECT_EQ(openMonitors(), 0);
     EXPECT_EQ(FakeOracle::sessionCount(), sessions) << "no monitor session logged on";
+    EXPECT_TRUE(output().contains(QStringLiteral("ORA-00942: table or view does not exist")))
+        << "the server's reason: " << qPrintable(output());
+}
+
+// The rights check waits for the server on the node's worker: the window answers meanwhile and
+// the monitor opens once the server has answered.
+TEST_F(OracleMonitorCommandTest, TheRightsCheckWaitsForTheServerOffTheWindowsThread) {
+    FakeOracle::everySession()
+        .on("SELECT 1 FROM V$SGASTAT WHERE ROWNUM < 2")
+        .columns({{"1", FakeOracle::Type::Number}})
+        .delayDescribe(500);
+    static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::DatabaseMonitor, true);
+    Heartbeat heartbeat;
+    ASSERT_TRUE(execute(CommandId::DatabaseMonitor));
+    EXPECT_EQ(openMonitors(), 0) << "given before the server answered";
+    ASSERT_TRUE(eventually([this] { return openMonitors() == 1; }));
+    EXPECT_GE(heartbeat.Beats(), 10) << "the window's thread beat while the server held the check";
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
 TEST_F(OracleMonitorCommandTest, ANodeWithoutConnectionOpensNothingQuietly) {

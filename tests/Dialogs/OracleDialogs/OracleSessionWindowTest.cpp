@@ -4,6 +4,7 @@
 #include "Dialogs/Controls/CPropertyList.h"
 #include "Dialogs/OracleDialogs/AOracleBuildStatistics.h"
 #include "Dialogs/OracleDialogs/AOracleSessionInfo.h"
+#include "Dialogs/OracleDialogs/AOracleStatisticFullSql.h"
 #include "Frames/AChildFrm.h"
 #include "Kernel/Oracle/AOracleCursor.h"
 #include "OracleToolFixture.h"
@@ -17,9 +18,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -110,6 +113,23 @@ TEST_F(OracleSessionWindowTest, TheListShowsEverySessionOnTopInTurnWithItsStatus
         EXPECT_EQ(ASessionView::ImageOfStatus(QString::fromLatin1(c.status)), c.image) << c.status;
 }
 
+// A list the user sorted by a column stays sorted by it when it is read again.
+TEST_F(OracleSessionWindowTest, ARefreshKeepsTheColumnTheUserSortedBy) {
+    ASessionView* view = open();
+    ASSERT_NE(view, nullptr);
+    QHeaderView* header = view->GetReportCtrl().header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 10, header->height() / 2));
+    QStringList sorted = columnTexts(*view, 2);
+    ASSERT_TRUE(std::is_sorted(sorted.begin(), sorted.end())) << qPrintable(sorted.join(u','));
+    startSession("OE");
+    ASSERT_TRUE(view->OnCommand(CommandId::Refresh));
+    ASSERT_TRUE(settled());
+    sorted = columnTexts(*view, 2);
+    EXPECT_TRUE(sorted.contains(QStringLiteral("OE")));
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end())) << qPrintable(sorted.join(u','));
+}
+
 TEST_F(OracleSessionWindowTest, TheMenuOffersKillAllOnlyForSeveralRows) {
     ASessionView* view = open();
     ASSERT_NE(view, nullptr);
@@ -196,6 +216,8 @@ TEST_F(OracleSessionWindowTest, ASessionThatMayNotReadTheSessionsGetsTheBoxAndAn
     EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
     EXPECT_EQ(boxes->texts(), QStringList{"Sessionmanagement is not accessable. It seems that you don´t have "
                                           "enough rights to see the session information."});
+    EXPECT_TRUE(output().contains(QStringLiteral("ORA-00942: table or view does not exist")))
+        << "the server's reason: " << qPrintable(output());
 }
 
 TEST_F(OracleSessionWindowTest, AWindowClosedWhileItListsFreesTheConnectionAndTheNextWindowLists) {
@@ -330,6 +352,20 @@ TEST_F(OracleSessionSheetTest, TheSheetShowsTheSessionsRowItsStatisticsByClassAn
         auto* cursors = static_cast<AOracleSessionInfo*>(sheet.GetPage(2));
         EXPECT_FALSE(cursors->GetExplainPlanButton()->isEnabled());
         EXPECT_EQ(lines(cursors->GetCursorList()), QStringList{"SELECT * FROM HR.DEPARTMENTS FOR UPDATE"});
+        // "Show Sql in editor" waits for a line to show; a chosen line opens in full.
+        EXPECT_FALSE(cursors->GetFullSqlButton()->isEnabled());
+        cursors->GetCursorList()->setCurrentRow(0);
+        ASSERT_TRUE(cursors->GetFullSqlButton()->isEnabled());
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* full = qobject_cast<AOracleStatisticFullSql*>(QApplication::activeModalWidget())) {
+                const QList<QPlainTextEdit*> edits = full->findChildren<QPlainTextEdit*>();
+                shown = edits.isEmpty() ? QStringLiteral("no text") : edits.first()->toPlainText();
+                full->reject();
+            }
+        });
+        cursors->GetFullSqlButton()->click();
+        EXPECT_EQ(shown, QStringLiteral("SELECT * FROM HR.DEPARTMENTS FOR UPDATE"));
         // The server's order stays.
         cursors->FillCursorList(QStringLiteral("All Open Cursors"));
         ASSERT_TRUE(settled());
@@ -366,6 +402,8 @@ TEST_F(OracleSessionSheetTest, AnEndedSessionLeavesThePagesEmptyAndNoRightsGiveT
     EXPECT_EQ(boxes->texts(),
               QStringList{"Information of session not accessable. Perhaps the logged in user has "
                           "not enough right to access the necessary tables."});
+    EXPECT_TRUE(output().contains(QStringLiteral("ORA-00942: table or view does not exist")))
+        << "the server's reason: " << qPrintable(output());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -118,6 +118,27 @@ TEST_F(OracleTablespaceCheckerTest, ChoosingATablespaceListsItsFilesAndEachFileL
     EXPECT_EQ(output().trimmed(), QString());
 }
 
+// A tablespace without a data file (the temporary one keeps temp files), and no tablespace at all,
+// show no map: never the blocks of the file mapped before.
+TEST_F(OracleTablespaceCheckerTest, ATablespaceWithoutADataFileShowsNoMapOfTheFileBefore) {
+    selectTablespace(QStringLiteral("USERS"));
+    AOracleTableSpaceChecker* checker = openChecker();
+    ASSERT_NE(checker, nullptr);
+    ASSERT_EQ(checker->GetMap()->GetCellCount(), 641);
+    for (const char* chosen : {"TEMP", "<none>"}) {
+        SCOPED_TRACE(chosen);
+        checker->GetTablespaceBox()->SelectTheItem(QStringLiteral("USERS"));
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(checker->GetMap()->GetCellCount(), 641);
+        checker->GetTablespaceBox()->SelectTheItem(QString::fromLatin1(chosen));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(items(checker->GetDataFileBox()), QStringList());
+        EXPECT_EQ(checker->GetMap()->GetCellCount(), 0);
+    }
+    EXPECT_EQ(output().trimmed(), QString());
+    EXPECT_EQ(boxes->count(), 0);
+}
+
 TEST_F(OracleTablespaceCheckerTest, NamesAreBoundAndAnExtentPastTheMapColoursOnlyItsCells) {
     // A file whose name holds a quote, with an extent that runs past the file's block count.
     const std::string file = "/opt/oracle/oradata/ORCL/o'neil01.dbf";

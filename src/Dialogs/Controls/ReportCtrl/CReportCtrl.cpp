@@ -332,6 +332,12 @@ void CReportCtrl::OnHeaderClicked(int section) {
     Sort(section, order);
 }
 
+void CReportCtrl::SortAgain() {
+    if (m_sortColumn >= 0) {
+        Sort(m_sortColumn, m_sortOrder);
+    }
+}
+
 void CReportCtrl::Sort(int column, Qt::SortOrder order) {
     m_sortColumn = column;
     m_sortOrder = order;

@@ -94,6 +94,9 @@ public:
     const QString& GetEmptyText() const { return m_emptyText; }
     // Sorts as a header click does.
     void Sort(int column, Qt::SortOrder order);
+    // Sorts again as the user last sorted the list, after its rows were read anew; nothing while
+    // the user has not sorted it.
+    void SortAgain();
 
 signals:
     void ItemDoubleClicked(int item);

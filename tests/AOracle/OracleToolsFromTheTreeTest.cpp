@@ -1,0 +1,210 @@
+#include "DBUtilities/AOracleUtil.h"
+#include "DockableWindow/AWatchList.h"
+#include "DockableWindow/AWatchListCtrl.h"
+#include "Editor/CSampleView.h"
+#include "Editor/TextViewArea.h"
+#include "OracleProgramFixture.h"
+#include "Shell/CMainFrame.h"
+#include "Shell/CommandRouter.h"
+#include "Tree/TreeListingLane.h"
+#include "Wizard/CWizardDlg.h"
+#include "platform/CommandIds.h"
+#include "platform/gui/ControlName.h"
+#include "support/DebuggedEditors.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <regex>
+
+namespace {
+
+// The Oracle tools as a user reaches them from the tree of the started program, logged on
+// through the work bar.
+class OracleToolsFromTheTreeTest : public OracleProgramFixture {
+protected:
+    // A run steps through two sessions and the stand-in's debugger: a loaded machine takes its
+    // time, so the wait is a generous one.
+    static bool Eventually(const std::function<bool()>& condition) { return WaitFor(condition, 30000); }
+
+    void TearDown() override {
+        if (frame->GetDebuggerRunning()) {
+            Action(CommandId::DebugStop)->trigger();
+            Eventually([this] { return !frame->GetDebuggerRunning(); });
+        }
+        AOracleUtil::DeleteAllBreakpoints();
+        AOracleUtil::DeleteAllWatchList();
+        OracleProgramFixture::TearDown();
+    }
+
+    // Execute on the unit, the execution wizard's pages taken as they come with Next and End:
+    // the call block it wrote, in its new editor.
+    CSampleView* CallBlockOf(ATreeElement* unit) {
+        bar->SelectAndMakeCurrent(unit->GetEntry());
+        const CSampleView* before = activeEditor();
+        QTimer next;
+        QObject::connect(&next, &QTimer::timeout, [] {
+            auto* wizard = qobject_cast<CWizardDlg*>(QApplication::activeModalWidget());
+            auto* button = wizard != nullptr
+                               ? qobject_cast<QPushButton*>(ControlName::Find(wizard, CWizardDlg::NextId))
+                               : nullptr;
+            if (button != nullptr && button->isEnabled() && !TreeListingLane::AnyPuttingRowsIn()) {
+                button->click();
+            }
+        });
+        next.start(5);
+        if (!Trigger(CommandId::Execute) ||
+            !Eventually([this, before] { return activeEditor() != nullptr && activeEditor() != before; })) {
+            return nullptr;
+        }
+        return activeEditor();
+    }
+    // F9 in the editor, as the user runs its block.
+    void Run(CSampleView* editor) {
+        ASSERT_TRUE(ActivateMainWindow());
+        editor->GetArea()->setFocus();
+        QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+    }
+    static int ExecutionLine(CSampleView* editor) { return DebuggedEditors::executionLine(editor); }
+    CSampleView* UnitEditor(const QString& name) const {
+        return DebuggedEditors::unitEditor(*frame->GetMdiArea(), name);
+    }
+    // The program waits in the editor at the line.
+    bool HaltsAt(CSampleView* editor, int line) {
+        return Eventually([editor, line] { return ExecutionLine(editor) == line && editor->GetBusy() == 0; });
+    }
+    bool HaltsInUnitAt(const QString& name, int line) {
+        return Eventually([this, name, line] {
+            CSampleView* unit = UnitEditor(name);
+            return unit != nullptr && ExecutionLine(unit) == line && unit->GetBusy() == 0;
+        });
+    }
+};
+
+// The new connection node has the focus while it logs on; once the server has let it in, the
+// commands of its connection are offered without the user having to click it again.
+TEST_F(OracleToolsFromTheTreeTest, TheNodeJustLoggedOnOffersItsConnectionsCommands) {
+    ATreeElement* root = Unit("SYSTEM", "manager", {});
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(bar->GetCurrentElement(), root);
+    frame->GetCommandRouter()->Refresh();
+    for (int command : {CommandId::SessionManager, CommandId::LockManager, CommandId::InstanceManager,
+                        CommandId::DatabaseMonitor, CommandId::ExplainPlan, CommandId::DatabaseSize,
+                        CommandId::Disconnect, CommandId::Debugger, CommandId::Profiler}) {
+        EXPECT_TRUE(Action(command)->isEnabled()) << command;
+    }
+}
+
+// Debug mode switched on at the procedure's node, the call block the execution wizard wrote runs
+// under the debugger: it halts at its first line, steps into the procedure, stops at the
+// breakpoint set there with F8 and shows the watched argument, and runs to its end.
+TEST_F(OracleToolsFromTheTreeTest, TheWizardsCallBlockRunsUnderTheDebuggerIntoTheProcedure) {
+    ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
+    ASSERT_NE(unit, nullptr);
+    for (int command : {CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack}) {
+        frame->RunCommand(command);
+    }
+    bar->SelectAndMakeCurrent(unit->GetEntry());
+    ASSERT_TRUE(Trigger(CommandId::Debugger));
+    ASSERT_TRUE(Eventually([this] { return frame->GetDebuggerMode(); })) << qPrintable(Output());
+    CSampleView* block = CallBlockOf(unit);
+    ASSERT_NE(block, nullptr);
+    const QStringList text = lines();
+    const int call =
+        int(text.indexOf(QStringLiteral(
+            "   hr.add_job_history(p_emp_id, p_start_date, p_end_date, p_job_id, p_department_id);"))) +
+        1;
+    ASSERT_GT(call, 0) << qPrintable(text.join(u'\n'));
+    Run(block);
+    ASSERT_TRUE(Eventually([block] { return ExecutionLine(block) > 0 && block->GetBusy() == 0; }))
+        << qPrintable(Output());
+    EXPECT_TRUE(frame->GetDebuggerRunning());
+    // Step into, line by line, to the call and into the procedure.
+    for (int step = 0; step < 20 && ExecutionLine(block) != 0; ++step) {
+        const int from = ExecutionLine(block);
+        ASSERT_TRUE(Trigger(CommandId::DebugStepInto));
+        // The next line of the block, or none once the program has gone into the procedure.
+        ASSERT_TRUE(Eventually([block, from] {
+            const int now = ExecutionLine(block);
+            return now != from && (now == 0 || block->GetBusy() == 0);
+        })) << qPrintable(Output());
+        EXPECT_LE(ExecutionLine(block), call);
+    }
+    ASSERT_TRUE(HaltsInUnitAt(QStringLiteral("ADD_JOB_HISTORY"), 1)) << qPrintable(Output());
+    CSampleView* procedure = UnitEditor(QStringLiteral("ADD_JOB_HISTORY"));
+
+    // The argument watched, typed in the watch window while the procedure's editor is the active
+    // one; a breakpoint on the INSERT with F8 there.
+    auto* watches = frame->findChild<AWatchListCtrl*>();
+    ASSERT_NE(watches, nullptr);
+    frame->GetMdiArea()->setActiveSubWindow(AChildFrm::FrameOf(procedure));
+    procedure->GetArea()->setFocus();
+    watches->setFocus();
+    QTest::keyClick(watches, Qt::Key_Insert);
+    QTest::keyClick(watches, Qt::Key_P);
+    auto* name =
+        qobject_cast<QLineEdit*>(watches->indexWidget(watches->model()->index(0, AWatchListCtrl::Variable)));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("_emp_id"));
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_TRUE(Eventually(
+        [watches] { return watches->topLevelItem(0)->text(AWatchListCtrl::Variable) == u"p_emp_id"; }));
+    procedure->SetCursorPos(QPoint(0, 10));
+    procedure->SetSelection(QPoint(0, 10), QPoint(0, 10));
+    procedure->GetArea()->setFocus();
+    ASSERT_TRUE(Trigger(CommandId::DebugBreakpoint));
+    ASSERT_TRUE(Trigger(CommandId::DebugGo));
+    ASSERT_TRUE(HaltsInUnitAt(QStringLiteral("ADD_JOB_HISTORY"), 11)) << qPrintable(Output());
+    EXPECT_NE(procedure->GetTheLineFlags(10) & LineFlag::Breakpoint, 0u);
+    EXPECT_TRUE(Eventually([watches] {
+        return watches->topLevelItem(0)->text(AWatchListCtrl::Variable) == u"p_emp_id" &&
+               watches->topLevelItem(0)->text(AWatchListCtrl::Value) == u"0";
+    })) << qPrintable(watches->topLevelItem(0)->text(AWatchListCtrl::Value));
+
+    ASSERT_TRUE(Trigger(CommandId::DebugGo));
+    ASSERT_TRUE(Eventually([this] { return !frame->GetDebuggerRunning(); })) << qPrintable(Output());
+    EXPECT_TRUE(Output().contains(QStringLiteral("Oracle stored unit has ended ...")))
+        << qPrintable(Output());
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The profiler switched on at the procedure's node: the wizard's call block run from its editor
+// leaves each line's figures in the margin of the procedure's editor, opened from the tree.
+TEST_F(OracleToolsFromTheTreeTest, TheWizardsCallBlockProfiledShowsTheProceduresLinesInItsMargin) {
+    ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
+    ASSERT_NE(unit, nullptr);
+    Open(unit);
+    CSampleView* procedure = activeEditor();
+    ASSERT_NE(procedure, nullptr);
+    bar->SelectAndMakeCurrent(unit->GetEntry());
+    ASSERT_TRUE(Trigger(CommandId::Profiler));
+    ASSERT_TRUE(frame->GetProfilerState());
+    CSampleView* block = CallBlockOf(unit);
+    ASSERT_NE(block, nullptr);
+    Run(block);
+    ASSERT_TRUE(Eventually([this] {
+        return Output().contains(QStringLiteral("Profiler ended - statistics has been generated."));
+    })) << qPrintable(Output());
+    // The figures reach the margin once the profile has ended.
+    EXPECT_TRUE(Eventually([procedure] { return !procedure->ProfilerMarginText(0).isEmpty(); }));
+    const std::regex figures("\\d+(ms|t), avg: \\d+(ms|t), #1");
+    QStringList profiled;
+    for (int line = 0; line < procedure->GetLineCount(); ++line) {
+        const QString shown = procedure->ProfilerMarginText(line);
+        if (!shown.isEmpty()) {
+            EXPECT_TRUE(std::regex_match(shown.toStdString(), figures))
+                << line + 1 << ": " << qPrintable(shown);
+            profiled << QString::number(line + 1);
+        }
+    }
+    // The heading, the INSERT and the END: the lines the procedure ran.
+    EXPECT_EQ(profiled, (QStringList{"1", "11", "13"}));
+    for (int line = 0; line < block->GetLineCount(); ++line) {
+        EXPECT_EQ(block->ProfilerMarginText(line), QString()) << "the block is no stored unit";
+    }
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+} // namespace
