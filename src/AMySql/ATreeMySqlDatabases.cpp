@@ -55,22 +55,27 @@ TreeListingLane::Work ATreeMySqlDatabase::ListingWork(CatalogSession& session) {
 
 int ATreeMySqlDatabase::OnDropObject() {
     const QString name = GetStoredStringParameter(0);
-    const auto report = [name](bool dropped) {
+    // A refusal is followed by the server's own text.
+    const auto report = [name](bool dropped, const QString& error) {
         ShowOutputLine(Strings::fill(
             Strings::load(dropped ? StringId::MySqlDatabaseDropped : StringId::MySqlDatabaseNotDropped),
             {name}));
+        if (!error.isEmpty()) {
+            ShowOutputLine(error);
+        }
     };
     const bool sent = RunOnConnection([this, name, report](AMySqlConnection& connection) {
-        const bool dropped = connection.DropDatabase(name);
-        return [this, report, dropped] {
-            report(dropped);
+        QString error;
+        const bool dropped = connection.DropDatabase(name, &error);
+        return [this, report, dropped, error] {
+            report(dropped, error);
             if (dropped) {
                 RemoveDropped();
             }
         };
     });
     if (!sent) {
-        report(false);
+        report(false, {});
     }
     // The node leaves the tree when the server has dropped the database, not now.
     return 0;

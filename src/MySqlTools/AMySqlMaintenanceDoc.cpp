@@ -35,6 +35,11 @@ bool AMySqlMaintenanceDoc::OnNewDocument() {
     const QString database = table != nullptr ? TextOf(table->GetSchema()) : QString();
     const QString name = table != nullptr ? TextOf(table->GetObjectA()) : QString();
     SetTitle(MySqlCatalog::MaintenanceTitle(m_kind, database, name, mode));
+    if (state != nullptr && !name.isEmpty()) {
+        // The window's tab names the table, as a browse window of it does; the node alone gives
+        // the grid's pane the database and no object.
+        state->SetShortForContainer(database.isEmpty() ? name : database + u'.' + name);
+    }
     return true;
 }
 

@@ -715,8 +715,13 @@ TEST_F(MySqlTreeTest, CreateAndDropDatabasesByTheirExactNames) {
     created->OnDropObject();
     ASSERT_TRUE(Settled(created->GetConnection()));
     EXPECT_NE(bar->FindRegisteredEntry(created), nullptr);
-    EXPECT_EQ(Output().trimmed(),
-              QStringLiteral("MySQL database %1 hasn not been droped. An error has been occured.").arg(name));
+    // The refusal is followed by the server's own text.
+    EXPECT_EQ(
+        Output().trimmed().split(u'\n'),
+        QStringList(
+            {QStringLiteral("MySQL database %1 hasn not been droped. An error has been occured.").arg(name),
+             QStringLiteral("Can't drop database '%1'; database doesn't exist").arg(name)}))
+        << qPrintable(Output());
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 

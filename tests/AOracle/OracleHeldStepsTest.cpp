@@ -19,7 +19,6 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/TextViewArea.h"
 #include "ExplainPlan/AEditExplainPlanView.h"
-#include "Frames/CMDIClient.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "OracleProgramFixture.h"
 #include "ReadAsOtherSession.h"
@@ -28,7 +27,6 @@
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
-#include "TabView/CViewManager.h"
 #include "Tree/AWorkTree.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
@@ -39,6 +37,7 @@
 #include "support/PopupMenuDriver.h"
 #include "support/Screens.h"
 #include "support/StandInBreaks.h"
+#include "support/WindowTabs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -452,15 +451,7 @@ protected:
     }
 
     // What the window's tab in the bar of open windows says.
-    QString TabTitle(QMdiSubWindow* window) const {
-        CViewManager* tabs = frame->GetMDIClient()->GetViewManager();
-        for (int i = 0; tabs->GetWindow(i) != nullptr; ++i) {
-            if (tabs->GetWindow(i) == window) {
-                return tabs->GetTitle(i);
-            }
-        }
-        return QStringLiteral("no tab");
-    }
+    QString TabTitle(QMdiSubWindow* window) const { return WindowTabTitle(*frame, window); }
     // The effect comes once the server has answered.
     static void ExpectRead(const QString& query, const QStringList& rows) {
         EXPECT_TRUE(WaitFor([&] { return ReadAsOtherSession(query) == rows; }))

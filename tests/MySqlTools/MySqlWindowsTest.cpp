@@ -38,6 +38,7 @@
 #include "support/MessageRecorder.h"
 #include "support/PopupMenuDriver.h"
 #include "support/Screens.h"
+#include "support/WindowTabs.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -221,6 +222,7 @@ TEST_F(MySqlWindowsTest, MaintenanceWindowsShowTheServersRowsUnderTheirTitles) {
         ASSERT_EQ(windowCount(), before + 1);
         AChildFrm* window = activeWindow();
         EXPECT_EQ(window->windowTitle(), QStringLiteral("MySQL Database - ") + QString::fromUtf8(c.title));
+        EXPECT_EQ(WindowTabTitle(*frame, window), Shop + u'.' + QString::fromUtf8(c.table));
         auto* grid = qobject_cast<CMyGridView*>(window->GetClient());
         ASSERT_NE(grid, nullptr);
         // The window's session logs on first, then runs the statement.

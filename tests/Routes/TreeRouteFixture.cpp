@@ -187,17 +187,38 @@ QList<TreeRouteFixture::MenuItem> TreeRouteFixture::ContextMenu(ATreeElement* no
     QList<MenuItem> items;
     DrivePopupMenu([tree, at] { emit tree->customContextMenuRequested(at); },
                    [&items, choose](QMenu& menu) {
+                       // The items of a submenu are listed as its own; one of them is chosen in
+                       // the submenu the Right key opens.
                        QAction* chosen = nullptr;
-                       for (QAction* action : menu.actions()) {
-                           if (action->isSeparator() || action->menu() != nullptr) {
-                               continue;
+                       QAction* opening = nullptr;
+                       const auto list = [&](QMenu& listed, QAction* submenu) {
+                           for (QAction* action : listed.actions()) {
+                               if (action->isSeparator() || action->menu() != nullptr) {
+                                   continue;
+                               }
+                               items.push_back({action->data().toInt(), action->text(), action->isEnabled()});
+                               if (choose != 0 && action->data().toInt() == choose && action->isEnabled()) {
+                                   chosen = action;
+                                   opening = submenu;
+                               }
                            }
-                           items.push_back({action->data().toInt(), action->text(), action->isEnabled()});
-                           if (choose != 0 && action->data().toInt() == choose && action->isEnabled()) {
-                               chosen = action;
+                       };
+                       list(menu, nullptr);
+                       for (QAction* action : menu.actions()) {
+                           if (action->menu() != nullptr) {
+                               list(*action->menu(), action);
                            }
                        }
-                       return chosen;
+                       if (opening == nullptr) {
+                           return chosen;
+                       }
+                       menu.setActiveAction(opening);
+                       QTest::keyClick(&menu, Qt::Key_Right);
+                       QMenu* submenu = opening->menu();
+                       EXPECT_TRUE(WaitFor([submenu] { return submenu->isVisible(); }));
+                       submenu->setActiveAction(chosen);
+                       QTest::keyClick(submenu, Qt::Key_Return);
+                       return static_cast<QAction*>(nullptr);
                    });
     return items;
 }

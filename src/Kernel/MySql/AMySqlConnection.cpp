@@ -75,8 +75,8 @@ bool AMySqlConnection::CreateDatabase(const QString& name, QString* error) {
     return runDatabaseStatement("CREATE DATABASE ", name, error);
 }
 
-bool AMySqlConnection::DropDatabase(const QString& name) {
-    return runDatabaseStatement("DROP DATABASE ", name);
+bool AMySqlConnection::DropDatabase(const QString& name, QString* error) {
+    return runDatabaseStatement("DROP DATABASE ", name, error);
 }
 
 bool AMySqlConnection::SelectDatabase(const QString& name) {

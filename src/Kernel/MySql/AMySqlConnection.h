@@ -29,7 +29,7 @@ public:
     // CREATE or DROP DATABASE of the name as a quoted identifier; true when it ran without error,
     // else the server's text in the error, when one is asked for.
     bool CreateDatabase(const QString& name, QString* error = nullptr);
-    bool DropDatabase(const QString& name);
+    bool DropDatabase(const QString& name, QString* error = nullptr);
     // Makes the database the session's default; true when the server took it. A session opened
     // with the same credentials takes it over (GetDatabase).
     bool SelectDatabase(const QString& name);
