@@ -464,18 +464,26 @@ TEST_F(MySqlTreeTest, TheLoginDialogSelectsItsDatabaseWhileTheDialogStaysBusy) {
                           {"a database the server has not", QStringLiteral("korvane_tmp_none"), End::Refused},
                           {"cancelled meanwhile", Shop, End::Cancelled}};
     const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
-    const auto sessions = [&] {
+    // The sessions that came through the relay, named by the ports it reached the server from:
+    // other tests' sessions of the same user come and go meanwhile.
+    const auto sessionsThrough = [&](const CuttableProxy& relay) {
+        QStringList hosts;
+        for (int port : relay.ServerSidePorts()) {
+            hosts << QStringLiteral("'127.0.0.1:%1'").arg(port);
+        }
+        if (hosts.isEmpty()) {
+            return 0;
+        }
         const CursorRun counted =
             Run(admin.get(),
-                QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE USER = '%1'")
-                    .arg(server.user),
+                QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE HOST IN (%1)")
+                    .arg(hosts.join(u',')),
                 1);
         return counted.rows.isEmpty() ? -1 : counted.rows.first().value(0).toInt();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         boxes.clear();
-        const int before = sessions();
         CuttableProxy relay(server.host, server.port.toInt());
         ASSERT_NE(relay.Port(), 0);
         // The database's selection: the client's command 2 with the name.
@@ -520,7 +528,9 @@ TEST_F(MySqlTreeTest, TheLoginDialogSelectsItsDatabaseWhileTheDialogStaysBusy) {
         }
         EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
         if (c.end == End::Cancelled) {
-            EXPECT_TRUE(WaitFor([&] { return sessions() == before; })) << "the given-up session is closed";
+            EXPECT_FALSE(relay.ServerSidePorts().isEmpty());
+            EXPECT_TRUE(WaitFor([&] { return sessionsThrough(relay) == 0; }))
+                << "the given-up session is closed";
             continue;
         }
         const CursorRun current = Run(static_cast<AMySqlConnection*>(root->GetConnection()),

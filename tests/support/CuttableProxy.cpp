@@ -99,6 +99,11 @@ void CuttableProxy::HoldWhenClientSends(const QByteArray& bytes) {
     m_holdAt = bytes;
 }
 
+QList<int> CuttableProxy::ServerSidePorts() const {
+    const std::lock_guard lock(m_readLock);
+    return m_serverSidePorts;
+}
+
 bool CuttableProxy::KeepsClientBytes() const {
     const std::lock_guard lock(m_readLock);
     return m_keptFor >= 0;
@@ -196,6 +201,13 @@ void CuttableProxy::Relay() {
             const int server = client >= 0 ? ConnectTo(m_host, m_serverPort) : -1;
             if (server >= 0) {
                 open.emplace_back(client, server);
+                sockaddr_storage local{};
+                socklen_t length = sizeof local;
+                if (::getsockname(server, reinterpret_cast<sockaddr*>(&local), &length) == 0) {
+                    const auto* in = reinterpret_cast<const sockaddr_in*>(&local);
+                    const std::lock_guard lock(m_readLock);
+                    m_serverSidePorts.append(ntohs(in->sin_port));
+                }
             } else if (client >= 0) {
                 ::close(client);
             }

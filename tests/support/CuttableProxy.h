@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <atomic>
 #include <mutex>
@@ -31,6 +32,9 @@ public:
     void HoldWhenClientSends(const QByteArray& bytes);
     // The relay keeps what a client sent with the bytes HoldWhenClientSends waits for.
     bool KeepsClientBytes() const;
+    // The local ports of the connections the relay opened to the server, in order: the server
+    // names a session by its peer's address, so a test can find the sessions that came through.
+    QList<int> ServerSidePorts() const;
 
 private:
     void Relay();
@@ -47,9 +51,11 @@ private:
     std::atomic<bool> m_cut{false};
     std::atomic<bool> m_held{false};
     mutable std::mutex m_readLock;
-    // Under m_readLock: the bytes a hold waits for, and what it kept for the server's socket.
+    // Under m_readLock: the bytes a hold waits for, what it kept for the server's socket, and the
+    // ports of the server's side.
     QByteArray m_holdAt;
     QByteArray m_kept;
     int m_keptFor = -1;
+    QList<int> m_serverSidePorts;
     std::thread m_thread;
 };
