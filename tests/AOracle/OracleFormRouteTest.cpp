@@ -3,6 +3,7 @@
 #include "Dialogs/OracleDialogs/AOracleClusterDlg.h"
 #include "Dialogs/OracleDialogs/AOracleClusterGridView.h"
 #include "Dialogs/OracleDialogs/AOracleCollectionDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseLinkDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 #include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
@@ -12,12 +13,14 @@
 #include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTableGridView.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgView.h"
 #include "Frames/AFormView.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "OracleProgramFixture.h"
+#include "ReadAsOtherSession.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
@@ -32,6 +35,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
@@ -278,6 +282,363 @@ TEST_P(FormSaveRouteTest, TheFormOpensFromItsFolderAndSavesThroughSaveObject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormSaveRouteTest, ::testing::ValuesIn(formCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+using FormInput::Retype;
+
+// What a save leaves for the user to see: the object as another session reads it, the output line,
+// the form's folder listing it with its count, and the form reloaded on it with nothing to save.
+struct SavedCase {
+    const char* name;
+    const char* user;
+    const char* password;
+    QStringList path;
+    int command;
+    std::function<void(AFormView*)> change;
+    QString line;
+    // The first column of each row another session reads, and a value among them.
+    QString query;
+    QString value;
+    QString folder;
+    QString listed;
+    // What the reloaded form's window title names.
+    QString title;
+};
+
+void PrintTo(const SavedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Moves the entry of the list to the list beside it with the button, as a user does.
+void MoveEntry(AFormView* form, int list, const QString& entry, int button) {
+    auto* from = qobject_cast<QListWidget*>(form->GetDlgItem(list));
+    const QList<QListWidgetItem*> found = from->findItems(entry, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << qPrintable(entry);
+    from->setCurrentItem(found.first());
+    qobject_cast<QAbstractButton*>(form->GetDlgItem(button))->click();
+}
+
+const SavedCase savedCases[] = {
+    {"AlteredSequence",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Sequences", "EMPLOYEES_SEQ"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleSequenceDlg::Increment, QStringLiteral("5")); },
+     "Sequence HR.EMPLOYEES_SEQ has been altered.",
+     "SELECT increment_by FROM sys.all_sequences WHERE sequence_owner = 'HR' AND sequence_name = "
+     "'EMPLOYEES_SEQ'",
+     "5",
+     "Sequences [3]",
+     "EMPLOYEES_SEQ",
+     "[HR.EMPLOYEES_SEQ]"},
+    {"AlteredIndex",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Indexes", "EMP_NAME_IX"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleIndexDlg::MaxTrans, QStringLiteral("200")); },
+     "Index HR.EMP_NAME_IX has been altered.",
+     "SELECT max_trans FROM sys.all_indexes WHERE owner = 'HR' AND index_name = 'EMP_NAME_IX'",
+     "200",
+     "Indexes [19]",
+     "EMP_NAME_IX",
+     "[HR.EMP_NAME_IX]"},
+    {"AlteredTable",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Tables", "REGIONS"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleTableDlg::PctFree, QStringLiteral("20")); },
+     "Table HR.REGIONS has been altered.",
+     "SELECT pct_free FROM sys.all_tables WHERE owner = 'HR' AND table_name = 'REGIONS'",
+     "20",
+     "Tables [7]",
+     "REGIONS",
+     "[HR.REGIONS]"},
+    {"AlteredTrigger",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Triggers", "UPDATE_JOB_HISTORY"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         auto* when = qobject_cast<QPlainTextEdit*>(form->GetDlgItem(AOracleTriggerDlg::When));
+         when->setFocus();
+         when->selectAll();
+         QTest::keyClicks(when, QStringLiteral("new.salary > 0"));
+     },
+     "Trigger HR.UPDATE_JOB_HISTORY has been altered.",
+     "SELECT when_clause FROM sys.all_triggers WHERE owner = 'HR' AND trigger_name = 'UPDATE_JOB_HISTORY'",
+     "new.salary > 0",
+     "Triggers [2]",
+     "UPDATE_JOB_HISTORY",
+     "[HR.UPDATE_JOB_HISTORY]"},
+    {"UserGivenATablespace",
+     "SYSTEM",
+     "manager",
+     {"Users", "HR"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Pick(form, AOracleUserDlg::DefaultTablespace, QStringLiteral("SYSAUX")); },
+     "User HR has been altered.",
+     "SELECT default_tablespace FROM sys.dba_users WHERE username = 'HR'",
+     "SYSAUX",
+     "Users [7]",
+     "HR",
+     "[HR]"},
+    {"UserGrantedARole",
+     "SYSTEM",
+     "manager",
+     {"Users", "HR"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         MoveEntry(form, AOracleUserDlg::RolesAvailable, QStringLiteral("DBA"), AOracleUserDlg::RoleRight);
+     },
+     "User HR has been altered.",
+     "SELECT granted_role FROM sys.dba_role_privs WHERE grantee = 'HR'",
+     "DBA",
+     "Users [7]",
+     "HR",
+     "[HR]"},
+    {"AlteredProfile",
+     "SYSTEM",
+     "manager",
+     {"Profiles", "DEFAULT"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleProfileDlg::FirstLimit, QStringLiteral("4")); },
+     "Profile DEFAULT has been altered.",
+     "SELECT limit FROM sys.dba_profiles WHERE profile = 'DEFAULT' AND resource_name = 'SESSIONS_PER_USER'",
+     "4",
+     "Profiles [2]",
+     "DEFAULT",
+     "[DEFAULT]"},
+    {"AlteredDirectory",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "SYS", "Directories", "DATA_PUMP_DIR"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleDirectoryDlg::PathName, QStringLiteral("/u02/dp")); },
+     "Directory DATA_PUMP_DIR has been altered.",
+     "SELECT directory_path FROM sys.dba_directories WHERE directory_name = 'DATA_PUMP_DIR'",
+     "/u02/dp",
+     "Directories [1]",
+     "DATA_PUMP_DIR",
+     "[SYS.DATA_PUMP_DIR]"},
+    {"AlteredLibrary",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "KORVANE_T", "Libraries", "KT_LIB"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleLibraryDlg::FileSpec, QStringLiteral("/opt/kt/libkt.so")); },
+     "Library KORVANE_T.KT_LIB has been altered.",
+     "SELECT file_spec FROM sys.dba_libraries WHERE library_name = 'KT_LIB'",
+     "/opt/kt/libkt.so",
+     "Libraries [1]",
+     "KT_LIB",
+     "[KORVANE_T.KT_LIB]"},
+    // The first objects of their kind in HR: the folder had nothing to count until the save.
+    {"FirstLink",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Database Links"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleDatabaseLinkDlg::DbLink, QStringLiteral("saved_link"));
+         Retype(form, AOracleDatabaseLinkDlg::User, QStringLiteral("scott"));
+         Retype(form, AOracleDatabaseLinkDlg::Password, QStringLiteral("tiger"));
+         Retype(form, AOracleDatabaseLinkDlg::ConnectString, QStringLiteral("remote"));
+     },
+     "Database Link HR.SAVED_LINK has been created.",
+     "SELECT host FROM sys.dba_db_links WHERE owner = 'HR' AND db_link = 'SAVED_LINK'",
+     "remote",
+     "Database Links [1]",
+     "SAVED_LINK",
+     "[HR.SAVED_LINK]"},
+    {"FirstSynonym",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Synonyms"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleSynonymDlg::Synonym, QStringLiteral("saved_syn"));
+         Pick(form, AOracleSynonymDlg::ForSchema, QStringLiteral("HR"));
+         Pick(form, AOracleSynonymDlg::Object, QStringLiteral("EMPLOYEES"));
+     },
+     "Synonym HR.SAVED_SYN has been created.",
+     "SELECT table_name FROM sys.all_synonyms WHERE owner = 'HR' AND synonym_name = 'SAVED_SYN'",
+     "EMPLOYEES",
+     "Synonyms [1]",
+     "SAVED_SYN",
+     "[HR.SAVED_SYN]"},
+    {"FirstCollectionType",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Collection Types"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleCollectionDlg::Varray, QStringLiteral("saved_list"));
+         Retype(form, AOracleCollectionDlg::Size, QStringLiteral("4"));
+         Pick(form, AOracleCollectionDlg::DataTypeSchema, QStringLiteral("<SCALAR_TYPE>"));
+         Pick(form, AOracleCollectionDlg::DataType, QStringLiteral("NUMBER"));
+     },
+     "Type HR.SAVED_LIST has been created.",
+     "SELECT elem_type_name FROM sys.all_coll_types WHERE owner = 'HR' AND type_name = 'SAVED_LIST'",
+     "NUMBER",
+     "Collection Types [1]",
+     "SAVED_LIST",
+     "[HR.SAVED_LIST]"},
+    {"NewTrigger",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Triggers"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Pick(form, AOracleTriggerDlg::Table, QStringLiteral("REGIONS"));
+         Retype(form, AOracleTriggerDlg::Trigger, QStringLiteral("saved_trg"));
+     },
+     "Trigger HR.SAVED_TRG has been created.",
+     "SELECT table_name FROM sys.all_triggers WHERE owner = 'HR' AND trigger_name = 'SAVED_TRG'",
+     "REGIONS",
+     "Triggers [3]",
+     "SAVED_TRG",
+     "[HR.SAVED_TRG]"},
+    {"NewDirectory",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "SYS", "Directories"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleDirectoryDlg::Directory, QStringLiteral("saved_dir"));
+         Retype(form, AOracleDirectoryDlg::PathName, QStringLiteral("/tmp/saved"));
+     },
+     "Directory SAVED_DIR has been created.",
+     "SELECT directory_path FROM sys.dba_directories WHERE directory_name = 'SAVED_DIR'",
+     "/tmp/saved",
+     "Directories [2]",
+     "SAVED_DIR",
+     "[SYS.SAVED_DIR]"},
+    {"NewLibrary",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "KORVANE_T", "Libraries"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleLibraryDlg::Library, QStringLiteral("saved_lib"));
+         Retype(form, AOracleLibraryDlg::FileSpec, QStringLiteral("/tmp/saved.so"));
+     },
+     "Library KORVANE_T.SAVED_LIB has been created.",
+     "SELECT file_spec FROM sys.dba_libraries WHERE library_name = 'SAVED_LIB'",
+     "/tmp/saved.so",
+     "Libraries [2]",
+     "SAVED_LIB",
+     "[KORVANE_T.SAVED_LIB]"},
+    {"NewUserWithARole",
+     "SYSTEM",
+     "manager",
+     {"Users"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleUserDlg::User, QStringLiteral("saved_user"));
+         Retype(form, AOracleUserDlg::Password, QStringLiteral("secret"));
+         Pick(form, AOracleUserDlg::DefaultTablespace, QStringLiteral("USERS"));
+         Pick(form, AOracleUserDlg::TemporaryTablespace, QStringLiteral("TEMP"));
+         MoveEntry(form, AOracleUserDlg::RolesAvailable, QStringLiteral("DBA"), AOracleUserDlg::RoleRight);
+     },
+     "User SAVED_USER has been created.",
+     "SELECT granted_role FROM sys.dba_role_privs WHERE grantee = 'SAVED_USER'",
+     "DBA",
+     "Users [8]",
+     "SAVED_USER",
+     "[SAVED_USER]"},
+    {"NewTable",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Tables"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleTableDlg::Table, QStringLiteral("saved_t"));
+         ABrowseGridCtrl* cells = ColumnCells(form);
+         ASSERT_NE(cells, nullptr);
+         cells->SetItemText(1, AOracleTableGridView::Name, QStringLiteral("ID"));
+         cells->SetItemText(1, AOracleTableGridView::Type, QStringLiteral("NUMBER"));
+     },
+     "Table HR.SAVED_T has been created.",
+     "SELECT column_name FROM sys.all_tab_columns WHERE owner = 'HR' AND table_name = 'SAVED_T'",
+     "ID",
+     "Tables [8]",
+     "SAVED_T",
+     "[HR.SAVED_T]"},
+};
+
+class FormSaveEffectTest : public OracleFormRouteTest, public ::testing::WithParamInterface<SavedCase> {
+protected:
+    void SetUp() override {
+        OracleFormRouteTest::SetUp();
+        const SavedCase& c = GetParam();
+        ATreeElement* node = Unit(c.user, c.password, c.path);
+        ASSERT_NE(node, nullptr);
+        folder = c.command == CommandId::NewObject ? node : node->GetParentElement();
+        form = OpenThrough(node, c.command);
+        ASSERT_NE(form, nullptr) << qPrintable(boxes->texts().join(u'\n'));
+        c.change(form);
+        QApplication::processEvents();
+        ASSERT_TRUE(Enabled(CommandId::SaveObject));
+    }
+    // Save object, and the wait until the form has reloaded after the output's line.
+    void SaveUntil(const QString& line) {
+        Action(CommandId::SaveObject)->trigger();
+        ASSERT_TRUE(WaitFor([this, &line] { return Output().contains(line); })) << qPrintable(Output());
+        FormInput::UntilAnswered(form);
+    }
+    void ExpectSaved() {
+        const SavedCase& c = GetParam();
+        EXPECT_FALSE(Output().contains(QStringLiteral("ORA-"))) << qPrintable(Output());
+        EXPECT_TRUE(ReadAsOtherSession(c.query).contains(c.value))
+            << qPrintable(ReadAsOtherSession(c.query).join(u'|'));
+        EXPECT_TRUE(WaitFor([this, &c] { return Idle(folder) && folder->GetEntry()->text(0) == c.folder; }))
+            << qPrintable(folder->GetEntry()->text(0));
+        EXPECT_TRUE(Lists(c.listed)) << qPrintable(c.listed);
+        EXPECT_TRUE(activeWindow()->windowTitle().contains(c.title))
+            << qPrintable(activeWindow()->windowTitle());
+        EXPECT_FALSE(Enabled(CommandId::SaveObject)) << "the form reloaded what it saved";
+    }
+    bool Lists(const QString& name) const {
+        for (int i = 0; i < folder->GetEntry()->childCount(); ++i) {
+            const QString title = folder->GetEntry()->child(i)->text(0);
+            if (title == name || title.startsWith(name + u' ')) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    ATreeElement* folder = nullptr;
+    AFormView* form = nullptr;
+};
+
+TEST_P(FormSaveEffectTest, TheObjectIsInTheDictionaryAndTheTreeAndTheFormShowsIt) {
+    SaveUntil(GetParam().line);
+    grabToPng(activeWindow(), QStringLiteral("saved-%1").arg(QString::fromLatin1(GetParam().name)));
+    ExpectSaved();
+}
+
+// The server's refusal keeps everything typed: given again once the server takes it, the same
+// save does what it would have done.
+TEST_P(FormSaveEffectTest, ARefusedSaveKeepsTheInputAndGoesThroughWhenGivenAgain) {
+    const char* const ddl = "^(CREATE|ALTER|GRANT|COMMENT)";
+    FakeOracle::everySession().onPattern(ddl).error(1031, "ORA-01031: insufficient privileges");
+    SaveUntil(QStringLiteral("ORA-01031: insufficient privileges"));
+    EXPECT_TRUE(Enabled(CommandId::SaveObject)) << "the edits are still to be saved";
+    FakeOracle::everySession().forgetPattern(ddl);
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    SaveUntil(GetParam().line);
+    ExpectSaved();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormSaveEffectTest, ::testing::ValuesIn(savedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
