@@ -322,6 +322,24 @@ void MoveEntry(AFormView* form, int list, const QString& entry, int button) {
     qobject_cast<QAbstractButton*>(form->GetDlgItem(button))->click();
 }
 
+// A click with the mouse: the form's drawn check boxes change on the button's release.
+void Click(AFormView* form, int control) {
+    QTest::mouseClick(form->GetDlgItem(control), Qt::LeftButton);
+}
+
+// The key column of a new cluster, typed on its Columns tab.
+void ClusterKey(AFormView* form, const QString& column) {
+    auto* window = qobject_cast<AOracleClusterChildFrame*>(AChildFrm::FrameOf(form));
+    ASSERT_NE(window, nullptr);
+    window->GetTabCtrl()->setCurrentIndex(1);
+    QApplication::processEvents();
+    ABrowseGridCtrl* grid = window->GetGrid()->GetGrid();
+    grid->SetItemText(2, AOracleClusterGridView::Name, column);
+    grid->SetItemText(2, AOracleClusterGridView::Type, QStringLiteral("NUMBER"));
+    window->GetTabCtrl()->setCurrentIndex(0);
+    QApplication::processEvents();
+}
+
 const SavedCase savedCases[] = {
     {"AlteredSequence",
      "HR",
@@ -439,7 +457,42 @@ const SavedCase savedCases[] = {
      "Libraries [1]",
      "KT_LIB",
      "[KORVANE_T.KT_LIB]"},
+    {"AlteredCluster",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "KORVANE_T", "Clusters", "KT_CLUSTER"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleClusterDlg::MaxTrans, QStringLiteral("100")); },
+     "Cluster KORVANE_T.KT_CLUSTER has been altered.",
+     "SELECT max_trans FROM sys.dba_clusters WHERE owner = 'KORVANE_T' AND cluster_name = 'KT_CLUSTER'",
+     "100",
+     "Clusters [1]",
+     "KT_CLUSTER",
+     "[KORVANE_T.KT_CLUSTER]"},
     // The first objects of their kind in HR: the folder had nothing to count until the save.
+    {"FirstHashCluster",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Clusters"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleClusterDlg::Cluster, QStringLiteral("saved_hash"));
+         Click(form, AOracleClusterDlg::SingleTable);
+         Retype(form, AOracleClusterDlg::HashKeys, QStringLiteral("100"));
+         auto* hash = qobject_cast<QPlainTextEdit*>(form->GetDlgItem(AOracleClusterDlg::HashExpression));
+         hash->setFocus();
+         QTest::keyClicks(hash, QStringLiteral("saved_id"));
+         ClusterKey(form, QStringLiteral("SAVED_ID"));
+     },
+     "Cluster HR.SAVED_HASH has been created.",
+     "SELECT c.cluster_type || ' ' || TRIM(c.single_table) || ' ' || h.hash_expression FROM sys.all_clusters "
+     "c, "
+     "sys.all_cluster_hash_expressions h WHERE h.owner = c.owner AND h.cluster_name = c.cluster_name AND "
+     "c.owner = 'HR'",
+     "HASH Y saved_id",
+     "Clusters [1]",
+     "SAVED_HASH",
+     "[HR.SAVED_HASH]"},
     {"FirstLink",
      "HR",
      "hr",
