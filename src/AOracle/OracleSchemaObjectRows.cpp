@@ -370,7 +370,9 @@ const OracleNodeRow ObjectTableRoot{TreeFamilyRows::ListingFolder("ATreeOracleOb
 
 // Snapshots are not listed: the folder only stands in its place among the schema's folders.
 const OracleNodeRow SnapshotRoot{
-    EmptyFolder("ATreeOracleSnapshotRoot", 125, 160, 16, StringId::OracleSnapshots, InSchema), {}, NewTools};
+    EmptyFolder("ATreeOracleSnapshotRoot", 125, 160, 16, StringId::OracleSnapshots, InSchema),
+    {},
+    DebugTools};
 
 const OracleNodeRow Cluster{
     TreeFamilyRows::Leaf("ATreeOracleCluster", 100, 156, 12, Object, false, DropOnly),

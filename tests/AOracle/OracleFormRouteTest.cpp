@@ -33,12 +33,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -801,6 +803,50 @@ TEST_F(FormCloseTest, AltSSavesTheFormOnce) {
 } // namespace
 
 namespace {
+
+// A command enabled on a node has an effect: each folder of the connection and of a schema that
+// offers New opens the form of its kind, or the dialog that asks what stored unit to make.
+TEST_F(OracleFormRouteTest, EveryFolderThatOffersNewOpensAFormOrADialog) {
+    ATreeElement* tables = Unit("SYSTEM", "manager", {"Schemas", "HR", "Tables"});
+    ASSERT_NE(tables, nullptr);
+    ATreeElement* schema = tables->GetParentElement();
+    ATreeElement* connection = schema->GetParentElement()->GetParentElement();
+    int opened = 0;
+    for (ATreeElement* parent : {connection, schema}) {
+        QList<ATreeElement*> folders;
+        for (int i = 0; i < parent->GetEntry()->childCount(); ++i) {
+            folders << bar->FindElementByItem(parent->GetEntry()->child(i));
+        }
+        for (ATreeElement* folder : folders) {
+            const QString title = folder->GetEntry()->text(0);
+            bar->SelectAndMakeCurrent(folder->GetEntry());
+            if (!Enabled(CommandId::NewObject)) {
+                continue;
+            }
+            const int before = windowCount();
+            bool asked = false;
+            QTimer dialog;
+            QObject::connect(&dialog, &QTimer::timeout, [&asked] {
+                if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    asked = true;
+                    modal->reject();
+                }
+            });
+            dialog.start(20);
+            Action(CommandId::NewObject)->trigger();
+            EXPECT_TRUE(WaitFor([&] { return asked || windowCount() == before + 1; })) << qPrintable(title);
+            dialog.stop();
+            ++opened;
+            if (AFormView* form = AFormView::InFrame(activeWindow());
+                form != nullptr && windowCount() > before) {
+                FormInput::UntilAnswered(form);
+                frame->GetMdiArea()->closeAllSubWindows();
+                EXPECT_TRUE(WaitFor([this, before] { return windowCount() == before; })) << qPrintable(title);
+            }
+        }
+    }
+    EXPECT_GT(opened, 10);
+}
 
 // A command enabled on a node has an effect: users and profiles have nothing to extract.
 TEST_F(OracleFormRouteTest, ExtractIsGreyedOnUsersAndProfilesWhereItHasNoOperation) {
