@@ -17,7 +17,10 @@
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgView.h"
+#include "Editor/AShowDDLView.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "Frames/AFormView.h"
+#include "Frames/ATabChildFrm.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "OracleProgramFixture.h"
 #include "ReadAsOtherSession.h"
@@ -695,6 +698,40 @@ TEST_P(FormSaveEffectTest, ARefusedSaveKeepsTheInputAndGoesThroughWhenGivenAgain
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormSaveEffectTest, ::testing::ValuesIn(savedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The "Show DDL" tab shows what Save object runs; saved from the tab, it shows what a further save
+// would run once the save has ended, not the statements that ran.
+TEST_F(OracleFormRouteTest, TheDdlTabShowsWhatTheSaveRunsAndAfterItWhatIsLeft) {
+    ATreeElement* node = Unit("SYSTEM", "manager", {"Users", "HR"});
+    ASSERT_NE(node, nullptr);
+    AFormView* form = OpenThrough(node, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    MoveEntry(form, AOracleUserDlg::RolesAvailable, QStringLiteral("DBA"), AOracleUserDlg::RoleRight);
+    auto* window = qobject_cast<ATabChildFrm*>(activeWindow());
+    ASSERT_NE(window, nullptr);
+    window->GetTabCtrl()->setCurrentIndex(1);
+    auto* ddl = dynamic_cast<AShowDDLView*>(window->GetViewAt(1));
+    ASSERT_NE(ddl, nullptr);
+    const auto shown = [ddl] {
+        QStringList lines;
+        for (int line = 0; line < ddl->GetTextBuffer()->GetLineCount(); ++line) {
+            lines << ddl->GetTextBuffer()->GetLineString(line);
+        }
+        return lines.join(u'\n');
+    };
+    EXPECT_TRUE(WaitFor([&shown] { return shown().contains(QStringLiteral("GRANT DBA TO HR")); }))
+        << qPrintable(shown());
+    ASSERT_TRUE(Enabled(CommandId::SaveObject));
+    Action(CommandId::SaveObject)->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Output().contains(QStringLiteral("User HR has been altered.")); }))
+        << qPrintable(Output());
+    EXPECT_EQ(Sent("GRANT DBA TO HR"), 1);
+    EXPECT_TRUE(WaitFor([&shown] {
+        return shown().startsWith(QStringLiteral("ALTER USER HR")) &&
+               !shown().contains(QStringLiteral("GRANT"));
+    })) << qPrintable(shown());
+    EXPECT_FALSE(Enabled(CommandId::SaveObject));
+}
 
 } // namespace
 
