@@ -611,6 +611,77 @@ const SavedCase savedCases[] = {
      "Users [8]",
      "SAVED_USER",
      "[SAVED_USER]"},
+    // A column added through the tool bar's Add column, named and typed in the grid.
+    {"TableGivenAColumn",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Tables", "REGIONS"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         ABrowseGridCtrl* cells = ColumnCells(form);
+         const CommandActions* actions = MainFrameAccess::Find<CommandActions>();
+         ASSERT_TRUE(cells != nullptr && actions != nullptr);
+         actions->GetAction(CommandId::AddColumn)->trigger();
+         const int row = cells->GetRowCount() - 1;
+         cells->SetItemText(row, AOracleTableGridView::Name, QStringLiteral("REGION_NOTE"));
+         cells->SetItemText(row, AOracleTableGridView::Type, QStringLiteral("VARCHAR2"));
+         cells->SetItemText(row, AOracleTableGridView::Len, QStringLiteral("20"));
+     },
+     "Table HR.REGIONS has been altered.",
+     "SELECT column_name FROM sys.all_tab_columns WHERE owner = 'HR' AND table_name = 'REGIONS' AND "
+     "data_type = 'VARCHAR2' AND data_length = 20",
+     "REGION_NOTE",
+     "Tables [7]",
+     "REGIONS",
+     "[HR.REGIONS]"},
+    {"NewIndex",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Indexes"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleIndexDlg::Index, QStringLiteral("saved_ix"));
+         Pick(form, AOracleIndexDlg::Table, QStringLiteral("REGIONS"));
+         static_cast<AOracleIndexDlg*>(form)->GetColumnMover()->MoveColumns(ColumnMover::Move::AllToChosen);
+     },
+     "Index HR.SAVED_IX has been created.",
+     "SELECT column_name FROM sys.all_ind_columns WHERE index_owner = 'HR' AND index_name = 'SAVED_IX'",
+     "REGION_NAME",
+     "Indexes [20]",
+     "SAVED_IX",
+     "[HR.SAVED_IX]"},
+    {"NewSequence",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Sequences"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleSequenceDlg::Sequence, QStringLiteral("saved_seq"));
+         Retype(form, AOracleSequenceDlg::Increment, QStringLiteral("10"));
+         Retype(form, AOracleSequenceDlg::StartWith, QStringLiteral("100"));
+     },
+     "Sequence HR.SAVED_SEQ has been created.",
+     "SELECT increment_by FROM sys.all_sequences WHERE sequence_owner = 'HR' AND sequence_name = 'SAVED_SEQ'",
+     "10",
+     "Sequences [4]",
+     "SAVED_SEQ",
+     "[HR.SAVED_SEQ]"},
+    {"NewProfile",
+     "SYSTEM",
+     "manager",
+     {"Profiles"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleProfileDlg::Profile, QStringLiteral("saved_prof"));
+         Retype(form, AOracleProfileDlg::FirstLimit, QStringLiteral("2"));
+     },
+     "Profile SAVED_PROF has been created.",
+     "SELECT limit FROM sys.dba_profiles WHERE profile = 'SAVED_PROF' AND resource_name = "
+     "'SESSIONS_PER_USER'",
+     "2",
+     "Profiles [3]",
+     "SAVED_PROF",
+     "[SAVED_PROF]"},
     {"NewTable",
      "HR",
      "hr",
