@@ -120,22 +120,25 @@ ABrowseGridCtrl* ColumnCells(AFormView* form) {
     return window != nullptr ? window->GetGrid()->GetGrid() : nullptr;
 }
 
+// A column of 20 characters added through the tool bar's Add column, named and typed in the grid.
+void AddColumn(AFormView* form, const QString& name) {
+    ABrowseGridCtrl* cells = ColumnCells(form);
+    const CommandActions* actions = MainFrameAccess::Find<CommandActions>();
+    ASSERT_TRUE(cells != nullptr && actions != nullptr);
+    actions->GetAction(CommandId::AddColumn)->trigger();
+    const int row = cells->GetRowCount() - 1;
+    cells->SetItemText(row, AOracleTableGridView::Name, name);
+    cells->SetItemText(row, AOracleTableGridView::Type, QStringLiteral("VARCHAR2"));
+    cells->SetItemText(row, AOracleTableGridView::Len, QStringLiteral("20"));
+}
+
 const FormCase formCases[] = {
     {"TableEditorOnEmployees", "HR", "hr", Employees, CommandId::AlterObject,
      [](AFormView* form) { form->SetControlText(AOracleTableDlg::Comment, QStringLiteral("the staff")); },
      "COMMENT ON TABLE HR.EMPLOYEES IS 'the staff'"},
     // A column added through the tool bar's Add column, then named and typed in the grid.
     {"TableEditorAddsAColumn", "HR", "hr", Employees, CommandId::AlterObject,
-     [](AFormView* form) {
-         ABrowseGridCtrl* cells = ColumnCells(form);
-         const CommandActions* actions = MainFrameAccess::Find<CommandActions>();
-         ASSERT_TRUE(cells != nullptr && actions != nullptr);
-         actions->GetAction(CommandId::AddColumn)->trigger();
-         const int row = cells->GetRowCount() - 1;
-         cells->SetItemText(row, AOracleTableGridView::Name, QStringLiteral("ROUTE_NOTE"));
-         cells->SetItemText(row, AOracleTableGridView::Type, QStringLiteral("VARCHAR2"));
-         cells->SetItemText(row, AOracleTableGridView::Len, QStringLiteral("20"));
-     },
+     [](AFormView* form) { AddColumn(form, QStringLiteral("ROUTE_NOTE")); },
      "ALTER TABLE HR.EMPLOYEES ADD(ROUTE_NOTE VARCHAR2 (20) )"},
     // A comment typed into a cell of the grid.
     {"TableEditorTypesAColumnComment", "HR", "hr", Employees, CommandId::AlterObject,
@@ -611,22 +614,12 @@ const SavedCase savedCases[] = {
      "Users [8]",
      "SAVED_USER",
      "[SAVED_USER]"},
-    // A column added through the tool bar's Add column, named and typed in the grid.
     {"TableGivenAColumn",
      "HR",
      "hr",
      {"Schemas", "HR", "Tables", "REGIONS"},
      CommandId::AlterObject,
-     [](AFormView* form) {
-         ABrowseGridCtrl* cells = ColumnCells(form);
-         const CommandActions* actions = MainFrameAccess::Find<CommandActions>();
-         ASSERT_TRUE(cells != nullptr && actions != nullptr);
-         actions->GetAction(CommandId::AddColumn)->trigger();
-         const int row = cells->GetRowCount() - 1;
-         cells->SetItemText(row, AOracleTableGridView::Name, QStringLiteral("REGION_NOTE"));
-         cells->SetItemText(row, AOracleTableGridView::Type, QStringLiteral("VARCHAR2"));
-         cells->SetItemText(row, AOracleTableGridView::Len, QStringLiteral("20"));
-     },
+     [](AFormView* form) { AddColumn(form, QStringLiteral("REGION_NOTE")); },
      "Table HR.REGIONS has been altered.",
      "SELECT column_name FROM sys.all_tab_columns WHERE owner = 'HR' AND table_name = 'REGIONS' AND "
      "data_type = 'VARCHAR2' AND data_length = 20",
