@@ -396,12 +396,16 @@ const SavedCase savedCases[] = {
          when->setFocus();
          when->selectAll();
          QTest::keyClicks(when, QStringLiteral("new.salary > 0"));
+         Click(form, AOracleTriggerDlg::Insert);
      },
      "Trigger HR.UPDATE_JOB_HISTORY has been altered.",
-     "SELECT when_clause FROM sys.all_triggers WHERE owner = 'HR' AND trigger_name = 'UPDATE_JOB_HISTORY'",
-     "new.salary > 0",
+     "SELECT when_clause || ' ' || triggering_event FROM sys.all_triggers WHERE owner = 'HR' AND "
+     "trigger_name "
+     "= 'UPDATE_JOB_HISTORY'",
+     "new.salary > 0 INSERT OR UPDATE",
      "Triggers [2]",
-     "UPDATE_JOB_HISTORY",
+     // The folder names the trigger's events as the dictionary now has them.
+     "UPDATE_JOB_HISTORY (after each row - insert or update) on Table HR.EMPLOYEES",
      "[HR.UPDATE_JOB_HISTORY]"},
     {"UserGivenATablespace",
      "SYSTEM",
