@@ -167,6 +167,8 @@ private:
     // one trip, the form grey meanwhile (Save object with it).
     FormLoad<> SubmitItems();
     FormLoad<> LoadForAlter(std::optional<QString> schema, std::optional<QString> object);
+    // Names the object in the titles of the form's and its window's other views.
+    void NameWindowViews();
     void NameControl(QWidget* control, int id);
     void SizeFrame();
     // Greys the form and the panes beside it in its window while a save runs; the widgets it

@@ -21,12 +21,14 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Frames/AFormView.h"
 #include "Frames/ATabChildFrm.h"
+#include "Frames/CMDIClient.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "OracleProgramFixture.h"
 #include "ReadAsOtherSession.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
+#include "TabView/CViewManager.h"
 #include "platform/CommandIds.h"
 #include "platform/MainFrameAccess.h"
 #include "platform/gui/CommandActions.h"
@@ -517,8 +519,8 @@ const SavedCase savedCases[] = {
          Retype(form, AOracleDatabaseLinkDlg::ConnectString, QStringLiteral("remote"));
      },
      "Database Link HR.SAVED_LINK has been created.",
-     "SELECT host FROM sys.dba_db_links WHERE owner = 'HR' AND db_link = 'SAVED_LINK'",
-     "remote",
+     "SELECT username || '@' || host FROM sys.dba_db_links WHERE owner = 'HR' AND db_link = 'SAVED_LINK'",
+     "scott@remote",
      "Database Links [1]",
      "SAVED_LINK",
      "[HR.SAVED_LINK]"},
@@ -729,7 +731,19 @@ protected:
         EXPECT_TRUE(Lists(c.listed)) << qPrintable(c.listed);
         EXPECT_TRUE(activeWindow()->windowTitle().contains(c.title))
             << qPrintable(activeWindow()->windowTitle());
+        // The window's tab names the object as well.
+        const QString tab = c.title.mid(1, c.title.size() - 2);
+        EXPECT_TRUE(WaitFor([this, &tab] { return TabTitle() == tab; })) << qPrintable(TabTitle());
         EXPECT_FALSE(Enabled(CommandId::SaveObject)) << "the form reloaded what it saved";
+    }
+    QString TabTitle() const {
+        CViewManager* tabs = frame->GetMDIClient()->GetViewManager();
+        for (int i = 0; tabs->GetWindow(i) != nullptr; ++i) {
+            if (tabs->GetWindow(i) == activeWindow()) {
+                return tabs->GetTitle(i);
+            }
+        }
+        return QStringLiteral("no tab");
     }
     bool Lists(const QString& name) const {
         for (int i = 0; i < folder->GetEntry()->childCount(); ++i) {
@@ -748,6 +762,12 @@ protected:
 TEST_P(FormSaveEffectTest, TheObjectIsInTheDictionaryAndTheTreeAndTheFormShowsIt) {
     SaveUntil(GetParam().line);
     grabToPng(activeWindow(), QStringLiteral("saved-%1").arg(QString::fromLatin1(GetParam().name)));
+    {
+        CViewManager* tabs = frame->GetMDIClient()->GetViewManager();
+        for (int i = 0; tabs->GetWindow(i) != nullptr; ++i) {
+            std::cerr << "TAB " << GetParam().name << ": " << qPrintable(tabs->GetTitle(i)) << "\n";
+        }
+    }
     ExpectSaved();
 }
 
