@@ -23,6 +23,8 @@
 #include "Frames/ATabChildFrm.h"
 #include "Frames/CMDIClient.h"
 #include "Grid/ABrowseGridCtrl.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
 #include "OracleProgramFixture.h"
 #include "ReadAsOtherSession.h"
 #include "Shell/COutputBar.h"
@@ -785,6 +787,72 @@ TEST_P(FormSaveEffectTest, ARefusedSaveKeepsTheInputAndGoesThroughWhenGivenAgain
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormSaveEffectTest, ::testing::ValuesIn(savedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What another session drops while the tree still lists it.
+struct GoneCase {
+    const char* name;
+    QStringList path;
+    const char* drop;
+    QString line;
+};
+
+void PrintTo(const GoneCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const GoneCase goneCases[] = {
+    {"Index",
+     {"Schemas", "HR", "Indexes", "EMP_NAME_IX"},
+     "DROP INDEX HR.EMP_NAME_IX",
+     "Index HR.EMP_NAME_IX was not found."},
+    {"CollectionType",
+     {"Schemas", "OE", "Collection Types", "PHONE_LIST_TYP"},
+     "DROP TYPE OE.PHONE_LIST_TYP FORCE",
+     "Type OE.PHONE_LIST_TYP was not found."},
+    {"Synonym",
+     {"Schemas", "PUBLIC", "Synonyms", "KT_PKG"},
+     "DROP PUBLIC SYNONYM KT_PKG",
+     "Synonym PUBLIC.KT_PKG was not found."},
+    {"Directory",
+     {"Schemas", "SYS", "Directories", "DATA_PUMP_DIR"},
+     "DROP DIRECTORY DATA_PUMP_DIR",
+     "Directory DATA_PUMP_DIR was not found."},
+    {"Library",
+     {"Schemas", "KORVANE_T", "Libraries", "KT_LIB"},
+     "DROP LIBRARY KORVANE_T.KT_LIB",
+     "Library KORVANE_T.KT_LIB was not found."},
+};
+
+class FormOnAGoneObjectTest : public OracleFormRouteTest, public ::testing::WithParamInterface<GoneCase> {
+protected:
+    // The statement in a session of its own, as another user gives it.
+    static bool ExecuteAsOther(const char* statement) {
+        AOracleConnection other;
+        if (other.connect(QStringLiteral("SYSTEM"), QStringLiteral("manager"), QStringLiteral("ORCL")) != 0) {
+            return false;
+        }
+        QString text = QString::fromLatin1(statement);
+        AOracleCursor cursor(&other, &text, 0);
+        const bool done = cursor.execute() == 0;
+        cursor.close();
+        other.disconnect();
+        return done;
+    }
+};
+
+TEST_P(FormOnAGoneObjectTest, AlterOnAnObjectDroppedMeanwhileSaysItWasNotFound) {
+    const GoneCase& c = GetParam();
+    ATreeElement* node = Unit("SYSTEM", "manager", c.path);
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(ExecuteAsOther(c.drop));
+    AFormView* form = OpenThrough(node, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(WaitFor([this, &c] { return Output().contains(c.line); })) << qPrintable(Output());
+    EXPECT_FALSE(Enabled(CommandId::SaveObject));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormOnAGoneObjectTest, ::testing::ValuesIn(goneCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The "Show DDL" tab shows what Save object runs; saved from the tab, it shows what a further save
