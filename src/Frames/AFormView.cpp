@@ -278,6 +278,7 @@ FormLoad<int> AFormView::LoadOldData(QString*, QString*) {
         // with the form.
         co_await std::suspend_always{};
     }
+    m_mainRowFound = row->found;
     if (!sent || controller.TakeMainRow(*row) == 0) {
         co_return 0;
     }

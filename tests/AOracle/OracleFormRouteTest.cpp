@@ -822,6 +822,15 @@ const GoneCase goneCases[] = {
      {"Schemas", "KORVANE_T", "Libraries", "KT_LIB"},
      "DROP LIBRARY KORVANE_T.KT_LIB",
      "Library KORVANE_T.KT_LIB was not found."},
+    {"Cluster",
+     {"Schemas", "KORVANE_T", "Clusters", "KT_CLUSTER"},
+     "DROP CLUSTER KORVANE_T.KT_CLUSTER",
+     "Cluster KORVANE_T.KT_CLUSTER was not found."},
+    {"User", {"Users", "SCOTT"}, "DROP USER SCOTT CASCADE", "User SCOTT was not found."},
+    {"Profile",
+     {"Profiles", "KORVANE_APP"},
+     "DROP PROFILE KORVANE_APP CASCADE",
+     "Profile KORVANE_APP was not found."},
 };
 
 class FormOnAGoneObjectTest : public OracleFormRouteTest, public ::testing::WithParamInterface<GoneCase> {
