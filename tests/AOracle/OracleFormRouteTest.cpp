@@ -437,6 +437,20 @@ const SavedCase savedCases[] = {
      "Users [7]",
      "HR",
      "[HR]"},
+    {"UserRevokedARole",
+     "SYSTEM",
+     "manager",
+     {"Users", "HR"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         MoveEntry(form, AOracleUserDlg::RolesGranted, QStringLiteral("RESOURCE"), AOracleUserDlg::RoleLeft);
+     },
+     "User HR has been altered.",
+     "SELECT COUNT(*) FROM sys.dba_role_privs WHERE grantee = 'HR' AND granted_role = 'RESOURCE'",
+     "0",
+     "Users [7]",
+     "HR",
+     "[HR]"},
     {"AlteredProfile",
      "SYSTEM",
      "manager",
@@ -574,6 +588,23 @@ const SavedCase savedCases[] = {
      "Triggers [3]",
      "SAVED_TRG",
      "[HR.SAVED_TRG]"},
+    {"NewTriggerOnAView",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Triggers"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Pick(form, AOracleTriggerDlg::Table, QStringLiteral("EMP_DETAILS_VIEW"));
+         Retype(form, AOracleTriggerDlg::Trigger, QStringLiteral("saved_io"));
+         Click(form, AOracleTriggerDlg::InsteadOf);
+     },
+     "Trigger HR.SAVED_IO has been created.",
+     "SELECT trigger_type || ' ' || base_object_type FROM sys.all_triggers WHERE owner = 'HR' AND "
+     "trigger_name = 'SAVED_IO'",
+     "INSTEAD OF VIEW",
+     "Triggers [3]",
+     "SAVED_IO",
+     "[HR.SAVED_IO]"},
     {"NewDirectory",
      "SYSTEM",
      "manager",
