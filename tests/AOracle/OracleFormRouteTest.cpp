@@ -14,6 +14,7 @@
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTableGridView.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgView.h"
@@ -411,6 +412,25 @@ const SavedCase savedCases[] = {
      // The folder names the trigger's events as the dictionary now has them.
      "UPDATE_JOB_HISTORY (after each row - insert or update) on Table HR.EMPLOYEES",
      "[HR.UPDATE_JOB_HISTORY]"},
+    // Only the body changed, in the pane below the form.
+    {"TriggerGivenANewBody",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Triggers", "SECURE_EMPLOYEES"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         AOracleTriggerView* body = static_cast<AOracleTriggerDlg*>(form)->GetBodyView();
+         ASSERT_NE(body, nullptr);
+         body->setFocus();
+         body->SelectAll();
+         body->PasteGenerated(QStringLiteral("BEGIN\n  NULL;\nEND;"));
+     },
+     "Trigger HR.SECURE_EMPLOYEES has been altered.",
+     "SELECT trigger_body FROM sys.all_triggers WHERE owner = 'HR' AND trigger_name = 'SECURE_EMPLOYEES'",
+     "BEGIN\n  NULL;\nEND;",
+     "Triggers [2]",
+     "SECURE_EMPLOYEES",
+     "[HR.SECURE_EMPLOYEES]"},
     {"UserGivenATablespace",
      "SYSTEM",
      "manager",
@@ -767,7 +787,11 @@ protected:
         // The window's tab names the object as well.
         const QString tab = c.title.mid(1, c.title.size() - 2);
         EXPECT_TRUE(WaitFor([this, &tab] { return TabTitle() == tab; })) << qPrintable(TabTitle());
-        EXPECT_FALSE(Enabled(CommandId::SaveObject)) << "the form reloaded what it saved";
+        EXPECT_FALSE(form->HasUnsavedChanges()) << "the form reloaded what it saved";
+        // Save object is grey on the form; a text pane beside it says itself that nothing changed.
+        if (activeWindow()->GetActiveView() == form) {
+            EXPECT_FALSE(Enabled(CommandId::SaveObject));
+        }
     }
     QString TabTitle() const {
         CViewManager* tabs = frame->GetMDIClient()->GetViewManager();
