@@ -37,6 +37,7 @@
 #include "platform/gui/CommandActions.h"
 #include "support/FormInput.h"
 #include "support/Screens.h"
+#include "support/UnansweredDialogGuard.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -918,6 +919,32 @@ TEST_P(FormOnAGoneObjectTest, AlterOnAnObjectDroppedMeanwhileSaysItWasNotFound) 
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormOnAGoneObjectTest, ::testing::ValuesIn(goneCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A trigger whose body alone was edited, in the pane below its form, has a change to save: with
+// the form in front again, Save object is offered, and Yes to the close question saves the trigger
+// to the server (not the body to a file).
+TEST_F(OracleFormRouteTest, ATriggerWhoseBodyAloneWasEditedIsSavedFromTheCloseQuestion) {
+    const UnansweredDialogGuard unanswered;
+    ATreeElement* node = Unit("HR", "hr", {"Schemas", "HR", "Triggers", "SECURE_EMPLOYEES"});
+    ASSERT_NE(node, nullptr);
+    AFormView* form = OpenThrough(node, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    AOracleTriggerView* body = static_cast<AOracleTriggerDlg*>(form)->GetBodyView();
+    body->setFocus();
+    body->SelectAll();
+    body->PasteGenerated(QStringLiteral("BEGIN\n  NULL;\nEND;"));
+    EXPECT_TRUE(form->HasUnsavedChanges());
+    boxes->answer(MessageBox::IdYes);
+    const QPointer<QMdiSubWindow> window(activeWindow());
+    EXPECT_FALSE(window->close()) << "the window stays while its save goes on";
+    EXPECT_TRUE(WaitFor([] { return Sent("CREATE OR REPLACE TRIGGER HR.SECURE_EMPLOYEES") == 1; }))
+        << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_TRUE(WaitFor([&window] { return window.isNull() || window->isHidden(); })) << "the window went";
+    EXPECT_EQ(
+        ReadAsOtherSession(QStringLiteral("SELECT trigger_body FROM sys.all_triggers WHERE owner = 'HR' "
+                                          "AND trigger_name = 'SECURE_EMPLOYEES'")),
+        QStringList{QStringLiteral("BEGIN\n  NULL;\nEND;")});
+}
 
 // The "Show DDL" tab shows what Save object runs; saved from the tab, it shows what a further save
 // would run once the save has ended, not the statements that ran.
