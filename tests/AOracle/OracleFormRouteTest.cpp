@@ -820,12 +820,6 @@ protected:
 TEST_P(FormSaveEffectTest, TheObjectIsInTheDictionaryAndTheTreeAndTheFormShowsIt) {
     SaveUntil(GetParam().line);
     grabToPng(activeWindow(), QStringLiteral("saved-%1").arg(QString::fromLatin1(GetParam().name)));
-    {
-        CViewManager* tabs = frame->GetMDIClient()->GetViewManager();
-        for (int i = 0; tabs->GetWindow(i) != nullptr; ++i) {
-            std::cerr << "TAB " << GetParam().name << ": " << qPrintable(tabs->GetTitle(i)) << "\n";
-        }
-    }
     ExpectSaved();
 }
 
