@@ -11,6 +11,7 @@
 #include "platform/CommandIds.h"
 
 #include <QContextMenuEvent>
+#include <QPointer>
 
 namespace {
 
@@ -88,8 +89,13 @@ void AShowDDLView::contextMenuEvent(QContextMenuEvent* event) {
 
 bool AShowDDLView::OnCommand(int commandId) {
     if (commandId == CommandId::SaveObject) {
-        if (ATabChildFrm* frame = FrameOf(this); frame != nullptr) {
-            frame->OnCommand(commandId);
+        // The save reloads the form: once it has ended, the tab shows what a further save runs.
+        if (AFormView* form = Form(); form != nullptr) {
+            form->OnSaveobjects([view = QPointer<AShowDDLView>(this)](bool) {
+                if (!view.isNull() && view->isVisible()) {
+                    view->ShowTheDDL();
+                }
+            });
         }
         return true;
     }

@@ -278,6 +278,7 @@ FormLoad<int> AFormView::LoadOldData(QString*, QString*) {
         // with the form.
         co_await std::suspend_always{};
     }
+    m_mainRowFound = row->found;
     if (!sent || controller.TakeMainRow(*row) == 0) {
         co_return 0;
     }
@@ -509,8 +510,24 @@ FormLoad<> AFormView::LoadForAlter(std::optional<QString> schema, std::optional<
     co_await LoadOldData(schemaArgument, objectArgument);
     --m_loading;
     SetTitle();
+    NameWindowViews();
+}
+
+void AFormView::NameWindowViews() {
     if (AViewContainer* container = GetContainer(); container != nullptr) {
         container->SetNewTitle(m_schema, m_object);
+    }
+    // The other views of the form's window (a column grid, the DDL tab) name the object too: the
+    // window's tab shows the title of one of them.
+    const AChildFrm* window = AChildFrm::FrameOf(this);
+    HandOverState* state = HandOverState::Application();
+    if (window == nullptr || state == nullptr) {
+        return;
+    }
+    for (AViewContainer* container : state->GetViewContainerList().Snapshot()) {
+        if (const QWidget* view = container->GetView(); view != nullptr && window->isAncestorOf(view)) {
+            container->SetNewTitle(m_schema, m_object);
+        }
     }
 }
 

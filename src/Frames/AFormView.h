@@ -99,6 +99,8 @@ public:
     // Whether the form holds changes it has not saved: a change of a control sets it, a save that
     // went through clears it. Save object is enabled by it, and the window asks before it closes.
     virtual bool HasUnsavedChanges() const { return m_unsaved; }
+    // Whether the last ALTER load's main statement found the object's row.
+    bool MainRowFound() const { return m_mainRowFound; }
     // Also switches the main frame's Save object state, which follows the last form changed.
     void SetUnsavedChanges(bool on);
     // The form among the window's views, or null.
@@ -167,6 +169,8 @@ private:
     // one trip, the form grey meanwhile (Save object with it).
     FormLoad<> SubmitItems();
     FormLoad<> LoadForAlter(std::optional<QString> schema, std::optional<QString> object);
+    // Names the object in the titles of the form's and its window's other views.
+    void NameWindowViews();
     void NameControl(QWidget* control, int id);
     void SizeFrame();
     // Greys the form and the panes beside it in its window while a save runs; the widgets it
@@ -205,6 +209,7 @@ private:
     int m_loadsUnderway = 0;
     std::vector<std::function<void()>> m_afterLoad;
     bool m_unsaved = false;
+    bool m_mainRowFound = false;
     // The outcome code of the last create or alter run, 0 when none ran to its end.
     int m_runCode = 0;
     // From the save command until its save has ended.

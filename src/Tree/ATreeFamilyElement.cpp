@@ -179,7 +179,9 @@ bool ATreeFamilyElement::Create(AWorkTree* tree, ATreeElement* parent) {
     const auto take = [this](int count) {
         if (count == 0) {
             DeleteDummyElement();
-        } else if (ShowsCount()) {
+        }
+        // An empty folder is counted too, so that its first object is counted once it is made.
+        if (ShowsCount()) {
             addCount(count);
         }
     };

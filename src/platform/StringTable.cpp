@@ -1267,6 +1267,11 @@ constexpr Entry table[] = {
     KORVANE_STRING(9548, "%s is not a buffer pool."),
     KORVANE_STRING(9563, "Not sent: the save was broken off."),
     KORVANE_STRING(9564, "The save was broken off: %s statement(s) sent, %s not sent."),
+    KORVANE_STRING(9571, "Directory %s was not found."),
+    KORVANE_STRING(9572, "Library %s.%s was not found."),
+    KORVANE_STRING(9573, "Cluster %s.%s was not found."),
+    KORVANE_STRING(9574, "User %s was not found."),
+    KORVANE_STRING(9575, "Profile %s was not found."),
     KORVANE_STRING(32901, "Oracle stored unit has been started ..."),
     KORVANE_STRING(32902, "Information of session not accessable. Perhaps the logged in user has not enough "
                           "right to access the necessary tables."),

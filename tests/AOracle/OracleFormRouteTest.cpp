@@ -3,6 +3,7 @@
 #include "Dialogs/OracleDialogs/AOracleClusterDlg.h"
 #include "Dialogs/OracleDialogs/AOracleClusterGridView.h"
 #include "Dialogs/OracleDialogs/AOracleCollectionDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseLinkDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 #include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
@@ -12,30 +13,44 @@
 #include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTableGridView.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgView.h"
+#include "Editor/AShowDDLView.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "Frames/AFormView.h"
+#include "Frames/ATabChildFrm.h"
+#include "Frames/CMDIClient.h"
 #include "Grid/ABrowseGridCtrl.h"
+#include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
 #include "OracleProgramFixture.h"
+#include "ReadAsOtherSession.h"
 #include "Shell/COutputBar.h"
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
+#include "TabView/CViewManager.h"
 #include "Tree/AWorkTree.h"
 #include "platform/CommandIds.h"
 #include "platform/MainFrameAccess.h"
 #include "platform/gui/CommandActions.h"
 #include "support/FormInput.h"
 #include "support/Screens.h"
+#include "support/UnansweredDialogGuard.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -112,22 +127,25 @@ ABrowseGridCtrl* ColumnCells(AFormView* form) {
     return window != nullptr ? window->GetGrid()->GetGrid() : nullptr;
 }
 
+// A column of 20 characters added through the tool bar's Add column, named and typed in the grid.
+void AddColumn(AFormView* form, const QString& name) {
+    ABrowseGridCtrl* cells = ColumnCells(form);
+    const CommandActions* actions = MainFrameAccess::Find<CommandActions>();
+    ASSERT_TRUE(cells != nullptr && actions != nullptr);
+    actions->GetAction(CommandId::AddColumn)->trigger();
+    const int row = cells->GetRowCount() - 1;
+    cells->SetItemText(row, AOracleTableGridView::Name, name);
+    cells->SetItemText(row, AOracleTableGridView::Type, QStringLiteral("VARCHAR2"));
+    cells->SetItemText(row, AOracleTableGridView::Len, QStringLiteral("20"));
+}
+
 const FormCase formCases[] = {
     {"TableEditorOnEmployees", "HR", "hr", Employees, CommandId::AlterObject,
      [](AFormView* form) { form->SetControlText(AOracleTableDlg::Comment, QStringLiteral("the staff")); },
      "COMMENT ON TABLE HR.EMPLOYEES IS 'the staff'"},
     // A column added through the tool bar's Add column, then named and typed in the grid.
     {"TableEditorAddsAColumn", "HR", "hr", Employees, CommandId::AlterObject,
-     [](AFormView* form) {
-         ABrowseGridCtrl* cells = ColumnCells(form);
-         const CommandActions* actions = MainFrameAccess::Find<CommandActions>();
-         ASSERT_TRUE(cells != nullptr && actions != nullptr);
-         actions->GetAction(CommandId::AddColumn)->trigger();
-         const int row = cells->GetRowCount() - 1;
-         cells->SetItemText(row, AOracleTableGridView::Name, QStringLiteral("ROUTE_NOTE"));
-         cells->SetItemText(row, AOracleTableGridView::Type, QStringLiteral("VARCHAR2"));
-         cells->SetItemText(row, AOracleTableGridView::Len, QStringLiteral("20"));
-     },
+     [](AFormView* form) { AddColumn(form, QStringLiteral("ROUTE_NOTE")); },
      "ALTER TABLE HR.EMPLOYEES ADD(ROUTE_NOTE VARCHAR2 (20) )"},
     // A comment typed into a cell of the grid.
     {"TableEditorTypesAColumnComment", "HR", "hr", Employees, CommandId::AlterObject,
@@ -285,6 +303,682 @@ INSTANTIATE_TEST_SUITE_P(Forms, FormSaveRouteTest, ::testing::ValuesIn(formCases
 
 namespace {
 
+using FormInput::Retype;
+
+// What a save leaves for the user to see: the object as another session reads it, the output line,
+// the form's folder listing it with its count, and the form reloaded on it with nothing to save.
+struct SavedCase {
+    const char* name;
+    const char* user;
+    const char* password;
+    QStringList path;
+    int command;
+    std::function<void(AFormView*)> change;
+    QString line;
+    // The first column of each row another session reads, and a value among them.
+    QString query;
+    QString value;
+    QString folder;
+    QString listed;
+    // What the reloaded form's window title names.
+    QString title;
+};
+
+void PrintTo(const SavedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Moves the entry of the list to the list beside it with the button, as a user does.
+void MoveEntry(AFormView* form, int list, const QString& entry, int button) {
+    auto* from = qobject_cast<QListWidget*>(form->GetDlgItem(list));
+    const QList<QListWidgetItem*> found = from->findItems(entry, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << qPrintable(entry);
+    from->setCurrentItem(found.first());
+    qobject_cast<QAbstractButton*>(form->GetDlgItem(button))->click();
+}
+
+// A click with the mouse: the form's drawn check boxes change on the button's release.
+void Click(AFormView* form, int control) {
+    QTest::mouseClick(form->GetDlgItem(control), Qt::LeftButton);
+}
+
+// The key column of a new cluster, typed on its Columns tab.
+void ClusterKey(AFormView* form, const QString& column) {
+    auto* window = qobject_cast<AOracleClusterChildFrame*>(AChildFrm::FrameOf(form));
+    ASSERT_NE(window, nullptr);
+    window->GetTabCtrl()->setCurrentIndex(1);
+    QApplication::processEvents();
+    ABrowseGridCtrl* grid = window->GetGrid()->GetGrid();
+    grid->SetItemText(2, AOracleClusterGridView::Name, column);
+    grid->SetItemText(2, AOracleClusterGridView::Type, QStringLiteral("NUMBER"));
+    window->GetTabCtrl()->setCurrentIndex(0);
+    QApplication::processEvents();
+}
+
+const SavedCase savedCases[] = {
+    {"AlteredSequence",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Sequences", "EMPLOYEES_SEQ"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleSequenceDlg::Increment, QStringLiteral("5")); },
+     "Sequence HR.EMPLOYEES_SEQ has been altered.",
+     "SELECT increment_by FROM sys.all_sequences WHERE sequence_owner = 'HR' AND sequence_name = "
+     "'EMPLOYEES_SEQ'",
+     "5",
+     "Sequences [3]",
+     "EMPLOYEES_SEQ",
+     "[HR.EMPLOYEES_SEQ]"},
+    {"AlteredIndex",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Indexes", "EMP_NAME_IX"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleIndexDlg::MaxTrans, QStringLiteral("200")); },
+     "Index HR.EMP_NAME_IX has been altered.",
+     "SELECT max_trans FROM sys.all_indexes WHERE owner = 'HR' AND index_name = 'EMP_NAME_IX'",
+     "200",
+     "Indexes [19]",
+     "EMP_NAME_IX",
+     "[HR.EMP_NAME_IX]"},
+    {"AlteredTable",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Tables", "REGIONS"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleTableDlg::PctFree, QStringLiteral("20")); },
+     "Table HR.REGIONS has been altered.",
+     "SELECT pct_free FROM sys.all_tables WHERE owner = 'HR' AND table_name = 'REGIONS'",
+     "20",
+     "Tables [7]",
+     "REGIONS",
+     "[HR.REGIONS]"},
+    {"AlteredTrigger",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Triggers", "UPDATE_JOB_HISTORY"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         auto* when = qobject_cast<QPlainTextEdit*>(form->GetDlgItem(AOracleTriggerDlg::When));
+         when->setFocus();
+         when->selectAll();
+         QTest::keyClicks(when, QStringLiteral("new.salary > 0"));
+         Click(form, AOracleTriggerDlg::Insert);
+     },
+     "Trigger HR.UPDATE_JOB_HISTORY has been altered.",
+     "SELECT when_clause || ' ' || triggering_event FROM sys.all_triggers WHERE owner = 'HR' AND "
+     "trigger_name "
+     "= 'UPDATE_JOB_HISTORY'",
+     "new.salary > 0 INSERT OR UPDATE",
+     "Triggers [2]",
+     // The folder names the trigger's events as the dictionary now has them.
+     "UPDATE_JOB_HISTORY (after each row - insert or update) on Table HR.EMPLOYEES",
+     "[HR.UPDATE_JOB_HISTORY]"},
+    // Only the body changed, in the pane below the form.
+    {"TriggerGivenANewBody",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Triggers", "SECURE_EMPLOYEES"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         AOracleTriggerView* body = static_cast<AOracleTriggerDlg*>(form)->GetBodyView();
+         ASSERT_NE(body, nullptr);
+         body->setFocus();
+         body->SelectAll();
+         body->PasteGenerated(QStringLiteral("BEGIN\n  NULL;\nEND;"));
+     },
+     "Trigger HR.SECURE_EMPLOYEES has been altered.",
+     "SELECT trigger_body FROM sys.all_triggers WHERE owner = 'HR' AND trigger_name = 'SECURE_EMPLOYEES'",
+     "BEGIN\n  NULL;\nEND;",
+     "Triggers [2]",
+     "SECURE_EMPLOYEES",
+     "[HR.SECURE_EMPLOYEES]"},
+    {"UserGivenATablespace",
+     "SYSTEM",
+     "manager",
+     {"Users", "HR"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Pick(form, AOracleUserDlg::DefaultTablespace, QStringLiteral("SYSAUX")); },
+     "User HR has been altered.",
+     "SELECT default_tablespace FROM sys.dba_users WHERE username = 'HR'",
+     "SYSAUX",
+     "Users [7]",
+     "HR",
+     "[HR]"},
+    {"UserGrantedARole",
+     "SYSTEM",
+     "manager",
+     {"Users", "HR"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         MoveEntry(form, AOracleUserDlg::RolesAvailable, QStringLiteral("DBA"), AOracleUserDlg::RoleRight);
+     },
+     "User HR has been altered.",
+     "SELECT granted_role FROM sys.dba_role_privs WHERE grantee = 'HR'",
+     "DBA",
+     "Users [7]",
+     "HR",
+     "[HR]"},
+    {"UserRevokedARole",
+     "SYSTEM",
+     "manager",
+     {"Users", "HR"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         MoveEntry(form, AOracleUserDlg::RolesGranted, QStringLiteral("RESOURCE"), AOracleUserDlg::RoleLeft);
+     },
+     "User HR has been altered.",
+     "SELECT COUNT(*) FROM sys.dba_role_privs WHERE grantee = 'HR' AND granted_role = 'RESOURCE'",
+     "0",
+     "Users [7]",
+     "HR",
+     "[HR]"},
+    {"AlteredProfile",
+     "SYSTEM",
+     "manager",
+     {"Profiles", "DEFAULT"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleProfileDlg::FirstLimit, QStringLiteral("4")); },
+     "Profile DEFAULT has been altered.",
+     "SELECT limit FROM sys.dba_profiles WHERE profile = 'DEFAULT' AND resource_name = 'SESSIONS_PER_USER'",
+     "4",
+     "Profiles [2]",
+     "DEFAULT",
+     "[DEFAULT]"},
+    {"AlteredDirectory",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "SYS", "Directories", "DATA_PUMP_DIR"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleDirectoryDlg::PathName, QStringLiteral("/u02/dp")); },
+     "Directory DATA_PUMP_DIR has been altered.",
+     "SELECT directory_path FROM sys.dba_directories WHERE directory_name = 'DATA_PUMP_DIR'",
+     "/u02/dp",
+     "Directories [1]",
+     "DATA_PUMP_DIR",
+     "[SYS.DATA_PUMP_DIR]"},
+    {"AlteredLibrary",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "KORVANE_T", "Libraries", "KT_LIB"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleLibraryDlg::FileSpec, QStringLiteral("/opt/kt/libkt.so")); },
+     "Library KORVANE_T.KT_LIB has been altered.",
+     "SELECT file_spec FROM sys.dba_libraries WHERE library_name = 'KT_LIB'",
+     "/opt/kt/libkt.so",
+     "Libraries [1]",
+     "KT_LIB",
+     "[KORVANE_T.KT_LIB]"},
+    {"AlteredCluster",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "KORVANE_T", "Clusters", "KT_CLUSTER"},
+     CommandId::AlterObject,
+     [](AFormView* form) { Retype(form, AOracleClusterDlg::MaxTrans, QStringLiteral("100")); },
+     "Cluster KORVANE_T.KT_CLUSTER has been altered.",
+     "SELECT max_trans FROM sys.dba_clusters WHERE owner = 'KORVANE_T' AND cluster_name = 'KT_CLUSTER'",
+     "100",
+     "Clusters [1]",
+     "KT_CLUSTER",
+     "[KORVANE_T.KT_CLUSTER]"},
+    // The first objects of their kind in HR: the folder had nothing to count until the save.
+    {"FirstHashCluster",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Clusters"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleClusterDlg::Cluster, QStringLiteral("saved_hash"));
+         Click(form, AOracleClusterDlg::SingleTable);
+         Retype(form, AOracleClusterDlg::HashKeys, QStringLiteral("100"));
+         auto* hash = qobject_cast<QPlainTextEdit*>(form->GetDlgItem(AOracleClusterDlg::HashExpression));
+         hash->setFocus();
+         QTest::keyClicks(hash, QStringLiteral("saved_id"));
+         ClusterKey(form, QStringLiteral("SAVED_ID"));
+     },
+     "Cluster HR.SAVED_HASH has been created.",
+     "SELECT c.cluster_type || ' ' || TRIM(c.single_table) || ' ' || h.hash_expression FROM sys.all_clusters "
+     "c, "
+     "sys.all_cluster_hash_expressions h WHERE h.owner = c.owner AND h.cluster_name = c.cluster_name AND "
+     "c.owner = 'HR'",
+     "HASH Y saved_id",
+     "Clusters [1]",
+     "SAVED_HASH",
+     "[HR.SAVED_HASH]"},
+    {"FirstLink",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Database Links"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleDatabaseLinkDlg::DbLink, QStringLiteral("saved_link"));
+         Retype(form, AOracleDatabaseLinkDlg::User, QStringLiteral("scott"));
+         Retype(form, AOracleDatabaseLinkDlg::Password, QStringLiteral("tiger"));
+         Retype(form, AOracleDatabaseLinkDlg::ConnectString, QStringLiteral("remote"));
+     },
+     "Database Link HR.SAVED_LINK has been created.",
+     "SELECT username || '@' || host FROM sys.dba_db_links WHERE owner = 'HR' AND db_link = 'SAVED_LINK'",
+     "scott@remote",
+     "Database Links [1]",
+     "SAVED_LINK",
+     "[HR.SAVED_LINK]"},
+    {"FirstSynonym",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Synonyms"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleSynonymDlg::Synonym, QStringLiteral("saved_syn"));
+         Pick(form, AOracleSynonymDlg::ForSchema, QStringLiteral("HR"));
+         Pick(form, AOracleSynonymDlg::Object, QStringLiteral("EMPLOYEES"));
+     },
+     "Synonym HR.SAVED_SYN has been created.",
+     "SELECT table_name FROM sys.all_synonyms WHERE owner = 'HR' AND synonym_name = 'SAVED_SYN'",
+     "EMPLOYEES",
+     "Synonyms [1]",
+     "SAVED_SYN",
+     "[HR.SAVED_SYN]"},
+    {"FirstCollectionType",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Collection Types"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleCollectionDlg::Varray, QStringLiteral("saved_list"));
+         Retype(form, AOracleCollectionDlg::Size, QStringLiteral("4"));
+         Pick(form, AOracleCollectionDlg::DataTypeSchema, QStringLiteral("<SCALAR_TYPE>"));
+         Pick(form, AOracleCollectionDlg::DataType, QStringLiteral("NUMBER"));
+     },
+     "Type HR.SAVED_LIST has been created.",
+     "SELECT elem_type_name FROM sys.all_coll_types WHERE owner = 'HR' AND type_name = 'SAVED_LIST'",
+     "NUMBER",
+     "Collection Types [1]",
+     "SAVED_LIST",
+     "[HR.SAVED_LIST]"},
+    {"NewTrigger",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Triggers"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Pick(form, AOracleTriggerDlg::Table, QStringLiteral("REGIONS"));
+         Retype(form, AOracleTriggerDlg::Trigger, QStringLiteral("saved_trg"));
+     },
+     "Trigger HR.SAVED_TRG has been created.",
+     "SELECT table_name FROM sys.all_triggers WHERE owner = 'HR' AND trigger_name = 'SAVED_TRG'",
+     "REGIONS",
+     "Triggers [3]",
+     "SAVED_TRG",
+     "[HR.SAVED_TRG]"},
+    {"NewTriggerOnAView",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Triggers"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Pick(form, AOracleTriggerDlg::Table, QStringLiteral("EMP_DETAILS_VIEW"));
+         Retype(form, AOracleTriggerDlg::Trigger, QStringLiteral("saved_io"));
+         Click(form, AOracleTriggerDlg::InsteadOf);
+     },
+     "Trigger HR.SAVED_IO has been created.",
+     "SELECT trigger_type || ' ' || base_object_type FROM sys.all_triggers WHERE owner = 'HR' AND "
+     "trigger_name = 'SAVED_IO'",
+     "INSTEAD OF VIEW",
+     "Triggers [3]",
+     "SAVED_IO",
+     "[HR.SAVED_IO]"},
+    {"NewDirectory",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "SYS", "Directories"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleDirectoryDlg::Directory, QStringLiteral("saved_dir"));
+         Retype(form, AOracleDirectoryDlg::PathName, QStringLiteral("/tmp/saved"));
+     },
+     "Directory SAVED_DIR has been created.",
+     "SELECT directory_path FROM sys.dba_directories WHERE directory_name = 'SAVED_DIR'",
+     "/tmp/saved",
+     "Directories [2]",
+     "SAVED_DIR",
+     "[SYS.SAVED_DIR]"},
+    {"NewLibrary",
+     "SYSTEM",
+     "manager",
+     {"Schemas", "KORVANE_T", "Libraries"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleLibraryDlg::Library, QStringLiteral("saved_lib"));
+         Retype(form, AOracleLibraryDlg::FileSpec, QStringLiteral("/tmp/saved.so"));
+     },
+     "Library KORVANE_T.SAVED_LIB has been created.",
+     "SELECT file_spec FROM sys.dba_libraries WHERE library_name = 'SAVED_LIB'",
+     "/tmp/saved.so",
+     "Libraries [2]",
+     "SAVED_LIB",
+     "[KORVANE_T.SAVED_LIB]"},
+    {"NewUserWithARole",
+     "SYSTEM",
+     "manager",
+     {"Users"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleUserDlg::User, QStringLiteral("saved_user"));
+         Retype(form, AOracleUserDlg::Password, QStringLiteral("secret"));
+         Pick(form, AOracleUserDlg::DefaultTablespace, QStringLiteral("USERS"));
+         Pick(form, AOracleUserDlg::TemporaryTablespace, QStringLiteral("TEMP"));
+         MoveEntry(form, AOracleUserDlg::RolesAvailable, QStringLiteral("DBA"), AOracleUserDlg::RoleRight);
+     },
+     "User SAVED_USER has been created.",
+     "SELECT granted_role FROM sys.dba_role_privs WHERE grantee = 'SAVED_USER'",
+     "DBA",
+     "Users [8]",
+     "SAVED_USER",
+     "[SAVED_USER]"},
+    {"TableGivenAColumn",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Tables", "REGIONS"},
+     CommandId::AlterObject,
+     [](AFormView* form) { AddColumn(form, QStringLiteral("REGION_NOTE")); },
+     "Table HR.REGIONS has been altered.",
+     "SELECT column_name FROM sys.all_tab_columns WHERE owner = 'HR' AND table_name = 'REGIONS' AND "
+     "data_type = 'VARCHAR2' AND data_length = 20",
+     "REGION_NOTE",
+     "Tables [7]",
+     "REGIONS",
+     "[HR.REGIONS]"},
+    {"NewIndex",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Indexes"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleIndexDlg::Index, QStringLiteral("saved_ix"));
+         Pick(form, AOracleIndexDlg::Table, QStringLiteral("REGIONS"));
+         static_cast<AOracleIndexDlg*>(form)->GetColumnMover()->MoveColumns(ColumnMover::Move::AllToChosen);
+     },
+     "Index HR.SAVED_IX has been created.",
+     "SELECT column_name FROM sys.all_ind_columns WHERE index_owner = 'HR' AND index_name = 'SAVED_IX'",
+     "REGION_NAME",
+     "Indexes [20]",
+     "SAVED_IX",
+     "[HR.SAVED_IX]"},
+    {"NewSequence",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Sequences"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleSequenceDlg::Sequence, QStringLiteral("saved_seq"));
+         Retype(form, AOracleSequenceDlg::Increment, QStringLiteral("10"));
+         Retype(form, AOracleSequenceDlg::StartWith, QStringLiteral("100"));
+     },
+     "Sequence HR.SAVED_SEQ has been created.",
+     "SELECT increment_by FROM sys.all_sequences WHERE sequence_owner = 'HR' AND sequence_name = 'SAVED_SEQ'",
+     "10",
+     "Sequences [4]",
+     "SAVED_SEQ",
+     "[HR.SAVED_SEQ]"},
+    {"NewProfile",
+     "SYSTEM",
+     "manager",
+     {"Profiles"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleProfileDlg::Profile, QStringLiteral("saved_prof"));
+         Retype(form, AOracleProfileDlg::FirstLimit, QStringLiteral("2"));
+     },
+     "Profile SAVED_PROF has been created.",
+     "SELECT limit FROM sys.dba_profiles WHERE profile = 'SAVED_PROF' AND resource_name = "
+     "'SESSIONS_PER_USER'",
+     "2",
+     "Profiles [3]",
+     "SAVED_PROF",
+     "[SAVED_PROF]"},
+    {"NewTable",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Tables"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleTableDlg::Table, QStringLiteral("saved_t"));
+         ABrowseGridCtrl* cells = ColumnCells(form);
+         ASSERT_NE(cells, nullptr);
+         cells->SetItemText(1, AOracleTableGridView::Name, QStringLiteral("ID"));
+         cells->SetItemText(1, AOracleTableGridView::Type, QStringLiteral("NUMBER"));
+     },
+     "Table HR.SAVED_T has been created.",
+     "SELECT column_name FROM sys.all_tab_columns WHERE owner = 'HR' AND table_name = 'SAVED_T'",
+     "ID",
+     "Tables [8]",
+     "SAVED_T",
+     "[HR.SAVED_T]"},
+};
+
+class FormSaveEffectTest : public OracleFormRouteTest, public ::testing::WithParamInterface<SavedCase> {
+protected:
+    void SetUp() override {
+        OracleFormRouteTest::SetUp();
+        const SavedCase& c = GetParam();
+        ATreeElement* node = Unit(c.user, c.password, c.path);
+        ASSERT_NE(node, nullptr);
+        folder = c.command == CommandId::NewObject ? node : node->GetParentElement();
+        form = OpenThrough(node, c.command);
+        ASSERT_NE(form, nullptr) << qPrintable(boxes->texts().join(u'\n'));
+        c.change(form);
+        QApplication::processEvents();
+        ASSERT_TRUE(Enabled(CommandId::SaveObject));
+    }
+    // Save object, and the wait until the form has reloaded after the output's line.
+    void SaveUntil(const QString& line) {
+        Action(CommandId::SaveObject)->trigger();
+        ASSERT_TRUE(WaitFor([this, &line] { return Output().contains(line); })) << qPrintable(Output());
+        FormInput::UntilAnswered(form);
+    }
+    void ExpectSaved() {
+        const SavedCase& c = GetParam();
+        EXPECT_FALSE(Output().contains(QStringLiteral("ORA-"))) << qPrintable(Output());
+        EXPECT_TRUE(ReadAsOtherSession(c.query).contains(c.value))
+            << qPrintable(ReadAsOtherSession(c.query).join(u'|'));
+        EXPECT_TRUE(WaitFor([this, &c] { return Idle(folder) && folder->GetEntry()->text(0) == c.folder; }))
+            << qPrintable(folder->GetEntry()->text(0));
+        EXPECT_TRUE(Lists(c.listed)) << qPrintable(c.listed);
+        EXPECT_TRUE(activeWindow()->windowTitle().contains(c.title))
+            << qPrintable(activeWindow()->windowTitle());
+        // The window's tab names the object as well.
+        const QString tab = c.title.mid(1, c.title.size() - 2);
+        EXPECT_TRUE(WaitFor([this, &tab] { return TabTitle() == tab; })) << qPrintable(TabTitle());
+        EXPECT_FALSE(form->HasUnsavedChanges()) << "the form reloaded what it saved";
+        // Save object is grey on the form; a text pane beside it says itself that nothing changed.
+        if (activeWindow()->GetActiveView() == form) {
+            EXPECT_FALSE(Enabled(CommandId::SaveObject));
+        }
+    }
+    QString TabTitle() const {
+        CViewManager* tabs = frame->GetMDIClient()->GetViewManager();
+        for (int i = 0; tabs->GetWindow(i) != nullptr; ++i) {
+            if (tabs->GetWindow(i) == activeWindow()) {
+                return tabs->GetTitle(i);
+            }
+        }
+        return QStringLiteral("no tab");
+    }
+    bool Lists(const QString& name) const {
+        for (int i = 0; i < folder->GetEntry()->childCount(); ++i) {
+            const QString title = folder->GetEntry()->child(i)->text(0);
+            if (title == name || title.startsWith(name + u' ')) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    ATreeElement* folder = nullptr;
+    AFormView* form = nullptr;
+};
+
+TEST_P(FormSaveEffectTest, TheObjectIsInTheDictionaryAndTheTreeAndTheFormShowsIt) {
+    SaveUntil(GetParam().line);
+    grabToPng(activeWindow(), QStringLiteral("saved-%1").arg(QString::fromLatin1(GetParam().name)));
+    ExpectSaved();
+}
+
+// The server's refusal keeps everything typed: given again once the server takes it, the same
+// save does what it would have done.
+TEST_P(FormSaveEffectTest, ARefusedSaveKeepsTheInputAndGoesThroughWhenGivenAgain) {
+    const char* const ddl = "^(CREATE|ALTER|GRANT|COMMENT)";
+    FakeOracle::everySession().onPattern(ddl).error(1031, "ORA-01031: insufficient privileges");
+    SaveUntil(QStringLiteral("ORA-01031: insufficient privileges"));
+    EXPECT_TRUE(Enabled(CommandId::SaveObject)) << "the edits are still to be saved";
+    FakeOracle::everySession().forgetPattern(ddl);
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    SaveUntil(GetParam().line);
+    ExpectSaved();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormSaveEffectTest, ::testing::ValuesIn(savedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What another session drops while the tree still lists it.
+struct GoneCase {
+    const char* name;
+    QStringList path;
+    const char* drop;
+    QString line;
+};
+
+void PrintTo(const GoneCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const GoneCase goneCases[] = {
+    {"Index",
+     {"Schemas", "HR", "Indexes", "EMP_NAME_IX"},
+     "DROP INDEX HR.EMP_NAME_IX",
+     "Index HR.EMP_NAME_IX was not found."},
+    {"CollectionType",
+     {"Schemas", "OE", "Collection Types", "PHONE_LIST_TYP"},
+     "DROP TYPE OE.PHONE_LIST_TYP FORCE",
+     "Type OE.PHONE_LIST_TYP was not found."},
+    {"Synonym",
+     {"Schemas", "PUBLIC", "Synonyms", "KT_PKG"},
+     "DROP PUBLIC SYNONYM KT_PKG",
+     "Synonym PUBLIC.KT_PKG was not found."},
+    {"Directory",
+     {"Schemas", "SYS", "Directories", "DATA_PUMP_DIR"},
+     "DROP DIRECTORY DATA_PUMP_DIR",
+     "Directory DATA_PUMP_DIR was not found."},
+    {"Library",
+     {"Schemas", "KORVANE_T", "Libraries", "KT_LIB"},
+     "DROP LIBRARY KORVANE_T.KT_LIB",
+     "Library KORVANE_T.KT_LIB was not found."},
+    {"Cluster",
+     {"Schemas", "KORVANE_T", "Clusters", "KT_CLUSTER"},
+     "DROP CLUSTER KORVANE_T.KT_CLUSTER",
+     "Cluster KORVANE_T.KT_CLUSTER was not found."},
+    {"User", {"Users", "SCOTT"}, "DROP USER SCOTT CASCADE", "User SCOTT was not found."},
+    {"Profile",
+     {"Profiles", "KORVANE_APP"},
+     "DROP PROFILE KORVANE_APP CASCADE",
+     "Profile KORVANE_APP was not found."},
+};
+
+class FormOnAGoneObjectTest : public OracleFormRouteTest, public ::testing::WithParamInterface<GoneCase> {
+protected:
+    // The statement in a session of its own, as another user gives it.
+    static bool ExecuteAsOther(const char* statement) {
+        AOracleConnection other;
+        if (other.connect(QStringLiteral("SYSTEM"), QStringLiteral("manager"), QStringLiteral("ORCL")) != 0) {
+            return false;
+        }
+        QString text = QString::fromLatin1(statement);
+        AOracleCursor cursor(&other, &text, 0);
+        const bool done = cursor.execute() == 0;
+        cursor.close();
+        other.disconnect();
+        return done;
+    }
+};
+
+TEST_P(FormOnAGoneObjectTest, AlterOnAnObjectDroppedMeanwhileSaysItWasNotFound) {
+    const GoneCase& c = GetParam();
+    ATreeElement* node = Unit("SYSTEM", "manager", c.path);
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(ExecuteAsOther(c.drop));
+    AFormView* form = OpenThrough(node, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(WaitFor([this, &c] { return Output().contains(c.line); })) << qPrintable(Output());
+    EXPECT_FALSE(Enabled(CommandId::SaveObject));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormOnAGoneObjectTest, ::testing::ValuesIn(goneCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A trigger whose body alone was edited, in the pane below its form, has a change to save: with
+// the form in front again, Save object is offered, and Yes to the close question saves the trigger
+// to the server (not the body to a file).
+TEST_F(OracleFormRouteTest, ATriggerWhoseBodyAloneWasEditedIsSavedFromTheCloseQuestion) {
+    const UnansweredDialogGuard unanswered;
+    ATreeElement* node = Unit("HR", "hr", {"Schemas", "HR", "Triggers", "SECURE_EMPLOYEES"});
+    ASSERT_NE(node, nullptr);
+    AFormView* form = OpenThrough(node, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    AOracleTriggerView* body = static_cast<AOracleTriggerDlg*>(form)->GetBodyView();
+    body->setFocus();
+    body->SelectAll();
+    body->PasteGenerated(QStringLiteral("BEGIN\n  NULL;\nEND;"));
+    EXPECT_TRUE(form->HasUnsavedChanges());
+    boxes->answer(MessageBox::IdYes);
+    const QPointer<QMdiSubWindow> window(activeWindow());
+    EXPECT_FALSE(window->close()) << "the window stays while its save goes on";
+    EXPECT_TRUE(WaitFor([] { return Sent("CREATE OR REPLACE TRIGGER HR.SECURE_EMPLOYEES") == 1; }))
+        << qPrintable(boxes->texts().join(u'\n'));
+    EXPECT_TRUE(WaitFor([&window] { return window.isNull() || window->isHidden(); })) << "the window went";
+    EXPECT_EQ(
+        ReadAsOtherSession(QStringLiteral("SELECT trigger_body FROM sys.all_triggers WHERE owner = 'HR' "
+                                          "AND trigger_name = 'SECURE_EMPLOYEES'")),
+        QStringList{QStringLiteral("BEGIN\n  NULL;\nEND;")});
+}
+
+// The "Show DDL" tab shows what Save object runs; saved from the tab, it shows what a further save
+// would run once the save has ended, not the statements that ran.
+TEST_F(OracleFormRouteTest, TheDdlTabShowsWhatTheSaveRunsAndAfterItWhatIsLeft) {
+    ATreeElement* node = Unit("SYSTEM", "manager", {"Users", "HR"});
+    ASSERT_NE(node, nullptr);
+    AFormView* form = OpenThrough(node, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    MoveEntry(form, AOracleUserDlg::RolesAvailable, QStringLiteral("DBA"), AOracleUserDlg::RoleRight);
+    auto* window = qobject_cast<ATabChildFrm*>(activeWindow());
+    ASSERT_NE(window, nullptr);
+    window->GetTabCtrl()->setCurrentIndex(1);
+    auto* ddl = dynamic_cast<AShowDDLView*>(window->GetViewAt(1));
+    ASSERT_NE(ddl, nullptr);
+    const auto shown = [ddl] {
+        QStringList lines;
+        for (int line = 0; line < ddl->GetTextBuffer()->GetLineCount(); ++line) {
+            lines << ddl->GetTextBuffer()->GetLineString(line);
+        }
+        return lines.join(u'\n');
+    };
+    EXPECT_TRUE(WaitFor([&shown] { return shown().contains(QStringLiteral("GRANT DBA TO HR")); }))
+        << qPrintable(shown());
+    ASSERT_TRUE(Enabled(CommandId::SaveObject));
+    Action(CommandId::SaveObject)->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Output().contains(QStringLiteral("User HR has been altered.")); }))
+        << qPrintable(Output());
+    EXPECT_EQ(Sent("GRANT DBA TO HR"), 1);
+    EXPECT_TRUE(WaitFor([&shown] {
+        return shown().startsWith(QStringLiteral("ALTER USER HR")) &&
+               !shown().contains(QStringLiteral("GRANT"));
+    })) << qPrintable(shown());
+    EXPECT_FALSE(Enabled(CommandId::SaveObject));
+}
+
+} // namespace
+
+namespace {
+
 class FormCloseTest : public OracleFormRouteTest {
 protected:
     void SetUp() override {
@@ -394,6 +1088,50 @@ TEST_F(FormCloseTest, AltSSavesTheFormOnce) {
 
 namespace {
 
+// A command enabled on a node has an effect: each folder of the connection and of a schema that
+// offers New opens the form of its kind, or the dialog that asks what stored unit to make.
+TEST_F(OracleFormRouteTest, EveryFolderThatOffersNewOpensAFormOrADialog) {
+    ATreeElement* tables = Unit("SYSTEM", "manager", {"Schemas", "HR", "Tables"});
+    ASSERT_NE(tables, nullptr);
+    ATreeElement* schema = tables->GetParentElement();
+    ATreeElement* connection = schema->GetParentElement()->GetParentElement();
+    int opened = 0;
+    for (ATreeElement* parent : {connection, schema}) {
+        QList<ATreeElement*> folders;
+        for (int i = 0; i < parent->GetEntry()->childCount(); ++i) {
+            folders << bar->FindElementByItem(parent->GetEntry()->child(i));
+        }
+        for (ATreeElement* folder : folders) {
+            const QString title = folder->GetEntry()->text(0);
+            bar->SelectAndMakeCurrent(folder->GetEntry());
+            if (!Enabled(CommandId::NewObject)) {
+                continue;
+            }
+            const int before = windowCount();
+            bool asked = false;
+            QTimer dialog;
+            QObject::connect(&dialog, &QTimer::timeout, [&asked] {
+                if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    asked = true;
+                    modal->reject();
+                }
+            });
+            dialog.start(20);
+            Action(CommandId::NewObject)->trigger();
+            EXPECT_TRUE(WaitFor([&] { return asked || windowCount() == before + 1; })) << qPrintable(title);
+            dialog.stop();
+            ++opened;
+            if (AFormView* form = AFormView::InFrame(activeWindow());
+                form != nullptr && windowCount() > before) {
+                FormInput::UntilAnswered(form);
+                frame->GetMdiArea()->closeAllSubWindows();
+                EXPECT_TRUE(WaitFor([this, before] { return windowCount() == before; })) << qPrintable(title);
+            }
+        }
+    }
+    EXPECT_GT(opened, 10);
+}
+
 // A command enabled on a node has an effect: users and profiles have nothing to extract.
 TEST_F(OracleFormRouteTest, ExtractIsGreyedOnUsersAndProfilesWhereItHasNoOperation) {
     for (const QStringList& path : {QStringList{"Users", "HR"}, QStringList{"Profiles", "DEFAULT"}}) {
@@ -474,18 +1212,6 @@ TEST_F(OracleFormRouteTest, AnIndexClusterOpensInItsFormWithoutAnError) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetControlText(AOracleClusterDlg::Cluster), QStringLiteral("KT_CLUSTER"));
     EXPECT_EQ(Output(), QString());
-}
-
-// The snapshot folder lists nothing and has no form: New would open nothing there, while the
-// folders beside it open their form.
-TEST_F(OracleFormRouteTest, NewIsGreyedOnTheSnapshotFolderWhichHasNoForm) {
-    ATreeElement* snapshots = Unit("SYSTEM", "manager", {"Schemas", "HR", "Snapshots"});
-    ASSERT_NE(snapshots, nullptr);
-    bar->SelectAndMakeCurrent(snapshots->GetEntry());
-    EXPECT_FALSE(Enabled(CommandId::NewObject));
-    ATreeElement* links = Below(snapshots->GetParentElement(), {"Database Links"});
-    ASSERT_NE(links, nullptr);
-    EXPECT_NE(OpenThrough(links, CommandId::NewObject), nullptr);
 }
 
 } // namespace

@@ -158,3 +158,39 @@ TEST_F(OracleNewUnitTest, AMissingTemplateStillGivesTheFirstLineAndSaysWhichFile
 }
 
 } // namespace
+
+namespace {
+
+// The first unit of its kind in the schema: its folder, which had nothing to count, counts it once
+// it is stored.
+TEST_F(OracleNewUnitTest, TheFirstFunctionOfASchemaIsCountedInItsFolderOnceStored) {
+    NewUnit({"Schemas", "HR", "Functions"}, QStringLiteral("first_func"),
+            QStringLiteral("new-stored-function"));
+    activeEditor()->setFocus();
+    activeEditor()->SelectAll();
+    activeEditor()->PasteGenerated(
+        QStringLiteral("FUNCTION HR.FIRST_FUNC RETURN NUMBER IS BEGIN RETURN 1; END;"));
+    Save();
+    EXPECT_TRUE(Shows(QStringLiteral("Stored Unit has been saved."))) << qPrintable(Output());
+    // The folder as the tree shows it now: its item, looked up by its label.
+    const auto folder = [this]() -> const QTreeWidgetItem* {
+        const QTreeWidgetItem* item = bar->GetProjectRoot()->GetEntry();
+        item = item->child(item->childCount() - 1);
+        for (const char* step : {"Schemas", "HR", "Functions"}) {
+            const QTreeWidgetItem* next = nullptr;
+            for (int i = 0; item != nullptr && i < item->childCount() && next == nullptr; ++i) {
+                if (item->child(i)->text(0).startsWith(QString::fromLatin1(step))) {
+                    next = item->child(i);
+                }
+            }
+            item = next;
+        }
+        return item;
+    };
+    EXPECT_TRUE(WaitFor([&folder] {
+        const QTreeWidgetItem* item = folder();
+        return item != nullptr && item->text(0) == QStringLiteral("Functions [1]");
+    })) << qPrintable(folder() != nullptr ? folder()->text(0) : QStringLiteral("no folder"));
+}
+
+} // namespace

@@ -20,6 +20,19 @@ inline void Type(AFormView* form, int control, const QString& text) {
     QTest::keyClicks(box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(widget), text);
 }
 
+// Replaces what the edit, or the edit of the box, holds by the text, as a user selects it all and
+// types over it.
+inline void Retype(AFormView* form, int control, const QString& text) {
+    QWidget* widget = form->GetDlgItem(control);
+    auto* box = qobject_cast<QComboBox*>(widget);
+    QLineEdit* edit = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(widget);
+    ASSERT_NE(edit, nullptr) << control;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
 // Until what the form reads for a choice has answered: nothing runs or waits on the lane of its
 // connection, and the form takes input again.
 inline void UntilAnswered(AFormView* form) {

@@ -283,6 +283,10 @@ FormLoad<int> AOracleClusterDlg::LoadNewData(QString* schema, QString* object) {
 
 FormLoad<int> AOracleClusterDlg::LoadOldData(QString* schema, QString* object) {
     const int loaded = co_await AFormView::LoadOldData(schema, object);
+    if (loaded != 0 && !MainRowFound()) {
+        OracleFormQuery::ShowLine(
+            Strings::fill(Strings::load(StringId::OracleClusterNotFound), {GetSchema(), GetObjectA()}));
+    }
     ControlParallelEditField();
     EnableControl(HashExpression, false);
     FormLoad<>::Start(this, LoadHashAndKeys(GetSchema().toUpper(), GetObjectA().toUpper()));

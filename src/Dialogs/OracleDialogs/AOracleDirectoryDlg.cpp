@@ -10,6 +10,8 @@ constexpr int DirectoryCreated = 5055;
 constexpr int DirectoryNotAltered = 5056;
 constexpr int DirectoryAltered = 5057;
 constexpr int DirectoryNotModified = 5058;
+// An object the dictionary no longer holds when the form loads it.
+constexpr int DirectoryNotFound = 9571;
 constexpr int DirectoryNotCreated = 5059;
 
 AOraclePathObjectDlg::Kind DirectoryKind() {
@@ -32,6 +34,7 @@ AOraclePathObjectDlg::Kind DirectoryKind() {
                                     DirectoryNotAltered,
                                     DirectoryAltered,
                                     DirectoryNotModified,
+                                    DirectoryNotFound,
                                     {}};
     kind.build = [](const QString&, const QString& name, const QString& path, const QString& loadedPath,
                     bool alter) {

@@ -11,6 +11,8 @@ constexpr int LibraryCreated = 5049;
 constexpr int LibraryNotAltered = 5050;
 constexpr int LibraryAltered = 5051;
 constexpr int LibraryNotModified = 5052;
+// An object the dictionary no longer holds when the form loads it.
+constexpr int LibraryNotFound = 9572;
 
 AOraclePathObjectDlg::Kind LibraryKind() {
     AOraclePathObjectDlg::Kind kind{318,
@@ -32,6 +34,7 @@ AOraclePathObjectDlg::Kind LibraryKind() {
                                     LibraryNotAltered,
                                     LibraryAltered,
                                     LibraryNotModified,
+                                    LibraryNotFound,
                                     {}};
     kind.build = [](const QString& owner, const QString& name, const QString& fileSpec, const QString& loaded,
                     bool alter) {

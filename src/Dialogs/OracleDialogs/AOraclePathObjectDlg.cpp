@@ -70,6 +70,10 @@ FormLoad<int> AOraclePathObjectDlg::LoadData(QString owner, QString name) {
     }
     EnableControl(m_kind.nameBox, !alter);
     if (alter) {
+        if (details->isEmpty()) {
+            GetSchema() = owner;
+            ShowOutcome(m_kind.notFound, name);
+        }
         SetControlText(m_kind.pathEdit, details->isEmpty() ? QString() : details->first()[PathColumn]);
         co_await SetNames(owner, name);
         m_loadedPath = GetControlText(m_kind.pathEdit);

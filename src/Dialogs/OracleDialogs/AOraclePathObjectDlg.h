@@ -31,7 +31,7 @@ public:
         const char* namesQuery;
         // Messages filled with the owner and the name, or with the name alone when the objects
         // have no schema.
-        int notCreated, created, notAltered, altered, notModified;
+        int notCreated, created, notAltered, altered, notModified, notFound;
         // The statement: create, or replace when alter is set (nothing when the path is as loaded).
         std::function<OraclePathStatement::Built(const QString& owner, const QString& name,
                                                  const QString& path, const QString& loadedPath, bool alter)>

@@ -137,6 +137,9 @@ FormLoad<int> AOracleProfileDlg::LoadData(QString profile) {
         if (!rows) {
             co_return 0;
         }
+        if (rows->isEmpty()) {
+            ShowMessage(StringId::OracleProfileNotFound, {profile});
+        }
         for (const QStringList& row : *rows) {
             if (row[0] == QLatin1String("PASSWORD_VERIFY_FUNCTION")) {
                 m_values.verifyDefault = row[2] == QLatin1String("DEFAULT");

@@ -404,6 +404,10 @@ FormLoad<> AOracleTriggerDlg::LoadChosenTable() {
     EnableForChoice();
 }
 
+bool AOracleTriggerDlg::HasUnsavedChanges() const {
+    return AOracleDirectSaveForm::HasUnsavedChanges() || (m_body != nullptr && m_body->IsTextModified());
+}
+
 bool AOracleTriggerDlg::MayReplaceBody(const QString& trigger) {
     if (m_body == nullptr || !m_body->IsTextModified()) {
         return true;

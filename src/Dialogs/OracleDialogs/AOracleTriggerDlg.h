@@ -47,6 +47,8 @@ public:
 
     // The header the controls give now.
     OracleTriggerStatements::Header Values() const;
+    // A body edited in the pane below the form is a change to save as well.
+    bool HasUnsavedChanges() const override;
 
 protected:
     FormLoad<> LoadForm() override;

@@ -460,6 +460,9 @@ FormLoad<int> AOracleUserDlg::LoadOldData(QString* schema, QString* object) {
         GetDialogController()->SetMainSelect(MainQuery(GetObjectA(), true));
         loaded = co_await AFormView::LoadOldData(schema, object);
     }
+    if (loaded != 0 && !MainRowFound()) {
+        OracleFormQuery::ShowLine(Strings::fill(Strings::load(StringId::OracleUserNotFound), {GetObjectA()}));
+    }
     ChooseAuthentication(BoundValue(m_authenticationItem) == u"EXTERNAL");
     SetControlText(Password, QString());
     if (GetCheck(PasswordExpire) == 1) {

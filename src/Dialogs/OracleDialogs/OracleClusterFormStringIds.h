@@ -7,4 +7,5 @@ inline constexpr int OracleClusterCreated = 896;
 inline constexpr int OracleClusterGroup = 904;
 inline constexpr int OracleClusterDatasTab = 906;
 inline constexpr int OracleClusterColumnsTab = 907;
+inline constexpr int OracleClusterNotFound = 9573;
 } // namespace StringId

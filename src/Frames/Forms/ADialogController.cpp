@@ -59,6 +59,11 @@ int CheckStateOf(const ADialogControllerItem& item) {
     return value == compared ? flag : 1 - flag;
 }
 
+// A fetch that gave a row: at once, or with a NULL column (the Oracle cursor's 1405).
+bool GaveRow(int fetched) {
+    return fetched == 0 || fetched == 1405;
+}
+
 } // namespace
 
 ADialogController::ADialogController() {
@@ -415,7 +420,8 @@ ADialogController::MainRow ADialogController::ReadMainRow(ACursor& cursor, AConn
         if (!described || cursor.execute() != 0) {
             fail();
         } else {
-            cursor.fetch();
+            const int fetched = cursor.fetch();
+            read.found = GaveRow(fetched);
             cursor.close();
             read.loaded = true;
         }

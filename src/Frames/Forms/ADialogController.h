@@ -96,6 +96,8 @@ public:
     // for, kept to be shown on the window's thread.
     struct MainRow {
         bool loaded = false;
+        // Whether the statement gave a row: without one the object is not there.
+        bool found = false;
         std::vector<QString> values;
         std::vector<MessageBox::Request> boxes;
     };

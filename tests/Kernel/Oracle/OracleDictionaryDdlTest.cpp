@@ -108,6 +108,13 @@ TEST_F(OracleDictionaryDdlTest, EachStatementLeavesItsRowsForAnotherSession) {
          "SELECT cluster_type, key_size, hashkeys FROM all_clusters WHERE owner = 'HR' AND cluster_name = "
          "'KT_CLU'",
          {{"HASH", "512", "100"}}},
+        // A hash cluster of one table, hashed by its own function of the key.
+        {false,
+         "CREATE CLUSTER HR.KT_ONE (K NUMBER(10)) SINGLE TABLE HASHKEYS 10 HASH IS MOD(k, 10) NOCACHE",
+         "SELECT c.single_table, h.hash_expression FROM all_clusters c, all_cluster_hash_expressions h WHERE "
+         "c.owner = 'HR' AND c.cluster_name = 'KT_ONE' AND h.owner = c.owner AND h.cluster_name = "
+         "c.cluster_name",
+         {{"    Y", "MOD(k, 10)"}}},
         {false,
          "CREATE OR REPLACE TYPE HR.KT_NAMES AS VARRAY(10) OF VARCHAR2(30)",
          "SELECT coll_type, upper_bound, elem_type_name, length FROM all_coll_types WHERE owner = 'HR' AND "
