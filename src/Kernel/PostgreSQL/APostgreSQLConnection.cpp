@@ -47,13 +47,15 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
     setCancelHandle(nullptr);
     m_transactions.reset();
     m_connectError.clear();
-    m_connection.reset(PQconnectStartParams(keywords.data(), params.data(), 0));
-    SecretText::wipe(values[4]);
+    // The run is there for cancel before libpq starts: the start itself resolves the host name and
+    // reads the service file, which may take long, and a cancel meanwhile ends the run's first wait.
     PgConnectRun run;
     {
         std::lock_guard lock(m_cancelLock);
         m_connectRun = &run;
     }
+    m_connection.reset(PQconnectStartParams(keywords.data(), params.data(), 0));
+    SecretText::wipe(values[4]);
     const PgConnectRun::End end =
         run.Run(m_connection.get(), std::chrono::seconds(ConnectTimeout::seconds()));
     {

@@ -2,14 +2,22 @@
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "Kernel/PostgreSQL/APostgreSQLCursor.h"
 #include "Kernel/TraceCapture.h"
+#include "support/ConnectTimeoutSetting.h"
 #include "support/MessageRecorder.h"
+#include "support/SilentListener.h"
 #include "support/TestServers.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -603,6 +611,48 @@ TEST(PostgreSQLConnectionTest, NoPasswordReachesTheTrace) {
     EXPECT_TRUE(log.contains(QLatin1String("no error was displayed cause nodisplay=TRUE")));
     EXPECT_FALSE(log.contains(server.password));
     EXPECT_FALSE(log.contains(QLatin1String("Wr0ngSecret")));
+}
+
+// A cancel while libpq still starts the connect (it resolves the host name and reads the service
+// file there; here it reads a service file the test holds) ends the connect at its first wait
+// for the server instead of being lost until the connect timeout.
+TEST(PostgreSQLConnectionTest, ACancelWhileLibpqStartsTheConnectEndsIt) {
+    const ConnectTimeoutSetting longWait(300);
+    SilentListener listener;
+    ASSERT_TRUE(listener.isListening());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray serviceFile = QFile::encodeName(folder.filePath(QStringLiteral("pg_service.conf")));
+    ASSERT_EQ(::mkfifo(serviceFile.constData(), 0600), 0);
+    qputenv("PGSERVICEFILE", serviceFile);
+    qputenv("PGSERVICE", "korvanetest");
+    APostgreSQLConnection connection;
+    std::promise<int> answered;
+    std::future<int> status = answered.get_future();
+    std::thread connecting([&connection, &listener, &answered] {
+        QString user = QStringLiteral("korvane"), password, host = QStringLiteral("127.0.0.1"),
+                port = listener.port(), database = QStringLiteral("korvane");
+        answered.set_value(connection.connect(&user, &password, &host, &port, &database));
+    });
+    // The open for writing returns once libpq has opened the file for reading, inside its start.
+    const int writer = ::open(serviceFile.constData(), O_WRONLY | O_CLOEXEC);
+    EXPECT_GE(writer, 0);
+    connection.cancel();
+    const QByteArray service("[korvanetest]\n");
+    EXPECT_EQ(::write(writer, service.constData(), size_t(service.size())), service.size());
+    ::close(writer);
+    const bool ended = status.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    if (!ended) {
+        // The connect waits for the server now; this cancel reaches it.
+        connection.cancel();
+    }
+    connecting.join();
+    qunsetenv("PGSERVICE");
+    qunsetenv("PGSERVICEFILE");
+    ASSERT_TRUE(ended) << "the cancel was lost: the connect waited for the server";
+    EXPECT_EQ(status.get(), APostgreSQLConnection::StatusBad);
+    EXPECT_TRUE(connection.GetError().contains(QLatin1String("connection attempt cancelled")))
+        << qPrintable(connection.GetError());
 }
 
 } // namespace
