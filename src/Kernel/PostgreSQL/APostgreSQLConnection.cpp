@@ -15,6 +15,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 
 namespace {
 
@@ -62,14 +63,15 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
         std::lock_guard lock(m_cancelLock);
         m_connectRun = nullptr;
     }
-    if (end == PgConnectRun::End::TimedOut || end == PgConnectRun::End::Broken) {
+    if (end == PgConnectRun::End::TimedOut || end == PgConnectRun::End::Broken ||
+        end == PgConnectRun::End::WaitFailed) {
         // A connect left half way is no session: what libpq said so far stays with the reason.
-        m_connectError =
-            GetError() +
-            (end == PgConnectRun::End::TimedOut
-                 ? QStringLiteral("timeout expired")
-                 : QCoreApplication::translate("APostgreSQLConnection", "connection attempt cancelled")) +
-            u'\n';
+        const QString reason =
+            end == PgConnectRun::End::TimedOut ? QStringLiteral("timeout expired")
+            : end == PgConnectRun::End::Broken
+                ? QCoreApplication::translate("APostgreSQLConnection", "connection attempt cancelled")
+                : QString::fromLocal8Bit(std::strerror(run.WaitError()));
+        m_connectError = GetError() + reason + u'\n';
         m_connection.reset();
     }
     if (status() == StatusBad) {

@@ -54,7 +54,8 @@ PgConnectRun::End PgConnectRun::Run(PGconn* connection, std::chrono::seconds tim
             {m_wake[0], POLLIN, 0}};
         const int ready = ::poll(watched, 2, int(std::min<long long>(left, INT_MAX)));
         if (ready < 0 && errno != EINTR) {
-            return End::Failed;
+            m_waitError = errno;
+            return End::WaitFailed;
         }
         if ((watched[1].revents & POLLIN) != 0) {
             return End::Broken;

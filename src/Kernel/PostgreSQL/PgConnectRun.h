@@ -9,7 +9,9 @@
 // server on the connection's socket and on a wake-up beside it.
 class PgConnectRun {
 public:
-    enum class End { Connected, Failed, TimedOut, Broken };
+    // WaitFailed: the wait on the socket itself failed (WaitError says why); libpq's connect is
+    // left half way then, as after a timeout.
+    enum class End { Connected, Failed, TimedOut, Broken, WaitFailed };
 
     PgConnectRun();
     ~PgConnectRun();
@@ -20,7 +22,10 @@ public:
     End Run(PGconn* connection, std::chrono::seconds timeout);
     // From any thread, while the run lives: Run ends with Broken, at once when it waits.
     void Break();
+    // The system's error of the wait that ended the run with WaitFailed.
+    int WaitError() const { return m_waitError; }
 
 private:
     int m_wake[2] = {-1, -1};
+    int m_waitError = 0;
 };
