@@ -207,6 +207,12 @@ private:
             AttachConnection(m_connection.get());
             m_ownsConnection = true;
             this->InsertDummyElement(nullptr);
+            // The node became current while it connected, offering the commands of a node without
+            // a connection; it offers its own once it has one.
+            if (CWorkBar* workBar = this->WorkBar();
+                workBar != nullptr && workBar->GetCurrentElement() == this) {
+                this->OnSetFocus();
+            }
             return;
         }
         if (outcome == StoredLogonOutcome::Cancelled) {
