@@ -1,6 +1,8 @@
 // The SQL window on an Oracle login of the work bar, and the main frame's commands around it, in
 // the started program against the stand-in's HR schema.
+#include "Grid/ABrowseGridCtrl.h"
 #include "OracleSqlWindowFixture.h"
+#include "ReadAsOtherSession.h"
 #include "platform/CommandIds.h"
 
 #include <QAction>
@@ -37,6 +39,41 @@ TEST_F(OracleSqlWindowTest, ANewConnectionNodeOffersItsToolsOnceLoggedOnAndWhile
     frame->GetCommandRouter()->Refresh();
     for (const NodeTool& tool : connectedNodeTools) {
         EXPECT_TRUE(Action(tool.command)->isEnabled()) << tool.name << " is greyed in the node's SQL window";
+    }
+}
+
+// Statements the server refuses, each with the line the user reads for it.
+struct RefusedStatement {
+    const char* text;
+    const char* line;
+};
+
+constexpr RefusedStatement refusedStatements[] = {
+    {"SELECT * FROM no_such_table", "ORA-00942: table or view does not exist"},
+    {"SELECT nope FROM employees", "ORA-00904: \"NOPE\": invalid identifier"},
+    // A script of two queries is one statement to the server; it runs neither.
+    {"SELECT 1 FROM dual;\nSELECT 2 FROM dual;", "ORA-00911: invalid character"},
+    {"UPDATE jobs SET max_salary = 1 WHERE job_id = 'IT_PROG';", "ORA-00911: invalid character"},
+};
+
+TEST_F(OracleSqlWindowTest, AStatementTheServerRefusesShowsItsTextAndChangesNothing) {
+    OpenWindow();
+    const QString maximum = QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'");
+    const QStringList before = ReadAsOtherSession(maximum);
+    for (const RefusedStatement& refused : refusedStatements) {
+        SCOPED_TRACE(refused.text);
+        ASSERT_TRUE(Run(QStringLiteral("SELECT job_id FROM jobs")));
+        ASSERT_GT(grid->GetGrid()->GetRowCount(), 1);
+        frame->ClearOutput();
+        ASSERT_TRUE(Run(QString::fromLatin1(refused.text)));
+        EXPECT_TRUE(WaitFor([this, &refused] { return Output().contains(QString::fromUtf8(refused.line)); }))
+            << qPrintable(Output());
+        EXPECT_FALSE(Output().contains(QLatin1String("statement processed"))) << qPrintable(Output());
+        // The rows of the query before are gone.
+        EXPECT_LE(grid->GetGrid()->GetRowCount(), 1);
+        ASSERT_TRUE(Trigger(CommandId::Commit));
+        EXPECT_TRUE(WaitFor([this] { return Output().contains(QLatin1String("committed")); }));
+        EXPECT_EQ(ReadAsOtherSession(maximum), before);
     }
 }
 
