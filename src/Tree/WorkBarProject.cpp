@@ -180,6 +180,11 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
     return 1;
 }
 
+bool WorkBarProject::SelectedIsFolder() const {
+    ATreeElement* node = m_workBar.GetCurrentElement();
+    return node != nullptr && node->GetType() == ATreeElement::TypeFolder;
+}
+
 bool WorkBarProject::RemoveSelectedFolder() {
     ATreeElement* node = m_workBar.GetSelectedElement();
     if (node == nullptr || node->GetType() != ATreeElement::TypeFolder) {

@@ -3,7 +3,9 @@
 #include "Grid/ABrowseGridCtrl.h"
 #include "OracleSqlWindowFixture.h"
 #include "ReadAsOtherSession.h"
+#include "Tree/ATreeFolder.h"
 #include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 
 #include <QAction>
 
@@ -40,6 +42,29 @@ TEST_F(OracleSqlWindowTest, ANewConnectionNodeOffersItsToolsOnceLoggedOnAndWhile
     for (const NodeTool& tool : connectedNodeTools) {
         EXPECT_TRUE(Action(tool.command)->isEnabled()) << tool.name << " is greyed in the node's SQL window";
     }
+}
+
+TEST_F(OracleSqlWindowTest, DeleteFolderIsOfferedForAFolderAloneNotForTheConnectionNodeOrItsWindow) {
+    OpenWindow();
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_FALSE(Action(CommandId::DeleteFolder)->isEnabled())
+        << "the SQL window of the connection node is active";
+    bar->SelectAndMakeCurrent(root->GetEntry());
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_FALSE(Action(CommandId::DeleteFolder)->isEnabled()) << "the connection node is selected";
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    const QString title = QStringLiteral("Scripts");
+    ATreeFolder* folder = bar->InsertNewFolder(&title);
+    ASSERT_NE(folder, nullptr);
+    bar->SelectAndMakeCurrent(folder->GetEntry());
+    frame->GetCommandRouter()->Refresh();
+    ASSERT_TRUE(Action(CommandId::DeleteFolder)->isEnabled());
+    boxes->answer(MessageBox::IdYes);
+    Action(CommandId::DeleteFolder)->trigger();
+    EXPECT_EQ(boxes->count(), 1);
+    EXPECT_EQ(bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0)), root)
+        << "the folder is gone";
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 1);
 }
 
 // Statements the server refuses, each with the line the user reads for it.
