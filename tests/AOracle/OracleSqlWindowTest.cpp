@@ -102,4 +102,51 @@ TEST_F(OracleSqlWindowTest, AStatementTheServerRefusesShowsItsTextAndChangesNoth
     }
 }
 
+// What a statement run after an UPDATE leaves in the window's session, as closing the window
+// tells: Oracle commits before DDL, and not before a session's own settings.
+struct AfterUpdate {
+    const char* statement;
+    bool holdsChanges;
+};
+
+constexpr AfterUpdate afterUpdate[] = {
+    {"CREATE TABLE after_update (x NUMBER)", false},
+    {"GRANT SELECT ON jobs TO oe", false},
+    {"ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY-MM-DD'", true},
+    {"SELECT job_id FROM jobs", true},
+};
+
+TEST_F(OracleSqlWindowTest, ClosingTheWindowAsksAboutChangesOnlyWhileTheServerStillHoldsThem) {
+    OpenWindow();
+    const QString maximum = QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'");
+    for (const AfterUpdate& next : afterUpdate) {
+        SCOPED_TRACE(next.statement);
+        if (editor == nullptr) {
+            bar->SelectAndMakeCurrent(root->GetEntry());
+            ASSERT_TRUE(Trigger(CommandId::SqlWindow));
+            editor = activeEditor();
+            grid = loggedOnGrid(editor);
+            ASSERT_NE(grid, nullptr);
+        }
+        const QStringList before = ReadAsOtherSession(maximum);
+        ASSERT_TRUE(
+            Run(QStringLiteral("UPDATE jobs SET max_salary = max_salary + 1 WHERE job_id = 'IT_PROG'")));
+        ASSERT_TRUE(Run(QString::fromLatin1(next.statement)));
+        ASSERT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+        editor->GetDocument()->SetModifiedFlag(false);
+        boxes->clear();
+        // Asked, the user rolls the changes back.
+        boxes->answer(MessageBox::IdNo);
+        const int open = windowCount();
+        activeWindow()->close();
+        ASSERT_TRUE(WaitFor([this, open] { return windowCount() == open - 1; }))
+            << qPrintable(boxes->texts().join(u'|'));
+        editor = nullptr;
+        EXPECT_EQ(boxes->count(), next.holdsChanges ? 1 : 0) << qPrintable(boxes->texts().join(u'|'));
+        // What the server kept: the update when the statement committed it.
+        EXPECT_EQ(ReadAsOtherSession(maximum) == before, next.holdsChanges);
+        frame->ClearOutput();
+    }
+}
+
 } // namespace
