@@ -102,6 +102,19 @@ TEST_F(OracleSqlWindowTest, AStatementTheServerRefusesShowsItsTextAndChangesNoth
     }
 }
 
+TEST_F(OracleSqlWindowTest, HrsRegionsTableAnswersWithItsRowsAndKeepsItsKey) {
+    OpenWindow();
+    ASSERT_TRUE(Run(QStringLiteral("SELECT region_id, region_name FROM regions ORDER BY region_id")));
+    ASSERT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+    ASSERT_EQ(grid->GetGrid()->GetRowCount(), 5);
+    EXPECT_EQ(grid->GetGrid()->GetItemText(1, 2), QStringLiteral("Europe"));
+    EXPECT_EQ(grid->GetGrid()->GetItemText(4, 2), QStringLiteral("Middle East and Africa"));
+    ASSERT_TRUE(Run(QStringLiteral("INSERT INTO regions (region_id, region_name) VALUES (1, 'Again')")));
+    EXPECT_TRUE(WaitFor([this] {
+        return Output().contains(QLatin1String("ORA-00001: unique constraint (HR.REG_ID_PK) violated"));
+    })) << qPrintable(Output());
+}
+
 // What a statement run after an UPDATE leaves in the window's session, as closing the window
 // tells: Oracle commits before DDL, and not before a session's own settings.
 struct AfterUpdate {
