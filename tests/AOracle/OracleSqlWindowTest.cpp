@@ -79,6 +79,7 @@ constexpr RefusedStatement refusedStatements[] = {
     // A script of two queries is one statement to the server; it runs neither.
     {"SELECT 1 FROM dual;\nSELECT 2 FROM dual;", "ORA-00911: invalid character"},
     {"UPDATE jobs SET max_salary = 1 WHERE job_id = 'IT_PROG';", "ORA-00911: invalid character"},
+    {"UPDATE jobs SET max_salary = 'lots' WHERE job_id = 'IT_PROG'", "ORA-01722: invalid number"},
 };
 
 TEST_F(OracleSqlWindowTest, AStatementTheServerRefusesShowsItsTextAndChangesNothing) {
