@@ -80,6 +80,10 @@ constexpr RefusedStatement refusedStatements[] = {
     {"SELECT 1 FROM dual;\nSELECT 2 FROM dual;", "ORA-00911: invalid character"},
     {"UPDATE jobs SET max_salary = 1 WHERE job_id = 'IT_PROG';", "ORA-00911: invalid character"},
     {"UPDATE jobs SET max_salary = 'lots' WHERE job_id = 'IT_PROG'", "ORA-01722: invalid number"},
+    // A block that fails takes back the changes it made before.
+    {"BEGIN\n  UPDATE jobs SET max_salary = max_salary + 1 WHERE job_id = 'IT_PROG';\n"
+     "  UPDATE jobs SET max_salary = 'lots' WHERE job_id = 'IT_PROG';\nEND;",
+     "ORA-01722: invalid number"},
 };
 
 TEST_F(OracleSqlWindowTest, AStatementTheServerRefusesShowsItsTextAndChangesNothing) {
@@ -114,6 +118,19 @@ TEST_F(OracleSqlWindowTest, HrsRegionsTableAnswersWithItsRowsAndKeepsItsKey) {
     EXPECT_TRUE(WaitFor([this] {
         return Output().contains(QLatin1String("ORA-00001: unique constraint (HR.REG_ID_PK) violated"));
     })) << qPrintable(Output());
+}
+
+TEST_F(OracleSqlWindowTest, ABlockOfRowChangesChangesTheRowsAndCommitKeepsThem) {
+    OpenWindow();
+    ASSERT_TRUE(Run(QStringLiteral("BEGIN\n  UPDATE jobs SET max_salary = 12121 WHERE job_id = 'IT_PROG';\n"
+                                   "  DELETE FROM regions WHERE region_id = 4;\n  NULL;\nEND;")));
+    ASSERT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+    ASSERT_TRUE(Trigger(CommandId::Commit));
+    ASSERT_TRUE(WaitFor([this] { return Output().contains(QLatin1String("committed")); }));
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'")),
+              QStringList{QStringLiteral("12121")});
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT region_name FROM hr.regions ORDER BY region_id")),
+              (QStringList{QStringLiteral("Europe"), QStringLiteral("Americas"), QStringLiteral("Asia")}));
 }
 
 // What a statement run after an UPDATE leaves in the window's session, as closing the window
