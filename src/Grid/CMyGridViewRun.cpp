@@ -309,7 +309,9 @@ void CMyGridView::OnRunFinished(const CUIThreadBrowse* worker, CUIThreadBrowse::
             HidePane();
         }
         if (outcome.shownColumns == 0)
-            m_mayHoldChanges = !StatementText::EndsTransaction(m_lastStatement);
+            m_mayHoldChanges =
+                !StatementText::EndsTransaction(m_lastStatement) &&
+                !(m_connectionDbType == DbType::Oracle && StatementText::IsOracleDdl(m_lastStatement));
         m_moreData = outcome.more ? 1 : 0;
         m_grid->SetMoreData(m_moreData);
         if (m_editor) {

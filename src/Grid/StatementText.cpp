@@ -78,6 +78,15 @@ bool EndsTransaction(const QString& statement) {
     return ending.match(statement).hasMatch();
 }
 
+bool IsOracleDdl(const QString& statement) {
+    static const QRegularExpression ddl(
+        QStringLiteral(
+            "^\\s*(CREATE|ALTER(?!\\s+(SESSION|SYSTEM)\\b)|DROP|TRUNCATE|GRANT|REVOKE|RENAME|COMMENT|"
+            "ANALYZE|AUDIT|NOAUDIT|PURGE|FLASHBACK)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(statement).hasMatch();
+}
+
 std::optional<QString> UsedDatabase(const QString& statement) {
     QString text = statement;
     FilterString(&text);

@@ -26,6 +26,11 @@ bool ExpectsRows(int dbType, const QString& statement);
 // without WORK or TRANSACTION), which the user may type instead of using the commands.
 bool EndsTransaction(const QString& statement);
 
+// Whether the statement is Oracle DDL, which the server commits before it runs, so that the
+// session holds no changes after it: CREATE, ALTER (but ALTER SESSION and ALTER SYSTEM), DROP,
+// TRUNCATE, GRANT, REVOKE, RENAME, COMMENT, ANALYZE, AUDIT, NOAUDIT, PURGE and FLASHBACK.
+bool IsOracleDdl(const QString& statement);
+
 // For an MS SQL Server "USE name" statement: the database it names, without a final ";" and
 // without the brackets or double quotes of a quoted name. Nothing for any other statement.
 std::optional<QString> UsedDatabase(const QString& statement);

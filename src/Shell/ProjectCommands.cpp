@@ -37,7 +37,8 @@ bool ProjectCommands::OnUpdateCommand(int commandId, CommandState& state) {
     if (!isProjectCommand(commandId)) {
         return false;
     }
-    state.enabled = m_project != nullptr;
+    // Delete folder asks before it removes a folder, and removes nothing else.
+    state.enabled = m_project != nullptr && (commandId != C::DeleteFolder || m_project->SelectedIsFolder());
     return true;
 }
 

@@ -17,6 +17,8 @@ public:
     virtual int SaveProject() = 0;
     // 1 when the whole file was read; merges while the frame's merge flag is on.
     virtual int OpenProject(const QString& path) = 0;
+    // Whether the selected node is a user folder, which RemoveSelectedFolder removes.
+    virtual bool SelectedIsFolder() const = 0;
     // Removes the selected node with its children when it is a user folder; false otherwise.
     virtual bool RemoveSelectedFolder() = 0;
     // Deletes the selected node with its children; false when none (or the project root) is

@@ -199,6 +199,11 @@ void WorkBarProject::Build(CWorkBar& bar, const std::shared_ptr<ProjectFileReade
                    }});
 }
 
+bool WorkBarProject::SelectedIsFolder() const {
+    ATreeElement* node = m_workBar.GetCurrentElement();
+    return node != nullptr && node->GetType() == ATreeElement::TypeFolder;
+}
+
 bool WorkBarProject::RemoveSelectedFolder() {
     ATreeElement* node = m_workBar.GetSelectedElement();
     if (node == nullptr || node->GetType() != ATreeElement::TypeFolder) {

@@ -21,6 +21,7 @@ public:
     void ClearProject() override;
     int SaveProject() override;
     int OpenProject(const QString& path) override;
+    bool SelectedIsFolder() const override;
     bool RemoveSelectedFolder() override;
     bool RemoveSelectedElement() override;
     void InsertNewFile(const QString& path) override;

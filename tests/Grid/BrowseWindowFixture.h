@@ -11,23 +11,13 @@
 #include "Shell/COutputEdit.h"
 #include "Shell/CommandRouter.h"
 #include "platform/CommandIds.h"
+#include "support/EditorText.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <functional>
-
-// The editor's whole text becomes this, with nothing selected.
-inline void typeInto(CSampleView* view, const QString& text) {
-    view->SelectAll();
-    view->DeleteCurrentSelection();
-    int endLine = 0;
-    int endChar = 0;
-    view->GetTextBuffer()->InsertText(view, 0, 0, text, endLine, endChar);
-    view->SetSelection(QPoint(0, 0), QPoint(0, 0));
-    view->SetCursorPos(QPoint(0, 0));
-}
 
 // The started program with a connection node of the system in its work bar, on a real session
 // (the scripted client for Oracle), and a browse window opened on it by Ctrl+M.

@@ -245,6 +245,28 @@ TEST(StatementTextTest, OnlyATransactionEndOfItsOwnEndsTheTransaction) {
         EXPECT_EQ(StatementText::EndsTransaction(QString::fromLatin1(c.statement)), c.ends) << c.statement;
 }
 
+TEST(StatementTextTest, OracleDdlIsToldByItsFirstWordsAndSessionSettingsAreNot) {
+    const struct {
+        const char* statement;
+        bool ddl;
+    } cases[] = {{"CREATE TABLE t (x NUMBER)", true},
+                 {"  create or replace view v as select 1 x from dual", true},
+                 {"ALTER TABLE t ADD (y NUMBER)", true},
+                 {"alter session set nls_date_format = 'YYYY'", false},
+                 {"ALTER  SYSTEM FLUSH SHARED_POOL", false},
+                 {"ALTER SESSIONS_TABLE ADD (y NUMBER)", true},
+                 {"DROP INDEX i", true},
+                 {"TRUNCATE TABLE t", true},
+                 {"GRANT SELECT ON t TO u", true},
+                 {"COMMENT ON TABLE t IS 'x'", true},
+                 {"UPDATE t SET created = 1", false},
+                 {"CREATED", false},
+                 {"SELECT * FROM drop_list", false},
+                 {"BEGIN EXECUTE IMMEDIATE 'DROP TABLE t'; END;", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StatementText::IsOracleDdl(QString::fromLatin1(c.statement)), c.ddl) << c.statement;
+}
+
 TEST(GridRowStoreTest, TheLabelLengthFoundWithoutFormattingIsThatOfTheLabelShown) {
     GridRowStore store;
     store.reset(1, 0);

@@ -25,6 +25,7 @@ public:
         }
         return 1;
     }
+    bool SelectedIsFolder() const override { return folderSelected; }
     bool RemoveSelectedFolder() override {
         calls << QStringLiteral("RemoveSelectedFolder");
         return true;
@@ -36,6 +37,7 @@ public:
     void InsertNewFile(const QString& path) override { calls << QStringLiteral("InsertNewFile ") + path; }
 
     bool saved = true;
+    bool folderSelected = true;
     QString name;
     int saveResult = 1;
     std::function<void()> onSave;

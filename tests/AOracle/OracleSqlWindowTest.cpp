@@ -1,0 +1,183 @@
+// The SQL window on an Oracle login of the work bar, and the main frame's commands around it, in
+// the started program against the stand-in's HR schema.
+#include "Grid/ABrowseGridCtrl.h"
+#include "OracleSqlWindowFixture.h"
+#include "ReadAsOtherSession.h"
+#include "Tree/ATreeFolder.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
+
+#include <QAction>
+
+namespace {
+
+class OracleSqlWindowTest : public OracleSqlWindowFixture {};
+
+// The tools a logged-on Oracle connection node offers in the main frame.
+struct NodeTool {
+    int command;
+    const char* name;
+};
+
+constexpr NodeTool connectedNodeTools[] = {
+    {CommandId::ExplainPlan, "Explainplan"},         {CommandId::LockManager, "Lockmanager"},
+    {CommandId::SessionManager, "Sessionmanager"},   {CommandId::InstanceManager, "Instancemanager"},
+    {CommandId::DatabaseMonitor, "Databasemonitor"}, {CommandId::DatabaseSize, "Database size"},
+    {CommandId::Disconnect, "Disconnect database"},
+};
+
+TEST_F(OracleSqlWindowTest, ANewConnectionNodeOffersItsToolsOnceLoggedOnAndWhileItsSqlWindowIsActive) {
+    // The node the connect command made stays the current one while it logs on; the user does
+    // not select it again.
+    root = Unit("HR", "hr", {});
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(bar->GetCurrentElement(), root);
+    frame->GetCommandRouter()->Refresh();
+    for (const NodeTool& tool : connectedNodeTools) {
+        EXPECT_TRUE(Action(tool.command)->isEnabled()) << tool.name << " is greyed for the logged-on node";
+    }
+    ASSERT_TRUE(Trigger(CommandId::SqlWindow));
+    ASSERT_NE(loggedOnGrid(activeEditor()), nullptr);
+    frame->GetCommandRouter()->Refresh();
+    for (const NodeTool& tool : connectedNodeTools) {
+        EXPECT_TRUE(Action(tool.command)->isEnabled()) << tool.name << " is greyed in the node's SQL window";
+    }
+}
+
+TEST_F(OracleSqlWindowTest, DeleteFolderIsOfferedForAFolderAloneNotForTheConnectionNodeOrItsWindow) {
+    OpenWindow();
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_FALSE(Action(CommandId::DeleteFolder)->isEnabled())
+        << "the SQL window of the connection node is active";
+    bar->SelectAndMakeCurrent(root->GetEntry());
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_FALSE(Action(CommandId::DeleteFolder)->isEnabled()) << "the connection node is selected";
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    const QString title = QStringLiteral("Scripts");
+    ATreeFolder* folder = bar->InsertNewFolder(&title);
+    ASSERT_NE(folder, nullptr);
+    bar->SelectAndMakeCurrent(folder->GetEntry());
+    frame->GetCommandRouter()->Refresh();
+    ASSERT_TRUE(Action(CommandId::DeleteFolder)->isEnabled());
+    boxes->answer(MessageBox::IdYes);
+    Action(CommandId::DeleteFolder)->trigger();
+    EXPECT_EQ(boxes->count(), 1);
+    EXPECT_EQ(bar->FindElementByItem(bar->GetProjectRoot()->GetEntry()->child(0)), root)
+        << "the folder is gone";
+    EXPECT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 1);
+}
+
+// Statements the server refuses, each with the line the user reads for it.
+struct RefusedStatement {
+    const char* text;
+    const char* line;
+};
+
+constexpr RefusedStatement refusedStatements[] = {
+    {"SELECT * FROM no_such_table", "ORA-00942: table or view does not exist"},
+    {"SELECT nope FROM employees", "ORA-00904: \"NOPE\": invalid identifier"},
+    // A script of two queries is one statement to the server; it runs neither.
+    {"SELECT 1 FROM dual;\nSELECT 2 FROM dual;", "ORA-00911: invalid character"},
+    {"UPDATE jobs SET max_salary = 1 WHERE job_id = 'IT_PROG';", "ORA-00911: invalid character"},
+    {"UPDATE jobs SET max_salary = 'lots' WHERE job_id = 'IT_PROG'", "ORA-01722: invalid number"},
+    // A block that fails takes back the changes it made before.
+    {"BEGIN\n  UPDATE jobs SET max_salary = max_salary + 1 WHERE job_id = 'IT_PROG';\n"
+     "  UPDATE jobs SET max_salary = 'lots' WHERE job_id = 'IT_PROG';\nEND;",
+     "ORA-01722: invalid number"},
+};
+
+TEST_F(OracleSqlWindowTest, AStatementTheServerRefusesShowsItsTextAndChangesNothing) {
+    OpenWindow();
+    const QString maximum = QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'");
+    const QStringList before = ReadAsOtherSession(maximum);
+    for (const RefusedStatement& refused : refusedStatements) {
+        SCOPED_TRACE(refused.text);
+        ASSERT_TRUE(Run(QStringLiteral("SELECT job_id FROM jobs")));
+        ASSERT_GT(grid->GetGrid()->GetRowCount(), 1);
+        frame->ClearOutput();
+        ASSERT_TRUE(Run(QString::fromLatin1(refused.text)));
+        EXPECT_TRUE(WaitFor([this, &refused] { return Output().contains(QString::fromUtf8(refused.line)); }))
+            << qPrintable(Output());
+        EXPECT_FALSE(Output().contains(QLatin1String("statement processed"))) << qPrintable(Output());
+        // The rows of the query before are gone.
+        EXPECT_LE(grid->GetGrid()->GetRowCount(), 1);
+        ASSERT_TRUE(Trigger(CommandId::Commit));
+        EXPECT_TRUE(WaitFor([this] { return Output().contains(QLatin1String("committed")); }));
+        EXPECT_EQ(ReadAsOtherSession(maximum), before);
+    }
+}
+
+TEST_F(OracleSqlWindowTest, HrsRegionsTableAnswersWithItsRowsAndKeepsItsKey) {
+    OpenWindow();
+    ASSERT_TRUE(Run(QStringLiteral("SELECT region_id, region_name FROM regions ORDER BY region_id")));
+    ASSERT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+    ASSERT_EQ(grid->GetGrid()->GetRowCount(), 5);
+    EXPECT_EQ(grid->GetGrid()->GetItemText(1, 2), QStringLiteral("Europe"));
+    EXPECT_EQ(grid->GetGrid()->GetItemText(4, 2), QStringLiteral("Middle East and Africa"));
+    ASSERT_TRUE(Run(QStringLiteral("INSERT INTO regions (region_id, region_name) VALUES (1, 'Again')")));
+    EXPECT_TRUE(WaitFor([this] {
+        return Output().contains(QLatin1String("ORA-00001: unique constraint (HR.REG_ID_PK) violated"));
+    })) << qPrintable(Output());
+}
+
+TEST_F(OracleSqlWindowTest, ABlockOfRowChangesChangesTheRowsAndCommitKeepsThem) {
+    OpenWindow();
+    ASSERT_TRUE(Run(QStringLiteral("BEGIN\n  UPDATE jobs SET max_salary = 12121 WHERE job_id = 'IT_PROG';\n"
+                                   "  DELETE FROM regions WHERE region_id = 4;\n  NULL;\nEND;")));
+    ASSERT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+    ASSERT_TRUE(Trigger(CommandId::Commit));
+    ASSERT_TRUE(WaitFor([this] { return Output().contains(QLatin1String("committed")); }));
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'")),
+              QStringList{QStringLiteral("12121")});
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT region_name FROM hr.regions ORDER BY region_id")),
+              (QStringList{QStringLiteral("Europe"), QStringLiteral("Americas"), QStringLiteral("Asia")}));
+}
+
+// What a statement run after an UPDATE leaves in the window's session, as closing the window
+// tells: Oracle commits before DDL, and not before a session's own settings.
+struct AfterUpdate {
+    const char* statement;
+    bool holdsChanges;
+};
+
+constexpr AfterUpdate afterUpdate[] = {
+    {"CREATE TABLE after_update (x NUMBER)", false},
+    {"GRANT SELECT ON jobs TO oe", false},
+    {"ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY-MM-DD'", true},
+    {"SELECT job_id FROM jobs", true},
+};
+
+TEST_F(OracleSqlWindowTest, ClosingTheWindowAsksAboutChangesOnlyWhileTheServerStillHoldsThem) {
+    OpenWindow();
+    const QString maximum = QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'");
+    for (const AfterUpdate& next : afterUpdate) {
+        SCOPED_TRACE(next.statement);
+        if (editor == nullptr) {
+            bar->SelectAndMakeCurrent(root->GetEntry());
+            ASSERT_TRUE(Trigger(CommandId::SqlWindow));
+            editor = activeEditor();
+            grid = loggedOnGrid(editor);
+            ASSERT_NE(grid, nullptr);
+        }
+        const QStringList before = ReadAsOtherSession(maximum);
+        ASSERT_TRUE(
+            Run(QStringLiteral("UPDATE jobs SET max_salary = max_salary + 1 WHERE job_id = 'IT_PROG'")));
+        ASSERT_TRUE(Run(QString::fromLatin1(next.statement)));
+        ASSERT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+        editor->GetDocument()->SetModifiedFlag(false);
+        boxes->clear();
+        // Asked, the user rolls the changes back.
+        boxes->answer(MessageBox::IdNo);
+        const int open = windowCount();
+        activeWindow()->close();
+        ASSERT_TRUE(WaitFor([this, open] { return windowCount() == open - 1; }))
+            << qPrintable(boxes->texts().join(u'|'));
+        editor = nullptr;
+        EXPECT_EQ(boxes->count(), next.holdsChanges ? 1 : 0) << qPrintable(boxes->texts().join(u'|'));
+        // What the server kept: the update when the statement committed it.
+        EXPECT_EQ(ReadAsOtherSession(maximum) == before, next.holdsChanges);
+        frame->ClearOutput();
+    }
+}
+
+} // namespace
