@@ -464,21 +464,19 @@ TEST_F(MySqlTreeTest, TheLoginDialogSelectsItsDatabaseWhileTheDialogStaysBusy) {
                           {"a database the server has not", QStringLiteral("korvane_tmp_none"), End::Refused},
                           {"cancelled meanwhile", Shop, End::Cancelled}};
     const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
-    // The sessions that came through the relay, named by the ports it reached the server from:
-    // other tests' sessions of the same user come and go meanwhile.
-    const auto sessionsThrough = [&](const CuttableProxy& relay) {
-        QStringList hosts;
-        for (int port : relay.ServerSidePorts()) {
-            hosts << QStringLiteral("'127.0.0.1:%1'").arg(port);
+    // The login's session, named by the port the relay reached the server from (its first
+    // connection; the break of a cancelled login comes through it on a session of its own): other
+    // tests' sessions of the same user come and go meanwhile.
+    const auto loginSessions = [&](const CuttableProxy& relay) {
+        const QList<int> ports = relay.ServerSidePorts();
+        if (ports.isEmpty()) {
+            return -1;
         }
-        if (hosts.isEmpty()) {
-            return 0;
-        }
-        const CursorRun counted =
-            Run(admin.get(),
-                QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE HOST IN (%1)")
-                    .arg(hosts.join(u',')),
-                1);
+        const CursorRun counted = Run(
+            admin.get(),
+            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE HOST = '127.0.0.1:%1'")
+                .arg(ports.first()),
+            1);
         return counted.rows.isEmpty() ? -1 : counted.rows.first().value(0).toInt();
     };
     for (const Case& c : cases) {
@@ -528,8 +526,7 @@ TEST_F(MySqlTreeTest, TheLoginDialogSelectsItsDatabaseWhileTheDialogStaysBusy) {
         }
         EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
         if (c.end == End::Cancelled) {
-            EXPECT_FALSE(relay.ServerSidePorts().isEmpty());
-            EXPECT_TRUE(WaitFor([&] { return sessionsThrough(relay) == 0; }))
+            EXPECT_TRUE(WaitFor([&] { return loginSessions(relay) == 0; }))
                 << "the given-up session is closed";
             continue;
         }
