@@ -3,10 +3,8 @@
 #include "APostgreSQL/PostgreSQLCatalogSession.h"
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 
-ATreePostgreSQLElement::ATreePostgreSQLElement(const TreeFamilyRow& row) : ATreeFamilyElement(row) {
-    InitializeClass(nullptr);
-    ResetError();
-}
+// Without values there is nothing to read back: the family's constructor has set the rest.
+ATreePostgreSQLElement::ATreePostgreSQLElement(const TreeFamilyRow& row) : ATreeFamilyElement(row) {}
 
 ATreePostgreSQLElement::ATreePostgreSQLElement(const TreeFamilyRow& row, const TreeFamilyIdentity& identity)
     : ATreeFamilyElement(row) {

@@ -31,6 +31,11 @@ void ARegisteredElements::RegisterAll(std::span<ATreeElement* const> nodes) {
     m_byItem.AddAll(byItem);
 }
 
+void ARegisteredElements::Reserve(std::size_t coming) {
+    m_byNode.Reserve(coming);
+    m_byItem.Reserve(coming);
+}
+
 ARegisterTree* ARegisteredElements::Append(ATreeElement* node, QTreeWidgetItem* item) {
     auto* entry = new ARegisterTree();
     entry->m_element = node;

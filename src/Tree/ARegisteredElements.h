@@ -22,6 +22,8 @@ public:
     ARegisterTree* Register(ATreeElement* node, QTreeWidgetItem* item);
     // Appends an entry for each node and its item, in their order, as Register does one by one.
     void RegisterAll(std::span<ATreeElement* const> nodes);
+    // Makes room in the lookups for as many more nodes as are about to be registered.
+    void Reserve(std::size_t coming);
     // Removes the node's entry, de-initialises the node and, unless it is the root, deletes it.
     // A current element that goes becomes the root. The item stays in the tree.
     void Unregister(ATreeElement* node);

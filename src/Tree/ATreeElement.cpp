@@ -101,11 +101,17 @@ ATreeElement::ATreeElement() = default;
 
 void ATreeElement::SetClassName(const char* name) {
     static std::unordered_map<const char*, QString> names;
-    auto found = names.find(name);
-    if (found == names.end()) {
-        found = names.emplace(name, QString::fromLatin1(name)).first;
+    // The children of a listing are of one class, one after the other: the last name asked for
+    // is answered without a lookup.
+    static std::pair<const char*, const QString*> last{nullptr, nullptr};
+    if (name != last.first) {
+        auto found = names.find(name);
+        if (found == names.end()) {
+            found = names.emplace(name, QString::fromLatin1(name)).first;
+        }
+        last = {name, &found->second};
     }
-    m_className = found->second;
+    m_className = *last.second;
 }
 
 ATreeElement::~ATreeElement() = default;

@@ -193,6 +193,7 @@ public:
     void SetStoredBoolParameter(bool flag, int index) { m_parameters.SetBool(flag, index); }
     void SetStoredIntParameter(int value, int index) { m_parameters.SetInt(value, index); }
     QString GetStoredStringParameter(int index) { return m_parameters.GetString(index); }
+    const QString& StoredStringParameterAt(int index) { return m_parameters.StringAt(index); }
     bool GetStoredBoolParameter(int index) { return m_parameters.GetBool(index); }
     int GetStoredIntParameter(int index) { return m_parameters.GetInt(index); }
     const QStringList& GetStoredParameters() const { return m_parameters.Values(); }

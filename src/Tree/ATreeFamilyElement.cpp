@@ -87,11 +87,17 @@ ATreeFamilyElement::ATreeFamilyElement(const TreeFamilyRow& row) : m_row(row) {
 }
 
 ATreeFamilyElement::~ATreeFamilyElement() {
-    ForgetListing(this);
+    if (m_onLane) {
+        ForgetListing(this);
+    }
 }
 
 void ATreeFamilyElement::deInitElement() {
-    ForgetListing(this);
+    // Only a node that listed or waited on its lane is known there: the thousands of children a
+    // folder loses look up no lane.
+    if (m_onLane) {
+        ForgetListing(this);
+    }
     ATreeElement::deInitElement();
 }
 
@@ -104,14 +110,15 @@ void ATreeFamilyElement::ForgetListing(TreeListingLane::Listener* listener) {
 void ATreeFamilyElement::InitializeClass(const QStringList* parameters) {
     ATreeElement::InitializeClass(parameters);
     const TreeFamilyLayout& layout = m_row.layout;
+    // Read in place: a folder of thousands copies none of its children's texts for this.
     if (layout.schema >= 0) {
-        SetSchema(GetStoredStringParameter(layout.schema));
+        SetSchema(StoredStringParameterAt(layout.schema));
     }
     if (layout.name >= 0) {
-        SetObject(GetStoredStringParameter(layout.name));
+        SetObject(StoredStringParameterAt(layout.name));
     }
     if (layout.owner >= 0) {
-        m_ownerId = GetStoredStringParameter(layout.owner);
+        m_ownerId = StoredStringParameterAt(layout.owner);
     }
     ApplyKind({m_row.elementType, m_row.bitMask, m_row.iconId, m_row.imageIndex});
 }
@@ -363,6 +370,7 @@ bool ATreeFamilyElement::HeldBehindListing(void (ATreeFamilyElement::*operation)
     if (lane == nullptr || !lane->Busy()) {
         return false;
     }
+    m_onLane = true;
     lane->Hold(this, [this, operation] { (this->*operation)(); });
     return true;
 }
@@ -429,6 +437,7 @@ void ATreeFamilyElement::StartListing() {
         return;
     }
     TreeListingLane::Work work = ListingWork(*session);
+    m_onLane = true;
     TreeListingLane::Of(GetConnection()).Start(this, std::move(session), std::move(work));
 }
 
@@ -446,6 +455,13 @@ TreeListingLane::Work ATreeFamilyElement::ListingWork(CatalogSession& session) {
                               : FollowUpWork(*m_row.followUp, identity, values, session);
 }
 
+void ATreeFamilyElement::ListingRowsWaiting(std::size_t count) {
+    // The registry grows once for the children coming, not again and again while they come.
+    if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
+        workBar->ReserveTreeElements(count);
+    }
+}
+
 void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
     CWorkBar* workBar = WorkBar();
     if (workBar == nullptr) {
@@ -459,7 +475,7 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
     if (AWorkTree* tree = GetTreeCtrl(); tree != nullptr) {
         tree->HoldArrivingRows(GetEntry());
     }
-    const ATreeItemBatch batch(GetEntry());
+    const ATreeItemBatch batch(GetEntry(), qsizetype(children.size()));
     // Registered together once made, before their rows join the tree.
     std::vector<ATreeElement*> madeChildren;
     madeChildren.reserve(children.size());

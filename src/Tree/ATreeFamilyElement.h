@@ -51,6 +51,7 @@ public:
     virtual bool Lists() const;
     const QString& GetOwnerId() const { return m_ownerId; }
 
+    void ListingRowsWaiting(std::size_t count) override;
     void ListingBlock(std::deque<TreeFamilyChild>& children) override;
     void ListingEnded(bool ok, bool cancelled, const QString& error) override;
     QWidget* ListingWindow() const override;
@@ -178,4 +179,6 @@ private:
     bool m_listingAfterLogin = false;
     // The connection node logs in again for this folder's listing (ListAgainAfterLogin).
     bool m_waitingForLogin = false;
+    // The node has started a listing or held an action on its connection's lane.
+    bool m_onLane = false;
 };

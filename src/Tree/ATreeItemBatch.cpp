@@ -10,7 +10,9 @@ ATreeItemBatch* openBatch = nullptr;
 
 } // namespace
 
-ATreeItemBatch::ATreeItemBatch(QTreeWidgetItem* parent) : m_parent(parent), m_previous(openBatch) {
+ATreeItemBatch::ATreeItemBatch(QTreeWidgetItem* parent, qsizetype expected)
+    : m_parent(parent), m_previous(openBatch) {
+    m_items.reserve(expected);
     openBatch = this;
 }
 

@@ -10,7 +10,9 @@ class QTreeWidgetItem;
 // project is marked unsaved once. Only one batch is open at a time.
 class ATreeItemBatch {
 public:
-    explicit ATreeItemBatch(QTreeWidgetItem* parent);
+    // Room for as many items as are expected is made at once (a listing's block knows how many
+    // come), not again and again while they are added.
+    explicit ATreeItemBatch(QTreeWidgetItem* parent, qsizetype expected = 0);
     ~ATreeItemBatch();
     ATreeItemBatch(const ATreeItemBatch&) = delete;
     ATreeItemBatch& operator=(const ATreeItemBatch&) = delete;

@@ -68,6 +68,8 @@ public:
     ARegisterTree* RegisterTreeElement(ATreeElement* node, QTreeWidgetItem* item);
     // Registers each node with its item, in their order: a listing's block of children at once.
     void RegisterTreeElements(std::span<ATreeElement* const> nodes);
+    // Makes room for as many more nodes as are about to be registered.
+    void ReserveTreeElements(std::size_t count);
     // Creates the node into the tree under the parent and registers it. A node that could not be
     // created and made no item is deleted, and false returned; one that made its item stays.
     bool CreateAndRegister(ATreeElement* node, ATreeElement* parent);

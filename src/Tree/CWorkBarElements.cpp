@@ -17,6 +17,10 @@ void CWorkBar::RegisterTreeElements(std::span<ATreeElement* const> nodes) {
     m_elements.RegisterAll(nodes);
 }
 
+void CWorkBar::ReserveTreeElements(std::size_t count) {
+    m_elements.Reserve(count);
+}
+
 bool CWorkBar::CreateAndRegister(ATreeElement* node, ATreeElement* parent) {
     // A node that failed but made its item (a connection node whose reconnect failed while a
     // project is read) stays, so that the project keeps it and what was saved below it.

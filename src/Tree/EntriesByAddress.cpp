@@ -42,16 +42,18 @@ void EntriesByAddress::Add(const void* address, ARegisterTree* entry) {
     if (address == nullptr) {
         return;
     }
-    if ((m_used + 1) * 2 > m_slots.size()) {
-        Grow(1);
-    }
+    Reserve(1);
     Store(address, entry);
 }
 
-void EntriesByAddress::AddAll(std::span<const Addition> additions) {
-    if ((m_used + additions.size()) * 2 > m_slots.size()) {
-        Grow(additions.size());
+void EntriesByAddress::Reserve(std::size_t coming) {
+    if ((m_used + coming) * 2 > m_slots.size()) {
+        Grow(coming);
     }
+}
+
+void EntriesByAddress::AddAll(std::span<const Addition> additions) {
+    Reserve(additions.size());
     for (std::size_t index = 0; index < additions.size(); ++index) {
         if (index + FetchAhead < additions.size()) {
             if (const void* next = additions[index + FetchAhead].address; next != nullptr) {

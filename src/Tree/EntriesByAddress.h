@@ -37,6 +37,9 @@ public:
     // children, whose places lie all over an array larger than the processor's cache, does not
     // wait for memory once for each of them.
     void AddAll(std::span<const Addition> additions);
+    // Makes room for as many more entries, so that adding them grows the array no more: a listing
+    // that knows how many children come sizes the array once for all its blocks.
+    void Reserve(std::size_t coming);
     // Removes the address when it is stored with that entry.
     void Remove(const void* address, const ARegisterTree* entry);
     std::size_t Size() const { return m_used; }

@@ -43,7 +43,12 @@ bool StoredParameters::Has(int index) {
 }
 
 QString StoredParameters::GetString(int index) {
-    return Has(index) ? m_values.at(index) : QString();
+    return StringAt(index);
+}
+
+const QString& StoredParameters::StringAt(int index) {
+    static const QString none;
+    return Has(index) ? m_values.at(index) : none;
 }
 
 bool StoredParameters::GetBool(int index) {

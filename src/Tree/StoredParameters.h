@@ -16,6 +16,8 @@ public:
     void SetStrings(const QStringList& texts);
 
     QString GetString(int index);
+    // As GetString, without a copy: the stored text, or an empty one. Valid until the next change.
+    const QString& StringAt(int index);
     // True exactly for "TRUE".
     bool GetBool(int index);
     // The leading decimal number of the entry, 0 when there is none.

@@ -464,9 +464,14 @@ void TreeListingLane::Drain() {
             // What was put in left only emptied rows behind.
             job.taken.clear();
             job.nextTaken = 0;
-            std::lock_guard guard(job.lock);
-            std::swap(job.rows, job.taken);
-            job.takenAll = job.finished;
+            {
+                std::lock_guard guard(job.lock);
+                std::swap(job.rows, job.taken);
+                job.takenAll = job.finished;
+            }
+            if (!job.taken.empty() && !job.stop.load() && job.listener != nullptr) {
+                job.listener->ListingRowsWaiting(job.taken.size());
+            }
         }
         const auto first = job.taken.begin() + std::ptrdiff_t(job.nextTaken);
         const std::size_t count = std::min(BlockSize, job.taken.size() - job.nextTaken);

@@ -33,6 +33,9 @@ public:
         virtual ~Listener() = default;
         // A block of children, in the listing's order.
         virtual void ListingBlock(std::deque<TreeFamilyChild>& children) = 0;
+        // As many more children as the count wait for the window already, to come in the next
+        // blocks: room for all of them may be made at once.
+        virtual void ListingRowsWaiting(std::size_t) {}
         // The last block is in (ok), or the listing failed with the server's message, or it was
         // cancelled.
         virtual void ListingEnded(bool ok, bool cancelled, const QString& error) = 0;

@@ -146,4 +146,45 @@ TEST(EntriesByAddress, DropsRetiredEntriesWhenItGrowsAndKeepsTheRest) {
     retiredPool = nullptr;
 }
 
+// Room made ahead for a listing about to come, as the work bar does before its blocks: the growth
+// it makes keeps every entry still found and drops the retired ones, room already there changes
+// nothing, and the listing's entries added after it are found as before.
+TEST(EntriesByAddress, RoomMadeAheadKeepsWhatIsFoundAndDropsWhatIsRetired) {
+    constexpr std::size_t Kept = 100;
+    constexpr std::size_t Old = 900;
+    constexpr std::size_t Coming = 5000;
+    std::vector<char> nodes((Kept + Old + Coming) * 48);
+    std::vector<char> pool(Kept + Old + Coming);
+    retiredPool = &pool;
+    retiredFlags.assign(pool.size(), false);
+    const auto address = [&nodes](std::size_t index) -> const void* { return nodes.data() + index * 48; };
+    EntriesByAddress entries(&IsRetiredEntry);
+    for (std::size_t index = 0; index < Kept + Old; ++index) {
+        entries.Add(address(index), EntryAt(pool, index));
+    }
+    for (std::size_t index = Kept; index < Kept + Old; ++index) {
+        retiredFlags[index] = true;
+    }
+    entries.Reserve(1);
+    EXPECT_EQ(entries.Size(), Kept + Old) << "there was room: nothing moved, nothing dropped";
+    entries.Reserve(Coming);
+    EXPECT_EQ(entries.Size(), Kept);
+    for (std::size_t index = 0; index < Kept; ++index) {
+        ASSERT_EQ(entries.Find(address(index)), EntryAt(pool, index)) << index;
+    }
+    for (std::size_t index = Kept + Old; index < pool.size(); ++index) {
+        entries.Add(address(index), EntryAt(pool, index));
+    }
+    // The disposal forgets the dropped entries later: that takes nothing else with it.
+    for (std::size_t index = Kept; index < Kept + Old; ++index) {
+        entries.Remove(address(index), EntryAt(pool, index));
+    }
+    EXPECT_EQ(entries.Size(), Kept + Coming);
+    for (std::size_t index = 0; index < pool.size(); ++index) {
+        const bool found = index < Kept || index >= Kept + Old;
+        ASSERT_EQ(entries.Find(address(index)), found ? EntryAt(pool, index) : nullptr) << index;
+    }
+    retiredPool = nullptr;
+}
+
 } // namespace

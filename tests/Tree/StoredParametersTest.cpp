@@ -20,6 +20,11 @@ TEST(StoredParameters, ReadingPastTheEndSetsTheErrorUntilItIsRead) {
     EXPECT_EQ(parameters.GetError(), 1);
     EXPECT_EQ(parameters.GetError(), 0);
 
+    EXPECT_EQ(parameters.StringAt(5), QStringLiteral("x"));
+    EXPECT_EQ(parameters.GetError(), 0);
+    EXPECT_TRUE(parameters.StringAt(-1).isEmpty());
+    EXPECT_EQ(parameters.GetError(), 1);
+
     EXPECT_FALSE(parameters.GetBool(-1));
     EXPECT_EQ(parameters.GetInt(9), 0);
     parameters.ResetError();
