@@ -165,9 +165,23 @@ const std::vector<KindRow> InterbaseKinds{
 };
 
 const std::vector<KindRow> MSSQLKinds{
-    {"ATreeMSSQLRoot", {Disconnects}}, {"ATreeMSSQLDatabaseRoot", {}}, {"ATreeMSSQLDatabase", {}},
-    {"ATreeMSSQLTableRoot", {}},       {"ATreeMSSQLViewRoot", {}},     {"ATreeMSSQLProcedureRoot", {}},
-    {"ATreeMSSQLRuleRoot", {}},        {"ATreeMSSQLUserRoot", {}},     {"ATreeMSSQLRoleRoot", {}},
+    {"ATreeMSSQLRoot", {Disconnects}},
+    {"ATreeMSSQLDatabaseRoot", {}},
+    {"ATreeMSSQLDatabase", {}},
+    {"ATreeMSSQLTableRoot", {}},
+    {"ATreeMSSQLViewRoot", {}},
+    {"ATreeMSSQLProcedureRoot", {}},
+    {"ATreeMSSQLRuleRoot", {}},
+    {"ATreeMSSQLUserRoot", {}},
+    {"ATreeMSSQLRoleRoot", {}},
+    {"ATreeMSSQLTable", {Browses}},
+    {"ATreeMSSQLTableColumnRoot", {}},
+    {"ATreeMSSQLTableColumn", {NoRefresh}},
+    {"ATreeMSSQLView", {Browses, NoRefresh}},
+    {"ATreeMSSQLProcedure", {NoRefresh}},
+    {"ATreeMSSQLRule", {NoRefresh}},
+    {"ATreeMSSQLUser", {NoRefresh}},
+    {"ATreeMSSQLRole", {NoRefresh}},
 };
 
 TEST_F(ServerRouteTest, EveryCommandOfEveryVelocisNodeKind) {
@@ -221,7 +235,8 @@ TEST_F(ServerRouteTest, EveryCommandOfEveryMSSQLNodeKind) {
     ATreeElement* root =
         Registered(new ATreeMSSQLRoot(&server.user, &server.password, &address, &authentication));
     ASSERT_NE(root, nullptr);
-    CheckRoutes(Discover(root), Common(Effect::Statement), MSSQLKinds);
+    // The first database holds nothing: the objects' kinds are those of "shop".
+    CheckRoutes(Discover(root, {QStringLiteral("shop")}), Common(Effect::Statement), MSSQLKinds);
 }
 
 } // namespace
