@@ -49,11 +49,12 @@ TEST_F(ForumBarRouteTest, AfterATopicClickTheBarsCommandsReachTheThreadList) {
     ClickTopic(1, QStringLiteral("Oracle"));
     ASSERT_TRUE(forum->GetTopicBar()->isAncestorOf(forum->focusWidget()));
     frame->GetCommandRouter()->Refresh();
-    for (int command : {CommandId::ForumNewThread, CommandId::ForumOpenThread, CommandId::ForumRegister,
-                        CommandId::Refresh}) {
+    for (int command : {CommandId::ForumNewThread, CommandId::ForumRegister, CommandId::Refresh}) {
         EXPECT_TRUE(Action(command)->isEnabled()) << command;
     }
     EXPECT_FALSE(Action(CommandId::ForumMarkAllRead)->isEnabled());
+    // The list is empty: no thread is selected that Open thread could open.
+    EXPECT_FALSE(Action(CommandId::ForumOpenThread)->isEnabled());
 
     // Register opens the registration; New thread, without an account, asks for one.
     for (int command : {CommandId::ForumRegister, CommandId::ForumNewThread}) {
