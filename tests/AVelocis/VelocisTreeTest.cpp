@@ -207,6 +207,10 @@ TEST_F(VelocisTreeTest, DroppingUsers) {
         EXPECT_THAT(OutputLines(), ElementsAre(QStringLiteral("User %1 has been droped").arg(name)));
     }
     EXPECT_EQ(Labels(users), QStringList({"Guest (user)"}));
+    // The server has dropped them: a second login lists them no more.
+    ATreeVelocisRoot* second = Connect(server);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Listed(second, {"Users"}), QStringList({"Guest (user)"}));
     restore();
     boxes.clear();
 
