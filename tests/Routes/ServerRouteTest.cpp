@@ -369,16 +369,19 @@ TEST_F(ServerBrowseTest, PostgreSQLTablesAndViewsShowTheirColumns) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
     ATreeElement* root = Registered(NewPostgreSQLRoot(server));
     ASSERT_NE(root, nullptr);
-    AppContext::GetPreferences()->GetDialogOptions()[Option::GetAllFields] = QStringLiteral("1");
     const struct {
         QStringList path;
+        const char* allFields;
         const char* statement;
         QStringList header;
-    } cases[] = {{{"Tables", "t1"}, "SELECT * FROM \"t1\"", {"id", "a", "b"}},
-                 {{"Tables", "o'brien"}, "SELECT * FROM \"o'brien\"", {"n"}},
-                 {{"Tables", "b\\"}, "SELECT * FROM \"b\\\"", {"x"}},
-                 {{"Views", "v1"}, "SELECT * FROM \"v1\"", {"id", "a"}}};
+    } cases[] = {{{"Tables", "t1"}, "1", "SELECT * FROM \"t1\"", {"id", "a", "b"}},
+                 {{"Tables", "t1"}, "0", "SELECT \"id\", \"a\", \"b\" FROM \"t1\"", {"id", "a", "b"}},
+                 {{"Tables", "o'brien"}, "1", "SELECT * FROM \"o'brien\"", {"n"}},
+                 {{"Tables", "b\\"}, "1", "SELECT * FROM \"b\\\"", {"x"}},
+                 {{"Views", "v1"}, "0", "SELECT \"id\", \"a\" FROM \"v1\"", {"id", "a"}}};
     for (const auto& c : cases) {
+        AppContext::GetPreferences()->GetDialogOptions()[Option::GetAllFields] =
+            QString::fromLatin1(c.allFields);
         ATreeElement* node = At(root, c.path);
         ASSERT_NE(node, nullptr);
         const auto [statement, rows] = Browse(node, QStringLiteral("postgresql-browse"));
