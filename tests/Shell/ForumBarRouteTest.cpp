@@ -72,4 +72,23 @@ TEST_F(ForumBarRouteTest, AfterATopicClickTheBarsCommandsReachTheThreadList) {
     }
 }
 
+TEST_F(ForumBarRouteTest, EveryFolderShowsItsTopicsInOneColumn) {
+    // A window too low for the topics of the largest folder.
+    forum->resize(800, 420);
+    ForumTopicBar* topics = forum->GetTopicBar();
+    for (const bool big : {true, false}) {
+        topics->SetBigIcons(big);
+        for (int folder = 0; folder < topics->count(); ++folder) {
+            topics->setCurrentIndex(folder);
+            QListWidget* list = topics->GetFolder(folder);
+            list->doItemsLayout();
+            for (int row = 1; row < list->count(); ++row) {
+                EXPECT_GE(list->visualItemRect(list->item(row)).top(),
+                          list->visualItemRect(list->item(row - 1)).bottom())
+                    << qPrintable(list->item(row)->text()) << " below the one before, big icons " << big;
+            }
+        }
+    }
+}
+
 } // namespace
