@@ -159,7 +159,12 @@ int ATreeVelocisUser::OnDropObject() {
                 ShowLine(line);
                 ATreeVelocisElement::OnDropObject();
                 if (dropped) {
+                    // The folder counts its users again: its count went on naming the dropped one.
+                    ATreeElement* folder = GetParentElement();
                     RemoveDropped();
+                    if (folder != nullptr) {
+                        refreshCount(folder);
+                    }
                 }
             };
         },

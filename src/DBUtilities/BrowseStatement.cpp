@@ -87,10 +87,7 @@ ColumnNames msSqlColumns(Request& request) {
     // The table is named in its database, so the session's current database stays the user's;
     // TOP 0 gives the columns without rows.
     auto* connection = static_cast<AMSSQLConnection*>(request.connection);
-    const QString database = request.owner.isEmpty()
-                                 ? QString()
-                                 : SqlIdentifier::bracketQuoted(request.owner) + QStringLiteral("..");
-    QString described = QStringLiteral("SELECT TOP 0 * FROM ") + database + request.quotedTable;
+    QString described = QStringLiteral("SELECT TOP 0 ") + request.plain.mid(QStringLiteral("SELECT ").size());
     AMSSQLCursor cursor(connection, &described, 0, 0);
     if (cursor.execute() != 0) {
         request.outputLine = *cursor.getLastMessage();
@@ -104,7 +101,9 @@ ColumnNames msSqlColumns(Request& request) {
 
 struct SystemRow {
     const ConnectionKind& kind;
-    bool ownerInStatement;
+    // What stands between the owner and the table in the statement; none where the statement
+    // names the table alone.
+    const char* ownerSeparator;
     ColumnNames (*columns)(Request&);
 
     // The browse window takes the system and the editor colouring of the connection's kind.
@@ -112,13 +111,14 @@ struct SystemRow {
 };
 
 constexpr SystemRow systems[] = {
-    {ConnectionKinds::Oracle, true, oracleColumns},
-    {ConnectionKinds::MySql, true, mySqlColumns},
-    {ConnectionKinds::Velocis, false, executedColumns<AVelocisCursor>},
-    {ConnectionKinds::Interbase, false, executedColumns<AInterbaseCursor>},
-    {ConnectionKinds::PostgreSQL, false, postgreSqlColumns},
-    // The database travels in the owner argument; the table is described in that database.
-    {ConnectionKinds::MSSQL, false, msSqlColumns},
+    {ConnectionKinds::Oracle, ".", oracleColumns},
+    {ConnectionKinds::MySql, ".", mySqlColumns},
+    {ConnectionKinds::Velocis, nullptr, executedColumns<AVelocisCursor>},
+    {ConnectionKinds::Interbase, nullptr, executedColumns<AInterbaseCursor>},
+    {ConnectionKinds::PostgreSQL, nullptr, postgreSqlColumns},
+    // The database travels in the owner argument: the table is named in that database, with the
+    // default owner, so that it is described and browsed there whichever database is current.
+    {ConnectionKinds::MSSQL, "..", msSqlColumns},
 };
 
 const SystemRow* rowOf(int dbType) {
@@ -130,12 +130,10 @@ const SystemRow* rowOf(int dbType) {
     return nullptr;
 }
 
-// "SELECT * FROM owner.table", or without owner when it is empty; the names quoted already.
-QString Plain(const QString& quotedOwner, const QString& quotedTable) {
-    if (quotedOwner.isEmpty()) {
-        return QStringLiteral("SELECT * FROM ") + quotedTable;
-    }
-    return QStringLiteral("SELECT * FROM ") + quotedOwner + QLatin1Char('.') + quotedTable;
+// "SELECT * FROM " with the owner part (empty, or ending with its separator) and the table; the
+// names quoted already.
+QString Plain(const QString& ownerPart, const QString& quotedTable) {
+    return QStringLiteral("SELECT * FROM ") + ownerPart + quotedTable;
 }
 
 // One column a line: "SELECT " and the first column; "," BR and seven blanks before each further
@@ -154,11 +152,12 @@ Result Generate(AConnection* connection, const QString& owner, const QString& ta
     const SystemRow* row = rowOf(dbType);
     const auto quoted = [dbType](const QString& name) { return SqlIdentifier::quotedFor(dbType, name); };
     const QString quotedTable = quoted(table);
-    const bool withOwner = !owner.isEmpty() && (row == nullptr || row->ownerInStatement);
-    const QString quotedOwner = withOwner ? quoted(owner) : QString();
+    const char* separator = row != nullptr ? row->ownerSeparator : ".";
+    const QString ownerPart =
+        !owner.isEmpty() && separator != nullptr ? quoted(owner) + QLatin1String(separator) : QString();
 
     Result result;
-    result.statement = Plain(quotedOwner, quotedTable);
+    result.statement = Plain(ownerPart, quotedTable);
     if (row == nullptr) {
         result.errorMessageId = StringId::BrowseUnknownElementType;
         return result;
@@ -179,8 +178,7 @@ Result Generate(AConnection* connection, const QString& owner, const QString& ta
         for (const QString& name : *names) {
             quotedNames << quoted(name);
         }
-        result.statement =
-            ColumnList(quotedNames, withOwner ? quotedOwner + QLatin1Char('.') : QString(), quotedTable);
+        result.statement = ColumnList(quotedNames, ownerPart, quotedTable);
     }
     return result;
 }

@@ -469,7 +469,8 @@ bool AForumThreadList::OnUpdateCommand(int commandId, CommandState& state) {
         state.enabled = !m_topic.isEmpty() && !IsReading();
         return true;
     case CommandId::ForumOpenThread:
-        state.enabled = !m_topic.isEmpty() && !IsReading();
+        // It opens the selected thread: without one it has nothing to open.
+        state.enabled = !m_topic.isEmpty() && !IsReading() && GetReportCtrl().GetFirstSelectedItem() >= 0;
         return true;
     case CommandId::ForumMarkAllRead:
         state.enabled = false;

@@ -33,7 +33,10 @@ ForumTopicBar::ForumTopicBar(QWidget* parent) : QToolBox(parent) {
     for (const ForumTopics::Folder& folder : ForumTopics::Folders) {
         auto* list = new QListWidget(this);
         list->setViewMode(QListView::IconMode);
+        // One column of topics that scrolls down, big icons or small: the icon mode would wrap
+        // the topics that do not fit into further columns beside, and scroll sideways.
         list->setFlow(QListView::TopToBottom);
+        list->setWrapping(false);
         list->setMovement(QListView::Static);
         list->setResizeMode(QListView::Adjust);
         list->setWordWrap(true);

@@ -203,10 +203,20 @@ TEST_F(VelocisTreeTest, DroppingUsers) {
         ASSERT_TRUE(Settled(users->GetConnection()));
         EXPECT_THAT(boxes.texts(),
                     ElementsAre(QStringLiteral("Would you like to drop the object %1 ?").arg(name)));
-        EXPECT_EQ(Sent().last(), QString::fromUtf8(c.statement));
+        // The drop, then the folder's count of the users left, which its answer sends.
+        const QStringList dropAndCount{QString::fromUtf8(c.statement), QStringLiteral("EXECUTE SHOWUSERS")};
+        EXPECT_TRUE(WaitFor([&] { return Sent().mid(Sent().size() - 2) == dropAndCount; }))
+            << qPrintable(Sent().join(u'\n'));
         EXPECT_THAT(OutputLines(), ElementsAre(QStringLiteral("User %1 has been droped").arg(name)));
     }
     EXPECT_EQ(Labels(users), QStringList({"Guest (user)"}));
+    // The folder counts the user left.
+    EXPECT_TRUE(WaitFor([&] { return Label(users) == QStringLiteral("Users [1]"); }))
+        << qPrintable(Label(users));
+    // The server has dropped them: a second login lists them no more.
+    ATreeVelocisRoot* second = Connect(server);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Listed(second, {"Users"}), QStringList({"Guest (user)"}));
     restore();
     boxes.clear();
 
@@ -260,6 +270,8 @@ TEST_F(VelocisTreeTest, SeveralSelectedUsersAreDroppedAfterOneConfirmation) {
     EXPECT_EQ(OutputLines(), QStringList({QStringLiteral("User bob has been droped"),
                                           QStringLiteral("User o'hara has been droped")}));
     EXPECT_EQ(Labels(users), QStringList({"Guest (user)"}));
+    EXPECT_TRUE(WaitFor([&] { return Label(users) == QStringLiteral("Users [1]"); }))
+        << qPrintable(Label(users));
     restore();
 }
 

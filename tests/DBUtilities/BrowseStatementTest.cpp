@@ -128,7 +128,7 @@ TEST(BrowseStatementMSSQL, TheTableIsDescribedInItsDatabaseWithoutSwitchingTheSe
         BrowseStatement::Generate(connection.get(), QStringLiteral("sales"), QStringLiteral("people"), true);
     const QString br = BrowseStatement::LineBreak;
     EXPECT_EQ(result.statement, QStringLiteral("SELECT [id],") + br + QStringLiteral("       [name] ") + br +
-                                    QStringLiteral("FROM   [people]") + br);
+                                    QStringLiteral("FROM   [sales]..[people]") + br);
     ASSERT_TRUE(result.settings.has_value());
     EXPECT_EQ(result.settings->dbType, 6);
     const QStringList batches = peer.logged("batch");

@@ -3,16 +3,30 @@
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "AVelocis/ATreeVelocisRoot.h"
 #include "Amssql/ATreeMSSQLRoot.h"
+#include "Editor/SqlWindowFixture.h"
+#include "Frames/CBrowseChildFrame.h"
+#include "Grid/ABrowseGridCtrl.h"
+#include "Grid/CMyGridView.h"
 #include "Kernel/MSSQL/MSSQLPeer.h"
+#include "Settings/OptionIds.h"
+#include "Settings/Preferences/APreferences.h"
+#include "Shell/COutputBar.h"
+#include "Shell/COutputEdit.h"
+#include "Shell/CommandRouter.h"
 #include "Tree/ATreeProject.h"
+#include "Tree/TreeListingLane.h"
 #include "TreeRouteFixture.h"
 #include "platform/CommandIds.h"
 #include "support/OdbcStatementLog.h"
+#include "support/Screens.h"
 #include "support/StoredLogons.h"
 #include "support/TestServers.h"
 
 #include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QTreeWidgetItem>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -37,6 +51,19 @@ protected:
     std::optional<OdbcStatementLog> m_odbc;
     std::optional<MSSQLPeer> m_peer;
 };
+
+// The connection nodes of the MS SQL Server peer and of the PostgreSQL test server's tree
+// database, with the test login.
+ATreeElement* NewMSSQLRoot(const ServerSettings& server) {
+    const QString address = server.host + u':' + server.port;
+    const QString authentication = QStringLiteral("SQL Server");
+    return new ATreeMSSQLRoot(&server.user, &server.password, &address, &authentication);
+}
+
+ATreeElement* NewPostgreSQLRoot(const ServerSettings& server) {
+    const QString database = QStringLiteral("KorvaneTree");
+    return new ATreePostgreSQLRoot(&server.host, &server.port, &server.user, &server.password, &database);
+}
 
 // Every node of these systems adds Refresh; where the server's statements cannot be read, the
 // folder's children made again show it.
@@ -171,9 +198,23 @@ const std::vector<KindRow> InterbaseKinds{
 };
 
 const std::vector<KindRow> MSSQLKinds{
-    {"ATreeMSSQLRoot", {Disconnects}}, {"ATreeMSSQLDatabaseRoot", {}}, {"ATreeMSSQLDatabase", {}},
-    {"ATreeMSSQLTableRoot", {}},       {"ATreeMSSQLViewRoot", {}},     {"ATreeMSSQLProcedureRoot", {}},
-    {"ATreeMSSQLRuleRoot", {}},        {"ATreeMSSQLUserRoot", {}},     {"ATreeMSSQLRoleRoot", {}},
+    {"ATreeMSSQLRoot", {Disconnects}},
+    {"ATreeMSSQLDatabaseRoot", {}},
+    {"ATreeMSSQLDatabase", {}},
+    {"ATreeMSSQLTableRoot", {}},
+    {"ATreeMSSQLViewRoot", {}},
+    {"ATreeMSSQLProcedureRoot", {}},
+    {"ATreeMSSQLRuleRoot", {}},
+    {"ATreeMSSQLUserRoot", {}},
+    {"ATreeMSSQLRoleRoot", {}},
+    {"ATreeMSSQLTable", {Browses}},
+    {"ATreeMSSQLTableColumnRoot", {}},
+    {"ATreeMSSQLTableColumn", {NoRefresh}},
+    {"ATreeMSSQLView", {Browses, NoRefresh}},
+    {"ATreeMSSQLProcedure", {NoRefresh}},
+    {"ATreeMSSQLRule", {NoRefresh}},
+    {"ATreeMSSQLUser", {NoRefresh}},
+    {"ATreeMSSQLRole", {NoRefresh}},
 };
 
 TEST_F(ServerRouteTest, EveryCommandOfEveryVelocisNodeKind) {
@@ -187,9 +228,7 @@ TEST_F(ServerRouteTest, EveryCommandOfEveryVelocisNodeKind) {
 
 TEST_F(ServerRouteTest, EveryCommandOfEveryPostgreSQLNodeKind) {
     KORVANE_REQUIRE_SERVER(server, "postgresql");
-    const QString database = QStringLiteral("KorvaneTree");
-    ATreeElement* root = Registered(
-        new ATreePostgreSQLRoot(&server.host, &server.port, &server.user, &server.password, &database));
+    ATreeElement* root = Registered(NewPostgreSQLRoot(server));
     ASSERT_NE(root, nullptr);
     CheckRoutes(Discover(root), Common(Effect::Relisted), PostgreSQLKinds);
 }
@@ -222,12 +261,140 @@ TEST_F(ServerRouteTest, EveryCommandOfEveryInterbaseNodeKind) {
 TEST_F(ServerRouteTest, EveryCommandOfEveryMSSQLNodeKind) {
     KORVANE_REQUIRE_SERVER(server, "mssql");
     m_peer.emplace(server);
-    const QString address = server.host + u':' + server.port;
-    const QString authentication = QStringLiteral("SQL Server");
-    ATreeElement* root =
-        Registered(new ATreeMSSQLRoot(&server.user, &server.password, &address, &authentication));
+    ATreeElement* root = Registered(NewMSSQLRoot(server));
     ASSERT_NE(root, nullptr);
-    CheckRoutes(Discover(root), Common(Effect::Statement), MSSQLKinds);
+    // The first database holds nothing: the objects' kinds are those of "shop".
+    CheckRoutes(Discover(root, {QStringLiteral("shop")}), Common(Effect::Statement), MSSQLKinds);
+}
+
+// Tables and views the user browses from the tree of a test server's login.
+class ServerBrowseTest : public ServerRouteTest {
+protected:
+    void TearDown() override {
+        for (QMdiSubWindow* open : frame->GetMdiArea()->subWindowList()) {
+            delete open;
+        }
+        ServerRouteTest::TearDown();
+    }
+
+    // The node reached from the root through the children labelled so, each listed on the way.
+    ATreeElement* At(ATreeElement* node, const QStringList& path) {
+        CWorkBar* bar = frame->GetWorkBar();
+        for (const QString& label : path) {
+            bar->SelectAndMakeCurrent(node->GetEntry());
+            node->OnExpanding();
+            EXPECT_TRUE(WaitFor([node] {
+                const TreeListingLane* lane = TreeListingLane::Find(node->GetConnection());
+                return lane == nullptr || !lane->Busy();
+            }));
+            ATreeElement* next = nullptr;
+            for (int i = 0; i < node->GetEntry()->childCount() && next == nullptr; ++i) {
+                const QString text = node->GetEntry()->child(i)->text(0).trimmed();
+                if (text == label || text.startsWith(label + QStringLiteral(" ["))) {
+                    next = bar->FindElementByItem(node->GetEntry()->child(i));
+                }
+            }
+            if (next == nullptr) {
+                ADD_FAILURE() << "no " << qPrintable(label);
+                return nullptr;
+            }
+            node = next;
+        }
+        return node;
+    }
+
+    QString output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
+
+    // Browse data given from the main frame on the node: the statement its window shows and the
+    // rows of its grid (the header row first), or nothing when no browse window opened.
+    std::pair<QString, QList<QStringList>> Browse(ATreeElement* node, const QString& png) {
+        frame->GetWorkBar()->SelectAndMakeCurrent(node->GetEntry());
+        node->OnSetFocus();
+        const int before = windowCount();
+        EXPECT_TRUE(frame->GetCommandRouter()->Execute(CommandId::BrowseData));
+        if (!WaitFor([this, before] { return windowCount() > before; })) {
+            ADD_FAILURE() << "no window: " << qPrintable(boxes->texts().join(u'\n'));
+            return {};
+        }
+        auto* window = qobject_cast<CBrowseChildFrame*>(activeWindow());
+        CMyGridView* grid = activeEditor() != nullptr ? activeEditor()->GetGridView() : nullptr;
+        if (window == nullptr || grid == nullptr) {
+            ADD_FAILURE() << "no browse window";
+            return {};
+        }
+        // The window runs its statement as it opens.
+        EXPECT_TRUE(WaitFor([grid] { return !grid->IsLoggingOn() && grid->GetThread() == nullptr; }))
+            << qPrintable(output());
+        QList<QStringList> rows;
+        for (int row = 0; row < grid->GetGrid()->GetRowCount(); ++row) {
+            QStringList cells;
+            for (int column = 1; column < grid->GetGrid()->GetColumnCount(); ++column) {
+                cells << grid->GetGrid()->GetItemText(row, column).trimmed();
+            }
+            rows << cells;
+        }
+        const QString statement = lines().join(u' ').simplified();
+        window->resize(600, 300);
+        grabToPng(window, png);
+        delete window;
+        return {statement, rows};
+    }
+};
+
+// A table of one database browsed while another database is the session's current one: the
+// statement names the table in its own database, so that the rows are those of the table the
+// user chose, whether the statement names every column or not.
+TEST_F(ServerBrowseTest, AnMSSQLTableIsBrowsedInItsOwnDatabase) {
+    KORVANE_REQUIRE_SERVER(server, "mssql");
+    m_peer.emplace(server);
+    ATreeElement* root = Registered(NewMSSQLRoot(server));
+    ASSERT_NE(root, nullptr);
+    ATreeElement* items = At(root, {"Databases", "shop", "Tables", "items"});
+    ASSERT_NE(items, nullptr);
+    const struct {
+        const char* allFields;
+        const char* statement;
+    } cases[] = {{"1", "SELECT * FROM [shop]..[items]"},
+                 {"0", "SELECT [id], [label], [owner] FROM [shop]..[items]"}};
+    for (const auto& c : cases) {
+        // Another database's listing makes that one current.
+        ASSERT_NE(At(root, {"Databases", "o'neil", "Tables"}), nullptr);
+        AppContext::GetPreferences()->GetDialogOptions()[Option::GetAllFields] =
+            QString::fromLatin1(c.allFields);
+        const auto [statement, rows] = Browse(items, QStringLiteral("mssql-browse-items"));
+        EXPECT_EQ(statement, QString::fromLatin1(c.statement));
+        EXPECT_EQ(rows, QList<QStringList>(
+                            {{"id", "label", "owner"}, {"1", "bolt", "dbo"}, {"2", "nut", "shop_user"}}))
+            << qPrintable(output());
+        EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    }
+}
+
+// A PostgreSQL table and view show their rows, names with a quote or a backslash included.
+TEST_F(ServerBrowseTest, PostgreSQLTablesAndViewsShowTheirColumns) {
+    KORVANE_REQUIRE_SERVER(server, "postgresql");
+    ATreeElement* root = Registered(NewPostgreSQLRoot(server));
+    ASSERT_NE(root, nullptr);
+    const struct {
+        QStringList path;
+        const char* allFields;
+        const char* statement;
+        QStringList header;
+    } cases[] = {{{"Tables", "t1"}, "1", "SELECT * FROM \"t1\"", {"id", "a", "b"}},
+                 {{"Tables", "t1"}, "0", "SELECT \"id\", \"a\", \"b\" FROM \"t1\"", {"id", "a", "b"}},
+                 {{"Tables", "o'brien"}, "1", "SELECT * FROM \"o'brien\"", {"n"}},
+                 {{"Tables", "b\\"}, "1", "SELECT * FROM \"b\\\"", {"x"}},
+                 {{"Views", "v1"}, "0", "SELECT \"id\", \"a\" FROM \"v1\"", {"id", "a"}}};
+    for (const auto& c : cases) {
+        AppContext::GetPreferences()->GetDialogOptions()[Option::GetAllFields] =
+            QString::fromLatin1(c.allFields);
+        ATreeElement* node = At(root, c.path);
+        ASSERT_NE(node, nullptr);
+        const auto [statement, rows] = Browse(node, QStringLiteral("postgresql-browse"));
+        EXPECT_EQ(statement, QString::fromUtf8(c.statement));
+        EXPECT_EQ(rows.value(0), c.header) << qPrintable(output());
+        EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+    }
 }
 
 } // namespace

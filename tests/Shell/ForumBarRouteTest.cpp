@@ -49,11 +49,12 @@ TEST_F(ForumBarRouteTest, AfterATopicClickTheBarsCommandsReachTheThreadList) {
     ClickTopic(1, QStringLiteral("Oracle"));
     ASSERT_TRUE(forum->GetTopicBar()->isAncestorOf(forum->focusWidget()));
     frame->GetCommandRouter()->Refresh();
-    for (int command : {CommandId::ForumNewThread, CommandId::ForumOpenThread, CommandId::ForumRegister,
-                        CommandId::Refresh}) {
+    for (int command : {CommandId::ForumNewThread, CommandId::ForumRegister, CommandId::Refresh}) {
         EXPECT_TRUE(Action(command)->isEnabled()) << command;
     }
     EXPECT_FALSE(Action(CommandId::ForumMarkAllRead)->isEnabled());
+    // The list is empty: no thread is selected that Open thread could open.
+    EXPECT_FALSE(Action(CommandId::ForumOpenThread)->isEnabled());
 
     // Register opens the registration; New thread, without an account, asks for one.
     for (int command : {CommandId::ForumRegister, CommandId::ForumNewThread}) {
@@ -67,6 +68,25 @@ TEST_F(ForumBarRouteTest, AfterATopicClickTheBarsCommandsReachTheThreadList) {
         EXPECT_TRUE(!opened.isEmpty() || boxes->count() > 0) << command;
         if (command == CommandId::ForumRegister) {
             EXPECT_EQ(opened, QStringLiteral("AForumRegistrationDlg"));
+        }
+    }
+}
+
+TEST_F(ForumBarRouteTest, EveryFolderShowsItsTopicsInOneColumn) {
+    // A window too low for the topics of the largest folder.
+    forum->resize(800, 420);
+    ForumTopicBar* topics = forum->GetTopicBar();
+    for (const bool big : {true, false}) {
+        topics->SetBigIcons(big);
+        for (int folder = 0; folder < topics->count(); ++folder) {
+            topics->setCurrentIndex(folder);
+            QListWidget* list = topics->GetFolder(folder);
+            list->doItemsLayout();
+            for (int row = 1; row < list->count(); ++row) {
+                EXPECT_GE(list->visualItemRect(list->item(row)).top(),
+                          list->visualItemRect(list->item(row - 1)).bottom())
+                    << qPrintable(list->item(row)->text()) << " below the one before, big icons " << big;
+            }
         }
     }
 }

@@ -91,6 +91,19 @@ AVelocisUserDlg::AVelocisUserDlg() : AFormView(DialogId) {
     databases->addLayout(moves);
     databases->addWidget(ListGroup(*this, "Database access", DatabaseAccess));
     page->addLayout(databases);
+    // Nothing reads the home device, the access permissions or the database lists, and their
+    // buttons have nothing to do: they are shown greyed rather than taking input that is lost.
+    for (const int id : {HomeDevice, Insert, Update, Delete, AssignAccess, PossibleDatabases, GrantOne,
+                         GrantAll, RevokeOne, RevokeAll, DatabaseAccess}) {
+        EnableControl(id, false);
+    }
+}
+
+void AVelocisUserDlg::EnableCreateInput() {
+    // Only the create reads the password and the admin level: the form alters nothing.
+    const bool creates = GetModifyState() == 0;
+    EnableControl(Password, creates);
+    EnableControl(AdminPrivilege, creates);
 }
 
 void AVelocisUserDlg::OnInitialUpdate() {
@@ -99,6 +112,7 @@ void AVelocisUserDlg::OnInitialUpdate() {
         PrepareDatas(&GetSchema(), &GetObjectA());
     }
     AFormView::OnInitialUpdate();
+    EnableCreateInput();
 }
 
 void AVelocisUserDlg::PrepareDatas(QString*, QString* object) {
@@ -158,6 +172,7 @@ void AVelocisUserDlg::SwitchIntoAlterMode(const QString*, const QString*) {
     const QString user = SelectedUser();
     if (!user.isEmpty()) {
         AFormView::SwitchIntoAlterMode(nullptr, &user);
+        EnableCreateInput();
     }
 }
 

@@ -6,7 +6,8 @@
 // user and can be typed into), opened on a user it shows that user (the box disabled). A save in
 // create mode sends CREATE USER with the name in the box, the password and, when ticked, the
 // admin privilege level; the form alters nothing, so a save in alter mode reports that nothing
-// was altered. While it creates, the bar's New has nothing to add: the form is the new user.
+// was altered; the controls nothing reads are greyed. While it creates, the bar's New has nothing to add: the
+// form is the new user.
 class AVelocisUserDlg : public AFormView {
     Q_OBJECT
 public:
@@ -47,4 +48,6 @@ public:
 private:
     // The name picked or typed in the user box.
     QString SelectedUser() const;
+    // The password and the admin level take input while the form creates.
+    void EnableCreateInput();
 };

@@ -251,6 +251,42 @@ TEST_F(VelocisUserFormTest, AlterOrDoubleClickOpensTheUserSelectedAndFixed) {
     }
 }
 
+// A control takes input only where the save reads it: the password and the admin level in the
+// create, nothing of the rest; the buttons without work are greyed, not clickable to no effect.
+TEST_F(VelocisUserFormTest, OnlyTheControlsTheSaveReadsTakeInput) {
+    KORVANE_REQUIRE_SERVER(server, "odbc");
+    ATreeElement* users = UsersFolder(server);
+    ASSERT_NE(users, nullptr);
+    using D = AVelocisUserDlg;
+    const int unread[] = {D::HomeDevice,        D::Insert,   D::Update,   D::Delete,    D::AssignAccess,
+                          D::PossibleDatabases, D::GrantOne, D::GrantAll, D::RevokeOne, D::RevokeAll,
+                          D::DatabaseAccess};
+    const struct {
+        const char* node;
+        int command;
+        bool creates;
+    } cases[] = {{"Users", CommandId::NewObject, true}, {"bob (", CommandId::AlterObject, false}};
+    for (const auto& c : cases) {
+        ATreeElement* node =
+            QLatin1String(c.node) == QLatin1String("Users") ? users : Child(users, QString::fromUtf8(c.node));
+        ASSERT_NE(node, nullptr);
+        RunOn(node, c.command);
+        AVelocisUserChildFrame* window = Window();
+        ASSERT_NE(window, nullptr) << c.node;
+        AVelocisUserDlg* form = Loaded(FormOf(window));
+        for (const int id : {int(D::Password), int(D::AdminPrivilege)}) {
+            EXPECT_EQ(form->GetDlgItem(id)->isEnabled(), c.creates) << c.node << ' ' << id;
+        }
+        for (const int id : unread) {
+            EXPECT_FALSE(form->GetDlgItem(id)->isEnabled()) << c.node << ' ' << id;
+        }
+        if (c.creates) {
+            grabToPng(window, QStringLiteral("velocis-user-form-greyed"));
+        }
+        delete window;
+    }
+}
+
 // A user is created as the user does it: New on the folder, name, password and admin level typed,
 // then Save object; the new user is listed by the tree of a second login. While the form creates,
 // the bar's New opens no second form.
