@@ -3,6 +3,9 @@
 #include "DockableWindow/AWatchListCtrl.h"
 #include "Editor/CSampleView.h"
 #include "Editor/TextViewArea.h"
+#include "Frames/CBrowseChildFrame.h"
+#include "Grid/ABrowseGridCtrl.h"
+#include "Grid/CMyGridView.h"
 #include "OracleProgramFixture.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/CommandRouter.h"
@@ -94,6 +97,44 @@ TEST_F(OracleToolsFromTheTreeTest, TheNodeJustLoggedOnOffersItsConnectionsComman
                         CommandId::DatabaseMonitor, CommandId::ExplainPlan, CommandId::DatabaseSize,
                         CommandId::Disconnect, CommandId::Debugger, CommandId::Profiler}) {
         EXPECT_TRUE(Action(command)->isEnabled()) << command;
+    }
+}
+
+// Browse data on a table opens its grid with the table's columns as the headers, whether the
+// schema holds rows for it or not; a table without rows is an empty grid, never an error.
+TEST_F(OracleToolsFromTheTreeTest, BrowseDataShowsTheTablesColumnsWithOrWithoutRows) {
+    ATreeElement* tables = Unit("HR", "hr", {"Schemas", "HR", "Tables"});
+    ASSERT_NE(tables, nullptr) << qPrintable(Output());
+    const struct {
+        const char* table;
+        QStringList header;
+        int rows; // the header row included
+    } cases[] = {{"COUNTRIES", {"COUNTRY_ID", "COUNTRY_NAME", "REGION_ID"}, 1},
+                 {"REGIONS", {"REGION_ID", "REGION_NAME"}, 5}};
+    for (const auto& c : cases) {
+        ATreeElement* node = Below(tables, {QString::fromLatin1(c.table)});
+        ASSERT_NE(node, nullptr) << c.table;
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->OnSetFocus();
+        const int before = windowCount();
+        ASSERT_TRUE(Trigger(CommandId::BrowseData));
+        ASSERT_TRUE(WaitFor([this, before] { return windowCount() > before; }))
+            << qPrintable(boxes->texts().join(u'\n'));
+        auto* window = qobject_cast<CBrowseChildFrame*>(activeWindow());
+        ASSERT_NE(window, nullptr);
+        CMyGridView* grid = activeEditor()->GetGridView();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(WaitFor([grid] { return !grid->IsLoggingOn() && grid->GetThread() == nullptr; }))
+            << qPrintable(Output());
+        QStringList header;
+        for (int column = 1; column < grid->GetGrid()->GetColumnCount(); ++column) {
+            header << grid->GetGrid()->GetItemText(0, column).trimmed();
+        }
+        EXPECT_EQ(header, c.header) << c.table;
+        EXPECT_EQ(grid->GetGrid()->GetRowCount(), c.rows) << c.table;
+        EXPECT_FALSE(Output().contains(QStringLiteral("ORA-"))) << qPrintable(Output());
+        EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+        delete window;
     }
 }
 

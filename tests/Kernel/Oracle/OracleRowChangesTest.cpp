@@ -101,6 +101,60 @@ TEST_F(OracleRowChangesTest, DmlTheStandInCannotAnswerIsRefusedWithTheServersCod
     EXPECT_EQ(rowsOf(hr.get()), Rows());
 }
 
+// A table of the sample schemas the dictionary gives no rows is there all the same, empty: a query
+// names its columns as its dictionary entry lists them, and a committed insert is another
+// session's to read. A table nobody made stays unknown.
+TEST_F(OracleRowChangesTest, ATableWithoutSampleRowsIsAnEmptyTableOfItsListedColumns) {
+    auto oe = logOnAs("OE", "oe");
+    const auto describedNames = [](AOracleConnection* connection, const std::string& sql) {
+        QString statement = QString::fromStdString(sql);
+        AOracleCursor cursor(connection, &statement, 0);
+        std::vector<std::string> names;
+        if (cursor.parse(statement) != 0)
+            return names;
+        OracleColumn column;
+        for (int i = 1; cursor.describe(i, column) == 0; ++i)
+            names.push_back(column.name.toStdString());
+        return names;
+    };
+    const struct {
+        AOracleConnection* session;
+        const char* owner;
+        const char* table;
+    } cases[] = {{hr.get(), "HR", "COUNTRIES"},
+                 {hr.get(), "HR", "LOCATIONS"},
+                 {hr.get(), "HR", "JOB_HISTORY"},
+                 {oe.get(), "OE", "WAREHOUSES"},
+                 {oe.get(), "OE", "CUSTOMERS"}};
+    for (const auto& c : cases) {
+        const std::string table = std::string(c.owner) + "." + c.table;
+        const Result all = run(c.session, "SELECT * FROM " + table);
+        EXPECT_EQ(all.error, "") << table;
+        EXPECT_EQ(all.rows, Rows()) << table;
+        std::vector<std::string> listed;
+        for (const auto& row :
+             run(c.session, std::string("SELECT column_name FROM all_tab_columns WHERE owner = '") + c.owner +
+                                "' AND table_name = '" + c.table + "' ORDER BY column_id")
+                 .rows)
+            listed.push_back(row[0]);
+        EXPECT_FALSE(listed.empty()) << table;
+        EXPECT_EQ(describedNames(c.session, "SELECT * FROM " + table), listed) << table;
+    }
+    ASSERT_EQ(run(hr.get(), "INSERT INTO HR.COUNTRIES (country_id, country_name, region_id) VALUES ('IT', "
+                            "'Italy', 1)")
+                  .rowsProcessed,
+              1u);
+    const std::string italy = "SELECT country_id, country_name, region_id FROM HR.COUNTRIES";
+    EXPECT_EQ(run(other.get(), italy).rows, Rows());
+    ASSERT_EQ(run(hr.get(), "COMMIT").code, 0);
+    EXPECT_EQ(run(other.get(), italy).rows, (Rows{{"IT", "Italy", "1"}}));
+    // Its key holds as on a server.
+    EXPECT_EQ(run(other.get(), "INSERT INTO HR.COUNTRIES (country_id) VALUES ('IT')").error,
+              "ORA-00001: unique constraint (HR.COUNTRY_C_ID_PK) violated");
+    EXPECT_EQ(run(hr.get(), "SELECT * FROM HR.NO_SUCH_TABLE").error,
+              "ORA-00942: table or view does not exist");
+}
+
 // The sample rows of HR's tables the stand-in holds: an update of them is counted, stays the
 // session's own until COMMIT, and their constraints refuse under their names as on a server.
 TEST_F(OracleRowChangesTest, TheSampleTablesRowsChangeAndKeepTheirConstraints) {
