@@ -103,7 +103,7 @@ TEST_F(OracleRowChangesTest, DmlTheStandInCannotAnswerIsRefusedWithTheServersCod
 
 // A table of the sample schemas the dictionary gives no rows is there all the same, empty: a query
 // names its columns as its dictionary entry lists them, and a committed insert is another
-// session's to read. A table nobody made stays unknown.
+// session's to read; HR's view reads the tables. A table nobody made stays unknown.
 TEST_F(OracleRowChangesTest, ATableWithoutSampleRowsIsAnEmptyTableOfItsListedColumns) {
     auto oe = logOnAs("OE", "oe");
     const auto describedNames = [](AOracleConnection* connection, const std::string& sql) {
@@ -121,11 +121,9 @@ TEST_F(OracleRowChangesTest, ATableWithoutSampleRowsIsAnEmptyTableOfItsListedCol
         AOracleConnection* session;
         const char* owner;
         const char* table;
-    } cases[] = {{hr.get(), "HR", "COUNTRIES"},
-                 {hr.get(), "HR", "LOCATIONS"},
-                 {hr.get(), "HR", "JOB_HISTORY"},
-                 {oe.get(), "OE", "WAREHOUSES"},
-                 {oe.get(), "OE", "CUSTOMERS"}};
+    } cases[] = {{hr.get(), "HR", "COUNTRIES"},   {hr.get(), "HR", "LOCATIONS"},
+                 {hr.get(), "HR", "JOB_HISTORY"}, {hr.get(), "HR", "EMP_DETAILS_VIEW"},
+                 {oe.get(), "OE", "WAREHOUSES"},  {oe.get(), "OE", "CUSTOMERS"}};
     for (const auto& c : cases) {
         const std::string table = std::string(c.owner) + "." + c.table;
         const Result all = run(c.session, "SELECT * FROM " + table);
@@ -148,11 +146,27 @@ TEST_F(OracleRowChangesTest, ATableWithoutSampleRowsIsAnEmptyTableOfItsListedCol
     EXPECT_EQ(run(other.get(), italy).rows, Rows());
     ASSERT_EQ(run(hr.get(), "COMMIT").code, 0);
     EXPECT_EQ(run(other.get(), italy).rows, (Rows{{"IT", "Italy", "1"}}));
+    // The view joins the sample rows through the new country once a location of it is there.
+    const std::string details =
+        "SELECT employee_id, city, country_name, region_name FROM HR.EMP_DETAILS_VIEW "
+        "ORDER BY employee_id";
+    ASSERT_EQ(
+        run(hr.get(), "INSERT INTO HR.LOCATIONS (location_id, city, country_id) VALUES (1400, 'Roma', 'IT')")
+            .rowsProcessed,
+        1u);
+    EXPECT_EQ(run(hr.get(), details).rows,
+              (Rows{{"103", "Roma", "Italy", "Europe"}, {"104", "Roma", "Italy", "Europe"}}));
+    EXPECT_EQ(run(other.get(), details).rows, Rows());
     // Its key holds as on a server.
     EXPECT_EQ(run(other.get(), "INSERT INTO HR.COUNTRIES (country_id) VALUES ('IT')").error,
               "ORA-00001: unique constraint (HR.COUNTRY_C_ID_PK) violated");
     EXPECT_EQ(run(hr.get(), "SELECT * FROM HR.NO_SUCH_TABLE").error,
               "ORA-00942: table or view does not exist");
+    // Dropped, the view and the table are gone for every session.
+    for (const char* drop : {"DROP VIEW HR.EMP_DETAILS_VIEW", "DROP TABLE HR.JOB_HISTORY"})
+        ASSERT_EQ(run(hr.get(), drop).error, "") << drop;
+    for (const char* gone : {"SELECT * FROM HR.EMP_DETAILS_VIEW", "SELECT * FROM HR.JOB_HISTORY"})
+        EXPECT_EQ(run(other.get(), gone).error, "ORA-00942: table or view does not exist") << gone;
 }
 
 // The sample rows of HR's tables the stand-in holds: an update of them is counted, stays the
