@@ -42,6 +42,7 @@
 #include "Tree/TreeFamilyStatements.h"
 #include "Tree/TreeListingLane.h"
 #include "TreeBenchTiming.h"
+#include "platform/FreedMemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -231,6 +232,8 @@ int RunPostgreSqlCase() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator as the program sets it up.
+    MergeSmallBlocksAsFreed();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // A login stored as a profile goes to a preference file of this run, not the user's.
     const QTemporaryDir home;
