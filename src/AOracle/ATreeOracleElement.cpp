@@ -8,10 +8,12 @@
 #include "DBUtilities/OracleStatements.h"
 #include "Kernel/BusyState.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "Tree/ARegisterTree.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
 #include "Tree/HandOverState.h"
+#include "Tree/NodeAnswerGuard.h"
 #include "Tree/OtherListings.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
@@ -23,6 +25,7 @@
 #include "platform/gui/NodeImages.h"
 
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -169,8 +172,10 @@ void ATreeOracleElement::ShowListingError(const QString& error) {
 }
 
 void ATreeOracleElement::ListingEnded(bool ok, bool cancelled, const QString& error) {
+    // A folder that lists again in place and fails keeps its children, and needs no placeholder.
+    const bool keptChildren = KeepsOldChildren();
     ATreeFamilyElement::ListingEnded(ok, cancelled, error);
-    if (!ok && !cancelled) {
+    if (!ok && !cancelled && !keptChildren) {
         InsertDummyElement(nullptr);
     }
     if (m_countWhenListed) {
@@ -272,17 +277,59 @@ void ATreeOracleElement::Dropped(bool dropped, ATreeElement* countAgain) {
     }
     // The other folders that list the object, or what went with it, are told once it has gone.
     const AConnection* connection = GetConnection();
-    const ATreeElement* parent = GetParentElement();
+    ATreeElement* parent = GetParentElement();
     const QString* schema = GetSchema();
     const QString owner = schema != nullptr ? *schema : QString();
-    QStringList gone{QLatin1StringView(Row().className)};
+    const QString name = *GetObjectA();
+    // Dropped from the folder of one object's children (a table's indexes), the object belonged
+    // to that one.
+    const auto* folder = dynamic_cast<const ATreeFamilyElement*>(parent);
+    const QString within =
+        folder != nullptr && folder->Row().layout.name >= 0 && parent->GetObjectA() != nullptr
+            ? *parent->GetObjectA()
+            : QString();
+    const OtherListings::Change object{owner, {QLatin1StringView(Row().className)}, within, name};
+    // What went with it belonged to it: a table's indexes are listed in its own folders, which
+    // went with it, and in the schema's.
+    OtherListings::Change along{owner, {}, name, {}};
     for (const char* className : m_oracleRow.drop.takesAlong) {
-        gone << QLatin1StringView(className);
+        along.classes << QLatin1StringView(className);
     }
+    const std::vector<NodeAnswerGuard> standIns = StandIns(*workBar);
     workBar->DeleteChildElements(this, true, false);
     // The node has gone: only the parent is used from here on.
+    for (const NodeAnswerGuard& standIn : standIns) {
+        if (ATreeElement* node = standIn.Node(); node != nullptr) {
+            workBar->DeleteChildElements(node, true, false);
+        }
+    }
     refreshCount(countAgain);
-    OtherListings::ShowAgain(*workBar, connection, owner, gone, parent);
+    OtherListings::ShowAgain(*workBar, connection, object, parent);
+    OtherListings::ShowAgain(*workBar, connection, along, parent);
+}
+
+std::vector<NodeAnswerGuard> ATreeOracleElement::StandIns(const CWorkBar& workBar) {
+    std::vector<NodeAnswerGuard> standIns;
+    const std::span<const char* const> classes = m_oracleRow.drop.shownBy;
+    if (classes.empty()) {
+        return standIns;
+    }
+    const AConnection* connection = GetConnection();
+    const QString owner = *GetSchema();
+    const QString name = *GetObjectA();
+    for (const ARegisterTree* entry = workBar.GetFirstElement(); entry != nullptr; entry = entry->GetNext()) {
+        ATreeElement* node = entry->GetElement();
+        if (node == nullptr || node == this || node->GetConnection() != connection ||
+            std::none_of(classes.begin(), classes.end(), [node](const char* className) {
+                return node->GetClassName() == QLatin1StringView(className);
+            })) {
+            continue;
+        }
+        if (*node->GetSchema() == owner && *node->GetObjectA() == name) {
+            standIns.emplace_back(*node);
+        }
+    }
+    return standIns;
 }
 
 void ATreeOracleElement::RunOnWorker(AOracleUtil::ServerPart part, std::optional<NodeRead> behind) {

@@ -7,8 +7,11 @@
 #include "Tree/ATreeFolder.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
+#include "support/Screens.h"
 
 #include <QAction>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -244,5 +247,80 @@ TEST_F(OracleSqlWindowTest, ClosingTheWindowAsksAboutChangesOnlyWhileTheServerSt
         frame->ClearOutput();
     }
 }
+
+// How the package's body is dropped: Drop object on it in its folder, or a statement run in an
+// SQL window of the login followed by Refresh on the package.
+struct BodyDrop {
+    const char* name;
+    bool fromSqlWindow;
+};
+
+void PrintTo(const BodyDrop& drop, std::ostream* out) {
+    *out << drop.name;
+}
+
+class PackageBodyDroppedTest : public OracleSqlWindowFixture, public ::testing::WithParamInterface<BodyDrop> {
+protected:
+    QStringList Labels(const ATreeElement* node) const {
+        QStringList labels;
+        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+            labels << node->GetEntry()->child(i)->text(0);
+        }
+        return labels;
+    }
+    // Refresh on the node as the main frame gives it, once its listing has ended.
+    void Refresh(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        ASSERT_TRUE(Trigger(CommandId::Refresh));
+        ASSERT_TRUE(WaitFor([node] { return Idle(node); }));
+    }
+};
+
+// The body gone from the server, its package shows no "Body" folder any more and still lists its
+// members and folders.
+TEST_P(PackageBodyDroppedTest, ThePackageShowsNoBodyAndStillLists) {
+    const BodyDrop& drop = GetParam();
+    root = Unit("KORVANE_T", "korvane", {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* package = Below(root, {"Schemas", "KORVANE_T", "Packages", "KT_PKG"});
+    ASSERT_NE(package, nullptr);
+    ASSERT_NE(Below(package, {"Body"}), nullptr);
+    const QString objects = QStringLiteral(
+        "SELECT object_type FROM sys.dba_objects WHERE owner = 'KORVANE_T' AND object_name = 'KT_PKG' "
+        "ORDER BY object_type");
+    ASSERT_EQ(ReadAsOtherSession(objects), QStringList({"PACKAGE", "PACKAGE BODY"}));
+    if (drop.fromSqlWindow) {
+        bar->SelectAndMakeCurrent(root->GetEntry());
+        ASSERT_TRUE(Trigger(CommandId::SqlWindow));
+        editor = activeEditor();
+        ASSERT_NE(editor, nullptr);
+        grid = loggedOnGrid(editor);
+        ASSERT_NE(grid, nullptr);
+        editor->setFocus();
+        ASSERT_TRUE(Run(QStringLiteral("DROP PACKAGE BODY kt_pkg")));
+        ASSERT_TRUE(WaitFor([&objects] { return ReadAsOtherSession(objects) == QStringList{"PACKAGE"}; }))
+            << qPrintable(Output());
+        Refresh(package);
+    } else {
+        ATreeElement* body = Below(root, {"Schemas", "KORVANE_T", "Package Bodies", "KT_PKG"});
+        ASSERT_NE(body, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Drop(body, QStringLiteral("Package body KORVANE_T.KT_PKG has been droped")));
+        EXPECT_EQ(ReadAsOtherSession(objects), QStringList{"PACKAGE"});
+    }
+    const QStringList members{"EVENT_COUNT", "LOG_EVENT - 1", "LOG_EVENT - 2", "RESET_LOG"};
+    EXPECT_TRUE(WaitFor([this, package] { return Idle(package) && !Labels(package).contains(u"Body"); }))
+        << qPrintable(Labels(package).join(u'|'));
+    grabToPng(frame, QStringLiteral("package-body-dropped-%1").arg(QLatin1StringView(drop.name)));
+    // The package lists again as before, without the body's folder.
+    Refresh(package);
+    EXPECT_EQ(Labels(package).mid(0, 4), members);
+    EXPECT_FALSE(Labels(package).contains(u"Body")) << qPrintable(Labels(package).join(u'|'));
+    EXPECT_EQ(Labels(package).size(), members.size() + 3) << qPrintable(Labels(package).join(u'|'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, PackageBodyDroppedTest,
+                         ::testing::Values(BodyDrop{"FromItsFolder", false},
+                                           BodyDrop{"FromAnSqlWindow", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
