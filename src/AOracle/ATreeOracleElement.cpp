@@ -8,12 +8,10 @@
 #include "DBUtilities/OracleStatements.h"
 #include "Kernel/BusyState.h"
 #include "Kernel/Oracle/AOracleConnection.h"
-#include "Tree/ARegisterTree.h"
 #include "Tree/AWorkTree.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
 #include "Tree/HandOverState.h"
-#include "Tree/NodeAnswerGuard.h"
 #include "Tree/OtherListings.h"
 #include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
@@ -25,7 +23,6 @@
 #include "platform/gui/NodeImages.h"
 
 #include <QTreeWidgetItem>
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -295,41 +292,11 @@ void ATreeOracleElement::Dropped(bool dropped, ATreeElement* countAgain) {
     for (const char* className : m_oracleRow.drop.takesAlong) {
         along.classes << QLatin1StringView(className);
     }
-    const std::vector<NodeAnswerGuard> standIns = StandIns(*workBar);
     workBar->DeleteChildElements(this, true, false);
     // The node has gone: only the parent is used from here on.
-    for (const NodeAnswerGuard& standIn : standIns) {
-        if (ATreeElement* node = standIn.Node(); node != nullptr) {
-            workBar->DeleteChildElements(node, true, false);
-        }
-    }
     refreshCount(countAgain);
     OtherListings::ShowAgain(*workBar, connection, object, parent);
     OtherListings::ShowAgain(*workBar, connection, along, parent);
-}
-
-std::vector<NodeAnswerGuard> ATreeOracleElement::StandIns(const CWorkBar& workBar) {
-    std::vector<NodeAnswerGuard> standIns;
-    const std::span<const char* const> classes = m_oracleRow.drop.shownBy;
-    if (classes.empty()) {
-        return standIns;
-    }
-    const AConnection* connection = GetConnection();
-    const QString owner = *GetSchema();
-    const QString name = *GetObjectA();
-    for (const ARegisterTree* entry = workBar.GetFirstElement(); entry != nullptr; entry = entry->GetNext()) {
-        ATreeElement* node = entry->GetElement();
-        if (node == nullptr || node == this || node->GetConnection() != connection ||
-            std::none_of(classes.begin(), classes.end(), [node](const char* className) {
-                return node->GetClassName() == QLatin1StringView(className);
-            })) {
-            continue;
-        }
-        if (*node->GetSchema() == owner && *node->GetObjectA() == name) {
-            standIns.emplace_back(*node);
-        }
-    }
-    return standIns;
 }
 
 void ATreeOracleElement::RunOnWorker(AOracleUtil::ServerPart part, std::optional<NodeRead> behind) {

@@ -4,9 +4,6 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "Tree/ATreeFamilyElement.h"
 #include "Tree/ATreeNodeClass.h"
-#include "Tree/NodeAnswerGuard.h"
-
-#include <vector>
 
 class OutputWindow;
 
@@ -94,8 +91,6 @@ protected:
     // After the drop statement: the node leaves the tree when it ran, and the node given counts
     // again.
     void Dropped(bool dropped, ATreeElement* countAgain);
-    // The nodes of the connection that stand for this node's object elsewhere (OracleDrop::shownBy).
-    std::vector<NodeAnswerGuard> StandIns(const CWorkBar& workBar);
     // The stored parameter the row's layout names so; empty when there is none.
     QString NamedParameter(const char* name) const;
     // The owner the object commands name: the parameter "owner" where the row has one (a

@@ -1,12 +1,8 @@
 #include "AOracle/ATreeOraclePackages.h"
 
 #include "AOracle/OracleStoredCodeRows.h"
-#include "AOracle/OracleStoredCodeStatements.h"
-#include "Tree/CatalogSession.h"
-#include "Tree/TreeFamilyStatements.h"
 
 #include <array>
-#include <string_view>
 
 namespace {
 
@@ -28,40 +24,11 @@ ATreeOraclePackage::ATreeOraclePackage(const QString& schema, const QString& nam
     : ATreeOracleSourceUnit(OracleNodeRows::Package, {schema, name, {}}) {}
 KORVANE_REGISTER_TREE_ELEMENT(ATreeOraclePackage)
 
-TreeListingLane::Work ATreeOraclePackage::ListingWork(CatalogSession& session) {
-    TreeListingLane::Work members = ATreeOracleSourceUnit::ListingWork(session);
-    m_bodyRead = std::make_shared<std::atomic<bool>>(false);
-    return [members = std::move(members), bodyRead = m_bodyRead,
-            body = TreeFamilyStatements::Fill(OracleStoredCodeStatements::PackageBodyOfPackage, Identity(),
-                                              [&session](const QString& value) {
-                                                  return session.literal(value);
-                                              })](CatalogSession& on, const TreeListingLane::Emit& handOver,
-                                                  QString& error) {
-        if (!members(on, handOver, error)) {
-            return false;
-        }
-        return on.run(
-            body, 1,
-            [&bodyRead](const QStringList&) {
-                *bodyRead = true;
-                return false;
-            },
-            error);
-    };
-}
-
-bool ATreeOraclePackage::WantsFolder(const char* className) {
-    return m_hasBody || std::string_view(className) != "ATreeOraclePackagePackageBody";
-}
-
 void ATreeOraclePackage::ListingEnded(bool ok, bool cancelled, const QString& error) {
     ATreeOracleSourceUnit::ListingEnded(ok, cancelled, error);
     if (ok) {
-        // A package whose body was dropped has no "Body" folder any more.
-        m_hasBody = m_bodyRead == nullptr || *m_bodyRead;
         MakeFolders(PackageFolders);
     }
-    m_bodyRead.reset();
 }
 
 KORVANE_ORACLE_SOURCE_UNIT_DEFINITION(ATreeOraclePackageBody, PackageBody)

@@ -3,9 +3,6 @@
 #include "AOracle/ATreeOracleArguments.h"
 #include "AOracle/ATreeOracleStoredCode.h"
 
-#include <atomic>
-#include <memory>
-
 // Packages and package bodies with their members and the folders that lead from one to the other.
 
 // A package: its source opens in the package editor; expanded it lists the procedures and
@@ -17,16 +14,6 @@ public:
     ATreeOraclePackage(const QString& schema, const QString& name);
 
     void ListingEnded(bool ok, bool cancelled, const QString& error) override;
-
-protected:
-    // The members, then whether the package has a body: its "Body" folder shows only then.
-    TreeListingLane::Work ListingWork(CatalogSession& session) override;
-    bool WantsFolder(const char* className) override;
-
-private:
-    // Written by the listing on the worker, read once it has ended.
-    std::shared_ptr<std::atomic<bool>> m_bodyRead;
-    bool m_hasBody = true;
 };
 
 KORVANE_ORACLE_SOURCE_UNIT(ATreeOraclePackageBody)

@@ -26,9 +26,6 @@ struct OracleDrop {
     // The node classes of the owner's objects the server drops with this one (a package's body,
     // a table's indexes and triggers): the folders that list them list again.
     std::span<const char* const> takesAlong = {};
-    // The node classes that stand for the object elsewhere in the tree by its owner and name (a
-    // package's "Body" folder for its body): they leave the tree with it.
-    std::span<const char* const> shownBy = {};
 };
 
 // A picture of a node: the icon id stored with it and the index of its image.

@@ -479,8 +479,6 @@ const OracleNodeRow Function{.family = Unit("ATreeOracleFunction", 105, 141, 2),
 // A specification's drop takes its body with it.
 constexpr std::array<const char*, 1> PackageTakesAlong{"ATreeOraclePackageBody"};
 constexpr std::array<const char*, 1> TypeTakesAlong{"ATreeOracleTypeBody"};
-// A body stands below its package too.
-constexpr std::array<const char*, 1> PackageBodyShownBy{"ATreeOraclePackagePackageBody"};
 
 const OracleNodeRow Package{[] {
                                 TreeFamilyRow row = MemberListing("ATreeOraclePackage", 114, 143, 3, 0);
@@ -496,14 +494,13 @@ const OracleNodeRow Package{[] {
                             {151, 7},
                             {},
                             "PACKAGE"};
-const OracleNodeRow PackageBody{
-    .family = Unit("ATreeOraclePackageBody", 115, 144, 4, PackageBodyFolders),
-    .menu = PackageBodyMenu,
-    .tools = UnitTools,
-    .drop = {"DROP PACKAGE BODY ", StringId::OraclePackageBodyDropped, true, {}, PackageBodyShownBy},
-    .valid = {144, 4},
-    .invalid = {145, 8},
-    .objectType = "PACKAGE BODY"};
+const OracleNodeRow PackageBody{.family = Unit("ATreeOraclePackageBody", 115, 144, 4, PackageBodyFolders),
+                                .menu = PackageBodyMenu,
+                                .tools = UnitTools,
+                                .drop = {"DROP PACKAGE BODY ", StringId::OraclePackageBodyDropped},
+                                .valid = {144, 4},
+                                .invalid = {145, 8},
+                                .objectType = "PACKAGE BODY"};
 const OracleNodeRow PackageBodyPackage{
     .family = MemberListing("ATreeOraclePackageBodyPackage", 175, 143, 3, StringId::OracleSpec),
     .tools = MemberTools,

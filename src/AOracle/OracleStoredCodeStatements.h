@@ -25,10 +25,6 @@ inline constexpr char PackageCount[] =
 inline constexpr char PackageBodyList[] =
     "SELECT object_name,        status FROM   sys.all_objects WHERE  owner = '{schema}' AND    object_type = "
     "'PACKAGE BODY' ORDER BY object_name";
-// One row when the package has a body.
-inline constexpr char PackageBodyOfPackage[] =
-    "SELECT 1 FROM   sys.all_objects WHERE  owner = '{schema}' AND    object_name = '{name}' AND    "
-    "object_type = 'PACKAGE BODY'";
 // Sent as it always was, without a blank after the equal sign.
 inline constexpr char PackageBodyCount[] =
     "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = '{schema}' AND    object_type ='PACKAGE BODY'";
