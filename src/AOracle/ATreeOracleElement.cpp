@@ -169,8 +169,10 @@ void ATreeOracleElement::ShowListingError(const QString& error) {
 }
 
 void ATreeOracleElement::ListingEnded(bool ok, bool cancelled, const QString& error) {
+    // A folder that lists again in place and fails keeps its children, and needs no placeholder.
+    const bool keptChildren = KeepsOldChildren();
     ATreeFamilyElement::ListingEnded(ok, cancelled, error);
-    if (!ok && !cancelled) {
+    if (!ok && !cancelled && !keptChildren) {
         InsertDummyElement(nullptr);
     }
     if (m_countWhenListed) {
@@ -272,17 +274,29 @@ void ATreeOracleElement::Dropped(bool dropped, ATreeElement* countAgain) {
     }
     // The other folders that list the object, or what went with it, are told once it has gone.
     const AConnection* connection = GetConnection();
-    const ATreeElement* parent = GetParentElement();
+    ATreeElement* parent = GetParentElement();
     const QString* schema = GetSchema();
     const QString owner = schema != nullptr ? *schema : QString();
-    QStringList gone{QLatin1StringView(Row().className)};
+    const QString name = *GetObjectA();
+    // Dropped from the folder of one object's children (a table's indexes), the object belonged
+    // to that one.
+    const auto* folder = dynamic_cast<const ATreeFamilyElement*>(parent);
+    const QString within =
+        folder != nullptr && folder->Row().layout.name >= 0 && parent->GetObjectA() != nullptr
+            ? *parent->GetObjectA()
+            : QString();
+    const OtherListings::Change object{owner, {QLatin1StringView(Row().className)}, within, name};
+    // What went with it belonged to it: a table's indexes are listed in its own folders, which
+    // went with it, and in the schema's.
+    OtherListings::Change along{owner, {}, name, {}};
     for (const char* className : m_oracleRow.drop.takesAlong) {
-        gone << QLatin1StringView(className);
+        along.classes << QLatin1StringView(className);
     }
     workBar->DeleteChildElements(this, true, false);
     // The node has gone: only the parent is used from here on.
     refreshCount(countAgain);
-    OtherListings::ShowAgain(*workBar, connection, owner, gone, parent);
+    OtherListings::ShowAgain(*workBar, connection, object, parent);
+    OtherListings::ShowAgain(*workBar, connection, along, parent);
 }
 
 void ATreeOracleElement::RunOnWorker(AOracleUtil::ServerPart part, std::optional<NodeRead> behind) {

@@ -415,9 +415,16 @@ void AChildFrm::FitForm() {
         if (QLayout* layout = m_body != nullptr ? m_body->layout() : nullptr; layout != nullptr) {
             layout->activate();
         }
-        const int formHeight =
-            std::min(form->sizeHint().height(), splitter->height() - splitter->handleWidth());
-        splitter->setSizes({formHeight, splitter->height() - splitter->handleWidth() - formHeight});
+        // Once the user has moved the bar it stays where they put it.
+        if (!m_splitterFitted) {
+            m_splitterFitted = true;
+            connect(splitter, &QSplitter::splitterMoved, this, [this] { m_splitterMoved = true; });
+        }
+        if (!m_splitterMoved) {
+            const int formHeight =
+                std::min(form->sizeHint().height(), splitter->height() - splitter->handleWidth());
+            splitter->setSizes({formHeight, splitter->height() - splitter->handleWidth() - formHeight});
+        }
     }
     if (!m_fitted) {
         // The controls the form fills in later (lists, names) may change what it needs.

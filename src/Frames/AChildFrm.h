@@ -169,4 +169,7 @@ private:
     FrameDocument* m_document = nullptr;
     // The size the window was given to show its form; none before it opened.
     std::optional<QSize> m_fitted;
+    // The split window's bar follows the form until the user moves it.
+    bool m_splitterFitted = false;
+    bool m_splitterMoved = false;
 };

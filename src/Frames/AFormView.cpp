@@ -391,8 +391,17 @@ FormRun::Context AFormView::RunContext() {
             if (const auto* family = dynamic_cast<const ATreeFamilyElement*>(refreshed);
                 family != nullptr && family->Row().childClass != nullptr) {
                 const QString* owner = refreshed->GetSchema();
-                OtherListings::ShowAgain(*workBar, connection.get(), owner != nullptr ? *owner : QString(),
-                                         {QLatin1StringView(family->Row().childClass)}, refreshed);
+                // Saved from the folder of one object's children (a table's indexes), the object
+                // belongs to that one.
+                const QString* object = refreshed->GetObjectA();
+                const QString within =
+                    family->Row().layout.name >= 0 && object != nullptr ? *object : QString();
+                OtherListings::ShowAgain(*workBar, connection.get(),
+                                         {owner != nullptr ? *owner : QString(),
+                                          {QLatin1StringView(family->Row().childClass)},
+                                          within,
+                                          {}},
+                                         refreshed);
             }
         };
     }

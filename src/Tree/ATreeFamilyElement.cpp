@@ -433,14 +433,14 @@ void ATreeFamilyElement::MakeFolders(std::span<const char* const> folders) {
     }
 }
 
-void ATreeFamilyElement::StartListing() {
+bool ATreeFamilyElement::StartListing() {
     std::unique_ptr<CatalogSession> session = OpenSession();
     if (!session) {
-        return;
+        return false;
     }
     TreeListingLane::Work work = ListingWork(*session);
     m_onLane = true;
-    TreeListingLane::Of(GetConnection()).Start(this, std::move(session), std::move(work));
+    return TreeListingLane::Of(GetConnection()).Start(this, std::move(session), std::move(work));
 }
 
 TreeListingLane::Work ATreeFamilyElement::StatementListing(const TreeFamilyStatement& statement,
@@ -469,6 +469,7 @@ void ATreeFamilyElement::ListingBlock(std::deque<TreeFamilyChild>& children) {
     if (workBar == nullptr) {
         return;
     }
+    DropOldChildren();
     // The class of the block's children, looked up once for those of the folder's own class, and
     // whether it is of this family, asked of its first child.
     const char* lastName = nullptr;
@@ -527,6 +528,15 @@ void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& er
     SetAlreadyLoaded(1);
     const bool afterLogin = std::exchange(m_listingAfterLogin, false);
     if (ok) {
+        // A listing again that found nothing: what was shown has gone at the server.
+        DropOldChildren();
+        return;
+    }
+    if (std::exchange(m_oldChildrenStay, false)) {
+        // Nothing came: the folder shows what it showed, and why it could not list again.
+        if (!cancelled) {
+            ShowListingError(error);
+        }
         return;
     }
     // What came before the failure goes again: the folder stays unloaded.
@@ -636,8 +646,25 @@ void ATreeFamilyElement::ListAgainInPlace() {
         connection->CheckRunning() != 0) {
         return;
     }
-    workBar->DeleteChildElements(this, false, false);
-    StartListing();
+    // The children shown stay until the new listing's rows come: a listing that fails or is
+    // broken off leaves the folder as it was.
+    m_oldChildrenStay = true;
+    if (!StartListing()) {
+        m_oldChildrenStay = false;
+    }
+}
+
+void ATreeFamilyElement::DropOldChildren() {
+    if (!std::exchange(m_oldChildrenStay, false)) {
+        return;
+    }
+    if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {
+        workBar->DeleteChildElements(this, false, false);
+    }
+    // Thousands of children going take a long turn: the window paints before the next rows.
+    if (TreeListingLane* lane = TreeListingLane::Find(GetConnection()); lane != nullptr) {
+        lane->DrainAfterWindowTurn();
+    }
 }
 
 ATreeElement* ATreeFamilyElement::Clone(ATreeElement* parent, AConnection* connection) {

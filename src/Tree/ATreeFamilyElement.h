@@ -65,6 +65,9 @@ public:
     // leaves the work bar's list, turns before the node is freed, and an answer whose context
     // has gone is dropped.
     QObject* CommandContext();
+    // The listing that runs is one again in place whose rows have not come: a failure leaves the
+    // folder with the children it showed.
+    bool KeepsOldChildren() const { return m_oldChildrenStay; }
 
     using ATreeElement::Create;
 
@@ -171,7 +174,11 @@ private:
     bool HasChildrenToMake() const;
     // True when the expansion waits behind a running listing of the connection.
     bool HeldBehindListing(void (ATreeFamilyElement::*operation)());
-    void StartListing();
+    // False when nothing was started (no session, the connection busy elsewhere).
+    bool StartListing();
+    // The first rows of a listing again in place have come, or it ended with none: the children
+    // shown before go.
+    void DropOldChildren();
     // After a listing that failed because the server had closed the session, or because the
     // last login again had failed: the connection node logs in again, says so in the output
     // window, and the listing runs once more; a login that fails shows the listing's error.
@@ -187,4 +194,6 @@ private:
     bool m_waitingForLogin = false;
     // The node has started a listing or held an action on its connection's lane.
     bool m_onLane = false;
+    // A listing again in place runs whose rows have not come yet: the old children stay.
+    bool m_oldChildrenStay = false;
 };

@@ -9,13 +9,26 @@ class CWorkBar;
 
 // One object of the dictionary may stand in several folders of the tree: an index in its
 // schema's folder and in its table's, a user in the connection's folder and in its profile's, a
-// package's body beside the package. After a command has changed such objects, every folder of
-// the connection that lists one of the classes for the owner shows the change too: a folder
-// already listed lists again where it stands, without taking the selection, and each counts
-// again. The folder the command refreshed itself is left alone.
+// package's body beside the package. After a command has changed such objects, the other
+// folders of the connection that show them show the change too: a folder already listed lists
+// again where it stands, without taking the selection, and each counts again. The folder the
+// command refreshed itself is left alone, and so is every folder that cannot hold the change.
 namespace OtherListings {
 
-void ShowAgain(const CWorkBar& workBar, const AConnection* connection, const QString& owner,
-               const QStringList& classes, const ATreeElement* refreshed);
+// What a command changed: objects of the classes in the owner's schema.
+struct Change {
+    QString owner;
+    QStringList classes;
+    // The object the changed ones belong to (the table of an index), when it is known: of the
+    // folders that list one object's children only that object's show the change.
+    QString within;
+    // The one object the command dropped, when it dropped one: a folder of another object's
+    // children that is listed shows the change only when it shows that object, and one that is
+    // not listed yet counts again.
+    QString dropped;
+};
+
+void ShowAgain(const CWorkBar& workBar, const AConnection* connection, const Change& change,
+               const ATreeElement* refreshed);
 
 } // namespace OtherListings

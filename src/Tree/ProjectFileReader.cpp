@@ -15,6 +15,7 @@
 #include "platform/Strings.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QTreeWidgetItem>
 
 namespace F = ProjectFileFormat;
@@ -128,9 +129,10 @@ void ProjectFileReader::Continue() {
         m_ancestors << m_made.size() - 1;
         if (auto* logon = dynamic_cast<LoginAgainNode*>(node); logon != nullptr && logon->LogsOn()) {
             // The rest waits for its answer; the node holds the reader until then.
-            logon->AfterLogon([reader = shared_from_this(), node] {
+            logon->AfterLogon([reader = shared_from_this(), guard = NodeAnswerGuard(*node)] {
                 // A node whose item left the tree meanwhile takes the rest of the file with it.
-                if (reader->m_workBar.FindRegisteredEntry(node) == nullptr || node->GetEntry() == nullptr) {
+                const ATreeElement* logonNode = guard.Node();
+                if (logonNode == nullptr || logonNode->GetEntry() == nullptr) {
                     return;
                 }
                 reader->ForgetNodesGone();
@@ -165,15 +167,19 @@ bool ProjectFileReader::CreateNode(Prepared& prepared, Made& parent) {
 }
 
 void ProjectFileReader::ForgetNodesGone() {
-    const auto gone = [this](const ATreeElement* node) {
-        return m_workBar.FindRegisteredEntry(node) == nullptr;
-    };
+    // A node that went may have left its memory to one made since: each is told by its guard.
+    QSet<const ATreeElement*> standing;
     for (qsizetype i = 1; i < m_made.size(); ++i) {
-        if (Made& made = m_made[i]; made.node != nullptr && gone(made.node)) {
+        Made& made = m_made[i];
+        if (made.node != nullptr && made.guard.Node() == nullptr) {
             made.node = nullptr;
         }
+        if (made.node != nullptr) {
+            standing.insert(made.node);
+        }
     }
-    m_sources.removeIf([&gone](const auto& source) { return gone(source.value()); });
+    // Every source is a node the reader made.
+    m_sources.removeIf([&standing](const auto& source) { return !standing.contains(source.value()); });
 }
 
 void ProjectFileReader::TakeParameters(ATreeElement& node, QStringList parameters) {

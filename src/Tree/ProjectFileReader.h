@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tree/NodeAnswerGuard.h"
 #include "Tree/ProjectFileFormat.h"
 
 #include <QElapsedTimer>
@@ -58,6 +59,8 @@ private:
         ATreeElement* node; // null once the node has left the tree
         bool expanded;
         bool hasChildren = false;
+        // Tells the node from one made later where it lay, once the reader has waited.
+        NodeAnswerGuard guard{*node};
     };
 
     // Makes the nodes from the next one on, until one logs on or all are made.

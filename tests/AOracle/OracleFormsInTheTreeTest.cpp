@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 #include <algorithm>
 
@@ -171,6 +172,60 @@ TEST_F(OracleFormsInTheTreeTest, AFormOpensAtTheSizeThatShowsItsControlsWithinTh
                              .arg(c.mainWindow.width()));
         delete window;
     }
+}
+
+// The bar between a view's form and the pane below it follows the form until the user drags it;
+// then it stays where they put it when the form lays itself out again (a control it fills later),
+// also after the window was resized and brought back to the size it opened at.
+TEST_F(OracleFormsInTheTreeTest, TheSplitBarStaysWhereTheUserDraggedIt) {
+    frame->resize(1400, 1000);
+    ASSERT_TRUE(WaitFor([this] { return frame->size() == QSize(1400, 1000); }));
+    ASSERT_NE(NewOn("Views"), nullptr);
+    auto* child = qobject_cast<AChildFrm*>(frame->GetMdiArea()->activeSubWindow());
+    ASSERT_NE(child, nullptr);
+    auto* splitter = qobject_cast<QSplitter*>(child->GetClient());
+    ASSERT_NE(splitter, nullptr);
+    ASSERT_EQ(splitter->count(), 2);
+    auto* form = child->findChild<AFormView*>();
+    ASSERT_NE(form, nullptr);
+    // Untouched, the bar gives the form the height it asks.
+    ASSERT_TRUE(WaitFor([splitter, form] { return splitter->sizes().at(0) >= form->sizeHint().height(); }))
+        << splitter->sizes().at(0) << " of " << form->sizeHint().height();
+    const int fitted = splitter->sizes().at(0);
+    const QSize opened = child->size();
+
+    // The user drags the bar up as far as it goes.
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint from = handle->rect().center();
+    const QPoint to = from - QPoint(0, 80);
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    ASSERT_TRUE(WaitFor([splitter, fitted] { return splitter->sizes().at(0) < fitted; }))
+        << splitter->sizes().at(0) << " after " << fitted;
+    const int dragged = splitter->sizes().at(0);
+
+    // The form's page lays itself out again; what the window does about it has run once a call
+    // queued after it has.
+    const auto layOutTheForm = [&] {
+        QEvent layoutRequest(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(form->GetFormPage(), &layoutRequest);
+        bool followed = false;
+        QMetaObject::invokeMethod(
+            child, [&followed] { followed = true; }, Qt::QueuedConnection);
+        return WaitFor([&followed] { return followed; });
+    };
+    ASSERT_TRUE(layOutTheForm());
+    EXPECT_EQ(splitter->sizes().at(0), dragged) << "the form laid out again";
+
+    for (const QSize size : {opened + QSize(0, 120), opened}) {
+        child->resize(size);
+        ASSERT_TRUE(WaitFor([child, size] { return child->size() == size; }));
+    }
+    ASSERT_TRUE(layOutTheForm());
+    EXPECT_EQ(splitter->sizes().at(0), dragged) << "the window resized and back";
+    grabToPng(frame, QStringLiteral("oracle-view-form-split-bar-dragged"));
+    delete child;
 }
 
 TEST_F(OracleFormsInTheTreeTest, AViewFromItsFormIsInTheTreeAfterF5AndInASecondLogin) {

@@ -9,6 +9,8 @@
 #include "Shell/ShellFixture.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/TreeListingLane.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageBox.h"
 #include "support/StoredLogons.h"
 
 #include <QAction>
@@ -131,6 +133,14 @@ protected:
         }
         Action(command)->trigger();
         return true;
+    }
+    // Drop object on the node as the main frame gives it, its question answered yes, until the
+    // output window shows the line.
+    void Drop(ATreeElement* node, const QString& line) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        boxes->answer(MessageBox::IdYes);
+        ASSERT_TRUE(Trigger(CommandId::DropObject));
+        ASSERT_TRUE(WaitFor([this, &line] { return Output().contains(line); })) << qPrintable(Output());
     }
     QMdiSubWindow* Opened() const { return frame->GetMdiArea()->activeSubWindow(); }
     QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -149,10 +151,7 @@ TEST_P(DropInOneFolderTest, TheOtherFolderShowsTheObjectGone) {
     }
     ATreeElement* node = Below(root, c.dropped);
     ASSERT_NE(node, nullptr);
-    bar->SelectAndMakeCurrent(node->GetEntry());
-    boxes->answer(MessageBox::IdYes);
-    ASSERT_TRUE(Trigger(CommandId::DropObject));
-    ASSERT_TRUE(WaitFor([this, &c] { return Output().contains(c.line); })) << qPrintable(Output());
+    ASSERT_NO_FATAL_FAILURE(Drop(node, c.line));
     ExpectShown(other, listed, c.object, false, before - 1);
     grabToPng(frame, QString::fromStdString("dropped-" + CaseName(c.name, listed)));
 }
@@ -248,6 +247,138 @@ INSTANTIATE_TEST_SUITE_P(Folders, NewInOneFolderTest,
                          ::testing::Combine(::testing::ValuesIn(newCases), ::testing::Bool()),
                          [](const auto& info) {
                              return CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
+
+// The listings of a kind sent so far on every session: the statements that start with the
+// text and hold the part.
+int ListingsSent(const std::string& start, const std::string& part) {
+    int sent = 0;
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session) {
+        for (const std::string& text : FakeOracle::executed(session)) {
+            sent += text.rfind(start, 0) == 0 && text.find(part) != std::string::npos ? 1 : 0;
+        }
+    }
+    return sent;
+}
+
+constexpr char SchemaIndexListing[] = "SELECT index_name,";
+constexpr char TableIndexListing[] = "SELECT owner,        index_name,";
+
+// A folder listed before the drop and whether the drop lists it again.
+struct Watched {
+    QStringList path;
+    const char* listing;
+    const char* part;
+    bool listedAgain;
+};
+
+struct NarrowDrop {
+    const char* name;
+    QStringList dropped;
+    std::vector<Watched> watched;
+};
+
+void PrintTo(const NarrowDrop& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DropListsAgainTest : public OracleSameObjectFoldersTest,
+                           public ::testing::WithParamInterface<NarrowDrop> {};
+
+// Of the folders listed before, a drop lists again those that show the object: the schema's
+// folder of its kind and its table's, not another table's folder.
+TEST_P(DropListsAgainTest, OnlyTheFoldersThatShowTheObjectListAgain) {
+    const NarrowDrop& c = GetParam();
+    root = Unit("HR", "hr", {});
+    ASSERT_NE(root, nullptr);
+    std::vector<std::pair<ATreeElement*, int>> watched;
+    for (const Watched& w : c.watched) {
+        ATreeElement* folder = Folder(w.path, true);
+        ASSERT_NE(folder, nullptr) << qPrintable(w.path.join(u'/'));
+        watched.emplace_back(folder, ListingsSent(w.listing, w.part));
+        ASSERT_GT(watched.back().second, 0) << qPrintable(w.path.join(u'/'));
+    }
+    ATreeElement* node = Below(root, c.dropped);
+    ASSERT_NE(node, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Drop(node, QStringLiteral("Index HR.EMP_NAME_IX has been droped")));
+    ASSERT_TRUE(WaitFor([this] { return Idle(root); }));
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+        const Watched& w = c.watched[i];
+        EXPECT_EQ(ListingsSent(w.listing, w.part) - watched[i].second, w.listedAgain ? 1 : 0)
+            << qPrintable(w.path.join(u'/'));
+        EXPECT_EQ(Lists(watched[i].first, QStringLiteral("EMP_NAME_IX")) ||
+                      Lists(watched[i].first, QStringLiteral("HR.EMP_NAME_IX")),
+                  false)
+            << qPrintable(w.path.join(u'/'));
+    }
+}
+
+const Watched SchemaIndexes{{"Schemas", "HR", "Indexes"}, SchemaIndexListing, "owner = 'HR'", true};
+const Watched OtherTableIndexes{
+    {"Schemas", "HR", "Tables", "DEPARTMENTS", "Indexes"}, TableIndexListing, "'DEPARTMENTS'", false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DropListsAgainTest,
+    ::testing::Values(
+        NarrowDrop{"FromItsTable",
+                   {"Schemas", "HR", "Tables", "EMPLOYEES", "Indexes", "HR.EMP_NAME_IX"},
+                   {SchemaIndexes, OtherTableIndexes}},
+        NarrowDrop{
+            "FromTheSchema",
+            {"Schemas", "HR", "Indexes", "EMP_NAME_IX"},
+            {{{"Schemas", "HR", "Tables", "EMPLOYEES", "Indexes"}, TableIndexListing, "'EMPLOYEES'", true},
+             OtherTableIndexes}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// How the other folder's listing again ends at the server.
+enum class ListingEnd { Fails, BrokenOff };
+
+class ListingAgainEndsTest : public OracleSameObjectFoldersTest,
+                             public ::testing::WithParamInterface<ListingEnd> {};
+
+// The other folder's listing again after a drop fails at the server or is broken off with Escape:
+// the folder keeps the children it showed, and a failure shows the server's text.
+TEST_P(ListingAgainEndsTest, TheFolderKeepsWhatItShowed) {
+    const bool fails = GetParam() == ListingEnd::Fails;
+    root = Unit("HR", "hr", {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* other = Folder({"Schemas", "HR", "Indexes"}, true);
+    ASSERT_NE(other, nullptr);
+    QStringList before;
+    for (int i = 0; i < other->GetEntry()->childCount(); ++i) {
+        before << other->GetEntry()->child(i)->text(0);
+    }
+    ASSERT_TRUE(Lists(other, QStringLiteral("EMP_NAME_IX"))) << qPrintable(before.join(u'|'));
+    const char* listing = "^SELECT index_name,.*all_indexes WHERE  owner = 'HR'";
+    const std::string refusal = "ORA-04031: unable to allocate 4096 bytes of shared memory";
+    if (fails) {
+        FakeOracle::everySession().onPattern(listing).error(4031, refusal);
+    } else {
+        Hold(listing, 5);
+    }
+    ATreeElement* node = Below(root, {"Schemas", "HR", "Tables", "EMPLOYEES", "Indexes", "HR.EMP_NAME_IX"});
+    ASSERT_NE(node, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Drop(node, QStringLiteral("Index HR.EMP_NAME_IX has been droped")));
+    if (!fails) {
+        ASSERT_TRUE(WaitFor([] { return ListingsSent("SELECT index_name,", "owner = 'HR'") >= 2; }));
+        Press(bar->GetTreeCtrl(), Qt::Key_Escape);
+    }
+    ASSERT_TRUE(WaitFor([this, other] { return Idle(root) && Idle(other); }));
+    QStringList after;
+    for (int i = 0; i < other->GetEntry()->childCount(); ++i) {
+        after << other->GetEntry()->child(i)->text(0);
+    }
+    EXPECT_EQ(after, before) << "the folder shows what it showed";
+    EXPECT_EQ(Output().contains(QString::fromStdString(refusal)), fails) << qPrintable(Output());
+    grabToPng(frame, fails ? QStringLiteral("listing-again-fails") : QStringLiteral("listing-again-broken"));
+    if (!fails) {
+        FakeOracle::everySession().forgetPattern(listing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ListingAgainEndsTest,
+                         ::testing::Values(ListingEnd::Fails, ListingEnd::BrokenOff), [](const auto& info) {
+                             return std::string(info.param == ListingEnd::Fails ? "Fails" : "BrokenOff");
                          });
 
 } // namespace

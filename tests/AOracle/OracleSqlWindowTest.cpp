@@ -7,8 +7,11 @@
 #include "Tree/ATreeFolder.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
+#include "support/Screens.h"
 
 #include <QAction>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -244,5 +247,105 @@ TEST_F(OracleSqlWindowTest, ClosingTheWindowAsksAboutChangesOnlyWhileTheServerSt
         frame->ClearOutput();
     }
 }
+
+// How the package's body is dropped: Drop object on it in its folder, or a statement run in an
+// SQL window of the login followed by Refresh on the package.
+struct BodyDrop {
+    const char* name;
+    bool fromSqlWindow;
+};
+
+void PrintTo(const BodyDrop& drop, std::ostream* out) {
+    *out << drop.name;
+}
+
+class PackageBodyDroppedTest : public OracleSqlWindowFixture, public ::testing::WithParamInterface<BodyDrop> {
+protected:
+    QStringList Labels(const ATreeElement* node) const {
+        QStringList labels;
+        for (int i = 0; i < node->GetEntry()->childCount(); ++i) {
+            labels << node->GetEntry()->child(i)->text(0);
+        }
+        return labels;
+    }
+    // The labels of the node's children once it has been expanded.
+    QStringList Expanded(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        node->OnExpanding();
+        EXPECT_TRUE(WaitFor([node] { return Idle(node); }));
+        return Labels(node);
+    }
+    // Refresh on the node as the main frame gives it, once its listing has ended.
+    void Refresh(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        ASSERT_TRUE(Trigger(CommandId::Refresh));
+        ASSERT_TRUE(WaitFor([node] { return Idle(node); }));
+    }
+};
+
+// The body gone from the server, the schema's "Package Bodies" folder no longer lists it, and the
+// package still lists its members and its "Body" folder, which now depends on nothing.
+TEST_P(PackageBodyDroppedTest, ThePackageKeepsItsBodyFolderWithNothingToDependOn) {
+    const BodyDrop& drop = GetParam();
+    // A compiled body depends on its package, as the server records it.
+    ASSERT_TRUE(FakeOracle::dictionaryStatement("INSERT INTO sys.dba_dependencies (owner, name, type, "
+                                                "referenced_owner, referenced_name, referenced_type, "
+                                                "dependency_type) VALUES ('KORVANE_T', 'KT_PKG', "
+                                                "'PACKAGE BODY', 'KORVANE_T', 'KT_PKG', 'PACKAGE', 'HARD')"));
+    root = Unit("KORVANE_T", "korvane", {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* package = Below(root, {"Schemas", "KORVANE_T", "Packages", "KT_PKG"});
+    ASSERT_NE(package, nullptr);
+    ATreeElement* bodies = Below(root, {"Schemas", "KORVANE_T", "Package Bodies"});
+    ASSERT_NE(bodies, nullptr);
+    ASSERT_TRUE(Expanded(bodies).contains(u"KT_PKG")) << qPrintable(Labels(bodies).join(u'|'));
+    // While the body is there its folder lists what the body depends on.
+    ATreeElement* dependsOn = Below(package, {"Body", "Dependent On"});
+    ASSERT_NE(dependsOn, nullptr);
+    ASSERT_EQ(Expanded(dependsOn), QStringList{"KORVANE_T.KT_PKG"});
+    const QString objects = QStringLiteral(
+        "SELECT object_type FROM sys.dba_objects WHERE owner = 'KORVANE_T' AND object_name = 'KT_PKG' "
+        "ORDER BY object_type");
+    ASSERT_EQ(ReadAsOtherSession(objects), QStringList({"PACKAGE", "PACKAGE BODY"}));
+    if (drop.fromSqlWindow) {
+        bar->SelectAndMakeCurrent(root->GetEntry());
+        ASSERT_TRUE(Trigger(CommandId::SqlWindow));
+        editor = activeEditor();
+        ASSERT_NE(editor, nullptr);
+        grid = loggedOnGrid(editor);
+        ASSERT_NE(grid, nullptr);
+        editor->setFocus();
+        ASSERT_TRUE(Run(QStringLiteral("DROP PACKAGE BODY kt_pkg")));
+        ASSERT_TRUE(WaitFor([&objects] { return ReadAsOtherSession(objects) == QStringList{"PACKAGE"}; }))
+            << qPrintable(Output());
+        Refresh(bodies);
+    } else {
+        ATreeElement* body = Below(bodies, {"KT_PKG"});
+        ASSERT_NE(body, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Drop(body, QStringLiteral("Package body KORVANE_T.KT_PKG has been droped")));
+        EXPECT_EQ(ReadAsOtherSession(objects), QStringList{"PACKAGE"});
+    }
+    EXPECT_TRUE(WaitFor([this, bodies] { return Idle(bodies) && !Labels(bodies).contains(u"KT_PKG"); }))
+        << qPrintable(Labels(bodies).join(u'|'));
+    const QStringList members{"EVENT_COUNT", "LOG_EVENT - 1", "LOG_EVENT - 2", "RESET_LOG", "Body"};
+    // Right after the drop, and once the package has listed again.
+    for (const bool listedAgain : {false, true}) {
+        SCOPED_TRACE(listedAgain ? "listed again" : "after the drop");
+        if (listedAgain) {
+            Refresh(package);
+        }
+        EXPECT_EQ(Labels(package).mid(0, members.size()), members) << qPrintable(Labels(package).join(u'|'));
+        EXPECT_EQ(Labels(package).size(), members.size() + 3) << qPrintable(Labels(package).join(u'|'));
+    }
+    dependsOn = Below(package, {"Body", "Dependent On"});
+    ASSERT_NE(dependsOn, nullptr);
+    EXPECT_EQ(Expanded(dependsOn), QStringList()) << qPrintable(dependsOn->GetEntry()->text(0));
+    grabToPng(frame, QStringLiteral("package-body-dropped-%1").arg(QLatin1StringView(drop.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, PackageBodyDroppedTest,
+                         ::testing::Values(BodyDrop{"FromItsFolder", false},
+                                           BodyDrop{"FromAnSqlWindow", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -110,9 +110,41 @@ protected:
         return received && !broken;
     }
 
+    // Saves a project of two connection nodes, the first with its folders (open when asked), and
+    // empties the tree; the server then holds the session user's read of every logon until
+    // released. Null when the project could not be made, else the first node.
+    ATreeOracleRoot* SaveTwoNodesAndHoldTheirReads(bool firstOpen) {
+        ATreeOracleRoot* first = Connect("SYSTEM", "manager");
+        if (first == nullptr || Listed(first, {}).isEmpty()) {
+            return nullptr;
+        }
+        first->GetEntry()->setExpanded(firstOpen);
+        if (Connect("SYSTEM", "manager") == nullptr || SaveProjectAs(project).isEmpty()) {
+            return nullptr;
+        }
+        bar->DestroyRegisteredElements();
+        qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+        FakeOracle::everySession()
+            .onPattern(SessionUserRead)
+            .columns({{"USER"}})
+            .rows({{"SYSTEM"}})
+            .holdUntilReleased();
+        frame->show();
+        sessionsBeforeTheRead = FakeOracle::sessionCount();
+        return first;
+    }
+    // The logon of the project's node at the index, shown last, holds its read at the server.
+    bool LastHeld(int node) const {
+        QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+        return top->childCount() == node + 1 && FakeOracle::sessionCount() > sessionsBeforeTheRead + node &&
+               StoredLogons::LogsOn(*bar, bar->FindElementByItem(top->child(node))) &&
+               ReadOfTheLastLogon(false);
+    }
+
     QTemporaryDir folder;
     QString project;
     int waiting = 0;
+    int sessionsBeforeTheRead = 0;
 };
 
 // While the server holds the session user's read the window beats, the node shows in the tree
@@ -434,29 +466,9 @@ class EditDuringHeldReadTest : public OracleStoredLogonTest,
 // connects, and a change made meanwhile is still offered for saving: New project asks about it.
 TEST_P(EditDuringHeldReadTest, TheProjectIsBuiltAndAChangeMeanwhileStaysUnsaved) {
     const EditDuringRead& test = GetParam();
-    // A project of two connection nodes, the first with its folders.
-    ATreeOracleRoot* first = Connect("SYSTEM", "manager");
-    ASSERT_NE(first, nullptr);
-    ASSERT_FALSE(Listed(first, {}).isEmpty());
-    ASSERT_NE(Connect("SYSTEM", "manager"), nullptr);
-    ASSERT_FALSE(SaveProjectAs(project).isEmpty());
-    bar->DestroyRegisteredElements();
-    qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
-
-    FakeOracle::everySession()
-        .onPattern(SessionUserRead)
-        .columns({{"USER"}})
-        .rows({{"SYSTEM"}})
-        .holdUntilReleased();
-    frame->show();
+    ASSERT_NE(SaveTwoNodesAndHoldTheirReads(false), nullptr);
     QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
-    const int sessionsBefore = FakeOracle::sessionCount();
-    // The logon of the node shown last holds its read at the server.
-    const auto lastHeld = [&](int node) {
-        return top->childCount() == node + 1 && FakeOracle::sessionCount() > sessionsBefore + node &&
-               StoredLogons::LogsOn(*bar, bar->FindElementByItem(top->child(node))) &&
-               ReadOfTheLastLogon(false);
-    };
+    const auto lastHeld = [this](int node) { return LastHeld(node); };
     bool firstReleased = false;
     bool edited = false;
     OpenProjectWhile([&] {
@@ -505,6 +517,62 @@ INSTANTIATE_TEST_SUITE_P(Edits, EditDuringHeldReadTest,
                          [](const ::testing::TestParamInfo<EditDuringRead>& info) {
                              return std::string(info.param.name);
                          });
+
+// The user takes the project's first node away while the second one's logon holds the read, and
+// logs on anew: the new node may take the memory the first one left. The read, going on, tells
+// the new node from the one that went and leaves it as the user made it: closed, its folders
+// not listed.
+TEST_F(OracleStoredLogonTest, ANodeMadeWhileALogonHoldsTheReadIsNotTakenForOneThatWent) {
+    ASSERT_NE(SaveTwoNodesAndHoldTheirReads(true), nullptr);
+    QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+    enum class Stage { FirstHeld, SecondHeld, FirstGone, NewHeld, Done } stage = Stage::FirstHeld;
+    ATreeElement* made = nullptr;
+    const QString user = QStringLiteral("SYSTEM"), password = QStringLiteral("manager"),
+                  connect = QStringLiteral("ORCL");
+    OpenProjectWhile([&] {
+        switch (stage) {
+        case Stage::FirstHeld:
+            if (LastHeld(0)) {
+                stage = Stage::SecondHeld;
+                FakeOracle::releaseHeld();
+            }
+            return;
+        case Stage::SecondHeld:
+            if (LastHeld(1)) {
+                stage = Stage::FirstGone;
+                bar->SelectAndMakeCurrent(top->child(0));
+                boxes.answer(MessageBox::IdYes);
+                frame->GetCommandRouter()->Refresh();
+                frame->GetCommandRouter()->GetAction(CommandId::Disconnect)->trigger();
+            }
+            return;
+        case Stage::FirstGone:
+            // The first node and its folders have been freed.
+            if (top->childCount() == 1 && !bar->DeletesDetachedElements()) {
+                stage = Stage::NewHeld;
+                bar->SelectAndMakeCurrent(top);
+                bar->InsertNewOracleRoot(&user, &password, &connect);
+                made = bar->FindElementByItem(top->child(top->childCount() - 1));
+            }
+            return;
+        case Stage::NewHeld:
+            if (top->childCount() == 2 && FakeOracle::sessionCount() > sessionsBeforeTheRead + 2) {
+                stage = Stage::Done;
+                FakeOracle::releaseHeld();
+            }
+            return;
+        case Stage::Done:
+            FakeOracle::releaseHeld();
+            return;
+        }
+    });
+    ASSERT_EQ(stage, Stage::Done) << "the new node was made while the second logon held the read";
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(StoredLogons::Connected(*bar, made));
+    ASSERT_EQ(top->childCount(), 2);
+    EXPECT_EQ(bar->FindElementByItem(top->child(1)), made) << "the new node is the one made last";
+    EXPECT_FALSE(made->GetEntry()->isExpanded()) << "the first node's saved state went with it";
+}
 
 // A project merged while a logon holds the read of the opened one is read after it: the opened
 // file's nodes come first, in their order, the merged file's after them.
