@@ -123,8 +123,8 @@ TEST_F(OracleDependencyListsTest, APackagesDependentsComeOnceThoughItsBodyHasIts
     const QStringList opened = Opened(dependents);
     EXPECT_EQ(CountInLabel(opened.front()), opened.size() - 1) << qPrintable(opened.join(u'\n'));
     EXPECT_EQ(opened.mid(1).removeDuplicates(), 0) << qPrintable(opened.join(u'\n'));
-    // The public synonym names the package, whose body has the same name.
-    EXPECT_EQ(opened, QStringList({"Dependent Objects [1]", "PUBLIC.KT_PKG"}));
+    // The package's body, of the same name, depends on it, and so does the public synonym.
+    EXPECT_EQ(opened, QStringList({"Dependent Objects [2]", "KORVANE_T.KT_PKG", "PUBLIC.KT_PKG"}));
 }
 
 TEST_F(OracleDependencyListsTest, DependentOnListsWhatTheObjectReferencesAndUnknownKindsAsErrorItems) {

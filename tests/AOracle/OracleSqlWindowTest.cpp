@@ -287,11 +287,6 @@ protected:
 // package still lists its members and its "Body" folder, which now depends on nothing.
 TEST_P(PackageBodyDroppedTest, ThePackageKeepsItsBodyFolderWithNothingToDependOn) {
     const BodyDrop& drop = GetParam();
-    // A compiled body depends on its package, as the server records it.
-    ASSERT_TRUE(FakeOracle::dictionaryStatement("INSERT INTO sys.dba_dependencies (owner, name, type, "
-                                                "referenced_owner, referenced_name, referenced_type, "
-                                                "dependency_type) VALUES ('KORVANE_T', 'KT_PKG', "
-                                                "'PACKAGE BODY', 'KORVANE_T', 'KT_PKG', 'PACKAGE', 'HARD')"));
     root = Unit("KORVANE_T", "korvane", {});
     ASSERT_NE(root, nullptr);
     ATreeElement* package = Below(root, {"Schemas", "KORVANE_T", "Packages", "KT_PKG"});
