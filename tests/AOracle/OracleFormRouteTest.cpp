@@ -1229,4 +1229,24 @@ TEST_F(OracleFormRouteTest, AnIndexClusterOpensInItsFormWithoutAnError) {
     EXPECT_EQ(Output(), QString());
 }
 
+// A cluster made without storage clauses keeps the server's defaults: its form shows them, as
+// the server answers for every cluster.
+TEST_F(OracleFormRouteTest, AClustersFormShowsTheStorageTheServerKeepsForIt) {
+    ATreeElement* cluster = Unit("KORVANE_T", "korvane", {"Schemas", "KORVANE_T", "Clusters", "KT_CLUSTER"});
+    ASSERT_NE(cluster, nullptr);
+    AFormView* form = OpenThrough(cluster, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    const struct {
+        int control;
+        const char* shown;
+    } fields[] = {{AOracleClusterDlg::PctFree, "10"},
+                  {AOracleClusterDlg::PctUsed, "40"},
+                  {AOracleClusterDlg::IniTrans, "2"},
+                  {AOracleClusterDlg::MaxTrans, "255"}};
+    for (const auto& field : fields) {
+        EXPECT_EQ(form->GetControlText(field.control), QString::fromLatin1(field.shown)) << field.control;
+    }
+    grabToPng(activeWindow(), QStringLiteral("oracle-cluster-form-storage"));
+}
+
 } // namespace
