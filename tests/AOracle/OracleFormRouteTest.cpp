@@ -35,6 +35,7 @@
 #include "Tree/AWorkTree.h"
 #include "platform/CommandIds.h"
 #include "platform/MainFrameAccess.h"
+#include "platform/MessageBox.h"
 #include "platform/gui/CommandActions.h"
 #include "support/FormInput.h"
 #include "support/Screens.h"
@@ -1227,6 +1228,53 @@ TEST_F(OracleFormRouteTest, AnIndexClusterOpensInItsFormWithoutAnError) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetControlText(AOracleClusterDlg::Cluster), QStringLiteral("KT_CLUSTER"));
     EXPECT_EQ(Output(), QString());
+}
+
+// A cluster made without storage clauses keeps the server's defaults: its form shows them, as
+// the server answers for every cluster.
+TEST_F(OracleFormRouteTest, AClustersFormShowsTheStorageTheServerKeepsForIt) {
+    ATreeElement* cluster = Unit("KORVANE_T", "korvane", {"Schemas", "KORVANE_T", "Clusters", "KT_CLUSTER"});
+    ASSERT_NE(cluster, nullptr);
+    AFormView* form = OpenThrough(cluster, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    const struct {
+        int control;
+        const char* shown;
+    } fields[] = {{AOracleClusterDlg::PctFree, "10"},
+                  {AOracleClusterDlg::PctUsed, "40"},
+                  {AOracleClusterDlg::IniTrans, "2"},
+                  {AOracleClusterDlg::MaxTrans, "255"}};
+    for (const auto& field : fields) {
+        EXPECT_EQ(form->GetControlText(field.control), QString::fromLatin1(field.shown)) << field.control;
+    }
+    grabToPng(activeWindow(), QStringLiteral("oracle-cluster-form-storage"));
+}
+
+// Only who holds the privilege drops an account: the drop of SCOTT, who owns nothing, is refused
+// with the server's text for a user without it, and SCOTT stays.
+TEST_F(OracleFormRouteTest, AnAccountsDropWithoutThePrivilegeIsRefusedWithTheServersTextAndItStays) {
+    const struct {
+        const char* user;
+        const char* password;
+    } logins[] = {{"HR", "hr"}, {"KORVANE_T", "korvane"}};
+    for (const auto& login : logins) {
+        ATreeElement* scott = Unit(login.user, login.password, {"Users", "SCOTT"});
+        ASSERT_NE(scott, nullptr) << login.user;
+        frame->ClearOutput();
+        bar->SelectAndMakeCurrent(scott->GetEntry());
+        scott->OnSetFocus();
+        boxes->answer(MessageBox::IdYes);
+        ASSERT_TRUE(Trigger(CommandId::DropObject)) << login.user;
+        EXPECT_TRUE(WaitFor([this] {
+            return Output().contains(QStringLiteral("ORA-01031: insufficient privileges"));
+        })) << login.user
+            << ": " << qPrintable(Output());
+        EXPECT_NE(bar->FindRegisteredEntry(scott), nullptr) << login.user;
+        EXPECT_EQ(
+            ReadAsOtherSession(QStringLiteral("SELECT username FROM sys.dba_users WHERE username = 'SCOTT'")),
+            QStringList{QStringLiteral("SCOTT")})
+            << login.user;
+    }
 }
 
 } // namespace

@@ -428,6 +428,22 @@ TEST_F(OracleDictionaryTest, EachDropTakesWhatHangsOnTheObjectOrGivesTheServersC
     }
 }
 
+// Accounts and profiles go only with the system privilege: refused before anything is looked at,
+// and the account or profile stays.
+TEST_F(OracleDictionaryTest, AccountsAndProfilesAreDroppedOnlyWithTheSystemPrivilege) {
+    auto hr = logOnAs("HR", "hr");
+    for (const char* drop : {"DROP USER SCOTT", "DROP USER NOBODY", "DROP PROFILE KORVANE_APP CASCADE"})
+        EXPECT_EQ(run(hr.get(), drop).error, "ORA-01031: insufficient privileges") << drop;
+    auto system = logOnAs("SYSTEM", "manager");
+    EXPECT_EQ(run(system.get(), "SELECT COUNT(1) FROM dba_users WHERE username = 'SCOTT'").rows,
+              Rows({{"1"}}));
+    EXPECT_EQ(
+        run(system.get(), "SELECT COUNT(DISTINCT profile) FROM dba_profiles WHERE profile = 'KORVANE_APP'")
+            .rows,
+        Rows({{"1"}}));
+    EXPECT_EQ(run(system.get(), "DROP USER SCOTT").error, "");
+}
+
 TEST_F(OracleDictionaryTest, AnotherSchemasObjectIsDroppedOrAlteredOnlyWithTheRightToDoIt) {
     auto hr = logOnAs("HR", "hr");
     EXPECT_EQ(run(hr.get(), "DROP SYNONYM OE.COUNTRIES").error, "ORA-01031: insufficient privileges");
