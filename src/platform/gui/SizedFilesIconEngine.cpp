@@ -1,9 +1,11 @@
 #include "platform/gui/SizedFilesIconEngine.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QtEndian>
 #include <algorithm>
 
 namespace {
@@ -12,13 +14,22 @@ qint64 Area(const QSize& size) {
     return qint64(size.width()) * size.height();
 }
 
-// Read by the PNG reader alone: guessing the format would load every image plugin there is.
+// The size in a PNG file's header, its first chunk: without setting the PNG reader up, which costs
+// as much as reading a small image. An empty size when the file is no PNG file.
 QSize PngSize(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.size();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray head = file.read(24);
+    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR") {
+        return {};
+    }
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    return {int(qFromBigEndian<quint32>(bytes + 16)), int(qFromBigEndian<quint32>(bytes + 20))};
 }
 
+// Read by the PNG reader alone: guessing the format would load every image plugin there is.
 QImage PngImage(const QString& path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
@@ -55,7 +66,7 @@ QList<SizedFilesIconEngine::File>& SizedFilesIconEngine::Files() {
 }
 
 bool SizedFilesIconEngine::isNull() {
-    return Files().isEmpty();
+    return m_files.isEmpty();
 }
 
 QList<QSize> SizedFilesIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state) {
