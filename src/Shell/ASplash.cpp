@@ -2,6 +2,7 @@
 
 #include "Shell/AppRules.h"
 #include "Shell/CKorvaneApp.h"
+#include "Shell/GradientProgressBar.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -9,7 +10,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressBar>
 #include <QScreen>
 
 namespace {
@@ -40,7 +40,7 @@ QFont SubtitleFont(const QFont& base) {
 
 ASplash::ASplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_version(new QLabel(this)), m_progress(new QProgressBar(this)) {
+      m_version(new QLabel(this)), m_progress(new GradientProgressBar(this)) {
     setObjectName(QStringLiteral("ASplash"));
     setFixedSize(SplashSize);
     m_version->setObjectName(QStringLiteral("VersionLabel"));
@@ -53,7 +53,6 @@ ASplash::ASplash(QWidget* parent)
     m_version->setGeometry(412, 254, 143, 18);
     m_version->setAlignment(Qt::AlignCenter);
     m_progress->setGeometry(14, 273, 375, 8);
-    m_progress->setTextVisible(false);
     m_progress->setRange(0, 0);
     m_progress->setValue(0);
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
@@ -68,9 +67,6 @@ void ASplash::SetProgressParameter(int count) {
 void ASplash::SetProgressRange(int lower, int upper) {
     m_progress->setRange(lower, upper);
     m_lastShown.invalidate();
-    m_progress->setTextVisible(false);
-    m_progress->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, "
-                                             "x2:1, y2:0, stop:0 white, stop:1 blue); }"));
 }
 
 void ASplash::SetProgressPosition(int position) {
@@ -87,6 +83,10 @@ void ASplash::SetProgressPosition(int position) {
 void ASplash::ResetProgress() {
     m_progress->reset();
     m_lastShown.invalidate();
+}
+
+QProgressBar* ASplash::GetProgressBar() const {
+    return m_progress;
 }
 
 QString ASplash::GetVersionLabel() const {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 
+class GradientProgressBar;
 class QLabel;
 class QProgressBar;
 
@@ -21,7 +22,7 @@ public:
     void SetProgressRange(int lower, int upper) override;
     void SetProgressPosition(int position) override;
     void ResetProgress() override;
-    QProgressBar* GetProgressBar() const { return m_progress; }
+    QProgressBar* GetProgressBar() const;
     QString GetVersionLabel() const;
     // The fonts the picture's texts are drawn in, the widget's own font given.
     static QList<QFont> Fonts(const QFont& base);
@@ -33,7 +34,7 @@ protected:
 
 private:
     QLabel* m_version;
-    QProgressBar* m_progress;
+    GradientProgressBar* m_progress;
     QPoint m_dragOffset;
     // Since the bar last showed a step.
     QElapsedTimer m_lastShown;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProgressBar>
@@ -116,6 +117,35 @@ TEST(Splash, ShowsItsReleaseLabelReadably) {
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     grabToPng(&splash, QStringLiteral("splash"));
+}
+
+// How far the bar's middle row is drawn in another colour than the empty groove's, in columns
+// from the groove's inner left edge; 0 when nowhere.
+int FilledColumns(QProgressBar* bar) {
+    const QImage picture = bar->grab().toImage();
+    const QRgb empty = bar->palette().base().color().rgb();
+    for (int x = picture.width() - 2; x >= 1; --x) {
+        if (picture.pixel(x, picture.height() / 2) != empty) {
+            return x;
+        }
+    }
+    return 0;
+}
+
+TEST(Splash, BarFillsThePartOfItsStepsDone) {
+    ASplash splash;
+    QProgressBar* bar = splash.GetProgressBar();
+    const int inner = bar->width() - 2;
+    const struct {
+        int count;
+        int position;
+        int filled;
+    } cases[] = {{0, 0, 0}, {163, 0, 0}, {163, 80, inner * 80 / 163}, {163, 163, inner}, {2, 1, inner / 2}};
+    for (const auto& c : cases) {
+        splash.SetProgressParameter(c.count);
+        bar->setValue(c.position);
+        EXPECT_EQ(FilledColumns(bar), c.filled) << c.count << " " << c.position;
+    }
 }
 
 } // namespace

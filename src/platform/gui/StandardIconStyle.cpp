@@ -1,7 +1,9 @@
 #include "platform/gui/StandardIconStyle.h"
 
+#include "platform/gui/SizedFilesIconEngine.h"
+
 #include <QApplication>
-#include <QImageReader>
+#include <QFile>
 #include <QStyleOption>
 #include <array>
 
@@ -23,25 +25,22 @@ constexpr BaseStyleFiles baseStyleFiles[] = {
     {QStyle::SP_MediaStop, "media-stop", {16, 32, 0}},
 };
 
-QIcon ReadBaseStyleFiles(const BaseStyleFiles& files) {
-    QIcon icon;
+QIcon BaseStyleFilesIcon(const BaseStyleFiles& files) {
+    QStringList sized;
     for (const int size : files.sizes) {
         if (size == 0) {
             break;
         }
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
-                                .arg(QLatin1StringView(files.stem))
-                                .arg(size),
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (image.isNull()) {
+        const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                                 .arg(QLatin1StringView(files.stem))
+                                 .arg(size);
+        if (!QFile::exists(file)) {
             // Not the files of this version of the base style: the style's own way.
             return {};
         }
-        icon.addPixmap(QPixmap::fromImage(image));
+        sized.append(file);
     }
-    return icon;
+    return QIcon(new SizedFilesIconEngine(sized));
 }
 
 } // namespace
@@ -62,7 +61,7 @@ QIcon StandardIconStyle::FromBaseStyleFiles(StandardPixmap standardIcon, const Q
         if (files.standard == standardIcon) {
             auto found = m_read.find(standardIcon);
             if (found == m_read.end()) {
-                found = m_read.insert(standardIcon, ReadBaseStyleFiles(files));
+                found = m_read.insert(standardIcon, BaseStyleFilesIcon(files));
             }
             return *found;
         }

@@ -10,9 +10,9 @@
 // pictures asked for without a widget are kept, for the layout direction, and with an option for
 // its direction, state and palette as well.
 //
-// The pictures the start shows are read from the base style's own files by the PNG reader alone:
-// the base style has every picture file's format guessed, which loads each image plugin the
-// system has while the main window is built.
+// The pictures the start shows are read from the base style's own files by the PNG reader alone,
+// each size when it is first drawn: the base style has every picture file's format guessed, which
+// loads each image plugin the system has while the main window is built, and reads every size.
 class StandardIconStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -34,8 +34,8 @@ private:
         return qHashMulti(seed, key.standard, key.rightToLeft, key.state, key.palette);
     }
 
-    // The picture read from the base style's files, or a null icon for a picture the base style
-    // may make otherwise.
+    // The picture of the base style's files, or a null icon for a picture the base style may
+    // make otherwise.
     QIcon FromBaseStyleFiles(StandardPixmap standardIcon, const QStyleOption* option) const;
 
     mutable QHash<Key, QIcon> m_icons;

@@ -37,8 +37,8 @@ TEST(StandardIconStyleTest, TheStartsPicturesAreTheBaseStylesOwnReadWithoutAnIma
                                                QStyle::SP_MediaSeekForward, QStyle::SP_MediaStop};
     const auto drawn = [](const QIcon& icon) {
         QList<QImage> images;
-        for (const int size : {8, 16, 18, 32}) {
-            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+        for (const int size : {8, 16, 18, 24, 32, 64, 128, 256}) {
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
                 images << icon.pixmap(size, size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
             }
         }
