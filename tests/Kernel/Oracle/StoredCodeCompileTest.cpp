@@ -365,7 +365,11 @@ TEST_F(StoredCodeProfilerTest, AProfiledBlockDoesItsWorkOrFailsAsWithoutTheProfi
          "\"HR.ADD_JOB_HISTORY\", line 11\nORA-06512: at line 1",
          "1"},
         {"BEGIN add_job_history(100, SYSDATE - 1, SYSDATE, 'IT_PROG', 60); END;", "", "2"},
-        {"BEGIN DBMS_PROFILER.STOP_PROFILER; END;", "", "2"},
+        {"DECLARE r BINARY_INTEGER; BEGIN r := DBMS_PROFILER.FLUSH_DATA;\n  add_job_history(100, SYSDATE - "
+         "3, "
+         "SYSDATE - 2, 'IT_PROG', 60);\nEND;",
+         "", "3"},
+        {"BEGIN DBMS_PROFILER.STOP_PROFILER; END;", "", "3"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(execute(connection.get(), c.block).message, c.message) << c.block;
