@@ -67,6 +67,14 @@ TEST_F(OracleForeignKeysTest, AChangeThatBreaksAKeyIsRefusedAndLeavesTheRows) {
          "ORA-02292: integrity constraint (HR.KT_DESK_DEPT) violated - child record found"},
         {"DELETE FROM kt_emp WHERE id = 1",
          "ORA-02292: integrity constraint (HR.KT_EMP_BOSS) violated - child record found"},
+        // A key that refers to its own table: the row's key moved from under its child, or the
+        // row's reference moved to no row.
+        {"UPDATE kt_emp SET id = 5 WHERE id = 1",
+         "ORA-02292: integrity constraint (HR.KT_EMP_BOSS) violated - child record found"},
+        {"UPDATE kt_emp SET boss_id = 7 WHERE id = 2",
+         "ORA-02291: integrity constraint (HR.KT_EMP_BOSS) violated - parent key not found"},
+        {"UPDATE kt_emp SET (dept_id, boss_id) = (SELECT 10, 8 FROM dual) WHERE id = 2",
+         "ORA-02291: integrity constraint (HR.KT_EMP_BOSS) violated - parent key not found"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(hr.get(), c.statement).error, c.error) << c.statement;
