@@ -44,6 +44,7 @@ protected:
 
 constexpr int DateType = 12;
 constexpr int Varchar2Type = 1;
+constexpr int NumberType = 2;
 
 TEST_F(OracleDateArithmeticTest, DatesCountInDaysAndRefuseWhatTheServerRefuses) {
     // Employee 100 was hired on 2003-06-17 at midnight.
@@ -152,11 +153,24 @@ TEST_F(OracleDateArithmeticTest, ComputedDatesInTheSelectListAreDates) {
         EXPECT_EQ(read.error, "") << c.item;
         EXPECT_EQ(read.rows, (Rows{{c.value}})) << c.item;
     }
-    // A DATE column moved by days is a date as its values show.
-    const Result moved =
-        run(hr.get(), "SELECT hire_date - 7, hire_date FROM hr.employees WHERE employee_id = 100");
+    // A DATE column moved by days is a date, the days between two dates a number, as the describe
+    // already tells; an operand of a kind the text does not tell is a date when its values are.
+    const std::string columns =
+        "SELECT hire_date - 7, e.hire_date - TO_DATE('2003-06-10', 'YYYY-MM-DD'), TRUNC(e.hire_date), "
+        "salary + 1, TRUNC(salary / 7), NVL(hire_date, SYSDATE) + 1, hire_date FROM hr.employees e "
+        "WHERE employee_id = 100 ORDER BY 1";
+    EXPECT_EQ(described(hr.get(), columns),
+              (std::vector<std::pair<std::string, int>>{
+                  {"HIRE_DATE-7", DateType},
+                  {"E.HIRE_DATE-TO_DATE('2003-06-10','YYYY-MM-DD')", NumberType},
+                  {"TRUNC(E.HIRE_DATE)", DateType},
+                  {"SALARY+1", NumberType},
+                  {"TRUNC(SALARY/7)", NumberType},
+                  {"NVL(HIRE_DATE,SYSDATE)+1", Varchar2Type},
+                  {"HIRE_DATE", DateType}}));
+    const Result moved = run(hr.get(), columns);
     EXPECT_EQ(moved.error, "");
-    EXPECT_EQ(moved.rows, (Rows{{"10-JUN-03", "17-JUN-03"}}));
+    EXPECT_EQ(moved.rows, (Rows{{"10-JUN-03", "7", "17-JUN-03", "24001", "3428", "18-JUN-03", "17-JUN-03"}}));
 }
 
 } // namespace
