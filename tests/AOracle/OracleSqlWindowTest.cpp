@@ -10,6 +10,8 @@
 #include "support/Screens.h"
 
 #include <QAction>
+#include <QDate>
+#include <QLocale>
 #include <ostream>
 #include <string>
 
@@ -124,6 +126,43 @@ TEST_F(OracleSqlWindowTest, HrsRegionsTableAnswersWithItsRowsAndKeepsItsKey) {
     EXPECT_TRUE(WaitFor([this] {
         return Output().contains(QLatin1String("ORA-00001: unique constraint (HR.REG_ID_PK) violated"));
     })) << qPrintable(Output());
+}
+
+// Dates the select list computes show as the server's dates do: named by their expression, in
+// the session's date format, which the window's own ALTER SESSION changes.
+TEST_F(OracleSqlWindowTest, ComputedDatesShowInTheSessionsDateFormat) {
+    const auto day = [](int fromToday, const char* format) {
+        const QDate date = QDate::currentDate().addDays(fromToday);
+        return QLocale(QLocale::English).toString(date, QLatin1String(format)).toUpper();
+    };
+    const QString query = QStringLiteral("SELECT SYSDATE, SYSDATE - 7 AS week_ago, hire_date + 1 "
+                                         "FROM employees WHERE employee_id = 100");
+    const struct {
+        const char* setting;
+        QStringList row;
+    } cases[] = {
+        {nullptr, {day(0, "dd-MMM-yy"), day(-7, "dd-MMM-yy"), QStringLiteral("18-JUN-03")}},
+        {"ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY-MM-DD'",
+         {day(0, "yyyy-MM-dd"), day(-7, "yyyy-MM-dd"), QStringLiteral("2003-06-18")}},
+    };
+    OpenWindow();
+    for (const auto& c : cases) {
+        if (c.setting != nullptr) {
+            ASSERT_TRUE(Run(QLatin1String(c.setting)));
+            ASSERT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+        }
+        ASSERT_TRUE(Run(query));
+        ASSERT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+        ASSERT_EQ(grid->GetGrid()->GetRowCount(), 2);
+        QStringList header, row;
+        for (int column = 1; column <= 3; ++column) {
+            header << grid->GetGrid()->GetItemText(0, column).trimmed();
+            row << grid->GetGrid()->GetItemText(1, column).trimmed();
+        }
+        EXPECT_EQ(header, (QStringList{"SYSDATE", "WEEK_AGO", "HIRE_DATE+1"}));
+        EXPECT_EQ(row, c.row) << (c.setting ? c.setting : "the default format");
+    }
+    grabToPng(activeWindow(), QStringLiteral("oracle-sql-window-computed-dates"));
 }
 
 TEST_F(OracleSqlWindowTest, ABlockOfRowChangesChangesTheRowsAndCommitKeepsThem) {

@@ -231,9 +231,14 @@ TEST_F(OracleToolsFromTheTreeTest, TheWizardsCallBlockRunsUnderTheDebuggerIntoTh
                watches->topLevelItem(0)->text(AWatchListCtrl::Value) == u"0";
     })) << qPrintable(watches->topLevelItem(0)->text(AWatchListCtrl::Value));
 
+    // The wizard's block calls the procedure with the arguments left empty: its INSERT fails on
+    // the NOT NULL columns as on a server, and the run ends with the server's error.
     ASSERT_TRUE(Trigger(CommandId::DebugGo));
     ASSERT_TRUE(Eventually([this] { return !frame->GetDebuggerRunning(); })) << qPrintable(Output());
-    EXPECT_TRUE(Output().contains(QStringLiteral("Oracle stored unit has ended ...")))
+    EXPECT_TRUE(
+        Output().contains(QStringLiteral("ORA-01400: cannot insert NULL into (\"HR\".\"JOB_HISTORY\".")))
+        << qPrintable(Output());
+    EXPECT_TRUE(Output().contains(QStringLiteral("Stored unit has been debugged ...")))
         << qPrintable(Output());
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }

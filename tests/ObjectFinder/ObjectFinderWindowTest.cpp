@@ -298,6 +298,48 @@ TEST_F(ObjectFinderWindowTest, ManyHitsAreListedOnceInTheirOrderAndTheNextSearch
     EXPECT_TRUE(shownAsPainted(list)) << "two hits, without a scroll bar";
 }
 
+TEST_F(ObjectFinderWindowTest, TheDateChoiceListsTheObjectsChangedInItsDays) {
+    // Objects last changed now, a day, three, twenty and four hundred days ago.
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_objects (owner, object_name, object_type, status, object_id, created, "
+        "last_ddl_time, timestamp) SELECT 'HR', 'KT_DATED_' || name, 'TABLE', 'VALID', 990100 + days, "
+        "datetime('now', 'localtime', '-' || days || ' days'), datetime('now', 'localtime', '-' || days || "
+        "' days'), '2026-01-01:00:00:00' FROM (SELECT 'NOW' AS name, 0 AS days UNION ALL SELECT '1D', 1 "
+        "UNION ALL SELECT '3D', 3 UNION ALL SELECT '20D', 20 UNION ALL SELECT '400D', 400)",
+        &error))
+        << error;
+    AObjectFinderTabView* view = openFinder();
+    ASSERT_NE(view, nullptr);
+    AObjectFinderDialog* tables = page(view);
+    const auto listed = [](std::initializer_list<const char*> names) {
+        QStringList out;
+        for (const char* name : names)
+            out << QStringLiteral("KT_DATED_%1 HR TABLE VALID").arg(QLatin1String(name));
+        return out;
+    };
+    const struct {
+        const char* choice;
+        QStringList hits;
+    } cases[] = {
+        {"Any time", listed({"1D", "20D", "3D", "400D", "NOW"})},
+        {"Today", listed({"NOW"})},
+        {"Since yesterday", listed({"1D", "NOW"})},
+        {"Last 7 days", listed({"1D", "3D", "NOW"})},
+        {"Last 30 days", listed({"1D", "20D", "3D", "NOW"})},
+        {"Last 365 days", listed({"1D", "20D", "3D", "NOW"})},
+        {"Older than one year", listed({"400D"})},
+    };
+    for (const auto& c : cases) {
+        choose(tables, 1034, QLatin1String(c.choice));
+        search(tables, QStringLiteral("KT_DATED%"));
+        EXPECT_EQ(hits(tables), c.hits) << c.choice;
+        EXPECT_EQ(tables->GetStatusText(), QStringLiteral(" %1 object(s) found ").arg(c.hits.size()))
+            << c.choice;
+    }
+    grabToPng(activeWindow(), QStringLiteral("object-finder-older-than-one-year"));
+}
+
 TEST_F(ObjectFinderWindowTest, ASlowServersHitsShowAsTheyComeAndEscapeKeepsThem) {
     AObjectFinderTabView* view = openFinder();
     ASSERT_NE(view, nullptr);

@@ -289,6 +289,11 @@ TEST_F(DebuggerEngine, SignalsHaltWhereTheUserExpects) {
         EXPECT_EQ(events->stopCount(), c.steps.size());
         EXPECT_THAT(events->lines(), ElementsAre(text(32901), text(32903), text(354)));
         debugger.reset();
+        // The row the run wrote is taken back, so that the next run can write it again.
+        QString rollback = QStringLiteral("ROLLBACK");
+        AOracleCursor cursor(target.get(), &rollback, 0);
+        ASSERT_EQ(cursor.execute(), 0);
+        cursor.close();
     }
 }
 
@@ -573,8 +578,9 @@ protected:
         return QStringLiteral("(not watched)");
     }
 
+    // A job that began yesterday and ended now, as the history's check asks.
     const QString Block = QStringLiteral(
-        "BEGIN\n  secure_dml;\n  add_job_history(100, SYSDATE, SYSDATE, 'IT_PROG', 60);\nEND;");
+        "BEGIN\n  secure_dml;\n  add_job_history(100, SYSDATE - 1, SYSDATE, 'IT_PROG', 60);\nEND;");
 };
 
 TEST_F(StoredCodeDebugger, EveryRunHaltsAtTheBreakpointAndShowsTheArguments) {
@@ -606,6 +612,11 @@ TEST_F(StoredCodeDebugger, EveryRunHaltsAtTheBreakpointAndShowsTheArguments) {
         EXPECT_EQ(AOracleUtil::SelectBreakpoint(0)->breakpoint, QStringLiteral("1"));
         EXPECT_THAT(events->lines(), ElementsAre(text(32901), text(32903), text(354)));
         debugger.reset();
+        // The row the run wrote is taken back, so that the next run can write it again.
+        QString rollback = QStringLiteral("ROLLBACK");
+        AOracleCursor cursor(target.get(), &rollback, 0);
+        ASSERT_EQ(cursor.execute(), 0);
+        cursor.close();
     }
 }
 

@@ -178,10 +178,9 @@ TEST_F(OracleExpressionTextTest, ToDateReadsByTheFormatModelAndSysdateIsNow) {
     localtime_r(&now, &today);
     EXPECT_EQ(run(hr.get(), "SELECT TO_CHAR(SYSDATE, 'YYYY') FROM dual").rows,
               (Rows{{std::to_string(today.tm_year + 1900)}}));
-    // Arithmetic on a date is not counted on the year the stand-in keeps it by: it is refused.
-    EXPECT_EQ(
-        run(hr.get(), "SELECT hire_date + 1 FROM hr.employees WHERE employee_id = 100").error.substr(0, 9),
-        "ORA-03001");
+    // Arithmetic on a date counts in days, not on the year the stand-in keeps it by.
+    EXPECT_EQ(run(hr.get(), "SELECT hire_date + 1 FROM hr.employees WHERE employee_id = 100").rows,
+              (Rows{{"18-JUN-03"}}));
 }
 
 } // namespace

@@ -20,8 +20,9 @@ TEST_F(OracleObjectViewsTest, TheObjectViewsReadTheOrderEntryTables) {
              "INSERT INTO product_information (product_id, product_name, list_price) VALUES (3110, 'Mouse', "
              "29)",
              "INSERT INTO inventories (product_id, warehouse_id, quantity_on_hand) VALUES (3110, 1, 40)",
+             // The account manager is one of the employees the stand-in holds: the key is kept.
              "INSERT INTO customers (customer_id, cust_first_name, cust_last_name, account_mgr_id) VALUES "
-             "(101, 'Constantin', 'Welles', 145)",
+             "(101, 'Constantin', 'Welles', 100)",
              "INSERT INTO orders (order_id, order_date, order_mode, customer_id, order_total) VALUES (2458, "
              "'01-AUG-07 12.00.00.000000 AM', 'direct', 101, 29)",
          })
@@ -38,7 +39,7 @@ TEST_F(OracleObjectViewsTest, TheObjectViewsReadTheOrderEntryTables) {
         {"SELECT inventory_list FROM oc_product_information", {}, notFetched},
         {"SELECT customer_id, cust_last_name, cust_address FROM oc_customers", {{"101", "Welles", ""}}, ""},
         {"SELECT * FROM oc_customers", {}, notFetched},
-        {"SELECT cust_first_name, account_mgr_id FROM oc_corporate_customers", {{"Constantin", "145"}}, ""},
+        {"SELECT cust_first_name, account_mgr_id FROM oc_corporate_customers", {{"Constantin", "100"}}, ""},
         {"SELECT order_id, order_mode, order_total FROM oc_orders", {{"2458", "direct", "29"}}, ""},
         {"SELECT customer_ref FROM oc_orders", {}, notFetched},
         {"SELECT order_item_list FROM oc_orders", {}, notFetched},

@@ -310,7 +310,7 @@ using StoredCodeProfilerTest = StoredCodeCompileTest;
 TEST_F(StoredCodeProfilerTest, ARunWritesTheUnitsAndLinesItPassed) {
     auto connection = logOnAs("HR", "hr");
     EXPECT_EQ(execute(connection.get(), "BEGIN\n  DBMS_PROFILER.START_PROFILER('hr run');\n  secure_dml;\n"
-                                        "  add_job_history(100, SYSDATE, SYSDATE, 'IT_PROG', 60);\nEND;")
+                                        "  add_job_history(100, SYSDATE - 1, SYSDATE, 'IT_PROG', 60);\nEND;")
                   .message,
               "");
     execute(connection.get(), "BEGIN secure_dml; END;");
@@ -340,4 +340,39 @@ TEST_F(StoredCodeProfilerTest, ARunWritesTheUnitsAndLinesItPassed) {
     };
     for (const auto& [query, rows] : tables)
         EXPECT_EQ(run(connection.get(), query).rows, rows) << query;
+}
+
+// A block run while the profiler counts does its work over the state, or is refused with the
+// server's error, as it is without the profiler.
+TEST_F(StoredCodeProfilerTest, AProfiledBlockDoesItsWorkOrFailsAsWithoutTheProfiler) {
+    auto connection = logOnAs("HR", "hr");
+    const std::string history = "SELECT COUNT(*) FROM job_history WHERE employee_id = 100";
+    const struct {
+        const char* block;
+        const char* message;
+        const char* histories; // the session's rows of employee 100's history then
+    } cases[] = {
+        {"BEGIN\n  DBMS_PROFILER.START_PROFILER('work');\n  add_job_history(100, SYSDATE - 2, SYSDATE - 1, "
+         "'IT_PROG', 60);\nEND;",
+         "", "1"},
+        {"BEGIN add_job_history(100, SYSDATE, SYSDATE, 'IT_PROG', 60); END;",
+         "ORA-02290: check constraint (HR.JHIST_DATE_INTERVAL) violated\nORA-06512: at "
+         "\"HR.ADD_JOB_HISTORY\", "
+         "line 11\nORA-06512: at line 1",
+         "1"},
+        {"BEGIN add_job_history(100, SYSDATE - 1, SYSDATE, 'NO_JOB', 60); END;",
+         "ORA-02291: integrity constraint (HR.JHIST_JOB_FK) violated - parent key not found\nORA-06512: at "
+         "\"HR.ADD_JOB_HISTORY\", line 11\nORA-06512: at line 1",
+         "1"},
+        {"BEGIN add_job_history(100, SYSDATE - 1, SYSDATE, 'IT_PROG', 60); END;", "", "2"},
+        {"DECLARE r BINARY_INTEGER; BEGIN r := DBMS_PROFILER.FLUSH_DATA;\n  add_job_history(100, SYSDATE - "
+         "3, "
+         "SYSDATE - 2, 'IT_PROG', 60);\nEND;",
+         "", "3"},
+        {"BEGIN DBMS_PROFILER.STOP_PROFILER; END;", "", "3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(execute(connection.get(), c.block).message, c.message) << c.block;
+        EXPECT_EQ(run(connection.get(), history).rows, (Rows{{c.histories}})) << c.block;
+    }
 }
