@@ -3,6 +3,7 @@
 #include "DBUtilities/ExecutionWizardState.h"
 #include "DBUtilities/OracleArgumentQueries.h"
 #include "Dialogs/OracleDialogs/OracleWindowRead.h"
+#include "Dialogs/OracleDialogs/WizardReadNote.h"
 #include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
 #include "platform/gui/ControlName.h"
@@ -22,7 +23,7 @@ constexpr int OverloadRole = Qt::UserRole + 1;
 AOracleProcWizard4::AOracleProcWizard4(ExecutionWizardState& state, AConnection* connection,
                                        const QString& owner, const QString& package, QWidget* parent)
     : WizardPage(parent), m_state(state), m_connection(connection), m_owner(owner), m_package(package),
-      m_list(new QListWidget) {
+      m_list(new QListWidget), m_note(new WizardReadNote(this)) {
     if (HandOverState* handOver = HandOverState::Application(); handOver != nullptr) {
         handOver->SetIntoBox(QString());
     }
@@ -31,6 +32,7 @@ AOracleProcWizard4::AOracleProcWizard4(ExecutionWizardState& state, AConnection*
     auto* group = new QGroupBox;
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_list);
+    groupLayout->addWidget(m_note);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &AOracleProcWizard4::OnSelchangeFunctionlist);
@@ -46,13 +48,15 @@ void AOracleProcWizard4::OnInitDialog() {
     // The members come from the connection's worker; the list stays grey until they are in.
     m_list->setEnabled(false);
     SetWaits(true);
-    OracleWindowRead::Rows(m_connection, this, this, m_owner + QLatin1Char('.') + m_package,
-                           OracleArgumentQueries::Members(m_owner, m_package), 2,
-                           [this](const QueryRows& rows) { ShowMembers(rows); });
+    const QString what = m_owner + QLatin1Char('.') + m_package;
+    m_note->Start(what);
+    OracleWindowRead::Rows(m_connection, this, this, what, OracleArgumentQueries::Members(m_owner, m_package),
+                           2, [this](const QueryRows& rows) { ShowMembers(rows); });
 }
 
 void AOracleProcWizard4::ShowMembers(const QueryRows& rows) {
     SetWaits(false);
+    m_note->End(rows.executed ? QString() : rows.error);
     if (!rows.executed && !rows.error.isEmpty()) {
         MessageBox::showMessage(rows.error);
     }
