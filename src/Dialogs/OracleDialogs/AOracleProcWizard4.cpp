@@ -60,6 +60,8 @@ void AOracleProcWizard4::ShowMembers(const QueryRows& rows) {
     if (!rows.executed && !rows.error.isEmpty()) {
         MessageBox::showMessage(rows.error);
     }
+    // The entries go in unsorted and are sorted once.
+    m_list->setSortingEnabled(false);
     for (const QStringList& row : rows.rows) {
         const QString label =
             row[1].isEmpty() ? row[0] : row[0] + QStringLiteral(" (") + row[1] + QLatin1Char(')');
@@ -68,10 +70,11 @@ void AOracleProcWizard4::ShowMembers(const QueryRows& rows) {
         item->setData(OverloadRole, row[1]);
         m_list->addItem(item);
     }
+    m_list->setSortingEnabled(true);
     m_list->setEnabled(m_list->count() > 0);
     if (m_list->count() > 0) {
+        // Selecting the first entry is a selection change: it chooses the member.
         m_list->setCurrentRow(0);
-        OnSelchangeFunctionlist();
     }
 }
 
