@@ -4,7 +4,7 @@
 // window's thread went without turning its event loop meanwhile (target <= 50 ms), and five
 // times without the lock, the median against the same work done in line on the window's thread as
 // the forum did before: the same statements, the account read from the settings before a post,
-// the list's repaint after a listing (target <= 1.2 x). The window's thread sleeps in its event
+// the list's rows put in and repainted after a listing (target <= 1.2 x). The window's thread sleeps in its event
 // loop while it waits, as the program's does, and a listing is measured until the list has drawn
 // its rows, as the in-line one is; each run starts once the window has handled what the run
 // before left it.
@@ -262,8 +262,8 @@ int Run() {
                  auto listing = ForumThreads::ListForum(*inLine, i, Topic, 30);
                  std::move(listing.rows.begin(), listing.rows.end(), std::back_inserter(rows));
              }
-             ForumThreads::SortNewestFirst(rows);
-             // The list repaints with its rows, as after every listing.
+             // The list takes its rows and repaints with them, as after every listing.
+             list->ShowListing(std::move(rows));
              list->GetReportCtrl().viewport()->repaint();
          },
          {}},

@@ -5,6 +5,7 @@
 #include "Dialogs/Controls/CLabel.h"
 #include "Dialogs/Controls/ForumDateSelector.h"
 #include "Dialogs/Controls/ForumPeriods.h"
+#include "Dialogs/Controls/ReportCtrl/ReportRows.h"
 #include "Frames/AViewContainer.h"
 #include "Kernel/MySql/AMySqlConnection.h"
 #include "Kernel/MySql/MySqlErrorBox.h"
@@ -20,6 +21,7 @@
 #include "Settings/ARegKey.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/HandOverState.h"
+#include "Tree/TreeListingLane.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandState.h"
 #include "platform/MessageBox.h"
@@ -73,7 +75,11 @@ QString cellText(const CReportCtrl& report, int row, int column) {
 } // namespace
 
 AForumThreadList::AForumThreadList(QWidget* parent)
-    : CReportView(parent), m_period(Strings::load(ForumPeriods::DefaultStringId)) {}
+    : CReportView(parent), m_period(Strings::load(ForumPeriods::DefaultStringId)) {
+    m_readingGrace.setSingleShot(true);
+    m_readingGrace.setInterval(TreeListingLane::BusyGrace);
+    connect(&m_readingGrace, &QTimer::timeout, this, &AForumThreadList::ShowReading);
+}
 
 AForumThreadList::~AForumThreadList() {
     if (m_forums)
@@ -191,10 +197,17 @@ int AForumThreadList::GetDaysOfDateSelector() const {
 }
 
 void AForumThreadList::OnFullrefresh() {
+    if (m_topic.isEmpty()) {
+        ClearRows();
+        return;
+    }
+    UpdateForum(m_topic);
+}
+
+void AForumThreadList::ClearRows() {
     GetReportCtrl().DeleteAllItems();
     m_rows.clear();
-    UpdateForum(m_topic);
-    GetReportCtrl().viewport()->update();
+    LayOutRowsAndRepaint();
 }
 
 void AForumThreadList::UpdateForum(const QString& caption) {
@@ -203,10 +216,10 @@ void AForumThreadList::UpdateForum(const QString& caption) {
     m_topic = caption;
     if (caption.isEmpty())
         return;
-    GetReportCtrl().DeleteAllItems();
-    m_rows.clear();
-    if (!m_forums)
+    if (!m_forums) {
+        ClearRows();
         return;
+    }
     // A listing started later replaces this one: its answers are dropped.
     const unsigned listing = ++m_listing;
     const int days = GetDaysOfDateSelector();
@@ -230,15 +243,15 @@ void AForumThreadList::UpdateForum(const QString& caption) {
                  });
              }});
     }
-    if (steps.empty())
+    if (steps.empty()) {
+        ClearRows();
         return;
+    }
     StartReading(tr("Reading the threads of %1 ...").arg(caption));
     RunSteps(std::move(steps), Order::SideBySide, [this, listing, rows, failures](bool cancelled) {
         if (listing != m_listing)
             return;
-        ForumThreads::SortNewestFirst(*rows);
-        m_rows = std::move(*rows);
-        ShowRows();
+        ShowListing(std::move(*rows));
         EndReading(cancelled, *failures);
     });
 }
@@ -260,10 +273,16 @@ void AForumThreadList::RunSteps(std::vector<ForumTurn::Step> steps, Order order,
 }
 
 void AForumThreadList::StartReading(const QString& busyText) {
-    CReportCtrl& report = GetReportCtrl();
     if (m_idleText.isNull())
-        m_idleText = report.GetEmptyText();
-    report.SetEmptyText(busyText);
+        m_idleText = GetReportCtrl().GetEmptyText();
+    m_busyText = busyText;
+    m_readingGrace.start();
+}
+
+void AForumThreadList::ShowReading() {
+    GetReportCtrl().DeleteAllItems();
+    m_rows.clear();
+    GetReportCtrl().SetEmptyText(m_busyText);
     LayOutRowsAndRepaint();
 }
 
@@ -275,6 +294,7 @@ void AForumThreadList::LayOutRowsAndRepaint() {
 }
 
 void AForumThreadList::EndReading(bool cancelled, const QStringList& failures) {
+    m_readingGrace.stop();
     CReportCtrl& report = GetReportCtrl();
     // An empty list says why it is empty.
     if (cancelled)
@@ -288,30 +308,32 @@ void AForumThreadList::EndReading(bool cancelled, const QStringList& failures) {
         MessageBox::error(failure);
 }
 
+void AForumThreadList::ShowListing(std::vector<ForumThreads::Row> rows) {
+    ForumThreads::SortNewestFirst(rows);
+    m_rows = std::move(rows);
+    ShowRows();
+}
+
 void AForumThreadList::ShowRows() {
     CReportCtrl& report = GetReportCtrl();
-    report.SetRedraw(false);
+    // The rows of the listing before, left in view while the answer came within the grace.
+    report.DeleteAllItems();
     report.SetItemHeight(RowHeight);
+    // The rows go in made whole, in one change of the list.
+    std::vector<ReportRow> rows(m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const ForumThreads::Row& row = m_rows[i];
-        ReportItem item;
-        item.mask = ReportItem::Image | ReportItem::Data;
-        item.item = static_cast<int>(i);
-        item.image = row.icon;
-        item.data = i;
-        const int position = report.InsertItem(item);
-        const QString texts[] = {row.title, row.starter, row.replies, row.views,
-                                 row.lastPostText + QStringLiteral(" by ") + row.lastPoster};
-        for (int column = Thread; column < ColumnCount; ++column) {
-            ReportItem cell;
-            cell.mask = ReportItem::Text;
-            cell.item = position;
-            cell.subItem = column;
-            cell.text = texts[column - Thread];
-            report.SetItem(cell);
-        }
+        const ForumThreads::Row& thread = m_rows[i];
+        ReportRow& row = rows[i];
+        row.data = i;
+        row.cells.resize(ColumnCount);
+        row.cells[Status].image = thread.icon;
+        row.cells[Thread].text = thread.title;
+        row.cells[Starter].text = thread.starter;
+        row.cells[Replies].text = thread.replies;
+        row.cells[Views].text = thread.views;
+        row.cells[LastPost].text = thread.lastPostText + QStringLiteral(" by ") + thread.lastPoster;
     }
-    report.SetRedraw(true);
+    report.InsertRows(0, std::move(rows));
     LayOutRowsAndRepaint();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -48,6 +49,9 @@ public:
     void OnFullrefresh();
     // Lists the topic's threads; an empty caption lists nothing.
     void UpdateForum(const QString& caption);
+    // What the list does with the rows the forums answered: newest last post first, they replace
+    // the rows it shows.
+    void ShowListing(std::vector<ForumThreads::Row> rows);
     // The headline's newest member and member count, as the forums answer.
     void UpdateHeadline();
     // Statements of this list run or wait on the forums' connections.
@@ -79,8 +83,14 @@ private:
     // once the one before has answered, or side by side (steps that need no earlier answer).
     enum class Order { InTurn, SideBySide };
     void RunSteps(std::vector<ForumTurn::Step> steps, Order order, std::function<void(bool cancelled)> ended);
-    // The empty list names the reading while it runs, and afterwards why it stayed empty.
+    // The list empty, painted so.
+    void ClearRows();
+    // The empty list names the reading while it runs, and afterwards why it stayed empty. A
+    // reading that answers within the lane's grace changes nothing on the screen before its rows:
+    // the rows before stay in view until they are replaced (the list's commands wait meanwhile).
     void StartReading(const QString& busyText);
+    // The grace is over: the list empties and names the reading.
+    void ShowReading();
     // Lays out the rows changed and has the list paint them once.
     void LayOutRowsAndRepaint();
     void EndReading(bool cancelled, const QStringList& failures);
@@ -95,4 +105,7 @@ private:
     int m_reading = 0;
     // The empty list's text before the first reading.
     QString m_idleText;
+    // The text that names the running reading, shown once its grace is over.
+    QString m_busyText;
+    QTimer m_readingGrace;
 };

@@ -3,6 +3,7 @@
 #include "Dialogs/OracleDialogs/AOracleProcWizard2.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
+#include "Dialogs/OracleDialogs/WizardReadNote.h"
 #include "OracleProgramFixture.h"
 #include "ReadAsOtherSession.h"
 #include "RetitleProcedure.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -127,6 +129,26 @@ protected:
             QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
         }
         QTest::keyClicks(box->lineEdit(), value);
+    }
+    // The note of a page that reads the dictionary; null on another page.
+    static WizardReadNote* Note(QWidget* page) {
+        return qobject_cast<WizardReadNote*>(ControlName::Find(page, WizardReadNote::NoteId));
+    }
+    // Every list and box on the page is grey (a box's drop-down is a window of its own).
+    static bool InputsGrey(const QWidget* page) {
+        const QList<QWidget*> inputs = page->findChildren<QWidget*>();
+        int found = 0;
+        for (const QWidget* input : inputs) {
+            if (input->window() == page->window() &&
+                (qobject_cast<const QAbstractItemView*>(input) != nullptr ||
+                 qobject_cast<const QComboBox*>(input) != nullptr)) {
+                ++found;
+                if (input->isEnabled()) {
+                    return false;
+                }
+            }
+        }
+        return found > 0;
     }
     // Every statement the sessions executed.
     static QStringList Executed() {
@@ -519,6 +541,8 @@ TEST_F(OracleExecutionWizardTest, EachReadRunsOnTheWorkerShowsItIsBusyAndEscapeB
         QStringList path;
         const char* statement;
         Stage stage;
+        // What a page's note names while the page waits for its read.
+        const char* waiting = "";
     } reads[] = {
         {"arguments check",
          {"Schemas", "KORVANE_T", "Functions", "KT_TWICE"},
@@ -527,11 +551,13 @@ TEST_F(OracleExecutionWizardTest, EachReadRunsOnTheWorkerShowsItIsBusyAndEscapeB
         {"members",
          {"Schemas", "KORVANE_T", "Packages", "KT_PKG"},
          "^SELECT procedure_name",
-         Stage::InWizard},
+         Stage::InWizard,
+         "Waiting for the server: KORVANE_T.KT_PKG (Escape cancels)"},
         {"values",
          {"Schemas", "KORVANE_T", "Functions", "KT_TWICE"},
          "^SELECT argument_name, data_type",
-         Stage::InWizard},
+         Stage::InWizard,
+         "Waiting for the server: KORVANE_T.KT_TWICE (Escape cancels)"},
         {"declarations",
          {"Schemas", "KORVANE_T", "Functions", "KT_TWICE"},
          "DECODE\\(data_type",
@@ -563,8 +589,16 @@ TEST_F(OracleExecutionWizardTest, EachReadRunsOnTheWorkerShowsItIsBusyAndEscapeB
                 << "the wait cursor, once the grace is over";
             EXPECT_TRUE(frame->GetStatusBar()->GetPaneText().startsWith("Waiting for the server: "))
                 << qPrintable(frame->GetStatusBar()->GetPaneText());
+            WizardPage* page = wizard != nullptr ? wizard->GetDialog(wizard->GetCurrentIndex()) : nullptr;
             if (wizard != nullptr) {
                 EXPECT_FALSE(Button(wizard, CWizardDlg::NextId)->isEnabled()) << "the wizard waits";
+                // The page itself shows that it waits: the wait cursor over it, its controls grey
+                // and its note naming the read as the status bar does.
+                EXPECT_TRUE(WaitFor([page] { return Note(page)->isVisible(); }));
+                EXPECT_EQ(Note(page)->text(), QLatin1String(c.waiting));
+                EXPECT_EQ(page->cursor().shape(), Qt::WaitCursor);
+                EXPECT_TRUE(InputsGrey(page));
+                grabToPng(page, QStringLiteral("execution-wizard-page-held-%1").arg(QLatin1String(c.name)));
             } else {
                 frame->GetCommandRouter()->Refresh();
                 ExecuteAction()->trigger();
@@ -579,6 +613,14 @@ TEST_F(OracleExecutionWizardTest, EachReadRunsOnTheWorkerShowsItIsBusyAndEscapeB
                     QStringLiteral("ORA-01013: user requested cancel of current operation"));
             })) << qPrintable(boxes->texts().join(u'\n'));
             grabToPng(shown, QStringLiteral("execution-wizard-broken-%1").arg(QLatin1String(c.name)));
+            if (page != nullptr) {
+                // The page says why it stayed empty, and waits no more.
+                EXPECT_TRUE(Note(page)->isVisible());
+                EXPECT_EQ(Note(page)->text(),
+                          QStringLiteral("ORA-01013: user requested cancel of current operation"));
+                EXPECT_FALSE(page->testAttribute(Qt::WA_SetCursor)) << "the page's cursor is back";
+                grabToPng(page, QStringLiteral("execution-wizard-page-broken-%1").arg(QLatin1String(c.name)));
+            }
             held = true;
         };
         if (c.stage == Stage::InWizard) {
@@ -610,6 +652,10 @@ TEST_F(OracleExecutionWizardTest, EachReadRunsOnTheWorkerShowsItIsBusyAndEscapeB
         FakeOracle::everySession().forgetPattern(c.statement);
         boxes->clear();
         ASSERT_TRUE(Execute(c.path, [](CWizardDlg* wizard) {
+            for (int i = 0; i < wizard->GetPageCount(); ++i) {
+                const WizardReadNote* note = Note(wizard->GetDialog(i));
+                EXPECT_TRUE(note == nullptr || note->isHidden()) << "a page read at once says nothing";
+            }
             while (Button(wizard, CWizardDlg::NextId)->text() != QStringLiteral("&End")) {
                 Next(wizard);
             }

@@ -5,6 +5,7 @@
 #include "DBUtilities/OracleCallBlockText.h"
 #include "Dialogs/OracleDialogs/AFuncWizardComboBox.h"
 #include "Dialogs/OracleDialogs/OracleWindowRead.h"
+#include "Dialogs/OracleDialogs/WizardReadNote.h"
 #include "Tree/HandOverState.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
@@ -34,7 +35,7 @@ constexpr std::array<int, Columns> Widths{125, 100, 60, 200};
 AOracleProcWizard3::AOracleProcWizard3(ExecutionWizardState& state, AConnection* connection,
                                        const QString& owner, const QString& name, QWidget* parent)
     : WizardPage(parent), m_state(state), m_connection(connection), m_owner(owner), m_name(name),
-      m_box(new AFuncWizardComboBox), m_list(new QTreeView) {
+      m_box(new AFuncWizardComboBox), m_list(new QTreeView), m_note(new WizardReadNote(this)) {
     m_state.values.clear();
     m_box->setObjectName(ControlName::Of(VariableId));
     m_box->FormatComboBox(Columns, 0, 2);
@@ -65,6 +66,7 @@ AOracleProcWizard3::AOracleProcWizard3(ExecutionWizardState& state, AConnection*
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_box);
     groupLayout->addWidget(m_list, 1);
+    groupLayout->addWidget(m_note);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
 
@@ -107,10 +109,12 @@ void AOracleProcWizard3::InitializeArguments() {
     // The arguments come from the connection's worker; only the answer to the last read fills
     // the page (another member chosen meanwhile reads again).
     m_box->setEnabled(false);
+    m_list->setEnabled(false);
     SetWaits(true);
     const int read = ++m_read;
-    OracleWindowRead::Rows(m_connection, this, this, m_owner + QLatin1Char('.') + m_name,
-                           OracleArgumentQueries::ValueArguments(unit), 2,
+    const QString what = m_owner + QLatin1Char('.') + m_name;
+    m_note->Start(what);
+    OracleWindowRead::Rows(m_connection, this, this, what, OracleArgumentQueries::ValueArguments(unit), 2,
                            [this, read](const QueryRows& rows) {
                                if (read == m_read) {
                                    ShowArguments(rows);
@@ -120,10 +124,12 @@ void AOracleProcWizard3::InitializeArguments() {
 
 void AOracleProcWizard3::ShowArguments(const QueryRows& rows) {
     SetWaits(false);
+    m_note->End(rows.executed ? QString() : rows.error);
     if (!rows.executed && !rows.error.isEmpty()) {
         MessageBox::showMessage(rows.error);
     }
     m_box->setEnabled(!rows.rows.isEmpty());
+    m_list->setEnabled(true);
     for (const QStringList& row : rows.rows) {
         m_state.values << QString();
         m_arguments << row[0];

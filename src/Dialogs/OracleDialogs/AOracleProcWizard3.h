@@ -10,6 +10,7 @@ struct QueryRows;
 class AConnection;
 class AFuncWizardComboBox;
 class QTreeView;
+class WizardReadNote;
 
 // The execution wizard's page of the values of the IN and IN/OUT arguments: one row per
 // argument, sorted by name; a value typed while a row is selected belongs to that row's
@@ -29,7 +30,8 @@ public:
     // any member of the package (1) has IN arguments; keeps the package flag in the state.
     bool checkArgument(const QueryRows& read, int packageFlag);
     // Lists the arguments again, read on the connection's worker, and forgets the values typed.
-    // The wizard does not go on until they are in; a failed read says the server's text.
+    // The wizard does not go on until they are in, the page showing that it waits; a failed read
+    // says the server's text.
     void InitializeArguments();
     const QStringList& GetInitArray() const;
 
@@ -53,6 +55,7 @@ private:
     QString m_name;
     AFuncWizardComboBox* m_box;
     QTreeView* m_list;
+    WizardReadNote* m_note;
     // The arguments in position order, with their types.
     QStringList m_arguments;
     QStringList m_types;

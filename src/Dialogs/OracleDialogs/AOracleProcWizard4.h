@@ -9,11 +9,12 @@ struct ExecutionWizardState;
 struct QueryRows;
 class AConnection;
 class QListWidget;
+class WizardReadNote;
 
 // The execution wizard's choice of the package member to call: one entry per procedure or
 // function of the package and per overload ("NAME", "NAME (2)"). A package without members
 // leaves the list empty and disabled, and the wizard cannot end. The members are read on the
-// connection's worker; a failed read says the server's text.
+// connection's worker, the page showing that it waits; a failed read says the server's text.
 class AOracleProcWizard4 : public WizardPage {
     Q_OBJECT
 
@@ -37,4 +38,5 @@ private:
     QString m_owner;
     QString m_package;
     QListWidget* m_list;
+    WizardReadNote* m_note;
 };

@@ -16,8 +16,8 @@ void OracleWindowRead::Rows(AConnection* connection, QObject* context, QWidget* 
     work.window = window;
     work.busyText = busyText;
     work.serverPart = [connection, statement, columns, shared]() -> std::function<void()> {
-        const QueryRows rows = OracleArgumentQueries::Run(connection, statement, columns);
-        return [shared, rows] { (*shared)(rows); };
+        return
+            [shared, rows = OracleArgumentQueries::Run(connection, statement, columns)] { (*shared)(rows); };
     };
     work.refused = [shared] {
         ShowBusyMessage(StringId::OracleBusy);
