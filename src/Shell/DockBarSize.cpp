@@ -4,6 +4,7 @@
 
 #include <QDockWidget>
 #include <QMainWindow>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -36,11 +37,24 @@ void DockBarSize::Apply() {
         return;
     }
     const Qt::DockWidgetArea area = m_window->dockWidgetArea(m_bar);
+    if (SharesItsArea(area)) {
+        return;
+    }
     if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
         m_window->resizeDocks({m_bar}, {m_size.width()}, Qt::Horizontal);
     } else {
         m_window->resizeDocks({m_bar}, {m_size.height()}, Qt::Vertical);
     }
+}
+
+bool DockBarSize::SharesItsArea(Qt::DockWidgetArea area) const {
+    // A bar that joins others shown in its area takes the size they have: its own would move
+    // theirs.
+    const QList<QDockWidget*> bars = m_window->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(bars.cbegin(), bars.cend(), [this, area](QDockWidget* other) {
+        return other != m_bar && other->isVisible() && !other->isFloating() &&
+               m_window->dockWidgetArea(other) == area;
+    });
 }
 
 void DockBarSize::Save() const {

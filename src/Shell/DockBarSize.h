@@ -11,7 +11,8 @@ class QMainWindow;
 // registry key (values "Width" and "Height"). The stored size, or the first start's when none is
 // stored, is given to the bar once it is shown in the laid-out main window: before that the
 // window has not its own size yet and would cut the bar's. At close the size is written only when
-// the bar was shown during the run, so that a bar the user never opened keeps the size it had.
+// the bar was shown during the run, so that a bar the user never opened keeps the size it had. A
+// bar shown beside others in its area keeps the size they give it.
 class DockBarSize : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
 
 private:
     void Apply();
+    bool SharesItsArea(Qt::DockWidgetArea area) const;
 
     QMainWindow* m_window;
     QDockWidget* m_bar;

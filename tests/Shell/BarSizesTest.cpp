@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -19,6 +20,25 @@ const QString WorkBarKey =
     QStringLiteral("Software\\Korvane\\Bars\\Korvane_Workbar-%1").arg(CommandId::ViewWorkspace);
 const QString OutputKey =
     QStringLiteral("Software\\Korvane\\Bars\\Korvane_Output-%1").arg(CommandId::ViewOutput);
+
+// The main window of the started program once it shows; null when the start failed.
+CMainFrame* ShownFrame(StartedApp& app) {
+    if (!app->InitInstance()) {
+        return nullptr;
+    }
+    CMainFrame* frame = app->GetMainFrame();
+    return QTest::qWaitForWindowExposed(frame) ? frame : nullptr;
+}
+
+// Opens the bar through its command, as the View menu gives it; false when it did not show.
+bool OpenBar(CMainFrame* frame, int command, QDockWidget* bar) {
+    QAction* view = frame->GetCommandRouter()->GetAction(command);
+    if (!QTest::qWaitFor([view] { return view->isEnabled(); })) {
+        return false;
+    }
+    view->trigger();
+    return QTest::qWaitFor([bar] { return bar->isVisible(); });
+}
 
 // One run of the program as the user makes it, from the start to the close.
 struct ProgramRun {
@@ -44,16 +64,12 @@ TEST(BarSizes, TheBarsOpenAtTheSizesOfTheLastCloseAndABarLeftClosedKeepsItsSize)
     for (const ProgramRun& run : runs) {
         ++number;
         StartedApp app({});
-        ASSERT_TRUE(app->InitInstance());
-        CMainFrame* frame = app->GetMainFrame();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        CMainFrame* frame = ShownFrame(app);
+        ASSERT_NE(frame, nullptr);
         QDockWidget* workBar = frame->GetDockBar(CMainFrame::Bar::WorkBar);
         QDockWidget* output = frame->GetDockBar(CMainFrame::Bar::Output);
         if (run.openOutput) {
-            QAction* view = frame->GetCommandRouter()->GetAction(CommandId::ViewOutput);
-            ASSERT_TRUE(QTest::qWaitFor([view] { return view->isEnabled(); }));
-            view->trigger();
-            ASSERT_TRUE(QTest::qWaitFor([output] { return output->isVisible(); }));
+            ASSERT_TRUE(OpenBar(frame, CommandId::ViewOutput, output));
         }
         EXPECT_TRUE(WaitFor([&] {
             return workBar->width() == run.workBarWidth &&
@@ -71,6 +87,33 @@ TEST(BarSizes, TheBarsOpenAtTheSizesOfTheLastCloseAndABarLeftClosedKeepsItsSize)
         app.end();
     }
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+// A bar opened beside another in the bottom row takes the row's height: its own stored one would
+// undo the height the user gave the row.
+TEST(BarSizes, ABarOpenedBesideAnotherKeepsTheRowsHeight) {
+    InstallTestPreferences();
+    MessageRecorder boxes;
+    ASSERT_TRUE(RegWriteNumber(HKEY_CURRENT_USER, OutputKey, QStringLiteral("Height"), 211));
+    StartedApp app({});
+    CMainFrame* frame = ShownFrame(app);
+    ASSERT_NE(frame, nullptr);
+    QDockWidget* output = frame->GetDockBar(CMainFrame::Bar::Output);
+    QDockWidget* watchlist = frame->GetDockBar(CMainFrame::Bar::Watchlist);
+    ASSERT_TRUE(OpenBar(frame, CommandId::ViewOutput, output));
+    ASSERT_TRUE(WaitFor([output] { return output->height() == 211; })) << output->height();
+    frame->resizeDocks({output}, {260}, Qt::Vertical);
+    ASSERT_TRUE(WaitFor([output] { return output->height() == 260; }));
+    QSignalSpy shown(watchlist, &QDockWidget::visibilityChanged);
+    ASSERT_TRUE(OpenBar(frame, CommandId::ViewWatchlist, watchlist));
+    ASSERT_TRUE(WaitFor([&shown] { return !shown.isEmpty() && shown.last().value(0).toBool(); }));
+    // What the show has put after itself, and the layout that follows from it.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(output->height(), 260);
+    EXPECT_EQ(watchlist->height(), 260);
+    frame->close();
+    app.end();
 }
 
 } // namespace
