@@ -22,7 +22,6 @@
 #include "Grid/CMyGridView.h"
 #include "Kernel/Oracle/AOracleConnection.h"
 #include "KnowledgeBase/ForumServersDlg.h"
-#include "Settings/ARegKey.h"
 #include "Settings/OptionIds.h"
 #include "Settings/OptionsDialog/OpenPreferencesDialog.h"
 #include "Settings/Preferences/APreferences.h"
@@ -33,6 +32,7 @@
 #include "Shell/CommandRouter.h"
 #include "Shell/ConnectionFolderCommand.h"
 #include "Shell/CreateDatabaseCommand.h"
+#include "Shell/DockBarSize.h"
 #include "Shell/DockDragHint.h"
 #include "Shell/DockRowWidths.h"
 #include "Shell/FieldChooserBar.h"
@@ -62,7 +62,6 @@
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -467,33 +466,23 @@ void CMainFrame::LoadBarSizes() {
         QDockWidget* dock = GetDockBar(row.bar);
         // Sizes for a first start, until the user has sized the bars: the work bar shows a
         // connection's whole label beside its picture and expander.
-        std::uint32_t width = 300;
+        int width = 300;
         if (row.bar == Bar::WorkBar) {
             const int label =
                 dock->fontMetrics().horizontalAdvance(QStringLiteral("Oracle Database : ORCL - SYSTEM"));
-            width = std::uint32_t(std::max(260, label + 96));
+            width = std::max(260, label + 96);
         }
-        std::uint32_t height = row.bar == Bar::WorkBar ? 600 : 180;
-        RegReadNumber(HKEY_CURRENT_USER, barKey(row), QStringLiteral("Width"), width);
-        RegReadNumber(HKEY_CURRENT_USER, barKey(row), QStringLiteral("Height"), height);
-        if (row.area == Qt::LeftDockWidgetArea) {
-            resizeDocks({dock}, {static_cast<int>(width)}, Qt::Horizontal);
-        } else {
-            resizeDocks({dock}, {static_cast<int>(height)}, Qt::Vertical);
+        const int height = row.bar == Bar::WorkBar ? 600 : 180;
+        auto* size = new DockBarSize(this, dock, barKey(row), QSize(width, height));
+        if (row.savedAtClose) {
+            m_savedBarSizes.push_back(size);
         }
     }
 }
 
 void CMainFrame::SaveBarSizes() const {
-    for (const DockBarRow& row : dockBars) {
-        if (!row.savedAtClose) {
-            continue;
-        }
-        const QDockWidget* dock = GetDockBar(row.bar);
-        RegWriteNumber(HKEY_CURRENT_USER, barKey(row), QStringLiteral("Width"),
-                       static_cast<std::uint32_t>(dock->width()));
-        RegWriteNumber(HKEY_CURRENT_USER, barKey(row), QStringLiteral("Height"),
-                       static_cast<std::uint32_t>(dock->height()));
+    for (const DockBarSize* size : m_savedBarSizes) {
+        size->Save();
     }
 }
 

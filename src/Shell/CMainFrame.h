@@ -36,6 +36,7 @@ class AFullScreenMode;
 class APreferences;
 class AWatchList;
 class DebuggerBar;
+class DockBarSize;
 class ATreeElement;
 class AStatusBar;
 class CMDIClient;
@@ -273,6 +274,8 @@ private:
     QMenu* m_sqlWindowMenu = nullptr;
     AFullScreenMode* m_fullScreen = nullptr;
     QDockWidget* m_docks[5] = {};
+    // The bars whose sizes are written at close; each is owned by its bar.
+    std::vector<DockBarSize*> m_savedBarSizes;
     ThreadOutputQueue m_queue;
     std::atomic<bool> m_outputVisible{false};
     bool m_flushing = false;

@@ -21,6 +21,7 @@
 #include "Shell/CommandRouter.h"
 #include "Shell/OutputLines.h"
 #include "ShellFixture.h"
+#include "StartedApp.h"
 #include "TabView/CViewManager.h"
 #include "TabView/CWindowTabCtrl.h"
 #include "Tree/AWorkTree.h"
@@ -76,31 +77,6 @@ QString logText() {
     return QString::fromUtf8(file.readAll());
 }
 
-// The application object with the given arguments after the program path.
-class App {
-public:
-    explicit App(QStringList arguments) {
-        arguments.prepend(QStringLiteral("korvane"));
-        for (const QString& argument : arguments) {
-            m_storage.push_back(argument.toLocal8Bit());
-        }
-        for (QByteArray& bytes : m_storage) {
-            m_argv.push_back(bytes.data());
-        }
-        m_argc = static_cast<int>(m_argv.size());
-        m_app = std::make_unique<CKorvaneApp>(m_argc, m_argv.data());
-    }
-    CKorvaneApp& operator*() { return *m_app; }
-    CKorvaneApp* operator->() { return m_app.get(); }
-    void end() { m_app.reset(); }
-
-private:
-    std::vector<QByteArray> m_storage;
-    std::vector<char*> m_argv;
-    int m_argc = 0;
-    std::unique_ptr<CKorvaneApp> m_app;
-};
-
 TEST(StartUp, ABrokenPreferenceFileEndsTheStartAndTheLogStillEnds) {
     AppContext::ReadRegistryValues();
     InstallDefaultPreferences(AppContext::GetXMLPath());
@@ -109,7 +85,7 @@ TEST(StartUp, ABrokenPreferenceFileEndsTheStartAndTheLogStillEnds) {
     file.write("<Preferences><Misc>");
     file.close();
 
-    App app({});
+    StartedApp app({});
     MessageRecorder boxes;
     EXPECT_FALSE(app->InitInstance());
     ASSERT_GE(boxes.count(), 1);
@@ -122,7 +98,8 @@ TEST(StartUp, ABrokenPreferenceFileEndsTheStartAndTheLogStillEnds) {
 
 TEST(StartUp, TheMainWindowOpensWithItsBarsAndTracesOnRequest) {
     InstallTestPreferences();
-    App app({QStringLiteral("-OPEN"), QStringLiteral("/tmp/my  projects/p.kvn"), QStringLiteral("-trace")});
+    StartedApp app(
+        {QStringLiteral("-OPEN"), QStringLiteral("/tmp/my  projects/p.kvn"), QStringLiteral("-trace")});
     MessageRecorder boxes;
     QString project;
     app->SetProjectOpener([&project](const QString& path) { project = path; });
@@ -173,7 +150,7 @@ TEST(StartUp, TheStartLoadsNoDatabaseClientLibraryUntilItsFirstCall) {
     EXPECT_EQ(mappedClientLibraries(), QStringList())
         << "mapped before the start: the program is linked with it";
     InstallTestPreferences();
-    App app({});
+    StartedApp app({});
     ASSERT_TRUE(app->InitInstance());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app->GetMainFrame()));
     EXPECT_EQ(mappedClientLibraries(), QStringList()) << "loaded while the program started";
@@ -196,7 +173,7 @@ TEST(StartUp, TheChartLibraryIsLoadedWithTheFirstChartNotWhileTheProgramStarts) 
     EXPECT_TRUE(mapped("/libkorvane_charts.so") || !mapped("/libQt6Charts"))
         << "the program is linked with the chart library";
     InstallTestPreferences();
-    App app({});
+    StartedApp app({});
     ASSERT_TRUE(app->InitInstance());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app->GetMainFrame()));
     EXPECT_TRUE(mapped("/libkorvane_charts.so") || !mapped("/libQt6Charts")) << "loaded by the start";
@@ -233,7 +210,7 @@ TEST(StartUp, TheXmlLibraryIsLoadedWhileTheProgramStartsAndThePreferencesAreAppl
 
     // As the program's first line does.
     PreferenceTreeLoader::StartLoading();
-    App app({});
+    StartedApp app({});
     ASSERT_TRUE(app->InitInstance());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app->GetMainFrame()));
     // The module holds the XML library: neither its shared library nor the transfer library with
@@ -271,7 +248,7 @@ TEST(StartUp, TheNetworkAndPrintingLibrariesAreLoadedWithTheirModulesAtTheirFirs
         EXPECT_TRUE(notLoaded(library)) << "the program is linked with " << library.library;
     }
     InstallTestPreferences();
-    App app({});
+    StartedApp app({});
     ASSERT_TRUE(app->InitInstance());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app->GetMainFrame()));
     for (const Library& library : libraries) {
@@ -305,7 +282,7 @@ TEST(StartUp, AProjectNamedOnTheCommandLineOpensInTheWorkBar) {
     file.write(output.Bytes());
     file.close();
 
-    App app({QStringLiteral("-OPEN"), path});
+    StartedApp app({QStringLiteral("-OPEN"), path});
     MessageRecorder boxes;
     ASSERT_TRUE(app->InitInstance());
     CWorkBar* workBar = app->GetWorkBar();
@@ -330,7 +307,7 @@ TEST(StartUp, AProjectNamedOnTheCommandLineOpensInTheWorkBar) {
 
 TEST(StartUp, ADocumentThatCannotOpenEndsTheStart) {
     InstallTestPreferences();
-    App app({QStringLiteral("notes.sql")});
+    StartedApp app({QStringLiteral("notes.sql")});
     MessageRecorder boxes;
     EXPECT_FALSE(app->InitInstance());
     ASSERT_EQ(boxes.count(), 1);
@@ -340,7 +317,7 @@ TEST(StartUp, ADocumentThatCannotOpenEndsTheStart) {
 
 TEST(StartUp, ARefusingWindowKeepsTheProgramOpenAndContainersFollowTheirViews) {
     InstallTestPreferences();
-    App app({});
+    StartedApp app({});
     ASSERT_TRUE(app->InitInstance());
     MessageRecorder boxes;
 
@@ -399,7 +376,7 @@ AChildFrm* openWindow(CKorvaneApp& app, QWidget* client) {
 
 TEST(StartUp, OpenViewsAreFoundByTheirUnitAndBrowseWindowsNamedAfterTheirStatement) {
     InstallTestPreferences();
-    App app({});
+    StartedApp app({});
     ASSERT_TRUE(app->InitInstance());
     struct Unit {
         int type;
@@ -445,7 +422,7 @@ TEST(StartUp, OpenViewsAreFoundByTheirUnitAndBrowseWindowsNamedAfterTheirStateme
 
 TEST(StartUp, EscapeIsReportedOnceToTheLoopThatPolls) {
     InstallTestPreferences();
-    App app({});
+    StartedApp app({});
     ASSERT_TRUE(app->InitInstance());
     EXPECT_FALSE(app->IsEscapePressed());
     QCoreApplication::postEvent(app->GetMainFrame(),
@@ -456,7 +433,7 @@ TEST(StartUp, EscapeIsReportedOnceToTheLoopThatPolls) {
 
 TEST(StartUp, TheOracleConnectionReachesTheOutputWindowAndTheDebugMode) {
     InstallTestPreferences();
-    App app({});
+    StartedApp app({});
     ASSERT_TRUE(app->InitInstance());
     CMainFrame* frame = app->GetMainFrame();
     frame->ToggleBar(CMainFrame::Bar::Output);
@@ -492,7 +469,7 @@ TEST(StartUp, TheUsersKeyBindingsAreLoadedAtStartAndWrittenBackAtTheEnd) {
     const QString korvaneKey = QStringLiteral("Software\\Korvane");
     const QString keyboard = QStringLiteral("Keyboard");
     RegWriteMultiString(HKEY_CURRENT_USER, korvaneKey, keyboard, {QStringLiteral("Refresh\tAlt+R")});
-    App app({});
+    StartedApp app({});
     ASSERT_TRUE(app->InitInstance());
     QAction* refresh = app->GetMainFrame()->GetAction(32848);
     ASSERT_NE(refresh, nullptr);
@@ -531,7 +508,7 @@ void InstallPreferencesConnectingAtStart(const QString& system) {
 
 TEST(StartUp, ThePreferredSystemsConnectCommandRunsAtStart) {
     InstallPreferencesConnectingAtStart(QStringLiteral("MySql"));
-    App app({});
+    StartedApp app({});
     MessageRecorder boxes;
     // The MySQL connection node asks for its login; cancelled, it inserts nothing.
     QString asked;
@@ -562,7 +539,7 @@ TEST(StartUp, WithOneInstanceASecondStartOpensItsProjectInTheFirstCopy) {
     file.write(output.Bytes());
     file.close();
 
-    App app({});
+    StartedApp app({});
     MessageRecorder boxes;
     ASSERT_TRUE(app->InitInstance());
     const QString firstLog = logText();
@@ -605,7 +582,7 @@ class StartedProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallTestPreferences();
-        app = std::make_unique<App>(QStringList{});
+        app = std::make_unique<StartedApp>(QStringList{});
         // After the application object, which installs the program's own boxes.
         boxes = std::make_unique<MessageRecorder>();
         ASSERT_TRUE((*app)->InitInstance());
@@ -618,7 +595,7 @@ protected:
         }
     }
 
-    std::unique_ptr<App> app;
+    std::unique_ptr<StartedApp> app;
     std::unique_ptr<MessageRecorder> boxes;
     CMainFrame* frame = nullptr;
 };
