@@ -140,6 +140,39 @@ void AddColumn(AFormView* form, const QString& name) {
     cells->SetItemText(row, AOracleTableGridView::Len, QStringLiteral("20"));
 }
 
+// The text typed over a cell of the grid (its first row is 1) in the cell's editor, as a user does.
+void TypeIntoCell(AFormView* form, int row, int column, const QString& text) {
+    ABrowseGridCtrl* cells = ColumnCells(form);
+    ASSERT_NE(cells, nullptr);
+    const QModelIndex cell = cells->model()->index(row - 1, column);
+    cells->setFocus();
+    cells->setCurrentIndex(cell);
+    static_cast<QAbstractItemView*>(cells)->edit(cell);
+    auto* editor = cells->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor hands its text over once the event loop turns.
+    QApplication::processEvents();
+}
+
+// The length of the named column typed over in its row of the grid.
+void Relength(AFormView* form, const QString& column, const QString& length) {
+    ABrowseGridCtrl* cells = ColumnCells(form);
+    ASSERT_NE(cells, nullptr);
+    for (int row = 1; row < cells->GetRowCount(); ++row) {
+        if (cells->GetItemText(row, AOracleTableGridView::Name) == column) {
+            TypeIntoCell(form, row, AOracleTableGridView::Len, length);
+            return;
+        }
+    }
+    FAIL() << "no column " << qPrintable(column);
+}
+
+// KORVANE_T's table with a quoted name and a quoted column.
+const QStringList MixedCase{"Schemas", "KORVANE_T", "Tables", "Mixed Case"};
+
 const FormCase formCases[] = {
     {"TableEditorOnEmployees", "HR", "hr", Employees, CommandId::AlterObject,
      [](AFormView* form) { form->SetControlText(AOracleTableDlg::Comment, QStringLiteral("the staff")); },
@@ -154,19 +187,17 @@ const FormCase formCases[] = {
          ABrowseGridCtrl* cells = ColumnCells(form);
          ASSERT_NE(cells, nullptr);
          ASSERT_EQ(cells->GetItemText(1, AOracleTableGridView::Name), QStringLiteral("EMPLOYEE_ID"));
-         const QModelIndex cell = cells->model()->index(0, AOracleTableGridView::Comment);
-         cells->setFocus();
-         cells->setCurrentIndex(cell);
-         static_cast<QAbstractItemView*>(cells)->edit(cell);
-         auto* editor = cells->findChild<QLineEdit*>();
-         ASSERT_NE(editor, nullptr);
-         editor->selectAll();
-         QTest::keyClicks(editor, QStringLiteral("typed"));
-         QTest::keyClick(editor, Qt::Key_Return);
-         // The editor hands its text over once the event loop turns.
-         QApplication::processEvents();
+         TypeIntoCell(form, 1, AOracleTableGridView::Comment, QStringLiteral("typed"));
      },
      "COMMENT ON COLUMN HR.EMPLOYEES.EMPLOYEE_ID IS 'typed'"},
+    // The quoted names stay quoted in what the save sends; a new name typed in lower case is
+    // capitalised, and quoted for its blank.
+    {"QuotedTableAddsAQuotedColumn", "KORVANE_T", "korvane", MixedCase, CommandId::AlterObject,
+     [](AFormView* form) { AddColumn(form, QStringLiteral("new note")); },
+     "ALTER TABLE KORVANE_T.\"Mixed Case\" ADD(\"NEW NOTE\" VARCHAR2 (20) )"},
+    {"QuotedTableLengthensItsQuotedColumn", "KORVANE_T", "korvane", MixedCase, CommandId::AlterObject,
+     [](AFormView* form) { Relength(form, QStringLiteral("a b"), QStringLiteral("40")); },
+     "ALTER TABLE KORVANE_T.\"Mixed Case\" MODIFY(\"a b\" VARCHAR2 (40)"},
     {"NewSequence",
      "HR",
      "hr",
@@ -689,6 +720,20 @@ const SavedCase savedCases[] = {
      "Tables [7]",
      "REGIONS",
      "[HR.REGIONS]"},
+    {"QuotedTableGivenAQuotedColumn", "KORVANE_T", "korvane", MixedCase, CommandId::AlterObject,
+     [](AFormView* form) { AddColumn(form, QStringLiteral("new note")); },
+     "Table KORVANE_T.Mixed Case has been altered.",
+     "SELECT column_name FROM sys.all_tab_columns WHERE owner = 'KORVANE_T' AND table_name = 'Mixed Case' "
+     "AND "
+     "data_type = 'VARCHAR2' AND data_length = 20",
+     "NEW NOTE", "Tables [3]", "Mixed Case", "[KORVANE_T.Mixed Case]"},
+    {"QuotedColumnLengthened", "KORVANE_T", "korvane", MixedCase, CommandId::AlterObject,
+     [](AFormView* form) { Relength(form, QStringLiteral("a b"), QStringLiteral("40")); },
+     "Table KORVANE_T.Mixed Case has been altered.",
+     "SELECT data_length FROM sys.all_tab_columns WHERE owner = 'KORVANE_T' AND table_name = 'Mixed Case' "
+     "AND "
+     "column_name = 'a b'",
+     "40", "Tables [3]", "Mixed Case", "[KORVANE_T.Mixed Case]"},
     {"NewIndex",
      "HR",
      "hr",

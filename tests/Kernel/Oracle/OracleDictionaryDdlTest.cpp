@@ -323,6 +323,47 @@ TEST_F(OracleDictionaryDdlTest, WhatTheServerWouldRefuseIsRefusedWithItsCodeAndC
               Rows({{"0"}}));
 }
 
+// No name a server holds has a double quote inside: its reader ends a quoted name at the first
+// quote, so "" names nothing and a doubled quote leaves no name it can take. Such a name is
+// refused wherever a statement gives it and changes nothing; a quoted name with a blank is taken.
+TEST_F(OracleDictionaryDdlTest, AQuotedNameWithADoubleQuoteInsideIsRefusedAsByAServer) {
+    const std::string doubled = "ORA-00904: \"a\"\"b\": invalid identifier";
+    const std::string empty = "ORA-01741: illegal zero-length identifier";
+    const std::pair<std::string, std::string> cases[] = {
+        {"CREATE TABLE HR.\"a\"\"b\" (ID NUMBER)", doubled},
+        {"CREATE TABLE HR.KT_T (ID NUMBER, \"a\"\"b\" VARCHAR2(20))", doubled},
+        {"CREATE TABLE HR.KT_T (\"\" NUMBER)", empty},
+        {"ALTER TABLE HR.JOBS ADD (\"a\"\"b\" VARCHAR2(20))", doubled},
+        {"ALTER TABLE HR.JOBS MODIFY (\"a\"\"b\" VARCHAR2(40))", doubled},
+        {"ALTER TABLE HR.JOBS DROP COLUMN \"a\"\"b\"", doubled},
+        {"ALTER TABLE HR.JOBS ADD (\"\" VARCHAR2(20))", empty},
+        {"COMMENT ON COLUMN HR.JOBS.\"a\"\"b\" IS 'x'", doubled},
+        {"CREATE VIEW HR.\"a\"\"b\" AS SELECT * FROM jobs", doubled},
+        {"CREATE INDEX HR.KT_IX ON HR.JOBS (\"a\"\"b\")", doubled},
+        {"CREATE SEQUENCE HR.\"\"", empty},
+        {"CREATE OR REPLACE PROCEDURE HR.\"a\"\"b\" IS BEGIN NULL; END;", doubled},
+        {"CREATE TRIGGER HR.\"a\"\"b\" BEFORE INSERT ON HR.JOBS BEGIN NULL; END;", doubled},
+        {"DROP TABLE \"HR\".\"JO\"\"BS\"", "ORA-00904: \"JO\"\"BS\": invalid identifier"},
+    };
+    for (const auto& [statement, error] : cases)
+        EXPECT_EQ(send(hr.get(), statement), error) << statement;
+    EXPECT_EQ(run(reader.get(), "SELECT COUNT(1) FROM dba_objects WHERE owner = 'HR' AND (object_name LIKE "
+                                "'%\"%' OR object_name LIKE 'KT\\_%' ESCAPE '\\')")
+                  .rows,
+              Rows({{"0"}}));
+    EXPECT_EQ(run(reader.get(), "SELECT COUNT(1) FROM dba_tab_columns WHERE owner = 'HR' AND table_name = "
+                                "'JOBS'")
+                  .rows,
+              Rows({{"4"}}));
+
+    EXPECT_EQ(send(hr.get(), "CREATE TABLE HR.\"kt t\" (ID NUMBER, \"a b\" VARCHAR2(20))"), "");
+    EXPECT_EQ(send(hr.get(), "ALTER TABLE HR.\"kt t\" MODIFY (\"a b\" VARCHAR2(40))"), "");
+    EXPECT_EQ(run(reader.get(), "SELECT column_name || ' ' || data_length FROM dba_tab_columns WHERE owner = "
+                                "'HR' AND table_name = 'kt t' ORDER BY column_id")
+                  .rows,
+              Rows({{"ID 22"}, {"a b 40"}}));
+}
+
 // The DDL the stand-in does not keep is refused, never answered with success: with ORA-03001 and
 // the statement's first words.
 TEST_F(OracleDictionaryDdlTest, DdlTheStandInDoesNotModelIsRefusedAsUnimplemented) {
