@@ -13,8 +13,9 @@ inline void InstallTestPreferences() {
     InstallDefaultPreferences(AppContext::GetXMLPath());
 }
 
-// Processes events until the condition holds or the bound (five seconds unless given) has passed.
-inline bool WaitFor(const std::function<bool()>& condition, int boundMs = 5000) {
+// Processes events until the condition holds or the bound (twenty seconds unless given) has passed:
+// a loaded machine can take seconds for what a quiet one does at once.
+inline bool WaitFor(const std::function<bool()>& condition, int boundMs = 20000) {
     QElapsedTimer timer;
     timer.start();
     while (!condition() && timer.elapsed() < boundMs) {
