@@ -1,4 +1,7 @@
 #include "DBUtilities/AOracleUtil.h"
+#include "Dialogs/OracleDialogs/AFuncWizardComboBox.h"
+#include "Dialogs/OracleDialogs/AOracleProcWizard1.h"
+#include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
 #include "DockableWindow/AWatchList.h"
 #include "DockableWindow/AWatchListCtrl.h"
 #include "Editor/CSampleView.h"
@@ -7,10 +10,12 @@
 #include "Grid/ABrowseGridCtrl.h"
 #include "Grid/CMyGridView.h"
 #include "OracleProgramFixture.h"
+#include "ReadAsOtherSession.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/CommandRouter.h"
 #include "Tree/TreeListingLane.h"
 #include "Wizard/CWizardDlg.h"
+#include "Wizard/WizardPage.h"
 #include "platform/CommandIds.h"
 #include "platform/gui/ControlName.h"
 #include "support/DebuggedEditors.h"
@@ -18,10 +23,15 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <optional>
+#include <ostream>
 #include <regex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,27 +53,79 @@ protected:
         OracleProgramFixture::TearDown();
     }
 
-    // Execute on the unit, the execution wizard's pages taken as they come with Next and End:
-    // the call block it wrote, in its new editor.
-    CSampleView* CallBlockOf(ATreeElement* unit) {
+    // Execute on the unit, the execution wizard's pages taken as they come with Next and End: on
+    // the page of values each value typed for its argument, its row clicked in the list first; on
+    // the page of parameters the transaction's button clicked. The call block it wrote, in its new
+    // editor.
+    CSampleView* CallBlockOf(ATreeElement* unit, const std::vector<std::pair<QString, QString>>& values = {},
+                             int transaction = AOracleProcWizard1::NeitherId) {
         bar->SelectAndMakeCurrent(unit->GetEntry());
         const CSampleView* before = activeEditor();
-        QTimer next;
-        QObject::connect(&next, &QTimer::timeout, [] {
+        QTimer poll;
+        // The wizard is driven from inside its own event loop, never inside a lane's turn.
+        QObject::connect(&poll, &QTimer::timeout, [&poll, &values, transaction] {
             auto* wizard = qobject_cast<CWizardDlg*>(QApplication::activeModalWidget());
-            auto* button = wizard != nullptr
-                               ? qobject_cast<QPushButton*>(ControlName::Find(wizard, CWizardDlg::NextId))
-                               : nullptr;
-            if (button != nullptr && button->isEnabled() && !TreeListingLane::AnyPuttingRowsIn()) {
-                button->click();
+            if (wizard == nullptr || TreeListingLane::AnyPuttingRowsIn()) {
+                return;
             }
+            poll.stop();
+            Drive(wizard, values, transaction);
         });
-        next.start(5);
+        poll.start(5);
         if (!Trigger(CommandId::Execute) ||
             !Eventually([this, before] { return activeEditor() != nullptr && activeEditor() != before; })) {
             return nullptr;
         }
         return activeEditor();
+    }
+    static QPushButton* NextButton(CWizardDlg* wizard) {
+        return qobject_cast<QPushButton*>(ControlName::Find(wizard, CWizardDlg::NextId));
+    }
+    // Whether the wizard offers Next with every page's read in.
+    static bool Ready(CWizardDlg* wizard) {
+        for (int i = 0; i < wizard->GetPageCount(); ++i) {
+            if (wizard->GetDialog(i)->Waits()) {
+                return false;
+            }
+        }
+        return NextButton(wizard)->isEnabled();
+    }
+    static void Drive(CWizardDlg* wizard, const std::vector<std::pair<QString, QString>>& values,
+                      int transaction) {
+        const int pages = wizard->GetPageCount();
+        for (int page = 0; page < pages; ++page) {
+            ASSERT_TRUE(WaitFor([wizard] { return Ready(wizard); }));
+            WizardPage* shown = wizard->GetDialog(wizard->GetCurrentIndex());
+            if (auto* arguments = dynamic_cast<AOracleProcWizard3*>(shown)) {
+                for (const auto& [argument, value] : values) {
+                    TypeValue(arguments, argument, value);
+                }
+            } else if (dynamic_cast<AOracleProcWizard1*>(shown) != nullptr) {
+                auto* button = qobject_cast<QAbstractButton*>(ControlName::Find(shown, transaction));
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            NextButton(wizard)->click();
+        }
+    }
+    // The argument's row clicked in the list under the box, and the value typed over the entry.
+    static void TypeValue(AOracleProcWizard3* page, const QString& argument, const QString& value) {
+        QTreeView* list = page->GetArgumentList();
+        int row = 0;
+        while (row < list->model()->rowCount() &&
+               list->model()->index(row, 0).data().toString() != argument) {
+            ++row;
+        }
+        ASSERT_LT(row, list->model()->rowCount()) << qPrintable(argument);
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        QLineEdit* entry = page->GetComboBox()->lineEdit();
+        ASSERT_EQ(page->GetComboBox()->currentIndex(), row);
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(entry, value);
+        ASSERT_EQ(page->GetComboBox()->GetCurColumnItem(row, 2), value);
     }
     // F9 in the editor, as the user runs its block.
     void Run(CSampleView* editor) {
@@ -165,10 +227,36 @@ TEST_F(OracleToolsFromTheTreeTest, BrowseDataOnAnObjectViewShowsItsColumns) {
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
-// Debug mode switched on at the procedure's node, the call block the execution wizard wrote runs
-// under the debugger: it halts at its first line, steps into the procedure, stops at the
-// breakpoint set there with F8 and shows the watched argument, and runs to its end.
-TEST_F(OracleToolsFromTheTreeTest, TheWizardsCallBlockRunsUnderTheDebuggerIntoTheProcedure) {
+// What the user types into the execution wizard for the call block run under the debugger, and
+// what the run leaves behind.
+struct DebuggedCall {
+    const char* name;
+    // The values typed for the arguments on the wizard's page of values; none typed, the block
+    // calls with the values an empty entry gives.
+    std::vector<std::pair<QString, QString>> values;
+    // The value of the watched P_EMP_ID at the INSERT.
+    QString watched;
+    // The lines the output window shows once the run has ended, and a line it must not show.
+    QStringList ending;
+    QString absent;
+    // The rows of JOB_HISTORY another session reads after the run.
+    QStringList history;
+};
+
+// The case by its name in the test's output.
+void PrintTo(const DebuggedCall& call, std::ostream* out) {
+    *out << call.name;
+}
+
+class WizardsCallBlockUnderTheDebuggerTest : public OracleToolsFromTheTreeTest,
+                                             public ::testing::WithParamInterface<DebuggedCall> {};
+
+// Debug mode switched on at the procedure's node, the call block the execution wizard wrote, with
+// a COMMIT after the call, runs under the debugger: it halts at its first line, steps into the
+// procedure, stops at the breakpoint set there with F8 and shows the watched argument, and runs
+// to its end.
+TEST_P(WizardsCallBlockUnderTheDebuggerTest, TheWizardsCallBlockRunsUnderTheDebuggerIntoTheProcedure) {
+    const DebuggedCall& c = GetParam();
     ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
     ASSERT_NE(unit, nullptr);
     for (int command : {CommandId::ViewWatchlist, CommandId::ViewBreakpoints, CommandId::ViewCallstack}) {
@@ -177,7 +265,7 @@ TEST_F(OracleToolsFromTheTreeTest, TheWizardsCallBlockRunsUnderTheDebuggerIntoTh
     bar->SelectAndMakeCurrent(unit->GetEntry());
     ASSERT_TRUE(Trigger(CommandId::Debugger));
     ASSERT_TRUE(Eventually([this] { return frame->GetDebuggerMode(); })) << qPrintable(Output());
-    CSampleView* block = CallBlockOf(unit);
+    CSampleView* block = CallBlockOf(unit, c.values, AOracleProcWizard1::CommitId);
     ASSERT_NE(block, nullptr);
     const QStringList text = lines();
     const int call =
@@ -185,6 +273,7 @@ TEST_F(OracleToolsFromTheTreeTest, TheWizardsCallBlockRunsUnderTheDebuggerIntoTh
             "   hr.add_job_history(p_emp_id, p_start_date, p_end_date, p_job_id, p_department_id);"))) +
         1;
     ASSERT_GT(call, 0) << qPrintable(text.join(u'\n'));
+    ASSERT_TRUE(text.contains(QStringLiteral("   COMMIT;"))) << qPrintable(text.join(u'\n'));
     Run(block);
     ASSERT_TRUE(Eventually([block] { return ExecutionLine(block) > 0 && block->GetBusy() == 0; }))
         << qPrintable(Output());
@@ -226,22 +315,55 @@ TEST_F(OracleToolsFromTheTreeTest, TheWizardsCallBlockRunsUnderTheDebuggerIntoTh
     ASSERT_TRUE(Trigger(CommandId::DebugGo));
     ASSERT_TRUE(HaltsInUnitAt(QStringLiteral("ADD_JOB_HISTORY"), 11)) << qPrintable(Output());
     EXPECT_NE(procedure->GetTheLineFlags(10) & LineFlag::Breakpoint, 0u);
-    EXPECT_TRUE(Eventually([watches] {
+    EXPECT_TRUE(Eventually([watches, &c] {
         return watches->topLevelItem(0)->text(AWatchListCtrl::Variable) == u"p_emp_id" &&
-               watches->topLevelItem(0)->text(AWatchListCtrl::Value) == u"0";
+               watches->topLevelItem(0)->text(AWatchListCtrl::Value) == c.watched;
     })) << qPrintable(watches->topLevelItem(0)->text(AWatchListCtrl::Value));
 
-    // The wizard's block calls the procedure with the arguments left empty: its INSERT fails on
-    // the NOT NULL columns as on a server, and the run ends with the server's error.
     ASSERT_TRUE(Trigger(CommandId::DebugGo));
     ASSERT_TRUE(Eventually([this] { return !frame->GetDebuggerRunning(); })) << qPrintable(Output());
-    EXPECT_TRUE(
-        Output().contains(QStringLiteral("ORA-01400: cannot insert NULL into (\"HR\".\"JOB_HISTORY\".")))
-        << qPrintable(Output());
-    EXPECT_TRUE(Output().contains(QStringLiteral("Stored unit has been debugged ...")))
-        << qPrintable(Output());
+    for (const QString& line : c.ending) {
+        EXPECT_TRUE(Eventually([this, &line] { return Output().contains(line); })) << qPrintable(Output());
+    }
+    EXPECT_FALSE(Output().contains(c.absent)) << qPrintable(Output());
+    // The dates as the session shows them.
+    const QString history =
+        QStringLiteral("SELECT employee_id || ' ' || start_date || ' ' || end_date || ' ' || "
+                       "job_id || ' ' || department_id FROM hr.job_history");
+    EXPECT_TRUE(Eventually([&history, &c] { return ReadAsOtherSession(history) == c.history; }))
+        << qPrintable(ReadAsOtherSession(history).join(u'|'));
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
+
+const DebuggedCall DebuggedCalls[] = {
+    // Valid values: the procedure's INSERT goes in, the run ends normally and the block's COMMIT
+    // keeps the row for every session.
+    {"ValidArguments",
+     {{"P_EMP_ID", "104"},
+      {"P_START_DATE", "JAN-01-2020 00:00:00"},
+      {"P_END_DATE", "DEC-31-2021 00:00:00"},
+      {"P_JOB_ID", "IT_PROG"},
+      {"P_DEPARTMENT_ID", "60"}},
+     QStringLiteral("104"),
+     {QStringLiteral("Oracle stored unit has ended ..."),
+      QStringLiteral("Stored unit has been debugged ...")},
+     QStringLiteral("ORA-"),
+     {QStringLiteral("104 01-JAN-20 31-DEC-21 IT_PROG 60")}},
+    // The arguments left empty: the INSERT fails on the NOT NULL columns as on a server, the run
+    // ends with the server's error and nothing is committed.
+    {"EmptyArguments",
+     {},
+     QStringLiteral("0"),
+     {QStringLiteral("ORA-01400: cannot insert NULL into (\"HR\".\"JOB_HISTORY\"."),
+      QStringLiteral("Stored unit has been debugged ...")},
+     QStringLiteral("Oracle stored unit has ended ..."),
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arguments, WizardsCallBlockUnderTheDebuggerTest, ::testing::ValuesIn(DebuggedCalls),
+                         [](const ::testing::TestParamInfo<DebuggedCall>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The profiler switched on at the procedure's node: the wizard's call block run from its editor
 // leaves each line's figures in the margin of the procedure's editor, opened from the tree.
