@@ -6,14 +6,18 @@
 // window's thread went without turning its event loop meanwhile (target <= 50 ms), and five times
 // without the delay, the median against a baseline that sends the same statements (checked against
 // what the stand-in was sent: a baseline that sends other ones measures nothing) from the calling
-// thread on a login of its own, with the window the work builds and the tree change its answer
-// makes (target <= 1.2 x); a logon's baseline is the node logging on in line, as it did on the
-// window's thread, and both sides of a logon run until the window has drawn the node. The window's
+// thread on a login of its own, and does the window's work with the answer as the work did it in
+// line: the statements built by the program's own code where the program builds them, the list,
+// plan tree, map or report filled, the folder's count and the node's picture shown (target <= 1.2
+// x); a logon's baseline is the node logging on in line, as it did on the window's thread, and both
+// sides of a logon run until the window has drawn the node. The window's
 // figure also holds the hand-over to the worker and back; its thread sleeps in its event loop
 // meanwhile, as the program's does. Each run starts once the window has handled what the run before
 // left it.
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchemas.h"
+#include "AOracle/OracleCatalogSession.h"
+#include "AOracle/OracleSchemaObjectRows.h"
 #include "BenchFigure.h"
 #include "BenchLogon.h"
 #include "CountingWorkBar.h"
@@ -25,6 +29,9 @@
 #include "DBUtilities/OracleSessionStatements.h"
 #include "DBUtilities/OracleStatements.h"
 #include "DBUtilities/OracleTablespaceStatements.h"
+#include "DBUtilities/TablespaceBlockKinds.h"
+#include "Dialogs/Controls/CCheckerCtrl.h"
+#include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
@@ -40,6 +47,8 @@
 #include "Settings/Preferences/APreferences.h"
 #include "Tree/ATreeProject.h"
 #include "Tree/CWorkBar.h"
+#include "Tree/NodeReadBatch.h"
+#include "Tree/TreeFamilyStatements.h"
 #include "Tree/TreeListingLane.h"
 #include "TreeBenchTiming.h"
 #include "platform/AppContext.h"
@@ -49,7 +58,9 @@
 #include "platform/Strings.h"
 
 #include <QItemSelectionModel>
+#include <QListWidget>
 #include <QRegularExpression>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <algorithm>
 #include <cstdio>
@@ -140,28 +151,19 @@ QStringList ExecutedSince(const std::vector<size_t>& sizes) {
     return texts;
 }
 
-// The same statements on a login of their own, built and sent from this thread through the bound
-// query the window's code uses, then the window's work with the answer, in ms, the login off the
-// clock. The texts it executed go to `sent`: the reading of the stand-in's logs is off the clock.
-double Plain(const std::function<std::vector<Step>()>& statements, const std::function<void()>& windowWork,
-             const std::function<void()>& answerWork, QStringList& sent) {
-    AOracleConnection connection;
-    if (connection.connect(User, Password, Connect) != 0) {
-        return 0;
-    }
-    const std::vector<size_t> sizes = LogSizes();
-    QElapsedTimer clock;
-    clock.start();
-    if (windowWork) {
-        windowWork();
-    }
-    for (const Step& step : statements()) {
+// What the steps that read rows answered, in their order.
+using Answers = std::vector<OracleBoundQuery::Rows>;
+
+// The steps sent from this thread through the bound query the window's code uses.
+Answers Send(AOracleConnection& connection, const std::vector<Step>& steps) {
+    Answers answers;
+    for (const Step& step : steps) {
         switch (step.kind) {
         case Step::Execute:
             OracleBoundQuery::Execute(&connection, {step.text, step.binds});
             break;
         case Step::Rows:
-            OracleBoundQuery::Run(&connection, {step.text, step.binds}, step.columns);
+            answers.push_back(OracleBoundQuery::Run(&connection, {step.text, step.binds}, step.columns));
             break;
         case Step::Described:
             OracleBoundQuery::DescribedColumns(&connection, step.text, step.columns);
@@ -171,13 +173,34 @@ double Plain(const std::function<std::vector<Step>()>& statements, const std::fu
             break;
         }
     }
-    if (answerWork) {
-        answerWork();
+    return answers;
+}
+
+// The work done in line on a login of its own, in ms, the login off the clock. The texts it
+// executed go to `sent`: the reading of the stand-in's logs is off the clock.
+double Plain(const std::function<void(AOracleConnection&)>& work, QStringList& sent) {
+    AOracleConnection connection;
+    if (connection.connect(User, Password, Connect) != 0) {
+        return 0;
     }
+    const std::vector<size_t> sizes = LogSizes();
+    QElapsedTimer clock;
+    clock.start();
+    work(connection);
     const qint64 ran = clock.nsecsElapsed();
     sent = ExecutedSince(sizes);
     connection.disconnect();
     return double(ran) / 1e6;
+}
+
+// The folder's count read again as its node reads it, sent on the login and shown.
+void CountAgain(ATreeElement* folder, AOracleConnection& connection) {
+    auto* family = dynamic_cast<ATreeFamilyElement*>(folder);
+    const std::optional<NodeRead> read = family != nullptr ? family->CountRefreshRead() : std::nullopt;
+    if (read) {
+        OracleCatalogSession session(connection);
+        read->answer(read->Send(session));
+    }
 }
 
 // The first value the statement answers on the connection, read before the runs.
@@ -200,7 +223,7 @@ struct WorkClass {
     const char* name;
     // The statement the stand-in holds, as a pattern.
     const char* held;
-    // The statements the same work sends, for the baseline.
+    // The statements the same work sends, for the baseline; none: the baseline is `inLine`.
     std::function<std::vector<Step>()> steps;
     // Gives the work; the answer is in once the connection's lane is idle.
     std::function<const AConnection*()> give;
@@ -211,9 +234,12 @@ struct WorkClass {
     std::function<bool()> answered = {};
     // The window's own work the baseline does too (a window built).
     std::function<void()> windowWork = {};
-    // What the window does with the answer, done by the baseline after its statements (the count
-    // behind a folder's label, a node's picture).
-    std::function<void()> answerWork = {};
+    // What the window does with the answers, done by the baseline after its statements (a list
+    // filled, a map drawn).
+    std::function<void(const Answers&)> answerWork = {};
+    // The work as it ran in line, on the baseline's login, instead of its steps: the statements
+    // built and sent by the program's own code, and what the window did with their answer.
+    std::function<void(AOracleConnection&)> inLine = {};
     // A baseline of its own instead of the statements on a login of their own: its time in ms, the
     // texts it executed to `sent`.
     std::function<double(QStringList& sent)> baseline = {};
@@ -268,6 +294,23 @@ double InlineLogon(CWorkBar& bar, QStringList& sent) {
     return double(ran) / 1e6;
 }
 
+// The class's work done in line: its own, or its window's work, its steps and what the window
+// does with their answers.
+std::function<void(AOracleConnection&)> InLine(const WorkClass& work) {
+    if (work.inLine) {
+        return work.inLine;
+    }
+    return [&work](AOracleConnection& connection) {
+        if (work.windowWork) {
+            work.windowWork();
+        }
+        const Answers answers = Send(connection, work.steps());
+        if (work.answerWork) {
+            work.answerWork(answers);
+        }
+    };
+}
+
 void Measure(const WorkClass& work) {
     FakeOracle::Answer& delayed = FakeOracle::everySession().onPattern(work.held).delayExecute(DelayMs);
     if (work.answer) {
@@ -300,8 +343,7 @@ void Measure(const WorkClass& work) {
     QStringList measuredSent;
     for (int run = 0; run < Runs; ++run) {
         SettleWindow();
-        plain.push_back(work.baseline ? work.baseline(baselineSent)
-                                      : Plain(work.steps, work.windowWork, work.answerWork, baselineSent));
+        plain.push_back(work.baseline ? work.baseline(baselineSent) : Plain(InLine(work), baselineSent));
         const std::vector<size_t> sizes = LogSizes();
         SettleWindow();
         samples.push_back(TreeBench::Measure([&] { connection = work.give(); }, done, Waiting::Sleeping));
@@ -376,112 +418,133 @@ int Run() {
         std::printf("oracle: a node of the benchmark is missing\n");
         return 1;
     }
-    // The counts the folders show after a count and after a drop the server refused.
-    const int schemaCount =
-        FirstValue(schemas->GetConnection(), {AOracleUtil::GetSQLCountSchema(), {}}).toInt();
     ATreeElement* views = view->GetParentElement();
-    const int viewCount =
-        FirstValue(views->GetConnection(),
-                   {QStringLiteral("SELECT COUNT(1) FROM   sys.all_views WHERE  owner = 'HR' "), {}})
-            .toInt();
-    // The wizard's page of the members of a package, filled as the wizard opens.
+    OutputWindow* const output = bar.GetOutputWindow();
+    // The wizard's page of the members of a package, filled as the wizard opens, and the list
+    // the baseline fills as the page fills its own.
     ExecutionWizardState wizardState;
     AOracleProcWizard4 members(wizardState, package->GetConnection(), QStringLiteral("KORVANE_T"),
                                QStringLiteral("KT_PKG"));
+    QListWidget memberList;
+    memberList.setSortingEnabled(true);
+    // The trigger's body as the baseline read it.
+    QString body;
     // The connection node the logon class makes in its run.
     ATreeOracleRoot* loggingOn = nullptr;
     const WorkClass classes[] = {
-        {"logon",
-         "^SELECT USER FROM DUAL",
-         {},
-         [&]() -> const AConnection* {
+        {.name = "logon",
+         .held = "^SELECT USER FROM DUAL",
+         .give = [&]() -> const AConnection* {
              loggingOn = new ATreeOracleRoot(&User, &Password, &Connect);
              bar.CreateAndRegister(loggingOn, bar.GetProjectRoot());
              return nullptr;
          },
          // The session user as the server answers it.
-         [](FakeOracle::Answer& answer) { answer.columns({{"USER"}}).rows({{"SYSTEM"}}); },
+         .answer = [](FakeOracle::Answer& answer) { answer.columns({{"USER"}}).rows({{"SYSTEM"}}); },
          // The node logs on on the worker: the answer is in once it has its connection.
-         [&] { return loggingOn != nullptr && !loggingOn->LogsOn() && LaneIdle(loggingOn->GetConnection()); },
-         {},
-         {},
+         .answered =
+             [&] {
+                 return loggingOn != nullptr && !loggingOn->LogsOn() && LaneIdle(loggingOn->GetConnection());
+             },
          // The node logging on in line, as it did before its logon went to the worker.
-         [&](QStringList& sent) { return InlineLogon(bar, sent); },
-         true},
-        {"folder count",
-         "^SELECT COUNT\\(DISTINCT username\\)",
-         [] {
-             return std::vector<Step>{{AOracleUtil::GetSQLCountSchema(), {}, Step::Rows, 1}};
-         },
-         [&] {
-             schemas->SettleCountAfterLoad();
-             return schemas->GetConnection();
-         },
-         {},
-         {},
-         {},
-         [&] { schemas->ShowCount(schemaCount); }},
+         .baseline = [&](QStringList& sent) { return InlineLogon(bar, sent); },
+         .drawn = true},
+        {.name = "folder count",
+         .held = "^SELECT COUNT\\(DISTINCT username\\)",
+         .give =
+             [&] {
+                 schemas->SettleCountAfterLoad();
+                 return schemas->GetConnection();
+             },
+         // The folder's count statement built, sent and shown by the folder's own code.
+         .inLine = [&](AOracleConnection& connection) { CountAgain(schemas, connection); }},
         // The server refuses the drop, so that the view stays for the next run.
-        {"drop",
-         "^DROP VIEW",
-         // The drop, then the folder's count read again.
-         [] {
-             return std::vector<Step>{
-                 {QStringLiteral("DROP VIEW HR.EMP_DETAILS_VIEW")},
-                 {QStringLiteral("SELECT COUNT(1) FROM   sys.all_views WHERE  owner = 'HR' "),
-                  {},
-                  Step::Rows,
-                  1}};
-         },
-         [&] {
-             view->OnDropObject();
-             return view->GetConnection();
-         },
-         [](FakeOracle::Answer& answer) { answer.error(942, "table or view does not exist"); },
-         {},
-         {},
-         [&] { views->ShowCount(viewCount); }},
-        {"compile",
-         "^ALTER PACKAGE",
-         // The stand-in compiles the package without errors: there are none to read.
-         [] {
-             return std::vector<Step>{
-                 {QStringLiteral("ALTER PACKAGE KORVANE_T.KT_BROKEN COMPILE  SPECIFICATION")}};
-         },
-         [&] {
-             package->OnCompile();
-             return package->GetConnection();
-         },
-         {},
-         {},
-         {},
-         // The package's picture as the compile last left it.
-         [&] { package->SetIconValid(package->GetStatus()); }},
-        {"trigger body", "^SELECT trigger_body",
-         [] {
-             return std::vector<Step>{
-                 {QStringLiteral("SELECT trigger_body FROM   sys.all_triggers WHERE  owner = 'HR' AND    "
-                                 "trigger_name = 'SECURE_EMPLOYEES' "),
-                  {},
-                  Step::Rows,
-                  1}};
-         },
-         [&] {
-             trigger->OnDblclk();
-             return trigger->GetConnection();
-         }},
-        {"wizard read", "^SELECT procedure_name",
-         [] {
-             return std::vector<Step>{
-                 {OracleArgumentQueries::Members(QStringLiteral("KORVANE_T"), QStringLiteral("KT_PKG")),
-                  {},
-                  Step::Rows,
-                  2}};
-         },
-         [&] {
-             members.OnInitDialog();
-             return package->GetConnection();
-         }},
+        {.name = "drop",
+         .held = "^DROP VIEW",
+         .give =
+             [&] {
+                 view->OnDropObject();
+                 return view->GetConnection();
+             },
+         .answer = [](FakeOracle::Answer& answer) { answer.error(942, "table or view does not exist"); },
+         // The drop as the node sent it in line: its statement built from the view's row, the
+         // refusal said, the project told, then the folder's count read again and shown.
+         .inLine =
+             [&](AOracleConnection& connection) {
+                 const OracleDrop& drop = OracleNodeRows::View.drop;
+                 const QString owner = *view->GetSchema();
+                 const QString name = *view->GetObjectA();
+                 AOracleUtil().RunDdl(OracleStatements::Drop(drop.prefix, owner, name, drop.namesSchema),
+                                      OracleStatements::RefusedName({owner, name}), output,
+                                      {}) (&connection)();
+                 view->ATreeElement::OnDropObject();
+                 CountAgain(views, connection);
+             }},
+        // The stand-in compiles the package without errors: there are none to read.
+        {.name = "compile",
+         .held = "^ALTER PACKAGE",
+         .give =
+             [&] {
+                 package->OnCompile();
+                 return package->GetConnection();
+             },
+         // The compile as the node sent it in line: its statement and output lines built by
+         // the same code, and the package's picture set from its answer.
+         .inLine =
+             [&](AOracleConnection& connection) {
+                 AOracleUtil().Compile(
+                     package->GetType(), [&](int valid) { package->SetIconValid(valid); },
+                     *package->GetSchema(), *package->GetObjectA(), output) (&connection)();
+             }},
+        {.name = "trigger body",
+         .held = "^SELECT trigger_body",
+         .give =
+             [&] {
+                 trigger->OnDblclk();
+                 return trigger->GetConnection();
+             },
+         // The body read as the node read it in line: the statement filled with the trigger's
+         // owner and name and run on a catalog session, its text kept for the editor.
+         .inLine =
+             [&](AOracleConnection& connection) {
+                 OracleCatalogSession session(connection);
+                 const QString text = TreeFamilyStatements::Fill(
+                     OracleSchemaObjectStatements::TriggerBody,
+                     {*trigger->GetSchema(), *trigger->GetObjectA(), {}},
+                     [&session](const QString& value) { return session.literal(value); });
+                 QString error;
+                 session.run(
+                     text, 1, [&body](const QStringList& row) { return body = row.value(0), false; }, error);
+             }},
+        {.name = "wizard read",
+         .held = "^SELECT procedure_name",
+         .steps =
+             [] {
+                 return std::vector<Step>{
+                     {OracleArgumentQueries::Members(QStringLiteral("KORVANE_T"), QStringLiteral("KT_PKG")),
+                      {},
+                      Step::Rows,
+                      2}};
+             },
+         .give =
+             [&] {
+                 members.OnInitDialog();
+                 return package->GetConnection();
+             },
+         // The members listed, each with its overload, sorted, the first one chosen.
+         .answerWork =
+             [&](const Answers& answers) {
+                 memberList.clear();
+                 for (const QStringList& row : answers.front().rows) {
+                     auto* item = new QListWidgetItem(row[1].isEmpty() ? row[0]
+                                                                       : row[0] + QStringLiteral(" (") +
+                                                                             row[1] + QLatin1Char(')'));
+                     item->setData(Qt::UserRole, row[0]);
+                     item->setData(Qt::UserRole + 1, row[1]);
+                     memberList.addItem(item);
+                 }
+                 memberList.setCurrentRow(0);
+             }},
     };
     for (const WorkClass& work : classes) {
         if (Chosen(work.name)) {
@@ -533,68 +596,118 @@ int Run() {
         FirstValue(users->GetConnection(), OracleTablespaceStatements::DataFiles("USERS"));
     const QString fileNumber =
         FirstValue(users->GetConnection(), OracleTablespaceStatements::FileNumber(dataFile));
+    // What the windows fill with their answers, for the baselines: the plan's tree, the session
+    // list's report and the data file's map.
+    QTreeWidget planSteps;
+    CReportCtrl& sessionReport = sessions.GetReportCtrl();
+    CCheckerCtrl blockMap;
     const WorkClass tools[] = {
-        {ToolNames[0],
-         "^EXPLAIN PLAN",
+        {.name = ToolNames[0],
+         .held = "^EXPLAIN PLAN",
          // The plan made and stored, the plan table's columns checked, the saved plans listed, the
          // new plan's steps read and committed.
-         [] {
-             const QString table = QStringLiteral("SYSTEM.PLAN_TABLE");
-             const QString id = QStringLiteral("SYSTEM");
-             const BoundStatement deleted = Plan::DeletePlan(table, id);
-             const BoundStatement stored =
-                 Plan::StoreStatement(table, Plan::ExplainedText(QStringLiteral("SELECT * FROM hr.jobs")), id)
-                     .statement;
-             const BoundStatement remarks = Plan::StoreRemarks(table, {}, id).statement;
-             const BoundStatement steps = Plan::Plan(table, id, true);
-             return std::vector<Step>{
-                 {deleted.text, deleted.binds},
-                 {*Plan::Explain(id, table, QStringLiteral("SELECT * FROM hr.jobs"), nullptr)},
-                 {stored.text, stored.binds},
-                 CommitStep,
-                 {remarks.text, remarks.binds},
-                 {Plan::CostAndStatementCheck(table), {}, Step::Described, 2},
-                 Read({Plan::SavedPlans(table, true, Strings::load(StringId::NoStatementColumn)), {}}, 5),
-                 Read(steps, 17),
-                 CommitStep};
-         },
-         [&]() -> const AConnection* {
+         .steps =
+             [] {
+                 const QString table = QStringLiteral("SYSTEM.PLAN_TABLE");
+                 const QString id = QStringLiteral("SYSTEM");
+                 const BoundStatement deleted = Plan::DeletePlan(table, id);
+                 const BoundStatement stored =
+                     Plan::StoreStatement(table, Plan::ExplainedText(QStringLiteral("SELECT * FROM hr.jobs")),
+                                          id)
+                         .statement;
+                 const BoundStatement remarks = Plan::StoreRemarks(table, {}, id).statement;
+                 const BoundStatement steps = Plan::Plan(table, id, true);
+                 return std::vector<Step>{
+                     {deleted.text, deleted.binds},
+                     {*Plan::Explain(id, table, QStringLiteral("SELECT * FROM hr.jobs"), nullptr)},
+                     {stored.text, stored.binds},
+                     CommitStep,
+                     {remarks.text, remarks.binds},
+                     {Plan::CostAndStatementCheck(table), {}, Step::Described, 2},
+                     Read({Plan::SavedPlans(table, true, Strings::load(StringId::NoStatementColumn)), {}}, 5),
+                     Read(steps, 17),
+                     CommitStep};
+             },
+         .give = [&]() -> const AConnection* {
              explain.MakeNewExplainPlan(QStringLiteral("SELECT * FROM hr.jobs"));
              return root->GetConnection();
          },
-         {},
-         explainAnswered},
-        {ToolNames[1], "^ALTER SYSTEM KILL SESSION",
+         .answered = explainAnswered,
+         // The plan's steps as a tree, each under its parent with its picture, every branch open.
+         .answerWork =
+             [&](const Answers& answers) {
+                 planSteps.clear();
+                 const DeferredPixmaps& pictures = bar.GetMainImageList();
+                 std::vector<QTreeWidgetItem*> items;
+                 for (const Plan::PlanStep& step : Plan::PlanTree(answers.back().rows, true)) {
+                     auto* item = new QTreeWidgetItem(QStringList{step.label});
+                     item->setIcon(0, step.image >= 0 && step.image < pictures.size()
+                                          ? QIcon(pictures.at(step.image))
+                                          : QIcon());
+                     if (step.parent >= 0 && std::size_t(step.parent) < items.size()) {
+                         items[std::size_t(step.parent)]->addChild(item);
+                     } else {
+                         planSteps.addTopLevelItem(item);
+                     }
+                     items.push_back(item);
+                 }
+                 planSteps.expandAll();
+             }},
+        {.name = ToolNames[1],
+         .held = "^ALTER SYSTEM KILL SESSION",
          // The victim's serial number, the kill, and the session list read again.
-         [&] {
-             const Victim victim = victims.isEmpty() ? Victim{} : victims.takeLast();
-             return std::vector<Step>{
-                 Read({QStringLiteral("SELECT serial# FROM   v$session WHERE  sid = :1"), {victim.sid}}, 1),
-                 {QStringLiteral("ALTER SYSTEM KILL SESSION '%1,%2'").arg(victim.sid, victim.serial)},
-                 Read({OracleSessionStatements::SessionList(), {}}, 9)};
-         },
-         [&]() -> const AConnection* {
+         .steps =
+             [&] {
+                 const Victim victim = victims.isEmpty() ? Victim{} : victims.takeLast();
+                 return std::vector<Step>{
+                     Read({QStringLiteral("SELECT serial# FROM   v$session WHERE  sid = :1"), {victim.sid}},
+                          1),
+                     {QStringLiteral("ALTER SYSTEM KILL SESSION '%1,%2'").arg(victim.sid, victim.serial)},
+                     Read({OracleSessionStatements::SessionList(), {}}, 9)};
+             },
+         .give = [&]() -> const AConnection* {
              TurnUntil([&] { return !sessions.Working(); });
              if (!victims.isEmpty() && SelectSession(sessions, victims.front().sid)) {
                  victims.removeFirst();
                  sessions.OnKillProcess();
              }
              return sessions.GetConnection();
-         }},
-        {ToolNames[2],
-         "FROM dba_extents WHERE file_id = :1 UNION SELECT NULL owner , NULL",
+         },
+         // The sessions listed again in the session manager's report, each with the picture of
+         // its status, the last one read on top, in the order the user sorted.
+         .answerWork =
+             [&](const Answers& answers) {
+                 std::vector<ReportRow> rows;
+                 for (const QStringList& values : answers.back().rows) {
+                     ReportRow& row = rows.emplace_back();
+                     row.cells.resize(std::size_t(values.size()) + 1);
+                     row.cells[0].image = ASessionView::ImageOfStatus(values.value(2));
+                     for (qsizetype column = 0; column < values.size(); ++column) {
+                         row.cells[std::size_t(column) + 1].text = values[column];
+                     }
+                     row.data = quintptr(rows.size() - 1);
+                 }
+                 std::reverse(rows.begin(), rows.end());
+                 sessionReport.DeleteAllItems();
+                 sessionReport.InsertRows(0, std::move(rows));
+                 sessionReport.SortAgain();
+             }},
+        {.name = ToolNames[2],
+         .held = "FROM dba_extents WHERE file_id = :1 UNION SELECT NULL owner , NULL",
          // The tablespaces, the USERS tablespace's data files, and its first file's status, size,
          // number, extent count and extents.
-         [&] {
-             return std::vector<Step>{Read({OracleStatements::Tablespaces(User), {}}, 1),
-                                      Read(OracleTablespaceStatements::DataFiles(QStringLiteral("USERS")), 1),
-                                      Read(OracleTablespaceStatements::Status(QStringLiteral("USERS")), 1),
-                                      Read(OracleTablespaceStatements::BlockCount(dataFile), 1),
-                                      Read(OracleTablespaceStatements::FileNumber(dataFile), 1),
-                                      Read(*OracleTablespaceStatements::ExtentCount(fileNumber), 1),
-                                      Read(*OracleTablespaceStatements::Extents(fileNumber), 5)};
-         },
-         [&]() -> const AConnection* {
+         .steps =
+             [&] {
+                 return std::vector<Step>{
+                     Read({OracleStatements::Tablespaces(User), {}}, 1),
+                     Read(OracleTablespaceStatements::DataFiles(QStringLiteral("USERS")), 1),
+                     Read(OracleTablespaceStatements::Status(QStringLiteral("USERS")), 1),
+                     Read(OracleTablespaceStatements::BlockCount(dataFile), 1),
+                     Read(OracleTablespaceStatements::FileNumber(dataFile), 1),
+                     Read(*OracleTablespaceStatements::ExtentCount(fileNumber), 1),
+                     Read(*OracleTablespaceStatements::Extents(fileNumber), 5)};
+             },
+         .give = [&]() -> const AConnection* {
              // The session manager's list read after the last kill holds the connection until it ends.
              TurnUntil([&] { return !sessions.Working(); });
              bar.SelectAndMakeCurrent(users->GetEntry());
@@ -603,12 +716,33 @@ int Run() {
              return users->GetConnection();
          },
          // The extents' columns, so that the read is described and sent.
-         [](FakeOracle::Answer& answer) {
-             answer.columns({{"OWNER"}, {"SEGMENT_NAME"}, {"SEGMENT_TYPE"}, {"BLOCK_ID"}, {"BLOCKS"}});
-         },
-         {},
+         .answer =
+             [](FakeOracle::Answer& answer) {
+                 answer.columns({{"OWNER"}, {"SEGMENT_NAME"}, {"SEGMENT_TYPE"}, {"BLOCK_ID"}, {"BLOCKS"}});
+             },
          // The window the block map opens in, built for the baseline too.
-         [] { AOracleTableSpaceChecker built; }},
+         .windowWork = [] { AOracleTableSpaceChecker built; },
+         // A cell for every block of the file, each extent's cells in the colour of its segment's
+         // kind, and the map drawn again.
+         .answerWork =
+             [&](const Answers& answers) {
+                 const std::vector<QStringList>& blocks = answers[3].rows;
+                 const int count = blocks.empty() ? 0 : blocks.front().value(0).toInt();
+                 blockMap.Reset(count > 0 ? count + 1 : 0, 0);
+                 for (const QStringList& row : answers.back().rows) {
+                     const TablespaceBlockKind& kind = TablespaceBlockKinds::of(row.value(2));
+                     const QColor colour(kind.colour.red, kind.colour.green, kind.colour.blue);
+                     const long long first = row.value(3).toLongLong();
+                     const long long last = std::min(first + row.value(4).toLongLong(),
+                                                     first + static_cast<long long>(blockMap.GetCellCount()));
+                     for (long long block = first; block < last; ++block) {
+                         if (!blockMap.SetBlock(block, colour)) {
+                             break;
+                         }
+                     }
+                 }
+                 blockMap.Refresh();
+             }},
     };
     for (const WorkClass& work : tools) {
         if (Chosen(work.name)) {

@@ -279,16 +279,25 @@ TreeListingLane::~TreeListingLane() {
     }
 }
 
-void TreeListingLane::PostWork(std::function<void()> work) {
+void TreeListingLane::PostWork(std::function<void()> work, bool answerAwaited) {
     bool parked = false;
     {
         const std::lock_guard guard(m_workLock);
         m_work = std::move(work);
         parked = m_workerParked;
     }
-    if (!m_worker.joinable()) {
+    const bool started = m_worker.joinable();
+    if (!started) {
         m_worker = std::thread([this] { WaitForWork(); });
-    } else if (parked) {
+    }
+    // Placed only when that changes: a command after a command on the same processor costs
+    // nothing more.
+    if (const int processor = answerAwaited ? ThreadPlacement::CallersProcessor() : ThreadPlacement::Anywhere;
+        processor != m_workerProcessor) {
+        ThreadPlacement::Place(m_worker, processor);
+        m_workerProcessor = processor;
+    }
+    if (started && parked) {
         m_workWake.notify_one();
         // A worker woken on this thread's processor runs at once instead of after this thread's
         // time slice.
@@ -318,6 +327,11 @@ void TreeListingLane::WaitForWork() {
 }
 
 bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> session, Work work) {
+    return StartJob(listener, std::move(session), std::move(work), false);
+}
+
+bool TreeListingLane::StartJob(Listener* listener, std::unique_ptr<CatalogSession> session, Work work,
+                               bool answerAwaited) {
     if (m_job || !session->reserve()) {
         return false;
     }
@@ -327,7 +341,7 @@ bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> 
     // The worker sends the statements while the window makes ready for their answer: what
     // follows is the window's own, and done before the answer can be taken.
     Job& job = *m_job;
-    PostWork([this, &job, work = std::move(work)] { RunWorker(job, work); });
+    PostWork([this, &job, work = std::move(work)] { RunWorker(job, work); }, answerAwaited);
     // Only an Escape pressed while the listing runs stops it, not one that closed a menu before.
     EscapeKey::Forget();
     if (QWidget* window = listener != nullptr ? listener->ListingWindow() : nullptr) {
@@ -603,7 +617,7 @@ void TreeListingLane::StartCommand(Command command) {
         *answer = part(session);
         return true;
     };
-    if (!command.session || !Start(nullptr, std::move(command.session), std::move(work))) {
+    if (!command.session || !StartJob(nullptr, std::move(command.session), std::move(work), true)) {
         if (command.refused) {
             command.refused();
         }

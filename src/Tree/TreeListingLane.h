@@ -2,6 +2,7 @@
 
 #include "Tree/CatalogSession.h"
 #include "Tree/TreeFamilyRow.h"
+#include "platform/ThreadPlacement.h"
 
 #include <QObject>
 #include <QPointer>
@@ -133,8 +134,12 @@ private:
 
     TreeListingLane();
     void StartCommand(Command command);
-    // Hands the work to the lane's worker thread, started at the first.
-    void PostWork(std::function<void()> work);
+    // Starts a listing or, answerAwaited, a command, whose caller only waits for its answer.
+    bool StartJob(Listener* listener, std::unique_ptr<CatalogSession> session, Work work, bool answerAwaited);
+    // Hands the work to the lane's worker thread, started at the first: beside the calling thread
+    // for work whose answer it only waits for, else wherever the system places it
+    // (ThreadPlacement).
+    void PostWork(std::function<void()> work, bool answerAwaited);
     // The worker thread: runs each work handed to it, one at a time, until the lane goes.
     void WaitForWork();
     void RunWorker(Job& job, const Work& work);
@@ -178,6 +183,8 @@ private:
     std::function<void()> m_afterWorker;
     // One thread per lane, kept while the lane lives: a job costs no thread of its own.
     std::thread m_worker;
+    // The processor the worker was last kept on (ThreadPlacement).
+    int m_workerProcessor = ThreadPlacement::Anywhere;
     std::mutex m_workLock;
     std::condition_variable m_workWake;
     std::function<void()> m_work; // under m_workLock
