@@ -330,6 +330,121 @@ TEST_F(PlsqlBlockTest, TheProgramsSessionIdAndOutputBlocksAnswerFromTheSession) 
     EXPECT_THAT(output("HR"), ElementsAreArray({"shown"}));
 }
 
+// A block's dates stay dates with their time of day, in its variables, the parameters of the
+// procedures it calls and the rows it puts in; they become text only where the server converts
+// them, by the session's date format or TO_CHAR's.
+TEST_F(PlsqlBlockTest, ABlocksDatesStayDatesWithTheirTimeOfDay) {
+    const struct {
+        const char* format; // the session's NLS_DATE_FORMAT
+        const char* block;
+        std::vector<std::string> binds;
+        int code;
+        const char* error;
+        const char* check; // as SYSTEM, after the block's COMMIT
+        Rows rows;
+    } cases[] = {
+        {"DD-MON-RR",
+         "DECLARE d DATE; BEGIN d := TO_DATE('2020-01-01 13:45:00', 'YYYY-MM-DD HH24:MI:SS');\n"
+         "INSERT INTO job_history VALUES (101, d, d + 1, 'IT_PROG', 60); COMMIT; END;",
+         {},
+         0,
+         "",
+         "SELECT TO_CHAR(start_date, 'YYYY-MM-DD HH24:MI:SS'), TO_CHAR(end_date, 'DD.MM.YYYY HH:MI AM'), "
+         "start_date FROM hr.job_history WHERE employee_id = 101",
+         {{"2020-01-01 13:45:00", "02.01.2020 01:45 PM", "01-JAN-20"}}},
+        // A date read from a row keeps its time too.
+        {"DD-MON-RR",
+         "DECLARE d DATE; BEGIN SELECT end_date INTO d FROM job_history WHERE employee_id = 101;\n"
+         "INSERT INTO job_history VALUES (102, d, d + 1/24, 'IT_PROG', 60); COMMIT; END;",
+         {},
+         0,
+         "",
+         "SELECT TO_CHAR(start_date, 'YYYY-MM-DD HH24:MI'), TO_CHAR(end_date, 'HH24:MI') FROM hr.job_history "
+         "WHERE employee_id = 102",
+         {{"2020-01-02 13:45", "14:45"}}},
+        // '01-FEB-20' comes before '15-JAN-20' as text, after it as a date.
+        {"DD-MON-RR",
+         "DECLARE s DATE := '15-JAN-20'; e DATE := '01-FEB-20'; BEGIN\n"
+         "IF e > s THEN INSERT INTO job_history VALUES (103, s, e, 'IT_PROG', 60); END IF; COMMIT; END;",
+         {},
+         0,
+         "",
+         "SELECT TO_CHAR(start_date, 'YYYY-MM-DD'), TO_CHAR(end_date, 'YYYY-MM-DD') FROM hr.job_history "
+         "WHERE employee_id = 103",
+         {{"2020-01-15", "2020-02-01"}}},
+        {"DD-MON-RR",
+         "DECLARE s DATE := '01-FEB-20'; e DATE := '15-JAN-20'; BEGIN\n"
+         "INSERT INTO job_history VALUES (104, s, e, 'IT_PROG', 60); COMMIT; END;",
+         {},
+         2290,
+         "ORA-02290: check constraint (HR.JHIST_DATE_INTERVAL) violated\nORA-06512: at line 2",
+         "SELECT COUNT(*) FROM hr.job_history WHERE employee_id = 104",
+         {{"0"}}},
+        // The procedure's DATE parameters, given binds in the session's date format or dates.
+        {"DD-MON-RR",
+         "BEGIN add_job_history(104, :1, :2, 'IT_PROG', 60); COMMIT; END;",
+         {"15-JAN-20", "01-FEB-20"},
+         0,
+         "",
+         "SELECT TO_CHAR(start_date, 'YYYY-MM-DD'), TO_CHAR(end_date, 'YYYY-MM-DD') FROM hr.job_history "
+         "WHERE employee_id = 104",
+         {{"2020-01-15", "2020-02-01"}}},
+        {"DD-MON-RR",
+         "BEGIN add_job_history(100, :1, :2, 'AD_VP', 90); COMMIT; END;",
+         {"01-FEB-20", "15-JAN-20"},
+         2290,
+         "ORA-02290: check constraint (HR.JHIST_DATE_INTERVAL) violated\nORA-06512: at "
+         "\"HR.ADD_JOB_HISTORY\", "
+         "line 11\nORA-06512: at line 1",
+         "SELECT COUNT(*) FROM hr.job_history WHERE employee_id = 100",
+         {{"0"}}},
+        {"DD-MON-RR",
+         "DECLARE d DATE := TO_DATE('2019-03-04 08:30:00', 'YYYY-MM-DD HH24:MI:SS'); BEGIN\n"
+         "add_job_history(100, d, d + 0.5, 'AD_VP', 90); COMMIT; END;",
+         {},
+         0,
+         "",
+         "SELECT TO_CHAR(start_date, 'YYYY-MM-DD HH24:MI'), TO_CHAR(end_date, 'YYYY-MM-DD HH24:MI') FROM "
+         "hr.job_history WHERE employee_id = 100",
+         {{"2019-03-04 08:30", "2019-03-04 20:30"}}},
+        // A text in the session's date format is read by it, with its time of day.
+        {"YYYY-MM-DD HH24:MI:SS",
+         "DECLARE d DATE := '2021-06-07 08:09:10'; BEGIN\n"
+         "INSERT INTO job_history VALUES (103, d, d + 2, 'IT_PROG', 60); COMMIT; END;",
+         {},
+         0,
+         "",
+         "SELECT TO_CHAR(start_date, 'DD-MON-YYYY HH24:MI:SS'), end_date FROM hr.job_history WHERE "
+         "employee_id = 103 AND start_date > TO_DATE('2021-01-01', 'YYYY-MM-DD')",
+         {{"07-JUN-2021 08:09:10", "09-JUN-21"}}},
+        {"DD-MON-RR",
+         "DECLARE d DATE; BEGIN d := 'JAN-15-20'; END;",
+         {},
+         1858,
+         "ORA-01858: a non-numeric character was found where a numeric was expected\nORA-06512: at line 1",
+         "SELECT COUNT(*) FROM hr.job_history WHERE employee_id = 101",
+         {{"1"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(
+            run(session("HR"), std::string("ALTER SESSION SET NLS_DATE_FORMAT = '") + c.format + "'").code,
+            0);
+        std::vector<QString> binds;
+        for (const std::string& bind : c.binds)
+            binds.push_back(QString::fromStdString(bind));
+        QString statement = QString::fromStdString(c.block);
+        AOracleCursor cursor(session("HR"), &statement, 0);
+        for (QString& bind : binds)
+            cursor.bindPlaceHolder(session("HR"), &bind);
+        const int code = cursor.execute();
+        const std::string error = code != 0 ? cursor.GetErrorText()->trimmed().toStdString() : std::string();
+        cursor.close();
+        EXPECT_EQ(code, c.code) << c.block << ": " << error;
+        EXPECT_EQ(error, c.error) << c.block;
+        EXPECT_EQ(run(session("SYSTEM"), c.check).rows, c.rows) << c.block;
+    }
+}
+
 TEST_F(PlsqlBlockTest, AStoredProcedureChangesRowsInTheTransactionAndAFailedBlockTakesItsOwnBack) {
     ASSERT_EQ(run(session("HR"), "CREATE PROCEDURE kt_retitle (p_job IN VARCHAR2, p_title IN VARCHAR2, "
                                  "p_old OUT VARCHAR2) IS\nBEGIN\n"
