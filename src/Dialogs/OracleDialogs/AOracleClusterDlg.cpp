@@ -199,9 +199,9 @@ void AOracleClusterDlg::OnInitialUpdate() {
 }
 
 void AOracleClusterDlg::PrepareDatas(QString* schema, QString* object) {
-    // Copies: the node's own names stay as the tree (and the project file) holds them.
-    const QString owner = (schema != nullptr ? *schema : GetSchema()).toUpper();
-    const QString name = (object != nullptr ? *object : GetObjectA()).toUpper();
+    // The names as the server holds them: a quoted name keeps its case.
+    const QString owner = schema != nullptr ? *schema : GetSchema();
+    const QString name = object != nullptr ? *object : GetObjectA();
     ADialogController& controller = *GetDialogController();
     controller.SetMainDialog(this);
     controller.SetMainCursor(std::make_unique<AOracleCursor>());
@@ -290,7 +290,7 @@ FormLoad<int> AOracleClusterDlg::LoadOldData(QString* schema, QString* object) {
     }
     ControlParallelEditField();
     EnableControl(HashExpression, false);
-    FormLoad<>::Start(this, LoadHashAndKeys(GetSchema().toUpper(), GetObjectA().toUpper()));
+    FormLoad<>::Start(this, LoadHashAndKeys(GetSchema(), GetObjectA()));
     co_return loaded;
 }
 
