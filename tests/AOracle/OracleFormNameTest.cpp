@@ -62,6 +62,16 @@ const QuotedCase quotedCases[] = {
      QStringLiteral("Mixed Case"),
      QStringLiteral("[KORVANE_T.Mixed Case]"),
      QString()},
+    // A correlation name the server holds quoted is a name the form shows as well.
+    {"TriggerCorrelation",
+     "KORVANE_T",
+     "CREATE TRIGGER \"Ref Trg\" BEFORE UPDATE ON \"Mixed Case\" REFERENCING NEW AS \"nu\" FOR EACH ROW "
+     "BEGIN NULL; END;",
+     {"Schemas", "KORVANE_T", "Triggers", "Ref Trg"},
+     AOracleTriggerDlg::NewAs,
+     QStringLiteral("nu"),
+     QStringLiteral("[KORVANE_T.Ref Trg]"),
+     QString()},
     {"Index",
      "KORVANE_T",
      "CREATE INDEX \"Mixed Index\" ON \"Mixed Case\" (ID)",

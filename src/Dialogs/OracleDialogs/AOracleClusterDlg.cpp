@@ -199,7 +199,8 @@ void AOracleClusterDlg::OnInitialUpdate() {
 }
 
 void AOracleClusterDlg::PrepareDatas(QString* schema, QString* object) {
-    // The names as the server holds them: a quoted name keeps its case.
+    // The names as the server holds them: a quoted name keeps its case (LoadOldData tries them
+    // in capitals when the server holds none such).
     const QString owner = schema != nullptr ? *schema : GetSchema();
     const QString name = object != nullptr ? *object : GetObjectA();
     ADialogController& controller = *GetDialogController();
@@ -283,7 +284,19 @@ FormLoad<int> AOracleClusterDlg::LoadNewData(QString* schema, QString* object) {
 }
 
 FormLoad<int> AOracleClusterDlg::LoadOldData(QString* schema, QString* object) {
-    const int loaded = co_await AFormView::LoadOldData(schema, object);
+    int loaded = co_await AFormView::LoadOldData(schema, object);
+    // Names the server does not hold as they stand may be given in small letters for the capitals
+    // the server holds them in; a quoted name is found as it stands.
+    const QString capitalSchema = GetSchema().toUpper();
+    const QString capitalName = GetObjectA().toUpper();
+    if (loaded != 0 && !MainRowFound() && (capitalSchema != GetSchema() || capitalName != GetObjectA())) {
+        GetSchema() = capitalSchema;
+        GetObjectA() = capitalName;
+        GetDialogController()->DestroyAllElements();
+        GetDialogController()->InitDatas();
+        PrepareDatas(&GetSchema(), &GetObjectA());
+        loaded = co_await AFormView::LoadOldData(&GetSchema(), &GetObjectA());
+    }
     if (loaded != 0 && !MainRowFound()) {
         OracleFormQuery::ShowLine(
             Strings::fill(Strings::load(StringId::OracleClusterNotFound), {GetSchema(), GetObjectA()}));
