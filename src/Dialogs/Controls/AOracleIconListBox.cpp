@@ -1,6 +1,6 @@
 #include "Dialogs/Controls/AOracleIconListBox.h"
 
-#include "Dialogs/Controls/UpperCaseValidator.h"
+#include "Dialogs/Controls/UpperCaseTyping.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
 
@@ -54,7 +54,7 @@ QString AOracleIconListBox::GetNoneElement() {
 
 void AOracleIconListBox::SetUppercase() {
     if (QLineEdit* edit = lineEdit())
-        edit->setValidator(new UpperCaseValidator(edit));
+        UpperCaseTyping::Attach(edit);
 }
 
 void AOracleIconListBox::keyPressEvent(QKeyEvent* event) {

@@ -20,7 +20,8 @@ public:
     // The item that stands for no choice, "<none>".
     static QString GetNoneElement();
 
-    // Turns what is typed into the box's edit field into capitals, for good.
+    // Turns what is typed into the box's edit field into capitals, for good; an item the box shows
+    // keeps its own case.
     void SetUppercase();
 
 protected:

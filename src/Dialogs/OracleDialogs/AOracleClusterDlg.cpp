@@ -199,9 +199,10 @@ void AOracleClusterDlg::OnInitialUpdate() {
 }
 
 void AOracleClusterDlg::PrepareDatas(QString* schema, QString* object) {
-    // Copies: the node's own names stay as the tree (and the project file) holds them.
-    const QString owner = (schema != nullptr ? *schema : GetSchema()).toUpper();
-    const QString name = (object != nullptr ? *object : GetObjectA()).toUpper();
+    // The names as the server holds them: a quoted name keeps its case (LoadOldData tries them
+    // in capitals when the server holds none such).
+    const QString owner = schema != nullptr ? *schema : GetSchema();
+    const QString name = object != nullptr ? *object : GetObjectA();
     ADialogController& controller = *GetDialogController();
     controller.SetMainDialog(this);
     controller.SetMainCursor(std::make_unique<AOracleCursor>());
@@ -283,14 +284,26 @@ FormLoad<int> AOracleClusterDlg::LoadNewData(QString* schema, QString* object) {
 }
 
 FormLoad<int> AOracleClusterDlg::LoadOldData(QString* schema, QString* object) {
-    const int loaded = co_await AFormView::LoadOldData(schema, object);
+    int loaded = co_await AFormView::LoadOldData(schema, object);
+    // Names the server does not hold as they stand may be given in small letters for the capitals
+    // the server holds them in; a quoted name is found as it stands.
+    const QString capitalSchema = GetSchema().toUpper();
+    const QString capitalName = GetObjectA().toUpper();
+    if (loaded != 0 && !MainRowFound() && (capitalSchema != GetSchema() || capitalName != GetObjectA())) {
+        GetSchema() = capitalSchema;
+        GetObjectA() = capitalName;
+        GetDialogController()->DestroyAllElements();
+        GetDialogController()->InitDatas();
+        PrepareDatas(&GetSchema(), &GetObjectA());
+        loaded = co_await AFormView::LoadOldData(&GetSchema(), &GetObjectA());
+    }
     if (loaded != 0 && !MainRowFound()) {
         OracleFormQuery::ShowLine(
             Strings::fill(Strings::load(StringId::OracleClusterNotFound), {GetSchema(), GetObjectA()}));
     }
     ControlParallelEditField();
     EnableControl(HashExpression, false);
-    FormLoad<>::Start(this, LoadHashAndKeys(GetSchema().toUpper(), GetObjectA().toUpper()));
+    FormLoad<>::Start(this, LoadHashAndKeys(GetSchema(), GetObjectA()));
     co_return loaded;
 }
 

@@ -56,8 +56,7 @@ FormLoad<> AOracleClusterGridView::PrepareData(int createMode) {
         co_return;
     }
     const std::optional<QList<QStringList>> rows = co_await OracleFormQuery::Rows(
-        form->GetConnection(), form, ColumnsQuery(form->GetSchema().toUpper(), form->GetObjectA().toUpper()),
-        QueryColumns);
+        form->GetConnection(), form, ColumnsQuery(form->GetSchema(), form->GetObjectA()), QueryColumns);
     if (!rows) {
         co_return;
     }

@@ -5,7 +5,7 @@
 #include "Dialogs/Controls/ColumnMover.h"
 #include "Dialogs/Controls/MacButtons/ACheckBox.h"
 #include "Dialogs/Controls/MacButtons/ARadioButton.h"
-#include "Dialogs/Controls/UpperCaseValidator.h"
+#include "Dialogs/Controls/UpperCaseTyping.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 #include "Dialogs/OracleDialogs/OracleFormQuery.h"
 #include "Dialogs/OracleDialogs/OracleFormStringIds.h"
@@ -163,7 +163,7 @@ AOracleTriggerDlg::AOracleTriggerDlg()
     const std::pair<const char*, int> correlations[] = {{"New as :", NewAs}, {"Old as :", OldAs}};
     for (int column = 0; const auto& [label, id] : correlations) {
         auto* edit = SetControlId(new QLineEdit, id);
-        edit->setValidator(new UpperCaseValidator(edit));
+        UpperCaseTyping::Attach(edit);
         names->addWidget(new QLabel(QString::fromLatin1(label)), 0, column);
         names->addWidget(edit, 0, column + 1);
         column += 2;
