@@ -55,7 +55,7 @@ QString Statement(const Form& form, const QString& user, int display) {
 
 Built Create(const Form& form) {
     const std::optional<QString> user =
-        form.user == CurrentUser ? std::optional<QString>(form.user) : SqlIdentifier::oracleName(form.user);
+        form.user == CurrentUser ? std::optional<QString>(form.user) : SqlIdentifier::oracleTypedName(form.user);
     Built built;
     built.refusal = Check(form, user);
     if (built.refusal) {

@@ -101,6 +101,14 @@ std::optional<QString> oracleName(const QString& name, int maxBytes) {
     return u'"' + name + u'"';
 }
 
+std::optional<QString> oracleTypedName(const QString& name, int maxBytes) {
+    const QString capitals = name.toUpper();
+    if (FitsBytes(name, maxBytes) && IsPlainOracleIdentifier(capitals) && !IsOracleReservedWord(capitals)) {
+        return name;
+    }
+    return oracleName(name, maxBytes);
+}
+
 std::optional<QString> oracleQualifiedName(const QString& owner, const QString& name, int maxBytes) {
     const std::optional<QString> first = oracleName(owner, maxBytes);
     const std::optional<QString> second = oracleName(name, maxBytes);

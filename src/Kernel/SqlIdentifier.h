@@ -26,6 +26,10 @@ inline constexpr int OracleLegacyNameBytes = 30;
 // NUL character, which no Oracle identifier can hold, quoted or not. The caller then sends
 // nothing and says so (InvalidOracleName).
 std::optional<QString> oracleName(const QString& name, int maxBytes = OracleNameBytes);
+// A name the user typed, as DDL writes it: bare as typed when it reads as an unquoted identifier
+// in any case (the server takes it in capitals, as it would from a statement typed by hand), else
+// as oracleName writes it.
+std::optional<QString> oracleTypedName(const QString& name, int maxBytes = OracleNameBytes);
 // owner.name of two names oracleName accepts; no name when either is refused.
 std::optional<QString> oracleQualifiedName(const QString& owner, const QString& name,
                                            int maxBytes = OracleNameBytes);

@@ -590,7 +590,7 @@ const SavedCase savedCases[] = {
      },
      "Database Link HR.SAVED_LINK has been created.",
      "SELECT username || '@' || host FROM sys.dba_db_links WHERE owner = 'HR' AND db_link = 'SAVED_LINK'",
-     "scott@remote",
+     "SCOTT@remote",
      "Database Links [1]",
      "SAVED_LINK",
      "[HR.SAVED_LINK]"},

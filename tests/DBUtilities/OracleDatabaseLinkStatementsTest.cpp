@@ -33,6 +33,18 @@ TEST(OracleDatabaseLinkStatementsTest, CreateRunsThePasswordAndShowsOnlyTheMask)
          "'o''brien\n(DESCRIPTION=x)'"},
         {Link(false, "LOCAL_DB", "", "", ""), "CREATE  DATABASE LINK LOCAL_DB ",
          "CREATE  DATABASE LINK LOCAL_DB "},
+        // A user typed in small letters goes in as typed, for the server to take in capitals as
+        // from a statement typed by hand; quoted, the remote login would be the small-letter one.
+        {Link(false, "SALES", "scott", "tiger", ""),
+         "CREATE  DATABASE LINK SALES  CONNECT TO scott IDENTIFIED BY \"tiger\"",
+         "CREATE  DATABASE LINK SALES  CONNECT TO scott IDENTIFIED BY \"********\""},
+        // What no unquoted name can be keeps its quotes.
+        {Link(false, "SALES", "Remote User", "tiger", ""),
+         "CREATE  DATABASE LINK SALES  CONNECT TO \"Remote User\" IDENTIFIED BY \"tiger\"",
+         "CREATE  DATABASE LINK SALES  CONNECT TO \"Remote User\" IDENTIFIED BY \"********\""},
+        {Link(false, "SALES", "select", "tiger", ""),
+         "CREATE  DATABASE LINK SALES  CONNECT TO \"select\" IDENTIFIED BY \"tiger\"",
+         "CREATE  DATABASE LINK SALES  CONNECT TO \"select\" IDENTIFIED BY \"********\""},
     };
     for (const Case& c : cases) {
         const Built built = Create(c.form);
