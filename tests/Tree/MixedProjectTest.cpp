@@ -294,6 +294,7 @@ TEST_F(MixedProjectTest, ADamagedFileIsRefusedAndTheOpenProjectStays) {
         QByteArray bytes;
     } cases[] = {
         {"another signature", QByteArray("0123456789") + bytes.mid(F::SignatureSize)},
+        {"cut inside the label", bytes.left(F::SignatureSize + F::LabelWidth / 2)},
         {"cut inside an entry", bytes.left(firstEntry + F::RecordSize / 2)},
         {"cut inside a parameter", bytes.left(firstEntry + F::RecordSize + F::TagSize + F::ValueWidth / 2)},
         {"a record without its separators", QByteArray(bytes).replace(firstEntry + 4, 1, "x")},
