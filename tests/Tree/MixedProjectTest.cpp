@@ -8,6 +8,7 @@
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "Amssql/ATreeMSSQLRoot.h"
 #include "Kernel/MSSQL/MSSQLPeer.h"
+#include "Shell/AStatusBar.h"
 #include "Shell/CommandRouter.h"
 #include "Tree/ATreeFolder.h"
 #include "Tree/ProjectFileFormat.h"
@@ -15,12 +16,16 @@
 #include "platform/CommandIds.h"
 #include "support/FileDialogAnswer.h"
 #include "support/FileSizeLimit.h"
+#include "support/Heartbeat.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -352,6 +357,65 @@ TEST_F(MixedProjectTest, AChangedProjectIsKeptWhenItsSaveFailsOrItsCloseIsCancel
     EXPECT_EQ(Shape(), changed);
     EXPECT_FALSE(bar->IsProjectSaved());
     grabToPng(frame.get(), QStringLiteral("mixed-project-close-cancelled"));
+}
+
+// While the stand-in holds the Oracle logons' read of the session user the window beats on, and
+// Escape gives each held logon up: its node stays unconnected and the nodes of the other systems
+// behind it log on.
+TEST_F(MixedProjectTest, EscapeOnAHeldLogonLetsTheRestOfTheProjectLogOn) {
+    KORVANE_REQUIRE_SERVER(pg, "postgresql");
+    KORVANE_REQUIRE_SERVER(maria, "mariadb");
+    KORVANE_REQUIRE_SERVER(firebird, "firebird");
+    KORVANE_REQUIRE_SERVER(mssql, "mssql");
+    MSSQLPeer peer(mssql);
+    ASSERT_FALSE(SaveTheWalkProject(pg, maria, firebird, mssql).isEmpty()) << qPrintable(Output());
+    Trigger(CommandId::NewProject);
+    ASSERT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
+    FakeOracle::everySession()
+        .onPattern("^SELECT USER FROM DUAL")
+        .columns({{"USER"}})
+        .rows({{"SYSTEM"}})
+        .blockUntilBreak();
+    frame->show();
+    Heartbeat heartbeat;
+    QStringList held;
+    double longestCpuMs = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const QString status = frame->GetStatusBar()->GetPaneText();
+        if (!status.startsWith(QStringLiteral("Waiting for the server: Oracle Database")) ||
+            held.contains(status)) {
+            heartbeat.Restart();
+            return;
+        }
+        if (heartbeat.Beats() < 10) {
+            return;
+        }
+        held << status;
+        longestCpuMs = std::max(longestCpuMs, heartbeat.LongestCpuMs());
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+    });
+    ticks.start();
+    OpenThroughTheMenu(path);
+    ticks.stop();
+    EXPECT_EQ(held.size(), 2) << qPrintable(held.join(u'\n'));
+    EXPECT_LE(longestCpuMs, 50.0);
+    for (const char* user : {"HR", "SYSTEM"}) {
+        EXPECT_TRUE(
+            Output().contains(QStringLiteral("Logon cancelled: Oracle Database : ORCL - %1").arg(user)))
+            << qPrintable(Output());
+    }
+    const QStringList others = {QStringLiteral("PostgreSQL"), QStringLiteral("MySQL"),
+                                QStringLiteral("Interbase"), QStringLiteral("MSSQL")};
+    for (const QString& system : others) {
+        const ATreeElement* node = Child(bar->GetProjectRoot(), system);
+        ASSERT_NE(node, nullptr);
+        EXPECT_NE(node->GetConnection(), nullptr) << qPrintable(system);
+    }
+    EXPECT_EQ(TopLabels().size(), 7);
+    grabToPng(frame.get(), QStringLiteral("mixed-project-held-logons-cancelled"));
 }
 
 } // namespace
