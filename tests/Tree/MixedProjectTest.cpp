@@ -246,6 +246,9 @@ TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOp
          "PostgreSQL"},
         {"a wrong MariaDB password", "ATreeMySqlRoot", ServerLogin::Password, "wrong", "Access denied",
          "MySQL"},
+        // As in a file that another user's key protected.
+        {"a MariaDB password this user cannot unprotect", "ATreeMySqlRoot", ServerLogin::Password,
+         "KVP1.00ff", "Access denied", "MySQL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,7 +288,7 @@ TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOp
         ASSERT_NE(unread, nullptr);
         Expand(unread);
         EXPECT_TRUE(unread->HasPlaceholder());
-        grabToPng(frame.get(), QStringLiteral("mixed-project-failed-login-%1").arg(c.parameter));
+        grabToPng(frame.get(), QStringLiteral("mixed-project-failed-login-%1").arg(&c - cases));
     }
 }
 
