@@ -352,13 +352,22 @@ TEST_F(MixedProjectTest, AChangedProjectIsKeptWhenItsSaveFailsOrItsCloseIsCancel
     EXPECT_EQ(Shape(), changed);
     EXPECT_EQ(OnDisk(), saved);
 
-    boxes.clear();
-    boxes.answer(MessageBox::IdCancel);
-    EXPECT_FALSE(frame->close());
-    EXPECT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(Shape(), changed);
-    EXPECT_FALSE(bar->IsProjectSaved());
+    // Leaving asks about the project: Cancel stays, and so does Yes with a save that fails.
+    for (const int answer : {MessageBox::IdCancel, MessageBox::IdYes}) {
+        SCOPED_TRACE(answer);
+        boxes.clear();
+        boxes.answer(answer);
+        {
+            const FileSizeLimit limit(saved.size());
+            EXPECT_FALSE(frame->close());
+        }
+        EXPECT_EQ(boxes.count(), answer == MessageBox::IdYes ? 2 : 1)
+            << qPrintable(boxes.texts().join(u'\n'));
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(Shape(), changed);
+        EXPECT_FALSE(bar->IsProjectSaved());
+        EXPECT_EQ(OnDisk(), saved);
+    }
     grabToPng(frame.get(), QStringLiteral("mixed-project-close-cancelled"));
 }
 
