@@ -116,6 +116,8 @@ protected:
             return false;
         }
         Expand(hrTables);
+        // Closed above folders that stay open.
+        Child(hr, QStringLiteral("Schemas"))->GetEntry()->setExpanded(false);
         Expand(pgTables);
         Expand(mysql);
         Expand(interbase);
