@@ -140,11 +140,11 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Opens the project through the main frame's Open project, the file chosen in its dialog,
-    // and waits for the logons it started.
-    void OpenThroughTheMenu(const QString& file) {
+    // Opens the project through the main frame's Open project (or merges it into the open one
+    // through Merge project), the file chosen in its dialog, and waits for the logons it started.
+    void OpenThroughTheMenu(const QString& file, int command = CommandId::OpenProject) {
         FileDialogAnswer answer({file});
-        Trigger(CommandId::OpenProject);
+        Trigger(command);
         EXPECT_TRUE(answer.shown());
         EXPECT_TRUE(StoredLogons::AllAnswered(*bar));
     }
@@ -430,6 +430,36 @@ TEST_F(MixedProjectTest, EscapeOnAHeldLogonLetsTheRestOfTheProjectLogOn) {
     }
     EXPECT_EQ(TopLabels().size(), 7);
     grabToPng(frame.get(), QStringLiteral("mixed-project-held-logons-cancelled"));
+}
+
+// A project of every system merged into an open one: its nodes join behind the open ones, its
+// copies find their sources in the merged file, and the open project keeps its name, unsaved.
+TEST_F(MixedProjectTest, AMergedProjectJoinsTheOpenOneWithItsCopiesConnected) {
+    KORVANE_REQUIRE_SERVER(pg, "postgresql");
+    KORVANE_REQUIRE_SERVER(maria, "mariadb");
+    KORVANE_REQUIRE_SERVER(firebird, "firebird");
+    KORVANE_REQUIRE_SERVER(mssql, "mssql");
+    MSSQLPeer peer(mssql);
+    ASSERT_FALSE(SaveTheWalkProject(pg, maria, firebird, mssql).isEmpty()) << qPrintable(Output());
+    QStringList merged = Shape().mid(1);
+    // The merged HR login is numbered beside the open one of the same label.
+    merged.first().replace(QStringLiteral("ORCL - HR"), QStringLiteral("ORCL - HR - 2"));
+    Trigger(CommandId::NewProject);
+    ASSERT_NE(Connect("HR", "hr"), nullptr);
+    const QString open = folder.filePath(QStringLiteral("open.kvn"));
+    {
+        FileDialogAnswer answer({open});
+        Trigger(CommandId::SaveProjectAs);
+    }
+    ASSERT_EQ(bar->GetProjectName(), open);
+    const QStringList before = Shape();
+
+    OpenThroughTheMenu(path, CommandId::MergeProject);
+    WaitFor([&] { return Shape() == before + merged; });
+    EXPECT_EQ(Shape(), before + merged);
+    EXPECT_TRUE(Unconnected().isEmpty());
+    EXPECT_EQ(bar->GetProjectName(), open);
+    EXPECT_FALSE(bar->IsProjectSaved());
 }
 
 } // namespace
