@@ -173,6 +173,14 @@ protected:
     QString path = folder.filePath(QStringLiteral("walk.kvn"));
 };
 
+// The test servers of every system as pg, maria, firebird and mssql, with the TDS peer's log.
+#define KORVANE_REQUIRE_EVERY_SERVER()                                                                       \
+    KORVANE_REQUIRE_SERVER(pg, "postgresql");                                                                \
+    KORVANE_REQUIRE_SERVER(maria, "mariadb");                                                                \
+    KORVANE_REQUIRE_SERVER(firebird, "firebird");                                                            \
+    KORVANE_REQUIRE_SERVER(mssql, "mssql");                                                                  \
+    const MSSQLPeer peer(mssql)
+
 // Where the value of the parameter of the first entry of the class begins; -1 when there is none.
 qsizetype ValueOffset(const QByteArray& bytes, const QString& className, int index) {
     qsizetype at = F::SignatureSize + F::LabelWidth;
@@ -196,11 +204,7 @@ qsizetype ValueOffset(const QByteArray& bytes, const QString& className, int ind
 }
 
 TEST_F(MixedProjectTest, EveryNodeFolderAndCopyComesBackOpenAsSavedWithItsLogin) {
-    KORVANE_REQUIRE_SERVER(pg, "postgresql");
-    KORVANE_REQUIRE_SERVER(maria, "mariadb");
-    KORVANE_REQUIRE_SERVER(firebird, "firebird");
-    KORVANE_REQUIRE_SERVER(mssql, "mssql");
-    MSSQLPeer peer(mssql);
+    KORVANE_REQUIRE_EVERY_SERVER();
     ASSERT_TRUE(MakeProject(pg, maria, firebird, mssql)) << qPrintable(Output());
     const QStringList saved = Shape();
     ASSERT_TRUE(Unconnected().isEmpty());
@@ -228,11 +232,7 @@ TEST_F(MixedProjectTest, EveryNodeFolderAndCopyComesBackOpenAsSavedWithItsLogin)
 }
 
 TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOpens) {
-    KORVANE_REQUIRE_SERVER(pg, "postgresql");
-    KORVANE_REQUIRE_SERVER(maria, "mariadb");
-    KORVANE_REQUIRE_SERVER(firebird, "firebird");
-    KORVANE_REQUIRE_SERVER(mssql, "mssql");
-    MSSQLPeer peer(mssql);
+    KORVANE_REQUIRE_EVERY_SERVER();
     const QByteArray bytes = SaveTheWalkProject(pg, maria, firebird, mssql);
     ASSERT_FALSE(bytes.isEmpty()) << qPrintable(Output());
     const QStringList top = TopLabels();
@@ -377,11 +377,7 @@ TEST_F(MixedProjectTest, AChangedProjectIsKeptWhenItsSaveFailsOrItsCloseIsCancel
 // Escape gives each held logon up: its node stays unconnected and the nodes of the other systems
 // behind it log on.
 TEST_F(MixedProjectTest, EscapeOnAHeldLogonLetsTheRestOfTheProjectLogOn) {
-    KORVANE_REQUIRE_SERVER(pg, "postgresql");
-    KORVANE_REQUIRE_SERVER(maria, "mariadb");
-    KORVANE_REQUIRE_SERVER(firebird, "firebird");
-    KORVANE_REQUIRE_SERVER(mssql, "mssql");
-    MSSQLPeer peer(mssql);
+    KORVANE_REQUIRE_EVERY_SERVER();
     ASSERT_FALSE(SaveTheWalkProject(pg, maria, firebird, mssql).isEmpty()) << qPrintable(Output());
     Trigger(CommandId::NewProject);
     ASSERT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
@@ -435,11 +431,7 @@ TEST_F(MixedProjectTest, EscapeOnAHeldLogonLetsTheRestOfTheProjectLogOn) {
 // A project of every system merged into an open one: its nodes join behind the open ones, its
 // copies find their sources in the merged file, and the open project keeps its name, unsaved.
 TEST_F(MixedProjectTest, AMergedProjectJoinsTheOpenOneWithItsCopiesConnected) {
-    KORVANE_REQUIRE_SERVER(pg, "postgresql");
-    KORVANE_REQUIRE_SERVER(maria, "mariadb");
-    KORVANE_REQUIRE_SERVER(firebird, "firebird");
-    KORVANE_REQUIRE_SERVER(mssql, "mssql");
-    MSSQLPeer peer(mssql);
+    KORVANE_REQUIRE_EVERY_SERVER();
     ASSERT_FALSE(SaveTheWalkProject(pg, maria, firebird, mssql).isEmpty()) << qPrintable(Output());
     QStringList merged = Shape().mid(1);
     // The merged HR login is numbered beside the open one of the same label.
