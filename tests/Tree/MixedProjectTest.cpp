@@ -20,10 +20,12 @@
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -452,6 +454,64 @@ TEST_F(MixedProjectTest, AMergedProjectJoinsTheOpenOneWithItsCopiesConnected) {
     EXPECT_TRUE(Unconnected().isEmpty());
     EXPECT_EQ(bar->GetProjectName(), open);
     EXPECT_FALSE(bar->IsProjectSaved());
+}
+
+// While a logon holds the read of a project the nodes behind it are not in the tree yet: the
+// project's save commands wait for the read, and the file keeps them.
+TEST_F(MixedProjectTest, TheProjectIsNotSavedWhileALogonHoldsItsRead) {
+    ASSERT_NE(Connect("HR", "hr"), nullptr);
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    const QString title = QStringLiteral("Behind the logon");
+    ASSERT_NE(bar->InsertNewFolder(&title), nullptr);
+    const QByteArray before = SaveThroughTheMenu();
+    ASSERT_FALSE(before.isEmpty());
+    Trigger(CommandId::NewProject);
+    FakeOracle::everySession()
+        .onPattern("^SELECT USER FROM DUAL")
+        .columns({{"USER"}})
+        .rows({{"HR"}})
+        .blockUntilBreak();
+    frame->show();
+    QStringList enabledWhileHeld;
+    bool held = false;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        if (held ||
+            !frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server"))) {
+            return;
+        }
+        held = true;
+        frame->GetCommandRouter()->Refresh();
+        for (const int command : {CommandId::SaveProject, CommandId::SaveProjectAs, CommandId::FileSave}) {
+            QAction* action = frame->GetCommandRouter()->GetAction(command);
+            if (action->isEnabled()) {
+                enabledWhileHeld << action->text();
+            }
+            // A save that ran would prompt for a name: the answer overwrites the file being read.
+            FileDialogAnswer answer({path});
+            QTimer confirm;
+            confirm.setInterval(10);
+            QObject::connect(&confirm, &QTimer::timeout, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            confirm.start();
+            action->trigger();
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+    });
+    ticks.start();
+    OpenThroughTheMenu(path);
+    ticks.stop();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(enabledWhileHeld.isEmpty()) << qPrintable(enabledWhileHeld.join(u'\n'));
+    EXPECT_TRUE(OnDisk() == before) << "the file lost the nodes behind the logon";
+    EXPECT_EQ(TopLabels().last(), title);
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_TRUE(frame->GetCommandRouter()->GetAction(CommandId::SaveProject)->isEnabled());
 }
 
 } // namespace
