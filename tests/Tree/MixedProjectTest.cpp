@@ -151,6 +151,19 @@ protected:
         EXPECT_TRUE(StoredLogons::AllAnswered(*bar));
     }
 
+    // A new project in the shown window; the stand-in then holds the session user's read of every
+    // Oracle logon until it is broken.
+    void EmptyTheShownProjectAndHoldTheOracleLogons() {
+        Trigger(CommandId::NewProject);
+        ASSERT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
+        FakeOracle::everySession()
+            .onPattern("^SELECT USER FROM DUAL")
+            .columns({{"USER"}})
+            .rows({{"SYSTEM"}})
+            .blockUntilBreak();
+        frame->show();
+    }
+
     // The labels of the project root's children.
     QStringList TopLabels() const { return Labels(bar->GetProjectRoot()); }
 
@@ -381,14 +394,7 @@ TEST_F(MixedProjectTest, AChangedProjectIsKeptWhenItsSaveFailsOrItsCloseIsCancel
 TEST_F(MixedProjectTest, EscapeOnAHeldLogonLetsTheRestOfTheProjectLogOn) {
     KORVANE_REQUIRE_EVERY_SERVER();
     ASSERT_FALSE(SaveTheWalkProject(pg, maria, firebird, mssql).isEmpty()) << qPrintable(Output());
-    Trigger(CommandId::NewProject);
-    ASSERT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
-    FakeOracle::everySession()
-        .onPattern("^SELECT USER FROM DUAL")
-        .columns({{"USER"}})
-        .rows({{"SYSTEM"}})
-        .blockUntilBreak();
-    frame->show();
+    EmptyTheShownProjectAndHoldTheOracleLogons();
     Heartbeat heartbeat;
     QStringList held;
     double longestCpuMs = 0;
@@ -465,13 +471,7 @@ TEST_F(MixedProjectTest, TheProjectIsNotSavedWhileALogonHoldsItsRead) {
     ASSERT_NE(bar->InsertNewFolder(&title), nullptr);
     const QByteArray before = SaveThroughTheMenu();
     ASSERT_FALSE(before.isEmpty());
-    Trigger(CommandId::NewProject);
-    FakeOracle::everySession()
-        .onPattern("^SELECT USER FROM DUAL")
-        .columns({{"USER"}})
-        .rows({{"HR"}})
-        .blockUntilBreak();
-    frame->show();
+    EmptyTheShownProjectAndHoldTheOracleLogons();
     QStringList enabledWhileHeld;
     bool held = false;
     QTimer ticks;
