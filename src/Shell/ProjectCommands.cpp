@@ -24,6 +24,11 @@ bool isProjectCommand(int commandId) {
            std::end(kProjectCommands);
 }
 
+bool isSaveCommand(int commandId) {
+    return commandId == C::SaveProject || commandId == C::SaveProjectAs || commandId == C::FileSave ||
+           commandId == C::FrameworkFileSave;
+}
+
 int ask(const QString& question, bool withCancel) {
     return AUtil().PrintQuestionMessage(question, withCancel ? 1 : 0);
 }
@@ -37,8 +42,10 @@ bool ProjectCommands::OnUpdateCommand(int commandId, CommandState& state) {
     if (!isProjectCommand(commandId)) {
         return false;
     }
-    // Delete folder asks before it removes a folder, and removes nothing else.
-    state.enabled = m_project != nullptr && (commandId != C::DeleteFolder || m_project->SelectedIsFolder());
+    // Delete folder asks before it removes a folder, and removes nothing else. A save waits until
+    // the project being read is whole.
+    state.enabled = m_project != nullptr && (commandId != C::DeleteFolder || m_project->SelectedIsFolder()) &&
+                    (!isSaveCommand(commandId) || !m_project->IsReading());
     return true;
 }
 

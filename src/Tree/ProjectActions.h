@@ -13,6 +13,9 @@ public:
     virtual QString GetProjectName() const = 0;
     // Empties the tree below the project root, relabels the root and forgets the project file.
     virtual void ClearProject() = 0;
+    // A project file is being read (its logons may hold it): the tree lacks nodes of the file, and
+    // a save now would write the project without them.
+    virtual bool IsReading() = 0;
     // 1 when the project was written; asks for a name when it has none or save-as is requested.
     virtual int SaveProject() = 0;
     // 1 when the whole file was read; merges while the frame's merge flag is on.

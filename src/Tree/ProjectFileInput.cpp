@@ -14,13 +14,13 @@ bool ProjectFileInput::ReadSignature() {
     return ReadExactly(F::SignatureSize, bytes) && bytes == F::Signature();
 }
 
-bool ProjectFileInput::ReadLabel(QString& label) {
-    const QByteArray bytes = m_device.read(F::LabelWidth);
-    if (bytes.isEmpty()) {
-        return false;
+ProjectFileInput::Result ProjectFileInput::ReadLabel(QString& label) {
+    QByteArray bytes;
+    if (!ReadExactly(F::LabelWidth, bytes)) {
+        return bytes.isEmpty() ? Result::End : Result::Broken;
     }
     label = F::DecodeText(bytes).trimmed();
-    return true;
+    return Result::Entry;
 }
 
 ProjectFileInput::Result ProjectFileInput::ReadEntry(F::Entry& entry) {
@@ -50,7 +50,11 @@ ProjectFileContent ProjectFileInput::ReadAll() {
         content.status = ProjectFileContent::Status::NoSignature;
         return content;
     }
-    content.hasLabel = ReadLabel(content.label);
+    const Result label = ReadLabel(content.label);
+    if (label == Result::Broken) {
+        return content;
+    }
+    content.hasLabel = label == Result::Entry;
     F::Entry entry;
     Result result;
     while ((result = ReadEntry(entry)) == Result::Entry) {

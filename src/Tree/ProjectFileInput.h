@@ -24,13 +24,14 @@ public:
 
     // False when the file does not begin with the signature.
     bool ReadSignature();
-    // The label, trimmed; false when the file ends before it.
-    bool ReadLabel(QString& label);
+    // The label, trimmed: Entry when it was read whole, End when the file ends before it, Broken
+    // when it ends inside it (no written file does).
+    Result ReadLabel(QString& label);
     // End when the file ends after a whole entry; Broken when it ends inside one or the bytes
     // are no entry.
     Result ReadEntry(ProjectFileFormat::Entry& entry);
-    // The signature, the label and every entry to the end. Broken when the file ends inside an
-    // entry, holds bytes that are no entry or an entry above the project root (level below 1).
+    // The signature, the label and every entry to the end. Broken when the file ends inside the
+    // label or an entry, holds bytes that are no entry or an entry above the project root (level below 1).
     ProjectFileContent ReadAll();
 
 private:

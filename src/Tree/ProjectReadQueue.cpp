@@ -25,6 +25,10 @@ void ProjectReadQueue::Enqueue(Read read) {
     Start(m_state, std::move(read));
 }
 
+bool ProjectReadQueue::Running() const {
+    return m_state->running;
+}
+
 void ProjectReadQueue::DropWaiting() {
     // Moved out first: a read given up may tell the queue of its end.
     const std::deque<Read> dropped = std::move(m_state->waiting);

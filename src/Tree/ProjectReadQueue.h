@@ -22,6 +22,8 @@ public:
 
     // Starts the read at once when none runs, else once the reads before it have ended.
     void Enqueue(Read read);
+    // A read runs or waits: the tree does not hold all of its file's nodes yet.
+    bool Running() const;
     // Gives up the reads that wait: the project they were to join has gone. A running read ends
     // as it does.
     void DropWaiting();

@@ -48,6 +48,10 @@ void WorkBarProject::ClearProject() {
     m_workBar.UpdateProjectTitle();
 }
 
+bool WorkBarProject::IsReading() {
+    return m_workBar.GetProjectReads().Running();
+}
+
 QString WorkBarProject::TargetFileName() const {
     WorkBarHost* host = m_workBar.GetHost();
     if (m_workBar.IsProjectNamed() != 0 && (host == nullptr || host->GetSaveAsProject() == 0)) {
@@ -148,6 +152,8 @@ int WorkBarProject::ReadProjectFile(const QString& path, bool merge) {
         [workBar = &m_workBar, reader, path, merge, label](ProjectReadQueue::Done done) {
             Build(*workBar, reader, path, merge, label, std::move(done));
         });
+    // The project's save waits for the read.
+    CWorkBar::CommandsMayHaveChanged();
     return 1;
 }
 
@@ -196,6 +202,7 @@ void WorkBarProject::Build(CWorkBar& bar, const std::shared_ptr<ProjectFileReade
                            }
                        }
                        done();
+                       CWorkBar::CommandsMayHaveChanged();
                    }});
 }
 

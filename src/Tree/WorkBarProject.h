@@ -19,6 +19,7 @@ public:
     bool IsProjectSaved() const override;
     QString GetProjectName() const override;
     void ClearProject() override;
+    bool IsReading() override;
     int SaveProject() override;
     int OpenProject(const QString& path) override;
     bool SelectedIsFolder() const override;

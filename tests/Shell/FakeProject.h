@@ -11,6 +11,7 @@ public:
     bool IsProjectSaved() const override { return saved; }
     QString GetProjectName() const override { return name; }
     void ClearProject() override { calls << QStringLiteral("ClearProject"); }
+    bool IsReading() override { return reading; }
     int SaveProject() override {
         calls << QStringLiteral("SaveProject");
         if (onSave) {
@@ -37,6 +38,7 @@ public:
     void InsertNewFile(const QString& path) override { calls << QStringLiteral("InsertNewFile ") + path; }
 
     bool saved = true;
+    bool reading = false;
     bool folderSelected = true;
     QString name;
     int saveResult = 1;

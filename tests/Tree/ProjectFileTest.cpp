@@ -301,6 +301,7 @@ TEST_F(ProjectFileTest, AFileThatCannotBeUsedChangesNothingWhetherOpenedOrMerged
     };
     const Case cases[] = {
         {"cut.kvn", bytes.left(thirdEntry + 100), nullptr},
+        {"cut-label.kvn", bytes.left(110), nullptr},
         {"lacking.kvn",
          ProjectFileOutput(QStringLiteral("p")).Bytes() +
              F::EncodeEntry(entry(1, "ATreeFolder", "Kept")).bytes +

@@ -1,0 +1,517 @@
+// A project with a connection node of every system, a folder and copies dragged onto it, saved
+// and opened again through the main frame's commands, against the test servers and the Oracle
+// stand-in.
+#include "AInterbase/ATreeInterbaseRoot.h"
+#include "AMySql/ATreeMySqlRoot.h"
+#include "AMySql/MySqlTestLogins.h"
+#include "AOracle/OracleTreeFixture.h"
+#include "APostgreSQL/ATreePostgreSQLRoot.h"
+#include "Amssql/ATreeMSSQLRoot.h"
+#include "Kernel/MSSQL/MSSQLPeer.h"
+#include "Shell/AStatusBar.h"
+#include "Shell/CommandRouter.h"
+#include "Tree/ATreeFolder.h"
+#include "Tree/ProjectFileFormat.h"
+#include "Tree/ServerLogin.h"
+#include "platform/CommandIds.h"
+#include "support/FileDialogAnswer.h"
+#include "support/FileSizeLimit.h"
+#include "support/Heartbeat.h"
+#include "support/Screens.h"
+#include "support/TestServers.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+namespace F = ProjectFileFormat;
+
+class MixedProjectTest : public OracleTreeFixture {
+protected:
+    void Trigger(int command) {
+        frame->GetCommandRouter()->Refresh();
+        frame->GetCommandRouter()->GetAction(command)->trigger();
+    }
+
+    // Every node of the tree as the user sees it: its depth, text, expand button, open state and
+    // whether it is a copy. A placeholder row is the expand button of its parent.
+    QStringList Shape() const {
+        QStringList shape;
+        for (QTreeWidgetItemIterator it(bar->GetTreeCtrl()); *it != nullptr; ++it) {
+            const ATreeElement* node = bar->FindElementByItem(*it);
+            if (node == nullptr) {
+                continue;
+            }
+            int depth = 0;
+            for (QTreeWidgetItem* up = (*it)->parent(); up != nullptr; up = up->parent()) {
+                ++depth;
+            }
+            const bool button = (*it)->childCount() > 0 || node->HasPlaceholder();
+            shape << QStringLiteral("%1%2%3%4%5")
+                         .arg(QString(depth * 2, u' '), (*it)->text(0), button ? " +" : "",
+                              (*it)->isExpanded() ? " (open)" : "", node->GetCloneFlag() ? " (copy)" : "");
+        }
+        return shape;
+    }
+
+    // The items of the nodes that have no connection, folders of the project aside.
+    QList<QTreeWidgetItem*> Unconnected() const {
+        QList<QTreeWidgetItem*> unconnected;
+        for (QTreeWidgetItemIterator it(bar->GetTreeCtrl()); *it != nullptr; ++it) {
+            const ATreeElement* node = bar->FindElementByItem(*it);
+            if (node != nullptr && node != bar->GetProjectRoot() && !dynamic_cast<const ATreeFolder*>(node) &&
+                node->GetConnection() == nullptr) {
+                unconnected << *it;
+            }
+        }
+        return unconnected;
+    }
+
+    static bool Below(const QTreeWidgetItem* item, const QString& labelStart) {
+        for (; item != nullptr; item = item->parent()) {
+            if (item->text(0).startsWith(labelStart)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    template <typename Root> Root* Made(Root* root) {
+        return bar->CreateAndRegister(root, bar->GetProjectRoot()) && StoredLogons::Connected(*bar, root) &&
+                       Settled(root->GetConnection())
+                   ? root
+                   : nullptr;
+    }
+
+    // The project of every system: Oracle as HR and as SYSTEM, PostgreSQL, MariaDB, Firebird and
+    // the TDS peer, some folders open several levels down, and a folder with copies of a
+    // connection node and of a schema dragged onto it. False when a step failed.
+    bool MakeProject(const ServerSettings& pg, const ServerSettings& maria, const ServerSettings& firebird,
+                     const ServerSettings& mssql) {
+        ATreeOracleRoot* hr = Connect("HR", "hr");
+        ATreeOracleRoot* system = Connect("SYSTEM", "manager");
+        auto* postgres =
+            Made(new ATreePostgreSQLRoot(&pg.host, &pg.port, &pg.user, &pg.password, &pg.database));
+        auto* mysql =
+            Made(new ATreeMySqlRoot(&maria.host, &maria.port, &maria.user, &maria.password, nullptr));
+        const QString fbServer = firebird.host + u'/' + firebird.port;
+        auto* interbase =
+            Made(new ATreeInterbaseRoot(&firebird.user, &firebird.password, &firebird.database, &fbServer));
+        const QString address = mssql.host + u':' + mssql.port, authentication = QStringLiteral("SQL Server");
+        auto* msRoot = Made(new ATreeMSSQLRoot(&mssql.user, &mssql.password, &address, &authentication));
+        if (hr == nullptr || system == nullptr || postgres == nullptr || mysql == nullptr ||
+            interbase == nullptr || msRoot == nullptr) {
+            return false;
+        }
+        ATreeElement* hrTables = At(hr, {"Schemas", "HR", "Tables"});
+        ATreeElement* schema = At(system, {"Schemas", "HR"});
+        ATreeElement* pgTables = At(postgres, {"Tables"});
+        if (hrTables == nullptr || schema == nullptr || pgTables == nullptr) {
+            return false;
+        }
+        Expand(hrTables);
+        // Closed above folders that stay open.
+        Child(hr, QStringLiteral("Schemas"))->GetEntry()->setExpanded(false);
+        Expand(pgTables);
+        Expand(mysql);
+        Expand(interbase);
+        Expand(msRoot);
+        bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+        const QString title = QStringLiteral("Copies");
+        ATreeFolder* copies = bar->InsertNewFolder(&title);
+        if (copies == nullptr) {
+            return false;
+        }
+        bar->GetTreeCtrl()->MoveOrCloneItem(postgres->GetEntry(), copies->GetEntry());
+        bar->GetTreeCtrl()->MoveOrCloneItem(schema->GetEntry(), copies->GetEntry());
+        copies->GetEntry()->setExpanded(true);
+        bar->GetProjectRoot()->GetEntry()->setExpanded(true);
+        return copies->GetEntry()->childCount() == 2;
+    }
+
+    QByteArray OnDisk() const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Opens the project through the main frame's Open project (or merges it into the open one
+    // through Merge project), the file chosen in its dialog, and waits for the logons it started.
+    void OpenThroughTheMenu(const QString& file, int command = CommandId::OpenProject) {
+        FileDialogAnswer answer({file});
+        Trigger(command);
+        EXPECT_TRUE(answer.shown());
+        EXPECT_TRUE(StoredLogons::AllAnswered(*bar));
+    }
+
+    // A new project in the shown window; the stand-in then holds the session user's read of every
+    // Oracle logon until it is broken.
+    void EmptyTheShownProjectAndHoldTheOracleLogons() {
+        Trigger(CommandId::NewProject);
+        ASSERT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
+        FakeOracle::everySession()
+            .onPattern("^SELECT USER FROM DUAL")
+            .columns({{"USER"}})
+            .rows({{"SYSTEM"}})
+            .blockUntilBreak();
+        frame->show();
+    }
+
+    // The labels of the project root's children.
+    QStringList TopLabels() const { return Labels(bar->GetProjectRoot()); }
+
+    // Saves the project of every system through Save project, the file named in its prompt;
+    // what the file holds.
+    QByteArray SaveTheWalkProject(const ServerSettings& pg, const ServerSettings& maria,
+                                  const ServerSettings& firebird, const ServerSettings& mssql) {
+        if (!MakeProject(pg, maria, firebird, mssql)) {
+            return {};
+        }
+        return SaveThroughTheMenu();
+    }
+
+    // Saves the project through Save project, the file named in its prompt; what the file holds.
+    QByteArray SaveThroughTheMenu() {
+        FileDialogAnswer answer({path});
+        Trigger(CommandId::SaveProject);
+        return OnDisk();
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("walk.kvn"));
+};
+
+// The test servers of every system as pg, maria, firebird and mssql, with the TDS peer's log.
+#define KORVANE_REQUIRE_EVERY_SERVER()                                                                       \
+    KORVANE_REQUIRE_SERVER(pg, "postgresql");                                                                \
+    KORVANE_REQUIRE_SERVER(maria, "mariadb");                                                                \
+    KORVANE_REQUIRE_SERVER(firebird, "firebird");                                                            \
+    KORVANE_REQUIRE_SERVER(mssql, "mssql");                                                                  \
+    const MSSQLPeer peer(mssql)
+
+// Where the value of the parameter of the first entry of the class begins; -1 when there is none.
+qsizetype ValueOffset(const QByteArray& bytes, const QString& className, int index) {
+    qsizetype at = F::SignatureSize + F::LabelWidth;
+    while (at + F::RecordSize <= bytes.size()) {
+        F::NodeRecord record;
+        if (!F::DecodeRecord(bytes.mid(at, F::RecordSize), record)) {
+            return -1;
+        }
+        const qsizetype first = at + F::RecordSize + F::TagSize;
+        qsizetype tag = at + F::RecordSize;
+        int count = 0;
+        for (; bytes.mid(tag, F::TagSize) == F::MoreTag(); tag += F::TagSize + F::ValueWidth) {
+            ++count;
+        }
+        if (record.className == className && index < count) {
+            return first + index * (F::ValueWidth + F::TagSize);
+        }
+        at = tag + F::TagSize;
+    }
+    return -1;
+}
+
+TEST_F(MixedProjectTest, EveryNodeFolderAndCopyComesBackOpenAsSavedWithItsLogin) {
+    KORVANE_REQUIRE_EVERY_SERVER();
+    ASSERT_TRUE(MakeProject(pg, maria, firebird, mssql)) << qPrintable(Output());
+    const QStringList saved = Shape();
+    ASSERT_TRUE(Unconnected().isEmpty());
+
+    const QByteArray bytes = SaveThroughTheMenu();
+    ASSERT_TRUE(bar->IsProjectSaved());
+    ASSERT_FALSE(bytes.isEmpty());
+    for (const QString& password : {QStringLiteral("hr"), QStringLiteral("manager"), pg.password,
+                                    maria.password, firebird.password, mssql.password}) {
+        EXPECT_FALSE(bytes.contains(F::Fit(password, F::ValueWidth).bytes))
+            << "a password in the clear: " << qPrintable(password);
+    }
+    grabToPng(frame.get(), QStringLiteral("mixed-project-saved"));
+
+    Trigger(CommandId::NewProject);
+    ASSERT_EQ(bar->GetProjectRoot()->GetEntry()->childCount(), 0);
+    OpenThroughTheMenu(path);
+    // The folders' counts come from the workers after the read.
+    WaitFor([&] { return Shape() == saved; });
+    EXPECT_EQ(Shape(), saved);
+    EXPECT_TRUE(Unconnected().isEmpty());
+    EXPECT_TRUE(bar->IsProjectSaved());
+    EXPECT_EQ(bar->GetProjectName(), path);
+    grabToPng(frame.get(), QStringLiteral("mixed-project-opened"));
+}
+
+TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOpens) {
+    KORVANE_REQUIRE_EVERY_SERVER();
+    const QByteArray bytes = SaveTheWalkProject(pg, maria, firebird, mssql);
+    ASSERT_FALSE(bytes.isEmpty()) << qPrintable(Output());
+    const QStringList top = TopLabels();
+    const struct {
+        const char* name;
+        const char* className;
+        int parameter;
+        const char* value;
+        const char* serverText;
+        const char* label;
+    } cases[] = {
+        {"the PostgreSQL server down", "ATreePostgreSQLRoot", ServerLogin::Port, "1", "refused",
+         "PostgreSQL"},
+        {"a wrong MariaDB password", "ATreeMySqlRoot", ServerLogin::Password, "wrong", "Access denied",
+         "MySQL"},
+        // As in a file that another user's key protected.
+        {"a MariaDB password this user cannot unprotect", "ATreeMySqlRoot", ServerLogin::Password,
+         "KVP1.00ff", "Access denied", "MySQL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray changed = bytes;
+        const qsizetype at = ValueOffset(bytes, QString::fromLatin1(c.className), c.parameter);
+        ASSERT_GE(at, 0);
+        changed.replace(at, F::ValueWidth, F::Fit(QString::fromLatin1(c.value), F::ValueWidth).bytes);
+        const QString broken = folder.filePath(QStringLiteral("broken.kvn"));
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(changed);
+        file.close();
+
+        boxes.clear();
+        Trigger(CommandId::NewProject);
+        OpenThroughTheMenu(broken);
+        const QString said = Output() + boxes.texts().join(u'\n');
+        EXPECT_TRUE(said.contains(QString::fromLatin1(c.serverText))) << qPrintable(said);
+        // The node stays, unconnected, so that saving the project keeps it; so do its copies.
+        EXPECT_EQ(TopLabels(), top);
+        const QList<QTreeWidgetItem*> unconnected = Unconnected();
+        EXPECT_FALSE(unconnected.isEmpty());
+        for (const QTreeWidgetItem* item : unconnected) {
+            EXPECT_TRUE(Below(item, QString::fromLatin1(c.label))) << qPrintable(item->text(0));
+        }
+        // A folder below it opened while its server is still out of reach keeps its placeholder,
+        // which reads as the error.
+        ATreeElement* failed = Child(bar->GetProjectRoot(), QString::fromLatin1(c.label));
+        ASSERT_NE(failed, nullptr);
+        ATreeElement* unread = nullptr;
+        for (QTreeWidgetItemIterator it(failed->GetEntry()); *it != nullptr && unread == nullptr; ++it) {
+            ATreeElement* node = bar->FindElementByItem(*it);
+            if (node != nullptr && node != failed && node->HasPlaceholder()) {
+                unread = node;
+            }
+        }
+        ASSERT_NE(unread, nullptr);
+        Expand(unread);
+        EXPECT_TRUE(unread->HasPlaceholder());
+        grabToPng(frame.get(), QStringLiteral("mixed-project-failed-login-%1").arg(&c - cases));
+    }
+}
+
+TEST_F(MixedProjectTest, ADamagedFileIsRefusedAndTheOpenProjectStays) {
+    ASSERT_NE(Connect("HR", "hr"), nullptr);
+    const QByteArray bytes = SaveThroughTheMenu();
+    ASSERT_FALSE(bytes.isEmpty());
+    const qsizetype firstEntry = F::SignatureSize + F::LabelWidth;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"another signature", QByteArray("0123456789") + bytes.mid(F::SignatureSize)},
+        {"cut inside the label", bytes.left(F::SignatureSize + F::LabelWidth / 2)},
+        {"cut inside an entry", bytes.left(firstEntry + F::RecordSize / 2)},
+        {"cut inside a parameter", bytes.left(firstEntry + F::RecordSize + F::TagSize + F::ValueWidth / 2)},
+        {"a record without its separators", QByteArray(bytes).replace(firstEntry + 4, 1, "x")},
+        {"a parameter tag that is none", QByteArray(bytes).replace(firstEntry + F::RecordSize, 2, "zz")},
+    };
+    const QStringList top = TopLabels();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString damaged = folder.filePath(QStringLiteral("damaged.kvn"));
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        boxes.clear();
+        frame->ClearOutput();
+        OpenThroughTheMenu(damaged);
+        const QString said = Output() + boxes.texts().join(u'\n');
+        EXPECT_TRUE(said.contains(QStringLiteral("not a valid KorvaneSQL project"))) << qPrintable(said);
+        EXPECT_EQ(TopLabels(), top);
+        EXPECT_EQ(bar->GetProjectName(), path);
+        EXPECT_TRUE(Unconnected().isEmpty());
+    }
+}
+
+TEST_F(MixedProjectTest, AChangedProjectIsKeptWhenItsSaveFailsOrItsCloseIsCancelled) {
+    ASSERT_NE(Connect("HR", "hr"), nullptr);
+    const QByteArray saved = SaveThroughTheMenu();
+    ASSERT_FALSE(saved.isEmpty());
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    const QString title = QStringLiteral("Later");
+    ASSERT_NE(bar->InsertNewFolder(&title), nullptr);
+    ASSERT_FALSE(bar->IsProjectSaved());
+    frame->show();
+    const QStringList changed = Shape();
+
+    boxes.clear();
+    {
+        // A disk that fills up while the file is written.
+        const FileSizeLimit limit(saved.size());
+        Trigger(CommandId::SaveProject);
+    }
+    EXPECT_EQ(
+        boxes.texts(),
+        QStringList{QStringLiteral(
+            "Can not save the actual project. Perhaps the file already exists and is set to read only ?")});
+    EXPECT_FALSE(bar->IsProjectSaved());
+    EXPECT_EQ(Shape(), changed);
+    EXPECT_EQ(OnDisk(), saved);
+
+    // Leaving asks about the project: Cancel stays, and so does Yes with a save that fails.
+    for (const int answer : {MessageBox::IdCancel, MessageBox::IdYes}) {
+        SCOPED_TRACE(answer);
+        boxes.clear();
+        boxes.answer(answer);
+        {
+            const FileSizeLimit limit(saved.size());
+            EXPECT_FALSE(frame->close());
+        }
+        EXPECT_EQ(boxes.count(), answer == MessageBox::IdYes ? 2 : 1)
+            << qPrintable(boxes.texts().join(u'\n'));
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(Shape(), changed);
+        EXPECT_FALSE(bar->IsProjectSaved());
+        EXPECT_EQ(OnDisk(), saved);
+    }
+    grabToPng(frame.get(), QStringLiteral("mixed-project-close-cancelled"));
+}
+
+// While the stand-in holds the Oracle logons' read of the session user the window beats on, and
+// Escape gives each held logon up: its node stays unconnected and the nodes of the other systems
+// behind it log on.
+TEST_F(MixedProjectTest, EscapeOnAHeldLogonLetsTheRestOfTheProjectLogOn) {
+    KORVANE_REQUIRE_EVERY_SERVER();
+    ASSERT_FALSE(SaveTheWalkProject(pg, maria, firebird, mssql).isEmpty()) << qPrintable(Output());
+    EmptyTheShownProjectAndHoldTheOracleLogons();
+    Heartbeat heartbeat;
+    QStringList held;
+    double longestCpuMs = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const QString status = frame->GetStatusBar()->GetPaneText();
+        if (!status.startsWith(QStringLiteral("Waiting for the server: Oracle Database")) ||
+            held.contains(status)) {
+            heartbeat.Restart();
+            return;
+        }
+        if (heartbeat.Beats() < 10) {
+            return;
+        }
+        held << status;
+        longestCpuMs = std::max(longestCpuMs, heartbeat.LongestCpuMs());
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+    });
+    ticks.start();
+    OpenThroughTheMenu(path);
+    ticks.stop();
+    EXPECT_EQ(held.size(), 2) << qPrintable(held.join(u'\n'));
+    EXPECT_LE(longestCpuMs, 50.0);
+    for (const char* user : {"HR", "SYSTEM"}) {
+        EXPECT_TRUE(
+            Output().contains(QStringLiteral("Logon cancelled: Oracle Database : ORCL - %1").arg(user)))
+            << qPrintable(Output());
+    }
+    const QStringList others = {QStringLiteral("PostgreSQL"), QStringLiteral("MySQL"),
+                                QStringLiteral("Interbase"), QStringLiteral("MSSQL")};
+    for (const QString& system : others) {
+        const ATreeElement* node = Child(bar->GetProjectRoot(), system);
+        ASSERT_NE(node, nullptr);
+        EXPECT_NE(node->GetConnection(), nullptr) << qPrintable(system);
+    }
+    EXPECT_EQ(TopLabels().size(), 7);
+    grabToPng(frame.get(), QStringLiteral("mixed-project-held-logons-cancelled"));
+}
+
+// A project of every system merged into an open one: its nodes join behind the open ones, its
+// copies find their sources in the merged file, and the open project keeps its name, unsaved.
+TEST_F(MixedProjectTest, AMergedProjectJoinsTheOpenOneWithItsCopiesConnected) {
+    KORVANE_REQUIRE_EVERY_SERVER();
+    ASSERT_FALSE(SaveTheWalkProject(pg, maria, firebird, mssql).isEmpty()) << qPrintable(Output());
+    QStringList merged = Shape().mid(1);
+    // The merged HR login is numbered beside the open one of the same label.
+    merged.first().replace(QStringLiteral("ORCL - HR"), QStringLiteral("ORCL - HR - 2"));
+    Trigger(CommandId::NewProject);
+    ASSERT_NE(Connect("HR", "hr"), nullptr);
+    const QString open = folder.filePath(QStringLiteral("open.kvn"));
+    {
+        FileDialogAnswer answer({open});
+        Trigger(CommandId::SaveProjectAs);
+    }
+    ASSERT_EQ(bar->GetProjectName(), open);
+    const QStringList before = Shape();
+
+    OpenThroughTheMenu(path, CommandId::MergeProject);
+    WaitFor([&] { return Shape() == before + merged; });
+    EXPECT_EQ(Shape(), before + merged);
+    EXPECT_TRUE(Unconnected().isEmpty());
+    EXPECT_EQ(bar->GetProjectName(), open);
+    EXPECT_FALSE(bar->IsProjectSaved());
+}
+
+// While a logon holds the read of a project the nodes behind it are not in the tree yet: the
+// project's save commands wait for the read, and the file keeps them.
+TEST_F(MixedProjectTest, TheProjectIsNotSavedWhileALogonHoldsItsRead) {
+    ASSERT_NE(Connect("HR", "hr"), nullptr);
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    const QString title = QStringLiteral("Behind the logon");
+    ASSERT_NE(bar->InsertNewFolder(&title), nullptr);
+    const QByteArray before = SaveThroughTheMenu();
+    ASSERT_FALSE(before.isEmpty());
+    EmptyTheShownProjectAndHoldTheOracleLogons();
+    QStringList enabledWhileHeld;
+    bool held = false;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        if (held ||
+            !frame->GetStatusBar()->GetPaneText().startsWith(QStringLiteral("Waiting for the server"))) {
+            return;
+        }
+        held = true;
+        frame->GetCommandRouter()->Refresh();
+        for (const int command : {CommandId::SaveProject, CommandId::SaveProjectAs, CommandId::FileSave}) {
+            QAction* action = frame->GetCommandRouter()->GetAction(command);
+            if (action->isEnabled()) {
+                enabledWhileHeld << action->text();
+            }
+            // A save that ran would prompt for a name: the answer overwrites the file being read.
+            FileDialogAnswer answer({path});
+            QTimer confirm;
+            confirm.setInterval(10);
+            QObject::connect(&confirm, &QTimer::timeout, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            confirm.start();
+            action->trigger();
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar->GetTreeCtrl(), &press);
+    });
+    ticks.start();
+    OpenThroughTheMenu(path);
+    ticks.stop();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(enabledWhileHeld.isEmpty()) << qPrintable(enabledWhileHeld.join(u'\n'));
+    EXPECT_TRUE(OnDisk() == before) << "the file lost the nodes behind the logon";
+    EXPECT_EQ(TopLabels().last(), title);
+    frame->GetCommandRouter()->Refresh();
+    EXPECT_TRUE(frame->GetCommandRouter()->GetAction(CommandId::SaveProject)->isEnabled());
+}
+
+} // namespace
