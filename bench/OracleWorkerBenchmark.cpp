@@ -246,6 +246,12 @@ struct WorkClass {
     // The figure runs until the window has handled what the answer left it (a node drawn with
     // its expand button), on both sides: the work as the user sees it end.
     bool drawn = false;
+    // Done off the clock before each run of either side: what the user did before the command (the
+    // node it acts on selected) and what the window finished before it (a list read again).
+    std::function<void()> before = {};
+    // Done off the clock once the class is measured: what its runs left for the classes after it
+    // (the sessions it started ended).
+    std::function<void()> after = {};
 };
 
 // Before each run the window handles what the last one left it (the tree's paint of the node a
@@ -311,6 +317,12 @@ std::function<void(AOracleConnection&)> InLine(const WorkClass& work) {
     };
 }
 
+void Prepare(const WorkClass& work) {
+    if (work.before) {
+        work.before();
+    }
+}
+
 void Measure(const WorkClass& work) {
     FakeOracle::Answer& delayed = FakeOracle::everySession().onPattern(work.held).delayExecute(DelayMs);
     if (work.answer) {
@@ -326,6 +338,7 @@ void Measure(const WorkClass& work) {
         }
         return true;
     };
+    Prepare(work);
     const Sample held = TreeBench::Measure([&] { connection = work.give(); }, done, Waiting::Sleeping);
     std::printf(
         "%-18s held %d ms: %8.1f ms, longest stall %6.1f ms (target <= 50), on the CPU at most %6.1f ms\n",
@@ -342,12 +355,17 @@ void Measure(const WorkClass& work) {
     QStringList baselineSent;
     QStringList measuredSent;
     for (int run = 0; run < Runs; ++run) {
+        Prepare(work);
         SettleWindow();
         plain.push_back(work.baseline ? work.baseline(baselineSent) : Plain(InLine(work), baselineSent));
         const std::vector<size_t> sizes = LogSizes();
+        Prepare(work);
         SettleWindow();
         samples.push_back(TreeBench::Measure([&] { connection = work.give(); }, done, Waiting::Sleeping));
         measuredSent = ExecutedSince(sizes);
+    }
+    if (work.after) {
+        work.after();
     }
     // The ratio compares like with like only while the baseline sends what the work sends.
     if (baselineSent != measuredSent) {
@@ -575,7 +593,7 @@ int Run() {
         QString serial;
     };
     QList<Victim> victims;
-    for (int run = 0; run <= 2 * Runs; ++run) {
+    for (int run = 0; Chosen(ToolNames[1]) && run <= 2 * Runs; ++run) {
         const QString sid = QString::number(FakeOracle::startSession("SCOTT"));
         victims << Victim{
             sid, FirstValue(root->GetConnection(),
@@ -691,6 +709,15 @@ int Run() {
                  sessionReport.DeleteAllItems();
                  sessionReport.InsertRows(0, std::move(rows));
                  sessionReport.SortAgain();
+             },
+         // The sessions no run killed log off, so that the classes after this one find the
+         // instance as it was.
+         .after =
+             [&] {
+                 for (const Victim& victim : victims) {
+                     FakeOracle::endSession(victim.sid.toInt());
+                 }
+                 victims.clear();
              }},
         {.name = ToolNames[2],
          .held = "FROM dba_extents WHERE file_id = :1 UNION SELECT NULL owner , NULL",
@@ -708,9 +735,6 @@ int Run() {
                      Read(*OracleTablespaceStatements::Extents(fileNumber), 5)};
              },
          .give = [&]() -> const AConnection* {
-             // The session manager's list read after the last kill holds the connection until it ends.
-             TurnUntil([&] { return !sessions.Working(); });
-             bar.SelectAndMakeCurrent(users->GetEntry());
              checker = std::make_unique<AOracleTableSpaceChecker>();
              checker->OnInitialUpdate();
              return users->GetConnection();
@@ -742,6 +766,13 @@ int Run() {
                      }
                  }
                  blockMap.Refresh();
+             },
+         // The user's command is the map of a tablespace selected already, given once the session
+         // manager's list read after the last kill has ended and left the connection.
+         .before =
+             [&] {
+                 TurnUntil([&] { return !sessions.Working(); });
+                 bar.SelectAndMakeCurrent(users->GetEntry());
              }},
     };
     for (const WorkClass& work : tools) {

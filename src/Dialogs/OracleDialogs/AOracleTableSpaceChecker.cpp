@@ -80,6 +80,8 @@ void AOracleTableSpaceChecker::BuildForm() {
         ++place;
     }
     grid->addLayout(legend, 1, 2, 1, 6);
+    // The legend's colours are the kinds' own: set once, with the form.
+    ColourLegend();
     grid->setColumnStretch(3, 1);
     layout->addWidget(parameters);
     connect(m_tablespaces, &QComboBox::currentIndexChanged, this, [this] { OnTablespaceChanged(); });
@@ -105,7 +107,6 @@ void AOracleTableSpaceChecker::OnInitialUpdate() {
     if (GetContainer() != nullptr) {
         GetContainer()->SetNewTitle(Strings::load(CheckerTitle));
     }
-    ColourLegend();
     m_filling = true;
     m_tablespaces->clear();
     m_tablespaces->InsertTheItem(TablespaceImage, AOracleIconListBox::GetNoneElement());
