@@ -211,6 +211,13 @@ TEST_F(OracleInstanceModelTest, KillSessionEndsASessionOrMarksOneInACallAndRefus
     EXPECT_EQ(run(oe.get(), "SELECT 1 FROM dual").code, 28);
     EXPECT_EQ(run(system.get(), "SELECT COUNT(*) FROM v$session WHERE sid = " + std::to_string(oeSid)).rows,
               (Rows{{"0"}}));
+    // A session started after the kill takes neither the killed one's number nor the marked
+    // waiter's, so a kill given for either never ends it.
+    const int later = FakeOracle::startSession("HR");
+    EXPECT_NE(later, holder);
+    EXPECT_NE(later, waiter);
+    EXPECT_EQ(run(system.get(), "SELECT COUNT(*) FROM v$session WHERE sid = " + std::to_string(later)).rows,
+              (Rows{{"1"}}));
 }
 
 // A program started by hand names the dictionary and the sessions beside its own in the
