@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -42,8 +43,11 @@ protected:
     }
 
     // Every node of the tree as the user sees it: its depth, text, expand button, open state and
-    // whether it is a copy. A placeholder row is the expand button of its parent.
+    // whether it is a copy. A placeholder row is the expand button of its parent. A folder's count
+    // is left out: the test servers are shared with tests running beside this one, which make and
+    // drop objects while the project is saved and read again.
     QStringList Shape() const {
+        static const QRegularExpression count(QStringLiteral(" \\[[0-9]+\\]$"));
         QStringList shape;
         for (QTreeWidgetItemIterator it(bar->GetTreeCtrl()); *it != nullptr; ++it) {
             const ATreeElement* node = bar->FindElementByItem(*it);
@@ -56,7 +60,7 @@ protected:
             }
             const bool button = (*it)->childCount() > 0 || node->HasPlaceholder();
             shape << QStringLiteral("%1%2%3%4%5")
-                         .arg(QString(depth * 2, u' '), (*it)->text(0), button ? " +" : "",
+                         .arg(QString(depth * 2, u' '), (*it)->text(0).remove(count), button ? " +" : "",
                               (*it)->isExpanded() ? " (open)" : "", node->GetCloneFlag() ? " (copy)" : "");
         }
         return shape;
