@@ -30,6 +30,7 @@
 #include "DBUtilities/OracleStatements.h"
 #include "DBUtilities/OracleTablespaceStatements.h"
 #include "DBUtilities/TablespaceBlockKinds.h"
+#include "Dialogs/Controls/AOracleIconListBox.h"
 #include "Dialogs/Controls/CCheckerCtrl.h"
 #include "Dialogs/Controls/ReportCtrl/CReportCtrl.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
@@ -58,6 +59,7 @@
 #include "platform/Strings.h"
 
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTreeWidget>
@@ -619,6 +621,9 @@ int Run() {
     QTreeWidget planSteps;
     CReportCtrl& sessionReport = sessions.GetReportCtrl();
     CCheckerCtrl blockMap;
+    AOracleIconListBox tablespaceBox;
+    AOracleIconListBox dataFileBox;
+    QLabel fileStatus;
     const WorkClass tools[] = {
         {.name = ToolNames[0],
          .held = "^EXPLAIN PLAN",
@@ -750,6 +755,22 @@ int Run() {
          // kind, and the map drawn again.
          .answerWork =
              [&](const Answers& answers) {
+                 // The tablespace chosen among the listed ones, the chosen one's files and the
+                 // first file's status, with the checker's pictures.
+                 constexpr int TablespacePicture = 64;
+                 constexpr int DataFilePicture = 65;
+                 tablespaceBox.clear();
+                 tablespaceBox.InsertTheItem(TablespacePicture, AOracleIconListBox::GetNoneElement());
+                 for (const QStringList& row : answers[0].rows) {
+                     tablespaceBox.InsertTheItem(TablespacePicture, row.value(0));
+                 }
+                 tablespaceBox.SelectTheItem(QStringLiteral("USERS"));
+                 dataFileBox.clear();
+                 for (const QStringList& row : answers[1].rows) {
+                     dataFileBox.InsertTheItem(DataFilePicture, row.value(0));
+                 }
+                 dataFileBox.setCurrentIndex(0);
+                 fileStatus.setText(answers[2].rows.empty() ? QString() : answers[2].rows.front().value(0));
                  const std::vector<QStringList>& blocks = answers[3].rows;
                  const int count = blocks.empty() ? 0 : blocks.front().value(0).toInt();
                  blockMap.Reset(count > 0 ? count + 1 : 0, 0);
