@@ -51,6 +51,15 @@ public:
         });
     }
 
+    ~HeldGreeting() override {
+        // The sockets go with the listener, after the lists their signals would update.
+        for (QTcpSocket* socket : m_listener.findChildren<QTcpSocket*>()) {
+            socket->disconnect();
+        }
+    }
+    HeldGreeting(const HeldGreeting&) = delete;
+    HeldGreeting& operator=(const HeldGreeting&) = delete;
+
     QString port() const { return QString::number(m_listener.serverPort()); }
     void Hold(bool held) {
         m_held = held;
