@@ -29,6 +29,11 @@ public:
     virtual bool ClosedByServer() { return false; }
     // Breaks the statement that runs on the session, from any thread; the base has none.
     virtual void BreakStatement() {}
+    // From any thread, for a connection whose login nobody waits for any more: a connect under
+    // way ends at once where the client library lets it, closing its socket so that the server
+    // sees the client go, and a connect started later ends at once. True when a connect under
+    // way was broken; the base has none.
+    virtual bool BreakConnect() { return false; }
 
     int GetDBType() const { return m_dbType; }
     const QString* GetShortDescription() const { return &m_shortDescription; }

@@ -87,12 +87,15 @@ void ConnectAttempt::Start(Answered answered) {
     });
 }
 
-void ConnectAttempt::Abandon() {
-    if (!m_started || m_state->finished) {
-        return;
+bool ConnectAttempt::Abandon() {
+    if (!m_started || m_state->finished || m_state->abandoned) {
+        return false;
     }
+    // Broken before the attempt counts as given up: until then the worker keeps the connection.
+    const bool broken = m_state->connection && m_state->connection->BreakConnect();
     m_state->abandoned = true;
     m_state->answered = nullptr;
+    return broken;
 }
 
 bool ConnectAttempt::IsRunning() const {

@@ -8,7 +8,8 @@ class AConnection;
 // Opens a connection on a worker thread while the calling thread goes on handling its events, so
 // that the window keeps painting while a host is slow or silent. The boxes the login asks for are
 // held back and shown on the calling thread when it returns. An attempt given up before the
-// login returns leaves the connection to the worker, which closes it as soon as the login ends.
+// login returns breaks its connect where the client library lets it (AConnection::BreakConnect)
+// and leaves the connection to the worker, which closes it as soon as the login ends.
 class ConnectAttempt {
 public:
     // True when the login connected.
@@ -27,8 +28,9 @@ public:
     // its own event loop, when the login ends, unless the attempt was given up or destroyed
     // first. Once.
     void Start(Answered answered);
-    // Gives up a login that has not answered yet: its answer is dropped.
-    void Abandon();
+    // Gives up a login that has not answered yet: its connect is broken and its answer dropped.
+    // True when a connect under way was broken.
+    bool Abandon();
     // Started, and neither answered nor given up.
     bool IsRunning() const;
     // The connection after Connected or Failed (a failed one holds the error); null otherwise.

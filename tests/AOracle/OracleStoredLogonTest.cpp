@@ -56,12 +56,7 @@ protected:
     // Gives the work; the step runs on the window's thread every few milliseconds until it and
     // the logons it started have ended.
     void GiveWhile(const std::function<void()>& give, const std::function<void()>& step) {
-        QTimer ticks;
-        ticks.setInterval(5);
-        QObject::connect(&ticks, &QTimer::timeout, step);
-        ticks.start();
-        give();
-        EXPECT_TRUE(StoredLogons::AllAnswered(*bar));
+        EXPECT_TRUE(StoredLogons::GiveWhile(*bar, give, step));
     }
 
     // Opens the project through the main frame's command, the file chosen in its dialog, while
@@ -69,12 +64,9 @@ protected:
     void OpenProjectWhile(const std::function<void()>& step) {
         GiveWhile([this] { frame->GetCommandRouter()->GetAction(CommandId::OpenProject)->trigger(); },
                   [this, &step] {
-                      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                          dialog->selectFile(project);
-                          QMetaObject::invokeMethod(dialog, "accept");
-                          return;
+                      if (!StoredLogons::ChooseFile(project)) {
+                          step();
                       }
-                      step();
                   });
     }
 
@@ -215,11 +207,10 @@ TEST_F(OracleStoredLogonTest, EscapeWhileTheServerHoldsTheLogonsReadCancelsItAnd
     EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
 }
 
-// Escape while the server has not yet answered the logon itself gives the attempt up: the node
-// stays unconnected at once, and the session the server opens afterwards is closed by the worker,
-// its answer dropped.
-TEST_F(OracleStoredLogonTest, EscapeBeforeTheServerAnswersTheLogonGivesItUpAndItsSessionIsClosed) {
-    constexpr unsigned LogonMs = 1500;
+// Escape while the server has not yet answered the logon itself breaks it there: the node stays
+// unconnected at once, and the server answers the broken logon at once without a session.
+TEST_F(OracleStoredLogonTest, EscapeBeforeTheServerAnswersTheLogonBreaksItAndNoSessionBegins) {
+    constexpr unsigned LogonMs = 120000;
     FakeOracle::delayNextLogon(LogonMs);
     const int sessionsBefore = FakeOracle::sessionCount();
     bool pressed = false;
@@ -241,9 +232,8 @@ TEST_F(OracleStoredLogonTest, EscapeBeforeTheServerAnswersTheLogonGivesItUpAndIt
         << qPrintable(Output());
     EXPECT_EQ(FakeOracle::sessionCount(), sessionsBefore) << "given up before the server answered";
 
-    ASSERT_TRUE(WaitFor([sessionsBefore] {
-        return FakeOracle::sessionCount() > sessionsBefore && !FakeOracle::isLoggedOn(sessionsBefore);
-    })) << "the late session is logged off";
+    EXPECT_TRUE(WaitFor([] { return FakeOracle::heldLogons() == 0; })) << "the server answered the break";
+    EXPECT_EQ(FakeOracle::sessionCount(), sessionsBefore) << "no session began";
     QCoreApplication::processEvents();
     EXPECT_EQ(node->GetConnection(), nullptr);
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
@@ -342,8 +332,8 @@ protected:
 };
 
 // Meanwhile the window's thread beats, the user's keys move the tree's current item, and the node
-// shows in the tree as connecting; the end leaves the tree as the user expects, and the session of
-// a logon that was given up logged off.
+// shows in the tree as connecting; the end leaves the tree as the user expects, a logon given up
+// broken at the server and the session of one given up in its read logged off.
 TEST_P(HeldProjectLogonTest, TheWindowWorksMeanwhileAndTheEndIsClean) {
     const HeldLogon& test = GetParam();
     HoldTheLogon(test.hold);
@@ -426,7 +416,11 @@ TEST_P(HeldProjectLogonTest, TheWindowWorksMeanwhileAndTheEndIsClean) {
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(waiting, 0) << "the wait cursor is gone";
     EXPECT_EQ(frame->GetStatusBar()->GetPaneText(), QStringLiteral("Ready"));
-    if (test.end != End::ServerAnswers) {
+    if (test.end != End::ServerAnswers && test.hold == Hold::Logon) {
+        // The given-up logon is broken at the server, which answers it without a session.
+        EXPECT_TRUE(WaitFor([] { return FakeOracle::heldLogons() == 0; }));
+        EXPECT_EQ(FakeOracle::sessionCount(), sessionsBefore);
+    } else if (test.end != End::ServerAnswers) {
         // The session the server opened for the given-up logon is logged off by its worker.
         EXPECT_TRUE(WaitFor([sessionsBefore] {
             return FakeOracle::sessionCount() > sessionsBefore &&

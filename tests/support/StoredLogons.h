@@ -5,8 +5,12 @@
 #include "Tree/CWorkBar.h"
 #include "Tree/LoginAgainNode.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 
 // A connection node made with stored values logs on on a worker: these wait for the answers,
 // never for a time.
@@ -42,6 +46,28 @@ inline bool AllAnswered(CWorkBar& bar, int timeoutMs = 30000) {
             return true;
         },
         timeoutMs);
+}
+
+// Gives the work; the step runs on the window's thread every few milliseconds until the work and
+// the logons it started have ended. False when a logon did not answer.
+inline bool GiveWhile(CWorkBar& bar, const std::function<void()>& give, const std::function<void()>& step) {
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, step);
+    ticks.start();
+    give();
+    return AllAnswered(bar);
+}
+
+// Chooses the file in the file dialog that is open, as the user does; false when none is open.
+inline bool ChooseFile(const QString& file) {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+        return false;
+    }
+    dialog->selectFile(file);
+    QMetaObject::invokeMethod(dialog, "accept");
+    return true;
 }
 
 } // namespace StoredLogons

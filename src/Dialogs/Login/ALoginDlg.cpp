@@ -367,9 +367,12 @@ void ALoginDlg::OnOK() {
 }
 
 void ALoginDlg::OnCancel() {
-    // A login still on its way is given up; its worker closes the session when it returns.
+    // A login still on its way is broken at the server where the client library lets it, and
+    // given up; its worker closes the session when it returns.
     if (m_attempt) {
-        if (m_breakRead && m_breakRead())
+        const bool readBroken = m_breakRead && m_breakRead();
+        const bool connectBroken = m_attempt->Abandon();
+        if (readBroken || connectBroken)
             showOutputLine(tr("Logon of %1 cancelled at the server")
                                .arg(m_texts[std::size_t(m_system.userField)].trimmed()));
         m_attempt.reset();

@@ -7,6 +7,8 @@
 #include "Kernel/TransactionCommand.h"
 #include "platform/SecretText.h"
 
+#include <QCoreApplication>
+#include <cstring>
 #include <thread>
 
 AMySqlConnection::AMySqlConnection() : AConnection(ConnectionKinds::MySql), m_handle(NewMySqlHandle()) {}
@@ -32,9 +34,16 @@ bool AMySqlConnection::connect(QString* host, QString* user, QString* password, 
     bool isNumber = false;
     const unsigned int portNumber = m_port.toUInt(&isNumber);
     QByteArray password8 = m_password.toUtf8();
-    m_connected = ConnectMySql(m_handle.get(), m_host.toUtf8(), m_user.toUtf8(), password8,
-                               isNumber ? portNumber : 0, m_readTimeout, m_tls);
+    m_connectError.clear();
+    const MySqlConnectEnd end =
+        ConnectMySql(m_handle, m_host.toUtf8(), m_user.toUtf8(), password8, isNumber ? portNumber : 0,
+                     m_readTimeout, m_tls, &m_connectBreak);
     SecretText::wipe(password8);
+    m_connected = end == MySqlConnectEnd::Connected;
+    if (end == MySqlConnectEnd::Broken)
+        m_connectError = QCoreApplication::translate("AMySqlConnection", "connection attempt cancelled");
+    else if (end == MySqlConnectEnd::WaitFailed)
+        m_connectError = QString::fromLocal8Bit(std::strerror(m_connectBreak.WaitError()));
     SetMainTitles(m_user, m_host);
     m_threadId = m_connected ? mysql_thread_id(m_handle.get()) : 0;
     return !m_connected;
@@ -55,6 +64,8 @@ void AMySqlConnection::display_error() {
 }
 
 QString AMySqlConnection::GetError() const {
+    if (!m_connectError.isEmpty())
+        return m_connectError;
     return m_handle ? QString::fromUtf8(mysql_error(m_handle.get())) : QString();
 }
 
@@ -130,7 +141,8 @@ struct QueryKill {
 
     bool Send() const {
         MySqlPtr killer = NewMySqlHandle();
-        if (threadId == 0 || !killer || !ConnectMySql(killer.get(), host, user, password, port, 0, tls))
+        if (threadId == 0 || !killer ||
+            ConnectMySql(killer, host, user, password, port, 0, tls) != MySqlConnectEnd::Connected)
             return false;
         const QByteArray kill = "KILL QUERY " + QByteArray::number(qulonglong(threadId));
         return mysql_real_query(killer.get(), kill.constData(), static_cast<unsigned long>(kill.size())) == 0;
@@ -150,7 +162,13 @@ bool AMySqlConnection::CancelQuery() {
     return KillOf(m_host, m_user, m_password, m_port, m_tls, m_threadId).Send();
 }
 
+bool AMySqlConnection::BreakConnect() {
+    return m_connectBreak.GiveUp();
+}
+
 void AMySqlConnection::BreakStatement() {
+    if (m_connectBreak.Interrupt())
+        return;
     // The kill logs in first: on a thread of its own, so that the window does not wait for the
     // server, and with copies of the login, so that the connection may go meanwhile.
     m_breaks->Begin();

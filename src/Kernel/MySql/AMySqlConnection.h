@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kernel/AConnection.h"
+#include "Kernel/ConnectBreak.h"
 #include "Kernel/MySql/BreaksInFlight.h"
 #include "Kernel/MySql/MySqlHandles.h"
 #include "Kernel/TransactionCommand.h"
@@ -47,8 +48,9 @@ public:
     // thread. True when the server took the request.
     bool CancelQuery();
     // The same for a window's statement sent through the connection's worker, without waiting
-    // for the server.
+    // for the server; a connect under way ends at once.
     void BreakStatement() override;
+    bool BreakConnect() override;
     // Returns once the kills BreakStatement sent have reached the server, so that none of them
     // stops the statement sent next; every statement of the session goes through here.
     void AwaitBreaks() { m_breaks->AwaitNone(); }
@@ -84,4 +86,7 @@ private:
     unsigned int m_readTimeout = 0;
     MySqlTls m_tls;
     std::shared_ptr<BreaksInFlight> m_breaks = std::make_shared<BreaksInFlight>();
+    ConnectBreak m_connectBreak;
+    // Why the last connect ended without the library's handle to tell it (broken half way).
+    QString m_connectError;
 };

@@ -14,7 +14,17 @@ CLIENT_LIBRARY_FUNCTION(MYSQL*, mysql_real_connect,
                          const char* db, unsigned int port, const char* unix_socket,
                          unsigned long clientflag),
                         (mysql, host, user, passwd, db, port, unix_socket, clientflag))
+CLIENT_LIBRARY_FUNCTION(int, mysql_real_connect_start,
+                        (MYSQL * *ret, MYSQL* mysql, const char* host, const char* user, const char* passwd,
+                         const char* db, unsigned int port, const char* unix_socket,
+                         unsigned long clientflag),
+                        (ret, mysql, host, user, passwd, db, port, unix_socket, clientflag))
+CLIENT_LIBRARY_FUNCTION(int, mysql_real_connect_cont, (MYSQL * *ret, MYSQL* mysql, int status),
+                        (ret, mysql, status))
+CLIENT_LIBRARY_FUNCTION(unsigned int, mysql_get_timeout_value_ms, (const MYSQL* mysql), (mysql))
 CLIENT_LIBRARY_FUNCTION(void, mysql_close, (MYSQL * mysql), (mysql))
+CLIENT_LIBRARY_FUNCTION(int, mysql_close_start, (MYSQL * sock), (sock))
+CLIENT_LIBRARY_FUNCTION(int, mysql_close_cont, (MYSQL * sock, int status), (sock, status))
 CLIENT_LIBRARY_FUNCTION(int, mysql_select_db, (MYSQL * mysql, const char* db), (mysql, db))
 // The values the program asks for take no further argument.
 CLIENT_LIBRARY_FUNCTION(my_bool, mariadb_get_infov, (MYSQL * mysql, enum mariadb_value value, void* arg, ...),

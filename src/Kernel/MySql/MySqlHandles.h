@@ -4,6 +4,8 @@
 #include <memory>
 #include <mysql.h>
 
+class ConnectBreak;
+
 // Owners of the client library's handles.
 struct MySqlDeleter {
     void operator()(MYSQL* handle) const { mysql_close(handle); }
@@ -27,10 +29,17 @@ struct MySqlTls {
     QByteArray caFile;
 };
 
-// Connects the handle; true on success. A read timeout (seconds, 0 for none) ends a statement
-// whose server stops answering with the client's error.
-bool ConnectMySql(MYSQL* handle, const QByteArray& host, const QByteArray& user, const QByteArray& password,
-                  unsigned int port, unsigned int readTimeout = 0, const MySqlTls& tls = {});
+// How a connect ended. Broken and WaitFailed leave a fresh handle in place of the one whose
+// connect was closed half way.
+enum class MySqlConnectEnd { Connected, Failed, Broken, WaitFailed };
+
+// Connects the handle with the library's non-blocking calls, waiting on its socket and on the
+// break together, so that another thread can end the connect at once (breaks may be null): the
+// half-made connection is closed then, and the server sees the client go. A read timeout
+// (seconds, 0 for none) ends a statement whose server stops answering with the client's error.
+MySqlConnectEnd ConnectMySql(MySqlPtr& handle, const QByteArray& host, const QByteArray& user,
+                             const QByteArray& password, unsigned int port, unsigned int readTimeout = 0,
+                             const MySqlTls& tls = {}, ConnectBreak* breaks = nullptr);
 
 // After a failed connect that asked for TLS: whether the server answered without offering TLS.
 bool ServerOffersNoTls(MYSQL* handle);

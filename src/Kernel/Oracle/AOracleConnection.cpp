@@ -134,6 +134,10 @@ void AOracleConnection::BreakStatement() {
         OracleCallLayer::instance().cancelSession(*m_lda);
 }
 
+bool AOracleConnection::BreakConnect() {
+    return OracleCallLayer::instance().giveUpLogon(*m_lda);
+}
+
 int AOracleConnection::Commit() {
     return RunTransactionCommand<AOracleCursor>(this, QStringLiteral("commit"));
 }

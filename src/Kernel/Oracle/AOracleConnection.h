@@ -30,6 +30,7 @@ public:
     // Breaks the statement that runs on the session, whichever cursor sent it; from any thread.
     // The statement then fails with ORA-01013.
     void BreakStatement() override;
+    bool BreakConnect() override;
 
     int Commit();
     int Rollback();

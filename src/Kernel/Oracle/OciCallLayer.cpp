@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace {
 constexpr int CodeInvalidCursor = 1001;
 constexpr int CodeNotInSelectList = 1007;
 constexpr int CodeNotLoggedOn = 1012;
+constexpr int CodeCancelled = 1013;
 constexpr int CodeLibraryUnusable = 1019;
 constexpr int CodeNoData = 1403;
 constexpr int CodeNullValue = 1405;
@@ -70,6 +72,34 @@ struct SessionHandles {
 class OciLogon : public OracleLogonArea {
 public:
     std::shared_ptr<SessionHandles> handles;
+    // Under logonLock: the handles of the logon under way, which another thread breaks at the
+    // server, and whether the logon was given up (it then ends before its next call).
+    std::mutex logonLock;
+    std::shared_ptr<SessionHandles> loggingOn;
+    bool givenUp = false;
+};
+
+// The logon's handles are there for a break from another thread while it lasts.
+class LogonUnderWay {
+public:
+    LogonUnderWay(OciLogon& lda, std::shared_ptr<SessionHandles> handles) : m_lda(lda) {
+        std::lock_guard lock(m_lda.logonLock);
+        m_lda.loggingOn = std::move(handles);
+    }
+    ~LogonUnderWay() {
+        std::lock_guard lock(m_lda.logonLock);
+        m_lda.loggingOn.reset();
+    }
+    LogonUnderWay(const LogonUnderWay&) = delete;
+    LogonUnderWay& operator=(const LogonUnderWay&) = delete;
+
+    bool GivenUp() const {
+        std::lock_guard lock(m_lda.logonLock);
+        return m_lda.givenUp;
+    }
+
+private:
+    OciLogon& m_lda;
 };
 
 // One defined column: the caller's value and what the library reports beside it at each fetch.
@@ -315,8 +345,12 @@ int OciCallLayer::logon(OracleLogonArea& area, const QString& user, const QStrin
         return setCode(lda, CodeLibraryUnusable,
                        QStringLiteral("ORA-01019: unable to allocate memory in the user side\n"));
     auto* error = handles->error.as<Oci::OCIError>();
+    const LogonUnderWay underWay(lda, handles);
+    const QString cancelled = QStringLiteral("ORA-01013: user requested cancel of current operation\n");
 
     const QByteArray link = connectString.toUtf8();
+    if (underWay.GivenUp())
+        return setCode(lda, CodeCancelled, cancelled);
     Oci::sword result = calls.serverAttach(handles->server.as<Oci::OCIServer>(), error,
                                            reinterpret_cast<const Oci::OraText*>(link.constData()),
                                            Oci::sb4(link.size()), Oci::Default);
@@ -331,6 +365,10 @@ int OciCallLayer::logon(OracleLogonArea& area, const QString& user, const QStrin
                   Oci::AttrUsername, error);
     calls.attrSet(handles->session.get(), Oci::HtypeSession, passwordBytes.data(),
                   Oci::ub4(passwordBytes.size()), Oci::AttrPassword, error);
+    if (underWay.GivenUp()) {
+        passwordBytes.fill('\0');
+        return setCode(lda, CodeCancelled, cancelled);
+    }
     result = calls.sessionBegin(handles->service.as<Oci::OCISvcCtx>(), error,
                                 handles->session.as<Oci::OCISession>(), Oci::CredRdbms, Oci::Default);
     passwordBytes.fill('\0');
@@ -535,6 +573,18 @@ int OciCallLayer::cancelSession(OracleLogonArea& area) {
         return CodeNotLoggedOn;
     handles->calls().breakCall(handles->service.get(), handles->breakError.as<Oci::OCIError>());
     return 0;
+}
+
+bool OciCallLayer::giveUpLogon(OracleLogonArea& area) {
+    OciLogon& lda = logonOf(area);
+    std::lock_guard lock(lda.logonLock);
+    lda.givenUp = true;
+    if (!lda.loggingOn)
+        return false;
+    // On the server handle: the session handle's call may be the attach, before any session.
+    const SessionHandles& handles = *lda.loggingOn;
+    handles.calls().breakCall(handles.server.get(), handles.breakError.as<Oci::OCIError>());
+    return true;
 }
 
 int OciCallLayer::closeCursor(OracleCursorArea& area) {

@@ -24,6 +24,7 @@ public:
     int fetch(OracleCursorArea& cda) override;
     int cancel(OracleCursorArea& cda) override;
     int cancelSession(OracleLogonArea& lda) override;
+    bool giveUpLogon(OracleLogonArea& lda) override;
     int closeCursor(OracleCursorArea& cda) override;
     QString errorMessage(const OracleDataArea& area, int code) const override;
 };

@@ -83,6 +83,10 @@ public:
     virtual int cancel(OracleCursorArea& cda) = 0;
     // Breaks the call that runs on the session, whichever cursor made it; safe from another thread.
     virtual int cancelSession(OracleLogonArea& lda) = 0;
+    // From any thread, for a logon nobody waits for any more: the attach or session begin under
+    // way is broken at the server, and the logon ends before its next call. True when a logon
+    // was under way.
+    virtual bool giveUpLogon(OracleLogonArea& lda) = 0;
     virtual int closeCursor(OracleCursorArea& cda) = 0;
     // The message of a code as the area received it (the server's text, ending in a line feed),
     // or the bare code for one the area never saw.

@@ -50,18 +50,13 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
     m_connectError.clear();
     // The run is there for cancel before libpq starts: the start itself resolves the host name and
     // reads the service file, which may take long, and a cancel meanwhile ends the run's first wait.
-    PgConnectRun run;
+    PgConnectRun::End end = PgConnectRun::End::Failed;
     {
-        std::lock_guard lock(m_cancelLock);
-        m_connectRun = &run;
-    }
-    m_connection.reset(PQconnectStartParams(keywords.data(), params.data(), 0));
-    SecretText::wipe(values[4]);
-    const PgConnectRun::End end =
-        run.Run(m_connection.get(), std::chrono::seconds(ConnectTimeout::seconds()));
-    {
-        std::lock_guard lock(m_cancelLock);
-        m_connectRun = nullptr;
+        const ConnectBreak::Running running(m_connectBreak);
+        m_connection.reset(PQconnectStartParams(keywords.data(), params.data(), 0));
+        SecretText::wipe(values[4]);
+        end = PgConnectRun::Run(m_connection.get(), std::chrono::seconds(ConnectTimeout::seconds()),
+                                m_connectBreak);
     }
     if (end == PgConnectRun::End::TimedOut || end == PgConnectRun::End::Broken ||
         end == PgConnectRun::End::WaitFailed) {
@@ -70,7 +65,7 @@ int APostgreSQLConnection::connect(QString* user, QString* password, QString* ho
             end == PgConnectRun::End::TimedOut ? QStringLiteral("timeout expired")
             : end == PgConnectRun::End::Broken
                 ? QCoreApplication::translate("APostgreSQLConnection", "connection attempt cancelled")
-                : QString::fromLocal8Bit(std::strerror(run.WaitError()));
+                : QString::fromLocal8Bit(std::strerror(m_connectBreak.WaitError()));
         m_connectError = GetError() + reason + u'\n';
         m_connection.reset();
     }
@@ -180,15 +175,18 @@ QStringList* APostgreSQLConnection::GetDataTypes() {
 }
 
 bool APostgreSQLConnection::cancel() {
-    std::lock_guard lock(m_cancelLock);
-    if (m_connectRun != nullptr) {
-        m_connectRun->Break();
+    if (m_connectBreak.Interrupt()) {
         return true;
     }
+    std::lock_guard lock(m_cancelLock);
     if (!m_cancel)
         return false;
     char message[256] = {};
     return PQcancel(m_cancel.get(), message, int(sizeof message)) == 1;
+}
+
+bool APostgreSQLConnection::BreakConnect() {
+    return m_connectBreak.GiveUp();
 }
 
 void APostgreSQLConnection::setCancelHandle(PgCancelPtr handle) {

@@ -48,6 +48,7 @@ public:
     // (connect fails then), from any thread. True when the request reached the server or the
     // connect was ended.
     bool cancel();
+    bool BreakConnect() override;
 
     // The cursor-name counter of the whole program: 1 for the first cursor of a run, then 2, ...
     static int GetUnique();
@@ -83,8 +84,8 @@ private:
     PgTransactionState m_transactions;
     std::mutex m_cancelLock;
     PgCancelPtr m_cancel;
-    // Under m_cancelLock: the connect under way, which cancel ends.
-    PgConnectRun* m_connectRun = nullptr;
+    // Ends the connect under way: cancel for this connect, BreakConnect for good.
+    ConnectBreak m_connectBreak;
     // Why the last connect ended without a connection of libpq's to tell it (ended or timed out).
     QString m_connectError;
 };

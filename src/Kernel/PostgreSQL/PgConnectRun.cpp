@@ -1,35 +1,10 @@
 #include "Kernel/PostgreSQL/PgConnectRun.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <poll.h>
-#include <unistd.h>
 
-PgConnectRun::PgConnectRun() {
-    // Without the pipe the run still ends at the timeout; Break then has no effect.
-    if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-        m_wake[0] = m_wake[1] = -1;
-    }
-}
-
-PgConnectRun::~PgConnectRun() {
-    for (int end : m_wake) {
-        if (end >= 0) {
-            ::close(end);
-        }
-    }
-}
-
-void PgConnectRun::Break() {
-    const char wake = 1;
-    if (m_wake[1] >= 0) {
-        [[maybe_unused]] const ssize_t written = ::write(m_wake[1], &wake, 1);
-    }
-}
-
-PgConnectRun::End PgConnectRun::Run(PGconn* connection, std::chrono::seconds timeout) {
+PgConnectRun::End PgConnectRun::Run(PGconn* connection, std::chrono::seconds timeout, ConnectBreak& breaks) {
     using Clock = std::chrono::steady_clock;
     if (connection == nullptr || PQstatus(connection) == CONNECTION_BAD) {
         return End::Failed;
@@ -49,19 +24,18 @@ PgConnectRun::End PgConnectRun::Run(PGconn* connection, std::chrono::seconds tim
             return End::TimedOut;
         }
         // The socket may change from one address of the host to the next.
-        pollfd watched[2] = {
-            {PQsocket(connection), short(step == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0},
-            {m_wake[0], POLLIN, 0}};
-        const int ready = ::poll(watched, 2, int(std::min<long long>(left, INT_MAX)));
-        if (ready < 0 && errno != EINTR) {
-            m_waitError = errno;
-            return End::WaitFailed;
-        }
-        if ((watched[1].revents & POLLIN) != 0) {
+        short happened = 0;
+        switch (breaks.Wait(PQsocket(connection), short(step == PGRES_POLLING_READING ? POLLIN : POLLOUT),
+                            int(std::min<long long>(left, INT_MAX)), happened)) {
+        case ConnectBreak::Waited::Broken:
             return End::Broken;
-        }
-        if (ready > 0) {
+        case ConnectBreak::Waited::Failed:
+            return End::WaitFailed;
+        case ConnectBreak::Waited::TimedOut:
+            break;
+        case ConnectBreak::Waited::Ready:
             step = PQconnectPoll(connection);
+            break;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "Kernel/PostgreSQL/APostgreSQLConnection.h"
 #include "LoginFixture.h"
 #include "Shell/ShellFixture.h"
+#include "support/ConnectTimeoutSetting.h"
 #include "support/Screens.h"
 #include "support/TestServers.h"
 
@@ -88,8 +89,10 @@ const WorkerCase kCases[] = {
 using LoginOnWorker = LoginFixture;
 
 // While the host is silent the dialog says it is connecting and keeps handling events; Cancel ends
-// the dialog at once, and the session the worker opens when the host finally answers is closed.
-TEST_F(LoginOnWorker, CancelAbandonsALoginToASilentHostAndItsLateSessionIsClosed) {
+// the dialog at once and breaks the connect: the host sees the client go without having answered.
+TEST_F(LoginOnWorker, CancelBreaksALoginToASilentHostAndClosesItsSocket) {
+    // The client library alone would give the login up only long after the test.
+    const ConnectTimeoutSetting longWait(300);
     for (const WorkerCase& c : kCases) {
         SCOPED_TRACE(c.name);
         KORVANE_REQUIRE_SERVER(server, c.server);
@@ -136,11 +139,8 @@ TEST_F(LoginOnWorker, CancelAbandonsALoginToASilentHostAndItsLateSessionIsClosed
         EXPECT_GE(ticks, 5) << "the window handled its events while the host was silent";
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         EXPECT_EQ(dialog->IsConnected(), 0);
-        EXPECT_EQ(relay.closed, 0) << "Cancel did not wait for the host";
         EXPECT_FALSE(busyText->isVisible());
-
-        relay.Release();
-        EXPECT_TRUE(WaitFor([&] { return relay.closed == 1; })) << "the late session is closed by the worker";
+        EXPECT_TRUE(WaitFor([&] { return relay.closed == 1; })) << "the connect's socket is closed";
         EXPECT_EQ(m_boxes.count(), 0) << qPrintable(m_boxes.texts().join(u'\n'));
     }
 }

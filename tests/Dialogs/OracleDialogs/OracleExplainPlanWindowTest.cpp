@@ -239,10 +239,10 @@ TEST_F(OracleExplainPlanWindowTest, AStatementHandedInWhileTheServerHoldsThePlan
         if (c.end == LogonEnd::Refused) {
             EXPECT_EQ(FakeOracle::sessionCount(), planSession) << "no session";
         } else if (c.end != LogonEnd::Answered) {
-            EXPECT_TRUE(eventually([planSession] {
-                return FakeOracle::sessionCount() > planSession && !FakeOracle::isLoggedOn(planSession);
-            })) << "the late session is logged off";
-            EXPECT_TRUE(executed(planSession).empty()) << "the statement went with the logon";
+            // The logon given up is broken at the server, which answers it without a session.
+            EXPECT_TRUE(eventually([] { return FakeOracle::heldLogons() == 0; }))
+                << "the break reached the server";
+            EXPECT_EQ(FakeOracle::sessionCount(), planSession) << "no session began";
             QCoreApplication::processEvents();
             EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
         }

@@ -3,8 +3,11 @@
 #include "OracleTest.h"
 #include "platform/StringIds.h"
 #include "platform/Strings.h"
+#include "support/Eventually.h"
 
 #include <QDir>
+#include <chrono>
+#include <future>
 
 using FakeOracle::EventKind;
 using testing::ElementsAre;
@@ -290,6 +293,44 @@ TEST_F(AOracleConnectionTest, TheDataTypesAreTheTableEditorsList) {
     EXPECT_THAT(
         texts(*AOracleConnection::GetDataTypes()),
         ElementsAre("CHAR", "DATE", "INTEGER", "LONG", "LONG RAW", "NUMBER", "RAW", "ROWID", "VARCHAR2"));
+}
+
+} // namespace
+
+namespace {
+
+// A logon the server holds, given up from another thread as the user gives up a login: the break
+// reaches the server during the logon, which answers ORA-01013 at once, and no session begins;
+// the server takes the next logon as before.
+TEST_F(AOracleConnectionTest, AHeldLogonGivenUpIsBrokenAtTheServerAndBeginsNoSession) {
+    FakeOracle::delayNextLogon(120000);
+    AOracleConnection connection;
+    std::future<int> code = std::async(std::launch::async, [&connection] {
+        return connection.connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl"));
+    });
+    EXPECT_TRUE(Eventually([] { return FakeOracle::heldLogons() == 1; })) << "the server holds the logon";
+    EXPECT_TRUE(connection.BreakConnect()) << "a logon was under way";
+    ASSERT_EQ(code.wait_for(std::chrono::seconds(30)), std::future_status::ready)
+        << "the break was lost: the logon waited for the server";
+    EXPECT_EQ(code.get(), 1013);
+    EXPECT_EQ(connection.GetError(),
+              QStringLiteral("ORA-01013: user requested cancel of current operation\n"));
+    EXPECT_EQ(connection.IsOpen(), 0);
+    EXPECT_EQ(FakeOracle::heldLogons(), 0);
+    EXPECT_EQ(FakeOracle::sessionCount(), 0) << "no session began";
+
+    AOracleConnection next;
+    EXPECT_EQ(next.connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl")), 0);
+    EXPECT_TRUE(FakeOracle::isLoggedOn(0));
+}
+
+// Given up before its logon started, the connection never reaches the server.
+TEST_F(AOracleConnectionTest, AConnectionGivenUpBeforeItsLogonNeverReachesTheServer) {
+    AOracleConnection connection;
+    EXPECT_FALSE(connection.BreakConnect()) << "no logon was under way";
+    EXPECT_EQ(connection.connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl")),
+              1013);
+    EXPECT_EQ(FakeOracle::sessionCount(), 0);
 }
 
 } // namespace
