@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -97,7 +98,7 @@ QList<QFont> ASplash::Fonts(const QFont& base) {
     return {TitleFont(base), SubtitleFont(base), VersionFont()};
 }
 
-void ASplash::paintEvent(QPaintEvent*) {
+void ASplash::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient background(0, 0, 0, height());
@@ -107,12 +108,20 @@ void ASplash::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(90, 140, 220));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
-    painter.setFont(TitleFont(font()));
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 70, width(), 80), Qt::AlignCenter, Strings::load(StringId::MainFrameTitle));
-    painter.setFont(SubtitleFont(font()));
-    painter.setPen(QColor(170, 195, 235));
-    painter.drawText(QRect(0, 150, width(), 30), Qt::AlignCenter, tr("Database workbench"));
+    // A step of the progress bar repaints the strip beneath it only: the texts are laid out
+    // where the paint reaches them.
+    const QRect title(0, 70, width(), 80);
+    if (event->rect().intersects(title)) {
+        painter.setFont(TitleFont(font()));
+        painter.setPen(Qt::white);
+        painter.drawText(title, Qt::AlignCenter, Strings::load(StringId::MainFrameTitle));
+    }
+    const QRect subtitle(0, 150, width(), 30);
+    if (event->rect().intersects(subtitle)) {
+        painter.setFont(SubtitleFont(font()));
+        painter.setPen(QColor(170, 195, 235));
+        painter.drawText(subtitle, Qt::AlignCenter, tr("Database workbench"));
+    }
 }
 
 void ASplash::mousePressEvent(QMouseEvent* event) {

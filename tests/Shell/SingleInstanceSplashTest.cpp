@@ -11,6 +11,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -146,6 +147,24 @@ TEST(Splash, BarFillsThePartOfItsStepsDone) {
         bar->setValue(c.position);
         EXPECT_EQ(FilledColumns(bar), c.filled) << c.count << " " << c.position;
     }
+}
+
+TEST(Splash, AStepOfTheBarLeavesThePictureAsAWholePaintDrawsIt) {
+    ASplash splash;
+    splash.SetProgressParameter(10);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QScreen* screen = splash.screen();
+    for (int position : {3, 10}) {
+        splash.SetProgressPosition(position);
+        // What the window shows against the picture drawn whole at this step.
+        const QImage shown =
+            screen->grabWindow(splash.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size());
+        EXPECT_EQ(shown, whole) << position;
+    }
+    grabToPng(&splash, QStringLiteral("splash-bar-full"));
 }
 
 } // namespace
