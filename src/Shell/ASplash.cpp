@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 
 namespace {
@@ -48,9 +49,17 @@ ASplash::ASplash(QWidget* parent)
     m_version->setText(
         AppRules::ReleaseLabel(CKorvaneApp::GetProgramVersion(), Strings::load(StringId::InternalRelease)));
     m_version->setFont(VersionFont());
-    // Light text on the dark picture, in a thin sunken frame.
+    // White text on black in a thin sunken frame of black, set by the label's palette: a style sheet
+    // made the label a style of its own to set up and draw with while the program starts.
     m_version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_version->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: black; }"));
+    QPalette colours = m_version->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+                                     QPalette::Dark, QPalette::Shadow}) {
+        colours.setColor(role, Qt::black);
+    }
+    colours.setColor(QPalette::WindowText, Qt::white);
+    m_version->setPalette(colours);
+    m_version->setAutoFillBackground(true);
     m_version->setGeometry(412, 254, 143, 18);
     m_version->setAlignment(Qt::AlignCenter);
     m_progress->setGeometry(14, 273, 375, 8);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProgressBar>
@@ -118,6 +119,23 @@ TEST(Splash, ShowsItsReleaseLabelReadably) {
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     grabToPng(&splash, QStringLiteral("splash"));
+    // White text on black, up to the label's edges.
+    auto* label = splash.findChild<QLabel*>(QStringLiteral("VersionLabel"));
+    ASSERT_NE(label, nullptr);
+    const QImage picture = label->grab().toImage();
+    int white = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            EXPECT_EQ(colour.red() == colour.green() && colour.green() == colour.blue(), true)
+                << x << "," << y;
+            white += colour.lightness() > 240 ? 1 : 0;
+        }
+    }
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)}) {
+        EXPECT_EQ(picture.pixelColor(corner), QColor(Qt::black));
+    }
+    EXPECT_GT(white, 10);
 }
 
 // How far the bar's middle row is drawn in another colour than the empty groove's, in columns
