@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 
 namespace {
@@ -47,9 +49,17 @@ ASplash::ASplash(QWidget* parent)
     m_version->setText(
         AppRules::ReleaseLabel(CKorvaneApp::GetProgramVersion(), Strings::load(StringId::InternalRelease)));
     m_version->setFont(VersionFont());
-    // Light text on the dark picture, in a thin sunken frame.
+    // White text on black in a thin sunken frame of black, set by the label's palette: a style sheet
+    // made the label a style of its own to set up and draw with while the program starts.
     m_version->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_version->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: black; }"));
+    QPalette colours = m_version->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+                                     QPalette::Dark, QPalette::Shadow}) {
+        colours.setColor(role, Qt::black);
+    }
+    colours.setColor(QPalette::WindowText, Qt::white);
+    m_version->setPalette(colours);
+    m_version->setAutoFillBackground(true);
     m_version->setGeometry(412, 254, 143, 18);
     m_version->setAlignment(Qt::AlignCenter);
     m_progress->setGeometry(14, 273, 375, 8);
@@ -97,7 +107,7 @@ QList<QFont> ASplash::Fonts(const QFont& base) {
     return {TitleFont(base), SubtitleFont(base), VersionFont()};
 }
 
-void ASplash::paintEvent(QPaintEvent*) {
+void ASplash::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient background(0, 0, 0, height());
@@ -107,12 +117,20 @@ void ASplash::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(90, 140, 220));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
-    painter.setFont(TitleFont(font()));
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 70, width(), 80), Qt::AlignCenter, Strings::load(StringId::MainFrameTitle));
-    painter.setFont(SubtitleFont(font()));
-    painter.setPen(QColor(170, 195, 235));
-    painter.drawText(QRect(0, 150, width(), 30), Qt::AlignCenter, tr("Database workbench"));
+    // A step of the progress bar repaints the strip beneath it only: the texts are laid out
+    // where the paint reaches them.
+    const QRect title(0, 70, width(), 80);
+    if (event->rect().intersects(title)) {
+        painter.setFont(TitleFont(font()));
+        painter.setPen(Qt::white);
+        painter.drawText(title, Qt::AlignCenter, Strings::load(StringId::MainFrameTitle));
+    }
+    const QRect subtitle(0, 150, width(), 30);
+    if (event->rect().intersects(subtitle)) {
+        painter.setFont(SubtitleFont(font()));
+        painter.setPen(QColor(170, 195, 235));
+        painter.drawText(subtitle, Qt::AlignCenter, tr("Database workbench"));
+    }
 }
 
 void ASplash::mousePressEvent(QMouseEvent* event) {

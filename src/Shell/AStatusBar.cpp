@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QProgressBar>
 
@@ -40,7 +41,13 @@ AStatusBar::AStatusBar(QWidget* parent)
     : QStatusBar(parent), m_message(new QLabel(this)), m_error(new QLabel(this)),
       m_progress(new QProgressBar(this)), m_record(new QLabel(this)), m_caret(new QLabel(this)) {
     setObjectName(QStringLiteral("AStatusBar"));
-    m_error->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: rgb(0, 0, 127); }"));
+    // White on dark blue from the pane's palette: a style sheet set up a style of its own for the
+    // pane while the program started, for a pane hidden until an error comes.
+    QPalette colours = m_error->palette();
+    colours.setColor(QPalette::Window, QColor(0, 0, 127));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    m_error->setPalette(colours);
+    m_error->setAutoFillBackground(true);
     m_error->hide();
     m_progress->setTextVisible(false);
     m_progress->setMaximumHeight(fontMetrics().height());

@@ -12,10 +12,17 @@
 #include <QTextBlock>
 #include <utility>
 
-COutputBar::COutputBar(QWidget* parent)
-    : QDockWidget(Strings::load(StringId::OutputCaption), parent), m_sheets(new QTabWidget(this)),
-      m_output(new COutputEdit(m_sheets)), m_find(new COutputEdit(m_sheets)) {
+COutputBar::COutputBar(QWidget* parent) : QDockWidget(Strings::load(StringId::OutputCaption), parent) {
     setObjectName(QStringLiteral("Korvane_Output"));
+}
+
+void COutputBar::BuildSheets() {
+    if (m_sheets != nullptr) {
+        return;
+    }
+    m_sheets = new QTabWidget(this);
+    m_output = new COutputEdit(m_sheets);
+    m_find = new COutputEdit(m_sheets);
     m_output->setObjectName(QStringLiteral("OutputEdit"));
     m_find->setObjectName(QStringLiteral("FindEdit"));
     m_sheets->setTabPosition(QTabWidget::South);
@@ -32,16 +39,41 @@ COutputBar::COutputBar(QWidget* parent)
     connect(m_output, &COutputEdit::rowDoubleClicked, this, &COutputBar::OnLButtonDblClk);
 }
 
+COutputEdit* COutputBar::GetOutputEdit() {
+    BuildSheets();
+    return m_output;
+}
+
+COutputEdit* COutputBar::GetFindEdit() {
+    BuildSheets();
+    return m_find;
+}
+
+QTabWidget* COutputBar::GetSheets() {
+    BuildSheets();
+    return m_sheets;
+}
+
+void COutputBar::setVisible(bool visible) {
+    if (visible) {
+        BuildSheets();
+    }
+    QDockWidget::setVisible(visible);
+}
+
 void COutputBar::AppendLine(const OutputLine& line) {
     OutputLine filtered = line;
     filtered.text = OutputLines::FilterTheText(line.text);
     m_lines.Append(filtered);
-    m_output->appendPlainText(filtered.text);
-    m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
+    COutputEdit* output = GetOutputEdit();
+    output->appendPlainText(filtered.text);
+    output->verticalScrollBar()->setValue(output->verticalScrollBar()->maximum());
 }
 
 void COutputBar::ClearLines() {
-    m_output->clear();
+    if (m_output != nullptr) {
+        m_output->clear();
+    }
     m_lines.Clear();
     if (AStatusBar* status = CKorvaneApp::GetStatusBar(); status != nullptr) {
         status->ClearErrorHasBeenSet();
@@ -54,7 +86,7 @@ void COutputBar::SetNewFont(const QString& face, int points) {
     }
     QFont font(face);
     font.setPointSize(points);
-    if (!isVisible()) {
+    if (!isVisible() || m_output == nullptr) {
         m_hiddenFont = font;
         return;
     }
@@ -63,7 +95,7 @@ void COutputBar::SetNewFont(const QString& face, int points) {
 }
 
 void COutputBar::showEvent(QShowEvent* event) {
-    if (m_hiddenFont) {
+    if (m_hiddenFont && m_output != nullptr) {
         m_output->setFont(*std::exchange(m_hiddenFont, std::nullopt));
     }
     QDockWidget::showEvent(event);

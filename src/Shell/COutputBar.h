@@ -12,7 +12,9 @@ class QTabWidget;
 
 // The output window: a docking bar with two sheet tabs, "Output" and "Find in files/project".
 // Each line of the output page keeps the columns and links of the object it concerns; a double
-// click on a line with an error place reopens that object through the dispatcher.
+// click on a line with an error place reopens that object through the dispatcher. The sheets are
+// made when the window is first shown or its pages are first asked for: a start keeps the window
+// hidden, and its lines' store is all it needs until then.
 class COutputBar : public QDockWidget {
     Q_OBJECT
 public:
@@ -33,10 +35,12 @@ public:
     // The double click on a row of the output page.
     void OnLButtonDblClk(int row);
 
-    COutputEdit* GetOutputEdit() const { return m_output; }
-    COutputEdit* GetFindEdit() const { return m_find; }
-    QTabWidget* GetSheets() const { return m_sheets; }
+    COutputEdit* GetOutputEdit();
+    COutputEdit* GetFindEdit();
+    QTabWidget* GetSheets();
     const OutputLines& GetLines() const { return m_lines; }
+
+    void setVisible(bool visible) override;
 
 signals:
     void clearRequested();
@@ -45,9 +49,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QTabWidget* m_sheets;
-    COutputEdit* m_output;
-    COutputEdit* m_find;
+    // Makes the sheets and their pages, once.
+    void BuildSheets();
+
+    QTabWidget* m_sheets = nullptr;
+    COutputEdit* m_output = nullptr;
+    COutputEdit* m_find = nullptr;
     OutputLines m_lines;
     Dispatcher m_dispatcher;
     // The font set while the window was hidden, until it shows.

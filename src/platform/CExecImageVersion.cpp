@@ -26,7 +26,12 @@ QString RunningProgram() {
 
 } // namespace
 
-CExecImageVersion::CExecImageVersion() : CExecImageVersion(RunningProgram()) {}
+// The running program's own path is canonical already, as the kernel names it.
+CExecImageVersion::CExecImageVersion() : m_fileName(RunningProgram()) {
+    if (!m_fileName.isEmpty()) {
+        m_record = &ProgramRecord;
+    }
+}
 
 CExecImageVersion::CExecImageVersion(const QString& fileName) : m_fileName(fileName) {
     const QString file = QFileInfo(fileName).canonicalFilePath();

@@ -29,7 +29,9 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -679,6 +681,35 @@ TEST(StatusBar, ErrorTextOutlivesProgressAndClears) {
     EXPECT_NE(bar.GetPaneText(), QStringLiteral("ORA-00942"));
     bar.ShowRecordOn();
     EXPECT_TRUE(bar.IsRecordOn());
+}
+
+TEST(StatusBar, AnErrorShowsWhiteOnDarkBlueAcrossItsPane) {
+    AStatusBar bar;
+    bar.resize(600, bar.sizeHint().height());
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    bar.SetErrorText(QStringLiteral("ORA-00942: table or view does not exist"), 1);
+    QLabel* pane = nullptr;
+    for (QLabel* label : bar.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().startsWith(QStringLiteral("ORA-00942"))) {
+            pane = label;
+        }
+    }
+    ASSERT_NE(pane, nullptr);
+    const QImage picture = pane->grab().toImage();
+    grabToPng(pane, QStringLiteral("status-bar-error-pane"));
+    int white = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            EXPECT_EQ(colour.red(), colour.green()) << x << "," << y;
+            EXPECT_GE(colour.blue(), 127) << x << "," << y;
+            white += colour.lightness() > 240 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(picture.pixelColor(0, 0), QColor(0, 0, 127));
+    EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(0, 0, 127));
+    EXPECT_GT(white, 10);
 }
 
 TEST(StatusBar, TheLockPanesShowTheKeysThatAreOnAndNothingTheyCannotKnow) {

@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -117,6 +119,23 @@ TEST(Splash, ShowsItsReleaseLabelReadably) {
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     grabToPng(&splash, QStringLiteral("splash"));
+    // White text on black, up to the label's edges.
+    auto* label = splash.findChild<QLabel*>(QStringLiteral("VersionLabel"));
+    ASSERT_NE(label, nullptr);
+    const QImage picture = label->grab().toImage();
+    int white = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            EXPECT_EQ(colour.red() == colour.green() && colour.green() == colour.blue(), true)
+                << x << "," << y;
+            white += colour.lightness() > 240 ? 1 : 0;
+        }
+    }
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)}) {
+        EXPECT_EQ(picture.pixelColor(corner), QColor(Qt::black));
+    }
+    EXPECT_GT(white, 10);
 }
 
 // How far the bar's middle row is drawn in another colour than the empty groove's, in columns
@@ -146,6 +165,24 @@ TEST(Splash, BarFillsThePartOfItsStepsDone) {
         bar->setValue(c.position);
         EXPECT_EQ(FilledColumns(bar), c.filled) << c.count << " " << c.position;
     }
+}
+
+TEST(Splash, AStepOfTheBarLeavesThePictureAsAWholePaintDrawsIt) {
+    ASplash splash;
+    splash.SetProgressParameter(10);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QScreen* screen = splash.screen();
+    for (int position : {3, 10}) {
+        splash.SetProgressPosition(position);
+        // What the window shows against the picture drawn whole at this step.
+        const QImage shown =
+            screen->grabWindow(splash.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size());
+        EXPECT_EQ(shown, whole) << position;
+    }
+    grabToPng(&splash, QStringLiteral("splash-bar-full"));
 }
 
 } // namespace

@@ -55,6 +55,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -229,6 +230,46 @@ TEST(StartUp, TheXmlLibraryIsLoadedWhileTheProgramStartsAndThePreferencesAreAppl
     const QFont font = output->GetOutputEdit()->font();
     EXPECT_EQ(font.family(), QStringLiteral("Courier"));
     EXPECT_EQ(font.pointSize(), 13);
+    frame->close();
+}
+
+TEST(StartUp, TheOutputWindowHiddenAtStartOpensWholeWithItsCommand) {
+    InstallTestPreferences();
+    StartedApp app({});
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    COutputBar* output = frame->GetOutputBar();
+    ASSERT_TRUE(output->isHidden());
+
+    frame->GetAction(CommandId::ViewOutput)->trigger();
+    QTRY_VERIFY(output->isVisible());
+    auto* sheets = qobject_cast<QTabWidget*>(output->widget());
+    ASSERT_NE(sheets, nullptr);
+    ASSERT_EQ(sheets->count(), 2);
+    EXPECT_EQ(sheets->tabText(0), QStringLiteral("Output"));
+    EXPECT_EQ(sheets->tabText(1), QStringLiteral("Find in files/project"));
+    EXPECT_EQ(sheets->tabPosition(), QTabWidget::South);
+    auto* page = qobject_cast<COutputEdit*>(sheets->currentWidget());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page, output->GetOutputEdit());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->font().family(), QStringLiteral("Monospace"));
+    EXPECT_EQ(qobject_cast<COutputEdit*>(sheets->widget(1)), output->GetFindEdit());
+
+    // The opened window takes the lines written to it.
+    frame->ShowOutputLineText(QStringLiteral("first line"));
+    frame->ShowOutputLineText(QStringLiteral("second line"));
+    EXPECT_EQ(page->toPlainText(), QStringLiteral("first line\nsecond line"));
+    EXPECT_EQ(output->GetLines().GetCount(), 2);
+    grabToPng(frame, QStringLiteral("start-up-output-window-opened"));
+
+    // Its command hides it again and opens it as it was.
+    frame->GetAction(CommandId::ViewOutput)->trigger();
+    QTRY_VERIFY(output->isHidden());
+    frame->GetAction(CommandId::ViewOutput)->trigger();
+    QTRY_VERIFY(output->isVisible());
+    EXPECT_EQ(output->widget(), sheets);
     frame->close();
 }
 
