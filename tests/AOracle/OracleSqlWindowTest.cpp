@@ -128,6 +128,34 @@ TEST_F(OracleSqlWindowTest, HrsRegionsTableAnswersWithItsRowsAndKeepsItsKey) {
     })) << qPrintable(Output());
 }
 
+// A query that groups answers with its rows, and its result is not one to edit: the row ids the
+// window would add for editing are refused by the server in such a query.
+TEST_F(OracleSqlWindowTest, AQueryThatGroupsShowsItsRowsAndIsNotUpdateable) {
+    OpenWindow();
+    const struct {
+        const char* statement;
+        bool updateable;
+    } cases[] = {
+        {"SELECT COUNT(*) FROM employees", false},
+        {"SELECT department_id, COUNT(*) FROM employees GROUP BY department_id ORDER BY department_id",
+         false},
+        {"SELECT region_id, region_name FROM regions ORDER BY region_id", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const QString statement = QString::fromLatin1(c.statement);
+        frame->ClearOutput();
+        ASSERT_TRUE(Run(statement));
+        const QStringList expected = ReadAsOtherSession(statement);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+        ASSERT_EQ(grid->GetGrid()->GetRowCount(), expected.size() + 1) << qPrintable(Output());
+        EXPECT_EQ(grid->GetGrid()->GetItemText(1, 1), expected.first());
+        EXPECT_EQ(editor->GetUpdateableFlag(), c.updateable ? 1 : 0);
+        EXPECT_EQ(grid->GetGrid()->IsEditable(), c.updateable);
+    }
+}
+
 // Dates the select list computes show as the server's dates do: named by their expression, in
 // the session's date format, which the window's own ALTER SESSION changes.
 TEST_F(OracleSqlWindowTest, ComputedDatesShowInTheSessionsDateFormat) {
