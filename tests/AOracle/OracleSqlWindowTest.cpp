@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QLineEdit>
 #include <QLocale>
 #include <ostream>
 #include <string>
@@ -154,6 +155,47 @@ TEST_F(OracleSqlWindowTest, AQueryThatGroupsShowsItsRowsAndIsNotUpdateable) {
         EXPECT_EQ(editor->GetUpdateableFlag(), c.updateable ? 1 : 0);
         EXPECT_EQ(grid->GetGrid()->IsEditable(), c.updateable);
     }
+}
+
+// A number edited into a cell of a NUMBER(8,2) column is written when it has at most six digits
+// before the point; a longer one is refused with the server's text, the cell shows its old
+// value again, and after Commit another session reads the last value the server took.
+TEST_F(OracleSqlWindowTest, AnEditedNumberTooLargeForItsColumnIsRefusedWithTheServersText) {
+    OpenWindow();
+    const QString salary = QStringLiteral("SELECT TO_CHAR(salary) FROM hr.employees WHERE employee_id = 100");
+    ASSERT_TRUE(Run(QStringLiteral("SELECT employee_id, salary FROM employees WHERE employee_id = 100")));
+    ABrowseGridCtrl* cells = grid->GetGrid();
+    ASSERT_EQ(cells->GetRowCount(), 2) << qPrintable(Output());
+    ASSERT_TRUE(cells->IsEditable());
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* line;
+    } cases[] = {
+        {"12345678.99", "24000", "ORA-01438: value larger than specified precision allowed for this column"},
+        {"999999.99", "999999.99", "Field SALARY has been updated to 999999.99"},
+        {"1000000", "999999.99", "ORA-01438: value larger than specified precision allowed for this column"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frame->ClearOutput();
+        const QModelIndex cell = cells->Model()->index(0, 2);
+        cells->setCurrentIndex(cell);
+        static_cast<QAbstractItemView*>(cells)->edit(cell);
+        auto* edit = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromLatin1(c.typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(WaitFor([this, &c] { return Output().contains(QString::fromLatin1(c.line)); }))
+            << qPrintable(Output());
+        EXPECT_TRUE(
+            WaitFor([this] { return !grid->IsWritingRows() && grid->GetGrid()->GetEditFlag() == 0; }));
+        EXPECT_EQ(cells->GetItemText(1, 2), QString::fromLatin1(c.shown));
+    }
+    ASSERT_TRUE(Trigger(CommandId::Commit));
+    EXPECT_TRUE(WaitFor([this] { return Output().contains(QLatin1String("committed")); }))
+        << qPrintable(Output());
+    EXPECT_EQ(ReadAsOtherSession(salary), QStringList{QStringLiteral("999999.99")});
 }
 
 // Dates the select list computes show as the server's dates do: named by their expression, in

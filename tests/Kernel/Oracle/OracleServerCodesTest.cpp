@@ -48,6 +48,14 @@ TEST_F(OracleServerCodesTest, RefusalsCarryTheServersCode) {
         {hr.get(), "SELECT 'all', NVL(SUM(salary), 0) FROM employees", ""},
         {hr.get(), "SELECT last_name, MAX(salary) OVER (PARTITION BY department_id) FROM employees", ""},
         {hr.get(), "SELECT (SELECT COUNT(*) FROM regions), last_name FROM employees", ""},
+        // A NUMBER(p,s) column takes no more than p - s digits before the point.
+        {hr.get(), "UPDATE jobs SET min_salary = 1234567 WHERE job_id = 'AD_PRES'",
+         "ORA-01438: value larger than specified precision allowed for this column"},
+        {hr.get(), "CREATE TABLE kt_p (n NUMBER(3,1))", ""},
+        {hr.get(), "INSERT INTO kt_p VALUES (99.96)",
+         "ORA-01438: value larger than specified precision allowed for this column"},
+        {hr.get(), "INSERT INTO kt_p VALUES (-99.94)", ""},
+        {hr.get(), "DROP TABLE kt_p", ""},
         // The archive tablespace is offline to begin with.
         {system.get(), "ALTER TABLESPACE KORVANE_ARCHIVE OFFLINE",
          "ORA-01539: tablespace 'KORVANE_ARCHIVE' is not online"},
