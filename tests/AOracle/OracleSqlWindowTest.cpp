@@ -198,6 +198,34 @@ TEST_F(OracleSqlWindowTest, AnEditedNumberTooLargeForItsColumnIsRefusedWithTheSe
     EXPECT_EQ(ReadAsOtherSession(salary), QStringList{QStringLiteral("999999.99")});
 }
 
+// A text edited into a cell of a VARCHAR2(20) column longer than the column is refused with the
+// server's text naming the column and both lengths; the cell and the row keep the old name.
+TEST_F(OracleSqlWindowTest, AnEditedTextLongerThanItsColumnIsRefusedWithTheServersText) {
+    OpenWindow();
+    ASSERT_TRUE(Run(QStringLiteral("SELECT employee_id, first_name FROM employees WHERE employee_id = 100")));
+    ABrowseGridCtrl* cells = grid->GetGrid();
+    ASSERT_EQ(cells->GetRowCount(), 2) << qPrintable(Output());
+    const QModelIndex cell = cells->Model()->index(0, 2);
+    cells->setCurrentIndex(cell);
+    static_cast<QAbstractItemView*>(cells)->edit(cell);
+    auto* edit = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QString(21, u'y'));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([this] {
+        return Output().contains(QLatin1String(
+            R"(ORA-12899: value too large for column "HR"."EMPLOYEES"."FIRST_NAME" (actual: 21, maximum: 20))"));
+    })) << qPrintable(Output());
+    EXPECT_TRUE(WaitFor([this] { return !grid->IsWritingRows() && grid->GetGrid()->GetEditFlag() == 0; }));
+    EXPECT_EQ(cells->GetItemText(1, 2), QStringLiteral("Steven"));
+    ASSERT_TRUE(Trigger(CommandId::Commit));
+    EXPECT_TRUE(WaitFor([this] { return Output().contains(QLatin1String("committed")); }))
+        << qPrintable(Output());
+    EXPECT_EQ(
+        ReadAsOtherSession(QStringLiteral("SELECT first_name FROM hr.employees WHERE employee_id = 100")),
+        QStringList{QStringLiteral("Steven")});
+}
+
 // Dates the select list computes show as the server's dates do: named by their expression, in
 // the session's date format, which the window's own ALTER SESSION changes.
 TEST_F(OracleSqlWindowTest, ComputedDatesShowInTheSessionsDateFormat) {

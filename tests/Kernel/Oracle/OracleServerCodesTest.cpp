@@ -56,6 +56,14 @@ TEST_F(OracleServerCodesTest, RefusalsCarryTheServersCode) {
          "ORA-01438: value larger than specified precision allowed for this column"},
         {hr.get(), "INSERT INTO kt_p VALUES (-99.94)", ""},
         {hr.get(), "DROP TABLE kt_p", ""},
+        // A text column takes no more characters than its length.
+        {hr.get(), "UPDATE regions SET region_name = 'abcdefghijklmnopqrstuvwxyz' WHERE region_id = 1",
+         R"(ORA-12899: value too large for column "HR"."REGIONS"."REGION_NAME" (actual: 26, maximum: 25))"},
+        {hr.get(), "CREATE TABLE kt_l (t VARCHAR2(3))", ""},
+        {hr.get(), "INSERT INTO kt_l VALUES ('abcd')",
+         R"(ORA-12899: value too large for column "HR"."KT_L"."T" (actual: 4, maximum: 3))"},
+        {hr.get(), "INSERT INTO kt_l VALUES ('abc')", ""},
+        {hr.get(), "DROP TABLE kt_l", ""},
         // The archive tablespace is offline to begin with.
         {system.get(), "ALTER TABLESPACE KORVANE_ARCHIVE OFFLINE",
          "ORA-01539: tablespace 'KORVANE_ARCHIVE' is not online"},
