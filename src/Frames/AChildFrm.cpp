@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -279,7 +280,16 @@ int AChildFrm::AddBrowseEditToolBar(QToolBar* leftBar) {
     m_updatable = new CLabel(QString(), bar);
     m_updatable->setObjectName(QStringLiteral("Updatable"));
     m_updatable->setAlignment(Qt::AlignCenter);
-    m_updatable->setFixedWidth(100);
+    // Its texts show in bold within a sunken frame, the longer one whole.
+    QFont bold = m_updatable->font();
+    bold.setBold(true);
+    m_updatable->setFont(bold);
+    m_updatable->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    const QFontMetrics metrics(bold);
+    const int longest = std::max(metrics.horizontalAdvance(Strings::load(StringId::Updateable)),
+                                 metrics.horizontalAdvance(Strings::load(StringId::NotUpdateable)));
+    m_updatable->setFixedWidth(std::max(
+        100, longest + 2 * (m_updatable->frameWidth() + m_updatable->margin()) + metrics.averageCharWidth()));
     bar->addWidget(m_updatable);
     return 1;
 }

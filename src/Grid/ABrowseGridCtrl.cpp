@@ -2,6 +2,7 @@
 
 #include "DBUtilities/AUtilMessages.h"
 #include "Grid/CMyGridView.h"
+#include "Grid/CopiedCells.h"
 #include "Grid/GridHost.h"
 #include "Grid/GridStringIds.h"
 #include "Kernel/ConnectionIds.h"
@@ -121,6 +122,11 @@ void ABrowseGridCtrl::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Copy) && state() != EditingState) {
+        OnEditCopy();
+        event->accept();
+        return;
+    }
     CGridCtrl::keyPressEvent(event);
 }
 
@@ -142,6 +148,18 @@ void ABrowseGridCtrl::OnDeleteRecords() {
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     clearSelection();
     view->DeleteOracleRows(rows);
+}
+
+void ABrowseGridCtrl::OnEditCopy() {
+    if (state() == EditingState) {
+        if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            editor->copy();
+        return;
+    }
+    const QString text =
+        CopiedCells(GetSelectedCells(), [this](int row, int column) { return GetItemText(row, column); });
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
 }
 
 void ABrowseGridCtrl::OnEditPaste() {

@@ -32,6 +32,9 @@ public:
     void OnDeleteRecords();
     // Pastes the clipboard's text into the cells from the focus cell on (command 57637).
     void OnEditPaste();
+    // Puts the selected cells' texts on the clipboard, or the edited cell's selected text while a
+    // cell is edited (command 57634, Ctrl+C).
+    void OnEditCopy();
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

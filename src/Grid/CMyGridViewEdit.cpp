@@ -371,6 +371,7 @@ bool CMyGridView::OnEditCommand(int commandId) {
     case GridCommand::GenerateSql:
     case GridCommand::Commit:
     case GridCommand::Rollback:
+    case GridCommand::Copy:
     case GridCommand::Paste:
         OnUpdateEditCommand(commandId, state);
         if (!state.enabled)
@@ -399,6 +400,9 @@ bool CMyGridView::OnEditCommand(int commandId) {
     case GridCommand::Rollback:
         OnOracleRollback();
         break;
+    case GridCommand::Copy:
+        m_grid->OnEditCopy();
+        break;
     default:
         m_grid->OnEditPaste();
         break;
@@ -426,6 +430,9 @@ bool CMyGridView::OnUpdateEditCommand(int commandId, CommandState& state) const 
     case GridCommand::Commit:
     case GridCommand::Rollback:
         state.enabled = m_grid->GetEditFlag() == 0 && !m_working && !IsWritingRows();
+        return true;
+    case GridCommand::Copy:
+        state.enabled = m_grid->GetEditFlag() != 0 || selected;
         return true;
     case GridCommand::Paste:
         state.enabled = m_grid->GetEditFlag() != 0 || CanWriteRows();

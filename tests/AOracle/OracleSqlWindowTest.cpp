@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QLineEdit>
 #include <QLocale>
 #include <ostream>
 #include <string>
@@ -126,6 +127,103 @@ TEST_F(OracleSqlWindowTest, HrsRegionsTableAnswersWithItsRowsAndKeepsItsKey) {
     EXPECT_TRUE(WaitFor([this] {
         return Output().contains(QLatin1String("ORA-00001: unique constraint (HR.REG_ID_PK) violated"));
     })) << qPrintable(Output());
+}
+
+// A query that groups answers with its rows, and its result is not one to edit: the row ids the
+// window would add for editing are refused by the server in such a query.
+TEST_F(OracleSqlWindowTest, AQueryThatGroupsShowsItsRowsAndIsNotUpdateable) {
+    OpenWindow();
+    const struct {
+        const char* statement;
+        bool updateable;
+    } cases[] = {
+        {"SELECT COUNT(*) FROM employees", false},
+        {"SELECT department_id, COUNT(*) FROM employees GROUP BY department_id ORDER BY department_id",
+         false},
+        {"SELECT region_id, region_name FROM regions ORDER BY region_id", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const QString statement = QString::fromLatin1(c.statement);
+        frame->ClearOutput();
+        ASSERT_TRUE(Run(statement));
+        const QStringList expected = ReadAsOtherSession(statement);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+        ASSERT_EQ(grid->GetGrid()->GetRowCount(), expected.size() + 1) << qPrintable(Output());
+        EXPECT_EQ(grid->GetGrid()->GetItemText(1, 1), expected.first());
+        EXPECT_EQ(editor->GetUpdateableFlag(), c.updateable ? 1 : 0);
+        EXPECT_EQ(grid->GetGrid()->IsEditable(), c.updateable);
+    }
+}
+
+// A number edited into a cell of a NUMBER(8,2) column is written when it has at most six digits
+// before the point; a longer one is refused with the server's text, the cell shows its old
+// value again, and after Commit another session reads the last value the server took.
+TEST_F(OracleSqlWindowTest, AnEditedNumberTooLargeForItsColumnIsRefusedWithTheServersText) {
+    OpenWindow();
+    const QString salary = QStringLiteral("SELECT TO_CHAR(salary) FROM hr.employees WHERE employee_id = 100");
+    ASSERT_TRUE(Run(QStringLiteral("SELECT employee_id, salary FROM employees WHERE employee_id = 100")));
+    ABrowseGridCtrl* cells = grid->GetGrid();
+    ASSERT_EQ(cells->GetRowCount(), 2) << qPrintable(Output());
+    ASSERT_TRUE(cells->IsEditable());
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* line;
+    } cases[] = {
+        {"12345678.99", "24000", "ORA-01438: value larger than specified precision allowed for this column"},
+        {"999999.99", "999999.99", "Field SALARY has been updated to 999999.99"},
+        {"1000000", "999999.99", "ORA-01438: value larger than specified precision allowed for this column"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frame->ClearOutput();
+        const QModelIndex cell = cells->Model()->index(0, 2);
+        cells->setCurrentIndex(cell);
+        static_cast<QAbstractItemView*>(cells)->edit(cell);
+        auto* edit = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromLatin1(c.typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(WaitFor([this, &c] { return Output().contains(QString::fromLatin1(c.line)); }))
+            << qPrintable(Output());
+        EXPECT_TRUE(
+            WaitFor([this] { return !grid->IsWritingRows() && grid->GetGrid()->GetEditFlag() == 0; }));
+        EXPECT_EQ(cells->GetItemText(1, 2), QString::fromLatin1(c.shown));
+    }
+    ASSERT_TRUE(Trigger(CommandId::Commit));
+    EXPECT_TRUE(WaitFor([this] { return Output().contains(QLatin1String("committed")); }))
+        << qPrintable(Output());
+    EXPECT_EQ(ReadAsOtherSession(salary), QStringList{QStringLiteral("999999.99")});
+}
+
+// A text edited into a cell of a VARCHAR2(20) column longer than the column is refused with the
+// server's text naming the column and both lengths; the cell and the row keep the old name.
+TEST_F(OracleSqlWindowTest, AnEditedTextLongerThanItsColumnIsRefusedWithTheServersText) {
+    OpenWindow();
+    ASSERT_TRUE(Run(QStringLiteral("SELECT employee_id, first_name FROM employees WHERE employee_id = 100")));
+    ABrowseGridCtrl* cells = grid->GetGrid();
+    ASSERT_EQ(cells->GetRowCount(), 2) << qPrintable(Output());
+    const QModelIndex cell = cells->Model()->index(0, 2);
+    cells->setCurrentIndex(cell);
+    static_cast<QAbstractItemView*>(cells)->edit(cell);
+    auto* edit = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QString(21, u'y'));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([this] {
+        return Output().contains(QLatin1String(
+            R"(ORA-12899: value too large for column "HR"."EMPLOYEES"."FIRST_NAME" (actual: 21, maximum: 20))"));
+    })) << qPrintable(Output());
+    EXPECT_TRUE(WaitFor([this] { return !grid->IsWritingRows() && grid->GetGrid()->GetEditFlag() == 0; }));
+    EXPECT_EQ(cells->GetItemText(1, 2), QStringLiteral("Steven"));
+    ASSERT_TRUE(Trigger(CommandId::Commit));
+    EXPECT_TRUE(WaitFor([this] { return Output().contains(QLatin1String("committed")); }))
+        << qPrintable(Output());
+    EXPECT_EQ(
+        ReadAsOtherSession(QStringLiteral("SELECT first_name FROM hr.employees WHERE employee_id = 100")),
+        QStringList{QStringLiteral("Steven")});
 }
 
 // Dates the select list computes show as the server's dates do: named by their expression, in

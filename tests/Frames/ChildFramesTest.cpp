@@ -134,7 +134,10 @@ TEST(ChildFrame, OptionalBarsDockRightOfTheirLeftBar) {
     ASSERT_NE(frame->GetConnectionSwitcher(), nullptr);
     ASSERT_NE(frame->GetUpdatable(), nullptr);
     EXPECT_EQ(frame->GetConnectionSwitcher()->width(), 160);
-    EXPECT_EQ(frame->GetUpdatable()->width(), 100);
+    // A hundred pixels, or what the longer of its bold texts needs in the platform's font, within
+    // the place of its button.
+    EXPECT_GE(frame->GetUpdatable()->width(), 100);
+    EXPECT_LE(frame->GetUpdatable()->width(), 160);
     EXPECT_EQ(frame->GetUpdatable()->alignment(), Qt::AlignCenter);
     grabToPng(frame, QStringLiteral("frames-child-bars"));
 }

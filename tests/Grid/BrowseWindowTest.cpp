@@ -33,6 +33,7 @@
 
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -221,6 +222,23 @@ protected:
     int session = 0;
     std::size_t from = 0;
 };
+
+// The label beside the connection switcher shows its whole text in both states: before a run
+// (not updateable) and after a query of one table (updateable).
+TEST_P(OracleBrowseWindowTest, TheUpdateableLabelShowsItsWholeTextInBothStates) {
+    auto* label = window->findChild<QLabel*>(QStringLiteral("Updatable"));
+    ASSERT_NE(label, nullptr);
+    const auto wholeTextShown = [label] {
+        return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+    };
+    ASSERT_EQ(label->text(), Strings::load(StringId::NotUpdateable));
+    EXPECT_TRUE(wholeTextShown()) << label->fontMetrics().horizontalAdvance(label->text()) << " > "
+                                  << label->contentsRect().width();
+    run(QStringLiteral("SELECT n, t, z FROM grid_rows"));
+    ASSERT_EQ(label->text(), Strings::load(StringId::Updateable)) << qPrintable(output());
+    EXPECT_TRUE(wholeTextShown());
+    grabToPng(window, QStringLiteral("browse-window-updateable-label"));
+}
 
 TEST_P(OracleBrowseWindowTest, GenerateSqlPastesTheClauseAtTheEditorsCaretAsOneUndoStep) {
     ASSERT_EQ(GetParam().dbType, DbType::Oracle);
