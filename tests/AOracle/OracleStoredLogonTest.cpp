@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -771,6 +772,73 @@ TEST_F(OracleStoredLogonTest, CancelInTheLoginDialogBreaksTheSessionUsersReadAtT
         << qPrintable(Output());
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
+}
+
+// Leaving the program while a logon holds the read of a merged project: the question about the
+// unsaved project answered yes, the save is refused and says why, for the tree lacks the merged
+// file's nodes still to come; the file keeps the project as saved, the program stays, and once
+// the read has ended the project is saved whole.
+TEST_F(OracleStoredLogonTest, LeavingWhileAMergedProjectIsStillReadSavesNoHalfProject) {
+    const QString merged = project;
+    ASSERT_NE(Connect("HR", "hr"), nullptr);
+    const QString opened = folder.filePath(QStringLiteral("opened.kvn"));
+    ASSERT_FALSE(SaveProjectAs(opened).isEmpty());
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    const QString title = QStringLiteral("Changed");
+    ASSERT_NE(bar->InsertNewFolder(&title), nullptr);
+    ASSERT_EQ(bar->IsProjectSaved(), 0);
+    QFile file(opened);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    FakeOracle::everySession().onPattern(SessionUserRead).columns({{"USER"}}).holdUntilReleased();
+    frame->show();
+    QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+    const int openNodes = top->childCount();
+    // The merge's own question about the unsaved project: go on without saving.
+    boxes.answer(MessageBox::IdNo);
+    bool left = true;
+    bool tried = false;
+    GiveWhile([this] { frame->GetCommandRouter()->GetAction(CommandId::MergeProject)->trigger(); },
+              [&] {
+                  if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                      dialog->selectFile(merged);
+                      QMetaObject::invokeMethod(dialog, "accept");
+                      return;
+                  }
+                  if (tried) {
+                      FakeOracle::releaseHeld();
+                      return;
+                  }
+                  if (top->childCount() != openNodes + 1 ||
+                      !StoredLogons::LogsOn(*bar, bar->FindElementByItem(top->child(openNodes))) ||
+                      !ReadOfTheLastLogon(false)) {
+                      return;
+                  }
+                  tried = true;
+                  boxes.clear();
+                  boxes.answer(MessageBox::IdYes);
+                  left = frame->close();
+              });
+    ASSERT_TRUE(tried) << "the merged node's logon was seen held";
+    EXPECT_FALSE(left) << "the program stays";
+    ASSERT_EQ(boxes.count(), 2) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_TRUE(boxes.texts().at(1).contains(QStringLiteral("still being read")))
+        << qPrintable(boxes.texts().at(1));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == before) << "the file took a half-read project";
+    file.close();
+
+    ASSERT_TRUE(WaitFor([this, top, openNodes] {
+        FakeOracle::releaseHeld();
+        return top->childCount() == openNodes + 1 && StoredLogons::AllAnswered(*bar, 0);
+    }));
+    frame->GetCommandRouter()->Refresh();
+    frame->GetCommandRouter()->GetAction(CommandId::SaveProject)->trigger();
+    EXPECT_NE(bar->IsProjectSaved(), 0);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("ATreeOracleRoot"), 2) << "the open node and the merged one";
 }
 
 } // namespace
