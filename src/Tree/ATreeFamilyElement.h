@@ -184,6 +184,13 @@ private:
     // window, and the listing runs once more; a login that fails shows the listing's error.
     // False, with nothing started, when no login again can be made.
     bool ListAgainAfterLogin(bool sessionLost, const QString& error);
+    // A folder without a connection below a connection node whose logon failed while the project
+    // was read: the node logs on again, and the folder opens once it has connected. False when
+    // no logon was started.
+    bool LogOnBeforeExpanding();
+    // The connection node this node belongs to (itself, or the nearest above it that logs on);
+    // null when there is none.
+    ATreeElement* ConnectionNodeAbove();
     const TreeFamilyRow& m_row;
     QString m_ownerId;
     // Made at the first command or count on the worker.

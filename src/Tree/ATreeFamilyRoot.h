@@ -23,7 +23,8 @@
 // by itself), logs in through the system's
 // dialog or reconnects silently, shows the system's label, offers Disconnect database and frees
 // the connection when it leaves the tree. While a project is read, a node whose reconnect failed
-// stays with its failure picture, so that saving the project keeps it.
+// stays with its failure picture, so that saving the project keeps it, and logs on again once a
+// folder below it is opened.
 template <class Element> class ATreeFamilyRoot : public Element, public LoginAgainNode {
 public:
     using ATreeElement::Create;
@@ -117,6 +118,16 @@ public:
             [answered] { answered(false); });
     }
 
+    bool LogOnAfterFailure(std::function<void(bool connected)> answered) override {
+        if (!m_failedLogon || LogsOn() || m_connection || this->GetEntry() == nullptr) {
+            return false;
+        }
+        // Not a logon of a project's read any more: its failure is told in a box.
+        m_logonForProject = false;
+        StartStoredLogon(this->GetEntry()->text(0), std::move(answered));
+        return true;
+    }
+
 protected:
     using Element::Element;
 
@@ -166,6 +177,7 @@ protected:
         }
         const auto [iconId, imageIndex] = FailedPicture();
         this->ShowPicture(iconId, imageIndex);
+        m_failedLogon = true;
         if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
             output->ShowOutputLineText(line);
         }
@@ -187,11 +199,41 @@ private:
         if (m_logonForProject) {
             tree->scrollToItem(this->GetEntry());
         }
+        StartStoredLogon(label, {});
+    }
+
+    // The logon with the stored values starts on the node's worker, its item shown; answered, when
+    // given, learns after the node whether it connected.
+    void StartStoredLogon(const QString& label, std::function<void(bool connected)> answered) {
+        m_itemWhileConnecting = QPersistentModelIndex(this->GetTreeCtrl()->indexFromItem(this->GetEntry()));
         Logon work = LogonWork();
-        this->StartLogon(workBar, label, NewConnection(), std::move(work.login), std::move(work.breakRunning),
-                         [this, label](StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection) {
+        this->StartLogon(this->WorkBar(), label, NewConnection(), std::move(work.login),
+                         std::move(work.breakRunning),
+                         [this, label, answered = std::move(answered)](
+                             StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection) {
                              TakeLogon(outcome, std::move(connection), label);
+                             // The node may have gone: only the copy of answered is used.
+                             if (answered) {
+                                 answered(outcome == StoredLogonOutcome::Connected);
+                             }
                          });
+    }
+
+    // After a logon again: the nodes below that came without a connection work on the new one.
+    void GiveConnectionBelow(const QTreeWidgetItem& item) {
+        CWorkBar* workBar = this->WorkBar();
+        for (int i = 0; i < item.childCount(); ++i) {
+            const QTreeWidgetItem* child = item.child(i);
+            ATreeElement* node = workBar != nullptr ? workBar->FindElementByItem(child) : nullptr;
+            if (node == nullptr) {
+                continue;
+            }
+            if (node->GetCloneFlag() == 0 && node->GetConnection() == nullptr) {
+                node->SetConnection(m_connection.get(), this->GetUser(), this->GetPassword(),
+                                    this->GetDatabase(), this->GetHost(), this->GetPort());
+            }
+            GiveConnectionBelow(*child);
+        }
     }
 
     void TakeLogon(StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection,
@@ -203,13 +245,21 @@ private:
             return;
         }
         if (outcome == StoredLogonOutcome::Connected) {
+            const bool again = std::exchange(m_failedLogon, false);
             LoggedOn(*connection);
             m_connection = std::move(connection);
             AttachConnection(m_connection.get());
             m_ownsConnection = true;
+            if (again) {
+                const TreeFamilyRow& row = this->Row();
+                this->ShowPicture(row.iconId, row.imageIndex);
+                GiveConnectionBelow(*this->GetEntry());
+            }
             // Only the node's row is painted again, with its expand button.
             const ClosedItemChange change(this->GetEntry());
-            this->InsertDummyElement(nullptr);
+            if (this->GetEntry()->childCount() == 0) {
+                this->InsertDummyElement(nullptr);
+            }
             // The node took the focus while it logged on, when its connection's commands were
             // still off: they follow the connection now.
             if (CWorkBar* workBar = this->WorkBar();
@@ -221,8 +271,11 @@ private:
         if (outcome == StoredLogonOutcome::Cancelled) {
             const QString line =
                 QCoreApplication::translate("ATreeFamilyRoot", "Logon cancelled: %1").arg(label);
+            const bool again = m_failedLogon;
             if (!KeepFailedNode(line)) {
-                Withdraw();
+                if (!again) {
+                    Withdraw();
+                }
                 if (OutputWindow* output = Output(); output != nullptr) {
                     output->ShowOutputLineText(line);
                 }
@@ -230,7 +283,9 @@ private:
             return;
         }
         ReportFailedLogon(*connection);
-        if (!m_logonForProject) {
+        if (m_logonForProject) {
+            m_failedLogon = true;
+        } else if (!m_failedLogon) {
             Withdraw();
         }
     }
@@ -260,6 +315,9 @@ private:
     int m_projectSavedBeforeItem = 0;
     // The logon started while a project was read: a failed one keeps the node.
     bool m_logonForProject = false;
+    // The node stayed without a connection after its logon while a project was read; its folders
+    // log it on again.
+    bool m_failedLogon = false;
     // The item put in for the logon, until its answer.
     QPersistentModelIndex m_itemWhileConnecting;
 };

@@ -841,4 +841,53 @@ TEST_F(OracleStoredLogonTest, LeavingWhileAMergedProjectIsStillReadSavesNoHalfPr
     EXPECT_EQ(file.readAll().count("ATreeOracleRoot"), 2) << "the open node and the merged one";
 }
 
+// A project's node whose logon the server refused stays with its folders. Opening one of them logs
+// on again: while the server still refuses, a box gives its text and the folder keeps its
+// placeholder; once the server takes the logon the folder lists, and so do the others.
+TEST_F(OracleStoredLogonTest, AFolderBelowANodeWhoseLogonFailedLogsOnAgainAndLists) {
+    ATreeOracleRoot* saved = Connect("SYSTEM", "manager");
+    ASSERT_NE(saved, nullptr);
+    ASSERT_FALSE(Listed(saved, {}).isEmpty());
+    ASSERT_FALSE(SaveProjectAs(project).isEmpty());
+    bar->DestroyRegisteredElements();
+    qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+    frame->show();
+
+    const QString refusal = QStringLiteral("ORA-12541: TNS:no listener");
+    FakeOracle::refuseNextLogon(12541, refusal.toStdString());
+    FakeOracle::refuseNextLogon(12541, refusal.toStdString());
+    OpenProjectWhile([] {});
+    ATreeOracleRoot* node = Opened();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    EXPECT_TRUE(Output().contains(refusal)) << qPrintable(Output());
+    ATreeElement* schemas = Child(node, QStringLiteral("Schemas"));
+    ASSERT_NE(schemas, nullptr);
+    ASSERT_TRUE(schemas->HasPlaceholder());
+
+    boxes.clear();
+    Expand(schemas);
+    ASSERT_TRUE(WaitFor([this, node] { return !StoredLogons::LogsOn(*bar, node) && boxes.count() > 0; }))
+        << "a logon again, and its answer told";
+    EXPECT_TRUE(boxes.texts().join(u'\n').contains(refusal)) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    EXPECT_TRUE(schemas->HasPlaceholder()) << "opening again tries again";
+    grabToPng(frame.get(), QStringLiteral("oracle-project-logon-again-refused"));
+
+    boxes.clear();
+    schemas->GetEntry()->setExpanded(false);
+    Expand(schemas);
+    ASSERT_TRUE(WaitFor([schemas] { return Labels(schemas).contains(QStringLiteral("HR")); }))
+        << qPrintable(Labels(schemas).join(u'\n'));
+    ASSERT_NE(node->GetConnection(), nullptr);
+    EXPECT_NE(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    ATreeElement* users = Child(node, QStringLiteral("Users"));
+    ASSERT_NE(users, nullptr);
+    Expand(users);
+    EXPECT_TRUE(WaitFor([users] { return Labels(users).contains(QStringLiteral("HR")); }))
+        << qPrintable(Labels(users).join(u'\n'));
+    grabToPng(frame.get(), QStringLiteral("oracle-project-logon-again-listed"));
+}
+
 } // namespace

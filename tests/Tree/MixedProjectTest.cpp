@@ -295,8 +295,8 @@ TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOp
         for (const QTreeWidgetItem* item : unconnected) {
             EXPECT_TRUE(Below(item, QString::fromLatin1(c.label))) << qPrintable(item->text(0));
         }
-        // A folder below it opened while its server is still out of reach keeps its placeholder,
-        // which reads as the error.
+        // A folder below it opened while its server is still out of reach logs on again: the
+        // server's text is shown, and the folder keeps its placeholder to try again.
         ATreeElement* failed = Child(bar->GetProjectRoot(), QString::fromLatin1(c.label));
         ASSERT_NE(failed, nullptr);
         ATreeElement* unread = nullptr;
@@ -307,8 +307,14 @@ TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOp
             }
         }
         ASSERT_NE(unread, nullptr);
+        boxes.clear();
         Expand(unread);
+        EXPECT_TRUE(WaitFor([&] {
+            return !StoredLogons::LogsOn(*bar, failed) &&
+                   boxes.texts().join(u'\n').contains(QString::fromLatin1(c.serverText));
+        })) << qPrintable(boxes.texts().join(u'\n'));
         EXPECT_TRUE(unread->HasPlaceholder());
+        EXPECT_EQ(failed->GetConnection(), nullptr);
         grabToPng(frame.get(), QStringLiteral("mixed-project-failed-login-%1").arg(&c - cases));
     }
 }
