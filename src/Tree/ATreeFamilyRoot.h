@@ -6,6 +6,7 @@
 #include "Tree/ClosedItemChange.h"
 #include "Tree/LoginAgainNode.h"
 #include "Tree/StoredLoginReconnect.h"
+#include "Tree/StoredPasswordPrompt.h"
 #include "platform/MessageBox.h"
 #include "platform/OutputWindow.h"
 #include "platform/WaitCursor.h"
@@ -24,7 +25,7 @@
 // dialog or reconnects silently, shows the system's label, offers Disconnect database and frees
 // the connection when it leaves the tree. While a project is read, a node whose reconnect failed
 // stays with its failure picture, so that saving the project keeps it, and logs on again once a
-// folder below it is opened.
+// folder below it is opened. A stored password that this user's key cannot open is asked for.
 template <class Element> class ATreeFamilyRoot : public Element, public LoginAgainNode {
 public:
     using ATreeElement::Create;
@@ -36,6 +37,9 @@ public:
     bool Create(AWorkTree* tree, ATreeElement* parent) override {
         if (!SharesSourceConnection()) {
             if (HasStoredLogin()) {
+                if (!this->UnreadablePassword().isEmpty() && !TakeAskedPassword(tree)) {
+                    return KeepWithoutPassword(tree, parent);
+                }
                 LogOnWithStoredValues(tree, parent);
                 return true;
             }
@@ -120,6 +124,9 @@ public:
 
     bool LogOnAfterFailure(std::function<void(bool connected)> answered) override {
         if (!m_failedLogon || LogsOn() || m_connection || this->GetEntry() == nullptr) {
+            return false;
+        }
+        if (!this->UnreadablePassword().isEmpty() && !TakeAskedPassword(this->GetTreeCtrl())) {
             return false;
         }
         // Not a logon of a project's read any more: its failure is told in a box.
@@ -219,6 +226,33 @@ private:
                          });
     }
 
+    // The password the user gives for one that cannot be read becomes the stored one, for this
+    // logon; the unreadable one stays for the project's save until a logon with it connected.
+    bool TakeAskedPassword(QWidget* window) {
+        const std::optional<QString> password = AskUnreadablePassword(window, MakeTitle());
+        if (!password) {
+            return false;
+        }
+        this->SetStoredStringParameter(*password, this->GetPasswordParameterIndex());
+        this->InitializeClass(nullptr);
+        return true;
+    }
+
+    // No password given for one that cannot be read: while a project is read the node stays, as
+    // one whose logon was cancelled, so that saving the project keeps it; otherwise it is not made.
+    bool KeepWithoutPassword(AWorkTree* tree, ATreeElement* parent) {
+        CWorkBar* workBar = this->WorkBar();
+        m_logonForProject = workBar != nullptr && workBar->GetProjectLoading() != 0;
+        if (!m_logonForProject) {
+            return false;
+        }
+        const QString label = MakeTitle();
+        const TreeFamilyRow& row = this->Row();
+        this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        KeepFailedNode(QCoreApplication::translate("ATreeFamilyRoot", "Logon cancelled: %1").arg(label));
+        return true;
+    }
+
     // After a logon again: the nodes below that came without a connection work on the new one.
     void GiveConnectionBelow(const QTreeWidgetItem& item) {
         CWorkBar* workBar = this->WorkBar();
@@ -246,6 +280,8 @@ private:
         }
         if (outcome == StoredLogonOutcome::Connected) {
             const bool again = std::exchange(m_failedLogon, false);
+            // A password the user gave replaces the one that could not be read.
+            this->KeepUnreadablePassword({});
             LoggedOn(*connection);
             m_connection = std::move(connection);
             AttachConnection(m_connection.get());

@@ -14,6 +14,7 @@
 #include "Tree/ProjectFileFormat.h"
 #include "Tree/ServerLogin.h"
 #include "platform/CommandIds.h"
+#include "platform/PasswordProtection.h"
 #include "support/FileDialogAnswer.h"
 #include "support/FileSizeLimit.h"
 #include "support/Heartbeat.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -200,6 +202,16 @@ protected:
     KORVANE_REQUIRE_SERVER(mssql, "mssql");                                                                  \
     const MSSQLPeer peer(mssql)
 
+// The password protected as another user's program protects it: under a key of its own.
+QString ProtectedForAnotherUser(const QString& password) {
+    const QByteArray own = qgetenv("XDG_CONFIG_HOME");
+    const QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    const QString theirs = PasswordProtection::protect(password);
+    qputenv("XDG_CONFIG_HOME", own);
+    return theirs;
+}
+
 // Where the value of the parameter of the first entry of the class begins; -1 when there is none.
 qsizetype ValueOffset(const QByteArray& bytes, const QString& className, int index) {
     qsizetype at = F::SignatureSize + F::LabelWidth;
@@ -267,9 +279,6 @@ TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOp
          "PostgreSQL"},
         {"a wrong MariaDB password", "ATreeMySqlRoot", ServerLogin::Password, "wrong", "Access denied",
          "MySQL"},
-        // As in a file that another user's key protected.
-        {"a MariaDB password this user cannot unprotect", "ATreeMySqlRoot", ServerLogin::Password,
-         "KVP1.00ff", "Access denied", "MySQL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,6 +325,81 @@ TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOp
         EXPECT_TRUE(unread->HasPlaceholder());
         EXPECT_EQ(failed->GetConnection(), nullptr);
         grabToPng(frame.get(), QStringLiteral("mixed-project-failed-login-%1").arg(&c - cases));
+    }
+}
+
+// A stored password protected under another user's key (a file of another login, or copied from
+// another machine) is asked for as the project opens. Cancelled, the node stays unconnected and
+// the next save writes the password back exactly as it was; given, the node connects, its folders
+// list, and the file holds it under this user's key. Never in the clear.
+TEST_F(MixedProjectTest, APasswordProtectedForAnotherUserIsAskedForAndKeptAsItWas) {
+    KORVANE_REQUIRE_SERVER(maria, "mariadb");
+    ASSERT_NE(Made(new ATreeMySqlRoot(&maria.host, &maria.port, &maria.user, &maria.password, nullptr)),
+              nullptr);
+    const QByteArray bytes = SaveThroughTheMenu();
+    const qsizetype at = ValueOffset(bytes, QStringLiteral("ATreeMySqlRoot"), ServerLogin::Password);
+    ASSERT_GE(at, 0);
+    const QString theirs = ProtectedForAnotherUser(maria.password);
+    ASSERT_TRUE(theirs.startsWith(QStringLiteral("KVP1.")));
+    QByteArray copied = bytes;
+    copied.replace(at, F::ValueWidth, F::Fit(theirs, F::ValueWidth).bytes);
+    const QString clear = QString::fromLatin1(F::Fit(maria.password, F::ValueWidth).bytes);
+
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "the password given" : "the question cancelled");
+        const QString other = folder.filePath(QStringLiteral("their project %1 Grüße.kvn").arg(given));
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(copied);
+        file.close();
+        Trigger(CommandId::NewProject);
+        boxes.clear();
+        frame->ClearOutput();
+        QString asked;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !asked.isEmpty()) {
+                return;
+            }
+            asked = dialog->labelText();
+            grabToPng(dialog, QStringLiteral("mixed-project-password-asked"));
+            if (given) {
+                dialog->setTextValue(maria.password);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        answer.start();
+        OpenThroughTheMenu(other);
+        answer.stop();
+        EXPECT_TRUE(asked.contains(QStringLiteral("MySQL"))) << qPrintable(asked);
+        ATreeElement* node = Child(bar->GetProjectRoot(), QStringLiteral("MySQL"));
+        ASSERT_NE(node, nullptr) << "the node stays in the project";
+        EXPECT_EQ(node->GetConnection() != nullptr, given) << qPrintable(Output());
+        if (given) {
+            EXPECT_FALSE(Listed(node, {}).isEmpty()) << "its databases";
+        } else {
+            EXPECT_TRUE(Output().contains(QStringLiteral("Logon cancelled: MySQL"))) << qPrintable(Output());
+        }
+        EXPECT_EQ(bar->GetProjectName(), other);
+
+        Trigger(CommandId::SaveProject);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        file.close();
+        const qsizetype stored = ValueOffset(after, QStringLiteral("ATreeMySqlRoot"), ServerLogin::Password);
+        ASSERT_GE(stored, 0);
+        const QString value = QString::fromLatin1(after.mid(stored, F::ValueWidth)).trimmed();
+        EXPECT_FALSE(after.contains(clear.toLatin1())) << "the password in the clear";
+        if (given) {
+            EXPECT_NE(value, theirs);
+            EXPECT_EQ(PasswordProtection::unprotect(value).value_or(QString()), maria.password);
+        } else {
+            EXPECT_EQ(value, theirs) << "kept as it was read";
+        }
     }
 }
 
