@@ -24,10 +24,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -606,6 +608,95 @@ TEST_F(MixedProjectTest, TheProjectIsNotSavedWhileALogonHoldsItsRead) {
     EXPECT_EQ(TopLabels().last(), title);
     frame->GetCommandRouter()->Refresh();
     EXPECT_TRUE(frame->GetCommandRouter()->GetAction(CommandId::SaveProject)->isEnabled());
+}
+
+// A folder that nobody may write in, root included (its immutable attribute); the attribute goes
+// with the guard, so that the folder can be removed.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QString& path) : m_path(path) {
+        QDir().mkpath(path);
+        m_locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+    }
+    ~UnwritableFolder() {
+        if (m_locked) {
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        }
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+    bool Locked() const { return m_locked; }
+
+private:
+    QString m_path;
+    bool m_locked = false;
+};
+
+// The project of every system under a file name with blanks and letters beyond ASCII: opened twice
+// it comes back the same each time; saved as into a folder nobody may write in it is refused and
+// keeps its own file; changed, the question on leaving saves it on Yes and leaves the file on No.
+TEST_F(MixedProjectTest, TheProjectKeepsItsFileThroughOddNamesFoldersAndTheAnswersOnLeaving) {
+    KORVANE_REQUIRE_EVERY_SERVER();
+    ASSERT_TRUE(MakeProject(pg, maria, firebird, mssql)) << qPrintable(Output());
+    const QString odd = folder.filePath(QStringLiteral("Walk Größe ø 2.kvn"));
+    {
+        FileDialogAnswer answer({odd});
+        Trigger(CommandId::SaveProjectAs);
+    }
+    ASSERT_EQ(bar->GetProjectName(), odd);
+    const QStringList saved = Shape();
+    QFile file(odd);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    for (const int time : {1, 2}) {
+        SCOPED_TRACE(time);
+        OpenThroughTheMenu(odd);
+        WaitFor([&] { return Shape() == saved; });
+        EXPECT_EQ(Shape(), saved);
+        EXPECT_TRUE(Unconnected().isEmpty());
+        EXPECT_TRUE(bar->IsProjectSaved());
+        EXPECT_EQ(bar->GetProjectName(), odd);
+    }
+
+    const QString lockedPath = folder.filePath(QStringLiteral("locked"));
+    {
+        const UnwritableFolder locked(lockedPath);
+        if (locked.Locked()) {
+            boxes.clear();
+            FileDialogAnswer answer({lockedPath + QStringLiteral("/walk.kvn")});
+            Trigger(CommandId::SaveProjectAs);
+            EXPECT_EQ(boxes.texts(),
+                      QStringList{QStringLiteral("Can not save the actual project. Perhaps the "
+                                                 "file already exists and is set to read only ?")});
+            EXPECT_FALSE(QFile::exists(lockedPath + QStringLiteral("/walk.kvn")));
+            EXPECT_EQ(bar->GetProjectName(), odd);
+        }
+    }
+
+    frame->show();
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    const QString title = QStringLiteral("Later");
+    ASSERT_NE(bar->InsertNewFolder(&title), nullptr);
+    ASSERT_FALSE(bar->IsProjectSaved());
+    boxes.clear();
+    boxes.answer(MessageBox::IdNo);
+    EXPECT_TRUE(frame->close());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == bytes) << "No leaves the file as it was";
+    file.close();
+
+    frame->show();
+    boxes.clear();
+    boxes.answer(MessageBox::IdYes);
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(boxes.count(), 1) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_TRUE(bar->IsProjectSaved());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    EXPECT_TRUE(after.startsWith(bytes.left(F::SignatureSize + F::LabelWidth)));
+    EXPECT_TRUE(after.contains(F::Fit(title, F::TextWidth).bytes)) << "Yes saved the change";
 }
 
 } // namespace
