@@ -281,6 +281,11 @@ TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOp
          "PostgreSQL"},
         {"a wrong MariaDB password", "ATreeMySqlRoot", ServerLogin::Password, "wrong", "Access denied",
          "MySQL"},
+        {"a wrong Firebird password", "ATreeInterbaseRoot", 1, "wrong", "user name and password",
+         "Interbase"},
+        // The connection reports a refused login in its own words.
+        {"a wrong password at the TDS peer", "ATreeMSSQLRoot", 1, "wrong", "Can not connect to MSSQL Server",
+         "MSSQL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
