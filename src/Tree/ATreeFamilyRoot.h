@@ -176,7 +176,8 @@ protected:
     bool LogonForProject() const { return m_logonForProject; }
     // After a failed logon with the stored values, while a project is read: the node stays with
     // its failure picture, so that saving the project keeps it, and the line goes to the output
-    // window. True when that happened.
+    // window; opening it, or a folder of the file below it, logs it on again. True when that
+    // happened.
     bool KeepFailedNode(const QString& line) {
         CWorkBar* workBar = this->WorkBar();
         if (workBar == nullptr || !m_logonForProject) {
@@ -185,6 +186,10 @@ protected:
         const auto [iconId, imageIndex] = FailedPicture();
         this->ShowPicture(iconId, imageIndex);
         m_failedLogon = true;
+        // Its expand button logs it on again, unless folders of the file come below it.
+        if (this->GetEntry()->childCount() == 0) {
+            this->InsertDummyElement(nullptr);
+        }
         if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
             output->ShowOutputLineText(line);
         }

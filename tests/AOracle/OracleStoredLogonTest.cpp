@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -888,6 +889,27 @@ TEST_F(OracleStoredLogonTest, AFolderBelowANodeWhoseLogonFailedLogsOnAgainAndLis
     EXPECT_TRUE(WaitFor([users] { return Labels(users).contains(QStringLiteral("HR")); }))
         << qPrintable(Labels(users).join(u'\n'));
     grabToPng(frame.get(), QStringLiteral("oracle-project-logon-again-listed"));
+}
+
+// A project's node whose logon the server refused, saved without its folders, keeps an expand
+// button: opening it logs on again and shows its folders.
+TEST_F(OracleStoredLogonTest, ANodeWhoseLogonFailedLogsOnAgainWhenOpened) {
+    FakeOracle::refuseNextLogon(12541, "ORA-12541: TNS:no listener");
+    OpenProjectWhile([] {});
+    ATreeOracleRoot* node = Opened();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    ASSERT_TRUE(node->HasPlaceholder()) << "it can be opened";
+
+    frame->show();
+    Expand(node);
+    ASSERT_TRUE(WaitFor([this, node] { return StoredLogons::Connected(*bar, node, 0); }))
+        << qPrintable(Output() + boxes.texts().join(u'\n')) << " logs on "
+        << StoredLogons::LogsOn(*bar, node);
+    ASSERT_TRUE(WaitFor([node] { return !Labels(node).filter(QRegularExpression("^Schemas")).isEmpty(); }))
+        << qPrintable(Labels(node).join(u'\n'));
+    EXPECT_NE(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
 } // namespace

@@ -410,6 +410,55 @@ TEST_F(MixedProjectTest, APasswordProtectedForAnotherUserIsAskedForAndKeptAsItWa
     }
 }
 
+// A node whose stored password could not be read and was not given stays unconnected; opening it
+// asks again, and with the password it logs on and lists its databases.
+TEST_F(MixedProjectTest, ANodeLeftWithoutItsPasswordAsksAgainWhenOpened) {
+    KORVANE_REQUIRE_SERVER(maria, "mariadb");
+    ASSERT_NE(Made(new ATreeMySqlRoot(&maria.host, &maria.port, &maria.user, &maria.password, nullptr)),
+              nullptr);
+    QByteArray bytes = SaveThroughTheMenu();
+    const qsizetype at = ValueOffset(bytes, QStringLiteral("ATreeMySqlRoot"), ServerLogin::Password);
+    ASSERT_GE(at, 0);
+    bytes.replace(at, F::ValueWidth, F::Fit(ProtectedForAnotherUser(maria.password), F::ValueWidth).bytes);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    Trigger(CommandId::NewProject);
+
+    int asked = 0;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        // Cancelled as the project opens, given when the node is opened.
+        if (++asked == 1) {
+            dialog->reject();
+            return;
+        }
+        dialog->setTextValue(maria.password);
+        dialog->accept();
+    });
+    answer.start();
+    OpenThroughTheMenu(path);
+    ASSERT_EQ(asked, 1);
+    ATreeElement* node = Child(bar->GetProjectRoot(), QStringLiteral("MySQL"));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    ASSERT_TRUE(node->HasPlaceholder()) << "it can be opened";
+
+    Expand(node);
+    ASSERT_TRUE(WaitFor([&] { return asked == 2 && StoredLogons::Connected(*bar, node, 0); }));
+    answer.stop();
+    ASSERT_TRUE(WaitFor([&] { return !Labels(node).isEmpty() && !node->HasPlaceholder(); }))
+        << qPrintable(Labels(node).join(u'\n'));
+    EXPECT_FALSE(Listed(node, {QStringLiteral("Databases")}).isEmpty());
+    grabToPng(frame.get(), QStringLiteral("mixed-project-password-given-later"));
+}
+
 TEST_F(MixedProjectTest, ADamagedFileIsRefusedAndTheOpenProjectStays) {
     ASSERT_NE(Connect("HR", "hr"), nullptr);
     const QByteArray bytes = SaveThroughTheMenu();
