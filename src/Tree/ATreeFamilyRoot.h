@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QPersistentModelIndex>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -258,8 +259,10 @@ private:
         return true;
     }
 
-    // After a logon again: the nodes below that came without a connection work on the new one.
-    void GiveConnectionBelow(const QTreeWidgetItem& item) {
+    // After a logon again: the nodes below that came without a connection work on the new one;
+    // below the node itself its own nodes (copies of other nodes there keep theirs), below a copy
+    // of it the copy's.
+    void GiveConnectionBelow(const QTreeWidgetItem& item, int cloneFlag = 0) {
         CWorkBar* workBar = this->WorkBar();
         for (int i = 0; i < item.childCount(); ++i) {
             const QTreeWidgetItem* child = item.child(i);
@@ -267,11 +270,30 @@ private:
             if (node == nullptr) {
                 continue;
             }
-            if (node->GetCloneFlag() == 0 && node->GetConnection() == nullptr) {
+            if ((node->GetCloneFlag() != 0 ? 1 : 0) == cloneFlag && node->GetConnection() == nullptr) {
                 node->SetConnection(m_connection.get(), this->GetUser(), this->GetPassword(),
                                     this->GetDatabase(), this->GetHost(), this->GetPort());
             }
-            GiveConnectionBelow(*child);
+            GiveConnectionBelow(*child, cloneFlag);
+        }
+    }
+
+    // After a logon again: the copies of the node that the project file joined to it (by their
+    // identity) work on its connection, and so do the nodes below them.
+    void GiveConnectionToCopies() {
+        const QString& identity = this->GetProjectIndicator();
+        CWorkBar* workBar = this->WorkBar();
+        if (identity.trimmed().isEmpty() || workBar == nullptr) {
+            return;
+        }
+        for (QTreeWidgetItemIterator it(this->GetTreeCtrl()); *it != nullptr; ++it) {
+            ATreeElement* copy = workBar->FindElementByItem(*it);
+            if (copy != nullptr && copy != this && copy->GetCloneFlag() != 0 &&
+                copy->GetConnection() == nullptr && copy->GetProjectIndicator() == identity) {
+                copy->SetConnection(m_connection.get(), this->GetUser(), this->GetPassword(),
+                                    this->GetDatabase(), nullptr, nullptr);
+                GiveConnectionBelow(**it, 1);
+            }
         }
     }
 
@@ -295,6 +317,7 @@ private:
                 const TreeFamilyRow& row = this->Row();
                 this->ShowPicture(row.iconId, row.imageIndex);
                 GiveConnectionBelow(*this->GetEntry());
+                GiveConnectionToCopies();
             }
             // Only the node's row is painted again, with its expand button.
             const ClosedItemChange change(this->GetEntry());

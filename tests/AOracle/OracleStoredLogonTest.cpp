@@ -5,6 +5,7 @@
 #include "OracleTreeFixture.h"
 #include "Shell/AStatusBar.h"
 #include "Shell/CommandRouter.h"
+#include "Tree/ATreeFolder.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
@@ -844,11 +845,18 @@ TEST_F(OracleStoredLogonTest, LeavingWhileAMergedProjectIsStillReadSavesNoHalfPr
 
 // A project's node whose logon the server refused stays with its folders. Opening one of them logs
 // on again: while the server still refuses, a box gives its text and the folder keeps its
-// placeholder; once the server takes the logon the folder lists, and so do the others.
+// placeholder; once the server takes the logon the folder lists, and so do the others and those
+// of the node's copy.
 TEST_F(OracleStoredLogonTest, AFolderBelowANodeWhoseLogonFailedLogsOnAgainAndLists) {
     ATreeOracleRoot* saved = Connect("SYSTEM", "manager");
     ASSERT_NE(saved, nullptr);
     ASSERT_FALSE(Listed(saved, {}).isEmpty());
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    const QString title = QStringLiteral("Copies");
+    ATreeFolder* copies = bar->InsertNewFolder(&title);
+    ASSERT_NE(copies, nullptr);
+    bar->GetTreeCtrl()->MoveOrCloneItem(saved->GetEntry(), copies->GetEntry());
+    ASSERT_EQ(copies->GetEntry()->childCount(), 1);
     ASSERT_FALSE(SaveProjectAs(project).isEmpty());
     bar->DestroyRegisteredElements();
     qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
@@ -858,10 +866,17 @@ TEST_F(OracleStoredLogonTest, AFolderBelowANodeWhoseLogonFailedLogsOnAgainAndLis
     FakeOracle::refuseNextLogon(12541, refusal.toStdString());
     FakeOracle::refuseNextLogon(12541, refusal.toStdString());
     OpenProjectWhile([] {});
-    ATreeOracleRoot* node = Opened();
+    QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+    ASSERT_EQ(top->childCount(), 2);
+    auto* node = dynamic_cast<ATreeOracleRoot*>(bar->FindElementByItem(top->child(0)));
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->GetConnection(), nullptr);
     EXPECT_TRUE(Output().contains(refusal)) << qPrintable(Output());
+    ASSERT_EQ(top->child(1)->childCount(), 1);
+    ATreeElement* copy = bar->FindElementByItem(top->child(1)->child(0));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetCloneFlag(), 0);
+    EXPECT_EQ(copy->GetConnection(), nullptr);
     ATreeElement* schemas = Child(node, QStringLiteral("Schemas"));
     ASSERT_NE(schemas, nullptr);
     ASSERT_TRUE(schemas->HasPlaceholder());
@@ -888,6 +903,12 @@ TEST_F(OracleStoredLogonTest, AFolderBelowANodeWhoseLogonFailedLogsOnAgainAndLis
     Expand(users);
     EXPECT_TRUE(WaitFor([users] { return Labels(users).contains(QStringLiteral("HR")); }))
         << qPrintable(Labels(users).join(u'\n'));
+    EXPECT_EQ(copy->GetConnection(), node->GetConnection()) << "the copy works on the node's connection";
+    ATreeElement* copiedSchemas = At(copy, {QStringLiteral("Schemas")});
+    ASSERT_NE(copiedSchemas, nullptr);
+    Expand(copiedSchemas);
+    EXPECT_TRUE(WaitFor([copiedSchemas] { return Labels(copiedSchemas).contains(QStringLiteral("HR")); }))
+        << qPrintable(Labels(copiedSchemas).join(u'\n'));
     grabToPng(frame.get(), QStringLiteral("oracle-project-logon-again-listed"));
 }
 
