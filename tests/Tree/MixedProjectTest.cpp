@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 
 namespace {
 
@@ -407,6 +408,85 @@ TEST_F(MixedProjectTest, APasswordProtectedForAnotherUserIsAskedForAndKeptAsItWa
         } else {
             EXPECT_EQ(value, theirs) << "kept as it was read";
         }
+    }
+}
+
+// On every system a stored password that this user's key cannot open is asked for; given, the
+// node logs on with it and the next save holds it under this user's key.
+TEST_F(MixedProjectTest, EverySystemAsksForAStoredPasswordItCannotRead) {
+    KORVANE_REQUIRE_EVERY_SERVER();
+    const QString fbServer = firebird.host + u'/' + firebird.port;
+    const QString address = mssql.host + u':' + mssql.port, authentication = QStringLiteral("SQL Server");
+    const struct {
+        const char* label;
+        QString password;
+        std::function<ATreeElement*()> make;
+    } cases[] = {
+        {"Oracle", QStringLiteral("hr"), [&]() -> ATreeElement* { return Connect("HR", "hr"); }},
+        {"PostgreSQL", pg.password,
+         [&]() -> ATreeElement* {
+             return Made(new ATreePostgreSQLRoot(&pg.host, &pg.port, &pg.user, &pg.password, &pg.database));
+         }},
+        {"MySQL", maria.password,
+         [&]() -> ATreeElement* {
+             return Made(new ATreeMySqlRoot(&maria.host, &maria.port, &maria.user, &maria.password, nullptr));
+         }},
+        {"Interbase", firebird.password,
+         [&]() -> ATreeElement* {
+             return Made(
+                 new ATreeInterbaseRoot(&firebird.user, &firebird.password, &firebird.database, &fbServer));
+         }},
+        {"MSSQL", mssql.password,
+         [&]() -> ATreeElement* {
+             return Made(new ATreeMSSQLRoot(&mssql.user, &mssql.password, &address, &authentication));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Trigger(CommandId::NewProject);
+        ATreeElement* made = c.make();
+        ASSERT_NE(made, nullptr) << qPrintable(Output());
+        const QString className = made->GetClassName();
+        const int index = made->GetPasswordParameterIndex();
+        // A file of its own: the save's prompt would ask before it replaced another.
+        path = folder.filePath(QString::fromLatin1(c.label) + QStringLiteral(".kvn"));
+        QByteArray bytes = SaveThroughTheMenu();
+        const qsizetype at = ValueOffset(bytes, className, index);
+        ASSERT_GE(at, 0);
+        const QString theirs = ProtectedForAnotherUser(c.password);
+        bytes.replace(at, F::ValueWidth, F::Fit(theirs, F::ValueWidth).bytes);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        Trigger(CommandId::NewProject);
+
+        bool asked = false;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->setTextValue(c.password);
+                dialog->accept();
+            }
+        });
+        answer.start();
+        OpenThroughTheMenu(path);
+        answer.stop();
+        EXPECT_TRUE(asked);
+        ATreeElement* node = Child(bar->GetProjectRoot(), QString::fromLatin1(c.label));
+        ASSERT_NE(node, nullptr);
+        EXPECT_NE(node->GetConnection(), nullptr) << qPrintable(Output());
+
+        Trigger(CommandId::SaveProject);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        file.close();
+        const qsizetype stored = ValueOffset(after, className, index);
+        ASSERT_GE(stored, 0);
+        const QString value = QString::fromLatin1(after.mid(stored, F::ValueWidth)).trimmed();
+        EXPECT_EQ(PasswordProtection::unprotect(value).value_or(QString()), c.password);
     }
 }
 
