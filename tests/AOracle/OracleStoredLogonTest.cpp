@@ -9,6 +9,7 @@
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
+#include "support/FileDialogAnswer.h"
 #include "support/Heartbeat.h"
 #include "support/StoredLogons.h"
 
@@ -776,10 +777,10 @@ TEST_F(OracleStoredLogonTest, CancelInTheLoginDialogBreaksTheSessionUsersReadAtT
     EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
 }
 
-// Leaving the program while a logon holds the read of a merged project: the question about the
-// unsaved project answered yes, the save is refused and says why, for the tree lacks the merged
-// file's nodes still to come; the file keeps the project as saved, the program stays, and once
-// the read has ended the project is saved whole.
+// Leaving the program, or opening another project, while a logon holds the read of a merged
+// project: the question about the unsaved project answered yes, the save is refused and says why,
+// for the tree lacks the merged file's nodes still to come; the file keeps the project as saved,
+// the program and the project stay, and once the read has ended the project is saved whole.
 TEST_F(OracleStoredLogonTest, LeavingWhileAMergedProjectIsStillReadSavesNoHalfProject) {
     const QString merged = project;
     ASSERT_NE(Connect("HR", "hr"), nullptr);
@@ -802,6 +803,7 @@ TEST_F(OracleStoredLogonTest, LeavingWhileAMergedProjectIsStillReadSavesNoHalfPr
     boxes.answer(MessageBox::IdNo);
     bool left = true;
     bool tried = false;
+    int shownAfterTheOpen = -1;
     GiveWhile([this] { frame->GetCommandRouter()->GetAction(CommandId::MergeProject)->trigger(); },
               [&] {
                   if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
@@ -822,12 +824,20 @@ TEST_F(OracleStoredLogonTest, LeavingWhileAMergedProjectIsStillReadSavesNoHalfPr
                   boxes.clear();
                   boxes.answer(MessageBox::IdYes);
                   left = frame->close();
+                  // Another project opened meanwhile asks the same, and stays out.
+                  boxes.answer(MessageBox::IdYes);
+                  const FileDialogAnswer answer({opened});
+                  frame->GetCommandRouter()->GetAction(CommandId::OpenProject)->trigger();
+                  shownAfterTheOpen = top->childCount();
               });
     ASSERT_TRUE(tried) << "the merged node's logon was seen held";
     EXPECT_FALSE(left) << "the program stays";
-    ASSERT_EQ(boxes.count(), 2) << qPrintable(boxes.texts().join(u'\n'));
-    EXPECT_TRUE(boxes.texts().at(1).contains(QStringLiteral("still being read")))
-        << qPrintable(boxes.texts().at(1));
+    EXPECT_EQ(shownAfterTheOpen, openNodes + 1) << "the open project stays";
+    ASSERT_EQ(boxes.count(), 4) << qPrintable(boxes.texts().join(u'\n'));
+    for (const int refusal : {1, 3}) {
+        EXPECT_TRUE(boxes.texts().at(refusal).contains(QStringLiteral("still being read")))
+            << qPrintable(boxes.texts().at(refusal));
+    }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == before) << "the file took a half-read project";
     file.close();
