@@ -152,6 +152,9 @@ bool ATreeMySqlRoot::Create(AWorkTree* tree, ATreeElement* parent) {
 
 void ATreeMySqlRoot::OnExpanding() {
     AConnection* connection = GetConnection();
+    if (connection == nullptr && LogOnBeforeExpanding()) {
+        return;
+    }
     if (AUtil().IsElementConnected() == 0 || connection == nullptr || connection->CheckRunning() != 0) {
         return;
     }

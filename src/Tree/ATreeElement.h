@@ -191,6 +191,11 @@ public:
     const QString& GetClassName() const { return m_className; }
     void SetProjectIndicator(const QString& text) { m_projectIndicator = text; }
     const QString& GetProjectIndicator() const { return m_projectIndicator; }
+    // A stored password that this user's key cannot open (a project file of another login or
+    // machine), in its protected form as read: the project's save writes it back unchanged, and the
+    // node asks for the password before it logs on. Emptied once a password the user gave connected.
+    void KeepUnreadablePassword(const QString& stored) { m_unreadablePassword = stored; }
+    const QString& UnreadablePassword() const { return m_unreadablePassword; }
 
     // Stored parameters, indexed from 0.
     void SetStoredStringParameter(const QString& text, int index) { m_parameters.SetString(text, index); }
@@ -284,6 +289,7 @@ private:
     QString m_object;
     QString m_objectSchema;
     QString m_projectIndicator;
+    QString m_unreadablePassword;
     int m_type = 0;
     int m_expandBlocked = 0;
     int m_clone = 0;

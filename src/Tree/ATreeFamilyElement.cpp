@@ -383,6 +383,9 @@ void ATreeFamilyElement::OnExpanding() {
         return;
     }
     AConnection* connection = GetConnection();
+    if (connection == nullptr && LogOnBeforeExpanding()) {
+        return;
+    }
     if (!CurrentElementConnected() || connection == nullptr || connection->CheckRunning() != 0) {
         return;
     }
@@ -559,12 +562,42 @@ void ATreeFamilyElement::ListingEnded(bool ok, bool cancelled, const QString& er
     ShowListingError(error);
 }
 
-bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost, const QString& error) {
-    // The connection node above this one owns the connection and logs it in again in place.
+ATreeElement* ATreeFamilyElement::ConnectionNodeAbove() {
     ATreeElement* above = this;
     while (above != nullptr && dynamic_cast<LoginAgainNode*>(above) == nullptr) {
         above = above->GetParentElement();
     }
+    return above;
+}
+
+bool ATreeFamilyElement::LogOnBeforeExpanding() {
+    ATreeElement* above = ConnectionNodeAbove();
+    auto* root = dynamic_cast<LoginAgainNode*>(above);
+    if (root == nullptr || GetEntry() == nullptr) {
+        return false;
+    }
+    // The logon runs on a worker; the folder may go before it answers.
+    const QPointer<QObject> folder(CommandContext());
+    m_waitingForLogin = true;
+    const bool started = root->LogOnAfterFailure([this, folder](bool connected) {
+        if (folder.isNull()) {
+            return;
+        }
+        m_waitingForLogin = false;
+        // A logon that failed has told why; the placeholder stays, and opening again tries again.
+        if (connected && GetEntry() != nullptr) {
+            OnExpanding();
+        }
+    });
+    if (!started) {
+        m_waitingForLogin = false;
+    }
+    return started;
+}
+
+bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost, const QString& error) {
+    // The connection node above this one owns the connection and logs it in again in place.
+    ATreeElement* above = ConnectionNodeAbove();
     auto* root = dynamic_cast<LoginAgainNode*>(above);
     if (root == nullptr || above->GetEntry() == nullptr || (!sessionLost && !root->LoginAgainFailed())) {
         return false;

@@ -72,6 +72,10 @@ public:
     using ATreeElement::Create;
 
 protected:
+    // A node without a connection, at or below a connection node whose logon failed while the
+    // project was read: the connection node logs on again, and this node opens once it has
+    // connected. False when no logon was started.
+    bool LogOnBeforeExpanding();
     explicit ATreeFamilyElement(const TreeFamilyRow& row);
     // Takes the listener's listing, running or held, off the connection's lane.
     void ForgetListing(TreeListingLane::Listener* listener);
@@ -184,6 +188,9 @@ private:
     // window, and the listing runs once more; a login that fails shows the listing's error.
     // False, with nothing started, when no login again can be made.
     bool ListAgainAfterLogin(bool sessionLost, const QString& error);
+    // The connection node this node belongs to (itself, or the nearest above it that logs on);
+    // null when there is none.
+    ATreeElement* ConnectionNodeAbove();
     const TreeFamilyRow& m_row;
     QString m_ownerId;
     // Made at the first command or count on the worker.

@@ -6,6 +6,7 @@
 #include "Tree/ClosedItemChange.h"
 #include "Tree/LoginAgainNode.h"
 #include "Tree/StoredLoginReconnect.h"
+#include "Tree/StoredPasswordPrompt.h"
 #include "platform/MessageBox.h"
 #include "platform/OutputWindow.h"
 #include "platform/WaitCursor.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QPersistentModelIndex>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -23,7 +25,8 @@
 // by itself), logs in through the system's
 // dialog or reconnects silently, shows the system's label, offers Disconnect database and frees
 // the connection when it leaves the tree. While a project is read, a node whose reconnect failed
-// stays with its failure picture, so that saving the project keeps it.
+// stays with its failure picture, so that saving the project keeps it, and logs on again once a
+// folder below it is opened. A stored password that this user's key cannot open is asked for.
 template <class Element> class ATreeFamilyRoot : public Element, public LoginAgainNode {
 public:
     using ATreeElement::Create;
@@ -35,6 +38,9 @@ public:
     bool Create(AWorkTree* tree, ATreeElement* parent) override {
         if (!SharesSourceConnection()) {
             if (HasStoredLogin()) {
+                if (!this->UnreadablePassword().isEmpty() && !TakeAskedPassword(tree)) {
+                    return KeepWithoutPassword(tree, parent);
+                }
                 LogOnWithStoredValues(tree, parent);
                 return true;
             }
@@ -117,6 +123,19 @@ public:
             [answered] { answered(false); });
     }
 
+    bool LogOnAfterFailure(std::function<void(bool connected)> answered) override {
+        if (!m_failedLogon || LogsOn() || m_connection || this->GetEntry() == nullptr) {
+            return false;
+        }
+        if (!this->UnreadablePassword().isEmpty() && !TakeAskedPassword(this->GetTreeCtrl())) {
+            return false;
+        }
+        // Not a logon of a project's read any more: its failure is told in a box.
+        m_logonForProject = false;
+        StartStoredLogon(this->GetEntry()->text(0), std::move(answered));
+        return true;
+    }
+
 protected:
     using Element::Element;
 
@@ -158,7 +177,8 @@ protected:
     bool LogonForProject() const { return m_logonForProject; }
     // After a failed logon with the stored values, while a project is read: the node stays with
     // its failure picture, so that saving the project keeps it, and the line goes to the output
-    // window. True when that happened.
+    // window; opening it, or a folder of the file below it, logs it on again. True when that
+    // happened.
     bool KeepFailedNode(const QString& line) {
         CWorkBar* workBar = this->WorkBar();
         if (workBar == nullptr || !m_logonForProject) {
@@ -166,6 +186,11 @@ protected:
         }
         const auto [iconId, imageIndex] = FailedPicture();
         this->ShowPicture(iconId, imageIndex);
+        m_failedLogon = true;
+        // Its expand button logs it on again, unless folders of the file come below it.
+        if (this->GetEntry()->childCount() == 0) {
+            this->InsertDummyElement(nullptr);
+        }
         if (OutputWindow* output = workBar->GetOutputWindow(); output != nullptr) {
             output->ShowOutputLineText(line);
         }
@@ -187,11 +212,89 @@ private:
         if (m_logonForProject) {
             tree->scrollToItem(this->GetEntry());
         }
+        StartStoredLogon(label, {});
+    }
+
+    // The logon with the stored values starts on the node's worker, its item shown; answered, when
+    // given, learns after the node whether it connected.
+    void StartStoredLogon(const QString& label, std::function<void(bool connected)> answered) {
+        m_itemWhileConnecting = QPersistentModelIndex(this->GetTreeCtrl()->indexFromItem(this->GetEntry()));
         Logon work = LogonWork();
-        this->StartLogon(workBar, label, NewConnection(), std::move(work.login), std::move(work.breakRunning),
-                         [this, label](StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection) {
+        this->StartLogon(this->WorkBar(), label, NewConnection(), std::move(work.login),
+                         std::move(work.breakRunning),
+                         [this, label, answered = std::move(answered)](
+                             StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection) {
                              TakeLogon(outcome, std::move(connection), label);
+                             // The node may have gone: only the copy of answered is used.
+                             if (answered) {
+                                 answered(outcome == StoredLogonOutcome::Connected);
+                             }
                          });
+    }
+
+    // The password the user gives for one that cannot be read becomes the stored one, for this
+    // logon; the unreadable one stays for the project's save until a logon with it connected.
+    bool TakeAskedPassword(QWidget* window) {
+        const std::optional<QString> password = AskUnreadablePassword(window, MakeTitle());
+        if (!password) {
+            return false;
+        }
+        this->SetStoredStringParameter(*password, this->GetPasswordParameterIndex());
+        this->InitializeClass(nullptr);
+        return true;
+    }
+
+    // No password given for one that cannot be read: while a project is read the node stays, as
+    // one whose logon was cancelled, so that saving the project keeps it; otherwise it is not made.
+    bool KeepWithoutPassword(AWorkTree* tree, ATreeElement* parent) {
+        CWorkBar* workBar = this->WorkBar();
+        m_logonForProject = workBar != nullptr && workBar->GetProjectLoading() != 0;
+        if (!m_logonForProject) {
+            return false;
+        }
+        const QString label = MakeTitle();
+        const TreeFamilyRow& row = this->Row();
+        this->ATreeElement::Create(tree, label, row.iconId, row.imageIndex, parent);
+        KeepFailedNode(QCoreApplication::translate("ATreeFamilyRoot", "Logon cancelled: %1").arg(label));
+        return true;
+    }
+
+    // After a logon again: the nodes below that came without a connection work on the new one;
+    // below the node itself its own nodes (copies of other nodes there keep theirs), below a copy
+    // of it the copy's.
+    void GiveConnectionBelow(const QTreeWidgetItem& item, int cloneFlag = 0) {
+        CWorkBar* workBar = this->WorkBar();
+        for (int i = 0; i < item.childCount(); ++i) {
+            const QTreeWidgetItem* child = item.child(i);
+            ATreeElement* node = workBar != nullptr ? workBar->FindElementByItem(child) : nullptr;
+            if (node == nullptr) {
+                continue;
+            }
+            if ((node->GetCloneFlag() != 0 ? 1 : 0) == cloneFlag && node->GetConnection() == nullptr) {
+                node->SetConnection(m_connection.get(), this->GetUser(), this->GetPassword(),
+                                    this->GetDatabase(), this->GetHost(), this->GetPort());
+            }
+            GiveConnectionBelow(*child, cloneFlag);
+        }
+    }
+
+    // After a logon again: the copies of the node that the project file joined to it (by their
+    // identity) work on its connection, and so do the nodes below them.
+    void GiveConnectionToCopies() {
+        const QString& identity = this->GetProjectIndicator();
+        CWorkBar* workBar = this->WorkBar();
+        if (identity.trimmed().isEmpty() || workBar == nullptr) {
+            return;
+        }
+        for (QTreeWidgetItemIterator it(this->GetTreeCtrl()); *it != nullptr; ++it) {
+            ATreeElement* copy = workBar->FindElementByItem(*it);
+            if (copy != nullptr && copy != this && copy->GetCloneFlag() != 0 &&
+                copy->GetConnection() == nullptr && copy->GetProjectIndicator() == identity) {
+                copy->SetConnection(m_connection.get(), this->GetUser(), this->GetPassword(),
+                                    this->GetDatabase(), nullptr, nullptr);
+                GiveConnectionBelow(**it, 1);
+            }
+        }
     }
 
     void TakeLogon(StoredLogonOutcome outcome, std::unique_ptr<AConnection> connection,
@@ -203,13 +306,24 @@ private:
             return;
         }
         if (outcome == StoredLogonOutcome::Connected) {
+            const bool again = std::exchange(m_failedLogon, false);
+            // A password the user gave replaces the one that could not be read.
+            this->KeepUnreadablePassword({});
             LoggedOn(*connection);
             m_connection = std::move(connection);
             AttachConnection(m_connection.get());
             m_ownsConnection = true;
+            if (again) {
+                const TreeFamilyRow& row = this->Row();
+                this->ShowPicture(row.iconId, row.imageIndex);
+                GiveConnectionBelow(*this->GetEntry());
+                GiveConnectionToCopies();
+            }
             // Only the node's row is painted again, with its expand button.
             const ClosedItemChange change(this->GetEntry());
-            this->InsertDummyElement(nullptr);
+            if (this->GetEntry()->childCount() == 0) {
+                this->InsertDummyElement(nullptr);
+            }
             // The node took the focus while it logged on, when its connection's commands were
             // still off: they follow the connection now.
             if (CWorkBar* workBar = this->WorkBar();
@@ -221,8 +335,11 @@ private:
         if (outcome == StoredLogonOutcome::Cancelled) {
             const QString line =
                 QCoreApplication::translate("ATreeFamilyRoot", "Logon cancelled: %1").arg(label);
+            const bool again = m_failedLogon;
             if (!KeepFailedNode(line)) {
-                Withdraw();
+                if (!again) {
+                    Withdraw();
+                }
                 if (OutputWindow* output = Output(); output != nullptr) {
                     output->ShowOutputLineText(line);
                 }
@@ -230,7 +347,9 @@ private:
             return;
         }
         ReportFailedLogon(*connection);
-        if (!m_logonForProject) {
+        if (m_logonForProject) {
+            m_failedLogon = true;
+        } else if (!m_failedLogon) {
             Withdraw();
         }
     }
@@ -260,6 +379,9 @@ private:
     int m_projectSavedBeforeItem = 0;
     // The logon started while a project was read: a failed one keeps the node.
     bool m_logonForProject = false;
+    // The node stayed without a connection after its logon while a project was read; its folders
+    // log it on again.
+    bool m_failedLogon = false;
     // The item put in for the logon, until its answer.
     QPersistentModelIndex m_itemWhileConnecting;
 };

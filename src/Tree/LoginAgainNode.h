@@ -15,6 +15,12 @@ public:
     // answered learns whether it is logged in, unless the node goes first. False, with nothing
     // started, for a node that does not own its connection.
     virtual bool LogInAgain(std::function<void(bool loggedIn)> answered) = 0;
+    // A node that stayed without a connection after its logon failed (or was given no password)
+    // while a project was read logs on again with its stored values, asking for a password it
+    // cannot read, its item showing it connecting; answered learns whether it connected, after
+    // the node has taken the answer. False, with nothing started, for any other node, while a
+    // logon runs, or when the user gives no password.
+    virtual bool LogOnAfterFailure(std::function<void(bool connected)> answered) = 0;
     // The last login again failed: the connection is closed, and the next listing tries again
     // (the server may be back).
     bool LoginAgainFailed() const { return m_loginAgainFailed; }

@@ -12,10 +12,10 @@ ProjectFileOutput::ProjectFileOutput(const QString& label) : m_bytes(F::Signatur
     Append(F::EncodeLabel(label));
 }
 
-void ProjectFileOutput::Add(F::Entry entry, int passwordIndex) {
+void ProjectFileOutput::Add(F::Entry entry, int passwordIndex, const QString& unreadable) {
     entry.record.level = std::clamp(entry.record.level, 0, F::MaxLevel);
     entry.record.total = std::clamp(entry.record.total, 0, F::MaxTotal);
-    if (!ProjectPasswords::Protect(entry.parameters, passwordIndex)) {
+    if (!ProjectPasswords::Protect(entry.parameters, passwordIndex, unreadable)) {
         m_warnings << Strings::fill(Strings::load(StringId::ProjectPasswordNotStored),
                                     {entry.record.itemText});
     }

@@ -9,8 +9,9 @@ class ProjectFileOutput {
 public:
     explicit ProjectFileOutput(const QString& label);
 
-    // The parameter at the password index (-1: none) is written in its protected form.
-    void Add(ProjectFileFormat::Entry entry, int passwordIndex);
+    // The parameter at the password index (-1: none) is written in its protected form; a password
+    // whose protected form this user could not open (unreadable) goes back as it was read.
+    void Add(ProjectFileFormat::Entry entry, int passwordIndex, const QString& unreadable = {});
 
     const QByteArray& Bytes() const { return m_bytes; }
     const QStringList& Warnings() const { return m_warnings; }

@@ -188,7 +188,7 @@ void ProjectFileReader::TakeParameters(ATreeElement& node, QStringList parameter
         node.InitializeClass(nullptr);
         return;
     }
-    ProjectPasswords::Reveal(parameters, node.GetPasswordParameterIndex());
+    node.KeepUnreadablePassword(ProjectPasswords::Reveal(parameters, node.GetPasswordParameterIndex()));
     node.InitializeClass(&parameters);
 }
 

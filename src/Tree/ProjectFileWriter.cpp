@@ -129,7 +129,7 @@ void ProjectFileWriter::WriteChildren(const QTreeWidgetItem* parent, int level, 
         entry.record.itemText = item->text(0);
         entry.record.className = classNameOf(node);
         entry.parameters = node->GetStoredParameters();
-        output.Add(std::move(entry), node->GetPasswordParameterIndex());
+        output.Add(std::move(entry), node->GetPasswordParameterIndex(), node->UnreadablePassword());
         if (ChildrenAreWritten(item, node) && level < F::MaxLevel) {
             WriteChildren(item, level + 1, total, output);
         }

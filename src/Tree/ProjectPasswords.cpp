@@ -5,6 +5,9 @@
 #include "Tree/ProjectFileFormat.h"
 #include "platform/PasswordProtection.h"
 
+#include <optional>
+#include <utility>
+
 namespace ProjectPasswords {
 
 namespace {
@@ -14,9 +17,6 @@ bool holds(const QStringList& parameters, int index) {
 }
 
 QString revealed(const QString& stored) {
-    if (PasswordProtection::isProtected(stored)) {
-        return AUtilPasswords().DecryptPassword(&stored);
-    }
     QString password;
     QString keyText;
     QString keyNumberText;
@@ -25,11 +25,18 @@ QString revealed(const QString& stored) {
 
 } // namespace
 
-bool Protect(QStringList& parameters, int index) {
-    if (!holds(parameters, index) || parameters.at(index).isEmpty()) {
+bool Protect(QStringList& parameters, int index, const QString& unreadable) {
+    if (!holds(parameters, index)) {
         return true;
     }
     QString& value = parameters[index];
+    if (!unreadable.isEmpty()) {
+        value = unreadable;
+        return true;
+    }
+    if (value.isEmpty()) {
+        return true;
+    }
     value = AUtilPasswords().EncryptPassword(&value);
     if (value.isEmpty() || value.toUtf8().size() > ProjectFileFormat::ValueWidth) {
         value.clear();
@@ -38,10 +45,21 @@ bool Protect(QStringList& parameters, int index) {
     return true;
 }
 
-void Reveal(QStringList& parameters, int index) {
-    if (holds(parameters, index)) {
-        parameters[index] = revealed(parameters.at(index));
+QString Reveal(QStringList& parameters, int index) {
+    if (!holds(parameters, index)) {
+        return {};
     }
+    QString& value = parameters[index];
+    if (!PasswordProtection::isProtected(value)) {
+        value = revealed(value);
+        return {};
+    }
+    const std::optional<QString> password = PasswordProtection::unprotect(value);
+    if (!password) {
+        return std::exchange(value, QString());
+    }
+    value = *password;
+    return {};
 }
 
 } // namespace ProjectPasswords

@@ -18,6 +18,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/WholeFileCommit.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QSaveFile>
@@ -69,6 +70,14 @@ QString WorkBarProject::TargetFileName() const {
 }
 
 int WorkBarProject::SaveProject() {
+    // Asked for by leaving the program or by another project's open while a logon holds a read:
+    // the tree lacks the nodes still to come, and the file would lose them.
+    if (IsReading()) {
+        MessageBox::error(QCoreApplication::translate(
+            "WorkBarProject", "The project cannot be saved while a project file is still being read into it. "
+                              "Save it once the read has ended (Escape cancels a logon that holds it)."));
+        return 0;
+    }
     const QString path = TargetFileName();
     if (path.isEmpty()) {
         return 0;

@@ -5,16 +5,20 @@
 #include "OracleTreeFixture.h"
 #include "Shell/AStatusBar.h"
 #include "Shell/CommandRouter.h"
+#include "Tree/ATreeFolder.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
+#include "support/FileDialogAnswer.h"
 #include "support/Heartbeat.h"
 #include "support/StoredLogons.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -765,6 +769,172 @@ TEST_F(OracleStoredLogonTest, CancelInTheLoginDialogBreaksTheSessionUsersReadAtT
         << qPrintable(Output());
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_TRUE(WaitFor([] { return !FakeOracle::isLoggedOn(FakeOracle::sessionCount() - 1); }));
+}
+
+// Leaving the program, or opening another project, while a logon holds the read of a merged
+// project: the question about the unsaved project answered yes, the save is refused and says why,
+// for the tree lacks the merged file's nodes still to come; the file keeps the project as saved,
+// the program and the project stay, and once the read has ended the project is saved whole.
+TEST_F(OracleStoredLogonTest, LeavingWhileAMergedProjectIsStillReadSavesNoHalfProject) {
+    const QString merged = project;
+    ASSERT_NE(Connect("HR", "hr"), nullptr);
+    const QString opened = folder.filePath(QStringLiteral("opened.kvn"));
+    ASSERT_FALSE(SaveProjectAs(opened).isEmpty());
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    const QString title = QStringLiteral("Changed");
+    ASSERT_NE(bar->InsertNewFolder(&title), nullptr);
+    ASSERT_EQ(bar->IsProjectSaved(), 0);
+    QFile file(opened);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    FakeOracle::everySession().onPattern(SessionUserRead).columns({{"USER"}}).holdUntilReleased();
+    frame->show();
+    QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+    const int openNodes = top->childCount();
+    // The merge's own question about the unsaved project: go on without saving.
+    boxes.answer(MessageBox::IdNo);
+    bool left = true;
+    bool tried = false;
+    int shownAfterTheOpen = -1;
+    GiveWhile([this] { frame->GetCommandRouter()->GetAction(CommandId::MergeProject)->trigger(); },
+              [&] {
+                  if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                      dialog->selectFile(merged);
+                      QMetaObject::invokeMethod(dialog, "accept");
+                      return;
+                  }
+                  if (tried) {
+                      FakeOracle::releaseHeld();
+                      return;
+                  }
+                  if (top->childCount() != openNodes + 1 ||
+                      !StoredLogons::LogsOn(*bar, bar->FindElementByItem(top->child(openNodes))) ||
+                      !ReadOfTheLastLogon(false)) {
+                      return;
+                  }
+                  tried = true;
+                  boxes.clear();
+                  boxes.answer(MessageBox::IdYes);
+                  left = frame->close();
+                  // Another project opened meanwhile asks the same, and stays out.
+                  boxes.answer(MessageBox::IdYes);
+                  const FileDialogAnswer answer({opened});
+                  frame->GetCommandRouter()->GetAction(CommandId::OpenProject)->trigger();
+                  shownAfterTheOpen = top->childCount();
+              });
+    ASSERT_TRUE(tried) << "the merged node's logon was seen held";
+    EXPECT_FALSE(left) << "the program stays";
+    EXPECT_EQ(shownAfterTheOpen, openNodes + 1) << "the open project stays";
+    ASSERT_EQ(boxes.count(), 4) << qPrintable(boxes.texts().join(u'\n'));
+    for (const int refusal : {1, 3}) {
+        EXPECT_TRUE(boxes.texts().at(refusal).contains(QStringLiteral("still being read")))
+            << qPrintable(boxes.texts().at(refusal));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == before) << "the file took a half-read project";
+    file.close();
+
+    ASSERT_TRUE(WaitFor([this, top, openNodes] {
+        FakeOracle::releaseHeld();
+        return top->childCount() == openNodes + 1 && StoredLogons::AllAnswered(*bar, 0);
+    }));
+    frame->GetCommandRouter()->Refresh();
+    frame->GetCommandRouter()->GetAction(CommandId::SaveProject)->trigger();
+    EXPECT_NE(bar->IsProjectSaved(), 0);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("ATreeOracleRoot"), 2) << "the open node and the merged one";
+}
+
+// A project's node whose logon the server refused stays with its folders. Opening one of them logs
+// on again: while the server still refuses, a box gives its text and the folder keeps its
+// placeholder; once the server takes the logon the folder lists, and so do the others and those
+// of the node's copy.
+TEST_F(OracleStoredLogonTest, AFolderBelowANodeWhoseLogonFailedLogsOnAgainAndLists) {
+    ATreeOracleRoot* saved = Connect("SYSTEM", "manager");
+    ASSERT_NE(saved, nullptr);
+    ASSERT_FALSE(Listed(saved, {}).isEmpty());
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    const QString title = QStringLiteral("Copies");
+    ATreeFolder* copies = bar->InsertNewFolder(&title);
+    ASSERT_NE(copies, nullptr);
+    bar->GetTreeCtrl()->MoveOrCloneItem(saved->GetEntry(), copies->GetEntry());
+    ASSERT_EQ(copies->GetEntry()->childCount(), 1);
+    ASSERT_FALSE(SaveProjectAs(project).isEmpty());
+    bar->DestroyRegisteredElements();
+    qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+    frame->show();
+
+    const QString refusal = QStringLiteral("ORA-12541: TNS:no listener");
+    FakeOracle::refuseNextLogon(12541, refusal.toStdString());
+    FakeOracle::refuseNextLogon(12541, refusal.toStdString());
+    OpenProjectWhile([] {});
+    QTreeWidgetItem* top = bar->GetProjectRoot()->GetEntry();
+    ASSERT_EQ(top->childCount(), 2);
+    auto* node = dynamic_cast<ATreeOracleRoot*>(bar->FindElementByItem(top->child(0)));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    EXPECT_TRUE(Output().contains(refusal)) << qPrintable(Output());
+    ASSERT_EQ(top->child(1)->childCount(), 1);
+    ATreeElement* copy = bar->FindElementByItem(top->child(1)->child(0));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetCloneFlag(), 0);
+    EXPECT_EQ(copy->GetConnection(), nullptr);
+    ATreeElement* schemas = Child(node, QStringLiteral("Schemas"));
+    ASSERT_NE(schemas, nullptr);
+    ASSERT_TRUE(schemas->HasPlaceholder());
+
+    boxes.clear();
+    Expand(schemas);
+    ASSERT_TRUE(WaitFor([this, node] { return !StoredLogons::LogsOn(*bar, node) && boxes.count() > 0; }))
+        << "a logon again, and its answer told";
+    EXPECT_TRUE(boxes.texts().join(u'\n').contains(refusal)) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    EXPECT_TRUE(schemas->HasPlaceholder()) << "opening again tries again";
+    grabToPng(frame.get(), QStringLiteral("oracle-project-logon-again-refused"));
+
+    boxes.clear();
+    schemas->GetEntry()->setExpanded(false);
+    Expand(schemas);
+    ASSERT_TRUE(WaitFor([schemas] { return Labels(schemas).contains(QStringLiteral("HR")); }))
+        << qPrintable(Labels(schemas).join(u'\n'));
+    ASSERT_NE(node->GetConnection(), nullptr);
+    EXPECT_NE(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    ATreeElement* users = Child(node, QStringLiteral("Users"));
+    ASSERT_NE(users, nullptr);
+    Expand(users);
+    EXPECT_TRUE(WaitFor([users] { return Labels(users).contains(QStringLiteral("HR")); }))
+        << qPrintable(Labels(users).join(u'\n'));
+    EXPECT_EQ(copy->GetConnection(), node->GetConnection()) << "the copy works on the node's connection";
+    ATreeElement* copiedSchemas = At(copy, {QStringLiteral("Schemas")});
+    ASSERT_NE(copiedSchemas, nullptr);
+    Expand(copiedSchemas);
+    EXPECT_TRUE(WaitFor([copiedSchemas] { return Labels(copiedSchemas).contains(QStringLiteral("HR")); }))
+        << qPrintable(Labels(copiedSchemas).join(u'\n'));
+    grabToPng(frame.get(), QStringLiteral("oracle-project-logon-again-listed"));
+}
+
+// A project's node whose logon the server refused, saved without its folders, keeps an expand
+// button: opening it logs on again and shows its folders.
+TEST_F(OracleStoredLogonTest, ANodeWhoseLogonFailedLogsOnAgainWhenOpened) {
+    FakeOracle::refuseNextLogon(12541, "ORA-12541: TNS:no listener");
+    OpenProjectWhile([] {});
+    ATreeOracleRoot* node = Opened();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    ASSERT_TRUE(node->HasPlaceholder()) << "it can be opened";
+
+    frame->show();
+    Expand(node);
+    ASSERT_TRUE(WaitFor([this, node] { return StoredLogons::Connected(*bar, node, 0); }))
+        << qPrintable(Output() + boxes.texts().join(u'\n')) << " logs on "
+        << StoredLogons::LogsOn(*bar, node);
+    ASSERT_TRUE(WaitFor([node] { return !Labels(node).filter(QRegularExpression("^Schemas")).isEmpty(); }))
+        << qPrintable(Labels(node).join(u'\n'));
+    EXPECT_NE(node->GetTheIconId(), OracleNodeRows::FailedIconId);
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "Tree/ProjectFileFormat.h"
 #include "Tree/ServerLogin.h"
 #include "platform/CommandIds.h"
+#include "platform/PasswordProtection.h"
 #include "support/FileDialogAnswer.h"
 #include "support/FileSizeLimit.h"
 #include "support/Heartbeat.h"
@@ -23,13 +24,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 
 namespace {
 
@@ -200,6 +205,16 @@ protected:
     KORVANE_REQUIRE_SERVER(mssql, "mssql");                                                                  \
     const MSSQLPeer peer(mssql)
 
+// The password protected as another user's program protects it: under a key of its own.
+QString ProtectedForAnotherUser(const QString& password) {
+    const QByteArray own = qgetenv("XDG_CONFIG_HOME");
+    const QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    const QString theirs = PasswordProtection::protect(password);
+    qputenv("XDG_CONFIG_HOME", own);
+    return theirs;
+}
+
 // Where the value of the parameter of the first entry of the class begins; -1 when there is none.
 qsizetype ValueOffset(const QByteArray& bytes, const QString& className, int index) {
     qsizetype at = F::SignatureSize + F::LabelWidth;
@@ -267,9 +282,11 @@ TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOp
          "PostgreSQL"},
         {"a wrong MariaDB password", "ATreeMySqlRoot", ServerLogin::Password, "wrong", "Access denied",
          "MySQL"},
-        // As in a file that another user's key protected.
-        {"a MariaDB password this user cannot unprotect", "ATreeMySqlRoot", ServerLogin::Password,
-         "KVP1.00ff", "Access denied", "MySQL"},
+        {"a wrong Firebird password", "ATreeInterbaseRoot", 1, "wrong", "user name and password",
+         "Interbase"},
+        // The connection reports a refused login in its own words.
+        {"a wrong password at the TDS peer", "ATreeMSSQLRoot", 1, "wrong", "Can not connect to MSSQL Server",
+         "MSSQL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,8 +312,8 @@ TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOp
         for (const QTreeWidgetItem* item : unconnected) {
             EXPECT_TRUE(Below(item, QString::fromLatin1(c.label))) << qPrintable(item->text(0));
         }
-        // A folder below it opened while its server is still out of reach keeps its placeholder,
-        // which reads as the error.
+        // A folder below it opened while its server is still out of reach logs on again: the
+        // server's text is shown, and the folder keeps its placeholder to try again.
         ATreeElement* failed = Child(bar->GetProjectRoot(), QString::fromLatin1(c.label));
         ASSERT_NE(failed, nullptr);
         ATreeElement* unread = nullptr;
@@ -307,10 +324,219 @@ TEST_F(MixedProjectTest, ALoginThatFailsIsReportedWithTheServersTextAndTheRestOp
             }
         }
         ASSERT_NE(unread, nullptr);
+        boxes.clear();
         Expand(unread);
+        EXPECT_TRUE(WaitFor([&] {
+            return !StoredLogons::LogsOn(*bar, failed) &&
+                   boxes.texts().join(u'\n').contains(QString::fromLatin1(c.serverText));
+        })) << qPrintable(boxes.texts().join(u'\n'));
         EXPECT_TRUE(unread->HasPlaceholder());
+        EXPECT_EQ(failed->GetConnection(), nullptr);
         grabToPng(frame.get(), QStringLiteral("mixed-project-failed-login-%1").arg(&c - cases));
     }
+}
+
+// A stored password protected under another user's key (a file of another login, or copied from
+// another machine) is asked for as the project opens. Cancelled, the node stays unconnected and
+// the next save writes the password back exactly as it was; given, the node connects, its folders
+// list, and the file holds it under this user's key. Never in the clear.
+TEST_F(MixedProjectTest, APasswordProtectedForAnotherUserIsAskedForAndKeptAsItWas) {
+    KORVANE_REQUIRE_SERVER(maria, "mariadb");
+    ASSERT_NE(Made(new ATreeMySqlRoot(&maria.host, &maria.port, &maria.user, &maria.password, nullptr)),
+              nullptr);
+    const QByteArray bytes = SaveThroughTheMenu();
+    const qsizetype at = ValueOffset(bytes, QStringLiteral("ATreeMySqlRoot"), ServerLogin::Password);
+    ASSERT_GE(at, 0);
+    const QString theirs = ProtectedForAnotherUser(maria.password);
+    ASSERT_TRUE(theirs.startsWith(QStringLiteral("KVP1.")));
+    QByteArray copied = bytes;
+    copied.replace(at, F::ValueWidth, F::Fit(theirs, F::ValueWidth).bytes);
+    const QString clear = QString::fromLatin1(F::Fit(maria.password, F::ValueWidth).bytes);
+
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "the password given" : "the question cancelled");
+        const QString other = folder.filePath(QStringLiteral("their project %1 Grüße.kvn").arg(given));
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(copied);
+        file.close();
+        Trigger(CommandId::NewProject);
+        boxes.clear();
+        frame->ClearOutput();
+        QString asked;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !asked.isEmpty()) {
+                return;
+            }
+            asked = dialog->labelText();
+            grabToPng(dialog, QStringLiteral("mixed-project-password-asked"));
+            if (given) {
+                dialog->setTextValue(maria.password);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        answer.start();
+        OpenThroughTheMenu(other);
+        answer.stop();
+        EXPECT_TRUE(asked.contains(QStringLiteral("MySQL"))) << qPrintable(asked);
+        ATreeElement* node = Child(bar->GetProjectRoot(), QStringLiteral("MySQL"));
+        ASSERT_NE(node, nullptr) << "the node stays in the project";
+        EXPECT_EQ(node->GetConnection() != nullptr, given) << qPrintable(Output());
+        if (given) {
+            EXPECT_FALSE(Listed(node, {}).isEmpty()) << "its databases";
+        } else {
+            EXPECT_TRUE(Output().contains(QStringLiteral("Logon cancelled: MySQL"))) << qPrintable(Output());
+        }
+        EXPECT_EQ(bar->GetProjectName(), other);
+
+        Trigger(CommandId::SaveProject);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        file.close();
+        const qsizetype stored = ValueOffset(after, QStringLiteral("ATreeMySqlRoot"), ServerLogin::Password);
+        ASSERT_GE(stored, 0);
+        const QString value = QString::fromLatin1(after.mid(stored, F::ValueWidth)).trimmed();
+        EXPECT_FALSE(after.contains(clear.toLatin1())) << "the password in the clear";
+        if (given) {
+            EXPECT_NE(value, theirs);
+            EXPECT_EQ(PasswordProtection::unprotect(value).value_or(QString()), maria.password);
+        } else {
+            EXPECT_EQ(value, theirs) << "kept as it was read";
+        }
+    }
+}
+
+// On every system a stored password that this user's key cannot open is asked for; given, the
+// node logs on with it and the next save holds it under this user's key.
+TEST_F(MixedProjectTest, EverySystemAsksForAStoredPasswordItCannotRead) {
+    KORVANE_REQUIRE_EVERY_SERVER();
+    const QString fbServer = firebird.host + u'/' + firebird.port;
+    const QString address = mssql.host + u':' + mssql.port, authentication = QStringLiteral("SQL Server");
+    const struct {
+        const char* label;
+        QString password;
+        std::function<ATreeElement*()> make;
+    } cases[] = {
+        {"Oracle", QStringLiteral("hr"), [&]() -> ATreeElement* { return Connect("HR", "hr"); }},
+        {"PostgreSQL", pg.password,
+         [&]() -> ATreeElement* {
+             return Made(new ATreePostgreSQLRoot(&pg.host, &pg.port, &pg.user, &pg.password, &pg.database));
+         }},
+        {"MySQL", maria.password,
+         [&]() -> ATreeElement* {
+             return Made(new ATreeMySqlRoot(&maria.host, &maria.port, &maria.user, &maria.password, nullptr));
+         }},
+        {"Interbase", firebird.password,
+         [&]() -> ATreeElement* {
+             return Made(
+                 new ATreeInterbaseRoot(&firebird.user, &firebird.password, &firebird.database, &fbServer));
+         }},
+        {"MSSQL", mssql.password,
+         [&]() -> ATreeElement* {
+             return Made(new ATreeMSSQLRoot(&mssql.user, &mssql.password, &address, &authentication));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Trigger(CommandId::NewProject);
+        ATreeElement* made = c.make();
+        ASSERT_NE(made, nullptr) << qPrintable(Output());
+        const QString className = made->GetClassName();
+        const int index = made->GetPasswordParameterIndex();
+        // A file of its own: the save's prompt would ask before it replaced another.
+        path = folder.filePath(QString::fromLatin1(c.label) + QStringLiteral(".kvn"));
+        QByteArray bytes = SaveThroughTheMenu();
+        const qsizetype at = ValueOffset(bytes, className, index);
+        ASSERT_GE(at, 0);
+        const QString theirs = ProtectedForAnotherUser(c.password);
+        bytes.replace(at, F::ValueWidth, F::Fit(theirs, F::ValueWidth).bytes);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        Trigger(CommandId::NewProject);
+
+        bool asked = false;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->setTextValue(c.password);
+                dialog->accept();
+            }
+        });
+        answer.start();
+        OpenThroughTheMenu(path);
+        answer.stop();
+        EXPECT_TRUE(asked);
+        ATreeElement* node = Child(bar->GetProjectRoot(), QString::fromLatin1(c.label));
+        ASSERT_NE(node, nullptr);
+        EXPECT_NE(node->GetConnection(), nullptr) << qPrintable(Output());
+
+        Trigger(CommandId::SaveProject);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        file.close();
+        const qsizetype stored = ValueOffset(after, className, index);
+        ASSERT_GE(stored, 0);
+        const QString value = QString::fromLatin1(after.mid(stored, F::ValueWidth)).trimmed();
+        EXPECT_EQ(PasswordProtection::unprotect(value).value_or(QString()), c.password);
+    }
+}
+
+// A node whose stored password could not be read and was not given stays unconnected; opening it
+// asks again, and with the password it logs on and lists its databases.
+TEST_F(MixedProjectTest, ANodeLeftWithoutItsPasswordAsksAgainWhenOpened) {
+    KORVANE_REQUIRE_SERVER(maria, "mariadb");
+    ASSERT_NE(Made(new ATreeMySqlRoot(&maria.host, &maria.port, &maria.user, &maria.password, nullptr)),
+              nullptr);
+    QByteArray bytes = SaveThroughTheMenu();
+    const qsizetype at = ValueOffset(bytes, QStringLiteral("ATreeMySqlRoot"), ServerLogin::Password);
+    ASSERT_GE(at, 0);
+    bytes.replace(at, F::ValueWidth, F::Fit(ProtectedForAnotherUser(maria.password), F::ValueWidth).bytes);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    Trigger(CommandId::NewProject);
+
+    int asked = 0;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        // Cancelled as the project opens, given when the node is opened.
+        if (++asked == 1) {
+            dialog->reject();
+            return;
+        }
+        dialog->setTextValue(maria.password);
+        dialog->accept();
+    });
+    answer.start();
+    OpenThroughTheMenu(path);
+    ASSERT_EQ(asked, 1);
+    ATreeElement* node = Child(bar->GetProjectRoot(), QStringLiteral("MySQL"));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetConnection(), nullptr);
+    ASSERT_TRUE(node->HasPlaceholder()) << "it can be opened";
+
+    Expand(node);
+    ASSERT_TRUE(WaitFor([&] { return asked == 2 && StoredLogons::Connected(*bar, node, 0); }));
+    answer.stop();
+    ASSERT_TRUE(WaitFor([&] { return !Labels(node).isEmpty() && !node->HasPlaceholder(); }))
+        << qPrintable(Labels(node).join(u'\n'));
+    EXPECT_FALSE(Listed(node, {QStringLiteral("Databases")}).isEmpty());
+    grabToPng(frame.get(), QStringLiteral("mixed-project-password-given-later"));
 }
 
 TEST_F(MixedProjectTest, ADamagedFileIsRefusedAndTheOpenProjectStays) {
@@ -516,6 +742,95 @@ TEST_F(MixedProjectTest, TheProjectIsNotSavedWhileALogonHoldsItsRead) {
     EXPECT_EQ(TopLabels().last(), title);
     frame->GetCommandRouter()->Refresh();
     EXPECT_TRUE(frame->GetCommandRouter()->GetAction(CommandId::SaveProject)->isEnabled());
+}
+
+// A folder that nobody may write in, root included (its immutable attribute); the attribute goes
+// with the guard, so that the folder can be removed.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QString& path) : m_path(path) {
+        QDir().mkpath(path);
+        m_locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+    }
+    ~UnwritableFolder() {
+        if (m_locked) {
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        }
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+    bool Locked() const { return m_locked; }
+
+private:
+    QString m_path;
+    bool m_locked = false;
+};
+
+// The project of every system under a file name with blanks and letters beyond ASCII: opened twice
+// it comes back the same each time; saved as into a folder nobody may write in it is refused and
+// keeps its own file; changed, the question on leaving saves it on Yes and leaves the file on No.
+TEST_F(MixedProjectTest, TheProjectKeepsItsFileThroughOddNamesFoldersAndTheAnswersOnLeaving) {
+    KORVANE_REQUIRE_EVERY_SERVER();
+    ASSERT_TRUE(MakeProject(pg, maria, firebird, mssql)) << qPrintable(Output());
+    const QString odd = folder.filePath(QStringLiteral("Walk Größe ø 2.kvn"));
+    {
+        FileDialogAnswer answer({odd});
+        Trigger(CommandId::SaveProjectAs);
+    }
+    ASSERT_EQ(bar->GetProjectName(), odd);
+    const QStringList saved = Shape();
+    QFile file(odd);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    for (const int time : {1, 2}) {
+        SCOPED_TRACE(time);
+        OpenThroughTheMenu(odd);
+        WaitFor([&] { return Shape() == saved; });
+        EXPECT_EQ(Shape(), saved);
+        EXPECT_TRUE(Unconnected().isEmpty());
+        EXPECT_TRUE(bar->IsProjectSaved());
+        EXPECT_EQ(bar->GetProjectName(), odd);
+    }
+
+    const QString lockedPath = folder.filePath(QStringLiteral("locked"));
+    {
+        const UnwritableFolder locked(lockedPath);
+        if (locked.Locked()) {
+            boxes.clear();
+            FileDialogAnswer answer({lockedPath + QStringLiteral("/walk.kvn")});
+            Trigger(CommandId::SaveProjectAs);
+            EXPECT_EQ(boxes.texts(),
+                      QStringList{QStringLiteral("Can not save the actual project. Perhaps the "
+                                                 "file already exists and is set to read only ?")});
+            EXPECT_FALSE(QFile::exists(lockedPath + QStringLiteral("/walk.kvn")));
+            EXPECT_EQ(bar->GetProjectName(), odd);
+        }
+    }
+
+    frame->show();
+    bar->SelectAndMakeCurrent(bar->GetProjectRoot()->GetEntry());
+    const QString title = QStringLiteral("Later");
+    ASSERT_NE(bar->InsertNewFolder(&title), nullptr);
+    ASSERT_FALSE(bar->IsProjectSaved());
+    boxes.clear();
+    boxes.answer(MessageBox::IdNo);
+    EXPECT_TRUE(frame->close());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == bytes) << "No leaves the file as it was";
+    file.close();
+
+    frame->show();
+    boxes.clear();
+    boxes.answer(MessageBox::IdYes);
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(boxes.count(), 1) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_TRUE(bar->IsProjectSaved());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    EXPECT_TRUE(after.startsWith(bytes.left(F::SignatureSize + F::LabelWidth)));
+    EXPECT_TRUE(after.contains(F::Fit(title, F::TextWidth).bytes)) << "Yes saved the change";
 }
 
 } // namespace

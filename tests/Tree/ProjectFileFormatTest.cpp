@@ -194,6 +194,22 @@ TEST(ProjectPasswords, StoredProtectedAndReadBackFromEveryForm) {
     EXPECT_EQ(older, QStringList({"clear one", "old secret"}));
 }
 
+// A protected form that this user's key does not open (another login's or machine's) is handed
+// back as read, the password left empty, and written again unchanged, never protected twice.
+TEST(ProjectPasswords, AFormThisUserCannotOpenIsKeptAsRead) {
+    const QString theirs = QStringLiteral("KVP1.00ff");
+    QStringList parameters = {QStringLiteral("scott"), theirs};
+    EXPECT_EQ(ProjectPasswords::Reveal(parameters, 1), theirs);
+    EXPECT_EQ(parameters, QStringList({"scott", QString()}));
+
+    ProjectFileOutput output(QStringLiteral("p"));
+    output.Add(entry(1, QStringLiteral("db"), QStringLiteral("ATreeTestConnection"), parameters), 1, theirs);
+    EXPECT_TRUE(output.Warnings().isEmpty());
+    const Read read = readAll(output.Bytes());
+    ASSERT_EQ(read.entries.size(), 1);
+    EXPECT_EQ(read.entries[0].parameters, QStringList({"scott", theirs}));
+}
+
 TEST(ProjectPasswords, APasswordTooLongForItsFieldIsNotStored) {
     ProjectFileOutput output(QStringLiteral("p"));
     output.Add(entry(1, QStringLiteral("db"), QStringLiteral("ATreeTestConnection"), {QString(80, u'p')}), 0);

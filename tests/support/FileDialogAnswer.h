@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QObject>
 #include <QStringList>
 #include <QTimer>
 
@@ -18,7 +19,8 @@ public:
 
 private:
     void Arm(int attempts = 500) {
-        QTimer::singleShot(10, [this, attempts] {
+        // Tied to the answer: one that goes unused leaves no watch behind to answer a later dialog.
+        QTimer::singleShot(10, &m_context, [this, attempts] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) {
                 if (attempts > 0) {
@@ -50,6 +52,7 @@ private:
         });
     }
 
+    QObject m_context;
     QStringList m_files;
     QString m_title;
     bool m_shown = false;
