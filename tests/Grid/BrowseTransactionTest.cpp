@@ -571,19 +571,6 @@ protected:
             return;
         ASSERT_NO_FATAL_FAILURE(OpenHrJobsToTheWindowsUser());
     }
-
-    // The grid's cell (row and column from 0) typed over and ended with Enter, as the user edits it.
-    void editCell(int row, int column, const QString& text) {
-        ABrowseGridCtrl* cells = grid->GetGrid();
-        const QModelIndex cell = cells->Model()->index(row, column);
-        cells->setCurrentIndex(cell);
-        static_cast<QAbstractItemView*>(cells)->edit(cell);
-        auto* editor = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        ASSERT_TRUE(eventually([cells] { return cells->GetEditFlag() == 0; }));
-    }
 };
 
 TEST_P(OracleHeldRowsTransactionTest, CommitWritesTheWindowsUpdateForAnotherSessionAndRollbackTakesItBack) {
@@ -617,7 +604,7 @@ TEST_P(OracleHeldRowsTransactionTest, AnEditedCellIsReadByAnotherSessionAfterCom
     ASSERT_TRUE(eventually([cells] { return cells->GetRowCount() > 3; })) << qPrintable(output());
     ASSERT_TRUE(cells->IsEditable()) << qPrintable(output());
     ASSERT_EQ(cells->GetItemText(3, 2), QStringLiteral("Programmer"));
-    ASSERT_NO_FATAL_FAILURE(editCell(2, 2, QStringLiteral("Developer")));
+    ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("Developer"), 2));
     const QString title = QStringLiteral("SELECT job_title FROM hr.jobs WHERE job_id = 'IT_PROG'");
     ASSERT_TRUE(eventually([&] { return output().contains(QStringLiteral("Developer")); }))
         << qPrintable(output());
@@ -647,12 +634,12 @@ TEST_P(OracleHeldRowsTransactionTest, AnEditedDateCellIsStoredAsTheDateItReads) 
     ASSERT_TRUE(eventually([cells] { return cells->GetRowCount() > 5; })) << qPrintable(output());
     ASSERT_TRUE(cells->IsEditable()) << qPrintable(output());
     ASSERT_EQ(cells->GetItemText(3, 2), QStringLiteral("13-JAN-01"));
-    ASSERT_NO_FATAL_FAILURE(editCell(2, 2, QStringLiteral("31-FEB-08")));
+    ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("31-FEB-08"), 2));
     ASSERT_TRUE(eventually([this] { return output().contains(QStringLiteral("ORA-01839")); }))
         << qPrintable(output());
     ASSERT_TRUE(eventually([this] { return !grid->IsWritingRows(); }));
     EXPECT_EQ(cells->GetItemText(3, 2), QStringLiteral("13-JAN-01"));
-    ASSERT_NO_FATAL_FAILURE(editCell(2, 2, QStringLiteral("01-JAN-08")));
+    ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("01-JAN-08"), 2));
     ASSERT_TRUE(eventually([this] { return output().contains(QStringLiteral("'01-JAN-08'")); }))
         << qPrintable(output());
     const QString latest = QStringLiteral("SELECT employee_id FROM hr.employees ORDER BY hire_date DESC");
