@@ -92,6 +92,21 @@ TEST_F(OracleDateTextTest, TheSessionsDateFormatReadsTheTextThatIsWritten) {
               (Rows{{"2"}}));
 }
 
+// A change is read in the format of the moment it was sent, though the session sets another
+// before it commits.
+TEST_F(OracleDateTextTest, AChangeKeepsTheDateFormatItWasSentIn) {
+    EXPECT_EQ(run(hr.get(), "INSERT INTO kt_event VALUES (2, '01-FEB-11')").error, "");
+    const Result moved = run(hr.get(), "UPDATE kt_event SET id = 9 WHERE happened = '10-OCT-10'");
+    EXPECT_EQ(moved.error, "");
+    EXPECT_EQ(moved.rowsProcessed, 1u);
+    EXPECT_EQ(run(hr.get(), "ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY-MM-DD'").error, "");
+    const Result own = run(hr.get(), "SELECT id, happened FROM kt_event ORDER BY happened");
+    EXPECT_EQ(own.error, "");
+    EXPECT_EQ(own.rows, (Rows{{"9", "2010-10-10"}, {"2", "2011-02-01"}}));
+    EXPECT_EQ(run(hr.get(), "COMMIT").error, "");
+    EXPECT_EQ(events(), (Rows{{"9", "2010-10-10 00:00:00"}, {"2", "2011-02-01 00:00:00"}}));
+}
+
 TEST_F(OracleDateTextTest, ADateComparedWithATextComparesWithTheDateTheTextReads) {
     // Hired: 102 2001-01-13, 100 2003-06-17, 101 2005-09-21, 103 2006-01-03, 104 2007-05-21.
     const struct {
