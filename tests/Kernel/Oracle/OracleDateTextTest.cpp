@@ -38,6 +38,12 @@ TEST_F(OracleDateTextTest, TextWrittenIntoADateColumnIsStoredAsTheDateItReadsInT
         {"INSERT INTO kt_event VALUES (2, '01-JAN-20')", {}, "2020-01-01 00:00:00"},
         {"INSERT INTO kt_event (happened, id) VALUES (:1, 3)", {"15-mar-99"}, "1999-03-15 00:00:00"},
         {"INSERT INTO kt_event (id, happened) SELECT 4, '29-FEB-24' FROM dual", {}, "2024-02-29 00:00:00"},
+        {"INSERT INTO kt_event SELECT 7, '08-JAN-20' FROM dual UNION ALL SELECT 8, :1 FROM dual",
+         {"09-JAN-20"},
+         "2020-01-08 00:00:00"},
+        {"DECLARE d DATE; BEGIN d := '05-JAN-20'; INSERT INTO kt_event VALUES (9, d + 1); END;",
+         {},
+         "2020-01-06 00:00:00"},
         {"INSERT INTO kt_event VALUES (5, TO_DATE('2001-02-03 04:05', 'YYYY-MM-DD HH24:MI') + 1)",
          {},
          "2001-02-04 04:05:00"},
@@ -73,6 +79,9 @@ TEST_F(OracleDateTextTest, TextWrittenIntoADateColumnIsStoredAsTheDateItReadsInT
                               {"5", "2001-02-04 04:05:00"},
                               {"1", "2009-12-31 00:00:00"},
                               {"2", "2020-01-01 00:00:00"},
+                              {"9", "2020-01-06 00:00:00"},
+                              {"7", "2020-01-08 00:00:00"},
+                              {"8", "2020-01-09 00:00:00"},
                               {"6", "2021-07-05 00:00:00"},
                               {"4", "2024-02-29 00:00:00"}}));
     const Result later =
