@@ -65,6 +65,10 @@ TEST_F(OracleDateArithmeticTest, DatesCountInDaysAndRefuseWhatTheServerRefuses) 
         {"TRUNC(7.89, 1)", "7.8"},
         {"TRUNC(-7.89)", "-7"},
         {"salary - 1000 + 1", "23001"},
+        // || binds as + and - do: the concatenation before a + or - is its number.
+        {"'x' || 5 - 1", "ORA-01722: invalid number"},
+        {"'1' || 2 - 1 + 3", "14"},
+        {"'1' || 2 * 3 - 1", "15"},
         {"hire_date + commission_pct", ""},
         {"hire_date + hire_date", "ORA-00975: date + date not allowed"},
         {"1 - hire_date", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},

@@ -207,6 +207,7 @@ TEST_F(OracleDateTextTest, TheDateFunctionsCountAsTheServerDoes) {
         {"ROUND(hire_date + 20, 'YEAR')", "01-JAN-04"},
         {"ROUND(hire_date, 'IW')", "ORA-03001: unimplemented feature"},
         {"'x' || (hire_date - 1)", "x16-JUN-03"},
+        {"'x' || hire_date - 1", "ORA-01722: invalid number"},
     };
     for (const auto& c : cases) {
         const Result read = run(hr.get(), std::string("SELECT ") + c.expression +
