@@ -50,6 +50,10 @@ TEST_F(OracleDateTextTest, TextWrittenIntoADateColumnIsStoredAsTheDateItReadsInT
         {"BEGIN INSERT INTO kt_event VALUES (6, '04-JUL-21'); END;", {}, "2021-07-04 00:00:00"},
         {"BEGIN UPDATE kt_event SET happened = :1 WHERE id = 6; END;", {"05-JUL-21"}, "2021-07-05 00:00:00"},
         {"UPDATE kt_event SET happened = '31-DEC-09' WHERE id = 1", {}, "2009-12-31 00:00:00"},
+        // The grid's insert of a new row, which returns the row's id.
+        {"BEGIN INSERT INTO kt_event (id, happened) VALUES (10, :1) RETURNING ROWID INTO :2; END;",
+         {"11-NOV-11", ""},
+         "2011-11-11 00:00:00"},
         {"INSERT INTO kt_event VALUES (7, 'JUL-04-21')",
          {},
          "ORA-01858: a non-numeric character was found where a numeric was expected"},
@@ -78,6 +82,7 @@ TEST_F(OracleDateTextTest, TextWrittenIntoADateColumnIsStoredAsTheDateItReadsInT
     EXPECT_EQ(events(), (Rows{{"3", "1999-03-15 00:00:00"},
                               {"5", "2001-02-04 04:05:00"},
                               {"1", "2009-12-31 00:00:00"},
+                              {"10", "2011-11-11 00:00:00"},
                               {"2", "2020-01-01 00:00:00"},
                               {"9", "2020-01-06 00:00:00"},
                               {"7", "2020-01-08 00:00:00"},
