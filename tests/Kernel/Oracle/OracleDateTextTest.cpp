@@ -144,7 +144,11 @@ TEST_F(OracleDateTextTest, ADateComparedWithATextComparesWithTheDateTheTextReads
         {"hire_date > 'JUN-17-03'",
          {},
          {{"ORA-01858: a non-numeric character was found where a numeric was expected"}}},
+        {"hire_date > 'yesterday'",
+         {},
+         {{"ORA-01858: a non-numeric character was found where a numeric was expected"}}},
         {"phone_number = '515.123.4567'", {}, {{"100"}}},
+        {"first_name = 'Steven'", {}, {{"100"}}},
         {"salary > :1", {"16000"}, {{"100"}, {"101"}, {"102"}}},
     };
     for (const auto& c : cases) {
