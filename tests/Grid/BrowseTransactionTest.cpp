@@ -604,14 +604,7 @@ TEST_P(OracleHeldRowsTransactionTest, AnEditedCellIsReadByAnotherSessionAfterCom
     ASSERT_TRUE(eventually([cells] { return cells->GetRowCount() > 3; })) << qPrintable(output());
     ASSERT_TRUE(cells->IsEditable()) << qPrintable(output());
     ASSERT_EQ(cells->GetItemText(3, 2), QStringLiteral("Programmer"));
-    const QModelIndex cell = cells->Model()->index(2, 2);
-    cells->setCurrentIndex(cell);
-    static_cast<QAbstractItemView*>(cells)->edit(cell);
-    auto* editor = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
-    ASSERT_NE(editor, nullptr);
-    editor->setText(QStringLiteral("Developer"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    ASSERT_TRUE(eventually([cells] { return cells->GetEditFlag() == 0; }));
+    ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("Developer"), 2));
     const QString title = QStringLiteral("SELECT job_title FROM hr.jobs WHERE job_id = 'IT_PROG'");
     ASSERT_TRUE(eventually([&] { return output().contains(QStringLiteral("Developer")); }))
         << qPrintable(output());
@@ -623,6 +616,44 @@ TEST_P(OracleHeldRowsTransactionTest, AnEditedCellIsReadByAnotherSessionAfterCom
     const QString ended = runCommand(C::Commit);
     EXPECT_TRUE(ended.contains(Strings::load(StringId::OracleCommitted))) << qPrintable(ended);
     EXPECT_EQ(askAnotherSession(title), QStringLiteral("Developer")) << qPrintable(output());
+}
+
+// A DATE cell edited in the result grid goes in as the date its text reads in the session's date
+// format: after Commit another session finds the row where its date sorts it. A text that reads as
+// no date is refused with the server's text, and the cell keeps its date.
+TEST_P(OracleHeldRowsTransactionTest, AnEditedDateCellIsStoredAsTheDateItReads) {
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_tab_privs (grantee, owner, table_name, grantor, privilege, type) VALUES "
+        "('SCOTT', 'HR', 'EMPLOYEES', 'HR', 'SELECT', 'TABLE'), ('SCOTT', 'HR', 'EMPLOYEES', 'HR', 'UPDATE', "
+        "'TABLE')",
+        &error))
+        << error;
+    run(QStringLiteral("SELECT employee_id, hire_date FROM hr.employees ORDER BY employee_id"));
+    ABrowseGridCtrl* cells = grid->GetGrid();
+    ASSERT_TRUE(eventually([cells] { return cells->GetRowCount() > 5; })) << qPrintable(output());
+    ASSERT_TRUE(cells->IsEditable()) << qPrintable(output());
+    ASSERT_EQ(cells->GetItemText(3, 2), QStringLiteral("13-JAN-01"));
+    ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("31-FEB-08"), 2));
+    ASSERT_TRUE(eventually([this] { return output().contains(QStringLiteral("ORA-01839")); }))
+        << qPrintable(output());
+    ASSERT_TRUE(eventually([this] { return !grid->IsWritingRows(); }));
+    EXPECT_EQ(cells->GetItemText(3, 2), QStringLiteral("13-JAN-01"));
+    ASSERT_NO_FATAL_FAILURE(editCell(cells, 2, QStringLiteral("01-JAN-08"), 2));
+    ASSERT_TRUE(eventually([this] { return output().contains(QStringLiteral("'01-JAN-08'")); }))
+        << qPrintable(output());
+    const QString latest = QStringLiteral("SELECT employee_id FROM hr.employees ORDER BY hire_date DESC");
+    EXPECT_EQ(askAnotherSession(latest), QStringLiteral("104")) << "hired 21-MAY-07, the latest";
+    const QString ended = runCommand(C::Commit);
+    EXPECT_TRUE(ended.contains(Strings::load(StringId::OracleCommitted))) << qPrintable(ended);
+    EXPECT_EQ(askAnotherSession(latest), QStringLiteral("102")) << qPrintable(output());
+    EXPECT_EQ(askAnotherSession(QStringLiteral(
+                  "SELECT employee_id FROM hr.employees WHERE hire_date > '01-JUN-07' ORDER BY employee_id")),
+              QStringLiteral("102"));
+    EXPECT_EQ(
+        askAnotherSession(QStringLiteral(
+            "SELECT TO_CHAR(hire_date, 'YYYY-MM-DD HH24:MI:SS') FROM hr.employees WHERE employee_id = 102")),
+        QStringLiteral("2008-01-01 00:00:00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, OracleHeldRowsTransactionTest, ::testing::Values(GridSystems::systems[5]),

@@ -5,6 +5,7 @@
 #include "Editor/TextViewArea.h"
 #include "Frames/ASplitterWnd.h"
 #include "Frames/CBrowseChildFrame.h"
+#include "Grid/ABrowseGridCtrl.h"
 #include "Grid/CMyGridView.h"
 #include "Grid/GridSystemCases.h"
 #include "Shell/COutputBar.h"
@@ -15,7 +16,9 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolBar>
 #include <functional>
 
@@ -91,6 +94,20 @@ protected:
         while (!condition() && clock.elapsed() < 5000)
             QTest::qWait(5);
         return condition();
+    }
+    // A cell of the grid (its second row unless told) typed over and ended with Enter, as the user
+    // edits it.
+    static void editCell(ABrowseGridCtrl* cells, int column, const QString& text, int row = 1) {
+        const QModelIndex cell = cells->Model()->index(row, column);
+        cells->setFocus();
+        cells->setCurrentIndex(cell);
+        static_cast<QAbstractItemView*>(cells)->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The grid ends the edit, and sends the update, on its next round of events.
+        EXPECT_TRUE(QTest::qWaitFor([cells] { return cells->GetEditFlag() == 0; }, 5000));
     }
     // Runs the text in the editor by F9 and asserts the run ended well.
     void run(const QString& text) {

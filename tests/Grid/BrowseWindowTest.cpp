@@ -181,20 +181,6 @@ INSTANTIATE_TEST_SUITE_P(MySqlAndPostgreSQL, BackslashBrowseWindowTest,
                          GridSystems::nameOf);
 
 // Oracle only, on the scripted client: a WHERE clause generated from the grid's cells.
-// A cell of the grid's second row typed over and ended with Enter, as the user edits it.
-void editCell(ABrowseGridCtrl* cells, int column, const QString& text) {
-    const QModelIndex cell = cells->Model()->index(1, column);
-    cells->setFocus();
-    cells->setCurrentIndex(cell);
-    static_cast<QAbstractItemView*>(cells)->edit(cell);
-    auto* editor = qobject_cast<QLineEdit*>(cells->indexWidget(cell));
-    ASSERT_NE(editor, nullptr);
-    editor->setText(text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The grid ends the edit, and sends the update, on its next round of events.
-    EXPECT_TRUE(QTest::qWaitFor([cells] { return cells->GetEditFlag() == 0; }, 5000));
-}
-
 class OracleBrowseWindowTest : public BrowseWindowTest {
 protected:
     // The rows of grid_rows shown, then a cell of the second row edited while the server holds

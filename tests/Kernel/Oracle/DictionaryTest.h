@@ -27,6 +27,23 @@ protected:
         return connection;
     }
 
+    // The name and the type code of each column of the query, as the describe tells them.
+    static std::vector<std::pair<std::string, int>> described(AOracleConnection* connection,
+                                                              const std::string& sql) {
+        QString statement = QString::fromStdString(sql);
+        AOracleCursor cursor(connection, &statement, 0);
+        std::vector<std::pair<std::string, int>> columns;
+        const int count = cursor.countFields(connection);
+        for (int i = 0; i < count; ++i) {
+            QString name;
+            int type = 0;
+            cursor.getFieldInfo(i + 1, &name, &type);
+            columns.emplace_back(name.toStdString(), type);
+        }
+        cursor.close();
+        return columns;
+    }
+
     // The rows of a query, each column read into its own buffer, or the failure.
     static Result run(AOracleConnection* connection, const std::string& sql,
                       std::vector<QString> binds = {}) {

@@ -10,23 +10,6 @@ class OracleDateArithmeticTest : public DictionaryTest {
 protected:
     OracleDateArithmeticTest() : hr(logOnAs("HR", "hr")) {}
 
-    // The name and the type code of each column of the query, as the describe tells them.
-    static std::vector<std::pair<std::string, int>> described(AOracleConnection* connection,
-                                                              const std::string& sql) {
-        QString statement = QString::fromStdString(sql);
-        AOracleCursor cursor(connection, &statement, 0);
-        std::vector<std::pair<std::string, int>> columns;
-        const int count = cursor.countFields(connection);
-        for (int i = 0; i < count; ++i) {
-            QString name;
-            int type = 0;
-            cursor.getFieldInfo(i + 1, &name, &type);
-            columns.emplace_back(name.toStdString(), type);
-        }
-        cursor.close();
-        return columns;
-    }
-
     static std::string today(long long daysFromNow = 0) {
         const std::time_t at = std::time(nullptr) + std::time_t(daysFromNow * 86400);
         std::tm parts{};
@@ -76,18 +59,23 @@ TEST_F(OracleDateArithmeticTest, DatesCountInDaysAndRefuseWhatTheServerRefuses) 
         {"ROUND(-2.5)", "-3"},
         {"ROUND(1234.5678, 2)", "1234.57"},
         {"ROUND(1234.5678, -2)", "1200"},
-        {"ROUND(hire_date, 'MM')", "ORA-03001: unimplemented feature"},
+        {"ROUND(hire_date, 'MM')", "01-JUL-03"},
         {"hire_date - INTERVAL '1' DAY", "ORA-03001: unimplemented feature"},
         {"TRUNC(7.89)", "7"},
         {"TRUNC(7.89, 1)", "7.8"},
         {"TRUNC(-7.89)", "-7"},
         {"salary - 1000 + 1", "23001"},
+        // || binds as + and - do: the concatenation before a + or - is its number.
+        {"'x' || 5 - 1", "ORA-01722: invalid number"},
+        {"'1' || 2 - 1 + 3", "14"},
+        {"'1' || 2 * 3 - 1", "15"},
         {"hire_date + commission_pct", ""},
         {"hire_date + hire_date", "ORA-00975: date + date not allowed"},
         {"1 - hire_date", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
         {"hire_date * 2", "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
         {"hire_date - 'week'", "ORA-01722: invalid number"},
-        {"TRUNC(hire_date, 'Q')", "ORA-03001: unimplemented feature"},
+        {"TRUNC(hire_date, 'Q')", "01-APR-03"},
+        {"TRUNC(hire_date, 'D')", "ORA-03001: unimplemented feature"},
         {"TRUNC(hire_date, 'XX')", "ORA-01821: date format not recognized"},
     };
     for (const auto& c : cases) {
@@ -166,7 +154,7 @@ TEST_F(OracleDateArithmeticTest, ComputedDatesInTheSelectListAreDates) {
                   {"TRUNC(E.HIRE_DATE)", DateType},
                   {"SALARY+1", NumberType},
                   {"TRUNC(SALARY/7)", NumberType},
-                  {"NVL(HIRE_DATE,SYSDATE)+1", Varchar2Type},
+                  {"NVL(HIRE_DATE,SYSDATE)+1", DateType},
                   {"HIRE_DATE", DateType}}));
     const Result moved = run(hr.get(), columns);
     EXPECT_EQ(moved.error, "");

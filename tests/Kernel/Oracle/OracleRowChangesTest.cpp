@@ -270,6 +270,8 @@ TEST_F(OracleRowChangesTest, AnInsertBlockReturnsTheRowIdOfItsRowInTheSessionsTr
         cursor.close();
         return code == 0 ? rowid.trimmed() : QString();
     };
+    // A row the session put in before, not yet committed, keeps its row id too.
+    ASSERT_EQ(run(hr.get(), "INSERT INTO hr.jobs (job_id, job_title) VALUES ('KT_ZERO', 'Plain')").error, "");
     const QString rowid = insert(hr.get(), QStringLiteral("KT_ONE"));
     ASSERT_FALSE(rowid.isEmpty());
     const QString otherRowid = insert(other.get(), QStringLiteral("KT_TWO"));
@@ -283,6 +285,8 @@ TEST_F(OracleRowChangesTest, AnInsertBlockReturnsTheRowIdOfItsRowInTheSessionsTr
     ASSERT_EQ(run(other.get(), "COMMIT").code, 0);
     EXPECT_EQ(run(other.get(), byRowid, {rowid}).rows, (Rows{{"KT_ONE", "Lead"}}));
     EXPECT_EQ(run(hr.get(), byRowid, {otherRowid}).rows, (Rows{{"KT_TWO", "Tester"}}));
+    EXPECT_EQ(run(other.get(), "SELECT job_title FROM hr.jobs WHERE job_id = 'KT_ZERO'").rows,
+              (Rows{{"Plain"}}));
 }
 
 } // namespace
