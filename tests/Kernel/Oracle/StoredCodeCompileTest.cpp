@@ -376,3 +376,38 @@ TEST_F(StoredCodeProfilerTest, AProfiledBlockDoesItsWorkOrFailsAsWithoutTheProfi
         EXPECT_EQ(run(connection.get(), history).rows, (Rows{{c.histories}})) << c.block;
     }
 }
+
+// A profiled block that fails keeps what it did before its error: the package's calls it reached
+// and no more. One the stand-in cannot run leaves nothing, the profiler's run included.
+TEST_F(StoredCodeProfilerTest, AFailedProfiledBlockKeepsOnlyThePackagesCallsItReached) {
+    auto connection = logOnAs("HR", "hr");
+    const std::string runs = "SELECT runid, run_comment FROM plsql_profiler_runs ORDER BY runid";
+    const struct {
+        std::string block;
+        std::string message;
+        Rows runs; // written then
+    } cases[] = {
+        {"BEGIN\n  DBMS_PROFILER.START_PROFILER('cursor');\n  FOR r IN (SELECT job_id FROM jobs) LOOP\n"
+         "    NULL;\n  END LOOP;\n  DBMS_PROFILER.STOP_PROFILER;\nEND;",
+         "ORA-03001: unimplemented feature",
+         {}},
+        // No run goes on: STOP has nothing to write.
+        {"BEGIN DBMS_PROFILER.STOP_PROFILER; END;", "", {}},
+        {"BEGIN\n  DBMS_PROFILER.START_PROFILER('failed');\n  add_job_history(100, SYSDATE, SYSDATE, "
+         "'IT_PROG', 60);\n  DBMS_PROFILER.STOP_PROFILER;\nEND;",
+         "ORA-02290: check constraint (HR.JHIST_DATE_INTERVAL) violated\nORA-06512: at "
+         "\"HR.ADD_JOB_HISTORY\", line 11\nORA-06512: at line 3",
+         {}},
+        // The run the failed block started goes on until it is stopped.
+        {"BEGIN DBMS_PROFILER.STOP_PROFILER; END;", "", {{"1", "failed"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(execute(connection.get(), c.block).message, c.message) << c.block;
+        EXPECT_EQ(run(connection.get(), runs).rows, c.runs) << c.block;
+    }
+    // The failed block's lines up to its error were counted; the stored procedure's too.
+    EXPECT_EQ(run(connection.get(), "SELECT unit_type, unit_name FROM plsql_profiler_units WHERE runid = 1 "
+                                    "ORDER BY unit_number")
+                  .rows,
+              Rows({{"ANONYMOUS BLOCK", "<anonymous>"}, {"PROCEDURE", "ADD_JOB_HISTORY"}}));
+}
