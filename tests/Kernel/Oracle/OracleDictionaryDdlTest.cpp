@@ -364,6 +364,47 @@ TEST_F(OracleDictionaryDdlTest, AQuotedNameWithADoubleQuoteInsideIsRefusedAsByAS
               Rows({{"ID 22"}, {"a b 40"}}));
 }
 
+// The instance's release (COMPATIBLE 19.0.0) takes names of up to 128 bytes. Its SQL reader
+// refuses a longer one, quoted or not, wherever a statement gives it, and changes nothing; a
+// name of 128 bytes is taken. The bytes count, not the characters.
+TEST_F(OracleDictionaryDdlTest, ANameLongerThanTheReleaseTakesIsRefusedWhereverItStands) {
+    EXPECT_EQ(run(reader.get(), "SELECT value FROM v$parameter WHERE name = 'compatible'").rows,
+              Rows({{"19.0.0"}}));
+    const std::string longest(128, 'K');
+    const std::string tooLong(129, 'K');
+    std::string wide; // 65 characters of two bytes each
+    for (int i = 0; i < 65; ++i)
+        wide += "\xC3\xA4";
+    const std::string refused = "ORA-00972: identifier is too long";
+    const std::pair<std::string, std::string> cases[] = {
+        {"CREATE TABLE HR." + tooLong + " (ID NUMBER)", refused},
+        {"CREATE TABLE HR.KT_T (ID NUMBER, " + tooLong + " VARCHAR2(20))", refused},
+        {"CREATE TABLE HR.\"" + wide + "\" (ID NUMBER)", refused},
+        {"ALTER TABLE HR.JOBS ADD (" + tooLong + " VARCHAR2(20))", refused},
+        {"ALTER TABLE HR.JOBS RENAME COLUMN job_title TO " + tooLong, refused},
+        {"CREATE SEQUENCE HR." + tooLong, refused},
+        {"CREATE VIEW HR.KT_V AS SELECT job_id " + tooLong + " FROM jobs", refused},
+        {"CREATE OR REPLACE PROCEDURE HR." + tooLong + " IS BEGIN NULL; END;", refused},
+        {"DROP TABLE HR." + tooLong, refused},
+        {"SELECT job_id AS " + tooLong + " FROM jobs", refused},
+        {"SELECT job_id AS \"" + wide + "\" FROM jobs", refused},
+        {"SELECT " + tooLong + " FROM jobs", refused},
+        {"UPDATE jobs SET " + tooLong + " = 1", refused},
+        {"SELECT job_id AS " + longest + " FROM jobs WHERE ROWNUM = 1", ""},
+        {"CREATE SEQUENCE HR." + longest, ""},
+    };
+    for (const auto& [statement, error] : cases)
+        EXPECT_EQ(send(hr.get(), statement), error) << statement;
+    EXPECT_EQ(run(reader.get(), "SELECT object_name FROM dba_objects WHERE owner = 'HR' AND (object_name "
+                                "LIKE 'KKK%' OR object_name LIKE 'KT\\_%' ESCAPE '\\')")
+                  .rows,
+              Rows({{longest}}));
+    EXPECT_EQ(run(reader.get(), "SELECT COUNT(1) FROM dba_tab_columns WHERE owner = 'HR' AND table_name = "
+                                "'JOBS' AND column_name = 'JOB_TITLE'")
+                  .rows,
+              Rows({{"1"}}));
+}
+
 // The DDL the stand-in does not keep is refused, never answered with success: with ORA-03001 and
 // the statement's first words.
 TEST_F(OracleDictionaryDdlTest, DdlTheStandInDoesNotModelIsRefusedAsUnimplemented) {

@@ -62,11 +62,18 @@ private:
 };
 
 TEST_F(PlsqlBlockTest, ABlockThatDoesNotCompileIsRefusedWithTheServersErrors) {
+    const std::string tooLong(129, 'V');
     const struct {
         const char* user;
-        const char* block;
-        const char* error;
+        std::string block;
+        std::string error;
     } cases[] = {
+        {"HR", "DECLARE " + tooLong + " NUMBER; BEGIN NULL; END;",
+         "ORA-06550: line 1, column 9:\nPLS-00114: identifier '" + tooLong + "' too long"},
+        // "jo""bs" is the table "jo" named "bs" in the query.
+        {"HR", "DECLARE v NUMBER; BEGIN SELECT 1 INTO v FROM \"jo\"\"bs\"; END;",
+         "ORA-06550: line 1, column 25:\nPL/SQL: SQL Statement ignored\nORA-06550: line 1, column 46:\n"
+         "PL/SQL: ORA-00942: table or view does not exist"},
         {"HR", "BEGIN nope; END;",
          "ORA-06550: line 1, column 7:\nPLS-00201: identifier 'NOPE' must be declared\nORA-06550: line 1, "
          "column 7:\nPL/SQL: Statement ignored"},

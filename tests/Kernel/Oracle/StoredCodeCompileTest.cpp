@@ -55,7 +55,7 @@ TEST_F(StoredCodeCompileTest, AUnitIsStoredValidOrInvalidWithTheServersErrors) {
     auto connection = logOnAs("HR", "hr");
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         std::vector<std::string> errors;
     };
     const Case cases[] = {
@@ -102,9 +102,24 @@ TEST_F(StoredCodeCompileTest, AUnitIsStoredValidOrInvalidWithTheServersErrors) {
         {"KT_ANCHOR",
          "PROCEDURE kt_anchor (p_id jobs.no_column%TYPE) IS\nBEGIN\n  NULL;\nEND;",
          {"1/22 PL/SQL: Item ignored", "1/27 PLS-00302: component 'NO_COLUMN' must be declared"}},
+        // PL/SQL's reader ends a quoted name at its next double quote: "a""b" is two names.
+        {"KT_QUOTE",
+         "PROCEDURE kt_quote IS\n  \"a\"\"b\" NUMBER;\nBEGIN\n  NULL;\nEND;",
+         {"2/10 PLS-00103: Encountered the symbol \"NUMBER\" when expecting one of the following:\n\n   "
+          ":= . ( @ % ; not null range default character\nThe symbol \";\" was inserted before "
+          "\"NUMBER\" to continue.",
+          "2/16 PLS-00103: Encountered the symbol \";\" when expecting one of the following:\n\n   "
+          "constant exception <an identifier>\n   <a double-quoted delimited-identifier> table long double "
+          "ref char\n   time timestamp interval date binary national character nchar"}},
+        {"KT_QUOTED_TABLE",
+         "PROCEDURE kt_quoted_table IS\nBEGIN\n  DELETE FROM \"jobs\";\nEND;",
+         {"3/3 PL/SQL: SQL Statement ignored", "3/15 PL/SQL: ORA-00942: table or view does not exist"}},
+        {"KT_LONG_NAME",
+         "PROCEDURE kt_long_name IS\n  " + std::string(129, 'V') + " NUMBER;\nBEGIN\n  NULL;\nEND;",
+         {"2/3 PLS-00114: identifier '" + std::string(129, 'V') + "' too long"}},
     };
     for (const Case& c : cases) {
-        const Executed created = execute(connection.get(), std::string("CREATE OR REPLACE ") + c.text);
+        const Executed created = execute(connection.get(), "CREATE OR REPLACE " + c.text);
         EXPECT_EQ(created.code, 0) << c.name;
         EXPECT_EQ(created.message.find("ORA-24344: success with compilation error") != std::string::npos,
                   !c.errors.empty())
