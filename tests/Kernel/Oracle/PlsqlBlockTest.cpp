@@ -315,6 +315,32 @@ TEST_F(PlsqlBlockTest, APackagesStateLivesAsLongAsItsSession) {
     EXPECT_EQ(first.trimmed(), QStringLiteral("0")) << "a new session";
 }
 
+// A block of the debugging package's calls does only what the package's model does: another
+// statement in it, or a subprogram of the package the model does not hold, fails the block with
+// ORA-03001 rather than answering as if it had run.
+TEST_F(PlsqlBlockTest, ADebuggingBlockFailsAtWhatTheModelDoesNotRun) {
+    const std::string salary = "SELECT min_salary FROM jobs WHERE job_id = 'IT_PROG'";
+    const Rows before = run(session("HR"), salary).rows;
+    const struct {
+        const char* block;
+        int code;
+    } cases[] = {
+        {"BEGIN DBMS_DEBUG.SELF_CHECK(5); END;", 0},
+        {"BEGIN UPDATE jobs SET min_salary = 0 WHERE job_id = 'IT_PROG'; DBMS_DEBUG.SELF_CHECK(5); END;",
+         3001},
+        {"DECLARE r BINARY_INTEGER; BEGIN r := DBMS_DEBUG.SET_TIMEOUT(60); END;", 3001},
+        {"BEGIN DBMS_DEBUG.SET_DIAGNOSTIC_LEVEL(1); EXCEPTION WHEN OTHERS THEN NULL; END;", 3001},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> out;
+        const Result result = runBlock("HR", c.block, out);
+        EXPECT_EQ(result.code, c.code) << c.block;
+        if (c.code != 0)
+            EXPECT_EQ(result.error, "ORA-03001: unimplemented feature") << c.block;
+    }
+    EXPECT_EQ(run(session("HR"), salary).rows, before);
+}
+
 // The program's own blocks: the session's id from DBMS_SESSION, one of its own for each session,
 // and the output switched on before a run.
 TEST_F(PlsqlBlockTest, TheProgramsSessionIdAndOutputBlocksAnswerFromTheSession) {
