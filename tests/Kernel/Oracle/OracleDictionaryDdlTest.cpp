@@ -405,6 +405,40 @@ TEST_F(OracleDictionaryDdlTest, ANameLongerThanTheReleaseTakesIsRefusedWhereverI
               Rows({{"1"}}));
 }
 
+// DEFAULT ROLE sets which of the user's roles its sessions have on at logon. A role that is not
+// there or not the user's is refused and the roles stay as they were; CREATE USER takes no such
+// clause.
+TEST_F(OracleDictionaryDdlTest, DefaultRoleSetsWhichOfTheUsersRolesAreOnAtLogon) {
+    ASSERT_EQ(send(system.get(), "CREATE USER KT_U IDENTIFIED BY secret"), "");
+    ASSERT_EQ(send(system.get(), "GRANT CONNECT, RESOURCE TO KT_U"), "");
+    const std::string roles =
+        "SELECT granted_role || ' ' || default_role FROM dba_role_privs WHERE grantee = "
+        "'KT_U' ORDER BY granted_role";
+    const struct {
+        const char* statement;
+        std::string error;
+        Rows roles;
+    } cases[] = {
+        {"ALTER USER KT_U DEFAULT ROLE NONE", "", {{"CONNECT NO"}, {"RESOURCE NO"}}},
+        {"ALTER USER KT_U DEFAULT ROLE resource", "", {{"CONNECT NO"}, {"RESOURCE YES"}}},
+        {"ALTER USER KT_U DEFAULT ROLE ALL EXCEPT RESOURCE", "", {{"CONNECT YES"}, {"RESOURCE NO"}}},
+        {"ALTER USER KT_U DEFAULT ROLE KT_NO_ROLE",
+         "ORA-01919: role 'KT_NO_ROLE' does not exist",
+         {{"CONNECT YES"}, {"RESOURCE NO"}}},
+        {"ALTER USER KT_U DEFAULT ROLE CONNECT, DBA",
+         "ORA-01955: DEFAULT ROLE 'DBA' not granted to user",
+         {{"CONNECT YES"}, {"RESOURCE NO"}}},
+        {"ALTER USER KT_U DEFAULT ROLE ALL", "", {{"CONNECT YES"}, {"RESOURCE YES"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(send(hr.get(), c.statement), "ORA-01031: insufficient privileges") << c.statement;
+        EXPECT_EQ(send(system.get(), c.statement), c.error) << c.statement;
+        EXPECT_EQ(run(reader.get(), roles).rows, c.roles) << c.statement;
+    }
+    EXPECT_EQ(send(system.get(), "CREATE USER KT_V IDENTIFIED BY secret DEFAULT ROLE ALL"),
+              "ORA-00922: missing or invalid option");
+}
+
 // The DDL the stand-in does not keep is refused, never answered with success: with ORA-03001 and
 // the statement's first words.
 TEST_F(OracleDictionaryDdlTest, DdlTheStandInDoesNotModelIsRefusedAsUnimplemented) {

@@ -316,6 +316,23 @@ TEST_F(StoredCodeCompileTest, ATriggerIsKeptWithItsTimingEventsAndBody) {
               "ORA-00942: table or view does not exist");
 }
 
+// A view forced over a table that is not there is made as the server makes it: with the warning
+// of a compile error, invalid, the error listed.
+TEST_F(StoredCodeCompileTest, AForcedViewOverAMissingTableIsMadeInvalidWithItsError) {
+    auto connection = logOnAs("HR", "hr");
+    const Executed created =
+        execute(connection.get(), "CREATE OR REPLACE FORCE VIEW kt_forced AS SELECT no_col FROM kt_no_table");
+    EXPECT_EQ(created.code, 0);
+    EXPECT_EQ(created.message, "ORA-24344: success with compilation error");
+    EXPECT_EQ(statusOf(connection.get(), "HR", "KT_FORCED", "VIEW"), "INVALID");
+    EXPECT_THAT(errorsOf(connection.get(), "HR", "KT_FORCED", "VIEW"),
+                ElementsAre("0/0 ORA-00942: table or view does not exist"));
+    EXPECT_EQ(execute(connection.get(), "CREATE OR REPLACE FORCE VIEW kt_forced AS SELECT job_id FROM jobs")
+                  .message,
+              "");
+    EXPECT_EQ(statusOf(connection.get(), "HR", "KT_FORCED", "VIEW"), "VALID");
+}
+
 } // namespace
 
 using StoredCodeProfilerTest = StoredCodeCompileTest;
