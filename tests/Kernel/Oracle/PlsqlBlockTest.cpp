@@ -165,6 +165,28 @@ TEST_F(PlsqlBlockTest, ABlockRunsOverTheStateWithItsPlaceholdersOutputAndExcepti
          {},
          0,
          ""},
+        // A variable takes what its declared size holds: a number rounded to its scale.
+        {"HR",
+         "DECLARE t VARCHAR2(9); c CHAR(2 CHAR) := '\xC3\xA4\xC3\xB6'; n NUMBER(5, 1); i INTEGER; BEGIN\n"
+         "  SELECT job_title INTO t FROM jobs WHERE job_id = 'AD_PRES'; n := 1234.56; i := 2.5;\n"
+         "  :1 := t || c; :2 := n || ' ' || i;\nEND;",
+         {"President\xC3\xA4\xC3\xB6", "1234.6 3"},
+         {},
+         0,
+         ""},
+        {"HR",
+         "DECLARE t VARCHAR2(3); BEGIN\n  SELECT job_title INTO t FROM jobs WHERE job_id = 'AD_PRES';\nEND;",
+         {},
+         {},
+         6502,
+         "ORA-06502: PL/SQL: numeric or value error: character string buffer too small\nORA-06512: at line "
+         "2"},
+        {"HR",
+         "DECLARE n NUMBER(4, 2); BEGIN\n  n := 100;\nEND;",
+         {},
+         {},
+         6502,
+         "ORA-06502: PL/SQL: numeric or value error: number precision too large\nORA-06512: at line 2"},
         {"HR",
          "DECLARE n NUMBER; BEGIN\n  SELECT salary INTO n FROM employees;\nEND;",
          {},
@@ -339,6 +361,19 @@ TEST_F(PlsqlBlockTest, ADebuggingBlockFailsAtWhatTheModelDoesNotRun) {
             EXPECT_EQ(result.error, "ORA-03001: unimplemented feature") << c.block;
     }
     EXPECT_EQ(run(session("HR"), salary).rows, before);
+}
+
+// The program's block that reads a line of the output is answered from the session's buffer; a
+// block that reads a line and does more is refused, not answered as if the rest had run.
+TEST_F(PlsqlBlockTest, ABlockThatReadsTheOutputAndDoesMoreIsRefused) {
+    std::vector<std::string> out;
+    ASSERT_EQ(runBlock("HR", "BEGIN dbms_output.put_line('first'); END;", out).code, 0);
+    EXPECT_EQ(
+        runBlock("HR", "BEGIN dbms_output.put_line('second'); dbms_output.get_line(:1, :2); END;", out).error,
+        "ORA-03001: unimplemented feature");
+    ASSERT_EQ(runBlock("HR", "BEGIN dbms_output.get_line(:1, :2); END;", out).code, 0);
+    EXPECT_EQ(out, (std::vector<std::string>{"first", "0"}));
+    EXPECT_THAT(output("HR"), testing::IsEmpty());
 }
 
 // The program's own blocks: the session's id from DBMS_SESSION, one of its own for each session,
