@@ -74,6 +74,9 @@ TEST_F(PlsqlBlockTest, ABlockThatDoesNotCompileIsRefusedWithTheServersErrors) {
         {"HR", "DECLARE v NUMBER; BEGIN SELECT 1 INTO v FROM \"jo\"\"bs\"; END;",
          "ORA-06550: line 1, column 25:\nPL/SQL: SQL Statement ignored\nORA-06550: line 1, column 46:\n"
          "PL/SQL: ORA-00942: table or view does not exist"},
+        {"HR", "DECLARE c CONSTANT NUMBER := 1; BEGIN c := 2; END;",
+         "ORA-06550: line 1, column 39:\nPLS-00363: expression 'C' cannot be used as an assignment "
+         "target\nORA-06550: line 1, column 39:\nPL/SQL: Statement ignored"},
         {"HR", "BEGIN nope; END;",
          "ORA-06550: line 1, column 7:\nPLS-00201: identifier 'NOPE' must be declared\nORA-06550: line 1, "
          "column 7:\nPL/SQL: Statement ignored"},
