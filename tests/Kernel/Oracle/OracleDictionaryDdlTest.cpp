@@ -292,6 +292,18 @@ TEST_F(OracleDictionaryDdlTest, WhatTheServerWouldRefuseIsRefusedWithItsCodeAndC
         {"CREATE INDEX HR.KT_IX ON HR.NOWHERE (ID)", "ORA-00942: table or view does not exist"},
         {"CREATE TABLE HR.KT_T (ID NUMBER, ID DATE)", "ORA-00957: duplicate column name"},
         {"CREATE TABLE HR.KT_T (ID VARCHAR2)", "ORA-00906: missing left parenthesis"},
+        {"CREATE TABLE HR.KT_T (ID VARCHAR2(4001))", "ORA-00910: specified length too long for its datatype"},
+        {"CREATE TABLE HR.KT_T (ID NVARCHAR2(2001))",
+         "ORA-00910: specified length too long for its datatype"},
+        {"CREATE TABLE HR.KT_T (ID CHAR(2001 BYTE))",
+         "ORA-00910: specified length too long for its datatype"},
+        {"CREATE TABLE HR.KT_T (ID VARCHAR2(0))", "ORA-01723: zero-length columns are not allowed"},
+        {"CREATE TABLE HR.KT_T (ID NUMBER(39))",
+         "ORA-01727: numeric precision specifier is out of range (1 to 38)"},
+        {"CREATE TABLE HR.KT_T (ID NUMBER(10, 128))",
+         "ORA-01728: numeric scale specifier is out of range (-84 to 127)"},
+        {"ALTER TABLE HR.JOBS MODIFY (JOB_TITLE VARCHAR2(4001))",
+         "ORA-00910: specified length too long for its datatype"},
         {"CREATE TABLE HR.KT_T (ID NUMBER) TABLESPACE NOWHERE",
          "ORA-00959: tablespace 'NOWHERE' does not exist"},
         // A foreign key's table is created whole or not at all.
@@ -322,6 +334,11 @@ TEST_F(OracleDictionaryDdlTest, WhatTheServerWouldRefuseIsRefusedWithItsCodeAndC
     };
     for (const auto& [statement, error] : cases)
         EXPECT_EQ(send(hr.get(), statement), error) << statement;
+    // The longest of each kind is taken.
+    EXPECT_EQ(send(hr.get(), "CREATE TABLE HR.WIDEST_T (A VARCHAR2(4000), B NVARCHAR2(2000), C CHAR(2000), "
+                             "D NCHAR(1000), E NUMBER(38, 127), F VARCHAR2(4000 CHAR))"),
+              "");
+    EXPECT_EQ(send(hr.get(), "DROP TABLE HR.WIDEST_T"), "");
     EXPECT_EQ(
         run(reader.get(), "SELECT COUNT(1) FROM dba_tables WHERE owner = 'HR' AND table_name = 'DEPARTMENTS'")
             .rows,
