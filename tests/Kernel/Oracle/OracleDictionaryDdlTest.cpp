@@ -290,6 +290,8 @@ TEST_F(OracleDictionaryDdlTest, WhatTheServerWouldRefuseIsRefusedWithItsCodeAndC
          "ORA-00998: must name this expression with a column alias"},
         {"CREATE INDEX HR.KT_IX ON HR.EMPLOYEES (NOTHING)", "ORA-00904: \"NOTHING\": invalid identifier"},
         {"CREATE INDEX HR.KT_IX ON HR.NOWHERE (ID)", "ORA-00942: table or view does not exist"},
+        {"CREATE INDEX HR.KT_IX ON HR.JOBS (JOB_TITLE, job_title)", "ORA-00957: duplicate column name"},
+        {"CREATE INDEX HR.KT_IX ON HR.JOBS (JOB_ID)", "ORA-01408: such column list already indexed"},
         {"CREATE TABLE HR.KT_T (ID NUMBER, ID DATE)", "ORA-00957: duplicate column name"},
         {"CREATE TABLE HR.KT_T (ID VARCHAR2)", "ORA-00906: missing left parenthesis"},
         {"CREATE TABLE HR.KT_T (ID VARCHAR2(4001))", "ORA-00910: specified length too long for its datatype"},
