@@ -242,6 +242,28 @@ TEST_F(OracleFormsInTheTreeTest, AViewFromItsFormIsInTheTreeAfterF5AndInASecondL
     ExpectInBothTrees(views, "Views", QStringLiteral("EMP_NAMES_V"));
 }
 
+// A view whose query names an item longer than the server's release takes, saved through Save
+// object: the output window shows the server's refusal, the form stays a new view's, and no view
+// is made.
+TEST_F(OracleFormsInTheTreeTest, AViewWhoseQueryHoldsATooLongNameShowsTheServersRefusal) {
+    ASSERT_NE(NewOn("Views"), nullptr);
+    auto* view = Opened<AOracleViewDlgFrame>();
+    ASSERT_NE(view, nullptr);
+    Type(view->GetForm(), AOracleViewDlg::View, QStringLiteral("emp_long_v"));
+    view->GetQuery()->setFocus();
+    QTest::keyClicks(view->GetQuery()->GetArea(),
+                     QStringLiteral("SELECT last_name %1 FROM employees").arg(QString(129, u'n')));
+    SaveObject();
+    EXPECT_TRUE(WaitFor([this] {
+        return Output().contains(QStringLiteral("ORA-00972: identifier is too long"));
+    })) << qPrintable(Output());
+    grabToPng(frame, QStringLiteral("oracle-view-form-name-too-long"));
+    EXPECT_EQ(view->GetForm()->IsAlterMode(), 0);
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT COUNT(*) FROM sys.dba_views WHERE owner = 'HR' AND "
+                                                "view_name = 'EMP_LONG_V'")),
+              QStringList{QStringLiteral("0")});
+}
+
 TEST_F(OracleFormsInTheTreeTest, ASequenceFromItsFormIsInTheTreeAfterF5AndInASecondLogin) {
     ATreeElement* sequences = NewOn("Sequences");
     ASSERT_NE(sequences, nullptr);

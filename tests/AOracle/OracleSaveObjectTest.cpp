@@ -1,5 +1,6 @@
 #include "Editor/SqlEditorCommandIds.h"
 #include "OracleProgramFixture.h"
+#include "ReadAsOtherSession.h"
 #include "Shell/AStatusBar.h"
 #include "Shell/CMainFrame.h"
 #include "Shell/COutputBar.h"
@@ -212,6 +213,23 @@ TEST_F(OracleSaveObjectTest, AUnitStoredWithErrorsSaysSoListsThemAndMendedIsSave
     Save();
     EXPECT_EQ(Output(), QStringList{Saved});
     EXPECT_EQ(status(), 1);
+}
+
+// A quoted name with a double quote inside, in the unit's code, is the compiler's to refuse: the
+// unit is stored invalid with the compiler's error listed, as another session reads it.
+TEST_F(OracleSaveObjectTest, AUnitWhoseCodeHoldsADoubledQuoteIsStoredInvalidWithItsError) {
+    SetText(QStringLiteral("PROCEDURE HR.add_job_history IS\n  \"a\"\"b\" NUMBER;\nBEGIN\n  NULL;\nEND;"));
+    Save();
+    const QString all = Output().join(u'\n');
+    EXPECT_EQ(Output().value(0), QStringLiteral("ORA-24344: success with compilation error"))
+        << qPrintable(all);
+    EXPECT_TRUE(Output().value(1).startsWith(
+        QStringLiteral("HR.ADD_JOB_HISTORY - Line 2 Pos 10 : PLS-00103: Encountered the symbol \"NUMBER\"")))
+        << qPrintable(all);
+    EXPECT_EQ(
+        ReadAsOtherSession(QStringLiteral(
+            "SELECT status FROM sys.dba_objects WHERE owner = 'HR' AND object_name = 'ADD_JOB_HISTORY'")),
+        QStringList{QStringLiteral("INVALID")});
 }
 
 // The unit's errors after a save are read on the connection's worker: while the server holds the

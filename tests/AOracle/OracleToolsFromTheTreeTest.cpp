@@ -19,6 +19,7 @@
 #include "platform/CommandIds.h"
 #include "platform/gui/ControlName.h"
 #include "support/DebuggedEditors.h"
+#include "support/Screens.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -127,6 +128,20 @@ protected:
         QTest::keyClicks(entry, value);
         ASSERT_EQ(page->GetComboBox()->GetCurColumnItem(row, 2), value);
     }
+    // ADD_JOB_HISTORY's editor opened from the tree, the profiler switched on at its node, and the
+    // execution wizard's call block in its new editor.
+    void ProfileTheCallBlock() {
+        ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
+        ASSERT_NE(unit, nullptr);
+        Open(unit);
+        profiledUnit = activeEditor();
+        ASSERT_NE(profiledUnit, nullptr);
+        bar->SelectAndMakeCurrent(unit->GetEntry());
+        ASSERT_TRUE(Trigger(CommandId::Profiler));
+        ASSERT_TRUE(frame->GetProfilerState());
+        callBlock = CallBlockOf(unit);
+        ASSERT_NE(callBlock, nullptr);
+    }
     // F9 in the editor, as the user runs its block.
     void Run(CSampleView* editor) {
         ASSERT_TRUE(ActivateMainWindow());
@@ -174,6 +189,9 @@ protected:
             return unit != nullptr && ExecutionLine(unit) == line && unit->GetBusy() == 0;
         });
     }
+
+    CSampleView* profiledUnit = nullptr; // ADD_JOB_HISTORY's editor
+    CSampleView* callBlock = nullptr;
 };
 
 // The new connection node has the focus while it logs on; once the server has let it in, the
@@ -368,16 +386,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, WizardsCallBlockUnderTheDebuggerTest, ::test
 // The profiler switched on at the procedure's node: the wizard's call block run from its editor
 // leaves each line's figures in the margin of the procedure's editor, opened from the tree.
 TEST_F(OracleToolsFromTheTreeTest, TheWizardsCallBlockProfiledShowsTheProceduresLinesInItsMargin) {
-    ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
-    ASSERT_NE(unit, nullptr);
-    Open(unit);
-    CSampleView* procedure = activeEditor();
-    ASSERT_NE(procedure, nullptr);
-    bar->SelectAndMakeCurrent(unit->GetEntry());
-    ASSERT_TRUE(Trigger(CommandId::Profiler));
-    ASSERT_TRUE(frame->GetProfilerState());
-    CSampleView* block = CallBlockOf(unit);
-    ASSERT_NE(block, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ProfileTheCallBlock());
+    CSampleView* procedure = profiledUnit;
+    CSampleView* block = callBlock;
     Run(block);
     ASSERT_TRUE(Eventually([this] {
         return Output().contains(QStringLiteral("Profiler ended - statistics has been generated."));
@@ -400,6 +411,36 @@ TEST_F(OracleToolsFromTheTreeTest, TheWizardsCallBlockProfiledShowsTheProcedures
         EXPECT_EQ(block->ProfilerMarginText(line), QString()) << "the block is no stored unit";
     }
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// A profiled block the server would stop at a statement the stand-in cannot run: the output
+// window shows the server's refusal, and neither the procedure's margin nor the profiler's
+// tables hold figures of a run that was not.
+TEST_F(OracleToolsFromTheTreeTest, AProfiledBlockTheStandInCannotRunShowsTheRefusalAndNoFigures) {
+    ASSERT_NO_FATAL_FAILURE(ProfileTheCallBlock());
+    CSampleView* procedure = profiledUnit;
+    CSampleView* block = callBlock;
+    block->setFocus();
+    block->SelectAll();
+    block->PasteGenerated(QStringLiteral("BEGIN\n  DBMS_PROFILER.START_PROFILER('refused');\n"
+                                         "  add_job_history(100, SYSDATE - 2, SYSDATE - 1, 'IT_PROG', 60);\n"
+                                         "  FOR r IN (SELECT job_id FROM jobs) LOOP\n    NULL;\n  END LOOP;\n"
+                                         "  DBMS_PROFILER.STOP_PROFILER;\nEND;"));
+    Run(block);
+    ASSERT_TRUE(Eventually([this] {
+        return Output().contains(QStringLiteral("Profiler ended - statistics has been generated."));
+    })) << qPrintable(Output());
+    EXPECT_TRUE(Output().contains(QStringLiteral("ORA-03001: unimplemented feature")))
+        << qPrintable(Output());
+    grabToPng(frame, QStringLiteral("profiled-refused-block"));
+    for (int line = 0; line < procedure->GetLineCount(); ++line) {
+        EXPECT_EQ(procedure->ProfilerMarginText(line), QString()) << line + 1;
+    }
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT COUNT(*) FROM sys.plsql_profiler_runs")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(
+        ReadAsOtherSession(QStringLiteral("SELECT COUNT(*) FROM hr.job_history WHERE employee_id = 100")),
+        QStringList{QStringLiteral("0")});
 }
 
 } // namespace

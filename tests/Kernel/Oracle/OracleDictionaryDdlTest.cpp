@@ -290,8 +290,22 @@ TEST_F(OracleDictionaryDdlTest, WhatTheServerWouldRefuseIsRefusedWithItsCodeAndC
          "ORA-00998: must name this expression with a column alias"},
         {"CREATE INDEX HR.KT_IX ON HR.EMPLOYEES (NOTHING)", "ORA-00904: \"NOTHING\": invalid identifier"},
         {"CREATE INDEX HR.KT_IX ON HR.NOWHERE (ID)", "ORA-00942: table or view does not exist"},
+        {"CREATE INDEX HR.KT_IX ON HR.JOBS (JOB_TITLE, job_title)", "ORA-00957: duplicate column name"},
+        {"CREATE INDEX HR.KT_IX ON HR.JOBS (JOB_ID)", "ORA-01408: such column list already indexed"},
         {"CREATE TABLE HR.KT_T (ID NUMBER, ID DATE)", "ORA-00957: duplicate column name"},
         {"CREATE TABLE HR.KT_T (ID VARCHAR2)", "ORA-00906: missing left parenthesis"},
+        {"CREATE TABLE HR.KT_T (ID VARCHAR2(4001))", "ORA-00910: specified length too long for its datatype"},
+        {"CREATE TABLE HR.KT_T (ID NVARCHAR2(2001))",
+         "ORA-00910: specified length too long for its datatype"},
+        {"CREATE TABLE HR.KT_T (ID CHAR(2001 BYTE))",
+         "ORA-00910: specified length too long for its datatype"},
+        {"CREATE TABLE HR.KT_T (ID VARCHAR2(0))", "ORA-01723: zero-length columns are not allowed"},
+        {"CREATE TABLE HR.KT_T (ID NUMBER(39))",
+         "ORA-01727: numeric precision specifier is out of range (1 to 38)"},
+        {"CREATE TABLE HR.KT_T (ID NUMBER(10, 128))",
+         "ORA-01728: numeric scale specifier is out of range (-84 to 127)"},
+        {"ALTER TABLE HR.JOBS MODIFY (JOB_TITLE VARCHAR2(4001))",
+         "ORA-00910: specified length too long for its datatype"},
         {"CREATE TABLE HR.KT_T (ID NUMBER) TABLESPACE NOWHERE",
          "ORA-00959: tablespace 'NOWHERE' does not exist"},
         // A foreign key's table is created whole or not at all.
@@ -303,6 +317,15 @@ TEST_F(OracleDictionaryDdlTest, WhatTheServerWouldRefuseIsRefusedWithItsCodeAndC
         {"CREATE SEQUENCE NOBODY.KT_S", "ORA-01918: user 'NOBODY' does not exist"},
         {"ALTER TABLESPACE USERS OFFLINE", "ORA-01031: insufficient privileges"},
         {"ALTER SEQUENCE HR.EMPLOYEES_SEQ START WITH 5", "ORA-02283: cannot alter starting sequence number"},
+        {"CREATE SEQUENCE HR.KT_S MINVALUE 10 MAXVALUE 5", "ORA-04004: MINVALUE must be less than MAXVALUE"},
+        {"CREATE SEQUENCE HR.KT_S START WITH 1 MINVALUE 5",
+         "ORA-04006: START WITH cannot be less than MINVALUE"},
+        {"CREATE SEQUENCE HR.KT_S INCREMENT BY -1 START WITH 1",
+         "ORA-04008: START WITH cannot be more than MAXVALUE"},
+        {"CREATE SEQUENCE HR.KT_S CACHE 1",
+         "ORA-04010: the number of values to CACHE must be greater than 1"},
+        {"GRANT CREATE SESSION TO OE WITH GRANT OPTION", "ORA-01939: only the ADMIN OPTION can be specified"},
+        {"GRANT SELECT ON HR.JOBS TO OE WITH ADMIN OPTION", "ORA-00993: missing GRANT keyword"},
         {"ALTER TABLE HR.JOBS ADD (JOB_TITLE DATE)", "ORA-01430: column being added already exists in table"},
         {"COMMENT ON COLUMN HR.JOBS.NOTHING IS 'x'", "ORA-00904: \"NOTHING\": invalid identifier"},
         {"GRANT SELECT ON HR.JOBS TO NOBODY", "ORA-01917: user or role 'NOBODY' does not exist"},
@@ -313,6 +336,11 @@ TEST_F(OracleDictionaryDdlTest, WhatTheServerWouldRefuseIsRefusedWithItsCodeAndC
     };
     for (const auto& [statement, error] : cases)
         EXPECT_EQ(send(hr.get(), statement), error) << statement;
+    // The longest of each kind is taken.
+    EXPECT_EQ(send(hr.get(), "CREATE TABLE HR.WIDEST_T (A VARCHAR2(4000), B NVARCHAR2(2000), C CHAR(2000), "
+                             "D NCHAR(1000), E NUMBER(38, 127), F VARCHAR2(4000 CHAR))"),
+              "");
+    EXPECT_EQ(send(hr.get(), "DROP TABLE HR.WIDEST_T"), "");
     EXPECT_EQ(
         run(reader.get(), "SELECT COUNT(1) FROM dba_tables WHERE owner = 'HR' AND table_name = 'DEPARTMENTS'")
             .rows,
@@ -362,6 +390,81 @@ TEST_F(OracleDictionaryDdlTest, AQuotedNameWithADoubleQuoteInsideIsRefusedAsByAS
                                 "'HR' AND table_name = 'kt t' ORDER BY column_id")
                   .rows,
               Rows({{"ID 22"}, {"a b 40"}}));
+}
+
+// The instance's release (COMPATIBLE 19.0.0) takes names of up to 128 bytes. Its SQL reader
+// refuses a longer one, quoted or not, wherever a statement gives it, and changes nothing; a
+// name of 128 bytes is taken. The bytes count, not the characters.
+TEST_F(OracleDictionaryDdlTest, ANameLongerThanTheReleaseTakesIsRefusedWhereverItStands) {
+    EXPECT_EQ(run(reader.get(), "SELECT value FROM v$parameter WHERE name = 'compatible'").rows,
+              Rows({{"19.0.0"}}));
+    const std::string longest(128, 'K');
+    const std::string tooLong(129, 'K');
+    std::string wide; // 65 characters of two bytes each
+    for (int i = 0; i < 65; ++i)
+        wide += "\xC3\xA4";
+    const std::string refused = "ORA-00972: identifier is too long";
+    const std::pair<std::string, std::string> cases[] = {
+        {"CREATE TABLE HR." + tooLong + " (ID NUMBER)", refused},
+        {"CREATE TABLE HR.KT_T (ID NUMBER, " + tooLong + " VARCHAR2(20))", refused},
+        {"CREATE TABLE HR.\"" + wide + "\" (ID NUMBER)", refused},
+        {"ALTER TABLE HR.JOBS ADD (" + tooLong + " VARCHAR2(20))", refused},
+        {"ALTER TABLE HR.JOBS RENAME COLUMN job_title TO " + tooLong, refused},
+        {"CREATE SEQUENCE HR." + tooLong, refused},
+        {"CREATE VIEW HR.KT_V AS SELECT job_id " + tooLong + " FROM jobs", refused},
+        {"CREATE OR REPLACE PROCEDURE HR." + tooLong + " IS BEGIN NULL; END;", refused},
+        {"DROP TABLE HR." + tooLong, refused},
+        {"SELECT job_id AS " + tooLong + " FROM jobs", refused},
+        {"SELECT job_id AS \"" + wide + "\" FROM jobs", refused},
+        {"SELECT " + tooLong + " FROM jobs", refused},
+        {"UPDATE jobs SET " + tooLong + " = 1", refused},
+        {"SELECT job_id AS " + longest + " FROM jobs WHERE ROWNUM = 1", ""},
+        {"CREATE SEQUENCE HR." + longest, ""},
+    };
+    for (const auto& [statement, error] : cases)
+        EXPECT_EQ(send(hr.get(), statement), error) << statement;
+    EXPECT_EQ(run(reader.get(), "SELECT object_name FROM dba_objects WHERE owner = 'HR' AND (object_name "
+                                "LIKE 'KKK%' OR object_name LIKE 'KT\\_%' ESCAPE '\\')")
+                  .rows,
+              Rows({{longest}}));
+    EXPECT_EQ(run(reader.get(), "SELECT COUNT(1) FROM dba_tab_columns WHERE owner = 'HR' AND table_name = "
+                                "'JOBS' AND column_name = 'JOB_TITLE'")
+                  .rows,
+              Rows({{"1"}}));
+}
+
+// DEFAULT ROLE sets which of the user's roles its sessions have on at logon. A role that is not
+// there or not the user's is refused and the roles stay as they were; CREATE USER takes no such
+// clause.
+TEST_F(OracleDictionaryDdlTest, DefaultRoleSetsWhichOfTheUsersRolesAreOnAtLogon) {
+    ASSERT_EQ(send(system.get(), "CREATE USER KT_U IDENTIFIED BY secret"), "");
+    ASSERT_EQ(send(system.get(), "GRANT CONNECT, RESOURCE TO KT_U"), "");
+    const std::string roles =
+        "SELECT granted_role || ' ' || default_role FROM dba_role_privs WHERE grantee = "
+        "'KT_U' ORDER BY granted_role";
+    const struct {
+        const char* statement;
+        std::string error;
+        Rows roles;
+    } cases[] = {
+        {"ALTER USER KT_U DEFAULT ROLE NONE", "", {{"CONNECT NO"}, {"RESOURCE NO"}}},
+        {"ALTER USER KT_U DEFAULT ROLE resource", "", {{"CONNECT NO"}, {"RESOURCE YES"}}},
+        {"ALTER USER KT_U DEFAULT ROLE ALL EXCEPT RESOURCE", "", {{"CONNECT YES"}, {"RESOURCE NO"}}},
+        {"ALTER USER KT_U DEFAULT ROLE KT_NO_ROLE",
+         "ORA-01919: role 'KT_NO_ROLE' does not exist",
+         {{"CONNECT YES"}, {"RESOURCE NO"}}},
+        {"ALTER USER KT_U DEFAULT ROLE CONNECT, DBA",
+         "ORA-01955: DEFAULT ROLE 'DBA' not granted to user",
+         {{"CONNECT YES"}, {"RESOURCE NO"}}},
+        {"ALTER USER KT_U DEFAULT ROLE ALL", "", {{"CONNECT YES"}, {"RESOURCE YES"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(send(hr.get(), c.statement), "ORA-01031: insufficient privileges") << c.statement;
+        EXPECT_EQ(send(system.get(), c.statement), c.error) << c.statement;
+        EXPECT_EQ(run(reader.get(), roles).rows, c.roles) << c.statement;
+    }
+    EXPECT_EQ(send(system.get(), "CREATE USER KT_V IDENTIFIED BY secret DEFAULT ROLE ALL"),
+              "ORA-00922: missing or invalid option");
 }
 
 // The DDL the stand-in does not keep is refused, never answered with success: with ORA-03001 and

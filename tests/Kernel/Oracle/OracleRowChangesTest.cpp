@@ -101,6 +101,30 @@ TEST_F(OracleRowChangesTest, DmlTheStandInCannotAnswerIsRefusedWithTheServersCod
     EXPECT_EQ(rowsOf(hr.get()), Rows());
 }
 
+// The dictionary and SYS's other objects take no row changes of another user, a DBA's included:
+// the statement is refused and the dictionary stays as it was.
+TEST_F(OracleRowChangesTest, SysObjectsTakeNoRowChangesOfAnotherUser) {
+    auto system = logOnAs("SYSTEM", "manager");
+    const std::string users = "SELECT COUNT(*) FROM sys.dba_users WHERE account_status = 'OPEN'";
+    const Rows open = run(system.get(), users).rows;
+    const struct {
+        AOracleConnection* session;
+        const char* statement;
+        int code;
+    } cases[] = {
+        {system.get(), "UPDATE sys.dba_users SET account_status = 'LOCKED'", 1031},
+        {system.get(), "DELETE FROM sys.dba_objects WHERE owner = 'HR'", 1031},
+        {system.get(), "INSERT INTO dual VALUES ('Y')", 1031},
+        {hr.get(), "UPDATE sys.dba_users SET account_status = 'LOCKED'", 942},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(run(c.session, c.statement).code, c.code) << c.statement;
+    EXPECT_EQ(run(system.get(), users).rows, open);
+    EXPECT_EQ(run(system.get(), "SELECT COUNT(*) FROM dual").rows, Rows({{"1"}}));
+    EXPECT_NE(run(system.get(), "SELECT COUNT(*) FROM sys.dba_objects WHERE owner = 'HR'").rows,
+              Rows({{"0"}}));
+}
+
 // A table of the sample schemas the dictionary gives no rows is there all the same, empty: a query
 // names its columns as its dictionary entry lists them, and a committed insert is another
 // session's to read; HR's view reads the tables. A table nobody made stays unknown.

@@ -62,11 +62,21 @@ private:
 };
 
 TEST_F(PlsqlBlockTest, ABlockThatDoesNotCompileIsRefusedWithTheServersErrors) {
+    const std::string tooLong(129, 'V');
     const struct {
         const char* user;
-        const char* block;
-        const char* error;
+        std::string block;
+        std::string error;
     } cases[] = {
+        {"HR", "DECLARE " + tooLong + " NUMBER; BEGIN NULL; END;",
+         "ORA-06550: line 1, column 9:\nPLS-00114: identifier '" + tooLong + "' too long"},
+        // "jo""bs" is the table "jo" named "bs" in the query.
+        {"HR", "DECLARE v NUMBER; BEGIN SELECT 1 INTO v FROM \"jo\"\"bs\"; END;",
+         "ORA-06550: line 1, column 25:\nPL/SQL: SQL Statement ignored\nORA-06550: line 1, column 46:\n"
+         "PL/SQL: ORA-00942: table or view does not exist"},
+        {"HR", "DECLARE c CONSTANT NUMBER := 1; BEGIN c := 2; END;",
+         "ORA-06550: line 1, column 39:\nPLS-00363: expression 'C' cannot be used as an assignment "
+         "target\nORA-06550: line 1, column 39:\nPL/SQL: Statement ignored"},
         {"HR", "BEGIN nope; END;",
          "ORA-06550: line 1, column 7:\nPLS-00201: identifier 'NOPE' must be declared\nORA-06550: line 1, "
          "column 7:\nPL/SQL: Statement ignored"},
@@ -158,6 +168,28 @@ TEST_F(PlsqlBlockTest, ABlockRunsOverTheStateWithItsPlaceholdersOutputAndExcepti
          {},
          0,
          ""},
+        // A variable takes what its declared size holds: a number rounded to its scale.
+        {"HR",
+         "DECLARE t VARCHAR2(9); c CHAR(2 CHAR) := '\xC3\xA4\xC3\xB6'; n NUMBER(5, 1); i INTEGER; BEGIN\n"
+         "  SELECT job_title INTO t FROM jobs WHERE job_id = 'AD_PRES'; n := 1234.56; i := 2.5;\n"
+         "  :1 := t || c; :2 := n || ' ' || i;\nEND;",
+         {"President\xC3\xA4\xC3\xB6", "1234.6 3"},
+         {},
+         0,
+         ""},
+        {"HR",
+         "DECLARE t VARCHAR2(3); BEGIN\n  SELECT job_title INTO t FROM jobs WHERE job_id = 'AD_PRES';\nEND;",
+         {},
+         {},
+         6502,
+         "ORA-06502: PL/SQL: numeric or value error: character string buffer too small\nORA-06512: at line "
+         "2"},
+        {"HR",
+         "DECLARE n NUMBER(4, 2); BEGIN\n  n := 100;\nEND;",
+         {},
+         {},
+         6502,
+         "ORA-06502: PL/SQL: numeric or value error: number precision too large\nORA-06512: at line 2"},
         {"HR",
          "DECLARE n NUMBER; BEGIN\n  SELECT salary INTO n FROM employees;\nEND;",
          {},
@@ -306,6 +338,45 @@ TEST_F(PlsqlBlockTest, APackagesStateLivesAsLongAsItsSession) {
     ASSERT_EQ(cursor.execute(), 0);
     cursor.close();
     EXPECT_EQ(first.trimmed(), QStringLiteral("0")) << "a new session";
+}
+
+// A block of the debugging package's calls does only what the package's model does: another
+// statement in it, or a subprogram of the package the model does not hold, fails the block with
+// ORA-03001 rather than answering as if it had run.
+TEST_F(PlsqlBlockTest, ADebuggingBlockFailsAtWhatTheModelDoesNotRun) {
+    const std::string salary = "SELECT min_salary FROM jobs WHERE job_id = 'IT_PROG'";
+    const Rows before = run(session("HR"), salary).rows;
+    const struct {
+        const char* block;
+        int code;
+    } cases[] = {
+        {"BEGIN DBMS_DEBUG.SELF_CHECK(5); END;", 0},
+        {"BEGIN UPDATE jobs SET min_salary = 0 WHERE job_id = 'IT_PROG'; DBMS_DEBUG.SELF_CHECK(5); END;",
+         3001},
+        {"DECLARE r BINARY_INTEGER; BEGIN r := DBMS_DEBUG.SET_TIMEOUT(60); END;", 3001},
+        {"BEGIN DBMS_DEBUG.SET_DIAGNOSTIC_LEVEL(1); EXCEPTION WHEN OTHERS THEN NULL; END;", 3001},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> out;
+        const Result result = runBlock("HR", c.block, out);
+        EXPECT_EQ(result.code, c.code) << c.block;
+        if (c.code != 0)
+            EXPECT_EQ(result.error, "ORA-03001: unimplemented feature") << c.block;
+    }
+    EXPECT_EQ(run(session("HR"), salary).rows, before);
+}
+
+// The program's block that reads a line of the output is answered from the session's buffer; a
+// block that reads a line and does more is refused, not answered as if the rest had run.
+TEST_F(PlsqlBlockTest, ABlockThatReadsTheOutputAndDoesMoreIsRefused) {
+    std::vector<std::string> out;
+    ASSERT_EQ(runBlock("HR", "BEGIN dbms_output.put_line('first'); END;", out).code, 0);
+    EXPECT_EQ(
+        runBlock("HR", "BEGIN dbms_output.put_line('second'); dbms_output.get_line(:1, :2); END;", out).error,
+        "ORA-03001: unimplemented feature");
+    ASSERT_EQ(runBlock("HR", "BEGIN dbms_output.get_line(:1, :2); END;", out).code, 0);
+    EXPECT_EQ(out, (std::vector<std::string>{"first", "0"}));
+    EXPECT_THAT(output("HR"), testing::IsEmpty());
 }
 
 // The program's own blocks: the session's id from DBMS_SESSION, one of its own for each session,

@@ -55,7 +55,7 @@ TEST_F(StoredCodeCompileTest, AUnitIsStoredValidOrInvalidWithTheServersErrors) {
     auto connection = logOnAs("HR", "hr");
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         std::vector<std::string> errors;
     };
     const Case cases[] = {
@@ -102,9 +102,33 @@ TEST_F(StoredCodeCompileTest, AUnitIsStoredValidOrInvalidWithTheServersErrors) {
         {"KT_ANCHOR",
          "PROCEDURE kt_anchor (p_id jobs.no_column%TYPE) IS\nBEGIN\n  NULL;\nEND;",
          {"1/22 PL/SQL: Item ignored", "1/27 PLS-00302: component 'NO_COLUMN' must be declared"}},
+        // PL/SQL's reader ends a quoted name at its next double quote: "a""b" is two names.
+        {"KT_QUOTE",
+         "PROCEDURE kt_quote IS\n  \"a\"\"b\" NUMBER;\nBEGIN\n  NULL;\nEND;",
+         {"2/10 PLS-00103: Encountered the symbol \"NUMBER\" when expecting one of the following:\n\n   "
+          ":= . ( @ % ; not null range default character\nThe symbol \";\" was inserted before "
+          "\"NUMBER\" to continue.",
+          "2/16 PLS-00103: Encountered the symbol \";\" when expecting one of the following:\n\n   "
+          "constant exception <an identifier>\n   <a double-quoted delimited-identifier> table long double "
+          "ref char\n   time timestamp interval date binary national character nchar"}},
+        {"KT_QUOTED_TABLE",
+         "PROCEDURE kt_quoted_table IS\nBEGIN\n  DELETE FROM \"jobs\";\nEND;",
+         {"3/3 PL/SQL: SQL Statement ignored", "3/15 PL/SQL: ORA-00942: table or view does not exist"}},
+        {"KT_TARGETS",
+         "PROCEDURE kt_targets (p_in IN NUMBER, p_out OUT NUMBER) IS\n  c CONSTANT NUMBER := 1;\nBEGIN\n"
+         "  c := 2;\n  p_in := 3;\n  p_out := c;\n  FOR i IN 1..2 LOOP\n    i := 0;\n  END LOOP;\nEND;",
+         {"4/3 PLS-00363: expression 'C' cannot be used as an assignment target",
+          "4/3 PL/SQL: Statement ignored",
+          "5/3 PLS-00363: expression 'P_IN' cannot be used as an assignment target",
+          "5/3 PL/SQL: Statement ignored",
+          "8/5 PLS-00363: expression 'I' cannot be used as an assignment target",
+          "8/5 PL/SQL: Statement ignored"}},
+        {"KT_LONG_NAME",
+         "PROCEDURE kt_long_name IS\n  " + std::string(129, 'V') + " NUMBER;\nBEGIN\n  NULL;\nEND;",
+         {"2/3 PLS-00114: identifier '" + std::string(129, 'V') + "' too long"}},
     };
     for (const Case& c : cases) {
-        const Executed created = execute(connection.get(), std::string("CREATE OR REPLACE ") + c.text);
+        const Executed created = execute(connection.get(), "CREATE OR REPLACE " + c.text);
         EXPECT_EQ(created.code, 0) << c.name;
         EXPECT_EQ(created.message.find("ORA-24344: success with compilation error") != std::string::npos,
                   !c.errors.empty())
@@ -301,6 +325,23 @@ TEST_F(StoredCodeCompileTest, ATriggerIsKeptWithItsTimingEventsAndBody) {
               "ORA-00942: table or view does not exist");
 }
 
+// A view forced over a table that is not there is made as the server makes it: with the warning
+// of a compile error, invalid, the error listed.
+TEST_F(StoredCodeCompileTest, AForcedViewOverAMissingTableIsMadeInvalidWithItsError) {
+    auto connection = logOnAs("HR", "hr");
+    const Executed created =
+        execute(connection.get(), "CREATE OR REPLACE FORCE VIEW kt_forced AS SELECT no_col FROM kt_no_table");
+    EXPECT_EQ(created.code, 0);
+    EXPECT_EQ(created.message, "ORA-24344: success with compilation error");
+    EXPECT_EQ(statusOf(connection.get(), "HR", "KT_FORCED", "VIEW"), "INVALID");
+    EXPECT_THAT(errorsOf(connection.get(), "HR", "KT_FORCED", "VIEW"),
+                ElementsAre("0/0 ORA-00942: table or view does not exist"));
+    EXPECT_EQ(execute(connection.get(), "CREATE OR REPLACE FORCE VIEW kt_forced AS SELECT job_id FROM jobs")
+                  .message,
+              "");
+    EXPECT_EQ(statusOf(connection.get(), "HR", "KT_FORCED", "VIEW"), "VALID");
+}
+
 } // namespace
 
 using StoredCodeProfilerTest = StoredCodeCompileTest;
@@ -375,4 +416,39 @@ TEST_F(StoredCodeProfilerTest, AProfiledBlockDoesItsWorkOrFailsAsWithoutTheProfi
         EXPECT_EQ(execute(connection.get(), c.block).message, c.message) << c.block;
         EXPECT_EQ(run(connection.get(), history).rows, (Rows{{c.histories}})) << c.block;
     }
+}
+
+// A profiled block that fails keeps what it did before its error: the package's calls it reached
+// and no more. One the stand-in cannot run leaves nothing, the profiler's run included.
+TEST_F(StoredCodeProfilerTest, AFailedProfiledBlockKeepsOnlyThePackagesCallsItReached) {
+    auto connection = logOnAs("HR", "hr");
+    const std::string runs = "SELECT runid, run_comment FROM plsql_profiler_runs ORDER BY runid";
+    const struct {
+        std::string block;
+        std::string message;
+        Rows runs; // written then
+    } cases[] = {
+        {"BEGIN\n  DBMS_PROFILER.START_PROFILER('cursor');\n  FOR r IN (SELECT job_id FROM jobs) LOOP\n"
+         "    NULL;\n  END LOOP;\n  DBMS_PROFILER.STOP_PROFILER;\nEND;",
+         "ORA-03001: unimplemented feature",
+         {}},
+        // No run goes on: STOP has nothing to write.
+        {"BEGIN DBMS_PROFILER.STOP_PROFILER; END;", "", {}},
+        {"BEGIN\n  DBMS_PROFILER.START_PROFILER('failed');\n  add_job_history(100, SYSDATE, SYSDATE, "
+         "'IT_PROG', 60);\n  DBMS_PROFILER.STOP_PROFILER;\nEND;",
+         "ORA-02290: check constraint (HR.JHIST_DATE_INTERVAL) violated\nORA-06512: at "
+         "\"HR.ADD_JOB_HISTORY\", line 11\nORA-06512: at line 3",
+         {}},
+        // The run the failed block started goes on until it is stopped.
+        {"BEGIN DBMS_PROFILER.STOP_PROFILER; END;", "", {{"1", "failed"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(execute(connection.get(), c.block).message, c.message) << c.block;
+        EXPECT_EQ(run(connection.get(), runs).rows, c.runs) << c.block;
+    }
+    // The failed block's lines up to its error were counted; the stored procedure's too.
+    EXPECT_EQ(run(connection.get(), "SELECT unit_type, unit_name FROM plsql_profiler_units WHERE runid = 1 "
+                                    "ORDER BY unit_number")
+                  .rows,
+              Rows({{"ANONYMOUS BLOCK", "<anonymous>"}, {"PROCEDURE", "ADD_JOB_HISTORY"}}));
 }
