@@ -162,10 +162,12 @@ TEST_F(OracleFormsInTheTreeTest, AFormOpensAtTheSizeThatShowsItsControlsWithinTh
         // Where the area has room for all of it, the form shows whole, without its scroll bars.
         const QSize around = window->size() - child->GetClient()->size();
         const QSize free = room.size() - QSize(window->x(), window->y());
+        // The scroll bars follow the window's last fit, which can come a layout pass after it.
         if (free.expandedTo(form->ClientSizeHint() + around) == free) {
-            EXPECT_FALSE(form->verticalScrollBar()->isVisible())
+            EXPECT_TRUE(WaitFor([form] { return !form->verticalScrollBar()->isVisible(); }))
                 << form->viewport()->height() << " of " << form->sizeHint().height();
-            EXPECT_FALSE(form->horizontalScrollBar()->isVisible()) << form->viewport()->width();
+            EXPECT_TRUE(WaitFor([form] { return !form->horizontalScrollBar()->isVisible(); }))
+                << form->viewport()->width();
         }
         grabToPng(frame, QStringLiteral("oracle-form-opened-%1-%2")
                              .arg(QLatin1String(c.folder))
