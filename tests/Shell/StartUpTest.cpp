@@ -54,6 +54,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +82,8 @@ TEST(StartUp, ABrokenPreferenceFileEndsTheStartAndTheLogStillEnds) {
     AppContext::ReadRegistryValues();
     InstallDefaultPreferences(AppContext::GetXMLPath());
     QFile file(PreferenceFilePath(AppContext::GetXMLPath()));
+    // The tests after this one in the process start from the data folder of a first start.
+    const auto installedAgain = qScopeGuard([&file] { file.remove(); });
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("<Preferences><Misc>");
     file.close();
