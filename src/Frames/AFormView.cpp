@@ -371,7 +371,7 @@ FormRun::Context AFormView::RunContext() {
         // The folder is looked up when the run needs it: it may have been refreshed away since, and
         // then its like of the same schema is refreshed. Another schema's folder of the kind, or
         // another table's, lists none of what the form saved.
-        context.refreshFolder = [connection = m_connection, folder = *m_folder, type = m_folderType,
+        context.refreshFolder = [this, connection = m_connection, folder = *m_folder, type = m_folderType,
                                  schema = m_schema] {
             CWorkBar* workBar = CWorkBar::Instance();
             if (workBar == nullptr || connection.get() == nullptr) {
@@ -402,6 +402,10 @@ FormRun::Context AFormView::RunContext() {
                                           within,
                                           {}},
                                          refreshed);
+                // And in the folders of what it uses or what uses it.
+                OtherListings::ShowRelatedAgain(
+                    *workBar, connection.get(),
+                    {m_schema, {QLatin1StringView(family->Row().childClass)}, m_object, false}, refreshed);
             }
         };
     }

@@ -2,6 +2,10 @@
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlgView.h"
+#include "Editor/TextViewArea.h"
 #include "Frames/AFormView.h"
 #include "OracleProgramFixture.h"
 #include "platform/CommandIds.h"
@@ -9,6 +13,7 @@
 #include "support/FormInput.h"
 #include "support/Screens.h"
 
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <string>
@@ -20,6 +25,40 @@ namespace {
 
 using FormInput::Pick;
 using FormInput::Retype;
+
+// Each case with the other folder listed before the command, or only counted.
+std::string CaseName(const char* name, bool listed) {
+    return std::string(name) + (listed ? "Listed" : "Counted");
+}
+
+struct DropCase {
+    const char* name;
+    const char* user;
+    const char* password;
+    QStringList dropped;
+    QStringList other;
+    QString object;
+    QString line;
+};
+
+void PrintTo(const DropCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+struct NewCase {
+    const char* name;
+    const char* user;
+    const char* password;
+    QStringList folder;
+    QStringList other;
+    std::function<void(AFormView*)> fill;
+    QString object;
+    QString line;
+};
+
+void PrintTo(const NewCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // One object of the dictionary shown in two folders of the tree: a command given in one folder
 // leaves the other showing what the dictionary holds, its listing and its count.
@@ -60,22 +99,49 @@ protected:
         }
     }
 
+    // Drop object on the dropped node: the other folder, listed before or only counted, shows
+    // the object gone.
+    void DropAndExpectGone(const DropCase& c, bool listed) {
+        root = Unit(c.user, c.password, {});
+        ASSERT_NE(root, nullptr);
+        ATreeElement* other = Folder(c.other, listed);
+        ASSERT_NE(other, nullptr);
+        const int before = Count(other);
+        ASSERT_GT(before, 0) << qPrintable(other->GetEntry()->text(0));
+        if (listed) {
+            ASSERT_TRUE(Lists(other, c.object));
+        }
+        ATreeElement* node = Below(root, c.dropped);
+        ASSERT_NE(node, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Drop(node, c.line));
+        ExpectShown(other, listed, c.object, false, before - 1);
+        grabToPng(frame, QString::fromStdString("dropped-" + CaseName(c.name, listed)));
+    }
+    // New object on the folder, the form filled and saved through Save object: the other folder,
+    // listed before or only counted, shows the new object.
+    void SaveAndExpectShown(const NewCase& c, bool listed) {
+        root = Unit(c.user, c.password, {});
+        ASSERT_NE(root, nullptr);
+        ATreeElement* other = Folder(c.other, listed);
+        ASSERT_NE(other, nullptr);
+        const int before = Count(other);
+        ATreeElement* folder = Below(root, c.folder);
+        ASSERT_NE(folder, nullptr);
+        bar->SelectAndMakeCurrent(folder->GetEntry());
+        const int windows = windowCount();
+        ASSERT_TRUE(Trigger(CommandId::NewObject));
+        ASSERT_TRUE(WaitFor([this, windows] { return windowCount() == windows + 1; }));
+        AFormView* form = AFormView::InFrame(activeWindow());
+        ASSERT_NE(form, nullptr);
+        FormInput::UntilAnswered(form);
+        c.fill(form);
+        ASSERT_TRUE(Trigger(CommandId::SaveObject));
+        ASSERT_TRUE(WaitFor([this, &c] { return Output().contains(c.line); })) << qPrintable(Output());
+        ExpectShown(other, listed, c.object, true, before + 1);
+    }
+
     ATreeElement* root = nullptr;
 };
-
-struct DropCase {
-    const char* name;
-    const char* user;
-    const char* password;
-    QStringList dropped;
-    QStringList other;
-    QString object;
-    QString line;
-};
-
-void PrintTo(const DropCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const DropCase dropCases[] = {
     {"PackageTakesItsBody",
@@ -129,31 +195,11 @@ const DropCase dropCases[] = {
      "Table KORVANE_T.Mixed Case has been droped"},
 };
 
-// Each case with the other folder listed before the command, or only counted.
-std::string CaseName(const char* name, bool listed) {
-    return std::string(name) + (listed ? "Listed" : "Counted");
-}
-
 class DropInOneFolderTest : public OracleSameObjectFoldersTest,
                             public ::testing::WithParamInterface<std::tuple<DropCase, bool>> {};
 
 TEST_P(DropInOneFolderTest, TheOtherFolderShowsTheObjectGone) {
-    const DropCase& c = std::get<0>(GetParam());
-    const bool listed = std::get<1>(GetParam());
-    root = Unit(c.user, c.password, {});
-    ASSERT_NE(root, nullptr);
-    ATreeElement* other = Folder(c.other, listed);
-    ASSERT_NE(other, nullptr);
-    const int before = Count(other);
-    ASSERT_GT(before, 0) << qPrintable(other->GetEntry()->text(0));
-    if (listed) {
-        ASSERT_TRUE(Lists(other, c.object));
-    }
-    ATreeElement* node = Below(root, c.dropped);
-    ASSERT_NE(node, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Drop(node, c.line));
-    ExpectShown(other, listed, c.object, false, before - 1);
-    grabToPng(frame, QString::fromStdString("dropped-" + CaseName(c.name, listed)));
+    DropAndExpectGone(std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, DropInOneFolderTest,
@@ -161,21 +207,6 @@ INSTANTIATE_TEST_SUITE_P(Folders, DropInOneFolderTest,
                          [](const auto& info) {
                              return CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
-
-struct NewCase {
-    const char* name;
-    const char* user;
-    const char* password;
-    QStringList folder;
-    QStringList other;
-    std::function<void(AFormView*)> fill;
-    QString object;
-    QString line;
-};
-
-void PrintTo(const NewCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const NewCase newCases[] = {
     {"IndexOfATable",
@@ -221,30 +252,115 @@ class NewInOneFolderTest : public OracleSameObjectFoldersTest,
                            public ::testing::WithParamInterface<std::tuple<NewCase, bool>> {};
 
 TEST_P(NewInOneFolderTest, TheOtherFolderShowsTheNewObject) {
-    const NewCase& c = std::get<0>(GetParam());
-    const bool listed = std::get<1>(GetParam());
-    root = Unit(c.user, c.password, {});
-    ASSERT_NE(root, nullptr);
-    ATreeElement* other = Folder(c.other, listed);
-    ASSERT_NE(other, nullptr);
-    const int before = Count(other);
-    ATreeElement* folder = Below(root, c.folder);
-    ASSERT_NE(folder, nullptr);
-    bar->SelectAndMakeCurrent(folder->GetEntry());
-    const int windows = windowCount();
-    ASSERT_TRUE(Trigger(CommandId::NewObject));
-    ASSERT_TRUE(WaitFor([this, windows] { return windowCount() == windows + 1; }));
-    AFormView* form = AFormView::InFrame(activeWindow());
-    ASSERT_NE(form, nullptr);
-    FormInput::UntilAnswered(form);
-    c.fill(form);
-    ASSERT_TRUE(Trigger(CommandId::SaveObject));
-    ASSERT_TRUE(WaitFor([this, &c] { return Output().contains(c.line); })) << qPrintable(Output());
-    ExpectShown(other, listed, c.object, true, before + 1);
+    SaveAndExpectShown(std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, NewInOneFolderTest,
                          ::testing::Combine(::testing::ValuesIn(newCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             return CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
+
+// HR's view of names and a procedure that reads it: each stands in the other's dependency folders,
+// and in those of the table the view reads.
+class RelatedFoldersTest : public OracleSameObjectFoldersTest {
+protected:
+    void SetUp() override {
+        OracleSameObjectFoldersTest::SetUp();
+        ASSERT_EQ(FakeOracle::statementOf(
+                      "HR", "CREATE VIEW hr.kt_names_v AS SELECT employee_id, last_name FROM employees"),
+                  "");
+        ASSERT_EQ(FakeOracle::statementOf("HR",
+                                          "CREATE PROCEDURE hr.kt_name_count (p_count OUT NUMBER) IS\n"
+                                          "BEGIN\n  SELECT COUNT(*) INTO p_count FROM kt_names_v;\nEND;"),
+                  "");
+    }
+};
+
+const DropCase relatedDropCases[] = {
+    {"ViewLeavesTheProcedureThatUsedIt",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Views", "KT_NAMES_V"},
+     {"Schemas", "HR", "Procedures", "KT_NAME_COUNT", "Dependent On"},
+     "HR.KT_NAMES_V",
+     "View HR.KT_NAMES_V has been droped"},
+    {"ViewLeavesTheTableItRead",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Views", "KT_NAMES_V"},
+     {"Schemas", "HR", "Tables", "EMPLOYEES", "Dependent Objects"},
+     "HR.KT_NAMES_V",
+     "View HR.KT_NAMES_V has been droped"},
+    {"ProcedureLeavesTheViewItUsed",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Procedures", "KT_NAME_COUNT"},
+     {"Schemas", "HR", "Views", "KT_NAMES_V", "Dependent Objects"},
+     "HR.KT_NAME_COUNT",
+     "Procedure HR.KT_NAME_COUNT has been droped"},
+};
+
+class DropRelatedTest : public RelatedFoldersTest,
+                        public ::testing::WithParamInterface<std::tuple<DropCase, bool>> {};
+
+TEST_P(DropRelatedTest, TheDependencyFolderShowsTheObjectGone) {
+    DropAndExpectGone(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, DropRelatedTest,
+                         ::testing::Combine(::testing::ValuesIn(relatedDropCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             return CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
+
+// The view form's name and query, typed as the user does.
+void FillView(AFormView* form, const QString& name, const QString& query) {
+    Retype(form, AOracleViewDlg::View, name);
+    AOracleViewDlgFrame* window = nullptr;
+    for (QObject* up = form; up != nullptr && window == nullptr; up = up->parent()) {
+        window = qobject_cast<AOracleViewDlgFrame*>(up);
+    }
+    ASSERT_NE(window, nullptr);
+    window->GetQuery()->setFocus();
+    QTest::keyClicks(window->GetQuery()->GetArea(), query);
+}
+
+const NewCase relatedNewCases[] = {
+    {"ViewJoinsTheTableItReads",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Views"},
+     {"Schemas", "HR", "Tables", "REGIONS", "Dependent Objects"},
+     [](AFormView* form) {
+         FillView(form, QStringLiteral("kt_regions_v"), QStringLiteral("SELECT region_name FROM regions"));
+     },
+     "HR.KT_REGIONS_V",
+     "View HR.KT_REGIONS_V has been created."},
+    {"ViewJoinsTheViewItReads",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Views"},
+     // Reached through its table: the save lists the schema's views again, and the view's node
+     // there with them.
+     {"Schemas", "HR", "Tables", "EMPLOYEES", "Dependent Objects", "HR.KT_NAMES_V", "Dependent Objects"},
+     [](AFormView* form) {
+         FillView(form, QStringLiteral("kt_last_names_v"),
+                  QStringLiteral("SELECT last_name FROM kt_names_v"));
+     },
+     "HR.KT_LAST_NAMES_V",
+     "View HR.KT_LAST_NAMES_V has been created."},
+};
+
+class NewRelatedTest : public RelatedFoldersTest,
+                       public ::testing::WithParamInterface<std::tuple<NewCase, bool>> {};
+
+TEST_P(NewRelatedTest, TheDependencyFolderShowsTheNewObject) {
+    SaveAndExpectShown(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, NewRelatedTest,
+                         ::testing::Combine(::testing::ValuesIn(relatedNewCases), ::testing::Bool()),
                          [](const auto& info) {
                              return CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
