@@ -371,7 +371,7 @@ FormRun::Context AFormView::RunContext() {
         // The folder is looked up when the run needs it: it may have been refreshed away since, and
         // then its like of the same schema is refreshed. Another schema's folder of the kind, or
         // another table's, lists none of what the form saved.
-        context.refreshFolder = [this, connection = m_connection, folder = *m_folder, type = m_folderType,
+        context.refreshFolder = [connection = m_connection, folder = *m_folder, type = m_folderType,
                                  schema = m_schema] {
             CWorkBar* workBar = CWorkBar::Instance();
             if (workBar == nullptr || connection.get() == nullptr) {
@@ -402,14 +402,32 @@ FormRun::Context AFormView::RunContext() {
                                           within,
                                           {}},
                                          refreshed);
-                // And in the folders of what it uses or what uses it.
-                OtherListings::ShowRelatedAgain(
-                    *workBar, connection.get(),
-                    {m_schema, {QLatin1StringView(family->Row().childClass)}, m_object, false}, refreshed);
             }
         };
     }
     return context;
+}
+
+void AFormView::ShowSavedInRelatedFolders() {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (workBar == nullptr || m_connection.get() == nullptr) {
+        return;
+    }
+    // The saved object is of the class of the node the form was opened on, or of the children of
+    // the folder it was opened on.
+    QStringList classes;
+    const ATreeElement* folder = m_folder ? m_folder->Node() : nullptr;
+    if (const ATreeElement* opened = GetMainElement(); opened != nullptr && opened != folder) {
+        classes << opened->GetClassName();
+    }
+    if (const auto* family = dynamic_cast<const ATreeFamilyElement*>(folder);
+        family != nullptr && family->Row().childClass != nullptr) {
+        classes << QLatin1StringView(family->Row().childClass);
+    }
+    if (!classes.isEmpty()) {
+        OtherListings::ShowRelatedAgain(*workBar, m_connection.get(), {m_schema, classes, m_object, false},
+                                        nullptr);
+    }
 }
 
 void AFormView::DoCreateObject() {
@@ -446,6 +464,7 @@ void AFormView::OnSaveobjects(std::function<void(bool saved)> ended) {
             --m_loading;
             if (saved) {
                 SetUnsavedChanges(false);
+                ShowSavedInRelatedFolders();
             }
             for (const QPointer<QWidget>& widget : greyed) {
                 if (!widget.isNull()) {

@@ -99,6 +99,20 @@ protected:
         }
     }
 
+    // The form the command opens on the node, once it has read what it shows; null when none
+    // opened.
+    AFormView* OpenForm(ATreeElement* node, int command) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        const int windows = windowCount();
+        if (!Trigger(command) || !WaitFor([this, windows] { return windowCount() == windows + 1; })) {
+            return nullptr;
+        }
+        AFormView* form = AFormView::InFrame(activeWindow());
+        if (form != nullptr) {
+            FormInput::UntilAnswered(form);
+        }
+        return form;
+    }
     // Drop object on the dropped node: the other folder, listed before or only counted, shows
     // the object gone.
     void DropAndExpectGone(const DropCase& c, bool listed) {
@@ -127,13 +141,8 @@ protected:
         const int before = Count(other);
         ATreeElement* folder = Below(root, c.folder);
         ASSERT_NE(folder, nullptr);
-        bar->SelectAndMakeCurrent(folder->GetEntry());
-        const int windows = windowCount();
-        ASSERT_TRUE(Trigger(CommandId::NewObject));
-        ASSERT_TRUE(WaitFor([this, windows] { return windowCount() == windows + 1; }));
-        AFormView* form = AFormView::InFrame(activeWindow());
+        AFormView* form = OpenForm(folder, CommandId::NewObject);
         ASSERT_NE(form, nullptr);
-        FormInput::UntilAnswered(form);
         c.fill(form);
         ASSERT_TRUE(Trigger(CommandId::SaveObject));
         ASSERT_TRUE(WaitFor([this, &c] { return Output().contains(c.line); })) << qPrintable(Output());
@@ -314,16 +323,28 @@ INSTANTIATE_TEST_SUITE_P(Folders, DropRelatedTest,
                              return CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
 
-// The view form's name and query, typed as the user does.
-void FillView(AFormView* form, const QString& name, const QString& query) {
-    Retype(form, AOracleViewDlg::View, name);
+// The window of the view form: the form with its query pane.
+AOracleViewDlgFrame* ViewWindowOf(AFormView* form) {
     AOracleViewDlgFrame* window = nullptr;
     for (QObject* up = form; up != nullptr && window == nullptr; up = up->parent()) {
         window = qobject_cast<AOracleViewDlgFrame*>(up);
     }
+    return window;
+}
+
+// The view form's query, typed over what it held as the user does.
+void TypeQuery(AFormView* form, const QString& query) {
+    AOracleViewDlgFrame* window = ViewWindowOf(form);
     ASSERT_NE(window, nullptr);
     window->GetQuery()->setFocus();
+    QTest::keyClick(window->GetQuery()->GetArea(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(window->GetQuery()->GetArea(), query);
+}
+
+// The view form's name and query, typed as the user does.
+void FillView(AFormView* form, const QString& name, const QString& query) {
+    Retype(form, AOracleViewDlg::View, name);
+    TypeQuery(form, query);
 }
 
 const NewCase relatedNewCases[] = {
@@ -364,6 +385,71 @@ INSTANTIATE_TEST_SUITE_P(Folders, NewRelatedTest,
                          [](const auto& info) {
                              return CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
+
+// The view's query changed in its form and saved: the folders of the table it read and of the
+// table it reads now show it where the server has it, each listed before or only counted.
+class AlteredRelatedTest : public RelatedFoldersTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AlteredRelatedTest, TheDependencyFoldersFollowTheNewQuery) {
+    const bool listed = GetParam();
+    root = Unit("HR", "hr", {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* left = Folder({"Schemas", "HR", "Tables", "EMPLOYEES", "Dependent Objects"}, listed);
+    ATreeElement* joined = Folder({"Schemas", "HR", "Tables", "DEPARTMENTS", "Dependent Objects"}, listed);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(joined, nullptr);
+    const int leftBefore = Count(left);
+    const int joinedBefore = Count(joined);
+    ATreeElement* view = Below(root, {"Schemas", "HR", "Views", "KT_NAMES_V"});
+    ASSERT_NE(view, nullptr);
+    AFormView* form = OpenForm(view, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TypeQuery(form, QStringLiteral("SELECT department_name FROM departments")));
+    ASSERT_TRUE(Trigger(CommandId::SaveObject));
+    ASSERT_TRUE(WaitFor([this] {
+        return Output().contains(QStringLiteral("View HR.KT_NAMES_V has been altered."));
+    })) << qPrintable(Output());
+    ExpectShown(left, listed, QStringLiteral("HR.KT_NAMES_V"), false, leftBefore - 1);
+    ExpectShown(joined, listed, QStringLiteral("HR.KT_NAMES_V"), true, joinedBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, AlteredRelatedTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Listed" : "Counted"); });
+
+// The node of the folder's child with the label; null without one.
+ATreeElement* ChildLabelled(const CWorkBar& bar, const ATreeElement* folder, const QString& label) {
+    for (int i = 0; i < folder->GetEntry()->childCount(); ++i) {
+        if (folder->GetEntry()->child(i)->text(0) == label) {
+            return bar.FindElementByItem(folder->GetEntry()->child(i));
+        }
+    }
+    return nullptr;
+}
+
+// The procedure made invalid by a new text of the view it reads, compiled from its own folder:
+// the view's listed dependents show it valid.
+TEST_F(RelatedFoldersTest, ACompiledProcedureIsValidAmongTheDependentsOfWhatItUses) {
+    ASSERT_EQ(
+        FakeOracle::statementOf(
+            "HR", "CREATE OR REPLACE VIEW hr.kt_names_v AS SELECT employee_id, last_name FROM employees"),
+        "");
+    root = Unit("HR", "hr", {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* dependents = Folder({"Schemas", "HR", "Views", "KT_NAMES_V", "Dependent Objects"}, true);
+    ASSERT_NE(dependents, nullptr);
+    const QString procedure = QStringLiteral("HR.KT_NAME_COUNT");
+    ATreeElement* shown = ChildLabelled(*bar, dependents, procedure);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->GetStatus(), 0) << "invalid before the compile";
+    ATreeElement* unit = Below(root, {"Schemas", "HR", "Procedures", "KT_NAME_COUNT"});
+    ASSERT_NE(unit, nullptr);
+    bar->SelectAndMakeCurrent(unit->GetEntry());
+    ASSERT_TRUE(Trigger(CommandId::CompileObject));
+    EXPECT_TRUE(WaitFor([this, dependents, &procedure] {
+        ATreeElement* now = ChildLabelled(*bar, dependents, procedure);
+        return Idle(dependents) && now != nullptr && now->GetStatus() == 1;
+    })) << qPrintable(Output());
+}
 
 // The listings of a kind sent so far on every session: the statements that start with the
 // text and hold the part.
