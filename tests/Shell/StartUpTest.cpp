@@ -467,6 +467,30 @@ TEST(StartUp, TheOracleConnectionReachesTheOutputWindowAndTheDebugMode) {
     OracleShellHooks::writeOutputLine(QStringLiteral("after the end"));
 }
 
+// What the server put out for a statement a worker ran (a browse window's block) comes to the
+// output window also when the window was hidden as the worker read it.
+TEST(StartUp, AWorkersServerOutputReachesTheOutputWindowWhileItIsHidden) {
+    InstallTestPreferences();
+    StartedApp app({});
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    if (frame->GetOutputBar()->isVisibleTo(frame)) {
+        frame->ToggleBar(CMainFrame::Bar::Output);
+    }
+    ASSERT_FALSE(frame->GetOutputBar()->isVisibleTo(frame));
+    frame->SetThreadMessages(0);
+
+    std::thread worker([] { OracleShellHooks::writeOutputLine(QStringLiteral("p_old = Programmer")); });
+    worker.join();
+    EXPECT_TRUE(WaitFor([frame] {
+        return frame->GetOutputBar()->GetOutputEdit()->toPlainText().contains(
+            QStringLiteral("p_old = Programmer"));
+    })) << qPrintable(frame->GetOutputBar()->GetOutputEdit()->toPlainText());
+    EXPECT_TRUE(frame->GetOutputBar()->isVisibleTo(frame));
+    frame->close();
+    app.end();
+}
+
 TEST(StartUp, TheUsersKeyBindingsAreLoadedAtStartAndWrittenBackAtTheEnd) {
     InstallTestPreferences();
     const QString korvaneKey = QStringLiteral("Software\\Korvane");
