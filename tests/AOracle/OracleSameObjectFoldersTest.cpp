@@ -583,4 +583,32 @@ INSTANTIATE_TEST_SUITE_P(Ends, ListingAgainEndsTest,
                              return std::string(info.param == ListingEnd::Fails ? "Fails" : "BrokenOff");
                          });
 
+// Of the dependency folders listed before, a new view lists again the one of the table it reads,
+// not the one of a table it does not read.
+TEST_F(RelatedFoldersTest, ANewViewListsAgainOnlyTheDependentsOfWhatItReads) {
+    root = Unit("HR", "hr", {});
+    ASSERT_NE(root, nullptr);
+    constexpr char listing[] = "SELECT d.owner, d.name, d.type, a.status";
+    ATreeElement* regions = Folder({"Schemas", "HR", "Tables", "REGIONS", "Dependent Objects"}, true);
+    ATreeElement* jobs = Folder({"Schemas", "HR", "Tables", "JOBS", "Dependent Objects"}, true);
+    ASSERT_NE(regions, nullptr);
+    ASSERT_NE(jobs, nullptr);
+    const int regionsBefore = ListingsSent(listing, "d.referenced_name = 'REGIONS'");
+    const int jobsBefore = ListingsSent(listing, "d.referenced_name = 'JOBS'");
+    ASSERT_GT(jobsBefore, 0);
+    ATreeElement* views = Below(root, {"Schemas", "HR", "Views"});
+    ASSERT_NE(views, nullptr);
+    AFormView* form = OpenForm(views, CommandId::NewObject);
+    ASSERT_NE(form, nullptr);
+    FillView(form, QStringLiteral("kt_regions_v"), QStringLiteral("SELECT region_name FROM regions"));
+    ASSERT_TRUE(Trigger(CommandId::SaveObject));
+    ASSERT_TRUE(WaitFor(
+        [this] { return Output().contains(QStringLiteral("View HR.KT_REGIONS_V has been created.")); }));
+    EXPECT_TRUE(
+        WaitFor([this, regions] { return Idle(root) && Lists(regions, QStringLiteral("HR.KT_REGIONS_V")); }));
+    EXPECT_EQ(ListingsSent(listing, "d.referenced_name = 'REGIONS'") - regionsBefore, 1);
+    EXPECT_EQ(ListingsSent(listing, "d.referenced_name = 'JOBS'"), jobsBefore);
+    EXPECT_FALSE(Lists(jobs, QStringLiteral("HR.KT_REGIONS_V")));
+}
+
 } // namespace
