@@ -513,8 +513,11 @@ TEST(StartUp, TheUsersKeyBindingsAreLoadedAtStartAndWrittenBackAtTheEnd) {
 
 // The installed preferences with some option elements changed.
 void InstallPreferencesWith(const QList<std::pair<QString, QString>>& replacements) {
-    InstallTestPreferences();
+    AppContext::ReadRegistryValues();
     QFile file(PreferenceFilePath(AppContext::GetXMLPath()));
+    // From the file of a first start: an earlier test of the process may have changed it.
+    file.remove();
+    InstallTestPreferences();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(file.readAll());
     file.close();
