@@ -25,6 +25,16 @@ ATreeNodeKind WithPicture(ATreeNodeKind kind, bool made) {
     return kind;
 }
 
+// Whether the object of the folder uses the changed one, or is used by it; '' is NULL to the
+// server, so an empty type asks for no type at all.
+constexpr char UsesChanged[] =
+    "SELECT 1 FROM sys.all_dependencies WHERE owner = '{schema}' AND name = '{name}' AND ('{type}' IS NULL "
+    "OR type = '{type}') AND referenced_owner = '{changed_owner}' AND referenced_name = '{changed_name}'";
+constexpr char UsedByChanged[] =
+    "SELECT 1 FROM sys.all_dependencies WHERE owner = '{changed_owner}' AND name = '{changed_name}' AND "
+    "referenced_owner = '{schema}' AND referenced_name = '{name}' AND ('{type}' IS NULL OR referenced_type = "
+    "'{type}')";
+
 } // namespace
 
 KORVANE_ORACLE_NODE(ATreeOracleDependentOnRoot, DependentOnRoot)
@@ -34,11 +44,19 @@ ATreeOracleDependentOnRoot::ATreeOracleDependentOnRoot(const QString& owner, con
     StoreParameter(2, objectType);
 }
 
+const char* ATreeOracleDependentOnRoot::RelationTest() const {
+    return UsesChanged;
+}
+
 KORVANE_ORACLE_NODE(ATreeOracleDependentObjectsRoot, DependentObjectsRoot)
 ATreeOracleDependentObjectsRoot::ATreeOracleDependentObjectsRoot(const QString& owner, const QString& name,
                                                                  const QString& objectType)
     : ATreeOracleElement(OracleNodeRows::DependentObjectsRoot, TreeFamilyIdentity{owner, name, {}}) {
     StoreParameter(2, objectType);
+}
+
+const char* ATreeOracleDependentObjectsRoot::RelationTest() const {
+    return UsedByChanged;
 }
 
 KORVANE_ORACLE_NODE(ATreeOracleGrantMadeRoot, GrantMadeRoot)

@@ -13,6 +13,9 @@ class ATreeOracleDependentOnRoot : public ATreeOracleElement {
 public:
     ATreeOracleDependentOnRoot();
     ATreeOracleDependentOnRoot(const QString& owner, const QString& name, const QString& objectType = {});
+
+    // A row when the object uses the changed one.
+    const char* RelationTest() const override;
 };
 
 class ATreeOracleDependentObjectsRoot : public ATreeOracleElement {
@@ -21,6 +24,9 @@ public:
     ATreeOracleDependentObjectsRoot();
     ATreeOracleDependentObjectsRoot(const QString& owner, const QString& name,
                                     const QString& objectType = {});
+
+    // A row when the changed object uses this one.
+    const char* RelationTest() const override;
 };
 
 class ATreeOracleGrantMadeRoot : public ATreeOracleElement {

@@ -297,6 +297,7 @@ void ATreeOracleElement::Dropped(bool dropped, ATreeElement* countAgain) {
     refreshCount(countAgain);
     OtherListings::ShowAgain(*workBar, connection, object, parent);
     OtherListings::ShowAgain(*workBar, connection, along, parent);
+    OtherListings::ShowRelatedAgain(*workBar, connection, {owner, object.classes, name, true}, parent);
 }
 
 void ATreeOracleElement::RunOnWorker(AOracleUtil::ServerPart part, std::optional<NodeRead> behind) {
@@ -337,7 +338,17 @@ void ATreeOracleElement::OnCompile() {
         return;
     }
     RunOnWorker(AOracleUtil().Compile(
-        GetType(), [this](int valid) { SetIconValid(valid); }, ObjectOwner(), *GetObjectA(), Output()));
+        GetType(),
+        [this](int valid) {
+            SetIconValid(valid);
+            // What the object uses, and the state its dependents show, may have changed with it.
+            if (const CWorkBar* workBar = WorkBar(); workBar != nullptr) {
+                OtherListings::ShowRelatedAgain(
+                    *workBar, GetConnection(),
+                    {*GetSchema(), {QLatin1StringView(Row().className)}, *GetObjectA(), false}, nullptr);
+            }
+        },
+        ObjectOwner(), *GetObjectA(), Output()));
 }
 
 void ATreeOracleElement::EnabledChanged(bool) {}

@@ -408,6 +408,28 @@ FormRun::Context AFormView::RunContext() {
     return context;
 }
 
+void AFormView::ShowSavedInRelatedFolders() {
+    const CWorkBar* workBar = CWorkBar::Instance();
+    if (workBar == nullptr || m_connection.get() == nullptr) {
+        return;
+    }
+    // The saved object is of the class of the node the form was opened on, or of the children of
+    // the folder it was opened on.
+    QStringList classes;
+    const ATreeElement* folder = m_folder ? m_folder->Node() : nullptr;
+    if (const ATreeElement* opened = GetMainElement(); opened != nullptr && opened != folder) {
+        classes << opened->GetClassName();
+    }
+    if (const auto* family = dynamic_cast<const ATreeFamilyElement*>(folder);
+        family != nullptr && family->Row().childClass != nullptr) {
+        classes << QLatin1StringView(family->Row().childClass);
+    }
+    if (!classes.isEmpty()) {
+        OtherListings::ShowRelatedAgain(*workBar, m_connection.get(), {m_schema, classes, m_object, false},
+                                        nullptr);
+    }
+}
+
 void AFormView::DoCreateObject() {
     FormRun::DoCreateObject(*this, RunContext());
 }
@@ -442,6 +464,7 @@ void AFormView::OnSaveobjects(std::function<void(bool saved)> ended) {
             --m_loading;
             if (saved) {
                 SetUnsavedChanges(false);
+                ShowSavedInRelatedFolders();
             }
             for (const QPointer<QWidget>& widget : greyed) {
                 if (!widget.isNull()) {

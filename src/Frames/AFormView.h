@@ -177,6 +177,9 @@ private:
     void NameWindowViews();
     void NameControl(QWidget* control, int id);
     void SizeFrame();
+    // After a save: the folders that relate other objects to the saved one show it as the server
+    // has it now (OtherListings::ShowRelatedAgain).
+    void ShowSavedInRelatedFolders();
     // Greys the form and the panes beside it in its window while a save runs; the widgets it
     // greyed, which the save's end gives back.
     std::vector<QPointer<QWidget>> GreyForSave();

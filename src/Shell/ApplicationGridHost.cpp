@@ -16,8 +16,7 @@ CMainFrame* mainFrame() {
 void ApplicationGridHost::AddOutputLineText(const QString& text) {
     if (CMainFrame* frame = mainFrame(); frame != nullptr) {
         // A worker's line is queued even while the output window is hidden.
-        frame->SetThreadMessages(1);
-        frame->AddOutputLineText(text);
+        frame->QueueOutputLineText(text);
     }
 }
 

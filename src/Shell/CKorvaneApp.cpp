@@ -51,6 +51,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <utility>
 
@@ -116,10 +117,19 @@ CKorvaneApp::~CKorvaneApp() {
 }
 
 void CKorvaneApp::InstallOracleHooks() {
-    // The output may come from a worker thread: the frame queues such lines for its own thread.
+    // The output may come from a worker thread (the server output a browse read after its
+    // statement): the frame queues such lines for its own thread, also while the output window is
+    // still hidden.
     OracleShellHooks::setOutputLineHandler([](const QString& line) {
-        if (CKorvaneApp* app = Instance(); app != nullptr && app->GetMainFrame() != nullptr) {
-            app->GetMainFrame()->AddOutputLineText(line);
+        CKorvaneApp* app = Instance();
+        CMainFrame* frame = app != nullptr ? app->GetMainFrame() : nullptr;
+        if (frame == nullptr) {
+            return;
+        }
+        if (QThread::currentThread() == frame->thread()) {
+            frame->AddOutputLineText(line);
+        } else {
+            frame->QueueOutputLineText(line);
         }
     });
     OracleShellHooks::setDebugModeHandler([](int on) {

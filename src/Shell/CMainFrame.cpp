@@ -660,6 +660,16 @@ void CMainFrame::AddOutputLineText(const QString& text) {
     AddOutputLine(textLine(text));
 }
 
+void CMainFrame::QueueOutputLineText(const QString& text) {
+    if (OnUiThread()) {
+        SetThreadMessages(1);
+        AddOutputLineText(text);
+        return;
+    }
+    m_queue.PushSwitchedOn(textLine(text));
+    QMetaObject::invokeMethod(this, &CMainFrame::FlushThreadMessages, Qt::QueuedConnection);
+}
+
 void CMainFrame::ShowOutputLineText(const QString& text) {
     ShowOutputLine(textLine(text));
 }

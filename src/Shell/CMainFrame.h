@@ -113,6 +113,10 @@ public:
     void ShowOutputLine(const OutputLine& line);
     void ShowOutputLineText(const QString& text) override;
     void ClearOutput() override;
+    // A worker's line that is to reach the window while it is hidden too: queued with the queue
+    // switched on in one step, so that a flush between the two never drops it. On the
+    // user-interface thread the queue is switched on and the line added.
+    void QueueOutputLineText(const QString& text);
     void SetThreadMessages(int on) { m_queue.SetFlag(on); }
     int GetThreadMessages() const { return m_queue.GetFlag(); }
     // Moves the queued lines into the window; user-interface thread only.

@@ -12,12 +12,24 @@ int ThreadOutputQueue::GetFlag() const {
     return m_flag;
 }
 
-void ThreadOutputQueue::Push(const OutputLine& line) {
+ThreadOutputQueue::Queued ThreadOutputQueue::QueuedOf(const OutputLine& line) {
     Queued queued{line, line.connection, line.payload};
     // Only the links reach the taker: the plain pointers may be gone by then.
     queued.line.connection = nullptr;
     queued.line.payload = nullptr;
+    return queued;
+}
+
+void ThreadOutputQueue::Push(const OutputLine& line) {
+    Queued queued = QueuedOf(line);
     std::lock_guard lock(m_lock);
+    m_queued.push_back(std::move(queued));
+}
+
+void ThreadOutputQueue::PushSwitchedOn(const OutputLine& line) {
+    Queued queued = QueuedOf(line);
+    std::lock_guard lock(m_lock);
+    m_flag = 1;
     m_queued.push_back(std::move(queued));
 }
 

@@ -18,6 +18,9 @@ public:
     int GetFlag() const;
     // For the thread that made the line, while its connection and payload live.
     void Push(const OutputLine& line);
+    // The same with the flag switched on in the one step: a TakeAll between switching it on and
+    // queueing the line cannot switch it off before the line is in.
+    void PushSwitchedOn(const OutputLine& line);
     // Takes every queued line in order, empties the queue and switches the flag off; nothing
     // changes when the queue is empty. A link whose object went meanwhile is null.
     std::vector<OutputLine> TakeAll();
@@ -29,6 +32,8 @@ private:
         ConnectionHandle connection;
         QPointer<QObject> payload;
     };
+    static Queued QueuedOf(const OutputLine& line);
+
     mutable std::mutex m_lock;
     int m_flag = 0;
     std::vector<Queued> m_queued;

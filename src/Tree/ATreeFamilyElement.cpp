@@ -687,6 +687,34 @@ void ATreeFamilyElement::ListAgainInPlace() {
     }
 }
 
+void ATreeFamilyElement::ListAgainWhenItWouldShow(const QString& owner, const QString& name) {
+    const char* test = RelationTest();
+    if (test == nullptr || GetAlreadyLoaded() == 0) {
+        return;
+    }
+    std::unique_ptr<CatalogSession> session = OpenSession();
+    if (!session) {
+        return;
+    }
+    TreeFamilyStatements::NamedValues values = StatementValues();
+    values.push_back({QLatin1StringView("changed_owner"), owner, false});
+    values.push_back({QLatin1StringView("changed_name"), name, false});
+    const QString statement = Fill(test, Identity(), values, EscapeOn(*session));
+    if (statement.isEmpty()) {
+        return;
+    }
+    NodeRead read;
+    read.statements = {statement};
+    read.context = CommandContext();
+    read.answer = [this](const NodeRead::Answer& answer) {
+        if (answer.outcome == NodeRead::Answer::Outcome::Ran && !answer.row.isEmpty()) {
+            ListAgainInPlace();
+            refreshCount(this);
+        }
+    };
+    TreeListingLane::Of(GetConnection()).Read(std::move(session), std::move(read));
+}
+
 void ATreeFamilyElement::DropOldChildren() {
     if (!std::exchange(m_oldChildrenStay, false)) {
         return;

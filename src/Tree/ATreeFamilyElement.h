@@ -39,6 +39,14 @@ public:
     // A node listed already lists its children again where it stands: the selection and the
     // current node stay as they are. A node not listed yet lists at its first expansion.
     void ListAgainInPlace();
+    // A folder that relates its object to others (what the object uses, what uses it) shows
+    // objects of any owner and kind. The statement that gives a row when its listing would show
+    // the object {changed_owner}.{changed_name} now, with the folder's own values; null for the
+    // other folders.
+    virtual const char* RelationTest() const { return nullptr; }
+    // Such a folder, listed already, lists again in place once the server has said that its
+    // listing would show that object now; the read goes with the connection's other reads.
+    void ListAgainWhenItWouldShow(const QString& owner, const QString& name);
     ATreeElement* Clone(ATreeElement* parent, AConnection* connection) override;
     void OnRClick() override;
     void OnSetFocus() override;

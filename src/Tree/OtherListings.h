@@ -31,4 +31,19 @@ struct Change {
 void ShowAgain(const CWorkBar& workBar, const AConnection* connection, const Change& change,
                const ATreeElement* refreshed);
 
+// One object a command changed, saved or dropped: of one of the classes, the owner's.
+struct Object {
+    QString owner;
+    QStringList classes;
+    QString name;
+    bool dropped = false;
+};
+
+// The folders that relate other objects to the object (ATreeFamilyElement::RelationTest) show
+// the change too. A folder listed already lists again when it shows the object or belongs to
+// it, or, the object being still there, once the server has said that its listing would show it
+// now; a folder not listed yet counts again.
+void ShowRelatedAgain(const CWorkBar& workBar, const AConnection* connection, const Object& object,
+                      const ATreeElement* refreshed);
+
 } // namespace OtherListings

@@ -2,6 +2,10 @@
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlgView.h"
+#include "Editor/TextViewArea.h"
 #include "Frames/AFormView.h"
 #include "OracleProgramFixture.h"
 #include "platform/CommandIds.h"
@@ -9,6 +13,7 @@
 #include "support/FormInput.h"
 #include "support/Screens.h"
 
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <string>
@@ -20,6 +25,40 @@ namespace {
 
 using FormInput::Pick;
 using FormInput::Retype;
+
+// Each case with the other folder listed before the command, or only counted.
+std::string CaseName(const char* name, bool listed) {
+    return std::string(name) + (listed ? "Listed" : "Counted");
+}
+
+struct DropCase {
+    const char* name;
+    const char* user;
+    const char* password;
+    QStringList dropped;
+    QStringList other;
+    QString object;
+    QString line;
+};
+
+void PrintTo(const DropCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+struct NewCase {
+    const char* name;
+    const char* user;
+    const char* password;
+    QStringList folder;
+    QStringList other;
+    std::function<void(AFormView*)> fill;
+    QString object;
+    QString line;
+};
+
+void PrintTo(const NewCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // One object of the dictionary shown in two folders of the tree: a command given in one folder
 // leaves the other showing what the dictionary holds, its listing and its count.
@@ -60,22 +99,58 @@ protected:
         }
     }
 
+    // The form the command opens on the node, once it has read what it shows; null when none
+    // opened.
+    AFormView* OpenForm(ATreeElement* node, int command) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        const int windows = windowCount();
+        if (!Trigger(command) || !WaitFor([this, windows] { return windowCount() == windows + 1; })) {
+            return nullptr;
+        }
+        AFormView* form = AFormView::InFrame(activeWindow());
+        if (form != nullptr) {
+            FormInput::UntilAnswered(form);
+        }
+        return form;
+    }
+    // Drop object on the dropped node: the other folder, listed before or only counted, shows
+    // the object gone.
+    void DropAndExpectGone(const DropCase& c, bool listed) {
+        root = Unit(c.user, c.password, {});
+        ASSERT_NE(root, nullptr);
+        ATreeElement* other = Folder(c.other, listed);
+        ASSERT_NE(other, nullptr);
+        const int before = Count(other);
+        ASSERT_GT(before, 0) << qPrintable(other->GetEntry()->text(0));
+        if (listed) {
+            ASSERT_TRUE(Lists(other, c.object));
+        }
+        ATreeElement* node = Below(root, c.dropped);
+        ASSERT_NE(node, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Drop(node, c.line));
+        ExpectShown(other, listed, c.object, false, before - 1);
+        grabToPng(frame, QString::fromStdString("dropped-" + CaseName(c.name, listed)));
+    }
+    // New object on the folder, the form filled and saved through Save object: the other folder,
+    // listed before or only counted, shows the new object.
+    void SaveAndExpectShown(const NewCase& c, bool listed) {
+        root = Unit(c.user, c.password, {});
+        ASSERT_NE(root, nullptr);
+        ATreeElement* other = Folder(c.other, listed);
+        ASSERT_NE(other, nullptr);
+        const int before = Count(other);
+        ATreeElement* folder = Below(root, c.folder);
+        ASSERT_NE(folder, nullptr);
+        AFormView* form = OpenForm(folder, CommandId::NewObject);
+        ASSERT_NE(form, nullptr);
+        c.fill(form);
+        ASSERT_TRUE(Trigger(CommandId::SaveObject));
+        ASSERT_TRUE(WaitFor([this, &c] { return Output().contains(c.line); })) << qPrintable(Output());
+        ExpectShown(other, listed, c.object, true, before + 1);
+    }
+
     ATreeElement* root = nullptr;
 };
-
-struct DropCase {
-    const char* name;
-    const char* user;
-    const char* password;
-    QStringList dropped;
-    QStringList other;
-    QString object;
-    QString line;
-};
-
-void PrintTo(const DropCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const DropCase dropCases[] = {
     {"PackageTakesItsBody",
@@ -129,31 +204,11 @@ const DropCase dropCases[] = {
      "Table KORVANE_T.Mixed Case has been droped"},
 };
 
-// Each case with the other folder listed before the command, or only counted.
-std::string CaseName(const char* name, bool listed) {
-    return std::string(name) + (listed ? "Listed" : "Counted");
-}
-
 class DropInOneFolderTest : public OracleSameObjectFoldersTest,
                             public ::testing::WithParamInterface<std::tuple<DropCase, bool>> {};
 
 TEST_P(DropInOneFolderTest, TheOtherFolderShowsTheObjectGone) {
-    const DropCase& c = std::get<0>(GetParam());
-    const bool listed = std::get<1>(GetParam());
-    root = Unit(c.user, c.password, {});
-    ASSERT_NE(root, nullptr);
-    ATreeElement* other = Folder(c.other, listed);
-    ASSERT_NE(other, nullptr);
-    const int before = Count(other);
-    ASSERT_GT(before, 0) << qPrintable(other->GetEntry()->text(0));
-    if (listed) {
-        ASSERT_TRUE(Lists(other, c.object));
-    }
-    ATreeElement* node = Below(root, c.dropped);
-    ASSERT_NE(node, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Drop(node, c.line));
-    ExpectShown(other, listed, c.object, false, before - 1);
-    grabToPng(frame, QString::fromStdString("dropped-" + CaseName(c.name, listed)));
+    DropAndExpectGone(std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, DropInOneFolderTest,
@@ -161,21 +216,6 @@ INSTANTIATE_TEST_SUITE_P(Folders, DropInOneFolderTest,
                          [](const auto& info) {
                              return CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
-
-struct NewCase {
-    const char* name;
-    const char* user;
-    const char* password;
-    QStringList folder;
-    QStringList other;
-    std::function<void(AFormView*)> fill;
-    QString object;
-    QString line;
-};
-
-void PrintTo(const NewCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const NewCase newCases[] = {
     {"IndexOfATable",
@@ -221,26 +261,7 @@ class NewInOneFolderTest : public OracleSameObjectFoldersTest,
                            public ::testing::WithParamInterface<std::tuple<NewCase, bool>> {};
 
 TEST_P(NewInOneFolderTest, TheOtherFolderShowsTheNewObject) {
-    const NewCase& c = std::get<0>(GetParam());
-    const bool listed = std::get<1>(GetParam());
-    root = Unit(c.user, c.password, {});
-    ASSERT_NE(root, nullptr);
-    ATreeElement* other = Folder(c.other, listed);
-    ASSERT_NE(other, nullptr);
-    const int before = Count(other);
-    ATreeElement* folder = Below(root, c.folder);
-    ASSERT_NE(folder, nullptr);
-    bar->SelectAndMakeCurrent(folder->GetEntry());
-    const int windows = windowCount();
-    ASSERT_TRUE(Trigger(CommandId::NewObject));
-    ASSERT_TRUE(WaitFor([this, windows] { return windowCount() == windows + 1; }));
-    AFormView* form = AFormView::InFrame(activeWindow());
-    ASSERT_NE(form, nullptr);
-    FormInput::UntilAnswered(form);
-    c.fill(form);
-    ASSERT_TRUE(Trigger(CommandId::SaveObject));
-    ASSERT_TRUE(WaitFor([this, &c] { return Output().contains(c.line); })) << qPrintable(Output());
-    ExpectShown(other, listed, c.object, true, before + 1);
+    SaveAndExpectShown(std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, NewInOneFolderTest,
@@ -248,6 +269,187 @@ INSTANTIATE_TEST_SUITE_P(Folders, NewInOneFolderTest,
                          [](const auto& info) {
                              return CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
+
+// HR's view of names and a procedure that reads it: each stands in the other's dependency folders,
+// and in those of the table the view reads.
+class RelatedFoldersTest : public OracleSameObjectFoldersTest {
+protected:
+    void SetUp() override {
+        OracleSameObjectFoldersTest::SetUp();
+        ASSERT_EQ(FakeOracle::statementOf(
+                      "HR", "CREATE VIEW hr.kt_names_v AS SELECT employee_id, last_name FROM employees"),
+                  "");
+        ASSERT_EQ(FakeOracle::statementOf("HR",
+                                          "CREATE PROCEDURE hr.kt_name_count (p_count OUT NUMBER) IS\n"
+                                          "BEGIN\n  SELECT COUNT(*) INTO p_count FROM kt_names_v;\nEND;"),
+                  "");
+    }
+};
+
+const DropCase relatedDropCases[] = {
+    {"ViewLeavesTheProcedureThatUsedIt",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Views", "KT_NAMES_V"},
+     {"Schemas", "HR", "Procedures", "KT_NAME_COUNT", "Dependent On"},
+     "HR.KT_NAMES_V",
+     "View HR.KT_NAMES_V has been droped"},
+    {"ViewLeavesTheTableItRead",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Views", "KT_NAMES_V"},
+     {"Schemas", "HR", "Tables", "EMPLOYEES", "Dependent Objects"},
+     "HR.KT_NAMES_V",
+     "View HR.KT_NAMES_V has been droped"},
+    {"ProcedureLeavesTheViewItUsed",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Procedures", "KT_NAME_COUNT"},
+     {"Schemas", "HR", "Views", "KT_NAMES_V", "Dependent Objects"},
+     "HR.KT_NAME_COUNT",
+     "Procedure HR.KT_NAME_COUNT has been droped"},
+};
+
+class DropRelatedTest : public RelatedFoldersTest,
+                        public ::testing::WithParamInterface<std::tuple<DropCase, bool>> {};
+
+TEST_P(DropRelatedTest, TheDependencyFolderShowsTheObjectGone) {
+    DropAndExpectGone(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, DropRelatedTest,
+                         ::testing::Combine(::testing::ValuesIn(relatedDropCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             return CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
+
+// The window of the view form: the form with its query pane.
+AOracleViewDlgFrame* ViewWindowOf(AFormView* form) {
+    AOracleViewDlgFrame* window = nullptr;
+    for (QObject* up = form; up != nullptr && window == nullptr; up = up->parent()) {
+        window = qobject_cast<AOracleViewDlgFrame*>(up);
+    }
+    return window;
+}
+
+// The view form's query, typed over what it held as the user does.
+void TypeQuery(AFormView* form, const QString& query) {
+    AOracleViewDlgFrame* window = ViewWindowOf(form);
+    ASSERT_NE(window, nullptr);
+    window->GetQuery()->setFocus();
+    QTest::keyClick(window->GetQuery()->GetArea(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window->GetQuery()->GetArea(), query);
+}
+
+// The view form's name and query, typed as the user does.
+void FillView(AFormView* form, const QString& name, const QString& query) {
+    Retype(form, AOracleViewDlg::View, name);
+    TypeQuery(form, query);
+}
+
+const NewCase relatedNewCases[] = {
+    {"ViewJoinsTheTableItReads",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Views"},
+     {"Schemas", "HR", "Tables", "REGIONS", "Dependent Objects"},
+     [](AFormView* form) {
+         FillView(form, QStringLiteral("kt_regions_v"), QStringLiteral("SELECT region_name FROM regions"));
+     },
+     "HR.KT_REGIONS_V",
+     "View HR.KT_REGIONS_V has been created."},
+    {"ViewJoinsTheViewItReads",
+     "HR",
+     "hr",
+     {"Schemas", "HR", "Views"},
+     // Reached through its table: the save lists the schema's views again, and the view's node
+     // there with them.
+     {"Schemas", "HR", "Tables", "EMPLOYEES", "Dependent Objects", "HR.KT_NAMES_V", "Dependent Objects"},
+     [](AFormView* form) {
+         FillView(form, QStringLiteral("kt_last_names_v"),
+                  QStringLiteral("SELECT last_name FROM kt_names_v"));
+     },
+     "HR.KT_LAST_NAMES_V",
+     "View HR.KT_LAST_NAMES_V has been created."},
+};
+
+class NewRelatedTest : public RelatedFoldersTest,
+                       public ::testing::WithParamInterface<std::tuple<NewCase, bool>> {};
+
+TEST_P(NewRelatedTest, TheDependencyFolderShowsTheNewObject) {
+    SaveAndExpectShown(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, NewRelatedTest,
+                         ::testing::Combine(::testing::ValuesIn(relatedNewCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             return CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
+
+// The view's query changed in its form and saved: the folders of the table it read and of the
+// table it reads now show it where the server has it, each listed before or only counted.
+class AlteredRelatedTest : public RelatedFoldersTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AlteredRelatedTest, TheDependencyFoldersFollowTheNewQuery) {
+    const bool listed = GetParam();
+    root = Unit("HR", "hr", {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* left = Folder({"Schemas", "HR", "Tables", "EMPLOYEES", "Dependent Objects"}, listed);
+    ATreeElement* joined = Folder({"Schemas", "HR", "Tables", "DEPARTMENTS", "Dependent Objects"}, listed);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(joined, nullptr);
+    const int leftBefore = Count(left);
+    const int joinedBefore = Count(joined);
+    ATreeElement* view = Below(root, {"Schemas", "HR", "Views", "KT_NAMES_V"});
+    ASSERT_NE(view, nullptr);
+    AFormView* form = OpenForm(view, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TypeQuery(form, QStringLiteral("SELECT department_name FROM departments")));
+    ASSERT_TRUE(Trigger(CommandId::SaveObject));
+    ASSERT_TRUE(WaitFor([this] {
+        return Output().contains(QStringLiteral("View HR.KT_NAMES_V has been altered."));
+    })) << qPrintable(Output());
+    ExpectShown(left, listed, QStringLiteral("HR.KT_NAMES_V"), false, leftBefore - 1);
+    ExpectShown(joined, listed, QStringLiteral("HR.KT_NAMES_V"), true, joinedBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, AlteredRelatedTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Listed" : "Counted"); });
+
+// The node of the folder's child with the label; null without one.
+ATreeElement* ChildLabelled(const CWorkBar& bar, const ATreeElement* folder, const QString& label) {
+    for (int i = 0; i < folder->GetEntry()->childCount(); ++i) {
+        if (folder->GetEntry()->child(i)->text(0) == label) {
+            return bar.FindElementByItem(folder->GetEntry()->child(i));
+        }
+    }
+    return nullptr;
+}
+
+// The procedure made invalid by a new text of the view it reads, compiled from its own folder:
+// the view's listed dependents show it valid.
+TEST_F(RelatedFoldersTest, ACompiledProcedureIsValidAmongTheDependentsOfWhatItUses) {
+    ASSERT_EQ(
+        FakeOracle::statementOf(
+            "HR", "CREATE OR REPLACE VIEW hr.kt_names_v AS SELECT employee_id, last_name FROM employees"),
+        "");
+    root = Unit("HR", "hr", {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* dependents = Folder({"Schemas", "HR", "Views", "KT_NAMES_V", "Dependent Objects"}, true);
+    ASSERT_NE(dependents, nullptr);
+    const QString procedure = QStringLiteral("HR.KT_NAME_COUNT");
+    ATreeElement* shown = ChildLabelled(*bar, dependents, procedure);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->GetStatus(), 0) << "invalid before the compile";
+    ATreeElement* unit = Below(root, {"Schemas", "HR", "Procedures", "KT_NAME_COUNT"});
+    ASSERT_NE(unit, nullptr);
+    bar->SelectAndMakeCurrent(unit->GetEntry());
+    ASSERT_TRUE(Trigger(CommandId::CompileObject));
+    EXPECT_TRUE(WaitFor([this, dependents, &procedure] {
+        ATreeElement* now = ChildLabelled(*bar, dependents, procedure);
+        return Idle(dependents) && now != nullptr && now->GetStatus() == 1;
+    })) << qPrintable(Output());
+}
 
 // The listings of a kind sent so far on every session: the statements that start with the
 // text and hold the part.
@@ -380,5 +582,33 @@ INSTANTIATE_TEST_SUITE_P(Ends, ListingAgainEndsTest,
                          ::testing::Values(ListingEnd::Fails, ListingEnd::BrokenOff), [](const auto& info) {
                              return std::string(info.param == ListingEnd::Fails ? "Fails" : "BrokenOff");
                          });
+
+// Of the dependency folders listed before, a new view lists again the one of the table it reads,
+// not the one of a table it does not read.
+TEST_F(RelatedFoldersTest, ANewViewListsAgainOnlyTheDependentsOfWhatItReads) {
+    root = Unit("HR", "hr", {});
+    ASSERT_NE(root, nullptr);
+    constexpr char listing[] = "SELECT d.owner, d.name, d.type, a.status";
+    ATreeElement* regions = Folder({"Schemas", "HR", "Tables", "REGIONS", "Dependent Objects"}, true);
+    ATreeElement* jobs = Folder({"Schemas", "HR", "Tables", "JOBS", "Dependent Objects"}, true);
+    ASSERT_NE(regions, nullptr);
+    ASSERT_NE(jobs, nullptr);
+    const int regionsBefore = ListingsSent(listing, "d.referenced_name = 'REGIONS'");
+    const int jobsBefore = ListingsSent(listing, "d.referenced_name = 'JOBS'");
+    ASSERT_GT(jobsBefore, 0);
+    ATreeElement* views = Below(root, {"Schemas", "HR", "Views"});
+    ASSERT_NE(views, nullptr);
+    AFormView* form = OpenForm(views, CommandId::NewObject);
+    ASSERT_NE(form, nullptr);
+    FillView(form, QStringLiteral("kt_regions_v"), QStringLiteral("SELECT region_name FROM regions"));
+    ASSERT_TRUE(Trigger(CommandId::SaveObject));
+    ASSERT_TRUE(WaitFor(
+        [this] { return Output().contains(QStringLiteral("View HR.KT_REGIONS_V has been created.")); }));
+    EXPECT_TRUE(
+        WaitFor([this, regions] { return Idle(root) && Lists(regions, QStringLiteral("HR.KT_REGIONS_V")); }));
+    EXPECT_EQ(ListingsSent(listing, "d.referenced_name = 'REGIONS'") - regionsBefore, 1);
+    EXPECT_EQ(ListingsSent(listing, "d.referenced_name = 'JOBS'"), jobsBefore);
+    EXPECT_FALSE(Lists(jobs, QStringLiteral("HR.KT_REGIONS_V")));
+}
 
 } // namespace

@@ -54,6 +54,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -82,6 +83,8 @@ TEST(StartUp, ABrokenPreferenceFileEndsTheStartAndTheLogStillEnds) {
     AppContext::ReadRegistryValues();
     InstallDefaultPreferences(AppContext::GetXMLPath());
     QFile file(PreferenceFilePath(AppContext::GetXMLPath()));
+    // The tests after this one in the process start from the data folder of a first start.
+    const auto installedAgain = qScopeGuard([&file] { file.remove(); });
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("<Preferences><Misc>");
     file.close();
@@ -505,6 +508,30 @@ TEST(StartUp, TheOracleConnectionReachesTheOutputWindowAndTheDebugMode) {
     OracleShellHooks::writeOutputLine(QStringLiteral("after the end"));
 }
 
+// What the server put out for a statement a worker ran (a browse window's block) comes to the
+// output window also when the window was hidden as the worker read it.
+TEST(StartUp, AWorkersServerOutputReachesTheOutputWindowWhileItIsHidden) {
+    InstallTestPreferences();
+    StartedApp app({});
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    if (frame->GetOutputBar()->isVisibleTo(frame)) {
+        frame->ToggleBar(CMainFrame::Bar::Output);
+    }
+    ASSERT_FALSE(frame->GetOutputBar()->isVisibleTo(frame));
+    frame->SetThreadMessages(0);
+
+    std::thread worker([] { OracleShellHooks::writeOutputLine(QStringLiteral("p_old = Programmer")); });
+    worker.join();
+    EXPECT_TRUE(WaitFor([frame] {
+        return frame->GetOutputBar()->GetOutputEdit()->toPlainText().contains(
+            QStringLiteral("p_old = Programmer"));
+    })) << qPrintable(frame->GetOutputBar()->GetOutputEdit()->toPlainText());
+    EXPECT_TRUE(frame->GetOutputBar()->isVisibleTo(frame));
+    frame->close();
+    app.end();
+}
+
 TEST(StartUp, TheUsersKeyBindingsAreLoadedAtStartAndWrittenBackAtTheEnd) {
     InstallTestPreferences();
     const QString korvaneKey = QStringLiteral("Software\\Korvane");
@@ -527,8 +554,11 @@ TEST(StartUp, TheUsersKeyBindingsAreLoadedAtStartAndWrittenBackAtTheEnd) {
 
 // The installed preferences with some option elements changed.
 void InstallPreferencesWith(const QList<std::pair<QString, QString>>& replacements) {
-    InstallTestPreferences();
+    AppContext::ReadRegistryValues();
     QFile file(PreferenceFilePath(AppContext::GetXMLPath()));
+    // From the file of a first start: an earlier test of the process may have changed it.
+    file.remove();
+    InstallTestPreferences();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(file.readAll());
     file.close();
