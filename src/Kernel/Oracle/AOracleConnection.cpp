@@ -130,8 +130,9 @@ int AOracleConnection::CheckRunning() {
 }
 
 void AOracleConnection::BreakStatement() {
-    if (m_open != 0)
-        OracleCallLayer::instance().cancelSession(*m_lda);
+    // The call layer knows whether the session is open: the window's thread must not read m_open,
+    // which the session's thread writes.
+    OracleCallLayer::instance().cancelSession(*m_lda);
 }
 
 bool AOracleConnection::BreakConnect() {

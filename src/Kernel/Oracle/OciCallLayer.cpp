@@ -71,12 +71,24 @@ struct SessionHandles {
 
 class OciLogon : public OracleLogonArea {
 public:
+    // The session thread reads handles as it likes; it writes them, and any other thread reads
+    // them, under logonLock (current(), take()).
     std::shared_ptr<SessionHandles> handles;
-    // Under logonLock: the handles of the logon under way, which another thread breaks at the
-    // server, and whether the logon was given up (it then ends before its next call).
+    // Under logonLock as well: the handles of the logon under way, which another thread breaks at
+    // the server, and whether the logon was given up (it then ends before its next call).
     std::mutex logonLock;
     std::shared_ptr<SessionHandles> loggingOn;
     bool givenUp = false;
+
+    // The session's handles, for another thread: they stay while it uses them.
+    std::shared_ptr<SessionHandles> current() {
+        std::lock_guard lock(logonLock);
+        return handles;
+    }
+    void take(std::shared_ptr<SessionHandles> next) {
+        std::lock_guard lock(logonLock);
+        handles = std::move(next);
+    }
 };
 
 // The logon's handles are there for a break from another thread while it lasts.
@@ -377,7 +389,7 @@ int OciCallLayer::logon(OracleLogonArea& area, const QString& user, const QStrin
     handles->begun = true;
     calls.attrSet(handles->service.get(), Oci::HtypeSvcCtx, handles->session.get(), 0, Oci::AttrSession,
                   error);
-    lda.handles = std::move(handles);
+    lda.take(std::move(handles));
     return 0;
 }
 
@@ -387,7 +399,7 @@ int OciCallLayer::logoff(OracleLogonArea& area) {
         return setCode(lda, CodeNotLoggedOn, QStringLiteral("ORA-01012: not logged on\n"));
     const Oci::sword result = lda.handles->end();
     const int code = record(lda, *lda.handles->library, lda.handles->error.as<Oci::OCIError>(), result);
-    lda.handles.reset();
+    lda.take(nullptr);
     return code;
 }
 
@@ -568,7 +580,7 @@ int OciCallLayer::cancel(OracleCursorArea& area) {
 int OciCallLayer::cancelSession(OracleLogonArea& area) {
     // The handles stay while the break is sent, should the session log off meanwhile. The area
     // is the session thread's: a break records nothing in it.
-    const std::shared_ptr<SessionHandles> handles = logonOf(area).handles;
+    const std::shared_ptr<SessionHandles> handles = logonOf(area).current();
     if (!handles)
         return CodeNotLoggedOn;
     handles->calls().breakCall(handles->service.get(), handles->breakError.as<Oci::OCIError>());

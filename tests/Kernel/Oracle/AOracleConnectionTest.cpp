@@ -8,6 +8,7 @@
 #include <QDir>
 #include <chrono>
 #include <future>
+#include <thread>
 
 using FakeOracle::EventKind;
 using testing::ElementsAre;
@@ -331,6 +332,38 @@ TEST_F(AOracleConnectionTest, AConnectionGivenUpBeforeItsLogonNeverReachesTheSer
     EXPECT_EQ(connection.connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl")),
               1013);
     EXPECT_EQ(FakeOracle::sessionCount(), 0);
+}
+
+// Escape given again and again from another thread while the connection's logons start and end
+// in a loop: each break reaches the logon under way or the session it made, never handles that
+// are going, and every logon either logs on or answers that it was cancelled.
+TEST_F(AOracleConnectionTest, BreaksFromAnotherThreadWhileLogonsStartAndEndReachOnlyLiveHandles) {
+    AOracleConnection connection;
+    std::atomic<bool> done = false;
+    std::vector<int> codes;
+    std::thread logons([&] {
+        for (int round = 0; round < 400; ++round) {
+            const int code =
+                connection.connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl"));
+            codes.push_back(code);
+            if (code == 0)
+                connection.disconnect();
+        }
+        done = true;
+    });
+    int breaks = 0;
+    while (!done.load()) {
+        connection.BreakStatement();
+        ++breaks;
+    }
+    logons.join();
+    EXPECT_GT(breaks, 0);
+    ASSERT_EQ(codes.size(), 400U);
+    for (int code : codes)
+        EXPECT_TRUE(code == 0 || code == 1013) << code;
+    EXPECT_EQ(connection.IsOpen(), 0);
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session)
+        EXPECT_FALSE(FakeOracle::isLoggedOn(session)) << "session " << session << " left logged on";
 }
 
 } // namespace
