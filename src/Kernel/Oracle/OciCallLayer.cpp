@@ -75,9 +75,11 @@ public:
     // them, under logonLock (current(), take()).
     std::shared_ptr<SessionHandles> handles;
     // Under logonLock as well: the handles of the logon under way, which another thread breaks at
-    // the server, and whether the logon was given up (it then ends before its next call).
+    // the server, whether that logon was broken (it then ends before its next call), and whether
+    // every logon was given up.
     std::mutex logonLock;
     std::shared_ptr<SessionHandles> loggingOn;
+    bool broken = false;
     bool givenUp = false;
 
     // The session's handles, for another thread: they stay while it uses them.
@@ -89,6 +91,17 @@ public:
         std::lock_guard lock(logonLock);
         handles = std::move(next);
     }
+    // Breaks the attach or session begin under way on its server handle: the session handle's
+    // call may be the attach, before any session. False when no logon is under way. Under
+    // logonLock.
+    bool breakLogon() {
+        if (!loggingOn)
+            return false;
+        broken = true;
+        const SessionHandles& under = *loggingOn;
+        under.calls().breakCall(under.server.get(), under.breakError.as<Oci::OCIError>());
+        return true;
+    }
 };
 
 // The logon's handles are there for a break from another thread while it lasts.
@@ -97,6 +110,7 @@ public:
     LogonUnderWay(OciLogon& lda, std::shared_ptr<SessionHandles> handles) : m_lda(lda) {
         std::lock_guard lock(m_lda.logonLock);
         m_lda.loggingOn = std::move(handles);
+        m_lda.broken = false;
     }
     ~LogonUnderWay() {
         std::lock_guard lock(m_lda.logonLock);
@@ -105,9 +119,10 @@ public:
     LogonUnderWay(const LogonUnderWay&) = delete;
     LogonUnderWay& operator=(const LogonUnderWay&) = delete;
 
+    // Given up for good, or this logon broken.
     bool GivenUp() const {
         std::lock_guard lock(m_lda.logonLock);
-        return m_lda.givenUp;
+        return m_lda.givenUp || m_lda.broken;
     }
 
 private:
@@ -591,12 +606,13 @@ bool OciCallLayer::giveUpLogon(OracleLogonArea& area) {
     OciLogon& lda = logonOf(area);
     std::lock_guard lock(lda.logonLock);
     lda.givenUp = true;
-    if (!lda.loggingOn)
-        return false;
-    // On the server handle: the session handle's call may be the attach, before any session.
-    const SessionHandles& handles = *lda.loggingOn;
-    handles.calls().breakCall(handles.server.get(), handles.breakError.as<Oci::OCIError>());
-    return true;
+    return lda.breakLogon();
+}
+
+bool OciCallLayer::breakLogon(OracleLogonArea& area) {
+    OciLogon& lda = logonOf(area);
+    std::lock_guard lock(lda.logonLock);
+    return lda.breakLogon();
 }
 
 int OciCallLayer::closeCursor(OracleCursorArea& area) {
