@@ -169,10 +169,11 @@ void ATreeOracleElement::ShowListingError(const QString& error) {
 }
 
 void ATreeOracleElement::ListingEnded(bool ok, bool cancelled, const QString& error) {
-    // A folder that lists again in place and fails keeps its children, and needs no placeholder.
+    // A folder that lists again in place and fails keeps its children, and needs no placeholder;
+    // one whose session the server closed has its placeholder already.
     const bool keptChildren = KeepsOldChildren();
     ATreeFamilyElement::ListingEnded(ok, cancelled, error);
-    if (!ok && !cancelled && !keptChildren) {
+    if (!ok && !cancelled && !keptChildren && GetEntry() != nullptr && GetEntry()->childCount() == 0) {
         InsertDummyElement(nullptr);
     }
     if (m_countWhenListed) {

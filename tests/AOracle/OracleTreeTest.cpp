@@ -221,16 +221,37 @@ TEST_F(OracleTreeTest, AFetchThatFailsEndsTheListingInOneOutputLineAndExpandingA
     EXPECT_EQ(Labels(schemas), QStringList({"HR", "PUBLIC"}));
 }
 
-TEST_F(OracleTreeTest, ALostConnectionFailsTheListingWithOneLineAndNoBox) {
-    ATreeOracleRoot* root = Connect("HR", "hr");
-    ASSERT_NE(root, nullptr);
-    ATreeElement* schemas = At(root, {"Schemas"});
-    ASSERT_NE(schemas, nullptr);
-    FakeOracle::loseConnection(0);
-    ExpandOnce(schemas);
-    EXPECT_EQ(OutputLines().size(), 1) << qPrintable(Output());
-    EXPECT_EQ(schemas->GetAlreadyLoaded(), 0);
-    EXPECT_EQ(boxes.count(), 0);
+// A listing that finds the connection lost logs the node on again in place and lists, with one
+// line that says so; when the server refuses that logon, the listing fails with one line. Never
+// a box.
+TEST_F(OracleTreeTest, ALostConnectionLogsOnAgainOrFailsTheListingWithOneLineAndNoBox) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "logon again refused" : "logged on again");
+        ATreeOracleRoot* root = Connect("HR", "hr");
+        ASSERT_NE(root, nullptr);
+        ATreeElement* schemas = At(root, {"Schemas"});
+        ASSERT_NE(schemas, nullptr);
+        FakeOracle::loseConnection(FakeOracle::sessionCount() - 1);
+        if (refused) {
+            FakeOracle::refuseNextLogon(12541, "TNS:no listener");
+        }
+        frame->GetOutputBar()->GetOutputEdit()->clear();
+        ExpandOnce(schemas);
+        ASSERT_TRUE(WaitFor([root] { return !root->CommandRuns(); }));
+        ASSERT_TRUE(WaitFor([schemas] { return !ListingRuns(schemas); }));
+        if (refused) {
+            EXPECT_EQ(OutputLines(), QStringList{QStringLiteral("ORA-03114: not connected to ORACLE")});
+            EXPECT_EQ(schemas->GetAlreadyLoaded(), 0);
+        } else {
+            EXPECT_EQ(OutputLines(), LoggedInAgain(root));
+            EXPECT_EQ(schemas->GetAlreadyLoaded(), 1);
+            EXPECT_TRUE(Labels(schemas).contains(QStringLiteral("HR")))
+                << qPrintable(Labels(schemas).join(u','));
+        }
+        EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+        bar->DestroyRegisteredElements();
+        qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
+    }
 }
 
 TEST_F(OracleTreeTest, TheFetchCodesThatEndAListing) {

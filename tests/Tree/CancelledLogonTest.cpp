@@ -196,6 +196,26 @@ public:
     }
 };
 
+// A session of SYSTEM kills the session with the SID, as an administrator does from a tool of
+// their own: 0, or the code of the server's refusal.
+int KillAsOtherSession(int sid) {
+    const QStringList serial =
+        ReadAsOtherSession(QStringLiteral("SELECT serial# FROM v$session WHERE sid = %1").arg(sid));
+    if (serial.size() != 1) {
+        return -1;
+    }
+    AOracleConnection system;
+    if (system.connect(QStringLiteral("SYSTEM"), QStringLiteral("manager"), QStringLiteral("ORCL")) != 0) {
+        return -1;
+    }
+    QString text = QStringLiteral("ALTER SYSTEM KILL SESSION '%1,%2'").arg(sid).arg(serial.first().trimmed());
+    AOracleCursor kill(&system, &text, 0);
+    const int code = kill.execute();
+    kill.close();
+    system.disconnect();
+    return code;
+}
+
 int PostgreSQLSessionsFrom(const ServerSettings& server, quint16 port) {
     APostgreSQLConnection session;
     QString user = server.user, password = server.password, host = server.host, at = server.port,
@@ -432,6 +452,59 @@ TEST_F(CancelledLogonTest, EscapeInTheTreeBreaksAProjectNodesHeldLogonAtTheServe
         bar->DestroyRegisteredElements();
         qDeleteAll(top->takeChildren());
     }
+}
+
+// The server kills the connection's session; the user's next command finds it closed and the
+// program logs on again, which the server holds: Escape in the tree breaks that logon at the
+// server with the window answering, the output says why the folder could not be listed, and no
+// session of it is left. The next command logs on again and lists.
+TEST_F(CancelledLogonTest, EscapeBreaksAnOracleLogonAgainAtTheServerAndTheNextCommandLogsOn) {
+    const HeldOracleLogon side;
+    ATreeElement* root = side.StoredNode();
+    ASSERT_TRUE(bar->CreateAndRegister(root, bar->GetProjectRoot()));
+    ASSERT_TRUE(StoredLogons::Connected(*bar, root)) << qPrintable(Output());
+    ATreeElement* schemas = At(root, {"Schemas"});
+    ASSERT_NE(schemas, nullptr);
+    ASSERT_EQ(KillAsOtherSession(FakeOracle::sidOfSession(0)), 0);
+    ASSERT_TRUE(side.NothingLeft()) << "the killed session is gone";
+    frame->ClearOutput();
+    const auto refresh = [this, schemas] {
+        bar->SelectAndMakeCurrent(schemas->GetEntry());
+        frame->GetCommandRouter()->Refresh();
+        frame->GetCommandRouter()->GetAction(CommandId::Refresh)->trigger();
+    };
+
+    FakeOracle::delayNextLogon(120000);
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        EscapeOnceHeld(side, bar->GetTreeCtrl(), QStringLiteral("cancelled-logon-again-Oracle"));
+    });
+    ticks.start();
+    refresh();
+    EXPECT_TRUE(WaitFor([this] { return m_pressed; })) << "the server held the logon again";
+    EXPECT_TRUE(WaitFor([root, schemas] { return !ListingRuns(schemas) && !root->CommandRuns(); }));
+    ticks.stop();
+    ExpectTheWindowAnswered();
+    EXPECT_TRUE(WaitFor([&side] { return side.NothingLeft(); })) << "the server keeps a session of it";
+    EXPECT_EQ(OutputLines(), QStringList{QStringLiteral("ORA-00028: your session has been killed")})
+        << "the folder says why it was not listed, and nothing was logged in again";
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(Labels(schemas), QStringList{QStringLiteral("Error loading tree element ")})
+        << "nothing listed: the placeholder keeps the expand button";
+
+    frame->ClearOutput();
+    refresh();
+    EXPECT_TRUE(WaitFor([this] { return Output().contains(QStringLiteral("logged in again")); }))
+        << qPrintable(Output());
+    EXPECT_TRUE(WaitFor([root, schemas] { return !ListingRuns(schemas) && !root->CommandRuns(); }));
+    EXPECT_EQ(OutputLines(), LoggedInAgain(root));
+    EXPECT_TRUE(Labels(schemas).contains(QStringLiteral("HR"))) << qPrintable(Labels(schemas).join(u','));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT username FROM v$session WHERE username = 'HR'")),
+              QStringList{QStringLiteral("HR")});
+    bar->DestroyRegisteredElements();
+    qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());
 }
 
 } // namespace

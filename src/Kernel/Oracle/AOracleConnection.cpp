@@ -65,6 +65,7 @@ int AOracleConnection::connect(const QString& user, const QString& password, con
               QStringLiteral("Error while connecting to Oracle ErrorCode : %1").arg(code));
         return code;
     }
+    m_sessionLost.store(false);
     m_user = user;
     m_password = password;
     m_database = connectString.isEmpty() ? EmptyConnectString : connectString;
@@ -130,8 +131,24 @@ int AOracleConnection::CheckRunning() {
 }
 
 void AOracleConnection::BreakStatement() {
-    if (m_open != 0)
-        OracleCallLayer::instance().cancelSession(*m_lda);
+    // A logon under way (the session logged on again) is broken for itself alone: the next one
+    // logs on as usual.
+    OracleCallLayer& calls = OracleCallLayer::instance();
+    if (!calls.breakLogon(*m_lda))
+        calls.cancelSession(*m_lda);
+}
+
+bool AOracleConnection::IsSessionLost() {
+    return m_sessionLost.load();
+}
+
+void AOracleConnection::NoteCallResult(int code) {
+    // The session killed, its connection lost or closed, or not logged on any more.
+    constexpr int Killed = 28, NotLoggedOn = 1012, EndOfChannel = 3113, NotConnected = 3114,
+                  LostContact = 3135;
+    if (code == Killed || code == NotLoggedOn || code == EndOfChannel || code == NotConnected ||
+        code == LostContact)
+        m_sessionLost.store(true);
 }
 
 bool AOracleConnection::BreakConnect() {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 
 // An Oracle session through the Oracle call layer. Besides the common protocol it offers commit
@@ -29,8 +30,14 @@ public:
     int CheckRunning() override;
     // Breaks the statement that runs on the session, whichever cursor sent it; from any thread.
     // The statement then fails with ORA-01013.
+    // A logon under way (logging on again) is broken at the server instead, for that logon only.
     void BreakStatement() override;
     bool BreakConnect() override;
+    // A call since the last logon failed because the server had closed the session (killed it,
+    // lost its connection).
+    bool IsSessionLost() override;
+    // The code a call on the session answered; from the session's thread.
+    void NoteCallResult(int code);
 
     int Commit();
     int Rollback();
@@ -89,4 +96,6 @@ private:
     QString m_database;
     BusyState m_busy;
     int m_outputEnabled = 0;
+    // Written by the session's thread, read by the window's.
+    std::atomic<bool> m_sessionLost{false};
 };

@@ -114,7 +114,7 @@ int AOracleCursor::bind_by_position(int position, OracleValue& value) {
 }
 
 int AOracleCursor::describe(int position, OracleColumn& column) {
-    return calls().describe(*m_cda, position, column);
+    return noted(calls().describe(*m_cda, position, column));
 }
 
 int AOracleCursor::define_by_position(int position, OracleValue& value) {
@@ -198,6 +198,7 @@ int AOracleCursor::execute() {
         m_ownsExecution = true;
     const int result = calls().execute(*m_cda);
     copyBindsBack();
+    noted(result);
     return result;
 }
 
@@ -206,10 +207,16 @@ unsigned AOracleCursor::GetRowsProcessed() const {
 }
 
 int AOracleCursor::fetch() {
-    const int result = calls().fetch(*m_cda);
+    const int result = noted(calls().fetch(*m_cda));
     if (result == 0 || result == RowWithNull || result == RowWithCutValue)
         copyColumns();
     return result == RowWithInformation ? 0 : result;
+}
+
+int AOracleCursor::noted(int code) const {
+    if (code != 0 && m_connection)
+        m_connection->NoteCallResult(code);
+    return code;
 }
 
 bool AOracleCursor::refusedAsBusy() const {

@@ -74,6 +74,8 @@ private:
     void takeErrorOf(const AOracleCursor& other);
     // Shows the busy box when another statement runs on the connection.
     bool refusedAsBusy() const;
+    // Tells the connection what a call on its session answered; the code.
+    int noted(int code) const;
     void copyBindsBack();
     void copyColumns();
 

@@ -71,12 +71,37 @@ struct SessionHandles {
 
 class OciLogon : public OracleLogonArea {
 public:
+    // The session thread reads handles as it likes; it writes them, and any other thread reads
+    // them, under logonLock (current(), take()).
     std::shared_ptr<SessionHandles> handles;
-    // Under logonLock: the handles of the logon under way, which another thread breaks at the
-    // server, and whether the logon was given up (it then ends before its next call).
+    // Under logonLock as well: the handles of the logon under way, which another thread breaks at
+    // the server, whether that logon was broken (it then ends before its next call), and whether
+    // every logon was given up.
     std::mutex logonLock;
     std::shared_ptr<SessionHandles> loggingOn;
+    bool broken = false;
     bool givenUp = false;
+
+    // The session's handles, for another thread: they stay while it uses them.
+    std::shared_ptr<SessionHandles> current() {
+        std::lock_guard lock(logonLock);
+        return handles;
+    }
+    void take(std::shared_ptr<SessionHandles> next) {
+        std::lock_guard lock(logonLock);
+        handles = std::move(next);
+    }
+    // Breaks the attach or session begin under way on its server handle: the session handle's
+    // call may be the attach, before any session. False when no logon is under way. Under
+    // logonLock.
+    bool breakLogon() {
+        if (!loggingOn)
+            return false;
+        broken = true;
+        const SessionHandles& under = *loggingOn;
+        under.calls().breakCall(under.server.get(), under.breakError.as<Oci::OCIError>());
+        return true;
+    }
 };
 
 // The logon's handles are there for a break from another thread while it lasts.
@@ -85,6 +110,7 @@ public:
     LogonUnderWay(OciLogon& lda, std::shared_ptr<SessionHandles> handles) : m_lda(lda) {
         std::lock_guard lock(m_lda.logonLock);
         m_lda.loggingOn = std::move(handles);
+        m_lda.broken = false;
     }
     ~LogonUnderWay() {
         std::lock_guard lock(m_lda.logonLock);
@@ -93,9 +119,10 @@ public:
     LogonUnderWay(const LogonUnderWay&) = delete;
     LogonUnderWay& operator=(const LogonUnderWay&) = delete;
 
+    // Given up for good, or this logon broken.
     bool GivenUp() const {
         std::lock_guard lock(m_lda.logonLock);
-        return m_lda.givenUp;
+        return m_lda.givenUp || m_lda.broken;
     }
 
 private:
@@ -377,7 +404,7 @@ int OciCallLayer::logon(OracleLogonArea& area, const QString& user, const QStrin
     handles->begun = true;
     calls.attrSet(handles->service.get(), Oci::HtypeSvcCtx, handles->session.get(), 0, Oci::AttrSession,
                   error);
-    lda.handles = std::move(handles);
+    lda.take(std::move(handles));
     return 0;
 }
 
@@ -387,7 +414,7 @@ int OciCallLayer::logoff(OracleLogonArea& area) {
         return setCode(lda, CodeNotLoggedOn, QStringLiteral("ORA-01012: not logged on\n"));
     const Oci::sword result = lda.handles->end();
     const int code = record(lda, *lda.handles->library, lda.handles->error.as<Oci::OCIError>(), result);
-    lda.handles.reset();
+    lda.take(nullptr);
     return code;
 }
 
@@ -568,7 +595,7 @@ int OciCallLayer::cancel(OracleCursorArea& area) {
 int OciCallLayer::cancelSession(OracleLogonArea& area) {
     // The handles stay while the break is sent, should the session log off meanwhile. The area
     // is the session thread's: a break records nothing in it.
-    const std::shared_ptr<SessionHandles> handles = logonOf(area).handles;
+    const std::shared_ptr<SessionHandles> handles = logonOf(area).current();
     if (!handles)
         return CodeNotLoggedOn;
     handles->calls().breakCall(handles->service.get(), handles->breakError.as<Oci::OCIError>());
@@ -579,12 +606,13 @@ bool OciCallLayer::giveUpLogon(OracleLogonArea& area) {
     OciLogon& lda = logonOf(area);
     std::lock_guard lock(lda.logonLock);
     lda.givenUp = true;
-    if (!lda.loggingOn)
-        return false;
-    // On the server handle: the session handle's call may be the attach, before any session.
-    const SessionHandles& handles = *lda.loggingOn;
-    handles.calls().breakCall(handles.server.get(), handles.breakError.as<Oci::OCIError>());
-    return true;
+    return lda.breakLogon();
+}
+
+bool OciCallLayer::breakLogon(OracleLogonArea& area) {
+    OciLogon& lda = logonOf(area);
+    std::lock_guard lock(lda.logonLock);
+    return lda.breakLogon();
 }
 
 int OciCallLayer::closeCursor(OracleCursorArea& area) {

@@ -25,6 +25,7 @@ public:
     int cancel(OracleCursorArea& cda) override;
     int cancelSession(OracleLogonArea& lda) override;
     bool giveUpLogon(OracleLogonArea& lda) override;
+    bool breakLogon(OracleLogonArea& lda) override;
     int closeCursor(OracleCursorArea& cda) override;
     QString errorMessage(const OracleDataArea& area, int code) const override;
 };

@@ -87,6 +87,10 @@ public:
     // way is broken at the server, and the logon ends before its next call. True when a logon
     // was under way.
     virtual bool giveUpLogon(OracleLogonArea& lda) = 0;
+    // From any thread: the attach or session begin under way is broken at the server and that
+    // logon ends before its next call; a later logon of the area runs as usual. True when a
+    // logon was under way.
+    virtual bool breakLogon(OracleLogonArea& lda) = 0;
     virtual int closeCursor(OracleCursorArea& cda) = 0;
     // The message of a code as the area received it (the server's text, ending in a line feed),
     // or the bare code for one the area never saw.

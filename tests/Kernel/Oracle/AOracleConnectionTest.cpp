@@ -8,6 +8,7 @@
 #include <QDir>
 #include <chrono>
 #include <future>
+#include <thread>
 
 using FakeOracle::EventKind;
 using testing::ElementsAre;
@@ -331,6 +332,73 @@ TEST_F(AOracleConnectionTest, AConnectionGivenUpBeforeItsLogonNeverReachesTheSer
     EXPECT_EQ(connection.connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl")),
               1013);
     EXPECT_EQ(FakeOracle::sessionCount(), 0);
+}
+
+// A session the server closed, logged on again on the same connection: a break from another
+// thread (Escape) while the server holds that logon ends it with ORA-01013 and begins no session;
+// it ends that logon only, and the next logon again on the connection logs on.
+TEST_F(AOracleConnectionTest, ABreakDuringALogonAgainEndsThatLogonOnlyAndTheNextOneLogsOn) {
+    const std::unique_ptr<AOracleConnection> connection = logOn();
+    EXPECT_FALSE(connection->IsSessionLost());
+    FakeOracle::loseConnection(0);
+    QString text = QStringLiteral("SELECT 1 FROM dual");
+    AOracleCursor cursor(connection.get(), &text, 0);
+    EXPECT_NE(cursor.execute(), 0);
+    cursor.close();
+    ASSERT_TRUE(connection->IsSessionLost()) << "the closed session is known";
+
+    ASSERT_EQ(connection->disconnect(), 0);
+    FakeOracle::delayNextLogon(120000);
+    std::future<int> code = std::async(std::launch::async, [&connection] {
+        return connection->connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl"));
+    });
+    EXPECT_TRUE(Eventually([] { return FakeOracle::heldLogons() == 1; })) << "the server holds the logon";
+    connection->BreakStatement();
+    ASSERT_EQ(code.wait_for(std::chrono::seconds(30)), std::future_status::ready)
+        << "the break was lost: the logon waited for the server";
+    EXPECT_EQ(code.get(), 1013);
+    EXPECT_EQ(connection->IsOpen(), 0);
+    EXPECT_EQ(FakeOracle::sessionCount(), 1) << "no session began";
+
+    EXPECT_EQ(connection->connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl")),
+              0);
+    EXPECT_TRUE(FakeOracle::isLoggedOn(1));
+    EXPECT_FALSE(connection->IsSessionLost()) << "the new session";
+    AOracleCursor again(connection.get(), &text, 0);
+    EXPECT_EQ(again.execute(), 0);
+    again.close();
+}
+
+// Escape given again and again from another thread while the connection's logons start and end
+// in a loop: each break reaches the logon under way or the session it made, never handles that
+// are going, and every logon either logs on or answers that it was cancelled.
+TEST_F(AOracleConnectionTest, BreaksFromAnotherThreadWhileLogonsStartAndEndReachOnlyLiveHandles) {
+    AOracleConnection connection;
+    std::atomic<bool> done = false;
+    std::vector<int> codes;
+    std::thread logons([&] {
+        for (int round = 0; round < 400; ++round) {
+            const int code =
+                connection.connect(QStringLiteral("scott"), QStringLiteral("tiger"), QStringLiteral("orcl"));
+            codes.push_back(code);
+            if (code == 0)
+                connection.disconnect();
+        }
+        done = true;
+    });
+    int breaks = 0;
+    while (!done.load()) {
+        connection.BreakStatement();
+        ++breaks;
+    }
+    logons.join();
+    EXPECT_GT(breaks, 0);
+    ASSERT_EQ(codes.size(), 400U);
+    for (int code : codes)
+        EXPECT_TRUE(code == 0 || code == 1013) << code;
+    EXPECT_EQ(connection.IsOpen(), 0);
+    for (int session = 0; session < FakeOracle::sessionCount(); ++session)
+        EXPECT_FALSE(FakeOracle::isLoggedOn(session)) << "session " << session << " left logged on";
 }
 
 } // namespace
