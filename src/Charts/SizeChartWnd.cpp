@@ -163,11 +163,6 @@ int ASizeChartWnd::SetChartFromToValue(float from, float to, int steps) {
 
 int ASizeChartWnd::AddChartItem(const QString& label, int value, const QColor& colour, int icon) {
     m_items.push_back({label, value, icon, colour, label});
-    const int index = static_cast<int>(m_items.size()) - 1;
-    if (m_longestLabelItem < 0 ||
-        label.size() > m_items[static_cast<std::size_t>(m_longestLabelItem)].label.size()) {
-        m_longestLabelItem = index;
-    }
     return 1;
 }
 
@@ -190,11 +185,15 @@ int ASizeChartWnd::ReCalculating() {
         return 1;
     }
     const QFontMetrics metrics(m_font);
-    const QString& longest = m_items[static_cast<std::size_t>(m_longestLabelItem)].label;
     m_rowHeight = std::max(m_rowHeight, metrics.height());
+    // Labels of as many characters differ in width: the column takes the widest as it is drawn.
+    int widest = 0;
+    for (const CChartItemInfo& item : m_items) {
+        widest = std::max(widest, metrics.horizontalAdvance(item.label));
+    }
     // The label cell holds the icon before the text: it makes room for both.
     const int iconWidth = m_images.isEmpty() ? 0 : ProgramBitmaps::TablespaceStatusSize + m_textMargin;
-    m_labelColumnWidth = metrics.horizontalAdvance(longest) + 4 + iconWidth + 2 * m_textMargin;
+    m_labelColumnWidth = widest + 4 + iconWidth + 2 * m_textMargin;
     const float range = m_to - m_from;
     m_xScale = static_cast<float>(width() - (m_labelColumnWidth + 24)) / range;
     m_yScale = static_cast<float>(height() - (m_rowHeight + 20)) / range;
@@ -212,6 +211,17 @@ void ASizeChartWnd::RefreshWindow() {
 void ASizeChartWnd::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ReCalculating();
+}
+
+QRect ASizeChartWnd::LabelRect(int row) const {
+    QRect cell = QRect(QPoint(4, m_scaleRowHeight + row * m_rowHeight),
+                       QPoint(m_labelColumnWidth, m_scaleRowHeight + (row + 1) * m_rowHeight))
+                     .adjusted(m_textMargin, 0, -m_textMargin, 0);
+    // The label cell holds the status icon before the text.
+    if (!m_images.isEmpty()) {
+        cell.setLeft(cell.left() + ProgramBitmaps::TablespaceStatusSize + m_textMargin);
+    }
+    return cell;
 }
 
 QRect ASizeChartWnd::BarRect(int row) const {
@@ -297,17 +307,15 @@ void ASizeChartWnd::PaintGrid(QPainter& painter) const {
 void ASizeChartWnd::PaintRows(QPainter& painter) const {
     for (int row = 0; row < static_cast<int>(m_items.size()); ++row) {
         const CChartItemInfo& item = m_items[static_cast<std::size_t>(row)];
-        QRect cell = QRect(QPoint(4, m_scaleRowHeight + row * m_rowHeight),
-                           QPoint(m_labelColumnWidth, m_scaleRowHeight + (row + 1) * m_rowHeight))
-                         .adjusted(m_textMargin, 0, -m_textMargin, 0);
+        const QRect text = LabelRect(row);
         if (!m_images.isEmpty()) {
             const int index = item.icon >= 0 && item.icon < m_images.size() ? item.icon : 0;
             const int size = ProgramBitmaps::TablespaceStatusSize;
-            m_images[index].paint(&painter, QRect(cell.left(), cell.center().y() - size / 2, size, size));
-            cell.setLeft(cell.left() + size + m_textMargin);
+            m_images[index].paint(
+                &painter, QRect(text.left() - size - m_textMargin, text.center().y() - size / 2, size, size));
         }
         painter.setPen(m_textColour);
-        painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.label);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.label);
         DrawColorCube(painter, BarRect(row), item.colour, Qt::white, true);
     }
 }

@@ -62,6 +62,9 @@ public:
     int GetRowHeight() const { return m_rowHeight; }
     int GetScaleRowHeight() const { return m_scaleRowHeight; }
     int GetLabelColumnWidth() const { return m_labelColumnWidth; }
+    const QFont& GetLabelFont() const { return m_font; }
+    // The rectangle the row's label text is drawn in, right of its icon.
+    QRect LabelRect(int row) const;
     // The bar of the row as it is drawn.
     QRect BarRect(int row) const;
 
@@ -80,7 +83,6 @@ private:
     float m_to = 24.0F;
     float m_xScale = 1.0F;
     float m_yScale = 1.0F;
-    int m_longestLabelItem = -1;
     int m_labelColumnWidth = 60;
     int m_scaleRowHeight = 24;
     int m_rowHeight = 24;

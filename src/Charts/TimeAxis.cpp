@@ -107,7 +107,8 @@ QString TimeAxis::TextAt(double msecs) const {
 }
 
 // One label under each of the frame's grid lines, which divide the plot evenly, centred and
-// elided to its share of the width as the chart does with its own labels.
+// elided to its share of the width as the chart does with its own labels, and no wider than the
+// room between two grid lines.
 void TimeAxis::PlaceLabels() {
     const int count = m_shown ? m_frame->tickCount() : 0;
     while (m_labels.size() < count) {
@@ -120,9 +121,12 @@ void TimeAxis::PlaceLabels() {
     const double low = m_values->min();
     const double high = m_values->max();
     const bool shown = count > 1 && low < high && !plot.isEmpty() && LabelsFitBeneath(plot);
+    // A label never runs into its neighbour: beside a legend right of the plot the grid lines stand
+    // closer than the chart's width would give.
     const QMargins margins = m_chart.margins();
-    const double share =
-        (m_chart.size().width() - margins.left() - margins.right()) / count - 2.0 * LabelPadding;
+    const double share = std::min((m_chart.size().width() - margins.left() - margins.right()) / count,
+                                  plot.width() / std::max(1, count - 1)) -
+                         2.0 * LabelPadding;
     const double top = std::floor(plot.bottom()) + LabelPadding + TextMargin;
     for (qsizetype i = 0; i < m_labels.size(); ++i) {
         QGraphicsSimpleTextItem* label = m_labels[i];

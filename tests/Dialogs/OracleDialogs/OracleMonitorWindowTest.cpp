@@ -422,6 +422,28 @@ TEST_F(OracleMonitorWindowTest, TheOverviewsChartsShowTheirTimesAndTheTimeTitleI
     }
 }
 
+// In a window the size the user gives it, a chart with its legend beside the plot has a narrow
+// plot: its times never run into each other.
+TEST_F(OracleMonitorWindowTest, TheTimesUnderANarrowPlotStayApart) {
+    AOracleDatabaseMonitorChildFrame* monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(twoCycles(monitor->GetCollectorThread()));
+    AOracleDatabaseMonitorPage* overview = page(monitor, 0);
+    overview->DeliverDatas();
+    for (const QSize size : {QSize(900, 600), QSize(700, 500), QSize(1000, 900)}) {
+        monitor->resize(size);
+        QCoreApplication::sendPostedEvents();
+        for (int g = 0; g < overview->GetChartCount(); ++g) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << ", chart " << g);
+            const std::vector<ShownText> labels = TimeLabelsOf(graph(overview, g)->chart());
+            for (std::size_t i = 1; i < labels.size(); ++i)
+                EXPECT_LE(labels[i - 1].where.right(), labels[i].where.left())
+                    << qPrintable(labels[i - 1].text) << " runs into " << qPrintable(labels[i].text);
+        }
+        grabToPng(monitor, QStringLiteral("oracle-monitor-times-%1x%2").arg(size.width()).arg(size.height()));
+    }
+}
+
 // A chart in date-time mode over 200 seconds of samples from 07:58:13, with the page's format.
 class TimeChartTest : public OracleMonitorWindowTest {
 protected:

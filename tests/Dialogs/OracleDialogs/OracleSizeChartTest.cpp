@@ -4,8 +4,10 @@
 #include "platform/CommandIds.h"
 #include "platform/ToolStates.h"
 #include "support/Screens.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -135,6 +137,34 @@ TEST_F(OracleSizeChartTest, TheToolBarCommandRunsTheDialog) {
         dialog->accept();
     });
     EXPECT_TRUE(execute(CommandId::DatabaseSize));
+}
+
+// Labels of the same length in characters differ in width: the label column holds the widest one
+// whole, whichever bar comes first, as the user opens the chart from the tool bar.
+TEST_F(OracleSizeChartTest, EveryLabelShowsWholeWhicheverIsWidest) {
+    addTablespace("W", "ONLINE", 1048576, 1048576);
+    static_cast<ToolStates&>(*frame).SetToolState(ToolFlag::DbSize, true);
+    QStringList cut;
+    bool seen = false;
+    whenModal([this, &cut, &seen](QWidget* modal) {
+        auto* dialog = qobject_cast<ASizeOracleDlg*>(modal);
+        if (dialog != nullptr && settled() &&
+            eventually([dialog] { return !dialog->GetChart()->GetItems().empty(); })) {
+            const ASizeChartWnd* chart = dialog->GetChart();
+            const QFontMetrics metrics(chart->GetLabelFont());
+            for (int row = 0; row < static_cast<int>(chart->GetItems().size()); ++row) {
+                const QString shown = chart->GetItems()[static_cast<std::size_t>(row)].label.trimmed();
+                if (chart->LabelRect(row).width() < metrics.horizontalAdvance(shown))
+                    cut << shown;
+            }
+            seen = true;
+            grabToPng(dialog, QStringLiteral("oracle-tablespace-size-labels"));
+        }
+        modal->close();
+    });
+    ASSERT_TRUE(trigger(CommandId::DatabaseSize));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(cut, QStringList()) << "labels cut";
 }
 
 } // namespace
