@@ -250,25 +250,29 @@ TEST_F(OracleSessionWindowTest, AWindowClosedWhileItListsFreesTheConnectionAndTh
 // The sheet of a session, looked at while it runs modally, then closed.
 class OracleSessionSheetTest : public OracleSessionWindowTest {
 protected:
-    // Shows the sheet of the selected row's session and hands it to the look while it runs.
+    // Shows the sheet of the selected row's session and hands it to the look while it runs, once
+    // the reads it starts have answered. A turn of the poll that comes inside the lane's own turn
+    // (its Escape check runs the event loop) leaves the look to a later one: waiting there would
+    // wait for the turn it sits in.
     void showSheet(ASessionView* view, const std::function<void(CLBTabDemoPropSheet&)>& look) {
         bool looked = false;
+        const AConnection* connection = login.get();
         // The rights are asked on the worker: the sheet comes once they are in.
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, view, [&] {
             auto* sheet = qobject_cast<CLBTabDemoPropSheet*>(QApplication::activeModalWidget());
-            if (sheet != nullptr && !looked) {
+            const TreeListingLane* lane = TreeListingLane::Find(connection);
+            if (sheet != nullptr && !looked && (lane == nullptr || !lane->Busy())) {
                 looked = true;
                 poll.stop();
-                if (settled())
-                    look(*sheet);
+                look(*sheet);
                 sheet->reject();
             }
         });
         poll.start(5);
         view->OnShowProcesses();
         if (!eventually([&] { return looked; }))
-            ADD_FAILURE() << "no sheet";
+            ADD_FAILURE() << "no sheet, or its reads never ended";
     }
     // Opens the page's tab and waits for its rows.
     void openTab(CLBTabDemoPropSheet& sheet, int tab) const {
