@@ -60,6 +60,13 @@ AViewContainer::~AViewContainer() {
     }
 }
 
+void AViewContainer::SetInternalIdentifier(ATreeElement& node) {
+    const QString* schema = node.GetSchema();
+    const QString* object = node.GetObjectA();
+    m_schema = schema != nullptr ? *schema : QString();
+    m_object = object != nullptr ? *object : QString();
+}
+
 void AViewContainer::SetNewTitle(const QString& schema, const QString& object) {
     m_schema = schema;
     m_object = object;

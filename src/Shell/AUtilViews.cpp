@@ -83,6 +83,12 @@ QWidget* AUtil::GetTheActiveView() const {
     return frame != nullptr ? frame->GetActiveView() : window->widget();
 }
 
+void AUtil::IdentifyActiveSourceCode(ATreeElement& node) const {
+    if (AViewContainer* container = GetViewContainer(GetTheActiveView()); container != nullptr) {
+        container->SetInternalIdentifier(node);
+    }
+}
+
 int AUtil::GetTheSchemaObject(const QWidget* view, QString* schema, QString* object) const {
     for (AViewContainer* container : containers()) {
         if (container->GetView() == view) {
