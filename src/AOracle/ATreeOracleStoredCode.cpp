@@ -110,7 +110,7 @@ void ATreeOracleSourceUnit::ShowSource() {
     state->SetModifyObject(true);
     state->SetEditType(OracleEditType);
     if (openers->OpenTemplate(unit->editor)) {
-        AUtil().IdentifyActiveSourceCode(*this);
+        AUtil().IdentifyActiveSourceCode(*GetSchema(), *GetObjectA());
     }
     // A window that did not open leaves no node behind for the next editor to take.
     state->SetElementOfView(nullptr, 0);

@@ -60,11 +60,9 @@ AViewContainer::~AViewContainer() {
     }
 }
 
-void AViewContainer::SetInternalIdentifier(ATreeElement& node) {
-    const QString* schema = node.GetSchema();
-    const QString* object = node.GetObjectA();
-    m_schema = schema != nullptr ? *schema : QString();
-    m_object = object != nullptr ? *object : QString();
+void AViewContainer::SetInternalIdentifier(const QString& schema, const QString& object) {
+    m_schema = schema;
+    m_object = object;
 }
 
 void AViewContainer::SetNewTitle(const QString& schema, const QString& object) {

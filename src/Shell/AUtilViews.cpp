@@ -83,9 +83,14 @@ QWidget* AUtil::GetTheActiveView() const {
     return frame != nullptr ? frame->GetActiveView() : window->widget();
 }
 
-void AUtil::IdentifyActiveSourceCode(ATreeElement& node) const {
-    if (AViewContainer* container = GetViewContainer(GetTheActiveView()); container != nullptr) {
-        container->SetInternalIdentifier(node);
+void AUtil::IdentifyActiveSourceCode(const QString& schema, const QString& object) const {
+    // A trigger's window holds its header form above the body's editor.
+    CMDIClient* client = mdiClient();
+    auto* frame = client != nullptr ? qobject_cast<AChildFrm*>(client->activeSubWindow()) : nullptr;
+    QWidget* view =
+        frame != nullptr && frame->GetEditView() != nullptr ? frame->GetEditView() : GetTheActiveView();
+    if (AViewContainer* container = GetViewContainer(view); container != nullptr) {
+        container->SetInternalIdentifier(schema, object);
     }
 }
 

@@ -233,6 +233,43 @@ TEST_F(OracleToolsFromTheTreeTest, ABreakpointSetBeforeTheRunInTheEditorFromTheT
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
+// A breakpoint set with a double click in the editor a unit's node opened belongs to that unit,
+// whatever its kind: the breakpoint window names it before any run.
+TEST_F(OracleToolsFromTheTreeTest, ABreakpointInTheEditorOfAnyUnitFromTheTreeNamesTheUnit) {
+    const struct {
+        QStringList path;
+        int line;
+        QString unit;
+    } units[] = {{{"Package Bodies", "KT_PKG"}, 11, QStringLiteral("KORVANE_T.KT_PKG")},
+                 {{"Triggers", "KT_AUDIT_EMP"}, 2, QStringLiteral("KORVANE_T.KT_AUDIT_EMP")}};
+    ATreeElement* schema = Unit("KORVANE_T", "korvane", {"Schemas", "KORVANE_T"});
+    ASSERT_NE(schema, nullptr);
+    frame->RunCommand(CommandId::ViewBreakpoints);
+    bar->SelectAndMakeCurrent(schema->GetEntry());
+    ASSERT_TRUE(Trigger(CommandId::Debugger));
+    ASSERT_TRUE(Eventually([this] { return frame->GetDebuggerMode(); })) << qPrintable(Output());
+    const QTreeWidget& breakpoints = *frame->GetBreakpointList()->GetListCtrl();
+    for (const auto& u : units) {
+        SCOPED_TRACE(qPrintable(u.unit));
+        ATreeElement* node = Below(schema, u.path);
+        ASSERT_NE(node, nullptr);
+        Open(node);
+        ASSERT_TRUE(
+            Eventually([this] { return activeEditor() != nullptr && activeEditor()->GetLineCount() > 1; }));
+        CSampleView* editor = activeEditor();
+        QTest::mouseDClick(editor->Viewport(), Qt::LeftButton, {},
+                           editor->TextToClient(QPoint(2, u.line - 1)) +
+                               QPoint(2, editor->GetLineHeight() / 2));
+        ASSERT_NE(editor->GetTheLineFlags(u.line - 1) & LineFlag::Breakpoint, 0u);
+        ASSERT_GT(breakpoints.topLevelItemCount(), 0);
+        // The newest first.
+        EXPECT_EQ(breakpoints.topLevelItem(0)->text(0), u.unit);
+        EXPECT_EQ(breakpoints.topLevelItem(0)->text(1), QString::number(u.line));
+        EXPECT_EQ(breakpoints.topLevelItem(0)->text(2), QStringLiteral("Unchecked"));
+    }
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
 // The profiler switched on at the procedure's node: the wizard's call block run from its editor
 // leaves each line's figures in the margin of the procedure's editor, opened from the tree.
 TEST_F(OracleToolsFromTheTreeTest, TheWizardsCallBlockProfiledShowsTheProceduresLinesInItsMargin) {
