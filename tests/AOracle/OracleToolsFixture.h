@@ -134,6 +134,17 @@ protected:
         editor->GetArea()->setFocus();
         QTest::keyClick(editor->GetArea(), Qt::Key_F9);
     }
+    // Debugger on/off at the node, as the main frame gives it; true once the mode is on.
+    bool DebuggerOn(ATreeElement* node) {
+        bar->SelectAndMakeCurrent(node->GetEntry());
+        return Trigger(CommandId::Debugger) && Eventually([this] { return frame->GetDebuggerMode(); });
+    }
+    // A double click on the editor's line (1-based), which toggles its breakpoint.
+    static void DoubleClickLine(CSampleView* editor, int line) {
+        QTest::mouseDClick(editor->Viewport(), Qt::LeftButton, {},
+                           editor->TextToClient(QPoint(1, line - 1)) +
+                               QPoint(2, editor->GetLineHeight() / 2));
+    }
     static int ExecutionLine(CSampleView* editor) { return DebuggedEditors::executionLine(editor); }
     CSampleView* UnitEditor(const QString& name) const {
         return DebuggedEditors::unitEditor(*frame->GetMdiArea(), name);

@@ -206,15 +206,12 @@ TEST_F(OracleToolsFromTheTreeTest, ABreakpointSetBeforeTheRunInTheEditorFromTheT
     ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
     ASSERT_NE(unit, nullptr);
     frame->RunCommand(CommandId::ViewBreakpoints);
-    bar->SelectAndMakeCurrent(unit->GetEntry());
-    ASSERT_TRUE(Trigger(CommandId::Debugger));
-    ASSERT_TRUE(Eventually([this] { return frame->GetDebuggerMode(); })) << qPrintable(Output());
+    ASSERT_TRUE(DebuggerOn(unit)) << qPrintable(Output());
     Open(unit);
     CSampleView* procedure = activeEditor();
     ASSERT_NE(procedure, nullptr);
     // The INSERT on line 11.
-    QTest::mouseDClick(procedure->Viewport(), Qt::LeftButton, {},
-                       procedure->TextToClient(QPoint(4, 10)) + QPoint(2, procedure->GetLineHeight() / 2));
+    DoubleClickLine(procedure, 11);
     ASSERT_NE(procedure->GetTheLineFlags(10) & LineFlag::Breakpoint, 0u);
     CSampleView* block = CallBlockOf(unit, {}, AOracleProcWizard1::RollbackId);
     ASSERT_NE(block, nullptr);
@@ -245,9 +242,7 @@ TEST_F(OracleToolsFromTheTreeTest, ABreakpointInTheEditorOfAnyUnitFromTheTreeNam
     ATreeElement* schema = Unit("KORVANE_T", "korvane", {"Schemas", "KORVANE_T"});
     ASSERT_NE(schema, nullptr);
     frame->RunCommand(CommandId::ViewBreakpoints);
-    bar->SelectAndMakeCurrent(schema->GetEntry());
-    ASSERT_TRUE(Trigger(CommandId::Debugger));
-    ASSERT_TRUE(Eventually([this] { return frame->GetDebuggerMode(); })) << qPrintable(Output());
+    ASSERT_TRUE(DebuggerOn(schema)) << qPrintable(Output());
     const QTreeWidget& breakpoints = *frame->GetBreakpointList()->GetListCtrl();
     for (const auto& u : units) {
         SCOPED_TRACE(qPrintable(u.unit));
@@ -257,9 +252,7 @@ TEST_F(OracleToolsFromTheTreeTest, ABreakpointInTheEditorOfAnyUnitFromTheTreeNam
         ASSERT_TRUE(
             Eventually([this] { return activeEditor() != nullptr && activeEditor()->GetLineCount() > 1; }));
         CSampleView* editor = activeEditor();
-        QTest::mouseDClick(editor->Viewport(), Qt::LeftButton, {},
-                           editor->TextToClient(QPoint(2, u.line - 1)) +
-                               QPoint(2, editor->GetLineHeight() / 2));
+        DoubleClickLine(editor, u.line);
         ASSERT_NE(editor->GetTheLineFlags(u.line - 1) & LineFlag::Breakpoint, 0u);
         ASSERT_GT(breakpoints.topLevelItemCount(), 0);
         // The newest first.
@@ -267,6 +260,65 @@ TEST_F(OracleToolsFromTheTreeTest, ABreakpointInTheEditorOfAnyUnitFromTheTreeNam
         EXPECT_EQ(breakpoints.topLevelItem(0)->text(1), QString::number(u.line));
         EXPECT_EQ(breakpoints.topLevelItem(0)->text(2), QStringLiteral("Unchecked"));
     }
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The watched arguments of a procedure with IN OUT and OUT arguments, at a breakpoint in it and
+// back in the call block after the call: each shows the value the procedure gave it.
+TEST_F(OracleToolsFromTheTreeTest, WatchedArgumentsShowTheValuesTheProcedureGaveThem) {
+    ASSERT_EQ(FakeOracle::statementOf(
+                  "KORVANE_T", "CREATE PROCEDURE korvane_t.kt_kinds (p_flag IN OUT BOOLEAN, p_count IN "
+                               "OUT NUMBER, p_name IN VARCHAR2, p_out OUT VARCHAR2) IS\nBEGIN\n  "
+                               "p_flag := NOT p_flag;\n  p_count := p_count + 1;\n  p_out := p_name "
+                               "|| 'done';\nEND;"),
+              "");
+    ATreeElement* unit = Unit("KORVANE_T", "korvane", {"Schemas", "KORVANE_T", "Procedures", "KT_KINDS"});
+    ASSERT_NE(unit, nullptr);
+    frame->RunCommand(CommandId::ViewWatchlist);
+    for (const char* name : {"p_flag", "p_count", "p_out"}) {
+        new AOracleWatchList({QStringLiteral("KORVANE_T"), QStringLiteral("KT_KINDS"), QStringLiteral("1"),
+                              QString::fromLatin1(name), QStringLiteral("118")});
+    }
+    auto* watches = frame->findChild<AWatchListCtrl*>();
+    ASSERT_NE(watches, nullptr);
+    watches->RefreshEntries();
+    const auto watched = [watches] {
+        QStringList shown;
+        for (int row = 0; row < watches->topLevelItemCount(); ++row) {
+            shown << watches->topLevelItem(row)->text(AWatchListCtrl::Variable) + u'=' +
+                         watches->topLevelItem(row)->text(AWatchListCtrl::Value);
+        }
+        return shown.join(u' ');
+    };
+    ASSERT_TRUE(DebuggerOn(unit)) << qPrintable(Output());
+    Open(unit);
+    CSampleView* procedure = activeEditor();
+    ASSERT_NE(procedure, nullptr);
+    // The END, after the three assignments.
+    DoubleClickLine(procedure, 6);
+    ASSERT_NE(procedure->GetTheLineFlags(5) & LineFlag::Breakpoint, 0u);
+    CSampleView* block = CallBlockOf(unit, {{"P_FLAG", "FALSE"}, {"P_COUNT", "41"}, {"P_NAME", "all "}});
+    ASSERT_NE(block, nullptr);
+    const int call =
+        int(lines().indexOf(QStringLiteral("   korvane_t.kt_kinds(p_flag, p_count, p_name, p_out);"))) + 1;
+    ASSERT_GT(call, 0) << qPrintable(lines().join(u'\n'));
+    Run(block);
+    ASSERT_TRUE(Eventually([block] { return ExecutionLine(block) > 0 && block->GetBusy() == 0; }))
+        << qPrintable(Output());
+    ASSERT_TRUE(Trigger(CommandId::DebugGo));
+    ASSERT_TRUE(HaltsAt(procedure, 6)) << qPrintable(Output());
+    EXPECT_TRUE(Eventually([&watched] {
+        return watched().startsWith(u"p_out=all done p_count=42 p_flag=TRUE");
+    })) << qPrintable(watched());
+    // Back in the block after the call.
+    ASSERT_TRUE(Trigger(CommandId::DebugStepOver));
+    ASSERT_TRUE(Eventually([block, call] { return ExecutionLine(block) > call && block->GetBusy() == 0; }))
+        << qPrintable(Output());
+    EXPECT_TRUE(Eventually([&watched] {
+        return watched().startsWith(u"p_out=all done p_count=42 p_flag=TRUE");
+    })) << qPrintable(watched());
+    ASSERT_TRUE(Trigger(CommandId::DebugGo));
+    EXPECT_TRUE(Eventually([this] { return !frame->GetDebuggerRunning(); })) << qPrintable(Output());
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
