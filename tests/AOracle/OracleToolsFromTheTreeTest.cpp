@@ -3,6 +3,8 @@
 #include "OracleToolsFixture.h"
 #include "ReadAsOtherSession.h"
 #include "Shell/CMainFrame.h"
+#include "support/Screens.h"
+#include "support/StandInBreaks.h"
 
 #include <QTest>
 #include <optional>
@@ -307,6 +309,7 @@ TEST_F(OracleToolsFromTheTreeTest, WatchedArgumentsShowTheValuesTheProcedureGave
         << qPrintable(Output());
     ASSERT_TRUE(Trigger(CommandId::DebugGo));
     ASSERT_TRUE(HaltsAt(procedure, 6)) << qPrintable(Output());
+    grabToPng(frame, QStringLiteral("watched-arguments-at-a-breakpoint"));
     EXPECT_TRUE(Eventually([&watched] {
         return watched().startsWith(u"p_out=all done p_count=42 p_flag=TRUE");
     })) << qPrintable(watched());
@@ -320,6 +323,49 @@ TEST_F(OracleToolsFromTheTreeTest, WatchedArgumentsShowTheValuesTheProcedureGave
     ASSERT_TRUE(Trigger(CommandId::DebugGo));
     EXPECT_TRUE(Eventually([this] { return !frame->GetDebuggerRunning(); })) << qPrintable(Output());
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The editor of the unit the run stepped into is marked once the server has named the unit's
+// kind; when that answer comes in after the run has ended, the editor the user opened from the
+// tree stays as the end of the run left it: unmarked, editable, free to close.
+TEST_F(OracleToolsFromTheTreeTest, AUnitsKindNamedAfterTheRunEndedLeavesItsEditorAlone) {
+    ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
+    ASSERT_NE(unit, nullptr);
+    ASSERT_TRUE(DebuggerOn(unit)) << qPrintable(Output());
+    Open(unit);
+    CSampleView* procedure = activeEditor();
+    ASSERT_NE(procedure, nullptr);
+    CSampleView* block = CallBlockOf(unit, {}, AOracleProcWizard1::RollbackId);
+    ASSERT_NE(block, nullptr);
+    const char* kind = "SELECT object_type FROM   sys\\.all_objects WHERE  owner = 'HR' AND    object_name = "
+                       "'ADD_JOB_HISTORY'";
+    FakeOracle::everySession().onPattern(kind).holdUntilReleased();
+    Run(block);
+    ASSERT_TRUE(Eventually([block] { return ExecutionLine(block) > 0 && block->GetBusy() == 0; }))
+        << qPrintable(Output());
+    // Step into until the program has gone into the procedure.
+    for (int step = 0; step < 20 && !StandInReceived(kind, false); ++step) {
+        const int from = ExecutionLine(block);
+        ASSERT_TRUE(Trigger(CommandId::DebugStepInto));
+        ASSERT_TRUE(Eventually([block, from, kind] {
+            return StandInReceived(kind, false) || (ExecutionLine(block) != from && block->GetBusy() == 0);
+        })) << qPrintable(Output());
+    }
+    ASSERT_TRUE(StandInReceived(kind, false));
+    ASSERT_TRUE(Trigger(CommandId::DebugGo));
+    ASSERT_TRUE(Eventually([this] {
+        return Output().contains(QStringLiteral("Stored unit has been debugged ...")) &&
+               !frame->GetDebuggerRunning();
+    })) << qPrintable(Output());
+    const int windows = windowCount();
+    FakeOracle::everySession().forgetPattern(kind);
+    FakeOracle::releaseHeld();
+    ASSERT_TRUE(Eventually([unit] { return Idle(unit); }));
+    QApplication::processEvents();
+    EXPECT_EQ(ExecutionLine(procedure), 0);
+    EXPECT_FALSE(procedure->LocateTextBuffer()->GetReadOnly());
+    EXPECT_EQ(AChildFrm::FrameOf(procedure)->GetCloseDocument(), 0);
+    EXPECT_EQ(windowCount(), windows);
 }
 
 // The profiler switched on at the procedure's node: the wizard's call block run from its editor
