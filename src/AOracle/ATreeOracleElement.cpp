@@ -389,9 +389,9 @@ void ATreeOracleElement::OnDropUnusedColumns() {
                                                 [this](bool) { RefreshNode(); }));
 }
 
-void ATreeOracleElement::OpenEditor(bool modify) {
+bool ATreeOracleElement::OpenEditor(bool modify) {
     if (!m_oracleRow.opener) {
-        return;
+        return false;
     }
     if (HandOverState* state = HandOverState::Application(); state != nullptr) {
         state->SetElementOfView(this, 0);
@@ -400,14 +400,14 @@ void ATreeOracleElement::OpenEditor(bool modify) {
             state->SetEditType(m_oracleRow.editType);
         }
     }
-    if (TemplateOpeners* openers = TemplateOpeners::Application(); openers != nullptr) {
-        openers->OpenTemplate(*m_oracleRow.opener);
-    }
+    TemplateOpeners* openers = TemplateOpeners::Application();
+    const bool opened = openers != nullptr && openers->OpenTemplate(*m_oracleRow.opener);
     // The window has read the node while it was made; one that could not open leaves it behind,
     // and no later window may take it.
     if (HandOverState* state = HandOverState::Application(); state != nullptr) {
         state->SetElementOfView(nullptr, 0);
     }
+    return opened;
 }
 
 void ATreeOracleElement::OnNewObject() {

@@ -96,8 +96,8 @@ protected:
     // The owner the object commands name: the parameter "owner" where the row has one (a
     // trigger below another schema's table), else the node's schema.
     QString ObjectOwner();
-    // Opens the row's editor on the node: alter (modify) or new.
-    void OpenEditor(bool modify);
+    // Opens the row's editor on the node: alter (modify) or new; false when no window opened.
+    bool OpenEditor(bool modify);
 
     // A child of the listing that made the node: its status ("VALID", "INVALID") where the list
     // read one, for its picture.

@@ -3,6 +3,7 @@
 #include "AOracle/OracleExecutionWizard.h"
 #include "AOracle/OracleNewUnit.h"
 #include "AOracle/OracleStoredCodeRows.h"
+#include "DBUtilities/AUtil.h"
 #include "DBUtilities/OracleStatements.h"
 #include "DBUtilities/OracleStoredUnits.h"
 #include "Tree/HandOverState.h"
@@ -108,7 +109,9 @@ void ATreeOracleSourceUnit::ShowSource() {
     state->SetElementOfView(this, 0);
     state->SetModifyObject(true);
     state->SetEditType(OracleEditType);
-    openers->OpenTemplate(unit->editor);
+    if (openers->OpenTemplate(unit->editor)) {
+        AUtil().IdentifyActiveSourceCode(*GetSchema(), *GetObjectA());
+    }
     // A window that did not open leaves no node behind for the next editor to take.
     state->SetElementOfView(nullptr, 0);
 }

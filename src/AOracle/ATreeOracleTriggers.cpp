@@ -3,6 +3,7 @@
 #include "AOracle/ATreeOracleTables.h"
 #include "AOracle/OracleSchemaObjectRows.h"
 #include "AOracle/OracleSchemaObjectStringIds.h"
+#include "DBUtilities/AUtil.h"
 #include "platform/Strings.h"
 
 namespace {
@@ -70,7 +71,9 @@ void ATreeOracleTrigger::OpenOnBody() {
     ReadText(OracleSchemaObjectStatements::TriggerBody, *GetObjectSchema(), *GetObjectA(),
              Strings::load(StringId::OracleTriggerBodyMissing), [this](const QString& body) {
                  m_body = body;
-                 OpenEditor(true);
+                 if (OpenEditor(true)) {
+                     AUtil().IdentifyActiveSourceCode(*GetObjectSchema(), *GetObjectA());
+                 }
              });
 }
 

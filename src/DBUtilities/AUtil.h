@@ -85,6 +85,10 @@ public:
     QWidget* ScanForOpenView(const QString* owner, const QString* name, const QString* kind) const;
     // The view of the main window's active document window, or null.
     QWidget* GetTheActiveView() const;
+    // The source editor of the window a stored unit's node has just opened names that unit as the
+    // one it edits: its window is found by it, and its breakpoints, watches and value tips belong
+    // to that unit.
+    void IdentifyActiveSourceCode(const QString& schema, const QString& object) const;
     // 1 with the schema and object of the view's container; 0 when the view has none.
     int GetTheSchemaObject(const QWidget* view, QString* schema, QString* object) const;
     // The container whose view or window is the given window, or null.

@@ -4,6 +4,7 @@
 #include "DBUtilities/StoredUnitOpen.h"
 #include "Editor/CSampleDoc.h"
 #include "Editor/CSampleView.h"
+#include "Editor/EditorHost.h"
 #include "Frames/AChildFrm.h"
 #include "Frames/AViewContainer.h"
 #include "Grid/CMyGridView.h"
@@ -42,6 +43,12 @@ const OracleStoredUnit* unitOfKind(const QString& kind) {
         }
     }
     return nullptr;
+}
+
+// An answer of the server that comes in after the run has ended opens, marks and locks nothing.
+bool runGoesOn() {
+    const EditorHost* host = EditorHost::Instance();
+    return host != nullptr && host->GetDebuggerRunning();
 }
 
 CMyGridView* gridOf(const CSampleView& editor) {
@@ -102,7 +109,7 @@ void openUnit(AConnection* connection, const QString& owner, const QString& name
               const QString& unitNamespace, const QString& line, int show, const OracleStoredUnit& unit) {
     HandOverState* state = HandOverState::Application();
     TemplateOpeners* openers = TemplateOpeners::Application();
-    if (state == nullptr || openers == nullptr) {
+    if (state == nullptr || openers == nullptr || !runGoesOn()) {
         return;
     }
     state->SetOpenNameForDebugger(connection, &owner, &name, &unitNamespace, &line, nullptr, 0);
@@ -130,7 +137,7 @@ void openUnit(AConnection* connection, const QString& owner, const QString& name
 void showUnit(AConnection* connection, const QString& owner, const QString& name, const QString& nameSpace,
               const QString& line, int show, const QString& kind, QObject* context) {
     HandOverState* state = HandOverState::Application();
-    if (state == nullptr) {
+    if (state == nullptr || !runGoesOn()) {
         return;
     }
     const AUtil util;

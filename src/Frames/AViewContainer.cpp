@@ -60,6 +60,11 @@ AViewContainer::~AViewContainer() {
     }
 }
 
+void AViewContainer::SetInternalIdentifier(const QString& schema, const QString& object) {
+    m_schema = schema;
+    m_object = object;
+}
+
 void AViewContainer::SetNewTitle(const QString& schema, const QString& object) {
     m_schema = schema;
     m_object = object;

@@ -25,6 +25,8 @@ public:
     // The title becomes "schema.object", or the object alone without a schema.
     void SetNewTitle(const QString& schema, const QString& object);
     const QString& GetShortTitle() const { return m_title; }
+    // Schema and object of what the view edits; the title stays.
+    void SetInternalIdentifier(const QString& schema, const QString& object);
 
     QWidget* GetView() const { return m_view; }
     QWidget* GetTheWindow() const { return m_window; }

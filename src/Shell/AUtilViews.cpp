@@ -83,6 +83,17 @@ QWidget* AUtil::GetTheActiveView() const {
     return frame != nullptr ? frame->GetActiveView() : window->widget();
 }
 
+void AUtil::IdentifyActiveSourceCode(const QString& schema, const QString& object) const {
+    // A trigger's window holds its header form above the body's editor.
+    CMDIClient* client = mdiClient();
+    auto* frame = client != nullptr ? qobject_cast<AChildFrm*>(client->activeSubWindow()) : nullptr;
+    QWidget* view =
+        frame != nullptr && frame->GetEditView() != nullptr ? frame->GetEditView() : GetTheActiveView();
+    if (AViewContainer* container = GetViewContainer(view); container != nullptr) {
+        container->SetInternalIdentifier(schema, object);
+    }
+}
+
 int AUtil::GetTheSchemaObject(const QWidget* view, QString* schema, QString* object) const {
     for (AViewContainer* container : containers()) {
         if (container->GetView() == view) {

@@ -1,198 +1,17 @@
-#include "DBUtilities/AOracleUtil.h"
-#include "Dialogs/OracleDialogs/AFuncWizardComboBox.h"
-#include "Dialogs/OracleDialogs/AOracleProcWizard1.h"
-#include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
-#include "DockableWindow/AWatchList.h"
-#include "DockableWindow/AWatchListCtrl.h"
-#include "Editor/CSampleView.h"
-#include "Editor/TextViewArea.h"
-#include "Frames/CBrowseChildFrame.h"
-#include "Grid/ABrowseGridCtrl.h"
-#include "Grid/CMyGridView.h"
-#include "OracleProgramFixture.h"
+#include "DockableWindow/ABreakpointList.h"
+#include "DockableWindow/ABreakpointListCtrl.h"
+#include "OracleToolsFixture.h"
 #include "ReadAsOtherSession.h"
 #include "Shell/CMainFrame.h"
-#include "Shell/CommandRouter.h"
-#include "Tree/TreeListingLane.h"
-#include "Wizard/CWizardDlg.h"
-#include "Wizard/WizardPage.h"
-#include "platform/CommandIds.h"
-#include "platform/gui/ControlName.h"
-#include "support/DebuggedEditors.h"
 #include "support/Screens.h"
+#include "support/StandInBreaks.h"
 
-#include <QAction>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <QTreeView>
-#include <QTreeWidget>
 #include <optional>
 #include <ostream>
 #include <regex>
-#include <utility>
-#include <vector>
 
 namespace {
-
-// The Oracle tools as a user reaches them from the tree of the started program, logged on
-// through the work bar.
-class OracleToolsFromTheTreeTest : public OracleProgramFixture {
-protected:
-    // A run steps through two sessions and the stand-in's debugger: a loaded machine takes its
-    // time, so the wait is a generous one.
-    static bool Eventually(const std::function<bool()>& condition) { return WaitFor(condition, 30000); }
-
-    void TearDown() override {
-        if (frame->GetDebuggerRunning()) {
-            Action(CommandId::DebugStop)->trigger();
-            Eventually([this] { return !frame->GetDebuggerRunning(); });
-        }
-        AOracleUtil::DeleteAllBreakpoints();
-        AOracleUtil::DeleteAllWatchList();
-        OracleProgramFixture::TearDown();
-    }
-
-    // Execute on the unit, the execution wizard's pages taken as they come with Next and End: on
-    // the page of values each value typed for its argument, its row clicked in the list first; on
-    // the page of parameters the transaction's button clicked. The call block it wrote, in its new
-    // editor.
-    CSampleView* CallBlockOf(ATreeElement* unit, const std::vector<std::pair<QString, QString>>& values = {},
-                             int transaction = AOracleProcWizard1::NeitherId) {
-        bar->SelectAndMakeCurrent(unit->GetEntry());
-        const CSampleView* before = activeEditor();
-        QTimer poll;
-        // The wizard is driven from inside its own event loop, never inside a lane's turn.
-        QObject::connect(&poll, &QTimer::timeout, [&poll, &values, transaction] {
-            auto* wizard = qobject_cast<CWizardDlg*>(QApplication::activeModalWidget());
-            if (wizard == nullptr || TreeListingLane::AnyPuttingRowsIn()) {
-                return;
-            }
-            poll.stop();
-            Drive(wizard, values, transaction);
-        });
-        poll.start(5);
-        if (!Trigger(CommandId::Execute) ||
-            !Eventually([this, before] { return activeEditor() != nullptr && activeEditor() != before; })) {
-            return nullptr;
-        }
-        return activeEditor();
-    }
-    static QPushButton* NextButton(CWizardDlg* wizard) {
-        return qobject_cast<QPushButton*>(ControlName::Find(wizard, CWizardDlg::NextId));
-    }
-    // Whether the wizard offers Next with every page's read in.
-    static bool Ready(CWizardDlg* wizard) {
-        for (int i = 0; i < wizard->GetPageCount(); ++i) {
-            if (wizard->GetDialog(i)->Waits()) {
-                return false;
-            }
-        }
-        return NextButton(wizard)->isEnabled();
-    }
-    static void Drive(CWizardDlg* wizard, const std::vector<std::pair<QString, QString>>& values,
-                      int transaction) {
-        const int pages = wizard->GetPageCount();
-        for (int page = 0; page < pages; ++page) {
-            ASSERT_TRUE(WaitFor([wizard] { return Ready(wizard); }));
-            WizardPage* shown = wizard->GetDialog(wizard->GetCurrentIndex());
-            if (auto* arguments = dynamic_cast<AOracleProcWizard3*>(shown)) {
-                for (const auto& [argument, value] : values) {
-                    TypeValue(arguments, argument, value);
-                }
-            } else if (dynamic_cast<AOracleProcWizard1*>(shown) != nullptr) {
-                auto* button = qobject_cast<QAbstractButton*>(ControlName::Find(shown, transaction));
-                ASSERT_NE(button, nullptr);
-                QTest::mouseClick(button, Qt::LeftButton);
-            }
-            NextButton(wizard)->click();
-        }
-    }
-    // The argument's row clicked in the list under the box, and the value typed over the entry.
-    static void TypeValue(AOracleProcWizard3* page, const QString& argument, const QString& value) {
-        QTreeView* list = page->GetArgumentList();
-        int row = 0;
-        while (row < list->model()->rowCount() &&
-               list->model()->index(row, 0).data().toString() != argument) {
-            ++row;
-        }
-        ASSERT_LT(row, list->model()->rowCount()) << qPrintable(argument);
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-        QLineEdit* entry = page->GetComboBox()->lineEdit();
-        ASSERT_EQ(page->GetComboBox()->currentIndex(), row);
-        entry->setFocus();
-        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(entry, value);
-        ASSERT_EQ(page->GetComboBox()->GetCurColumnItem(row, 2), value);
-    }
-    // ADD_JOB_HISTORY's editor opened from the tree, the profiler switched on at its node, and the
-    // execution wizard's call block in its new editor.
-    void ProfileTheCallBlock() {
-        ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
-        ASSERT_NE(unit, nullptr);
-        Open(unit);
-        profiledUnit = activeEditor();
-        ASSERT_NE(profiledUnit, nullptr);
-        bar->SelectAndMakeCurrent(unit->GetEntry());
-        ASSERT_TRUE(Trigger(CommandId::Profiler));
-        ASSERT_TRUE(frame->GetProfilerState());
-        callBlock = CallBlockOf(unit);
-        ASSERT_NE(callBlock, nullptr);
-    }
-    // F9 in the editor, as the user runs its block.
-    void Run(CSampleView* editor) {
-        ASSERT_TRUE(ActivateMainWindow());
-        editor->GetArea()->setFocus();
-        QTest::keyClick(editor->GetArea(), Qt::Key_F9);
-    }
-    static int ExecutionLine(CSampleView* editor) { return DebuggedEditors::executionLine(editor); }
-    CSampleView* UnitEditor(const QString& name) const {
-        return DebuggedEditors::unitEditor(*frame->GetMdiArea(), name);
-    }
-    // The program waits in the editor at the line.
-    bool HaltsAt(CSampleView* editor, int line) {
-        return Eventually([editor, line] { return ExecutionLine(editor) == line && editor->GetBusy() == 0; });
-    }
-    // Browse data on the node through the main frame's action: the grid's column headers and its
-    // rows (the header row included) once it has read; nothing when no grid opened or it did not
-    // end its read.
-    struct Browsed {
-        QStringList header;
-        int rows = 0;
-    };
-    std::optional<Browsed> BrowseData(ATreeElement* node) {
-        bar->SelectAndMakeCurrent(node->GetEntry());
-        node->OnSetFocus();
-        const int before = windowCount();
-        if (!Trigger(CommandId::BrowseData) ||
-            !Eventually([this, before] { return windowCount() > before; })) {
-            return std::nullopt;
-        }
-        CMyGridView* grid = activeEditor() != nullptr ? activeEditor()->GetGridView() : nullptr;
-        if (grid == nullptr ||
-            !Eventually([grid] { return !grid->IsLoggingOn() && grid->GetThread() == nullptr; })) {
-            return std::nullopt;
-        }
-        Browsed browsed;
-        for (int column = 1; column < grid->GetGrid()->GetColumnCount(); ++column) {
-            browsed.header << grid->GetGrid()->GetItemText(0, column).trimmed();
-        }
-        browsed.rows = grid->GetGrid()->GetRowCount();
-        return browsed;
-    }
-    bool HaltsInUnitAt(const QString& name, int line) {
-        return Eventually([this, name, line] {
-            CSampleView* unit = UnitEditor(name);
-            return unit != nullptr && ExecutionLine(unit) == line && unit->GetBusy() == 0;
-        });
-    }
-
-    CSampleView* profiledUnit = nullptr; // ADD_JOB_HISTORY's editor
-    CSampleView* callBlock = nullptr;
-};
 
 // The new connection node has the focus while it logs on; once the server has let it in, the
 // commands of its connection are offered without the user having to click it again.
@@ -382,6 +201,172 @@ INSTANTIATE_TEST_SUITE_P(Arguments, WizardsCallBlockUnderTheDebuggerTest, ::test
                          [](const ::testing::TestParamInfo<DebuggedCall>& info) {
                              return std::string(info.param.name);
                          });
+
+// The procedure's editor opened from the tree edits that procedure: a breakpoint set there with a
+// double click before the run is the procedure's, and the run halts on it in that same editor.
+TEST_F(OracleToolsFromTheTreeTest, ABreakpointSetBeforeTheRunInTheEditorFromTheTreeHaltsTheRunThere) {
+    ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
+    ASSERT_NE(unit, nullptr);
+    frame->RunCommand(CommandId::ViewBreakpoints);
+    ASSERT_TRUE(DebuggerOn(unit)) << qPrintable(Output());
+    Open(unit);
+    CSampleView* procedure = activeEditor();
+    ASSERT_NE(procedure, nullptr);
+    // The INSERT on line 11.
+    DoubleClickLine(procedure, 11);
+    ASSERT_NE(procedure->GetTheLineFlags(10) & LineFlag::Breakpoint, 0u);
+    CSampleView* block = CallBlockOf(unit, {}, AOracleProcWizard1::RollbackId);
+    ASSERT_NE(block, nullptr);
+    const int windows = windowCount();
+    Run(block);
+    ASSERT_TRUE(Eventually([block] { return ExecutionLine(block) > 0 && block->GetBusy() == 0; }))
+        << qPrintable(Output());
+    ASSERT_TRUE(Trigger(CommandId::DebugGo));
+    EXPECT_TRUE(HaltsAt(procedure, 11)) << qPrintable(Output());
+    EXPECT_EQ(windowCount(), windows) << "no second editor of the procedure";
+    const QTreeWidget& breakpoints = *frame->GetBreakpointList()->GetListCtrl();
+    ASSERT_EQ(breakpoints.topLevelItemCount(), 1);
+    EXPECT_EQ(breakpoints.topLevelItem(0)->text(2), QStringLiteral("Valid"));
+    ASSERT_TRUE(Trigger(CommandId::DebugGo));
+    EXPECT_TRUE(Eventually([this] { return !frame->GetDebuggerRunning(); })) << qPrintable(Output());
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// A breakpoint set with a double click in the editor a unit's node opened belongs to that unit,
+// whatever its kind: the breakpoint window names it before any run.
+TEST_F(OracleToolsFromTheTreeTest, ABreakpointInTheEditorOfAnyUnitFromTheTreeNamesTheUnit) {
+    const struct {
+        QStringList path;
+        int line;
+        QString unit;
+    } units[] = {{{"Package Bodies", "KT_PKG"}, 11, QStringLiteral("KORVANE_T.KT_PKG")},
+                 {{"Triggers", "KT_AUDIT_EMP"}, 2, QStringLiteral("KORVANE_T.KT_AUDIT_EMP")}};
+    ATreeElement* schema = Unit("KORVANE_T", "korvane", {"Schemas", "KORVANE_T"});
+    ASSERT_NE(schema, nullptr);
+    frame->RunCommand(CommandId::ViewBreakpoints);
+    ASSERT_TRUE(DebuggerOn(schema)) << qPrintable(Output());
+    const QTreeWidget& breakpoints = *frame->GetBreakpointList()->GetListCtrl();
+    for (const auto& u : units) {
+        SCOPED_TRACE(qPrintable(u.unit));
+        ATreeElement* node = Below(schema, u.path);
+        ASSERT_NE(node, nullptr);
+        Open(node);
+        ASSERT_TRUE(
+            Eventually([this] { return activeEditor() != nullptr && activeEditor()->GetLineCount() > 1; }));
+        CSampleView* editor = activeEditor();
+        DoubleClickLine(editor, u.line);
+        ASSERT_NE(editor->GetTheLineFlags(u.line - 1) & LineFlag::Breakpoint, 0u);
+        ASSERT_GT(breakpoints.topLevelItemCount(), 0);
+        // The newest first.
+        EXPECT_EQ(breakpoints.topLevelItem(0)->text(0), u.unit);
+        EXPECT_EQ(breakpoints.topLevelItem(0)->text(1), QString::number(u.line));
+        EXPECT_EQ(breakpoints.topLevelItem(0)->text(2), QStringLiteral("Unchecked"));
+    }
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The watched arguments of a procedure with IN OUT and OUT arguments, at a breakpoint in it and
+// back in the call block after the call: each shows the value the procedure gave it.
+TEST_F(OracleToolsFromTheTreeTest, WatchedArgumentsShowTheValuesTheProcedureGaveThem) {
+    ASSERT_EQ(FakeOracle::statementOf(
+                  "KORVANE_T", "CREATE PROCEDURE korvane_t.kt_kinds (p_flag IN OUT BOOLEAN, p_count IN "
+                               "OUT NUMBER, p_name IN VARCHAR2, p_out OUT VARCHAR2) IS\nBEGIN\n  "
+                               "p_flag := NOT p_flag;\n  p_count := p_count + 1;\n  p_out := p_name "
+                               "|| 'done';\nEND;"),
+              "");
+    ATreeElement* unit = Unit("KORVANE_T", "korvane", {"Schemas", "KORVANE_T", "Procedures", "KT_KINDS"});
+    ASSERT_NE(unit, nullptr);
+    frame->RunCommand(CommandId::ViewWatchlist);
+    for (const char* name : {"p_flag", "p_count", "p_out"}) {
+        new AOracleWatchList({QStringLiteral("KORVANE_T"), QStringLiteral("KT_KINDS"), QStringLiteral("1"),
+                              QString::fromLatin1(name), QStringLiteral("118")});
+    }
+    auto* watches = frame->findChild<AWatchListCtrl*>();
+    ASSERT_NE(watches, nullptr);
+    watches->RefreshEntries();
+    const auto watched = [watches] {
+        QStringList shown;
+        for (int row = 0; row < watches->topLevelItemCount(); ++row) {
+            shown << watches->topLevelItem(row)->text(AWatchListCtrl::Variable) + u'=' +
+                         watches->topLevelItem(row)->text(AWatchListCtrl::Value);
+        }
+        return shown.join(u' ');
+    };
+    ASSERT_TRUE(DebuggerOn(unit)) << qPrintable(Output());
+    Open(unit);
+    CSampleView* procedure = activeEditor();
+    ASSERT_NE(procedure, nullptr);
+    // The END, after the three assignments.
+    DoubleClickLine(procedure, 6);
+    ASSERT_NE(procedure->GetTheLineFlags(5) & LineFlag::Breakpoint, 0u);
+    CSampleView* block = CallBlockOf(unit, {{"P_FLAG", "FALSE"}, {"P_COUNT", "41"}, {"P_NAME", "all "}});
+    ASSERT_NE(block, nullptr);
+    const int call =
+        int(lines().indexOf(QStringLiteral("   korvane_t.kt_kinds(p_flag, p_count, p_name, p_out);"))) + 1;
+    ASSERT_GT(call, 0) << qPrintable(lines().join(u'\n'));
+    Run(block);
+    ASSERT_TRUE(Eventually([block] { return ExecutionLine(block) > 0 && block->GetBusy() == 0; }))
+        << qPrintable(Output());
+    ASSERT_TRUE(Trigger(CommandId::DebugGo));
+    ASSERT_TRUE(HaltsAt(procedure, 6)) << qPrintable(Output());
+    grabToPng(frame, QStringLiteral("watched-arguments-at-a-breakpoint"));
+    EXPECT_TRUE(Eventually([&watched] {
+        return watched().startsWith(u"p_out=all done p_count=42 p_flag=TRUE");
+    })) << qPrintable(watched());
+    // Back in the block after the call.
+    ASSERT_TRUE(Trigger(CommandId::DebugStepOver));
+    ASSERT_TRUE(Eventually([block, call] { return ExecutionLine(block) > call && block->GetBusy() == 0; }))
+        << qPrintable(Output());
+    EXPECT_TRUE(Eventually([&watched] {
+        return watched().startsWith(u"p_out=all done p_count=42 p_flag=TRUE");
+    })) << qPrintable(watched());
+    ASSERT_TRUE(Trigger(CommandId::DebugGo));
+    EXPECT_TRUE(Eventually([this] { return !frame->GetDebuggerRunning(); })) << qPrintable(Output());
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The editor of the unit the run stepped into is marked once the server has named the unit's
+// kind; when that answer comes in after the run has ended, the editor the user opened from the
+// tree stays as the end of the run left it: unmarked, editable, free to close.
+TEST_F(OracleToolsFromTheTreeTest, AUnitsKindNamedAfterTheRunEndedLeavesItsEditorAlone) {
+    ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
+    ASSERT_NE(unit, nullptr);
+    ASSERT_TRUE(DebuggerOn(unit)) << qPrintable(Output());
+    Open(unit);
+    CSampleView* procedure = activeEditor();
+    ASSERT_NE(procedure, nullptr);
+    CSampleView* block = CallBlockOf(unit, {}, AOracleProcWizard1::RollbackId);
+    ASSERT_NE(block, nullptr);
+    const char* kind = "SELECT object_type FROM   sys\\.all_objects WHERE  owner = 'HR' AND    object_name = "
+                       "'ADD_JOB_HISTORY'";
+    FakeOracle::everySession().onPattern(kind).holdUntilReleased();
+    Run(block);
+    ASSERT_TRUE(Eventually([block] { return ExecutionLine(block) > 0 && block->GetBusy() == 0; }))
+        << qPrintable(Output());
+    // Step into until the program has gone into the procedure.
+    for (int step = 0; step < 20 && !StandInReceived(kind, false); ++step) {
+        const int from = ExecutionLine(block);
+        ASSERT_TRUE(Trigger(CommandId::DebugStepInto));
+        ASSERT_TRUE(Eventually([block, from, kind] {
+            return StandInReceived(kind, false) || (ExecutionLine(block) != from && block->GetBusy() == 0);
+        })) << qPrintable(Output());
+    }
+    ASSERT_TRUE(StandInReceived(kind, false));
+    ASSERT_TRUE(Trigger(CommandId::DebugGo));
+    ASSERT_TRUE(Eventually([this] {
+        return Output().contains(QStringLiteral("Stored unit has been debugged ...")) &&
+               !frame->GetDebuggerRunning();
+    })) << qPrintable(Output());
+    const int windows = windowCount();
+    FakeOracle::everySession().forgetPattern(kind);
+    FakeOracle::releaseHeld();
+    ASSERT_TRUE(Eventually([unit] { return Idle(unit); }));
+    QApplication::processEvents();
+    EXPECT_EQ(ExecutionLine(procedure), 0);
+    EXPECT_FALSE(procedure->LocateTextBuffer()->GetReadOnly());
+    EXPECT_EQ(AChildFrm::FrameOf(procedure)->GetCloseDocument(), 0);
+    EXPECT_EQ(windowCount(), windows);
+}
 
 // The profiler switched on at the procedure's node: the wizard's call block run from its editor
 // leaves each line's figures in the margin of the procedure's editor, opened from the tree.

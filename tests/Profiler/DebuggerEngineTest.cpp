@@ -604,7 +604,8 @@ TEST_F(StoredCodeDebugger, EveryRunHaltsAtTheBreakpointAndShowsTheArguments) {
         EXPECT_EQ(halt.reason, Reason::Breakpoint);
         EXPECT_EQ(shown(halt, "P_EMP_ID"), "100");
         EXPECT_EQ(shown(halt, "p_job_id"), "IT_PROG");
-        EXPECT_EQ(shown(halt, "P_START_DATE"), "(null)");
+        // SYSDATE - 1 is more than the stand-in's run works out: it says so rather than show NULL.
+        EXPECT_EQ(shown(halt, "P_START_DATE"), "(unknown type)");
         const QStringList frames = halt.backtrace.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(frames.size(), 2);
         EXPECT_THAT(frames[0].toStdString(), HasSubstr("HR.ADD_JOB_HISTORY line 11"));
