@@ -61,8 +61,8 @@ private:
 };
 
 // HR's call block: SECURE_DML, then ADD_JOB_HISTORY, whose stored source the dictionary holds.
-const QString Block =
-    QStringLiteral("BEGIN\n  secure_dml;\n  add_job_history(100, SYSDATE, SYSDATE, 'IT_PROG', 60);\nEND;");
+const QString Block = QStringLiteral(
+    "BEGIN\n  secure_dml;\n  add_job_history(100, TRUNC(SYSDATE), TRUNC(SYSDATE), 'IT_PROG', 60);\nEND;");
 
 constexpr int StopSignal = 2;
 constexpr int RunSignal = 4;

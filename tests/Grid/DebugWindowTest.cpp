@@ -438,8 +438,8 @@ TEST_P(DebugWindowTest, ABreakpointSetByHandHaltsEveryRunOfTheStoredCodeAndShows
         "('SCOTT', 'HR', 'ADD_JOB_HISTORY', 'HR', 'EXECUTE', 'PROCEDURE')",
         &error))
         << error;
-    const QString stub =
-        QStringLiteral("BEGIN\n  HR.ADD_JOB_HISTORY(100, SYSDATE, SYSDATE, 'IT_PROG', 60);\nEND;");
+    const QString stub = QStringLiteral(
+        "BEGIN\n  HR.ADD_JOB_HISTORY(100, TRUNC(SYSDATE), TRUNC(SYSDATE), 'IT_PROG', 60);\nEND;");
     CSampleView* unit = nullptr;
     const auto haltsInUnitAt = [&](int line) {
         return eventually([&] {

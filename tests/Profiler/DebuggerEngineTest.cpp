@@ -6,6 +6,7 @@
 #include "Thread/CUIThreadOracleDebugger.h"
 #include "Tree/HandOverState.h"
 #include "platform/Strings.h"
+#include "support/SecureDmlAnyTime.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -562,6 +563,12 @@ protected:
             ASSERT_EQ(target->connect(QString::fromLatin1(user), QString::fromLatin1(password),
                                       QStringLiteral("ORCL")),
                       0);
+            if (QString::fromLatin1(user) == QStringLiteral("HR")) {
+                QString anyTime = QString::fromLatin1(SecureDmlAnyTime);
+                AOracleCursor replaced(target.get(), &anyTime, 0);
+                ASSERT_EQ(replaced.execute(), 0);
+                replaced.close();
+            }
         }
         events = std::make_unique<RecordedEvents>();
         debugger = std::make_unique<CUIThreadOracleDebugger>(*events);

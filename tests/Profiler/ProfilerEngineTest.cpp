@@ -254,8 +254,9 @@ TEST_F(ProfilerEngine, TheStoredUnitsLinesAreFiledFromTheirSource) {
     profiler = std::make_unique<AOracleProfiler>(*events, entries, 1, 0);
     profiler->Start(
         target.get(),
-        QStringLiteral("BEGIN\n  secure_dml;\n  add_job_history(100, SYSDATE, SYSDATE, 'IT_PROG', 60);\n"
-                       "  secure_dml;\nEND;"),
+        QStringLiteral(
+            "BEGIN\n  secure_dml;\n  add_job_history(100, TRUNC(SYSDATE), TRUNC(SYSDATE), 'IT_PROG', 60);\n"
+            "  secure_dml;\nEND;"),
         false);
     ASSERT_TRUE(events->waitForEnd());
     // SECURE_DML's heading, IF and END, twice; ADD_JOB_HISTORY's heading, INSERT and END.

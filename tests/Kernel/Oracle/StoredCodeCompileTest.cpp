@@ -1,4 +1,5 @@
 #include "DictionaryTest.h"
+#include "support/SecureDmlAnyTime.h"
 
 namespace {
 
@@ -350,6 +351,7 @@ using StoredCodeProfilerTest = StoredCodeCompileTest;
 // counted per unit, each anonymous block a unit of its own.
 TEST_F(StoredCodeProfilerTest, ARunWritesTheUnitsAndLinesItPassed) {
     auto connection = logOnAs("HR", "hr");
+    ASSERT_EQ(execute(connection.get(), SecureDmlAnyTime).message, "");
     EXPECT_EQ(execute(connection.get(), "BEGIN\n  DBMS_PROFILER.START_PROFILER('hr run');\n  secure_dml;\n"
                                         "  add_job_history(100, SYSDATE - 1, SYSDATE, 'IT_PROG', 60);\nEND;")
                   .message,
@@ -396,7 +398,7 @@ TEST_F(StoredCodeProfilerTest, AProfiledBlockDoesItsWorkOrFailsAsWithoutTheProfi
         {"BEGIN\n  DBMS_PROFILER.START_PROFILER('work');\n  add_job_history(100, SYSDATE - 2, SYSDATE - 1, "
          "'IT_PROG', 60);\nEND;",
          "", "1"},
-        {"BEGIN add_job_history(100, SYSDATE, SYSDATE, 'IT_PROG', 60); END;",
+        {"BEGIN add_job_history(100, TRUNC(SYSDATE), TRUNC(SYSDATE), 'IT_PROG', 60); END;",
          "ORA-02290: check constraint (HR.JHIST_DATE_INTERVAL) violated\nORA-06512: at "
          "\"HR.ADD_JOB_HISTORY\", "
          "line 11\nORA-06512: at line 1",
@@ -434,7 +436,8 @@ TEST_F(StoredCodeProfilerTest, AFailedProfiledBlockKeepsOnlyThePackagesCallsItRe
          {}},
         // No run goes on: STOP has nothing to write.
         {"BEGIN DBMS_PROFILER.STOP_PROFILER; END;", "", {}},
-        {"BEGIN\n  DBMS_PROFILER.START_PROFILER('failed');\n  add_job_history(100, SYSDATE, SYSDATE, "
+        {"BEGIN\n  DBMS_PROFILER.START_PROFILER('failed');\n  add_job_history(100, TRUNC(SYSDATE), "
+         "TRUNC(SYSDATE), "
          "'IT_PROG', 60);\n  DBMS_PROFILER.STOP_PROFILER;\nEND;",
          "ORA-02290: check constraint (HR.JHIST_DATE_INTERVAL) violated\nORA-06512: at "
          "\"HR.ADD_JOB_HISTORY\", line 11\nORA-06512: at line 3",
