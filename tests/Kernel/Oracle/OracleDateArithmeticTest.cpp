@@ -44,6 +44,11 @@ TEST_F(OracleDateArithmeticTest, DatesCountInDaysAndRefuseWhatTheServerRefuses) 
         {"TO_CHAR(hire_date + 0.5 + 1/24/60, 'HH24:MI:SS')", "12:01:00"},
         {"TO_CHAR(hire_date - 1/86400, 'YYYY-MM-DD HH24:MI:SS')", "2003-06-16 23:59:59"},
         {"TO_CHAR(hire_date + :1, 'YYYY-MM-DD')", "2003-06-20"},
+        // A Tuesday; five days on, a Sunday.
+        {"TO_CHAR(hire_date, 'DY DD-MON-YYYY')", "TUE 17-JUN-2003"},
+        {"TO_CHAR(hire_date + 5, 'DY')", "SUN"},
+        {"TO_CHAR(hire_date + 1, 'DAY') || '|'", "WEDNESDAY|"},
+        {"TO_CHAR(hire_date, 'DAY') || '|'", "TUESDAY  |"},
         {"TO_DATE('2003-06-20', 'YYYY-MM-DD') - hire_date", "3"},
         {"TO_DATE('2003-06-17 18:00', 'YYYY-MM-DD HH24:MI') - hire_date", ".75"},
         {"hire_date - TO_DATE('2003-06-18', 'YYYY-MM-DD')", "-1"},
