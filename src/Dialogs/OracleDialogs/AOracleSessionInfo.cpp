@@ -24,13 +24,32 @@ namespace {
 
 constexpr int GeneralColumns = 44;
 
-// The label, the box and the page's buttons in one row above the page's list.
-QHBoxLayout* ChoiceRow(QVBoxLayout* page, const QString& label, QComboBox* box) {
+// The label, the box and the page's buttons in one row above the page's list. The box holds its
+// entries from the start and is as wide as the longest, so that the sheet, laid out before the page
+// is first shown, already leaves the box and the buttons their whole width.
+QHBoxLayout* ChoiceRow(QVBoxLayout* page, const QString& label, QComboBox* box, const QStringList& entries) {
+    box->addItems(entries);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(label));
     row->addWidget(box, 1);
     page->addLayout(row);
     return row;
+}
+
+// A button of the row never gets narrower than its text.
+QPushButton* RowButton(QHBoxLayout* row, const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setMinimumWidth(button->sizeHint().width());
+    row->addWidget(button);
+    return button;
+}
+
+QStringList StatisticClassNames() {
+    QStringList names;
+    for (const OracleSessionStatements::StatisticClass& entry : OracleSessionStatements::StatisticClasses())
+        names << QString::fromLatin1(entry.name);
+    return names;
 }
 
 } // namespace
@@ -65,8 +84,8 @@ void AOracleSessionInfo::BuildStatistics() {
     setWindowTitle(tr("Statistics"));
     auto* page = new QVBoxLayout(this);
     m_combo = new QComboBox;
-    auto* custom = new QPushButton(tr("Custom"));
-    ChoiceRow(page, tr("Category :"), m_combo)->addWidget(custom);
+    QPushButton* custom =
+        RowButton(ChoiceRow(page, tr("Category :"), m_combo, StatisticClassNames()), tr("Custom"));
     m_list = new CPropertyList;
     page->addWidget(m_list, 1);
     connect(m_combo, &QComboBox::activated, this, [this] { FillStatisticList(m_combo->currentText()); });
@@ -77,15 +96,13 @@ void AOracleSessionInfo::BuildCursor() {
     setWindowTitle(tr("Cursor"));
     auto* page = new QVBoxLayout(this);
     m_combo = new QComboBox;
-    QHBoxLayout* row = ChoiceRow(page, tr("Show Cursor :"), m_combo);
+    QHBoxLayout* row = ChoiceRow(page, tr("Show Cursor :"), m_combo, OracleSessionStatements::CursorModes());
     // The button has never had an action: it shows, disabled.
-    m_explainPlan = new QPushButton(tr("Show explain plan"));
+    m_explainPlan = RowButton(row, tr("Show explain plan"));
     m_explainPlan->setEnabled(false);
     // The text in full is offered for a selected line only.
-    m_fullSql = new QPushButton(tr("Show Sql in editor"));
+    m_fullSql = RowButton(row, tr("Show Sql in editor"));
     m_fullSql->setEnabled(false);
-    row->addWidget(m_explainPlan);
-    row->addWidget(m_fullSql);
     m_cursors = new QListWidget;
     page->addWidget(m_cursors, 1);
     connect(m_combo, &QComboBox::activated, this, [this] { FillCursorList(m_combo->currentText()); });
@@ -114,15 +131,10 @@ bool AOracleSessionInfo::Readable(AOracleConnection& connection, QString* reason
 void AOracleSessionInfo::OnInitDialog() {
     switch (m_pageId) {
     case StatisticsPage:
-        for (const OracleSessionStatements::StatisticClass& entry :
-             OracleSessionStatements::StatisticClasses()) {
-            m_combo->addItem(QString::fromLatin1(entry.name));
-        }
         m_combo->setCurrentIndex(0);
         FillStatisticList(m_combo->currentText());
         break;
     case CursorPage:
-        m_combo->addItems(OracleSessionStatements::CursorModes());
         m_combo->setCurrentIndex(0);
         FillCursorList(m_combo->currentText());
         break;

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -383,6 +384,55 @@ TEST_F(OracleSessionSheetTest, TheSheetShowsTheSessionsRowItsStatisticsByClassAn
             continue;
         EXPECT_EQ(event.statement.find(scott.toStdString()), std::string::npos) << event.statement;
     }
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The statistics and cursor pages are first shown after the sheet has been laid out, and their
+// lists fill later from the worker: shrunk to its smallest, the sheet still shows each page's label,
+// box (its longest entry whole) and buttons at their full width.
+TEST_F(OracleSessionSheetTest, TheChoiceRowsKeepTheirBoxAndButtonsWholeAtTheSheetsSmallestSize) {
+    ASessionView* view = open();
+    ASSERT_NE(view, nullptr);
+    select(view, {rowOf(view, scott)});
+    showSheet(view, [&](CLBTabDemoPropSheet& sheet) {
+        const struct {
+            int tab;
+            const char* png;
+        } pages[] = {{1, "oracle-session-sheet-statistics-smallest"},
+                     {2, "oracle-session-sheet-cursors-smallest"}};
+        for (const auto& p : pages) {
+            openTab(sheet, p.tab);
+            auto* page = static_cast<AOracleSessionInfo*>(sheet.GetPage(p.tab));
+            if (p.tab == 2) {
+                // "All Open Cursors" chosen as the user chooses it: its lines come from the worker.
+                QTest::keyClick(page->GetComboBox(), Qt::Key_Down);
+                ASSERT_EQ(page->GetComboBox()->currentText(), QStringLiteral("All Open Cursors"));
+                ASSERT_TRUE(settled());
+                ASSERT_EQ(page->GetCursorList()->count(), 2);
+            }
+            sheet.resize(sheet.minimumSizeHint());
+            QComboBox* box = page->GetComboBox();
+            const QFontMetrics metrics(box->font());
+            int longest = 0;
+            for (int i = 0; i < box->count(); ++i)
+                longest = std::max(longest, metrics.horizontalAdvance(box->itemText(i)));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sheet.size() == sheet.minimumSizeHint(); }));
+            QApplication::processEvents();
+            EXPECT_GT(box->width(), longest) << "tab " << p.tab << " box " << box->width();
+            EXPECT_GE(box->width(), box->sizeHint().width()) << "tab " << p.tab;
+            for (QWidget* control : page->findChildren<QWidget*>()) {
+                if (qobject_cast<QPushButton*>(control) == nullptr &&
+                    qobject_cast<QLabel*>(control) == nullptr)
+                    continue;
+                EXPECT_GE(control->width(), control->sizeHint().width())
+                    << "tab " << p.tab << " " << qPrintable(control->property("text").toString());
+                EXPECT_GE(control->x(), 0);
+                EXPECT_LE(control->x() + control->width(), page->width())
+                    << "tab " << p.tab << " " << qPrintable(control->property("text").toString());
+            }
+            grabToPng(&sheet, QString::fromLatin1(p.png));
+        }
+    });
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
