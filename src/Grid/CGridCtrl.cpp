@@ -300,6 +300,13 @@ void CGridCtrl::GoEnd() {
     keyPressEvent(&end);
 }
 
+void CGridCtrl::KeepSortOrder() {
+    if (m_sortColumn < 0 || m_sortColumn >= GetColumnCount())
+        return;
+    // A stable sort: the rows sorted before keep their order among themselves.
+    m_model->SortRows(m_sortColumn, m_sortAscending);
+}
+
 void CGridCtrl::SortIntItems(int column, int ascending) {
     SortIntItems(column, ascending, 1, -1);
 }

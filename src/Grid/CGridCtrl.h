@@ -99,6 +99,8 @@ public:
     // As the End key: every remaining row is asked for, and the caret goes to the last row there is.
     void GoEnd();
     void SortIntItems(int column, int ascending);
+    // Rows added after a header click take their places in its order; without a click, nothing.
+    void KeepSortOrder();
     void SortIntItems(int column, int ascending, int low, int high);
     // The cell's text right-justified to 40 characters; empty outside the grid.
     QString GetItemInt(int row, int column) const;

@@ -275,6 +275,9 @@ int CMyGridView::AppendRows(std::vector<RowBlock> blocks) {
     if (m_headerHeight > 0)
         m_grid->SetRowHeight(0, m_headerHeight);
     m_grid->AutoSizeRows(firstNew, longest);
+    // Rows fetched after a header click go into its order; a fetch of every row sorts once at its end.
+    if (!m_toEnd)
+        m_grid->KeepSortOrder();
     return rows;
 }
 
@@ -589,8 +592,10 @@ void CMyGridView::EndFetchToEnd(bool reached) {
             progress->ResetProgress();
     }
     // The caret goes where the user asked to go, now that the rows are there.
-    if (reached)
+    if (reached) {
+        m_grid->KeepSortOrder();
         m_grid->GoEnd();
+    }
 }
 
 void CMyGridView::OnBreak() {

@@ -291,11 +291,30 @@ void GridRowModel::SortRows(int column, bool ascending, int first, int last) {
     for (int row = first; row <= last; ++row)
         texts.push_back(Text(row, column));
     emit layoutAboutToBeChanged();
+    // An open editor, the current cell and the selection stay on their rows wherever they go.
+    const QModelIndexList kept = persistentIndexList();
+    QHash<GridRowStore::RowKey, int> movedTo;
+    for (const QModelIndex& index : kept) {
+        if (index.row() >= first && index.row() <= last)
+            movedTo.insert(m_store.key(index.row()), index.row());
+    }
     m_store.sortRows(first, last, [&](int left, int right) {
         const QString& a = texts[std::size_t(left - first)];
         const QString& b = texts[std::size_t(right - first)];
         const int order = numeric ? NumericSort::compare(a, b) : a.compare(b);
         return ascending ? order < 0 : order > 0;
     });
+    if (!movedTo.isEmpty()) {
+        QHash<int, int> rowAfter;
+        for (int row = first; row <= last && rowAfter.size() < movedTo.size(); ++row) {
+            if (const auto found = movedTo.constFind(m_store.key(row)); found != movedTo.constEnd())
+                rowAfter.insert(*found, row);
+        }
+        QModelIndexList after;
+        after.reserve(kept.size());
+        for (const QModelIndex& index : kept)
+            after << index.sibling(rowAfter.value(index.row(), index.row()), index.column());
+        changePersistentIndexList(kept, after);
+    }
     emit layoutChanged();
 }

@@ -1,7 +1,11 @@
 #include "Grid/GridFixture.h"
 #include "Grid/GridSystemCases.h"
+#include "Grid/NumericSort.h"
 #include "support/MessageRecorder.h"
+#include "support/Screens.h"
 
+#include <QHeaderView>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +72,65 @@ TEST_P(GridSystemsTest, BreakReachesTheServerAndTheNextStatementRuns) {
     EXPECT_LT(clock.elapsed(), system.maxBreakMs) << qPrintable(window->host.text());
     ASSERT_TRUE(window->run(system.rows250)) << qPrintable(window->host.text());
     EXPECT_EQ(window->grid()->GetRowCount(), 101) << qPrintable(window->host.text());
+}
+
+// A header clicked on the first block: the rows fetched later, by scrolling and by End, take their
+// places in its order, and each row keeps its hidden row id.
+TEST_P(GridSystemsTest, RowsFetchedAfterAHeaderSortTakeTheirPlacesInIt) {
+    // The first header sorts by value where the system reports a number, by text elsewhere; the
+    // second click on a header reverses its order.
+    const struct {
+        int column;
+        int clicks;
+    } cases[] = {{1, 2}, {2, 1}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(window->run(GetParam().rows250)) << qPrintable(window->host.text());
+        ABrowseGridCtrl* grid = window->grid();
+        ASSERT_EQ(grid->GetRowCount(), 101);
+        QHeaderView* header = grid->horizontalHeader();
+        for (int click = 0; click < c.clicks; ++click) {
+            const QPoint middle(header->sectionViewportPosition(c.column) + header->sectionSize(c.column) / 2,
+                                header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+        }
+        const bool numeric = grid->GetItemNumericSort(0, c.column);
+        const auto shown = [&c](int n) {
+            return c.column == 1 ? QString::number(n) : QStringLiteral("row %1").arg(n);
+        };
+        // The numbers of rows 1 .. rows in the order the sorted header gives them.
+        const auto sortedUpTo = [&](int rows) {
+            std::vector<int> numbers(std::size_t(rows), 0);
+            for (int n = 1; n <= rows; ++n)
+                numbers[std::size_t(n - 1)] = n;
+            std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) {
+                const int order =
+                    numeric ? NumericSort::compare(shown(a), shown(b)) : shown(a).compare(shown(b));
+                return c.clicks == 2 ? order > 0 : order < 0;
+            });
+            QStringList texts;
+            for (int n : numbers)
+                texts << QString::number(n);
+            return texts;
+        };
+        EXPECT_EQ(window->column(1), sortedUpTo(100)) << "column " << c.column;
+
+        window->scrollTopTo(52);
+        ASSERT_TRUE(window->waitForFetch());
+        ASSERT_EQ(grid->GetRowCount(), 201);
+        EXPECT_EQ(window->column(1), sortedUpTo(200)) << "column " << c.column;
+
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_TRUE(window->waitForFetch());
+        ASSERT_EQ(grid->GetRowCount(), 251);
+        EXPECT_EQ(window->column(1), sortedUpTo(250)) << "column " << c.column;
+        for (int row = 1; row < grid->GetRowCount() && grid->Model()->HiddenColumns() > 0; ++row)
+            ASSERT_EQ(grid->Model()->HiddenValue(row - 1, 0),
+                      QStringLiteral("AAAR") + grid->GetItemText(row, 1));
+        // End leaves the caret on the last row of the order.
+        EXPECT_EQ(grid->currentIndex().row(), 249);
+        grabToPng(window->view.get(), QStringLiteral("grid-sorted-then-fetched-%1").arg(GetParam().name));
+    }
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, GridSystemsTest, ::testing::ValuesIn(GridSystems::systems),
