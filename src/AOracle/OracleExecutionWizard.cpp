@@ -135,15 +135,15 @@ private:
         work.context = m_context;
         work.window = m_node.GetTreeCtrl();
         work.busyText = BusyText();
-        work.serverPart = [stub, executeNow = state.executeNow != 0]() -> std::function<void()> {
+        work.serverPart = [stub]() -> std::function<void()> {
             stub->ReadArguments();
-            return [stub, executeNow] { OpenBlock(*stub, executeNow); };
+            return [stub] { OpenBlock(*stub); };
         };
         work.refused = [] { ShowBusyMessage(StringId::OracleBusy); };
         ConnectionTurn::RunForWindow(m_connection, std::move(work));
     }
 
-    static void OpenBlock(AOracleGenerateStub& stub, bool executeNow) {
+    static void OpenBlock(AOracleGenerateStub& stub) {
         HandOverState* handOver = HandOverState::Application();
         if (handOver == nullptr) {
             return;
@@ -156,8 +156,8 @@ private:
         }
         handOver->SetTypeOfDatabase(DbType::Oracle);
         handOver->SetSqlStatementForBrowsing(*block);
-        // Executing now runs the block in its editor, as Browse would, so what ran stays on screen.
-        handOver->SetBrowserStart(executeNow ? 1 : 0);
+        // The block waits in its editor until the user runs it.
+        handOver->SetBrowserStart(0);
         if (MenuCommandRunner* runner = MainFrameAccess::Find<MenuCommandRunner>(); runner != nullptr) {
             runner->ExecuteMenuCommand(CommandId::OracleSqlEditor);
         }

@@ -11,8 +11,6 @@ struct ExecutionWizardState {
     int output = 0;
     int commit = 0;
     int rollback = 0;
-    // Run the block at once in its new editor (1) or only open it there (0).
-    int executeNow = 0;
     int watchDog = 0;
     // The typed values of the IN and IN/OUT arguments, in the order of their positions.
     QStringList values;

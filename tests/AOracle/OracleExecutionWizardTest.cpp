@@ -87,6 +87,13 @@ protected:
         return unit;
     }
     QAction* ExecuteAction() const { return frame->GetCommandRouter()->GetAction(CommandId::Execute); }
+    // Execute statement given from the main frame on the editor the wizard opened.
+    void RunTheEditor() {
+        frame->GetCommandRouter()->Refresh();
+        QAction* browse = frame->GetCommandRouter()->GetAction(CommandId::ExecuteStatement);
+        ASSERT_TRUE(browse->isEnabled());
+        browse->trigger();
+    }
     // No page waits for the server any more.
     static bool Filled(CWizardDlg* wizard) {
         return WaitFor([wizard] {
@@ -383,7 +390,6 @@ TEST_F(OracleExecutionWizardTest, AFailedArgumentReadSaysSoAndOpensNothing) {
             .error(942, "ORA-00942: table or view does not exist");
         Next(wizard);
         Next(wizard);
-        Click(wizard, AOracleProcWizard2::ExecuteNowId);
         Next(wizard);
     }));
     EXPECT_EQ(windowCount(), before);
@@ -425,25 +431,36 @@ TEST_F(OracleExecutionWizardTest, AnotherMemberRefillsTheArgumentsAndDropsTheTyp
                                               "   korvane_t.kt_pkg.log_event(p_text);", ""}));
 }
 
-TEST_F(OracleExecutionWizardTest, ExecuteNowOpensTheBlockAndRunsItThere) {
+// Running the block from the wizard is shown but not offered: the block waits in its editor, and
+// Browse there runs it.
+TEST_F(OracleExecutionWizardTest, ExecuteNowIsNotOfferedAndTheBlockRunsFromItsEditor) {
     const int before = windowCount();
     ASSERT_TRUE(Execute({"Schemas", "KORVANE_T", "Functions", "KT_TWICE"}, [&](CWizardDlg* wizard) {
         Next(wizard);
         Next(wizard);
+        auto* executeNow = qobject_cast<QRadioButton*>(ControlName::Find(
+            wizard->GetDialog(wizard->GetCurrentIndex()), AOracleProcWizard2::ExecuteNowId));
+        ASSERT_NE(executeNow, nullptr);
+        EXPECT_FALSE(executeNow->isEnabled());
         Click(wizard, AOracleProcWizard2::ExecuteNowId);
+        EXPECT_FALSE(executeNow->isChecked());
+        grabToPng(wizard, QStringLiteral("execution-wizard-editor-options"));
         Next(wizard);
     }));
     ASSERT_EQ(windowCount(), before + 1);
     EXPECT_TRUE(lines().contains(QStringLiteral("   retValue := korvane_t.kt_twice(p_value);")));
+    EXPECT_FALSE(Executed().join(u'\n').contains(QLatin1String("korvane_t.kt_twice(p_value)")))
+        << "opened, not run";
+    RunTheEditor();
     EXPECT_TRUE(WaitFor([] {
         return Executed().join(u'\n').contains(QLatin1String("korvane_t.kt_twice(p_value)"));
     })) << qPrintable(Executed().join(u'\n'));
     EXPECT_TRUE(boxes->texts().isEmpty()) << qPrintable(boxes->texts().join(u'\n'));
 }
 
-// A procedure with a DATE argument, run at once with COMMIT: the typed date reaches the row as the
-// date it names.
-TEST_F(OracleExecutionWizardTest, ExecuteNowRunsAProcedureWithADateArgument) {
+// A procedure with a DATE argument, run from its editor with COMMIT: the typed date reaches the row
+// as the date it names.
+TEST_F(OracleExecutionWizardTest, TheBlockOfAProcedureWithADateArgumentRunsFromItsEditor) {
     ASSERT_EQ(FakeOracle::statementOf("HR",
                                       "CREATE PROCEDURE hr.kt_rehire (p_employee IN NUMBER, p_hired IN "
                                       "DATE) IS\nBEGIN\n  UPDATE employees SET hire_date = p_hired WHERE "
@@ -459,9 +476,9 @@ TEST_F(OracleExecutionWizardTest, ExecuteNowRunsAProcedureWithADateArgument) {
         Next(wizard);
         Click(wizard, AOracleProcWizard1::CommitId);
         Next(wizard);
-        Click(wizard, AOracleProcWizard2::ExecuteNowId);
         Next(wizard);
     }));
+    RunTheEditor();
     EXPECT_TRUE(WaitFor([&] {
         return ReadAsOtherSession(hired) == QStringList{QStringLiteral("03-FEB-04")};
     })) << qPrintable(Executed().join(u'\n'))
@@ -470,9 +487,9 @@ TEST_F(OracleExecutionWizardTest, ExecuteNowRunsAProcedureWithADateArgument) {
     EXPECT_TRUE(boxes->texts().isEmpty()) << qPrintable(boxes->texts().join(u'\n'));
 }
 
-// A procedure that changes a row, run at once with its OUT value printed and COMMIT: the row is
-// changed for every session and the output window shows the old value.
-TEST_F(OracleExecutionWizardTest, ExecuteNowRunsAProcedureWhoseRowChangeTheCommitKeeps) {
+// A procedure that changes a row, run from its editor with its OUT value printed and COMMIT: the
+// row is changed for every session and the output window shows the old value.
+TEST_F(OracleExecutionWizardTest, TheBlockOfAProcedureWhoseRowChangeTheCommitKeepsRunsFromItsEditor) {
     ASSERT_TRUE(CreateRetitleProcedure());
     const QString title = QStringLiteral("SELECT job_title FROM hr.jobs WHERE job_id = 'IT_PROG'");
     ASSERT_TRUE(Execute({"Schemas", "HR", "Procedures", "KT_RETITLE"}, [&](CWizardDlg* wizard) {
@@ -488,9 +505,9 @@ TEST_F(OracleExecutionWizardTest, ExecuteNowRunsAProcedureWhoseRowChangeTheCommi
         Click(wizard, AOracleProcWizard1::DirectOutputId);
         Click(wizard, AOracleProcWizard1::CommitId);
         Next(wizard);
-        Click(wizard, AOracleProcWizard2::ExecuteNowId);
         Next(wizard);
     }));
+    RunTheEditor();
     EXPECT_TRUE(WaitFor([&] { return ReadAsOtherSession(title) == QStringList{QStringLiteral("Coder")}; }))
         << qPrintable(Executed().join(u'\n')) << qPrintable(Output());
     EXPECT_TRUE(WaitFor([this] { return Output().contains(QLatin1String("Programmer")); }))

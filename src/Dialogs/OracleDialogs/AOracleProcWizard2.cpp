@@ -33,8 +33,8 @@ AOracleProcWizard2::AOracleProcWizard2(ExecutionWizardState& state, QWidget* par
     layout->addWidget(m_watchDog);
     layout->addStretch(1);
 
-    connect(m_openEditor, &QRadioButton::clicked, this, [this] { m_state.executeNow = 0; });
-    connect(m_executeNow, &QRadioButton::clicked, this, [this] { m_state.executeNow = 1; });
+    // The block is never run from here: the choice shows, disabled.
+    m_executeNow->setEnabled(false);
     connect(m_watchDog, &QCheckBox::clicked, this, [this] {
         m_state.watchDog = m_state.watchDog != 0 ? 0 : 1;
         if (HandOverState* handOver = HandOverState::Application(); handOver != nullptr) {
@@ -47,8 +47,6 @@ void AOracleProcWizard2::OnInitDialog() {
     if (HandOverState* handOver = HandOverState::Application(); handOver != nullptr) {
         handOver->SetElementOfView(nullptr, 0);
     }
-    // What runs is always on screen first: the block opens in the editor unless asked to run.
     m_openEditor->setChecked(true);
-    m_state.executeNow = 0;
     m_watchDog->setChecked(m_state.watchDog != 0);
 }

@@ -6,8 +6,9 @@ struct ExecutionWizardState;
 class QCheckBox;
 class QRadioButton;
 
-// The execution wizard's editor page: the block opens in a new SQL editor, and either waits there
-// or runs at once; "activate WatchDog" switches the application's watch dog as it is clicked.
+// The execution wizard's editor page: the block opens in a new SQL editor and waits there for the
+// user to run it; running it at once is shown but not offered. "activate WatchDog" switches the
+// application's watch dog as it is clicked.
 class AOracleProcWizard2 : public WizardPage {
     Q_OBJECT
 
