@@ -4,6 +4,7 @@
 #include "Frames/CDocumentList.h"
 #include "Frames/CWindowDlg.h"
 #include "Frames/KorvaneLogo.h"
+#include "Frames/WindowArrangement.h"
 #include "Frames/WindowCommandIds.h"
 #include "Settings/ARegKey.h"
 #include "TabView/CViewManager.h"
@@ -321,6 +322,18 @@ bool CMDIClient::OnCommand(int commandId) {
     case W::DestroyAll:
         DestroyAll();
         break;
+    case W::Cascade:
+        cascadeSubWindows();
+        break;
+    case W::TileHorizontally:
+        WindowArrangement::Tile(*this, WindowArrangement::Shown(*this), Qt::Vertical);
+        break;
+    case W::TileVertically:
+        WindowArrangement::Tile(*this, WindowArrangement::Shown(*this), Qt::Horizontal);
+        break;
+    case W::ArrangeIcons:
+        WindowArrangement::ArrangeIcons(*this);
+        break;
     default:
         break;
     }
@@ -340,6 +353,10 @@ bool CMDIClient::OnUpdateCommand(int commandId, CommandState& state) {
     case W::SaveAll:
     case W::ManageWindows:
     case W::DestroyAll:
+    case W::Cascade:
+    case W::TileHorizontally:
+    case W::TileVertically:
+    case W::ArrangeIcons:
         state.enabled = m_tabBar ? m_tabBar->GetWindowNum() > 0 : !subWindowList().isEmpty();
         state.checked = false;
         return true;

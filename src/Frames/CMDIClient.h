@@ -18,8 +18,8 @@ class QMdiSubWindow;
 // The workspace behind the document windows and the program's window manager: it paints the
 // empty workspace with the logo in its bottom right corner, gives every document window a tab on
 // the window tab bar, answers the window commands (next, previous, close all, save all, destroy
-// all, the Windows dialog, the file tabs) and remembers whether the last window was maximised,
-// so that new windows open the same way.
+// all, the Windows dialog, the file tabs, cascade, tile and arrange icons) and remembers whether the last
+// window was maximised, so that new windows open the same way.
 class CMDIClient : public QMdiArea, public ACommandTarget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "Frames/CWindowDlg.h"
 
 #include "Frames/AChildFrm.h"
+#include "Frames/WindowArrangement.h"
 #include "platform/gui/ControlName.h"
 
 #include <QDialogButtonBox>
@@ -202,23 +203,7 @@ void CWindowDlg::Arrange(Qt::Orientation stacking) {
         return;
     }
     KeepOnlySelection();
-    const QList<QMdiSubWindow*> selected = Selected();
-    if (selected.isEmpty()) {
-        return;
-    }
-    const QRect space = m_area->viewport()->rect();
-    const auto count = static_cast<int>(selected.size());
-    for (int i = 0; i < count; ++i) {
-        QRect cell;
-        if (stacking == Qt::Vertical) {
-            const int height = space.height() / count;
-            cell = QRect(0, i * height, space.width(), height);
-        } else {
-            const int width = space.width() / count;
-            cell = QRect(i * width, 0, width, space.height());
-        }
-        selected[i]->setGeometry(cell);
-    }
+    WindowArrangement::Tile(*m_area, Selected(), stacking);
 }
 
 void CWindowDlg::OnCascade() {

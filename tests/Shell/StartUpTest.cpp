@@ -22,6 +22,7 @@
 #include "Shell/OutputLines.h"
 #include "ShellFixture.h"
 #include "StartedApp.h"
+#include "StartedProgram.h"
 #include "TabView/CViewManager.h"
 #include "TabView/CWindowTabCtrl.h"
 #include "Tree/AWorkTree.h"
@@ -647,29 +648,6 @@ TEST(StartUp, WithOneInstanceASecondStartOpensItsProjectInTheFirstCopy) {
     EXPECT_TRUE(secondLog.readAll().contains("Korvane has been started"));
     app->GetMainFrame()->close();
 }
-
-// The program as it is after a first start, shown, with its message boxes recorded.
-class StartedProgram : public ::testing::Test {
-protected:
-    void SetUp() override {
-        InstallTestPreferences();
-        app = std::make_unique<StartedApp>(QStringList{});
-        // After the application object, which installs the program's own boxes.
-        boxes = std::make_unique<MessageRecorder>();
-        ASSERT_TRUE((*app)->InitInstance());
-        frame = (*app)->GetMainFrame();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    }
-    void TearDown() override {
-        if (frame != nullptr) {
-            frame->close();
-        }
-    }
-
-    std::unique_ptr<StartedApp> app;
-    std::unique_ptr<MessageRecorder> boxes;
-    CMainFrame* frame = nullptr;
-};
 
 // A document window whose view works on the connection.
 AChildFrm* openWindowOn(CKorvaneApp& app, AConnection* connection) {
