@@ -12,6 +12,7 @@
 #include "Frames/AFormView.h"
 #include "Frames/AViewContainer.h"
 #include "Frames/FrameDocument.h"
+#include "Frames/ToolBarLineWrap.h"
 #include "Settings/OptionIds.h"
 #include "Settings/Preferences/APreferences.h"
 #include "platform/ACommandTarget.h"
@@ -322,6 +323,9 @@ int AChildFrm::AddForumInformationToolBar(QToolBar* leftBar) {
         bar->addWidget(m_forumLabels[i]);
     }
     DockBeside(bar, leftBar);
+    // The headline is read once: a window too narrow for it beside the forum's bars shows it whole
+    // on a line of its own.
+    new ToolBarLineWrap(*m_body, *bar);
     return 1;
 }
 

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +193,38 @@ TEST_F(ForumWindow, WithoutSettingsItSaysWhatToSetUpAndTriesNothing) {
     grabToPng(frame, QStringLiteral("forum-window-not-set-up"));
     EXPECT_EQ(state.GetForumClasses(), forums);
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// The headline stands right of the forum's bars where the window has room for it, on a line of its
+// own below them where it has not; either way each of its texts shows whole.
+TEST_F(ForumWindow, TheHeadlineShowsWholeInANarrowWindow) {
+    AForumChildFrame* frame = open();
+    ASSERT_NE(frame, nullptr);
+    const QList<CLabel*> headline = {frame->GetWelcomeLabel(), frame->GetWelcomeUser(),
+                                     frame->GetRegisteredLabel(), frame->GetRegisteredMember()};
+    EXPECT_EQ(headline.first()->text(), QStringLiteral("Welcome to our newest member,"));
+    QToolBar* forumBar = frame->GetForumToolBar();
+    ASSERT_NE(forumBar, nullptr);
+    const struct {
+        int width;
+        bool ownLine;
+    } widths[] = {{1600, false}, {1000, true}, {1600, false}};
+    for (const auto& w : widths) {
+        frame->resize(w.width, 500);
+        QWidget* bar = headline.first()->parentWidget();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QApplication::processEvents();
+            return (bar->y() > forumBar->y()) == w.ownLine;
+        })) << w.width;
+        for (CLabel* label : headline) {
+            EXPECT_TRUE(label->isVisible()) << w.width << " " << qPrintable(label->text());
+            EXPECT_GE(label->width(), label->sizeHint().width())
+                << w.width << " " << qPrintable(label->text());
+            const QRect shown(label->mapTo(frame, QPoint(0, 0)), label->size());
+            EXPECT_LE(shown.right(), frame->width()) << w.width << " " << qPrintable(label->text());
+        }
+        grabToPng(frame, QStringLiteral("forum-window-headline-%1").arg(w.width));
+    }
 }
 
 TEST_F(ForumWindow, ATopicListsBothForumsAndThePeriodChooserListsAgain) {
