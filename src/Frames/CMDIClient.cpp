@@ -323,7 +323,7 @@ bool CMDIClient::OnCommand(int commandId) {
         DestroyAll();
         break;
     case W::Cascade:
-        cascadeSubWindows();
+        WindowArrangement::Cascade(*this, WindowArrangement::Shown(*this));
         break;
     case W::TileHorizontally:
         WindowArrangement::Tile(*this, WindowArrangement::Shown(*this), Qt::Vertical);

@@ -211,5 +211,5 @@ void CWindowDlg::OnCascade() {
         return;
     }
     KeepOnlySelection();
-    m_area->cascadeSubWindows();
+    WindowArrangement::Cascade(*m_area, Selected());
 }

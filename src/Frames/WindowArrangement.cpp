@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRect>
+#include <QStyle>
 #include <algorithm>
 
 namespace WindowArrangement {
@@ -26,6 +27,26 @@ void Tile(QMdiArea& area, const QList<QMdiSubWindow*>& windows, Qt::Orientation 
             cell = QRect(i * width, 0, width, space.height());
         }
         windows[i]->setGeometry(cell);
+    }
+}
+
+void Cascade(QMdiArea& area, const QList<QMdiSubWindow*>& windows) {
+    if (windows.isEmpty()) {
+        return;
+    }
+    const QRect space = area.viewport()->rect();
+    const int step = std::max(
+        1, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()));
+    const int offsets = static_cast<int>(windows.size()) - 1;
+    for (int i = 0; i <= offsets; ++i) {
+        QMdiSubWindow* window = windows[i];
+        if (window->isMaximized()) {
+            window->showNormal();
+        }
+        const QSize size = QSize(space.width() - offsets * step, space.height() - offsets * step)
+                               .expandedTo(window->minimumSizeHint());
+        window->setGeometry(QRect(QPoint(i * step, i * step), size));
+        window->raise();
     }
 }
 

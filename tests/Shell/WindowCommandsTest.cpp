@@ -88,6 +88,8 @@ TEST_F(WindowCommandsTest, TheWindowMenuArrangesWalksAndClosesTheWindows) {
     for (QMdiSubWindow* window : editors) {
         lefts << window->geometry().left();
         EXPECT_TRUE(space.contains(window->geometry())) << "a cascaded window lies inside the workspace";
+        EXPECT_GT(window->width(), space.width() / 2) << "and takes most of it";
+        EXPECT_GT(window->height(), space.height() / 2);
     }
     std::sort(lefts.begin(), lefts.end());
     EXPECT_EQ(std::unique(lefts.begin(), lefts.end()), lefts.end()) << "each window one step further in";
@@ -100,6 +102,22 @@ TEST_F(WindowCommandsTest, TheWindowMenuArrangesWalksAndClosesTheWindows) {
     EXPECT_NE(next, editors[0]);
     ASSERT_TRUE(give(CommandId::PreviousWindow));
     EXPECT_EQ(area()->activeSubWindow(), editors[0]);
+
+    // Arrange icons lines the minimised windows up along the bottom from the left.
+    for (QMdiSubWindow* window : {editors[0], editors[1]}) {
+        window->showMinimized();
+        window->move(space.center());
+    }
+    ASSERT_TRUE(give(CommandId::ArrangeIcons));
+    QApplication::processEvents();
+    EXPECT_EQ(editors[0]->geometry().left(), 0);
+    EXPECT_EQ(editors[1]->geometry().left(), editors[0]->geometry().right() + 1);
+    for (QMdiSubWindow* window : {editors[0], editors[1]}) {
+        EXPECT_TRUE(window->isMinimized());
+        EXPECT_EQ(window->geometry().bottom(), space.bottom());
+    }
+    EXPECT_FALSE(editors[2]->isMinimized());
+    grabToPng(frame, QStringLiteral("window-menu-arrange-icons"));
 
     // Unchanged editors close without a question.
     ASSERT_TRUE(give(CommandId::CloseAll));
