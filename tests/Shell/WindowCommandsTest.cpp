@@ -1,5 +1,7 @@
+#include "Dialogs/Tutorial/ATutorial.h"
 #include "Frames/CMDIClient.h"
 #include "Frames/CWindowDlg.h"
+#include "Settings/ARegKey.h"
 #include "Shell/CommandRouter.h"
 #include "StartedProgram.h"
 #include "TabView/CViewManager.h"
@@ -15,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <algorithm>
 
 namespace {
@@ -221,6 +225,40 @@ TEST_F(WindowCommandsTest, TheWindowsDialogActivatesTilesAndClosesTheChosenWindo
     });
     EXPECT_TRUE(WaitFor([this] { return windows().size() == 1; }));
     EXPECT_FALSE(kept.isNull());
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// The Help menu's Tutorials opens the tutorial dialog over the program, its list read from the
+// tutorial folder, and Cancel ends it.
+TEST_F(WindowCommandsTest, TutorialsOpensTheTutorialDialogAndCancelEndsIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(RegWriteString(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"),
+                               QStringLiteral("Viewlet"), folder.path()));
+    const auto forget = qScopeGuard([] {
+        const QString viewlet = QStringLiteral("Viewlet");
+        RegDelete(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Korvane"), &viewlet);
+    });
+    QFile index(folder.filePath(QStringLiteral("installedviewlet.ivl")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("I2024-01-02connect           How to connect to your first database\n");
+    index.close();
+    bool shown = false;
+    int rows = -1;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<ATutorial*>(modal);
+        shown = dialog != nullptr;
+        if (dialog == nullptr)
+            return;
+        rows = dialog->GetRows().rowCount;
+        EXPECT_EQ(dialog->GetStatusText(), QStringLiteral("Ready"));
+        grabToPng(dialog, QStringLiteral("tutorials-in-the-program"));
+        auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("2"));
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+    });
+    ASSERT_TRUE(give(CommandId::Tutorials));
+    EXPECT_TRUE(WaitFor([&] { return shown && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(rows, 1);
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
