@@ -114,10 +114,15 @@ TEST_P(GridSystemsTest, RowsFetchedAfterAHeaderSortTakeTheirPlacesInIt) {
         };
         EXPECT_EQ(window->column(1), sortedUpTo(100)) << "column " << c.column;
 
+        // The caret stays on the row it is on while the rows fetched later go in around it.
+        const int chosen = int(window->column(1).indexOf(QStringLiteral("50")));
+        ASSERT_GE(chosen, 0);
+        grid->setCurrentIndex(grid->Model()->index(chosen, c.column));
         window->scrollTopTo(52);
         ASSERT_TRUE(window->waitForFetch());
         ASSERT_EQ(grid->GetRowCount(), 201);
         EXPECT_EQ(window->column(1), sortedUpTo(200)) << "column " << c.column;
+        EXPECT_EQ(grid->GetItemText(grid->currentIndex().row() + 1, 1), QStringLiteral("50"));
 
         QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
         ASSERT_TRUE(window->waitForFetch());

@@ -168,6 +168,37 @@ TEST_F(WindowCommandsTest, ATabActivatesItsWindowAndItsMenuClosesIt) {
     EXPECT_TRUE(WaitFor([&] { return closing.isNull(); })) << "Close on the tab's menu closes its window";
     EXPECT_EQ(windows().size(), 2);
     EXPECT_TRUE(WaitFor([bar] { return bar->GetWindowNum() == 2; }));
+
+    // The bar's own menu, beside the tabs, offers the window commands; Tile Vertically from it
+    // puts the two windows side by side.
+    QStringList offered;
+    const QPoint beside(tabs->tabRect(tabs->count() - 1).right() + 20, tabs->height() / 2);
+    ASSERT_LT(beside.x(), tabs->width());
+    ASSERT_EQ(tabs->tabAt(beside), -1);
+    DrivePopupMenu(
+        [&] {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, beside, tabs->mapToGlobal(beside));
+            QApplication::sendEvent(tabs, &click);
+        },
+        [&offered](QMenu& menu) -> QAction* {
+            QAction* tile = nullptr;
+            for (QAction* action : menu.actions()) {
+                const QString text = action->text().remove(u'&');
+                if (action->isEnabled() && !action->isSeparator())
+                    offered << text;
+                if (text == QStringLiteral("Tile Vertically"))
+                    tile = action;
+            }
+            return tile;
+        });
+    for (const char* command : {"Close All", "Cascade Windows", "Tile Horizontally", "Tile Vertically",
+                                "Arrange Icons", "Next Window", "Previous Window", "Windows..."})
+        EXPECT_TRUE(offered.contains(QString::fromLatin1(command)))
+            << command << qPrintable(offered.join(u'|'));
+    const QList<QMdiSubWindow*> left = windows();
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_TRUE(WaitFor([&] { return left[0]->height() == left[1]->height() && !overlap(left); }));
+    EXPECT_EQ(left[0]->height(), area()->viewport()->height());
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
