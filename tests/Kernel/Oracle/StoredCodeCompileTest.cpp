@@ -124,6 +124,11 @@ TEST_F(StoredCodeCompileTest, AUnitIsStoredValidOrInvalidWithTheServersErrors) {
           "5/3 PL/SQL: Statement ignored",
           "8/5 PLS-00363: expression 'I' cannot be used as an assignment target",
           "8/5 PL/SQL: Statement ignored"}},
+        {"KT_NOT_NULL",
+         "PROCEDURE kt_not_null IS\n  v NUMBER NOT NULL;\n  w NATURALN;\n  x NUMBER NOT NULL := 1;\nBEGIN\n"
+         "  NULL;\nEND;",
+         {"2/3 PLS-00218: a variable declared NOT NULL must have an initialization assignment",
+          "3/3 PLS-00218: a variable declared NOT NULL must have an initialization assignment"}},
         {"KT_LONG_NAME",
          "PROCEDURE kt_long_name IS\n  " + std::string(129, 'V') + " NUMBER;\nBEGIN\n  NULL;\nEND;",
          {"2/3 PLS-00114: identifier '" + std::string(129, 'V') + "' too long"}},
