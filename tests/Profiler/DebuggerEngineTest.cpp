@@ -9,8 +9,10 @@
 #include "support/SecureDmlAnyTime.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +22,7 @@
 namespace {
 
 using namespace FakeOracle::Debug;
+using ::testing::AnyOfArray;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -576,6 +579,13 @@ protected:
         debugger->Start();
     }
     void startAsHr() { startAs("HR", "hr", Block); }
+    // Yesterday's date in the session's default date format, DD-MON-RR.
+    static std::string dayBefore() {
+        return QLocale::c()
+            .toString(QDate::currentDate().addDays(-1), QStringLiteral("dd-MMM-yy"))
+            .toUpper()
+            .toStdString();
+    }
     static QString shown(const RecordedEvents::Stop& stop, const QString& variable) {
         for (const WatchValue& value : stop.values) {
             if (value.variable == variable) {
@@ -601,18 +611,21 @@ TEST_F(StoredCodeDebugger, EveryRunHaltsAtTheBreakpointAndShowsTheArguments) {
     }
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
+        // SYSDATE - 1 as the server writes a date by default, read before the run and after it.
+        std::vector<std::string> yesterday{dayBefore()};
         startAsHr();
         // The first event halts; step into enters the called procedure, run goes on to the
         // breakpoint.
         EXPECT_THAT(stepThrough({StepInto, RunOn, RunOn}),
                     ElementsAre("anonymous:2", "HR.SECURE_DML/1:1", "HR.ADD_JOB_HISTORY/1:11"));
         ASSERT_TRUE(events->waitForEnd());
+        yesterday.push_back(dayBefore());
         const auto halt = events->stop(2);
         EXPECT_EQ(halt.reason, Reason::Breakpoint);
         EXPECT_EQ(shown(halt, "P_EMP_ID"), "100");
         EXPECT_EQ(shown(halt, "p_job_id"), "IT_PROG");
-        // SYSDATE - 1 is more than the stand-in's run works out: it says so rather than show NULL.
-        EXPECT_EQ(shown(halt, "P_START_DATE"), "(unknown type)");
+        // The date the call worked out, in the session's date format.
+        EXPECT_THAT(shown(halt, "P_START_DATE").toStdString(), AnyOfArray(yesterday));
         const QStringList frames = halt.backtrace.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(frames.size(), 2);
         EXPECT_THAT(frames[0].toStdString(), HasSubstr("HR.ADD_JOB_HISTORY line 11"));
