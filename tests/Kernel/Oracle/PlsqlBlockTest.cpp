@@ -597,6 +597,12 @@ TEST_F(PlsqlBlockTest, AnIntegerOverflowAndANullInANotNullVariableRaiseAtTheStat
         {"DECLARE n NUMBER NOT NULL := 1; BEGIN\n  UPDATE jobs SET min_salary = 1 WHERE job_id = 'AD_VP';\n"
          "  SELECT commission_pct INTO n FROM employees WHERE employee_id = 100;\nEND;",
          6502, "ORA-06502: PL/SQL: numeric or value error\nORA-06512: at line 3", "", false},
+        // Two PLS_INTEGERs add in 32 bits even into a NUMBER; with an INTEGER they add as numbers.
+        {"DECLARE p1 PLS_INTEGER := 2147483647; p2 PLS_INTEGER := 1; n NUMBER; BEGIN\n"
+         "  UPDATE jobs SET min_salary = 1 WHERE job_id = 'AD_VP';\n  n := p1 + p2;\nEND;",
+         1426, "ORA-01426: numeric overflow\nORA-06512: at line 3", "", false},
+        {"DECLARE p1 PLS_INTEGER := 2147483647; p2 INTEGER := 1; n NUMBER; BEGIN n := p1 + p2; :1 := n; END;",
+         0, "", "2147483648", false},
         {"DECLARE n POSITIVEN := 1; m NUMBER; BEGIN\n  n := m;\nEND;", 6502,
          "ORA-06502: PL/SQL: numeric or value error\nORA-06512: at line 2", "", false},
         // The limits themselves fit; a handler takes the exception and the change stays.
