@@ -651,6 +651,42 @@ TEST_F(StoredCodeDebugger, StepOverRunsTheCallAndABreakpointOnALineWithoutCodeIs
     EXPECT_EQ(AOracleUtil::SelectBreakpoint(0)->breakpoint, QStringLiteral("0"));
 }
 
+// Each statement runs as the user steps over it: a stop after the first UPDATE aborts the block
+// there, and the aborted block takes back what it changed; run on to its end, both changes stay
+// in the transaction.
+TEST_F(StoredCodeDebugger, AStopMidwayTakesBackWhatTheSteppedStatementsChanged) {
+    const QString block = QStringLiteral("BEGIN\n  UPDATE jobs SET min_salary = 1 WHERE job_id = 'AD_VP';\n"
+                                         "  UPDATE jobs SET max_salary = 2 WHERE job_id = 'AD_VP';\nEND;");
+    const auto salaries = [this] {
+        QString query =
+            QStringLiteral("SELECT min_salary || ' ' || max_salary FROM jobs WHERE job_id = 'AD_VP'");
+        QString value(100, u' ');
+        AOracleCursor cursor(target.get(), &query, 0);
+        cursor.describeSelect(target.get(), &value);
+        const bool read = cursor.execute() == 0 && cursor.fetch() == 0;
+        cursor.close();
+        return read ? value.trimmed() : QStringLiteral("(not read)");
+    };
+    const struct {
+        int last; // the signal at line 3, after the first UPDATE ran
+        QString after;
+        int endLine; // of the run's output
+    } cases[] = {{Stop, QStringLiteral("15000 30000"), 759}, {RunOn, QStringLiteral("1 2"), 32903}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        startAs("HR", "hr", block);
+        EXPECT_THAT(stepThrough({StepOver, c.last}), ElementsAre("anonymous:2", "anonymous:3"));
+        ASSERT_TRUE(events->waitForEnd());
+        EXPECT_THAT(events->lines(), ElementsAre(text(32901), text(c.endLine), text(354)));
+        debugger.reset();
+        EXPECT_EQ(salaries(), c.after);
+        QString rollback = QStringLiteral("ROLLBACK");
+        AOracleCursor cursor(target.get(), &rollback, 0);
+        ASSERT_EQ(cursor.execute(), 0);
+        cursor.close();
+    }
+}
+
 // Step into a function the block assigns from enters it with its argument.
 TEST_F(StoredCodeDebugger, StepIntoEntersAFunctionAnAssignmentCalls) {
     auto* record = new AOracleWatchList;
