@@ -66,7 +66,7 @@ bool AOracleGenerateStub::ReadArguments() {
     m_read = false;
     m_failure.clear();
     const QueryRows declarations =
-        OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::Declarations(ArgumentUnit()), 6);
+        OracleArgumentQueries::Run(m_connection, OracleArgumentQueries::Declarations(ArgumentUnit()), 7);
     if (!declarations.executed) {
         m_failure = declarations.error;
         return false;
@@ -110,7 +110,8 @@ bool AOracleGenerateStub::GetVariable() {
         const QString& type = row[1];
         const QString& mode = row[2];
         m_block << QStringLiteral("   ") + variable + QLatin1Char(' ') +
-                       OracleCallBlockText::DeclaredType({type, row[3], row[4], row[5]}) + QLatin1Char(';');
+                       OracleCallBlockText::DeclaredType({type, row[3], row[4], row[5], row[6]}) +
+                       QLatin1Char(';');
         if (IsIn(mode)) {
             // Every IN argument takes its entry, whether or not its type gets a first value.
             const QString entry = m_state.values.value(m_argumentCounter++);

@@ -62,7 +62,7 @@ QString OracleArgumentQueries::Members(const QString& owner, const QString& pack
 QString OracleArgumentQueries::Declarations(const Unit& unit) {
     return QStringLiteral("SELECT argument_name,        DECODE(data_type, 'PL/SQL BOOLEAN', 'BOOLEAN', "
                           "data_type),        in_out,        type_owner,        type_name,        "
-                          "type_subname FROM   sys.all_arguments ") +
+                          "type_subname,        type_object_type FROM   sys.all_arguments ") +
            UnitFilter(unit) + QStringLiteral("ORDER BY position");
 }
 

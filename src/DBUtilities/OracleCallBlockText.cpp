@@ -154,7 +154,9 @@ QString OracleCallBlockText::DeclaredType(const Argument& argument) {
         if (!argument.typeSubname.isEmpty()) {
             parts << Name(argument.typeSubname);
         }
-        return parts.join(QLatin1Char('.'));
+        const bool row = argument.typeObjectType == QLatin1StringView("TABLE") ||
+                         argument.typeObjectType == QLatin1StringView("VIEW");
+        return parts.join(QLatin1Char('.')) + (row ? QStringLiteral("%ROWTYPE") : QString());
     }
     if (IsString(argument.type) || argument.type == QLatin1StringView("RAW")) {
         return argument.type + QStringLiteral("(2000)");

@@ -18,10 +18,12 @@ struct Argument {
     QString typeOwner;
     QString typeName;
     QString typeSubname;
+    QString typeObjectType; // TABLE or VIEW for a record of its row (t%ROWTYPE)
 };
 
 // The type of the argument's variable: a string or RAW type with room for 2000 characters, a
-// record, collection or object by the name of its type, a REF CURSOR as SYS_REFCURSOR.
+// record, collection or object by the name of its type, a record of a table's or view's row as
+// that row's type (owner.table%ROWTYPE), a REF CURSOR as SYS_REFCURSOR.
 QString DeclaredType(const Argument& argument);
 
 // Whether the typed value can be the argument's first value (InitialValue has one for it); an

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -93,6 +94,33 @@ protected:
         QAction* browse = frame->GetCommandRouter()->GetAction(CommandId::ExecuteStatement);
         ASSERT_TRUE(browse->isEnabled());
         browse->trigger();
+    }
+    // The unit's block with the values typed by argument name, the results printed and COMMIT, opened
+    // in its editor and run from there.
+    bool RunPrintingAndCommitting(const QStringList& path, const QMap<QString, QString>& values) {
+        const bool opened = Execute(path, [&](CWizardDlg* wizard) {
+            AFuncWizardComboBox* box = PageOf<AOracleProcWizard3>(wizard)->GetComboBox();
+            for (int row = 0; row < box->count(); ++row) {
+                if (const auto value = values.find(box->GetCurColumnItem(row, 0)); value != values.end()) {
+                    Type(wizard, row, *value);
+                }
+            }
+            Next(wizard);
+            Click(wizard, AOracleProcWizard1::DirectOutputId);
+            Click(wizard, AOracleProcWizard1::CommitId);
+            Next(wizard);
+            Next(wizard);
+        });
+        if (opened) {
+            RunTheEditor();
+        }
+        return opened;
+    }
+    // The output window shows the printed text, and no error reached the user.
+    void ExpectPrintedWithoutError(const QString& printed) {
+        EXPECT_TRUE(WaitFor([&] { return Output().contains(printed); })) << qPrintable(Output());
+        EXPECT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+        EXPECT_TRUE(boxes->texts().isEmpty()) << qPrintable(boxes->texts().join(u'\n'));
     }
     // No page waits for the server any more.
     static bool Filled(CWizardDlg* wizard) {
@@ -492,28 +520,35 @@ TEST_F(OracleExecutionWizardTest, TheBlockOfAProcedureWithADateArgumentRunsFromI
 TEST_F(OracleExecutionWizardTest, TheBlockOfAProcedureWhoseRowChangeTheCommitKeepsRunsFromItsEditor) {
     ASSERT_TRUE(CreateRetitleProcedure());
     const QString title = QStringLiteral("SELECT job_title FROM hr.jobs WHERE job_id = 'IT_PROG'");
-    ASSERT_TRUE(Execute({"Schemas", "HR", "Procedures", "KT_RETITLE"}, [&](CWizardDlg* wizard) {
-        AFuncWizardComboBox* box = PageOf<AOracleProcWizard3>(wizard)->GetComboBox();
-        for (int row = 0; row < box->count(); ++row) {
-            if (box->GetCurColumnItem(row, 0) == QLatin1StringView("P_JOB")) {
-                Type(wizard, row, QStringLiteral("IT_PROG"));
-            } else if (box->GetCurColumnItem(row, 0) == QLatin1StringView("P_TITLE")) {
-                Type(wizard, row, QStringLiteral("Coder"));
-            }
-        }
-        Next(wizard);
-        Click(wizard, AOracleProcWizard1::DirectOutputId);
-        Click(wizard, AOracleProcWizard1::CommitId);
-        Next(wizard);
-        Next(wizard);
-    }));
-    RunTheEditor();
+    ASSERT_TRUE(RunPrintingAndCommitting({"Schemas", "HR", "Procedures", "KT_RETITLE"},
+                                         {{QStringLiteral("P_JOB"), QStringLiteral("IT_PROG")},
+                                          {QStringLiteral("P_TITLE"), QStringLiteral("Coder")}}));
     EXPECT_TRUE(WaitFor([&] { return ReadAsOtherSession(title) == QStringList{QStringLiteral("Coder")}; }))
         << qPrintable(Executed().join(u'\n')) << qPrintable(Output());
-    EXPECT_TRUE(WaitFor([this] { return Output().contains(QLatin1String("Programmer")); }))
-        << qPrintable(Output());
-    EXPECT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
-    EXPECT_TRUE(boxes->texts().isEmpty()) << qPrintable(boxes->texts().join(u'\n'));
+    ExpectPrintedWithoutError(QStringLiteral("Programmer"));
+}
+
+// A procedure created in the session with a record of a table's row and BOOLEAN arguments: the
+// block declares them by their own types, the typed BOOLEAN reaches the unit, whose row change the
+// COMMIT keeps, and its BOOLEAN result is printed.
+TEST_F(OracleExecutionWizardTest, TheBlockOfAProcedureWithRecordAndBooleanArgumentsRunsFromItsEditor) {
+    ASSERT_EQ(FakeOracle::statementOf("HR",
+                                      "CREATE PROCEDURE hr.kt_raise_job (p_job IN jobs%ROWTYPE, p_raise IN "
+                                      "BOOLEAN, p_raised OUT BOOLEAN) IS\nBEGIN\n  IF p_raise THEN\n"
+                                      "    UPDATE jobs SET max_salary = max_salary + 1 WHERE job_id = "
+                                      "'AD_PRES';\n  END IF;\n  p_raised := p_raise;\nEND;"),
+              "");
+    const QString salary = QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'AD_PRES'");
+    ASSERT_EQ(ReadAsOtherSession(salary), QStringList{QStringLiteral("40000")});
+    ASSERT_TRUE(RunPrintingAndCommitting({"Schemas", "HR", "Procedures", "KT_RAISE_JOB"},
+                                         {{QStringLiteral("P_RAISE"), QStringLiteral("true")}}));
+    EXPECT_TRUE(lines().contains(QStringLiteral("   p_job hr.jobs%ROWTYPE;")))
+        << qPrintable(lines().join(u'\n'));
+    EXPECT_TRUE(lines().contains(QStringLiteral("   p_raise BOOLEAN;"))) << qPrintable(lines().join(u'\n'));
+    EXPECT_TRUE(lines().contains(QStringLiteral("   p_raise := TRUE;"))) << qPrintable(lines().join(u'\n'));
+    EXPECT_TRUE(WaitFor([&] { return ReadAsOtherSession(salary) == QStringList{QStringLiteral("40001")}; }))
+        << qPrintable(Executed().join(u'\n')) << qPrintable(Output());
+    ExpectPrintedWithoutError(QStringLiteral("p_raised: TRUE"));
 }
 
 TEST_F(OracleExecutionWizardTest, TheWatchDogSwitchesAtOnceAndCancelOpensNothing) {

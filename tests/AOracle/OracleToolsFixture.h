@@ -130,7 +130,7 @@ protected:
     }
     // ADD_JOB_HISTORY's editor opened from the tree, the profiler switched on at its node, and the
     // execution wizard's call block in its new editor.
-    void ProfileTheCallBlock() {
+    void ProfileTheCallBlock(const std::vector<std::pair<QString, QString>>& values = {}) {
         ATreeElement* unit = Unit("HR", "hr", {"Schemas", "HR", "Procedures", "ADD_JOB_HISTORY"});
         ASSERT_NE(unit, nullptr);
         Open(unit);
@@ -139,7 +139,7 @@ protected:
         bar->SelectAndMakeCurrent(unit->GetEntry());
         ASSERT_TRUE(Trigger(CommandId::Profiler));
         ASSERT_TRUE(frame->GetProfilerState());
-        callBlock = CallBlockOf(unit);
+        callBlock = CallBlockOf(unit, values);
         ASSERT_NE(callBlock, nullptr);
     }
     // F9 in the editor, as the user runs its block.

@@ -368,10 +368,16 @@ TEST_F(OracleToolsFromTheTreeTest, AUnitsKindNamedAfterTheRunEndedLeavesItsEdito
     EXPECT_EQ(windowCount(), windows);
 }
 
-// The profiler switched on at the procedure's node: the wizard's call block run from its editor
-// leaves each line's figures in the margin of the procedure's editor, opened from the tree.
+// The profiler switched on at the procedure's node: the wizard's call block, with the values of a
+// job the history takes, run from its editor leaves each line's figures in the margin of the
+// procedure's editor, opened from the tree.
 TEST_F(OracleToolsFromTheTreeTest, TheWizardsCallBlockProfiledShowsTheProceduresLinesInItsMargin) {
-    ASSERT_NO_FATAL_FAILURE(ProfileTheCallBlock());
+    ASSERT_NO_FATAL_FAILURE(
+        ProfileTheCallBlock({{QStringLiteral("P_EMP_ID"), QStringLiteral("100")},
+                             {QStringLiteral("P_START_DATE"), QStringLiteral("JAN-01-2003 10:00:00")},
+                             {QStringLiteral("P_END_DATE"), QStringLiteral("JAN-01-2004 10:00:00")},
+                             {QStringLiteral("P_JOB_ID"), QStringLiteral("IT_PROG")},
+                             {QStringLiteral("P_DEPARTMENT_ID"), QStringLiteral("60")}}));
     CSampleView* procedure = profiledUnit;
     CSampleView* block = callBlock;
     Run(block);

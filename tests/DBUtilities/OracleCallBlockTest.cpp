@@ -20,6 +20,7 @@ struct ArgumentRow {
     const char* typeOwner = nullptr;
     const char* typeName = nullptr;
     const char* typeSubname = nullptr;
+    const char* typeObjectType = nullptr;
 };
 
 std::string Literal(const char* value) {
@@ -44,14 +45,13 @@ protected:
         for (const ArgumentRow& row : rows) {
             const std::string sql =
                 "INSERT INTO sys.dba_arguments (owner, object_name, package_name, overload, argument_name, "
-                "position, sequence, data_level, data_type, in_out, type_owner, type_name, type_subname) "
-                "VALUES "
-                "('HR', " +
+                "position, sequence, data_level, data_type, in_out, type_owner, type_name, type_subname, "
+                "type_object_type) VALUES ('HR', " +
                 Literal(row.object) + ", " + Literal(row.package) + ", " + Literal(row.overload) + ", " +
                 Literal(row.name) + ", " + std::to_string(row.position) + ", " + std::to_string(++sequence) +
                 ", " + std::to_string(row.level) + ", " + Literal(row.type) + ", " + Literal(row.mode) +
                 ", " + Literal(row.typeOwner) + ", " + Literal(row.typeName) + ", " +
-                Literal(row.typeSubname) + ")";
+                Literal(row.typeSubname) + ", " + Literal(row.typeObjectType) + ")";
             std::string error;
             ASSERT_TRUE(FakeOracle::dictionaryStatement(sql, &error)) << error << "\n" << sql;
         }
@@ -171,6 +171,18 @@ TEST_F(OracleCallBlockTest, TheBlockDeclaresSetsCallsAndPrintsAsTheChoicesSay) {
              "   kw_pkg.save_row(p_row, p_count);\n\n   /* output the result */\n"
              "   dbms_output.put_line('p_count: ' || TO_CHAR(p_count));\n\n") +
              exception + QStringLiteral("END;\n")},
+        {"a record of a table's row by that row's type, a BOOLEAN by its own",
+         {{"KEEP_JOB", nullptr, nullptr, "P_JOB", 1, 0, "PL/SQL RECORD", "IN", "HR", "JOBS", nullptr,
+           "TABLE"},
+          {"KEEP_JOB", nullptr, nullptr, "P_KEEP", 2, 0, "PL/SQL BOOLEAN", "IN"}},
+         "hr",
+         AOracleGenerateStub::Procedure,
+         "KEEP_JOB",
+         {},
+         {QString(), QStringLiteral("false")},
+         QStringLiteral("DECLARE\n   p_job hr.jobs%ROWTYPE;\n   p_keep BOOLEAN;\nBEGIN\n"
+                        "   /* initialize variable */\n   p_keep := FALSE;\n\n"
+                        "   /* now call the stored procedure */\n   hr.keep_job(p_job, p_keep);\n\nEND;\n")},
         {"the chosen overload alone; a value with quotes and a line feed kept whole",
          {{"LOG", "KW_PKG", "1", "P_TEXT", 1, 0, "VARCHAR2", "IN"},
           {"LOG", "KW_PKG", "2", "P_CODE", 1, 0, "NUMBER", "IN"},
@@ -280,8 +292,8 @@ TEST_F(OracleCallBlockTest, TheArgumentReadsQuoteNamesAndFilterPackageOverloadAn
         {OracleArgumentQueries::Declarations(member),
          QStringLiteral(
              "SELECT argument_name,        DECODE(data_type, 'PL/SQL BOOLEAN', 'BOOLEAN', data_type),   "
-             "     in_out,        type_owner,        type_name,        type_subname FROM   "
-             "sys.all_arguments ") +
+             "     in_out,        type_owner,        type_name,        type_subname,        "
+             "type_object_type FROM   sys.all_arguments ") +
              memberFilter + QStringLiteral("ORDER BY position")},
         {OracleArgumentQueries::CallArguments(alone),
          QStringLiteral("SELECT argument_name,        data_type,        in_out FROM   sys.all_arguments ") +

@@ -6,6 +6,7 @@
 #include "FakeOracleClient.h"
 #include "Grid/CMyGridView.h"
 #include "Kernel/Oracle/AOracleConnection.h"
+#include "Kernel/Oracle/AOracleCursor.h"
 #include "Profiler/DebugRunNotices.h"
 #include "SqlWindowFixture.h"
 #include "Thread/CUIThreadOracleDebugger.h"
@@ -13,6 +14,7 @@
 #include "platform/CommandIds.h"
 #include "support/QtPrinting.h"
 #include "support/Screens.h"
+#include "support/SecureDmlAnyTime.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -147,6 +149,11 @@ TEST_F(DebuggerWindowsRun, EveryRunStopsAtTheBreakpointAndFillsTheCallStackTheVa
 
     target = std::make_unique<AOracleConnection>();
     ASSERT_EQ(target->connect(QStringLiteral("HR"), QStringLiteral("hr"), QStringLiteral("ORCL")), 0);
+    // The block's SECURE_DML runs as the server runs it: let through at any hour.
+    QString anyTime = QString::fromLatin1(SecureDmlAnyTime);
+    AOracleCursor replaced(target.get(), &anyTime, 0);
+    ASSERT_EQ(replaced.execute(), 0);
+    replaced.close();
     grid = std::make_unique<CMyGridView>();
     app->State().SetTheGrid(grid.get());
     const QTreeWidget& stack = *frame->GetCallstackTree()->GetTreeCtrl();

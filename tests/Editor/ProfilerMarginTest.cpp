@@ -10,6 +10,7 @@
 #include "platform/CommandIds.h"
 #include "platform/Strings.h"
 #include "support/Screens.h"
+#include "support/SecureDmlAnyTime.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -165,15 +166,12 @@ TEST_F(ProfilerMarginTest, AProfiledRunOfTheStoredCodeShowsItsLinesFigures) {
         "('SCOTT', 'HR', 'SECURE_DML', 'HR', 'EXECUTE', 'PROCEDURE')",
         &error))
         << error;
+    // The procedure runs as the server runs it: let through at any hour.
+    ASSERT_EQ(FakeOracle::statementOf("HR", SecureDmlAnyTime), "");
     ScriptedNode* connection = profilerOn();
     // The procedure as the dictionary keeps it, shown in its editor.
-    const QString source = QStringLiteral("PROCEDURE secure_dml\nIS\nBEGIN\n  -- Changes to the staff tables "
-                                          "are for office hours on working days "
-                                          "only.\n  IF TO_CHAR(SYSDATE, 'HH24:MI') NOT BETWEEN '08:00' AND "
-                                          "'18:00'\n     OR TO_CHAR(SYSDATE, 'DY') "
-                                          "IN ('SAT', 'SUN') THEN\n    raise_application_error(-20205, "
-                                          "'Staff records change during office hours "
-                                          "only');\n  END IF;\nEND secure_dml;\n");
+    const QString source =
+        QString::fromLatin1(SecureDmlAnyTime).remove(QStringLiteral("CREATE OR REPLACE ")) + u'\n';
     CSampleView* unit = unitEditor(connection, QStringLiteral("HR"), QStringLiteral("SECURE_DML"), source);
     ASSERT_NE(unit, nullptr);
     CSampleView* sql = sqlWindowCalling(connection, QStringLiteral("HR"), QStringLiteral("SECURE_DML"));

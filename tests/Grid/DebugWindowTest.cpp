@@ -1,3 +1,4 @@
+#include "AOracle/ReadAsOtherSession.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "FakeDbmsDebug.h"
@@ -481,6 +482,112 @@ TEST_P(DebugWindowTest, ABreakpointSetByHandHaltsEveryRunOfTheStoredCodeAndShows
         }
         key(unit, Qt::Key_F9);
         ASSERT_TRUE(runEnded()) << qPrintable(output());
+    }
+    EXPECT_TRUE(FakeOracle::refusedCalls().empty());
+}
+
+// Each statement runs as the user steps over it. HR's unit commits a region, then inserts it
+// again and fails on the key; the user steps over its call and the run halts where the second
+// INSERT raises, the first row already there for every session. Without a handler the error ends
+// the run; with one, the handler takes it and the user steps through it to the stub's end. Either
+// way the run ends in the state and with the answer of the same block run without the debugger.
+TEST_P(DebugWindowTest, SteppingRunsEachStatementAndHaltsWhereOneRaises) {
+    ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "UPDATE sys.dba_users SET account_status = 'OPEN' WHERE username = 'SCOTT'", &error))
+        << error;
+    const QString regions =
+        QStringLiteral("SELECT region_name FROM hr.regions WHERE region_id IN (10, 11) ORDER BY region_id");
+    // A unit of its own for each case: the editor the first run opened shows that unit's text.
+    const struct {
+        const char* unit;
+        const char* handler;
+        std::vector<int> handlerHalts; // the unit's lines after the halt where the INSERT raises
+        const char* answer;            // of the block, as the output window shows it
+        QStringList rows;              // the regions once the target's session commits
+    } cases[] = {
+        {"KT_TWO_REGIONS",
+         "",
+         {},
+         "ORA-00001: unique constraint (HR.REG_ID_PK) violated",
+         {QStringLiteral("North")}},
+        {"KT_HANDLED_REGIONS",
+         "EXCEPTION\n  WHEN DUP_VAL_ON_INDEX THEN\n    INSERT INTO regions VALUES (11, 'Handled');\n",
+         {7, 8, 9},
+         nullptr,
+         {QStringLiteral("North"), QStringLiteral("Handled")}},
+    };
+    const auto startOver = [&](const std::string& unit, const char* handler) {
+        ASSERT_EQ(FakeOracle::statementOf("HR", "DELETE FROM regions WHERE region_id IN (10, 11)"), "");
+        ASSERT_EQ(
+            FakeOracle::statementOf("HR", "CREATE OR REPLACE PROCEDURE " + unit +
+                                              " IS\nBEGIN\n  INSERT INTO regions VALUES (10, 'North');\n"
+                                              "  COMMIT;\n  INSERT INTO regions VALUES (10, 'Again');\n" +
+                                              handler + "END;"),
+            "");
+        ASSERT_EQ(FakeOracle::statementOf("HR", "GRANT EXECUTE ON " + unit + " TO scott"), "");
+    };
+    CSampleView* unit = nullptr;
+    QString unitName;
+    const auto haltsInUnitAt = [&](int line) {
+        return eventually([&] {
+            unit = unitEditor(unitName);
+            return unit != nullptr && executionLine(unit) == line && unit->GetBusy() == 0;
+        });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        unitName = QString::fromLatin1(c.unit);
+        const QString stub = QStringLiteral("BEGIN\n  HR.") + unitName + QStringLiteral(";\nEND;");
+        // The same block without the debugger, from a session of its own.
+        startOver(c.unit, c.handler);
+        const std::string plain = FakeOracle::statementOf("SCOTT", stub.toStdString());
+        const QStringList plainRows = ReadAsOtherSession(regions);
+        EXPECT_EQ(plainRows, c.rows);
+        EXPECT_EQ(QString::fromStdString(plain).section(u'\n', 0, 0),
+                  QString::fromLatin1(c.answer != nullptr ? c.answer : ""));
+
+        startOver(c.unit, c.handler);
+        const qsizetype earlier = output().size();
+        const auto said = [&] { return output().mid(earlier); };
+        focus(editor);
+        type(stub);
+        QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+        ASSERT_TRUE(eventually([this] { return executionLine(editor) == 2 && editor->GetBusy() == 0; }))
+            << qPrintable(output());
+        EXPECT_TRUE(ReadAsOtherSession(regions).isEmpty()) << "nothing ran before the call";
+        key(editor, CommandId::DebugStepOver, Qt::Key_F10);
+        ASSERT_TRUE(haltsInUnitAt(5)) << qPrintable(output());
+        EXPECT_EQ(ReadAsOtherSession(regions), QStringList{QStringLiteral("North")})
+            << "the row the unit committed before the INSERT that raised";
+        if (c.handlerHalts.empty()) {
+            AChildFrm::FrameOf(unit)->resize(700, 320);
+            grabToPng(AChildFrm::FrameOf(unit), QStringLiteral("debugger-unit-halted-where-it-raises"));
+        }
+        for (int line : c.handlerHalts) {
+            key(unit, CommandId::DebugStepOver, Qt::Key_F10);
+            ASSERT_TRUE(haltsInUnitAt(line)) << line << qPrintable(output());
+        }
+        if (!c.handlerHalts.empty()) {
+            key(unit, CommandId::DebugStepOver, Qt::Key_F10);
+            ASSERT_TRUE(eventually([this] { return executionLine(editor) == 3 && editor->GetBusy() == 0; }))
+                << qPrintable(output());
+            key(editor, CommandId::DebugStepOver, Qt::Key_F10);
+        } else {
+            key(unit, CommandId::DebugStepOver, Qt::Key_F10);
+        }
+        ASSERT_TRUE(runEnded()) << qPrintable(output());
+        // The output window shows the server's lines of the error on one line.
+        if (c.answer != nullptr)
+            EXPECT_TRUE(eventually([&] {
+                return said().contains(QString::fromStdString(plain).replace(u'\n', u' '));
+            })) << qPrintable(output());
+        else
+            EXPECT_FALSE(said().contains(QStringLiteral("ORA-"))) << qPrintable(output());
+        ASSERT_TRUE(execute(CommandId::Commit));
+        EXPECT_TRUE(eventually([&] { return ReadAsOtherSession(regions) == plainRows; }))
+            << qPrintable(ReadAsOtherSession(regions).join(u',')) << qPrintable(output());
     }
     EXPECT_TRUE(FakeOracle::refusedCalls().empty());
 }

@@ -9,8 +9,10 @@
 #include "support/SecureDmlAnyTime.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +22,7 @@
 namespace {
 
 using namespace FakeOracle::Debug;
+using ::testing::AnyOfArray;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -576,6 +579,13 @@ protected:
         debugger->Start();
     }
     void startAsHr() { startAs("HR", "hr", Block); }
+    // Yesterday's date in the session's default date format, DD-MON-RR.
+    static std::string dayBefore() {
+        return QLocale::c()
+            .toString(QDate::currentDate().addDays(-1), QStringLiteral("dd-MMM-yy"))
+            .toUpper()
+            .toStdString();
+    }
     static QString shown(const RecordedEvents::Stop& stop, const QString& variable) {
         for (const WatchValue& value : stop.values) {
             if (value.variable == variable) {
@@ -601,18 +611,21 @@ TEST_F(StoredCodeDebugger, EveryRunHaltsAtTheBreakpointAndShowsTheArguments) {
     }
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
+        // SYSDATE - 1 as the server writes a date by default, read before the run and after it.
+        std::vector<std::string> yesterday{dayBefore()};
         startAsHr();
         // The first event halts; step into enters the called procedure, run goes on to the
         // breakpoint.
         EXPECT_THAT(stepThrough({StepInto, RunOn, RunOn}),
                     ElementsAre("anonymous:2", "HR.SECURE_DML/1:1", "HR.ADD_JOB_HISTORY/1:11"));
         ASSERT_TRUE(events->waitForEnd());
+        yesterday.push_back(dayBefore());
         const auto halt = events->stop(2);
         EXPECT_EQ(halt.reason, Reason::Breakpoint);
         EXPECT_EQ(shown(halt, "P_EMP_ID"), "100");
         EXPECT_EQ(shown(halt, "p_job_id"), "IT_PROG");
-        // SYSDATE - 1 is more than the stand-in's run works out: it says so rather than show NULL.
-        EXPECT_EQ(shown(halt, "P_START_DATE"), "(unknown type)");
+        // The date the call worked out, in the session's date format.
+        EXPECT_THAT(shown(halt, "P_START_DATE").toStdString(), AnyOfArray(yesterday));
         const QStringList frames = halt.backtrace.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(frames.size(), 2);
         EXPECT_THAT(frames[0].toStdString(), HasSubstr("HR.ADD_JOB_HISTORY line 11"));
@@ -636,6 +649,42 @@ TEST_F(StoredCodeDebugger, StepOverRunsTheCallAndABreakpointOnALineWithoutCodeIs
     ASSERT_TRUE(events->waitForEnd());
     // Line 9 is a comment: the server has no code there.
     EXPECT_EQ(AOracleUtil::SelectBreakpoint(0)->breakpoint, QStringLiteral("0"));
+}
+
+// Each statement runs as the user steps over it: a stop after the first UPDATE aborts the block
+// there, and the aborted block takes back what it changed; run on to its end, both changes stay
+// in the transaction.
+TEST_F(StoredCodeDebugger, AStopMidwayTakesBackWhatTheSteppedStatementsChanged) {
+    const QString block = QStringLiteral("BEGIN\n  UPDATE jobs SET min_salary = 1 WHERE job_id = 'AD_VP';\n"
+                                         "  UPDATE jobs SET max_salary = 2 WHERE job_id = 'AD_VP';\nEND;");
+    const auto salaries = [this] {
+        QString query =
+            QStringLiteral("SELECT min_salary || ' ' || max_salary FROM jobs WHERE job_id = 'AD_VP'");
+        QString value(100, u' ');
+        AOracleCursor cursor(target.get(), &query, 0);
+        cursor.describeSelect(target.get(), &value);
+        const bool read = cursor.execute() == 0 && cursor.fetch() == 0;
+        cursor.close();
+        return read ? value.trimmed() : QStringLiteral("(not read)");
+    };
+    const struct {
+        int last; // the signal at line 3, after the first UPDATE ran
+        QString after;
+        int endLine; // of the run's output
+    } cases[] = {{Stop, QStringLiteral("15000 30000"), 759}, {RunOn, QStringLiteral("1 2"), 32903}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        startAs("HR", "hr", block);
+        EXPECT_THAT(stepThrough({StepOver, c.last}), ElementsAre("anonymous:2", "anonymous:3"));
+        ASSERT_TRUE(events->waitForEnd());
+        EXPECT_THAT(events->lines(), ElementsAre(text(32901), text(c.endLine), text(354)));
+        debugger.reset();
+        EXPECT_EQ(salaries(), c.after);
+        QString rollback = QStringLiteral("ROLLBACK");
+        AOracleCursor cursor(target.get(), &rollback, 0);
+        ASSERT_EQ(cursor.execute(), 0);
+        cursor.close();
+    }
 }
 
 // Step into a function the block assigns from enters it with its argument.

@@ -5,6 +5,7 @@
 #include "Shell/ProfilerEntries.h"
 #include "Tree/HandOverState.h"
 #include "platform/Strings.h"
+#include "support/SecureDmlAnyTime.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -245,18 +246,22 @@ TEST_F(ProfilerEngine, WithoutADebugSessionNothingRuns) {
 } // namespace
 
 // With the dictionary the profiled block runs HR's stored procedures: their lines are filed,
-// the block's own are not.
+// the block's own are not. (The run is the server's: SECURE_DML lets it through at any hour, and
+// the history's row ends after it begins, as its check asks.)
 TEST_F(ProfilerEngine, TheStoredUnitsLinesAreFiledFromTheirSource) {
     ASSERT_TRUE(FakeOracle::loadDictionary(KORVANE_ORACLE_DICTIONARY));
     target = std::make_unique<AOracleConnection>();
     ASSERT_EQ(target->connect(QStringLiteral("HR"), QStringLiteral("hr"), QStringLiteral("ORCL")), 0);
+    QString anyTime = QString::fromLatin1(SecureDmlAnyTime);
+    AOracleCursor replaced(target.get(), &anyTime, 0);
+    ASSERT_EQ(replaced.execute(), 0);
+    replaced.close();
     events = std::make_unique<ProfilerEvents>();
     profiler = std::make_unique<AOracleProfiler>(*events, entries, 1, 0);
     profiler->Start(
         target.get(),
-        QStringLiteral(
-            "BEGIN\n  secure_dml;\n  add_job_history(100, TRUNC(SYSDATE), TRUNC(SYSDATE), 'IT_PROG', 60);\n"
-            "  secure_dml;\nEND;"),
+        QStringLiteral("BEGIN\n  secure_dml;\n  add_job_history(100, SYSDATE - 1, SYSDATE, 'IT_PROG', "
+                       "60);\n  secure_dml;\nEND;"),
         false);
     ASSERT_TRUE(events->waitForEnd());
     // SECURE_DML's heading, IF and END, twice; ADD_JOB_HISTORY's heading, INSERT and END.

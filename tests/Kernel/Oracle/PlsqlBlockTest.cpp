@@ -96,6 +96,9 @@ TEST_F(PlsqlBlockTest, ABlockThatDoesNotCompileIsRefusedWithTheServersErrors) {
         {"KORVANE_T", "DECLARE n NUMBER; BEGIN n := kt_pkg.reset_log; END;",
          "ORA-06550: line 1, column 30:\nPLS-00222: no function with name 'RESET_LOG' exists in this "
          "scope\nORA-06550: line 1, column 25:\nPL/SQL: Statement ignored"},
+        {"HR", "DECLARE n NUMBER NOT NULL; BEGIN NULL; END;",
+         "ORA-06550: line 1, column 9:\nPLS-00218: a variable declared NOT NULL must have an initialization "
+         "assignment"},
         // Another schema's procedure nobody granted HR.
         {"HR", "BEGIN korvane_t.kt_pkg.reset_log; END;",
          "ORA-06550: line 1, column 7:\nPLS-00201: identifier 'KORVANE_T.KT_PKG.RESET_LOG' must be "
@@ -568,6 +571,59 @@ TEST_F(PlsqlBlockTest, AStoredProcedureChangesRowsInTheTransactionAndAFailedBloc
     const Result committed = runBlock("HR", "BEGIN COMMIT; END;", out);
     EXPECT_EQ(committed.code, 0) << committed.error;
     EXPECT_EQ(title("SYSTEM", "IT_PROG"), Rows({{"Coder"}}));
+}
+
+// A 32-bit integer beyond its range and a NOT NULL variable given NULL raise at the statement, and
+// the block's change before them goes back unless a handler takes the exception.
+TEST_F(PlsqlBlockTest, AnIntegerOverflowAndANullInANotNullVariableRaiseAtTheStatement) {
+    const auto minSalary = [this] {
+        return run(session("HR"), "SELECT min_salary FROM jobs WHERE job_id = 'AD_VP'").rows;
+    };
+    const Rows before = minSalary();
+    const struct {
+        const char* block;
+        int code;
+        const char* error;
+        const char* out; // :1 after a run that ends well
+        bool changed;    // the UPDATE's change stays
+    } cases[] = {
+        {"DECLARE i PLS_INTEGER := 2147483647; BEGIN\n  UPDATE jobs SET min_salary = 1 WHERE job_id = "
+         "'AD_VP';\n"
+         "  i := i + 1;\nEND;",
+         1426, "ORA-01426: numeric overflow\nORA-06512: at line 3", "", false},
+        {"DECLARE i BINARY_INTEGER; BEGIN\n  UPDATE jobs SET min_salary = 1 WHERE job_id = 'AD_VP';\n"
+         "  i := -2147483649;\nEND;",
+         1426, "ORA-01426: numeric overflow\nORA-06512: at line 3", "", false},
+        {"DECLARE n NUMBER NOT NULL := 1; BEGIN\n  UPDATE jobs SET min_salary = 1 WHERE job_id = 'AD_VP';\n"
+         "  SELECT commission_pct INTO n FROM employees WHERE employee_id = 100;\nEND;",
+         6502, "ORA-06502: PL/SQL: numeric or value error\nORA-06512: at line 3", "", false},
+        // Two PLS_INTEGERs add in 32 bits even into a NUMBER; with an INTEGER they add as numbers.
+        {"DECLARE p1 PLS_INTEGER := 2147483647; p2 PLS_INTEGER := 1; n NUMBER; BEGIN\n"
+         "  UPDATE jobs SET min_salary = 1 WHERE job_id = 'AD_VP';\n  n := p1 + p2;\nEND;",
+         1426, "ORA-01426: numeric overflow\nORA-06512: at line 3", "", false},
+        {"DECLARE p1 PLS_INTEGER := 2147483647; p2 INTEGER := 1; n NUMBER; BEGIN n := p1 + p2; :1 := n; END;",
+         0, "", "2147483648", false},
+        {"DECLARE n POSITIVEN := 1; m NUMBER; BEGIN\n  n := m;\nEND;", 6502,
+         "ORA-06502: PL/SQL: numeric or value error\nORA-06512: at line 2", "", false},
+        // The limits themselves fit; a handler takes the exception and the change stays.
+        {"DECLARE i PLS_INTEGER := -2147483648; j BINARY_INTEGER := 2147483647; BEGIN :1 := i || ' ' || j; "
+         "END;",
+         0, "", "-2147483648 2147483647", false},
+        {"DECLARE i PLS_INTEGER := 2147483647; BEGIN\n  UPDATE jobs SET min_salary = 1 WHERE job_id = "
+         "'AD_VP';\n"
+         "  i := i * 2;\nEXCEPTION WHEN OTHERS THEN :1 := SQLERRM;\nEND;",
+         0, "", "ORA-01426: numeric overflow", true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> out;
+        const Result result = runBlock("HR", c.block, out);
+        EXPECT_EQ(result.code, c.code) << c.block << ": " << result.error;
+        EXPECT_EQ(result.error, c.error) << c.block;
+        if (c.code == 0)
+            EXPECT_EQ(out, std::vector<std::string>{c.out}) << c.block;
+        EXPECT_EQ(minSalary(), c.changed ? Rows({{"1"}}) : before) << c.block;
+        run(session("HR"), "ROLLBACK");
+    }
 }
 
 } // namespace

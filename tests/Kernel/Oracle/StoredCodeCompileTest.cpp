@@ -124,6 +124,11 @@ TEST_F(StoredCodeCompileTest, AUnitIsStoredValidOrInvalidWithTheServersErrors) {
           "5/3 PL/SQL: Statement ignored",
           "8/5 PLS-00363: expression 'I' cannot be used as an assignment target",
           "8/5 PL/SQL: Statement ignored"}},
+        {"KT_NOT_NULL",
+         "PROCEDURE kt_not_null IS\n  v NUMBER NOT NULL;\n  w NATURALN;\n  x NUMBER NOT NULL := 1;\nBEGIN\n"
+         "  NULL;\nEND;",
+         {"2/3 PLS-00218: a variable declared NOT NULL must have an initialization assignment",
+          "3/3 PLS-00218: a variable declared NOT NULL must have an initialization assignment"}},
         {"KT_LONG_NAME",
          "PROCEDURE kt_long_name IS\n  " + std::string(129, 'V') + " NUMBER;\nBEGIN\n  NULL;\nEND;",
          {"2/3 PLS-00114: identifier '" + std::string(129, 'V') + "' too long"}},
@@ -166,6 +171,42 @@ TEST_F(StoredCodeCompileTest, AUnitIsStoredValidOrInvalidWithTheServersErrors) {
                   "all_dependencies WHERE owner = 'HR' AND name = 'KT_OK' ORDER BY referenced_name")
                   .rows,
               Rows({{"HR", "EMPLOYEES", "TABLE"}, {"HR", "SECURE_DML", "PROCEDURE"}}));
+}
+
+// A BOOLEAN is PL/SQL's own type and a row of a table or view a PL/SQL record of that row, as
+// ALL_ARGUMENTS lists them: only the arguments themselves, at level 0, as the sample units'.
+TEST_F(StoredCodeCompileTest, ABooleanAndARowRecordAreListedAsPlsqlTypes) {
+    auto connection = logOnAs("HR", "hr");
+    const struct {
+        const char* name;
+        const char* text;
+        Rows arguments; // name, position, level, type, type owner, name and kind, PL/SQL type
+    } cases[] = {
+        {"KT_KEEP_JOB",
+         "PROCEDURE kt_keep_job (p_job IN jobs%ROWTYPE, p_seen IN OUT hr.emp_details_view%ROWTYPE, p_keep "
+         "BOOLEAN, p_done OUT BOOLEAN) IS\nBEGIN\n  p_done := p_keep;\nEND;",
+         {{"P_JOB", "1", "0", "PL/SQL RECORD", "HR", "JOBS", "TABLE", ""},
+          {"P_SEEN", "2", "0", "PL/SQL RECORD", "HR", "EMP_DETAILS_VIEW", "VIEW", ""},
+          {"P_KEEP", "3", "0", "PL/SQL BOOLEAN", "", "", "", "BOOLEAN"},
+          {"P_DONE", "4", "0", "PL/SQL BOOLEAN", "", "", "", "BOOLEAN"}}},
+        {"KT_IS_PRESIDENT",
+         "FUNCTION kt_is_president (p_job IN jobs.job_id%TYPE) RETURN BOOLEAN IS\nBEGIN\n  RETURN p_job = "
+         "'AD_PRES';\nEND;",
+         {{"", "0", "0", "PL/SQL BOOLEAN", "", "", "", "BOOLEAN"},
+          {"P_JOB", "1", "0", "VARCHAR2", "", "", "", "VARCHAR2"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(execute(connection.get(), std::string("CREATE OR REPLACE ") + c.text).message, "")
+            << c.name;
+        EXPECT_EQ(run(connection.get(),
+                      "SELECT argument_name, position, data_level, data_type, type_owner, type_name, "
+                      "type_object_type, pls_type FROM all_arguments WHERE owner = 'HR' AND object_name = :1 "
+                      "ORDER BY sequence",
+                      {QString::fromLatin1(c.name)})
+                      .rows,
+                  c.arguments)
+            << c.name;
+    }
 }
 
 TEST_F(StoredCodeCompileTest, APackageBodyCompilesAgainstItsSpecification) {
