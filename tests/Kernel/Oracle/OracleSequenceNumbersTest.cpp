@@ -102,6 +102,11 @@ TEST_F(OracleSequenceNumbersTest, EachRowOfAQueryTakesItsOwnNumberNamedAndTypedA
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<std::string>{"100", "110", "120"}));
     EXPECT_EQ(lastNumber("KT_SEQ"), "300");
+    // A row takes one number of a sequence, however often it names it.
+    const Result twice =
+        run(hr.get(), "SELECT kt_seq.CURRVAL, kt_seq.NEXTVAL, hr.kt_seq.NEXTVAL + 1 FROM dual");
+    EXPECT_EQ(twice.error, "");
+    EXPECT_EQ(twice.rows, (Rows{{"130", "130", "131"}}));
 }
 
 TEST_F(OracleSequenceNumbersTest, TheRowAnInsertPutsInHoldsTheNumberAndARollbackGivesNoneBack) {
