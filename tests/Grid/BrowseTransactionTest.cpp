@@ -656,6 +656,35 @@ TEST_P(OracleHeldRowsTransactionTest, AnEditedDateCellIsStoredAsTheDateItReads) 
         QStringLiteral("2008-01-01 00:00:00"));
 }
 
+// A sequence's NEXTVAL run in the window shows the number the sequence gives, and moves its
+// LAST_NUMBER for another session; a row read FOR UPDATE is shown, changed and committed.
+TEST_P(OracleHeldRowsTransactionTest, TheWindowTakesASequencesNumbersAndChangesTheRowsItReadForUpdate) {
+    std::string error;
+    ASSERT_TRUE(FakeOracle::dictionaryStatement(
+        "INSERT INTO sys.dba_tab_privs (grantee, owner, table_name, grantor, privilege, type) VALUES "
+        "('SCOTT', 'HR', 'EMPLOYEES_SEQ', 'HR', 'SELECT', 'SEQUENCE')",
+        &error))
+        << error;
+    const QString lastNumber =
+        QStringLiteral("SELECT last_number FROM all_sequences WHERE sequence_name = 'EMPLOYEES_SEQ'");
+    ABrowseGridCtrl* cells = grid->GetGrid();
+    for (const char* number : {"207", "208"}) {
+        run(QStringLiteral("SELECT hr.employees_seq.NEXTVAL FROM dual"));
+        ASSERT_TRUE(eventually([cells] { return cells->GetRowCount() > 1; })) << qPrintable(output());
+        EXPECT_EQ(cells->GetItemText(1, 1), QString::fromLatin1(number)) << qPrintable(output());
+        EXPECT_EQ(askAnotherSession(lastNumber), QString::number(QString::fromLatin1(number).toInt() + 1));
+    }
+    grabToPng(frame, QStringLiteral("oracle-sequence-nextval"));
+    run(QStringLiteral("SELECT job_title FROM hr.jobs WHERE job_id = 'IT_PROG' FOR UPDATE NOWAIT"));
+    ASSERT_TRUE(eventually([cells] { return cells->GetRowCount() > 1; })) << qPrintable(output());
+    EXPECT_EQ(cells->GetItemText(1, 1), QStringLiteral("Programmer")) << qPrintable(output());
+    run(QStringLiteral("UPDATE hr.jobs SET max_salary = 12000 WHERE job_id = 'IT_PROG'"));
+    EXPECT_TRUE(runCommand(C::Commit).contains(Strings::load(StringId::OracleCommitted)));
+    EXPECT_EQ(askAnotherSession(QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'")),
+              QStringLiteral("12000"));
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
 INSTANTIATE_TEST_SUITE_P(Oracle, OracleHeldRowsTransactionTest, ::testing::Values(GridSystems::systems[5]),
                          GridSystems::nameOf);
 

@@ -1,5 +1,6 @@
 #include "Dialogs/OracleDialogs/AOracleSequenceChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
+#include "Kernel/Oracle/AOracleCursor.h"
 #include "OracleObjectFormFixture.h"
 #include "support/Screens.h"
 
@@ -22,6 +23,20 @@ protected:
     }
 
     Dlg* Open(bool alter) { return OpenForm<AOracleSequenceChildFrame, Dlg>(TemplateKind::Sequence, alter); }
+    // The form of a new sequence with the sequence picked from its list as the user picks it, and
+    // loaded; null where the sequence is not listed.
+    Dlg* OpenPicked(const QString& sequence) {
+        Select(QStringLiteral("Sequences"), 124);
+        Dlg* form = Open(false);
+        auto* name = form ? qobject_cast<QComboBox*>(form->GetDlgItem(Dlg::Sequence)) : nullptr;
+        const int picked = name ? name->findText(sequence) : -1;
+        if (picked < 0)
+            return nullptr;
+        name->setCurrentIndex(picked);
+        emit name->activated(picked);
+        UntilLoaded(form);
+        return form;
+    }
 };
 
 TEST_F(OracleSequenceEditorTest, ANewSequenceIsCreatedAndTheFormThenAltersIt) {
@@ -75,17 +90,31 @@ TEST_F(OracleSequenceEditorTest, ANewSequenceIsCreatedAndTheFormThenAltersIt) {
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
 }
 
+// The numbers a session takes move the sequence's LAST_NUMBER by cache blocks; the form shows it.
+TEST_F(OracleSequenceEditorTest, TheFormShowsTheLastNumberTheNumbersTakenMoved) {
+    // HR's session takes a number of its new sequence: 20 by 5 from 140 are cached.
+    QString number(40, QLatin1Char(' '));
+    for (const char* statement : {"CREATE SEQUENCE ord_seq INCREMENT BY 5 START WITH 140 CACHE 20",
+                                  "SELECT ord_seq.NEXTVAL FROM dual"}) {
+        QString text = QString::fromLatin1(statement);
+        AOracleCursor cursor(&connection, &text, 0);
+        if (cursor.countFields(&connection) == 1)
+            cursor.describeSelect(&connection, &number);
+        ASSERT_EQ(cursor.execute(), 0) << statement << ": " << cursor.GetErrorText()->toStdString();
+        cursor.fetch();
+        cursor.close();
+    }
+    EXPECT_EQ(number.trimmed(), QStringLiteral("140"));
+    Dlg* form = OpenPicked(QStringLiteral("ORD_SEQ"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetControlText(Dlg::LastNumber), QStringLiteral("240"));
+}
+
 TEST_F(OracleSequenceEditorTest, PickingASequenceAltersItAndOnlyTheNewCacheSizeIsSent) {
     AddSequence("ORD_SEQ", "20");
-    Select(QStringLiteral("Sequences"), 124);
-    Dlg* form = Open(false);
+    Dlg* form = OpenPicked(QStringLiteral("ORD_SEQ"));
     ASSERT_NE(form, nullptr);
     auto* name = qobject_cast<QComboBox*>(form->GetDlgItem(Dlg::Sequence));
-    const int picked = name->findText(QStringLiteral("ORD_SEQ"));
-    ASSERT_GE(picked, 0);
-    name->setCurrentIndex(picked);
-    emit name->activated(picked);
-    UntilLoaded(form);
     ASSERT_EQ(form->IsAlterMode(), 1);
     EXPECT_FALSE(name->isEnabled());
     EXPECT_EQ(form->GetCheck(Dlg::CacheValues), 1);

@@ -163,6 +163,43 @@ TEST_F(OracleDateTextTest, ADateComparedWithATextComparesWithTheDateTheTextReads
     }
 }
 
+// Only a DATE reads the text it is compared with as a date: a text column compares text with
+// text, though what it holds is shaped as a date.
+TEST_F(OracleDateTextTest, ATextColumnHoldingDateShapedTextComparesAsText) {
+    for (const char* statement :
+         {"CREATE TABLE kt_note (id NUMBER PRIMARY KEY, said VARCHAR2(30), happened DATE)",
+          "INSERT INTO kt_note VALUES (1, '2020-01-01 00:00:00', TO_DATE('2020-01-01', 'YYYY-MM-DD'))",
+          "INSERT INTO kt_note VALUES (2, '01-JAN-20', TO_DATE('2021-01-01', 'YYYY-MM-DD'))",
+          "INSERT INTO kt_note VALUES (3, 'soon', NULL)", "COMMIT"})
+        ASSERT_EQ(run(hr.get(), statement).error, "") << statement;
+    const struct {
+        const char* condition;
+        Rows ids;
+    } cases[] = {
+        {"said = '2020-01-01 00:00:00'", {{"1"}}},
+        {"said = '01-JAN-20'", {{"2"}}},
+        {"'01-JAN-20' = n.said", {{"2"}}},
+        {"n.said IN ('01-JAN-20', 'soon')", {{"2"}, {"3"}}},
+        {"said BETWEEN '2020-01-01' AND '2020-12-31'", {{"1"}}},
+        {"said > '01-JAN-20'", {{"1"}, {"3"}}},
+        {"happened = '01-JAN-20'", {{"1"}}},
+        {"happened = '01-JAN-21' AND said = '01-JAN-20'", {{"2"}}},
+    };
+    for (const auto& c : cases) {
+        const Result read =
+            run(other.get(), std::string("SELECT id FROM hr.kt_note n WHERE ") + c.condition + " ORDER BY 1");
+        EXPECT_EQ(read.error, "") << c.condition;
+        EXPECT_EQ(read.rows, c.ids) << c.condition;
+    }
+    const Result changed = run(hr.get(), "UPDATE kt_note SET id = 12 WHERE said = '01-JAN-20'");
+    EXPECT_EQ(changed.error, "");
+    EXPECT_EQ(changed.rowsProcessed, 1u);
+    EXPECT_EQ(run(hr.get(), "DELETE FROM kt_note WHERE said = '2020-01-01 00:00:00'").rowsProcessed, 1u);
+    ASSERT_EQ(run(hr.get(), "COMMIT").error, "");
+    EXPECT_EQ(run(other.get(), "SELECT id, said FROM hr.kt_note ORDER BY id").rows,
+              (Rows{{"3", "soon"}, {"12", "01-JAN-20"}}));
+}
+
 TEST_F(OracleDateTextTest, TheDateFunctionsCountAsTheServerDoes) {
     // Employee 100 was hired on Tuesday 2003-06-17.
     const struct {
