@@ -607,7 +607,7 @@ bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost, const QString& er
     const QPointer<QObject> folder(CommandContext());
     // Set before the login starts: a lane that refuses it answers before LogInAgain returns.
     m_waitingForLogin = true;
-    const bool started = root->LogInAgain([this, folder, label, error](bool loggedIn) {
+    const bool started = root->LogInAgain([this, folder, label, error](LoginAgainNode::LoginAgain outcome) {
         if (folder.isNull()) {
             return;
         }
@@ -615,8 +615,13 @@ bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost, const QString& er
         if (GetEntry() == nullptr) {
             return;
         }
-        if (!loggedIn) {
+        if (outcome == LoginAgainNode::LoginAgain::NotSent) {
             ShowListingError(error);
+            return;
+        }
+        // The connection node has told why the server refused the login: the lost session's
+        // error would only hide that.
+        if (outcome == LoginAgainNode::LoginAgain::Refused) {
             return;
         }
         if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {

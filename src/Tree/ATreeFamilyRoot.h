@@ -97,7 +97,7 @@ public:
     // The node's label.
     virtual QString MakeTitle() = 0;
 
-    bool LogInAgain(std::function<void(bool loggedIn)> answered) override {
+    bool LogInAgain(std::function<void(LoginAgain outcome)> answered) override {
         if (SharesSourceConnection() || !m_ownsConnection || !m_connection) {
             return false;
         }
@@ -113,14 +113,19 @@ public:
                     boxes = held.Take();
                 }
                 // Runs only while the node lives.
-                return [this, boxes = std::move(boxes), loggedIn, answered] {
+                return [this, connection, boxes = std::move(boxes), loggedIn, answered] {
                     for (const MessageBox::Request& box : boxes) {
                         MessageBox::show(box.text, box.caption, box.icon, box.buttons);
                     }
-                    answered(Remembered(loggedIn));
+                    if (!Remembered(loggedIn)) {
+                        // Told as any failed logon of the node, long after a project's read.
+                        m_logonForProject = false;
+                        ReportFailedLogon(*connection);
+                    }
+                    answered(loggedIn ? LoginAgain::LoggedIn : LoginAgain::Refused);
                 };
             },
-            [answered] { answered(false); });
+            [answered] { answered(LoginAgain::NotSent); });
     }
 
     bool LogOnAfterFailure(std::function<void(bool connected)> answered) override {
