@@ -4,6 +4,7 @@
 #include "Kernel/AConnection.h"
 #include "Tree/ATreeItemBatch.h"
 #include "Tree/AWorkTree.h"
+#include "Tree/BreakNotingSession.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
@@ -234,10 +235,14 @@ QObject* ATreeFamilyElement::CommandContext() {
     return m_commands.get();
 }
 
-bool ATreeFamilyElement::RunCommandOnWorker(TreeListingLane::ServerPart part, std::function<void()> refused) {
+bool ATreeFamilyElement::RunCommandOnWorker(TreeListingLane::ServerPart part, std::function<void()> refused,
+                                            std::shared_ptr<std::atomic<bool>> broken) {
     std::unique_ptr<CatalogSession> session = OpenSession();
     if (!session) {
         return false;
+    }
+    if (broken) {
+        session = std::make_unique<BreakNotingSession>(std::move(session), std::move(broken));
     }
     TreeListingLane::Command command;
     command.context = CommandContext();
@@ -615,7 +620,7 @@ bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost, const QString& er
         if (GetEntry() == nullptr) {
             return;
         }
-        if (outcome == LoginAgainNode::LoginAgain::NotSent) {
+        if (outcome == LoginAgainNode::LoginAgain::Untold) {
             ShowListingError(error);
             return;
         }

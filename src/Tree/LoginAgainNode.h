@@ -15,8 +15,9 @@ public:
         LoggedIn,
         // The server refused the login: the node has told the user why, with the server's text.
         Refused,
-        // Nothing was sent: the connection was busy elsewhere when the login's turn came.
-        NotSent,
+        // Nothing was told: the connection was busy elsewhere when the login's turn came, or the
+        // user broke the login off.
+        Untold,
     };
     // Starts logging the connection in again, on the connection's worker behind its listings;
     // answered learns how that ended, unless the node goes first. False, with nothing started, for
