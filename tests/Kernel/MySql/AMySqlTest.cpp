@@ -24,6 +24,13 @@ std::unique_ptr<AMySqlConnection> connectTo(const ServerSettings& server) {
     return connection;
 }
 
+// A connection to the server through the relay, whose kills go the same way.
+std::unique_ptr<AMySqlConnection> connectThrough(const CuttableProxy& relay, const ServerSettings& server) {
+    ServerSettings relayed = server;
+    relayed.port = QString::number(relay.Port());
+    return connectTo(relayed);
+}
+
 CursorRun run(AMySqlConnection& connection, const QString& statement, int columns, int showErrors = 0) {
     return runStatement<AMySqlCursor>(&connection, statement, columns, showErrors);
 }
@@ -302,9 +309,7 @@ TEST(MySqlCursorTest, ABreakThatReachesTheServerLateDoesNotStopTheNextStatement)
     // The statement the break was meant for has ended; the kill's own login is still on its way
     // when the next statement goes out.
     CuttableProxy relay(server.host, server.port.toInt());
-    ServerSettings relayed = server;
-    relayed.port = QString::number(relay.Port());
-    auto connection = connectTo(relayed);
+    auto connection = connectThrough(relay, server);
     relay.Hold(true);
     connection->BreakStatement();
     CursorRun next;
@@ -324,9 +329,7 @@ TEST(MySqlCursorTest, ABreakThatReachesTheServerLateDoesNotStopTheNextStatement)
 TEST(MySqlConnectionTest, AProgramThatEndsWhileAKillIsOnItsWayEndsOnceTheKillHasLanded) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     CuttableProxy relay(server.host, server.port.toInt());
-    ServerSettings relayed = server;
-    relayed.port = QString::number(relay.Port());
-    auto connection = connectTo(relayed);
+    auto connection = connectThrough(relay, server);
     auto watcher = connectTo(server);
     const QString sleepRuns = QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
                                              "WHERE ID = %1 AND INFO LIKE 'SELECT SLEEP%'")
