@@ -117,6 +117,8 @@ void ATreeInterbaseRoot::LoggedOn(AConnection& connection) {
 void ATreeInterbaseRoot::ReportFailedLogon(AConnection& connection) {
     auto& attached = static_cast<AInterbaseConnection&>(connection);
     if (!KeepFailedNode(attached.GetError().trimmed())) {
+        // A connection that the tree's listings used keeps its errors instead of showing them.
+        attached.SetErrorOutput(1);
         attached.display_error(1);
     }
 }

@@ -300,7 +300,6 @@ bool CKorvaneApp::notify(QObject* receiver, QEvent* event) {
 }
 
 bool CKorvaneApp::IsEscapePressed() {
-    processEvents();
     return std::exchange(m_escapePressed, false);
 }
 

@@ -96,8 +96,10 @@ public:
     std::function<int()> ReadErrorsOfView(AConnection* connection, const QString& owner, const QString& name,
                                           int elementType, QObject* view);
     bool GetDebuggerMode() const override;
-    // Long loops poll it to let the user cancel: true when Escape was pressed since the last
-    // call. Pending events are processed first.
+    // Long loops and a listing's turns poll it to let the user cancel: true when an Escape key
+    // press was delivered since the last call. It dispatches nothing itself: what the poll runs
+    // inside (a drain of rows, a nested loop) is never re-entered through it, and a box a posted
+    // event opens cannot hold the poll until it closes.
     bool IsEscapePressed();
 
     // The template openers: every kind by its row; the SQL editor with a file path.

@@ -4,6 +4,7 @@
 #include "Kernel/AConnection.h"
 #include "Tree/ATreeItemBatch.h"
 #include "Tree/AWorkTree.h"
+#include "Tree/BreakNotingSession.h"
 #include "Tree/CObjRegistry.h"
 #include "Tree/CWorkBar.h"
 #include "Tree/ConnectionTurn.h"
@@ -234,10 +235,14 @@ QObject* ATreeFamilyElement::CommandContext() {
     return m_commands.get();
 }
 
-bool ATreeFamilyElement::RunCommandOnWorker(TreeListingLane::ServerPart part, std::function<void()> refused) {
+bool ATreeFamilyElement::RunCommandOnWorker(TreeListingLane::ServerPart part, std::function<void()> refused,
+                                            std::shared_ptr<std::atomic<bool>> broken) {
     std::unique_ptr<CatalogSession> session = OpenSession();
     if (!session) {
         return false;
+    }
+    if (broken) {
+        session = std::make_unique<BreakNotingSession>(std::move(session), std::move(broken));
     }
     TreeListingLane::Command command;
     command.context = CommandContext();
@@ -607,7 +612,7 @@ bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost, const QString& er
     const QPointer<QObject> folder(CommandContext());
     // Set before the login starts: a lane that refuses it answers before LogInAgain returns.
     m_waitingForLogin = true;
-    const bool started = root->LogInAgain([this, folder, label, error](bool loggedIn) {
+    const bool started = root->LogInAgain([this, folder, label, error](LoginAgainNode::LoginAgain outcome) {
         if (folder.isNull()) {
             return;
         }
@@ -615,8 +620,13 @@ bool ATreeFamilyElement::ListAgainAfterLogin(bool sessionLost, const QString& er
         if (GetEntry() == nullptr) {
             return;
         }
-        if (!loggedIn) {
+        if (outcome == LoginAgainNode::LoginAgain::Untold) {
             ShowListingError(error);
+            return;
+        }
+        // The connection node has told why the server refused the login: the lost session's
+        // error would only hide that.
+        if (outcome == LoginAgainNode::LoginAgain::Refused) {
             return;
         }
         if (CWorkBar* workBar = WorkBar(); workBar != nullptr) {

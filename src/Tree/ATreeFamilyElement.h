@@ -6,6 +6,7 @@
 #include "Tree/TreeFamilyStatements.h"
 #include "Tree/TreeListingLane.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -135,7 +136,9 @@ protected:
     // own catalog session (ConnectionTurn::Run): the node's commands are grey meanwhile, Escape or
     // Break in the tree breaks the statement at the server, and the answer runs on the
     // user-interface thread unless the node has gone. False, with nothing sent, without a session.
-    bool RunCommandOnWorker(TreeListingLane::ServerPart part, std::function<void()> refused = {});
+    // broken, when given, is set once the statement is broken.
+    bool RunCommandOnWorker(TreeListingLane::ServerPart part, std::function<void()> refused = {},
+                            std::shared_ptr<std::atomic<bool>> broken = {});
     // After its object was dropped on the worker: the node leaves the tree.
     void RemoveDropped();
     // Sends the count statement on the worker; show learns the count (CountFailed's when it

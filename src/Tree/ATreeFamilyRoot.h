@@ -15,6 +15,7 @@
 #include <QPersistentModelIndex>
 #include <QTreeWidgetItem>
 #include <QTreeWidgetItemIterator>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -97,13 +98,14 @@ public:
     // The node's label.
     virtual QString MakeTitle() = 0;
 
-    bool LogInAgain(std::function<void(bool loggedIn)> answered) override {
+    bool LogInAgain(std::function<void(LoginAgain outcome)> answered) override {
         if (SharesSourceConnection() || !m_ownsConnection || !m_connection) {
             return false;
         }
+        const auto broken = std::make_shared<std::atomic<bool>>(false);
         return this->RunCommandOnWorker(
-            [this, connection = m_connection.get(), login = LogonWork().login,
-             answered](CatalogSession&) -> std::function<void()> {
+            [this, connection = m_connection.get(), login = LogonWork().login, answered,
+             broken](CatalogSession&) -> std::function<void()> {
                 bool loggedIn = false;
                 std::vector<MessageBox::Request> boxes;
                 {
@@ -113,14 +115,23 @@ public:
                     boxes = held.Take();
                 }
                 // Runs only while the node lives.
-                return [this, boxes = std::move(boxes), loggedIn, answered] {
+                return [this, connection, boxes = std::move(boxes), loggedIn, answered, broken] {
                     for (const MessageBox::Request& box : boxes) {
                         MessageBox::show(box.text, box.caption, box.icon, box.buttons);
                     }
-                    answered(Remembered(loggedIn));
+                    if (Remembered(loggedIn)) {
+                        answered(LoginAgain::LoggedIn);
+                    } else if (broken->load()) {
+                        answered(LoginAgain::Untold);
+                    } else {
+                        // Told as any failed logon of the node, long after a project's read.
+                        m_logonForProject = false;
+                        ReportFailedLogon(*connection);
+                        answered(LoginAgain::Refused);
+                    }
                 };
             },
-            [answered] { answered(false); });
+            [answered] { answered(LoginAgain::Untold); }, broken);
     }
 
     bool LogOnAfterFailure(std::function<void(bool connected)> answered) override {

@@ -11,10 +11,18 @@
 // server closed the session: in place, so that the nodes below it keep their connection.
 class LoginAgainNode {
 public:
+    enum class LoginAgain {
+        LoggedIn,
+        // The server refused the login: the node has told the user why, with the server's text.
+        Refused,
+        // Nothing was told: the connection was busy elsewhere when the login's turn came, or the
+        // user broke the login off.
+        Untold,
+    };
     // Starts logging the connection in again, on the connection's worker behind its listings;
-    // answered learns whether it is logged in, unless the node goes first. False, with nothing
-    // started, for a node that does not own its connection.
-    virtual bool LogInAgain(std::function<void(bool loggedIn)> answered) = 0;
+    // answered learns how that ended, unless the node goes first. False, with nothing started, for
+    // a node that does not own its connection.
+    virtual bool LogInAgain(std::function<void(LoginAgain outcome)> answered) = 0;
     // A node that stayed without a connection after its logon failed (or was given no password)
     // while a project was read logs on again with its stored values, asking for a password it
     // cannot read, its item showing it connecting; answered learns whether it connected, after

@@ -456,8 +456,8 @@ void TreeListingLane::Drain() {
     }
     m_job->drainPosted.store(false);
     if (m_draining) {
-        // Posted while a drain waits in a call that runs the event loop (the escape probe, a box
-        // a node shows): that drain goes on with the rows, or posts again when it is back.
+        // Posted while a drain waits in a call that runs the event loop (a box a node shows):
+        // that drain goes on with the rows, or posts again when it is back.
         m_drainMissed = true;
         return;
     }

@@ -3,7 +3,8 @@
 #include <functional>
 
 // Lets long loops on the user-interface thread notice that the user pressed Escape. The
-// application installs the probe that watches the keyboard; tests install their own.
+// application installs the probe, which reads the Escape presses recorded as the window's events
+// were delivered and dispatches none itself; tests install their own.
 namespace EscapeKey {
 
 // Answers whether Escape was pressed since the previous call.

@@ -619,8 +619,13 @@ TEST_F(InterbaseTreeTest, ALostAttachmentLogsInAgainOnceAndLists) {
     RunElsewhere(
         server, TreeDatabase(server),
         QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(id.trimmed()));
-    frame->GetOutputBar()->GetOutputEdit()->clear();
     ATreeElement* views = Child(root, QStringLiteral("Views"));
+    // A login again with a password the server no longer takes says why, in the server's words.
+    const QStringList refused = RefusedLoginAgain(root, views);
+    ASSERT_EQ(refused.size(), 1) << qPrintable(refused.join(u'\n'));
+    EXPECT_TRUE(refused.first().contains(QStringLiteral("user name and password are not defined")))
+        << qPrintable(refused.first());
+    frame->GetOutputBar()->GetOutputEdit()->clear();
     Expand(views);
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
     EXPECT_EQ(views->GetAlreadyLoaded(), 1);

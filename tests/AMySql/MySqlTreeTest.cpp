@@ -549,6 +549,11 @@ TEST_F(MySqlTreeTest, AKilledSessionLogsInAgainOnceAndLists) {
     const QString id = QString::number(mysql_thread_id(connection->GetMySqlConnection()));
     const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
     ASSERT_EQ(Run(admin.get(), QStringLiteral("KILL CONNECTION ") + id).executeResult, 0);
+    // A login again with a password the server no longer takes says why, in the server's words.
+    const QStringList refused = RefusedLoginAgain(root, databases);
+    ASSERT_EQ(refused.size(), 1) << qPrintable(refused.join(u'\n'));
+    EXPECT_TRUE(refused.first().contains(QStringLiteral("Access denied for user")))
+        << qPrintable(refused.first());
     frame->GetOutputBar()->GetOutputEdit()->clear();
     ExpandOnce(databases);
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));

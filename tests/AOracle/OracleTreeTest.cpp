@@ -222,32 +222,61 @@ TEST_F(OracleTreeTest, AFetchThatFailsEndsTheListingInOneOutputLineAndExpandingA
 }
 
 // A listing that finds the connection lost logs the node on again in place and lists, with one
-// line that says so; when the server refuses that logon, the listing fails with one line. Never
-// a box.
-TEST_F(OracleTreeTest, ALostConnectionLogsOnAgainOrFailsTheListingWithOneLineAndNoBox) {
-    for (const bool refused : {false, true}) {
-        SCOPED_TRACE(refused ? "logon again refused" : "logged on again");
+// line that says so, and no box.
+TEST_F(OracleTreeTest, ALostConnectionLogsOnAgainAndListsWithOneLineAndNoBox) {
+    ATreeOracleRoot* root = Connect("HR", "hr");
+    ASSERT_NE(root, nullptr);
+    ATreeElement* schemas = At(root, {"Schemas"});
+    ASSERT_NE(schemas, nullptr);
+    FakeOracle::loseConnection(FakeOracle::sessionCount() - 1);
+    frame->GetOutputBar()->GetOutputEdit()->clear();
+    ExpandOnce(schemas);
+    ASSERT_TRUE(WaitFor([root] { return !root->CommandRuns(); }));
+    ASSERT_TRUE(WaitFor([schemas] { return !ListingRuns(schemas); }));
+    EXPECT_EQ(OutputLines(), LoggedInAgain(root));
+    EXPECT_EQ(schemas->GetAlreadyLoaded(), 1);
+    EXPECT_TRUE(Labels(schemas).contains(QStringLiteral("HR"))) << qPrintable(Labels(schemas).join(u','));
+    EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
+}
+
+// When the server refuses that logon (the password changed by another session, the account
+// locked, no listener), the user is told why as at any failed logon, not that the listing lost
+// its session; the folder keeps its expand button, and expanding once the server lets the user
+// in again lists.
+TEST_F(OracleTreeTest, ALogonAgainTheServerRefusesTellsTheServersReason) {
+    const struct {
+        int code;
+        const char* text;
+        QString shown;
+    } cases[] = {
+        {1017, "invalid username/password; logon denied", Strings::load(StringId::OraclePasswordWrong)},
+        {28000, "the account is locked", Strings::load(StringId::OracleAccountLocked)},
+        {12541, "TNS:no listener", QStringLiteral("ORA-12541: TNS:no listener\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
         ATreeOracleRoot* root = Connect("HR", "hr");
         ASSERT_NE(root, nullptr);
         ATreeElement* schemas = At(root, {"Schemas"});
         ASSERT_NE(schemas, nullptr);
         FakeOracle::loseConnection(FakeOracle::sessionCount() - 1);
-        if (refused) {
-            FakeOracle::refuseNextLogon(12541, "TNS:no listener");
-        }
+        FakeOracle::refuseNextLogon(c.code, c.text);
         frame->GetOutputBar()->GetOutputEdit()->clear();
+        boxes.clear();
         ExpandOnce(schemas);
         ASSERT_TRUE(WaitFor([root] { return !root->CommandRuns(); }));
         ASSERT_TRUE(WaitFor([schemas] { return !ListingRuns(schemas); }));
-        if (refused) {
-            EXPECT_EQ(OutputLines(), QStringList{QStringLiteral("ORA-03114: not connected to ORACLE")});
-            EXPECT_EQ(schemas->GetAlreadyLoaded(), 0);
-        } else {
-            EXPECT_EQ(OutputLines(), LoggedInAgain(root));
-            EXPECT_EQ(schemas->GetAlreadyLoaded(), 1);
-            EXPECT_TRUE(Labels(schemas).contains(QStringLiteral("HR")))
-                << qPrintable(Labels(schemas).join(u','));
-        }
+        EXPECT_EQ(boxes.texts(), QStringList{c.shown});
+        EXPECT_EQ(OutputLines(), QStringList{}) << "nothing of the lost session's error";
+        EXPECT_EQ(schemas->GetAlreadyLoaded(), 0);
+        ASSERT_EQ(schemas->GetEntry()->childCount(), 1);
+        EXPECT_EQ(schemas->GetEntry()->child(0), schemas->GetDummyElement());
+
+        boxes.clear();
+        ExpandOnce(schemas);
+        EXPECT_TRUE(WaitFor([schemas] { return !ListingRuns(schemas) && schemas->GetAlreadyLoaded() == 1; }));
+        EXPECT_TRUE(Labels(schemas).contains(QStringLiteral("HR"))) << qPrintable(Labels(schemas).join(u','));
+        EXPECT_EQ(OutputLines(), LoggedInAgain(root));
         EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));
         bar->DestroyRegisteredElements();
         qDeleteAll(bar->GetProjectRoot()->GetEntry()->takeChildren());

@@ -493,7 +493,9 @@ TEST_F(PostgreSQLTreeTest, ASessionTheServerClosedLogsInAgainOnceAndLists) {
                    .constData());
     ATreeElement* sequences = Child(root, QStringLiteral("Sequences"));
     ExpandOnce(sequences);
-    EXPECT_EQ(boxes.count(), 1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.texts().first().contains(QStringLiteral("port 1 failed")))
+        << "the refused connect, not the lost session: " << qPrintable(boxes.texts().first());
     EXPECT_EQ(sequences->GetAlreadyLoaded(), 0);
     ASSERT_EQ(sequences->GetEntry()->childCount(), 1);
     EXPECT_EQ(sequences->GetEntry()->child(0), sequences->GetDummyElement());

@@ -284,9 +284,11 @@ TEST_F(MSSQLTreeTest, AKilledSessionLogsInAgainOnceAndLists) {
         ASSERT_EQ(cursor.execute(), 0);
         cursor.close();
     }
-    frame->GetOutputBar()->GetOutputEdit()->clear();
     ATreeElement* databases = At(root, {"Databases"});
     ASSERT_NE(databases, nullptr);
+    // A login again with a password the server no longer takes says why, once.
+    EXPECT_THAT(RefusedLoginAgain(root, databases), ElementsAre(Strings::load(StringId::MSSQLLoginFailed)));
+    frame->GetOutputBar()->GetOutputEdit()->clear();
     Expand(databases);
     EXPECT_EQ(Labels(databases), QStringList({"gone", "locked", "master", "o'neil", "shop"}));
     EXPECT_EQ(boxes.count(), 0) << qPrintable(boxes.texts().join(u'\n'));

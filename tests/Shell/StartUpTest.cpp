@@ -472,6 +472,8 @@ TEST(StartUp, EscapeIsReportedOnceToTheLoopThatPolls) {
     EXPECT_FALSE(app->IsEscapePressed());
     QCoreApplication::postEvent(app->GetMainFrame(),
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_FALSE(app->IsEscapePressed()) << "the poll delivers no event itself";
+    QCoreApplication::processEvents();
     EXPECT_TRUE(app->IsEscapePressed());
     EXPECT_FALSE(app->IsEscapePressed());
 }

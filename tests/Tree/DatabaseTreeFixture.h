@@ -207,6 +207,28 @@ protected:
                     .arg(Label(root))};
     }
 
+    // Opens the folder, whose listing finds the session of the connection node lost, while the
+    // node's stored password is no longer the server's: the folder keeps its expand button and
+    // nothing of the lost session reaches the output window. The node has its password back
+    // after; the texts of the boxes that told why are returned, and the boxes cleared.
+    QStringList RefusedLoginAgain(ATreeElement* root, ATreeElement* folder) {
+        const int passwordIndex = root->GetPasswordParameterIndex();
+        const QString password = root->GetStoredStringParameter(passwordIndex);
+        root->SetStoredStringParameter(QStringLiteral("changed-elsewhere"), passwordIndex);
+        root->InitializeClass(nullptr);
+        frame->GetOutputBar()->GetOutputEdit()->clear();
+        boxes.clear();
+        ExpandOnce(folder);
+        EXPECT_EQ(folder->GetAlreadyLoaded(), 0);
+        EXPECT_EQ(folder->GetEntry()->childCount(), 1);
+        EXPECT_EQ(OutputLines(), QStringList{});
+        root->SetStoredStringParameter(password, passwordIndex);
+        root->InitializeClass(nullptr);
+        const QStringList told = boxes.texts();
+        boxes.clear();
+        return told;
+    }
+
     QString Output() const { return frame->GetOutputBar()->GetOutputEdit()->toPlainText(); }
     QStringList OutputLines() const { return Output().split(u'\n', Qt::SkipEmptyParts); }
 

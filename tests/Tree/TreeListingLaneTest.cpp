@@ -47,8 +47,8 @@ public:
     bool endedOk = false;
 };
 
-// The program's escape probe lets the window's events through, so the drain that asks it meets
-// the drains the worker posts meanwhile: the rows go in once, in order, and the listing ends once.
+// An escape probe that lets the window's events through makes the drain that asks it meet the
+// drains the worker posts meanwhile: the rows go in once, in order, and the listing ends once.
 TEST(TreeListingLane, ADrainThatRunsTheEventLoopMeetsTheNextOne) {
     NoSession connectionKey;
     const auto* connection = reinterpret_cast<const AConnection*>(&connectionKey);

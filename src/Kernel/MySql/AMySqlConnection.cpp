@@ -8,6 +8,7 @@
 #include "platform/SecretText.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -156,6 +157,21 @@ QueryKill KillOf(const QString& host, const QString& user, const QString& passwo
     return {host.toUtf8(), user.toUtf8(), password.toUtf8(), isNumber ? number : 0, tls, threadId};
 }
 
+// The kills of every session still on their way. The program ends only once they have landed:
+// the client library's and its TLS library's global state go when the process exits, and a kill
+// still logging in would work on what they freed. Kept for the whole run, so that no kill ever
+// finds it gone.
+BreaksInFlight& KillsOfEverySession() {
+    static BreaksInFlight* const kills = [] {
+        auto* inFlight = new BreaksInFlight;
+        // Registered after the first connection object set the client library up (and with it
+        // the clean-up of its TLS library), so this runs first when the process exits.
+        std::atexit([] { KillsOfEverySession().AwaitNone(); });
+        return inFlight;
+    }();
+    return *kills;
+}
+
 } // namespace
 
 bool AMySqlConnection::CancelQuery() {
@@ -172,9 +188,13 @@ void AMySqlConnection::BreakStatement() {
     // The kill logs in first: on a thread of its own, so that the window does not wait for the
     // server, and with copies of the login, so that the connection may go meanwhile.
     m_breaks->Begin();
-    std::thread([kill = KillOf(m_host, m_user, m_password, m_port, m_tls, m_threadId), breaks = m_breaks] {
+    BreaksInFlight& everySession = KillsOfEverySession();
+    everySession.Begin();
+    std::thread([kill = KillOf(m_host, m_user, m_password, m_port, m_tls, m_threadId), breaks = m_breaks,
+                 &everySession] {
         kill.Send();
         breaks->End();
+        everySession.End();
     }).detach();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <chrono>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -21,6 +22,13 @@ std::unique_ptr<AMySqlConnection> connectTo(const ServerSettings& server) {
     QString host = server.host, user = server.user, password = server.password, port = server.port;
     EXPECT_FALSE(connection->connect(&host, &user, &password, &port)) << qPrintable(connection->GetError());
     return connection;
+}
+
+// A connection to the server through the relay, whose kills go the same way.
+std::unique_ptr<AMySqlConnection> connectThrough(const CuttableProxy& relay, const ServerSettings& server) {
+    ServerSettings relayed = server;
+    relayed.port = QString::number(relay.Port());
+    return connectTo(relayed);
 }
 
 CursorRun run(AMySqlConnection& connection, const QString& statement, int columns, int showErrors = 0) {
@@ -301,9 +309,7 @@ TEST(MySqlCursorTest, ABreakThatReachesTheServerLateDoesNotStopTheNextStatement)
     // The statement the break was meant for has ended; the kill's own login is still on its way
     // when the next statement goes out.
     CuttableProxy relay(server.host, server.port.toInt());
-    ServerSettings relayed = server;
-    relayed.port = QString::number(relay.Port());
-    auto connection = connectTo(relayed);
+    auto connection = connectThrough(relay, server);
     relay.Hold(true);
     connection->BreakStatement();
     CursorRun next;
@@ -314,6 +320,44 @@ TEST(MySqlCursorTest, ABreakThatReachesTheServerLateDoesNotStopTheNextStatement)
     sender.join();
     EXPECT_EQ(next.executeResult, 0);
     EXPECT_EQ(next.rows, Rows({{"0", "7"}}));
+}
+
+// The program may end while a kill is still logging in (a window closed as the program quits):
+// the process waits for it, so that the kill reaches the server instead of working on the client
+// library's state as that goes. The relay keeps the kill's login until the program has begun to
+// end.
+TEST(MySqlConnectionTest, AProgramThatEndsWhileAKillIsOnItsWayEndsOnceTheKillHasLanded) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    CuttableProxy relay(server.host, server.port.toInt());
+    auto connection = connectThrough(relay, server);
+    auto watcher = connectTo(server);
+    const QString sleepRuns = QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                             "WHERE ID = %1 AND INFO LIKE 'SELECT SLEEP%'")
+                                  .arg(mysql_thread_id(connection->GetMySqlConnection()));
+    QElapsedTimer timer;
+    timer.start();
+    CursorRun held;
+    std::thread sender([&] { held = run(*connection, QStringLiteral("SELECT SLEEP(30)"), 1); });
+    while (run(*watcher, sleepRuns, 1).rows != Rows({{"1"}}) && timer.elapsed() < 20000)
+        std::this_thread::yield();
+    relay.HoldWhenClientSends(server.user.toUtf8());
+    std::thread letGo([&] {
+        while (!relay.KeepsClientBytes() && timer.elapsed() < 20000)
+            std::this_thread::yield();
+        relay.Hold(false);
+    });
+    GTEST_FLAG_SET(death_test_style, "fast");
+    // The program: the kill sent, and the process ended at once.
+    EXPECT_EXIT(
+        {
+            connection->BreakStatement();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    letGo.join();
+    sender.join();
+    EXPECT_EQ(held.executeResult, 1) << "the statement was stopped at the server";
+    EXPECT_LT(timer.elapsed(), 25000);
 }
 
 TEST(MySqlConnectionTest, NoPasswordReachesTheTrace) {
