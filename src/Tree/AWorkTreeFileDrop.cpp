@@ -12,6 +12,7 @@
 #include "platform/Strings.h"
 #include "platform/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <optional>
 
@@ -56,8 +57,11 @@ private:
     QWidget* m_tree;
 };
 
-// True when the user pressed Escape and confirms ending the drop.
+// True when the user pressed Escape and confirms ending the drop. The drop runs on the window's
+// thread, so the window's pending input is delivered first: an Escape pressed meanwhile is only
+// recorded once it is delivered.
 bool InterruptConfirmed(const BusyTree& busy) {
+    QCoreApplication::processEvents();
     return EscapeKey::WasPressed() && busy.Ask(StringId::InterruptDragDrop) == MessageBox::IdYes;
 }
 

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +124,40 @@ TEST_F(WorkTreeFileDropTest, EscapeAsksWhetherToStopTheDrop) {
             EXPECT_EQ(childTexts(scripts), c.scripts) << c.what;
         }
     }
+}
+
+// The program's probe records Escape as the window's events are delivered and delivers none
+// itself: a press the user gives while the drop runs reaches it through the drop's own check.
+TEST_F(WorkTreeFileDropTest, AnEscapePressedWhileTheDropRunsIsDeliveredAndStopsIt) {
+    struct EscapeRecorder : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                pressed = true;
+            }
+            return false;
+        }
+        bool pressed = false;
+    } recorder;
+    tree()->installEventFilter(&recorder);
+    // The user presses Escape once the drop has begun.
+    EscapeKey::setProbe([this, &recorder, began = false]() mutable {
+        if (!std::exchange(began, true)) {
+            QCoreApplication::postEvent(tree(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+        return std::exchange(recorder.pressed, false);
+    });
+    tree()->SelectElementItem(rootItem());
+    messages.answer(MessageBox::IdYes);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path(QStringLiteral("scripts"))),
+                  QUrl::fromLocalFile(path(QStringLiteral("report.sql")))});
+    dropOn(rootItem(), data);
+
+    EXPECT_EQ(messages.texts(), QStringList({Strings::load(884)}));
+    EXPECT_EQ(rootChild(QStringLiteral("report.sql")), nullptr);
+    tree()->removeEventFilter(&recorder);
 }
 
 TEST_F(WorkTreeFileDropTest, TextFromAnotherProgramIsTakenWithoutEffect) {
