@@ -389,4 +389,38 @@ TEST_F(OracleFormsInTheTreeTest, ASavedViewIsListedInTheFolderItsFormWasOpenedOn
     }
 }
 
+// The defaults given in the table's form are the server's: a row put in without those columns takes
+// a DATE typed as text as a date, and an expression's value, in every column that has one.
+TEST_F(OracleFormsInTheTreeTest, ARowPutInTakesTheDefaultsGivenInTheForm) {
+    ASSERT_NE(NewOn("Tables"), nullptr);
+    auto* table = Opened<AOracleTableChildFrame>();
+    ASSERT_NE(table, nullptr);
+    Type(table->GetForm(), AOracleTableDlg::Table, QStringLiteral("emp_dues"));
+    const QStringList rows[] = {{"ID", "NUMBER", "4"},
+                                {"DUE", "DATE", "", "", "0", "'01-JAN-21'"},
+                                {"NEXT_DAY", "DATE", "", "", "0", "TRUNC(SYSDATE) + 1"},
+                                {"COPIES", "NUMBER", "4", "", "0", "2 * 3"}};
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < rows[row].size(); ++column) {
+            table->GetGrid()->GetGrid()->SetItemText(row + 1, AOracleTableGridView::Name + column,
+                                                     rows[row][column]);
+        }
+    }
+    table->GetForm()->setFocus();
+    SaveObject();
+    ASSERT_TRUE(WaitFor([table] { return table->GetForm()->IsAlterMode() == 1; })) << qPrintable(Output());
+    EXPECT_EQ(
+        ReadAsOtherSession(QStringLiteral("SELECT data_default FROM sys.all_tab_columns WHERE owner = 'HR' "
+                                          "AND table_name = 'EMP_DUES' AND column_name = 'DUE'")),
+        QStringList{QStringLiteral("'01-JAN-21'")});
+    EXPECT_EQ(FakeOracle::statementOf("HR", "INSERT INTO hr.emp_dues (id) VALUES (1)"), "");
+    for (const auto& [item, value] : {std::pair{"TO_CHAR(due, 'YYYY-MM-DD')", "2021-01-01"},
+                                      {"next_day - TRUNC(SYSDATE)", "1"},
+                                      {"copies", "6"}}) {
+        EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT %1 FROM hr.emp_dues").arg(QLatin1String(item))),
+                  QStringList{QLatin1String(value)})
+            << item;
+    }
+}
+
 } // namespace

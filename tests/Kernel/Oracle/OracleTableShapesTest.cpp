@@ -253,6 +253,22 @@ TEST_F(OracleTableShapesTest, ADateDefaultIsKeptAsWrittenAndReadAsADateByTheInse
            {{"1", "2021-01-01", "2021-02-03", ""}}}});
 }
 
+// A DEFAULT that is an expression fills the row put in with its value, beside the defaults of the
+// other columns, also once the table has been altered.
+TEST_F(OracleTableShapesTest, ADefaultExpressionFillsTheRowPutInBesideTheOthers) {
+    const std::string filled = "SELECT id, n, t, d - TRUNC(SYSDATE) FROM hr.kt_exprs ORDER BY id";
+    play(
+        {{"CREATE TABLE kt_exprs (id NUMBER(4), d DATE DEFAULT TRUNC(SYSDATE) + 1, n NUMBER DEFAULT 6 + 1, t "
+          "VARCHAR2(9) DEFAULT 'a' || 'b')",
+          ""},
+         {"INSERT INTO kt_exprs (id) VALUES (1)", ""},
+         {"COMMIT", "", filled, {{"1", "7", "ab", "1"}}},
+         {"ALTER TABLE kt_exprs ADD (m NUMBER(4) DEFAULT 2 * 4)", ""},
+         {"INSERT INTO kt_exprs (id) VALUES (2)", ""},
+         {"COMMIT", "", filled, {{"1", "7", "ab", "1"}, {"2", "7", "ab", "1"}}},
+         {"SELECT 1 FROM dual", "", "SELECT id, m FROM hr.kt_exprs ORDER BY id", {{"1", "8"}, {"2", "8"}}}});
+}
+
 // The buffer pool is DEFAULT, KEEP or RECYCLE; any other word refuses the statement and changes
 // nothing.
 TEST_F(OracleTableShapesTest, ABufferPoolIsOneOfTheServersThree) {
