@@ -491,6 +491,22 @@ const SavedCase savedCases[] = {
      "Users [7]",
      "HR",
      "[HR]"},
+    // The administrator grants what a holder of the DBA role holds: every system privilege.
+    {"UserGrantedCreateTable",
+     "SYSTEM",
+     "manager",
+     {"Users", "HR"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         MoveEntry(form, AOracleUserDlg::PrivilegesAvailable, QStringLiteral("CREATE TABLE"),
+                   AOracleUserDlg::PrivilegeRight);
+     },
+     "User HR has been altered.",
+     "SELECT privilege FROM sys.dba_sys_privs WHERE grantee = 'HR'",
+     "CREATE TABLE",
+     "Users [7]",
+     "HR",
+     "[HR]"},
     {"UserRevokedARole",
      "SYSTEM",
      "manager",
