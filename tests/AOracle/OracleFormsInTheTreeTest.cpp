@@ -111,6 +111,16 @@ protected:
         EXPECT_TRUE(Listed(SecondLoginTitles(folder), name));
     }
 
+    // The grid's first rows filled with the cells, from the Name column on.
+    static void FillColumns(AOracleTableChildFrame* table, const QList<QStringList>& rows) {
+        for (int row = 0; row < rows.size(); ++row) {
+            for (int column = 0; column < rows[row].size(); ++column) {
+                table->GetGrid()->GetGrid()->SetItemText(row + 1, AOracleTableGridView::Name + column,
+                                                         rows[row][column]);
+            }
+        }
+    }
+
     static bool Listed(const QStringList& titles, const QString& name) {
         for (const QString& title : titles) {
             if (title == name || title.startsWith(name + u' ')) {
@@ -301,13 +311,8 @@ TEST_F(OracleFormsInTheTreeTest, ATableFromItsFormTakesRows) {
     auto* table = Opened<AOracleTableChildFrame>();
     ASSERT_NE(table, nullptr);
     Type(table->GetForm(), AOracleTableDlg::Table, QStringLiteral("emp_notes"));
-    const QStringList rows[] = {{"ID", "NUMBER", "10"}, {"NOTE", "VARCHAR2", "20"}};
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < rows[row].size(); ++column) {
-            table->GetGrid()->GetGrid()->SetItemText(row + 1, AOracleTableGridView::Name + column,
-                                                     rows[row][column]);
-        }
-    }
+    const QList<QStringList> rows = {{"ID", "NUMBER", "10"}, {"NOTE", "VARCHAR2", "20"}};
+    FillColumns(table, rows);
     table->GetForm()->setFocus();
     SaveObject();
     ASSERT_TRUE(WaitFor([table] { return table->GetForm()->IsAlterMode() == 1; }));
@@ -396,16 +401,11 @@ TEST_F(OracleFormsInTheTreeTest, ARowPutInTakesTheDefaultsGivenInTheForm) {
     auto* table = Opened<AOracleTableChildFrame>();
     ASSERT_NE(table, nullptr);
     Type(table->GetForm(), AOracleTableDlg::Table, QStringLiteral("emp_dues"));
-    const QStringList rows[] = {{"ID", "NUMBER", "4"},
-                                {"DUE", "DATE", "", "", "0", "'01-JAN-21'"},
-                                {"NEXT_DAY", "DATE", "", "", "0", "TRUNC(SYSDATE) + 1"},
-                                {"COPIES", "NUMBER", "4", "", "0", "2 * 3"}};
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < rows[row].size(); ++column) {
-            table->GetGrid()->GetGrid()->SetItemText(row + 1, AOracleTableGridView::Name + column,
-                                                     rows[row][column]);
-        }
-    }
+    const QList<QStringList> rows = {{"ID", "NUMBER", "4"},
+                                     {"DUE", "DATE", "", "", "0", "'01-JAN-21'"},
+                                     {"NEXT_DAY", "DATE", "", "", "0", "TRUNC(SYSDATE) + 1"},
+                                     {"COPIES", "NUMBER", "4", "", "0", "2 * 3"}};
+    FillColumns(table, rows);
     table->GetForm()->setFocus();
     SaveObject();
     ASSERT_TRUE(WaitFor([table] { return table->GetForm()->IsAlterMode() == 1; })) << qPrintable(Output());
