@@ -995,6 +995,29 @@ TEST_F(OracleFormRouteTest, AnAccountTheUserMayNotReadOpensWithTheServersTextAnd
     EXPECT_FALSE(Output().contains(QStringLiteral("not a valid Oracle name"))) << qPrintable(Output());
 }
 
+// A table's Pct increase taken down to 0 reaches the server: its extents stop growing, and the
+// reloaded form shows 0.
+TEST_F(OracleFormRouteTest, APctIncreaseTakenDownToZeroReachesTheServer) {
+    ASSERT_EQ(FakeOracle::statementOf("HR", "ALTER TABLE hr.regions STORAGE (PCTINCREASE 50)"), "");
+    ATreeElement* node = Unit("HR", "hr", {"Schemas", "HR", "Tables", "REGIONS"});
+    ASSERT_NE(node, nullptr);
+    AFormView* form = OpenThrough(node, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetControlText(AOracleTableDlg::PctIncrease), QStringLiteral("50"));
+    Retype(form, AOracleTableDlg::PctIncrease, QStringLiteral("0"));
+    ASSERT_TRUE(Enabled(CommandId::SaveObject));
+    Action(CommandId::SaveObject)->trigger();
+    ASSERT_TRUE(WaitFor([this] {
+        return Output().contains(QStringLiteral("Table HR.REGIONS has been altered."));
+    })) << qPrintable(Output());
+    FormInput::UntilAnswered(form);
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral(
+                  "SELECT pct_increase FROM sys.all_tables WHERE owner = 'HR' AND table_name = 'REGIONS'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(form->GetControlText(AOracleTableDlg::PctIncrease), QStringLiteral("0"));
+    EXPECT_FALSE(Enabled(CommandId::SaveObject));
+}
+
 TEST_F(OracleFormRouteTest, ATriggerWhoseBodyAloneWasEditedIsSavedFromTheCloseQuestion) {
     const UnansweredDialogGuard unanswered;
     ATreeElement* node = Unit("HR", "hr", {"Schemas", "HR", "Triggers", "SECURE_EMPLOYEES"});
