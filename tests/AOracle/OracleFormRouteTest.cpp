@@ -798,6 +798,23 @@ const SavedCase savedCases[] = {
      "Profiles [3]",
      "SAVED_PROF",
      "[SAVED_PROF]"},
+    // A verify function typed in lower case is the server's function of that name.
+    {"NewProfileWithATypedVerifyFunction",
+     "SYSTEM",
+     "manager",
+     {"Profiles"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleProfileDlg::Profile, QStringLiteral("checked_prof"));
+         Retype(form, AOracleProfileDlg::VerifyFunction, QStringLiteral("ora12c_verify_function"));
+     },
+     "Profile CHECKED_PROF has been created.",
+     "SELECT limit FROM sys.dba_profiles WHERE profile = 'CHECKED_PROF' AND resource_name = "
+     "'PASSWORD_VERIFY_FUNCTION'",
+     "ORA12C_VERIFY_FUNCTION",
+     "Profiles [3]",
+     "CHECKED_PROF",
+     "[CHECKED_PROF]"},
     {"NewTable",
      "HR",
      "hr",
