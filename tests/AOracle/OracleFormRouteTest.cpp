@@ -1035,6 +1035,35 @@ TEST_F(OracleFormRouteTest, APctIncreaseTakenDownToZeroReachesTheServer) {
     EXPECT_FALSE(Enabled(CommandId::SaveObject));
 }
 
+// A unique index over a column whose values repeat is refused by the server: the output window
+// shows its text, the form keeps what was typed and no index is made.
+TEST_F(OracleFormRouteTest, AUniqueIndexOverRepeatedValuesShowsTheServersRefusal) {
+    ATreeElement* node = Unit("HR", "hr", {"Schemas", "HR", "Indexes"});
+    ASSERT_NE(node, nullptr);
+    AFormView* form = OpenThrough(node, CommandId::NewObject);
+    ASSERT_NE(form, nullptr);
+    Retype(form, AOracleIndexDlg::Index, QStringLiteral("salary_ux"));
+    Pick(form, AOracleIndexDlg::Table, QStringLiteral("EMPLOYEES"));
+    auto* columns = qobject_cast<QListWidget*>(form->GetDlgItem(AOracleIndexDlg::TableColumns));
+    ASSERT_NE(columns, nullptr);
+    columns->setCurrentItem(columns->findItems(QStringLiteral("SALARY"), Qt::MatchExactly).value(0));
+    static_cast<AOracleIndexDlg*>(form)->GetColumnMover()->MoveColumns(ColumnMover::Move::SelectedToChosen);
+    Click(form, AOracleIndexDlg::Unique);
+    ASSERT_TRUE(Enabled(CommandId::SaveObject));
+    Action(CommandId::SaveObject)->trigger();
+    EXPECT_TRUE(WaitFor([this] {
+        return Output().contains(QStringLiteral(
+            "could not be created  : 1452 - ORA-01452: cannot CREATE UNIQUE INDEX; duplicate keys found"));
+    })) << qPrintable(Output());
+    FormInput::UntilAnswered(form);
+    EXPECT_EQ(static_cast<AOracleIndexDlg*>(form)->IsAlterMode(), 0);
+    // The name typed, as the form capitalises a plain name.
+    EXPECT_EQ(form->GetControlText(AOracleIndexDlg::Index), QStringLiteral("SALARY_UX"));
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT COUNT(*) FROM sys.all_indexes WHERE owner = 'HR' AND "
+                                                "index_name = 'SALARY_UX'")),
+              QStringList{QStringLiteral("0")});
+}
+
 TEST_F(OracleFormRouteTest, ATriggerWhoseBodyAloneWasEditedIsSavedFromTheCloseQuestion) {
     const UnansweredDialogGuard unanswered;
     ATreeElement* node = Unit("HR", "hr", {"Schemas", "HR", "Triggers", "SECURE_EMPLOYEES"});

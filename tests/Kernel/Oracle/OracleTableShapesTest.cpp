@@ -269,6 +269,28 @@ TEST_F(OracleTableShapesTest, ADefaultExpressionFillsTheRowPutInBesideTheOthers)
          {"SELECT 1 FROM dual", "", "SELECT id, m FROM hr.kt_exprs ORDER BY id", {{"1", "8"}, {"2", "8"}}}});
 }
 
+// A unique index is built only over rows whose keys differ, empty columns alike; rows whose key is
+// empty throughout do not count.
+TEST_F(OracleTableShapesTest, AUniqueIndexIsRefusedOverDuplicateKeys) {
+    const std::string indexes =
+        "SELECT index_name FROM all_indexes WHERE owner = 'HR' AND index_name LIKE 'KT%'";
+    const std::string refused = "ORA-01452: cannot CREATE UNIQUE INDEX; duplicate keys found";
+    play(
+        {{"CREATE UNIQUE INDEX kt_salary_ux ON employees (salary)", refused, indexes, {}},
+         {"CREATE TABLE kt_codes (code VARCHAR2(3), part NUMBER(2))", ""},
+         {"INSERT INTO kt_codes (code, part) VALUES ('a', 1)", ""},
+         {"INSERT INTO kt_codes (code, part) VALUES ('a', 2)", ""},
+         {"INSERT INTO kt_codes (code) VALUES ('b')", ""},
+         {"INSERT INTO kt_codes (code) VALUES (NULL)", ""},
+         {"INSERT INTO kt_codes (code) VALUES (NULL)", ""},
+         {"CREATE UNIQUE INDEX kt_code_ux ON kt_codes (code)", refused, indexes, {}},
+         {"CREATE UNIQUE INDEX kt_pair_ux ON kt_codes (code, part)", "", indexes, {{"KT_PAIR_UX"}}},
+         {"CREATE TABLE kt_halves (code VARCHAR2(3), part NUMBER(2))", ""},
+         {"INSERT INTO kt_halves (code) VALUES ('b')", ""},
+         {"INSERT INTO kt_halves (code) VALUES ('b')", ""},
+         {"CREATE UNIQUE INDEX kt_halves_ux ON kt_halves (code, part)", refused, indexes, {{"KT_PAIR_UX"}}}});
+}
+
 // The buffer pool is DEFAULT, KEEP or RECYCLE; any other word refuses the statement and changes
 // nothing.
 TEST_F(OracleTableShapesTest, ABufferPoolIsOneOfTheServersThree) {
