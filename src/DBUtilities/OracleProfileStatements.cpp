@@ -53,8 +53,10 @@ bool IsValidLimit(Limit limit, const QString& text) {
     return parts.hasMatch() && parts.captured(2).toLongLong() != 0;
 }
 
-// The function as DDL takes it: NULL, DEFAULT or a (schema.)name through the name rule.
-std::optional<QString> Function(const QString& function) {
+// The function as DDL takes it: NULL, DEFAULT or a (schema.)name through the name rule. The name
+// loaded from the dictionary is written exactly; one the user typed as an unquoted identifier goes
+// bare, so that the server reads it in capitals as it reads a statement typed by hand.
+std::optional<QString> Function(const QString& function, const QString& loaded) {
     if (IsKeyword(function) || function.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
         return function;
     }
@@ -64,7 +66,8 @@ std::optional<QString> Function(const QString& function) {
     }
     QStringList written;
     for (const QString& part : parts) {
-        const std::optional<QString> name = SqlIdentifier::oracleName(part);
+        const std::optional<QString> name =
+            function == loaded ? SqlIdentifier::oracleName(part) : SqlIdentifier::oracleTypedName(part);
         if (!name) {
             return std::nullopt;
         }
@@ -91,7 +94,7 @@ Built Build(const char* verb, const Form& form) {
         statement += QLatin1Char(' ') + Keyword(limit) + QLatin1Char(' ') + text +
                      (kilobytes ? QStringLiteral("K") : QString());
     }
-    const std::optional<QString> function = Function(VerifyClause(form.values));
+    const std::optional<QString> function = Function(VerifyClause(form.values), form.loadedVerify);
     if (!built.refusal && !function) {
         built.refusal = OracleDdlValues::NameRefusal(form.values.verifyFunction);
     }

@@ -179,7 +179,9 @@ QString AlteredAttributes(const Attributes& values, const Attributes& loaded) {
         (!values.unlimited && values.maxExtents != loaded.maxExtents)) {
         items += MaxExtentsItem(values);
     }
-    items += Item("PCTINCREASE", changed(&Attributes::pctIncrease));
+    // A Pct increase changed to 0 is sent: the server takes it (extents stop growing), and left out
+    // the table would keep the loaded value under a save that says altered.
+    items += Part("PCTINCREASE", changed(&Attributes::pctIncrease));
     if (values.bufferPool != loaded.bufferPool) {
         items += BufferPoolItem(values);
     }

@@ -491,6 +491,22 @@ const SavedCase savedCases[] = {
      "Users [7]",
      "HR",
      "[HR]"},
+    // The administrator grants what a holder of the DBA role holds: every system privilege.
+    {"UserGrantedCreateTable",
+     "SYSTEM",
+     "manager",
+     {"Users", "HR"},
+     CommandId::AlterObject,
+     [](AFormView* form) {
+         MoveEntry(form, AOracleUserDlg::PrivilegesAvailable, QStringLiteral("CREATE TABLE"),
+                   AOracleUserDlg::PrivilegeRight);
+     },
+     "User HR has been altered.",
+     "SELECT privilege FROM sys.dba_sys_privs WHERE grantee = 'HR'",
+     "CREATE TABLE",
+     "Users [7]",
+     "HR",
+     "[HR]"},
     {"UserRevokedARole",
      "SYSTEM",
      "manager",
@@ -782,6 +798,23 @@ const SavedCase savedCases[] = {
      "Profiles [3]",
      "SAVED_PROF",
      "[SAVED_PROF]"},
+    // A verify function typed in lower case is the server's function of that name.
+    {"NewProfileWithATypedVerifyFunction",
+     "SYSTEM",
+     "manager",
+     {"Profiles"},
+     CommandId::NewObject,
+     [](AFormView* form) {
+         Retype(form, AOracleProfileDlg::Profile, QStringLiteral("checked_prof"));
+         Retype(form, AOracleProfileDlg::VerifyFunction, QStringLiteral("ora12c_verify_function"));
+     },
+     "Profile CHECKED_PROF has been created.",
+     "SELECT limit FROM sys.dba_profiles WHERE profile = 'CHECKED_PROF' AND resource_name = "
+     "'PASSWORD_VERIFY_FUNCTION'",
+     "ORA12C_VERIFY_FUNCTION",
+     "Profiles [3]",
+     "CHECKED_PROF",
+     "[CHECKED_PROF]"},
     {"NewTable",
      "HR",
      "hr",
@@ -977,6 +1010,58 @@ TEST_F(OracleFormRouteTest, AnAccountTheUserMayNotReadOpensWithTheServersTextAnd
     EXPECT_FALSE(Enabled(CommandId::SaveObject));
     EXPECT_EQ(Sent("ALTER USER"), 0);
     EXPECT_FALSE(Output().contains(QStringLiteral("not a valid Oracle name"))) << qPrintable(Output());
+}
+
+// A table's Pct increase taken down to 0 reaches the server: its extents stop growing, and the
+// reloaded form shows 0.
+TEST_F(OracleFormRouteTest, APctIncreaseTakenDownToZeroReachesTheServer) {
+    ASSERT_EQ(FakeOracle::statementOf("HR", "ALTER TABLE hr.regions STORAGE (PCTINCREASE 50)"), "");
+    ATreeElement* node = Unit("HR", "hr", {"Schemas", "HR", "Tables", "REGIONS"});
+    ASSERT_NE(node, nullptr);
+    AFormView* form = OpenThrough(node, CommandId::AlterObject);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetControlText(AOracleTableDlg::PctIncrease), QStringLiteral("50"));
+    Retype(form, AOracleTableDlg::PctIncrease, QStringLiteral("0"));
+    ASSERT_TRUE(Enabled(CommandId::SaveObject));
+    Action(CommandId::SaveObject)->trigger();
+    ASSERT_TRUE(WaitFor([this] {
+        return Output().contains(QStringLiteral("Table HR.REGIONS has been altered."));
+    })) << qPrintable(Output());
+    FormInput::UntilAnswered(form);
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral(
+                  "SELECT pct_increase FROM sys.all_tables WHERE owner = 'HR' AND table_name = 'REGIONS'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(form->GetControlText(AOracleTableDlg::PctIncrease), QStringLiteral("0"));
+    EXPECT_FALSE(Enabled(CommandId::SaveObject));
+}
+
+// A unique index over a column whose values repeat is refused by the server: the output window
+// shows its text, the form keeps what was typed and no index is made.
+TEST_F(OracleFormRouteTest, AUniqueIndexOverRepeatedValuesShowsTheServersRefusal) {
+    ATreeElement* node = Unit("HR", "hr", {"Schemas", "HR", "Indexes"});
+    ASSERT_NE(node, nullptr);
+    AFormView* form = OpenThrough(node, CommandId::NewObject);
+    ASSERT_NE(form, nullptr);
+    Retype(form, AOracleIndexDlg::Index, QStringLiteral("salary_ux"));
+    Pick(form, AOracleIndexDlg::Table, QStringLiteral("EMPLOYEES"));
+    auto* columns = qobject_cast<QListWidget*>(form->GetDlgItem(AOracleIndexDlg::TableColumns));
+    ASSERT_NE(columns, nullptr);
+    columns->setCurrentItem(columns->findItems(QStringLiteral("SALARY"), Qt::MatchExactly).value(0));
+    static_cast<AOracleIndexDlg*>(form)->GetColumnMover()->MoveColumns(ColumnMover::Move::SelectedToChosen);
+    Click(form, AOracleIndexDlg::Unique);
+    ASSERT_TRUE(Enabled(CommandId::SaveObject));
+    Action(CommandId::SaveObject)->trigger();
+    EXPECT_TRUE(WaitFor([this] {
+        return Output().contains(QStringLiteral(
+            "could not be created  : 1452 - ORA-01452: cannot CREATE UNIQUE INDEX; duplicate keys found"));
+    })) << qPrintable(Output());
+    FormInput::UntilAnswered(form);
+    EXPECT_EQ(static_cast<AOracleIndexDlg*>(form)->IsAlterMode(), 0);
+    // The name typed, as the form capitalises a plain name.
+    EXPECT_EQ(form->GetControlText(AOracleIndexDlg::Index), QStringLiteral("SALARY_UX"));
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT COUNT(*) FROM sys.all_indexes WHERE owner = 'HR' AND "
+                                                "index_name = 'SALARY_UX'")),
+              QStringList{QStringLiteral("0")});
 }
 
 TEST_F(OracleFormRouteTest, ATriggerWhoseBodyAloneWasEditedIsSavedFromTheCloseQuestion) {

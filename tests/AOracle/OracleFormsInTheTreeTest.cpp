@@ -111,6 +111,16 @@ protected:
         EXPECT_TRUE(Listed(SecondLoginTitles(folder), name));
     }
 
+    // The grid's first rows filled with the cells, from the Name column on.
+    static void FillColumns(AOracleTableChildFrame* table, const QList<QStringList>& rows) {
+        for (int row = 0; row < rows.size(); ++row) {
+            for (int column = 0; column < rows[row].size(); ++column) {
+                table->GetGrid()->GetGrid()->SetItemText(row + 1, AOracleTableGridView::Name + column,
+                                                         rows[row][column]);
+            }
+        }
+    }
+
     static bool Listed(const QStringList& titles, const QString& name) {
         for (const QString& title : titles) {
             if (title == name || title.startsWith(name + u' ')) {
@@ -301,13 +311,8 @@ TEST_F(OracleFormsInTheTreeTest, ATableFromItsFormTakesRows) {
     auto* table = Opened<AOracleTableChildFrame>();
     ASSERT_NE(table, nullptr);
     Type(table->GetForm(), AOracleTableDlg::Table, QStringLiteral("emp_notes"));
-    const QStringList rows[] = {{"ID", "NUMBER", "10"}, {"NOTE", "VARCHAR2", "20"}};
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < rows[row].size(); ++column) {
-            table->GetGrid()->GetGrid()->SetItemText(row + 1, AOracleTableGridView::Name + column,
-                                                     rows[row][column]);
-        }
-    }
+    const QList<QStringList> rows = {{"ID", "NUMBER", "10"}, {"NOTE", "VARCHAR2", "20"}};
+    FillColumns(table, rows);
     table->GetForm()->setFocus();
     SaveObject();
     ASSERT_TRUE(WaitFor([table] { return table->GetForm()->IsAlterMode() == 1; }));
@@ -386,6 +391,35 @@ TEST_F(OracleFormsInTheTreeTest, ASavedViewIsListedInTheFolderItsFormWasOpenedOn
         EXPECT_EQ(CountIn(other->GetEntry()), otherBefore) << qPrintable(other->GetEntry()->text(0));
         EXPECT_FALSE(Listed(Titles(other), name));
         view->close();
+    }
+}
+
+// The defaults given in the table's form are the server's: a row put in without those columns takes
+// a DATE typed as text as a date, and an expression's value, in every column that has one.
+TEST_F(OracleFormsInTheTreeTest, ARowPutInTakesTheDefaultsGivenInTheForm) {
+    ASSERT_NE(NewOn("Tables"), nullptr);
+    auto* table = Opened<AOracleTableChildFrame>();
+    ASSERT_NE(table, nullptr);
+    Type(table->GetForm(), AOracleTableDlg::Table, QStringLiteral("emp_dues"));
+    const QList<QStringList> rows = {{"ID", "NUMBER", "4"},
+                                     {"DUE", "DATE", "", "", "0", "'01-JAN-21'"},
+                                     {"NEXT_DAY", "DATE", "", "", "0", "TRUNC(SYSDATE) + 1"},
+                                     {"COPIES", "NUMBER", "4", "", "0", "2 * 3"}};
+    FillColumns(table, rows);
+    table->GetForm()->setFocus();
+    SaveObject();
+    ASSERT_TRUE(WaitFor([table] { return table->GetForm()->IsAlterMode() == 1; })) << qPrintable(Output());
+    EXPECT_EQ(
+        ReadAsOtherSession(QStringLiteral("SELECT data_default FROM sys.all_tab_columns WHERE owner = 'HR' "
+                                          "AND table_name = 'EMP_DUES' AND column_name = 'DUE'")),
+        QStringList{QStringLiteral("'01-JAN-21'")});
+    EXPECT_EQ(FakeOracle::statementOf("HR", "INSERT INTO hr.emp_dues (id) VALUES (1)"), "");
+    for (const auto& [item, value] : {std::pair{"TO_CHAR(due, 'YYYY-MM-DD')", "2021-01-01"},
+                                      {"next_day - TRUNC(SYSDATE)", "1"},
+                                      {"copies", "6"}}) {
+        EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT %1 FROM hr.emp_dues").arg(QLatin1String(item))),
+                  QStringList{QLatin1String(value)})
+            << item;
     }
 }
 

@@ -57,10 +57,11 @@ TEST_F(OracleSecurityStorageTest, ADbaSeesTheNineFoldersInOrderWithTheirCounts) 
     ATreeOracleRoot* root = Connect("SYSTEM", "manager");
     ASSERT_NE(root, nullptr);
     Expand(root);
-    // SYSTEM has no quota: that folder shows neither a count nor an expand button.
-    EXPECT_EQ(Labels(root), QStringList({"Session Privileges [8]", "Resource Limits [9]", "Tablespace Quotas",
-                                         "Free Space [3]", "Schemas [5]", "Users [7]", "Profiles [2]",
-                                         "Tablespaces [7]", "Rollback Segments [12]"}));
+    // SYSTEM has no quota: that folder shows neither a count nor an expand button. It holds the
+    // DBA role, and with it every system privilege.
+    EXPECT_EQ(Labels(root), QStringList({"Session Privileges [88]", "Resource Limits [9]",
+                                         "Tablespace Quotas", "Free Space [3]", "Schemas [5]", "Users [7]",
+                                         "Profiles [2]", "Tablespaces [7]", "Rollback Segments [12]"}));
     EXPECT_EQ(Child(root, QStringLiteral("Tablespace Quotas"))->GetEntry()->childCount(), 0);
     const int types[] = {191, 186, 188, 193, 122, 198, 195, 180, 184};
     for (int i = 0; i < 9; ++i) {

@@ -301,6 +301,47 @@ TEST_F(OracleSqlWindowTest, ATableMadeInTheWindowHoldsTheRowsPutIntoIt) {
               QStringList{QStringLiteral("second")});
 }
 
+// A check disabled in the window lets through a row it refuses, and enabled again checks the rows
+// held; the primary key dropped takes its index along; a buffer pool the server does not have is
+// refused: as another session sees.
+TEST_F(OracleSqlWindowTest, ConstraintsDisabledEnabledAndDroppedInTheWindowHoldAsTheServerHoldsThem) {
+    OpenWindow();
+    const struct {
+        const char* statement;
+        const char* refusal; // empty: it goes through
+    } steps[] = {
+        {"CREATE TABLE kt_keys (id NUMBER(4) CONSTRAINT kt_keys_pk PRIMARY KEY, qty NUMBER(4) CONSTRAINT "
+         "kt_keys_qty CHECK (qty > 0))",
+         ""},
+        {"ALTER TABLE kt_keys DISABLE CONSTRAINT kt_keys_qty", ""},
+        {"INSERT INTO kt_keys (id, qty) VALUES (1, -1)", ""},
+        {"ALTER TABLE kt_keys ENABLE CONSTRAINT kt_keys_qty",
+         "ORA-02293: cannot validate (HR.KT_KEYS_QTY) - check constraint violated"},
+        {"ALTER TABLE kt_keys DROP PRIMARY KEY", ""},
+        {"ALTER TABLE kt_keys STORAGE (BUFFER_POOL LARGE)", "ORA-02143: invalid STORAGE option"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.statement);
+        frame->ClearOutput();
+        ASSERT_TRUE(Run(QString::fromLatin1(step.statement)));
+        if (*step.refusal == 0) {
+            EXPECT_FALSE(Output().contains(QLatin1String("ORA-"))) << qPrintable(Output());
+        } else {
+            EXPECT_TRUE(WaitFor([this, &step] { return Output().contains(QLatin1String(step.refusal)); }))
+                << qPrintable(Output());
+        }
+    }
+    EXPECT_EQ(
+        ReadAsOtherSession(QStringLiteral("SELECT constraint_name || ' ' || status FROM all_constraints "
+                                          "WHERE owner = 'HR' AND table_name = 'KT_KEYS'")),
+        QStringList{QStringLiteral("KT_KEYS_QTY DISABLED")});
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT COUNT(*) FROM all_indexes WHERE owner = 'HR' AND "
+                                                "table_name = 'KT_KEYS'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(ReadAsOtherSession(QStringLiteral("SELECT id || ' ' || qty FROM hr.kt_keys")),
+              QStringList{QStringLiteral("1 -1")});
+}
+
 // Blocks run in the window: one the server refuses shows the server's text and changes nothing;
 // one that calls a stored procedure changes its row, which Commit keeps, and shows its output.
 TEST_F(OracleSqlWindowTest, ABlockShowsTheServersRefusalOrRunsTheStoredProcedureItCalls) {

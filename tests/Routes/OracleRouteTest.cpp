@@ -148,6 +148,7 @@ const std::vector<KindRow> Kinds{
     {"ATreeOracleArgumentRoot", {}},
     {"ATreeOracleArgument", {NoRefresh}},
     {"ATreeOracleFunctionRoot", {NewUnit}},
+    {"ATreeOracleFunction", Unit("ALTER FUNCTION", "CWizardDlg")},
     {"ATreeOraclePackageRoot", {NewUnit}},
     {"ATreeOraclePackage", Unit("ALTER PACKAGE", "APackageWizardDlg")},
     {"ATreeOraclePackageProcedure", {SourceCheck}},
@@ -206,29 +207,17 @@ const std::vector<KindRow> Kinds{
 
 // The kinds a login does not meet: HR reads no storage, no profiles and no other schemas' types;
 // SYSTEM has no quota and has made no grant on the objects it sees first.
-const QStringList HrDoesNotSee{"ATreeOracleProfile",
-                               "ATreeOracleProfileUserRoot",
-                               "ATreeOracleTablespace",
-                               "ATreeOracleTablespaceDependenciesRoot",
-                               "ATreeOracleDataFilesRoot",
-                               "ATreeOracleDataFiles",
-                               "ATreeOracleRollback",
-                               "ATreeOracleSynonym",
-                               "ATreeOracleType",
-                               "ATreeOracleTypeAttributeRoot",
-                               "ATreeOracleTypeAttribute",
-                               "ATreeOracleTypeMethodRoot",
-                               "ATreeOracleTypeMethod",
-                               "ATreeOracleTypeArgument",
-                               "ATreeOracleTypeTypeBodyRoot",
-                               "ATreeOracleTypeBody",
-                               "ATreeOracleTypeBodyTypeRoot",
-                               "ATreeOracleObjectTable",
-                               "ATreeOracleObjectTableColumnRoot",
-                               "ATreeOracleObjectTableSnapshotLogs",
-                               "ATreeOracleCollectionTypeTable",
-                               "ATreeOracleCollectionTypeVArray",
-                               "ATreeOracleDirectory"};
+const QStringList HrDoesNotSee{
+    "ATreeOracleProfile", "ATreeOracleProfileUserRoot", "ATreeOracleTablespace",
+    "ATreeOracleTablespaceDependenciesRoot", "ATreeOracleDataFilesRoot", "ATreeOracleDataFiles",
+    "ATreeOracleRollback", "ATreeOracleSynonym", "ATreeOracleType", "ATreeOracleTypeAttributeRoot",
+    "ATreeOracleTypeAttribute", "ATreeOracleTypeMethodRoot", "ATreeOracleTypeMethod",
+    "ATreeOracleTypeArgument", "ATreeOracleTypeTypeBodyRoot", "ATreeOracleTypeBody",
+    "ATreeOracleTypeBodyTypeRoot", "ATreeOracleObjectTable", "ATreeOracleObjectTableColumnRoot",
+    "ATreeOracleObjectTableSnapshotLogs", "ATreeOracleCollectionTypeTable", "ATreeOracleCollectionTypeVArray",
+    "ATreeOracleDirectory",
+    // SYS's password verify function, which HR may not run.
+    "ATreeOracleFunction"};
 const QStringList SystemDoesNotSee{"ATreeOracleTsQuotas", "ATreeOracleGrantMade"};
 
 TEST_F(OracleRouteTest, EveryCommandOfEveryNodeKindAsHr) {

@@ -534,4 +534,35 @@ TEST_F(OracleDictionaryDdlTest, TheSampleSchemasAreAsTheirScriptsMakeThem) {
         EXPECT_EQ(run(reader.get(), query).rows, rows) << query;
 }
 
+// A profile's verify function is a function of SYS's, named as names are: unquoted in capitals,
+// quoted exactly; one SYS does not have refuses the statement.
+TEST_F(OracleDictionaryDdlTest, AProfilesVerifyFunctionIsOneOfSysFunctions) {
+    const std::string limit =
+        "SELECT limit FROM dba_profiles WHERE profile = 'KT_CHECKED' AND resource_name = "
+        "'PASSWORD_VERIFY_FUNCTION'";
+    const struct {
+        const char* statement;
+        const char* refusal;
+        Rows rows;
+    } steps[] = {
+        {"CREATE PROFILE kt_checked LIMIT PASSWORD_VERIFY_FUNCTION no_such_fn",
+         "ORA-07443: function NO_SUCH_FN not found",
+         {}},
+        {"CREATE PROFILE kt_checked LIMIT PASSWORD_VERIFY_FUNCTION \"ora12c_verify_function\"",
+         "ORA-07443: function ora12c_verify_function not found",
+         {}},
+        {"CREATE PROFILE kt_checked LIMIT PASSWORD_VERIFY_FUNCTION ora12c_verify_function",
+         "",
+         {{"ORA12C_VERIFY_FUNCTION"}}},
+        {"ALTER PROFILE kt_checked LIMIT PASSWORD_VERIFY_FUNCTION NULL", "", {{"NULL"}}},
+        {"ALTER PROFILE kt_checked LIMIT PASSWORD_VERIFY_FUNCTION sys.ora12c_verify_function",
+         "",
+         {{"ORA12C_VERIFY_FUNCTION"}}},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(send(system.get(), step.statement), step.refusal) << step.statement;
+        EXPECT_EQ(run(reader.get(), limit).rows, step.rows) << step.statement;
+    }
+}
+
 } // namespace

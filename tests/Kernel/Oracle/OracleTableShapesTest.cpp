@@ -232,6 +232,172 @@ TEST_F(OracleTableShapesTest, ADefaultSysdateDatesTheRowPutIn) {
     EXPECT_TRUE(std::regex_match(made[0][0], std::regex("[0-9]{2}-[A-Z]{3}-[0-9]{2}"))) << made[0][0];
 }
 
+// A DATE column's DEFAULT is kept as written and gives a row put in a date: a text is read in the
+// session's date format then, and one that is no date refuses that INSERT, not the table.
+TEST_F(OracleTableShapesTest, ADateDefaultIsKeptAsWrittenAndReadAsADateByTheInsert) {
+    play({{"CREATE TABLE kt_due (id NUMBER(4), due DATE DEFAULT '01-JAN-21', late DATE DEFAULT "
+           "TO_DATE('2021-02-03', 'YYYY-MM-DD'), bad DATE DEFAULT 'soon')",
+           "",
+           "SELECT column_name, data_default FROM all_tab_columns WHERE owner = 'HR' AND table_name = "
+           "'KT_DUE' ORDER BY column_id",
+           {{"ID", ""},
+            {"DUE", "'01-JAN-21'"},
+            {"LATE", "TO_DATE('2021-02-03', 'YYYY-MM-DD')"},
+            {"BAD", "'soon'"}}},
+          {"INSERT INTO kt_due (id, bad) VALUES (1, NULL)", ""},
+          {"INSERT INTO kt_due (id) VALUES (2)",
+           "ORA-01858: a non-numeric character was found where a numeric was expected"},
+          {"COMMIT",
+           "",
+           "SELECT id, TO_CHAR(due, 'YYYY-MM-DD'), TO_CHAR(late, 'YYYY-MM-DD'), bad FROM hr.kt_due",
+           {{"1", "2021-01-01", "2021-02-03", ""}}}});
+}
+
+// A DEFAULT that is an expression fills the row put in with its value, beside the defaults of the
+// other columns, also once the table has been altered.
+TEST_F(OracleTableShapesTest, ADefaultExpressionFillsTheRowPutInBesideTheOthers) {
+    const std::string filled = "SELECT id, n, t, d - TRUNC(SYSDATE) FROM hr.kt_exprs ORDER BY id";
+    play(
+        {{"CREATE TABLE kt_exprs (id NUMBER(4), d DATE DEFAULT TRUNC(SYSDATE) + 1, n NUMBER DEFAULT 6 + 1, t "
+          "VARCHAR2(9) DEFAULT 'a' || 'b')",
+          ""},
+         {"INSERT INTO kt_exprs (id) VALUES (1)", ""},
+         {"COMMIT", "", filled, {{"1", "7", "ab", "1"}}},
+         {"ALTER TABLE kt_exprs ADD (m NUMBER(4) DEFAULT 2 * 4)", ""},
+         {"INSERT INTO kt_exprs (id) VALUES (2)", ""},
+         {"COMMIT", "", filled, {{"1", "7", "ab", "1"}, {"2", "7", "ab", "1"}}},
+         {"SELECT 1 FROM dual", "", "SELECT id, m FROM hr.kt_exprs ORDER BY id", {{"1", "8"}, {"2", "8"}}}});
+}
+
+// A unique index is built only over rows whose keys differ, empty columns alike; rows whose key is
+// empty throughout do not count.
+TEST_F(OracleTableShapesTest, AUniqueIndexIsRefusedOverDuplicateKeys) {
+    const std::string indexes =
+        "SELECT index_name FROM all_indexes WHERE owner = 'HR' AND index_name LIKE 'KT%'";
+    const std::string refused = "ORA-01452: cannot CREATE UNIQUE INDEX; duplicate keys found";
+    play(
+        {{"CREATE UNIQUE INDEX kt_salary_ux ON employees (salary)", refused, indexes, {}},
+         {"CREATE TABLE kt_codes (code VARCHAR2(3), part NUMBER(2))", ""},
+         {"INSERT INTO kt_codes (code, part) VALUES ('a', 1)", ""},
+         {"INSERT INTO kt_codes (code, part) VALUES ('a', 2)", ""},
+         {"INSERT INTO kt_codes (code) VALUES ('b')", ""},
+         {"INSERT INTO kt_codes (code) VALUES (NULL)", ""},
+         {"INSERT INTO kt_codes (code) VALUES (NULL)", ""},
+         {"CREATE UNIQUE INDEX kt_code_ux ON kt_codes (code)", refused, indexes, {}},
+         {"CREATE UNIQUE INDEX kt_pair_ux ON kt_codes (code, part)", "", indexes, {{"KT_PAIR_UX"}}},
+         {"CREATE TABLE kt_halves (code VARCHAR2(3), part NUMBER(2))", ""},
+         {"INSERT INTO kt_halves (code) VALUES ('b')", ""},
+         {"INSERT INTO kt_halves (code) VALUES ('b')", ""},
+         {"CREATE UNIQUE INDEX kt_halves_ux ON kt_halves (code, part)", refused, indexes, {{"KT_PAIR_UX"}}}});
+}
+
+// The buffer pool is DEFAULT, KEEP or RECYCLE; any other word refuses the statement and changes
+// nothing.
+TEST_F(OracleTableShapesTest, ABufferPoolIsOneOfTheServersThree) {
+    const std::string pools = "SELECT table_name, buffer_pool FROM all_tables WHERE owner = 'HR' AND "
+                              "table_name LIKE 'KT_POOLED%' ORDER BY 1";
+    play({{"CREATE TABLE kt_pooled (id NUMBER) STORAGE (BUFFER_POOL KEEP)",
+           "",
+           pools,
+           {{"KT_POOLED", "KEEP"}}},
+          {"ALTER TABLE kt_pooled STORAGE (BUFFER_POOL recycle)", "", pools, {{"KT_POOLED", "RECYCLE"}}},
+          {"ALTER TABLE kt_pooled STORAGE (BUFFER_POOL LARGE)",
+           "ORA-02143: invalid STORAGE option",
+           pools,
+           {{"KT_POOLED", "RECYCLE"}}},
+          {"CREATE TABLE kt_pooled_2 (id NUMBER) STORAGE (BUFFER_POOL FAST)",
+           "ORA-02143: invalid STORAGE option",
+           pools,
+           {{"KT_POOLED", "RECYCLE"}}},
+          {"CREATE INDEX kt_pooled_ix ON kt_pooled (id) STORAGE (BUFFER_POOL SMALL)",
+           "ORA-02143: invalid STORAGE option",
+           "SELECT index_name FROM all_indexes WHERE index_name = 'KT_POOLED_IX'",
+           {}}});
+}
+
+// Keys and checks are dropped, disabled and enabled by name or as the primary key, as on a server:
+// a key under foreign keys only with CASCADE; a disabled constraint holds no row back, its key's
+// index goes and comes back with it, and enabling it again checks the rows.
+TEST_F(OracleTableShapesTest, ConstraintsAreDroppedDisabledAndEnabledAsTheServerDoes) {
+    const std::string states =
+        "SELECT constraint_name, status, validated FROM all_constraints WHERE owner = "
+        "'HR' AND table_name IN ('KT_PARENT', 'KT_CHILD') AND constraint_name LIKE 'KT%' "
+        "ORDER BY 1";
+    const std::string shape =
+        "SELECT (SELECT nullable FROM all_tab_columns WHERE owner = 'HR' AND table_name = "
+        "'KT_PARENT' AND column_name = 'ID'), index_name FROM all_indexes WHERE owner = 'HR' "
+        "AND table_name = 'KT_PARENT' ORDER BY 2";
+    play({
+        {"CREATE TABLE kt_parent (id NUMBER(4) CONSTRAINT kt_parent_pk PRIMARY KEY, code VARCHAR2(5) "
+         "CONSTRAINT kt_code_uk UNIQUE, qty NUMBER(4) CONSTRAINT kt_qty_ck CHECK (qty > 0))",
+         ""},
+        {"CREATE TABLE kt_child (id NUMBER(4), parent_id NUMBER(4) CONSTRAINT kt_child_fk REFERENCES "
+         "kt_parent)",
+         ""},
+        {"INSERT INTO kt_parent (id, code, qty) VALUES (1, 'a', 5)", ""},
+        {"ALTER TABLE kt_parent DROP PRIMARY KEY",
+         "ORA-02273: this unique/primary key is referenced by some foreign keys"},
+        {"ALTER TABLE kt_parent DROP CONSTRAINT kt_parent_pk",
+         "ORA-02273: this unique/primary key is referenced by some foreign keys"},
+        {"ALTER TABLE kt_parent DISABLE PRIMARY KEY",
+         "ORA-02297: cannot disable constraint (HR.KT_PARENT_PK) - dependencies exist"},
+        {"ALTER TABLE kt_parent DISABLE CONSTRAINT kt_none",
+         "ORA-02431: cannot disable constraint (KT_NONE) - no such constraint"},
+        {"ALTER TABLE kt_parent ENABLE CONSTRAINT kt_none",
+         "ORA-02430: cannot enable constraint (KT_NONE) - no such constraint"},
+        {"ALTER TABLE kt_child DISABLE PRIMARY KEY",
+         "ORA-02433: cannot disable primary key - primary key not defined for table"},
+        {"ALTER TABLE kt_child DROP PRIMARY KEY", "ORA-02441: Cannot drop nonexistent primary key"},
+        {"ALTER TABLE kt_parent DISABLE CONSTRAINT kt_qty_ck",
+         "",
+         states,
+         {{"KT_CHILD_FK", "ENABLED", "VALIDATED"},
+          {"KT_CODE_UK", "ENABLED", "VALIDATED"},
+          {"KT_PARENT_PK", "ENABLED", "VALIDATED"},
+          {"KT_QTY_CK", "DISABLED", "NOT VALIDATED"}}},
+        {"INSERT INTO kt_parent (id, code, qty) VALUES (2, 'b', -1)", ""},
+        {"ALTER TABLE kt_parent ENABLE CONSTRAINT kt_qty_ck",
+         "ORA-02293: cannot validate (HR.KT_QTY_CK) - check constraint violated"},
+        {"DELETE FROM kt_parent WHERE id = 2", ""},
+        {"ALTER TABLE kt_parent ENABLE VALIDATE CONSTRAINT kt_qty_ck", ""},
+        {"ALTER TABLE kt_parent MODIFY CONSTRAINT kt_qty_ck DISABLE",
+         "",
+         "SELECT status, validated FROM all_constraints WHERE owner = 'HR' AND constraint_name = 'KT_QTY_CK'",
+         {{"DISABLED", "NOT VALIDATED"}}},
+        {"ALTER TABLE kt_parent MODIFY CONSTRAINT kt_qty_ck ENABLE", ""},
+        {"ALTER TABLE kt_parent DISABLE PRIMARY KEY CASCADE",
+         "",
+         states,
+         {{"KT_CHILD_FK", "DISABLED", "NOT VALIDATED"},
+          {"KT_CODE_UK", "ENABLED", "VALIDATED"},
+          {"KT_PARENT_PK", "DISABLED", "NOT VALIDATED"},
+          {"KT_QTY_CK", "ENABLED", "VALIDATED"}}},
+        {"SELECT 1 FROM dual", "", shape, {{"Y", "KT_CODE_UK"}}},
+        {"INSERT INTO kt_parent (id, code, qty) VALUES (1, 'c', 1)", ""},
+        {"INSERT INTO kt_child (id, parent_id) VALUES (1, 9)", ""},
+        {"ALTER TABLE kt_parent ENABLE PRIMARY KEY",
+         "ORA-02437: cannot validate (HR.KT_PARENT_PK) - primary key violated"},
+        {"DELETE FROM kt_parent WHERE code = 'c'", ""},
+        {"ALTER TABLE kt_child ENABLE CONSTRAINT kt_child_fk",
+         "ORA-02270: no matching unique or primary key for this column-list"},
+        {"ALTER TABLE kt_parent MODIFY PRIMARY KEY ENABLE",
+         "",
+         shape,
+         {{"N", "KT_CODE_UK"}, {"N", "KT_PARENT_PK"}}},
+        {"ALTER TABLE kt_child ENABLE CONSTRAINT kt_child_fk",
+         "ORA-02298: cannot validate (HR.KT_CHILD_FK) - parent keys not found"},
+        {"ALTER TABLE kt_child ENABLE NOVALIDATE CONSTRAINT kt_child_fk", ""},
+        {"INSERT INTO kt_child (id, parent_id) VALUES (2, 8)",
+         "ORA-02291: integrity constraint (HR.KT_CHILD_FK) violated - parent key not found"},
+        {"ALTER TABLE kt_parent DROP PRIMARY KEY CASCADE",
+         "",
+         states,
+         {{"KT_CODE_UK", "ENABLED", "VALIDATED"}, {"KT_QTY_CK", "ENABLED", "VALIDATED"}}},
+        {"ALTER TABLE kt_parent DROP UNIQUE (code)", "", shape, {}},
+        {"ALTER TABLE kt_parent DROP UNIQUE (code)", "ORA-02442: Cannot drop nonexistent unique key"},
+    });
+}
+
 // A user dropped takes the rows of its tables along: a table of the same name made later is empty.
 TEST_F(OracleTableShapesTest, ADroppedUsersRowsGoWithIt) {
     auto system = logOnAs("SYSTEM", "manager");
