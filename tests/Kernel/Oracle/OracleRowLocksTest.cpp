@@ -177,4 +177,21 @@ TEST_F(OracleRowLocksTest, ALogoffOrAKillReleasesTheRowsAndAStatementOfNoSession
     EXPECT_EQ(salaryOf(104), "2");
 }
 
+// Rows each session put in are its own, whichever row ids they take: a change of them waits for
+// no other session.
+TEST_F(OracleRowLocksTest, RowsEachSessionPutInAreItsOwnToChange) {
+    ASSERT_EQ(run(holder.get(), "CREATE TABLE kt_notes (n NUMBER)").error, "");
+    ASSERT_EQ(run(holder.get(), "INSERT INTO kt_notes (n) VALUES (1)").code, 0);
+    ASSERT_EQ(run(waiter.get(), "INSERT INTO kt_notes (n) VALUES (2)").code, 0);
+    ASSERT_EQ(run(holder.get(), "UPDATE kt_notes SET n = 10 WHERE n = 1").rowsProcessed, 1u);
+    auto own = sent(waiter.get(), "UPDATE kt_notes SET n = 20 WHERE n = 2");
+    const bool answered = Eventually([&] { return done(own); });
+    // A wrong wait ends with the holder's transaction, so that the test ends.
+    ASSERT_EQ(run(holder.get(), "COMMIT").code, 0);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(own.get().rowsProcessed, 1u);
+    ASSERT_EQ(run(waiter.get(), "COMMIT").code, 0);
+    EXPECT_EQ(run(dba.get(), "SELECT n FROM hr.kt_notes ORDER BY n").rows, (Rows{{"10"}, {"20"}}));
+}
+
 } // namespace
