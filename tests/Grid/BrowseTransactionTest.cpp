@@ -2,6 +2,7 @@
 #include "Editor/TransactionStringIds.h"
 #include "Grid/ABrowseGridCtrl.h"
 #include "Grid/BrowseWindowFixture.h"
+#include "Grid/CMyGridView.h"
 #include "Grid/GridStringIds.h"
 #include "Grid/OracleHrJobs.h"
 #include "Kernel/CursorRun.h"
@@ -683,6 +684,53 @@ TEST_P(OracleHeldRowsTransactionTest, TheWindowTakesASequencesNumbersAndChangesT
     EXPECT_EQ(askAnotherSession(QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'")),
               QStringLiteral("12000"));
     EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
+}
+
+// Another session's open change holds the row: the window's UPDATE of it waits at the server
+// while the window goes on answering, and Escape breaks it there with the server's text. Once the
+// other session has ended, the same UPDATE goes through.
+TEST_P(OracleHeldRowsTransactionTest, AnUpdateOfARowAnotherSessionHoldsWaitsAndEscapeBreaksIt) {
+    AOracleConnection holder;
+    ASSERT_EQ(holder.connect(QStringLiteral("HR"), QStringLiteral("hr"), QStringLiteral("ORCL")), 0);
+    const int holderSession = FakeOracle::sessionCount() - 1;
+    QString held = QStringLiteral("UPDATE jobs SET max_salary = 11000 WHERE job_id = 'IT_PROG'");
+    AOracleCursor holding(&holder, &held, 0);
+    ASSERT_EQ(holding.execute(), 0);
+    holding.close();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const QString update = QStringLiteral("UPDATE hr.jobs SET max_salary = 12000 WHERE job_id = 'IT_PROG'");
+    type(update);
+    QSignalSpy finished(grid, &CMyGridView::runFinished);
+    editor->setFocus();
+    const qsizetype before = output().size();
+    QTest::keyClick(editor->GetArea(), Qt::Key_F9);
+    // The statement waits for the holder's transaction, as the server's lock list shows it.
+    const QString waits = QStringLiteral("SELECT COUNT(*) FROM v$session WHERE blocking_session = %1")
+                              .arg(FakeOracle::sidOfSession(holderSession));
+    AOracleConnection dba;
+    ASSERT_EQ(dba.connect(QStringLiteral("SYSTEM"), QStringLiteral("manager"), QStringLiteral("ORCL")), 0);
+    ASSERT_TRUE(eventually([&] {
+        return runStatement<AOracleCursor>(&dba, waits, 1).rows.value(0).value(0) == QStringLiteral("1");
+    }));
+    // The window answers meanwhile: its Cancel is there to press.
+    EXPECT_TRUE(eventually([this] { return button(C::BrowseBreak)->isEnabled(); }));
+    EXPECT_TRUE(finished.isEmpty());
+    grabToPng(frame, QStringLiteral("sql-window-waits-for-row"));
+    QTest::keyClick(editor->GetArea(), Qt::Key_Escape);
+    ASSERT_TRUE(!finished.isEmpty() || finished.wait(10000)) << qPrintable(output());
+    EXPECT_TRUE(output().mid(before).contains(
+        QStringLiteral("ORA-01013: user requested cancel of current operation")))
+        << qPrintable(output().mid(before));
+    EXPECT_EQ(runStatement<AOracleCursor>(&dba, waits, 1).rows.value(0).value(0), QStringLiteral("0"));
+    holder.disconnect();
+    const QString written = run(update);
+    EXPECT_TRUE(
+        written.contains(Strings::fill(Strings::load(GridStringId::RowsChanged), {QStringLiteral("1")})))
+        << qPrintable(written);
+    runCommand(C::Commit);
+    EXPECT_EQ(askAnotherSession(QStringLiteral("SELECT max_salary FROM hr.jobs WHERE job_id = 'IT_PROG'")),
+              QStringLiteral("12000"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, OracleHeldRowsTransactionTest, ::testing::Values(GridSystems::systems[5]),

@@ -1,5 +1,6 @@
 #include "DBUtilities/OracleSessionStatements.h"
 #include "Frames/AChildFrm.h"
+#include "Kernel/Oracle/AOracleCursor.h"
 #include "Lockmanagement/ALockView.h"
 #include "OracleToolFixture.h"
 #include "OracleToolLog.h"
@@ -9,6 +10,7 @@
 #include "support/Screens.h"
 
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -336,6 +338,84 @@ TEST_F(OracleLockWindowTest, AMissingLockViewGetsTheServersReasonAndAnEmptyList)
     EXPECT_EQ(view->GetReportCtrl().GetItemCount(), 0);
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->texts().value(0).trimmed(), QStringLiteral("ORA-00942: table or view does not exist"));
+}
+
+// No modelled sessions: two connections of the test's own, one holding a row of EMPLOYEES that
+// its open UPDATE changed, the other's UPDATE of the same row waiting for it.
+class OracleLockWindowRealSessionsTest : public OracleLockWindowTest {
+protected:
+    void SetUp() override { OracleToolFixture::SetUp(); }
+    void TearDown() override {
+        if (holder)
+            holder->disconnect();
+        if (waiting.valid())
+            waiting.wait();
+        OracleLockWindowTest::TearDown();
+    }
+
+    std::unique_ptr<AOracleConnection> holder;
+    std::unique_ptr<AOracleConnection> waiter;
+    std::future<int> waiting;
+};
+
+TEST_F(OracleLockWindowRealSessionsTest, ASessionsOpenChangeHoldsTheRowAndTheSecondSessionWaitsForIt) {
+    const QString change =
+        QStringLiteral("UPDATE hr.employees SET salary = salary + 1 WHERE employee_id = 104");
+    holder = std::make_unique<AOracleConnection>();
+    waiter = std::make_unique<AOracleConnection>();
+    ASSERT_EQ(holder->connect(QStringLiteral("HR"), QStringLiteral("hr"), QStringLiteral("ORCL")), 0);
+    const QString holderSid = QString::number(sidOfSession(sessionCount() - 1));
+    ASSERT_EQ(waiter->connect(QStringLiteral("HR"), QStringLiteral("hr"), QStringLiteral("ORCL")), 0);
+    const QString waiterSid = QString::number(sidOfSession(sessionCount() - 1));
+    QString held = change;
+    AOracleCursor holding(holder.get(), &held, 0);
+    ASSERT_EQ(holding.execute(), 0);
+    holding.close();
+    waiting = std::async(std::launch::async, [this, change] {
+        QString text = change;
+        AOracleCursor cursor(waiter.get(), &text, 0);
+        const int code = cursor.execute();
+        cursor.close();
+        return code;
+    });
+    ALockView* view = nullptr;
+    // The list shows the wait once the second session's statement reached the server.
+    ASSERT_TRUE(eventually([&] {
+        if (view == nullptr)
+            view = open();
+        else if (!view->OnCommand(CommandId::Refresh) || !settled())
+            return false;
+        return view != nullptr && rowOf(view, waiterSid + QStringLiteral(" TX")) >= 0;
+    }));
+    QStringList rows;
+    for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
+        rows << described(view, row);
+    rows.sort();
+    QStringList expected{holderSid + " TM EMPLOYEES TABLE HR", holderSid + " TX",
+                         waiterSid + " TM EMPLOYEES TABLE HR", waiterSid + " TX"};
+    expected.sort();
+    EXPECT_EQ(rows, expected);
+    const int blocker = rowOf(view, holderSid + QStringLiteral(" TX"));
+    const int request = rowOf(view, waiterSid + QStringLiteral(" TX"));
+    EXPECT_EQ(cell(view, blocker, 1).background, ALockView::BlockerColour);
+    EXPECT_EQ(view->CellText(blocker, 7), QStringLiteral("Exclusive"));
+    EXPECT_EQ(cell(view, request, 1).background, ALockView::RequestColour);
+    EXPECT_EQ(view->CellText(request, 8), QStringLiteral("Exclusive"));
+    EXPECT_EQ(view->CellText(rowOf(view, holderSid + QStringLiteral(" TM EMPLOYEES TABLE HR")), 7),
+              QStringLiteral("Row Exclusive"));
+    grabToPng(frame, QStringLiteral("lock-window-real-sessions"));
+    // The holder ends its transaction: the waiter's change goes through, and the list shows it alone.
+    holder->disconnect();
+    holder.reset();
+    EXPECT_EQ(waiting.get(), 0);
+    ASSERT_TRUE(view->OnCommand(CommandId::Refresh));
+    ASSERT_TRUE(settled());
+    rows.clear();
+    for (int row = 0; row < view->GetReportCtrl().GetItemCount(); ++row)
+        rows << described(view, row);
+    rows.sort();
+    EXPECT_EQ(rows, QStringList({waiterSid + " TM EMPLOYEES TABLE HR", waiterSid + " TX"}));
+    EXPECT_EQ(boxes->count(), 0) << qPrintable(boxes->texts().join(u'\n'));
 }
 
 } // namespace

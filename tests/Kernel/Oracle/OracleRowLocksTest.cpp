@@ -1,0 +1,197 @@
+#include "DictionaryTest.h"
+#include "support/Eventually.h"
+
+#include <future>
+
+namespace {
+
+// The rows a session's open UPDATE or DELETE changed stay locked until it ends its transaction:
+// another session's change of one of them waits, as on a server, and the session views show the
+// locks and who waits for whom.
+class OracleRowLocksTest : public DictionaryTest {
+protected:
+    OracleRowLocksTest()
+        : holder(logOnAs("HR", "hr")), waiter(logOnAs("HR", "hr")), dba(logOnAs("SYSTEM", "manager")) {}
+
+    // A statement of the session on a thread of its own: it may wait.
+    static std::future<Result> sent(AOracleConnection* connection, const std::string& statement) {
+        return std::async(std::launch::async, [connection, statement] { return run(connection, statement); });
+    }
+
+    static bool done(const std::future<Result>& result) {
+        return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    // The waiter's statement waits for the holder's transaction, as V$LOCK shows it.
+    bool waitsForHolder() {
+        return !run(dba.get(),
+                    "SELECT 1 FROM v$lock WHERE sid = " + std::to_string(FakeOracle::sidOfSession(1)) +
+                        " AND type = 'TX' AND request = 6")
+                    .rows.empty();
+    }
+
+    std::string salaryOf(int employee) {
+        return run(dba.get(),
+                   "SELECT salary FROM hr.employees WHERE employee_id = " + std::to_string(employee))
+            .rows.at(0)
+            .at(0);
+    }
+
+    std::unique_ptr<AOracleConnection> holder, waiter, dba;
+};
+
+TEST_F(OracleRowLocksTest, AChangeOfARowAnotherSessionChangedWaitsUntilThatOneEnds) {
+    struct Case {
+        std::string waiting;    // the waiter's statement on the held row
+        std::string ending;     // how the holder's transaction ends
+        unsigned rowsProcessed; // what the waiter's statement changed once it went on
+        std::string salary;     // employee 104's salary once the waiter committed
+    };
+    const Case cases[] = {
+        {"UPDATE employees SET salary = salary + 1 WHERE employee_id = 104", "COMMIT", 1, "6101"},
+        {"UPDATE employees SET salary = salary + 1 WHERE employee_id = 104", "ROLLBACK", 1, "6001"},
+        // Another column of the same row waits all the same.
+        {"UPDATE employees SET phone_number = '1' WHERE employee_id = 104", "ROLLBACK", 1, "6000"},
+        // The row the holder took is gone for the waiter once it committed.
+        {"DELETE FROM employees WHERE salary = 6000", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(run(dba.get(), "UPDATE hr.employees SET salary = 6000 WHERE employee_id = 104").code, 0);
+        ASSERT_EQ(run(dba.get(), "COMMIT").code, 0);
+        const std::string holding = c.ending.empty()
+                                        ? "DELETE FROM employees WHERE employee_id = 104"
+                                        : "UPDATE employees SET salary = 6100 WHERE employee_id = 104";
+        ASSERT_EQ(run(holder.get(), holding).rowsProcessed, 1u);
+        auto waiting = sent(waiter.get(), c.waiting);
+        ASSERT_TRUE(Eventually([&] { return waitsForHolder(); })) << c.waiting;
+        EXPECT_FALSE(done(waiting)) << c.waiting;
+        // Another row of the table is free.
+        EXPECT_EQ(
+            run(dba.get(), "UPDATE hr.employees SET salary = salary WHERE employee_id = 103").rowsProcessed,
+            1u);
+        ASSERT_EQ(run(dba.get(), "ROLLBACK").code, 0);
+        ASSERT_EQ(run(holder.get(), c.ending.empty() ? "COMMIT" : c.ending).code, 0);
+        const Result went = waiting.get();
+        EXPECT_EQ(went.error, "") << c.waiting;
+        EXPECT_EQ(went.rowsProcessed, c.rowsProcessed) << c.waiting;
+        ASSERT_EQ(run(waiter.get(), "COMMIT").code, 0);
+        if (!c.salary.empty())
+            EXPECT_EQ(salaryOf(104), c.salary) << c.waiting;
+        if (c.ending.empty())
+            break;
+    }
+}
+
+TEST_F(OracleRowLocksTest, TheSessionViewsShowTheLocksTheWaiterAndWhoBlocksIt) {
+    ASSERT_EQ(run(holder.get(), "UPDATE employees SET salary = salary + 1 WHERE employee_id = 104").code, 0);
+    auto waiting = sent(waiter.get(), "DELETE FROM employees WHERE employee_id = 104");
+    ASSERT_TRUE(Eventually([&] { return waitsForHolder(); }));
+    const std::string holderSid = std::to_string(FakeOracle::sidOfSession(0));
+    const std::string waiterSid = std::to_string(FakeOracle::sidOfSession(1));
+    const std::string employees =
+        run(dba.get(),
+            "SELECT object_id FROM dba_objects WHERE owner = 'HR' AND object_name = 'EMPLOYEES' AND "
+            "object_type = 'TABLE'")
+            .rows.at(0)
+            .at(0);
+    EXPECT_EQ(
+        run(dba.get(), "SELECT sid, type, DECODE(type, 'TM', TO_CHAR(id1), '-'), lmode, request, block FROM "
+                       "v$lock WHERE sid IN (" +
+                           holderSid + ", " + waiterSid + ") ORDER BY sid, type, lmode")
+            .rows,
+        (Rows{{holderSid, "TM", employees, "3", "0", "0"},
+              {holderSid, "TX", "-", "6", "0", "1"},
+              {waiterSid, "TM", employees, "3", "0", "0"},
+              {waiterSid, "TX", "-", "0", "6", "0"}}));
+    // The waiter asks for the holder's transaction.
+    EXPECT_EQ(run(dba.get(), "SELECT COUNT(*) FROM v$lock h, v$lock w WHERE h.sid = " + holderSid +
+                                 " AND w.sid = " + waiterSid +
+                                 " AND h.type = 'TX' AND w.type = 'TX' AND h.id1 = w.id1 AND h.id2 = w.id2")
+                  .rows,
+              (Rows{{"1"}}));
+    EXPECT_EQ(run(dba.get(),
+                  "SELECT sid, status, NVL(TO_CHAR(blocking_session), '-'), row_wait_obj# FROM v$session "
+                  "WHERE sid IN (" +
+                      holderSid + ", " + waiterSid + ") ORDER BY sid")
+                  .rows,
+              (Rows{{holderSid, "INACTIVE", "-", "-1"}, {waiterSid, "ACTIVE", holderSid, employees}}));
+    EXPECT_EQ(
+        run(dba.get(), "SELECT object_id, session_id, locked_mode FROM v$locked_object ORDER BY session_id")
+            .rows,
+        (Rows{{employees, holderSid, "3"}, {employees, waiterSid, "3"}}));
+    ASSERT_EQ(run(holder.get(), "ROLLBACK").code, 0);
+    EXPECT_EQ(waiting.get().rowsProcessed, 1u);
+    // The waiter's change holds the row now; the holder's session holds nothing.
+    EXPECT_EQ(run(dba.get(), "SELECT sid, type, lmode, request FROM v$lock WHERE sid IN (" + holderSid +
+                                 ", " + waiterSid + ") ORDER BY sid, type")
+                  .rows,
+              (Rows{{waiterSid, "TM", "3", "0"}, {waiterSid, "TX", "6", "0"}}));
+}
+
+TEST_F(OracleRowLocksTest, ABreakEndsTheWaitAndADeadlockFailsTheStatementThatClosesIt) {
+    ASSERT_EQ(run(holder.get(), "UPDATE employees SET salary = salary + 1 WHERE employee_id = 104").code, 0);
+    auto broken = sent(waiter.get(), "UPDATE employees SET salary = salary + 2 WHERE employee_id = 104");
+    ASSERT_TRUE(Eventually([&] { return waitsForHolder(); }));
+    waiter->BreakStatement();
+    EXPECT_EQ(broken.get().error, "ORA-01013: user requested cancel of current operation");
+    EXPECT_TRUE(run(dba.get(), "SELECT 1 FROM v$lock WHERE request <> 0").rows.empty());
+
+    // Each holds a row the other wants: the second to wait is the one the server fails.
+    ASSERT_EQ(run(waiter.get(), "UPDATE employees SET salary = salary + 2 WHERE employee_id = 103").code, 0);
+    auto first = sent(holder.get(), "UPDATE employees SET salary = salary + 1 WHERE employee_id = 103");
+    ASSERT_TRUE(Eventually([&] {
+        return !run(dba.get(), "SELECT 1 FROM v$lock WHERE request = 6 AND sid = " +
+                                   std::to_string(FakeOracle::sidOfSession(0)))
+                    .rows.empty();
+    }));
+    EXPECT_EQ(run(waiter.get(), "UPDATE employees SET salary = salary + 2 WHERE employee_id = 104").error,
+              "ORA-00060: deadlock detected while waiting for resource");
+    EXPECT_FALSE(done(first));
+    ASSERT_EQ(run(waiter.get(), "ROLLBACK").code, 0);
+    EXPECT_EQ(first.get().rowsProcessed, 1u);
+    ASSERT_EQ(run(holder.get(), "COMMIT").code, 0);
+    EXPECT_EQ(salaryOf(104), "6001");
+    EXPECT_EQ(salaryOf(103), "9001");
+}
+
+TEST_F(OracleRowLocksTest, ALogoffOrAKillReleasesTheRowsAndAStatementOfNoSessionIsRefused) {
+    auto watcher = logOnAs("SYSTEM", "manager");
+    ASSERT_EQ(run(holder.get(), "DELETE FROM employees WHERE employee_id = 104").code, 0);
+    // Another user's session outside the program cannot wait here: it is refused.
+    EXPECT_EQ(FakeOracle::statementOf("HR", "UPDATE employees SET salary = 1 WHERE employee_id = 104"),
+              "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+    auto waiting = sent(waiter.get(), "UPDATE employees SET salary = 1 WHERE employee_id = 104");
+    ASSERT_TRUE(Eventually([&] { return waitsForHolder(); }));
+    holder->disconnect();
+    EXPECT_EQ(waiting.get().rowsProcessed, 1u);
+    auto again = sent(dba.get(), "UPDATE hr.employees SET salary = 2 WHERE employee_id = 104");
+    ASSERT_TRUE(Eventually(
+        [&] { return !run(watcher.get(), "SELECT 1 FROM v$lock WHERE request = 6").rows.empty(); }));
+    const int waiterSid = FakeOracle::sidOfSession(1);
+    ASSERT_EQ(run(watcher.get(), "ALTER SYSTEM KILL SESSION '" + std::to_string(waiterSid) + "," +
+                                     std::to_string(waiterSid - FakeOracle::sidOfSession(0) + 1000) + "'")
+                  .error,
+              "");
+    EXPECT_EQ(again.get().rowsProcessed, 1u);
+    ASSERT_EQ(run(dba.get(), "COMMIT").code, 0);
+    EXPECT_EQ(salaryOf(104), "2");
+}
+
+// Rows each session put in are its own, whichever row ids they take: a change of them waits for
+// no other session.
+TEST_F(OracleRowLocksTest, RowsEachSessionPutInAreItsOwnToChange) {
+    ASSERT_EQ(run(holder.get(), "CREATE TABLE kt_notes (n NUMBER)").error, "");
+    ASSERT_EQ(run(holder.get(), "INSERT INTO kt_notes (n) VALUES (1)").code, 0);
+    ASSERT_EQ(run(waiter.get(), "INSERT INTO kt_notes (n) VALUES (2)").code, 0);
+    ASSERT_EQ(run(holder.get(), "UPDATE kt_notes SET n = 10 WHERE n = 1").rowsProcessed, 1u);
+    auto own = sent(waiter.get(), "UPDATE kt_notes SET n = 20 WHERE n = 2");
+    const bool answered = Eventually([&] { return done(own); });
+    // A wrong wait ends with the holder's transaction, so that the test ends.
+    ASSERT_EQ(run(holder.get(), "COMMIT").code, 0);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(own.get().rowsProcessed, 1u);
+    ASSERT_EQ(run(waiter.get(), "COMMIT").code, 0);
+    EXPECT_EQ(run(dba.get(), "SELECT n FROM hr.kt_notes ORDER BY n").rows, (Rows{{"10"}, {"20"}}));
+}
+
+} // namespace
