@@ -103,10 +103,6 @@ QString ASplash::GetVersionLabel() const {
     return m_version->text();
 }
 
-QList<QFont> ASplash::Fonts(const QFont& base) {
-    return {TitleFont(base), SubtitleFont(base), VersionFont()};
-}
-
 void ASplash::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -3,8 +3,6 @@
 #include "platform/ProgressDisplay.h"
 
 #include <QElapsedTimer>
-#include <QFont>
-#include <QList>
 #include <QWidget>
 
 class GradientProgressBar;
@@ -24,8 +22,6 @@ public:
     void ResetProgress() override;
     QProgressBar* GetProgressBar() const;
     QString GetVersionLabel() const;
-    // The fonts the picture's texts are drawn in, the widget's own font given.
-    static QList<QFont> Fonts(const QFont& base);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

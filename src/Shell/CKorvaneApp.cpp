@@ -61,11 +61,6 @@ CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(GetProgramVersion());
     GuiServices::install();
     StandardIconStyle::Install();
-    // Found while the preferences are read and the main window is made, before the splash
-    // draws its texts.
-    QList<QFont> fonts = ASplash::Fonts(QApplication::font());
-    fonts << QApplication::font();
-    m_fontPreload = std::make_unique<FontPreload>(fonts);
     // The icon boxes show the work bar's small node pictures.
     AIconListBox::SetIconProvider([](int imageIndex) { return NodeImages::table.icon(imageIndex); });
     EscapeKey::setProbe([this] { return IsEscapePressed(); }, [this] { m_escapePressed = false; });

@@ -15,7 +15,6 @@
 #include "platform/MainFrameAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/TemplateOpeners.h"
-#include "platform/gui/FontPreload.h"
 
 #include <QApplication>
 #include <functional>
@@ -155,8 +154,6 @@ private:
     void LoadKeyBindings();
 
     std::unique_ptr<CLogFile> m_log;
-    // The splash's and the windows' fonts, looked up while the start goes on.
-    std::unique_ptr<FontPreload> m_fontPreload;
     bool m_escapePressed = false;
     HandOverState m_state;
     ADocTemplates m_templates;
