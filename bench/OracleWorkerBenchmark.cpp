@@ -14,6 +14,7 @@
 // figure also holds the hand-over to the worker and back; its thread sleeps in its event loop
 // meanwhile, as the program's does. Each run starts once the window has handled what the run before
 // left it.
+#include "AOracle/ATreeOracleElement.h"
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchemas.h"
 #include "AOracle/OracleCatalogSession.h"
@@ -439,6 +440,11 @@ int Run() {
         return 1;
     }
     ATreeElement* views = view->GetParentElement();
+    auto* compiled = dynamic_cast<ATreeOracleElement*>(package);
+    if (compiled == nullptr) {
+        std::printf("oracle: the package is no Oracle object node\n");
+        return 1;
+    }
     OutputWindow* const output = bar.GetOutputWindow();
     // The wizard's page of the members of a package, filled as the wizard opens, and the list
     // the baseline fills as the page fills its own.
@@ -509,11 +515,12 @@ int Run() {
                  return package->GetConnection();
              },
          // The compile as the node sent it in line: its statement and output lines built by
-         // the same code, and the package's picture set from its answer.
+         // the same code, and what the node shows with its answer (its picture, the folders that
+         // relate other objects to it) shown by the node's own code.
          .inLine =
              [&](AOracleConnection& connection) {
                  AOracleUtil().Compile(
-                     package->GetType(), [&](int valid) { package->SetIconValid(valid); },
+                     package->GetType(), [&](int valid) { compiled->ShowCompiled(valid); },
                      *package->GetSchema(), *package->GetObjectA(), output) (&connection)();
              }},
         {.name = "trigger body",

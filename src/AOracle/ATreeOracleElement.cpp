@@ -339,17 +339,17 @@ void ATreeOracleElement::OnCompile() {
         return;
     }
     RunOnWorker(AOracleUtil().Compile(
-        GetType(),
-        [this](int valid) {
-            SetIconValid(valid);
-            // What the object uses, and the state its dependents show, may have changed with it.
-            if (const CWorkBar* workBar = WorkBar(); workBar != nullptr) {
-                OtherListings::ShowRelatedAgain(
-                    *workBar, GetConnection(),
-                    {*GetSchema(), {QLatin1StringView(Row().className)}, *GetObjectA(), false}, nullptr);
-            }
-        },
-        ObjectOwner(), *GetObjectA(), Output()));
+        GetType(), [this](int valid) { ShowCompiled(valid); }, ObjectOwner(), *GetObjectA(), Output()));
+}
+
+void ATreeOracleElement::ShowCompiled(int valid) {
+    SetIconValid(valid);
+    // What the object uses, and the state its dependents show, may have changed with it.
+    if (const CWorkBar* workBar = WorkBar(); workBar != nullptr) {
+        OtherListings::ShowRelatedAgain(
+            *workBar, GetConnection(),
+            {*GetSchema(), {QLatin1StringView(Row().className)}, *GetObjectA(), false}, nullptr);
+    }
 }
 
 void ATreeOracleElement::EnabledChanged(bool) {}

@@ -30,6 +30,9 @@ public:
     int OnDropObject() override;
     // Compiles the unit of the node's element type (bit 8) and shows whether it is valid.
     void OnCompile() override;
+    // What the node shows once the server has compiled its unit: whether it is valid, and the
+    // folders that relate other objects to it list again where the compile may have changed them.
+    void ShowCompiled(int valid);
     // A trigger's ENABLE and DISABLE (bits 16 and 32).
     void OnEnableObject() override;
     void OnDisableObject() override;

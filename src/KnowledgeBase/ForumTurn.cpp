@@ -69,6 +69,8 @@ void send(const std::shared_ptr<Chain>& chain, std::size_t index,
     // not stop it. A frame that closes takes its view, the context, with it.
     command.window = chain->window.isNull() ? nullptr : chain->window->window();
     command.busyText = chain->busyText;
+    // The forum's statements go to its server and back, one after another.
+    command.besideWindow = false;
     command.session = std::make_unique<ForumSession>(chain->forums, connection, cancelled);
     command.serverPart = [cancelled, part = std::move(step.serverPart), &connection,
                           arrived = std::move(arrived)](CatalogSession&) {

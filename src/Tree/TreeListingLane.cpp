@@ -279,7 +279,7 @@ TreeListingLane::~TreeListingLane() {
     }
 }
 
-void TreeListingLane::PostWork(std::function<void()> work, bool answerAwaited) {
+void TreeListingLane::PostWork(std::function<void()> work, bool besideCaller) {
     bool parked = false;
     {
         const std::lock_guard guard(m_workLock);
@@ -292,7 +292,7 @@ void TreeListingLane::PostWork(std::function<void()> work, bool answerAwaited) {
     }
     // Placed only when that changes: a command after a command on the same processor costs
     // nothing more.
-    if (const int processor = answerAwaited ? ThreadPlacement::CallersProcessor() : ThreadPlacement::Anywhere;
+    if (const int processor = besideCaller ? ThreadPlacement::CallersProcessor() : ThreadPlacement::Anywhere;
         processor != m_workerProcessor) {
         ThreadPlacement::Place(m_worker, processor);
         m_workerProcessor = processor;
@@ -331,7 +331,7 @@ bool TreeListingLane::Start(Listener* listener, std::unique_ptr<CatalogSession> 
 }
 
 bool TreeListingLane::StartJob(Listener* listener, std::unique_ptr<CatalogSession> session, Work work,
-                               bool answerAwaited) {
+                               bool besideCaller) {
     if (m_job || !session->reserve()) {
         return false;
     }
@@ -341,7 +341,7 @@ bool TreeListingLane::StartJob(Listener* listener, std::unique_ptr<CatalogSessio
     // The worker sends the statements while the window makes ready for their answer: what
     // follows is the window's own, and done before the answer can be taken.
     Job& job = *m_job;
-    PostWork([this, &job, work = std::move(work)] { RunWorker(job, work); }, answerAwaited);
+    PostWork([this, &job, work = std::move(work)] { RunWorker(job, work); }, besideCaller);
     // Only an Escape pressed while the listing runs stops it, not one that closed a menu before.
     EscapeKey::Forget();
     if (QWidget* window = listener != nullptr ? listener->ListingWindow() : nullptr) {
@@ -617,7 +617,8 @@ void TreeListingLane::StartCommand(Command command) {
         *answer = part(session);
         return true;
     };
-    if (!command.session || !StartJob(nullptr, std::move(command.session), std::move(work), true)) {
+    if (!command.session ||
+        !StartJob(nullptr, std::move(command.session), std::move(work), command.besideWindow)) {
         if (command.refused) {
             command.refused();
         }

@@ -72,6 +72,12 @@ public:
         // A step of a window's run (a statement of a form's save or load, ConnectionTurn::Send):
         // it goes before what is held, so that the steps of one run follow each other.
         bool waitedFor = false;
+        // The worker sends the statements beside the window's thread, on its processor
+        // (ThreadPlacement): right for statements it works through at once. Statements that wait
+        // for a server across the network, one answer after another, run wherever the system
+        // places them: each answer wakes the worker, and one kept on a processor that another
+        // program has taken meanwhile waits for that program at every answer.
+        bool besideWindow = true;
     };
 
     // How long the lane's work runs before the window shows that it waits for it (the wait
@@ -134,12 +140,13 @@ private:
 
     TreeListingLane();
     void StartCommand(Command command);
-    // Starts a listing or, answerAwaited, a command, whose caller only waits for its answer.
-    bool StartJob(Listener* listener, std::unique_ptr<CatalogSession> session, Work work, bool answerAwaited);
+    // Starts a listing or a command; besideCaller: its worker runs on the caller's processor
+    // (Command::besideWindow).
+    bool StartJob(Listener* listener, std::unique_ptr<CatalogSession> session, Work work, bool besideCaller);
     // Hands the work to the lane's worker thread, started at the first: beside the calling thread
-    // for work whose answer it only waits for, else wherever the system places it
+    // for a command whose answer it only waits for, else wherever the system places it
     // (ThreadPlacement).
-    void PostWork(std::function<void()> work, bool answerAwaited);
+    void PostWork(std::function<void()> work, bool besideCaller);
     // The worker thread: runs each work handed to it, one at a time, until the lane goes.
     void WaitForWork();
     void RunWorker(Job& job, const Work& work);
