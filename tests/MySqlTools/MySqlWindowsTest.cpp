@@ -245,9 +245,10 @@ TEST_F(MySqlWindowsTest, MaintenanceWindowsShowTheServersRowsUnderTheirTitles) {
 }
 
 // A maintenance statement that a lock holds at the server leaves the window answering; it can
-// not be closed meanwhile, and Escape in its grid stops the statement at the server once the
-// user has said yes, as the window has no editor whose Cancel would do it.
-TEST_F(MySqlWindowsTest, EscapeStopsAMaintenanceStatementThatALockHolds) {
+// not be closed meanwhile, and Escape in its grid or the menu's Cancel statement stops the
+// statement at the server once the user has said yes, as the window has no editor whose Cancel
+// would do it.
+TEST_F(MySqlWindowsTest, EscapeOrCancelStatementStopsAMaintenanceStatementThatALockHolds) {
     KORVANE_REQUIRE_SERVER(server, "mariadb");
     const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
     const std::unique_ptr<AMySqlConnection> locker = Session(server, Admin(server));
@@ -294,6 +295,24 @@ TEST_F(MySqlWindowsTest, EscapeStopsAMaintenanceStatementThatALockHolds) {
     EXPECT_TRUE(Output().contains(QStringLiteral("MySQL query has been stopped."))) << qPrintable(Output());
     window->close();
     EXPECT_TRUE(WaitFor([&] { return windowCount() == before; })) << "the window closes once stopped";
+
+    // The menu's Cancel statement does the same in the next one.
+    bar->SelectAndMakeCurrent(table->GetEntry());
+    bar->GetTreeCtrl()->setFocus();
+    ASSERT_TRUE(trigger(CommandId::MySqlOptimize));
+    ASSERT_TRUE(WaitFor(held)) << qPrintable(Output());
+    AChildFrm* second = activeWindow();
+    auto* secondGrid = qobject_cast<CMyGridView*>(second->GetClient());
+    ASSERT_NE(secondGrid, nullptr);
+    frame->GetMdiArea()->setActiveSubWindow(second);
+    secondGrid->GetGrid()->setFocus();
+    boxes->clear();
+    boxes->answer(MessageBox::IdYes);
+    frame->GetCommandRouter()->Refresh();
+    ASSERT_TRUE(trigger(CommandId::CancelStatement));
+    EXPECT_EQ(boxes->count(), 1);
+    EXPECT_TRUE(WaitFor([secondGrid] { return secondGrid->GetThread() == nullptr; }));
+    EXPECT_TRUE(WaitFor([&held] { return !held(); })) << "the statement ended at the server";
 }
 
 // The list window's listing and commands have answered: its connection's worker holds none of
