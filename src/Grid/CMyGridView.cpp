@@ -167,6 +167,12 @@ bool CMyGridView::OnCommand(int commandId) {
     case GridCommand::Break:
         OnBreak();
         return true;
+    case GridCommand::CancelStatement:
+        // Without an editor (a table maintenance window) the grid's own run is the statement.
+        if (m_editor)
+            return AView::OnCommand(commandId);
+        OnBreak();
+        return true;
     case GridCommand::Browse:
         if (m_editor)
             m_editor->OnBrowsestart();
@@ -206,6 +212,11 @@ bool CMyGridView::OnUpdateCommand(int commandId, CommandState& state) {
     case GridCommand::Break:
         state.enabled = m_working || IsWritingRows() || m_logon.running || m_plsqlBreak ||
                         (m_debugger && m_debugger->IsRunning());
+        return true;
+    case GridCommand::CancelStatement:
+        if (m_editor)
+            return AView::OnUpdateCommand(commandId, state);
+        state.enabled = m_working && GetBusy() != 0;
         return true;
     case GridCommand::Browse:
     case GridCommand::DeleteAll:

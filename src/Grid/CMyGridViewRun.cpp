@@ -672,8 +672,13 @@ bool CMyGridView::eventFilter(QObject* watched, QEvent* event) {
             OnBreak();
             return true;
         }
+        // A window without an editor (a table maintenance window) breaks its statement itself.
         if (m_working && GetBusy() != 0) {
-            SendToEditor(GridCommand::CancelStatement);
+            if (m_editor) {
+                SendToEditor(GridCommand::CancelStatement);
+            } else {
+                OnBreak();
+            }
             return true;
         }
     }

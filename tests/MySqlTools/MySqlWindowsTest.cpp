@@ -244,6 +244,77 @@ TEST_F(MySqlWindowsTest, MaintenanceWindowsShowTheServersRowsUnderTheirTitles) {
     grabToPng(activeWindow(), QStringLiteral("mysql-maintenance"));
 }
 
+// A maintenance statement that a lock holds at the server leaves the window answering; it can
+// not be closed meanwhile, and Escape in its grid or the menu's Cancel statement stops the
+// statement at the server once the user has said yes, as the window has no editor whose Cancel
+// would do it.
+TEST_F(MySqlWindowsTest, EscapeOrCancelStatementStopsAMaintenanceStatementThatALockHolds) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const std::unique_ptr<AMySqlConnection> locker = Session(server, Admin(server));
+    ASSERT_EQ(Run(locker.get(), QStringLiteral("LOCK TABLES korvane_tmp_shop.orders WRITE")).executeResult,
+              0);
+    const auto unlock = qScopeGuard([&locker] { Run(locker.get(), QStringLiteral("UNLOCK TABLES")); });
+    const auto held = [&admin] {
+        const QString count =
+            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = "
+                           "'OPTIMIZE TABLE `korvane_tmp_shop`.`orders`'");
+        return Run(admin.get(), count, 1).rows.value(0).value(0) == u"1";
+    };
+    ATreeMySqlRoot* root = Connect(bar, server, Test(server), {});
+    ASSERT_NE(root, nullptr);
+    ATreeElement* table =
+        Make(root, new ATreeMySqlTable(Shop, QStringLiteral("orders")), QStringLiteral("orders"));
+    bar->SelectAndMakeCurrent(table->GetEntry());
+    bar->GetTreeCtrl()->setFocus();
+    const int before = windowCount();
+    ASSERT_TRUE(trigger(CommandId::MySqlOptimize));
+    ASSERT_EQ(windowCount(), before + 1);
+    AChildFrm* window = activeWindow();
+    auto* grid = qobject_cast<CMyGridView*>(window->GetClient());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(WaitFor(held)) << qPrintable(Output());
+
+    Heartbeat beat;
+    EXPECT_TRUE(WaitFor([&beat] { return beat.Beats() >= 10; })) << "the window answers";
+    boxes->clear();
+    window->close();
+    EXPECT_EQ(windowCount(), before + 1);
+    EXPECT_EQ(boxes->texts(), QStringList(QStringLiteral(
+                                  "You can not close the browser during a running SQL statement. Please stop "
+                                  "the SQL statement and after that close the browser.")));
+
+    boxes->clear();
+    ClearOutput();
+    boxes->answer(MessageBox::IdYes);
+    QTest::keyClick(grid->GetGrid(), Qt::Key_Escape);
+    EXPECT_EQ(boxes->texts(),
+              QStringList(QStringLiteral("Are you sure, you want to stop the running MySQL query ?")));
+    EXPECT_TRUE(WaitFor([grid] { return grid->GetThread() == nullptr; }));
+    EXPECT_TRUE(WaitFor([&held] { return !held(); })) << "the statement ended at the server";
+    EXPECT_TRUE(Output().contains(QStringLiteral("MySQL query has been stopped."))) << qPrintable(Output());
+    window->close();
+    EXPECT_TRUE(WaitFor([&] { return windowCount() == before; })) << "the window closes once stopped";
+
+    // The menu's Cancel statement does the same in the next one.
+    bar->SelectAndMakeCurrent(table->GetEntry());
+    bar->GetTreeCtrl()->setFocus();
+    ASSERT_TRUE(trigger(CommandId::MySqlOptimize));
+    ASSERT_TRUE(WaitFor(held)) << qPrintable(Output());
+    AChildFrm* second = activeWindow();
+    auto* secondGrid = qobject_cast<CMyGridView*>(second->GetClient());
+    ASSERT_NE(secondGrid, nullptr);
+    frame->GetMdiArea()->setActiveSubWindow(second);
+    secondGrid->GetGrid()->setFocus();
+    boxes->clear();
+    boxes->answer(MessageBox::IdYes);
+    frame->GetCommandRouter()->Refresh();
+    ASSERT_TRUE(trigger(CommandId::CancelStatement));
+    EXPECT_EQ(boxes->count(), 1);
+    EXPECT_TRUE(WaitFor([secondGrid] { return secondGrid->GetThread() == nullptr; }));
+    EXPECT_TRUE(WaitFor([&held] { return !held(); })) << "the statement ended at the server";
+}
+
 // The list window's listing and commands have answered: its connection's worker holds none of
 // them.
 bool Answered(AMySqlReportView* view) {
