@@ -225,7 +225,9 @@ TEST_F(OracleRowLocksTest, AReadForUpdateOfAHeldRowWaitsOrIsRefusedOrLeavesItOut
         {"FOR UPDATE NOWAIT",
          {{"ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"}},
          {}},
-        {"FOR UPDATE OF salary WAIT 2", {{"ORA-03001: unimplemented feature"}}, {}},
+        {"FOR UPDATE OF salary WAIT 1",
+         {{"ORA-30006: resource busy; acquire with WAIT timeout expired"}},
+         {}},
         {"FOR UPDATE SKIP LOCKED", {{"103"}}, {{"TX", "6"}}},
     };
     for (const auto& c : cases) {
@@ -237,16 +239,22 @@ TEST_F(OracleRowLocksTest, AReadForUpdateOfAHeldRowWaitsOrIsRefusedOrLeavesItOut
             << c.clause;
         ASSERT_EQ(run(waiter.get(), "ROLLBACK").code, 0);
     }
-    // Without a word of how, the read waits for the row and then takes it.
-    auto waiting = sent(waiter.get(), query + "FOR UPDATE");
-    ASSERT_TRUE(Eventually([&] { return waitsForHolder(); }));
-    EXPECT_FALSE(done(waiting));
-    ASSERT_EQ(run(holder.get(), "COMMIT").code, 0);
-    const Result went = waiting.get();
-    EXPECT_EQ(went.error, "");
-    EXPECT_EQ(went.rows, (Rows{{"103"}, {"104"}}));
-    EXPECT_EQ(run(holder.get(), "SELECT 1 FROM employees WHERE employee_id = 104 FOR UPDATE NOWAIT").error,
-              "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+    // Otherwise the read waits for the row and then takes it.
+    for (const char* clause : {"FOR UPDATE", "FOR UPDATE WAIT 600"}) {
+        auto waiting = sent(waiter.get(), query + clause);
+        ASSERT_TRUE(Eventually([&] { return waitsForHolder(); })) << clause;
+        EXPECT_FALSE(done(waiting)) << clause;
+        ASSERT_EQ(run(holder.get(), "COMMIT").code, 0);
+        const Result went = waiting.get();
+        EXPECT_EQ(went.error, "") << clause;
+        EXPECT_EQ(went.rows, (Rows{{"103"}, {"104"}})) << clause;
+        EXPECT_EQ(
+            run(holder.get(), "SELECT 1 FROM employees WHERE employee_id = 104 FOR UPDATE NOWAIT").error,
+            "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired")
+            << clause;
+        ASSERT_EQ(run(waiter.get(), "ROLLBACK").code, 0);
+        ASSERT_EQ(run(holder.get(), "SELECT 1 FROM employees WHERE employee_id = 104 FOR UPDATE").error, "");
+    }
 }
 
 // OF names the tables of a join whose rows are locked; a query whose rows the stand-in cannot
