@@ -189,6 +189,9 @@ TEST_F(OracleRowLocksTest, ARowReadForUpdateHoldsOffAnotherSessionsChangeUntilTh
         {"SELECT employee_id, salary FROM employees e WHERE employee_id = 104 FOR UPDATE OF e.salary NOWAIT",
          "ROLLBACK", "6001"},
         {"SELECT * FROM employees WHERE employee_id = 104 FOR UPDATE WAIT 3", "COMMIT", "6001"},
+        {"SELECT employee_id FROM hr.employees, hr.jobs WHERE employee_id = 104 AND jobs.job_id = "
+         "employees.job_id FOR UPDATE OF employees.salary",
+         "COMMIT", "6001"},
     };
     const std::string holderSid = std::to_string(FakeOracle::sidOfSession(0));
     for (const auto& c : cases) {
