@@ -289,9 +289,9 @@ TEST_F(OracleRowLocksTest, OfLocksOnlyTheTablesOfItsColumns) {
         ASSERT_EQ(run(waiter.get(), "ROLLBACK").code, 0);
         ASSERT_EQ(run(holder.get(), "ROLLBACK").code, 0);
     }
-    EXPECT_EQ(
-        run(holder.get(), "SELECT employee_id FROM (SELECT employee_id FROM employees) FOR UPDATE").error,
-        "ORA-03001: unimplemented feature");
+    for (const char* unread : {"SELECT employee_id FROM (SELECT employee_id FROM employees) FOR UPDATE",
+                               "SELECT employee_id FROM emp_details_view WHERE employee_id = 104 FOR UPDATE"})
+        EXPECT_EQ(run(holder.get(), unread).error, "ORA-03001: unimplemented feature") << unread;
     // A statement of no session commits at once: it holds nothing.
     EXPECT_EQ(
         FakeOracle::statementOf("HR", "SELECT salary FROM employees WHERE employee_id = 104 FOR UPDATE"), "");
