@@ -177,6 +177,127 @@ TEST_F(OracleRowLocksTest, ALogoffOrAKillReleasesTheRowsAndAStatementOfNoSession
     EXPECT_EQ(salaryOf(104), "2");
 }
 
+// SELECT ... FOR UPDATE locks the rows it selected as an UPDATE of them does, until the session
+// ends its transaction.
+TEST_F(OracleRowLocksTest, ARowReadForUpdateHoldsOffAnotherSessionsChangeUntilTheReaderEnds) {
+    const struct {
+        const char* reading;
+        const char* ending;
+        const char* salary; // employee 104's once the waiter committed
+    } cases[] = {
+        {"SELECT employee_id, salary FROM employees WHERE employee_id = 104 FOR UPDATE", "COMMIT", "6001"},
+        {"SELECT employee_id, salary FROM employees e WHERE employee_id = 104 FOR UPDATE OF e.salary NOWAIT",
+         "ROLLBACK", "6001"},
+        {"SELECT * FROM employees WHERE employee_id = 104 FOR UPDATE WAIT 3", "COMMIT", "6001"},
+        {"SELECT employee_id FROM hr.employees, hr.jobs WHERE employee_id = 104 AND jobs.job_id = "
+         "employees.job_id FOR UPDATE OF employees.salary",
+         "COMMIT", "6001"},
+    };
+    const std::string holderSid = std::to_string(FakeOracle::sidOfSession(0));
+    for (const auto& c : cases) {
+        ASSERT_EQ(run(dba.get(), "UPDATE hr.employees SET salary = 6000 WHERE employee_id = 104").code, 0);
+        ASSERT_EQ(run(dba.get(), "COMMIT").code, 0);
+        const Result read = run(holder.get(), c.reading);
+        ASSERT_EQ(read.error, "") << c.reading;
+        ASSERT_EQ(read.rows.size(), 1u) << c.reading;
+        EXPECT_EQ(read.rows[0].at(0), "104") << c.reading;
+        EXPECT_EQ(run(dba.get(),
+                      "SELECT type, lmode, request FROM v$lock WHERE sid = " + holderSid + " ORDER BY type")
+                      .rows,
+                  (Rows{{"TM", "3", "0"}, {"TX", "6", "0"}}))
+            << c.reading;
+        auto waiting = sent(waiter.get(), "UPDATE employees SET salary = salary + 1 WHERE employee_id = 104");
+        ASSERT_TRUE(Eventually([&] { return waitsForHolder(); })) << c.reading;
+        EXPECT_FALSE(done(waiting)) << c.reading;
+        ASSERT_EQ(run(holder.get(), c.ending).code, 0);
+        EXPECT_EQ(waiting.get().rowsProcessed, 1u) << c.reading;
+        ASSERT_EQ(run(waiter.get(), "COMMIT").code, 0);
+        EXPECT_EQ(salaryOf(104), c.salary) << c.reading;
+    }
+}
+
+TEST_F(OracleRowLocksTest, AReadForUpdateOfAHeldRowWaitsOrIsRefusedOrLeavesItOut) {
+    ASSERT_EQ(run(holder.get(), "SELECT salary FROM employees WHERE employee_id = 104 FOR UPDATE").code, 0);
+    const std::string waiterSid = std::to_string(FakeOracle::sidOfSession(1));
+    const std::string query = "SELECT employee_id FROM employees WHERE employee_id IN (103, 104) ORDER BY 1 ";
+    const struct {
+        const char* clause;
+        Rows answer;      // the rows, or the server's refusal as the one row
+        Rows waiterLocks; // the waiter's transaction lock after it
+    } cases[] = {
+        {"FOR UPDATE NOWAIT",
+         {{"ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"}},
+         {}},
+        {"FOR UPDATE OF salary WAIT 1",
+         {{"ORA-30006: resource busy; acquire with WAIT timeout expired"}},
+         {}},
+        {"FOR UPDATE SKIP LOCKED", {{"103"}}, {{"TX", "6"}}},
+    };
+    for (const auto& c : cases) {
+        const Result read = run(waiter.get(), query + c.clause);
+        EXPECT_EQ(read.code != 0 ? Rows{{read.error}} : read.rows, c.answer) << c.clause;
+        EXPECT_EQ(
+            run(dba.get(), "SELECT type, lmode FROM v$lock WHERE type = 'TX' AND sid = " + waiterSid).rows,
+            c.waiterLocks)
+            << c.clause;
+        ASSERT_EQ(run(waiter.get(), "ROLLBACK").code, 0);
+    }
+    // Otherwise the read waits for the row and then takes it.
+    for (const char* clause : {"FOR UPDATE", "FOR UPDATE WAIT 600"}) {
+        auto waiting = sent(waiter.get(), query + clause);
+        ASSERT_TRUE(Eventually([&] { return waitsForHolder(); })) << clause;
+        EXPECT_FALSE(done(waiting)) << clause;
+        ASSERT_EQ(run(holder.get(), "COMMIT").code, 0);
+        const Result went = waiting.get();
+        EXPECT_EQ(went.error, "") << clause;
+        EXPECT_EQ(went.rows, (Rows{{"103"}, {"104"}})) << clause;
+        EXPECT_EQ(
+            run(holder.get(), "SELECT 1 FROM employees WHERE employee_id = 104 FOR UPDATE NOWAIT").error,
+            "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired")
+            << clause;
+        ASSERT_EQ(run(waiter.get(), "ROLLBACK").code, 0);
+        ASSERT_EQ(run(holder.get(), "SELECT 1 FROM employees WHERE employee_id = 104 FOR UPDATE").error, "");
+    }
+}
+
+// OF names the tables of a join whose rows are locked; a query whose rows the stand-in cannot
+// tell apart is refused rather than answered unlocked.
+TEST_F(OracleRowLocksTest, OfLocksOnlyTheTablesOfItsColumns) {
+    const std::string join =
+        "SELECT e.employee_id, d.department_name FROM employees e JOIN departments d ON d.department_id = "
+        "e.department_id WHERE e.employee_id = 104 FOR UPDATE";
+    const struct {
+        const char* of;
+        bool employeeHeld;
+        bool departmentHeld;
+    } cases[] = {
+        {"", true, true},
+        {" OF e.salary", true, false},
+        {" OF department_name", false, true},
+    };
+    const auto held = [&](const std::string& query) {
+        const Result probe = run(waiter.get(), query + " FOR UPDATE NOWAIT");
+        EXPECT_TRUE(probe.code == 0 || probe.error.rfind("ORA-00054", 0) == 0) << probe.error;
+        return probe.code != 0;
+    };
+    for (const auto& c : cases) {
+        const Result read = run(holder.get(), join + c.of);
+        ASSERT_EQ(read.error, "") << c.of;
+        EXPECT_EQ(read.rows, (Rows{{"104", "IT"}})) << c.of;
+        EXPECT_EQ(held("SELECT 1 FROM employees WHERE employee_id = 104"), c.employeeHeld) << c.of;
+        EXPECT_EQ(held("SELECT 1 FROM departments WHERE department_id = 60"), c.departmentHeld) << c.of;
+        ASSERT_EQ(run(waiter.get(), "ROLLBACK").code, 0);
+        ASSERT_EQ(run(holder.get(), "ROLLBACK").code, 0);
+    }
+    for (const char* unread : {"SELECT employee_id FROM (SELECT employee_id FROM employees) FOR UPDATE",
+                               "SELECT employee_id FROM emp_details_view WHERE employee_id = 104 FOR UPDATE"})
+        EXPECT_EQ(run(holder.get(), unread).error, "ORA-03001: unimplemented feature") << unread;
+    // A statement of no session commits at once: it holds nothing.
+    EXPECT_EQ(
+        FakeOracle::statementOf("HR", "SELECT salary FROM employees WHERE employee_id = 104 FOR UPDATE"), "");
+    EXPECT_FALSE(held("SELECT 1 FROM employees WHERE employee_id = 104"));
+}
+
 // Rows each session put in are its own, whichever row ids they take: a change of them waits for
 // no other session.
 TEST_F(OracleRowLocksTest, RowsEachSessionPutInAreItsOwnToChange) {
