@@ -293,26 +293,37 @@ TEST_F(OracleTableShapesTest, AUniqueIndexIsRefusedOverDuplicateKeys) {
 
 // A unique index made without a constraint holds on the rows: an INSERT or UPDATE repeating its
 // key is refused with the index's name and changes nothing, also after the table was altered; rows
-// whose key is empty throughout do not collide; once the index is dropped the key may repeat.
+// whose key is empty throughout do not collide, keys empty in one column and equal in the other do;
+// once the index is dropped the key may repeat.
 TEST_F(OracleTableShapesTest, AUniqueIndexRefusesARepeatedKeyUntilItIsDropped) {
     const std::string all = "SELECT id, code, part FROM hr.kt_tags ORDER BY id";
     const std::string repeated = "ORA-00001: unique constraint (HR.KT_TAG_UX) violated";
     const Rows held = {{"1", "a", "1"}, {"2", "b", "1"}, {"3", "", ""}};
-    play({{"CREATE TABLE kt_tags (id NUMBER(4), code VARCHAR2(3), part NUMBER(2))", ""},
-          {"INSERT INTO kt_tags VALUES (1, 'a', 1)", ""},
-          {"INSERT INTO kt_tags VALUES (2, 'b', 1)", ""},
-          {"INSERT INTO kt_tags VALUES (3, NULL, NULL)", ""},
-          {"CREATE UNIQUE INDEX kt_tag_ux ON kt_tags (code, part)", "", all, held},
-          {"INSERT INTO kt_tags VALUES (4, 'a', 1)", repeated},
-          {"UPDATE kt_tags SET code = 'a' WHERE id = 2", repeated},
-          {"COMMIT", "", all, held},
-          {"ALTER TABLE kt_tags ADD (note VARCHAR2(5))", ""},
-          {"UPDATE kt_tags SET code = 'a' WHERE id = 2", repeated},
-          {"INSERT INTO kt_tags (id) VALUES (5)", ""},
-          {"COMMIT", "", all, {{"1", "a", "1"}, {"2", "b", "1"}, {"3", "", ""}, {"5", "", ""}}},
-          {"DROP INDEX kt_tag_ux", ""},
-          {"UPDATE kt_tags SET code = 'a' WHERE id = 2", ""},
-          {"COMMIT", "", all, {{"1", "a", "1"}, {"2", "a", "1"}, {"3", "", ""}, {"5", "", ""}}}});
+    play(
+        {{"CREATE TABLE kt_tags (id NUMBER(4), code VARCHAR2(3), part NUMBER(2))", ""},
+         {"INSERT INTO kt_tags VALUES (1, 'a', 1)", ""},
+         {"INSERT INTO kt_tags VALUES (2, 'b', 1)", ""},
+         {"INSERT INTO kt_tags VALUES (3, NULL, NULL)", ""},
+         {"CREATE UNIQUE INDEX kt_tag_ux ON kt_tags (code, part)", "", all, held},
+         {"INSERT INTO kt_tags VALUES (4, 'a', 1)", repeated},
+         {"UPDATE kt_tags SET code = 'a' WHERE id = 2", repeated},
+         {"COMMIT", "", all, held},
+         {"ALTER TABLE kt_tags ADD (note VARCHAR2(5))", ""},
+         {"UPDATE kt_tags SET code = 'a' WHERE id = 2", repeated},
+         {"INSERT INTO kt_tags (id) VALUES (5)", ""},
+         {"INSERT INTO kt_tags (id, code) VALUES (6, 'b')", ""},
+         {"INSERT INTO kt_tags (id, code) VALUES (7, 'b')", repeated},
+         {"INSERT INTO kt_tags (id, part) VALUES (7, 0)", ""},
+         {"COMMIT",
+          "",
+          all,
+          {{"1", "a", "1"}, {"2", "b", "1"}, {"3", "", ""}, {"5", "", ""}, {"6", "b", ""}, {"7", "", "0"}}},
+         {"DROP INDEX kt_tag_ux", ""},
+         {"UPDATE kt_tags SET code = 'a' WHERE id = 2", ""},
+         {"COMMIT",
+          "",
+          all,
+          {{"1", "a", "1"}, {"2", "a", "1"}, {"3", "", ""}, {"5", "", ""}, {"6", "b", ""}, {"7", "", "0"}}}});
 }
 
 // The buffer pool is DEFAULT, KEEP or RECYCLE; any other word refuses the statement and changes
