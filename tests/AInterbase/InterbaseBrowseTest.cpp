@@ -1,4 +1,5 @@
 #include "AInterbase/ATreeInterbaseRoot.h"
+#include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Editor/SqlWindowFixture.h"
 #include "Frames/CBrowseChildFrame.h"
 #include "Grid/ABrowseGridCtrl.h"
@@ -19,6 +20,7 @@
 #include "support/TestServers.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -136,6 +138,42 @@ TEST_F(InterbaseBrowseTest, BrowseOnATableOrViewRunsItsQuotedStatementInTheGrid)
         delete window;
     }
     Run(root, QStringLiteral("DELETE FROM \"it's \"\"odd\"\"\""));
+}
+
+// The connection switcher of a window opened on the node keeps its place in the bar: a title
+// longer than the box shows its beginning and its end, and the whole title is its tool tip.
+TEST_F(InterbaseBrowseTest, TheSwitcherShowsALongDatabaseTitleShortenedWithinItsBox) {
+    KORVANE_REQUIRE_SERVER(server, "firebird");
+    ATreeInterbaseRoot* root = Connect(server);
+    ASSERT_NE(root, nullptr) << qPrintable(boxes->texts().join(u'\n'));
+    frame->GetWorkBar()->SelectAndMakeCurrent(root->GetEntry());
+    CommandRouter* router = frame->GetCommandRouter();
+    router->Refresh();
+    ASSERT_TRUE(router->GetAction(CommandId::SqlWindow)->isEnabled());
+    router->GetAction(CommandId::SqlWindow)->trigger();
+    ASSERT_TRUE(WaitFor([this] { return qobject_cast<CBrowseChildFrame*>(activeWindow()) != nullptr; }));
+    auto* window = qobject_cast<CBrowseChildFrame*>(activeWindow());
+    AConnectionSwitcher* switcher = window->GetConnectionSwitcher();
+    ASSERT_NE(switcher, nullptr);
+    window->resize(800, 400);
+    ASSERT_TRUE(WaitFor([switcher] { return switcher->isVisible(); }));
+
+    const QString title = QStringLiteral("KORVANE_TREE.FDB - ") + server.user.toUpper();
+    EXPECT_EQ(switcher->currentText(), title);
+    EXPECT_EQ(switcher->toolTip(), title);
+    const QString shown = switcher->ShownTitle();
+    const QFontMetrics metrics = switcher->fontMetrics();
+    ASSERT_GT(metrics.horizontalAdvance(title), switcher->width()) << "a title longer than the box";
+    EXPECT_LE(metrics.horizontalAdvance(shown), switcher->width() - switcher->iconSize().width())
+        << qPrintable(shown);
+    // Its beginning and its end either side of the ellipsis.
+    const qsizetype ellipsis = shown.indexOf(QChar(0x2026));
+    EXPECT_TRUE(ellipsis > 0 && title.startsWith(shown.left(ellipsis)) &&
+                title.endsWith(shown.mid(ellipsis + 1)))
+        << qPrintable(shown);
+    // Once the window's grid has logged on, the box takes choices.
+    EXPECT_TRUE(WaitFor([switcher] { return switcher->isEnabled(); }));
+    grabToPng(window, QStringLiteral("interbase-browse-switcher"));
 }
 
 } // namespace

@@ -48,6 +48,8 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -1238,6 +1240,45 @@ TEST_F(MySqlWindowsTest, TheUserFormOpensFromItsFolderAndSavesThroughSaveObject)
     router->Refresh();
     EXPECT_FALSE(router->GetAction(CommandId::SaveObject)->isEnabled()) << "saved";
     Run(admin.get(), QStringLiteral("DROP USER IF EXISTS 'korvane_tmp_route'@'127.0.0.1'"));
+}
+
+// The user form opens wide enough for its fields: a user name of the longest kind the server
+// keeps shows whole in the User box and in the caption.
+TEST_F(MySqlWindowsTest, TheUserFormOpensWideEnoughForALongUserName) {
+    KORVANE_REQUIRE_SERVER(server, "mariadb");
+    const std::unique_ptr<AMySqlConnection> admin = Session(server, Admin(server));
+    const char* name = "korvane_tmp_wide_account_name_32";
+    const TempAccounts accounts(admin.get(), name);
+    ASSERT_EQ(Run(admin.get(), QStringLiteral("CREATE USER ") + accounts.local).executeResult, 0);
+    ATreeMySqlRoot* root = Connect(bar, server, Admin(server), {});
+    ASSERT_NE(root, nullptr);
+    AMySqlUserDlg* form = OpenForAlter(root, QString::fromLatin1(name));
+    ASSERT_NE(form, nullptr);
+    auto* user = qobject_cast<QComboBox*>(form->GetDlgItem(AMySqlUserDlg::User));
+    ASSERT_EQ(user->currentText(), QString::fromLatin1(name));
+    AChildFrm* window = activeWindow();
+    const auto fits = [](const QWidget* widget, const QString& text, int room) {
+        return widget->fontMetrics().horizontalAdvance(text) <= room;
+    };
+    // The box's field, less its picture, holds the whole name.
+    QStyleOptionComboBox option;
+    option.initFrom(user);
+    option.editable = true;
+    const int field = user->style()
+                          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, user)
+                          .width() -
+                      user->iconSize().width() - 4;
+    EXPECT_TRUE(WaitFor([&] { return fits(user, user->currentText(), field); }))
+        << user->fontMetrics().horizontalAdvance(user->currentText()) << " > " << field;
+    // The caption shows the account it names beside its picture and its four buttons.
+    const QString title = window->windowTitle();
+    const QString account = title.left(title.indexOf(u']') + 1);
+    ASSERT_TRUE(account.endsWith(QStringLiteral("name_32]"))) << qPrintable(title);
+    const int buttons = 4 * window->style()->pixelMetric(QStyle::PM_TitleBarButtonSize, nullptr, window) +
+                        window->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, window);
+    EXPECT_TRUE(fits(window, account, window->width() - buttons))
+        << qPrintable(title) << " in " << window->width();
+    grabToPng(window, QStringLiteral("mysql-user-form-wide"));
 }
 
 // The DDL tab shows what the save sends, and that is the account the server makes: one named

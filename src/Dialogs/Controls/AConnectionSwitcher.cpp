@@ -5,9 +5,13 @@
 #include "platform/WaitCursor.h"
 
 #include <QPointer>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 AConnectionSwitcher::AConnectionSwitcher(QWidget* parent) : AOracleIconListBox(parent) {
     connect(this, &QComboBox::activated, this, &AConnectionSwitcher::OnSelchange);
+    // The box keeps the width of its place in the bar, so a long title may show shortened.
+    connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
 }
 
 void AConnectionSwitcher::SetFiller(Filler filler, Holder holder) {
@@ -55,6 +59,33 @@ void AConnectionSwitcher::OnDropdown() {
 void AConnectionSwitcher::showPopup() {
     OnDropdown();
     AOracleIconListBox::showPopup();
+}
+
+QString AConnectionSwitcher::ShownTitle() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return ShownTitle(option);
+}
+
+QString AConnectionSwitcher::ShownTitle(const QStyleOptionComboBox& option) const {
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The label keeps a pixel either side, and the picture its width and a gap.
+    int room = field.width() - 2;
+    if (!option.currentIcon.isNull()) {
+        room -= option.iconSize.width() + 4;
+    }
+    return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, room);
+}
+
+void AConnectionSwitcher::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = ShownTitle(option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void AConnectionSwitcher::OnSelchange() {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class AConnection;
+class QStyleOptionComboBox;
 class SwitcherEditor;
 class SwitcherGrid;
 
@@ -48,7 +49,16 @@ public:
 
     void showPopup() override;
 
+    // The chosen title as the closed box shows it: whole when it fits the box, else its beginning
+    // and its end; the whole title is the box's tool tip.
+    QString ShownTitle() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    QString ShownTitle(const QStyleOptionComboBox& option) const;
+
     // Moves the editor and the grid to the connection while a node holds it.
     void SwitchTo(AConnection* connection);
 

@@ -33,6 +33,8 @@ constexpr int UsersFolder = 309;
 constexpr int UserImage = 94;
 constexpr int FormHelpId = 500;
 constexpr int MySqlEditType = 4;
+// The longest user name MySQL keeps; the boxes of the user and the host are as wide as it.
+constexpr int LongestName = 32;
 
 constexpr std::array<const char*, PrivilegeCount> BoxCaptions{
     "Select",   "Insert",  "Update", "Delete",     "Create", "Drop", "Reload",
@@ -91,6 +93,12 @@ AMySqlUserDlg::AMySqlUserDlg() : AFormView(8619) {
     m_host = SetControlId(new QComboBox, Host);
     m_host->setEditable(true);
     m_host->setInsertPolicy(QComboBox::InsertAlphabetically);
+    // Room for a whole name of the length the server keeps, whatever the boxes hold when the
+    // window opens.
+    for (QComboBox* box : std::initializer_list<QComboBox*>{user, m_host}) {
+        box->setMinimumContentsLength(LongestName);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
     auto* password = SetControlId(new QLineEdit, Password);
     auto* confirm = SetControlId(new QLineEdit, Confirm);
     for (QLineEdit* edit : {password, confirm}) {
