@@ -141,7 +141,7 @@ TEST_F(InterbaseBrowseTest, BrowseOnATableOrViewRunsItsQuotedStatementInTheGrid)
 }
 
 // The connection switcher of a window opened on the node keeps its place in the bar: a title
-// longer than the box shows its beginning and its end, and the whole title is its tool tip.
+// longer than the box shows its beginning, the database's name, and the whole title is its tool tip.
 TEST_F(InterbaseBrowseTest, TheSwitcherShowsALongDatabaseTitleShortenedWithinItsBox) {
     KORVANE_REQUIRE_SERVER(server, "firebird");
     ATreeInterbaseRoot* root = Connect(server);
@@ -166,10 +166,8 @@ TEST_F(InterbaseBrowseTest, TheSwitcherShowsALongDatabaseTitleShortenedWithinIts
     ASSERT_GT(metrics.horizontalAdvance(title), switcher->width()) << "a title longer than the box";
     EXPECT_LE(metrics.horizontalAdvance(shown), switcher->width() - switcher->iconSize().width())
         << qPrintable(shown);
-    // Its beginning and its end either side of the ellipsis.
-    const qsizetype ellipsis = shown.indexOf(QChar(0x2026));
-    EXPECT_TRUE(ellipsis > 0 && title.startsWith(shown.left(ellipsis)) &&
-                title.endsWith(shown.mid(ellipsis + 1)))
+    // Its beginning, then the ellipsis.
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && title.startsWith(shown.chopped(1)) && shown.size() > 8)
         << qPrintable(shown);
     // Once the window's grid has logged on, the box takes choices.
     EXPECT_TRUE(WaitFor([switcher] { return switcher->isEnabled(); }));

@@ -75,7 +75,7 @@ QString AConnectionSwitcher::ShownTitle(const QStyleOptionComboBox& option) cons
     if (!option.currentIcon.isNull()) {
         room -= option.iconSize.width() + 4;
     }
-    return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, room);
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, room);
 }
 
 void AConnectionSwitcher::paintEvent(QPaintEvent*) {

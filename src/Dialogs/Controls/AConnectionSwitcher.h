@@ -49,8 +49,8 @@ public:
 
     void showPopup() override;
 
-    // The chosen title as the closed box shows it: whole when it fits the box, else its beginning
-    // and its end; the whole title is the box's tool tip.
+    // The chosen title as the closed box shows it: whole when it fits the box, else as much
+    // of its beginning (the database's name) as fits; the whole title is the box's tool tip.
     QString ShownTitle() const;
 
 protected:
